@@ -1,0 +1,44 @@
+# Shared build settings: warnings, sanitizers, ccache, mold, and helpers for libraries and tests.
+
+find_program(TAVIK_CCACHE ccache)
+if(TAVIK_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${TAVIK_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${TAVIK_CCACHE})
+endif()
+
+find_program(TAVIK_MOLD mold)
+if(TAVIK_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+set(TAVIK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough
+    -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND TAVIK_WARNINGS -Wno-maybe-uninitialized)
+endif()
+
+if(TAVIK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# tavik_library(NAME SOURCES... [DEPS ...]): one static library per top-level folder.
+function(tavik_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${TAVIK_WARNINGS} -Werror)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# tavik_tests(NAME SOURCES... DEPS ...): one test executable per library, registered with CTest.
+function(tavik_tests name)
+  if(NOT TAVIK_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${TAVIK_WARNINGS} -Werror)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "TAVIK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()

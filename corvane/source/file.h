@@ -1,0 +1,133 @@
+// Source files: names, digests, decoded text, line tables, positions, spans and excerpts.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "util/result.h"
+#include "util/sha256.h"
+
+namespace source::file {
+
+// A byte range [start, end) of a decoded text.
+struct Span {
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;
+
+  static Span join(Span a, Span b);
+  std::string fmt() const;  // "12..15"
+  friend bool operator==(Span, Span) = default;
+};
+
+// 1-based line, character column and byte column.
+struct Position {
+  std::uint32_t line = 1;
+  std::uint32_t column = 1;
+  std::uint32_t byte_column = 1;
+
+  std::string fmt() const;  // "7:3"
+  friend bool operator==(Position, Position) = default;
+};
+
+struct Located {
+  std::uint32_t line_index = 0;
+  std::uint32_t line_start = 0;
+  std::uint32_t characters = 0;
+};
+
+enum class SourceEncoding : std::uint8_t { Latin1 = 0, Utf8 = 1 };
+
+enum class SourceError : std::uint8_t { TooLarge = 0, InvalidUtf8 = 1 };
+std::string_view render(SourceError error);      // display text
+std::string_view debug_name(SourceError error);  // variant name
+
+struct PathName {
+  std::filesystem::path path;
+};
+struct BuiltinName {
+  std::string_view name;  // lives as long as the program
+};
+struct MemoryName {
+  std::string name;
+};
+using SourceName = std::variant<PathName, BuiltinName, MemoryName>;
+
+// Decoded UTF-8 text with its line-start tables.
+class SourceText {
+ public:
+  static util::Result<SourceText, SourceError> create(std::span<const std::uint8_t> bytes,
+                                                      SourceEncoding encoding);
+
+  std::string_view text() const { return text_; }
+  std::span<const std::uint32_t> line_starts() const { return line_starts_; }
+  bool has_file_line_starts() const { return !file_line_starts_.empty(); }
+  std::uint32_t length() const { return static_cast<std::uint32_t>(text_.size()); }
+
+  Located locate(std::uint32_t offset) const;
+  Position position(std::uint32_t offset) const;
+  std::uint32_t file_offset(std::uint32_t offset) const;
+  std::string_view slice(std::uint32_t start, std::uint32_t end) const;
+  bool range_is_valid(std::uint32_t start, std::uint32_t end) const;
+  bool is_char_boundary(std::uint32_t offset) const;
+  std::string excerpt(std::uint32_t start, std::uint32_t end) const;
+
+ private:
+  std::string text_;
+  std::vector<std::uint32_t> line_starts_;
+  std::vector<std::uint32_t> file_line_starts_;  // empty unless Latin1 with bytes >= 0x80
+};
+
+// A source file, shared by reference counting.
+class SourceFile {
+ public:
+  static util::Result<std::shared_ptr<SourceFile>, SourceError> create(std::string name,
+                                                                       std::span<const std::uint8_t> bytes);
+  static util::Result<std::shared_ptr<SourceFile>, SourceError> create_named(
+      SourceName name, std::span<const std::uint8_t> bytes, SourceEncoding encoding);
+  static util::Result<std::shared_ptr<SourceFile>, SourceError> from_parts(
+      SourceName name, std::span<const std::uint8_t> bytes, SourceEncoding encoding,
+      const util::Sha256Digest& digest);
+  // A file recreated from an archive: its text is read from disk on first use and checked against the digest.
+  static std::shared_ptr<SourceFile> restored(SourceName name, SourceEncoding encoding,
+                                              const util::Sha256Digest& digest);
+
+  const SourceName& name() const { return name_; }
+  const util::Sha256Digest& digest() const { return digest_; }
+  SourceEncoding encoding() const { return encoding_; }
+  bool is_restored() const { return restored_; }
+
+  // The decoded text; nothing when a restored file could not be loaded.
+  const SourceText* contents() const;
+  std::string fmt_name() const;
+
+  SourceFile(SourceName name, const util::Sha256Digest& digest, SourceEncoding encoding, bool restored);
+
+ private:
+  void load_text() const;
+
+  SourceName name_;
+  util::Sha256Digest digest_;
+  SourceEncoding encoding_;
+  bool restored_;
+  mutable std::once_flag loaded_;
+  mutable std::optional<SourceText> contents_;
+};
+
+// Largest file that is read: texts are addressed by 32-bit offsets.
+inline constexpr std::uint64_t MAX_SOURCE_BYTES = 0xFFFFFFFFull;
+
+enum class ReadError : std::uint8_t { NotARegularFile, TooLarge, Io };
+std::string render(ReadError error, const std::filesystem::path& path);
+
+// Reads a regular file of fewer than 4 GiB; refuses anything else before reading.
+util::Result<std::vector<std::uint8_t>, ReadError> read_source_bytes(const std::filesystem::path& path);
+
+}  // namespace source::file

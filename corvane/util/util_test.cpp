@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "util/arena.h"
+#include "util/result.h"
+#include "util/sha256.h"
+
+namespace {
+
+TEST(Sha256, DigestsMatchTheStandardVectors) {
+  std::string abc = "abc";
+  auto digest = util::sha256({reinterpret_cast<const std::uint8_t*>(abc.data()), abc.size()});
+  EXPECT_EQ(util::to_hex(digest), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(util::to_hex(util::sha256({})),
+            "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+}
+
+enum class TestError { Bad };
+
+util::Result<int, TestError> halve(int value) {
+  if (value % 2 != 0) return util::Err{TestError::Bad};
+  return value / 2;
+}
+
+TEST(Result, CarriesAValueOrAnError) {
+  auto good = halve(8);
+  ASSERT_TRUE(good.ok());
+  EXPECT_EQ(*good, 4);
+  auto bad = halve(3);
+  ASSERT_FALSE(bad.ok());
+  EXPECT_EQ(bad.error(), TestError::Bad);
+}
+
+TEST(ResultDeathTest, ReadingTheWrongSideStops) {
+  auto bad = halve(3);
+  EXPECT_DEATH((void)bad.value(), "value\\(\\) is only read from a successful result");
+}
+
+TEST(Arena, CopiesArraysAndTexts) {
+  util::Arena arena;
+  int values[] = {1, 2, 3};
+  auto copy = arena.copy(std::span<const int>(values));
+  ASSERT_EQ(copy.size(), 3u);
+  EXPECT_EQ(copy[2], 3);
+  EXPECT_EQ(arena.copy(std::string_view("entity")), "entity");
+  // Large blocks get a segment of their own.
+  std::string big(100000, 'x');
+  EXPECT_EQ(arena.copy(std::string_view(big)).size(), big.size());
+}
+
+}  // namespace
