@@ -1,0 +1,177 @@
+#include "source/file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace source::file {
+namespace {
+
+std::vector<std::uint8_t> bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+SourceText text_of(std::string_view text, SourceEncoding encoding = SourceEncoding::Utf8) {
+  auto result = SourceText::create(bytes(text), encoding);
+  EXPECT_TRUE(result.ok());
+  return std::move(result).value();
+}
+
+TEST(SourceText, LineStartsForEveryLineEnd) {
+  struct Case {
+    std::string_view text;
+    std::vector<std::uint32_t> starts;
+  };
+  const Case cases[] = {
+      {"", {0}}, {"a\r\nb\rc\n", {0, 3, 5, 7}}, {"ab\n", {0, 3}}, {"\n\n", {0, 1, 2}}, {"x\r", {0, 2}},
+  };
+  for (const Case& c : cases) {
+    SourceText text = text_of(c.text);
+    EXPECT_EQ(std::vector<std::uint32_t>(text.line_starts().begin(), text.line_starts().end()), c.starts);
+  }
+}
+
+TEST(SourceText, PositionsCountCharactersAndBytes) {
+  struct Case {
+    std::string_view text;
+    std::uint32_t offset;
+    Position expected;
+  };
+  const Case cases[] = {
+      {"", 0, {1, 1, 1}},
+      {"ab\n", 10, {2, 1, 1}},        // clamped past the end
+      {"\xC3\xA9x", 2, {1, 2, 3}},    // é then x
+      {"\xC3\xA9x", 1, {1, 1, 2}},    // inside é
+      {"\tab", 2, {1, 3, 3}},         // a tab is one character
+      {"a\r\nb\rc\n", 5, {3, 1, 1}},  // after a lone CR
+      {"a\r\nbc", 4, {2, 2, 2}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(text_of(c.text).position(c.offset), c.expected) << c.text << "@" << c.offset;
+}
+
+TEST(SourceText, SlicesOnlyOnCharacterBoundaries) {
+  SourceText text = text_of("\xC3\xA9xy");
+  EXPECT_EQ(text.slice(1, 3), "");
+  EXPECT_FALSE(text.range_is_valid(1, 3));
+  EXPECT_EQ(text.slice(2, 4), "xy");
+  EXPECT_TRUE(text.range_is_valid(0, 2));
+  EXPECT_FALSE(text.range_is_valid(3, 2));
+}
+
+TEST(SourceText, Latin1DecodesAndMapsBackToStoredOffsets) {
+  SourceText latin = text_of("\xE9xy\n\xE9z", SourceEncoding::Latin1);
+  EXPECT_EQ(latin.text(), "\xC3\xA9xy\n\xC3\xA9z");
+  EXPECT_EQ(latin.file_offset(2), 1u);
+  EXPECT_EQ(latin.file_offset(7), 5u);  // é on line 2 is one stored byte
+  SourceText ascii = text_of("abc", SourceEncoding::Latin1);
+  EXPECT_FALSE(ascii.has_file_line_starts());
+  EXPECT_EQ(ascii.file_offset(2), 2u);
+}
+
+TEST(SourceText, InvalidUtf8IsRefusedButLatin1AcceptsAnyByte) {
+  std::vector<std::uint8_t> e9{0xE9};
+  auto utf8 = SourceText::create(e9, SourceEncoding::Utf8);
+  ASSERT_FALSE(utf8.ok());
+  EXPECT_EQ(utf8.error(), SourceError::InvalidUtf8);
+  EXPECT_EQ(render(utf8.error()), "source file is not valid UTF-8");
+  EXPECT_TRUE(SourceText::create(e9, SourceEncoding::Latin1).ok());
+  // Overlong forms and surrogates are not UTF-8.
+  for (auto bad :
+       {std::vector<std::uint8_t>{0xC0, 0x80}, {0xED, 0xA0, 0x80}, {0xF4, 0x90, 0x80, 0x80}, {0xE2, 0x82}})
+    EXPECT_FALSE(SourceText::create(bad, SourceEncoding::Utf8).ok());
+}
+
+TEST(SourceText, Excerpts) {
+  struct Case {
+    std::string_view text;
+    std::uint32_t start, end;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {"", 0, 0, "1 | \n  | ^\n"},
+      {"abc", 1, 3, "1 | abc\n  |  ^^\n"},
+      {"ab\ncd\n", 0, 3, "1 | ab\n  | ^^\n"},                              // ends right after a line break
+      {"ab\n\ncd", 1, 5, "1 | ab\n  |  ^\n2 | \n  | ^\n3 | cd\n  | ^\n"},  // three lines, empty middle
+      {"\tab", 1, 2, "1 | \tab\n  | \t^\n"},                               // tabs are kept
+  };
+  for (const Case& c : cases) EXPECT_EQ(text_of(c.text).excerpt(c.start, c.end), c.expected) << c.text;
+
+  std::string twelve;
+  for (int i = 0; i < 11; ++i) twelve += "x\n";
+  twelve += "abc";
+  std::uint32_t at = static_cast<std::uint32_t>(twelve.size());
+  EXPECT_EQ(text_of(twelve).excerpt(at - 2, at), "12 | abc\n   |  ^^\n");
+}
+
+TEST(Span, JoinAndDisplay) {
+  EXPECT_EQ(Span::join({5, 9}, {2, 7}), (Span{2, 9}));
+  EXPECT_EQ((Span{12, 15}).fmt(), "12..15");
+  EXPECT_EQ((Position{7, 3, 5}).fmt(), "7:3");
+}
+
+TEST(SourceFile, NamesAndDigests) {
+  auto file = SourceFile::create("top", bytes("abc"));
+  ASSERT_TRUE(file.ok());
+  EXPECT_EQ((*file)->fmt_name(), "<memory:top>");
+  EXPECT_EQ(util::to_hex((*file)->digest()),
+            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  auto builtin =
+      SourceFile::create_named(BuiltinName{"std/standard.vhdl"}, bytes("x"), SourceEncoding::Latin1);
+  EXPECT_EQ((*builtin)->fmt_name(), "<builtin:std/standard.vhdl>");
+  // The digest is over the stored bytes, before decoding.
+  std::vector<std::uint8_t> e9{0xE9};
+  auto latin = SourceFile::create_named(MemoryName{"l"}, e9, SourceEncoding::Latin1);
+  EXPECT_EQ((*latin)->digest(), util::sha256(e9));
+}
+
+class TempFile {
+ public:
+  explicit TempFile(std::string_view content)
+      : path_(std::filesystem::temp_directory_path() /
+              ("tavik-source-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".vhd")) {
+    write(content);
+  }
+  ~TempFile() { std::filesystem::remove(path_); }
+  void write(std::string_view content) { std::ofstream(path_, std::ios::binary) << content; }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+TEST(SourceFile, RestoredFilesLoadOnceAndOnlyWhenUnchanged) {
+  TempFile disk("entity e is end;");
+  auto digest = util::sha256(bytes("entity e is end;"));
+  auto good = SourceFile::restored(PathName{disk.path()}, SourceEncoding::Utf8, digest);
+  ASSERT_NE(good->contents(), nullptr);
+  EXPECT_EQ(good->contents()->text(), "entity e is end;");
+
+  auto edited = SourceFile::restored(PathName{disk.path()}, SourceEncoding::Utf8, digest);
+  disk.write("entity f is end;");
+  EXPECT_EQ(edited->contents(), nullptr);
+  disk.write("entity e is end;");
+  EXPECT_EQ(edited->contents(), nullptr);  // a failed load is not retried
+
+  auto memory = SourceFile::restored(MemoryName{"m"}, SourceEncoding::Utf8, digest);
+  EXPECT_EQ(memory->contents(), nullptr);
+}
+
+TEST(ReadSourceBytes, ReadsRegularFilesOnly) {
+  TempFile disk("abc");
+  auto read = read_source_bytes(disk.path());
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(read->size(), 3u);
+  auto dir = read_source_bytes(std::filesystem::temp_directory_path());
+  ASSERT_FALSE(dir.ok());
+  EXPECT_EQ(dir.error(), ReadError::NotARegularFile);
+  EXPECT_EQ(read_source_bytes("/nonexistent/tavik").error(), ReadError::NotARegularFile);
+  if (std::filesystem::exists("/dev/zero")) {
+    EXPECT_EQ(read_source_bytes("/dev/zero").error(), ReadError::NotARegularFile);
+  }
+}
+
+}  // namespace
+}  // namespace source::file
