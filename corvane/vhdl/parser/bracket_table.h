@@ -30,15 +30,20 @@ class BracketTable {
   bool is_unmatched_closer(std::uint32_t token) const;
 
   // unclosed-delimiter and unmatched-delimiter diagnostics, by span start.
-  std::span<const vhdl_diagnostic::Diagnostic> diagnostics() const { return diagnostics_; }
-  std::vector<vhdl_diagnostic::Diagnostic> take_diagnostics() { return std::move(diagnostics_); }
+  std::span<const vhdl_diagnostic::Diagnostic> diagnostics() const { return parts_.diagnostics; }
+  std::vector<vhdl_diagnostic::Diagnostic> take_diagnostics() { return std::move(parts_.diagnostics); }
+
+  // The table's arrays, filled by the scan.
+  struct Parts {
+    std::vector<std::uint32_t> partners;                               // per token; 0xFFFFFFFF: none
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> force_close;  // opener -> point, by opener
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> close_point;  // point -> innermost opener, by point
+    std::vector<std::uint32_t> unmatched_closers;                      // ascending
+    std::vector<vhdl_diagnostic::Diagnostic> diagnostics;
+  };
 
  private:
-  std::vector<std::uint32_t> partners_;                               // per token; 0xFFFFFFFF: none
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> force_close_;  // opener -> point, by opener
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> close_point_;  // point -> innermost opener, by point
-  std::vector<std::uint32_t> unmatched_closers_;                      // ascending
-  std::vector<vhdl_diagnostic::Diagnostic> diagnostics_;
+  Parts parts_;
 };
 
 }  // namespace vhdl_parser
