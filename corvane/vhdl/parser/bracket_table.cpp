@@ -187,8 +187,16 @@ BracketTable BracketTable::build(const vhdl_lexer::Document& document) {
       innermost.push_back(entry);
   }
   parts.close_point = std::move(innermost);
-  std::stable_sort(parts.diagnostics.begin(), parts.diagnostics.end(),
-                   [](const Diagnostic& a, const Diagnostic& b) { return a.span.start < b.span.start; });
+  // Sort by span start through an index array: diagnostics are heavy to move around.
+  std::vector<std::uint32_t> order(parts.diagnostics.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return parts.diagnostics[a].span.start < parts.diagnostics[b].span.start;
+  });
+  std::vector<Diagnostic> sorted;
+  sorted.reserve(order.size());
+  for (std::uint32_t i : order) sorted.push_back(std::move(parts.diagnostics[i]));
+  parts.diagnostics = std::move(sorted);
   BracketTable table;
   table.parts_ = std::move(parts);
   return table;
