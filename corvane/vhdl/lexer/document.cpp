@@ -1,0 +1,89 @@
+#include "vhdl/lexer/document.h"
+
+#include "util/fatal.h"
+#include "vhdl/lexer/lexer.h"
+
+namespace vhdl_lexer {
+namespace {
+
+LexemeIndex to_index(std::size_t value) {
+  TAVIK_ASSERT(value <= 0xFFFFFFFFu, "lexeme count exceeds the range of `LexemeIndex`");
+  return static_cast<LexemeIndex>(value);
+}
+
+}  // namespace
+
+Document Document::create(std::string text) {
+  TAVIK_ASSERT(text.size() <= 0xFFFFFFFFu, "documents are smaller than 4 GiB");
+  Document doc;
+  doc.text_ = std::move(text);
+  // The arrays grow geometrically: reserving for the worst case up front would cost several times the text.
+  doc.lexemes_.reserve(doc.text_.size() / 16 + 16);
+  doc.line_lexemes_.reserve(doc.text_.size() / 64 + 8);
+  doc.line_lexemes_.push_back(0);
+  Lexer lexer(doc.text_);
+  while (std::optional<Lexeme> lexeme = lexer.next()) {
+    while (doc.line_lexemes_.size() <= lexeme->line)
+      doc.line_lexemes_.push_back(to_index(doc.lexemes_.size()));
+    doc.lexemes_.push_back(*lexeme);
+  }
+  doc.line_lexemes_.push_back(to_index(doc.lexemes_.size()));
+  doc.lexemes_.shrink_to_fit();
+  doc.line_lexemes_.shrink_to_fit();
+  return doc;
+}
+
+std::string_view Document::lexeme_text(const Lexeme& lexeme) const {
+  TAVIK_ASSERT(lexeme.offset <= text_.size() && lexeme.length <= text_.size() - lexeme.offset,
+               "lexeme must lie within the document on char boundaries");
+  return std::string_view(text_).substr(lexeme.offset, lexeme.length);
+}
+
+std::string_view Document::lexeme_text(LexemeIndex index) const {
+  if (index >= lexemes_.size()) return {};
+  return lexeme_text(lexemes_[index]);
+}
+
+std::optional<LexemeKind> Document::lexeme_kind(std::size_t index) const {
+  if (index >= lexemes_.size()) return std::nullopt;
+  return lexemes_[index].kind;
+}
+
+source::file::Span Document::lexeme_span(std::size_t first, std::size_t count) const {
+  auto start_of = [&](std::size_t i) {
+    return static_cast<std::uint32_t>(i < lexemes_.size() ? lexemes_[i].offset : text_.size());
+  };
+  std::uint32_t start = start_of(first);
+  if (count == 0) return {start, start};
+  std::size_t last = first + count - 1;
+  std::uint32_t end = last < lexemes_.size() ? static_cast<std::uint32_t>(lexemes_[last].end())
+                                             : static_cast<std::uint32_t>(text_.size());
+  return {start, end};
+}
+
+std::optional<vhdl_parser::TokenKind> Document::token_kind(std::size_t index) const {
+  if (index >= tokens_.size()) return std::nullopt;
+  return tokens_[index].kind;
+}
+
+void Document::attach_tokens(vhdl_tokenizer::TokenizerOutput&& output) {
+  TAVIK_ASSERT(output.tokens.size() == output.spans.size(), "every token has one span");
+  tokens_ = std::move(output.tokens);
+  token_spans_ = std::move(output.spans);
+  tool_directives_ = std::move(output.directives);
+  tokenizer_diagnostics_ = std::move(output.diagnostics);
+}
+
+std::vector<vhdl_diagnostic::Diagnostic> Document::take_tokenizer_diagnostics() {
+  return std::move(tokenizer_diagnostics_);
+}
+
+std::string strip_underscores(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != '_') out.push_back(c);
+  return out;
+}
+
+}  // namespace vhdl_lexer

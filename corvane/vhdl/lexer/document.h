@@ -1,0 +1,62 @@
+// The lexer document: one VHDL text with its lexemes, line table, and the tokenizer's tokens and directives.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vhdl/lexer/lexeme.h"
+#include "vhdl/tokenizer/token.h"
+
+namespace vhdl_lexer {
+
+// Immutable once built (the tokenizer's output is attached once).
+class Document {
+ public:
+  // Lexes the text (under 4 GiB) once. Token fields stay empty until tokens are attached.
+  static Document create(std::string text);
+
+  std::string_view text() const { return text_; }
+  std::span<const Lexeme> lexemes() const { return lexemes_; }
+  // Entry k is the first lexeme whose line is k or greater; the last entry is the lexeme count.
+  std::span<const LexemeIndex> line_lexemes() const { return line_lexemes_; }
+  // The text a lexeme covers; empty past the end of the lexeme array.
+  std::string_view lexeme_text(const Lexeme& lexeme) const;
+  std::string_view lexeme_text(LexemeIndex index) const;
+  // Kind of lexeme `index`, or nothing past the end.
+  std::optional<LexemeKind> lexeme_kind(std::size_t index) const;
+  // Byte span from the start of lexeme `first` to the end of lexeme first+count-1; empty at the first
+  // lexeme's start for count 0; an index at or past the end stands for the end of the text.
+  source::file::Span lexeme_span(std::size_t first, std::size_t count) const;
+
+  std::span<const vhdl_tokenizer::Token> tokens() const { return tokens_; }
+  std::span<const source::file::Span> token_spans() const { return token_spans_; }
+  std::span<const vhdl_tokenizer::ToolDirective> tool_directives() const { return tool_directives_; }
+  std::span<const vhdl_diagnostic::Diagnostic> tokenizer_diagnostics() const {
+    return tokenizer_diagnostics_;
+  }
+  std::uint32_t token_count() const { return static_cast<std::uint32_t>(tokens_.size()); }
+  // Kind of token `index`, or nothing at or past the token count.
+  std::optional<vhdl_parser::TokenKind> token_kind(std::size_t index) const;
+
+  // Stores the tokenizer's output (vhdl_tokenizer::tokenize) in the document.
+  void attach_tokens(vhdl_tokenizer::TokenizerOutput&& output);
+  // Moves the tokenizer diagnostics out, for the file driver to distribute.
+  std::vector<vhdl_diagnostic::Diagnostic> take_tokenizer_diagnostics();
+
+ private:
+  std::string text_;
+  std::vector<Lexeme> lexemes_;
+  std::vector<LexemeIndex> line_lexemes_;
+  std::vector<vhdl_tokenizer::Token> tokens_;
+  std::vector<source::file::Span> token_spans_;
+  std::vector<vhdl_tokenizer::ToolDirective> tool_directives_;
+  std::vector<vhdl_diagnostic::Diagnostic> tokenizer_diagnostics_;
+};
+
+// The text with every "_" removed.
+std::string strip_underscores(std::string_view text);
+
+}  // namespace vhdl_lexer

@@ -1,0 +1,207 @@
+// Lexer and lexer document: kinds, positions, the tick rule, directives and protected envelopes.
+#include "vhdl/lexer/lexer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/lexer/document.h"
+
+namespace vhdl_lexer {
+namespace {
+
+using K = LexemeKind;
+
+std::vector<LexemeKind> kinds(std::string text) {
+  Document doc = Document::create(std::move(text));
+  std::vector<LexemeKind> out;
+  for (const Lexeme& l : doc.lexemes()) out.push_back(l.kind);
+  return out;
+}
+
+struct KindCase {
+  std::string text;
+  std::vector<LexemeKind> expected;
+};
+
+TEST(Lexer, KindsOfSmallTexts) {
+  const std::vector<KindCase> cases = {
+      {"x'range", {K::Identifier, K::Tick, K::Identifier}},
+      {"x' range", {K::Identifier, K::Tick, K::Whitespace, K::Range}},
+      {"t'('a')",
+       {K::Identifier, K::Tick, K::LeftParenthesis, K::CharacterLiteralStart, K::CharacterLiteralCharacter,
+        K::CharacterLiteralEnd, K::RightParenthesis}},
+      {"''''", {K::CharacterLiteralStart, K::CharacterLiteralCharacter, K::CharacterLiteralEnd, K::Tick}},
+      {"x 'a'", {K::Identifier, K::Whitespace, K::Tick, K::Identifier, K::Tick}},
+      {",'a'", {K::Comma, K::CharacterLiteralStart, K::CharacterLiteralCharacter, K::CharacterLiteralEnd}},
+      {"x.all'length", {K::Identifier, K::Dot, K::All, K::Tick, K::Identifier}},
+      {"a(1)'length",
+       {K::Identifier, K::LeftParenthesis, K::DecimalDigits, K::RightParenthesis, K::Tick, K::Identifier}},
+      {"t'subtype", {K::Identifier, K::Tick, K::Identifier}},
+      {"X\"0F\"", {K::BaseX, K::StringStart, K::StringText, K::StringEnd}},
+      {"12UX\"0F\"", {K::DecimalDigits, K::BaseUX, K::StringStart, K::StringText, K::StringEnd}},
+      {"ux\"1\"", {K::BaseUX, K::StringStart, K::StringText, K::StringEnd}},
+      {"BX\"1\"", {K::Identifier, K::StringStart, K::StringText, K::StringEnd}},
+      {"b \"1\"", {K::Identifier, K::Whitespace, K::StringStart, K::StringText, K::StringEnd}},
+      {"16#ab_c.d#e-2",
+       {K::DecimalDigits, K::BasedLiteralStart, K::BasedDigits, K::Dot, K::BasedDigits, K::BasedLiteralEnd,
+        K::ExponentMarker, K::Minus, K::DecimalDigits}},
+      {"16#FF#E+3",
+       {K::DecimalDigits, K::BasedLiteralStart, K::BasedDigits, K::BasedLiteralEnd, K::ExponentMarker,
+        K::Plus, K::DecimalDigits}},
+      {"1.5E3", {K::DecimalDigits, K::Dot, K::DecimalDigits, K::ExponentMarker, K::DecimalDigits}},
+      {"10ns", {K::DecimalDigits, K::Identifier}},
+      {"\"abc\n", {K::StringStart, K::StringText, K::LineBreak}},
+      {"\"a\"\"b\"", {K::StringStart, K::StringText, K::DoubledQuote, K::StringText, K::StringEnd}},
+      {"\\a\\\\b\\",
+       {K::ExtendedIdentifierStart, K::ExtendedIdentifierText, K::DoubledBackslash, K::ExtendedIdentifierText,
+        K::ExtendedIdentifierEnd}},
+      {"/* a\nb */",
+       {K::BlockCommentStart, K::BlockCommentText, K::LineBreak, K::BlockCommentText, K::BlockCommentEnd}},
+      {"-- c\fx", {K::LineCommentStart, K::LineCommentText, K::Whitespace, K::Identifier}},
+      {"?/=", {K::MatchNotEqual}},
+      {"<<=", {K::DoubleLess, K::Equal}},
+      {"?? ?= ?< ?> ?<= ?>= ?",
+       {K::Condition, K::Whitespace, K::MatchEqual, K::Whitespace, K::MatchLess, K::Whitespace,
+        K::MatchGreater, K::Whitespace, K::MatchLessEqual, K::Whitespace, K::MatchGreaterEqual, K::Whitespace,
+        K::Question}},
+      {"<> => := /= ** >> >=",
+       {K::Box, K::Whitespace, K::Arrow, K::Whitespace, K::VariableAssign, K::Whitespace, K::NotEqual,
+        K::Whitespace, K::DoubleStar, K::Whitespace, K::DoubleGreater, K::Whitespace, K::GreaterEqual}},
+      {"!$", {K::InvalidCharacter, K::InvalidCharacter}},
+      {"_x", {K::InvalidCharacter, K::Identifier}},
+      {"ENTITY Entity entity", {K::Entity, K::Whitespace, K::Entity, K::Whitespace, K::Entity}},
+      {"assume_guarantee Restrict_Guarantee", {K::AssumeGuarantee, K::Whitespace, K::RestrictGuarantee}},
+      {"abcdefghijklmnopqrs", {K::Identifier}},
+      {"caf\xC3\xA9", {K::Identifier}},
+      {"\xE2\x82\xAC", {K::InvalidCharacter}},
+      {"`foo bar", {K::ToolDirectiveStart, K::Identifier, K::ToolDirectiveText}},
+      {"` x", {K::ToolDirectiveStart, K::ToolDirectiveText}},
+      {"`if x", {K::ToolDirectiveStart, K::If, K::ToolDirectiveText}},
+      {"`\\a b\\ t",
+       {K::ToolDirectiveStart, K::ExtendedIdentifierStart, K::ExtendedIdentifierText,
+        K::ExtendedIdentifierEnd, K::ToolDirectiveText}},
+  };
+  for (const KindCase& c : cases) EXPECT_EQ(kinds(c.text), c.expected) << c.text;
+}
+
+TEST(Lexer, ProtectedEnvelopeRunsToTheClosingDirective) {
+  std::string text = "`protect begin_protected\nabc\n  `PROTECT End_Protected\nx";
+  Document doc = Document::create(text);
+  std::vector<LexemeKind> expected = {K::ToolDirectiveStart, K::Identifier,         K::ToolDirectiveText,
+                                      K::ProtectedEnvelope,  K::ToolDirectiveStart, K::Identifier,
+                                      K::ToolDirectiveText,  K::LineBreak,          K::Identifier};
+  ASSERT_EQ(kinds(text), expected);
+  const Lexeme& envelope = doc.lexemes()[3];
+  EXPECT_EQ(doc.lexeme_text(envelope), "\nabc\n  ");
+  EXPECT_EQ(doc.lexemes()[4].line, 2u);
+  EXPECT_EQ(doc.lexemes()[4].column, 2u);
+  EXPECT_EQ(doc.lexemes().back().line, 3u);
+}
+
+TEST(Lexer, UnclosedProtectedEnvelopeRunsToTheEnd) {
+  std::vector<LexemeKind> expected = {K::ToolDirectiveStart, K::Identifier, K::ToolDirectiveText,
+                                      K::ProtectedEnvelope};
+  EXPECT_EQ(kinds("`protect begin_protected\nentity e is\n`protect x"), expected);
+  // begin_protected must be a whole word, and only after protect.
+  EXPECT_EQ(kinds("`protect begin_protectedx\ny").back(), K::Identifier);
+  EXPECT_EQ(kinds("`other begin_protected\ny").back(), K::Identifier);
+}
+
+TEST(Lexer, PositionsCountLinesAndCharacters) {
+  Document doc = Document::create("x\r\ny\n\rz");
+  ASSERT_EQ(doc.lexemes().size(), 6u);
+  EXPECT_EQ(doc.lexemes()[1].length, 2u);
+  EXPECT_EQ(doc.lexemes()[2].line, 1u);
+  EXPECT_EQ(doc.lexemes()[2].column, 0u);
+  EXPECT_EQ(doc.lexemes()[5].line, 3u);
+
+  Document latin = Document::create("\xC3\xA9 := 1");
+  ASSERT_EQ(latin.lexemes()[2].kind, K::VariableAssign);
+  EXPECT_EQ(latin.lexemes()[2].offset, 3u);
+  EXPECT_EQ(latin.lexemes()[2].column, 2u);
+
+  Document comment = Document::create("/*\n\n*/ x");
+  EXPECT_EQ(comment.lexemes().back().line, 2u);
+}
+
+TEST(Document, LineTable) {
+  struct Case {
+    std::string text;
+    std::vector<LexemeIndex> lines;
+  };
+  const std::vector<Case> cases = {
+      {"", {0, 0}}, {"a", {0, 1}}, {"a b", {0, 3}}, {"\nx", {0, 1, 2}}, {"a\n\nb", {0, 2, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    Document doc = Document::create(c.text);
+    std::vector<LexemeIndex> got(doc.line_lexemes().begin(), doc.line_lexemes().end());
+    EXPECT_EQ(got, c.lines) << c.text;
+  }
+}
+
+TEST(Document, LexemesCoverTheText) {
+  std::string text = "entity e is port (a : in bit := '1'); end; -- x\n/* y */ \\z\\ 16#f# \"s\" `d t\n";
+  Document doc = Document::create(text);
+  std::uint64_t at = 0;
+  for (const Lexeme& l : doc.lexemes()) {
+    EXPECT_EQ(l.offset, at);
+    EXPECT_GT(l.length, 0u);
+    at += l.length;
+  }
+  EXPECT_EQ(at, text.size());
+}
+
+TEST(Document, StripUnderscores) {
+  EXPECT_EQ(strip_underscores("1_000_000"), "1000000");
+  EXPECT_EQ(strip_underscores("_"), "");
+  EXPECT_EQ(strip_underscores("\xC3\xA9_a"),
+            "\xC3\xA9"
+            "a");
+}
+
+TEST(Lexer, WordHelpers) {
+  EXPECT_EQ(keyword_kind("XoR"), K::Xor);
+  EXPECT_EQ(keyword_kind("x"), K::Identifier);
+  EXPECT_EQ(keyword_kind("signal"), K::Signal);
+  EXPECT_EQ(keyword_kind("shared"), K::Shared);
+  EXPECT_EQ(keyword_kind("entity_"), K::Identifier);
+  EXPECT_TRUE(
+      starts_with_word("  \xC2\xA0"
+                       "end_protected x",
+                       "END_PROTECTED"));
+  EXPECT_FALSE(starts_with_word("end_protected_x", "end_protected"));
+  EXPECT_EQ(strip_prefix_ignore_case("PROTECTx", "protect"), std::optional<std::string_view>("x"));
+  EXPECT_FALSE(strip_prefix_ignore_case("pro", "protect"));
+  EXPECT_TRUE(eq_ignore_ascii_case("Restrict_Guarantee", "restrict_guarantee"));
+  EXPECT_EQ(trim_unicode_whitespace(" \t a b \xC2\xA0"), "a b");
+}
+
+TEST(Lexer, RandomBytesNeverBreakTheCover) {
+  std::uint64_t state = 0x9E3779B97F4A7C15ull;
+  auto next = [&] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  const std::string alphabet = "`'\"\\#-/*_.eE0123456789abx \n\r\t(){}[];:=<>?|\xC2\xA0\xC3\xA9\xE2\x82\xAC";
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    std::size_t length = next() % 200;
+    for (std::size_t i = 0; i < length; ++i)
+      text.push_back(next() % 3 == 0 ? static_cast<char>(next()) : alphabet[next() % alphabet.size()]);
+    Document doc = Document::create(text);
+    std::uint64_t at = 0;
+    for (const Lexeme& l : doc.lexemes()) {
+      ASSERT_EQ(l.offset, at);
+      ASSERT_GT(l.length, 0u);
+      at += l.length;
+    }
+    ASSERT_EQ(at, text.size());
+  }
+}
+
+}  // namespace
+}  // namespace vhdl_lexer
