@@ -1,0 +1,34 @@
+// Single-line text forms of instructions, terminators and operands, and flat function listings.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "mir/instruction.h"
+#include "mir/terminator.h"
+
+namespace mir {
+
+// Each appends the value's text form to `out`.
+void append_text(std::string& out, const Instruction& instruction);
+void append_text(std::string& out, const Terminator& terminator);
+void append_text(std::string& out, ScalarSource source);
+void append_text(std::string& out, const CompositeSource& source);
+void append_text(std::string& out, LocalIndex local);
+void append_text(std::string& out, const IeeeBuiltin& builtin);
+
+std::string to_text(const Instruction& instruction);
+std::string to_text(const Terminator& terminator);
+std::string to_text(ScalarSource source);
+std::string to_text(const CompositeSource& source);
+std::string to_text(LocalIndex local);
+std::string to_text(BlockId block);
+std::string to_text(const IeeeBuiltin& builtin);
+
+// A 64-bit immediate: 0x and 16 hex digits, then its signed and unsigned values.
+std::string immediate_text(std::uint64_t word);
+
+// One line per instruction: two spaces, the position right-aligned in 4 characters, ": ", the text.
+void append_flat_listing(std::string& out, std::span<const Instruction> instructions);
+
+}  // namespace mir
