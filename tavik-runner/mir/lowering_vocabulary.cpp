@@ -48,56 +48,57 @@ namespace {
 
 std::string local_text(LocalIndex local) { return to_text(local); }
 std::string pair_text(std::pair<LocalIndex, LocalIndex> pair) {
-  return "(" + local_text(pair.first) + ", " + local_text(pair.second) + ")";
+  return concat({"(", local_text(pair.first), ", ", local_text(pair.second), ")"});
 }
 template <class T, class F>
 std::string optional_text(const std::optional<T>& value, F&& text) {
-  return value ? "Some(" + text(*value) + ")" : std::string("None");
+  return value ? concat({"Some(", text(*value), ")"}) : std::string("None");
 }
 template <class Tag>
 std::string selector_text(const Selector<Tag>& selector) {
-  std::string text(enum_name(selector.tag));
-  if (has_payload(selector.tag)) text += "(" + selector.format.to_string() + ")";
-  return text;
+  if (!has_payload(selector.tag)) return std::string(enum_name(selector.tag));
+  return concat({enum_name(selector.tag), "(", selector.format.to_string(), ")"});
 }
+std::string number(std::uint64_t n) { return std::to_string(n); }
+std::string_view flag(bool b) { return b ? "true" : "false"; }
 
 }  // namespace
 
-std::string to_text(NodeRef node) { return std::to_string(node.unit) + ":" + std::to_string(node.node); }
+std::string to_text(NodeRef node) { return concat({number(node.unit), ":", number(node.node)}); }
 
 std::string to_text(const LoweredValue& value) {
   return std::visit(
       [](const auto& v) -> std::string {
         using V = std::remove_cvref_t<decltype(v)>;
         if constexpr (std::is_same_v<V, lowered::Scalar>) {
-          return "Scalar { value: " + local_text(v.value) + ", subtype: " + to_text(v.subtype) + " }";
+          return concat({"Scalar { value: ", local_text(v.value), ", subtype: ", to_text(v.subtype), " }"});
         } else if constexpr (std::is_same_v<V, lowered::At>) {
-          return "At { address: " + local_text(v.address) + ", subtype: " + to_text(v.subtype) + " }";
+          return concat({"At { address: ", local_text(v.address), ", subtype: ", to_text(v.subtype), " }"});
         } else if constexpr (std::is_same_v<V, lowered::DataWord>) {
-          return "DataWord { data: " + local_text(v.data) + ", word: " + std::to_string(v.word) +
-                 ", subtype: " + to_text(v.subtype) + " }";
+          return concat({"DataWord { data: ", local_text(v.data), ", word: ", number(v.word),
+                         ", subtype: ", to_text(v.subtype), " }"});
         } else if constexpr (std::is_same_v<V, lowered::Subtype>) {
-          return "Subtype(" + to_text(v.subtype) + ")";
+          return concat({"Subtype(", to_text(v.subtype), ")"});
         } else if constexpr (std::is_same_v<V, lowered::Layout>) {
-          return "Layout(" + to_text(v.layout) + ")";
+          return concat({"Layout(", to_text(v.layout), ")"});
         } else if constexpr (std::is_same_v<V, lowered::Composite>) {
-          return "Composite { base: " + local_text(v.base) + ", layout: " + local_text(v.layout) + " }";
+          return concat({"Composite { base: ", local_text(v.base), ", layout: ", local_text(v.layout), " }"});
         } else if constexpr (std::is_same_v<V, lowered::Outer>) {
-          return "Outer { depth: " + std::to_string(v.depth) + ", slot: " + to_text(*v.slot) + " }";
+          return concat({"Outer { depth: ", number(v.depth), ", slot: ", to_text(*v.slot), " }"});
         } else if constexpr (std::is_same_v<V, lowered::SignalFormal>) {
-          return "SignalFormal { signal: " + local_text(v.signal) +
-                 ", driver: " + optional_text(v.driver, local_text) + ", subtype: " + to_text(v.subtype) +
-                 ", mode: " + std::string(enum_name(v.mode)) + " }";
+          return concat({"SignalFormal { signal: ", local_text(v.signal),
+                         ", driver: ", optional_text(v.driver, local_text), ", subtype: ", to_text(v.subtype),
+                         ", mode: ", enum_name(v.mode), " }"});
         } else if constexpr (std::is_same_v<V, lowered::CompositeSignalFormal>) {
-          return "CompositeSignalFormal { signal: " + pair_text(v.signal) +
-                 ", driver: " + optional_text(v.driver, pair_text) + ", value: " + to_text(v.value) +
-                 ", mode: " + std::string(enum_name(v.mode)) + " }";
+          return concat({"CompositeSignalFormal { signal: ", pair_text(v.signal),
+                         ", driver: ", optional_text(v.driver, pair_text), ", value: ", to_text(v.value),
+                         ", mode: ", enum_name(v.mode), " }"});
         } else if constexpr (std::is_same_v<V, lowered::File>) {
-          return "File(" + local_text(v.local) + ")";
+          return concat({"File(", local_text(v.local), ")"});
         } else if constexpr (std::is_same_v<V, lowered::Object>) {
-          return "Object(" + local_text(v.local) + ")";
+          return concat({"Object(", local_text(v.local), ")"});
         } else {
-          return "Block(" + local_text(v.local) + ")";
+          return concat({"Block(", local_text(v.local), ")"});
         }
       },
       value.value);
@@ -108,11 +109,11 @@ std::string to_text(const ChoiceKind& choice) {
     case ChoiceKind::Kind::Positional:
       return "Positional";
     case ChoiceKind::Kind::Index:
-      return "Index(" + to_text(choice.node) + ")";
+      return concat({"Index(", to_text(choice.node), ")"});
     case ChoiceKind::Kind::Range:
-      return "Range(" + to_text(choice.node) + ")";
+      return concat({"Range(", to_text(choice.node), ")"});
     case ChoiceKind::Kind::Field:
-      return "Field(" + std::to_string(choice.position) + ")";
+      return concat({"Field(", number(choice.position), ")"});
     case ChoiceKind::Kind::Others:
       return "Others";
   }
@@ -124,32 +125,31 @@ std::string to_text(const PredefinedOperation& operation) {
       "Relational",       "ToScalar",          "Unary",  "ArrayToString",  "Binary",
       "ArrayScalar",      "ScalarArray",       "Concat", "ScalarToString", "RealToStringDigits",
       "TimeToStringUnit", "RealToStringFormat"};
-  std::string name(NAMES[operation.value.index()]);
+  std::string_view name = NAMES[operation.value.index()];
   return std::visit(
       [&](const auto& v) -> std::string {
         using V = std::remove_cvref_t<decltype(v)>;
         if constexpr (std::is_same_v<V, std::monostate>) {
-          return name;
+          return std::string(name);
         } else if constexpr (std::is_same_v<V, std::pair<bool, bool>>) {
-          return name + " { lhs_element: " + (v.first ? "true" : "false") +
-                 ", rhs_element: " + (v.second ? "true" : "false") + " }";
+          return concat({name, " { lhs_element: ", flag(v.first), ", rhs_element: ", flag(v.second), " }"});
         } else if constexpr (std::is_same_v<V, Predefined1cTo1c>) {
-          return name + "(" + selector_text(v) + ")";
+          return concat({name, "(", selector_text(v), ")"});
         } else {
-          return name + "(" + std::string(enum_name(v)) + ")";
+          return concat({name, "(", enum_name(v), ")"});
         }
       },
       operation.value);
 }
 
 std::string to_text(SubprogramKey key) {
-  return "SubprogramKey { body: " + to_text(key.body) + ", environment: env" +
-         std::to_string(key.environment) + " }";
+  return concat(
+      {"SubprogramKey { body: ", to_text(key.body), ", environment: env", number(key.environment), " }"});
 }
 
 std::string to_text(ProtectedTypeKey key) {
-  return "ProtectedTypeKey { body: " + to_text(key.body) + ", environment: env" +
-         std::to_string(key.environment) + " }";
+  return concat(
+      {"ProtectedTypeKey { body: ", to_text(key.body), ", environment: env", number(key.environment), " }"});
 }
 
 }  // namespace mir

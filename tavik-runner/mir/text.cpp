@@ -281,6 +281,15 @@ class Writer {
 
 }  // namespace
 
+std::string concat(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (std::string_view part : parts) size += part.size();
+  std::string out;
+  out.reserve(size);
+  for (std::string_view part : parts) out.append(part);
+  return out;
+}
+
 std::string immediate_text(std::uint64_t word) {
   char buffer[80];
   std::snprintf(buffer, sizeof buffer, "0x%016" PRIx64 " (i64: %" PRId64 ", u64: %" PRIu64 ")", word,

@@ -1,6 +1,7 @@
 // Single-line text forms of instructions, terminators and operands, and flat function listings.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -24,6 +25,9 @@ std::string to_text(const CompositeSource& source);
 std::string to_text(LocalIndex local);
 std::string to_text(BlockId block);
 std::string to_text(const IeeeBuiltin& builtin);
+
+// The parts joined into one string.
+std::string concat(std::initializer_list<std::string_view> parts);
 
 // A 64-bit immediate: 0x and 16 hex digits, then its signed and unsigned values.
 std::string immediate_text(std::uint64_t word);
