@@ -154,6 +154,43 @@ TEST(RunText, ChangeSets) {
   EXPECT_EQ(design_changes_text({31}), "TAPES | NUMBERING | DRIVERS | BODIES | WATCHERS");
 }
 
+TEST(RunText, PassHeadersAndDumpErrors) {
+  EXPECT_EQ(after_pass_header("propagate", 6, FunctionId::from_index(4)),
+            "after propagate (INSTRS | FRAME) in fn4:\n");
+  EXPECT_EQ(after_pass_header("dce", 0, FunctionId{0xFFFFFFFF}), "after dce (NONE) in fn0:\n");
+  EXPECT_EQ(after_design_pass_header("wake-guards", {DesignChanges::WATCHERS}),
+            "after wake-guards (WATCHERS):\n");
+  EXPECT_EQ(cannot_print_design_message("direct-nets"), "cannot print the design after direct-nets");
+  DumpFileError error{DumpFileError::Kind::WriteValueDump, "/tmp/values.txt",
+                      std::make_error_code(std::errc::no_space_on_device)};
+  EXPECT_EQ(error.render(), "cannot write the value dump /tmp/values.txt");
+  EXPECT_EQ(error.cause, std::errc::no_space_on_device);
+  EXPECT_EQ((DumpFileError{DumpFileError::Kind::CreateCodeDump, "code.txt", {}}.render()),
+            "cannot create the code dump code.txt");
+}
+
+TEST(Text, FunctionListingFixture) {
+  std::vector<Instruction> function = {
+      ins::LoadProcessData{LocalIndex{0}, 2},
+      ins::CallPredefined2sTo1s{Predefined2sTo1s::IntegerPlus, local(0), imm(1), LocalIndex{2}},
+      ins::Branch{InstructionId::from_index(4), local(2), true},
+      ins::Wait{{}, WaitSiteId::from_index(0), SiteId::from_index(1), InstructionId::from_index(0)},
+      ins::Return{},
+  };
+  std::string out;
+  append_flat_listing(out, function);
+  EXPECT_EQ(
+      out,
+      "     0: LoadProcessData { first: LocalIndex(0), words: 2 }\n"
+      "     1: CallPredefined2sTo1s { implicit: IntegerPlus, lhs: LocalIndex(0), rhs: 0x0000000000000001 "
+      "(i64: "
+      "1, u64: 1), result: LocalIndex(2) }\n"
+      "     2: Branch { target: in4, condition: LocalIndex(2), negated: true }\n"
+      "     3: Wait { triggers: WaitTriggers { timeout: None, dynamic: None }, wait_site: ws0, site: rs1, "
+      "resume: Some(in0) }\n"
+      "     4: Return\n");
+}
+
 TEST(RunText, Times) {
   EXPECT_EQ(time_text(0), "0 fs");
   EXPECT_EQ(time_text(1500), "1500 fs");
