@@ -107,6 +107,25 @@ TEST(Text, Instructions) {
   for (const Case& c : cases) EXPECT_EQ(to_text(c.instruction), c.text);
 }
 
+TEST(Text, OperandShapesAndEnumerations) {
+  EXPECT_EQ(to_text(Storage::at(imm(8))), "Pointer(0x0000000000000008 (i64: 8, u64: 8))");
+  EXPECT_EQ(to_text(DelayMechanism::transport()), "Transport");
+  EXPECT_EQ(to_text(RecordFieldInfo{imm(4), 0, local(1)}),
+            "RecordFieldInfo { size: 0x0000000000000004 (i64: 4, u64: 4), alignment: 1, inner_layout: "
+            "LocalIndex(1) }");
+  EXPECT_EQ(to_text(ScalarLayoutKind::discrete(AccessType::U64)), "Discrete(U64)");
+  EXPECT_EQ(to_text(Predefined2sTo1c::time_to_string_unit(FormatId::from_index(3))),
+            "TimeToStringUnit(fmt3)");
+  EXPECT_EQ(to_text(Predefined1sTo1c{Predefined1sTo1cTag::FloatingToString, {}}), "FloatingToString");
+  EXPECT_EQ(to_text(WaitTriggers{}), "WaitTriggers { timeout: None, dynamic: None }");
+  EXPECT_EQ(
+      to_text(IeeeResult::of_array({{LocalIndex{1}, LocalIndex{2}}, std::nullopt})),
+      "Array(ArrayResult { target: CompositeTarget { base: LocalIndex(1), layout: LocalIndex(2) }, buffer: "
+      "None })");
+  EXPECT_EQ(to_text(SignalPropertyKind::LastActive), "LastActive");
+  EXPECT_EQ(to_text(BlockId{7}), "bb7");
+}
+
 TEST(Text, Immediates) {
   EXPECT_EQ(immediate_text(1), "0x0000000000000001 (i64: 1, u64: 1)");
   EXPECT_EQ(immediate_text(~0ull), "0xffffffffffffffff (i64: -1, u64: 18446744073709551615)");
