@@ -380,7 +380,7 @@ class Parser {
   Diagnostic missing_token(TokenDescription description) const;
   std::optional<std::size_t> innermost_with_end_keywords() const;
   TokenIndex skip_nested_too_deep(TokenIndex start) const;
-  std::optional<TokenIndex> scan_construct_end(TokenIndex start, TokenIndex& mark_out);
+  void scan_construct_end(TokenIndex start, TokenIndex& furthest);
 
   const vhdl_lexer::Document& document_;
   const BracketTable& brackets_;
