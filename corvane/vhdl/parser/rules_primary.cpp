@@ -32,7 +32,8 @@ NodeId abstract_literal(Parser& p) {
   p.advance();
   auto value = vhdl_lexer::abstract_literal_value(p.document(), p.token(start));
   NodeId unit;
-  if (p.is_kind_at(p.cursor(), TokenKind::Identifier)) {
+  // An identifier followed by "=>" begins the next named element (a comma is missing), not a unit.
+  if (p.is_kind_at(p.cursor(), TokenKind::Identifier) && !p.is_kind_at(p.cursor() + 1, TokenKind::Arrow)) {
     unit = selected_name(p);
     if (!unit) return NodeId{};
   }
