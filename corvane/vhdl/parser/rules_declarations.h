@@ -10,6 +10,7 @@
 
 #include "session/names.h"
 #include "vhdl/ast/fields.h"
+#include "vhdl/parser/builder.h"
 #include "vhdl/parser/token_kind.h"
 
 namespace vhdl_parser {
@@ -23,40 +24,22 @@ using vhdl_ast::NodeList;
 
 // ---- Identifiers, designators, labels and closing names -------------------------------------------
 
-// One declared identifier with the index of its token.
-struct IdentifierItem {
-  names::Identifier name;
-  std::uint32_t token = 0;
-};
+// Identifiers of an identifier list with their tokens (IdentifierItem: builder.h).
 using IdentifierList = std::vector<IdentifierItem>;
 
-// A string literal used as a designator whose text spells no operator.
-struct InvalidOperatorSymbol {
-  std::uint32_t first = 0;
-  std::uint32_t end = 0;
-  std::string_view text;  // the literal's value, in the unit's arena
-};
-
 // A designator read from tokens [first, end); `invalid` is set for a string that spells no operator
-// (the designator then is the quoted text as an identifier).
+// (the designator then is the quoted text as an extended identifier).
 struct DeclaredDesignator {
   vhdl_ast::Designator designator;
-  std::uint32_t first = 0;
-  std::uint32_t end = 0;
-  std::optional<InvalidOperatorSymbol> invalid;
-};
-
-// A name written after `end`, with its token range.
-struct ClosingName {
-  vhdl_ast::Designator designator;
-  std::uint32_t first = 0;
-  std::uint32_t end = 0;
+  TokenIndex first = 0;
+  TokenIndex end = 0;
+  std::optional<InvalidOperatorText> invalid;
 };
 
 // A statement label with the index of its identifier token.
 struct Label {
   names::Identifier name;
-  std::uint32_t token = 0;
+  TokenIndex token = 0;
 };
 
 // The identifier at the cursor (its text copied into the unit's arena), or nothing with the failure
@@ -71,11 +54,11 @@ std::uint8_t operator_symbol(const Parser& p);
 // `identifier :` or nothing (nothing consumed).
 std::optional<Label> statement_label(Parser& p);
 // An optional identifier after `end ...` that does not begin the next line's statement.
-std::optional<ClosingName> closing_simple_name(Parser& p);
+std::optional<EndName> closing_simple_name(Parser& p);
 // As closing_simple_name, also taking a reserved word followed by `;` that spells the expected name.
-std::optional<ClosingName> end_simple_name(Parser& p, names::Identifier expected);
+std::optional<EndName> end_simple_name(Parser& p, names::Identifier expected);
 // An optional designator after `end [function | procedure]`.
-std::optional<ClosingName> end_designator(Parser& p, const vhdl_ast::Designator& expected);
+std::optional<EndName> end_designator(Parser& p, const vhdl_ast::Designator& expected);
 // The `;` that ends a declaration; after a repair by skipping (`skipped`) it is optional and silent.
 // Returns false when it fails.
 bool finish_item(Parser& p, bool skipped);
@@ -86,17 +69,17 @@ bool finish_item(Parser& p, bool skipped);
 NodeId parse_design_unit(Parser& p);
 
 // Result of the closing `end [keyword] [name] ;` of a library unit or `end keyword [name]` of a type.
-struct EndName {
+struct UnitEnd {
   bool failed = false;
-  std::optional<ClosingName> name;
+  std::optional<EndName> name;
 };
 // end [keyword] [simple_name] ; of a library unit.
-EndName design_unit_end(Parser& p, TokenKind keyword, names::Identifier name);
+UnitEnd design_unit_end(Parser& p, TokenKind keyword, names::Identifier name);
 // end keyword [simple_name] of a record, physical or protected type (the `;` is the caller's).
-EndName type_definition_end(Parser& p, TokenKind keyword, names::Identifier name);
+UnitEnd type_definition_end(Parser& p, TokenKind keyword, names::Identifier name);
 
 // Package declaration, body or instantiation starting at token `start`, given the context items.
-NodeId package_unit(Parser& p, std::uint32_t start, std::span<const NodeId> context);
+NodeId package_unit(Parser& p, TokenIndex start, NodeList context);
 
 // Context items until one cannot start; stops before a context declaration. Empty optional only under
 // speculation.
@@ -170,7 +153,7 @@ struct SubprogramSpecification {
   NodeList generics;
   NodeList generic_map;
   NodeList parameters;
-  std::uint32_t start = 0;
+  TokenIndex start = 0;
   NodeId return_type;
   bool is_function = false;
   bool parameter_keyword = false;
@@ -199,8 +182,8 @@ NodeId enumeration_literal(Parser& p);
 // type_mark range <> ; the type mark's node.
 NodeId index_subtype_definition(Parser& p);
 // One ElementDeclaration per identifier, sharing the subtype indication, over tokens [first, end).
-NodeList element_declarations(Parser& p, const IdentifierList& names, NodeId subtype, std::uint32_t first,
-                              std::uint32_t end);
+NodeList element_declarations(Parser& p, const IdentifierList& names, NodeId subtype, TokenIndex first,
+                              TokenIndex end);
 
 // ---- Recovering wrappers ----------------------------------------------------------------------------
 
@@ -228,8 +211,8 @@ inline bool parse_interface_declaration(Parser& p, std::vector<NodeId>& out) {
 }
 inline std::optional<IdentifierList> parse_identifier_list(Parser& p) { return identifier_list(p); }
 inline DefaultExpression parse_optional_default(Parser& p) { return default_expression(p); }
-inline std::optional<ClosingName> parse_optional_end_label(Parser& p) { return closing_simple_name(p); }
-inline std::optional<ClosingName> parse_end_designator(Parser& p, const vhdl_ast::Designator& expected) {
+inline std::optional<EndName> parse_optional_end_label(Parser& p) { return closing_simple_name(p); }
+inline std::optional<EndName> parse_end_designator(Parser& p, const vhdl_ast::Designator& expected) {
   return end_designator(p, expected);
 }
 inline bool finish_semicolon(Parser& p, bool recovered) { return finish_item(p, recovered); }
@@ -242,10 +225,10 @@ inline std::optional<NodeList> parse_context_clause(Parser& p, TokenSet recovery
   return context_clause(p, recovery);
 }
 inline NodeId parse_use_clause(Parser& p) { return use_clause(p); }
-inline NodeId parse_package(Parser& p, std::uint32_t start, std::span<const NodeId> context) {
+inline NodeId parse_package(Parser& p, TokenIndex start, NodeList context) {
   return package_unit(p, start, context);
 }
-inline EndName parse_unit_end(Parser& p, TokenKind keyword, names::Identifier name) {
+inline UnitEnd parse_unit_end(Parser& p, TokenKind keyword, names::Identifier name) {
   return design_unit_end(p, keyword, name);
 }
 inline NodeId parse_block_configuration(Parser& p) { return block_configuration(p); }

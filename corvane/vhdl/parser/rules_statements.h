@@ -8,6 +8,7 @@
 
 #include "session/names.h"
 #include "vhdl/ast/fields.h"
+#include "vhdl/parser/builder.h"
 #include "vhdl/parser/token_kind.h"
 
 namespace vhdl_parser {
@@ -35,7 +36,7 @@ NodeId sequential_statement(Parser& p);
 
 // The rest of a signal or variable assignment (simple, conditional, force, release) after its target; the
 // cursor is on `:=` or `<=`. `start` is the statement's first token (its label when there is one).
-NodeId assignment_tail(Parser& p, std::uint32_t start, std::optional<names::Identifier> label, NodeId target);
+NodeId assignment_tail(Parser& p, TokenIndex start, std::optional<names::Identifier> label, NodeId target);
 // [in | out] after `force` or `release`.
 vhdl_ast::ForceMode force_mode(Parser& p);
 // [transport | [reject time] inertial]; empty optional on failure.
@@ -48,16 +49,12 @@ std::optional<NodeList> waveform(Parser& p);
 // value_expression [after time_expression]
 NodeId waveform_element(Parser& p);
 
-// A ConditionalWaveform or ConditionalExpression node and whether it has a `when` condition.
-struct ConditionalAlternative {
-  NodeId node;
-  bool has_condition = false;
-};
-using ConditionalAlternatives = std::vector<ConditionalAlternative>;
+// ConditionalWaveform or ConditionalExpression nodes, each with whether it has a `when` condition.
+using ConditionalParts = std::vector<ConditionalPart>;
 // waveform [when condition] { else waveform [when condition] }
-std::optional<ConditionalAlternatives> conditional_waveforms(Parser& p);
+std::optional<ConditionalParts> conditional_waveforms(Parser& p);
 // expression [when condition] { else expression [when condition] }
-std::optional<ConditionalAlternatives> conditional_expressions(Parser& p);
+std::optional<ConditionalParts> conditional_expressions(Parser& p);
 // waveform when choices { , waveform when choices }; a bad alternative becomes an Error node.
 std::optional<NodeList> selected_waveforms(Parser& p);
 // expression when choices { , expression when choices }; a bad alternative becomes an Error node.
@@ -82,21 +79,20 @@ struct AssertionParts {
 AssertionParts assertion(Parser& p);
 
 // Concurrent assertion, selected, conditional or simple signal assignment, or procedure call.
-NodeId concurrent_assertion_call_or_assignment(Parser& p, std::uint32_t start,
+NodeId concurrent_assertion_call_or_assignment(Parser& p, TokenIndex start,
                                                std::optional<names::Identifier> label, bool postponed);
 // label : block [( guard )] [is] header declarations begin statements end block [label] ;
-NodeId block_statement(Parser& p, std::uint32_t start, std::optional<names::Identifier> label);
+NodeId block_statement(Parser& p, TokenIndex start, std::optional<names::Identifier> label);
 // label : for | if | case ... generate ... end generate [label] ;
-NodeId generate_statement(Parser& p, std::uint32_t start, std::optional<names::Identifier> label);
+NodeId generate_statement(Parser& p, TokenIndex start, std::optional<names::Identifier> label);
 // [postponed] process [( all | sensitivity_list )] [is] declarations begin statements end ... ;
-NodeId process_statement(Parser& p, std::uint32_t start, std::optional<names::Identifier> label);
+NodeId process_statement(Parser& p, TokenIndex start, std::optional<names::Identifier> label);
 // label : [component] name | entity name [( architecture )] | configuration name, maps, ;
-NodeId component_instantiation_statement(Parser& p, std::uint32_t start,
-                                         std::optional<names::Identifier> label);
+NodeId component_instantiation_statement(Parser& p, TokenIndex start, std::optional<names::Identifier> label);
 // [declarations begin] {concurrent_statement} [end [alternative_label] ;] of one generate alternative.
 // `label_token` is the alternative label's token (used only when `alternative_label` is set).
 NodeId generate_statement_body(Parser& p, std::optional<names::Identifier> alternative_label,
-                               std::uint32_t label_token, TokenSet stop);
+                               TokenIndex label_token, TokenSet stop);
 
 // identifier in discrete_range
 NodeId parameter_specification(Parser& p);
@@ -105,9 +101,7 @@ NodeId parameter_specification(Parser& p);
 // a missing `end` (reported) leaves `label` empty.
 struct StatementEnd {
   bool failed = false;
-  std::optional<names::Identifier> label;
-  std::uint32_t label_first = 0;
-  std::uint32_t label_end = 0;
+  std::optional<EndLabel> label;
 };
 StatementEnd end_of_construct(Parser& p, TokenKind keyword, std::optional<names::Identifier> label);
 
