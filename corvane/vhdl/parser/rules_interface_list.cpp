@@ -1,10 +1,8 @@
 // The parenthesised interface list of generic clauses, port clauses and formal parameter lists.
 #include "vhdl/parser/delimited_list.h"
+#include "vhdl/parser/rules_declarations.h"
 
 namespace vhdl_parser {
-
-// The interface-declaration rule of the declaration rules (rules_declarations.h).
-bool interface_declaration(Parser& p, std::vector<NodeId>& out);
 
 std::optional<NodeList> parse_interface_list(Parser& p) {
   ListShape<NodeId> shape;
