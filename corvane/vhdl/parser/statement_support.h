@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 
 #include "session/names.h"
 #include "vhdl/ast/fields.h"
@@ -161,12 +160,5 @@ std::optional<DiagnosticIndex> report_missing_label(Parser& p, ConstructId const
 
 // A closing name read after `end`, in the form the end checks take.
 EndLabel end_label_of(const EndName& closing);
-
-// Copies small records (if and generate branches) into the unit's arena, as Builder::list does for ids.
-template <class T>
-vhdl_ast::ArenaArray<T> arena_array(Parser& p, std::span<const T> items) {
-  auto& unit = const_cast<vhdl_ast::DesignUnit&>(p.builder().unit());
-  return vhdl_ast::ArenaArray<T>::of(unit.arena().copy(items));
-}
 
 }  // namespace vhdl_parser
