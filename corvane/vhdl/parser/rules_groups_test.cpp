@@ -166,5 +166,38 @@ TEST(GroupRules, TrialParsesDoLinearWork) {
   }
 }
 
+TEST(GroupRules, GroupLeftOpenAtALineBreakEndsThere) {
+  Fixture f("(a, b\nx := 1;");
+  auto list = parse_element_group(f.p());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->elements.size(), 2u);
+  EXPECT_EQ(list->end, 4u);
+  EXPECT_TRUE(f.codes().empty());
+  // An error reported later where the group ended names the unclosed "(".
+  f.p().note_failure();
+  f.p().report_pending_failure();
+  EXPECT_EQ(f.codes(), std::vector<std::string>{"unclosed-delimiter"});
+}
+
+TEST(GroupRules, ExpressionInParentheses) {
+  Fixture f("(a + 1) x");
+  ExpressionInParentheses result = parse_expression_in_parentheses(f.p());
+  ASSERT_TRUE(result.node);
+  EXPECT_EQ(f.shape(result.node), "(+ a 1)");
+  EXPECT_EQ(result.open, 0u);
+  EXPECT_EQ(result.end, 5u);
+  EXPECT_EQ(f.p().cursor(), 5u);
+
+  Fixture stray("(a b) x");
+  ExpressionInParentheses repaired = parse_expression_in_parentheses(stray.p());
+  ASSERT_TRUE(repaired.node);
+  EXPECT_EQ(stray.codes(), std::vector<std::string>{"unexpected-token"});
+  EXPECT_EQ(stray.p().cursor(), 4u);
+
+  Fixture missing("a)");
+  EXPECT_FALSE(parse_expression_in_parentheses(missing.p()).node);
+  EXPECT_EQ(missing.pending_expected(), std::vector<std::string>{"`(`"});
+}
+
 }  // namespace
 }  // namespace vhdl_parser
