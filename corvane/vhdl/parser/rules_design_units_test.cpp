@@ -184,6 +184,18 @@ TEST(DesignUnit, PackageDeclarationStrayBeginBecomesOneErrorNode) {
   EXPECT_EQ(f.builder().kind(package.declarations[0]), NodeKind::Error);
 }
 
+TEST(DesignUnit, StrayBeginInAProtectedBodySkipsNestedProtectedTypes) {
+  DeclarationFixture f(
+      "package body p is type t is protected body begin x := 1; type u is protected end protected; "
+      "end protected body; end;");
+  NodeId root = f.unit();
+  ASSERT_TRUE(root);
+  const auto& body = *f.builder().node(root).get_if<vhdl_ast::PackageBody>();
+  ASSERT_EQ(body.declarations.size, 1u);
+  EXPECT_EQ(f.shape_of_node(body.declarations[0]), "(type t (protected-body error))");
+  EXPECT_EQ(f.codes(), std::vector<std::string>{"unexpected-token"}) << f.messages();
+}
+
 TEST(DesignUnit, StatementWithoutBeginEndsTheArchitectureDeclarations) {
   DeclarationFixture f("architecture a of e is signal s : bit; s <= '1'; end;");
   NodeId root = f.unit();
