@@ -1,6 +1,9 @@
 // Concurrent statements: dispatch and labels, assignments, processes, blocks, generates, instantiations.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "vhdl/ast/traversal.h"
 #include "vhdl/parser/driver.h"
 #include "vhdl/parser/rules_declarations.h"
 #include "vhdl/parser/statement_test_support.h"
