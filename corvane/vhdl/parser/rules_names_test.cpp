@@ -1,0 +1,167 @@
+// Names, type marks, signatures, map aspects, binding indications and component specifications.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vhdl/parser/expression_test_support.h"
+
+namespace vhdl_parser {
+namespace {
+
+using testing::Fixture;
+
+struct ShapeCase {
+  const char* text;
+  const char* shape;
+  std::uint32_t left = 0;
+};
+
+void expect_shapes(const std::vector<ShapeCase>& cases, NodeRule rule) {
+  for (const ShapeCase& c : cases) {
+    Fixture f(c.text);
+    NodeId node = rule(f.p());
+    ASSERT_TRUE(node) << c.text << ": " << f.pending_code();
+    EXPECT_EQ(f.shape(node), c.shape) << c.text;
+    EXPECT_EQ(f.p().token_count() - f.p().cursor(), c.left) << c.text;
+    EXPECT_TRUE(f.codes().empty()) << c.text;
+  }
+}
+
+TEST(NameRules, TypeMarks) {
+  expect_shapes(
+      {
+          {"integer", "integer"},
+          {"ieee.std_logic_1164.std_ulogic", "(sel (sel ieee std_logic_1164) std_ulogic)"},
+          {"t'base", "(attr t base)"},
+          {"t'image", "t", 2},
+          {"work.all", "work", 2},
+          {"p.t'subtype'element", "(attr (attr (sel p t) subtype) element)"},
+      },
+      type_mark);
+  Fixture keyword("signal");
+  EXPECT_FALSE(type_mark(keyword.p()));
+  EXPECT_EQ(keyword.pending_expected(), std::vector<std::string>{"type mark"});
+}
+
+TEST(NameRules, Signatures) {
+  expect_shapes(
+      {
+          {"[integer, bit return boolean]", "[ integer bit return boolean ]"},
+          {"[return boolean]", "[ return boolean ]"},
+          {"[]", "[ ]"},
+      },
+      signature);
+  Fixture stray("[integer bit]");
+  NodeId node = signature(stray.p());
+  ASSERT_TRUE(node);
+  EXPECT_EQ(stray.shape(node), "[ integer ]");
+  EXPECT_EQ(stray.codes(), std::vector<std::string>{"unexpected-token"});
+  EXPECT_EQ(stray.p().cursor(), stray.p().token_count());
+  const auto& payload =
+      std::get<vhdl_diagnostic::UnexpectedToken>(stray.builder().diagnostics()[0].diagnostic.payload);
+  std::vector<std::string> expected;
+  for (const auto& item : payload.expected) expected.push_back(item.text);
+  EXPECT_NE(std::find(expected.begin(), expected.end(), ","), expected.end());
+  EXPECT_NE(std::find(expected.begin(), expected.end(), "return"), expected.end());
+  EXPECT_NE(std::find(expected.begin(), expected.end(), "]"), expected.end());
+  EXPECT_TRUE(stray.p().construct_stack().empty());
+}
+
+TEST(NameRules, SelectedNamesAndOperatorSymbols) {
+  expect_shapes(
+      {
+          {"a", "a"},
+          {"ieee.std_logic_1164.all", "(sel (sel ieee std_logic_1164) all)"},
+          {"work.e(rtl)", "(sel work e)", 3},
+      },
+      selected_name);
+  Fixture invalid("work.\"foo\"");
+  NodeId node = selected_name(invalid.p());
+  ASSERT_TRUE(node);
+  EXPECT_EQ(invalid.codes(), std::vector<std::string>{"invalid-operator-symbol"});
+
+  Fixture not_operator("\"foo\"(a)");
+  EXPECT_FALSE(name(not_operator.p()));
+  EXPECT_EQ(not_operator.pending_expected(), std::vector<std::string>{"name"});
+}
+
+TEST(NameRules, FunctionCallsKeepTheirAssociations) {
+  expect_shapes(
+      {
+          {"f(x, y)", "(apply f x y)"},
+          {"f(p => x)", "(call f (=> p x))"},
+          {"a(i)", "(apply a i)"},
+          {"a(1 to 3)(2)", "(apply (slice a (1 to 3)) 2)"},
+      },
+      name);
+  for (const char* text : {"f(\"abc\" => x)", "f(a | b => x)", "f(p => others)", "f(others => x)"}) {
+    Fixture f(text);
+    NodeId node = name(f.p());
+    ASSERT_TRUE(node) << text;
+    EXPECT_EQ(f.codes(), std::vector<std::string>{"invalid-construct"}) << text;
+  }
+}
+
+TEST(MapRules, MapAspectsAndBindingIndications) {
+  expect_shapes(
+      {
+          {"use entity work.e(rtl)", "(binding (entity (sel work e) rtl) (generic) (port))"},
+          {"use entity work.e", "(binding (entity (sel work e)) (generic) (port))"},
+          {"use configuration work.c", "(binding (configuration (sel work c)) (generic) (port))"},
+          {"use open", "(binding open (generic) (port))"},
+          {"generic map (g => 1)", "(binding 0 (generic (=> g 1)) (port))"},
+          {"use entity e port map (a => b, c)", "(binding (entity e) (generic) (port (=> a b) (=> 0 c)))"},
+          {"use vunit v;", "(binding 0 (generic) (port))", 4},
+      },
+      binding_indication);
+
+  Fixture entity("use entity work.e(rtl)");
+  NodeId node = binding_indication(entity.p());
+  ASSERT_TRUE(node);
+  const auto& binding = entity.builder().node(node).get<vhdl_ast::BindingIndication>();
+  auto spans = entity.builder().designator_spans();
+  auto found = spans.find({binding.entity_aspect.value, ARCHITECTURE_SLOT});
+  ASSERT_NE(found, spans.end());
+  EXPECT_EQ(found->second, entity.p().token_span(6));
+
+  Fixture wrong("use foo");
+  EXPECT_FALSE(binding_indication(wrong.p()));
+  EXPECT_EQ(wrong.pending_expected(), (std::vector<std::string>{"`configuration`", "`entity`", "`open`"}));
+
+  Fixture no_map("port (a => b)");
+  EXPECT_FALSE(port_map_aspect(no_map.p()));
+  EXPECT_EQ(no_map.pending_expected(), std::vector<std::string>{"`map`"});
+  EXPECT_TRUE(no_map.p().construct_stack().empty());
+}
+
+TEST(MapRules, MapAspectItemsAreCheckedAsAssociations) {
+  Fixture bad("port map (a => others, b)");
+  auto list = port_map_aspect(bad.p());
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->size, 2u);
+  EXPECT_EQ(bad.shape((*list)[0]), "error");
+  EXPECT_EQ(bad.codes(), std::vector<std::string>{"invalid-construct"});
+
+  Fixture speculative("port map (a => others, b)");
+  Checkpoint checkpoint = speculative.p().begin_speculation();
+  EXPECT_FALSE(port_map_aspect(speculative.p()));
+  speculative.p().end_speculation(checkpoint, true);
+  EXPECT_EQ(speculative.pending_code(), "invalid-construct");
+  EXPECT_TRUE(speculative.codes().empty());
+}
+
+TEST(MapRules, ComponentSpecifications) {
+  expect_shapes(
+      {
+          {"all : comp", "(spec all : comp)"},
+          {"others : work.comp", "(spec others : (sel work comp))"},
+          {"u1, u2 : comp", "(spec  u1 u2 : comp)"},
+      },
+      component_specification);
+  Fixture missing("u1, : comp");
+  EXPECT_FALSE(component_specification(missing.p()));
+  EXPECT_EQ(missing.p().pending_position(), 2u);
+}
+
+}  // namespace
+}  // namespace vhdl_parser

@@ -1,0 +1,164 @@
+// Token sets and small helpers shared by the statement rules.
+#pragma once
+
+#include <optional>
+
+#include "session/names.h"
+#include "vhdl/ast/fields.h"
+#include "vhdl/parser/parser.h"
+#include "vhdl/parser/rules_declarations.h"
+#include "vhdl/parser/token_kind.h"
+
+namespace vhdl_parser::statement_sets {
+
+using K = TokenKind;
+
+// The kinds that can begin a sequential statement, plus the words that end a statement list.
+inline constexpr TokenSet STATEMENTS_FOLLOW{K::StringLiteral,
+                                            K::CharacterLiteral,
+                                            K::LeftParenthesis,
+                                            K::Identifier,
+                                            K::DoubleLess,
+                                            K::Assert,
+                                            K::Case,
+                                            K::Exit,
+                                            K::For,
+                                            K::If,
+                                            K::Loop,
+                                            K::Next,
+                                            K::Null,
+                                            K::Report,
+                                            K::Return,
+                                            K::Wait,
+                                            K::While,
+                                            K::With,
+                                            K::Else,
+                                            K::Elsif,
+                                            K::End,
+                                            K::When};
+
+// Where a broken block header part stops skipping.
+inline constexpr TokenSet BLOCK_HEADER_FOLLOW{
+    K::Alias,  K::Attribute, K::Begin,   K::Component, K::Constant,  K::Disconnect,
+    K::End,    K::File,      K::For,     K::Function,  K::Generic,   K::Group,
+    K::Impure, K::Is,        K::Package, K::Port,      K::Procedure, K::Pure,
+    K::Signal, K::Shared,    K::Subtype, K::Type,      K::Use,       K::Variable};
+
+// Where a broken map aspect of a block header stops skipping.
+inline constexpr TokenSet MAP_ASPECT_FOLLOW{
+    K::Alias,  K::Attribute, K::Begin,   K::Component, K::Constant, K::Disconnect, K::End,       K::File,
+    K::For,    K::Function,  K::Group,   K::Impure,    K::Package,  K::Port,       K::Procedure, K::Pure,
+    K::Signal, K::Shared,    K::Subtype, K::Type,      K::Use,      K::Variable};
+
+// The kinds that can begin a concurrent statement, and `end`.
+inline constexpr TokenSet CONCURRENT_BODY{K::StringLiteral,
+                                          K::CharacterLiteral,
+                                          K::LeftParenthesis,
+                                          K::Identifier,
+                                          K::DoubleLess,
+                                          K::Assert,
+                                          K::Block,
+                                          K::Case,
+                                          K::Component,
+                                          K::Configuration,
+                                          K::End,
+                                          K::Entity,
+                                          K::For,
+                                          K::If,
+                                          K::Postponed,
+                                          K::Process,
+                                          K::With};
+
+// What may follow the `generate` or `=>` that opens a generate body.
+inline constexpr TokenSet BODY_START{K::StringLiteral,
+                                     K::CharacterLiteral,
+                                     K::LeftParenthesis,
+                                     K::Identifier,
+                                     K::DoubleLess,
+                                     K::Alias,
+                                     K::Assert,
+                                     K::Attribute,
+                                     K::Begin,
+                                     K::Block,
+                                     K::Case,
+                                     K::Component,
+                                     K::Configuration,
+                                     K::Constant,
+                                     K::Disconnect,
+                                     K::Else,
+                                     K::Elsif,
+                                     K::End,
+                                     K::Entity,
+                                     K::File,
+                                     K::For,
+                                     K::Function,
+                                     K::Group,
+                                     K::If,
+                                     K::Impure,
+                                     K::Package,
+                                     K::Postponed,
+                                     K::Procedure,
+                                     K::Process,
+                                     K::Pure,
+                                     K::Signal,
+                                     K::Shared,
+                                     K::Subtype,
+                                     K::Type,
+                                     K::Use,
+                                     K::Variable,
+                                     K::When,
+                                     K::With};
+
+// Where a broken process sensitivity list stops skipping.
+inline constexpr TokenSet SENSITIVITY_RECOVERY{
+    K::Alias, K::Attribute, K::Begin,  K::Component, K::Constant, K::Disconnect, K::File,
+    K::For,   K::Function,  K::Group,  K::Impure,    K::Is,       K::Package,    K::Procedure,
+    K::Pure,  K::Signal,    K::Shared, K::Subtype,   K::Type,     K::Use,        K::Variable};
+
+// What may follow the `begin` of a process.
+inline constexpr TokenSet PROCESS_BODY{K::StringLiteral,
+                                       K::CharacterLiteral,
+                                       K::LeftParenthesis,
+                                       K::Identifier,
+                                       K::DoubleLess,
+                                       K::Assert,
+                                       K::Case,
+                                       K::Else,
+                                       K::Elsif,
+                                       K::End,
+                                       K::Exit,
+                                       K::For,
+                                       K::If,
+                                       K::Loop,
+                                       K::Next,
+                                       K::Null,
+                                       K::Report,
+                                       K::Return,
+                                       K::Wait,
+                                       K::When,
+                                       K::While,
+                                       K::With};
+
+inline constexpr TokenSet SEMICOLON{K::Semicolon};
+
+}  // namespace vhdl_parser::statement_sets
+
+namespace vhdl_parser {
+
+// The designator a statement node carries for its label.
+inline vhdl_ast::Designator label_designator(std::optional<names::Identifier> label) {
+  return label ? vhdl_ast::Designator::of(*label) : vhdl_ast::Designator::none();
+}
+
+// A failed optional part: outside speculation the pending failure is reported and the cursor skips from
+// `first` past the failure to a token of `follow`. Returns the diagnostic, or nothing under speculation.
+std::optional<DiagnosticIndex> report_part_failure(Parser& p, TokenIndex first, TokenSet follow);
+
+// Outside speculation reports a statement label missing before the cursor (naming the construct that
+// requires it) and returns the diagnostic; under speculation records that failure and returns nothing.
+std::optional<DiagnosticIndex> report_missing_label(Parser& p, ConstructId construct);
+
+// A closing name read after `end`, in the form the end checks take.
+EndLabel end_label_of(const EndName& closing);
+
+}  // namespace vhdl_parser
