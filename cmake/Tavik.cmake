@@ -14,7 +14,8 @@ endif()
 set(TAVIK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough
     -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  list(APPEND TAVIK_WARNINGS -Wno-maybe-uninitialized)
+  # GCC 12 reports false -Wrestrict and -Wmaybe-uninitialized warnings on std::string at -O2 and above.
+  list(APPEND TAVIK_WARNINGS -Wno-maybe-uninitialized -Wno-restrict)
 endif()
 
 if(TAVIK_SANITIZE)
