@@ -216,6 +216,38 @@ TEST(Driver, ReparseOneUnitAtAnOffset) {
             (Span{static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(text.size())}));
 }
 
+// Token soup: whatever the input, every unit is compacted, units are ordered and disjoint, and every Error
+// node refers to a diagnostic of its unit.
+TEST(Driver, RandomInputKeepsTheUnitInvariants) {
+  const std::vector<std::string> words = {"entity",  "package",  "is",    "end",
+                                          ";",       "(",        ")",     "x",
+                                          "library", "function", "\n",    "`corvane intrinsic now\n",
+                                          "[",       "'",        "\"s\"", "1"};
+  std::uint64_t state = 12345;
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) {
+      state = state * 6364136223846793005ull + 1442695040888963407ull;
+      text += words[(state >> 33) % words.size()];
+      text += ' ';
+    }
+    ParsedFile file = parse_text_with(text, round % 2 == 0, toy_unit);
+    std::uint32_t previous_end = 0;
+    for (const ParsedUnit& unit : file.units) {
+      EXPECT_GE(unit.span.start, previous_end) << text;
+      EXPECT_LE(unit.span.start, unit.span.end) << text;
+      previous_end = unit.span.end;
+      ASSERT_GT(unit.unit.size(), 0u) << text;
+      EXPECT_EQ(unit.unit.root(), NodeId::from_index(0));
+      for (const vhdl_ast::Node& node : unit.unit.nodes()) {
+        if (const auto* error = node.get_if<vhdl_ast::Error>()) {
+          EXPECT_LT(error->diagnostic.index(), unit.unit.diagnostics().size()) << text;
+        }
+      }
+    }
+  }
+}
+
 std::uint8_t intrinsic_of(const ParsedUnit& unit, std::size_t index) {
   return unit.unit.node(NodeId::from_index(index)).intrinsic();
 }

@@ -1,5 +1,6 @@
 // Parenthesised lists: element groups, index and record constraint groups, interface lists, bracketed lists,
 // a single expression in parentheses, and aggregates.
+#include <algorithm>
 #include <unordered_map>
 
 #include "vhdl/parser/delimited_list.h"
@@ -14,6 +15,7 @@ namespace {
 // Element groups read under speculation, by the index of their "(".
 struct GroupMemo final : SpeculationMemo {
   std::unordered_map<TokenIndex, DelimitedList<AssociationItem>> groups;
+  TokenIndex highest = 0;
 };
 
 GroupMemo& group_memo(Parser& p) {
@@ -47,7 +49,10 @@ std::optional<DelimitedList<AssociationItem>> parse_element_group(Parser& p) {
   TokenIndex open = p.cursor();
   if (p.speculation_memo()) {
     GroupMemo& memo = group_memo(p);
-    if (auto found = memo.groups.find(open); found != memo.groups.end()) {
+    if (!p.speculating() && open > memo.highest) {
+      // Outside speculation the parse has passed every remembered group: none can be read again.
+      memo.groups.clear();
+    } else if (auto found = memo.groups.find(open); found != memo.groups.end()) {
       p.set_cursor(found->second.end);
       return found->second;
     }
@@ -64,7 +69,11 @@ std::optional<DelimitedList<AssociationItem>> parse_element_group(Parser& p) {
     return item;
   };
   auto list = delimited_list(p, comma_list<AssociationItem>(), parse, error);
-  if (list && p.speculating()) group_memo(p).groups.insert_or_assign(open, *list);
+  if (list && p.speculating()) {
+    GroupMemo& memo = group_memo(p);
+    memo.groups.insert_or_assign(open, *list);
+    memo.highest = std::max(memo.highest, open);
+  }
   return list;
 }
 

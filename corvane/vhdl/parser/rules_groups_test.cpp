@@ -166,5 +166,72 @@ TEST(GroupRules, TrialParsesDoLinearWork) {
   }
 }
 
+TEST(GroupRules, GroupLeftOpenAtALineBreakEndsThere) {
+  Fixture f("(a, b\nx := 1;");
+  auto list = parse_element_group(f.p());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->elements.size(), 2u);
+  EXPECT_EQ(list->end, 4u);
+  EXPECT_TRUE(f.codes().empty());
+  // An error reported later where the group ended names the unclosed "(".
+  f.p().note_failure();
+  f.p().report_pending_failure();
+  EXPECT_EQ(f.codes(), std::vector<std::string>{"unclosed-delimiter"});
+}
+
+TEST(GroupRules, ExpressionInParentheses) {
+  Fixture f("(a + 1) x");
+  ExpressionInParentheses result = parse_expression_in_parentheses(f.p());
+  ASSERT_TRUE(result.node);
+  EXPECT_EQ(f.shape(result.node), "(+ a 1)");
+  EXPECT_EQ(result.open, 0u);
+  EXPECT_EQ(result.end, 5u);
+  EXPECT_EQ(f.p().cursor(), 5u);
+
+  Fixture stray("(a b) x");
+  ExpressionInParentheses repaired = parse_expression_in_parentheses(stray.p());
+  ASSERT_TRUE(repaired.node);
+  EXPECT_EQ(stray.codes(), std::vector<std::string>{"unexpected-token"});
+  EXPECT_EQ(stray.p().cursor(), 4u);
+
+  Fixture missing("a)");
+  EXPECT_FALSE(parse_expression_in_parentheses(missing.p()).node);
+  EXPECT_EQ(missing.pending_expected(), std::vector<std::string>{"`(`"});
+}
+
+TEST(GroupRules, InterfaceLists) {
+  struct Case {
+    const char* text;
+    std::uint32_t declarations;
+    std::vector<std::string> codes;
+  };
+  const std::vector<Case> cases = {
+      {"port (a : in bit; b : out bit)", 2, {}},
+      {"port (a, b : in bit)", 2, {}},
+      {"port (a : in bit; )", 2, {"unexpected-token"}},
+      {"port (a : in bit\n b : out bit)", 2, {"missing-token"}},
+      {"port (a : in bit := '0' b : out bit)", 2, {"missing-token"}},
+      {"port (a : in bit 5)", 1, {"unexpected-token"}},
+      {"port ()", 1, {"unexpected-token"}},
+  };
+  for (const Case& c : cases) {
+    Fixture f(c.text);
+    f.p().set_cursor(1);
+    auto list = parse_interface_list(f.p());
+    ASSERT_TRUE(list) << c.text;
+    EXPECT_EQ(list->size, c.declarations) << c.text;
+    EXPECT_EQ(f.codes(), c.codes) << c.text;
+    EXPECT_EQ(f.p().cursor(), f.p().token_count()) << c.text;
+  }
+
+  Fixture missing("port (a : in bit\n b : out bit)");
+  missing.p().set_cursor(1);
+  ASSERT_TRUE(parse_interface_list(missing.p()));
+  const auto& payload =
+      std::get<vhdl_diagnostic::MissingToken>(missing.builder().diagnostics()[0].diagnostic.payload);
+  EXPECT_EQ(payload.context, construct::INTERFACE_DECLARATION);
+  EXPECT_TRUE(missing.p().construct_stack().empty());
+}
+
 }  // namespace
 }  // namespace vhdl_parser

@@ -1,0 +1,15 @@
+// libFuzzer target: the VHDL file driver on arbitrary bytes.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "source/file.h"
+#include "vhdl/parser/driver.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  auto file = source::file::SourceFile::create("fuzz.vhd", std::span<const std::uint8_t>(data, size));
+  if (!file) return 0;
+  vhdl_parser::ParsedFile parsed = vhdl_parser::parse_file(**file, size % 2 == 0);
+  (void)parsed;
+  return 0;
+}
