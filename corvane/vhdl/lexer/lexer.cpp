@@ -22,6 +22,7 @@ constexpr std::uint8_t ascii_lower(std::uint8_t c) {
 // Byte classes of the hot loops.
 enum : std::uint8_t {
   WORD_BYTE = 1,    // ASCII letter, digit or "_"
+  LETTER_BYTE = 8,  // ASCII letter
   DIGITS_BYTE = 2,  // digit or "_"
   SPACE_BYTE = 4,   // tab, vertical tab, form feed, space
 };
@@ -32,6 +33,7 @@ constexpr std::array<std::uint8_t, 256> make_classes() {
     auto b = static_cast<std::uint8_t>(c);
     if (is_ascii_letter(b) || is_digit(b) || b == '_') t[c] |= WORD_BYTE;
     if (is_digit(b) || b == '_') t[c] |= DIGITS_BYTE;
+    if (is_ascii_letter(b)) t[c] |= LETTER_BYTE;
     if (b == '\t' || b == 0x0B || b == 0x0C || b == ' ') t[c] |= SPACE_BYTE;
   }
   return t;
@@ -189,16 +191,7 @@ constexpr WordTable make_word_table() {
 
 constexpr WordTable WORDS = make_word_table();
 
-}  // namespace
-
-bool eq_ignore_ascii_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (ascii_lower(byte_at(a, i)) != ascii_lower(byte_at(b, i))) return false;
-  return true;
-}
-
-LexemeKind keyword_kind(std::string_view word) {
+[[gnu::always_inline]] inline LexemeKind keyword_of(std::string_view word) {
   std::size_t len = word.size();
   if (len < 2 || len > 18) return K::Identifier;
   std::size_t h =
@@ -213,6 +206,63 @@ LexemeKind keyword_kind(std::string_view word) {
     if (j == len) return RESERVED[w].kind;
   }
 }
+
+// scan_word on the text from offset `at`.
+[[gnu::always_inline]] inline WordScan scan_word_at(std::string_view whole, std::size_t at, bool in_code,
+                                                    bool check_specials) {
+  std::string_view text(whole.data() + at, whole.size() - at);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::uint8_t c = byte_at(text, i);
+    if (CLASSES[c] & WORD_BYTE) {
+      ++i;
+    } else if (c >= 0x80 && i + 1 < text.size() && is_latin1_letter_pair(c, byte_at(text, i + 1))) {
+      i += 2;
+    } else {
+      break;
+    }
+  }
+  std::uint32_t length = narrow(i);
+  if (!check_specials) return {K::Identifier, length, true};
+  std::string_view word(text.data(), i);
+  if (in_code && i < text.size() && text[i] == '"' && i <= 2) {
+    std::uint8_t a = ascii_lower(byte_at(word, 0));
+    if (i == 1) {
+      switch (a) {
+        case 'b':
+          return {K::BaseB, length, false};
+        case 'o':
+          return {K::BaseO, length, false};
+        case 'x':
+          return {K::BaseX, length, false};
+        case 'd':
+          return {K::BaseD, length, false};
+        default:
+          break;
+      }
+    } else if (a == 'u' || a == 's') {
+      std::uint8_t b = ascii_lower(byte_at(word, 1));
+      int base = b == 'b' ? 0 : b == 'o' ? 1 : b == 'x' ? 2 : -1;
+      if (base >= 0) {
+        int first = a == 'u' ? static_cast<int>(K::BaseUB) : static_cast<int>(K::BaseSB);
+        return {static_cast<LexemeKind>(first + base), length, false};
+      }
+    }
+  }
+  LexemeKind kind = keyword_of(word);
+  return {kind, length, kind == K::Identifier || kind == K::All};
+}
+
+}  // namespace
+
+bool eq_ignore_ascii_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (ascii_lower(byte_at(a, i)) != ascii_lower(byte_at(b, i))) return false;
+  return true;
+}
+
+LexemeKind keyword_kind(std::string_view word) { return keyword_of(word); }
 
 bool starts_with_word(std::string_view text, std::string_view word) {
   std::size_t i = skip_blanks(text, 0);
@@ -290,46 +340,7 @@ std::string_view trim_unicode_whitespace(std::string_view text) {
 }
 
 WordScan scan_word(std::string_view text, bool in_code, bool check_specials) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::uint8_t c = byte_at(text, i);
-    if (CLASSES[c] & WORD_BYTE) {
-      ++i;
-    } else if (c >= 0x80 && i + 1 < text.size() && is_latin1_letter_pair(c, byte_at(text, i + 1))) {
-      i += 2;
-    } else {
-      break;
-    }
-  }
-  std::uint32_t length = narrow(i);
-  if (!check_specials) return {K::Identifier, length, true};
-  std::string_view word = text.substr(0, i);
-  if (in_code && i < text.size() && text[i] == '"' && i <= 2) {
-    std::uint8_t a = ascii_lower(byte_at(word, 0));
-    if (i == 1) {
-      switch (a) {
-        case 'b':
-          return {K::BaseB, length, false};
-        case 'o':
-          return {K::BaseO, length, false};
-        case 'x':
-          return {K::BaseX, length, false};
-        case 'd':
-          return {K::BaseD, length, false};
-        default:
-          break;
-      }
-    } else if (a == 'u' || a == 's') {
-      std::uint8_t b = ascii_lower(byte_at(word, 1));
-      int base = b == 'b' ? 0 : b == 'o' ? 1 : b == 'x' ? 2 : -1;
-      if (base >= 0) {
-        int first = a == 'u' ? static_cast<int>(K::BaseUB) : static_cast<int>(K::BaseSB);
-        return {static_cast<LexemeKind>(first + base), length, false};
-      }
-    }
-  }
-  LexemeKind kind = keyword_kind(word);
-  return {kind, length, kind == K::Identifier || kind == K::All};
+  return scan_word_at(text, 0, in_code, check_specials);
 }
 
 Lexer::Lexer(std::string_view text) : text_(text), next_non_ascii_(find_non_ascii(text, 0)) {}
@@ -349,14 +360,21 @@ void Lexer::lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line
   line_lexemes.push_back(0);
   // Lexemes are never empty and the text is under 4 GiB, so their count fits a LexemeIndex.
   Lexeme lexeme;
+  std::size_t count = 0;
+  std::size_t capacity = lexemes.capacity();
+  std::uint32_t line = 0;
   while (advance(lexeme)) {
-    if (lexemes.size() == lexemes.capacity()) util::reserve_by_density(lexemes, offset_, size, size + 1);
-    while (line_lexemes.size() <= lexeme.line) {
+    if (count == capacity) {
+      util::reserve_by_density(lexemes, offset_, size, size + 1);
+      capacity = lexemes.capacity();
+    }
+    for (; line != lexeme.line; ++line) {
       if (line_lexemes.size() == line_lexemes.capacity())
         util::reserve_by_density(line_lexemes, offset_, size, size + 2);
-      line_lexemes.push_back(static_cast<LexemeIndex>(lexemes.size()));
+      line_lexemes.push_back(static_cast<LexemeIndex>(count));
     }
     lexemes.push_back(lexeme);
+    ++count;
   }
   line_lexemes.push_back(static_cast<LexemeIndex>(lexemes.size()));
   util::trim_capacity(lexemes);
@@ -370,6 +388,14 @@ void Lexer::lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line
       return false;
     }
     Cut cut{K::Whitespace, 0};
+    if (mode_ == LexerMode::Normal) {  // by far the commonest mode
+      cut = normal();
+      if (cut.length != 0) {
+        out = emit(cut.kind, cut.length);
+        return true;
+      }
+      continue;
+    }
     switch (mode_) {
       case LexerMode::Normal:
         cut = normal();
@@ -475,6 +501,11 @@ void Lexer::lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line
     tick_allowed_ = false;
     return Cut{kind, length};
   };
+  if (CLASSES[c] & LETTER_BYTE) {  // the commonest case first
+    WordScan w = scan_word_at(s, i, true, previous_ != K::Tick);
+    tick_allowed_ = w.tick_allowed;
+    return {w.kind, w.length};
+  }
   switch (c) {
     case '\t':
     case 0x0B:
@@ -603,7 +634,7 @@ void Lexer::lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line
     return cleared(K::DecimalDigits, narrow(j - i));
   }
   if (letter_length(s, i) != 0) {
-    WordScan w = scan_word(s.substr(i), true, previous_ != K::Tick);
+    WordScan w = scan_word_at(s, i, true, previous_ != K::Tick);
     tick_allowed_ = w.tick_allowed;
     return {w.kind, w.length};
   }

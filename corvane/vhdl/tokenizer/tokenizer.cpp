@@ -1,5 +1,6 @@
 #include "vhdl/tokenizer/tokenizer.h"
 
+#include "util/capacity.h"
 #include "util/fatal.h"
 #include "vhdl/lexer/lexer.h"
 
@@ -16,7 +17,11 @@ using K = LexemeKind;
 // One past the last lexeme kind: what the look-ahead reads past the end of the array.
 constexpr LexemeKind END = static_cast<LexemeKind>(255);
 
-bool has_double_underscore(std::string_view s) { return s.find("__") != std::string_view::npos; }
+bool has_double_underscore(std::string_view s) {
+  for (std::size_t i = 1; i < s.size(); ++i)
+    if (s[i] == '_' && s[i - 1] == '_') return true;
+  return false;
+}
 
 bool bad_underscores(std::string_view digits) {
   return !digits.empty() && (digits.front() == '_' || digits.back() == '_' || has_double_underscore(digits));
@@ -25,16 +30,17 @@ bool bad_underscores(std::string_view digits) {
 class Tokenizer {
  public:
   explicit Tokenizer(const vhdl_lexer::Document& document)
-      : doc_(document), lexemes_(document.lexemes()), count_(lexemes_.size()) {
-    out_.tokens.reserve(count_ / 4 + 4);
-    out_.spans.reserve(count_ / 4 + 4);
+      : doc_(document), text_(document.text()), lexemes_(document.lexemes()), count_(lexemes_.size()) {
+    // At most one token per lexeme; pages of the unused part are never touched.
+    out_.tokens.reserve(util::initial_capacity(count_));
+    out_.spans.reserve(util::initial_capacity(count_));
   }
 
   TokenizerOutput run() {
     std::size_t h = 0;
     while (h < count_) h += step(h);
-    out_.tokens.shrink_to_fit();
-    out_.spans.shrink_to_fit();
+    util::trim_capacity(out_.tokens);
+    util::trim_capacity(out_.spans);
     out_.directives.shrink_to_fit();
     out_.diagnostics.shrink_to_fit();
     return std::move(out_);
@@ -42,7 +48,9 @@ class Tokenizer {
 
  private:
   LexemeKind kind(std::size_t i) const { return i < count_ ? lexemes_[i].kind : END; }
-  std::string_view text(std::size_t i) const { return i < count_ ? doc_.lexeme_text(lexemes_[i]) : ""; }
+  std::string_view text(std::size_t i) const {
+    return i < count_ ? text_.substr(lexemes_[i].offset, lexemes_[i].length) : std::string_view();
+  }
 
   // Number of lexemes right after h whose kind is a or b.
   std::size_t count_following(std::size_t h, LexemeKind a, LexemeKind b) const {
@@ -58,7 +66,12 @@ class Tokenizer {
 
   void push(Token token, std::size_t first, std::size_t n) {
     out_.tokens.push_back(token);
-    out_.spans.push_back(doc_.lexeme_span(first, n));
+    std::size_t last = first + n - 1;
+    if (n != 0 && last < count_)
+      out_.spans.push_back({static_cast<std::uint32_t>(lexemes_[first].offset),
+                            static_cast<std::uint32_t>(lexemes_[last].end())});
+    else
+      out_.spans.push_back(doc_.lexeme_span(first, n));
   }
 
   // A diagnostic over lexemes [first, first + n).
@@ -384,6 +397,7 @@ class Tokenizer {
   }
 
   const vhdl_lexer::Document& doc_;
+  std::string_view text_;
   std::span<const vhdl_lexer::Lexeme> lexemes_;
   std::size_t count_;
   TokenizerOutput out_;
