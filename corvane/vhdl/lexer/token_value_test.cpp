@@ -127,6 +127,40 @@ TEST(TokenValue, LargeDecimalBitStringConverts) {
   EXPECT_EQ(result->back(), '1');
 }
 
+TEST(TokenValue, DecimalBitStringWithoutLengthIsBounded) {
+  struct Case {
+    std::string digits;
+    std::variant<std::size_t, ValueError> expected;  // bit count or error
+  };
+  const std::vector<Case> cases = {
+      // 2^1048576 has 315 653 digits, starting 67411401254990734022: 7 * 10^315652 is over the bound,
+      // 10^315653 has too many digits; both fail without converting.
+      {"7" + std::string(315652, '0'), ValueError::LiteralOverflow},
+      {"6741140125499073402" + std::string(315634, '9'), ValueError::LiteralOverflow},
+      {"1" + std::string(315653, '0'), ValueError::LiteralOverflow},
+      {"4" + std::string(4000, '0'), std::size_t{13290}},
+      // Far over the bound: refused before converting.
+      {"1" + std::string(400000, '0'), ValueError::LiteralOverflow},
+      // Leading zeros add no bits.
+      {std::string(400000, '0') + "7", std::size_t{3}},
+      // Invalid content is still reported as such.
+      {std::string(400000, '9') + "A", ValueError::InvalidBitString},
+  };
+  for (const Case& c : cases) {
+    Document doc = single("D\"" + c.digits + "\"");
+    auto result = bit_string_literal_value(doc, doc.tokens()[0]);
+    std::string head = c.digits.substr(0, 8);
+    if (const auto* error = std::get_if<ValueError>(&c.expected)) {
+      ASSERT_FALSE(result.ok()) << head;
+      EXPECT_EQ(result.error(), *error) << head;
+      continue;
+    }
+    ASSERT_TRUE(result.ok()) << head;
+    EXPECT_EQ(result->size(), std::get<std::size_t>(c.expected)) << head;
+    EXPECT_EQ(result->front(), '1') << head;
+  }
+}
+
 TEST(TokenValue, IdentifiersAndStrings) {
   Document doc = vhdl_tokenizer::lex_and_tokenize("Abc \\a\\\\b\\ \\plain\\ \"x\"\"y\" \"\" 12");
   ASSERT_EQ(doc.tokens().size(), 6u);
