@@ -351,7 +351,7 @@ std::optional<Lexeme> Lexer::next() {
   return lexeme;
 }
 
-void Lexer::lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line_lexemes) {
+void Lexer::lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line_lexemes) __restrict {
   const std::size_t size = text_.size();
   // Enough for one lexeme per two bytes, which ordinary code stays well under; pages never written are never
   // touched, so the unused part costs address space only. Denser text grows at the density seen so far.
@@ -513,10 +513,12 @@ void Lexer::lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line
     case ' ': {
       std::size_t j = i + 1;
       while (j < s.size() && (CLASSES[byte_at(s, j)] & SPACE_BYTE)) ++j;
-      while (j < s.size()) {
-        std::uint32_t n = whitespace_length(s, j);
-        if (n == 0) break;
-        j += n;
+      if (j < s.size() && byte_at(s, j) == 0xC2) {  // a no-break space may continue the run
+        while (j < s.size()) {
+          std::uint32_t n = whitespace_length(s, j);
+          if (n == 0) break;
+          j += n;
+        }
       }
       return {K::Whitespace, narrow(j - i)};
     }
