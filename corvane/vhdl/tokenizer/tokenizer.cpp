@@ -1,5 +1,7 @@
 #include "vhdl/tokenizer/tokenizer.h"
 
+#include <array>
+
 #include "util/capacity.h"
 #include "util/fatal.h"
 #include "vhdl/lexer/lexer.h"
@@ -13,9 +15,24 @@ using vhdl_diagnostic::VhdlDiagnosticKind;
 using vhdl_lexer::LexemeKind;
 using vhdl_parser::TokenKind;
 using K = LexemeKind;
+using vhdl_lexer::LAST_RESERVED_WORD;
 
 // One past the last lexeme kind: what the look-ahead reads past the end of the array.
 constexpr LexemeKind END = static_cast<LexemeKind>(255);
+
+// For each lexeme kind: the token kind of a one-lexeme token with a fixed spelling (brackets, delimiters,
+// reserved words), or NO_TOKEN_KIND.
+constexpr std::array<std::uint8_t, 256> make_fixed_tokens() {
+  std::array<std::uint8_t, 256> t{};
+  for (auto& v : t) v = vhdl_parser::NO_TOKEN_KIND;
+  for (int k = static_cast<int>(K::LeftParenthesis); k <= static_cast<int>(K::RightBracket); ++k)
+    t[k] = static_cast<std::uint8_t>(k - 22);
+  for (int k = static_cast<int>(K::Plus); k <= static_cast<int>(LAST_RESERVED_WORD); ++k)
+    t[k] = static_cast<std::uint8_t>(k - 32);
+  return t;
+}
+
+constexpr std::array<std::uint8_t, 256> FIXED_TOKENS = make_fixed_tokens();
 
 bool has_double_underscore(std::string_view s) {
   for (std::size_t i = 1; i < s.size(); ++i)
@@ -38,7 +55,18 @@ class Tokenizer {
 
   TokenizerOutput run() {
     std::size_t h = 0;
-    while (h < count_) h += step(h);
+    // Layout lexemes and fixed spellings, most of all lexemes, take plain branches rather than the switch.
+    while (h < count_) {
+      LexemeKind k = lexemes_[h].kind;
+      if (k <= K::LineBreak) {
+        ++h;
+      } else if (std::uint8_t fixed_kind = FIXED_TOKENS[static_cast<std::uint8_t>(k)];
+                 fixed_kind != vhdl_parser::NO_TOKEN_KIND) {
+        h += fixed(static_cast<TokenKind>(fixed_kind), h);
+      } else {
+        h += step(h);
+      }
+    }
     util::trim_capacity(out_.tokens);
     util::trim_capacity(out_.spans);
     out_.directives.shrink_to_fit();
