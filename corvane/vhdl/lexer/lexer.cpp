@@ -506,24 +506,21 @@ void Lexer::lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line
     tick_allowed_ = w.tick_allowed;
     return {w.kind, w.length};
   }
-  switch (c) {
-    case '\t':
-    case 0x0B:
-    case 0x0C:
-    case ' ': {
-      std::size_t j = i + 1;
-      while (j < s.size() && (CLASSES[byte_at(s, j)] & SPACE_BYTE)) ++j;
-      if (j < s.size() && byte_at(s, j) == 0xC2) {  // a no-break space may continue the run
-        while (j < s.size()) {
-          std::uint32_t n = whitespace_length(s, j);
-          if (n == 0) break;
-          j += n;
-        }
+  // Then white space and line feeds, together four lexemes in ten: plain branches before the switch.
+  if (CLASSES[c] & SPACE_BYTE) {
+    std::size_t j = i + 1;
+    while (j < s.size() && (CLASSES[byte_at(s, j)] & SPACE_BYTE)) ++j;
+    if (j < s.size() && byte_at(s, j) == 0xC2) {  // a no-break space may continue the run
+      while (j < s.size()) {
+        std::uint32_t n = whitespace_length(s, j);
+        if (n == 0) break;
+        j += n;
       }
-      return {K::Whitespace, narrow(j - i)};
     }
-    case '\n':
-      return {K::LineBreak, 1};
+    return {K::Whitespace, narrow(j - i)};
+  }
+  if (c == '\n') return {K::LineBreak, 1};
+  switch (c) {
     case '\r':
       return {K::LineBreak, at(1) == '\n' ? 2u : 1u};
     case '"':
