@@ -4,6 +4,7 @@
 #include "vhdl/lexer/lexer.h"
 
 namespace vhdl_lexer {
+
 Document Document::create(std::string text) {
   TAVIK_ASSERT(text.size() <= 0xFFFFFFFFu, "documents are smaller than 4 GiB");
   Document doc;

@@ -55,11 +55,14 @@ class Tokenizer {
 
   TokenizerOutput run() {
     std::size_t h = 0;
-    // Layout lexemes and fixed spellings, most of all lexemes, take plain branches rather than the switch.
+    // Layout lexemes, names and fixed spellings, most of all lexemes, take plain branches rather than the
+    // switch.
     while (h < count_) {
       LexemeKind k = lexemes_[h].kind;
       if (k <= K::LineBreak) {
         ++h;
+      } else if (k == K::Identifier) {
+        h += identifier(h);
       } else if (std::uint8_t fixed_kind = FIXED_TOKENS[static_cast<std::uint8_t>(k)];
                  fixed_kind != vhdl_parser::NO_TOKEN_KIND) {
         h += fixed(static_cast<TokenKind>(fixed_kind), h);
@@ -187,17 +190,8 @@ class Tokenizer {
       case K::ExtendedIdentifierText:
       case K::ExtendedIdentifierEnd:
         return invalid(VhdlDiagnosticKind::UnterminatedLiteral, h, 1);
-      case K::Identifier: {
-        Token t;
-        t.kind = TokenKind::Identifier;
-        t.w1 = u32(h);
-        t.w2 = 1;
-        t.w3 = 1;
-        push(t, h, 1);
-        std::string_view s = text(h);
-        if (s.back() == '_' || has_double_underscore(s)) report(VhdlDiagnosticKind::InvalidIdentifier, h, 1);
-        return 1;
-      }
+      case K::Identifier:
+        return identifier(h);
       case K::DecimalDigits:
         return decimal(h);
       case K::BaseB:
@@ -240,6 +234,18 @@ class Tokenizer {
         return fixed(static_cast<TokenKind>(static_cast<std::uint8_t>(k) - 32), h);
     }
     util::fatal("every lexeme kind is handled");
+  }
+
+  std::size_t identifier(std::size_t h) {
+    Token t;
+    t.kind = TokenKind::Identifier;
+    t.w1 = u32(h);
+    t.w2 = 1;
+    t.w3 = 1;
+    push(t, h, 1);
+    std::string_view s = text(h);
+    if (s.back() == '_' || has_double_underscore(s)) report(VhdlDiagnosticKind::InvalidIdentifier, h, 1);
+    return 1;
   }
 
   std::size_t extended_identifier(std::size_t h) {
