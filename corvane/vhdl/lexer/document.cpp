@@ -4,32 +4,13 @@
 #include "vhdl/lexer/lexer.h"
 
 namespace vhdl_lexer {
-namespace {
-
-LexemeIndex to_index(std::size_t value) {
-  TAVIK_ASSERT(value <= 0xFFFFFFFFu, "lexeme count exceeds the range of `LexemeIndex`");
-  return static_cast<LexemeIndex>(value);
-}
-
-}  // namespace
 
 Document Document::create(std::string text) {
   TAVIK_ASSERT(text.size() <= 0xFFFFFFFFu, "documents are smaller than 4 GiB");
   Document doc;
   doc.text_ = std::move(text);
-  // The arrays grow geometrically: reserving for the worst case up front would cost several times the text.
-  doc.lexemes_.reserve(doc.text_.size() / 16 + 16);
-  doc.line_lexemes_.reserve(doc.text_.size() / 64 + 8);
-  doc.line_lexemes_.push_back(0);
   Lexer lexer(doc.text_);
-  while (std::optional<Lexeme> lexeme = lexer.next()) {
-    while (doc.line_lexemes_.size() <= lexeme->line)
-      doc.line_lexemes_.push_back(to_index(doc.lexemes_.size()));
-    doc.lexemes_.push_back(*lexeme);
-  }
-  doc.line_lexemes_.push_back(to_index(doc.lexemes_.size()));
-  doc.lexemes_.shrink_to_fit();
-  doc.line_lexemes_.shrink_to_fit();
+  lexer.lex_all(doc.lexemes_, doc.line_lexemes_);
   return doc;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "util/capacity.h"
 #include "util/fatal.h"
 
 namespace vhdl_lexer {
@@ -17,6 +18,36 @@ constexpr bool is_digit(std::uint8_t c) { return c >= '0' && c <= '9'; }
 constexpr std::uint8_t ascii_lower(std::uint8_t c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<std::uint8_t>(c | 0x20) : c;
 }
+
+// Byte classes of the hot loops.
+enum : std::uint8_t {
+  WORD_BYTE = 1,    // ASCII letter, digit or "_"
+  LETTER_BYTE = 8,  // ASCII letter
+  DIGITS_BYTE = 2,  // digit or "_"
+  SPACE_BYTE = 4,   // tab, vertical tab, form feed, space
+};
+
+constexpr std::array<std::uint8_t, 256> make_classes() {
+  std::array<std::uint8_t, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    auto b = static_cast<std::uint8_t>(c);
+    if (is_ascii_letter(b) || is_digit(b) || b == '_') t[c] |= WORD_BYTE;
+    if (is_digit(b) || b == '_') t[c] |= DIGITS_BYTE;
+    if (is_ascii_letter(b)) t[c] |= LETTER_BYTE;
+    if (b == '\t' || b == 0x0B || b == 0x0C || b == ' ') t[c] |= SPACE_BYTE;
+  }
+  return t;
+}
+
+constexpr std::array<std::uint8_t, 256> CLASSES = make_classes();
+
+constexpr std::array<std::uint8_t, 256> make_lower() {
+  std::array<std::uint8_t, 256> t{};
+  for (int c = 0; c < 256; ++c) t[c] = ascii_lower(static_cast<std::uint8_t>(c));
+  return t;
+}
+
+constexpr std::array<std::uint8_t, 256> LOWER = make_lower();
 
 // Latin-1 letter encoded as C3 xx (U+00C0-U+00FF without U+00D7 and U+00F7).
 constexpr bool is_latin1_letter_pair(std::uint8_t lead, std::uint8_t next) {
@@ -74,8 +105,17 @@ std::uint32_t whitespace_length(std::string_view s, std::size_t i) {
 
 constexpr bool is_line_end(std::uint8_t c) { return c >= 0x0A && c <= 0x0D; }
 
-// Index of the first LF, VT, FF or CR at or after i, or the text length.
+// Index of the first LF, VT, FF or CR at or after i, or the text length. Eight bytes at a time while
+// none is below 0x20.
 std::size_t find_line_end(std::string_view s, std::size_t i) {
+  constexpr std::uint64_t ONES = 0x0101010101010101ull;
+  constexpr std::uint64_t HIGHS = 0x8080808080808080ull;
+  while (i + 8 <= s.size()) {
+    std::uint64_t block;
+    std::memcpy(&block, s.data() + i, 8);
+    if (((block - ONES * 0x20) & ~block & HIGHS) != 0) break;
+    i += 8;
+  }
   while (i < s.size() && !is_line_end(byte_at(s, i))) ++i;
   return i;
 }
@@ -92,6 +132,18 @@ std::size_t skip_blanks(std::string_view s, std::size_t i) {
 std::uint32_t narrow(std::size_t length) {
   TAVIK_ASSERT(length <= 0xFFFFFFFFu, "A single lexeme may not exceed 4 GiB.");
   return static_cast<std::uint32_t>(length);
+}
+
+// Index of the first byte >= 0x80 at or after i, or the text length. Eight bytes at a time.
+std::size_t find_non_ascii(std::string_view s, std::size_t i) {
+  while (i + 8 <= s.size()) {
+    std::uint64_t block;
+    std::memcpy(&block, s.data() + i, 8);
+    if (block & 0x8080808080808080ull) break;
+    i += 8;
+  }
+  while (i < s.size() && byte_at(s, i) < 0x80) ++i;
+  return i;
 }
 
 std::uint64_t count_characters(std::string_view s) {
@@ -112,29 +164,94 @@ constexpr std::array<Word, 115> RESERVED = {{
 #undef X
 }};
 
-struct Buckets {
-  // For (length, letter): the first index into `order` and the count.
-  std::array<std::array<std::uint8_t, 26>, 19> first{};
-  std::array<std::array<std::uint8_t, 26>, 19> count{};
-  std::array<std::uint8_t, 115> order{};
-};
+// Open-addressing table of the reserved words, hashed on length, first, second and last letters (lower case).
+constexpr std::size_t WORD_SLOTS = 512;
+constexpr std::uint8_t EMPTY_SLOT = 0xFF;
 
-constexpr Buckets make_buckets() {
-  Buckets b;
-  std::uint8_t next = 0;
-  for (std::size_t len = 2; len <= 18; ++len)
-    for (std::size_t letter = 0; letter < 26; ++letter) {
-      b.first[len][letter] = next;
-      for (std::size_t w = 0; w < RESERVED.size(); ++w)
-        if (RESERVED[w].text.size() == len && static_cast<std::size_t>(RESERVED[w].text[0] - 'a') == letter) {
-          b.order[next++] = static_cast<std::uint8_t>(w);
-          ++b.count[len][letter];
-        }
-    }
-  return b;
+constexpr std::size_t word_hash(std::size_t len, std::uint8_t first, std::uint8_t second, std::uint8_t last) {
+  return (len * 97 + first * 31 + second * 7 + last * 3) & (WORD_SLOTS - 1);
 }
 
-constexpr Buckets BUCKETS = make_buckets();
+struct WordTable {
+  std::array<std::uint8_t, WORD_SLOTS> slot{};  // index into RESERVED or EMPTY_SLOT
+};
+
+constexpr WordTable make_word_table() {
+  WordTable t;
+  for (auto& s : t.slot) s = EMPTY_SLOT;
+  for (std::size_t w = 0; w < RESERVED.size(); ++w) {
+    std::string_view text = RESERVED[w].text;
+    std::size_t h = word_hash(text.size(), static_cast<std::uint8_t>(text[0]),
+                              static_cast<std::uint8_t>(text[1]), static_cast<std::uint8_t>(text.back()));
+    while (t.slot[h] != EMPTY_SLOT) h = (h + 1) & (WORD_SLOTS - 1);
+    t.slot[h] = static_cast<std::uint8_t>(w);
+  }
+  return t;
+}
+
+constexpr WordTable WORDS = make_word_table();
+
+[[gnu::always_inline]] inline LexemeKind keyword_of(std::string_view word) {
+  std::size_t len = word.size();
+  if (len < 2 || len > 18) return K::Identifier;
+  std::size_t h =
+      word_hash(len, LOWER[byte_at(word, 0)], LOWER[byte_at(word, 1)], LOWER[byte_at(word, len - 1)]);
+  for (;; h = (h + 1) & (WORD_SLOTS - 1)) {
+    std::uint8_t w = WORDS.slot[h];
+    if (w == EMPTY_SLOT) return K::Identifier;
+    std::string_view text = RESERVED[w].text;
+    if (text.size() != len) continue;
+    std::size_t j = 0;
+    while (j < len && LOWER[byte_at(word, j)] == static_cast<std::uint8_t>(text[j])) ++j;
+    if (j == len) return RESERVED[w].kind;
+  }
+}
+
+// scan_word on the text from offset `at`.
+[[gnu::always_inline]] inline WordScan scan_word_at(std::string_view whole, std::size_t at, bool in_code,
+                                                    bool check_specials) {
+  std::string_view text(whole.data() + at, whole.size() - at);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::uint8_t c = byte_at(text, i);
+    if (CLASSES[c] & WORD_BYTE) {
+      ++i;
+    } else if (c >= 0x80 && i + 1 < text.size() && is_latin1_letter_pair(c, byte_at(text, i + 1))) {
+      i += 2;
+    } else {
+      break;
+    }
+  }
+  std::uint32_t length = narrow(i);
+  if (!check_specials) return {K::Identifier, length, true};
+  std::string_view word(text.data(), i);
+  if (in_code && i < text.size() && text[i] == '"' && i <= 2) {
+    std::uint8_t a = ascii_lower(byte_at(word, 0));
+    if (i == 1) {
+      switch (a) {
+        case 'b':
+          return {K::BaseB, length, false};
+        case 'o':
+          return {K::BaseO, length, false};
+        case 'x':
+          return {K::BaseX, length, false};
+        case 'd':
+          return {K::BaseD, length, false};
+        default:
+          break;
+      }
+    } else if (a == 'u' || a == 's') {
+      std::uint8_t b = ascii_lower(byte_at(word, 1));
+      int base = b == 'b' ? 0 : b == 'o' ? 1 : b == 'x' ? 2 : -1;
+      if (base >= 0) {
+        int first = a == 'u' ? static_cast<int>(K::BaseUB) : static_cast<int>(K::BaseSB);
+        return {static_cast<LexemeKind>(first + base), length, false};
+      }
+    }
+  }
+  LexemeKind kind = keyword_of(word);
+  return {kind, length, kind == K::Identifier || kind == K::All};
+}
 
 }  // namespace
 
@@ -145,26 +262,7 @@ bool eq_ignore_ascii_case(std::string_view a, std::string_view b) {
   return true;
 }
 
-LexemeKind keyword_kind(std::string_view word) {
-  std::size_t len = word.size();
-  if (len < 2 || len > 18) return K::Identifier;
-  std::uint8_t first = ascii_lower(byte_at(word, 0));
-  if (first < 'a' || first > 'z') return K::Identifier;
-  std::size_t letter = first - 'a';
-  std::uint8_t start = BUCKETS.first[len][letter];
-  std::uint8_t count = BUCKETS.count[len][letter];
-  for (std::uint8_t i = 0; i < count; ++i) {
-    const Word& w = RESERVED[BUCKETS.order[start + i]];
-    bool same = true;
-    for (std::size_t j = 1; j < len; ++j)
-      if (ascii_lower(byte_at(word, j)) != static_cast<std::uint8_t>(w.text[j])) {
-        same = false;
-        break;
-      }
-    if (same) return w.kind;
-  }
-  return K::Identifier;
-}
+LexemeKind keyword_kind(std::string_view word) { return keyword_of(word); }
 
 bool starts_with_word(std::string_view text, std::string_view word) {
   std::size_t i = skip_blanks(text, 0);
@@ -242,73 +340,62 @@ std::string_view trim_unicode_whitespace(std::string_view text) {
 }
 
 WordScan scan_word(std::string_view text, bool in_code, bool check_specials) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::uint8_t c = byte_at(text, i);
-    if (c < 0x80) {
-      if (!(is_ascii_letter(c) || is_digit(c) || c == '_')) break;
-      ++i;
-    } else if (i + 1 < text.size() && is_latin1_letter_pair(c, byte_at(text, i + 1))) {
-      i += 2;
-    } else {
-      break;
-    }
-  }
-  std::uint32_t length = narrow(i);
-  if (!check_specials) return {K::Identifier, length, true};
-  std::string_view word = text.substr(0, i);
-  if (in_code && i < text.size() && text[i] == '"' && i <= 2) {
-    std::uint8_t a = ascii_lower(byte_at(word, 0));
-    if (i == 1) {
-      switch (a) {
-        case 'b':
-          return {K::BaseB, length, false};
-        case 'o':
-          return {K::BaseO, length, false};
-        case 'x':
-          return {K::BaseX, length, false};
-        case 'd':
-          return {K::BaseD, length, false};
-        default:
-          break;
-      }
-    } else if (a == 'u' || a == 's') {
-      std::uint8_t b = ascii_lower(byte_at(word, 1));
-      int base = b == 'b' ? 0 : b == 'o' ? 1 : b == 'x' ? 2 : -1;
-      if (base >= 0) {
-        int first = a == 'u' ? static_cast<int>(K::BaseUB) : static_cast<int>(K::BaseSB);
-        return {static_cast<LexemeKind>(first + base), length, false};
-      }
-    }
-  }
-  LexemeKind kind = keyword_kind(word);
-  return {kind, length, kind == K::Identifier || kind == K::All};
+  return scan_word_at(text, 0, in_code, check_specials);
 }
 
-Lexer::Lexer(std::string_view text) : text_(text) {
-  bool ascii = true;
-  std::size_t i = 0;
-  // Eight bytes at a time, then the tail.
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t block;
-    std::memcpy(&block, text.data() + i, 8);
-    if (block & 0x8080808080808080ull) {
-      ascii = false;
-      break;
-    }
-  }
-  for (; ascii && i < text.size(); ++i)
-    if (byte_at(text, i) >= 0x80) ascii = false;
-  ascii_ = ascii;
-}
+Lexer::Lexer(std::string_view text) : text_(text), next_non_ascii_(find_non_ascii(text, 0)) {}
 
 std::optional<Lexeme> Lexer::next() {
+  Lexeme lexeme;
+  if (!advance(lexeme)) return std::nullopt;
+  return lexeme;
+}
+
+void Lexer::lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line_lexemes) __restrict {
+  const std::size_t size = text_.size();
+  // Enough for one lexeme per two bytes, which ordinary code stays well under; pages never written are never
+  // touched, so the unused part costs address space only. Denser text grows at the density seen so far.
+  lexemes.reserve(util::initial_capacity(size / 2 + 64));
+  line_lexemes.reserve(util::initial_capacity(size / 16 + 64));
+  line_lexemes.push_back(0);
+  // Lexemes are never empty and the text is under 4 GiB, so their count fits a LexemeIndex.
+  Lexeme lexeme;
+  std::size_t count = 0;
+  std::size_t capacity = lexemes.capacity();
+  std::uint32_t line = 0;
+  while (advance(lexeme)) {
+    if (count == capacity) {
+      util::reserve_by_density(lexemes, offset_, size, size + 1);
+      capacity = lexemes.capacity();
+    }
+    for (; line != lexeme.line; ++line) {
+      if (line_lexemes.size() == line_lexemes.capacity())
+        util::reserve_by_density(line_lexemes, offset_, size, size + 2);
+      line_lexemes.push_back(static_cast<LexemeIndex>(count));
+    }
+    lexemes.push_back(lexeme);
+    ++count;
+  }
+  line_lexemes.push_back(static_cast<LexemeIndex>(lexemes.size()));
+  util::trim_capacity(lexemes);
+  util::trim_capacity(line_lexemes);
+}
+
+[[gnu::always_inline]] inline bool Lexer::advance(Lexeme& out) {
   for (;;) {
     if (offset_ >= text_.size()) {
       mode_ = LexerMode::Normal;
-      return std::nullopt;
+      return false;
     }
     Cut cut{K::Whitespace, 0};
+    if (mode_ == LexerMode::Normal) {  // by far the commonest mode
+      cut = normal();
+      if (cut.length != 0) {
+        out = emit(cut.kind, cut.length);
+        return true;
+      }
+      continue;
+    }
     switch (mode_) {
       case LexerMode::Normal:
         cut = normal();
@@ -361,13 +448,16 @@ std::optional<Lexeme> Lexer::next() {
         cut = protected_envelope();
         break;
     }
-    if (cut.length != 0) return emit(cut.kind, cut.length);
+    if (cut.length != 0) {
+      out = emit(cut.kind, cut.length);
+      return true;
+    }
   }
 }
 
-Lexeme Lexer::emit(LexemeKind kind, std::uint32_t length) {
+[[gnu::always_inline]] inline Lexeme Lexer::emit(LexemeKind kind, std::uint32_t length) {
   Lexeme lexeme{offset_, length, line_, column_, kind};
-  std::string_view piece = text_.substr(offset_, length);
+  std::string_view piece(text_.data() + offset_, length);
   offset_ += length;
   if (kind == K::LineBreak) {
     ++line_;
@@ -384,22 +474,25 @@ Lexeme Lexer::emit(LexemeKind kind, std::uint32_t length) {
       }
     }
     if (breaks == 0) {
-      column_ += static_cast<std::uint32_t>(ascii_ ? length : count_characters(piece));
+      column_ += static_cast<std::uint32_t>(count_characters(piece));
     } else {
       line_ += breaks;
-      std::string_view tail = piece.substr(last_end);
-      std::uint64_t chars = ascii_ ? tail.size() : count_characters(tail);
+      std::uint64_t chars = count_characters(piece.substr(last_end));
       TAVIK_ASSERT(chars <= 0xFFFFFFFFu, "A single line may not exceed 4 GiB characters.");
       column_ = static_cast<std::uint32_t>(chars);
     }
+    if (offset_ > next_non_ascii_) next_non_ascii_ = find_non_ascii(text_, offset_);
+  } else if (offset_ <= next_non_ascii_) {
+    column_ += length;  // ASCII: one character per byte
   } else {
-    column_ += ascii_ ? length : static_cast<std::uint32_t>(count_characters(piece));
+    column_ += static_cast<std::uint32_t>(count_characters(piece));
+    next_non_ascii_ = find_non_ascii(text_, offset_);
   }
   previous_ = kind;
   return lexeme;
 }
 
-Lexer::Cut Lexer::normal() {
+[[gnu::always_inline]] inline Lexer::Cut Lexer::normal() {
   std::string_view s = text_;
   std::size_t i = offset_;
   std::uint8_t c = byte_at(s, i);
@@ -408,21 +501,26 @@ Lexer::Cut Lexer::normal() {
     tick_allowed_ = false;
     return Cut{kind, length};
   };
-  switch (c) {
-    case '\t':
-    case 0x0B:
-    case 0x0C:
-    case ' ': {
-      std::size_t j = i;
+  if (CLASSES[c] & LETTER_BYTE) {  // the commonest case first
+    WordScan w = scan_word_at(s, i, true, previous_ != K::Tick);
+    tick_allowed_ = w.tick_allowed;
+    return {w.kind, w.length};
+  }
+  // Then white space and line feeds, together four lexemes in ten: plain branches before the switch.
+  if (CLASSES[c] & SPACE_BYTE) {
+    std::size_t j = i + 1;
+    while (j < s.size() && (CLASSES[byte_at(s, j)] & SPACE_BYTE)) ++j;
+    if (j < s.size() && byte_at(s, j) == 0xC2) {  // a no-break space may continue the run
       while (j < s.size()) {
         std::uint32_t n = whitespace_length(s, j);
         if (n == 0) break;
         j += n;
       }
-      return {K::Whitespace, narrow(j - i)};
     }
-    case '\n':
-      return {K::LineBreak, 1};
+    return {K::Whitespace, narrow(j - i)};
+  }
+  if (c == '\n') return {K::LineBreak, 1};
+  switch (c) {
     case '\r':
       return {K::LineBreak, at(1) == '\n' ? 2u : 1u};
     case '"':
@@ -530,12 +628,12 @@ Lexer::Cut Lexer::normal() {
   }
   if (is_digit(c)) {
     std::size_t j = i + 1;
-    while (j < s.size() && (is_digit(byte_at(s, j)) || s[j] == '_')) ++j;
+    while (j < s.size() && (CLASSES[byte_at(s, j)] & DIGITS_BYTE)) ++j;
     if (j < s.size() && (s[j] | 0x20) == 'e') mode_ = LexerMode::Exponent;
     return cleared(K::DecimalDigits, narrow(j - i));
   }
   if (letter_length(s, i) != 0) {
-    WordScan w = scan_word(s.substr(i), true, previous_ != K::Tick);
+    WordScan w = scan_word_at(s, i, true, previous_ != K::Tick);
     tick_allowed_ = w.tick_allowed;
     return {w.kind, w.length};
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "vhdl/lexer/lexeme.h"
 
@@ -49,6 +50,13 @@ class Lexer {
   Cut based_body();
   Cut protected_envelope();
   Lexeme emit(LexemeKind kind, std::uint32_t length);
+  // The next lexeme into `out`; false at the end of the text. next() and lex_all share it.
+  bool advance(Lexeme& out);
+
+  friend class Document;
+  // Lexes the rest of the text into the arrays, with the line table rule of Document::line_lexemes.
+  // The lexer's own fields are not aliased by the arrays (so they may stay in registers).
+  void lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line_lexemes) __restrict;
 
   std::string_view text_;
   std::uint64_t offset_ = 0;
@@ -57,7 +65,7 @@ class Lexer {
   LexemeKind previous_ = LexemeKind::Whitespace;
   LexerMode mode_ = LexerMode::Normal;
   bool tick_allowed_ = false;
-  bool ascii_ = false;
+  std::uint64_t next_non_ascii_ = 0;  // offset of the first byte >= 0x80 at or after offset_, or the size
   bool protect_seen_ = false;
 };
 

@@ -103,6 +103,23 @@ std::string decimal_to_binary(std::string_view digits) {
   return out;
 }
 
+// Decimal digits of 2^MAX_BIT_STRING_LENGTH, the least value with more bits than the bound: their count
+// and the first twenty.
+constexpr std::size_t BOUND_DIGITS = 315653;
+constexpr std::string_view BOUND_PREFIX = "67411401254990734022";
+
+// Whether the value of a decimal digit string has more than MAX_BIT_STRING_LENGTH bits, decided from its
+// digit count and leading digits; nothing when those equal the bound's (only converting can tell).
+std::optional<bool> exceeds_bit_bound_by_digits(std::string_view digits) {
+  std::size_t significant = digits.find_first_not_of('0');
+  if (significant == std::string_view::npos) return false;
+  std::string_view value = digits.substr(significant);
+  if (value.size() != BOUND_DIGITS) return value.size() > BOUND_DIGITS;
+  int order = value.substr(0, BOUND_PREFIX.size()).compare(BOUND_PREFIX);
+  if (order == 0) return std::nullopt;
+  return order > 0;
+}
+
 // Splits the content into characters (UTF-8 sequences), dropping underscores; nothing on a misplaced one.
 std::optional<std::vector<std::string_view>> content_characters(std::string_view content) {
   std::vector<std::string_view> chars;
@@ -312,7 +329,12 @@ util::Result<std::string, ValueError> bit_string_literal_value(const Document& d
         if (significant != std::string::npos && (digits.size() - significant - 1) * 3 > *length)
           return util::Err(ValueError::InvalidBitString);
       }
+      // Without a length the result is held to the same bound, checked before converting (whose time grows
+      // with the square of the digits) unless the leading digits are the bound's.
+      if (!length && exceeds_bit_bound_by_digits(digits).value_or(false))
+        return util::Err(ValueError::LiteralOverflow);
       bits = decimal_to_binary(digits);
+      if (!length && bits.size() > MAX_BIT_STRING_LENGTH) return util::Err(ValueError::LiteralOverflow);
       break;
     }
   }

@@ -127,6 +127,48 @@ TEST(TokenValue, LargeDecimalBitStringConverts) {
   EXPECT_EQ(result->back(), '1');
 }
 
+// `before`, then `count` copies of `fill`, then `after`.
+std::string run_of(std::string_view before, std::size_t count, char fill, std::string_view after) {
+  std::string text(before);
+  text.append(count, fill);
+  text.append(after);
+  return text;
+}
+
+TEST(TokenValue, DecimalBitStringWithoutLengthIsBounded) {
+  struct Case {
+    std::string digits;
+    std::variant<std::size_t, ValueError> expected;  // bit count or error
+  };
+  const std::vector<Case> cases = {
+      // 2^1048576 has 315 653 digits, starting 67411401254990734022: 7 * 10^315652 is over the bound,
+      // 10^315653 has too many digits; both fail without converting.
+      {run_of("7", 315652, '0', ""), ValueError::LiteralOverflow},
+      {run_of("6741140125499073402", 315634, '9', ""), ValueError::LiteralOverflow},
+      {run_of("1", 315653, '0', ""), ValueError::LiteralOverflow},
+      {run_of("4", 4000, '0', ""), std::size_t{13290}},
+      // Far over the bound: refused before converting.
+      {run_of("1", 400000, '0', ""), ValueError::LiteralOverflow},
+      // Leading zeros add no bits.
+      {run_of("", 400000, '0', "7"), std::size_t{3}},
+      // Invalid content is still reported as such.
+      {run_of("", 400000, '9', "A"), ValueError::InvalidBitString},
+  };
+  for (const Case& c : cases) {
+    Document doc = single(run_of("D\"", 0, ' ', c.digits) + '"');
+    auto result = bit_string_literal_value(doc, doc.tokens()[0]);
+    std::string head = c.digits.substr(0, 8);
+    if (const auto* error = std::get_if<ValueError>(&c.expected)) {
+      ASSERT_FALSE(result.ok()) << head;
+      EXPECT_EQ(result.error(), *error) << head;
+      continue;
+    }
+    ASSERT_TRUE(result.ok()) << head;
+    EXPECT_EQ(result->size(), std::get<std::size_t>(c.expected)) << head;
+    EXPECT_EQ(result->front(), '1') << head;
+  }
+}
+
 TEST(TokenValue, IdentifiersAndStrings) {
   Document doc = vhdl_tokenizer::lex_and_tokenize("Abc \\a\\\\b\\ \\plain\\ \"x\"\"y\" \"\" 12");
   ASSERT_EQ(doc.tokens().size(), 6u);

@@ -1,6 +1,7 @@
 #include "vhdl/parser/bracket_table.h"
 
 #include <algorithm>
+#include <array>
 
 #include "vhdl/lexer/document.h"
 #include "vhdl/parser/token_kind.h"
@@ -21,6 +22,24 @@ constexpr TokenSet FORCE_CLOSING = {
     T::Library,    T::Loop,    T::Next,   T::Postponed, T::Process,    T::Protected, T::Record,
     T::Reject,     T::Release, T::Report, T::Select,    T::Severity,   T::Then,      T::Transport,
     T::Unaffected, T::Use,     T::Wait,   T::When,      T::While,      T::With};
+
+// What the scan does at a token, by kind.
+enum class Action : std::uint8_t { None, Open, Close, StatementEnd, ForceClose, UnitHead };
+
+constexpr std::array<Action, 256> make_actions() {
+  std::array<Action, 256> actions{};
+  for (int k = 0; k < TOKEN_KIND_COUNT; ++k)
+    if (FORCE_CLOSING.contains(static_cast<T>(k))) actions[k] = Action::ForceClose;
+  for (T k : {T::LeftParenthesis, T::LeftBracket}) actions[static_cast<std::uint8_t>(k)] = Action::Open;
+  for (T k : {T::RightParenthesis, T::RightBracket}) actions[static_cast<std::uint8_t>(k)] = Action::Close;
+  for (T k : {T::Semicolon, T::Is}) actions[static_cast<std::uint8_t>(k)] = Action::StatementEnd;
+  for (T k : {T::Architecture, T::Configuration, T::Entity, T::Package})
+    actions[static_cast<std::uint8_t>(k)] = Action::UnitHead;
+  return actions;
+}
+
+// Most tokens (names, operators, most reserved words) need nothing: one table look-up passes them.
+constexpr std::array<Action, 256> ACTIONS = make_actions();
 
 class Scan {
  public:
@@ -63,16 +82,18 @@ class Scan {
 
   void visit(std::uint32_t i) {
     T k = tokens_[i].kind;
-    switch (k) {
-      case T::LeftParenthesis:
-      case T::LeftBracket: {
+    Action action = ACTIONS[static_cast<std::uint8_t>(k)];
+    if (action == Action::None) return;
+    switch (action) {
+      case Action::None:
+        return;
+      case Action::Open: {
         bool paren = k == T::LeftParenthesis;
         (paren ? parens_ : brackets_).push_back(static_cast<std::uint32_t>(stack_.size()));
         stack_.push_back({i, paren});
         return;
       }
-      case T::RightParenthesis:
-      case T::RightBracket: {
+      case Action::Close: {
         std::vector<std::uint32_t>& openers = k == T::RightParenthesis ? parens_ : brackets_;
         if (openers.empty()) {
           parts_->unmatched_closers.push_back(i);
@@ -87,8 +108,7 @@ class Scan {
         parts_->partners[i] = o;
         return;
       }
-      case T::Semicolon:
-      case T::Is: {
+      case Action::StatementEnd: {
         for (std::size_t p = stack_.size(); p-- > 0;) {
           if (stack_[p].parenthesis && opens_interface_list(stack_[p].token)) {
             force_close(p + 1, i);
@@ -98,14 +118,13 @@ class Scan {
         force_close(0, i);
         return;
       }
-      default:
-        break;
+      case Action::ForceClose:
+        force_close(0, i);
+        return;
+      case Action::UnitHead:
+        if (!stack_.empty() && is(i + 1, T::Identifier) && starts_unit_head(i)) force_close(0, i);
+        return;
     }
-    if (FORCE_CLOSING.contains(k)) {
-      force_close(0, i);
-      return;
-    }
-    if (!stack_.empty() && is(i + 1, T::Identifier) && starts_unit_head(i)) force_close(0, i);
   }
 
   bool opens_interface_list(std::uint32_t o) const {

@@ -1,5 +1,8 @@
 #include "vhdl/tokenizer/tokenizer.h"
 
+#include <array>
+
+#include "util/capacity.h"
 #include "util/fatal.h"
 #include "vhdl/lexer/lexer.h"
 
@@ -12,11 +15,30 @@ using vhdl_diagnostic::VhdlDiagnosticKind;
 using vhdl_lexer::LexemeKind;
 using vhdl_parser::TokenKind;
 using K = LexemeKind;
+using vhdl_lexer::LAST_RESERVED_WORD;
 
 // One past the last lexeme kind: what the look-ahead reads past the end of the array.
 constexpr LexemeKind END = static_cast<LexemeKind>(255);
 
-bool has_double_underscore(std::string_view s) { return s.find("__") != std::string_view::npos; }
+// For each lexeme kind: the token kind of a one-lexeme token with a fixed spelling (brackets, delimiters,
+// reserved words), or NO_TOKEN_KIND.
+constexpr std::array<std::uint8_t, 256> make_fixed_tokens() {
+  std::array<std::uint8_t, 256> t{};
+  for (auto& v : t) v = vhdl_parser::NO_TOKEN_KIND;
+  for (int k = static_cast<int>(K::LeftParenthesis); k <= static_cast<int>(K::RightBracket); ++k)
+    t[k] = static_cast<std::uint8_t>(k - 22);
+  for (int k = static_cast<int>(K::Plus); k <= static_cast<int>(LAST_RESERVED_WORD); ++k)
+    t[k] = static_cast<std::uint8_t>(k - 32);
+  return t;
+}
+
+constexpr std::array<std::uint8_t, 256> FIXED_TOKENS = make_fixed_tokens();
+
+bool has_double_underscore(std::string_view s) {
+  for (std::size_t i = 1; i < s.size(); ++i)
+    if (s[i] == '_' && s[i - 1] == '_') return true;
+  return false;
+}
 
 bool bad_underscores(std::string_view digits) {
   return !digits.empty() && (digits.front() == '_' || digits.back() == '_' || has_double_underscore(digits));
@@ -25,16 +47,31 @@ bool bad_underscores(std::string_view digits) {
 class Tokenizer {
  public:
   explicit Tokenizer(const vhdl_lexer::Document& document)
-      : doc_(document), lexemes_(document.lexemes()), count_(lexemes_.size()) {
-    out_.tokens.reserve(count_ / 4 + 4);
-    out_.spans.reserve(count_ / 4 + 4);
+      : doc_(document), text_(document.text()), lexemes_(document.lexemes()), count_(lexemes_.size()) {
+    // At most one token per lexeme; pages of the unused part are never touched.
+    out_.tokens.reserve(util::initial_capacity(count_));
+    out_.spans.reserve(util::initial_capacity(count_));
   }
 
   TokenizerOutput run() {
     std::size_t h = 0;
-    while (h < count_) h += step(h);
-    out_.tokens.shrink_to_fit();
-    out_.spans.shrink_to_fit();
+    // Layout lexemes, names and fixed spellings, most of all lexemes, take plain branches rather than the
+    // switch.
+    while (h < count_) {
+      LexemeKind k = lexemes_[h].kind;
+      if (k <= K::LineBreak) {
+        ++h;
+      } else if (k == K::Identifier) {
+        h += identifier(h);
+      } else if (std::uint8_t fixed_kind = FIXED_TOKENS[static_cast<std::uint8_t>(k)];
+                 fixed_kind != vhdl_parser::NO_TOKEN_KIND) {
+        h += fixed(static_cast<TokenKind>(fixed_kind), h);
+      } else {
+        h += step(h);
+      }
+    }
+    util::trim_capacity(out_.tokens);
+    util::trim_capacity(out_.spans);
     out_.directives.shrink_to_fit();
     out_.diagnostics.shrink_to_fit();
     return std::move(out_);
@@ -42,7 +79,9 @@ class Tokenizer {
 
  private:
   LexemeKind kind(std::size_t i) const { return i < count_ ? lexemes_[i].kind : END; }
-  std::string_view text(std::size_t i) const { return i < count_ ? doc_.lexeme_text(lexemes_[i]) : ""; }
+  std::string_view text(std::size_t i) const {
+    return i < count_ ? text_.substr(lexemes_[i].offset, lexemes_[i].length) : std::string_view();
+  }
 
   // Number of lexemes right after h whose kind is a or b.
   std::size_t count_following(std::size_t h, LexemeKind a, LexemeKind b) const {
@@ -58,7 +97,12 @@ class Tokenizer {
 
   void push(Token token, std::size_t first, std::size_t n) {
     out_.tokens.push_back(token);
-    out_.spans.push_back(doc_.lexeme_span(first, n));
+    std::size_t last = first + n - 1;
+    if (n != 0 && last < count_)
+      out_.spans.push_back({static_cast<std::uint32_t>(lexemes_[first].offset),
+                            static_cast<std::uint32_t>(lexemes_[last].end())});
+    else
+      out_.spans.push_back(doc_.lexeme_span(first, n));
   }
 
   // A diagnostic over lexemes [first, first + n).
@@ -146,17 +190,8 @@ class Tokenizer {
       case K::ExtendedIdentifierText:
       case K::ExtendedIdentifierEnd:
         return invalid(VhdlDiagnosticKind::UnterminatedLiteral, h, 1);
-      case K::Identifier: {
-        Token t;
-        t.kind = TokenKind::Identifier;
-        t.w1 = u32(h);
-        t.w2 = 1;
-        t.w3 = 1;
-        push(t, h, 1);
-        std::string_view s = text(h);
-        if (s.back() == '_' || has_double_underscore(s)) report(VhdlDiagnosticKind::InvalidIdentifier, h, 1);
-        return 1;
-      }
+      case K::Identifier:
+        return identifier(h);
       case K::DecimalDigits:
         return decimal(h);
       case K::BaseB:
@@ -199,6 +234,18 @@ class Tokenizer {
         return fixed(static_cast<TokenKind>(static_cast<std::uint8_t>(k) - 32), h);
     }
     util::fatal("every lexeme kind is handled");
+  }
+
+  std::size_t identifier(std::size_t h) {
+    Token t;
+    t.kind = TokenKind::Identifier;
+    t.w1 = u32(h);
+    t.w2 = 1;
+    t.w3 = 1;
+    push(t, h, 1);
+    std::string_view s = text(h);
+    if (s.back() == '_' || has_double_underscore(s)) report(VhdlDiagnosticKind::InvalidIdentifier, h, 1);
+    return 1;
   }
 
   std::size_t extended_identifier(std::size_t h) {
@@ -384,6 +431,7 @@ class Tokenizer {
   }
 
   const vhdl_lexer::Document& doc_;
+  std::string_view text_;
   std::span<const vhdl_lexer::Lexeme> lexemes_;
   std::size_t count_;
   TokenizerOutput out_;
