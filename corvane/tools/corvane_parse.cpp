@@ -98,7 +98,12 @@ int main(int argc, char** argv) {
       ++counts.errors;
       continue;
     }
-    auto file = source::file::SourceFile::create(path, read.value());
+    // VHDL sources are ISO 8859-1 by the standard; UTF-8 files are taken as they are.
+    auto file = source::file::SourceFile::create_named(source::file::PathName{path}, read.value(),
+                                                       source::file::SourceEncoding::Utf8);
+    if (!file && file.error() == source::file::SourceError::InvalidUtf8)
+      file = source::file::SourceFile::create_named(source::file::PathName{path}, read.value(),
+                                                    source::file::SourceEncoding::Latin1);
     if (!file) {
       std::printf("%s: error: %s\n", path.c_str(), std::string(source::file::render(file.error())).c_str());
       ++counts.errors;
