@@ -199,5 +199,39 @@ TEST(GroupRules, ExpressionInParentheses) {
   EXPECT_EQ(missing.pending_expected(), std::vector<std::string>{"`(`"});
 }
 
+TEST(GroupRules, InterfaceLists) {
+  struct Case {
+    const char* text;
+    std::uint32_t declarations;
+    std::vector<std::string> codes;
+  };
+  const std::vector<Case> cases = {
+      {"port (a : in bit; b : out bit)", 2, {}},
+      {"port (a, b : in bit)", 2, {}},
+      {"port (a : in bit; )", 2, {"unexpected-token"}},
+      {"port (a : in bit\n b : out bit)", 2, {"missing-token"}},
+      {"port (a : in bit := '0' b : out bit)", 2, {"missing-token"}},
+      {"port (a : in bit 5)", 1, {"unexpected-token"}},
+      {"port ()", 1, {"unexpected-token"}},
+  };
+  for (const Case& c : cases) {
+    Fixture f(c.text);
+    f.p().set_cursor(1);
+    auto list = parse_interface_list(f.p());
+    ASSERT_TRUE(list) << c.text;
+    EXPECT_EQ(list->size, c.declarations) << c.text;
+    EXPECT_EQ(f.codes(), c.codes) << c.text;
+    EXPECT_EQ(f.p().cursor(), f.p().token_count()) << c.text;
+  }
+
+  Fixture missing("port (a : in bit\n b : out bit)");
+  missing.p().set_cursor(1);
+  ASSERT_TRUE(parse_interface_list(missing.p()));
+  const auto& payload =
+      std::get<vhdl_diagnostic::MissingToken>(missing.builder().diagnostics()[0].diagnostic.payload);
+  EXPECT_EQ(payload.context, construct::INTERFACE_DECLARATION);
+  EXPECT_TRUE(missing.p().construct_stack().empty());
+}
+
 }  // namespace
 }  // namespace vhdl_parser
