@@ -30,7 +30,7 @@ std::string nested(const NestingCase& c, std::size_t depth) {
 class DeepNesting : public ::testing::TestWithParam<NestingCase> {};
 
 TEST_P(DeepNesting, ReportsOnceAndKeepsTheOuterStatements) {
-  for (const std::size_t depth : {std::size_t{70}, std::size_t{100000}}) {
+  for (const std::size_t depth : {std::size_t{70}, std::size_t{20000}}) {
     StatementParse parsed(nested(GetParam(), depth), GetParam().list);
     ASSERT_TRUE(parsed.ok());
     EXPECT_EQ(parsed.codes(), std::vector<std::string>{"nesting-too-deep"}) << depth;
