@@ -61,7 +61,7 @@ NodeId parse_component_declaration(Parser& p) {
       if (!p.speculating() && p.end_label_is_name(*name)) {
         TokenIndex token = p.cursor();
         p.advance();
-        label = EndName{Designator::of(p.builder().token_identifier(token)), token, token + 1};
+        label = EndName{Designator::of(*name), token, token + 1};
       } else {
         label = closing_simple_name(p);
       }

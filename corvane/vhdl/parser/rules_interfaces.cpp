@@ -135,7 +135,6 @@ bool interface_object(Parser& p, std::vector<NodeId>& out) {
   if (!ok) {
     if (p.speculating()) return false;
     parts.subtype = support::skip_to_error(p, colon, sets::SEMICOLON);
-    parts.mode = vhdl_ast::Mode::Unspecified;
   } else {
     parts.bus = p.accept(K::Bus);
     TokenIndex after = p.cursor();

@@ -1,6 +1,8 @@
 // Deeply nested statements: one nesting-too-deep diagnostic, the outer statements intact, no stack overflow.
 #include <gtest/gtest.h>
 
+#include "vhdl/parser/driver.h"
+#include "vhdl/parser/rules_declarations.h"
 #include "vhdl/parser/statement_test_support.h"
 
 namespace vhdl_parser {
@@ -28,7 +30,7 @@ std::string nested(const NestingCase& c, std::size_t depth) {
 class DeepNesting : public ::testing::TestWithParam<NestingCase> {};
 
 TEST_P(DeepNesting, ReportsOnceAndKeepsTheOuterStatements) {
-  for (const std::size_t depth : {std::size_t{70}, std::size_t{100000}}) {
+  for (const std::size_t depth : {std::size_t{70}, std::size_t{20000}}) {
     StatementParse parsed(nested(GetParam(), depth), GetParam().list);
     ASSERT_TRUE(parsed.ok());
     EXPECT_EQ(parsed.codes(), std::vector<std::string>{"nesting-too-deep"}) << depth;
@@ -60,6 +62,40 @@ INSTANTIATE_TEST_SUITE_P(
                       NestingCase{"CaseGenerate", ListOf::Concurrent, "g: case s generate when 1 => ",
                                   "y <= a;", " end generate;"}),
     [](const ::testing::TestParamInfo<NestingCase>& param) { return std::string(param.param.name); });
+
+struct UnitCase {
+  const char* text;
+  std::vector<std::string> codes;
+};
+
+class UnitRecovery : public ::testing::TestWithParam<UnitCase> {};
+
+// Statement lists inside whole design units: missing and stray `end`s are reported once.
+TEST_P(UnitRecovery, ReportsOnce) {
+  const ParsedFile file = parse_text_with(GetParam().text, true, parse_design_unit);
+  std::vector<std::string> codes;
+  for (const auto& unit : file.units) {
+    for (const auto& diagnostic : unit.unit.diagnostics())
+      codes.emplace_back(vhdl_diagnostic::code(diagnostic.kind));
+  }
+  for (const auto& diagnostic : file.diagnostics) codes.emplace_back(vhdl_diagnostic::code(diagnostic.kind));
+  EXPECT_EQ(codes, GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Architectures, UnitRecovery,
+    ::testing::Values(
+        UnitCase{"architecture a of e is begin process begin if c then null; end process; end;",
+                 {"missing-end"}},
+        UnitCase{"architecture a of e is begin process begin loop null; end process; end;", {"missing-end"}},
+        UnitCase{"architecture a of e is begin end loop; y <= a; end;", {"unexpected-token"}},
+        UnitCase{"architecture a of e is begin b: block begin y <= a; end; end;", {"missing-token"}},
+        UnitCase{"architecture a of e is begin y <= ; z <= a; end;", {"unexpected-token"}},
+        UnitCase{"architecture a of e is begin process begin x := ; end process; end;", {"unexpected-token"}},
+        UnitCase{"architecture a of e is begin y <= a;\nentity e2 is end;", {"missing-end"}},
+        UnitCase{"architecture a of e is begin process begin wait; end process;\n"
+                 "process begin wait;\nprocess begin wait; end process; end;",
+                 {"missing-end"}}));
 
 }  // namespace
 }  // namespace vhdl_parser

@@ -143,6 +143,25 @@ inline constexpr TokenSet SEMICOLON{K::Semicolon};
 
 }  // namespace vhdl_parser::statement_sets
 
+namespace vhdl_parser::statement_construct {
+
+// Constructs the statement rules open besides those the frame names.
+inline constexpr ConstructId GENERIC_MAP_ASPECT = 44;
+inline constexpr ConstructId PORT_MAP_ASPECT = 45;
+inline constexpr ConstructId COMPONENT_INSTANTIATION_STATEMENT = 56;
+inline constexpr ConstructId SIGNAL_ASSIGNMENT = 57;
+inline constexpr ConstructId VARIABLE_ASSIGNMENT = 58;
+inline constexpr ConstructId PROCEDURE_CALL = 59;
+inline constexpr ConstructId ASSERTION_STATEMENT = 60;
+inline constexpr ConstructId REPORT_STATEMENT = 61;
+inline constexpr ConstructId WAIT_STATEMENT = 62;
+inline constexpr ConstructId NEXT_STATEMENT = 63;
+inline constexpr ConstructId EXIT_STATEMENT = 64;
+inline constexpr ConstructId RETURN_STATEMENT = 65;
+inline constexpr ConstructId NULL_STATEMENT = 66;
+
+}  // namespace vhdl_parser::statement_construct
+
 namespace vhdl_parser {
 
 // The designator a statement node carries for its label.
