@@ -104,6 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
         UnitCase{"architecture a of e is begin end loop; y <= a; end;", {"unexpected-token"}},
         UnitCase{"architecture a of e is begin b: block begin y <= a; end; end;", {"missing-token"}},
         UnitCase{"architecture a of e is begin y <= ; z <= a; end;", {"unexpected-token"}},
+        UnitCase{"architecture a of e is begin process variable v : bit; v := '1'; end process; end;",
+                 {"missing-token"}},
+        UnitCase{"architecture a of e is begin b: block signal s : bit; s <= '1'; end block; end;",
+                 {"missing-token"}},
+        UnitCase{"architecture a of e is begin g: for i in 0 to 1 generate signal s : bit; s <= '1'; "
+                 "end generate; end;",
+                 {"missing-token"}},
+        UnitCase{"architecture a of e is begin process begin x := 1 end process; end;", {"missing-token"}},
         UnitCase{"architecture a of e is begin process begin x := ; end process; end;", {"unexpected-token"}},
         UnitCase{"architecture a of e is begin y <= a;\nentity e2 is end;", {"missing-end"}},
         UnitCase{"architecture a of e is begin process begin wait; end process;\n"
