@@ -241,6 +241,9 @@ INSTANTIATE_TEST_SUITE_P(
         DiagnosticCase{"if c generate end generate;", {"missing-token"}, {NodeKind::Error}},
         DiagnosticCase{"comp port map (a => b);", {"missing-token"}, {NodeKind::Error}},
         DiagnosticCase{"work.comp generic map (g => 1);", {"missing-token"}, {NodeKind::Error}},
+        DiagnosticCase{"entity work.e port map (a);", {"missing-token"}, {NodeKind::Error}},
+        DiagnosticCase{"configuration work.cfg;", {"missing-token"}, {NodeKind::Error}},
+        DiagnosticCase{"case s generate when others => end generate;", {"missing-token"}, {NodeKind::Error}},
         DiagnosticCase{"b: block begin end block c;", {"end-name-mismatch"}, {NodeKind::BlockStatement}},
         DiagnosticCase{
             "process begin end process q;", {"unexpected-end-label"}, {NodeKind::ProcessStatement}},

@@ -63,6 +63,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   "y <= a;", " end generate;"}),
     [](const ::testing::TestParamInfo<NestingCase>& param) { return std::string(param.param.name); });
 
+// Sixty-four statements deep is the limit of the shared counter: 63 nested loops around a `null` fit, 64 do
+// not.
+TEST(StatementLists, NestingLimitIsSixtyFourStatements) {
+  const NestingCase loops{"Loop", ListOf::Sequential, "loop ", "null;", " end loop;"};
+  StatementParse fits(nested(loops, 63), ListOf::Sequential);
+  EXPECT_EQ(fits.codes(), std::vector<std::string>{});
+  StatementParse deep(nested(loops, 64), ListOf::Sequential);
+  EXPECT_EQ(deep.codes(), std::vector<std::string>{"nesting-too-deep"});
+  const auto& diagnostic = deep.builder().diagnostics()[0].diagnostic;
+  EXPECT_EQ(diagnostic.span.start, 64u * 5u);
+  EXPECT_EQ(diagnostic.span.end, 64u * 5u + 4u);
+}
+
 struct UnitCase {
   const char* text;
   std::vector<std::string> codes;
@@ -91,6 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
         UnitCase{"architecture a of e is begin end loop; y <= a; end;", {"unexpected-token"}},
         UnitCase{"architecture a of e is begin b: block begin y <= a; end; end;", {"missing-token"}},
         UnitCase{"architecture a of e is begin y <= ; z <= a; end;", {"unexpected-token"}},
+        UnitCase{"architecture a of e is begin process variable v : bit; v := '1'; end process; end;",
+                 {"missing-token"}},
+        UnitCase{"architecture a of e is begin b: block signal s : bit; s <= '1'; end block; end;",
+                 {"missing-token"}},
+        UnitCase{"architecture a of e is begin g: for i in 0 to 1 generate signal s : bit; s <= '1'; "
+                 "end generate; end;",
+                 {"missing-token"}},
+        UnitCase{"architecture a of e is begin process begin x := 1 end process; end;", {"missing-token"}},
         UnitCase{"architecture a of e is begin process begin x := ; end process; end;", {"unexpected-token"}},
         UnitCase{"architecture a of e is begin y <= a;\nentity e2 is end;", {"missing-end"}},
         UnitCase{"architecture a of e is begin process begin wait; end process;\n"
