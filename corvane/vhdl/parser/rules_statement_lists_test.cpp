@@ -1,6 +1,9 @@
 // Deeply nested statements: one nesting-too-deep diagnostic, the outer statements intact, no stack overflow.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 #include "vhdl/parser/driver.h"
 #include "vhdl/parser/rules_declarations.h"
 #include "vhdl/parser/statement_test_support.h"
@@ -74,6 +77,89 @@ TEST(StatementLists, NestingLimitIsSixtyFourStatements) {
   const auto& diagnostic = deep.builder().diagnostics()[0].diagnostic;
   EXPECT_EQ(diagnostic.span.start, 64u * 5u);
   EXPECT_EQ(diagnostic.span.end, 64u * 5u + 4u);
+}
+
+// Random statement-like token soup: every parse ends at the end of the text without crashing.
+TEST(StatementLists, RandomTokensAlwaysFinish) {
+  static constexpr const char* WORDS[] = {"if",
+                                          "then",
+                                          "elsif",
+                                          "else",
+                                          "end",
+                                          "case",
+                                          "?",
+                                          "is",
+                                          "when",
+                                          "=>",
+                                          "loop",
+                                          "for",
+                                          "while",
+                                          "in",
+                                          "to",
+                                          "with",
+                                          "select",
+                                          "<=",
+                                          ":=",
+                                          "force",
+                                          "release",
+                                          "after",
+                                          "transport",
+                                          "reject",
+                                          "inertial",
+                                          "unaffected",
+                                          "null",
+                                          "wait",
+                                          "on",
+                                          "until",
+                                          "next",
+                                          "exit",
+                                          "return",
+                                          "assert",
+                                          "report",
+                                          "severity",
+                                          "process",
+                                          "postponed",
+                                          "block",
+                                          "begin",
+                                          "generate",
+                                          "generic",
+                                          "port",
+                                          "map",
+                                          "entity",
+                                          "component",
+                                          "configuration",
+                                          "(",
+                                          ")",
+                                          ",",
+                                          ";",
+                                          ":",
+                                          "x",
+                                          "y",
+                                          "0",
+                                          "'1'",
+                                          "\"s\"",
+                                          "all",
+                                          "others",
+                                          "|",
+                                          "\n"};
+  std::mt19937 random(2024);
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    const int length = 1 + static_cast<int>(random() % 40);
+    for (int i = 0; i < length; ++i) {
+      text += WORDS[random() % std::size(WORDS)];
+      text += ' ';
+    }
+    for (const ListOf list : {ListOf::Sequential, ListOf::Concurrent}) {
+      StatementParse parsed(text, list);
+      ASSERT_TRUE(parsed.ok()) << text;
+      EXPECT_EQ(parsed.parser().nesting_depth(), 0u) << text;
+      EXPECT_TRUE(parsed.parser().construct_stack().size() == (list == ListOf::Sequential ? 2u : 1u)) << text;
+    }
+    const ParsedFile file = parse_text_with("architecture a of e is begin process begin " + text + " end;",
+                                            true, parse_design_unit);
+    EXPECT_FALSE(file.units.empty()) << text;
+  }
 }
 
 struct UnitCase {
