@@ -155,6 +155,21 @@ TEST(ConcurrentStatements, BlockHeaderParts) {
   EXPECT_EQ(block.statements.size, 1u);
 }
 
+TEST(ConcurrentStatements, BrokenBlockHeaderPartsAreReportedOnce) {
+  StatementParse guard = parse("b: block (en = ) begin y <= a; end block;");
+  EXPECT_EQ(guard.codes(), std::vector<std::string>{"unexpected-token"});
+  const auto& guarded = guard.payload<vhdl_ast::BlockStatement>(guard.statements().at(0));
+  EXPECT_EQ(guard.kind(guarded.guard), NodeKind::Error);
+  EXPECT_EQ(guard.text_of(guarded.guard), "(en = )");
+  EXPECT_EQ(guarded.statements.size, 1u);
+
+  StatementParse map = parse("b: block generic (g : integer); generic map (g => ); begin y <= a; end block;");
+  EXPECT_EQ(map.codes(), std::vector<std::string>{"unexpected-token"});
+  const auto& mapped = map.payload<vhdl_ast::BlockStatement>(map.statements().at(0));
+  EXPECT_EQ(mapped.generics.size, 1u);
+  EXPECT_EQ(mapped.statements.size, 1u);
+}
+
 TEST(ConcurrentStatements, GenerateShapes) {
   StatementParse loop = parse("g: for i in 0 to 7 generate end generate g;");
   const auto& for_generate = loop.payload<vhdl_ast::ForGenerateStatement>(loop.statements().at(0));
