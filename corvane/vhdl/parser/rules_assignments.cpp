@@ -26,7 +26,7 @@ const Part* single_unconditional(const Parser& p, const ConditionalParts& parts)
 }
 
 NodeId variable_assignment(Parser& p, TokenIndex start, vhdl_ast::Designator name, NodeId target) {
-  ConstructScope scope(p, 58, p.cursor());
+  ConstructScope scope(p, statement_construct::VARIABLE_ASSIGNMENT, p.cursor());
   const auto parts = conditional_expressions(p);
   if (!parts || p.expect(K::Semicolon, token_sets::STATEMENT_OR_DECLARATION_START)) return {};
   if (const auto* single = single_unconditional<vhdl_ast::ConditionalExpression>(p, *parts);
@@ -42,7 +42,7 @@ NodeId variable_assignment(Parser& p, TokenIndex start, vhdl_ast::Designator nam
 }
 
 NodeId signal_assignment(Parser& p, TokenIndex start, vhdl_ast::Designator name, NodeId target) {
-  ConstructScope scope(p, 57, p.cursor());
+  ConstructScope scope(p, statement_construct::SIGNAL_ASSIGNMENT, p.cursor());
   const TokenSet& follow = token_sets::STATEMENT_OR_DECLARATION_START;
   if (p.accept(K::Force)) {
     const vhdl_ast::ForceMode mode = force_mode(p);

@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"s <= transport a after 1 ns, b after 2 ns;", NodeKind::SimpleWaveformAssignment},
         KindCase{"s <= unaffected;", NodeKind::SimpleWaveformAssignment},
         KindCase{"s <= a when c else b when d else e;", NodeKind::ConditionalWaveformAssignment},
+        KindCase{"s <= a when c;", NodeKind::ConditionalWaveformAssignment},
+        KindCase{"v := a when c;", NodeKind::ConditionalVariableAssignment},
         KindCase{"s <= force in a;", NodeKind::SimpleForceAssignment},
         KindCase{"s <= force a when c else b;", NodeKind::ConditionalForceAssignment},
         KindCase{"s <= release out;", NodeKind::SimpleReleaseAssignment},

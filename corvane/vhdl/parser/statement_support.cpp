@@ -1,16 +1,13 @@
 // Helpers shared by the statement rules.
 #include "vhdl/parser/statement_support.h"
 
-#include <algorithm>
+#include "vhdl/parser/declaration_support.h"
 
 namespace vhdl_parser {
 
 std::optional<DiagnosticIndex> report_part_failure(Parser& p, TokenIndex first, TokenSet follow) {
   if (p.speculating()) return std::nullopt;
-  const TokenIndex position = p.has_pending() ? p.pending_position() : p.cursor();
-  const DiagnosticIndex diagnostic = p.report_pending_failure();
-  p.skip_to(first, std::max(position, p.cursor()), follow);
-  return diagnostic;
+  return declaration_support::report_and_skip(p, first, follow);
 }
 
 std::optional<DiagnosticIndex> report_missing_label(Parser& p, ConstructId construct) {
