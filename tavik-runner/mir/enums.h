@@ -138,22 +138,6 @@ struct ScalarLayoutKind {
   friend constexpr bool operator==(ScalarLayoutKind, ScalarLayoutKind) = default;
 };
 
-// An 8-byte selector: a variant number and a format-id payload (meaningless for variants without one).
-template <class Tag>
-struct Selector {
-  Tag tag{};
-  FormatId format{};
-
-  friend constexpr bool operator==(Selector, Selector) = default;
-};
-
-// `kind` of ParseScalar: Integer, Real, Enumeration(FormatId), Physical(FormatId).
-using ParseKind = Selector<ParseKindTag>;
-// IntegerToString, EnumToString(FormatId), FloatingToString, PhysicalToString(FormatId).
-using Predefined1sTo1c = Selector<Predefined1sTo1cTag>;
-// ArrayNot, ArrayToString(FormatId), BitVectorToOstring, BitVectorToHstring.
-using Predefined1cTo1c = Selector<Predefined1cTo1cTag>;
-
 // Whether a selector variant carries its format payload.
 constexpr bool has_payload(ParseKindTag tag) {
   return tag == ParseKindTag::Enumeration || tag == ParseKindTag::Physical;
@@ -162,6 +146,24 @@ constexpr bool has_payload(Predefined1sTo1cTag tag) {
   return tag == Predefined1sTo1cTag::EnumToString || tag == Predefined1sTo1cTag::PhysicalToString;
 }
 constexpr bool has_payload(Predefined1cTo1cTag tag) { return tag == Predefined1cTo1cTag::ArrayToString; }
+
+// An 8-byte selector: a variant number and a format-id payload (meaningless for variants without one).
+template <class Tag>
+struct Selector {
+  Tag tag{};
+  FormatId format{};
+
+  friend constexpr bool operator==(Selector a, Selector b) {
+    return a.tag == b.tag && (!has_payload(a.tag) || a.format == b.format);
+  }
+};
+
+// `kind` of ParseScalar: Integer, Real, Enumeration(FormatId), Physical(FormatId).
+using ParseKind = Selector<ParseKindTag>;
+// IntegerToString, EnumToString(FormatId), FloatingToString, PhysicalToString(FormatId).
+using Predefined1sTo1c = Selector<Predefined1sTo1cTag>;
+// ArrayNot, ArrayToString(FormatId), BitVectorToOstring, BitVectorToHstring.
+using Predefined1cTo1c = Selector<Predefined1cTo1cTag>;
 
 // `implicit` of CallPredefined2sTo1c: RealToStringDigits held as 0, TimeToStringUnit(FormatId) as the id
 // itself.

@@ -1,0 +1,178 @@
+// Native eligibility over the call graph, process classification and their statistics.
+#include "mir/call_graph/native.h"
+
+#include <algorithm>
+#include <string>
+
+#include "mir/code/reader.h"
+#include "util/fatal.h"
+
+namespace mir::call_graph {
+
+namespace {
+
+std::uint8_t opcode_bit(std::uint32_t opcode) {
+  if (opcode == opcode_number(Opcode::Wait)) return eligibility::WAITS;
+  if (opcode == opcode_number(Opcode::EnvControl)) return eligibility::ENV_CONTROLS;
+  if (opcode == opcode_number(Opcode::YieldPoint)) return eligibility::YIELD_POINTS;
+  if (opcode >= opcode_number(Opcode::FileOpen) && opcode <= opcode_number(Opcode::FileWriteScalar))
+    return eligibility::FILE_OPERATIONS;
+  return 0;
+}
+
+void check_one_entry_per_function(std::size_t a, std::size_t b) {
+  if (a != b) [[unlikely]]
+    util::fatal("assertion `left == right` failed: one entry per function\n  left: " + std::to_string(a) +
+                "\n right: " + std::to_string(b));
+}
+
+}  // namespace
+
+EligibilityFlags code_summary(FunctionTable functions) {
+  EligibilityFlags bytes(functions.size(), 0);
+  for (std::size_t i = 0; i < functions.size(); ++i) {
+    if (!functions[i].has_code()) {
+      bytes[i] = eligibility::NO_CODE;
+      continue;
+    }
+    std::span<const std::uint32_t> words = functions[i].code->words();
+    std::uint64_t offset = 0;
+    while (offset < words.size()) {
+      std::uint32_t opcode = words[offset] & 0xFFFF;
+      if (opcode == 0xFFFF) break;
+      std::uint32_t size = words[offset] >> 16;
+      TAVIK_ASSERT(size != 0, "an instruction should not be empty");
+      bytes[i] |= opcode_bit(opcode);
+      offset += size;
+    }
+  }
+  return bytes;
+}
+
+EligibilityFlags eligibility_flags(const CallGraph& graph, std::span<const std::uint8_t> summary) {
+  check_one_entry_per_function(summary.size(), graph.size());
+  EligibilityFlags bytes(summary.begin(), summary.end());
+  std::vector<std::uint32_t> component_of(graph.size(), 0);
+  std::vector<std::vector<FunctionId>> components = graph.components();
+  for (std::uint32_t c = 0; c < components.size(); ++c) {
+    for (FunctionId member : components[c]) component_of[member.index()] = c;
+    bool recursive = graph.is_recursive(components[c]);
+    for (FunctionId member : components[c]) {
+      std::uint32_t f = member.index();
+      if (recursive) bytes[f] |= eligibility::RECURSION;
+      if (graph.unknown_callees(f)) bytes[f] |= eligibility::UNKNOWN_CALLEES;
+      for (FunctionId callee : graph.callees(f)) {
+        if (component_of[callee.index()] == c) continue;
+        if (bytes[callee.index()] != 0) {
+          bytes[f] |= eligibility::INELIGIBLE_CALLEES;
+          break;
+        }
+      }
+    }
+  }
+  return bytes;
+}
+
+std::uint32_t native_depth(const CallGraph& graph, std::span<const std::uint8_t> eligibility) {
+  check_one_entry_per_function(eligibility.size(), graph.size());
+  std::vector<std::uint32_t> depth(graph.size(), 0);
+  std::uint32_t deepest = 0;
+  for (const std::vector<FunctionId>& component : graph.components()) {
+    for (FunctionId member : component) {
+      std::uint32_t f = member.index();
+      if (eligibility[f] != 0) continue;
+      std::uint32_t below = 0;
+      for (FunctionId callee : graph.callees(f)) below = std::max(below, depth[callee.index()]);
+      depth[f] = below + 1;
+      deepest = std::max(deepest, depth[f]);
+    }
+  }
+  return deepest;
+}
+
+std::vector<ProcessClass> native_process_classes(FunctionTable functions,
+                                                 std::span<const FunctionId> processes,
+                                                 std::span<const std::uint8_t> eligibility) {
+  check_one_entry_per_function(eligibility.size(), functions.size());
+  std::vector<ProcessClass> classes(functions.size(), ProcessClass::not_a_process);
+  for (FunctionId process_function : processes) {
+    std::uint32_t f = process_function.index();
+    TAVIK_ASSERT(f < functions.size(), "a process runs a function of the table");
+    if (classes[f] != ProcessClass::not_a_process) continue;
+    if (eligibility[f] != eligibility::WAITS) {
+      classes[f] = ProcessClass::ineligible;
+      continue;
+    }
+    CodeReader reader = code::instruction_offsets(*functions[f].code);
+    bool returns = false;
+    bool keeps_frames = false;
+    bool timeouts_or_dynamic = false;
+    const InstructionId first = InstructionId::from_index(0);
+    for (std::uint32_t offset : reader.offsets) {
+      Instruction instruction = code::check_header(reader, offset);
+      if (instruction.is<ins::Return>()) {
+        returns = true;
+      } else if (const auto* wait = instruction.get_if<ins::Wait>()) {
+        if (wait->resume != first) keeps_frames = true;
+        if (wait->triggers.timeout || wait->triggers.dynamic) timeouts_or_dynamic = true;
+      }
+    }
+    classes[f] = keeps_frames          ? ProcessClass::keeping_frames
+                 : timeouts_or_dynamic ? ProcessClass::timeouts_or_dynamic
+                 : returns             ? ProcessClass::returns
+                                       : ProcessClass::native;
+  }
+  return classes;
+}
+
+std::vector<NativeFlags> native_flags(std::size_t function_count, std::span<const std::uint8_t> eligibility,
+                                      std::span<const ProcessClass> classes) {
+  std::size_t n = std::min({function_count, eligibility.size(), classes.size()});
+  std::vector<NativeFlags> flags(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    flags[i].recursive = (eligibility[i] & eligibility::RECURSION) != 0;
+    flags[i].native = eligibility[i] == 0;
+    flags[i].native_process = classes[i] == ProcessClass::native;
+  }
+  return flags;
+}
+
+void native_eligibility(const CallGraph& graph, std::span<const std::uint8_t> eligibility,
+                        StatisticsSink& sink) {
+  if (!sink.enabled()) return;
+  std::uint64_t eligible = 0;
+  std::uint64_t ineligible = 0;
+  std::uint64_t bits[7] = {};
+  for (std::uint8_t byte : eligibility) {
+    if (byte == 0) {
+      ++eligible;
+      continue;
+    }
+    if (byte & eligibility::NO_CODE) continue;
+    ++ineligible;
+    for (int b = 1; b < 8; ++b)
+      if (byte & (1u << b)) ++bits[b - 1];
+  }
+  const std::pair<std::string_view, std::uint64_t> fields[] = {
+      {"eligible", eligible},          {"ineligible", ineligible},
+      {"recursion", bits[0]},          {"unknown_callees", bits[1]},
+      {"ineligible_callees", bits[2]}, {"waits", bits[3]},
+      {"env_controls", bits[4]},       {"yield_points", bits[5]},
+      {"file_operations", bits[6]},    {"native_depth", native_depth(graph, eligibility)}};
+  sink.emit("native eligibility", fields);
+}
+
+void native_processes(std::span<const ProcessClass> classes, StatisticsSink& sink) {
+  if (!sink.enabled()) return;
+  std::uint64_t counts[5] = {};
+  for (ProcessClass c : classes)
+    if (c != ProcessClass::not_a_process) ++counts[static_cast<std::uint8_t>(c)];
+  const std::pair<std::string_view, std::uint64_t> fields[] = {{"native", counts[0]},
+                                                               {"ineligible", counts[1]},
+                                                               {"keeping_frames", counts[2]},
+                                                               {"timeouts_or_dynamic", counts[3]},
+                                                               {"returns", counts[4]}};
+  sink.emit("native processes", fields);
+}
+
+}  // namespace mir::call_graph

@@ -1,0 +1,178 @@
+#include "mir/call_graph/native.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+
+#include "mir/code/writer.h"
+
+namespace mir::call_graph {
+namespace {
+
+namespace e = eligibility;
+
+FunctionId fn(std::uint32_t index) { return FunctionId::from_index(index); }
+Instruction call(std::uint32_t callee) {
+  return ins::Call{ScalarSource::immediate(callee), {}, {}, std::nullopt};
+}
+Instruction call_local() { return ins::Call{ScalarSource::local(LocalIndex{0}), {}, {}, std::nullopt}; }
+Instruction wait(std::optional<std::uint32_t> resume, bool timeout = false) {
+  ins::Wait w{{}, WaitSiteId::from_index(0), SiteId::from_index(0), std::nullopt};
+  if (resume) w.resume = InstructionId::from_index(*resume);
+  if (timeout) w.triggers.timeout = WaitTimeout{WaitTimeout::Kind::Relative, ScalarSource::immediate(10)};
+  return w;
+}
+Instruction file_close() { return ins::FileClose{ScalarSource::local(LocalIndex{0})}; }
+Instruction file_lookup() { return ins::FileIdLookup{ScalarSource::immediate(1), LocalIndex{0}}; }
+
+// A module of functions given by their instruction lists; an empty optional is an entry without code.
+class Module {
+ public:
+  void add(std::optional<std::vector<Instruction>> body) {
+    auto index = static_cast<std::uint32_t>(table_.size());
+    if (!body) {
+      table_.push_back({nullptr});
+      return;
+    }
+    codes_.push_back(CodeWriter::for_thread().write(fn(index), *body, 1));
+    table_.push_back({&codes_.back(), fn(index), 1});
+  }
+  FunctionTable table() const { return table_; }
+  EligibilityFlags flags() const {
+    CallGraph graph = CallGraph::from_functions(table_);
+    return eligibility_flags(graph, code_summary(table_));
+  }
+
+ private:
+  std::deque<Code> codes_;
+  std::vector<FunctionEntryView> table_;
+};
+
+class RecordingSink : public StatisticsSink {
+ public:
+  bool on = true;
+  std::map<std::string, std::map<std::string, std::uint64_t>> events;
+  bool enabled() const override { return on; }
+  void emit(std::string_view message,
+            std::span<const std::pair<std::string_view, std::uint64_t>> fields) override {
+    auto& event = events[std::string(message)];
+    for (auto [name, value] : fields) event[std::string(name)] = value;
+  }
+};
+
+TEST(NativeEligibility, ComputingFunctionIsEligible) {
+  Module m;
+  m.add(std::vector<Instruction>{ins::ResetTsp{}, ins::Return{}});
+  EXPECT_EQ(m.flags(), EligibilityFlags{0});
+  CallGraph graph = CallGraph::from_functions(m.table());
+  EXPECT_EQ(native_depth(graph, m.flags()), 1u);
+}
+
+TEST(NativeEligibility, IneligibilitySpreadsToCallers) {
+  Module m;
+  m.add(std::vector<Instruction>{call(1), ins::Return{}});
+  m.add(std::vector<Instruction>{call(2), ins::Return{}});
+  m.add(std::vector<Instruction>{wait(0)});
+  EXPECT_EQ(m.flags(), (EligibilityFlags{e::INELIGIBLE_CALLEES, e::INELIGIBLE_CALLEES, e::WAITS}));
+}
+
+TEST(NativeEligibility, RecursionAndItsCallers) {
+  Module m;
+  m.add(std::vector<Instruction>{call(0), ins::Return{}});
+  m.add(std::vector<Instruction>{call(0), ins::Return{}});
+  EXPECT_EQ(m.flags(), (EligibilityFlags{e::RECURSION, e::INELIGIBLE_CALLEES}));
+}
+
+TEST(NativeEligibility, SummaryBits) {
+  Module m;
+  m.add(std::vector<Instruction>{call_local(), call(3), ins::Return{}});
+  m.add(std::vector<Instruction>{file_lookup(), ins::Return{}});
+  m.add(std::vector<Instruction>{
+      file_close(), ins::EnvControl{EnvControlAction::Stop, ScalarSource::immediate(0)}, ins::YieldPoint{}});
+  m.add(std::vector<Instruction>{ins::Return{}});
+  m.add(std::nullopt);
+  m.add(std::vector<Instruction>{});
+  EXPECT_EQ(m.flags(),
+            (EligibilityFlags{e::UNKNOWN_CALLEES, 0, e::FILE_OPERATIONS | e::ENV_CONTROLS | e::YIELD_POINTS,
+                              0, e::NO_CODE, e::NO_CODE}));
+}
+
+TEST(NativeEligibility, DepthFollowsEligibleChains) {
+  Module m;
+  m.add(std::vector<Instruction>{call(1), call(3), ins::Return{}});
+  m.add(std::vector<Instruction>{call(2), ins::Return{}});
+  m.add(std::vector<Instruction>{ins::Return{}});
+  m.add(std::vector<Instruction>{ins::Return{}});
+  m.add(std::vector<Instruction>{wait(0)});
+  CallGraph graph = CallGraph::from_functions(m.table());
+  EXPECT_EQ(native_depth(graph, m.flags()), 3u);
+  EXPECT_EQ(native_depth(CallGraph(), EligibilityFlags{}), 0u);
+}
+
+TEST(NativeProcesses, Classes) {
+  Module m;
+  m.add(std::vector<Instruction>{ins::ResetTsp{}, wait(0)});         // native
+  m.add(std::vector<Instruction>{wait(0), wait(0, true), wait(1)});  // keeping frames
+  m.add(std::vector<Instruction>{wait(0), wait(0, true)});           // timeouts
+  m.add(std::vector<Instruction>{wait(0), ins::Return{}});           // returns
+  m.add(std::vector<Instruction>{wait(0), ins::YieldPoint{}});       // ineligible: 16 + 64
+  m.add(std::vector<Instruction>{ins::Return{}});                    // ineligible: no wait
+  m.add(std::vector<Instruction>{wait(std::nullopt)});               // absent resume keeps frames
+  m.add(std::vector<Instruction>{ins::Return{}});                    // no process
+  std::vector<FunctionId> processes = {fn(0), fn(1), fn(2), fn(3), fn(4), fn(5), fn(6), fn(0)};
+  EligibilityFlags flags = m.flags();
+  std::vector<ProcessClass> classes = native_process_classes(m.table(), processes, flags);
+  EXPECT_EQ(classes, (std::vector<ProcessClass>{ProcessClass::native, ProcessClass::keeping_frames,
+                                                ProcessClass::timeouts_or_dynamic, ProcessClass::returns,
+                                                ProcessClass::ineligible, ProcessClass::ineligible,
+                                                ProcessClass::keeping_frames, ProcessClass::not_a_process}));
+
+  std::vector<NativeFlags> stored = native_flags(8, flags, classes);
+  ASSERT_EQ(stored.size(), 8u);
+  EXPECT_EQ(stored[0], (NativeFlags{false, false, true}));
+  EXPECT_EQ(stored[7], (NativeFlags{false, true, false}));
+
+  RecordingSink sink;
+  native_processes(classes, sink);
+  EXPECT_EQ(sink.events["native processes"], (std::map<std::string, std::uint64_t>{{"native", 1},
+                                                                                   {"ineligible", 2},
+                                                                                   {"keeping_frames", 2},
+                                                                                   {"timeouts_or_dynamic", 1},
+                                                                                   {"returns", 1}}));
+}
+
+TEST(NativeStatistics, EligibilityEvent) {
+  Module m;
+  m.add(std::vector<Instruction>{call(1), ins::Return{}});
+  m.add(std::vector<Instruction>{wait(0)});
+  m.add(std::vector<Instruction>{ins::Return{}});
+  m.add(std::nullopt);
+  CallGraph graph = CallGraph::from_functions(m.table());
+  RecordingSink sink;
+  native_eligibility(graph, m.flags(), sink);
+  auto& event = sink.events["native eligibility"];
+  EXPECT_EQ(event["eligible"], 1u);
+  EXPECT_EQ(event["ineligible"], 2u);
+  EXPECT_EQ(event["waits"], 1u);
+  EXPECT_EQ(event["ineligible_callees"], 1u);
+  EXPECT_EQ(event["native_depth"], 1u);
+
+  RecordingSink off;
+  off.on = false;
+  native_eligibility(graph, m.flags(), off);
+  EXPECT_TRUE(off.events.empty());
+
+  RecordingSink empty;
+  native_eligibility(CallGraph(), {}, empty);
+  EXPECT_EQ(empty.events["native eligibility"]["eligible"], 0u);
+}
+
+using NativeEligibilityDeathTest = ::testing::Test;
+
+TEST_F(NativeEligibilityDeathTest, NeedsOneEntryPerFunction) {
+  EXPECT_DEATH(eligibility_flags(CallGraph(), EligibilityFlags{0}), "one entry per function");
+}
+
+}  // namespace
+}  // namespace mir::call_graph

@@ -1,0 +1,181 @@
+#include "mir/code/sample_instructions.h"
+
+#include <gtest/gtest.h>
+
+namespace mir::testing {
+
+namespace {
+ScalarSource l(std::uint32_t n) { return ScalarSource::local(LocalIndex{n}); }
+ScalarSource k(std::uint64_t w) { return ScalarSource::immediate(w); }
+LocalIndex r(std::uint32_t n) { return LocalIndex{n}; }
+CompositeSource p(std::uint32_t base, std::uint64_t layout) { return {l(base), k(layout)}; }
+CompositeTarget t2(std::uint32_t base) { return {r(base), r(base + 1)}; }
+SiteId site(std::uint32_t n) { return SiteId::from_index(n); }
+InstructionId at(std::uint32_t n) { return InstructionId::from_index(n); }
+ArrayResult framed(std::uint32_t base, std::uint32_t first, std::uint32_t capacity) {
+  return {t2(base), FrameBuffer{r(first), capacity}};
+}
+ArrayResult unframed(std::uint32_t base) { return {t2(base), std::nullopt}; }
+}  // namespace
+
+std::vector<Instruction> sample_instructions() {
+  const std::uint64_t NEG = 0xFFFFFFFFFFFFFFF6ull;
+  std::vector<Instruction> list = {
+      ins::Copy{p(0, 0x0200000000000040), p(2, 7)},
+      ins::Convert{p(0, 5), {k(9), l(3)}, site(4)},
+      ins::CopyScalar{k(NEG), r(7)},
+      ins::Load{l(1), AccessType::I16, r(2)},
+      ins::Store{r(1), k(0x0300000000000010), AccessType::U32},
+      ins::IndexLookup{p(0, 1), l(2), site(0), t2(3)},
+      ins::IndexLookupScalar{p(0, 1), k(3), AccessType::U8, site(2), r(5)},
+      ins::SliceLookup{p(0, 1), k(1), k(4), k(1), Storage::temp_stack(true), site(0), t2(6)},
+      ins::SliceLookup{p(0, 1), l(2), l(3), l(4), Storage::at(l(5)), site(1), t2(6)},
+      ins::CreateArrayLayout{k(1), k(0), k(7), k(0), k(0x0200000000000000), Storage::call_stack(r(10)),
+                             site(3), r(9)},
+      ins::CreateRecordLayout{
+          {{k(8), 3, k(0x0200000000000000)}, {l(1), 0, l(2)}}, Storage::call_stack(r(20)), r(3)},
+      ins::CreateRecordLayout{{}, Storage::at(k(0x0400000000000008)), r(3)},
+      ins::CreateScalarLayout{k(0), k(255), k(1), ScalarLayoutKind::discrete(AccessType::U64),
+                              Storage::temp_stack(false), r(4)},
+      ins::CreateScalarLayout{l(0), l(1), k(1), ScalarLayoutKind::fp(), Storage::temp_stack(true), r(4)},
+      ins::ArrayAttribute{l(3), ArrayAttributeKind::Ascending, r(4)},
+      ins::LayoutSize{k(0x0200000000000000), r(1)},
+      ins::InnerLayout{l(1), 3, r(2)},
+      ins::CheckSubtype{l(0), k(0x0200000000000000), site(1)},
+      ins::CheckCompositeSubtype{p(1, 2), l(3), true, site(2)},
+      ins::CheckElementMatch{l(0), l(1), site(3)},
+      ins::CheckBounds{l(0), l(1), true, site(4)},
+      ins::CheckSameIndexRanges{l(0), k(2), site(5)},
+      ins::CheckSameScalarRange{k(2), l(0), site(6)},
+      ins::Allocate{k(0x0200000000000000), r(1)},
+      ins::AllocateFrom{p(2, 3), r(1)},
+      ins::Deallocate{l(1)},
+      ins::AllocationLookup{l(1), t2(2)},
+      ins::SignalIdLookup{k(0xFFFFFFFE), t2(1), r(3)},
+      ins::SignalIdLookup{l(0), t2(1), std::nullopt},
+      ins::ConstantLookup{k(0xFFFFFFFF), t2(1)},
+      ins::VariableLookup{k(0x80000001), t2(1)},
+      ins::ConstantLookupScalar{k(4), r(1)},
+      ins::SignalIdLookupScalar{k(5), r(1)},
+      ins::SignalProperty{p(0, 1), SignalPropertyKind::LastActive, l(2), AccessType::I32, r(3)},
+      ins::SignalProperty{p(0, 1), SignalPropertyKind::Value, l(2), std::nullopt, r(3)},
+      ins::SignalPropertyReduction{p(0, 1), SignalPropertyKind::IsActive, r(2)},
+      ins::SignalPropertyScalar{l(0), SignalPropertyKind::HasEvent, r(1)},
+      ins::SignalPropertyScoped{k(0x80000003), r(1), SignalPropertyKind::LastEvent, r(2)},
+      ins::BranchOnSignalProperty{l(0), SignalPropertyKind::HasEvent, true, r(1), at(0)},
+      ins::DriverIdLookup{k(7), t2(1), r(3)},
+      ins::DriverIdLookup{l(7), t2(1), std::nullopt},
+      ins::DriverIdLookupScalar{k(7), r(1)},
+      ins::DriverRead{p(0, 1), l(2), r(3)},
+      ins::DriverReadScalar{l(0), r(1)},
+      ins::ScheduleTransactions{
+          p(0, 1), {{l(2), l(3), k(1000)}}, DelayMechanism::inertial(), AccessType::U8, site(1)},
+      ins::ScheduleTransactions{p(0, 1),
+                                {{l(2), l(3), k(0)}, {l(4), l(5), k(10)}},
+                                DelayMechanism::reject(k(5)),
+                                std::nullopt,
+                                site(2)},
+      ins::ScheduleForce{p(0, 1), ForceMode::InOut, p(2, 3)},
+      ins::ScheduleRelease{p(0, 1), ForceMode::Out},
+      ins::ScheduleTransactionsScalar{l(0), {{l(1), k(0)}}, DelayMechanism::transport(), site(3)},
+      ins::ScheduleTransactionsScalar{l(0), {}, DelayMechanism::reject(l(4)), site(3)},
+      ins::ScheduleTransactionsScalarScoped{
+          k(0x80000002), r(1), {{l(2), k(0)}, {k(3), k(7)}}, DelayMechanism::inertial(), site(4)},
+      ins::ScheduleForceReleaseScalar{l(0), ForceMode::In, k(3)},
+      ins::ScheduleForceReleaseScalar{l(0), ForceMode::Out, std::nullopt},
+      ins::FileIdLookup{k(1), r(2)},
+      ins::CreateFile{true, false, k(0x0200000000000000), r(1)},
+      ins::CreateFile{false, true, l(2), r(1)},
+      ins::FileOpen{l(0), p(1, 2), k(0), r(3)},
+      ins::FileClose{l(0)},
+      ins::FileFlush{l(0), site(1)},
+      ins::FileEndfile{l(0), r(1), site(2)},
+      ins::FileRead{l(0), p(1, 2), r(3), site(4)},
+      ins::FileRead{l(0), p(1, 2), std::nullopt, site(4)},
+      ins::FileReadScalar{l(0), r(1), site(2)},
+      ins::FileReadUntruncated{l(0), p(1, 2), site(3), r(4)},
+      ins::FileWrite{l(0), p(1, 2), site(3)},
+      ins::FileWriteScalar{l(0), k(NEG), site(3)},
+      ins::Report{ReportKind::Assertion, p(0, 1), k(2), site(5)},
+      ins::EnvControl{EnvControlAction::Finish, k(0)},
+      ins::Branch{at(0), l(1), true},
+      ins::Jump{at(3)},
+      ins::LoadFramePointer{r(1)},
+      ins::ProcessData{r(2)},
+      ins::LoadProcessData{r(10), 4},
+      ins::StoreProcessData{r(10), 0},
+      ins::OffsetPointer{l(1), k(16), r(2)},
+      ins::Call{k(3), {l(0)}, {}, std::nullopt},
+      ins::Call{l(9), {l(0), k(1), k(2), l(3), k(NEG)}, {r(4), r(5)}, k(0x0100000000000000)},
+      ins::Call{k(0xFFFFFFFF), {}, {r(1), r(2), r(3), r(4), r(5)}, l(6)},
+      ins::Return{},
+      ins::CallPredefined0sTo1s{Predefined0sTo1s::ResolutionLimit, r(1)},
+      ins::CallPredefined1sTo1s{Predefined1sTo1s::BitToUX01, l(0), r(1)},
+      ins::CallPredefined2sTo1s{Predefined2sTo1s::StdUlogicStdMatch, l(0), k(3), r(2)},
+      ins::BranchOn1s{Predefined1sTo1s::BooleanNot, true, l(0), r(1), at(2)},
+      ins::BranchOn2s{Predefined2sTo1s::IntegerLess, false, l(0), k(10), r(1), at(1)},
+      ins::CallPredefined1sTo1sChecked{Predefined1sTo1s::FloatingToInteger, l(0), site(1), r(2)},
+      ins::CallPredefined2sTo1sChecked{Predefined2sTo1s::IntegerDiv, l(0), k(0), site(1), r(2)},
+      ins::CallPredefined1sTo1c{
+          {Predefined1sTo1cTag::EnumToString, FormatId::from_index(4)}, l(0), framed(1, 3, 9)},
+      ins::CallPredefined1sTo1c{{Predefined1sTo1cTag::IntegerToString, {}}, l(0), unframed(1)},
+      ins::CallPredefined2sTo1c{Predefined2sTo1c::real_to_string_digits(), l(0), k(3), site(1), unframed(2)},
+      ins::CallPredefined2sTo1c{Predefined2sTo1c::time_to_string_unit(FormatId::from_index(0)), l(0), l(1),
+                                site(1), framed(2, 4, 64)},
+      ins::CallPredefined2cTo1s{Predefined2cTo1s::StdUlogicArrayMatchInequality, p(0, 1), p(2, 3), site(1),
+                                r(4)},
+      ins::CallPredefined1cTo1s{Predefined1cTo1s::TextioReadReal, p(0, 1), r(2)},
+      ins::ParseScalar{{ParseKindTag::Physical, FormatId::from_index(2)}, p(0, 1), site(1), r(2)},
+      ins::ParseScalar{{ParseKindTag::Real, {}}, p(0, 1), site(1), r(2)},
+      ins::CallPredefined1cTo1c{
+          {Predefined1cTo1cTag::ArrayToString, FormatId::from_index(1)}, p(0, 1), framed(2, 4, 1)},
+      ins::CallPredefined2cTo1c{Predefined2cTo1c::ArrayMaximum, p(0, 1), p(2, 3), site(2), unframed(4)},
+      ins::CallPredefined1c1sTo1c{Predefined1c1sTo1c::Ror, p(0, 1), l(2), unframed(3)},
+      ins::Concatenate{ConcatOperand::array(p(0, 1)), ConcatOperand::element(p(2, 3)), k(0x0200000000000100),
+                       l(4), site(5), framed(6, 8, 24)},
+      ins::Concatenate{ConcatOperand::of_scalar(k(2)), ConcatOperand::of_scalar(l(1)), l(2), l(3), site(0),
+                       unframed(4)},
+      ins::CallPredefined1s1cTo1c{Predefined1s1cTo1c::RealToStringFormat, l(0), p(1, 2), site(3),
+                                  unframed(4)},
+      ins::CallIeee{IeeeBuiltin::of(LogicBuiltin::binary(LogicOp::Xor)),
+                    {l(0), l(1), l(2), l(3)},
+                    site(4),
+                    IeeeResult::of_array(framed(5, 7, 8))},
+      ins::CallIeee{IeeeBuiltin::of(NumericBuiltin{{NumericOpTag::Reduce, LogicOp::Nor},
+                                                   NumericSign::Signed,
+                                                   NumericOperandKind::Vector,
+                                                   NumericOperandKind::None}),
+                    {l(0), k(NEG)},
+                    site(1),
+                    IeeeResult::of_scalar(r(2))},
+      ins::CallIeee{IeeeBuiltin::of(LogicBuiltin::map_to(MapTarget::ToUX01, ElementKind::Bit)),
+                    {},
+                    site(1),
+                    IeeeResult::of_array(unframed(2))},
+      ins::ReserveTsp{k(64), true, site(1), r(2)},
+      ins::Fill{p(0, 1), p(2, 3), k(0), l(4), site(5)},
+      ins::FillScalar{k(3), p(0, 1), k(0), l(2), site(3)},
+      ins::DefaultInit{p(0, 1)},
+      ins::ExecutionError{site(9), ExecutionErrorKind::UnevaluatedChoice},
+      ins::CheckFact{l(0), k(3), BindingFact::SignalQuiet},
+      ins::ResetTsp{},
+      ins::Wait{{}, WaitSiteId::from_index(0), site(1), at(0)},
+      ins::Wait{{WaitTimeout{WaitTimeout::Kind::Relative, k(1000000)}, std::nullopt},
+                WaitSiteId::from_index(1),
+                site(2),
+                std::nullopt},
+      ins::Wait{{WaitTimeout{WaitTimeout::Kind::Absolute, l(1)}, Signals{{l(2), k(0x80000005)}, {p(3, 4)}}},
+                WaitSiteId::from_index(2),
+                site(3),
+                at(2)},
+      ins::Wait{{std::nullopt, Signals{{l(0), l(1)}, {}}}, WaitSiteId::from_index(3), site(4), at(1)},
+      ins::YieldPoint{},
+      ins::EnterNative{7},
+      ins::Invalid{},
+  };
+  // The last target names the end of the list.
+  list.push_back(ins::Jump{at(static_cast<std::uint32_t>(list.size() + 1))});
+  return list;
+}
+
+}  // namespace mir::testing
