@@ -56,14 +56,14 @@ CompactResult compact_frame(Cfg& cfg, const FrameDescription& frame) {
   std::uint32_t p = 0;
   for (BlockId b : cfg::layout_order(cfg)) {
     const Block& block = cfg.blocks[b.index()];
-    live.live_in[b.index()].for_each([&](std::uint32_t l) { extend(l, p); });
+    live.for_each_in(b.index(), [&](std::uint32_t l) { extend(l, p); });
     for (const Instruction& instruction : block.instructions) extend_instruction(instruction, p++);
     if (auto* branch = block.terminator.get_if<term::Branch>()) {
       if (branch->condition.is_local()) extend(branch->condition.local_index().value, p);
     } else if (auto* wait = block.terminator.get_if<term::Wait>()) {
       extend_instruction(Instruction(wait->wait), p);
     }
-    live.live_out[b.index()].for_each([&](std::uint32_t l) { extend(l, p); });
+    live.for_each_out(b.index(), [&](std::uint32_t l) { extend(l, p); });
     ++p;
   }
   // 4. Candidates.

@@ -65,19 +65,50 @@ void terminator_transfer(const LivenessDomain& domain, const mir::Terminator& te
 Liveness compute(const Cfg& cfg, const LivenessDomain& domain) {
   std::size_t n = cfg.blocks.size();
   Liveness result;
-  result.live_in.assign(n, LocalSet(domain.locals));
-  result.live_out.assign(n, LocalSet(domain.locals));
-  std::vector<LocalSet> kill(n, LocalSet(domain.locals));
+  result.index_of.assign(domain.locals, Liveness::NOT_GLOBAL);
+  // Upward-exposed reads of each block, with a full-size scratch set cleared through the touched list.
+  LocalSet scratch(domain.locals);
+  std::vector<std::uint32_t> touched;
+  std::vector<std::vector<std::uint32_t>> gen(n);
   for (std::size_t b = 0; b < n; ++b) {
     const Block& block = cfg.blocks[b];
-    LocalSet& gen = result.live_in[b];
-    terminator_transfer(domain, block.terminator, gen);
-    for (auto it = block.instructions.rbegin(); it != block.instructions.rend(); ++it) {
-      instruction_transfer(domain, *it, gen);
-      writes(*it, [&](LocalIndex l) {
-        if (domain.members.contains(l.value)) kill[b].insert(l.value);
+    auto note = [&](const Instruction& instruction) {
+      reads(instruction, [&](LocalIndex l) {
+        if (domain.members.contains(l.value)) touched.push_back(l.value);
       });
+    };
+    terminator_transfer(domain, block.terminator, scratch);
+    terminator_reads(block.terminator, {domain.results_begin, domain.results_end - domain.results_begin},
+                     [&](LocalIndex l) {
+                       if (domain.members.contains(l.value)) touched.push_back(l.value);
+                     });
+    for (auto it = block.instructions.rbegin(); it != block.instructions.rend(); ++it) {
+      note(*it);
+      instruction_transfer(domain, *it, scratch);
     }
+    for (std::uint32_t l : touched) {
+      if (!scratch.contains(l)) continue;
+      scratch.erase(l);
+      gen[b].push_back(l);
+      if (result.index_of[l] == Liveness::NOT_GLOBAL) {
+        result.index_of[l] = static_cast<std::uint32_t>(result.globals.size());
+        result.globals.push_back(l);
+      }
+    }
+    touched.clear();
+  }
+  auto g = static_cast<std::uint32_t>(result.globals.size());
+  result.live_in.assign(n, LocalSet(g));
+  result.live_out.assign(n, LocalSet(g));
+  std::vector<LocalSet> kill(n, LocalSet(g));
+  for (std::size_t b = 0; b < n; ++b) {
+    for (std::uint32_t l : gen[b]) result.live_in[b].insert(result.index_of[l]);
+    auto kills = [&](LocalIndex l) {
+      if (l.value < domain.locals && domain.members.contains(l.value) &&
+          result.index_of[l.value] != Liveness::NOT_GLOBAL)
+        kill[b].insert(result.index_of[l.value]);
+    };
+    for (const Instruction& instruction : cfg.blocks[b].instructions) writes(instruction, kills);
   }
   bool changed = true;
   while (changed) {

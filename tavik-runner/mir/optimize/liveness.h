@@ -17,9 +17,31 @@ struct LivenessDomain {
   std::uint32_t locals = 0;
 };
 
+// Live sets per block. Only locals read before being written in some block can be live at a block
+// boundary; the sets are kept over those locals alone, numbered densely, so that their size does not grow
+// with the block-local temporaries.
 struct Liveness {
+  static constexpr std::uint32_t NOT_GLOBAL = 0xFFFFFFFFu;
+  std::vector<std::uint32_t> globals;
+  std::vector<std::uint32_t> index_of;
   std::vector<LocalSet> live_in;
   std::vector<LocalSet> live_out;
+
+  bool in_contains(std::size_t block, std::uint32_t local) const { return contains(live_in[block], local); }
+  bool out_contains(std::size_t block, std::uint32_t local) const { return contains(live_out[block], local); }
+  template <class F>
+  void for_each_in(std::size_t block, F&& f) const {
+    live_in[block].for_each([&](std::uint32_t i) { f(globals[i]); });
+  }
+  template <class F>
+  void for_each_out(std::size_t block, F&& f) const {
+    live_out[block].for_each([&](std::uint32_t i) { f(globals[i]); });
+  }
+
+ private:
+  bool contains(const LocalSet& set, std::uint32_t local) const {
+    return local < index_of.size() && index_of[local] != NOT_GLOBAL && set.contains(index_of[local]);
+  }
 };
 
 // Absent when the frame's memory ranges are withheld.

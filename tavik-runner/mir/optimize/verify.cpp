@@ -114,7 +114,12 @@ static std::size_t occurrences(const std::vector<std::uint64_t>& sorted, std::ui
 }
 
 static std::string range_text(Range range) {
-  return "(" + std::to_string(range.first) + ", " + std::to_string(range.second) + ")";
+  std::string text = "(";
+  text += std::to_string(range.first);
+  text += ", ";
+  text += std::to_string(range.second);
+  text += ")";
+  return text;
 }
 
 static bool is_block_end(const Instruction& instruction) {
@@ -232,15 +237,17 @@ std::string restart_read_error(const OptFunction& function) {
   std::optional<liveness::LivenessDomain> domain = liveness::domain(cfg, function.frame);
   if (!domain) return {};
   liveness::Liveness live = liveness::compute(cfg, *domain);
-  const LocalSet& entry = live.live_in[cfg.entry.index()];
+  std::vector<std::uint32_t> entry;
+  live.for_each_in(cfg.entry.index(), [&](std::uint32_t l) { entry.push_back(l); });
   if (entry.empty()) return {};
+  std::sort(entry.begin(), entry.end());
   std::string list = "[";
   bool first = true;
-  entry.for_each([&](std::uint32_t l) {
+  for (std::uint32_t l : entry) {
     if (!first) list += ", ";
     list += std::to_string(l);
     first = false;
-  });
+  }
   list += "]";
   return "in " + function_text(function.function) + ": a restart point reads the locals " + list +
          " before it writes them, in a frame of " + std::to_string(function.frame.locals) + " locals";
