@@ -111,84 +111,140 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
   group_start.push_back(static_cast<std::uint32_t>(instances.size()));
   std::size_t count = instances.size();
   std::size_t n = cfg.blocks.size();
-  // 5. Block lists.
+  // 5. Block lists. A group's instances share their kind and operation, so a group reads changing state
+  // either in all its instances or in none.
   std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> at_block(n);
-  InstanceSet state_reads(count);
+  std::vector<std::uint8_t> group_reads_state(group_start.size() - 1, 0);
+  std::vector<std::uint32_t> state_index(count, 0);
+  std::uint32_t state_count = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
     const Instance& instance = instances[i];
     at_block[instance.block.index()].emplace_back(instance.position, i);
     const Instruction& instruction = cfg.blocks[instance.block.index()].instructions[instance.position];
-    if (effects_of(instruction).has(Effects::READS_STATE)) state_reads.insert(i);
+    if (effects_of(instruction).has(Effects::READS_STATE)) {
+      group_reads_state[instance.group] = 1;
+      state_index[i] = state_count++;
+    }
   }
   for (auto& list : at_block) std::sort(list.begin(), list.end());
-  // 6. Local sets.
-  std::vector<InstanceSet> gen(n, InstanceSet(count));
-  std::vector<std::uint8_t> may_wait(n, 0);
-  std::vector<std::vector<BlockId>> predecessors(n);
-  for (BlockId b : rpo) {
-    const Block& block = cfg.blocks[b.index()];
-    InstanceSet& g = gen[b.index()];
-    const auto& list = at_block[b.index()];
-    std::size_t next = 0;
-    for (std::size_t p = 0; p < block.instructions.size(); ++p) {
-      if (effects_of(block.instructions[p]).has(Effects::MAY_WAIT)) {
-        g.subtract(state_reads);
-        may_wait[b.index()] = 1;
-      }
-      for (; next < list.size() && list[next].first == p; ++next) g.insert(list[next].second);
-    }
-    if (auto* wait = block.terminator.get_if<term::Wait>()) {
-      if (effects_of(Instruction(wait->wait)).has(Effects::MAY_WAIT)) {
-        g.subtract(state_reads);
-        may_wait[b.index()] = 1;
-      }
-    }
-    successors(block.terminator, [&](BlockId s) { predecessors[s.index()].push_back(b); });
-  }
-  // 7. Availability.
-  std::vector<InstanceSet> in(n, InstanceSet(count));
-  std::vector<InstanceSet> out(n, InstanceSet(count));
-  for (auto& set : out) set.fill(count);
-  InstanceSet scratch(count);
-  bool changed = true;
-  while (changed) {
-    changed = false;
-    for (BlockId b : rpo) {
-      std::size_t i = b.index();
-      if (b == cfg.entry) {
-        in[i].clear();
-      } else {
-        in[i].fill(count);
-        for (BlockId p : predecessors[i]) in[i].intersect(out[p.index()]);
-      }
-      scratch = in[i];
-      if (may_wait[i] != 0) scratch.subtract(state_reads);
-      scratch.unite(gen[i]);
-      if (!(scratch == out[i])) {
-        out[i] = scratch;
-        changed = true;
-      }
-    }
-  }
-  // 8. Choose.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
-  for (BlockId b : rpo) {
-    const Block& block = cfg.blocks[b.index()];
-    InstanceSet cur = in[b.index()];
-    const auto& list = at_block[b.index()];
-    std::size_t next = 0;
-    for (std::size_t p = 0; p < block.instructions.size(); ++p) {
-      if (effects_of(block.instructions[p]).has(Effects::MAY_WAIT)) cur.subtract(state_reads);
-      for (; next < list.size() && list[next].first == p; ++next) {
-        std::uint32_t m = list[next].second;
+  // Instances that read no changing state are never killed, so the available ones at a point are those of
+  // the blocks that strictly dominate it and the earlier ones of its own block: a walk of the dominator tree
+  // with one stack per group finds the first available instance of the group in group order.
+  {
+    std::vector<std::uint32_t> child_offsets(n + 1, 0);
+    for (BlockId b : dom.rpo)
+      if (dom.idom[b.index()].is_some()) ++child_offsets[dom.idom[b.index()].index() + 1];
+    for (std::size_t i = 0; i < n; ++i) child_offsets[i + 1] += child_offsets[i];
+    std::vector<BlockId> children(child_offsets[n]);
+    std::vector<std::uint32_t> fill(child_offsets.begin(), child_offsets.end() - 1);
+    for (BlockId b : dom.rpo)
+      if (dom.idom[b.index()].is_some()) children[fill[dom.idom[b.index()].index()]++] = b;
+    std::vector<std::vector<std::uint32_t>> stacks(group_start.size() - 1);
+    std::vector<std::uint32_t> pushed;
+    struct Visit {
+      BlockId block;
+      std::uint32_t next_child;
+      std::size_t pushed_mark;
+    };
+    std::vector<Visit> walk;
+    auto enter = [&](BlockId b) {
+      std::size_t mark = pushed.size();
+      for (auto [position, m] : at_block[b.index()]) {
         std::uint32_t group = instances[m].group;
-        for (std::uint32_t a = group_start[group]; a < group_start[group + 1]; ++a) {
-          if (a != m && cur.contains(a)) {
-            pairs.emplace_back(m, a);
-            break;
-          }
+        if (group_reads_state[group] != 0) continue;
+        if (!stacks[group].empty()) pairs.emplace_back(m, stacks[group].front());
+        stacks[group].push_back(m);
+        pushed.push_back(group);
+      }
+      walk.push_back({b, child_offsets[b.index()], mark});
+    };
+    if (!dom.rpo.empty()) enter(cfg.entry);
+    while (!walk.empty()) {
+      Visit& top = walk.back();
+      if (top.next_child < child_offsets[top.block.index() + 1]) {
+        enter(children[top.next_child++]);
+        continue;
+      }
+      for (std::size_t k = pushed.size(); k > top.pushed_mark; --k) stacks[pushed[k - 1]].pop_back();
+      pushed.resize(top.pushed_mark);
+      walk.pop_back();
+    }
+  }
+  // 6. Local sets of the state-reading instances: at an instruction that may wait, they all end.
+  if (state_count != 0) {
+    std::vector<InstanceSet> gen(n, InstanceSet(state_count));
+    std::vector<std::uint8_t> may_wait(n, 0);
+    std::vector<std::vector<BlockId>> predecessors(n);
+    for (BlockId b : rpo) {
+      const Block& block = cfg.blocks[b.index()];
+      InstanceSet& g = gen[b.index()];
+      const auto& list = at_block[b.index()];
+      std::size_t next = 0;
+      for (std::size_t p = 0; p < block.instructions.size(); ++p) {
+        if (effects_of(block.instructions[p]).has(Effects::MAY_WAIT)) {
+          g.clear();
+          may_wait[b.index()] = 1;
         }
-        cur.insert(m);
+        for (; next < list.size() && list[next].first == p; ++next)
+          if (group_reads_state[instances[list[next].second].group] != 0)
+            g.insert(state_index[list[next].second]);
+      }
+      if (auto* wait = block.terminator.get_if<term::Wait>()) {
+        if (effects_of(Instruction(wait->wait)).has(Effects::MAY_WAIT)) {
+          g.clear();
+          may_wait[b.index()] = 1;
+        }
+      }
+      successors(block.terminator, [&](BlockId s) { predecessors[s.index()].push_back(b); });
+    }
+    // 7. Availability.
+    std::vector<InstanceSet> in(n, InstanceSet(state_count));
+    std::vector<InstanceSet> out(n, InstanceSet(state_count));
+    for (auto& set : out) set.fill(state_count);
+    InstanceSet scratch(state_count);
+    bool changed = true;
+    while (changed) {
+      changed = false;
+      for (BlockId b : rpo) {
+        std::size_t i = b.index();
+        if (b == cfg.entry) {
+          in[i].clear();
+        } else {
+          in[i].fill(state_count);
+          for (BlockId p : predecessors[i]) in[i].intersect(out[p.index()]);
+        }
+        if (may_wait[i] != 0)
+          scratch.clear();
+        else
+          scratch = in[i];
+        scratch.unite(gen[i]);
+        if (!(scratch == out[i])) {
+          out[i] = scratch;
+          changed = true;
+        }
+      }
+    }
+    // 8. Choose among the state-reading instances.
+    for (BlockId b : rpo) {
+      const Block& block = cfg.blocks[b.index()];
+      InstanceSet cur = in[b.index()];
+      const auto& list = at_block[b.index()];
+      std::size_t next = 0;
+      for (std::size_t p = 0; p < block.instructions.size(); ++p) {
+        if (effects_of(block.instructions[p]).has(Effects::MAY_WAIT)) cur.clear();
+        for (; next < list.size() && list[next].first == p; ++next) {
+          std::uint32_t m = list[next].second;
+          std::uint32_t group = instances[m].group;
+          if (group_reads_state[group] == 0) continue;
+          for (std::uint32_t a = group_start[group]; a < group_start[group + 1]; ++a) {
+            if (a != m && cur.contains(state_index[a])) {
+              pairs.emplace_back(m, a);
+              break;
+            }
+          }
+          cur.insert(state_index[m]);
+        }
       }
     }
   }
