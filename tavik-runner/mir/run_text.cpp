@@ -19,6 +19,53 @@ std::string design_changes_text(DesignChanges changes) {
   return flag_set_text(changes.bits, DESIGN_CHANGE_NAMES);
 }
 
+std::string after_pass_header(std::string_view pass, std::uint8_t changes, FunctionId function) {
+  std::string text = "after ";
+  text.append(pass);
+  text.append(" (");
+  text.append(optimizer_changes_text(changes));
+  text.append(") in ");
+  text.append(function.to_string());
+  text.append(":\n");
+  return text;
+}
+
+std::string after_design_pass_header(std::string_view pass, DesignChanges changes) {
+  std::string text = "after ";
+  text.append(pass);
+  text.append(" (");
+  text.append(design_changes_text(changes));
+  text.append("):\n");
+  return text;
+}
+
+std::string cannot_print_design_message(std::string_view pass) {
+  std::string text = "cannot print the design after ";
+  text.append(pass);
+  return text;
+}
+
+std::string DumpFileError::render() const {
+  std::string_view what;
+  switch (kind) {
+    case Kind::CreateCodeDump:
+      what = "cannot create the code dump ";
+      break;
+    case Kind::WriteCodeDump:
+      what = "cannot write the code dump ";
+      break;
+    case Kind::CreateValueDump:
+      what = "cannot create the value dump ";
+      break;
+    case Kind::WriteValueDump:
+      what = "cannot write the value dump ";
+      break;
+  }
+  std::string text(what);
+  text.append(path);
+  return text;
+}
+
 std::string time_text(std::int64_t femtoseconds) {
   if (femtoseconds < 0) return "\u221E";
   return std::to_string(femtoseconds) + " fs";

@@ -5,8 +5,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
+
+#include "mir/ids.h"
 
 namespace mir {
 
@@ -31,6 +34,25 @@ inline constexpr std::string_view DESIGN_CHANGE_NAMES[] = {"TAPES", "NUMBERING",
 std::string flag_set_text(std::uint32_t bits, std::span<const std::string_view> names);
 std::string optimizer_changes_text(std::uint8_t bits);
 std::string design_changes_text(DesignChanges changes);
+
+// The line written after a selected optimiser pass: "after <pass> (<changes>) in <function>:" and a line
+// feed.
+std::string after_pass_header(std::string_view pass, std::uint8_t changes, FunctionId function);
+// The same after a design pass, without the function: "after <pass> (<changes>):" and a line feed.
+std::string after_design_pass_header(std::string_view pass, DesignChanges changes);
+// Reported when the design cannot be printed after a pass.
+std::string cannot_print_design_message(std::string_view pass);
+
+// A failure to create or write a dump file; the input/output error stays attached as its cause.
+struct DumpFileError {
+  enum class Kind : std::uint8_t { CreateCodeDump, WriteCodeDump, CreateValueDump, WriteValueDump };
+  Kind kind = Kind::CreateCodeDump;
+  std::string path;
+  std::error_code cause;
+
+  // "cannot create the code dump <path>" and its three siblings; the cause is not part of the text.
+  std::string render() const;
+};
 
 // A time in femtoseconds: "<count> fs", or the infinity sign for a negative time.
 std::string time_text(std::int64_t femtoseconds);

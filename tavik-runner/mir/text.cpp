@@ -281,6 +281,15 @@ class Writer {
 
 }  // namespace
 
+std::string concat(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (std::string_view part : parts) size += part.size();
+  std::string out;
+  out.reserve(size);
+  for (std::string_view part : parts) out.append(part);
+  return out;
+}
+
 std::string immediate_text(std::uint64_t word) {
   char buffer[80];
   std::snprintf(buffer, sizeof buffer, "0x%016" PRIx64 " (i64: %" PRId64 ", u64: %" PRIu64 ")", word,
@@ -329,6 +338,34 @@ std::string to_text(const CompositeSource& source) { return text_of(source); }
 std::string to_text(LocalIndex local) { return text_of(local); }
 std::string to_text(BlockId block) { return "bb" + std::to_string(block.index()); }
 std::string to_text(const IeeeBuiltin& builtin) { return text_of(builtin); }
+
+namespace {
+template <class T>
+std::string shape_text(const T& value) {
+  std::string out;
+  Writer(out).value(value);
+  return out;
+}
+}  // namespace
+
+std::string to_text(const CompositeTarget& target) { return shape_text(target); }
+std::string to_text(const FrameBuffer& buffer) { return shape_text(buffer); }
+std::string to_text(const ArrayResult& result) { return shape_text(result); }
+std::string to_text(const Storage& storage) { return shape_text(storage); }
+std::string to_text(const RecordFieldInfo& field) { return shape_text(field); }
+std::string to_text(const Transaction& transaction) { return shape_text(transaction); }
+std::string to_text(const ScalarTransaction& transaction) { return shape_text(transaction); }
+std::string to_text(const DelayMechanism& delay) { return shape_text(delay); }
+std::string to_text(const WaitTimeout& timeout) { return shape_text(timeout); }
+std::string to_text(const Signals& signals) { return shape_text(signals); }
+std::string to_text(const WaitTriggers& triggers) { return shape_text(triggers); }
+std::string to_text(const ConcatOperand& operand) { return shape_text(operand); }
+std::string to_text(const IeeeResult& result) { return shape_text(result); }
+std::string to_text(ScalarLayoutKind kind) { return shape_text(kind); }
+std::string to_text(const ParseKind& kind) { return shape_text(kind); }
+std::string to_text(const Predefined1sTo1c& implicit) { return shape_text(implicit); }
+std::string to_text(const Predefined1cTo1c& implicit) { return shape_text(implicit); }
+std::string to_text(Predefined2sTo1c implicit) { return shape_text(implicit); }
 
 void append_flat_listing(std::string& out, std::span<const Instruction> instructions) {
   char position[32];

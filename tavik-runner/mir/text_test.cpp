@@ -107,6 +107,25 @@ TEST(Text, Instructions) {
   for (const Case& c : cases) EXPECT_EQ(to_text(c.instruction), c.text);
 }
 
+TEST(Text, OperandShapesAndEnumerations) {
+  EXPECT_EQ(to_text(Storage::at(imm(8))), "Pointer(0x0000000000000008 (i64: 8, u64: 8))");
+  EXPECT_EQ(to_text(DelayMechanism::transport()), "Transport");
+  EXPECT_EQ(to_text(RecordFieldInfo{imm(4), 0, local(1)}),
+            "RecordFieldInfo { size: 0x0000000000000004 (i64: 4, u64: 4), alignment: 1, inner_layout: "
+            "LocalIndex(1) }");
+  EXPECT_EQ(to_text(ScalarLayoutKind::discrete(AccessType::U64)), "Discrete(U64)");
+  EXPECT_EQ(to_text(Predefined2sTo1c::time_to_string_unit(FormatId::from_index(3))),
+            "TimeToStringUnit(fmt3)");
+  EXPECT_EQ(to_text(Predefined1sTo1c{Predefined1sTo1cTag::FloatingToString, {}}), "FloatingToString");
+  EXPECT_EQ(to_text(WaitTriggers{}), "WaitTriggers { timeout: None, dynamic: None }");
+  EXPECT_EQ(
+      to_text(IeeeResult::of_array({{LocalIndex{1}, LocalIndex{2}}, std::nullopt})),
+      "Array(ArrayResult { target: CompositeTarget { base: LocalIndex(1), layout: LocalIndex(2) }, buffer: "
+      "None })");
+  EXPECT_EQ(to_text(SignalPropertyKind::LastActive), "LastActive");
+  EXPECT_EQ(to_text(BlockId{7}), "bb7");
+}
+
 TEST(Text, Immediates) {
   EXPECT_EQ(immediate_text(1), "0x0000000000000001 (i64: 1, u64: 1)");
   EXPECT_EQ(immediate_text(~0ull), "0xffffffffffffffff (i64: -1, u64: 18446744073709551615)");
@@ -152,6 +171,43 @@ TEST(RunText, ChangeSets) {
   EXPECT_EQ(design_changes_text({}), "NONE");
   EXPECT_EQ(design_changes_text({DesignChanges::NUMBERING | DesignChanges::DRIVERS}), "NUMBERING | DRIVERS");
   EXPECT_EQ(design_changes_text({31}), "TAPES | NUMBERING | DRIVERS | BODIES | WATCHERS");
+}
+
+TEST(RunText, PassHeadersAndDumpErrors) {
+  EXPECT_EQ(after_pass_header("propagate", 6, FunctionId::from_index(4)),
+            "after propagate (INSTRS | FRAME) in fn4:\n");
+  EXPECT_EQ(after_pass_header("dce", 0, FunctionId{0xFFFFFFFF}), "after dce (NONE) in fn0:\n");
+  EXPECT_EQ(after_design_pass_header("wake-guards", {DesignChanges::WATCHERS}),
+            "after wake-guards (WATCHERS):\n");
+  EXPECT_EQ(cannot_print_design_message("direct-nets"), "cannot print the design after direct-nets");
+  DumpFileError error{DumpFileError::Kind::WriteValueDump, "/tmp/values.txt",
+                      std::make_error_code(std::errc::no_space_on_device)};
+  EXPECT_EQ(error.render(), "cannot write the value dump /tmp/values.txt");
+  EXPECT_EQ(error.cause, std::errc::no_space_on_device);
+  EXPECT_EQ((DumpFileError{DumpFileError::Kind::CreateCodeDump, "code.txt", {}}.render()),
+            "cannot create the code dump code.txt");
+}
+
+TEST(Text, FunctionListingFixture) {
+  std::vector<Instruction> function = {
+      ins::LoadProcessData{LocalIndex{0}, 2},
+      ins::CallPredefined2sTo1s{Predefined2sTo1s::IntegerPlus, local(0), imm(1), LocalIndex{2}},
+      ins::Branch{InstructionId::from_index(4), local(2), true},
+      ins::Wait{{}, WaitSiteId::from_index(0), SiteId::from_index(1), InstructionId::from_index(0)},
+      ins::Return{},
+  };
+  std::string out;
+  append_flat_listing(out, function);
+  EXPECT_EQ(
+      out,
+      "     0: LoadProcessData { first: LocalIndex(0), words: 2 }\n"
+      "     1: CallPredefined2sTo1s { implicit: IntegerPlus, lhs: LocalIndex(0), rhs: 0x0000000000000001 "
+      "(i64: "
+      "1, u64: 1), result: LocalIndex(2) }\n"
+      "     2: Branch { target: in4, condition: LocalIndex(2), negated: true }\n"
+      "     3: Wait { triggers: WaitTriggers { timeout: None, dynamic: None }, wait_site: ws0, site: rs1, "
+      "resume: Some(in0) }\n"
+      "     4: Return\n");
 }
 
 TEST(RunText, Times) {

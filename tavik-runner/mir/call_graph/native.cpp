@@ -108,8 +108,8 @@ std::vector<ProcessClass> native_process_classes(FunctionTable functions,
     bool keeps_frames = false;
     bool timeouts_or_dynamic = false;
     const InstructionId first = InstructionId::from_index(0);
-    for (std::uint32_t offset : reader.offsets) {
-      Instruction instruction = code::check_header(reader, offset);
+    for (std::size_t i = 0; i < reader.offsets.size(); ++i) {
+      Instruction instruction = code::decode_at(reader, i);
       if (instruction.is<ins::Return>()) {
         returns = true;
       } else if (const auto* wait = instruction.get_if<ins::Wait>()) {

@@ -47,9 +47,6 @@ class Code {
   // Pool entry k; fatal "the pool entry should exist" when k is at or past the pool count.
   std::uint64_t pool_entry(std::uint32_t k) const;
 
-  // The whole buffer as bytes, pool first.
-  std::span<const std::byte> bytes() const { return {buffer_.get(), 8 * capacity_units()}; }
-
  private:
   std::unique_ptr<std::byte[]> buffer_;
   std::uint32_t pool_count_ = 0;

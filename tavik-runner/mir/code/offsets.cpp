@@ -68,8 +68,7 @@ Instruction check_header(CodeReader& reader, std::uint32_t offset) {
 }
 
 template <Opcode K>
-Head<K> read_head(CodeReader& reader, std::uint32_t offset) {
-  find_offset(reader, offset);
+Head<K> read_head_at(CodeReader& reader, std::uint32_t offset) {
   check_in_code(reader, offset);
   std::uint32_t header = reader.code->word(offset);
   Opcode opcode = valid_opcode(header);
@@ -84,8 +83,24 @@ Head<K> read_head(CodeReader& reader, std::uint32_t offset) {
   return head;
 }
 
-#define MIR_INSTANTIATE_READ_HEAD(name, head) \
-  template Head<Opcode::name> read_head<Opcode::name>(CodeReader&, std::uint32_t);
+template <Opcode K>
+Head<K> read_head(CodeReader& reader, std::uint32_t offset) {
+  find_offset(reader, offset);
+  return read_head_at<K>(reader, offset);
+}
+
+Instruction decode_at(CodeReader& reader, std::size_t index) {
+  std::uint32_t offset = reader.offsets[index];
+  check_in_code(reader, offset);
+  std::uint32_t header = reader.code->word(offset);
+  Opcode opcode = valid_opcode(header);
+  reader.end = offset + header_size(header);
+  return reader.decode(opcode, offset);
+}
+
+#define MIR_INSTANTIATE_READ_HEAD(name, head)                                      \
+  template Head<Opcode::name> read_head<Opcode::name>(CodeReader&, std::uint32_t); \
+  template Head<Opcode::name> read_head_at<Opcode::name>(CodeReader&, std::uint32_t);
 MIR_OPCODES(MIR_INSTANTIATE_READ_HEAD)
 #undef MIR_INSTANTIATE_READ_HEAD
 

@@ -242,7 +242,7 @@ class FieldDecoder {
 
 template <Opcode K>
 Instruction decode_kind(CodeReader& reader, std::uint32_t offset) {
-  code::Head<K> head = code::read_head<K>(reader, offset);
+  code::Head<K> head = code::read_head_at<K>(reader, offset);
   KindOf<K> kind{};
   FieldDecoder decoder(reader, head);
   kind.for_each_field(decoder);
@@ -266,8 +266,7 @@ namespace code {
 SharedInstructions decode_instructions(CodeReader& reader, std::size_t count) {
   auto instructions = std::make_shared<std::vector<Instruction>>();
   instructions->reserve(count);
-  for (std::size_t i = 0; i < reader.offsets.size(); ++i)
-    instructions->push_back(check_header(reader, reader.offsets[i]));
+  for (std::size_t i = 0; i < reader.offsets.size(); ++i) instructions->push_back(decode_at(reader, i));
   return instructions;
 }
 
@@ -275,8 +274,7 @@ void decode_range(CodeReader& reader, std::size_t first, std::size_t last,
                   std::vector<std::pair<std::uint32_t, Instruction>>& out) {
   for (std::size_t position = first; position < last; ++position) {
     TAVIK_ASSERT(position < reader.offsets.size(), "index out of bounds: the position lies past the offsets");
-    std::uint32_t offset = reader.offsets[position];
-    out.emplace_back(offset, check_header(reader, offset));
+    out.emplace_back(reader.offsets[position], decode_at(reader, position));
   }
 }
 

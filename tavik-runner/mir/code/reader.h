@@ -21,7 +21,8 @@ struct CodeReader {
   std::uint32_t cursor = 0;
   std::uint32_t end = 0;
 
-  // Decodes the instruction with `opcode` at `offset`; the caller has validated the header and set `end`.
+  // Decodes the instruction with `opcode` at `offset`; the caller has validated the header, checked that an
+  // instruction starts at `offset` and set `end`.
   Instruction decode(Opcode opcode, std::uint32_t offset);
 };
 
@@ -51,6 +52,13 @@ std::size_t find_offset(const CodeReader& reader, std::uint32_t offset);
 // returns its head.
 template <Opcode K>
 Head<K> read_head(CodeReader& reader, std::uint32_t offset);
+
+// As read_head, for an offset that the caller took from the reader's offsets: no search.
+template <Opcode K>
+Head<K> read_head_at(CodeReader& reader, std::uint32_t offset);
+
+// Decodes the instruction at position `index` of the reader's offsets, without searching for it.
+Instruction decode_at(CodeReader& reader, std::size_t index);
 
 // Decodes every instruction from the reader's first offset on; `count` is the number of offsets.
 SharedInstructions decode_instructions(CodeReader& reader, std::size_t count);

@@ -184,6 +184,14 @@ TEST_F(CodeReaderDeathTest, RefusesTargetsInsideAnInstruction) {
   EXPECT_DEATH(decode_only(code), "no instruction starts at 1");
 }
 
+TEST_F(CodeReaderDeathTest, RangesStayInsideTheOffsets) {
+  std::vector<Instruction> list = {ins::Return{}};
+  Code code = encode(list);
+  CodeReader reader = code::instruction_offsets(code);
+  std::vector<std::pair<std::uint32_t, Instruction>> out;
+  EXPECT_DEATH(code::decode_range(reader, 0, 2, out), "index out of bounds");
+}
+
 TEST_F(CodeReaderDeathTest, RefusesUnknownAccessTypes) {
   Code code = Code::from_parts({}, std::vector<std::uint32_t>{0x0007001D, 0, 1, 0, 2, 7, 3});
   EXPECT_DEATH(decode_only(code), "raw value of no access type");

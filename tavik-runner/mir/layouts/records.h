@@ -1,0 +1,93 @@
+// Run-time layout records: their fields, their 40-byte memory format, and the values of static evaluation.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "mir/enums.h"
+
+namespace mir::layouts {
+
+// Region tags of 64-bit segmented addresses (top byte); the offset is the low 56 bits.
+inline constexpr std::uint8_t REGION_ALLOCATOR = 1;
+inline constexpr std::uint8_t REGION_READ_ONLY = 2;
+inline constexpr std::uint8_t REGION_READ_WRITE = 3;
+inline constexpr std::uint8_t REGION_TEMP_STACK = 4;
+inline constexpr std::uint8_t REGION_CALL_STACK = 5;
+inline constexpr std::uint8_t REGION_NATIVE = 6;
+
+constexpr std::uint8_t region_of(std::uint64_t address) { return static_cast<std::uint8_t>(address >> 56); }
+constexpr std::uint64_t offset_of(std::uint64_t address) { return address & 0x00FFFFFFFFFFFFFFull; }
+constexpr std::uint64_t make_address(std::uint8_t region, std::uint64_t offset) {
+  return std::uint64_t{region} << 56 | offset_of(offset);
+}
+// "[" region name "]:" and the offset in lower-case hexadecimal.
+std::string address_text(std::uint64_t address);
+
+struct DiscreteLayout {
+  std::int64_t left = 0;
+  std::int64_t right = 0;
+  bool ascending = true;
+  AccessType access_type = AccessType::U64;
+  friend bool operator==(const DiscreteLayout&, const DiscreteLayout&) = default;
+};
+struct FpLayout {
+  double left = 0;
+  double right = 0;
+  bool ascending = true;
+  friend bool operator==(const FpLayout&, const FpLayout&) = default;
+};
+struct ArrayLayout {
+  std::int32_t left = 0;
+  std::int32_t right = 0;
+  std::int64_t stride = 0;           // bytes between consecutive elements
+  std::uint64_t size_direction = 0;  // bit 0 set: ascending
+  std::uint64_t inner_layout = 0;    // layout reference of the element
+  bool ascending() const { return (size_direction & 1) != 0; }
+  friend bool operator==(const ArrayLayout&, const ArrayLayout&) = default;
+};
+struct RecordLayoutHeader {
+  std::uint32_t num_fields = 0;
+  std::uint64_t size = 0;  // bytes of one record value
+  friend bool operator==(const RecordLayoutHeader&, const RecordLayoutHeader&) = default;
+};
+// One entry of a record layout's field table.
+struct RecordField {
+  std::uint64_t offset = 0;
+  std::uint64_t layout = 0;
+  friend bool operator==(const RecordField&, const RecordField&) = default;
+};
+
+enum class LayoutKind : std::uint32_t { Discrete = 0, Fp = 1, Array = 2, Record = 3 };
+
+// One run-time layout as a whole: Discrete, Fp, Array or Record, in kind order.
+using LayoutHeader = std::variant<DiscreteLayout, FpLayout, ArrayLayout, RecordLayoutHeader>;
+
+inline constexpr std::size_t LAYOUT_RECORD_BYTES = 40;
+inline constexpr std::size_t RECORD_FIELD_BYTES = 16;
+
+// Reads the record at `bytes`; fatal for a kind word outside 0 to 3.
+LayoutHeader read_layout(const std::byte* bytes);
+// Writes the record in its 40-byte format (record layouts without their field table); reserved bytes are 0.
+void write_layout(std::byte* bytes, const LayoutHeader& layout);
+RecordField read_field(const std::byte* record, std::uint32_t index);
+void write_field(std::byte* record, std::uint32_t index, RecordField field);
+
+std::string to_text(const LayoutHeader& layout);
+
+// The result of a static evaluation: a word with its layout, or a composite.
+struct EvaluatedValue {
+  enum class Kind : std::uint8_t { Word, Composite };
+  Kind kind = Kind::Word;
+  std::uint64_t word = 0;    // Word
+  std::uint64_t base = 0;    // Composite
+  std::uint64_t layout = 0;  // both
+  friend bool operator==(const EvaluatedValue&, const EvaluatedValue&) = default;
+};
+std::string to_text(const EvaluatedValue& value);
+// The internal error text for a word where a composite is required.
+std::string not_composite_message(const EvaluatedValue& value);
+
+}  // namespace mir::layouts
