@@ -100,6 +100,16 @@ TEST(Cse, StateReadsEndAtAWait) {
   EXPECT_EQ(f.cfg.blocks[1].instructions, (std::vector<Instruction>{now(2)}));
 }
 
+TEST(Cse, LoopCandidateIsNotReplacedByALaterOne) {
+  OptFunction f =
+      block_form({copy(imm(0), 3), add(loc(0), loc(1), 2), branch(1, loc(3)), add(loc(0), loc(1), 4), ret()},
+                 frame(5, 2, 0));
+  // The loop's own computation is available after the loop, not the other way round.
+  EXPECT_EQ(cse::eliminate_common_subexpressions(f.cfg, f.frame), Changes::instrs());
+  EXPECT_EQ(f.cfg.blocks[1].instructions, (std::vector<Instruction>{add(loc(0), loc(1), 2)}));
+  EXPECT_EQ(f.cfg.blocks[2].instructions, (std::vector<Instruction>{copy(loc(2), 4)}));
+}
+
 TEST(Cse, WithheldMemoryRangesChangeNothing) {
   FrameDescription fr = frame(4, 2, 0);
   fr.memory_ranges.reset();
@@ -167,6 +177,38 @@ TEST(Licm, HoistsInvariantsIntoAPreheader) {
         jump && jump->target == header && &block != &preheader)
       back_edge = true;
   EXPECT_TRUE(back_edge);
+}
+
+TEST(Licm, NestedLoopsHoistTwice) {
+  // Outer loop header at 1, inner loop header at 3; the invariant sits in the inner body.
+  std::vector<Instruction> list = {
+      copy(imm(0), 2),                                              // 0 entry
+      binary(Predefined2sTo1s::IntegerLess, loc(2), imm(3), 3),     // 1 outer header
+      branch(10, loc(3), true),                                     // 2
+      binary(Predefined2sTo1s::IntegerLess, loc(2), imm(2), 4),     // 3 inner header
+      branch(8, loc(4), true),                                      // 4
+      binary(Predefined2sTo1s::IntegerMaximum, loc(0), loc(1), 5),  // 5 invariant
+      add(loc(2), imm(1), 2),                                       // 6
+      jump(3),                                                      // 7
+      add(loc(2), imm(1), 2),                                       // 8
+      jump(1),                                                      // 9
+      ret()};                                                       // 10
+  OptFunction f = block_form(std::move(list), frame(6, 2, 0));
+  std::size_t blocks_before = f.cfg.blocks.size();
+  EXPECT_TRUE(loops::licm(f.cfg, f.frame));
+  ASSERT_EQ(f.cfg.blocks.size(), blocks_before + 2);
+  // The inner preheader lost it again to the outer preheader.
+  EXPECT_TRUE(f.cfg.blocks[blocks_before].instructions.empty());
+  EXPECT_EQ(f.cfg.blocks[blocks_before + 1].instructions,
+            (std::vector<Instruction>{binary(Predefined2sTo1s::IntegerMaximum, loc(0), loc(1), 5)}));
+}
+
+TEST(Licm, LoopBackToTheStartStays) {
+  // The whole body loops back to the entry block, as a process does.
+  OptFunction f =
+      block_form({binary(Predefined2sTo1s::IntegerMaximum, loc(0), loc(1), 2), branch(0, loc(2)), ret()},
+                 frame(3, 2, 0));
+  EXPECT_FALSE(loops::licm(f.cfg, f.frame));
 }
 
 TEST(Licm, NoLoopNoChange) {
