@@ -172,9 +172,10 @@ struct Optimized {
 };
 
 Optimized run_pipelines(std::vector<Instruction> code, std::uint32_t locals, mir::FunctionId function,
-                        PassSwitches switches, bool heads, bool specialize) {
+                        PassSwitches switches, bool heads, bool specialize, bool withheld) {
   FrameDescription f = frame(locals, PARAMETERS, RESULTS);
   f.insert_heads = heads;
+  if (withheld) f.memory_ranges.reset();
   OptimizedFunction optimized = optimize_function(code, function, switches, f);
   if (specialize) {
     Binding binding;
@@ -213,15 +214,18 @@ TEST_F(PropertyTest, EveryPipelineKeepsTheResults) {
       PassSwitches switches;
       bool heads;
       bool specialize;
+      bool withheld;
     };
-    std::vector<Variant> variants = {{mir::FunctionId::from_index(1), all_on(), false, false},
-                                     {mir::FunctionId::from_index(1), switches, seed % 2 == 0, false},
-                                     {mir::FunctionId::from_index(1), all_on(), true, true},
-                                     {mir::FUNCTION_0, all_on(), false, false}};
+    std::vector<Variant> variants = {{mir::FunctionId::from_index(1), all_on(), false, false, false},
+                                     {mir::FunctionId::from_index(1), switches, seed % 2 == 0, false, false},
+                                     {mir::FunctionId::from_index(1), all_on(), true, true, false},
+                                     {mir::FunctionId::from_index(1), all_on(), false, false, true},
+                                     {mir::FUNCTION_0, all_on(), false, false, false}};
     for (const Variant& v : variants) {
-      Optimized result = run_pipelines(code, locals, v.function, v.switches, v.heads, v.specialize);
+      Optimized result =
+          run_pipelines(code, locals, v.function, v.switches, v.heads, v.specialize, v.withheld);
       EXPECT_LE(result.locals, locals) << "seed " << seed;
-      if (v.function != mir::FUNCTION_0 && !v.heads) instructions_after += result.code.size();
+      if (v.function != mir::FUNCTION_0 && !v.heads && !v.withheld) instructions_after += result.code.size();
       for (std::size_t k = 0; k < inputs.size(); ++k)
         EXPECT_EQ(evaluate(result.code, result.locals, inputs[k]), expected[k]) << "seed " << seed;
     }
