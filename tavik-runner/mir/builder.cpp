@@ -79,8 +79,9 @@ InstructionId FunctionBuilder::next_id() const {
 }
 
 void FunctionBuilder::replace(InstructionId id, Instruction instruction) {
+  TAVIK_ASSERT(id.index() < instructions.size(), "a replaced instruction lies before the end of the list");
   if (instruction.is<ins::LoadFramePointer>()) frame_pointer_taken = true;
-  instructions.at(id.index()) = std::move(instruction);
+  instructions[id.index()] = std::move(instruction);
 }
 
 void FunctionBuilder::reserve_frame_words(std::uint32_t first, std::uint32_t words, LocalIndex result) {
