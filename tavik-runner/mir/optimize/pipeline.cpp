@@ -21,6 +21,7 @@
 #include "mir/optimize/propagate.h"
 #include "mir/optimize/resets.h"
 #include "mir/optimize/verify.h"
+#include "mir/run_text.h"
 #include "mir/text.h"
 
 namespace optimize::pipeline {
@@ -240,8 +241,7 @@ struct Run {
     }
     for (const std::string& name : settings->print_after) {
       if (name != p.name) continue;
-      std::string text = "after " + std::string(p.name) + " (" + to_string(changes) + ") in " +
-                         function_text(f.function) + ":\n" + function_listing(f);
+      std::string text = mir::after_pass_header(p.name, changes.bits, f.function) + function_listing(f);
       print_sink.load()(text);
       break;
     }
