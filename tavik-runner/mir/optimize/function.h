@@ -66,7 +66,4 @@ struct OptFunction {
   PassSwitches switches{};
 };
 
-// "fn" followed by the function's index.
-std::string function_text(FunctionId function);
-
 }  // namespace optimize

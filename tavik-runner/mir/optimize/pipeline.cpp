@@ -221,7 +221,7 @@ struct Run {
     if (p.switch_index != ALWAYS && f.switches[p.switch_index] == 0) return Changes::none();
     if (settings == nullptr) return p.run(f);
     if (p.switch_index != ALWAYS && settings->bisect_limit) {
-      std::string description = std::string(p.name) + " in " + function_text(f.function);
+      std::string description = std::string(p.name) + " in " + f.function.to_string();
       if (!bisect_allows(bisect_counter(), *settings->bisect_limit, description)) return Changes::none();
     }
     Changes changes;
@@ -248,7 +248,7 @@ struct Run {
     if (verify) {
       std::string error = verify::check(state, p.phases, f);
       if (!error.empty())
-        util::fatal("after " + std::string(p.name) + " in " + function_text(f.function) + ": " + error);
+        util::fatal("after " + std::string(p.name) + " in " + f.function.to_string() + ": " + error);
     }
     return changes;
   }

@@ -249,7 +249,7 @@ std::string restart_read_error(const OptFunction& function) {
     first = false;
   }
   list += "]";
-  return "in " + function_text(function.function) + ": a restart point reads the locals " + list +
+  return "in " + function.function.to_string() + ": a restart point reads the locals " + list +
          " before it writes them, in a frame of " + std::to_string(function.frame.locals) + " locals";
 }
 
