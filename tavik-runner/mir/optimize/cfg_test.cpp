@@ -140,6 +140,15 @@ TEST(CfgLayout, BranchToTheNextBlockIsInverted) {
   EXPECT_TRUE(graph.blocks.empty());
 }
 
+TEST(CfgLayout, EqualTargetsNeedNoJump) {
+  Cfg graph;
+  graph.blocks.push_back(Block{{}, term::Branch{loc(0), true, bb(1), bb(1)}});
+  graph.blocks.push_back(Block{{}, term::Return{}});
+  std::vector<Instruction> out;
+  cfg::layout(graph, out);
+  EXPECT_EQ(out, (std::vector<Instruction>{branch(1, loc(0), true), ret()}));
+}
+
 TEST(CfgLayout, LoopBodyFollowsItsHeader) {
   // 0 -> 1 (header); 1 -> 3 (exit) or 2; 2 -> 4 -> 1; exit 3 returns.
   Cfg graph;

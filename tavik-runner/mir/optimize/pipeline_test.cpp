@@ -137,6 +137,22 @@ TEST_F(PipelineTest, PassStatisticsEvents) {
   EXPECT_EQ(logged[1].fields[0].first, "pass");
 }
 
+TEST(Steps, RepeatStopsWhenTheFirstChildReportsNothing) {
+  // A hook step reports nothing, so a Repeat headed by it runs one round only.
+  static int hooks = 0;
+  static constexpr pipeline::Step HOOK[] = {
+      {.kind = pipeline::Step::Kind::Hook, .hook = [](OptFunction&) { ++hooks; }}};
+  static constexpr pipeline::Step REPEAT[] = {
+      {.kind = pipeline::Step::Kind::Repeat, .max_rounds = 5, .children = HOOK}};
+  OptFunction f = sample();
+  EXPECT_EQ(pipeline::run_with(REPEAT, f, verify_each()), Changes::none());
+  EXPECT_EQ(hooks, 1);
+  static constexpr pipeline::Step NO_ROUNDS[] = {
+      {.kind = pipeline::Step::Kind::Repeat, .max_rounds = 0, .children = HOOK}};
+  EXPECT_EQ(pipeline::run_with(NO_ROUNDS, f, verify_each()), Changes::none());
+  EXPECT_EQ(hooks, 1);
+}
+
 TEST(Driver, EmptyAndBadTargetsComeBackUntouched) {
   std::vector<Instruction> empty;
   OptimizedFunction a = optimize_function(empty, mir::FunctionId::from_index(2), all_on(), frame(0));
