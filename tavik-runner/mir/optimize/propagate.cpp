@@ -5,6 +5,7 @@
 #include "mir/optimize/cfg_passes.h"
 #include "mir/optimize/defuse.h"
 #include "mir/optimize/dominators.h"
+#include "mir/optimize/heads.h"
 #include "mir/optimize/liveness.h"
 #include "runtime/interpreter/scalar_built_ins.h"
 
@@ -148,21 +149,7 @@ Changes propagate(Cfg& cfg, const FrameDescription& frame) {
       }
     }
     if (!replaced && !folded) break;
-    bool rewritten = false;
-    for (Block& block : cfg.blocks) {
-      auto* branch = block.terminator.get_if<term::Branch>();
-      if (branch == nullptr) continue;
-      if (branch->taken == branch->not_taken) {
-        block.terminator = term::Jump{branch->taken};
-      } else if (branch->condition.is_immediate()) {
-        bool taken = (branch->condition.immediate_word() != 0) != branch->negated;
-        block.terminator = term::Jump{taken ? branch->taken : branch->not_taken};
-      } else {
-        continue;
-      }
-      rewritten = true;
-    }
-    if (!rewritten) break;
+    if (!fold_constant_branches(cfg)) break;
     cfg::remove_unreachable(cfg);
     changes |= Changes::cfg();
   }
