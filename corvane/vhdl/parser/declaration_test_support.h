@@ -105,9 +105,9 @@ inline std::string declaration_shape(const Builder& builder, NodeId node) {
       return "(attribute " + detail::name_of(payload.name) + " " + child(payload.type_mark) + ")";
     } else if constexpr (std::is_same_v<P, AttributeSpecification>) {
       static constexpr const char* KINDS[] = {"", " others", " all"};
-      return "(attribute-spec " + child(payload.attribute) + KINDS[static_cast<int>(payload.entities.kind)] +
-             list(payload.entities.names) + " : " + std::to_string(static_cast<int>(payload.entity_class)) +
-             " " + child(payload.value) + ")";
+      return "(attribute-specification " + child(payload.attribute) +
+             KINDS[static_cast<int>(payload.entities.kind)] + list(payload.entities.names) + " : " +
+             std::to_string(static_cast<int>(payload.entity_class)) + " " + child(payload.value) + ")";
     } else if constexpr (std::is_same_v<P, EntityDesignator>) {
       return detail::name_of(payload.tag) + opt(payload.signature);
     } else if constexpr (std::is_same_v<P, ComponentDeclaration>) {

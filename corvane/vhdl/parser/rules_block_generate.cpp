@@ -155,7 +155,7 @@ NodeId block_statement(Parser& p, TokenIndex start, std::optional<names::Identif
     if (!generics) return {};
     block.generics = *generics;
     if (p.at(K::Generic)) {
-      const auto map = block_map_aspect(p, generic_map_aspect, 44);
+      const auto map = block_map_aspect(p, generic_map_aspect, statement_construct::GENERIC_MAP_ASPECT);
       if (!map) return {};
       block.generic_map = *map;
     }
@@ -165,7 +165,7 @@ NodeId block_statement(Parser& p, TokenIndex start, std::optional<names::Identif
     if (!ports) return {};
     block.ports = *ports;
     if (p.at(K::Port)) {
-      const auto map = block_map_aspect(p, port_map_aspect, 45);
+      const auto map = block_map_aspect(p, port_map_aspect, statement_construct::PORT_MAP_ASPECT);
       if (!map) return {};
       block.port_map = *map;
     }

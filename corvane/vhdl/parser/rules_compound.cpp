@@ -151,7 +151,7 @@ NodeId selected_assignment(Parser& p, TokenIndex start, std::optional<names::Ide
   const TokenSet& follow = token_sets::STATEMENT_OR_DECLARATION_START;
 
   if (p.accept(K::VariableAssign)) {
-    ConstructScope scope(p, 58, p.cursor());
+    ConstructScope scope(p, statement_construct::VARIABLE_ASSIGNMENT, p.cursor());
     const auto alternatives = selected_expressions(p);
     if (!alternatives || p.expect(K::Semicolon, follow)) return {};
     return p.builder().build(vhdl_ast::SelectedVariableAssignment{.name = designator,
@@ -166,7 +166,7 @@ NodeId selected_assignment(Parser& p, TokenIndex start, std::optional<names::Ide
     return {};
   }
   p.advance();
-  ConstructScope scope(p, 57, p.cursor());
+  ConstructScope scope(p, statement_construct::SIGNAL_ASSIGNMENT, p.cursor());
   if (p.accept(K::Force)) {
     const vhdl_ast::ForceMode mode = force_mode(p);
     const auto alternatives = selected_expressions(p);

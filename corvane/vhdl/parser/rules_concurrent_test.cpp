@@ -155,6 +155,21 @@ TEST(ConcurrentStatements, BlockHeaderParts) {
   EXPECT_EQ(block.statements.size, 1u);
 }
 
+TEST(ConcurrentStatements, BrokenBlockHeaderPartsAreReportedOnce) {
+  StatementParse guard = parse("b: block (en = ) begin y <= a; end block;");
+  EXPECT_EQ(guard.codes(), std::vector<std::string>{"unexpected-token"});
+  const auto& guarded = guard.payload<vhdl_ast::BlockStatement>(guard.statements().at(0));
+  EXPECT_EQ(guard.kind(guarded.guard), NodeKind::Error);
+  EXPECT_EQ(guard.text_of(guarded.guard), "(en = )");
+  EXPECT_EQ(guarded.statements.size, 1u);
+
+  StatementParse map = parse("b: block generic (g : integer); generic map (g => ); begin y <= a; end block;");
+  EXPECT_EQ(map.codes(), std::vector<std::string>{"unexpected-token"});
+  const auto& mapped = map.payload<vhdl_ast::BlockStatement>(map.statements().at(0));
+  EXPECT_EQ(mapped.generics.size, 1u);
+  EXPECT_EQ(mapped.statements.size, 1u);
+}
+
 TEST(ConcurrentStatements, GenerateShapes) {
   StatementParse loop = parse("g: for i in 0 to 7 generate end generate g;");
   const auto& for_generate = loop.payload<vhdl_ast::ForGenerateStatement>(loop.statements().at(0));
@@ -241,6 +256,9 @@ INSTANTIATE_TEST_SUITE_P(
         DiagnosticCase{"if c generate end generate;", {"missing-token"}, {NodeKind::Error}},
         DiagnosticCase{"comp port map (a => b);", {"missing-token"}, {NodeKind::Error}},
         DiagnosticCase{"work.comp generic map (g => 1);", {"missing-token"}, {NodeKind::Error}},
+        DiagnosticCase{"entity work.e port map (a);", {"missing-token"}, {NodeKind::Error}},
+        DiagnosticCase{"configuration work.cfg;", {"missing-token"}, {NodeKind::Error}},
+        DiagnosticCase{"case s generate when others => end generate;", {"missing-token"}, {NodeKind::Error}},
         DiagnosticCase{"b: block begin end block c;", {"end-name-mismatch"}, {NodeKind::BlockStatement}},
         DiagnosticCase{
             "process begin end process q;", {"unexpected-end-label"}, {NodeKind::ProcessStatement}},
@@ -275,6 +293,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {NodeKind::BlockStatement}},
         DiagnosticCase{
             "g: case sel generate end generate;", {"unexpected-token"}, {NodeKind::CaseGenerateStatement}},
+        DiagnosticCase{
+            "g: if generate y <= a; end generate;", {"unexpected-token"}, {NodeKind::IfGenerateStatement}},
+        DiagnosticCase{"g: case generate when others => end generate;",
+                       {"unexpected-token"},
+                       {NodeKind::CaseGenerateStatement}},
         DiagnosticCase{
             "g: for i 0 to 3 generate end generate;", {"unexpected-token"}, {NodeKind::ForGenerateStatement}},
         // Instantiations.

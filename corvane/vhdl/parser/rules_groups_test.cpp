@@ -51,6 +51,31 @@ TEST(GroupRules, ListRepairs) {
   }
 }
 
+TEST(GroupRules, BracketedListsWithAnyElementRule) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> elements;
+    std::vector<std::string> codes;
+  };
+  const std::vector<Case> cases = {
+      {"(a, b.c, d)", {"a", "(sel b c)", "d"}, {}},
+      {"(a, b,)", {"a", "b", "error"}, {"unexpected-token"}},
+      {"(a, 1, d)", {"a", "error", "d"}, {"unexpected-token"}},
+      {"(a\n b)", {"a", "b"}, {"missing-token"}},
+      {"(a b, d)", {"a", "d"}, {"unexpected-token"}},
+  };
+  for (const Case& c : cases) {
+    Fixture f(c.text);
+    auto list = bracketed_list(f.p(), type_mark, TokenSet{});
+    ASSERT_TRUE(list) << c.text;
+    std::vector<std::string> shapes;
+    for (NodeId id : *list) shapes.push_back(f.shape(id));
+    EXPECT_EQ(shapes, c.elements) << c.text;
+    EXPECT_EQ(f.codes(), c.codes) << c.text;
+    EXPECT_EQ(f.p().cursor(), f.p().token_count()) << c.text;
+  }
+}
+
 TEST(GroupRules, TrailingCommaIsReportedAtTheComma) {
   Fixture f("(a, )");
   auto list = parse_element_group(f.p());
@@ -140,7 +165,7 @@ TEST(GroupRules, NestingLimitIsExact) {
 }
 
 // Work grows linearly with the nesting of groups read under speculation: count the nodes built.
-TEST(GroupRules, TrialParsesDoLinearWork) {
+TEST(GroupRules, TrialParsesBuildLinearlyManyNodes) {
   struct Pattern {
     const char* open;
     const char* inner;

@@ -1,0 +1,289 @@
+// Common-subexpression elimination: group equal keys, compute availability, replace by copies.
+#include "mir/optimize/cse.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "mir/optimize/access.h"
+#include "mir/optimize/cfg.h"
+#include "mir/optimize/dominators.h"
+#include "mir/optimize/effects.h"
+#include "mir/optimize/liveness.h"
+
+namespace optimize::cse {
+
+namespace ins = mir::ins;
+namespace term = mir::term;
+
+namespace {
+
+// A bit set over instance numbers.
+class InstanceSet {
+ public:
+  explicit InstanceSet(std::size_t size = 0) : words_((size + 63) / 64, 0) {}
+  void insert(std::uint32_t i) { words_[i / 64] |= std::uint64_t{1} << (i % 64); }
+  bool contains(std::uint32_t i) const { return (words_[i / 64] >> (i % 64) & 1) != 0; }
+  void fill(std::size_t size) {
+    for (auto& w : words_) w = ~std::uint64_t{0};
+    if (size % 64 != 0) words_.back() = (std::uint64_t{1} << (size % 64)) - 1;
+  }
+  void clear() { std::fill(words_.begin(), words_.end(), 0); }
+  void intersect(const InstanceSet& other) {
+    for (std::size_t i = 0; i < words_.size(); ++i) words_[i] &= other.words_[i];
+  }
+  void subtract(const InstanceSet& other) {
+    for (std::size_t i = 0; i < words_.size(); ++i) words_[i] &= ~other.words_[i];
+  }
+  void unite(const InstanceSet& other) {
+    for (std::size_t i = 0; i < words_.size(); ++i) words_[i] |= other.words_[i];
+  }
+  friend bool operator==(const InstanceSet&, const InstanceSet&) = default;
+
+ private:
+  std::vector<std::uint64_t> words_;
+};
+
+struct Instance {
+  BlockId block;
+  std::uint32_t position;
+  std::uint32_t group;
+};
+
+}  // namespace
+
+std::vector<Occurrence> dominating_occurrences(const std::vector<Occurrence>& occurrences, const Cfg& cfg,
+                                               const defuse::DefUse& defs) {
+  std::vector<Occurrence> kept;
+  for (const Occurrence& occurrence : occurrences) {
+    const Instruction& instruction = cfg.blocks[occurrence.block.index()].instructions[occurrence.position];
+    bool ok = true;
+    auto check = [&](LocalIndex l) { ok = ok && defs.is_dominated(l.value); };
+    reads(instruction, check);
+    writes(instruction, check);
+    if (ok) kept.push_back(occurrence);
+  }
+  return kept;
+}
+
+Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame) {
+  auto effects_of = [&](const Instruction& instruction) {
+    return effects(instruction, frame.forbids_wait_in_callees, frame.simulation_only);
+  };
+  // 1. Collect.
+  std::vector<BlockId> rpo = cfg::reverse_post_order(cfg);
+  std::unordered_map<ExpressionKey, std::vector<Occurrence>, ExpressionKeyHash> by_key;
+  std::vector<const ExpressionKey*> key_order;
+  for (BlockId b : rpo) {
+    const Block& block = cfg.blocks[b.index()];
+    for (std::size_t p = 0; p < block.instructions.size(); ++p) {
+      const Instruction& instruction = block.instructions[p];
+      ExpressionKey key = expression_key(instruction);
+      if (!key.has_key() || effects_of(instruction).has(Effects::NOT_PURE)) continue;
+      auto [it, inserted] = by_key.try_emplace(key);
+      if (inserted) key_order.push_back(&it->first);
+      it->second.push_back({b, static_cast<std::uint32_t>(p)});
+    }
+  }
+  // 2. Keys seen at least twice.
+  bool repeated = false;
+  for (auto& [key, list] : by_key) repeated = repeated || list.size() >= 2;
+  if (!repeated) return Changes::none();
+  // 3. Analyses.
+  dominators::DominatorInfo dom = dominators::compute(cfg);
+  std::optional<liveness::LivenessDomain> domain = liveness::domain(cfg, frame);
+  if (!domain) return Changes::none();
+  defuse::DefUse defs = defuse::build(cfg, frame, &*domain, dom);
+  // 4. Filter and number the instances.
+  std::vector<Instance> instances;
+  std::vector<std::uint32_t> group_start;
+  for (const ExpressionKey* key : key_order) {
+    const std::vector<Occurrence>& list = by_key[*key];
+    if (list.size() < 2) continue;
+    std::vector<Occurrence> kept = dominating_occurrences(list, cfg, defs);
+    if (kept.size() < 2) continue;
+    auto group = static_cast<std::uint32_t>(group_start.size());
+    group_start.push_back(static_cast<std::uint32_t>(instances.size()));
+    if (instances.size() + kept.size() >= 0xFFFFFFFFull) util::fatal("instances fit in u32");
+    for (const Occurrence& occurrence : kept)
+      instances.push_back({occurrence.block, occurrence.position, group});
+  }
+  if (instances.empty()) return Changes::none();
+  group_start.push_back(static_cast<std::uint32_t>(instances.size()));
+  std::size_t count = instances.size();
+  std::size_t n = cfg.blocks.size();
+  // 5. Block lists. A group's instances share their kind and operation, so a group reads changing state
+  // either in all its instances or in none.
+  std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> at_block(n);
+  std::vector<std::uint8_t> group_reads_state(group_start.size() - 1, 0);
+  std::vector<std::uint32_t> state_index(count, 0);
+  std::uint32_t state_count = 0;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const Instance& instance = instances[i];
+    at_block[instance.block.index()].emplace_back(instance.position, i);
+    const Instruction& instruction = cfg.blocks[instance.block.index()].instructions[instance.position];
+    if (effects_of(instruction).has(Effects::READS_STATE)) {
+      group_reads_state[instance.group] = 1;
+      state_index[i] = state_count++;
+    }
+  }
+  for (auto& list : at_block) std::sort(list.begin(), list.end());
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
+  // Instances that read no changing state are never killed, so the available ones at a point are those of
+  // the blocks that strictly dominate it and the earlier ones of its own block: a walk of the dominator tree
+  // with one stack per group finds the first available instance of the group in group order.
+  {
+    std::vector<std::uint32_t> child_offsets(n + 1, 0);
+    for (BlockId b : dom.rpo)
+      if (dom.idom[b.index()].is_some()) ++child_offsets[dom.idom[b.index()].index() + 1];
+    for (std::size_t i = 0; i < n; ++i) child_offsets[i + 1] += child_offsets[i];
+    std::vector<BlockId> children(child_offsets[n]);
+    std::vector<std::uint32_t> fill(child_offsets.begin(), child_offsets.end() - 1);
+    for (BlockId b : dom.rpo)
+      if (dom.idom[b.index()].is_some()) children[fill[dom.idom[b.index()].index()]++] = b;
+    std::vector<std::vector<std::uint32_t>> stacks(group_start.size() - 1);
+    std::vector<std::uint32_t> pushed;
+    struct Visit {
+      BlockId block;
+      std::uint32_t next_child;
+      std::size_t pushed_mark;
+    };
+    std::vector<Visit> walk;
+    auto enter = [&](BlockId b) {
+      std::size_t mark = pushed.size();
+      for (auto [position, m] : at_block[b.index()]) {
+        std::uint32_t group = instances[m].group;
+        if (group_reads_state[group] != 0) continue;
+        if (!stacks[group].empty()) pairs.emplace_back(m, stacks[group].front());
+        stacks[group].push_back(m);
+        pushed.push_back(group);
+      }
+      walk.push_back({b, child_offsets[b.index()], mark});
+    };
+    if (!dom.rpo.empty()) enter(cfg.entry);
+    while (!walk.empty()) {
+      Visit& top = walk.back();
+      if (top.next_child < child_offsets[top.block.index() + 1]) {
+        enter(children[top.next_child++]);
+        continue;
+      }
+      for (std::size_t k = pushed.size(); k > top.pushed_mark; --k) stacks[pushed[k - 1]].pop_back();
+      pushed.resize(top.pushed_mark);
+      walk.pop_back();
+    }
+  }
+  // 6. Local sets of the state-reading instances: at an instruction that may wait, they all end.
+  if (state_count != 0) {
+    std::vector<InstanceSet> gen(n, InstanceSet(state_count));
+    std::vector<std::uint8_t> may_wait(n, 0);
+    std::vector<std::vector<BlockId>> predecessors(n);
+    for (BlockId b : rpo) {
+      const Block& block = cfg.blocks[b.index()];
+      InstanceSet& g = gen[b.index()];
+      const auto& list = at_block[b.index()];
+      std::size_t next = 0;
+      for (std::size_t p = 0; p < block.instructions.size(); ++p) {
+        if (effects_of(block.instructions[p]).has(Effects::MAY_WAIT)) {
+          g.clear();
+          may_wait[b.index()] = 1;
+        }
+        for (; next < list.size() && list[next].first == p; ++next)
+          if (group_reads_state[instances[list[next].second].group] != 0)
+            g.insert(state_index[list[next].second]);
+      }
+      if (auto* wait = block.terminator.get_if<term::Wait>()) {
+        if (effects_of(Instruction(wait->wait)).has(Effects::MAY_WAIT)) {
+          g.clear();
+          may_wait[b.index()] = 1;
+        }
+      }
+      successors(block.terminator, [&](BlockId s) { predecessors[s.index()].push_back(b); });
+    }
+    // 7. Availability.
+    std::vector<InstanceSet> in(n, InstanceSet(state_count));
+    std::vector<InstanceSet> out(n, InstanceSet(state_count));
+    for (auto& set : out) set.fill(state_count);
+    InstanceSet scratch(state_count);
+    bool changed = true;
+    while (changed) {
+      changed = false;
+      for (BlockId b : rpo) {
+        std::size_t i = b.index();
+        if (b == cfg.entry) {
+          in[i].clear();
+        } else {
+          in[i].fill(state_count);
+          for (BlockId p : predecessors[i]) in[i].intersect(out[p.index()]);
+        }
+        if (may_wait[i] != 0)
+          scratch.clear();
+        else
+          scratch = in[i];
+        scratch.unite(gen[i]);
+        if (!(scratch == out[i])) {
+          out[i] = scratch;
+          changed = true;
+        }
+      }
+    }
+    // 8. Choose among the state-reading instances.
+    for (BlockId b : rpo) {
+      const Block& block = cfg.blocks[b.index()];
+      InstanceSet cur = in[b.index()];
+      const auto& list = at_block[b.index()];
+      std::size_t next = 0;
+      for (std::size_t p = 0; p < block.instructions.size(); ++p) {
+        if (effects_of(block.instructions[p]).has(Effects::MAY_WAIT)) cur.clear();
+        for (; next < list.size() && list[next].first == p; ++next) {
+          std::uint32_t m = list[next].second;
+          std::uint32_t group = instances[m].group;
+          if (group_reads_state[group] == 0) continue;
+          for (std::uint32_t a = group_start[group]; a < group_start[group + 1]; ++a) {
+            if (a != m && cur.contains(state_index[a])) {
+              pairs.emplace_back(m, a);
+              break;
+            }
+          }
+          cur.insert(state_index[m]);
+        }
+      }
+    }
+  }
+  if (pairs.empty()) return Changes::none();
+  // 9 and 10. Replace and rewrite.
+  std::vector<std::vector<std::pair<std::uint32_t, std::vector<Instruction>>>> replacements(n);
+  for (auto [m, a] : pairs) {
+    const Instance& replaced = instances[m];
+    const Instance& available = instances[a];
+    std::vector<LocalIndex> from;
+    std::vector<LocalIndex> to;
+    writes(cfg.blocks[available.block.index()].instructions[available.position],
+           [&](LocalIndex l) { from.push_back(l); });
+    writes(cfg.blocks[replaced.block.index()].instructions[replaced.position],
+           [&](LocalIndex l) { to.push_back(l); });
+    std::vector<Instruction> copies;
+    for (std::size_t i = 0; i < std::min(from.size(), to.size()); ++i)
+      copies.emplace_back(ins::CopyScalar{ScalarSource::local(from[i]), to[i]});
+    replacements[replaced.block.index()].emplace_back(replaced.position, std::move(copies));
+  }
+  for (std::size_t b = 0; b < n; ++b) {
+    auto& list = replacements[b];
+    if (list.empty()) continue;
+    std::sort(list.begin(), list.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<Instruction>& old = cfg.blocks[b].instructions;
+    std::vector<Instruction> rebuilt;
+    rebuilt.reserve(old.size() + list.size());
+    std::size_t next = 0;
+    for (std::size_t p = 0; p < old.size(); ++p) {
+      if (next < list.size() && list[next].first == p) {
+        for (Instruction& copy : list[next].second) rebuilt.push_back(std::move(copy));
+        ++next;
+      } else {
+        rebuilt.push_back(std::move(old[p]));
+      }
+    }
+    old = std::move(rebuilt);
+  }
+  return Changes::instrs();
+}
+
+}  // namespace optimize::cse

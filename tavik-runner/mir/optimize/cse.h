@@ -1,0 +1,24 @@
+// Common-subexpression elimination over the whole function with available-expression data-flow.
+#pragma once
+
+#include <vector>
+
+#include "mir/optimize/changes.h"
+#include "mir/optimize/defuse.h"
+#include "mir/optimize/function.h"
+
+namespace optimize::cse {
+
+struct Occurrence {
+  BlockId block;
+  std::uint32_t position = 0;
+};
+
+// INSTRS when an instruction was replaced by copies of an earlier one's results.
+Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame);
+
+// The occurrences whose every read and written local is dominated by its single definition.
+std::vector<Occurrence> dominating_occurrences(const std::vector<Occurrence>& occurrences, const Cfg& cfg,
+                                               const defuse::DefUse& defs);
+
+}  // namespace optimize::cse

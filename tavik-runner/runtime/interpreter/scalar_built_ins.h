@@ -1,0 +1,29 @@
+// Evaluation of the predefined scalar operations on 64-bit words, as the interpreter computes them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "mir/enums.h"
+
+namespace runtime::interpreter::built_in {
+
+// The value of a unary scalar operation; never fails. A std_ulogic operand above 8 is an internal error.
+std::uint64_t unary(mir::Predefined1sTo1s operation, std::uint64_t x);
+
+// The value of a binary scalar operation, or nothing where the operation fails (overflow, division by
+// zero, operands outside their domain).
+std::optional<std::uint64_t> binary(mir::Predefined2sTo1s operation, std::uint64_t l, std::uint64_t r);
+
+struct CheckedResult {
+  std::uint64_t value = 0;
+  // Empty on success, else the run-time error text.
+  std::string_view error;
+};
+
+// The checked evaluation of the instructions that carry a site: "division by zero" and
+// "arithmetic overflow" for the checked operations, the plain evaluation for the others.
+CheckedResult binary_checked(mir::Predefined2sTo1s operation, std::uint64_t l, std::uint64_t r);
+
+}  // namespace runtime::interpreter::built_in
