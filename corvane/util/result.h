@@ -11,6 +11,7 @@ namespace util {
 
 template <class E>
 struct Err {
+  explicit Err(E e) : error(std::move(e)) {}
   E error;
 };
 
