@@ -351,7 +351,7 @@ std::optional<Lexeme> Lexer::next() {
   return lexeme;
 }
 
-void Lexer::lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line_lexemes) __restrict {
+void Lexer::lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line_lexemes) {
   const std::size_t size = text_.size();
   // Enough for one lexeme per two bytes, which ordinary code stays well under; pages never written are never
   // touched, so the unused part costs address space only. Denser text grows at the density seen so far.

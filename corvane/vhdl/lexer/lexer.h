@@ -56,7 +56,7 @@ class Lexer {
   friend class Document;
   // Lexes the rest of the text into the arrays, with the line table rule of Document::line_lexemes.
   // The lexer's own fields are not aliased by the arrays (so they may stay in registers).
-  void lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line_lexemes) __restrict;
+  void lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line_lexemes);
 
   std::string_view text_;
   std::uint64_t offset_ = 0;
