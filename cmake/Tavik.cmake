@@ -18,6 +18,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND TAVIK_WARNINGS -Wno-maybe-uninitialized -Wno-restrict)
 endif()
 
+if(TAVIK_FUZZ)
+  # Coverage feedback for the fuzzers from every library they link.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(TAVIK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
