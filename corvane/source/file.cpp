@@ -166,6 +166,7 @@ util::Result<SourceText, SourceError> SourceText::create(std::span<const std::ui
     }
   }
   result.line_starts_ = line_start_table(result.text_);
+  result.ascii_ = all_ascii({reinterpret_cast<const std::uint8_t*>(result.text_.data()), result.text_.size()});
   return result;
 }
 
@@ -181,7 +182,9 @@ Located SourceText::locate(std::uint32_t offset) const {
   std::uint32_t index = to_u32(static_cast<std::size_t>(it - line_starts_.begin()) - 1);
   std::uint32_t start = line_starts_[index];
   std::uint32_t count = 0;
-  if (is_char_boundary(start) && start != text_.size()) {
+  if (ascii_) {
+    count = offset > start ? std::min(offset, length()) - start : 0;
+  } else if (is_char_boundary(start) && start != text_.size()) {
     std::size_t i = start;
     while (i < text_.size()) {
       std::size_t next = i + char_length(static_cast<std::uint8_t>(text_[i]));

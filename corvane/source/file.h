@@ -83,6 +83,7 @@ class SourceText {
   std::string text_;
   std::vector<std::uint32_t> line_starts_;
   std::vector<std::uint32_t> file_line_starts_;  // empty unless Latin1 with bytes >= 0x80
+  bool ascii_ = false;  // every character is one byte, so columns are byte differences
 };
 
 // A source file, shared by reference counting.
