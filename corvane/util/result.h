@@ -11,6 +11,9 @@ namespace util {
 
 template <class E>
 struct Err {
+  // A constructor of its own, so that Err(value) also works where parenthesised aggregate
+  // initialisation is missing (clang before 16).
+  constexpr Err(E value) : error(std::move(value)) {}
   E error;
 };
 
