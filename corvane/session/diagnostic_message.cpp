@@ -17,7 +17,9 @@ constexpr vhdl_ast::ConstructId PHYSICAL_TYPE_DEFINITION = 34;
 
 std::string context_text(vhdl_ast::ConstructId context, std::string_view word) {
   if (context == vhdl_ast::NO_CONSTRUCT) return "";
-  return " " + std::string(word) + " " + vhdl_ast::construct_with_article(context);
+  std::string text(" ");
+  text.append(word).append(" ").append(vhdl_ast::construct_with_article(context));
+  return text;
 }
 
 std::string text_of(const Diagnostic& d) {

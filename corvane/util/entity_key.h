@@ -35,7 +35,11 @@ struct Key {
   friend constexpr auto operator<=>(Key, Key) = default;
 
   // "n41" for the node of index 41.
-  std::string to_string() const { return std::string(Tag::PREFIX) + std::to_string(index()); }
+  std::string to_string() const {
+    std::string text(Tag::PREFIX);
+    text.append(std::to_string(index()));
+    return text;
+  }
 };
 
 struct EntityTag {

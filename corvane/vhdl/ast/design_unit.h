@@ -23,6 +23,12 @@ class DesignUnit {
   DesignUnit(DesignUnit&&) noexcept = default;
   DesignUnit& operator=(DesignUnit&&) noexcept = default;
 
+  // Makes room for `nodes` nodes with their spans and slots.
+  void reserve(std::size_t nodes) {
+    spans_.reserve(nodes);
+    slots_.reserve(nodes);
+    nodes_.reserve(nodes);
+  }
   // Appends a span, a zero slot and the node; returns the node's id.
   NodeId push_node(const Node& node, std::uint32_t start, std::uint32_t end);
   // Wraps the payload (boxing it into the unit's arena when its kind keeps it out of line) and pushes it.

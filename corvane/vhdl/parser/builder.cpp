@@ -84,7 +84,7 @@ void Builder::record_designator_span(NodeId node, std::uint8_t slot, TokenIndex 
   Span span = span_of_tokens(first, end);
   ArenaWrite guard(arena_flag_);
   if (unit_.node(node).kind() == vhdl_ast::NodeKind::Error) return;
-  designator_spans_[{node.value, slot}] = span;
+  designator_spans_.insert_or_assign({node.value, slot}, span);
 }
 
 NodeId Builder::build_error(DiagnosticIndex index, TokenIndex first, TokenIndex end) {
@@ -148,6 +148,66 @@ void Builder::report_unexpected(NodeId node, vhdl_diagnostic::TokenDescription f
   diagnostic.payload = vhdl_diagnostic::UnexpectedToken{std::move(found), std::move(expected), context};
   diagnostic.span = span;
   push_diagnostic(node, std::move(diagnostic));
+}
+
+DesignatorSpans DesignatorSpans::from_sorted(std::vector<Entry> entries) {
+  DesignatorSpans spans;
+  spans.entries_ = std::move(entries);
+  return spans;
+}
+
+void DesignatorSpans::insert_or_assign(Key key, Span span) {
+  if (!entries_.empty() && sorted_) {
+    const Key& last = entries_.back().first;
+    if (key == last) {
+      entries_.back().second = span;
+      return;
+    }
+    if (key < last) sorted_ = false;
+  }
+  entries_.push_back({key, span});
+}
+
+void DesignatorSpans::normalise() const {
+  if (sorted_) return;
+  std::stable_sort(entries_.begin(), entries_.end(),
+                   [](const Entry& a, const Entry& b) { return a.first < b.first; });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (i + 1 < entries_.size() && entries_[i + 1].first == entries_[i].first)
+      continue;  // a later one replaces it
+    entries_[kept++] = entries_[i];
+  }
+  entries_.resize(kept);
+  sorted_ = true;
+}
+
+DesignatorSpans::const_iterator DesignatorSpans::find(Key key) const {
+  normalise();
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
+                             [](const Entry& e, const Key& k) { return e.first < k; });
+  return it != entries_.end() && it->first == key ? it : entries_.end();
+}
+
+const Span& DesignatorSpans::at(Key key) const {
+  const_iterator it = find(key);
+  TAVIK_ASSERT(it != entries_.end(), "a designator span is present under the key");
+  return it->second;
+}
+
+DesignatorSpans::const_iterator DesignatorSpans::begin() const {
+  normalise();
+  return entries_.begin();
+}
+
+DesignatorSpans::const_iterator DesignatorSpans::end() const {
+  normalise();
+  return entries_.end();
+}
+
+std::size_t DesignatorSpans::size() const {
+  normalise();
+  return entries_.size();
 }
 
 BuiltUnit Builder::take() && {

@@ -2,7 +2,6 @@
 // checks.
 #pragma once
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,8 +48,32 @@ struct BuilderDiagnostic {
 inline constexpr std::uint8_t NAME_SLOT = 0;
 inline constexpr std::uint8_t END_NAME_SLOT = 1;
 inline constexpr std::uint8_t ARCHITECTURE_SLOT = 2;
-// Further spans of nodes, ordered by (node id, slot).
-using DesignatorSpans = std::map<std::pair<std::uint32_t, std::uint8_t>, Span>;
+// Further spans of nodes by (node id, slot), ordered by key: appended while building and sorted on the first
+// lookup after an append; a later span under the same key replaces an earlier one.
+class DesignatorSpans {
+ public:
+  using Key = std::pair<std::uint32_t, std::uint8_t>;
+  using Entry = std::pair<Key, Span>;
+  using const_iterator = std::vector<Entry>::const_iterator;
+
+  DesignatorSpans() = default;
+  // Entries sorted by key, each key once.
+  static DesignatorSpans from_sorted(std::vector<Entry> entries);
+  void insert_or_assign(Key key, Span span);
+  const_iterator find(Key key) const;
+  bool contains(Key key) const { return find(key) != end(); }
+  // The span under a key that is present.
+  const Span& at(Key key) const;
+  const_iterator begin() const;
+  const_iterator end() const;
+  std::size_t size() const;
+  bool empty() const { return entries_.empty(); }
+
+ private:
+  void normalise() const;
+  mutable std::vector<Entry> entries_;
+  mutable bool sorted_ = true;
+};
 
 // One parsed element of a parenthesized list.
 struct ElementValue {

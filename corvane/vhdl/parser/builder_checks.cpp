@@ -42,8 +42,11 @@ std::string designator_text(const vhdl_ast::Designator& designator) {
   switch (designator.kind) {
     case vhdl_ast::Designator::Kind::Identifier:
       return designator.identifier.display();
-    case vhdl_ast::Designator::Kind::Operator:
-      return "\"" + std::string(names::spelling(designator.op)) + "\"";
+    case vhdl_ast::Designator::Kind::Operator: {
+      std::string text("\"");
+      text.append(names::spelling(designator.op)).append("\"");
+      return text;
+    }
     case vhdl_ast::Designator::Kind::Character: {
       std::string out = "'";
       std::uint32_t c = designator.character;

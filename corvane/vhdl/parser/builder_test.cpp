@@ -483,3 +483,25 @@ TEST(BuilderCompaction, KeepsReachableNodesInPreOrderWithTheirDiagnostics) {
 
 }  // namespace
 }  // namespace vhdl_parser
+
+namespace vhdl_parser {
+namespace {
+
+TEST(BuilderSpans, DesignatorSpansKeepTheLastSpanPerKeyInKeyOrder) {
+  DesignatorSpans spans;
+  spans.insert_or_assign({9, 0}, Span{1, 2});
+  spans.insert_or_assign({3, 1}, Span{3, 4});
+  spans.insert_or_assign({9, 0}, Span{5, 6});
+  spans.insert_or_assign({3, 0}, Span{7, 8});
+  spans.insert_or_assign({3, 1}, Span{9, 10});
+  std::vector<DesignatorSpans::Entry> entries(spans.begin(), spans.end());
+  EXPECT_EQ(entries, (std::vector<DesignatorSpans::Entry>{
+                         {{3, 0}, Span{7, 8}}, {{3, 1}, Span{9, 10}}, {{9, 0}, Span{5, 6}}}));
+  EXPECT_FALSE(spans.contains({4, 0}));
+  spans.insert_or_assign({1, 2}, Span{0, 1});
+  EXPECT_EQ(spans.at({1, 2}), (Span{0, 1}));
+  EXPECT_EQ(spans.size(), 4u);
+}
+
+}  // namespace
+}  // namespace vhdl_parser

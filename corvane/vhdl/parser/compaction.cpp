@@ -12,53 +12,43 @@ void compact_unit(BuiltUnit& built, NodeId root) {
   std::size_t count = old.size();
   std::vector<NodeId> stack;
 
-  // Reachability.
-  std::vector<std::uint8_t> visited(count, 0);
+  // Pre-order numbering from the root: a node is reachable exactly when it gets a new id.
+  std::vector<NodeId> renumbered(count);
+  std::vector<NodeId> order;
+  order.reserve(count);
   stack.push_back(root);
   while (!stack.empty()) {
     NodeId id = stack.back();
     stack.pop_back();
     std::uint32_t index = id.index();
     TAVIK_ASSERT(index < count, "a child id names a node of the unit");
-    if (visited[index]) continue;
-    visited[index] = 1;
+    if (renumbered[index]) continue;
+    renumbered[index] = NodeId::from_index(order.size());
+    order.push_back(id);
+    std::size_t before = stack.size();
     vhdl_ast::visit_children(old.node(id), [&](NodeId child) { stack.push_back(child); });
+    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(before), stack.end());
   }
 
   // Diagnostics referenced by reachable Error nodes, then the ones kept.
   std::vector<std::uint8_t> referenced(built.diagnostics.size(), 0);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!visited[i]) continue;
-    if (const auto* error = old.node(NodeId::from_index(i)).get_if<vhdl_ast::Error>()) {
+  for (NodeId id : order) {
+    if (const auto* error = old.node(id).get_if<vhdl_ast::Error>()) {
       std::uint32_t d = error->diagnostic.index();
       if (error->diagnostic && d < referenced.size()) referenced[d] = 1;
     }
   }
   vhdl_ast::DesignUnit fresh;
   fresh.arena() = std::move(old.arena());
+  fresh.reserve(order.size());
   std::vector<vhdl_ast::DiagnosticId> diagnostic_ids(built.diagnostics.size());
   for (std::size_t i = 0; i < built.diagnostics.size(); ++i) {
     BuilderDiagnostic& entry = built.diagnostics[i];
-    bool keep = !entry.node || referenced[i] || (entry.node.index() < count && visited[entry.node.index()]);
+    bool keep =
+        !entry.node || referenced[i] || (entry.node.index() < count && renumbered[entry.node.index()]);
     if (keep) diagnostic_ids[i] = fresh.push_diagnostic(std::move(entry.diagnostic));
   }
   built.diagnostics.clear();
-
-  // Pre-order numbering.
-  std::vector<NodeId> renumbered(count);
-  std::vector<NodeId> order;
-  stack.push_back(root);
-  std::vector<NodeId> children;
-  while (!stack.empty()) {
-    NodeId id = stack.back();
-    stack.pop_back();
-    if (renumbered[id.index()]) continue;
-    renumbered[id.index()] = NodeId::from_index(order.size());
-    order.push_back(id);
-    children.clear();
-    vhdl_ast::visit_children(old.node(id), [&](NodeId child) { children.push_back(child); });
-    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
-  }
 
   // Rebuild the node and span arrays.
   for (NodeId id : order) {
@@ -80,7 +70,7 @@ void compact_unit(BuiltUnit& built, NodeId root) {
   fresh.set_id(old.id());
 
   // Designator spans of kept nodes, under their new ids.
-  std::vector<std::pair<std::pair<std::uint32_t, std::uint8_t>, Span>> entries;
+  std::vector<DesignatorSpans::Entry> entries;
   entries.reserve(built.designator_spans.size());
   for (const auto& [key, span] : built.designator_spans) {
     NodeId node{key.first};
@@ -88,7 +78,7 @@ void compact_unit(BuiltUnit& built, NodeId root) {
       entries.push_back({{renumbered[node.index()].value, key.second}, span});
   }
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  built.designator_spans = DesignatorSpans(entries.begin(), entries.end());
+  built.designator_spans = DesignatorSpans::from_sorted(std::move(entries));
   built.unit = std::move(fresh);
 }
 

@@ -26,14 +26,13 @@ GroupMemo& group_memo(Parser& p) {
   return *groups;
 }
 
-template <class Element>
-ListShape<Element> comma_list(TokenSet recovery_stop = TokenSet{}) {
-  ListShape<Element> shape;
+ListShape comma_list(TokenSet recovery_stop = TokenSet{}) {
+  ListShape shape;
   shape.recovery_stop = recovery_stop;
   return shape;
 }
 
-// A node rule as a list element: the node, or the Error node of a failed element.
+// A node rule as the element rule of a list of nodes.
 auto node_element(NodeRule rule) {
   return [rule](Parser& p, std::vector<NodeId>& out) {
     NodeId node = rule(p);
@@ -68,7 +67,7 @@ std::optional<DelimitedList<AssociationItem>> parse_element_group(Parser& p) {
     item.value = ElementValue{ElementValue::Kind::Error, node, first, end};
     return item;
   };
-  auto list = delimited_list(p, comma_list<AssociationItem>(), parse, error);
+  auto list = delimited_list<AssociationItem>(p, comma_list(), parse, error);
   if (list && p.speculating()) {
     GroupMemo& memo = group_memo(p);
     memo.groups.insert_or_assign(open, *list);
@@ -78,15 +77,15 @@ std::optional<DelimitedList<AssociationItem>> parse_element_group(Parser& p) {
 }
 
 std::optional<DelimitedList<NodeId>> parse_index_constraint_group(Parser& p) {
-  return delimited_list(p, comma_list<NodeId>(), node_element(discrete_range), node_error);
+  return delimited_list<NodeId>(p, comma_list(), node_element(discrete_range), node_error);
 }
 
 std::optional<DelimitedList<NodeId>> parse_record_constraint_group(Parser& p) {
-  return delimited_list(p, comma_list<NodeId>(), node_element(record_element_constraint), node_error);
+  return delimited_list<NodeId>(p, comma_list(), node_element(record_element_constraint), node_error);
 }
 
 std::optional<NodeList> bracketed_list(Parser& p, NodeRule element, TokenSet stop) {
-  auto list = delimited_list(p, comma_list<NodeId>(stop), node_element(element), node_error);
+  auto list = delimited_list<NodeId>(p, comma_list(stop), node_element(element), node_error);
   if (!list) return std::nullopt;
   return p.builder().list(list->elements);
 }
