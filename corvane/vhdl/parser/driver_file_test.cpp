@@ -1,5 +1,8 @@
 // Whole files through the driver and the grammar's design-unit rule.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -140,6 +143,23 @@ TEST(DriverFile, ReparseUnitAtOffset) {
   EXPECT_EQ(unit.span, (Span{17, 33}));
   ParsedFile whole = parse_file(*file.value(), true);
   EXPECT_EQ(whole.units.size(), 2u);
+}
+
+// Reloading a restored file reads regular files only: a directory or a FIFO gives a file without text (no
+// units), and nothing blocks.
+TEST(DriverFile, RestoredFilesAreReadOnlyWhenRegular) {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "corvane_driver_restored_test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::filesystem::path fifo = dir / "pipe.vhd";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::filesystem::path& path : {dir, fifo}) {
+    auto file = source::file::SourceFile::restored(source::file::PathName{path},
+                                                   source::file::SourceEncoding::Utf8, util::Sha256Digest{});
+    EXPECT_TRUE(parse_file(*file, true).units.empty());
+    EXPECT_EQ(reparse_unit_at(*file, 0, true).kind, UnitKind::None);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -130,27 +130,22 @@ NodeId signal_assignment(Parser& p, TokenIndex start, std::optional<names::Ident
   if (!delay) return {};
   const auto parts = conditional_waveforms(p);
   if (!parts || p.expect(K::Semicolon, ITEM_FOLLOW)) return {};
-  if (parts->size() == 1 && !(*parts)[0].has_condition) {
-    if (const auto* single = p.builder().node((*parts)[0].node).get_if<vhdl_ast::ConditionalWaveform>()) {
-      return p.builder().build(vhdl_ast::ConcurrentSimpleSignalAssignment{.name = label_designator(label),
-                                                                          .postponed = postponed,
-                                                                          .target = target,
-                                                                          .guarded = guarded,
-                                                                          .delay = *delay,
-                                                                          .waveform = single->waveform},
-                               start, p.cursor());
-    }
+  if (const auto* single = single_unconditional_waveform(p, *parts)) {
+    return p.builder().build(vhdl_ast::ConcurrentSimpleSignalAssignment{.name = label_designator(label),
+                                                                        .postponed = postponed,
+                                                                        .target = target,
+                                                                        .guarded = guarded,
+                                                                        .delay = *delay,
+                                                                        .waveform = single->waveform},
+                             start, p.cursor());
   }
-  std::vector<NodeId> nodes;
-  nodes.reserve(parts->size());
-  for (const ConditionalPart& part : *parts) nodes.push_back(part.node);
   return p.builder().build(
       vhdl_ast::ConcurrentConditionalSignalAssignment{.name = label_designator(label),
                                                       .postponed = postponed,
                                                       .target = target,
                                                       .guarded = guarded,
                                                       .delay = *delay,
-                                                      .waveforms = p.builder().list(nodes)},
+                                                      .waveforms = part_nodes(p, *parts)},
       start, p.cursor());
 }
 

@@ -294,6 +294,11 @@ INSTANTIATE_TEST_SUITE_P(
         DiagnosticCase{
             "g: case sel generate end generate;", {"unexpected-token"}, {NodeKind::CaseGenerateStatement}},
         DiagnosticCase{
+            "g: if generate y <= a; end generate;", {"unexpected-token"}, {NodeKind::IfGenerateStatement}},
+        DiagnosticCase{"g: case generate when others => end generate;",
+                       {"unexpected-token"},
+                       {NodeKind::CaseGenerateStatement}},
+        DiagnosticCase{
             "g: for i 0 to 3 generate end generate;", {"unexpected-token"}, {NodeKind::ForGenerateStatement}},
         // Instantiations.
         DiagnosticCase{

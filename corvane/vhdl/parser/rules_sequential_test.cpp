@@ -280,6 +280,15 @@ INSTANTIATE_TEST_SUITE_P(
         DiagnosticCase{"if a x := 1; end if;", {"missing-token"}, {NodeKind::IfStatement}},
         DiagnosticCase{"while c x := 1; end loop;", {"missing-token"}, {NodeKind::LoopStatement}},
         DiagnosticCase{"if a then null;", {"unexpected-token"}, {NodeKind::IfStatement}},
+        // Broken conditions, selectors and parameter specifications are repaired in place.
+        DiagnosticCase{"if then x := 1; end if;", {"unexpected-token"}, {NodeKind::IfStatement}},
+        DiagnosticCase{"if a + then null; elsif then null; end if;",
+                       {"unexpected-token", "unexpected-token"},
+                       {NodeKind::IfStatement}},
+        DiagnosticCase{
+            "case is when others => null; end case;", {"unexpected-token"}, {NodeKind::CaseStatement}},
+        DiagnosticCase{"while loop null; end loop;", {"unexpected-token"}, {NodeKind::LoopStatement}},
+        DiagnosticCase{"for i 0 to 3 loop null; end loop;", {"unexpected-token"}, {NodeKind::LoopStatement}},
         // Failed statements become Error nodes and the list goes on.
         DiagnosticCase{"x <= ; null;", {"unexpected-token"}, {NodeKind::Error, NodeKind::NullStatement}},
         DiagnosticCase{"s = a; null;", {"unexpected-token"}, {NodeKind::Error, NodeKind::NullStatement}},

@@ -23,6 +23,19 @@ std::optional<DiagnosticIndex> report_missing_label(Parser& p, ConstructId const
   return p.report(p.cursor(), std::move(diagnostic));
 }
 
+NodeList part_nodes(Parser& p, const ConditionalParts& parts) {
+  std::vector<NodeId> nodes;
+  nodes.reserve(parts.size());
+  for (const ConditionalPart& part : parts) nodes.push_back(part.node);
+  return p.builder().list(nodes);
+}
+
+const vhdl_ast::ConditionalWaveform* single_unconditional_waveform(const Parser& p,
+                                                                   const ConditionalParts& parts) {
+  if (parts.size() != 1 || parts[0].has_condition) return nullptr;
+  return p.builder().node(parts[0].node).get_if<vhdl_ast::ConditionalWaveform>();
+}
+
 EndLabel end_label_of(const EndName& closing) {
   return EndLabel{closing.designator.identifier, closing.first, closing.end};
 }

@@ -7,6 +7,7 @@
 #include "vhdl/ast/fields.h"
 #include "vhdl/parser/parser.h"
 #include "vhdl/parser/rules_declarations.h"
+#include "vhdl/parser/rules_statements.h"
 #include "vhdl/parser/token_kind.h"
 
 namespace vhdl_parser::statement_sets {
@@ -176,6 +177,14 @@ std::optional<DiagnosticIndex> report_part_failure(Parser& p, TokenIndex first, 
 // Outside speculation reports a statement label missing before the cursor (naming the construct that
 // requires it) and returns the diagnostic; under speculation records that failure and returns nothing.
 std::optional<DiagnosticIndex> report_missing_label(Parser& p, ConstructId construct);
+
+// The nodes of a conditional list, in order, as a node list of the unit.
+NodeList part_nodes(Parser& p, const ConditionalParts& parts);
+
+// The single ConditionalWaveform of a list without conditions (its waveform, absent for `unaffected`, is
+// what a simple assignment carries); null otherwise.
+const vhdl_ast::ConditionalWaveform* single_unconditional_waveform(const Parser& p,
+                                                                   const ConditionalParts& parts);
 
 // A closing name read after `end`, in the form the end checks take.
 EndLabel end_label_of(const EndName& closing);
