@@ -11,7 +11,6 @@
 namespace vhdl_parser {
 
 // What varies between the lists that share the group algorithm.
-template <class Element>
 struct ListShape {
   TokenKind separator = TokenKind::Comma;
   // Identifier followed by this kind starts the next element (a missing separator).
@@ -25,7 +24,7 @@ struct ListShape {
 // ( element { separator element } ). `parse(p, out)` appends one element and returns false on failure;
 // `error(node, first, end)` makes the entry of an element that failed.
 template <class Element, class Parse, class ErrorEntry>
-std::optional<DelimitedList<Element>> delimited_list(Parser& p, const ListShape<Element>& shape, Parse parse,
+std::optional<DelimitedList<Element>> delimited_list(Parser& p, const ListShape& shape, Parse parse,
                                                      ErrorEntry error) {
   TokenIndex open = p.cursor();
   if (!p.at(TokenKind::LeftParenthesis)) {

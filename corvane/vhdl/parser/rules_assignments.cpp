@@ -10,30 +10,14 @@ namespace {
 
 using statement_sets::K;
 
-// The nodes of a conditional list, in order.
-NodeList part_nodes(Parser& p, const ConditionalParts& parts) {
-  std::vector<NodeId> nodes;
-  nodes.reserve(parts.size());
-  for (const ConditionalPart& part : parts) nodes.push_back(part.node);
-  return p.builder().list(nodes);
-}
-
-// The single part of a list without conditions, as a payload of the given kind.
-template <class Part>
-const Part* single_unconditional(const Parser& p, const ConditionalParts& parts) {
-  if (parts.size() != 1 || parts[0].has_condition) return nullptr;
-  return p.builder().node(parts[0].node).get_if<Part>();
-}
-
 NodeId variable_assignment(Parser& p, TokenIndex start, vhdl_ast::Designator name, NodeId target) {
-  ConstructScope scope(p, 58, p.cursor());
+  ConstructScope scope(p, statement_construct::VARIABLE_ASSIGNMENT, p.cursor());
   const auto parts = conditional_expressions(p);
   if (!parts || p.expect(K::Semicolon, token_sets::STATEMENT_OR_DECLARATION_START)) return {};
-  if (const auto* single = single_unconditional<vhdl_ast::ConditionalExpression>(p, *parts);
-      single && single->expression) {
+  if (const auto single = p.builder().unconditional_expression(*parts); single && *single) {
     return p.builder().build(
-        vhdl_ast::SimpleVariableAssignment{.name = name, .target = target, .expression = single->expression},
-        start, p.cursor());
+        vhdl_ast::SimpleVariableAssignment{.name = name, .target = target, .expression = *single}, start,
+        p.cursor());
   }
   return p.builder().build(
       vhdl_ast::ConditionalVariableAssignment{
@@ -42,17 +26,16 @@ NodeId variable_assignment(Parser& p, TokenIndex start, vhdl_ast::Designator nam
 }
 
 NodeId signal_assignment(Parser& p, TokenIndex start, vhdl_ast::Designator name, NodeId target) {
-  ConstructScope scope(p, 57, p.cursor());
+  ConstructScope scope(p, statement_construct::SIGNAL_ASSIGNMENT, p.cursor());
   const TokenSet& follow = token_sets::STATEMENT_OR_DECLARATION_START;
   if (p.accept(K::Force)) {
     const vhdl_ast::ForceMode mode = force_mode(p);
     const auto parts = conditional_expressions(p);
     if (!parts || p.expect(K::Semicolon, follow)) return {};
-    if (const auto* single = single_unconditional<vhdl_ast::ConditionalExpression>(p, *parts);
-        single && single->expression) {
+    if (const auto single = p.builder().unconditional_expression(*parts); single && *single) {
       return p.builder().build(
           vhdl_ast::SimpleForceAssignment{
-              .name = name, .target = target, .force_mode = mode, .expression = single->expression},
+              .name = name, .target = target, .force_mode = mode, .expression = *single},
           start, p.cursor());
     }
     return p.builder().build(
@@ -71,7 +54,7 @@ NodeId signal_assignment(Parser& p, TokenIndex start, vhdl_ast::Designator name,
   if (!delay) return {};
   const auto parts = conditional_waveforms(p);
   if (!parts || p.expect(K::Semicolon, follow)) return {};
-  if (const auto* single = single_unconditional<vhdl_ast::ConditionalWaveform>(p, *parts)) {
+  if (const auto* single = single_unconditional_waveform(p, *parts)) {
     return p.builder().build(
         vhdl_ast::SimpleWaveformAssignment{
             .name = name, .target = target, .delay = *delay, .waveform = single->waveform},

@@ -1,4 +1,5 @@
 // Block and generate statements, parameter specifications and the closing `end keyword [label] ;`.
+#include "vhdl/parser/declaration_support.h"
 #include "vhdl/parser/parser.h"
 #include "vhdl/parser/rules_declarations.h"
 #include "vhdl/parser/rules_expressions.h"
@@ -80,9 +81,9 @@ NodeId if_generate(Parser& p, TokenIndex start, std::optional<names::Identifier>
   const StatementEnd end = end_of_construct(p, K::Generate, label);
   if (end.failed) return {};
   const NodeId node = p.builder().build(
-      vhdl_ast::IfGenerateStatement{
-          .name = label_designator(label),
-          .branches = arena_array(p, std::span<const vhdl_ast::GenerateBranch>(branches))},
+      vhdl_ast::IfGenerateStatement{.name = label_designator(label),
+                                    .branches = declaration_support::arena_array(
+                                        p, std::span<const vhdl_ast::GenerateBranch>(branches))},
       start, p.cursor());
   p.builder().check_duplicate_alternative_labels(node, labels);
   p.builder().check_end_label(node, label, end.label);
@@ -154,7 +155,7 @@ NodeId block_statement(Parser& p, TokenIndex start, std::optional<names::Identif
     if (!generics) return {};
     block.generics = *generics;
     if (p.at(K::Generic)) {
-      const auto map = block_map_aspect(p, generic_map_aspect, 44);
+      const auto map = block_map_aspect(p, generic_map_aspect, statement_construct::GENERIC_MAP_ASPECT);
       if (!map) return {};
       block.generic_map = *map;
     }
@@ -164,7 +165,7 @@ NodeId block_statement(Parser& p, TokenIndex start, std::optional<names::Identif
     if (!ports) return {};
     block.ports = *ports;
     if (p.at(K::Port)) {
-      const auto map = block_map_aspect(p, port_map_aspect, 45);
+      const auto map = block_map_aspect(p, port_map_aspect, statement_construct::PORT_MAP_ASPECT);
       if (!map) return {};
       block.port_map = *map;
     }

@@ -68,7 +68,7 @@ std::optional<ElementValue> try_expression_or_range(Parser& p, TokenIndex start,
   std::optional<ElementValue> first = expression_or_range(p, start, operand);
   if (!first && !p.construct_failure()) {
     p.end_speculation(before, true);
-    p.merge_pending(before);
+    keep_furthest(p, before);
     return std::nullopt;
   }
   if (first) {
@@ -94,8 +94,8 @@ std::optional<ElementValue> try_expression_or_range(Parser& p, TokenIndex start,
     return first;
   }
   p.end_speculation(after_first, true);
-  p.merge_pending(after_first);
-  p.merge_pending(before);
+  keep_furthest(p, after_first);
+  keep_furthest(p, before);
   return std::nullopt;
 }
 

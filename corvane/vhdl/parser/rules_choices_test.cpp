@@ -110,6 +110,21 @@ TEST(ChoiceRules, TrialKeepsTheEarlierPendingFailure) {
   EXPECT_EQ(f.pending_expected(), std::vector<std::string>{"`,`"});
 }
 
+TEST(ChoiceRules, NestingFailureIsNeverReplaced) {
+  for (bool range : {false, true}) {
+    Fixture f("a b c d e ;");
+    f.p().set_cursor(4);
+    f.p().fail_expected(TokenKind::Comma);
+    f.p().set_cursor(0);
+    f.p().builder().nesting_depth() = MAX_NESTING_DEPTH;
+    bool ok = range ? static_cast<bool>(discrete_range(f.p()))
+                    : parse_actual_part(f.p(), TokenSet{TokenKind::Semicolon}).has_value();
+    f.p().builder().nesting_depth() = 0;
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(f.pending_code(), "nesting-too-deep");
+  }
+}
+
 TEST(ChoiceRules, GroupElements) {
   Fixture positional("a, b");
   auto first = parse_group_element(positional.p());

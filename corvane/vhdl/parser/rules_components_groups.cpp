@@ -61,7 +61,7 @@ NodeId parse_component_declaration(Parser& p) {
       if (!p.speculating() && p.end_label_is_name(*name)) {
         TokenIndex token = p.cursor();
         p.advance();
-        label = EndName{Designator::of(p.builder().token_identifier(token)), token, token + 1};
+        label = EndName{Designator::of(*name), token, token + 1};
       } else {
         label = closing_simple_name(p);
       }
@@ -81,7 +81,8 @@ NodeId parse_group_declaration(Parser& p) {
   std::optional<names::Identifier> group = identifier(p);
   if (!group || !support::require(p, K::Colon)) return NodeId{};
   vhdl_ast::GroupDeclaration payload;
-  payload.template_name = name(p);
+  // A selected name: the general name rule would take the constituent list as an index.
+  payload.template_name = selected_name(p);
   if (!payload.template_name) return NodeId{};
   TokenIndex open = p.cursor();
   if (!support::require(p, K::LeftParenthesis)) return NodeId{};

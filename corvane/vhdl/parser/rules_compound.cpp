@@ -1,4 +1,5 @@
 // Compound sequential statements: if, case, loop and the sequential selected assignments.
+#include "vhdl/parser/declaration_support.h"
 #include "vhdl/parser/parser.h"
 #include "vhdl/parser/rules_declarations.h"
 #include "vhdl/parser/rules_expressions.h"
@@ -30,8 +31,9 @@ NodeId if_statement(Parser& p, TokenIndex start, std::optional<names::Identifier
   const StatementEnd end = end_of_construct(p, K::If, label);
   if (end.failed) return {};
   const NodeId node = p.builder().build(
-      vhdl_ast::IfStatement{.name = label_designator(label),
-                            .branches = arena_array(p, std::span<const vhdl_ast::IfBranch>(branches))},
+      vhdl_ast::IfStatement{
+          .name = label_designator(label),
+          .branches = declaration_support::arena_array(p, std::span<const vhdl_ast::IfBranch>(branches))},
       start, p.cursor());
   p.builder().check_end_label(node, label, end.label);
   return node;
@@ -149,7 +151,7 @@ NodeId selected_assignment(Parser& p, TokenIndex start, std::optional<names::Ide
   const TokenSet& follow = token_sets::STATEMENT_OR_DECLARATION_START;
 
   if (p.accept(K::VariableAssign)) {
-    ConstructScope scope(p, 58, p.cursor());
+    ConstructScope scope(p, statement_construct::VARIABLE_ASSIGNMENT, p.cursor());
     const auto alternatives = selected_expressions(p);
     if (!alternatives || p.expect(K::Semicolon, follow)) return {};
     return p.builder().build(vhdl_ast::SelectedVariableAssignment{.name = designator,
@@ -164,7 +166,7 @@ NodeId selected_assignment(Parser& p, TokenIndex start, std::optional<names::Ide
     return {};
   }
   p.advance();
-  ConstructScope scope(p, 57, p.cursor());
+  ConstructScope scope(p, statement_construct::SIGNAL_ASSIGNMENT, p.cursor());
   if (p.accept(K::Force)) {
     const vhdl_ast::ForceMode mode = force_mode(p);
     const auto alternatives = selected_expressions(p);

@@ -47,9 +47,10 @@ ConstructId required_label(const Parser& p) {
     case K::Component:
     case K::Configuration:
     case K::Entity:
-      return 56;
+      return statement_construct::COMPONENT_INSTANTIATION_STATEMENT;
     case K::Identifier:
-      return instantiated_name_ahead(p) ? 56 : NO_CONSTRUCT;
+      return instantiated_name_ahead(p) ? statement_construct::COMPONENT_INSTANTIATION_STATEMENT
+                                        : NO_CONSTRUCT;
     default:
       return NO_CONSTRUCT;
   }
@@ -83,7 +84,7 @@ NodeId labelled_statement(Parser& p, TokenIndex start, std::optional<names::Iden
 
 NodeId selected_signal_assignment(Parser& p, TokenIndex start, std::optional<names::Identifier> label,
                                   bool postponed) {
-  ConstructScope scope(p, 57, p.cursor());
+  ConstructScope scope(p, statement_construct::SIGNAL_ASSIGNMENT, p.cursor());
   p.advance();
   const NodeId selector = expression(p);
   if (!selector) return {};
@@ -123,33 +124,28 @@ NodeId signal_assignment(Parser& p, TokenIndex start, std::optional<names::Ident
     return {};
   }
   p.advance();
-  ConstructScope scope(p, 57, p.cursor());
+  ConstructScope scope(p, statement_construct::SIGNAL_ASSIGNMENT, p.cursor());
   const bool guarded = p.accept(K::Guarded);
   const auto delay = delay_mechanism(p);
   if (!delay) return {};
   const auto parts = conditional_waveforms(p);
   if (!parts || p.expect(K::Semicolon, ITEM_FOLLOW)) return {};
-  if (parts->size() == 1 && !(*parts)[0].has_condition) {
-    if (const auto* single = p.builder().node((*parts)[0].node).get_if<vhdl_ast::ConditionalWaveform>()) {
-      return p.builder().build(vhdl_ast::ConcurrentSimpleSignalAssignment{.name = label_designator(label),
-                                                                          .postponed = postponed,
-                                                                          .target = target,
-                                                                          .guarded = guarded,
-                                                                          .delay = *delay,
-                                                                          .waveform = single->waveform},
-                               start, p.cursor());
-    }
+  if (const auto* single = single_unconditional_waveform(p, *parts)) {
+    return p.builder().build(vhdl_ast::ConcurrentSimpleSignalAssignment{.name = label_designator(label),
+                                                                        .postponed = postponed,
+                                                                        .target = target,
+                                                                        .guarded = guarded,
+                                                                        .delay = *delay,
+                                                                        .waveform = single->waveform},
+                             start, p.cursor());
   }
-  std::vector<NodeId> nodes;
-  nodes.reserve(parts->size());
-  for (const ConditionalPart& part : *parts) nodes.push_back(part.node);
   return p.builder().build(
       vhdl_ast::ConcurrentConditionalSignalAssignment{.name = label_designator(label),
                                                       .postponed = postponed,
                                                       .target = target,
                                                       .guarded = guarded,
                                                       .delay = *delay,
-                                                      .waveforms = p.builder().list(nodes)},
+                                                      .waveforms = part_nodes(p, *parts)},
       start, p.cursor());
 }
 
@@ -195,7 +191,7 @@ NodeId concurrent_statement(Parser& p) {
 }
 
 AssertionParts assertion(Parser& p) {
-  ConstructScope scope(p, 60, p.cursor());
+  ConstructScope scope(p, statement_construct::ASSERTION_STATEMENT, p.cursor());
   if (!p.at(K::Assert)) {
     p.note_failure();
     return {};
@@ -235,7 +231,7 @@ NodeId concurrent_assertion_call_or_assignment(Parser& p, TokenIndex start,
   if (!lead) return {};
   if (aggregate || !p.line_break_test()) return signal_assignment(p, start, label, postponed, lead);
   {
-    ConstructScope scope(p, 59, p.cursor());
+    ConstructScope scope(p, statement_construct::PROCEDURE_CALL, p.cursor());
     if (p.expect(K::Semicolon, ITEM_FOLLOW)) return {};
   }
   if (!p.builder().name_node(lead)) {

@@ -1,6 +1,11 @@
 // Concurrent statements: dispatch and labels, assignments, processes, blocks, generates, instantiations.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "vhdl/ast/traversal.h"
+#include "vhdl/parser/driver.h"
+#include "vhdl/parser/rules_declarations.h"
 #include "vhdl/parser/statement_test_support.h"
 
 namespace vhdl_parser {
@@ -26,6 +31,7 @@ TEST_P(ConcurrentKind, BuildsOneStatementWithoutDiagnostics) {
   ASSERT_EQ(parsed.statements().size(), 1u);
   EXPECT_EQ(kind_name(parsed.kind(parsed.statements()[0])), kind_name(GetParam().kind));
   EXPECT_EQ(parsed.cursor(), parsed.token_count());
+  EXPECT_EQ(parsed.text_of(parsed.statements()[0]), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,6 +156,21 @@ TEST(ConcurrentStatements, BlockHeaderParts) {
   EXPECT_EQ(block.statements.size, 1u);
 }
 
+TEST(ConcurrentStatements, BrokenBlockHeaderPartsAreReportedOnce) {
+  StatementParse guard = parse("b: block (en = ) begin y <= a; end block;");
+  EXPECT_EQ(guard.codes(), std::vector<std::string>{"unexpected-token"});
+  const auto& guarded = guard.payload<vhdl_ast::BlockStatement>(guard.statements().at(0));
+  EXPECT_EQ(guard.kind(guarded.guard), NodeKind::Error);
+  EXPECT_EQ(guard.text_of(guarded.guard), "(en = )");
+  EXPECT_EQ(guarded.statements.size, 1u);
+
+  StatementParse map = parse("b: block generic (g : integer); generic map (g => ); begin y <= a; end block;");
+  EXPECT_EQ(map.codes(), std::vector<std::string>{"unexpected-token"});
+  const auto& mapped = map.payload<vhdl_ast::BlockStatement>(map.statements().at(0));
+  EXPECT_EQ(mapped.generics.size, 1u);
+  EXPECT_EQ(mapped.statements.size, 1u);
+}
+
 TEST(ConcurrentStatements, GenerateShapes) {
   StatementParse loop = parse("g: for i in 0 to 7 generate end generate g;");
   const auto& for_generate = loop.payload<vhdl_ast::ForGenerateStatement>(loop.statements().at(0));
@@ -236,6 +257,9 @@ INSTANTIATE_TEST_SUITE_P(
         DiagnosticCase{"if c generate end generate;", {"missing-token"}, {NodeKind::Error}},
         DiagnosticCase{"comp port map (a => b);", {"missing-token"}, {NodeKind::Error}},
         DiagnosticCase{"work.comp generic map (g => 1);", {"missing-token"}, {NodeKind::Error}},
+        DiagnosticCase{"entity work.e port map (a);", {"missing-token"}, {NodeKind::Error}},
+        DiagnosticCase{"configuration work.cfg;", {"missing-token"}, {NodeKind::Error}},
+        DiagnosticCase{"case s generate when others => end generate;", {"missing-token"}, {NodeKind::Error}},
         DiagnosticCase{"b: block begin end block c;", {"end-name-mismatch"}, {NodeKind::BlockStatement}},
         DiagnosticCase{
             "process begin end process q;", {"unexpected-end-label"}, {NodeKind::ProcessStatement}},
@@ -270,6 +294,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {NodeKind::BlockStatement}},
         DiagnosticCase{
             "g: case sel generate end generate;", {"unexpected-token"}, {NodeKind::CaseGenerateStatement}},
+        DiagnosticCase{
+            "g: if generate y <= a; end generate;", {"unexpected-token"}, {NodeKind::IfGenerateStatement}},
+        DiagnosticCase{"g: case generate when others => end generate;",
+                       {"unexpected-token"},
+                       {NodeKind::CaseGenerateStatement}},
         DiagnosticCase{
             "g: for i 0 to 3 generate end generate;", {"unexpected-token"}, {NodeKind::ForGenerateStatement}},
         // Instantiations.
@@ -347,6 +376,84 @@ TEST(ConcurrentStatements, NewDesignUnitEndsTheList) {
   EXPECT_EQ(parsed.statements().size(), 1u);
   EXPECT_EQ(parsed.codes(), std::vector<std::string>{});
   EXPECT_EQ(parsed.cursor(), 4u);
+}
+
+constexpr const char* ARCHITECTURE = R"(
+architecture rtl of e is
+  signal s, t : bit;
+begin
+  s <= a when c else b;
+  t <= guarded transport a after 1 ns, b after 2 ns;
+  with sel select? y <= a when "00", unaffected when others;
+  check: postponed assert s = t report "mismatch" severity error;
+  call: do_it(s, t);
+  u1: entity work.child(rtl) generic map (w => 8) port map (a => s, b => open);
+  u2: comp port map (x => t);
+  b1: block (en = '1') is
+    signal local : bit;
+  begin
+    local <= guarded s;
+  end block b1;
+  g1: for i in 0 to 3 generate
+    signal q : bit;
+  begin
+    q <= s;
+  end generate g1;
+  g2: if fast: w > 8 generate
+    y <= a;
+  end fast;
+  elsif w > 4 generate
+  else slow: generate
+  end generate g2;
+  g3: case mode generate
+    when 0 => y <= a;
+    when others => y <= b;
+  end generate;
+  p1: process (clk, rst) is
+    variable v : integer := 0;
+  begin
+    if rst = '1' then
+      v := 0;
+    elsif rising_edge(clk) then
+      case? v is
+        when 1 | 2 => v := v + 1;
+        when others => null;
+      end case?;
+      l1: for i in 0 to 7 loop
+        next l1 when i = 3;
+        exit when i = 6;
+      end loop l1;
+      while v < 10 loop v := v + 1; end loop;
+      with v select s <= force '1' when 0, '0' when others;
+      s <= release;
+      (s, t) <= x;
+    end if;
+    wait on clk until rst = '0' for 10 ns;
+  end process p1;
+  p2: process (all) begin report "done"; wait; end process;
+end architecture rtl;
+)";
+
+TEST(ConcurrentStatements, WholeArchitectureParsesWithoutDiagnostics) {
+  const ParsedFile file = parse_text_with(ARCHITECTURE, true, parse_design_unit);
+  ASSERT_EQ(file.units.size(), 1u);
+  const vhdl_ast::DesignUnit& unit = file.units[0].unit;
+  std::vector<std::string> messages;
+  for (const auto& diagnostic : unit.diagnostics())
+    messages.emplace_back(vhdl_diagnostic::code(diagnostic.kind));
+  EXPECT_EQ(messages, std::vector<std::string>{});
+  EXPECT_TRUE(file.diagnostics.empty());
+  const auto* body = unit.node(unit.root()).get_if<vhdl_ast::ArchitectureBody>();
+  ASSERT_NE(body, nullptr);
+  std::vector<std::string> kinds;
+  for (NodeId id : body->statements) kinds.emplace_back(kind_name(unit.node(id).kind()));
+  EXPECT_EQ(kinds,
+            (std::vector<std::string>{
+                "ConcurrentConditionalSignalAssignment", "ConcurrentSimpleSignalAssignment",
+                "ConcurrentSelectedSignalAssignment", "ConcurrentAssertionStatement",
+                "ConcurrentProcedureCallStatement", "ComponentInstantiationStatement",
+                "ComponentInstantiationStatement", "BlockStatement", "ForGenerateStatement",
+                "IfGenerateStatement", "CaseGenerateStatement", "ProcessStatement", "ProcessStatement"}));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ NodeId discrete_range(Parser& p) {
       NodeId right = parse_simple_expression(p);
       p.end_speculation(before, true);
       if (!right) {
-        p.merge_pending(before);
+        keep_furthest(p, before);
         return NodeId{};
       }
       p.restore_pending(before);
@@ -58,7 +58,7 @@ NodeId discrete_range(Parser& p) {
     p.note_failure();
   } else if (!p.construct_failure()) {
     p.end_speculation(before, true);
-    p.merge_pending(before);
+    keep_furthest(p, before);
     return NodeId{};
   }
   Checkpoint first_attempt = rewind(p, before);
@@ -68,8 +68,8 @@ NodeId discrete_range(Parser& p) {
     p.restore_pending(before);
     return subtype;
   }
-  p.merge_pending(first_attempt);
-  p.merge_pending(before);
+  keep_furthest(p, first_attempt);
+  keep_furthest(p, before);
   return NodeId{};
 }
 
@@ -115,14 +115,14 @@ NodeId element_constraint(Parser& p) {
       }
       if (i > stop) {
         p.end_speculation(before, true);
-        p.merge_pending(before);
+        keep_furthest(p, before);
         return NodeId{};
       }
       Checkpoint index_attempt = rewind(p, before);
       auto record = parse_record_constraint_group(p);
       p.end_speculation(index_attempt, true);
       if (!record) {
-        p.merge_pending(index_attempt);
+        keep_furthest(p, index_attempt);
         return NodeId{};
       }
       p.restore_pending(before);

@@ -182,6 +182,11 @@ inline NodeId guard_condition(Parser& p) { return parse_expression_in_parenthese
 inline NodeId aggregate_target(Parser& p) { return parse_aggregate(p); }
 inline std::optional<NodeList> choices(Parser& p, TokenSet stop) { return parse_choices(p, stop); }
 inline std::optional<NodeList> interface_list(Parser& p) { return parse_interface_list(p); }
+inline std::optional<std::vector<AssociationItem>> association_list(Parser& p) {
+  auto group = parse_element_group(p);
+  if (!group) return std::nullopt;
+  return std::move(group->elements);
+}
 inline NodeId parse_name(Parser& p) { return name(p); }
 inline NodeId continue_name(Parser& p, NodeId prefix, TokenIndex start) {
   return name_suffixes(p, prefix, start);

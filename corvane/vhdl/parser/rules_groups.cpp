@@ -1,5 +1,6 @@
 // Parenthesised lists: element groups, index and record constraint groups, interface lists, bracketed lists,
 // a single expression in parentheses, and aggregates.
+#include <algorithm>
 #include <unordered_map>
 
 #include "vhdl/parser/delimited_list.h"
@@ -14,6 +15,7 @@ namespace {
 // Element groups read under speculation, by the index of their "(".
 struct GroupMemo final : SpeculationMemo {
   std::unordered_map<TokenIndex, DelimitedList<AssociationItem>> groups;
+  TokenIndex highest = 0;
 };
 
 GroupMemo& group_memo(Parser& p) {
@@ -24,14 +26,13 @@ GroupMemo& group_memo(Parser& p) {
   return *groups;
 }
 
-template <class Element>
-ListShape<Element> comma_list(TokenSet recovery_stop = TokenSet{}) {
-  ListShape<Element> shape;
+ListShape comma_list(TokenSet recovery_stop = TokenSet{}) {
+  ListShape shape;
   shape.recovery_stop = recovery_stop;
   return shape;
 }
 
-// A node rule as a list element: the node, or the Error node of a failed element.
+// A node rule as the element rule of a list of nodes.
 auto node_element(NodeRule rule) {
   return [rule](Parser& p, std::vector<NodeId>& out) {
     NodeId node = rule(p);
@@ -47,7 +48,10 @@ std::optional<DelimitedList<AssociationItem>> parse_element_group(Parser& p) {
   TokenIndex open = p.cursor();
   if (p.speculation_memo()) {
     GroupMemo& memo = group_memo(p);
-    if (auto found = memo.groups.find(open); found != memo.groups.end()) {
+    if (!p.speculating() && open > memo.highest) {
+      // Outside speculation the parse has passed every remembered group: none can be read again.
+      memo.groups.clear();
+    } else if (auto found = memo.groups.find(open); found != memo.groups.end()) {
       p.set_cursor(found->second.end);
       return found->second;
     }
@@ -63,21 +67,25 @@ std::optional<DelimitedList<AssociationItem>> parse_element_group(Parser& p) {
     item.value = ElementValue{ElementValue::Kind::Error, node, first, end};
     return item;
   };
-  auto list = delimited_list(p, comma_list<AssociationItem>(), parse, error);
-  if (list && p.speculating()) group_memo(p).groups.insert_or_assign(open, *list);
+  auto list = delimited_list<AssociationItem>(p, comma_list(), parse, error);
+  if (list && p.speculating()) {
+    GroupMemo& memo = group_memo(p);
+    memo.groups.insert_or_assign(open, *list);
+    memo.highest = std::max(memo.highest, open);
+  }
   return list;
 }
 
 std::optional<DelimitedList<NodeId>> parse_index_constraint_group(Parser& p) {
-  return delimited_list(p, comma_list<NodeId>(), node_element(discrete_range), node_error);
+  return delimited_list<NodeId>(p, comma_list(), node_element(discrete_range), node_error);
 }
 
 std::optional<DelimitedList<NodeId>> parse_record_constraint_group(Parser& p) {
-  return delimited_list(p, comma_list<NodeId>(), node_element(record_element_constraint), node_error);
+  return delimited_list<NodeId>(p, comma_list(), node_element(record_element_constraint), node_error);
 }
 
 std::optional<NodeList> bracketed_list(Parser& p, NodeRule element, TokenSet stop) {
-  auto list = delimited_list(p, comma_list<NodeId>(stop), node_element(element), node_error);
+  auto list = delimited_list<NodeId>(p, comma_list(stop), node_element(element), node_error);
   if (!list) return std::nullopt;
   return p.builder().list(list->elements);
 }

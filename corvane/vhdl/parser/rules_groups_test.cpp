@@ -51,6 +51,31 @@ TEST(GroupRules, ListRepairs) {
   }
 }
 
+TEST(GroupRules, BracketedListsWithAnyElementRule) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> elements;
+    std::vector<std::string> codes;
+  };
+  const std::vector<Case> cases = {
+      {"(a, b.c, d)", {"a", "(sel b c)", "d"}, {}},
+      {"(a, b,)", {"a", "b", "error"}, {"unexpected-token"}},
+      {"(a, 1, d)", {"a", "error", "d"}, {"unexpected-token"}},
+      {"(a\n b)", {"a", "b"}, {"missing-token"}},
+      {"(a b, d)", {"a", "d"}, {"unexpected-token"}},
+  };
+  for (const Case& c : cases) {
+    Fixture f(c.text);
+    auto list = bracketed_list(f.p(), type_mark, TokenSet{});
+    ASSERT_TRUE(list) << c.text;
+    std::vector<std::string> shapes;
+    for (NodeId id : *list) shapes.push_back(f.shape(id));
+    EXPECT_EQ(shapes, c.elements) << c.text;
+    EXPECT_EQ(f.codes(), c.codes) << c.text;
+    EXPECT_EQ(f.p().cursor(), f.p().token_count()) << c.text;
+  }
+}
+
 TEST(GroupRules, TrailingCommaIsReportedAtTheComma) {
   Fixture f("(a, )");
   auto list = parse_element_group(f.p());
@@ -140,7 +165,7 @@ TEST(GroupRules, NestingLimitIsExact) {
 }
 
 // Work grows linearly with the nesting of groups read under speculation: count the nodes built.
-TEST(GroupRules, TrialParsesDoLinearWork) {
+TEST(GroupRules, TrialParsesBuildLinearlyManyNodes) {
   struct Pattern {
     const char* open;
     const char* inner;
@@ -197,6 +222,40 @@ TEST(GroupRules, ExpressionInParentheses) {
   Fixture missing("a)");
   EXPECT_FALSE(parse_expression_in_parentheses(missing.p()).node);
   EXPECT_EQ(missing.pending_expected(), std::vector<std::string>{"`(`"});
+}
+
+TEST(GroupRules, InterfaceLists) {
+  struct Case {
+    const char* text;
+    std::uint32_t declarations;
+    std::vector<std::string> codes;
+  };
+  const std::vector<Case> cases = {
+      {"port (a : in bit; b : out bit)", 2, {}},
+      {"port (a, b : in bit)", 2, {}},
+      {"port (a : in bit; )", 2, {"unexpected-token"}},
+      {"port (a : in bit\n b : out bit)", 2, {"missing-token"}},
+      {"port (a : in bit := '0' b : out bit)", 2, {"missing-token"}},
+      {"port (a : in bit 5)", 1, {"unexpected-token"}},
+      {"port ()", 1, {"unexpected-token"}},
+  };
+  for (const Case& c : cases) {
+    Fixture f(c.text);
+    f.p().set_cursor(1);
+    auto list = parse_interface_list(f.p());
+    ASSERT_TRUE(list) << c.text;
+    EXPECT_EQ(list->size, c.declarations) << c.text;
+    EXPECT_EQ(f.codes(), c.codes) << c.text;
+    EXPECT_EQ(f.p().cursor(), f.p().token_count()) << c.text;
+  }
+
+  Fixture missing("port (a : in bit\n b : out bit)");
+  missing.p().set_cursor(1);
+  ASSERT_TRUE(parse_interface_list(missing.p()));
+  const auto& payload =
+      std::get<vhdl_diagnostic::MissingToken>(missing.builder().diagnostics()[0].diagnostic.payload);
+  EXPECT_EQ(payload.context, construct::INTERFACE_DECLARATION);
+  EXPECT_TRUE(missing.p().construct_stack().empty());
 }
 
 }  // namespace

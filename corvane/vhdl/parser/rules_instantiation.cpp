@@ -26,7 +26,7 @@ NodeId component_instantiation_statement(Parser& p, TokenIndex start,
     p.fail_missing(TokenDescription::of_construct(construct::LABEL));
     return {};
   }
-  ConstructScope scope(p, 56, p.cursor());
+  ConstructScope scope(p, statement_construct::COMPONENT_INSTANTIATION_STATEMENT, p.cursor());
   vhdl_ast::InstantiatedUnit unit;
   std::optional<TokenIndex> architecture;
   if (p.accept(K::Entity)) {
@@ -77,7 +77,7 @@ NodeId component_instantiation_statement(Parser& p, TokenIndex start,
     const TokenIndex first = p.cursor();
     std::optional<NodeList> map;
     {
-      ConstructScope aspect(p, 45, first);
+      ConstructScope aspect(p, statement_construct::PORT_MAP_ASPECT, first);
       map = association_list_nodes(p);
     }
     if (map) {

@@ -55,7 +55,7 @@ NodeId interface_subprogram(Parser& p) {
 }
 
 // generic map ( <> | default | association_list ) of an interface package; false on failure.
-bool package_generic_map(Parser& p, vhdl_ast::PackageGenericMap& map) {
+bool interface_package_map(Parser& p, vhdl_ast::PackageGenericMap& map) {
   ConstructScope open(p, sets::GENERIC_MAP_ASPECT, p.cursor());
   if (!support::require(p, K::Generic) || !support::require(p, K::Map)) return false;
   if (!p.at(K::LeftParenthesis)) {
@@ -86,7 +86,7 @@ NodeId interface_package(Parser& p) {
   bool ok = support::require(p, K::Is) && support::require(p, K::New);
   if (ok) {
     payload.uninstantiated_name = selected_name(p);
-    ok = payload.uninstantiated_name && package_generic_map(p, payload.generic_map);
+    ok = payload.uninstantiated_name && interface_package_map(p, payload.generic_map);
   }
   if (!ok) {
     if (p.speculating()) return NodeId{};
@@ -135,7 +135,6 @@ bool interface_object(Parser& p, std::vector<NodeId>& out) {
   if (!ok) {
     if (p.speculating()) return false;
     parts.subtype = support::skip_to_error(p, colon, sets::SEMICOLON);
-    parts.mode = vhdl_ast::Mode::Unspecified;
   } else {
     parts.bus = p.accept(K::Bus);
     TokenIndex after = p.cursor();

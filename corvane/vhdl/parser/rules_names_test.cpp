@@ -43,6 +43,27 @@ TEST(NameRules, TypeMarks) {
   EXPECT_EQ(keyword.pending_expected(), std::vector<std::string>{"type mark"});
 }
 
+TEST(NameRules, AttributeDesignators) {
+  struct Case {
+    const char* text;
+    std::uint8_t predefined;
+    const char* name;
+  };
+  const std::vector<Case> cases = {
+      {"x'length", 17, "length"},    {"x'LENGTH", 17, "length"},
+      {"x' range", 15, "range"},     {"x'reverse_range", 16, "reverse_range"},
+      {"x'my_attr", 255, "my_attr"}, {"x'\\base\\", 255, "base"},
+  };
+  for (const Case& c : cases) {
+    Fixture f(c.text);
+    NodeId node = name(f.p());
+    ASSERT_TRUE(node) << c.text;
+    const auto& attribute = f.builder().node(node).get<vhdl_ast::AttributeName>();
+    EXPECT_EQ(attribute.attribute.predefined, c.predefined) << c.text;
+    EXPECT_EQ(attribute.attribute.name.text(), c.name) << c.text;
+  }
+}
+
 TEST(NameRules, Signatures) {
   expect_shapes(
       {

@@ -11,6 +11,10 @@ namespace {
 // A string literal that spells an operator is the prefix of a name when a suffix or a signature follows.
 bool operator_symbol_prefix(Parser& p) {
   TokenIndex at = p.cursor();
+  // Operator spellings have at most four characters: longer literals are never read.
+  constexpr std::uint32_t LONGEST_OPERATOR_LITERAL = 6;
+  source::file::Span span = p.token_span(at);
+  if (span.end - span.start > LONGEST_OPERATOR_LITERAL) return false;
   if (!p.builder().string_designator(at, at, at + 1).op) return false;
   TokenIndex next = at + 1;
   if (p.is_kind_at(next, TokenKind::LeftParenthesis) || p.is_kind_at(next, TokenKind::Dot)) return true;

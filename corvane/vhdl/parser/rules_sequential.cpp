@@ -24,7 +24,7 @@ bool expect_semicolon(Parser& p) { return p.expect(K::Semicolon, ITEM_FOLLOW); }
 
 NodeId null_statement(Parser& p, TokenIndex start, std::optional<names::Identifier> label) {
   {
-    ConstructScope scope(p, 66, p.cursor());
+    ConstructScope scope(p, statement_construct::NULL_STATEMENT, p.cursor());
     p.advance();
     if (expect_semicolon(p)) return {};
   }
@@ -32,7 +32,7 @@ NodeId null_statement(Parser& p, TokenIndex start, std::optional<names::Identifi
 }
 
 NodeId return_statement(Parser& p, TokenIndex start, std::optional<names::Identifier> label) {
-  ConstructScope scope(p, 65, p.cursor());
+  ConstructScope scope(p, statement_construct::RETURN_STATEMENT, p.cursor());
   p.advance();
   NodeId value;
   if (!p.at(K::Semicolon)) {
@@ -45,7 +45,7 @@ NodeId return_statement(Parser& p, TokenIndex start, std::optional<names::Identi
 }
 
 NodeId report_statement(Parser& p, TokenIndex start, std::optional<names::Identifier> label) {
-  ConstructScope scope(p, 61, p.cursor());
+  ConstructScope scope(p, statement_construct::REPORT_STATEMENT, p.cursor());
   p.advance();
   const NodeId report = expression(p);
   if (!report) return {};
@@ -71,7 +71,7 @@ NodeId assertion_statement(Parser& p, TokenIndex start, std::optional<names::Ide
 }
 
 NodeId wait_statement(Parser& p, TokenIndex start, std::optional<names::Identifier> label) {
-  ConstructScope scope(p, 62, p.cursor());
+  ConstructScope scope(p, statement_construct::WAIT_STATEMENT, p.cursor());
   p.advance();
   NodeList sensitivity;
   if (p.accept(K::On)) {
@@ -127,7 +127,7 @@ NodeId name_started_statement(Parser& p, TokenIndex start, std::optional<names::
   if (!target) return {};
   if (!p.line_break_test()) return assignment_tail(p, start, label, target);
   {
-    ConstructScope scope(p, 59, p.cursor());
+    ConstructScope scope(p, statement_construct::PROCEDURE_CALL, p.cursor());
     if (expect_semicolon(p)) return {};
   }
   return p.builder().build(vhdl_ast::ProcedureCallStatement{.name = label_designator(label), .call = target},
@@ -147,9 +147,11 @@ NodeId statement_alternative(Parser& p, TokenIndex start, std::optional<names::I
     case K::Wait:
       return wait_statement(p, start, label);
     case K::Next:
-      return loop_control_statement<vhdl_ast::NextStatement>(p, start, label, 63);
+      return loop_control_statement<vhdl_ast::NextStatement>(p, start, label,
+                                                             statement_construct::NEXT_STATEMENT);
     case K::Exit:
-      return loop_control_statement<vhdl_ast::ExitStatement>(p, start, label, 64);
+      return loop_control_statement<vhdl_ast::ExitStatement>(p, start, label,
+                                                             statement_construct::EXIT_STATEMENT);
     case K::If:
       return compound::if_statement(p, start, label);
     case K::Case:

@@ -26,6 +26,7 @@ TEST_P(SequentialKind, BuildsOneStatementWithoutDiagnostics) {
   ASSERT_EQ(parsed.statements().size(), 1u);
   EXPECT_EQ(kind_name(parsed.kind(parsed.statements()[0])), kind_name(GetParam().kind));
   EXPECT_EQ(parsed.cursor(), parsed.token_count());
+  EXPECT_EQ(parsed.text_of(parsed.statements()[0]), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"s <= transport a after 1 ns, b after 2 ns;", NodeKind::SimpleWaveformAssignment},
         KindCase{"s <= unaffected;", NodeKind::SimpleWaveformAssignment},
         KindCase{"s <= a when c else b when d else e;", NodeKind::ConditionalWaveformAssignment},
+        KindCase{"s <= a when c;", NodeKind::ConditionalWaveformAssignment},
+        KindCase{"v := a when c;", NodeKind::ConditionalVariableAssignment},
         KindCase{"s <= force in a;", NodeKind::SimpleForceAssignment},
         KindCase{"s <= force a when c else b;", NodeKind::ConditionalForceAssignment},
         KindCase{"s <= release out;", NodeKind::SimpleReleaseAssignment},
@@ -278,6 +281,15 @@ INSTANTIATE_TEST_SUITE_P(
         DiagnosticCase{"if a x := 1; end if;", {"missing-token"}, {NodeKind::IfStatement}},
         DiagnosticCase{"while c x := 1; end loop;", {"missing-token"}, {NodeKind::LoopStatement}},
         DiagnosticCase{"if a then null;", {"unexpected-token"}, {NodeKind::IfStatement}},
+        // Broken conditions, selectors and parameter specifications are repaired in place.
+        DiagnosticCase{"if then x := 1; end if;", {"unexpected-token"}, {NodeKind::IfStatement}},
+        DiagnosticCase{"if a + then null; elsif then null; end if;",
+                       {"unexpected-token", "unexpected-token"},
+                       {NodeKind::IfStatement}},
+        DiagnosticCase{
+            "case is when others => null; end case;", {"unexpected-token"}, {NodeKind::CaseStatement}},
+        DiagnosticCase{"while loop null; end loop;", {"unexpected-token"}, {NodeKind::LoopStatement}},
+        DiagnosticCase{"for i 0 to 3 loop null; end loop;", {"unexpected-token"}, {NodeKind::LoopStatement}},
         // Failed statements become Error nodes and the list goes on.
         DiagnosticCase{"x <= ; null;", {"unexpected-token"}, {NodeKind::Error, NodeKind::NullStatement}},
         DiagnosticCase{"s = a; null;", {"unexpected-token"}, {NodeKind::Error, NodeKind::NullStatement}},

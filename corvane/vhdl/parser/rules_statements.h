@@ -105,16 +105,4 @@ struct StatementEnd {
 };
 StatementEnd end_of_construct(Parser& p, TokenKind keyword, std::optional<names::Identifier> label);
 
-// ---- The same rules under the names the other half of the grammar uses -------------------------------
-
-inline std::optional<NodeList> parse_sequence_of_statements(Parser& p, TokenSet stop) {
-  return sequence_of_statements(p, stop);
-}
-inline std::optional<NodeList> parse_concurrent_statements(Parser& p, TokenSet stop) {
-  return concurrent_statement_part(p, stop);
-}
-inline NodeId parse_sequential_statement(Parser& p) { return sequential_statement(p); }
-inline NodeId parse_parameter_specification(Parser& p) { return parameter_specification(p); }
-inline AssertionParts parse_assertion(Parser& p) { return assertion(p); }
-
 }  // namespace vhdl_parser

@@ -45,7 +45,9 @@ vhdl_ast::AttributeDesignator read_attribute_designator(Parser& p, TokenIndex i)
   if (!name.is_extended()) {
     if (auto code = predefined_attribute(name.text())) return predefined(*code);
   }
-  return vhdl_ast::AttributeDesignator{vhdl_ast::AttributeDesignator{}.predefined, name};
+  vhdl_ast::AttributeDesignator user_defined;
+  user_defined.name = name;
+  return user_defined;
 }
 
 std::optional<vhdl_ast::AttributeDesignator> type_attribute_of_token(const Parser& p, TokenIndex i) {

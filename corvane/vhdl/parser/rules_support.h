@@ -24,6 +24,12 @@ inline constexpr ConstructId SIGNATURE = 48;
 inline constexpr ConstructId EXTERNAL_NAME = 49;
 }  // namespace expression_construct
 
+// Keeps the further of the current and the saved pending failure; a pending nesting-too-deep failure is
+// never replaced.
+inline void keep_furthest(Parser& p, const Checkpoint& saved) {
+  if (!p.pending_is_nesting_too_deep()) p.merge_pending(saved);
+}
+
 // Predefined attribute codes of AttributeName nodes.
 namespace attribute {
 inline constexpr std::uint8_t BASE = 0;

@@ -1,16 +1,13 @@
 // Helpers shared by the statement rules.
 #include "vhdl/parser/statement_support.h"
 
-#include <algorithm>
+#include "vhdl/parser/declaration_support.h"
 
 namespace vhdl_parser {
 
 std::optional<DiagnosticIndex> report_part_failure(Parser& p, TokenIndex first, TokenSet follow) {
   if (p.speculating()) return std::nullopt;
-  const TokenIndex position = p.has_pending() ? p.pending_position() : p.cursor();
-  const DiagnosticIndex diagnostic = p.report_pending_failure();
-  p.skip_to(first, std::max(position, p.cursor()), follow);
-  return diagnostic;
+  return declaration_support::report_and_skip(p, first, follow);
 }
 
 std::optional<DiagnosticIndex> report_missing_label(Parser& p, ConstructId construct) {
@@ -24,6 +21,19 @@ std::optional<DiagnosticIndex> report_missing_label(Parser& p, ConstructId const
   diagnostic.payload = vhdl_diagnostic::MissingToken{identifier, construct};
   diagnostic.span = p.builder().span_of_tokens(p.cursor(), p.cursor());
   return p.report(p.cursor(), std::move(diagnostic));
+}
+
+NodeList part_nodes(Parser& p, const ConditionalParts& parts) {
+  std::vector<NodeId> nodes;
+  nodes.reserve(parts.size());
+  for (const ConditionalPart& part : parts) nodes.push_back(part.node);
+  return p.builder().list(nodes);
+}
+
+const vhdl_ast::ConditionalWaveform* single_unconditional_waveform(const Parser& p,
+                                                                   const ConditionalParts& parts) {
+  if (parts.size() != 1 || parts[0].has_condition) return nullptr;
+  return p.builder().node(parts[0].node).get_if<vhdl_ast::ConditionalWaveform>();
 }
 
 EndLabel end_label_of(const EndName& closing) {

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <optional>
-#include <span>
 
 #include "session/names.h"
 #include "vhdl/ast/fields.h"
 #include "vhdl/parser/parser.h"
 #include "vhdl/parser/rules_declarations.h"
+#include "vhdl/parser/rules_statements.h"
 #include "vhdl/parser/token_kind.h"
 
 namespace vhdl_parser::statement_sets {
@@ -144,6 +144,25 @@ inline constexpr TokenSet SEMICOLON{K::Semicolon};
 
 }  // namespace vhdl_parser::statement_sets
 
+namespace vhdl_parser::statement_construct {
+
+// Constructs the statement rules open besides those the frame names.
+inline constexpr ConstructId GENERIC_MAP_ASPECT = 44;
+inline constexpr ConstructId PORT_MAP_ASPECT = 45;
+inline constexpr ConstructId COMPONENT_INSTANTIATION_STATEMENT = 56;
+inline constexpr ConstructId SIGNAL_ASSIGNMENT = 57;
+inline constexpr ConstructId VARIABLE_ASSIGNMENT = 58;
+inline constexpr ConstructId PROCEDURE_CALL = 59;
+inline constexpr ConstructId ASSERTION_STATEMENT = 60;
+inline constexpr ConstructId REPORT_STATEMENT = 61;
+inline constexpr ConstructId WAIT_STATEMENT = 62;
+inline constexpr ConstructId NEXT_STATEMENT = 63;
+inline constexpr ConstructId EXIT_STATEMENT = 64;
+inline constexpr ConstructId RETURN_STATEMENT = 65;
+inline constexpr ConstructId NULL_STATEMENT = 66;
+
+}  // namespace vhdl_parser::statement_construct
+
 namespace vhdl_parser {
 
 // The designator a statement node carries for its label.
@@ -159,14 +178,15 @@ std::optional<DiagnosticIndex> report_part_failure(Parser& p, TokenIndex first, 
 // requires it) and returns the diagnostic; under speculation records that failure and returns nothing.
 std::optional<DiagnosticIndex> report_missing_label(Parser& p, ConstructId construct);
 
+// The nodes of a conditional list, in order, as a node list of the unit.
+NodeList part_nodes(Parser& p, const ConditionalParts& parts);
+
+// The single ConditionalWaveform of a list without conditions (its waveform, absent for `unaffected`, is
+// what a simple assignment carries); null otherwise.
+const vhdl_ast::ConditionalWaveform* single_unconditional_waveform(const Parser& p,
+                                                                   const ConditionalParts& parts);
+
 // A closing name read after `end`, in the form the end checks take.
 EndLabel end_label_of(const EndName& closing);
-
-// Copies small records (if and generate branches) into the unit's arena, as Builder::list does for ids.
-template <class T>
-vhdl_ast::ArenaArray<T> arena_array(Parser& p, std::span<const T> items) {
-  auto& unit = const_cast<vhdl_ast::DesignUnit&>(p.builder().unit());
-  return vhdl_ast::ArenaArray<T>::of(unit.arena().copy(items));
-}
 
 }  // namespace vhdl_parser
