@@ -11,7 +11,7 @@ namespace util {
 
 template <class E>
 struct Err {
-  explicit Err(E e) : error(std::move(e)) {}
+  constexpr explicit Err(E e) : error(std::move(e)) {}
   E error;
 };
 

@@ -33,16 +33,10 @@ source::file::Span Parser::token_span(TokenIndex i) const { return document_.tok
 
 // ---- Expected information -----------------------------------------------------------------------------
 
-void Parser::reset_expected() {
-  if (cursor_ == expected_position_) return;
+void Parser::clear_expected() {
   expected_position_ = cursor_;
   expected_ = TokenSet{};
   expected_constructs_.fill(NO_CONSTRUCT);
-}
-
-void Parser::note(TokenKind kind) {
-  reset_expected();
-  expected_.insert(kind);
 }
 
 void Parser::note_expected(TokenSet set) {
@@ -97,18 +91,6 @@ std::optional<vhdl_tokenizer::Token> Parser::expect_token(TokenKind kind) {
   if (current_kind_byte() == index(kind)) return tokens_[cursor_++];
   note_failure();
   return std::nullopt;
-}
-
-bool Parser::at(TokenKind kind) {
-  note(kind);
-  return current_kind_byte() == index(kind);
-}
-
-bool Parser::accept(TokenKind kind) {
-  note(kind);
-  if (current_kind_byte() != index(kind)) return false;
-  ++cursor_;
-  return true;
 }
 
 bool Parser::at_construct(ConstructId construct) {

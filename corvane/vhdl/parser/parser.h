@@ -190,7 +190,10 @@ class Parser {
 
   // ---- Expected information --------------------------------------------------------------------------
   // Notes a kind as expected at the cursor.
-  void note(TokenKind kind);
+  void note(TokenKind kind) {
+    reset_expected();
+    expected_.insert(kind);
+  }
   // Adds a whole set to the expected kinds at the cursor.
   void note_expected(TokenSet set);
   // Adds a construct to the expected constructs at the cursor (up to six distinct).
@@ -211,9 +214,17 @@ class Parser {
   // The token of the kind, consumed; nothing (and a token failure) otherwise (piece-01: eat_token).
   std::optional<vhdl_tokenizer::Token> expect_token(TokenKind kind);
   // Whether the current token has the kind (noted); never moves (piece-01: peek_kind).
-  bool at(TokenKind kind);
+  bool at(TokenKind kind) {
+    note(kind);
+    return current_kind_byte() == index(kind);
+  }
   // Consumes the kind when present (noted) (piece-01: accept_kind).
-  bool accept(TokenKind kind);
+  bool accept(TokenKind kind) {
+    note(kind);
+    if (current_kind_byte() != index(kind)) return false;
+    ++cursor_;
+    return true;
+  }
   // Notes the construct; whether the current token can begin it.
   bool at_construct(ConstructId construct);
   // Notes the kind and records a token failure (piece-01: fail_expecting).
@@ -373,7 +384,10 @@ class Parser {
   Builder finish() &&;
 
  private:
-  void reset_expected();
+  void reset_expected() {
+    if (cursor_ != expected_position_) clear_expected();
+  }
+  void clear_expected();
   Failure token_failure() const;
   source::file::Span previous_token_end_span() const;
   source::file::Span current_token_span_or_end() const;

@@ -150,6 +150,19 @@ INSTANTIATE_TEST_SUITE_P(
                       {"unexpected-token"}},
         DiagnosedUnit{"entity e is x <= y; end;", NodeKind::EntityDeclaration, {"unexpected-token"}}));
 
+TEST(DesignUnit, ConfigurationDeclarationsEndAtVerificationUnitsAndTheBlockConfiguration) {
+  DeclarationFixture f(
+      "configuration c of e is use work.p.all; attribute a of c : configuration is 1; "
+      "use vunit v1, v2; for rtl end for; end;");
+  NodeId root = f.unit();
+  ASSERT_TRUE(root);
+  const auto& configuration = *f.builder().node(root).get_if<vhdl_ast::ConfigurationDeclaration>();
+  EXPECT_EQ(configuration.declarations.size, 2u);
+  EXPECT_EQ(configuration.verification_units.size, 2u);
+  EXPECT_EQ(f.shape_of_node(configuration.block_configuration), "(block-config rtl)");
+  EXPECT_TRUE(f.codes().empty()) << f.messages();
+}
+
 TEST(DesignUnit, MissingOfFailsTheUnit) {
   DeclarationFixture f("architecture a e is begin end;");
   EXPECT_FALSE(f.unit());

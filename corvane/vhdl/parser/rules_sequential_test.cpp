@@ -26,6 +26,7 @@ TEST_P(SequentialKind, BuildsOneStatementWithoutDiagnostics) {
   ASSERT_EQ(parsed.statements().size(), 1u);
   EXPECT_EQ(kind_name(parsed.kind(parsed.statements()[0])), kind_name(GetParam().kind));
   EXPECT_EQ(parsed.cursor(), parsed.token_count());
+  EXPECT_EQ(parsed.text_of(parsed.statements()[0]), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
