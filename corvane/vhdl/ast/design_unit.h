@@ -35,6 +35,8 @@ class DesignUnit {
   DiagnosticId push_diagnostic(vhdl_diagnostic::Diagnostic diagnostic);
 
   std::uint32_t set_node_slot(NodeId node, std::uint32_t value);
+  // Makes room for `nodes` nodes with their spans and slots.
+  void reserve(std::size_t nodes);
 
   const Node& node(NodeId id) const { return nodes_[id]; }
   Node& node_mut(NodeId id) { return nodes_[id]; }

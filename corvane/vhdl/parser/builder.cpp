@@ -84,7 +84,12 @@ void Builder::record_designator_span(NodeId node, std::uint8_t slot, TokenIndex 
   Span span = span_of_tokens(first, end);
   ArenaWrite guard(arena_flag_);
   if (unit_.node(node).kind() == vhdl_ast::NodeKind::Error) return;
-  designator_spans_[{node.value, slot}] = span;
+  // Nodes come in rising index, that is falling key: most entries go first.
+  std::pair<std::uint32_t, std::uint8_t> key{node.value, slot};
+  if (designator_spans_.empty() || key < designator_spans_.begin()->first)
+    designator_spans_.emplace_hint(designator_spans_.begin(), key, span);
+  else
+    designator_spans_[key] = span;
 }
 
 NodeId Builder::build_error(DiagnosticIndex index, TokenIndex first, TokenIndex end) {

@@ -1,5 +1,6 @@
 // Design-unit compaction: keeps the nodes reachable from the root in pre-order, with their diagnostics.
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "vhdl/ast/traversal.h"
@@ -12,26 +13,32 @@ void compact_unit(BuiltUnit& built, NodeId root) {
   std::size_t count = old.size();
   std::vector<NodeId> stack;
 
-  // Reachability.
-  std::vector<std::uint8_t> visited(count, 0);
+  // Pre-order numbering; a node is kept when it has a number.
+  std::vector<NodeId> renumbered(count);
+  std::vector<NodeId> order;
+  order.reserve(count);
   stack.push_back(root);
   while (!stack.empty()) {
     NodeId id = stack.back();
     stack.pop_back();
     std::uint32_t index = id.index();
     TAVIK_ASSERT(index < count, "a child id names a node of the unit");
-    if (visited[index]) continue;
-    visited[index] = 1;
+    if (renumbered[index]) continue;
+    renumbered[index] = NodeId::from_index(order.size());
+    order.push_back(id);
+    std::size_t base = stack.size();
     vhdl_ast::visit_children(old.node(id), [&](NodeId child) { stack.push_back(child); });
+    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(base), stack.end());
   }
 
-  // Diagnostics referenced by reachable Error nodes, then the ones kept.
+  // Diagnostics referenced by kept Error nodes, then the ones kept.
   std::vector<std::uint8_t> referenced(built.diagnostics.size(), 0);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!visited[i]) continue;
-    if (const auto* error = old.node(NodeId::from_index(i)).get_if<vhdl_ast::Error>()) {
-      std::uint32_t d = error->diagnostic.index();
-      if (error->diagnostic && d < referenced.size()) referenced[d] = 1;
+  if (!referenced.empty()) {
+    for (NodeId id : order) {
+      if (const auto* error = old.node(id).get_if<vhdl_ast::Error>()) {
+        std::uint32_t d = error->diagnostic.index();
+        if (error->diagnostic && d < referenced.size()) referenced[d] = 1;
+      }
     }
   }
   vhdl_ast::DesignUnit fresh;
@@ -39,28 +46,14 @@ void compact_unit(BuiltUnit& built, NodeId root) {
   std::vector<vhdl_ast::DiagnosticId> diagnostic_ids(built.diagnostics.size());
   for (std::size_t i = 0; i < built.diagnostics.size(); ++i) {
     BuilderDiagnostic& entry = built.diagnostics[i];
-    bool keep = !entry.node || referenced[i] || (entry.node.index() < count && visited[entry.node.index()]);
+    bool keep =
+        !entry.node || referenced[i] || (entry.node.index() < count && renumbered[entry.node.index()]);
     if (keep) diagnostic_ids[i] = fresh.push_diagnostic(std::move(entry.diagnostic));
   }
   built.diagnostics.clear();
 
-  // Pre-order numbering.
-  std::vector<NodeId> renumbered(count);
-  std::vector<NodeId> order;
-  stack.push_back(root);
-  std::vector<NodeId> children;
-  while (!stack.empty()) {
-    NodeId id = stack.back();
-    stack.pop_back();
-    if (renumbered[id.index()]) continue;
-    renumbered[id.index()] = NodeId::from_index(order.size());
-    order.push_back(id);
-    children.clear();
-    vhdl_ast::visit_children(old.node(id), [&](NodeId child) { children.push_back(child); });
-    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
-  }
-
   // Rebuild the node and span arrays.
+  fresh.reserve(order.size());
   for (NodeId id : order) {
     vhdl_ast::Node node = old.node(id);
     vhdl_ast::rewrite_children(node, [&](NodeId& child) {
@@ -79,16 +72,41 @@ void compact_unit(BuiltUnit& built, NodeId root) {
   fresh.set_root(order.empty() ? NodeId::none() : NodeId::from_index(0));
   fresh.set_id(old.id());
 
-  // Designator spans of kept nodes, under their new ids.
-  std::vector<std::pair<std::pair<std::uint32_t, std::uint8_t>, Span>> entries;
-  entries.reserve(built.designator_spans.size());
-  for (const auto& [key, span] : built.designator_spans) {
+  // Designator spans of kept nodes, under their new ids, moved over node by node without allocation. Keys
+  // order by the complemented id, that is by falling new index; a stable counting sort keeps the slots of
+  // one node in order, so that each insertion goes at the end.
+  DesignatorSpans& spans = built.designator_spans;
+  std::vector<std::uint32_t> starts(order.size() + 1, 0);
+  std::size_t kept = 0;
+  for (const auto& [key, span] : spans) {
     NodeId node{key.first};
-    if (node.index() < count && renumbered[node.index()])
-      entries.push_back({{renumbered[node.index()].value, key.second}, span});
+    if (node.index() < count && renumbered[node.index()]) {
+      ++starts[order.size() - 1 - renumbered[node.index()].index()];
+      ++kept;
+    }
   }
-  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  built.designator_spans = DesignatorSpans(entries.begin(), entries.end());
+  std::uint32_t sum = 0;
+  for (std::uint32_t& start : starts) {
+    std::uint32_t n = start;
+    start = sum;
+    sum += n;
+  }
+  std::vector<DesignatorSpans::node_type> entries(kept);
+  for (auto it = spans.begin(); it != spans.end();) {
+    auto next = std::next(it);
+    NodeId node{it->first.first};
+    if (node.index() < count && renumbered[node.index()]) {
+      NodeId mapped = renumbered[node.index()];
+      DesignatorSpans::node_type entry = spans.extract(it);
+      entry.key().first = mapped.value;
+      entries[starts[order.size() - 1 - mapped.index()]++] = std::move(entry);
+    }
+    it = next;
+  }
+  DesignatorSpans renumbered_spans;
+  for (DesignatorSpans::node_type& entry : entries)
+    renumbered_spans.insert(renumbered_spans.end(), std::move(entry));
+  spans = std::move(renumbered_spans);
   built.unit = std::move(fresh);
 }
 
