@@ -14,7 +14,13 @@ Builder::ArenaWrite::ArenaWrite(std::int32_t& flag) : flag_(flag) {
   flag_ = -1;
 }
 
-Builder::Builder(const vhdl_lexer::Document& document) : document_(&document) {}
+// A unit makes about five nodes for eight tokens; reserving for that, within a bound, spares the node
+// arrays their regrowth and the fresh pages each regrowth touches.
+constexpr std::size_t NODES_RESERVED_MAX = 1u << 16;
+
+Builder::Builder(const vhdl_lexer::Document& document) : document_(&document) {
+  unit_.reserve(std::min<std::size_t>(std::size_t{document.token_count()} * 5 / 8, NODES_RESERVED_MAX));
+}
 
 namespace {
 
