@@ -90,12 +90,13 @@ void Builder::record_designator_span(NodeId node, std::uint8_t slot, TokenIndex 
   Span span = span_of_tokens(first, end);
   ArenaWrite guard(arena_flag_);
   if (unit_.node(node).kind() == vhdl_ast::NodeKind::Error) return;
-  // Nodes come in rising index, that is falling key: most entries go first.
-  std::pair<std::uint32_t, std::uint8_t> key{node.value, slot};
-  if (designator_spans_.empty() || key < designator_spans_.begin()->first)
-    designator_spans_.emplace_hint(designator_spans_.begin(), key, span);
-  else
-    designator_spans_[key] = span;
+  designator_entries_.push_back({{node.value, slot}, span});
+}
+
+const DesignatorSpans& Builder::designator_spans() const {
+  designator_spans_.clear();
+  for (const auto& [key, span] : designator_entries_) designator_spans_[key] = span;
+  return designator_spans_;
 }
 
 NodeId Builder::build_error(DiagnosticIndex index, TokenIndex first, TokenIndex end) {
@@ -162,7 +163,8 @@ void Builder::report_unexpected(NodeId node, vhdl_diagnostic::TokenDescription f
 }
 
 BuiltUnit Builder::take() && {
-  return BuiltUnit{std::move(unit_), std::move(diagnostics_), std::move(designator_spans_)};
+  return BuiltUnit{std::move(unit_), std::move(diagnostics_), DesignatorSpans{},
+                   std::move(designator_entries_)};
 }
 
 }  // namespace vhdl_parser

@@ -51,6 +51,8 @@ inline constexpr std::uint8_t END_NAME_SLOT = 1;
 inline constexpr std::uint8_t ARCHITECTURE_SLOT = 2;
 // Further spans of nodes, ordered by (node id, slot).
 using DesignatorSpans = std::map<std::pair<std::uint32_t, std::uint8_t>, Span>;
+// Designator spans as recorded, in order; a later entry of the same key replaces an earlier one.
+using DesignatorEntries = std::vector<std::pair<DesignatorSpans::key_type, Span>>;
 
 // One parsed element of a parenthesized list.
 struct ElementValue {
@@ -166,6 +168,8 @@ struct BuiltUnit {
   vhdl_ast::DesignUnit unit;
   std::vector<BuilderDiagnostic> diagnostics;
   DesignatorSpans designator_spans;
+  // Recorded after those above; compaction merges them into designator_spans.
+  DesignatorEntries designator_entries;
 };
 
 class Builder {
@@ -216,7 +220,7 @@ class Builder {
   void set_designator_span(NodeId node, TokenIndex token);
   // The span of [first, end) under (node, slot) (piece-01: set_name_range with slot 0).
   void record_designator_span(NodeId node, std::uint8_t slot, TokenIndex first, TokenIndex end);
-  const DesignatorSpans& designator_spans() const { return designator_spans_; }
+  const DesignatorSpans& designator_spans() const;
 
   // ---- Error nodes and diagnostics -------------------------------------------------------------------
   // An Error node over [first, end) referring to diagnostic `index` (piece-01: token_span).
@@ -326,7 +330,8 @@ class Builder {
   vhdl_ast::DesignUnit unit_;
   std::int32_t diagnostics_flag_ = 0;
   std::vector<BuilderDiagnostic> diagnostics_;
-  DesignatorSpans designator_spans_;
+  DesignatorEntries designator_entries_;
+  mutable DesignatorSpans designator_spans_;  // built from the entries on request
 };
 
 // Keeps the nodes reachable from the root, renumbered in pre-order, the diagnostics that still matter

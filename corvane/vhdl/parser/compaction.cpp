@@ -72,41 +72,59 @@ void compact_unit(BuiltUnit& built, NodeId root) {
   fresh.set_root(order.empty() ? NodeId::none() : NodeId::from_index(0));
   fresh.set_id(old.id());
 
-  // Designator spans of kept nodes, under their new ids, moved over node by node without allocation. Keys
-  // order by the complemented id, that is by falling new index; a stable counting sort keeps the slots of
-  // one node in order, so that each insertion goes at the end.
+  // Designator spans of kept nodes, under their new ids: the map's nodes are moved over without allocation,
+  // then the recorded entries follow, a later one replacing an earlier one of the same key. Keys order by
+  // the complemented id, that is by falling new index; a stable counting sort by node keeps the order of
+  // the entries of one node, so that most insertions go at the end.
   DesignatorSpans& spans = built.designator_spans;
+  DesignatorEntries& recorded = built.designator_entries;
+  auto kept_index = [&](std::uint32_t value) -> std::size_t {
+    NodeId node{value};
+    if (node.index() >= count || !renumbered[node.index()]) return order.size();
+    return order.size() - 1 - renumbered[node.index()].index();
+  };
   std::vector<std::uint32_t> starts(order.size() + 1, 0);
-  std::size_t kept = 0;
-  for (const auto& [key, span] : spans) {
-    NodeId node{key.first};
-    if (node.index() < count && renumbered[node.index()]) {
-      ++starts[order.size() - 1 - renumbered[node.index()].index()];
-      ++kept;
-    }
-  }
+  for (const auto& [key, span] : spans) ++starts[kept_index(key.first)];
+  for (const auto& [key, span] : recorded) ++starts[kept_index(key.first)];
   std::uint32_t sum = 0;
   for (std::uint32_t& start : starts) {
     std::uint32_t n = start;
     start = sum;
     sum += n;
   }
-  std::vector<DesignatorSpans::node_type> entries(kept);
+  std::size_t kept = starts[order.size()];
+  // Slots of the map's nodes and of the recorded entries, in sorted order: an entry's position in
+  // `recorded`, or a map node with the high bit set.
+  constexpr std::uint32_t FROM_MAP = 0x80000000u;
+  std::vector<DesignatorSpans::node_type> moved;
+  std::vector<std::uint32_t> sorted(kept);
   for (auto it = spans.begin(); it != spans.end();) {
     auto next = std::next(it);
-    NodeId node{it->first.first};
-    if (node.index() < count && renumbered[node.index()]) {
-      NodeId mapped = renumbered[node.index()];
+    std::size_t at = kept_index(it->first.first);
+    if (at < order.size()) {
       DesignatorSpans::node_type entry = spans.extract(it);
-      entry.key().first = mapped.value;
-      entries[starts[order.size() - 1 - mapped.index()]++] = std::move(entry);
+      entry.key().first = renumbered[NodeId{entry.key().first}.index()].value;
+      sorted[starts[at]++] = FROM_MAP | static_cast<std::uint32_t>(moved.size());
+      moved.push_back(std::move(entry));
     }
     it = next;
   }
+  for (std::size_t i = 0; i < recorded.size(); ++i) {
+    std::size_t at = kept_index(recorded[i].first.first);
+    if (at < order.size()) sorted[starts[at]++] = static_cast<std::uint32_t>(i);
+  }
   DesignatorSpans renumbered_spans;
-  for (DesignatorSpans::node_type& entry : entries)
-    renumbered_spans.insert(renumbered_spans.end(), std::move(entry));
+  for (std::uint32_t slot : sorted) {
+    if (slot & FROM_MAP) {
+      renumbered_spans.insert(renumbered_spans.end(), std::move(moved[slot & ~FROM_MAP]));
+    } else {
+      const auto& [key, span] = recorded[slot];
+      DesignatorSpans::key_type mapped{renumbered[NodeId{key.first}.index()].value, key.second};
+      renumbered_spans.insert_or_assign(renumbered_spans.end(), mapped, span);
+    }
+  }
   spans = std::move(renumbered_spans);
+  recorded.clear();
   built.unit = std::move(fresh);
 }
 
