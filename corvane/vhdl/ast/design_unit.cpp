@@ -5,9 +5,11 @@
 namespace vhdl_ast {
 
 NodeId DesignUnit::push_node(const Node& node, std::uint32_t start, std::uint32_t end) {
-  spans_.push(Span{start, end});
-  slots_.push(0);
-  return nodes_.push(node);
+  // The three arrays keep one length: the node's key check covers the other two.
+  NodeId id = nodes_.push(node);
+  spans_.storage().push_back(Span{start, end});
+  slots_.storage().push_back(0);
+  return id;
 }
 
 DiagnosticId DesignUnit::push_diagnostic(vhdl_diagnostic::Diagnostic diagnostic) {
