@@ -166,7 +166,8 @@ util::Result<SourceText, SourceError> SourceText::create(std::span<const std::ui
     }
   }
   result.line_starts_ = line_start_table(result.text_);
-  result.ascii_ = all_ascii({reinterpret_cast<const std::uint8_t*>(result.text_.data()), result.text_.size()});
+  result.ascii_ =
+      all_ascii({reinterpret_cast<const std::uint8_t*>(result.text_.data()), result.text_.size()});
   return result;
 }
 
