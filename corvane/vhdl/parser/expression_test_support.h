@@ -230,4 +230,23 @@ inline std::vector<std::string> Fixture::pending_expected() const {
   return out;
 }
 
+// One rule applied to a text: the tree it gives and the tokens left after it (0: all consumed).
+struct ShapeCase {
+  const char* text;
+  const char* shape;
+  std::uint32_t left = 0;
+};
+
+// Each text parses with the rule, without diagnostics, into the expected shape.
+inline void expect_shapes(const std::vector<ShapeCase>& cases, NodeRule rule) {
+  for (const ShapeCase& c : cases) {
+    Fixture f(c.text);
+    NodeId node = rule(f.p());
+    ASSERT_TRUE(node) << c.text << ": " << f.pending_code();
+    EXPECT_EQ(f.shape(node), c.shape) << c.text;
+    EXPECT_EQ(f.p().token_count() - f.p().cursor(), c.left) << c.text;
+    EXPECT_TRUE(f.codes().empty()) << c.text;
+  }
+}
+
 }  // namespace vhdl_parser::testing

@@ -8,25 +8,8 @@
 namespace vhdl_parser {
 namespace {
 
+using testing::expect_shapes;
 using testing::Fixture;
-
-struct ShapeCase {
-  const char* text;
-  const char* shape;
-  // Tokens left after the rule (0: everything consumed).
-  std::uint32_t left = 0;
-};
-
-void expect_shapes(const std::vector<ShapeCase>& cases, NodeRule rule) {
-  for (const ShapeCase& c : cases) {
-    Fixture f(c.text);
-    NodeId node = rule(f.p());
-    ASSERT_TRUE(node) << c.text << ": " << f.pending_code();
-    EXPECT_EQ(f.shape(node), c.shape) << c.text;
-    EXPECT_EQ(f.p().token_count() - f.p().cursor(), c.left) << c.text;
-    EXPECT_TRUE(f.codes().empty()) << c.text;
-  }
-}
 
 TEST(ExpressionRules, OperatorPrecedenceAndAssociativity) {
   expect_shapes(

@@ -5,6 +5,7 @@
 
 #include "session/names.h"
 #include "vhdl/ast/fields.h"
+#include "vhdl/parser/declaration_sets.h"
 #include "vhdl/parser/parser.h"
 #include "vhdl/parser/rules_declarations.h"
 #include "vhdl/parser/rules_statements.h"
@@ -14,29 +15,15 @@ namespace vhdl_parser::statement_sets {
 
 using K = TokenKind;
 
-// The kinds that can begin a sequential statement, plus the words that end a statement list.
-inline constexpr TokenSet STATEMENTS_FOLLOW{K::StringLiteral,
-                                            K::CharacterLiteral,
-                                            K::LeftParenthesis,
-                                            K::Identifier,
-                                            K::DoubleLess,
-                                            K::Assert,
-                                            K::Case,
-                                            K::Exit,
-                                            K::For,
-                                            K::If,
-                                            K::Loop,
-                                            K::Next,
-                                            K::Null,
-                                            K::Report,
-                                            K::Return,
-                                            K::Wait,
-                                            K::While,
-                                            K::With,
-                                            K::Else,
-                                            K::Elsif,
-                                            K::End,
-                                            K::When};
+// Sets the declaration rules define too.
+using declaration_sets::SEMICOLON;
+using declaration_sets::STATEMENTS_FOLLOW;
+// The kinds that can begin a sequential statement, and the words that end a statement part.
+inline constexpr TokenSet PROCESS_BODY = declaration_sets::STATEMENTS_FOLLOW;
+// Where a broken map aspect of a block header stops skipping.
+inline constexpr TokenSet MAP_ASPECT_FOLLOW = declaration_sets::CLAUSE_RECOVERY;
+// The kinds that can begin a concurrent statement, and `end`.
+inline constexpr TokenSet CONCURRENT_BODY = declaration_sets::CONCURRENT_STATEMENTS_FOLLOW;
 
 // Where a broken block header part stops skipping.
 inline constexpr TokenSet BLOCK_HEADER_FOLLOW{
@@ -44,31 +31,6 @@ inline constexpr TokenSet BLOCK_HEADER_FOLLOW{
     K::End,    K::File,      K::For,     K::Function,  K::Generic,   K::Group,
     K::Impure, K::Is,        K::Package, K::Port,      K::Procedure, K::Pure,
     K::Signal, K::Shared,    K::Subtype, K::Type,      K::Use,       K::Variable};
-
-// Where a broken map aspect of a block header stops skipping.
-inline constexpr TokenSet MAP_ASPECT_FOLLOW{
-    K::Alias,  K::Attribute, K::Begin,   K::Component, K::Constant, K::Disconnect, K::End,       K::File,
-    K::For,    K::Function,  K::Group,   K::Impure,    K::Package,  K::Port,       K::Procedure, K::Pure,
-    K::Signal, K::Shared,    K::Subtype, K::Type,      K::Use,      K::Variable};
-
-// The kinds that can begin a concurrent statement, and `end`.
-inline constexpr TokenSet CONCURRENT_BODY{K::StringLiteral,
-                                          K::CharacterLiteral,
-                                          K::LeftParenthesis,
-                                          K::Identifier,
-                                          K::DoubleLess,
-                                          K::Assert,
-                                          K::Block,
-                                          K::Case,
-                                          K::Component,
-                                          K::Configuration,
-                                          K::End,
-                                          K::Entity,
-                                          K::For,
-                                          K::If,
-                                          K::Postponed,
-                                          K::Process,
-                                          K::With};
 
 // What may follow the `generate` or `=>` that opens a generate body.
 inline constexpr TokenSet BODY_START{K::StringLiteral,
@@ -115,32 +77,6 @@ inline constexpr TokenSet SENSITIVITY_RECOVERY{
     K::Alias, K::Attribute, K::Begin,  K::Component, K::Constant, K::Disconnect, K::File,
     K::For,   K::Function,  K::Group,  K::Impure,    K::Is,       K::Package,    K::Procedure,
     K::Pure,  K::Signal,    K::Shared, K::Subtype,   K::Type,     K::Use,        K::Variable};
-
-// What may follow the `begin` of a process.
-inline constexpr TokenSet PROCESS_BODY{K::StringLiteral,
-                                       K::CharacterLiteral,
-                                       K::LeftParenthesis,
-                                       K::Identifier,
-                                       K::DoubleLess,
-                                       K::Assert,
-                                       K::Case,
-                                       K::Else,
-                                       K::Elsif,
-                                       K::End,
-                                       K::Exit,
-                                       K::For,
-                                       K::If,
-                                       K::Loop,
-                                       K::Next,
-                                       K::Null,
-                                       K::Report,
-                                       K::Return,
-                                       K::Wait,
-                                       K::When,
-                                       K::While,
-                                       K::With};
-
-inline constexpr TokenSet SEMICOLON{K::Semicolon};
 
 }  // namespace vhdl_parser::statement_sets
 
