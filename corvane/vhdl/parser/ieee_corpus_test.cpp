@@ -1,4 +1,5 @@
-// The IEEE 2008 packages, where installed: each file parses as one unit without diagnostics, to a fixed size.
+// The IEEE 2008 and Synopsys packages of Debian's ghdl-common (installed by scripts/install-deps.sh) parse
+// without diagnostics; the IEEE ones to fixed sizes.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -12,6 +13,20 @@ namespace vhdl_parser {
 namespace {
 
 constexpr const char* IEEE_DIRECTORY = "/usr/lib/ghdl/src/ieee2008";
+constexpr const char* SYNOPSYS_DIRECTORIES[] = {"/usr/lib/ghdl/src/synopsys",
+                                                "/usr/lib/ghdl/src/synopsys/v08"};
+
+ParsedFile parse_path(const std::string& path) {
+  auto bytes = source::file::read_source_bytes(path);
+  EXPECT_TRUE(bytes) << path;
+  if (!bytes) return {};
+  // The packages are ISO 8859-1 texts.
+  auto file = source::file::SourceFile::create_named(source::file::PathName{path}, bytes.value(),
+                                                     source::file::SourceEncoding::Latin1);
+  EXPECT_TRUE(file) << path;
+  if (!file) return {};
+  return parse_file(*file.value(), true);
+}
 
 struct CorpusFile {
   const char* name;
@@ -47,16 +62,10 @@ constexpr CorpusFile FILES[] = {
 };
 
 TEST(IeeeCorpus, ParsesWithoutDiagnosticsToKnownSizes) {
-  if (!std::filesystem::is_directory(IEEE_DIRECTORY)) GTEST_SKIP() << "no IEEE sources at " << IEEE_DIRECTORY;
+  ASSERT_TRUE(std::filesystem::is_directory(IEEE_DIRECTORY)) << "ghdl-common is not installed";
   for (const CorpusFile& entry : FILES) {
     SCOPED_TRACE(entry.name);
-    std::string path = std::string(IEEE_DIRECTORY) + "/" + entry.name;
-    auto bytes = source::file::read_source_bytes(path);
-    ASSERT_TRUE(bytes);
-    auto file = source::file::SourceFile::create_named(source::file::PathName{path}, bytes.value(),
-                                                       source::file::SourceEncoding::Latin1);
-    ASSERT_TRUE(file);
-    ParsedFile parsed = parse_file(*file.value(), true);
+    ParsedFile parsed = parse_path(std::string(IEEE_DIRECTORY) + "/" + entry.name);
     EXPECT_TRUE(parsed.diagnostics.empty());
     ASSERT_EQ(parsed.units.size(), 1u);
     const ParsedUnit& unit = parsed.units[0];
@@ -64,6 +73,23 @@ TEST(IeeeCorpus, ParsesWithoutDiagnosticsToKnownSizes) {
     EXPECT_EQ(unit.unit.size(), entry.nodes);
     EXPECT_EQ(unit.designator_spans.size(), entry.designator_spans);
   }
+}
+
+TEST(IeeeCorpus, SynopsysPackagesParseWithoutDiagnostics) {
+  std::size_t files = 0;
+  for (const char* directory : SYNOPSYS_DIRECTORIES) {
+    ASSERT_TRUE(std::filesystem::is_directory(directory)) << "ghdl-common is not installed";
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+      if (entry.path().extension() != ".vhdl") continue;
+      SCOPED_TRACE(entry.path().string());
+      ParsedFile parsed = parse_path(entry.path().string());
+      EXPECT_TRUE(parsed.diagnostics.empty());
+      EXPECT_FALSE(parsed.units.empty());
+      for (const ParsedUnit& unit : parsed.units) EXPECT_TRUE(unit.unit.diagnostics().empty());
+      ++files;
+    }
+  }
+  EXPECT_GE(files, 8u);
 }
 
 }  // namespace
