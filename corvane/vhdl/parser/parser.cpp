@@ -65,7 +65,7 @@ void Parser::note_end_keyword(TokenKind keyword, bool designator) {
 bool Parser::expect(TokenKind kind, TokenSet recovery) {
   note(kind);
   if (current_kind_byte() == index(kind)) {
-    ++cursor_;
+    advance();
     return false;
   }
   if (!speculating() && can_take_as_missing(recovery)) {
@@ -79,7 +79,7 @@ bool Parser::expect(TokenKind kind, TokenSet recovery) {
 bool Parser::expect_no_insert(TokenKind kind) {
   note(kind);
   if (current_kind_byte() == index(kind)) {
-    ++cursor_;
+    advance();
     return false;
   }
   note_failure();
@@ -88,7 +88,10 @@ bool Parser::expect_no_insert(TokenKind kind) {
 
 std::optional<vhdl_tokenizer::Token> Parser::expect_token(TokenKind kind) {
   note(kind);
-  if (current_kind_byte() == index(kind)) return tokens_[cursor_++];
+  if (current_kind_byte() == index(kind)) {
+    advance();
+    return tokens_[cursor_ - 1];
+  }
   note_failure();
   return std::nullopt;
 }

@@ -164,7 +164,10 @@ class Parser {
   TokenIndex cursor() const { return cursor_; }
   // Moves the cursor (rules rewind after a failed alternative); never beyond the end limit.
   void set_cursor(TokenIndex index);
-  void advance() { ++cursor_; }
+  void advance() {
+    ++cursor_;
+    speculated_tokens_ += speculation_depth_ != 0;
+  }
   // Exclusive limit of the region being parsed (the closing bracket inside a group).
   TokenIndex end() const { return end_; }
   void set_end(TokenIndex end) { end_ = end; }
@@ -222,7 +225,7 @@ class Parser {
   bool accept(TokenKind kind) {
     note(kind);
     if (current_kind_byte() != index(kind)) return false;
-    ++cursor_;
+    advance();
     return true;
   }
   // Notes the construct; whether the current token can begin it.
@@ -282,6 +285,8 @@ class Parser {
   void merge_pending(const Checkpoint& checkpoint);
   bool speculating() const { return speculation_depth_ > 0; }
   std::uint32_t speculation_depth() const { return speculation_depth_; }
+  // Tokens consumed one by one while a trial parse runs: a measure of speculative work.
+  std::uint64_t speculated_tokens() const { return speculated_tokens_; }
   // Results of group rules parsed under speculation; created by the first group rule that needs it.
   std::unique_ptr<SpeculationMemo>& speculation_memo() { return speculation_memo_; }
 
@@ -415,6 +420,7 @@ class Parser {
   std::unique_ptr<SpeculationMemo> speculation_memo_;
   std::unordered_map<TokenIndex, TokenIndex> missing_closers_;
   TokenIndex cursor_ = 0;
+  std::uint64_t speculated_tokens_ = 0;
   TokenIndex end_ = 0;
   TokenIndex unit_start_ = 0;
   std::uint32_t speculation_depth_ = 0;

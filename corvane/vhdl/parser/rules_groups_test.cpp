@@ -164,7 +164,8 @@ TEST(GroupRules, NestingLimitIsExact) {
   EXPECT_EQ(deep.codes(), std::vector<std::string>{"nesting-too-deep"});
 }
 
-// Work grows linearly with the nesting of groups read under speculation: count the nodes built.
+// Work grows linearly with the nesting of groups read under speculation: count the nodes built and the
+// tokens that trial parses pass over.
 TEST(GroupRules, TrialParsesBuildLinearlyManyNodes) {
   struct Pattern {
     const char* open;
@@ -178,17 +179,26 @@ TEST(GroupRules, TrialParsesBuildLinearlyManyNodes) {
       {"(others => ", "x", ")", parse_expression}, {"t(", "0 to 1", ")", subtype_indication},
       {"g(t(", "0 to 1", "))", parse_expression},
   };
+  std::uint64_t any_speculation = 0;
   for (const Pattern& pattern : patterns) {
     std::vector<std::size_t> counts;
+    std::vector<std::uint64_t> speculated;
     for (int depth : {7, 14, 28}) {
       Fixture f(repeat(pattern.open, depth) + pattern.inner + repeat(pattern.close, depth));
       ASSERT_TRUE(pattern.rule(f.p())) << pattern.open << depth << f.pending_code();
       EXPECT_EQ(f.p().cursor(), f.p().token_count()) << pattern.open << depth;
       counts.push_back(f.builder().node_count());
+      speculated.push_back(f.p().speculated_tokens());
+      // Each token is passed over by a bounded number of trial parses.
+      EXPECT_LE(f.p().speculated_tokens(), 8 * f.p().token_count()) << pattern.open << depth;
     }
     EXPECT_LE(counts[1] * 10, counts[0] * 25) << pattern.open;
     EXPECT_LE(counts[2] * 10, counts[1] * 25) << pattern.open;
+    EXPECT_LE(speculated[1] * 10, speculated[0] * 25) << pattern.open;
+    EXPECT_LE(speculated[2] * 10, speculated[1] * 25) << pattern.open;
+    any_speculation += speculated[2];
   }
+  EXPECT_GT(any_speculation, 0u);  // the patterns do run trial parses
 }
 
 TEST(GroupRules, GroupLeftOpenAtALineBreakEndsThere) {
