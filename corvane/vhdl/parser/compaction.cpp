@@ -7,14 +7,30 @@
 
 namespace vhdl_parser {
 
+namespace {
+
+// Scratch arrays kept per thread so that repeated parses reuse their memory.
+struct Scratch {
+  std::vector<NodeId> stack;
+  std::vector<NodeId> renumbered;
+  std::vector<NodeId> order;
+  std::vector<std::uint32_t> bucket;
+};
+
+}  // namespace
+
 void compact_unit(BuiltUnit& built, NodeId root) {
   vhdl_ast::DesignUnit& old = built.unit;
   std::size_t count = old.size();
-  std::vector<NodeId> stack;
+  thread_local Scratch scratch;
+  std::vector<NodeId>& stack = scratch.stack;
+  stack.clear();
 
   // Pre-order numbering from the root: a node is reachable exactly when it gets a new id.
-  std::vector<NodeId> renumbered(count);
-  std::vector<NodeId> order;
+  std::vector<NodeId>& renumbered = scratch.renumbered;
+  renumbered.assign(count, NodeId::none());
+  std::vector<NodeId>& order = scratch.order;
+  order.clear();
   order.reserve(count);
   stack.push_back(root);
   while (!stack.empty()) {
@@ -69,15 +85,27 @@ void compact_unit(BuiltUnit& built, NodeId root) {
   fresh.set_root(order.empty() ? NodeId::none() : NodeId::from_index(0));
   fresh.set_id(old.id());
 
-  // Designator spans of kept nodes, under their new ids.
-  std::vector<DesignatorSpans::Entry> entries;
-  entries.reserve(built.designator_spans.size());
+  // Designator spans of kept nodes, under their new ids, ordered by key: a stable counting sort on the key
+  // value (which falls as the index rises) keeps the slots of one node in their order.
+  std::vector<std::uint32_t>& bucket = scratch.bucket;
+  bucket.assign(order.size() + 1, 0);
+  std::size_t kept = 0;
   for (const auto& [key, span] : built.designator_spans) {
     NodeId node{key.first};
-    if (node.index() < count && renumbered[node.index()])
-      entries.push_back({{renumbered[node.index()].value, key.second}, span});
+    if (node.index() < count && renumbered[node.index()]) {
+      ++bucket[order.size() - renumbered[node.index()].index()];
+      ++kept;
+    }
   }
-  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < bucket.size(); ++i) bucket[i] += bucket[i - 1];
+  std::vector<DesignatorSpans::Entry> entries(kept);
+  for (const auto& [key, span] : built.designator_spans) {
+    NodeId node{key.first};
+    if (node.index() < count && renumbered[node.index()]) {
+      NodeId mapped = renumbered[node.index()];
+      entries[bucket[order.size() - 1 - mapped.index()]++] = {{mapped.value, key.second}, span};
+    }
+  }
   built.designator_spans = DesignatorSpans::from_sorted(std::move(entries));
   built.unit = std::move(fresh);
 }
