@@ -68,7 +68,8 @@ void compact_unit(BuiltUnit& built, NodeId root) {
 
   // Rebuild the node and span arrays.
   for (NodeId id : order) {
-    vhdl_ast::Node node = old.node(id);
+    Span span = old.span(id);
+    vhdl_ast::Node& node = fresh.node_mut(fresh.push_node(old.node(id), span.start, span.end));
     vhdl_ast::rewrite_children(node, [&](NodeId& child) {
       NodeId mapped = renumbered[child.index()];
       TAVIK_ASSERT(mapped.is_some(), "children are reachable");
@@ -79,8 +80,6 @@ void compact_unit(BuiltUnit& built, NodeId root) {
       if (error->diagnostic && d < diagnostic_ids.size() && diagnostic_ids[d])
         error->diagnostic = diagnostic_ids[d];
     }
-    Span span = old.span(id);
-    fresh.push_node(node, span.start, span.end);
   }
   fresh.set_root(order.empty() ? NodeId::none() : NodeId::from_index(0));
   fresh.set_id(old.id());
