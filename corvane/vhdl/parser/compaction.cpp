@@ -1,5 +1,6 @@
 // Design-unit compaction: keeps the nodes reachable from the root in pre-order, with their diagnostics.
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "vhdl/ast/traversal.h"
@@ -85,11 +86,13 @@ void compact_unit(BuiltUnit& built, NodeId root) {
   fresh.set_id(old.id());
 
   // Designator spans of kept nodes, under their new ids, ordered by key: a stable counting sort on the key
-  // value (which falls as the index rises) keeps the slots of one node in their order.
+  // value (which falls as the index rises), then each node's few entries sorted by slot, the last under a key
+  // kept.
+  std::span<const DesignatorSpans::Entry> stored = built.designator_spans.unordered();
   std::vector<std::uint32_t>& bucket = scratch.bucket;
   bucket.assign(order.size() + 1, 0);
   std::size_t kept = 0;
-  for (const auto& [key, span] : built.designator_spans) {
+  for (const auto& [key, span] : stored) {
     NodeId node{key.first};
     if (node.index() < count && renumbered[node.index()]) {
       ++bucket[order.size() - renumbered[node.index()].index()];
@@ -98,13 +101,28 @@ void compact_unit(BuiltUnit& built, NodeId root) {
   }
   for (std::size_t i = 1; i < bucket.size(); ++i) bucket[i] += bucket[i - 1];
   std::vector<DesignatorSpans::Entry> entries(kept);
-  for (const auto& [key, span] : built.designator_spans) {
+  for (const auto& [key, span] : stored) {
     NodeId node{key.first};
     if (node.index() < count && renumbered[node.index()]) {
       NodeId mapped = renumbered[node.index()];
       entries[bucket[order.size() - 1 - mapped.index()]++] = {{mapped.value, key.second}, span};
     }
   }
+  std::size_t written = 0;
+  std::size_t begin = 0;
+  for (std::size_t b = 0; b < order.size(); ++b) {
+    std::size_t end = bucket[b];
+    for (std::size_t i = begin + 1; i < end; ++i) {
+      DesignatorSpans::Entry entry = entries[i];
+      std::size_t j = i;
+      for (; j > begin && entries[j - 1].first.second > entry.first.second; --j) entries[j] = entries[j - 1];
+      entries[j] = entry;
+    }
+    for (std::size_t i = begin; i < end; ++i)
+      if (i + 1 == end || entries[i + 1].first != entries[i].first) entries[written++] = entries[i];
+    begin = end;
+  }
+  entries.resize(written);
   built.designator_spans = DesignatorSpans::from_sorted(std::move(entries));
   built.unit = std::move(fresh);
 }
