@@ -16,6 +16,7 @@ struct Scratch {
   std::vector<NodeId> renumbered;
   std::vector<NodeId> order;
   std::vector<std::uint32_t> bucket;
+  std::vector<std::uint32_t> sources;
 };
 
 }  // namespace
@@ -55,22 +56,21 @@ void compact_unit(BuiltUnit& built, NodeId root) {
       if (error->diagnostic && d < referenced.size()) referenced[d] = 1;
     }
   }
-  vhdl_ast::DesignUnit fresh;
-  fresh.arena() = std::move(old.arena());
-  fresh.reserve(order.size());
   std::vector<vhdl_ast::DiagnosticId> diagnostic_ids(built.diagnostics.size());
-  for (std::size_t i = 0; i < built.diagnostics.size(); ++i) {
-    BuilderDiagnostic& entry = built.diagnostics[i];
-    bool keep =
-        !entry.node || referenced[i] || (entry.node.index() < count && renumbered[entry.node.index()]);
-    if (keep) diagnostic_ids[i] = fresh.push_diagnostic(std::move(entry.diagnostic));
+  {
+    // Renumber the kept diagnostics as they will be pushed after the nodes are reordered.
+    std::uint32_t next = 0;
+    for (std::size_t i = 0; i < built.diagnostics.size(); ++i) {
+      BuilderDiagnostic& entry = built.diagnostics[i];
+      bool keep =
+          !entry.node || referenced[i] || (entry.node.index() < count && renumbered[entry.node.index()]);
+      if (keep) diagnostic_ids[i] = vhdl_ast::DiagnosticId::from_index(next++);
+    }
   }
-  built.diagnostics.clear();
 
-  // Rebuild the node and span arrays.
+  // Renumber the children of the kept nodes, then move the nodes to their new places.
   for (NodeId id : order) {
-    Span span = old.span(id);
-    vhdl_ast::Node& node = fresh.node_mut(fresh.push_node(old.node(id), span.start, span.end));
+    vhdl_ast::Node& node = old.node_mut(id);
     vhdl_ast::rewrite_children(node, [&](NodeId& child) {
       NodeId mapped = renumbered[child.index()];
       TAVIK_ASSERT(mapped.is_some(), "children are reachable");
@@ -82,8 +82,17 @@ void compact_unit(BuiltUnit& built, NodeId root) {
         error->diagnostic = diagnostic_ids[d];
     }
   }
-  fresh.set_root(order.empty() ? NodeId::none() : NodeId::from_index(0));
-  fresh.set_id(old.id());
+  std::vector<std::uint32_t>& sources = scratch.sources;
+  sources.clear();
+  sources.reserve(count);
+  for (NodeId id : order) sources.push_back(id.index());
+  for (std::size_t i = 0; i < count; ++i)
+    if (!renumbered[i]) sources.push_back(static_cast<std::uint32_t>(i));
+  old.permute_nodes(sources, order.size());
+  for (std::size_t i = 0; i < built.diagnostics.size(); ++i)
+    if (diagnostic_ids[i]) old.push_diagnostic(std::move(built.diagnostics[i].diagnostic));
+  built.diagnostics.clear();
+  old.set_root(order.empty() ? NodeId::none() : NodeId::from_index(0));
 
   // Designator spans of kept nodes, under their new ids, ordered by key: a stable counting sort on the key
   // value (which falls as the index rises), then each node's few entries sorted by slot, the last under a key
@@ -124,7 +133,6 @@ void compact_unit(BuiltUnit& built, NodeId root) {
   }
   entries.resize(written);
   built.designator_spans = DesignatorSpans::from_sorted(std::move(entries));
-  built.unit = std::move(fresh);
 }
 
 }  // namespace vhdl_parser
