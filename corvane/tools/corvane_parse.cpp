@@ -1,4 +1,5 @@
 // corvane-parse: parses VHDL files, prints their syntax diagnostics and, with --repeat, the parse speed.
+#include <malloc.h>
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -83,6 +84,9 @@ void print_diagnostics(const std::string& path, const source::file::SourceFile& 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Keep freed memory in the heap between parses instead of returning (and faulting) it again each time.
+  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
   Options options;
   if (!parse_options(argc, argv, options)) {
     std::fputs(USAGE.data(), stderr);

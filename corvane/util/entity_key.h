@@ -56,7 +56,13 @@ class EntityMap {
     if (values_.size() > MAX_ENTRIES) util::fatal("too many values for an entity map");
   }
 
-  K push(V value) {
+  K push(const V& value) {
+    check_room(values_.size());
+    K key = K::from_index(values_.size());
+    values_.push_back(value);
+    return key;
+  }
+  K push(V&& value) {
     check_room(values_.size());
     K key = K::from_index(values_.size());
     values_.push_back(std::move(value));
@@ -86,9 +92,12 @@ class EntityMap {
   std::size_t checked_index(K key) const {
     std::size_t index = key.index();
     if (index >= values_.size()) [[unlikely]]
-      util::fatal("key " + key.to_string() + " is out of bounds for an entity map with " +
-                  std::to_string(values_.size()) + " values");
+      out_of_bounds(key, values_.size());
     return index;
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] static void out_of_bounds(K key, std::size_t size) {
+    util::fatal("key " + key.to_string() + " is out of bounds for an entity map with " +
+                std::to_string(size) + " values");
   }
 
   std::vector<V> values_;

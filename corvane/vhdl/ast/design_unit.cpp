@@ -1,6 +1,9 @@
 #include "vhdl/ast/design_unit.h"
 
 #include <string>
+#include <vector>
+
+#include "util/fatal.h"
 
 namespace vhdl_ast {
 
@@ -20,6 +23,36 @@ NodeId DesignUnit::push_error(vhdl_diagnostic::Diagnostic diagnostic) {
   Span span = diagnostic.span;
   DiagnosticId id = push_diagnostic(std::move(diagnostic));
   return push(Error{id}, span);
+}
+
+void DesignUnit::permute_nodes(std::span<std::uint32_t> sources, std::size_t kept) {
+  std::vector<Node>& nodes = nodes_.storage();
+  std::vector<Span>& spans = spans_.storage();
+  TAVIK_ASSERT(sources.size() == nodes.size() && kept <= nodes.size(), "the permutation covers every node");
+  // Follow each cycle once, moving every node a single time; a placed position becomes a fixed point.
+  for (std::size_t start = 0; start < sources.size(); ++start) {
+    if (sources[start] == start) continue;
+    Node node = nodes[start];
+    Span span = spans[start];
+    std::size_t position = start;
+    for (;;) {
+      std::size_t source = sources[position];
+      TAVIK_ASSERT(source < sources.size(), "a permutation source names a node");
+      sources[position] = static_cast<std::uint32_t>(position);
+      if (source == start) {
+        nodes[position] = node;
+        spans[position] = span;
+        break;
+      }
+      nodes[position] = nodes[source];
+      spans[position] = spans[source];
+      position = source;
+    }
+  }
+  nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(kept), nodes.end());
+  spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(kept), spans.end());
+  slots_.storage().assign(kept, 0);
+  diagnostics_.storage().clear();
 }
 
 std::uint32_t DesignUnit::set_node_slot(NodeId node, std::uint32_t value) {

@@ -41,6 +41,10 @@ class DesignUnit {
   DiagnosticId push_diagnostic(vhdl_diagnostic::Diagnostic diagnostic);
 
   std::uint32_t set_node_slot(NodeId node, std::uint32_t value);
+  // Reorders the nodes with their spans in place: position i takes the node at position `sources[i]`, a
+  // permutation of all positions (used up as scratch). Then keeps the first `kept` nodes, with zero slots,
+  // and drops the diagnostics.
+  void permute_nodes(std::span<std::uint32_t> sources, std::size_t kept);
 
   const Node& node(NodeId id) const { return nodes_[id]; }
   Node& node_mut(NodeId id) { return nodes_[id]; }

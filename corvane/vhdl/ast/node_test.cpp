@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/views.h"
@@ -220,6 +221,35 @@ TEST(DesignUnit, KeepsNodesSpansAndSlotsInStep) {
   unit.set_node_slot(last, 77);
   EXPECT_EQ(unit.slot(last), 77u);
   EXPECT_EQ(unit.slot(NodeId::from_index(3)), 0u);
+}
+
+TEST(DesignUnit, PermuteNodesMovesNodesWithTheirSpansAndKeepsAPrefix) {
+  struct Case {
+    std::vector<std::uint32_t> sources;
+    std::size_t kept;
+  };
+  const Case cases[] = {{{0, 1, 2, 3, 4}, 5},
+                        {{4, 3, 2, 1, 0}, 5},
+                        {{2, 0, 4, 1, 3}, 3},
+                        {{1, 2, 3, 4, 0}, 2},
+                        {{3, 0, 1, 2, 4}, 0}};
+  for (const Case& c : cases) {
+    DesignUnit unit;
+    for (std::uint32_t i = 0; i < 5; ++i)
+      unit.push_node(Node::from_payload(unit.arena(), NullLiteral{}), 10 * i, 10 * i + 1);
+    unit.set_node_slot(NodeId::from_index(1), 7);
+    vhdl_diagnostic::Diagnostic diagnostic;
+    unit.push_diagnostic(diagnostic);
+    std::vector<std::uint32_t> sources = c.sources;
+    unit.permute_nodes(sources, c.kept);
+    ASSERT_EQ(unit.size(), c.kept);
+    EXPECT_TRUE(unit.diagnostics().empty());
+    for (std::size_t i = 0; i < c.kept; ++i) {
+      NodeId id = NodeId::from_index(i);
+      EXPECT_EQ(unit.span(id), (Span{10 * c.sources[i], 10 * c.sources[i] + 1})) << i;
+      EXPECT_EQ(unit.slot(id), 0u);
+    }
+  }
 }
 
 TEST(DesignUnit, ErrorNodesReferToTheirDiagnostic) {

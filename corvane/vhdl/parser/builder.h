@@ -68,6 +68,8 @@ class DesignatorSpans {
   const_iterator end() const;
   std::size_t size() const;
   bool empty() const { return entries_.empty(); }
+  // The entries as stored, in no set order: under one key a later entry replaces an earlier one.
+  std::span<const Entry> unordered() const { return entries_; }
 
  private:
   void normalise() const;

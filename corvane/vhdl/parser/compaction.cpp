@@ -1,5 +1,6 @@
 // Design-unit compaction: keeps the nodes reachable from the root in pre-order, with their diagnostics.
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "vhdl/ast/traversal.h"
@@ -7,14 +8,31 @@
 
 namespace vhdl_parser {
 
+namespace {
+
+// Scratch arrays kept per thread so that repeated parses reuse their memory.
+struct Scratch {
+  std::vector<NodeId> stack;
+  std::vector<NodeId> renumbered;
+  std::vector<NodeId> order;
+  std::vector<std::uint32_t> bucket;
+  std::vector<std::uint32_t> sources;
+};
+
+}  // namespace
+
 void compact_unit(BuiltUnit& built, NodeId root) {
   vhdl_ast::DesignUnit& old = built.unit;
   std::size_t count = old.size();
-  std::vector<NodeId> stack;
+  thread_local Scratch scratch;
+  std::vector<NodeId>& stack = scratch.stack;
+  stack.clear();
 
   // Pre-order numbering from the root: a node is reachable exactly when it gets a new id.
-  std::vector<NodeId> renumbered(count);
-  std::vector<NodeId> order;
+  std::vector<NodeId>& renumbered = scratch.renumbered;
+  renumbered.assign(count, NodeId::none());
+  std::vector<NodeId>& order = scratch.order;
+  order.clear();
   order.reserve(count);
   stack.push_back(root);
   while (!stack.empty()) {
@@ -38,21 +56,21 @@ void compact_unit(BuiltUnit& built, NodeId root) {
       if (error->diagnostic && d < referenced.size()) referenced[d] = 1;
     }
   }
-  vhdl_ast::DesignUnit fresh;
-  fresh.arena() = std::move(old.arena());
-  fresh.reserve(order.size());
   std::vector<vhdl_ast::DiagnosticId> diagnostic_ids(built.diagnostics.size());
-  for (std::size_t i = 0; i < built.diagnostics.size(); ++i) {
-    BuilderDiagnostic& entry = built.diagnostics[i];
-    bool keep =
-        !entry.node || referenced[i] || (entry.node.index() < count && renumbered[entry.node.index()]);
-    if (keep) diagnostic_ids[i] = fresh.push_diagnostic(std::move(entry.diagnostic));
+  {
+    // Renumber the kept diagnostics as they will be pushed after the nodes are reordered.
+    std::uint32_t next = 0;
+    for (std::size_t i = 0; i < built.diagnostics.size(); ++i) {
+      BuilderDiagnostic& entry = built.diagnostics[i];
+      bool keep =
+          !entry.node || referenced[i] || (entry.node.index() < count && renumbered[entry.node.index()]);
+      if (keep) diagnostic_ids[i] = vhdl_ast::DiagnosticId::from_index(next++);
+    }
   }
-  built.diagnostics.clear();
 
-  // Rebuild the node and span arrays.
+  // Renumber the children of the kept nodes, then move the nodes to their new places.
   for (NodeId id : order) {
-    vhdl_ast::Node node = old.node(id);
+    vhdl_ast::Node& node = old.node_mut(id);
     vhdl_ast::rewrite_children(node, [&](NodeId& child) {
       NodeId mapped = renumbered[child.index()];
       TAVIK_ASSERT(mapped.is_some(), "children are reachable");
@@ -63,23 +81,58 @@ void compact_unit(BuiltUnit& built, NodeId root) {
       if (error->diagnostic && d < diagnostic_ids.size() && diagnostic_ids[d])
         error->diagnostic = diagnostic_ids[d];
     }
-    Span span = old.span(id);
-    fresh.push_node(node, span.start, span.end);
   }
-  fresh.set_root(order.empty() ? NodeId::none() : NodeId::from_index(0));
-  fresh.set_id(old.id());
+  std::vector<std::uint32_t>& sources = scratch.sources;
+  sources.clear();
+  sources.reserve(count);
+  for (NodeId id : order) sources.push_back(id.index());
+  for (std::size_t i = 0; i < count; ++i)
+    if (!renumbered[i]) sources.push_back(static_cast<std::uint32_t>(i));
+  old.permute_nodes(sources, order.size());
+  for (std::size_t i = 0; i < built.diagnostics.size(); ++i)
+    if (diagnostic_ids[i]) old.push_diagnostic(std::move(built.diagnostics[i].diagnostic));
+  built.diagnostics.clear();
+  old.set_root(order.empty() ? NodeId::none() : NodeId::from_index(0));
 
-  // Designator spans of kept nodes, under their new ids.
-  std::vector<DesignatorSpans::Entry> entries;
-  entries.reserve(built.designator_spans.size());
-  for (const auto& [key, span] : built.designator_spans) {
+  // Designator spans of kept nodes, under their new ids, ordered by key: a stable counting sort on the key
+  // value (which falls as the index rises), then each node's few entries sorted by slot, the last under a key
+  // kept.
+  std::span<const DesignatorSpans::Entry> stored = built.designator_spans.unordered();
+  std::vector<std::uint32_t>& bucket = scratch.bucket;
+  bucket.assign(order.size() + 1, 0);
+  std::size_t kept = 0;
+  for (const auto& [key, span] : stored) {
     NodeId node{key.first};
-    if (node.index() < count && renumbered[node.index()])
-      entries.push_back({{renumbered[node.index()].value, key.second}, span});
+    if (node.index() < count && renumbered[node.index()]) {
+      ++bucket[order.size() - renumbered[node.index()].index()];
+      ++kept;
+    }
   }
-  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < bucket.size(); ++i) bucket[i] += bucket[i - 1];
+  std::vector<DesignatorSpans::Entry> entries(kept);
+  for (const auto& [key, span] : stored) {
+    NodeId node{key.first};
+    if (node.index() < count && renumbered[node.index()]) {
+      NodeId mapped = renumbered[node.index()];
+      entries[bucket[order.size() - 1 - mapped.index()]++] = {{mapped.value, key.second}, span};
+    }
+  }
+  std::size_t written = 0;
+  std::size_t begin = 0;
+  for (std::size_t b = 0; b < order.size(); ++b) {
+    std::size_t end = bucket[b];
+    for (std::size_t i = begin + 1; i < end; ++i) {
+      DesignatorSpans::Entry entry = entries[i];
+      std::size_t j = i;
+      for (; j > begin && entries[j - 1].first.second > entry.first.second; --j) entries[j] = entries[j - 1];
+      entries[j] = entry;
+    }
+    for (std::size_t i = begin; i < end; ++i)
+      if (i + 1 == end || entries[i + 1].first != entries[i].first) entries[written++] = entries[i];
+    begin = end;
+  }
+  entries.resize(written);
   built.designator_spans = DesignatorSpans::from_sorted(std::move(entries));
-  built.unit = std::move(fresh);
 }
 
 }  // namespace vhdl_parser
