@@ -155,7 +155,7 @@ struct ScopeTableRef {
   ScopeTable* table = nullptr;
 };
 
-// The attribute declaration and the specification that gives a named entity its value.
+// The attribute declaration, then the attribute specification that gives a named entity its value.
 struct AttributeValue {
   EntityRef attribute;
   EntityRef specification;

@@ -213,7 +213,7 @@ class Builder {
   Span error_span(TokenIndex first, TokenIndex end) const;
 
   // ---- Nodes -----------------------------------------------------------------------------------------
-  // Pushes a node spanning the tokens [first, end) (piece-01: the builder's node pushes).
+  // Pushes a node spanning the tokens [first, end).
   template <vhdl_ast::Payload P>
   NodeId build(const P& payload, TokenIndex first, TokenIndex end) {
     return push(payload, span_of_tokens(first, end));
@@ -226,6 +226,11 @@ class Builder {
   }
   // Copies a list of children into the unit.
   vhdl_ast::NodeList list(std::span<const NodeId> ids);
+  // Copies small records (branches, library names, entity classes) into the unit.
+  template <class T>
+  vhdl_ast::ArenaArray<T> array(std::span<const T> values) {
+    return vhdl_ast::ArenaArray<T>::of(unit_.arena().copy(values));
+  }
   // Copies a text or an identifier into the unit, so it outlives the document.
   std::string_view text(std::string_view text);
   names::Identifier identifier(names::Identifier id);
@@ -237,14 +242,14 @@ class Builder {
   const vhdl_ast::DesignUnit& unit() const { return unit_; }
 
   // ---- Designator spans ------------------------------------------------------------------------------
-  // The span of one token under (node, 0) (piece-01: set_name_location); nothing for an Error node.
+  // The span of one token under (node, 0); nothing for an Error node.
   void set_designator_span(NodeId node, TokenIndex token);
-  // The span of [first, end) under (node, slot) (piece-01: set_name_range with slot 0).
+  // The span of [first, end) under (node, slot).
   void record_designator_span(NodeId node, std::uint8_t slot, TokenIndex first, TokenIndex end);
   const DesignatorSpans& designator_spans() const { return designator_spans_; }
 
   // ---- Error nodes and diagnostics -------------------------------------------------------------------
-  // An Error node over [first, end) referring to diagnostic `index` (piece-01: token_span).
+  // An Error node over [first, end) referring to diagnostic `index`.
   NodeId build_error(DiagnosticIndex index, TokenIndex first, TokenIndex end);
   // An Error node and the diagnostic it refers to, linked both ways.
   NodeId build_error_with(vhdl_diagnostic::Diagnostic diagnostic, TokenIndex first, TokenIndex end);
@@ -261,8 +266,7 @@ class Builder {
   std::span<const BuilderDiagnostic> diagnostics() const { return diagnostics_; }
 
   // ---- Node queries ----------------------------------------------------------------------------------
-  // The node when it is a SimpleName, SelectedName, AttributeName, Dereference or Error (piece-01:
-  // type_mark_of).
+  // The node when it is a SimpleName, SelectedName, AttributeName, Dereference or Error.
   NodeId name_kind_check(NodeId node) const;
   TypeMarkStep type_mark_step(NodeId node) const;
   // The node when it is a `range` or `reverse_range` attribute name.
@@ -275,13 +279,11 @@ class Builder {
   NodeId name_node(NodeId node) const;
 
   // ---- Token readers ---------------------------------------------------------------------------------
-  // The identifier of an identifier token (copied into the unit); empty basic otherwise (piece-01:
-  // identifier_value).
+  // The identifier of an identifier token (copied into the unit); empty basic otherwise.
   names::Identifier token_identifier(TokenIndex token);
-  // piece-01: operator_symbol_designator.
   StringDesignator string_designator(TokenIndex token, TokenIndex first, TokenIndex end) const;
   std::uint32_t character_of(TokenIndex token) const;
-  // The extended identifier "text" (with quotes) (piece-01: quoted_designator).
+  // The extended identifier "text" (with quotes).
   names::Identifier operator_designator(std::string_view text);
 
   // ---- Compound builders -----------------------------------------------------------------------------
@@ -294,7 +296,6 @@ class Builder {
                                            vhdl_ast::ConstructId context);
   ListOutcome collect_choices(std::span<const ElementValue> values, vhdl_ast::ConstructId context);
   ListOutcome collect_associations(std::span<const AssociationItem> items, vhdl_ast::ConstructId context);
-  // piece-01: aggregate_or_parenthesized.
   NodeOutcome build_parenthesized(std::span<const AssociationItem> items, TokenIndex first, TokenIndex end,
                                   vhdl_ast::ConstructId context);
   NodeOutcome build_element_association(const AssociationItem& item, vhdl_ast::ConstructId context);
@@ -303,10 +304,8 @@ class Builder {
       const util::Result<vhdl_lexer::AbstractValue, vhdl_lexer::ValueError>& literal, NodeId unit,
       TokenIndex first, TokenIndex end);
   NodeId build_bit_string_literal(TokenIndex token, TokenIndex first, TokenIndex end);
-  // piece-01: unary_operation.
   NodeId build_unary_operation(names::Operator op, TokenIndex operator_token, NodeId operand,
                                TokenIndex first, TokenIndex end);
-  // piece-01: binary_operation.
   NodeId build_binary_operation(names::Operator op, TokenIndex operator_token, NodeId left, NodeId right,
                                 TokenIndex first, TokenIndex end);
   // One declaration node per identifier, all over [first, end), each with its own name span.
@@ -317,12 +316,9 @@ class Builder {
   void check_end_name(NodeId node, vhdl_ast::Designator declared, std::optional<EndName> end_name);
   void check_end_label(NodeId node, std::optional<names::Identifier> label,
                        std::optional<EndLabel> end_label);
-  // piece-01: check_end_keyword.
   void check_end_subprogram_kind(NodeId node, bool is_function, std::optional<EndWord> end_word);
   void check_end_postponed(NodeId node, bool process_postponed, bool end_postponed, TokenIndex token);
-  // piece-01: check_matching_case.
   void check_end_case_marker(NodeId node, bool matching, bool end_marked, TokenIndex token);
-  // piece-01: note_designator.
   void report_invalid_operator_symbol(NodeId node, std::optional<InvalidOperatorText> text);
   void check_duplicate_alternative_labels(NodeId node, std::span<const AlternativeLabel> alternatives);
 

@@ -10,13 +10,6 @@
 
 namespace vhdl_parser::declaration_support {
 
-// Copies records into the unit's arena (the builder copies only node lists and texts itself).
-template <class T>
-vhdl_ast::ArenaArray<T> arena_array(Parser& p, std::span<const T> values) {
-  auto& unit = const_cast<vhdl_ast::DesignUnit&>(p.builder().unit());
-  return vhdl_ast::ArenaArray<T>::of(unit.arena().copy(values));
-}
-
 // Whether the current token (below the end limit) has the kind; notes nothing.
 inline bool current_is(const Parser& p, TokenKind kind) { return p.is_kind_at(p.cursor(), kind); }
 

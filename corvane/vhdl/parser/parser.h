@@ -201,8 +201,7 @@ class Parser {
   void note_expected(TokenSet set);
   // Adds a construct to the expected constructs at the cursor (up to six distinct).
   void note_construct(ConstructId construct);
-  // Notes the keyword after "end" and, when given, the designator construct (piece-01:
-  // expect_end_keyword).
+  // Notes the keyword after "end" and, when given, the designator construct.
   void note_end_keyword(TokenKind keyword, bool designator);
   TokenIndex expected_position() const { return expected_position_; }
   TokenSet expected_set() const { return expected_; }
@@ -214,14 +213,14 @@ class Parser {
   bool expect(TokenKind kind, TokenSet recovery);
   // Consumes the kind or records a token failure; never reports a missing token. True: failed.
   bool expect_no_insert(TokenKind kind);
-  // The token of the kind, consumed; nothing (and a token failure) otherwise (piece-01: eat_token).
+  // The token of the kind, consumed; nothing (and a token failure) otherwise.
   std::optional<vhdl_tokenizer::Token> expect_token(TokenKind kind);
-  // Whether the current token has the kind (noted); never moves (piece-01: peek_kind).
+  // Whether the current token has the kind (noted); never moves.
   bool at(TokenKind kind) {
     note(kind);
     return current_kind_byte() == index(kind);
   }
-  // Consumes the kind when present (noted) (piece-01: accept_kind).
+  // Consumes the kind when present (noted).
   bool accept(TokenKind kind) {
     note(kind);
     if (current_kind_byte() != index(kind)) return false;
@@ -230,25 +229,24 @@ class Parser {
   }
   // Notes the construct; whether the current token can begin it.
   bool at_construct(ConstructId construct);
-  // Notes the kind and records a token failure (piece-01: fail_expecting).
+  // Notes the kind and records a token failure.
   void fail_expected(TokenKind kind);
-  // Records a token failure at the cursor (piece-01: record_unexpected).
+  // Records a token failure at the cursor.
   void note_failure();
   // Records a missing-token failure at the end of the previous token.
   void fail_missing(TokenDescription description);
-  // Records an invalid-construct failure over [first, end) and sets the construct-failure flag (piece-01:
-  // report_invalid_construct).
+  // Records an invalid-construct failure over [first, end) and sets the construct-failure flag.
   void fail_construct(ConstructId construct, TokenIndex first, TokenIndex end);
   // Records nesting-too-deep at the current token; that failure is never replaced.
   void fail_nesting_too_deep();
   // Whether a list may end at the current token.
   bool at_follow(TokenSet set, bool package_allowed);
-  // Whether the current "end" closes nothing that is open (piece-01: at_stray_end).
+  // Whether the current "end" closes nothing that is open.
   bool at_stray_end() const;
   // Under speculation false; otherwise false at a kind of the set, at ";" or when the terminator can be
   // taken as missing; records a token failure and returns true otherwise. True: failed.
   bool expect_terminator(TokenSet set);
-  // piece-01's end check: accepts at a kind of the set, at ";" or when can_take_as_missing holds for the
+  // The end check: accepts at a kind of the set, at ";" or when can_take_as_missing holds for the
   // declaration-start set; records a token failure otherwise. Always accepts under speculation. True:
   // failed.
   bool check_construct_end(TokenSet set);
@@ -272,7 +270,7 @@ class Parser {
   // The diagnostic of a recorded failure.
   Diagnostic failure_diagnostic(const Failure& failure) const;
 
-  // ---- Speculation (piece-01: trial parses) -----------------------------------------------------------
+  // ---- Speculation -----------------------------------------------------------------------------------
   // Saves the cursor, the expected information and the pending failure, clears the pending failure and
   // raises the speculation depth.
   Checkpoint begin_speculation();
@@ -317,8 +315,7 @@ class Parser {
   void leave_group(const GroupState& state);
   std::optional<TokenIndex> group_opener() const { return group_opener_; }
   TokenKind group_closer() const { return group_closer_; }
-  // The partner of an opener, or its force-close point; none for an unclosed one (piece-01:
-  // delimiter_match).
+  // The partner of an opener, or its force-close point; none for an unclosed one.
   std::optional<TokenIndex> delimiter_match(TokenIndex opener) const;
   // Index after a token while skipping: past a whole bracket group (never beyond the end limit).
   TokenIndex step_over(TokenIndex i) const;
@@ -332,38 +329,36 @@ class Parser {
 
   // ---- Reporting -------------------------------------------------------------------------------------
   // Reports a diagnostic at a token position: one per position; unmatched closers and force-close points
-  // upgrade it to delimiter diagnostics. Returns its index in the builder's list (piece-01: token_node).
+  // upgrade it to delimiter diagnostics. Returns its index in the builder's list.
   DiagnosticIndex report(TokenIndex position, Diagnostic diagnostic);
-  // The unexpected-token diagnostic for the current token, not reported (piece-01: current_token).
+  // The unexpected-token diagnostic for the current token, not reported.
   Diagnostic unexpected_token() const;
   // Reports a missing-token diagnostic at the cursor with an empty span at the end of the previous token.
   DiagnosticIndex report_missing(TokenDescription description);
-  // Reports the separator before the cursor as unexpected, expecting the group closer (piece-01:
-  // trailing_separator_error).
+  // Reports the separator before the cursor as unexpected, expecting the group closer.
   DiagnosticIndex report_trailing_separator();
-  // Records the current token as a failure, then reports the pending failure (piece-01: flush_error).
+  // Records the current token as a failure, then reports the pending failure.
   DiagnosticIndex report_furthest_failure();
   // Reports the pending failure, or the unexpected current token when none is pending.
   DiagnosticIndex report_pending_failure();
-  // report_furthest_failure, then an empty Error node at the cursor (piece-01: error_node_at_cursor).
+  // report_furthest_failure, then an empty Error node at the cursor.
   NodeId report_failure_node();
   // Reports missing-end for the construct at a nesting-stack index.
   DiagnosticIndex report_missing_end(std::size_t stack_index);
-  // The unclosed-delimiter diagnostic of an opener (piece-01: unclosed_delimiter_error).
+  // The unclosed-delimiter diagnostic of an opener.
   Diagnostic unclosed_delimiter(TokenIndex opener) const;
   // Unclosed-delimiter of the innermost unpartnered group opener, or the unexpected-token diagnostic.
   Diagnostic unexpected_or_unclosed() const;
 
   // ---- Deciding and skipping -------------------------------------------------------------------------
-  // Whether a token may be taken as missing before the current one (piece-01: can_recover).
+  // Whether a token may be taken as missing before the current one.
   bool can_take_as_missing(TokenSet recovery) const;
-  // Expects the kind; reports it missing or skips to it (piece-01: expect_with_skip). True: failed (only
+  // Expects the kind; reports it missing or skips to it. True: failed (only
   // under speculation).
   bool expect_or_skip(TokenKind kind, TokenSet recovery);
-  // The ";" that ends a statement or declaration (piece-01: end_semicolon). True: failed.
+  // The ";" that ends a statement or declaration. True: failed.
   bool expect_semicolon();
-  // Notes ";"; true at ";" or, outside speculation, at a statement start after a line break (piece-01:
-  // at_statement_end).
+  // Notes ";"; true at ";" or, outside speculation, at a statement start after a line break.
   bool line_break_test();
   bool misspelling_allowed() const;
   bool is_misspelled_keyword(TokenIndex i, TokenKind keyword, std::optional<names::Identifier> name) const;
@@ -375,9 +370,9 @@ class Parser {
   bool keyword_names_unit(std::optional<names::Identifier> name) const;
   // The optional keyword after "end".
   bool accept_keyword(TokenKind keyword, std::optional<names::Identifier> name);
-  // The required keyword after "end" (piece-01: end_keyword). True: failed (only under speculation).
+  // The required keyword after "end". True: failed (only under speculation).
   bool expect_keyword(TokenKind keyword, std::optional<names::Identifier> name);
-  // At the "end" of the innermost construct with end keywords (piece-01: end_rule).
+  // At the "end" of the innermost construct with end keywords.
   EndResult expect_end();
   // Skips from `start` past `limit` (never inside a bracket group), then to a token of the follow set or
   // the innermost recovery set or a design-unit start; the cursor never moves back.

@@ -81,9 +81,9 @@ NodeId if_generate(Parser& p, TokenIndex start, std::optional<names::Identifier>
   const StatementEnd end = end_of_construct(p, K::Generate, label);
   if (end.failed) return {};
   const NodeId node = p.builder().build(
-      vhdl_ast::IfGenerateStatement{.name = label_designator(label),
-                                    .branches = declaration_support::arena_array(
-                                        p, std::span<const vhdl_ast::GenerateBranch>(branches))},
+      vhdl_ast::IfGenerateStatement{
+          .name = label_designator(label),
+          .branches = p.builder().array(std::span<const vhdl_ast::GenerateBranch>(branches))},
       start, p.cursor());
   p.builder().check_duplicate_alternative_labels(node, labels);
   p.builder().check_end_label(node, label, end.label);

@@ -177,7 +177,7 @@ NodeId group_template_declaration(Parser& p) {
   if (p.expect(K::Semicolon, sets::ITEM_FOLLOW)) return NodeId{};
   vhdl_ast::GroupTemplateDeclaration payload;
   payload.name = Designator::of(*name);
-  payload.entries = support::arena_array<vhdl_ast::EntityClassEntry>(p, entries);
+  payload.entries = p.builder().array<vhdl_ast::EntityClassEntry>(entries);
   NodeId node = p.builder().build(payload, start, p.cursor());
   p.builder().set_designator_span(node, start + 1);
   return node;

@@ -31,9 +31,8 @@ NodeId if_statement(Parser& p, TokenIndex start, std::optional<names::Identifier
   const StatementEnd end = end_of_construct(p, K::If, label);
   if (end.failed) return {};
   const NodeId node = p.builder().build(
-      vhdl_ast::IfStatement{
-          .name = label_designator(label),
-          .branches = declaration_support::arena_array(p, std::span<const vhdl_ast::IfBranch>(branches))},
+      vhdl_ast::IfStatement{.name = label_designator(label),
+                            .branches = p.builder().array(std::span<const vhdl_ast::IfBranch>(branches))},
       start, p.cursor());
   p.builder().check_end_label(node, label, end.label);
   return node;

@@ -26,7 +26,7 @@ NodeId library_clause(Parser& p) {
   } while (p.accept(K::Comma));
   if (p.expect(K::Semicolon, token_sets::STATEMENT_OR_DECLARATION_START)) return NodeId{};
   vhdl_ast::LibraryClause clause;
-  clause.names = support::arena_array<vhdl_ast::LibraryName>(p, names);
+  clause.names = p.builder().array<vhdl_ast::LibraryName>(names);
   return p.builder().build(clause, first, p.cursor());
 }
 
