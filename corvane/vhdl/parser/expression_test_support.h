@@ -1,6 +1,8 @@
 // Test helpers of the expression rules: run one rule over a text and print the nodes it built.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <type_traits>

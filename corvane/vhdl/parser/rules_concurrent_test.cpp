@@ -11,27 +11,18 @@
 namespace vhdl_parser {
 namespace {
 
+using testing::expect_one_statement;
+using testing::KindCase;
 using testing::ListOf;
 using testing::StatementParse;
 using vhdl_ast::NodeKind;
 
 StatementParse parse(std::string text) { return StatementParse(std::move(text), ListOf::Concurrent); }
 
-struct KindCase {
-  const char* text;
-  NodeKind kind;
-};
-
 class ConcurrentKind : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(ConcurrentKind, BuildsOneStatementWithoutDiagnostics) {
-  StatementParse parsed = parse(GetParam().text);
-  ASSERT_TRUE(parsed.ok());
-  EXPECT_EQ(parsed.codes(), std::vector<std::string>{});
-  ASSERT_EQ(parsed.statements().size(), 1u);
-  EXPECT_EQ(kind_name(parsed.kind(parsed.statements()[0])), kind_name(GetParam().kind));
-  EXPECT_EQ(parsed.cursor(), parsed.token_count());
-  EXPECT_EQ(parsed.text_of(parsed.statements()[0]), GetParam().text);
+  expect_one_statement(ListOf::Concurrent, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

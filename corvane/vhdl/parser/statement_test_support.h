@@ -1,6 +1,8 @@
 // Test support: parses a statement list from a text and reads back its nodes and diagnostics.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -73,5 +75,21 @@ class StatementParse {
 
 // The text of an identifier as a std::string.
 inline std::string text(names::Identifier id) { return std::string(id.text()); }
+
+// A text that parses as exactly one statement of the kind, covering it whole, without diagnostics.
+struct KindCase {
+  const char* text;
+  vhdl_ast::NodeKind kind;
+};
+
+inline void expect_one_statement(ListOf list, const KindCase& c) {
+  StatementParse parsed(c.text, list);
+  ASSERT_TRUE(parsed.ok());
+  EXPECT_EQ(parsed.codes(), std::vector<std::string>{});
+  ASSERT_EQ(parsed.statements().size(), 1u);
+  EXPECT_EQ(kind_name(parsed.kind(parsed.statements()[0])), kind_name(c.kind));
+  EXPECT_EQ(parsed.cursor(), parsed.token_count());
+  EXPECT_EQ(parsed.text_of(parsed.statements()[0]), c.text);
+}
 
 }  // namespace vhdl_parser::testing
