@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs the VHDL file driver's fuzzer for a bounded time.
-# Usage: bash scripts/fuzz.sh [SECONDS]
+# Usage: bash scripts/fuzz.sh [SECONDS [RUNS]]
+# A fixed seed and a bound on the runs make the run repeatable; without a RUNS bound it runs for SECONDS.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+runs="${2:--1}"
 bash scripts/install-deps.sh
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_COMPILER=clang -DTAVIK_FUZZ=ON -DTAVIK_SANITIZE=ON -DTAVIK_TESTS=OFF
 cmake --build build/fuzz --target parse_file_fuzz
 corpus=build/fuzz/corpus
+rm -rf "$corpus"
 mkdir -p "$corpus"
 cp examples/*/*.vhd "$corpus"/
 cp /usr/lib/ghdl/src/ieee2008/std_logic_1164.vhdl /usr/lib/ghdl/src/ieee2008/numeric_std.vhdl "$corpus"/
-build/fuzz/corvane/tools/parse_file_fuzz -max_total_time="$seconds" -max_len=65536 -timeout=20 \
-  -print_final_stats=1 "$corpus"
+build/fuzz/corvane/tools/parse_file_fuzz -seed=1 -runs="$runs" -max_total_time="$seconds" -max_len=65536 \
+  -timeout=20 -print_final_stats=1 "$corpus"
