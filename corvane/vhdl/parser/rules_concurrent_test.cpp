@@ -11,7 +11,9 @@
 namespace vhdl_parser {
 namespace {
 
+using testing::DiagnosticCase;
 using testing::expect_one_statement;
+using testing::expect_recovery;
 using testing::KindCase;
 using testing::ListOf;
 using testing::StatementParse;
@@ -219,25 +221,9 @@ TEST(ConcurrentStatements, InstantiatedUnitForms) {
   EXPECT_EQ(config.port_map.size, 0u);
 }
 
-struct DiagnosticCase {
-  const char* text;
-  std::vector<std::string> codes;
-  std::vector<NodeKind> kinds;
-};
-
 class ConcurrentDiagnostics : public ::testing::TestWithParam<DiagnosticCase> {};
 
-TEST_P(ConcurrentDiagnostics, ReportsAndRecovers) {
-  StatementParse parsed = parse(GetParam().text);
-  ASSERT_TRUE(parsed.ok());
-  EXPECT_EQ(parsed.codes(), GetParam().codes);
-  std::vector<std::string> kinds;
-  for (NodeId id : parsed.statements()) kinds.emplace_back(kind_name(parsed.kind(id)));
-  std::vector<std::string> expected;
-  for (NodeKind kind : GetParam().kinds) expected.emplace_back(kind_name(kind));
-  EXPECT_EQ(kinds, expected);
-  EXPECT_EQ(parsed.cursor(), parsed.token_count());
-}
+TEST_P(ConcurrentDiagnostics, ReportsAndRecovers) { expect_recovery(ListOf::Concurrent, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Recovery, ConcurrentDiagnostics,

@@ -6,7 +6,9 @@
 namespace vhdl_parser {
 namespace {
 
+using testing::DiagnosticCase;
 using testing::expect_one_statement;
+using testing::expect_recovery;
 using testing::KindCase;
 using testing::ListOf;
 using testing::StatementParse;
@@ -227,25 +229,9 @@ TEST(SequentialStatements, SelectedAssignmentShapes) {
             vhdl_ast::ForceMode::Out);
 }
 
-struct DiagnosticCase {
-  const char* text;
-  std::vector<std::string> codes;
-  std::vector<NodeKind> kinds;
-};
-
 class SequentialDiagnostics : public ::testing::TestWithParam<DiagnosticCase> {};
 
-TEST_P(SequentialDiagnostics, ReportsAndRecovers) {
-  StatementParse parsed = parse(GetParam().text);
-  ASSERT_TRUE(parsed.ok());
-  EXPECT_EQ(parsed.codes(), GetParam().codes);
-  std::vector<std::string> kinds;
-  for (NodeId id : parsed.statements()) kinds.emplace_back(kind_name(parsed.kind(id)));
-  std::vector<std::string> expected;
-  for (NodeKind kind : GetParam().kinds) expected.emplace_back(kind_name(kind));
-  EXPECT_EQ(kinds, expected);
-  EXPECT_EQ(parsed.cursor(), parsed.token_count());
-}
+TEST_P(SequentialDiagnostics, ReportsAndRecovers) { expect_recovery(ListOf::Sequential, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Recovery, SequentialDiagnostics,

@@ -92,4 +92,23 @@ inline void expect_one_statement(ListOf list, const KindCase& c) {
   EXPECT_EQ(parsed.text_of(parsed.statements()[0]), c.text);
 }
 
+// A text whose parse reports the codes and leaves statements of the kinds, consuming every token.
+struct DiagnosticCase {
+  const char* text;
+  std::vector<std::string> codes;
+  std::vector<vhdl_ast::NodeKind> kinds;
+};
+
+inline void expect_recovery(ListOf list, const DiagnosticCase& c) {
+  StatementParse parsed(c.text, list);
+  ASSERT_TRUE(parsed.ok());
+  EXPECT_EQ(parsed.codes(), c.codes);
+  std::vector<std::string> kinds;
+  for (vhdl_ast::NodeId id : parsed.statements()) kinds.emplace_back(kind_name(parsed.kind(id)));
+  std::vector<std::string> expected;
+  for (vhdl_ast::NodeKind kind : c.kinds) expected.emplace_back(kind_name(kind));
+  EXPECT_EQ(kinds, expected);
+  EXPECT_EQ(parsed.cursor(), parsed.token_count());
+}
+
 }  // namespace vhdl_parser::testing
