@@ -34,4 +34,15 @@ NodeId skip_to_error(Parser& p, TokenIndex start, TokenSet follow);
 // use vunit name { , name } ; repeated: the names of all verification unit bindings (possibly none).
 std::optional<vhdl_ast::NodeList> verification_unit_bindings(Parser& p);
 
+// Builds a library unit from its first token to the cursor, records the token of its name and checks the
+// simple name after `end`.
+template <class P>
+NodeId build_library_unit(Parser& p, const P& unit, TokenIndex start, TokenIndex name_token,
+                          const std::optional<EndName>& end_name) {
+  NodeId node = p.builder().build(unit, start, p.cursor());
+  p.builder().set_designator_span(node, name_token);
+  p.builder().check_end_name(node, unit.name, end_name);
+  return node;
+}
+
 }  // namespace vhdl_parser::declaration_support

@@ -37,10 +37,7 @@ NodeId architecture_body(Parser& p, TokenIndex start, NodeList context) {
   body.entity_name = entity;
   body.declarations = *declarations;
   body.statements = *statements;
-  NodeId node = p.builder().build(body, start, p.cursor());
-  p.builder().set_designator_span(node, keyword + 1);
-  p.builder().check_end_name(node, body.name, end.name);
-  return node;
+  return support::build_library_unit(p, body, start, keyword + 1, end.name);
 }
 
 NodeId entity_declaration(Parser& p, TokenIndex start, NodeList context) {
@@ -72,10 +69,7 @@ NodeId entity_declaration(Parser& p, TokenIndex start, NodeList context) {
   entity.name = Designator::of(*name);
   entity.context_items = context;
   entity.declarations = *declarations;
-  NodeId node = p.builder().build(entity, start, p.cursor());
-  p.builder().set_designator_span(node, keyword + 1);
-  p.builder().check_end_name(node, entity.name, end.name);
-  return node;
+  return support::build_library_unit(p, entity, start, keyword + 1, end.name);
 }
 
 NodeId configuration_declaration(Parser& p, TokenIndex start, NodeList context) {
@@ -116,10 +110,7 @@ NodeId configuration_declaration(Parser& p, TokenIndex start, NodeList context) 
   configuration.declarations = *declarations;
   configuration.verification_units = *bindings;
   configuration.block_configuration = block;
-  NodeId node = p.builder().build(configuration, start, p.cursor());
-  p.builder().set_designator_span(node, keyword + 1);
-  p.builder().check_end_name(node, configuration.name, end.name);
-  return node;
+  return support::build_library_unit(p, configuration, start, keyword + 1, end.name);
 }
 
 NodeId context_declaration(Parser& p, TokenIndex start, NodeList context) {
@@ -136,10 +127,7 @@ NodeId context_declaration(Parser& p, TokenIndex start, NodeList context) {
   declaration.name = Designator::of(*name);
   declaration.context_clause = context;
   declaration.items = *items;
-  NodeId node = p.builder().build(declaration, start, p.cursor());
-  p.builder().set_designator_span(node, keyword + 1);
-  p.builder().check_end_name(node, declaration.name, end.name);
-  return node;
+  return support::build_library_unit(p, declaration, start, keyword + 1, end.name);
 }
 
 }  // namespace

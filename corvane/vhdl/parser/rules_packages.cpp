@@ -46,10 +46,7 @@ NodeId package_declaration(Parser& p, TokenIndex start, NodeList context) {
   package.name = Designator::of(*name);
   package.context_items = context;
   package.declarations = *declarations;
-  NodeId node = p.builder().build(package, start, p.cursor());
-  p.builder().set_designator_span(node, keyword + 1);
-  p.builder().check_end_name(node, package.name, end.name);
-  return node;
+  return support::build_library_unit(p, package, start, keyword + 1, end.name);
 }
 
 NodeId package_body(Parser& p, TokenIndex start, NodeList context) {
@@ -77,10 +74,7 @@ NodeId package_body(Parser& p, TokenIndex start, NodeList context) {
   body.name = Designator::of(*name);
   body.context_items = context;
   body.declarations = *declarations;
-  NodeId node = p.builder().build(body, start, p.cursor());
-  p.builder().set_designator_span(node, keyword + 2);
-  p.builder().check_end_name(node, body.name, end_name);
-  return node;
+  return support::build_library_unit(p, body, start, keyword + 2, end_name);
 }
 
 NodeId package_instantiation(Parser& p, TokenIndex start, NodeList context) {
