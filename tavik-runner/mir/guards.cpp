@@ -435,39 +435,8 @@ class Analysis {
 
 PathValue unary_value(Predefined1sTo1s operation, const PathValue& value) {
   if (value.is(Tag::Unknown)) return value;
-  if (value.is(Tag::Constant)) {
-    std::uint64_t c = value.word;
-    bool folds = false;
-    switch (operation) {
-      case Predefined1sTo1s::BooleanNot:
-      case Predefined1sTo1s::BitNot:
-      case Predefined1sTo1s::FloatingAbsolute:
-      case Predefined1sTo1s::FloatingNegation:
-      case Predefined1sTo1s::IntegerToFloating:
-      case Predefined1sTo1s::FloatingToInteger:
-      case Predefined1sTo1s::BitToStdUlogic:
-      case Predefined1sTo1s::BitToX01:
-      case Predefined1sTo1s::BitToX01Z:
-      case Predefined1sTo1s::BitToUX01:
-        folds = true;
-        break;
-      case Predefined1sTo1s::StdUlogicNot:
-      case Predefined1sTo1s::StdUlogicToX01:
-      case Predefined1sTo1s::StdUlogicToX01Z:
-      case Predefined1sTo1s::StdUlogicToUX01:
-      case Predefined1sTo1s::StdUlogicIsX:
-      case Predefined1sTo1s::StdUlogicCondition:
-        folds = c <= 8;
-        break;
-      case Predefined1sTo1s::IntegerAbsolute:
-      case Predefined1sTo1s::IntegerNegation:
-      case Predefined1sTo1s::PhysicalAbsolute:
-      case Predefined1sTo1s::PhysicalNegation:
-        folds = c != (std::uint64_t{1} << 63);
-        break;
-    }
-    if (folds) return PathValue::constant(built_in::unary(operation, c));
-  }
+  if (value.is(Tag::Constant) && built_in::unary_folds(operation, value.word))
+    return PathValue::constant(built_in::unary(operation, value.word));
   return {Tag::Unary, static_cast<std::uint8_t>(operation), 0, std::make_shared<const PathValue>(value), {}};
 }
 

@@ -171,6 +171,13 @@ void kind_frame_buffers(const K& kind, F&& f) {
   }
 }
 
+// Calls f(LocalIndex) for the `words` locals from `first` on that a 32-bit index can name.
+template <class F>
+void each_local(std::uint64_t first, std::uint64_t words, F&& f) {
+  for (std::uint64_t i = 0; i < words && first + i < 0xFFFFFFFFull; ++i)
+    f(LocalIndex{static_cast<std::uint32_t>(first + i)});
+}
+
 }  // namespace detail
 
 // Calls f(LocalIndex) for every local the instruction reads, the range of StoreProcessData last.
@@ -181,8 +188,7 @@ void reads(const Instruction& instruction, F&& f) {
     detail::kind_reads(kind, visitor);
     using K = std::remove_cvref_t<decltype(kind)>;
     if constexpr (std::is_same_v<K, mir::ins::StoreProcessData>) {
-      for (std::uint64_t i = 0; i < kind.words && kind.first.value + i < 0xFFFFFFFFull; ++i)
-        f(LocalIndex{static_cast<std::uint32_t>(kind.first.value + i)});
+      detail::each_local(kind.first.value, kind.words, f);
     }
   });
 }
@@ -196,8 +202,7 @@ void writes(const Instruction& instruction, F&& f) {
     detail::kind_writes(kind, visitor);
     using K = std::remove_cvref_t<decltype(kind)>;
     if constexpr (std::is_same_v<K, mir::ins::LoadProcessData>) {
-      for (std::uint64_t i = 0; i < kind.words && kind.first.value + i < 0xFFFFFFFFull; ++i)
-        f(LocalIndex{static_cast<std::uint32_t>(kind.first.value + i)});
+      detail::each_local(kind.first.value, kind.words, f);
     }
   });
 }
@@ -301,8 +306,7 @@ void terminator_reads(const mir::Terminator& terminator, ReturnLocals frame, F&&
     };
     detail::visit_sources(wait->wait.triggers, source);
   } else if (terminator.is<mir::term::Return>()) {
-    for (std::uint64_t i = 0; i < frame.results && frame.parameters + i < 0xFFFFFFFFull; ++i)
-      f(LocalIndex{static_cast<std::uint32_t>(frame.parameters + i)});
+    detail::each_local(frame.parameters, frame.results, f);
   }
 }
 

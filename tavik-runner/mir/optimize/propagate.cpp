@@ -17,37 +17,8 @@ namespace built_in = runtime::interpreter::built_in;
 using mir::Predefined1sTo1s;
 using mir::Predefined2sTo1s;
 
-static bool unary_folds(Predefined1sTo1s operation, std::uint64_t x) {
-  switch (operation) {
-    case Predefined1sTo1s::IntegerAbsolute:
-    case Predefined1sTo1s::IntegerNegation:
-    case Predefined1sTo1s::PhysicalAbsolute:
-    case Predefined1sTo1s::PhysicalNegation:
-      return x != (std::uint64_t{1} << 63);
-    case Predefined1sTo1s::StdUlogicNot:
-    case Predefined1sTo1s::StdUlogicToX01:
-    case Predefined1sTo1s::StdUlogicToX01Z:
-    case Predefined1sTo1s::StdUlogicToUX01:
-    case Predefined1sTo1s::StdUlogicIsX:
-    case Predefined1sTo1s::StdUlogicCondition:
-      return x <= 8;
-    case Predefined1sTo1s::BooleanNot:
-    case Predefined1sTo1s::BitNot:
-    case Predefined1sTo1s::FloatingAbsolute:
-    case Predefined1sTo1s::FloatingNegation:
-    case Predefined1sTo1s::IntegerToFloating:
-    case Predefined1sTo1s::FloatingToInteger:
-    case Predefined1sTo1s::BitToStdUlogic:
-    case Predefined1sTo1s::BitToX01:
-    case Predefined1sTo1s::BitToX01Z:
-    case Predefined1sTo1s::BitToUX01:
-      return true;
-  }
-  return false;
-}
-
 static std::optional<std::uint64_t> fold_unary(Predefined1sTo1s operation, const mir::ScalarSource& arg) {
-  if (!arg.is_immediate() || !unary_folds(operation, arg.immediate_word())) return std::nullopt;
+  if (!arg.is_immediate() || !built_in::unary_folds(operation, arg.immediate_word())) return std::nullopt;
   return built_in::unary(operation, arg.immediate_word());
 }
 

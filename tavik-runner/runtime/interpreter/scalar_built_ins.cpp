@@ -123,6 +123,35 @@ std::int64_t integer_mod(std::int64_t l, std::int64_t r) {
 
 }  // namespace
 
+bool unary_folds(Predefined1sTo1s operation, std::uint64_t x) {
+  switch (operation) {
+    case Predefined1sTo1s::IntegerAbsolute:
+    case Predefined1sTo1s::IntegerNegation:
+    case Predefined1sTo1s::PhysicalAbsolute:
+    case Predefined1sTo1s::PhysicalNegation:
+      return x != (std::uint64_t{1} << 63);
+    case Predefined1sTo1s::StdUlogicNot:
+    case Predefined1sTo1s::StdUlogicToX01:
+    case Predefined1sTo1s::StdUlogicToX01Z:
+    case Predefined1sTo1s::StdUlogicToUX01:
+    case Predefined1sTo1s::StdUlogicIsX:
+    case Predefined1sTo1s::StdUlogicCondition:
+      return x <= 8;
+    case Predefined1sTo1s::BooleanNot:
+    case Predefined1sTo1s::BitNot:
+    case Predefined1sTo1s::FloatingAbsolute:
+    case Predefined1sTo1s::FloatingNegation:
+    case Predefined1sTo1s::IntegerToFloating:
+    case Predefined1sTo1s::FloatingToInteger:
+    case Predefined1sTo1s::BitToStdUlogic:
+    case Predefined1sTo1s::BitToX01:
+    case Predefined1sTo1s::BitToX01Z:
+    case Predefined1sTo1s::BitToUX01:
+      return true;
+  }
+  return false;
+}
+
 std::uint64_t unary(Predefined1sTo1s operation, std::uint64_t x) {
   std::int64_t i = as_int(x);
   switch (operation) {

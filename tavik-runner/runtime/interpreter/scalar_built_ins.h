@@ -9,6 +9,10 @@
 
 namespace runtime::interpreter::built_in {
 
+// Whether a unary operation on a constant operand may be folded: it has a value (no overflow of the
+// most negative integer) and a std_ulogic operand is in range.
+bool unary_folds(mir::Predefined1sTo1s operation, std::uint64_t x);
+
 // The value of a unary scalar operation; never fails. A std_ulogic operand above 8 is an internal error.
 std::uint64_t unary(mir::Predefined1sTo1s operation, std::uint64_t x);
 
