@@ -17,6 +17,22 @@ namespace vhdl_ast {
 
 using source::file::Span;
 
+// The name under which a library lists a design unit: an architecture (entity, then architecture
+// identifier), a primary unit, a package body (its package's identifier), or no usable name. The
+// identifiers' texts live in the unit's arena or in the caller's storage.
+struct UnitName {
+  enum class Form : std::uint8_t { Architecture = 0, Primary = 2, PackageBody = 4, None = 5 };
+  Form form = Form::None;
+  names::Identifier first;   // the entity, primary unit or package
+  names::Identifier second;  // the architecture
+
+  static UnitName primary(names::Identifier name) { return {Form::Primary, name, {}}; }
+  static UnitName architecture(names::Identifier entity, names::Identifier arch) {
+    return {Form::Architecture, entity, arch};
+  }
+  static UnitName package_body(names::Identifier package) { return {Form::PackageBody, package, {}}; }
+};
+
 class DesignUnit {
  public:
   DesignUnit() = default;
