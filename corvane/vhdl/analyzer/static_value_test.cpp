@@ -1,0 +1,99 @@
+#include "vhdl/analyzer/static_value.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace vhdl_analyzer {
+namespace {
+
+StaticValue int_array(std::initializer_list<std::int64_t> values) {
+  std::vector<StaticValue> elements;
+  for (std::int64_t v : values) elements.emplace_back(ScalarValue::integer(v));
+  return StaticValue::array(std::move(elements));
+}
+
+TEST(StaticValue, ScalarsKeepKindPositionAndPayload) {
+  StaticValue i = ScalarValue::integer(-5);
+  EXPECT_TRUE(i.is_scalar(ScalarKind::Integer));
+  EXPECT_EQ(i.scalar().number(), -5);
+  StaticValue r = ScalarValue::real(1.5);
+  EXPECT_EQ(r.scalar().real_value(), 1.5);
+  StaticValue e = ScalarValue::enumeration(7);
+  EXPECT_EQ(e.scalar().position, 7u);
+  EXPECT_EQ(sizeof(StaticValue), 16u);
+}
+
+TEST(StaticValue, CopiesShareElementStorage) {
+  StaticValue a = int_array({1, 2, 3});
+  StaticValue b = a;
+  EXPECT_TRUE(b.shares_storage_with(a));
+  EXPECT_EQ(b.elements().data(), a.elements().data());
+  StaticValue moved = std::move(b);
+  EXPECT_TRUE(moved.shares_storage_with(a));
+  a = ScalarValue::integer(0);
+  ASSERT_EQ(moved.size(), 3u);
+  EXPECT_EQ(moved.elements()[2].scalar().number(), 3);
+}
+
+TEST(StaticValue, EqualityByVariantAndElements) {
+  struct Case {
+    StaticValue a;
+    StaticValue b;
+    bool equal;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {
+      {ScalarValue::integer(3), ScalarValue::integer(3), true},
+      {ScalarValue::integer(3), ScalarValue::physical(3), false},
+      {ScalarValue::real(nan), ScalarValue::real(nan), false},
+      {ScalarValue::real(0.0), ScalarValue::real(-0.0), true},
+      {int_array({1, 2}), int_array({1, 2}), true},
+      {int_array({1, 2}), int_array({1, 2, 3}), false},
+      {int_array({}), StaticValue::record({}), false},
+      {StaticValue::record({int_array({1}), ScalarValue::enumeration(1)}),
+       StaticValue::record({int_array({1}), ScalarValue::enumeration(1)}), true},
+      {StaticValue::record({int_array({1}), ScalarValue::enumeration(1)}),
+       StaticValue::record({int_array({2}), ScalarValue::enumeration(1)}), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.a == c.b, c.equal);
+}
+
+// Deep nesting must neither compare nor free recursively.
+TEST(StaticValue, DeepNestingComparesAndFreesWithoutRecursion) {
+  auto build = [] {
+    StaticValue v = ScalarValue::integer(1);
+    for (int i = 0; i < 1'000'000; ++i) {
+      std::vector<StaticValue> one;
+      one.push_back(std::move(v));
+      v = StaticValue::array(std::move(one));
+    }
+    return v;
+  };
+  StaticValue a = build();
+  StaticValue b = build();
+  EXPECT_TRUE(a == b);
+}
+
+TEST(Designator, MatchesByTag) {
+  EXPECT_TRUE(Designator::basic("Idle").matches(Designator::basic("IDLE")));
+  EXPECT_FALSE(Designator::basic("idle").matches(Designator::extended("idle")));
+  EXPECT_FALSE(Designator::extended("Idle").matches(Designator::extended("idle")));
+  EXPECT_TRUE(Designator::of_character('a').matches(Designator::of_character('a')));
+  EXPECT_FALSE(Designator::of_character('a').matches(Designator::of_character('A')));
+  EXPECT_TRUE(
+      Designator::of_operator(names::Operator::And).matches(Designator::of_operator(names::Operator::And)));
+}
+
+TEST(Designator, FromNodeName) {
+  EXPECT_FALSE(Designator::from_node(vhdl_ast::Designator::none()).has_value());
+  auto ext = Designator::from_node(vhdl_ast::Designator::of(names::Identifier::extended("a\\b")));
+  ASSERT_TRUE(ext.has_value());
+  EXPECT_EQ(ext->tag, Designator::Tag::Extended);
+  EXPECT_EQ(ext->text, "a\\b");
+  EXPECT_EQ(Designator::from_node(vhdl_ast::Designator::of_character('x'))->character, 'x');
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer
