@@ -1,0 +1,14 @@
+// Freezing an analysed design unit: its dependency list and its digest over its text and its dependencies.
+#pragma once
+
+#include "session/library_session.h"
+
+namespace session {
+
+// Takes over the analysed unit and its analysis frame. The dependencies are the units handed out during
+// the analysis and the units of every reference of the unit's nodes, without the unit itself; the digest is
+// SHA-256 over the unit's text followed by the digests of its dependencies, ordered by library name, unit
+// name and digest.
+SharedAnalyzedUnit freeze_unit(vhdl_ast::DesignUnit unit, AnalysisFrame frame, const LibrarySession& session);
+
+}  // namespace session

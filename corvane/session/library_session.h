@@ -1,0 +1,259 @@
+// The analysis session over design libraries: libraries by name, their source files, every design unit ever
+// registered with its state, the analysed units and their dependents, and the analysis of pending units.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "ast-core/ids.h"
+#include "session/library_index.h"
+#include "session/lookup_tables.h"
+#include "session/source_error.h"
+#include "session/source_reader.h"
+#include "session/unit_name.h"
+#include "source/file.h"
+#include "util/result.h"
+#include "util/sha256.h"
+#include "vhdl/analyzer/unit_loader.h"
+#include "vhdl/parser/driver.h"
+
+namespace session {
+
+struct CompilationUnitTag {
+  static constexpr const char* PREFIX = "cu";
+};
+using CompilationUnitKey = entity_map::Key<CompilationUnitTag>;
+
+// Language marks of source files.
+inline constexpr std::uint8_t LANGUAGE_VHDL = 9;
+inline constexpr std::uint8_t LANGUAGE_SV_ANY_VERSION = 10;
+inline constexpr std::uint8_t LANGUAGE_INCLUDED_ONLY = 11;
+inline constexpr std::uint8_t LANGUAGE_NOT_PARSED = 255;
+
+// Source kind bytes: how a file's bytes become text.
+inline constexpr std::uint8_t SOURCE_LATIN1 = 0;
+inline constexpr std::uint8_t SOURCE_UTF8 = 1;
+
+// At most this many analyses are nested on the analysis stack.
+inline constexpr std::size_t MAX_ANALYSIS_DEPTH = 256;
+
+struct SvSettings {
+  std::vector<std::pair<std::filesystem::path, std::uint8_t>> include_directories;
+  std::vector<std::pair<std::string, std::string>> predefined_macros;
+  std::uint8_t single_compilation_unit = 0;
+  std::uint8_t included_source_kind = SOURCE_UTF8;
+  std::uint8_t keywords_version = 255;
+};
+
+struct Library {
+  OwnedIdentifier name;
+  SvSettings sv_settings;
+  std::vector<FileKey> sv_files;
+  std::vector<OwnedIdentifier> referenced_libraries;
+  LibraryIndex index;
+  CompilationUnitKey shared_compilation_unit;
+  // The revision of the archive last written for the library; cleared whenever its units change.
+  std::optional<util::Sha256Digest> archive_stamp;
+  bool read_only = false;
+  bool predefined = false;
+};
+
+struct SourceFileRecord {
+  std::optional<FileStamp> stamp;
+  std::vector<UnitKey> units;                            // sorted by start offset
+  std::vector<vhdl_diagnostic::Diagnostic> diagnostics;  // the file's own, sorted by start offset
+  std::vector<CompilationUnitKey> compilation_units;
+  std::string name;                           // the path as given, or the plain name of a text
+  std::optional<std::filesystem::path> path;  // only a file from disk can be read again
+  std::shared_ptr<const source::file::SourceFile> text;
+  LibraryKey library;
+  std::uint8_t source_kind = SOURCE_UTF8;
+  bool has_syntax_errors = false;
+  std::uint8_t language = LANGUAGE_VHDL;
+};
+
+enum class UnitState : std::uint8_t { Pending = 0, Analysing = 1, Analysed = 2, Removed = 3 };
+
+inline constexpr std::uint64_t NEVER_REPLACED = ~std::uint64_t{0};
+
+struct UnitRecord {
+  DesignUnitName name;
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;
+  std::uint64_t sequence = 0;
+  std::uint64_t replaced_at = NEVER_REPLACED;
+  LibraryKey library;
+  FileKey file;
+  CompilationUnitKey compilation_unit;
+  std::uint32_t generation = 0;
+  bool superseded = false;
+  UnitState state = UnitState::Pending;
+};
+
+// A frozen design unit with what freezing computed: the units it depends on and its digest.
+struct AnalyzedUnit {
+  vhdl_analyzer::SharedUnit unit;
+  std::vector<UnitKey> dependencies;  // ascending by index, without the unit itself
+  util::Sha256Digest digest{};
+};
+using SharedAnalyzedUnit = std::shared_ptr<const AnalyzedUnit>;
+
+struct AnalysisFrame {
+  UnitKey unit;
+  std::vector<UnitKey> dependencies;
+};
+
+// A unit to invalidate, and whether to re-create it from its source when it still holds its name.
+struct Invalidation {
+  UnitKey unit;
+  bool recreate = false;
+};
+using WorkList = std::vector<Invalidation>;
+
+using LoadError = vhdl_analyzer::LoadError;
+// Analyses one parsed VHDL design unit in place, reaching other units only through the loader.
+using VhdlAnalyzer = std::function<void(vhdl_ast::DesignUnit&, vhdl_analyzer::VhdlUnitLoader&)>;
+
+class LibrarySession {
+ public:
+  LibrarySession();
+  LibrarySession(const LibrarySession&) = delete;
+  LibrarySession& operator=(const LibrarySession&) = delete;
+
+  // Libraries.
+  LibraryKey add_library(names::Identifier name);
+  LibraryKey find_library(names::Identifier name) const;
+  const Library& library(LibraryKey key) const { return libraries_[key]; }
+  std::size_t library_count() const { return libraries_.size(); }
+  // The library of a library clause: a known library, or none; a missing name is remembered.
+  LibraryKey load_library(names::Identifier name);
+  // As load_library; what cannot be loaded is answered with 0 and remembered as missing.
+  LibraryKey load_library_or_record(names::Identifier name);
+  bool has_failed_library(names::Identifier name) const;
+  void mark_failed_library(names::Identifier name);
+  void set_work_library(LibraryKey key);
+  LibraryKey work_library() const { return work_library_; }
+  // Marks the built-in STD library, whose files may not change and whose new units are refused.
+  void set_predefined(LibraryKey key) { libraries_[key].predefined = true; }
+  void set_relaxed(bool relaxed);
+  bool relaxed() const { return relaxed_; }
+  void set_textual_order(bool textual) { textual_order_ = textual; }
+  bool textual_order() const { return textual_order_; }
+  void set_vhdl_analyzer(VhdlAnalyzer analyzer) { vhdl_analyzer_ = std::move(analyzer); }
+
+  // Source files.
+  util::Result<FileKey, SourceError> add_file(LibraryKey library, const std::filesystem::path& path,
+                                              std::uint8_t source_kind);
+  util::Result<FileKey, SourceError> add_source_path(LibraryKey library, const std::filesystem::path& path,
+                                                     std::uint8_t source_kind, std::uint8_t language);
+  util::Result<FileKey, SourceError> add_source_text(LibraryKey library, std::string name,
+                                                     std::string_view text, std::uint8_t language);
+  FileKey add_source(LibraryKey library, std::shared_ptr<const source::file::SourceFile> file,
+                     std::optional<FileStamp> stamp, std::uint8_t language,
+                     std::uint8_t source_kind = SOURCE_UTF8);
+  util::Status<SourceError> reload_source_file(FileKey file,
+                                               std::optional<std::string_view> text = std::nullopt);
+  void replace_file_contents(FileKey file, std::shared_ptr<const source::file::SourceFile> text,
+                             std::optional<FileStamp> stamp, std::uint8_t language);
+  void unload_file(FileKey file);
+  std::vector<CompilationUnitKey> detach_file_units(FileKey file);
+  util::Status<SourceError> check_predefined_path(LibraryKey library,
+                                                  const std::filesystem::path& path) const;
+  util::Status<SourceError> check_file_changeable(FileKey file) const;
+  const SourceFileRecord& file(FileKey key) const { return files_[key]; }
+  std::size_t file_count() const { return files_.size(); }
+  std::span<const UnitKey> units_of_file(FileKey file) const;
+
+  // Design units.
+  void parse_file(FileKey file, std::shared_ptr<const source::file::SourceFile> text);
+  UnitKey register_vhdl_unit(FileKey file, vhdl_parser::ParsedUnit parsed, std::uint32_t generation,
+                             std::uint64_t sequence, WorkList& work);
+  void invalidate_units(WorkList work);
+  void take_missed_lookups(LibraryKey library, const DesignUnitName& name, WorkList& work);
+  // Remembers that the unit under analysis looked the name up in the library and found nothing.
+  void note_missed_lookup(LibraryKey library, const DesignUnitName& name);
+  util::Result<vhdl_analyzer::SharedUnit, LoadError> analyzed_unit(UnitKey unit);
+  void analyze_pending(LibraryKey library);
+  void analyze_pending_pass(LibraryKey library);
+  void analyze_all();
+  void record_secondary_unit(UnitKey unit);
+
+  // Look-ups, honouring textual visibility while a pending analysis runs in textual order.
+  UnitKey find_unit(LibraryKey library, const vhdl_ast::UnitName& name) const;
+  UnitKey find_unit(LibraryKey library, const DesignUnitName& name) const {
+    return find_unit(library, name.view());
+  }
+  UnitKey find_unit_by_identifier(LibraryKey library, names::Identifier identifier) const;
+  UnitKey find_unit_in_index(LibraryKey library, names::Identifier identifier) const;
+  std::vector<UnitKey> superseded_candidates(LibraryKey library, const DesignUnitName& name) const;
+  bool visible(UnitKey unit) const;
+
+  const UnitRecord& unit(UnitKey key) const { return units_[key]; }
+  std::size_t unit_count() const { return units_.size(); }
+  bool unit_exists(UnitKey key) const { return key.is_some() && key.index() < units_.size(); }
+  const SharedAnalyzedUnit& analyzed(UnitKey key) const { return analyzed_[key]; }
+  vhdl_analyzer::SharedUnit analyzed_vhdl_unit(UnitKey key) const;
+  // The pending parsed form of a unit, or null.
+  const vhdl_parser::ParsedUnit* pending_unit(UnitKey key) const;
+  const std::unordered_map<UnitKey, vhdl_parser::ParsedUnit>& pending() const { return pending_; }
+  std::span<const UnitKey> dependents(UnitKey key) const { return dependents_[key]; }
+  // The unit's syntax: its analysed arena, else its pending parsed arena; none for removed units.
+  const vhdl_ast::DesignUnit* unit_syntax(UnitKey key) const;
+  std::span<const AnalysisFrame> analysis_stack() const { return analysis_stack_; }
+  std::uint32_t analysis_generation() const { return analysis_generation_; }
+  std::uint64_t next_sequence() const { return next_sequence_; }
+
+  // The cached view of package STANDARD, with the unit it was built from.
+  const std::pair<UnitKey, vhdl_analyzer::SharedStandardView>& unit_view_cache() const {
+    return unit_view_cache_;
+  }
+  void set_unit_view_cache(UnitKey unit, vhdl_analyzer::SharedStandardView view) {
+    unit_view_cache_ = {unit, std::move(view)};
+  }
+
+ private:
+  UnitKey register_unit(FileKey file, vhdl_parser::ParsedUnit parsed, std::uint32_t generation,
+                        std::uint64_t sequence, WorkList& work);
+  void insert_unit_in_file(UnitKey unit);
+  void add_file_diagnostics(SourceFileRecord& file, std::span<const vhdl_diagnostic::Diagnostic> diagnostics);
+  void recreate_unit(UnitKey unit);
+  bool is_std_library(LibraryKey key) const;
+  const UnitRecord* unit_under_analysis() const;
+
+  entity_map::EntityMap<LibraryKey, Library> libraries_;
+  std::unordered_map<OwnedIdentifier, LibraryKey, IdentifierHash, IdentifierEqual> library_names_;
+  entity_map::EntityMap<FileKey, SourceFileRecord> files_;
+  SourcePathTable file_paths_;
+  entity_map::EntityMap<UnitKey, UnitRecord> units_;
+  entity_map::EntityMap<UnitKey, SharedAnalyzedUnit> analyzed_;
+  entity_map::EntityMap<UnitKey, std::vector<UnitKey>> dependents_;
+  std::unordered_map<UnitKey, vhdl_parser::ParsedUnit> pending_;
+  UnitListTable missed_lookups_;
+  UnitListTable superseded_;
+  std::vector<AnalysisFrame> analysis_stack_;
+  std::unordered_set<OwnedIdentifier, IdentifierHash, IdentifierEqual> not_found_;
+  std::pair<UnitKey, vhdl_analyzer::SharedStandardView> unit_view_cache_;
+  VhdlAnalyzer vhdl_analyzer_;
+  std::uint64_t next_sequence_ = 0;
+  LibraryKey work_library_;
+  std::uint32_t analysis_generation_ = 0;
+  bool relaxed_ = false;
+  bool textual_order_ = false;
+  bool textual_visibility_ = false;
+};
+
+// Whether an analysed unit of a writable library carries a relaxable diagnostic.
+bool has_relaxable_diagnostics(const LibrarySession& session, UnitKey unit);
+
+// "std" and "ieee".
+std::vector<OwnedIdentifier> builtin_library_names();
+
+}  // namespace session

@@ -1,0 +1,85 @@
+#include "session/source_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <new>
+
+namespace session {
+namespace {
+
+std::error_code last_error() { return {errno, std::generic_category()}; }
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+bool stamp_allowed(std::chrono::nanoseconds modified, std::chrono::nanoseconds now) {
+  using std::chrono::seconds;
+  if (modified.count() < 0 || now < modified) return false;
+  return now - modified >= seconds(2);
+}
+
+util::Result<ReadFile, std::error_code> read_source_file(const std::filesystem::path& path) {
+  auto now = std::chrono::system_clock::now().time_since_epoch();
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return util::Err{last_error()};
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return util::Err{last_error()};
+  if (S_ISDIR(info.st_mode)) return util::Err{std::make_error_code(std::errc::is_a_directory)};
+  auto size = static_cast<std::uint64_t>(info.st_size);
+
+  ReadFile read;
+  try {
+    read.bytes.reserve(static_cast<std::size_t>(size));
+  } catch (const std::bad_alloc&) {
+    return util::Err{std::make_error_code(std::errc::not_enough_memory)};
+  } catch (const std::length_error&) {
+    return util::Err{std::make_error_code(std::errc::not_enough_memory)};
+  }
+  std::size_t length = 0;
+  for (;;) {
+    if (read.bytes.size() - length < 65536) read.bytes.resize(length + 65536);
+    ssize_t n = ::read(fd.get(), read.bytes.data() + length, read.bytes.size() - length);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return util::Err{last_error()};
+    }
+    if (n == 0) break;
+    length += static_cast<std::size_t>(n);
+  }
+  read.bytes.resize(length);
+
+  auto modified = std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
+  if (length == size && stamp_allowed(modified, now))
+    read.stamp = FileStamp{size, static_cast<std::int64_t>(info.st_mtim.tv_sec),
+                           static_cast<std::uint32_t>(info.st_mtim.tv_nsec)};
+  return read;
+}
+
+util::Result<LoadedFile, LoadFailure> load_source_file(const std::filesystem::path& path, bool require_utf8) {
+  auto read = read_source_file(path);
+  if (!read) return util::Err{LoadFailure{ReadFailure{read.error(), path}}};
+  source::file::SourceName name = source::file::PathName{path};
+  auto encoding = require_utf8 ? source::file::SourceEncoding::Utf8 : source::file::SourceEncoding::Latin1;
+  auto file = source::file::SourceFile::create_named(name, read->bytes, encoding);
+  if (!file) return util::Err{LoadFailure{TextFailure{std::move(name), file.error()}}};
+  return LoadedFile{std::move(file).value(), read->stamp};
+}
+
+}  // namespace session
