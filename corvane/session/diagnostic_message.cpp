@@ -1,8 +1,10 @@
-// Message texts of front-end VHDL diagnostics.
+// Message texts of VHDL diagnostics.
 #include "session/diagnostic_message.h"
 
+#include <array>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace session {
 
@@ -15,117 +17,211 @@ namespace {
 constexpr vhdl_ast::ConstructId RECORD_TYPE_DEFINITION = 33;
 constexpr vhdl_ast::ConstructId PHYSICAL_TYPE_DEFINITION = 34;
 
-std::string context_text(vhdl_ast::ConstructId context, std::string_view word) {
-  if (context == vhdl_ast::NO_CONSTRUCT) return "";
-  std::string text(" ");
-  text.append(word).append(" ").append(vhdl_ast::construct_with_article(context));
-  return text;
+constexpr std::array<std::string_view, 19> ENTITY_CLASS_NAMES = {
+    "entity",  "architecture", "configuration", "procedure", "function",  "package", "type",
+    "subtype", "constant",     "signal",        "variable",  "component", "label",   "literal",
+    "units",   "group",        "file",          "property",  "sequence",
+};
+
+std::string index_text(std::string_view prefix, std::uint32_t index) {
+  return std::string(prefix) + std::to_string(index);
+}
+
+// A found item of an unexpected token: its text in back quotes, a construct's bare name, end of file.
+std::string bare_token(const TokenDescription& item) {
+  if (item.tag == TokenDescription::Tag::Construct) return std::string(construct_name(item.construct));
+  return describe_token(item);
+}
+
+std::string doubled_quotes(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    out.push_back(c);
+    if (c == '"') out.push_back('"');
+  }
+  return out;
+}
+
+template <class P>
+const P* payload(const Diagnostic& d) {
+  return std::get_if<P>(&d.payload);
 }
 
 std::string text_of(const Diagnostic& d) {
-  if (const auto* text = std::get_if<vhdl_diagnostic::Text>(&d.payload)) return text->text;
-  return "";
+  const auto* p = payload<vhdl_diagnostic::Text>(d);
+  return p != nullptr ? p->text : std::string();
 }
 
-// A code without its message of its own reads as its words ("not-static" -> "not static").
-std::string code_words(VhdlDiagnosticKind kind) {
-  std::string words(vhdl_diagnostic::code(kind));
-  for (char& c : words)
-    if (c == '-') c = ' ';
-  return words;
+std::string plain_name(const Diagnostic& d) {
+  const auto* p = payload<vhdl_diagnostic::Name>(d);
+  return p != nullptr ? p->name.plain() : std::string();
+}
+
+std::string source_name(const Diagnostic& d) {
+  const auto* p = payload<vhdl_diagnostic::Name>(d);
+  return p != nullptr ? p->name.source_form() : std::string();
+}
+
+// The arguments that fill the "{}" slots of the kind's message, in order.
+std::vector<std::string> arguments(const MessageContext& context, const Diagnostic& d) {
+  switch (d.kind) {
+    case VhdlDiagnosticKind::UnexpectedToken:
+      if (const auto* p = payload<vhdl_diagnostic::UnexpectedToken>(d))
+        return {bare_token(p->found), context_suffix("in", p->context)};
+      return {};
+    case VhdlDiagnosticKind::MissingToken:
+      if (const auto* p = payload<vhdl_diagnostic::MissingToken>(d)) {
+        bool semicolon = p->missing.tag == TokenDescription::Tag::Text && p->missing.text == ";";
+        bool after =
+            semicolon && p->context != RECORD_TYPE_DEFINITION && p->context != PHYSICAL_TYPE_DEFINITION;
+        return {describe_token(p->missing), context_suffix(after ? "after" : "in", p->context)};
+      }
+      return {};
+    case VhdlDiagnosticKind::InvalidConstruct:
+      if (const auto* p = payload<vhdl_diagnostic::InvalidConstruct>(d))
+        return {with_article(construct_name(p->expected)), context_suffix("in", p->context)};
+      return {};
+    case VhdlDiagnosticKind::UnclosedDelimiter:
+    case VhdlDiagnosticKind::UnmatchedDelimiter:
+      if (const auto* p = payload<vhdl_diagnostic::Delimiter>(d)) return {describe_token(p->delimiter)};
+      return {};
+    case VhdlDiagnosticKind::MissingEnd:
+      if (const auto* p = payload<vhdl_diagnostic::MissingEnd>(d))
+        return {std::string(construct_name(p->construct))};
+      return {};
+    case VhdlDiagnosticKind::InvalidOperatorSymbol:
+      return {doubled_quotes(text_of(d))};
+    case VhdlDiagnosticKind::EndNameMismatch:
+    case VhdlDiagnosticKind::UnknownDirective:
+    case VhdlDiagnosticKind::UnknownIntrinsic:
+      return {text_of(d)};
+    case VhdlDiagnosticKind::UndefinedName:
+    case VhdlDiagnosticKind::HiddenByOwnDeclaration:
+    case VhdlDiagnosticKind::MissingActual:
+    case VhdlDiagnosticKind::DuplicateAssociation:
+    case VhdlDiagnosticKind::SpecificationNotAllowed:
+    case VhdlDiagnosticKind::NotAnAttribute:
+    case VhdlDiagnosticKind::InvalidIndividualAssociation:
+    case VhdlDiagnosticKind::InvalidDefaultAssociation:
+      return {plain_name(d)};
+    case VhdlDiagnosticKind::UnknownLibrary:
+    case VhdlDiagnosticKind::LessEqualForArrow:
+    case VhdlDiagnosticKind::MissingElement:
+    case VhdlDiagnosticKind::ArchitectureMismatch:
+      return {source_name(d)};
+    case VhdlDiagnosticKind::TypeMismatch:
+      if (const auto* p = payload<vhdl_diagnostic::TypeMismatch>(d))
+        return {context.describe_type(p->expected), context.describe_type(p->found)};
+      return {};
+    case VhdlDiagnosticKind::DesignUnitNotFound:
+      if (const auto* p = payload<vhdl_diagnostic::DesignUnitNotFound>(d))
+        return {context.library_name(p->library), p->unit.text()};
+      return {};
+    case VhdlDiagnosticKind::WrongClass:
+      if (const auto* p = payload<vhdl_diagnostic::WrongClass>(d))
+        return {std::string(ENTITY_CLASS_NAMES[static_cast<std::size_t>(p->expected)])};
+      return {};
+    default:
+      return {};
+  }
+}
+
+// What follows the message proper: the expected items, the candidates, the units of a cycle.
+void append_tail(const MessageContext& context, const Diagnostic& d, std::string& out) {
+  if (const auto* p = payload<vhdl_diagnostic::UnexpectedToken>(d);
+      p != nullptr && d.kind == VhdlDiagnosticKind::UnexpectedToken) {
+    for (std::size_t i = 0; i < p->expected.size(); ++i) {
+      out += i == 0 ? ", expected " : i + 1 == p->expected.size() ? " or " : ", ";
+      out += describe_token(p->expected[i]);
+    }
+  } else if (const auto* a = payload<vhdl_diagnostic::AmbiguousName>(d);
+             a != nullptr && d.kind == VhdlDiagnosticKind::AmbiguousName) {
+    for (ast_core::EntityRef candidate : a->candidates) out += " " + context.describe_node(candidate);
+  } else if (const auto* c = payload<vhdl_diagnostic::CircularDependency>(d);
+             c != nullptr && d.kind == VhdlDiagnosticKind::CircularDependency) {
+    for (std::size_t i = 0; i < c->units.size(); ++i)
+      out += (i == 0 ? " " : " -> ") + context.unit_text(c->units[i]);
+  }
 }
 
 }  // namespace
 
-std::string describe_item(const TokenDescription& item) {
+std::string DetachedMessageContext::unit_text(ast_core::UnitId unit) const {
+  return index_text("u", unit.index());
+}
+
+std::string DetachedMessageContext::describe_node(ast_core::EntityRef node) const {
+  return unit_text(node.unit) + " (removed)";
+}
+
+std::string DetachedMessageContext::describe_type(ast_core::EntityRef type) const {
+  return unit_text(type.unit);
+}
+
+std::string DetachedMessageContext::library_name(ast_core::LibraryId library) const {
+  return index_text("lib", library.index());
+}
+
+std::string_view construct_name(vhdl_ast::ConstructId construct) {
+  return vhdl_ast::construct_name(construct);
+}
+
+std::string with_article(std::string_view name) {
+  bool vowel = !name.empty() && std::string_view("aeiou").find(name.front()) != std::string_view::npos &&
+               !name.starts_with("use");
+  return std::string(vowel ? "an " : "a ") + std::string(name);
+}
+
+std::string context_suffix(std::string_view word, vhdl_ast::ConstructId context) {
+  if (context == vhdl_ast::NO_CONSTRUCT) return "";
+  std::string text(" ");
+  text.append(word).append(" ").append(with_article(construct_name(context)));
+  return text;
+}
+
+std::string describe_token(const TokenDescription& item) {
   switch (item.tag) {
     case TokenDescription::Tag::Text:
       return "`" + item.text + "`";
     case TokenDescription::Tag::Construct:
-      return vhdl_ast::construct_with_article(item.construct);
+      return with_article(construct_name(item.construct));
     case TokenDescription::Tag::EndOfFile:
       break;
   }
   return "end of file";
 }
 
-std::string diagnostic_message(const Diagnostic& d) {
-  switch (d.kind) {
-    case VhdlDiagnosticKind::UnexpectedToken: {
-      const auto* p = std::get_if<vhdl_diagnostic::UnexpectedToken>(&d.payload);
-      if (p == nullptr) return "unexpected token";
-      std::string out = "unexpected " + describe_item(p->found) + context_text(p->context, "in");
-      for (std::size_t i = 0; i < p->expected.size(); ++i) {
-        out += i == 0 ? ", expected " : i + 1 == p->expected.size() ? " or " : ", ";
-        out += describe_item(p->expected[i]);
-      }
-      return out;
+std::string diagnostic_message(const MessageContext& context, const Diagnostic& d) {
+  std::string_view format = vhdl_diagnostic::message_format(d.kind);
+  std::vector<std::string> args = arguments(context, d);
+  std::string out;
+  out.reserve(format.size() + 16);
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == '{' && i + 1 < format.size() && format[i + 1] == '}') {
+      if (next < args.size()) out += args[next];
+      ++next;
+      ++i;
+    } else {
+      out.push_back(format[i]);
     }
-    case VhdlDiagnosticKind::MissingToken: {
-      const auto* p = std::get_if<vhdl_diagnostic::MissingToken>(&d.payload);
-      if (p == nullptr) return "missing token";
-      bool semicolon = p->missing.tag == TokenDescription::Tag::Text && p->missing.text == ";";
-      bool after =
-          semicolon && p->context != RECORD_TYPE_DEFINITION && p->context != PHYSICAL_TYPE_DEFINITION;
-      return "missing " + describe_item(p->missing) + context_text(p->context, after ? "after" : "in");
-    }
-    case VhdlDiagnosticKind::InvalidConstruct: {
-      const auto* p = std::get_if<vhdl_diagnostic::InvalidConstruct>(&d.payload);
-      if (p == nullptr) return "invalid construct";
-      return "expected " + vhdl_ast::construct_with_article(p->expected) + context_text(p->context, "in");
-    }
-    case VhdlDiagnosticKind::UnclosedDelimiter:
-    case VhdlDiagnosticKind::UnmatchedDelimiter: {
-      std::string word = d.kind == VhdlDiagnosticKind::UnclosedDelimiter ? "unclosed " : "unmatched ";
-      const auto* p = std::get_if<vhdl_diagnostic::Delimiter>(&d.payload);
-      return word + (p != nullptr ? describe_item(p->delimiter) : std::string("delimiter"));
-    }
-    case VhdlDiagnosticKind::MissingEnd: {
-      const auto* p = std::get_if<vhdl_diagnostic::MissingEnd>(&d.payload);
-      return "missing end of the " + std::string(p != nullptr ? vhdl_ast::construct_name(p->construct)
-                                                              : std::string_view("construct"));
-    }
-    case VhdlDiagnosticKind::InvalidCharacter:
-      return "invalid character";
-    case VhdlDiagnosticKind::UnterminatedLiteral:
-      return "unterminated literal";
-    case VhdlDiagnosticKind::UnterminatedComment:
-      return "unterminated comment";
-    case VhdlDiagnosticKind::InvalidCharacterLiteral:
-      return "invalid character literal";
-    case VhdlDiagnosticKind::InvalidIdentifier:
-      return "invalid identifier";
-    case VhdlDiagnosticKind::InvalidOperatorSymbol:
-      return "`\"" + text_of(d) + "\"` is not an operator symbol";
-    case VhdlDiagnosticKind::InvalidNumber:
-      return "invalid abstract literal";
-    case VhdlDiagnosticKind::LiteralOverflow:
-      return "literal out of range";
-    case VhdlDiagnosticKind::InvalidBitString:
-      return "invalid bit string literal";
-    case VhdlDiagnosticKind::EndNameMismatch:
-      return "the name after `end` must be `" + text_of(d) + "`";
-    case VhdlDiagnosticKind::InvalidDirective:
-      return "tool directive without identifier";
-    case VhdlDiagnosticKind::ProtectedEnvelope:
-      return "protected envelope skipped";
-    case VhdlDiagnosticKind::UnknownDirective:
-      return "unknown `corvane` directive `" + text_of(d) + "`";
-    case VhdlDiagnosticKind::UnknownIntrinsic:
-      return "unknown intrinsic `" + text_of(d) + "`";
-    case VhdlDiagnosticKind::UnattachedIntrinsic:
-      return "intrinsic marker without declaration";
-    case VhdlDiagnosticKind::IntrinsicOutsideStd:
-      return "intrinsic marker outside of library STD ignored";
-    case VhdlDiagnosticKind::DuplicateDeclaration:
-      return "duplicate declaration";
-    case VhdlDiagnosticKind::NestingTooDeep:
-      return "constructs nested too deeply";
-    case VhdlDiagnosticKind::UnexpectedEndLabel:
-      return "the statement has no label to repeat after `end`";
-    default:
-      return code_words(d.kind);
   }
+  append_tail(context, d, out);
+  return out;
+}
+
+std::string diagnostic_message(const Diagnostic& diagnostic) {
+  return diagnostic_message(DetachedMessageContext(), diagnostic);
+}
+
+std::string delimiter_note_message(vhdl_ast::ConstructId context) {
+  if (context == vhdl_ast::NO_CONSTRUCT) return "closed here at the latest";
+  return "the " + std::string(construct_name(context)) + " starts here";
+}
+
+std::string removed_unit_note(vhdl_diagnostic::NoteLabel label, std::string_view unit_text) {
+  return std::string(vhdl_diagnostic::note_label_text(label)) + ", in " + std::string(unit_text) +
+         " (removed)";
 }
 
 }  // namespace session

@@ -3,18 +3,70 @@
 #include <array>
 #include <vector>
 
+#include "util/fatal.h"
+
 namespace vhdl_diagnostic {
 namespace {
 
 constexpr std::array<std::string_view, VHDL_DIAGNOSTIC_KIND_COUNT> CODES = {
-#define X(name, code) code,
-    VHDL_DIAGNOSTIC_KINDS(X)
+#define X(name, code, message) code,
+#include "vhdl/ast/diagnostic_kinds.def"
 #undef X
+};
+
+constexpr std::array<std::string_view, VHDL_DIAGNOSTIC_KIND_COUNT> MESSAGES = {
+#define X(name, code, message) message,
+#include "vhdl/ast/diagnostic_kinds.def"
+#undef X
+};
+
+constexpr std::array<std::string_view, NOTE_LABEL_COUNT> NOTE_LABELS = {
+    "previous declaration here",
+    "candidate",
+    "an error of the uninstantiated unit",
+    "previous configuration here",
+    "hidden by this declaration",
+    "taken to denote this declaration",
+    "the expression in the uninstantiated unit",
+    "because of this",
+    "the formal is declared here",
 };
 
 }  // namespace
 
 std::string_view code(VhdlDiagnosticKind kind) { return CODES[static_cast<std::size_t>(kind)]; }
+
+std::string_view message_format(VhdlDiagnosticKind kind) { return MESSAGES[static_cast<std::size_t>(kind)]; }
+
+std::string_view note_label_text(NoteLabel label) {
+  auto index = static_cast<std::size_t>(label);
+  TAVIK_ASSERT(index < NOTE_LABEL_COUNT, "a note label is one of the nine labels");
+  return NOTE_LABELS[index];
+}
+
+std::string UnitNameText::text() const {
+  switch (form) {
+    case Form::Primary:
+      return first.view().display();
+    case Form::Architecture:
+      return first.view().display() + "(" + second.view().display() + ")";
+    case Form::PackageBody:
+      return "body " + first.view().display();
+    case Form::Erroneous:
+      break;
+  }
+  return "<erroneous>";
+}
+
+Severity relaxed_severity(Severity severity, bool relaxable, bool relaxed_rules) {
+  return relaxable && relaxed_rules && severity == Severity::Error ? Severity::Warning : severity;
+}
+
+void mark_relaxable(Diagnostic& diagnostic, bool relaxed_rules) {
+  diagnostic.relaxable = true;
+  if (relaxed_rules) diagnostic.marker = 1;
+  diagnostic.severity = relaxed_severity(diagnostic.severity, true, relaxed_rules);
+}
 
 void visit_library_and_unit_ids(Diagnostic& diagnostic,
                                 const std::function<void(int id_class, std::uint32_t& id)>& visitor) {
@@ -26,20 +78,22 @@ void visit_library_and_unit_ids(Diagnostic& diagnostic,
 }
 
 void visit_entity_refs_mut(Diagnostic& diagnostic, const std::function<void(EntityRef&)>& visitor) {
+  for (RelatedDeclaration& related : diagnostic.related) visitor(related.declaration);
   if (auto* ambiguous = std::get_if<AmbiguousName>(&diagnostic.payload)) {
     for (EntityRef& candidate : ambiguous->candidates) visitor(candidate);
   } else if (auto* mismatch = std::get_if<TypeMismatch>(&diagnostic.payload)) {
-    visitor(mismatch->first);
-    visitor(mismatch->second);
+    visitor(mismatch->expected);
+    visitor(mismatch->found);
   }
 }
 
 void visit_entity_refs(const Diagnostic& diagnostic, const std::function<void(EntityRef)>& visitor) {
+  for (const RelatedDeclaration& related : diagnostic.related) visitor(related.declaration);
   if (const auto* ambiguous = std::get_if<AmbiguousName>(&diagnostic.payload)) {
     for (EntityRef candidate : ambiguous->candidates) visitor(candidate);
   } else if (const auto* mismatch = std::get_if<TypeMismatch>(&diagnostic.payload)) {
-    visitor(mismatch->first);
-    visitor(mismatch->second);
+    visitor(mismatch->expected);
+    visitor(mismatch->found);
   }
 }
 

@@ -1,5 +1,5 @@
-// VHDL diagnostics: the kinds with their kebab-case codes, the record a design unit keeps, and the
-// walks over the unit, library and node ids that some kinds carry.
+// VHDL diagnostics: the kinds with their kebab-case codes and payloads, the record a design unit keeps,
+// relaxed rules, and the walks over the unit, library and node ids that some kinds carry.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "ast-core/ids.h"
+#include "session/names.h"
 #include "source/file.h"
 #include "vhdl/ast/construct.h"
+#include "vhdl/ast/fields.h"
 
 namespace vhdl_diagnostic {
 
@@ -20,127 +22,10 @@ using ast_core::LibraryId;
 using ast_core::UnitId;
 using source::file::Span;
 
-#define VHDL_DIAGNOSTIC_KINDS(X)                                    \
-  X(UnexpectedToken, "unexpected-token")                            \
-  X(MissingToken, "missing-token")                                  \
-  X(InvalidConstruct, "invalid-construct")                          \
-  X(UnclosedDelimiter, "unclosed-delimiter")                        \
-  X(UnmatchedDelimiter, "unmatched-delimiter")                      \
-  X(MissingEnd, "missing-end")                                      \
-  X(InvalidCharacter, "invalid-character")                          \
-  X(UnterminatedLiteral, "unterminated-literal")                    \
-  X(UnterminatedComment, "unterminated-comment")                    \
-  X(InvalidCharacterLiteral, "invalid-character-literal")           \
-  X(InvalidIdentifier, "invalid-identifier")                        \
-  X(InvalidOperatorSymbol, "invalid-operator-symbol")               \
-  X(InvalidNumber, "invalid-number")                                \
-  X(LiteralOverflow, "literal-overflow")                            \
-  X(InvalidBitString, "invalid-bit-string")                         \
-  X(EndNameMismatch, "end-name-mismatch")                           \
-  X(InvalidDirective, "invalid-directive")                          \
-  X(ProtectedEnvelope, "protected-envelope")                        \
-  X(UnknownDirective, "unknown-directive")                          \
-  X(UnknownIntrinsic, "unknown-intrinsic")                          \
-  X(UnattachedIntrinsic, "unattached-intrinsic")                    \
-  X(IntrinsicOutsideStd, "intrinsic-outside-std")                   \
-  X(UndefinedName, "undefined-name")                                \
-  X(HiddenByOwnDeclaration, "hidden-by-own-declaration")            \
-  X(AmbiguousName, "ambiguous-name")                                \
-  X(NoMatchingOverload, "no-matching-overload")                     \
-  X(TypeMismatch, "type-mismatch")                                  \
-  X(NotCloselyRelated, "not-closely-related")                       \
-  X(UninstantiatedCall, "uninstantiated-call")                      \
-  X(DuplicateDeclaration, "duplicate-declaration")                  \
-  X(UnknownLibrary, "unknown-library")                              \
-  X(DesignUnitNotFound, "design-unit-not-found")                    \
-  X(CircularDependency, "circular-dependency")                      \
-  X(NotStatic, "not-static")                                        \
-  X(ArithmeticOverflow, "arithmetic-overflow")                      \
-  X(DivisionByZero, "division-by-zero")                             \
-  X(AttributeNotApplicable, "attribute-not-applicable")             \
-  X(InvalidAllocatorSubtype, "invalid-allocator-subtype")           \
-  X(NotAType, "not-a-type")                                         \
-  X(NotAValue, "not-a-value")                                       \
-  X(NotSelectable, "not-selectable")                                \
-  X(InvalidInterfaceClass, "invalid-interface-class")               \
-  X(OperatorArity, "operator-arity")                                \
-  X(ProcedureOperatorSymbol, "procedure-operator-symbol")           \
-  X(InvalidMode, "invalid-mode")                                    \
-  X(AlreadyConstrained, "already-constrained")                      \
-  X(ConstraintNotAllowed, "constraint-not-allowed")                 \
-  X(NonconformingBody, "nonconforming-body")                        \
-  X(MissingFullTypeDeclaration, "missing-full-type-declaration")    \
-  X(DesignUnitRedefined, "design-unit-redefined")                   \
-  X(StdLibraryModified, "std-library-modified")                     \
-  X(WrongClass, "wrong-class")                                      \
-  X(MissingCompletion, "missing-completion")                        \
-  X(MissingActual, "missing-actual")                                \
-  X(RecursiveInstantiation, "recursive-instantiation")              \
-  X(NestingTooDeep, "nesting-too-deep")                             \
-  X(InstantiatedUnitHasErrors, "instantiated-unit-has-errors")      \
-  X(MixedAssociations, "mixed-associations")                        \
-  X(LessEqualForArrow, "less-equal-for-arrow")                      \
-  X(MisplacedOthers, "misplaced-others")                            \
-  X(EmptyOthers, "empty-others")                                    \
-  X(MissingElement, "missing-element")                              \
-  X(DuplicateChoice, "duplicate-choice")                            \
-  X(NullRangeChoice, "null-range-choice")                           \
-  X(MissingChoices, "missing-choices")                              \
-  X(DuplicateAssociation, "duplicate-association")                  \
-  X(UnconstrainedOthers, "unconstrained-others")                    \
-  X(ConstituentCount, "constituent-count")                          \
-  X(GenericMapMismatch, "generic-map-mismatch")                     \
-  X(InvalidReturn, "invalid-return")                                \
-  X(NotInLoop, "not-in-loop")                                       \
-  X(WaitNotAllowed, "wait-not-allowed")                             \
-  X(NotWritable, "not-writable")                                    \
-  X(DeclarationNotAllowed, "declaration-not-allowed")               \
-  X(DirectionMismatch, "direction-mismatch")                        \
-  X(ProtectedTypeRequired, "protected-type-required")               \
-  X(DefaultNotAllowed, "default-not-allowed")                       \
-  X(SideEffect, "side-effect")                                      \
-  X(UnexpectedEndLabel, "unexpected-end-label")                     \
-  X(LateSpecification, "late-specification")                        \
-  X(SpecificationNotAllowed, "specification-not-allowed")           \
-  X(NotAnAttribute, "not-an-attribute")                             \
-  X(ComponentMismatch, "component-mismatch")                        \
-  X(InvalidGenerateSpecification, "invalid-generate-specification") \
-  X(ArchitectureMismatch, "architecture-mismatch")                  \
-  X(InconsistentBinding, "inconsistent-binding")                    \
-  X(NotWorkingLibrary, "not-working-library")                       \
-  X(ContextClauseNotAllowed, "context-clause-not-allowed")          \
-  X(WorkInContextDeclaration, "work-in-context-declaration")        \
-  X(TypeNotAllowed, "type-not-allowed")                             \
-  X(ResolutionNotAllowed, "resolution-not-allowed")                 \
-  X(UnconstrainedObject, "unconstrained-object")                    \
-  X(InvalidAlias, "invalid-alias")                                  \
-  X(MisplacedBox, "misplaced-box")                                  \
-  X(UnresolvedGuardedSignal, "unresolved-guarded-signal")           \
-  X(InterfaceReference, "interface-reference")                      \
-  X(InertialNotAllowed, "inertial-not-allowed")                     \
-  X(InvalidConversion, "invalid-conversion")                        \
-  X(InvalidIndividualAssociation, "invalid-individual-association") \
-  X(BusNotAllowed, "bus-not-allowed")                               \
-  X(DeferredConstantUse, "deferred-constant-use")                   \
-  X(StatementNotAllowed, "statement-not-allowed")                   \
-  X(InvalidDisconnection, "invalid-disconnection")                  \
-  X(StaticCheckFailed, "static-check-failed")                       \
-  X(InvalidBindingIndication, "invalid-binding-indication")         \
-  X(NotPassive, "not-passive")                                      \
-  X(NotReadable, "not-readable")                                    \
-  X(InvalidAggregateTarget, "invalid-aggregate-target")             \
-  X(ForceNotAllowed, "force-not-allowed")                           \
-  X(NotGuarded, "not-guarded")                                      \
-  X(InvalidChoice, "invalid-choice")                                \
-  X(NullNotAllowed, "null-not-allowed")                             \
-  X(GuardedTarget, "guarded-target")                                \
-  X(DuplicateConfiguration, "duplicate-configuration")              \
-  X(InvalidDefaultAssociation, "invalid-default-association")
-
 // The 115 kinds, numbered 0 to 114 in code order.
 enum class VhdlDiagnosticKind : std::uint8_t {
-#define X(name, code) name,
-  VHDL_DIAGNOSTIC_KINDS(X)
+#define X(name, code, message) name,
+#include "vhdl/ast/diagnostic_kinds.def"
 #undef X
 };
 
@@ -148,6 +33,8 @@ inline constexpr std::size_t VHDL_DIAGNOSTIC_KIND_COUNT = 115;
 
 // The kebab-case code ("unexpected-token").
 std::string_view code(VhdlDiagnosticKind kind);
+// The kind's message with "{}" where an argument goes ("`{}` is not declared").
+std::string_view message_format(VhdlDiagnosticKind kind);
 
 enum class Severity : std::uint8_t { Error = 0, Warning = 1, Note = 2 };
 
@@ -186,30 +73,89 @@ struct Delimiter {
 struct MissingEnd {
   vhdl_ast::ConstructId construct = vhdl_ast::NO_CONSTRUCT;
 };
-// A directive word, an intrinsic name, a designator or a label: the text the message quotes.
+// A directive word, an intrinsic name or an invalid operator symbol's text, as the parser read it; the
+// end name that end-name-mismatch expects, already in source form.
 struct Text {
   std::string text;
 };
+// The designator or identifier a message quotes: undefined-name, hidden-by-own-declaration,
+// missing-actual, duplicate-association, specification-not-allowed, not-an-attribute,
+// invalid-individual-association and invalid-default-association write it plain; unknown-library,
+// less-equal-for-arrow, missing-element and architecture-mismatch write the identifier in source form.
+struct Name {
+  names::OwnedDesignator name;
+};
+// ambiguous-name: the candidate declarations in order.
 struct AmbiguousName {
   std::vector<EntityRef> candidates;
 };
+// type-mismatch: the expected and the found type.
 struct TypeMismatch {
-  EntityRef first;
-  EntityRef second;
+  EntityRef expected;
+  EntityRef found;
 };
+// The name of a design unit as a message writes it; forms numbered as vhdl_ast::UnitName's.
+struct UnitNameText {
+  enum class Form : std::uint8_t { Architecture = 0, Primary = 2, PackageBody = 4, Erroneous = 5 };
+  Form form = Form::Erroneous;
+  names::OwnedIdentifier first;   // entity, primary unit or package
+  names::OwnedIdentifier second;  // architecture
+
+  static UnitNameText primary(names::Identifier name) {
+    return {Form::Primary, names::OwnedIdentifier(name), {}};
+  }
+  static UnitNameText architecture(names::Identifier entity, names::Identifier arch) {
+    return {Form::Architecture, names::OwnedIdentifier(entity), names::OwnedIdentifier(arch)};
+  }
+  static UnitNameText package_body(names::Identifier package) {
+    return {Form::PackageBody, names::OwnedIdentifier(package), {}};
+  }
+  // "e", "e(a)", "body p", "<erroneous>"; identifiers in source form.
+  std::string text() const;
+};
+// design-unit-not-found: a library of the session and the unit's name.
 struct DesignUnitNotFound {
   LibraryId library;
-  std::string unit;
+  UnitNameText unit;
 };
+// circular-dependency: the units of the cycle in order.
 struct CircularDependency {
   std::vector<UnitId> units;
+};
+// wrong-class: the class the name should denote.
+struct WrongClass {
+  vhdl_ast::EntityClass expected = vhdl_ast::EntityClass::Entity;
 };
 
 using Payload =
     std::variant<std::monostate, UnexpectedToken, MissingToken, InvalidConstruct, Delimiter, MissingEnd, Text,
-                 AmbiguousName, TypeMismatch, DesignUnitNotFound, CircularDependency>;
+                 Name, AmbiguousName, TypeMismatch, DesignUnitNotFound, CircularDependency, WrongClass>;
 
-// A secondary location; the label is a construct or NO_CONSTRUCT.
+// What a related declaration note says about the declaration it points at.
+enum class NoteLabel : std::uint8_t {
+  PreviousDeclaration = 0,
+  Candidate = 1,
+  UninstantiatedError = 2,
+  PreviousConfiguration = 3,
+  HiddenBy = 4,
+  TakenToDenote = 5,
+  UninstantiatedExpression = 6,
+  BecauseOfThis = 7,
+  FormalDeclared = 8,
+};
+inline constexpr std::size_t NOTE_LABEL_COUNT = 9;
+// "previous declaration here", "candidate", ...
+std::string_view note_label_text(NoteLabel label);
+
+// A declaration a diagnostic points at.
+struct RelatedDeclaration {
+  EntityRef declaration;
+  NoteLabel label = NoteLabel::PreviousDeclaration;
+  friend bool operator==(const RelatedDeclaration&, const RelatedDeclaration&) = default;
+};
+
+// A span a parse error leaves open: the construct that starts there, or NO_CONSTRUCT for the point where
+// a delimiter closes at the latest.
 struct RelatedNote {
   Span span;
   vhdl_ast::ConstructId label = vhdl_ast::NO_CONSTRUCT;
@@ -218,19 +164,38 @@ struct RelatedNote {
 struct Diagnostic {
   VhdlDiagnosticKind kind = VhdlDiagnosticKind::UnexpectedToken;
   Payload payload;
-  std::vector<Span> extra_spans;
+  // Declarations to point at, noted first.
+  std::vector<RelatedDeclaration> related;
+  // Open constructs of a parse error, noted after the related declarations.
   std::vector<RelatedNote> notes;
   Span span;
+  // 1 on a relaxable diagnostic recorded under relaxed rules, and on one that repeats a diagnostic of an
+  // instantiated unit; stored as the record's first flag byte.
   std::uint8_t marker = 0;
   bool relaxable = false;
   Severity severity = Severity::Error;
+
+  // An error of that kind at the span, not relaxable, without notes.
+  static Diagnostic error(VhdlDiagnosticKind kind, Span span, Payload payload = {}) {
+    Diagnostic d;
+    d.kind = kind;
+    d.payload = std::move(payload);
+    d.span = span;
+    return d;
+  }
 };
+
+// The severity of a diagnostic under the session's rules: a relaxable error is a warning when the rules
+// are relaxed; anything else keeps its severity.
+Severity relaxed_severity(Severity severity, bool relaxable, bool relaxed_rules);
+// Marks the diagnostic relaxable (and sets its marker under relaxed rules) and applies relaxed_severity.
+void mark_relaxable(Diagnostic& diagnostic, bool relaxed_rules);
 
 // Visits the unit ids (class 0) of a circular dependency and the library id (class 1) of a missing unit.
 void visit_library_and_unit_ids(Diagnostic& diagnostic,
                                 const std::function<void(int id_class, std::uint32_t& id)>& visitor);
-// Visits the candidates of an ambiguous name and the two types of a type mismatch; the visitor may rewrite
-// them.
+// Visits the related declarations, the candidates of an ambiguous name and the two types of a type
+// mismatch; the visitor may rewrite them.
 void visit_entity_refs_mut(Diagnostic& diagnostic, const std::function<void(EntityRef&)>& visitor);
 void visit_entity_refs(const Diagnostic& diagnostic, const std::function<void(EntityRef)>& visitor);
 // Keeps the units of a circular dependency that the predicate accepts, in order.

@@ -48,7 +48,7 @@ TEST(DiagnosticRefs, VisitsOnlyTheKindsThatCarryThem) {
     r.node = ast_core::NodeId::from_index(9);
   });
   EXPECT_EQ(calls, 2);
-  EXPECT_EQ(std::get<TypeMismatch>(mismatch.payload).second.node, ast_core::NodeId::from_index(9));
+  EXPECT_EQ(std::get<TypeMismatch>(mismatch.payload).found.node, ast_core::NodeId::from_index(9));
   visit_library_and_unit_ids(mismatch, [&](int, std::uint32_t&) { ADD_FAILURE(); });
 
   Diagnostic ambiguous{VhdlDiagnosticKind::AmbiguousName, AmbiguousName{{ref(1, 1), ref(1, 2), ref(1, 3)}}};
@@ -60,7 +60,8 @@ TEST(DiagnosticRefs, VisitsOnlyTheKindsThatCarryThem) {
   visit_library_and_unit_ids(empty_cycle, [&](int, std::uint32_t&) { ADD_FAILURE(); });
 
   Diagnostic missing{VhdlDiagnosticKind::DesignUnitNotFound,
-                     DesignUnitNotFound{ast_core::LibraryId::from_index(2), "x"}};
+                     DesignUnitNotFound{ast_core::LibraryId::from_index(2),
+                                        UnitNameText::primary(names::Identifier::basic("x"))}};
   visit_library_and_unit_ids(missing, [&](int id_class, std::uint32_t& id) {
     EXPECT_EQ(id_class, 1);
     id = ast_core::LibraryId::from_index(5).value;
@@ -78,6 +79,52 @@ TEST(DiagnosticRefs, RetainUnitsKeepsOrder) {
             (std::vector<UnitId>{UnitId::from_index(1), UnitId::from_index(3)}));
   retain_units(cycle, [](UnitId) { return false; });
   EXPECT_TRUE(std::get<CircularDependency>(cycle.payload).units.empty());
+}
+
+TEST(DiagnosticRelaxed, OnlyARelaxableErrorUnderRelaxedRulesBecomesAWarning) {
+  struct Case {
+    Severity severity;
+    bool relaxable;
+    bool relaxed_rules;
+    Severity expected;
+  };
+  const Case cases[] = {
+      {Severity::Error, true, true, Severity::Warning},   {Severity::Error, true, false, Severity::Error},
+      {Severity::Error, false, true, Severity::Error},    {Severity::Note, true, true, Severity::Note},
+      {Severity::Warning, true, true, Severity::Warning},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(relaxed_severity(c.severity, c.relaxable, c.relaxed_rules), c.expected);
+
+  Diagnostic strict = Diagnostic::error(VhdlDiagnosticKind::NotStatic, Span{1, 2});
+  mark_relaxable(strict, false);
+  EXPECT_TRUE(strict.relaxable);
+  EXPECT_EQ(strict.marker, 0);
+  EXPECT_EQ(strict.severity, Severity::Error);
+  Diagnostic relaxed = Diagnostic::error(VhdlDiagnosticKind::NotStatic, Span{1, 2});
+  mark_relaxable(relaxed, true);
+  EXPECT_TRUE(relaxed.relaxable);
+  EXPECT_EQ(relaxed.marker, 1);
+  EXPECT_EQ(relaxed.severity, Severity::Warning);
+}
+
+TEST(DiagnosticRefs, RelatedDeclarationsAreVisitedFirst) {
+  Diagnostic d =
+      Diagnostic::error(VhdlDiagnosticKind::TypeMismatch, Span{}, TypeMismatch{ref(1, 1), ref(1, 2)});
+  d.related.push_back({ref(5, 5), NoteLabel::BecauseOfThis});
+  std::vector<EntityRef> seen;
+  visit_entity_refs(d, [&](EntityRef r) { seen.push_back(r); });
+  EXPECT_EQ(seen, (std::vector<EntityRef>{ref(5, 5), ref(1, 1), ref(1, 2)}));
+  visit_entity_refs_mut(d, [](EntityRef& r) { r.unit = UnitId::from_index(9); });
+  EXPECT_EQ(d.related[0].declaration.unit, UnitId::from_index(9));
+}
+
+TEST(DiagnosticUnitName, WritesEachFormOfADesignUnitName) {
+  EXPECT_EQ(UnitNameText::primary(names::Identifier::extended("E x")).text(), "\\E x\\");
+  EXPECT_EQ(UnitNameText::architecture(names::Identifier::basic("e"), names::Identifier::basic("rtl")).text(),
+            "e(rtl)");
+  EXPECT_EQ(UnitNameText::package_body(names::Identifier::basic("P")).text(), "body P");
+  EXPECT_EQ(UnitNameText{}.text(), "<erroneous>");
 }
 
 }  // namespace

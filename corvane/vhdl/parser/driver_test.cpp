@@ -152,7 +152,7 @@ TEST(Driver, FailedUnitResynchronisesAtTheNextUnitKeywordAfterASemicolon) {
   EXPECT_EQ(failed.span, (Span{0, 6}));
   EXPECT_EQ(failed.unit.node(failed.unit.root()).kind(), vhdl_ast::NodeKind::Error);
   EXPECT_EQ(messages(failed.unit.diagnostics()),
-            std::vector<std::string>{"unexpected an identifier, expected a library unit or `library`"});
+            std::vector<std::string>{"unexpected identifier, expected a library unit or `library`"});
   EXPECT_EQ(file.units[1].kind, UnitKind::Entity);
 }
 
@@ -166,7 +166,7 @@ TEST(Driver, ErrorsInsideAUnitAreRecoveredAndMisspellingsReported) {
   ParsedFile file = parse("entity e is\n  x\nend entitty f;");
   ASSERT_EQ(file.units.size(), 1u);
   EXPECT_EQ(messages(file.units[0].unit.diagnostics()),
-            (std::vector<std::string>{"unexpected an identifier in an entity declaration, expected `end`",
+            (std::vector<std::string>{"unexpected identifier in an entity declaration, expected `end`",
                                       "unexpected `entitty` in an entity declaration, expected `entity`",
                                       "the name after `end` must be `e`"}));
 }

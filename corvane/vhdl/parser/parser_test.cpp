@@ -75,7 +75,7 @@ TEST(ParserFailure, FurthestFailureRule) {
   EXPECT_EQ(p.pending_position(), 1u);
   p.fail_expected(K::Colon);  // same position: replaces, with both kinds expected
   p.report_pending_failure();
-  EXPECT_EQ(messages(p), std::vector<std::string>{"unexpected an identifier, expected `:` or `;`"});
+  EXPECT_EQ(messages(p), std::vector<std::string>{"unexpected identifier, expected `:` or `;`"});
 }
 
 TEST(ParserFailure, NestingTooDeepIsNeverReplaced) {
@@ -172,7 +172,7 @@ TEST(ParserReport, ContextIsTheInnermostConstruct) {
   p.set_cursor(2);
   p.report_missing(TokenDescription::of_text(";"));
   EXPECT_EQ(messages(p),
-            (std::vector<std::string>{"unexpected an identifier in a process statement, expected `;`",
+            (std::vector<std::string>{"unexpected identifier in a process statement, expected `;`",
                                       "missing `;` after a process statement"}));
 }
 
@@ -291,7 +291,7 @@ TEST(ParserSkip, ExpectSemicolonAtUnitLevelReportsAndSkipsPastTheSemicolon) {
   EXPECT_FALSE(p.expect_semicolon());
   EXPECT_EQ(p.cursor(), 4u);
   EXPECT_EQ(messages(p),
-            std::vector<std::string>{"unexpected an identifier in an entity declaration, expected `;`"});
+            std::vector<std::string>{"unexpected identifier in an entity declaration, expected `;`"});
 }
 
 TEST(ParserSkip, ExpectSemicolonBeforeAUnitKeywordIsMissing) {
@@ -385,7 +385,7 @@ TEST(ParserSpeculation, FailuresAreOnlyRecordedAndStateRestored) {
   EXPECT_TRUE(messages(p).empty());
   p.merge_pending(checkpoint);  // both at 1: the later one stays, listing all that was expected there
   p.report_pending_failure();
-  EXPECT_EQ(messages(p), std::vector<std::string>{"unexpected an identifier, expected `,` or `;`"});
+  EXPECT_EQ(messages(p), std::vector<std::string>{"unexpected identifier, expected `,` or `;`"});
 }
 
 TEST(ParserEnd, ExpectEnd) {
@@ -413,7 +413,7 @@ TEST(ParserEnd, ExpectEnd) {
       {"x y end;",
        {construct::ENTITY_DECLARATION},
        EndResult::AtEnd,
-       {"unexpected an identifier in an entity declaration, expected `end`"}},
+       {"unexpected identifier in an entity declaration, expected `end`"}},
   };
   for (const Case& c : cases) {
     Fixture f(c.text);
