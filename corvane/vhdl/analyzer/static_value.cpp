@@ -90,7 +90,7 @@ void StaticValue::release(Storage* storage) {
 
 ScalarValue StaticValue::scalar() const {
   TAVIK_ASSERT(is_scalar(), "only a scalar static value has a scalar part");
-  return {kind_, position_, payload_};
+  return {static_cast<ScalarKind>(kind_), position_, payload_};
 }
 
 std::span<const StaticValue> StaticValue::elements() const {

@@ -54,7 +54,10 @@ class StaticValue {
 
   StaticValue() : StaticValue(ScalarValue{}) {}
   StaticValue(const ScalarValue& scalar)
-      : tag_(Tag::Scalar), kind_(scalar.kind), position_(scalar.position), payload_(scalar.payload) {}
+      : tag_(Tag::Scalar),
+        kind_(static_cast<std::uint8_t>(scalar.kind)),
+        position_(scalar.position),
+        payload_(scalar.payload) {}
   static StaticValue array(std::vector<StaticValue> elements) {
     return composite(Tag::Array, std::move(elements));
   }
@@ -67,7 +70,7 @@ class StaticValue {
   StaticValue& operator=(const StaticValue& other);
   StaticValue& operator=(StaticValue&& other) noexcept;
   ~StaticValue() {
-    if (storage_ != nullptr) release(storage_);
+    if (is_composite() && storage_ != nullptr) release(storage_);
   }
 
   Tag tag() const { return tag_; }
@@ -76,7 +79,9 @@ class StaticValue {
   bool is_record() const { return tag_ == Tag::Record; }
   bool is_composite() const { return tag_ != Tag::Scalar; }
   // A scalar of that kind.
-  bool is_scalar(ScalarKind kind) const { return tag_ == Tag::Scalar && kind_ == kind; }
+  bool is_scalar(ScalarKind kind) const {
+    return tag_ == Tag::Scalar && kind_ == static_cast<std::uint8_t>(kind);
+  }
 
   ScalarValue scalar() const;
   std::span<const StaticValue> elements() const;
@@ -96,7 +101,7 @@ class StaticValue {
   static void release(Storage* storage);
 
   Tag tag_ = Tag::Scalar;
-  ScalarKind kind_ = ScalarKind::Integer;
+  std::uint8_t kind_ = 0;  // a ScalarKind
   std::uint32_t position_ = 0;
   union {
     std::uint64_t payload_;  // scalars

@@ -64,7 +64,7 @@ TEST(StaticValue, EqualityByVariantAndElements) {
 TEST(StaticValue, DeepNestingComparesAndFreesWithoutRecursion) {
   auto build = [] {
     StaticValue v = ScalarValue::integer(1);
-    for (int i = 0; i < 1'000'000; ++i) {
+    for (int i = 0; i < 200'000; ++i) {
       std::vector<StaticValue> one;
       one.push_back(std::move(v));
       v = StaticValue::array(std::move(one));

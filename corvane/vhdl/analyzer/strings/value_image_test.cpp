@@ -1,0 +1,59 @@
+#include "vhdl/analyzer/strings/value_image.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace strings {
+namespace {
+
+using vhdl_analyzer::Designator;
+using vhdl_analyzer::ScalarValue;
+
+TEST(ScalarImage, ByKindAndTypeClass) {
+  const std::vector<Designator> time_units = {Designator::basic("fs"), Designator::basic("ps")};
+  const std::vector<Designator> literals = {Designator::basic("Idle"), Designator::extended("a\\b"),
+                                            Designator::of_character('x')};
+  EXPECT_EQ(scalar_image(TypeClass::Floating, {}, ScalarValue::real(1.5), false), "1.500000e+00");
+  EXPECT_EQ(scalar_image(TypeClass::UniversalReal, {}, ScalarValue::real(-0.5), false), "-5.000000e-01");
+  EXPECT_EQ(scalar_image(TypeClass::Physical, time_units, ScalarValue::physical(5000000), false),
+            "5000000 fs");
+  EXPECT_EQ(scalar_image(TypeClass::Integer, {}, ScalarValue::integer(-42), false), "-42");
+  EXPECT_EQ(scalar_image(TypeClass::Enumeration, literals, ScalarValue::enumeration(0), false), "Idle");
+  EXPECT_EQ(scalar_image(TypeClass::Enumeration, literals, ScalarValue::enumeration(1), false), "\\a\\\\b\\");
+  EXPECT_EQ(scalar_image(TypeClass::Enumeration, literals, ScalarValue::enumeration(1), true), "a\\b");
+  EXPECT_EQ(scalar_image(TypeClass::Enumeration, literals, ScalarValue::enumeration(2), false), "'x'");
+  EXPECT_EQ(scalar_image(TypeClass::Enumeration, literals, ScalarValue::enumeration(2), true), "x");
+  // A kind that does not fit the class, a missing literal or unit.
+  EXPECT_EQ(scalar_image(TypeClass::Integer, {}, ScalarValue::real(1.0), false), std::nullopt);
+  EXPECT_EQ(scalar_image(TypeClass::Enumeration, literals, ScalarValue::enumeration(3), false), std::nullopt);
+  EXPECT_EQ(scalar_image(TypeClass::Physical, {}, ScalarValue::physical(1), false), std::nullopt);
+}
+
+TEST(DesignatorImage, OperatorsAndNonAsciiCharacters) {
+  EXPECT_EQ(designator_image(Designator::of_operator(names::Operator::Xnor), false), "xnor");
+  EXPECT_EQ(designator_image(Designator::of_character(0xE9), true), "\xC3\xA9");
+}
+
+TEST(PhysicalInUnit, DecimalFractionsOfTheUnit) {
+  EXPECT_EQ(physical_in_unit(1500000, 1000000, "ns"), "1.5 ns");
+  EXPECT_EQ(physical_in_unit(-2000000, 1000000, "ns"), "-2 ns");
+  EXPECT_EQ(physical_in_unit(1, 3, "u"), "0." + std::string(40, '3') + " u");
+  EXPECT_EQ(physical_in_unit(INT64_MIN, -1, "fs"), "-9223372036854775808 fs");
+  EXPECT_EQ(physical_in_unit(1, 0, "fs"), std::nullopt);
+}
+
+TEST(GroupBits, OctalAndHexadecimalDigits) {
+  const std::vector<std::uint8_t> five_ones = {1, 1, 1, 1, 1};
+  EXPECT_EQ(group_bits(five_ones, 4), "1F");
+  EXPECT_EQ(group_bits(five_ones, 3), "37");
+  EXPECT_EQ(group_bits({}, 4), "");
+  const std::vector<std::uint8_t> a3 = {1, 0, 1, 0, 1, 1};
+  EXPECT_EQ(bits_to_digits(a3, 4), "A3");
+  const std::vector<std::uint8_t> padded = {0, 0, 1, 0, 1, 0, 1, 1};
+  EXPECT_EQ(bits_to_digits(padded, 4), "2B");
+  EXPECT_EQ(bits_to_digits(five_ones, 5), std::nullopt);
+}
+
+}  // namespace
+}  // namespace strings
