@@ -1,0 +1,314 @@
+#include "archive/archive_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <zstd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace archive {
+
+using codec::Reader;
+using codec::Writer;
+
+namespace {
+
+std::uint32_t read_u32_le(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+util::Result<std::vector<std::uint8_t>, std::string> decompress(std::span<const std::uint8_t> input) {
+  if (input.empty()) return util::Err{std::string("the compressed body is empty")};
+  std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
+  if (!context) return util::Err{std::string("cannot start the decompressor")};
+  std::vector<std::uint8_t> body;
+  // Trust the declared size only as a first reservation, within the cap.
+  unsigned long long declared = ZSTD_getFrameContentSize(input.data(), input.size());
+  if (declared != ZSTD_CONTENTSIZE_UNKNOWN && declared != ZSTD_CONTENTSIZE_ERROR)
+    body.reserve(static_cast<std::size_t>(
+        std::min<unsigned long long>(declared, std::min<std::size_t>(MAX_BODY_BYTES, input.size() * 64))));
+  ZSTD_inBuffer in{input.data(), input.size(), 0};
+  std::size_t pending = 0;
+  std::vector<std::uint8_t> chunk(ZSTD_DStreamOutSize());
+  while (in.pos < in.size || pending != 0) {
+    ZSTD_outBuffer out{chunk.data(), chunk.size(), 0};
+    std::size_t before = in.pos;
+    pending = ZSTD_decompressStream(context.get(), &out, &in);
+    if (ZSTD_isError(pending)) return util::Err{std::string(ZSTD_getErrorName(pending))};
+    if (body.size() + out.pos > MAX_BODY_BYTES)
+      return util::Err{"the body expands beyond " + std::to_string(MAX_BODY_BYTES) + " bytes"};
+    body.insert(body.end(), chunk.data(), chunk.data() + out.pos);
+    // No input consumed and no output made: the stream ends inside a frame.
+    if (in.pos == in.size && pending != 0 && out.pos < out.size && before == in.pos)
+      return util::Err{std::string("the compressed body ends inside a frame")};
+  }
+  return body;
+}
+
+util::Result<std::vector<std::uint8_t>, std::string> compress(std::span<const std::uint8_t> body) {
+  std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+  if (!context) return util::Err{std::string("cannot start the compressor")};
+  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, COMPRESSION_LEVEL);
+  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
+  std::vector<std::uint8_t> out(ZSTD_compressBound(body.size()));
+  std::size_t size = ZSTD_compress2(context.get(), out.data(), out.size(), body.data(), body.size());
+  if (ZSTD_isError(size)) return util::Err{std::string(ZSTD_getErrorName(size))};
+  out.resize(size);
+  return out;
+}
+
+bool same_name(const names::OwnedIdentifier& a, const names::OwnedIdentifier& b) {
+  return a.view() == b.view();
+}
+
+// The record's checks in itself, in the order the reader applies them; the first failure's message.
+std::optional<std::string> check_record(const ArchivedLibrary& library, std::size_t payload_area,
+                                        std::vector<ArchiveImage::Slice>& slices, std::size_t payload_start) {
+  const auto& table = library.libraries;
+  if (table.empty() || !same_name(table[0].name, library.name) || table[0].dependency)
+    return "the archived library does not come first in the library table";
+  for (std::size_t i = 0; i < table.size(); ++i)
+    for (std::size_t j = i + 1; j < table.size(); ++j)
+      if (same_name(table[i].name, table[j].name)) return "a library is listed twice";
+  for (const ExternalUnitEntry& external : library.external_units)
+    if (external.library == 0 || external.library >= table.size() || !table[external.library].dependency)
+      return "external design unit " + display(external.key) + " is not in a dependency library";
+  const std::size_t units = library.units.size();
+  const std::size_t combined = units + library.external_units.size();
+  for (std::size_t i = 0; i < units; ++i) {
+    const DesignUnitEntry& unit = library.units[i];
+    if (unit.compilation_unit)
+      return "design unit " + std::to_string(i) + " has an invalid key or compilation unit";
+    if (unit.key.form == ArchivedUnitName::Form::Erroneous) continue;
+    for (std::size_t j = 0; j < i; ++j)
+      if (library.units[j].key == unit.key) return "design unit " + display(unit.key) + " is archived twice";
+  }
+  std::size_t offset = payload_start;
+  std::size_t remaining = payload_area;
+  slices.clear();
+  slices.reserve(units);
+  for (std::size_t i = 0; i < units; ++i) {
+    const DesignUnitEntry& unit = library.units[i];
+    if (unit.file >= library.files.size())
+      return "design unit " + std::to_string(i) + " refers to missing file " + std::to_string(unit.file);
+    for (std::size_t k = 0; k < unit.dependencies.size(); ++k) {
+      std::uint32_t dependency = unit.dependencies[k];
+      if ((k > 0 && dependency <= unit.dependencies[k - 1]) || dependency >= combined || dependency == i)
+        return "design unit " + std::to_string(i) + " has invalid dependencies";
+    }
+    if (unit.payload_length > remaining) return "design unit " + std::to_string(i) + " is truncated";
+    slices.push_back({offset, unit.payload_length});
+    offset += unit.payload_length;
+    remaining -= unit.payload_length;
+  }
+  if (remaining != 0) return std::to_string(remaining) + " trailing bytes";
+
+  // Units taken in dependency order; any left over lie on a cycle.
+  std::vector<std::uint32_t> waiting(units, 0);
+  std::vector<std::vector<std::uint32_t>> dependents(units);
+  for (std::size_t i = 0; i < units; ++i)
+    for (std::uint32_t dependency : library.units[i].dependencies)
+      if (dependency < units) {
+        ++waiting[i];
+        dependents[dependency].push_back(static_cast<std::uint32_t>(i));
+      }
+  std::vector<std::uint32_t> ready;
+  for (std::size_t i = 0; i < units; ++i)
+    if (waiting[i] == 0) ready.push_back(static_cast<std::uint32_t>(i));
+  std::size_t taken = 0;
+  while (!ready.empty()) {
+    std::uint32_t unit = ready.back();
+    ready.pop_back();
+    ++taken;
+    for (std::uint32_t dependent : dependents[unit])
+      if (--waiting[dependent] == 0) ready.push_back(dependent);
+  }
+  if (taken != units) return "the design units depend on each other in a cycle";
+
+  for (const FileEntry& file : library.files)
+    for (const vhdl_diagnostic::Diagnostic& diagnostic : file.diagnostics) {
+      if (diagnostic.severity == vhdl_diagnostic::Severity::Error) return "a file diagnostic is an error";
+      bool missing = false;
+      vhdl_diagnostic::visit_entity_refs(diagnostic, [&](ast_core::EntityRef ref) {
+        if (ref.unit && ref.unit.index() >= combined) missing = true;
+      });
+      if (const auto* cycle = std::get_if<vhdl_diagnostic::CircularDependency>(&diagnostic.payload))
+        for (ast_core::UnitId unit : cycle->units)
+          if (unit.index() >= combined) missing = true;
+      if (const auto* not_found = std::get_if<vhdl_diagnostic::DesignUnitNotFound>(&diagnostic.payload))
+        if (not_found->library && not_found->library.index() >= table.size()) missing = true;
+      if (missing) return "a file diagnostic refers to a missing design unit or library";
+    }
+  for (const LookupEntry& lookup : library.lookups) {
+    bool bad = lookup.library >= table.size() || (lookup.library != 0 && !table[lookup.library].dependency);
+    for (std::uint32_t unit : lookup.units) bad = bad || unit >= units;
+    if (bad) return "a lookup refers to a missing design unit or library";
+  }
+  return std::nullopt;
+}
+
+std::atomic<std::uint64_t> temporary_counter{0};
+
+std::uint64_t temporary_random() {
+  static const std::uint64_t key = std::random_device{}() * 0x9E3779B97F4A7C15ull ^ std::random_device{}();
+  std::uint64_t x =
+      key ^ static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  // splitmix64 finaliser
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+std::error_code last_error() { return std::error_code(errno, std::generic_category()); }
+
+}  // namespace
+
+util::Result<std::vector<std::uint8_t>, ArchiveError> encode_archive(
+    ArchivedLibrary library, std::span<const std::vector<std::uint8_t>> payloads) {
+  if (payloads.size() != library.units.size())
+    return util::Err{ArchiveError::encode("the design units and their payloads differ in number")};
+  for (std::size_t i = 0; i < payloads.size(); ++i) {
+    if (payloads[i].size() > 0xFFFFFFFFu)
+      return util::Err{
+          ArchiveError::encode("design unit " + display(library.units[i].key) + " is too large")};
+    library.units[i].payload_length = static_cast<std::uint32_t>(payloads[i].size());
+  }
+  std::vector<std::uint8_t> body;
+  Writer w(body);
+  if (auto e = encode_library_record(w, library); !e)
+    return util::Err{ArchiveError::encode(codec::message(e.error()))};
+  for (const auto& payload : payloads) w.bytes(payload);
+  auto compressed = compress(body);
+  if (!compressed) return util::Err{ArchiveError::encode(compressed.error())};
+  std::vector<std::uint8_t> file(MAGIC, MAGIC + sizeof MAGIC);
+  for (int i = 0; i < 4; ++i) file.push_back(static_cast<std::uint8_t>(FORMAT_VERSION >> (8 * i)));
+  file.insert(file.end(), compressed->begin(), compressed->end());
+  return file;
+}
+
+util::Result<ArchiveImage, ArchiveError> read_archive_bytes(const std::filesystem::path& path,
+                                                            std::span<const std::uint8_t> file,
+                                                            std::optional<names::Identifier> expected_name) {
+  if (file.size() < HEADER_SIZE || !std::equal(MAGIC, MAGIC + sizeof MAGIC, file.begin()))
+    return util::Err{ArchiveError::not_an_archive(path)};
+  std::uint32_t version = read_u32_le(file.data() + 8);
+  if (version != FORMAT_VERSION) return util::Err{ArchiveError::format_mismatch(path, version)};
+  auto body = decompress(file.subspan(HEADER_SIZE));
+  if (!body) return util::Err{ArchiveError::corrupt(path, body.error())};
+  ArchiveImage image;
+  image.body = std::move(*body);
+  Reader r(image.body);
+  auto record = decode_library_record(r);
+  if (!record) return util::Err{ArchiveError::corrupt(path, std::string(codec::message(record.error())))};
+  image.library = std::move(*record);
+  std::size_t payload_start = image.body.size() - r.remaining();
+  if (auto problem = check_record(image.library, r.remaining(), image.payloads, payload_start))
+    return util::Err{ArchiveError::corrupt(path, std::move(*problem))};
+  if (expected_name && !(*expected_name == image.library.name.view()))
+    return util::Err{ArchiveError::library_mismatch(path, image.library.name.view(), *expected_name)};
+  return image;
+}
+
+util::Result<ArchiveImage, ArchiveError> read_archive_file(const std::filesystem::path& path,
+                                                           std::optional<names::Identifier> expected_name) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return util::Err{ArchiveError::io_error(path, last_error())};
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return util::Err{ArchiveError::io_error(path, last_error())};
+  std::error_code status;
+  if (std::filesystem::is_directory(path, status))
+    return util::Err{ArchiveError::io_error(path, std::make_error_code(std::errc::is_a_directory))};
+  return read_archive_bytes(path, bytes, expected_name);
+}
+
+util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::filesystem::path& path,
+                                                                   const ArchiveImage& image,
+                                                                   std::size_t unit) {
+  Reader r(image.payload(unit));
+  auto decoded = codec::decode_design_unit(r);
+  if (!decoded) return util::Err{ArchiveError::corrupt(path, std::string(codec::message(decoded.error())))};
+  if (r.remaining() != 0)
+    return util::Err{ArchiveError::corrupt(path, "design unit " + std::to_string(unit) + " leaves " +
+                                                     std::to_string(r.remaining()) + " bytes unread")};
+  if (auto problem = codec::check_unit(*decoded->unit))
+    return util::Err{ArchiveError::corrupt(path, "design unit " + std::to_string(unit) + ": " + *problem)};
+  return std::move(*decoded);
+}
+
+util::Status<ArchiveError> write_archive_file(const std::filesystem::path& path, ArchivedLibrary library,
+                                              std::span<const std::vector<std::uint8_t>> payloads) {
+  auto file = encode_archive(std::move(library), payloads);
+  if (!file) return util::Err{std::move(file).error()};
+  return write_file_atomically(path, *file);
+}
+
+util::Status<ArchiveError> write_file_atomically(const std::filesystem::path& path,
+                                                 std::span<const std::uint8_t> bytes) {
+  std::filesystem::path name = path.filename();
+  if (name.empty() || name == "." || name == "..")
+    return util::Err{ArchiveError::io_text(path, "the path has no file name")};
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code status;
+  if (!std::filesystem::is_directory(folder, status))
+    return util::Err{
+        ArchiveError::io_error(folder, status ? status : std::make_error_code(std::errc::not_a_directory))};
+
+  std::filesystem::path temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 9 && fd < 0; ++attempt) {
+    char random[17];
+    std::snprintf(random, sizeof random, "%016llx", static_cast<unsigned long long>(temporary_random()));
+    temporary = folder / (name.native() + "." + std::to_string(::getpid()) + "." +
+                          std::to_string(temporary_counter.fetch_add(1)) + "." + random + ".tmp");
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) return util::Err{ArchiveError::io_error(temporary, last_error())};
+  }
+  if (fd < 0)
+    return util::Err{ArchiveError::io_error(temporary, std::make_error_code(std::errc::file_exists))};
+
+  auto abandon = [&](std::error_code error, const std::filesystem::path& reported) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return util::Err{ArchiveError::io_error(reported, error)};
+  };
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return abandon(last_error(), temporary);
+    if (n == 0) {
+      ::close(fd);
+      ::unlink(temporary.c_str());
+      return util::Err{ArchiveError::io_text(temporary, "failed to write whole buffer")};
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) return abandon(last_error(), temporary);
+  if (::close(fd) != 0) {
+    std::error_code error = last_error();
+    ::unlink(temporary.c_str());
+    return util::Err{ArchiveError::io_error(temporary, error)};
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::error_code error = last_error();
+    ::unlink(temporary.c_str());
+    return util::Err{ArchiveError::io_error(path, error)};
+  }
+  // Make the rename itself durable.
+  int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory >= 0) {
+    ::fsync(directory);
+    ::close(directory);
+  }
+  return util::Unit{};
+}
+
+}  // namespace archive

@@ -1,0 +1,67 @@
+// Library archive files: the header, the zstd-compressed body, reading with the archive's own checks,
+// decoding the unit payloads, and atomic writing.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "archive/codec/design_unit_codec.h"
+#include "archive/error.h"
+#include "archive/library_record.h"
+#include "util/result.h"
+
+namespace archive {
+
+inline constexpr std::uint8_t MAGIC[8] = {'C', 'O', 'R', 'V', 'L', 'I', 'B', 0};
+inline constexpr std::size_t HEADER_SIZE = 12;
+inline constexpr int COMPRESSION_LEVEL = 3;
+// The largest body a reader expands; a stream that expands further is corrupt.
+inline constexpr std::size_t MAX_BODY_BYTES = std::size_t{1} << 30;
+
+// A read archive: its record and the body that the unit payloads point into.
+struct ArchiveImage {
+  ArchivedLibrary library;
+  std::vector<std::uint8_t> body;
+  struct Slice {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+  };
+  std::vector<Slice> payloads;  // one per entry of library.units
+
+  std::span<const std::uint8_t> payload(std::size_t unit) const {
+    return std::span<const std::uint8_t>(body).subspan(payloads[unit].offset, payloads[unit].length);
+  }
+};
+
+// The file image of an archive: header, then one zstd frame of the record followed by the payloads.
+// The record's payload lengths are taken from the payloads.
+util::Result<std::vector<std::uint8_t>, ArchiveError> encode_archive(
+    ArchivedLibrary library, std::span<const std::vector<std::uint8_t>> payloads);
+
+// Checks the header, expands the body, decodes the record and checks it in itself: the library table, the
+// external units, unit files and dependencies, payload lengths, dependency cycles, file diagnostics and
+// lookups; then the expected library name when one is given.
+util::Result<ArchiveImage, ArchiveError> read_archive_bytes(const std::filesystem::path& path,
+                                                            std::span<const std::uint8_t> file,
+                                                            std::optional<names::Identifier> expected_name);
+util::Result<ArchiveImage, ArchiveError> read_archive_file(const std::filesystem::path& path,
+                                                           std::optional<names::Identifier> expected_name);
+
+// Decodes one unit payload, which must be used up exactly, and checks the unit in itself.
+util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::filesystem::path& path,
+                                                                   const ArchiveImage& image,
+                                                                   std::size_t unit);
+
+// Encodes the record and payloads and replaces the file at the path atomically.
+util::Status<ArchiveError> write_archive_file(const std::filesystem::path& path, ArchivedLibrary library,
+                                              std::span<const std::vector<std::uint8_t>> payloads);
+
+// Writes the bytes to a fresh temporary file in the target's folder, flushes it to the device, and
+// renames it over the target: a crash leaves the old file or the new one, never a part.
+util::Status<ArchiveError> write_file_atomically(const std::filesystem::path& path,
+                                                 std::span<const std::uint8_t> bytes);
+
+}  // namespace archive

@@ -1,0 +1,277 @@
+#include "archive/codec/design_unit_codec.h"
+
+#include "archive/codec/diagnostic_codec.h"
+#include "archive/codec/names_codec.h"
+#include "archive/codec/node_codec.h"
+#include "vhdl/ast/traversal.h"
+
+namespace archive::codec {
+
+using namespace vhdl_ast;
+
+std::uint8_t unit_class(const DesignUnit& unit) {
+  NodeId root = unit.root();
+  if (!root || root.index() >= unit.size()) return UNIT_CLASS_COUNT - 1;
+  switch (unit.node(root).kind()) {
+    case NodeKind::EntityDeclaration:
+      return 0;
+    case NodeKind::ArchitectureBody:
+      return 1;
+    case NodeKind::ConfigurationDeclaration:
+      return 2;
+    case NodeKind::PackageDeclaration:
+      return 3;
+    case NodeKind::PackageBody:
+      return 4;
+    case NodeKind::PackageInstantiationDeclaration:
+      return 5;
+    case NodeKind::ContextDeclaration:
+      return 6;
+    default:
+      return UNIT_CLASS_COUNT - 1;
+  }
+}
+
+Encoded encode_unit_name(Writer& w, const UnitName& name) {
+  switch (name.form) {
+    case UnitName::Form::Primary:
+      w.byte(0);
+      return encode_identifier(w, name.first);
+    case UnitName::Form::Architecture:
+      w.byte(1);
+      if (auto e = encode_identifier(w, name.first); !e) return e;
+      return encode_identifier(w, name.second);
+    case UnitName::Form::PackageBody:
+      w.byte(2);
+      return encode_identifier(w, name.first);
+    case UnitName::Form::None:
+      w.byte(3);
+      return util::Unit{};
+  }
+  return refuse("a unit name of no form");
+}
+
+Decoded<UnitName> decode_unit_name(Reader& r, util::Arena& arena) {
+  auto variant = r.variant(4);
+  if (!variant) return fail(variant.error().kind);
+  if (*variant == 3) return UnitName{};
+  auto first = decode_identifier(r, arena);
+  if (!first) return fail(first.error().kind);
+  if (*variant == 0) return UnitName::primary(*first);
+  if (*variant == 2) return UnitName::package_body(*first);
+  auto second = decode_identifier(r, arena);
+  if (!second) return fail(second.error().kind);
+  return UnitName::architecture(*first, *second);
+}
+
+namespace {
+
+// A map from node (stored key) to reference, in ascending node index: the stored keys descend.
+Encoded encode_reference_map(Writer& w, const std::map<std::uint32_t, EntityRef>& map) {
+  w.u64(map.size());
+  for (auto it = map.rbegin(); it != map.rend(); ++it) {
+    if (it->first == 0) return refuse("a reference of no node");
+    w.key(it->first);
+    if (auto e = encode_reference(w, it->second); !e) return e;
+  }
+  return util::Unit{};
+}
+
+}  // namespace
+
+Encoded encode_design_unit(Writer& w, const DesignUnit& unit, const util::Sha256Digest& digest) {
+  auto optional_key = [&](std::uint32_t stored) {
+    if (stored == 0) {
+      w.byte(0);
+    } else {
+      w.byte(1);
+      w.key(stored);
+    }
+  };
+  optional_key(unit.id().value);
+  optional_key(unit.root().value);
+  w.byte(unit_class(unit));
+  if (auto e = encode_unit_name(w, unit.name()); !e) return e;
+  NodeId root = unit.root();
+  encode_span(w, root && root.index() < unit.size() ? unit.span(root) : Span{});
+  std::span<const ast_core::UnitId> dependencies = unit.dependencies();
+  w.u64(dependencies.size());
+  for (ast_core::UnitId dependency : dependencies) {
+    if (!dependency) return refuse("a dependency on no unit");
+    w.key(dependency.value);
+  }
+  w.bytes(digest);
+  std::span<const Node> nodes = unit.nodes();
+  w.u64(nodes.size());
+  for (const Node& node : nodes)
+    if (auto e = encode_node(w, node); !e) return e;
+  w.u64(nodes.size());
+  for (std::size_t i = 0; i < nodes.size(); ++i) encode_span(w, unit.span(NodeId::from_index(i)));
+  auto& mutable_unit = const_cast<DesignUnit&>(unit);  // the map accessors are not const; nothing is changed
+  if (auto e = encode_reference_map(w, mutable_unit.origins()); !e) return e;
+  if (auto e = encode_reference_map(w, mutable_unit.error_targets()); !e) return e;
+  std::span<const vhdl_diagnostic::Diagnostic> diagnostics = unit.diagnostics();
+  w.u64(diagnostics.size());
+  for (const auto& diagnostic : diagnostics)
+    if (auto e = encode_diagnostic(w, diagnostic); !e) return e;
+  return util::Unit{};
+}
+
+namespace {
+
+Decoded<std::uint32_t> optional_key(Reader& r) {
+  auto present = r.tag();
+  if (!present) return fail(present.error().kind);
+  if (!*present) return std::uint32_t{0};
+  return r.key();
+}
+
+// An entity map's count: each value takes at least one byte, and a map holds at most 0xFFFFFFFF values.
+Decoded<std::size_t> map_count(Reader& r) {
+  auto count = r.count();
+  if (!count) return fail(count.error().kind);
+  if (*count > r.remaining()) return fail(DecodeKind::EndOfInput);
+  if (*count > 0xFFFFFFFFu) return fail(DecodeKind::Refused);
+  return static_cast<std::size_t>(*count);
+}
+
+Decoded<std::map<std::uint32_t, EntityRef>> decode_reference_map(Reader& r) {
+  auto count = map_count(r);
+  if (!count) return fail(count.error().kind);
+  std::map<std::uint32_t, EntityRef> map;
+  for (std::size_t i = 0; i < *count; ++i) {
+    auto node = r.key();
+    if (!node) return fail(node.error().kind);
+    auto ref = decode_reference(r);
+    if (!ref) return fail(ref.error().kind);
+    map[*node] = *ref;
+  }
+  return map;
+}
+
+}  // namespace
+
+Decoded<DecodedUnit> decode_design_unit(Reader& r) {
+  DecodedUnit decoded;
+  decoded.unit = std::make_shared<DesignUnit>();
+  DesignUnit& unit = *decoded.unit;
+  auto id = optional_key(r);
+  if (!id) return fail(id.error().kind);
+  unit.set_id(ast_core::UnitId{*id});
+  auto root = optional_key(r);
+  if (!root) return fail(root.error().kind);
+  unit.set_root(NodeId{*root});
+  auto unit_class = r.variant(UNIT_CLASS_COUNT);
+  if (!unit_class) return fail(unit_class.error().kind);
+  decoded.unit_class = static_cast<std::uint8_t>(*unit_class);
+  auto name = decode_unit_name(r, unit.arena());
+  if (!name) return fail(name.error().kind);
+  unit.set_name(*name);
+  auto span = decode_span(r);
+  if (!span) return fail(span.error().kind);
+  decoded.span = *span;
+
+  auto dependency_count = map_count(r);
+  if (!dependency_count) return fail(dependency_count.error().kind);
+  std::vector<ast_core::UnitId> dependencies;
+  dependencies.reserve(*dependency_count);
+  for (std::size_t i = 0; i < *dependency_count; ++i) {
+    auto key = r.key();
+    if (!key) return fail(key.error().kind);
+    dependencies.push_back(ast_core::UnitId{*key});
+  }
+  unit.set_dependencies(std::move(dependencies));
+  auto digest = r.take(decoded.digest.size());
+  if (!digest) return fail(digest.error().kind);
+  std::copy(digest->begin(), digest->end(), decoded.digest.begin());
+
+  auto node_count = map_count(r);
+  if (!node_count) return fail(node_count.error().kind);
+  std::vector<Node> nodes;
+  nodes.reserve(r.reservation(*node_count, sizeof(Node)));
+  for (std::size_t i = 0; i < *node_count; ++i) {
+    auto node = decode_node(r, unit.arena());
+    if (!node) return fail(node.error().kind);
+    nodes.push_back(*node);
+  }
+  auto span_count = map_count(r);
+  if (!span_count) return fail(span_count.error().kind);
+  if (*span_count != nodes.size()) return fail(DecodeKind::Refused);
+  unit.reserve(nodes.size());
+  for (const Node& node : nodes) {
+    auto node_span = decode_span(r);
+    if (!node_span) return fail(node_span.error().kind);
+    unit.push_node(node, node_span->start, node_span->end);
+  }
+  auto origins = decode_reference_map(r);
+  if (!origins) return fail(origins.error().kind);
+  unit.origins() = std::move(*origins);
+  auto error_targets = decode_reference_map(r);
+  if (!error_targets) return fail(error_targets.error().kind);
+  unit.error_targets() = std::move(*error_targets);
+  auto diagnostic_count = map_count(r);
+  if (!diagnostic_count) return fail(diagnostic_count.error().kind);
+  for (std::size_t i = 0; i < *diagnostic_count; ++i) {
+    auto diagnostic = decode_diagnostic(r);
+    if (!diagnostic) return fail(diagnostic.error().kind);
+    unit.push_diagnostic(std::move(*diagnostic));
+  }
+  return decoded;
+}
+
+std::optional<std::string> check_unit(const DesignUnit& unit) {
+  const std::size_t count = unit.size();
+  if (unit.root() && unit.root().index() >= count)
+    return "the root " + unit.root().to_string() + " is not a node of the unit";
+  std::span<const Node> nodes = unit.nodes();
+  std::optional<std::string> problem;
+  for (std::size_t i = 0; i < count && !problem; ++i) {
+    NodeId id = NodeId::from_index(i);
+    Span span = unit.span(id);
+    if (span.start > span.end) return "node " + id.to_string() + " has a span that ends before it starts";
+    visit_children(nodes[i], [&](NodeId child) {
+      if (!problem && child.index() >= count)
+        problem = "node " + id.to_string() + " has the missing child " + child.to_string();
+    });
+    if (const auto* error = nodes[i].get_if<Error>())
+      if (error->diagnostic && error->diagnostic.index() >= unit.diagnostics().size())
+        problem =
+            "error node " + id.to_string() + " refers to missing diagnostic " + error->diagnostic.to_string();
+  }
+  if (problem) return problem;
+
+  // Depth-first over child edges with an explicit stack: 0 unseen, 1 on the current path, 2 done.
+  std::vector<std::uint8_t> state(count, 0);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> stack;  // node, next child position
+  std::vector<std::uint32_t> children;
+  std::vector<std::uint32_t> child_starts;
+  // Flatten the child lists once so that the walk can resume a node's children by position.
+  child_starts.reserve(count + 1);
+  for (std::size_t i = 0; i < count; ++i) {
+    child_starts.push_back(static_cast<std::uint32_t>(children.size()));
+    visit_children(nodes[i], [&](NodeId child) { children.push_back(child.index()); });
+  }
+  child_starts.push_back(static_cast<std::uint32_t>(children.size()));
+  for (std::uint32_t start = 0; start < count; ++start) {
+    if (state[start] != 0) continue;
+    state[start] = 1;
+    stack.push_back({start, child_starts[start]});
+    while (!stack.empty()) {
+      auto& [node, next] = stack.back();
+      if (next == child_starts[node + 1]) {
+        state[node] = 2;
+        stack.pop_back();
+        continue;
+      }
+      std::uint32_t child = children[next++];
+      if (state[child] == 1) return "node " + NodeId::from_index(child).to_string() + " is its own ancestor";
+      if (state[child] == 0) {
+        state[child] = 1;
+        stack.push_back({child, child_starts[child]});
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace archive::codec

@@ -1,0 +1,45 @@
+// The design-unit record of a VHDL unit: keys, class, name, span, dependencies, digest, node table,
+// span table and diagnostics; and the consistency check of a decoded unit.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "archive/codec/wire.h"
+#include "util/sha256.h"
+#include "vhdl/ast/design_unit.h"
+
+namespace archive::codec {
+
+// 0 entity, 1 architecture, 2 configuration, 3 package, 4 package body, 5 package instance, 6 context,
+// 7 erroneous.
+inline constexpr std::uint8_t UNIT_CLASS_COUNT = 8;
+
+// The class of a unit, read from its root node.
+std::uint8_t unit_class(const vhdl_ast::DesignUnit& unit);
+
+// The unit's name: 0 primary, 1 architecture (entity first), 2 package body, 3 erroneous.
+Encoded encode_unit_name(Writer& w, const vhdl_ast::UnitName& name);
+Decoded<vhdl_ast::UnitName> decode_unit_name(Reader& r, util::Arena& arena);
+
+struct DecodedUnit {
+  std::shared_ptr<vhdl_ast::DesignUnit> unit;
+  std::uint8_t unit_class = UNIT_CLASS_COUNT - 1;
+  vhdl_ast::Span span;
+  util::Sha256Digest digest{};
+};
+
+// The unit's keys (its own, then its root node), class, name, span, dependencies, the digest, the node
+// table, the span table, the origin and error-target maps and the diagnostics.
+Encoded encode_design_unit(Writer& w, const vhdl_ast::DesignUnit& unit, const util::Sha256Digest& digest);
+Decoded<DecodedUnit> decode_design_unit(Reader& r);
+
+// What installation checks of a decoded unit: child ids name nodes of the unit, the children form a forest
+// (no node is its own ancestor), Error nodes name diagnostics of the unit, spans do not run backwards, and
+// the root names a node. Gives the first violation's message.
+std::optional<std::string> check_unit(const vhdl_ast::DesignUnit& unit);
+
+}  // namespace archive::codec

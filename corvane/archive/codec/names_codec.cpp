@@ -1,0 +1,213 @@
+#include "archive/codec/names_codec.h"
+
+#include <array>
+#include <string>
+
+namespace archive::codec {
+
+namespace {
+
+constexpr std::uint8_t ENTITY_CLASS_COUNT = 19;
+
+// Reads one code point of valid UTF-8 at text[i] (validity is checked by the caller or the reader).
+std::uint32_t next_code_point(std::string_view text, std::size_t& i) {
+  auto b0 = static_cast<std::uint8_t>(text[i]);
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
+  std::size_t length = (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : 4;
+  std::uint32_t c = b0 & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+  for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+    c = (c << 6) | (static_cast<std::uint8_t>(text[i + k]) & 0x3F);
+  i += length;
+  return c;
+}
+
+bool is_letter(std::uint32_t c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7);
+}
+
+bool is_graphic(std::uint32_t c) { return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF); }
+
+bool valid_utf8(std::string_view text) {
+  return is_utf8(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+}  // namespace
+
+bool is_basic_identifier(std::string_view text) {
+  if (text.empty() || !valid_utf8(text)) return false;
+  std::size_t i = 0;
+  if (!is_letter(next_code_point(text, i))) return false;
+  bool underscore = false;
+  while (i < text.size()) {
+    std::uint32_t c = next_code_point(text, i);
+    if (c == '_') {
+      if (underscore) return false;
+      underscore = true;
+      continue;
+    }
+    if (!is_letter(c) && !(c >= '0' && c <= '9')) return false;
+    underscore = false;
+  }
+  return !underscore;
+}
+
+bool is_extended_identifier_text(std::string_view inner) {
+  if (inner.empty() || !valid_utf8(inner)) return false;
+  std::size_t i = 0;
+  while (i < inner.size())
+    if (!is_graphic(next_code_point(inner, i))) return false;
+  return true;
+}
+
+Encoded encode_identifier(Writer& w, names::Identifier id) {
+  if (!id.is_extended()) {
+    if (!is_basic_identifier(id.text())) return refuse("the identifier \"" + std::string(id.text()) + "\"");
+    w.string(id.text());
+    return util::Unit{};
+  }
+  if (!is_extended_identifier_text(id.text()))
+    return refuse("the extended identifier \"" + std::string(id.text()) + "\"");
+  w.string(id.display());
+  return util::Unit{};
+}
+
+namespace {
+
+// Checks a display text; an extended identifier's inner text, doubled backslashes collapsed, goes to `inner`.
+bool read_identifier_text(std::string_view text, bool& extended, std::string& inner) {
+  extended = text.size() >= 2 && text.front() == '\\' && text.back() == '\\';
+  if (!extended) return is_basic_identifier(text);
+  std::string_view body = text.substr(1, text.size() - 2);
+  inner.clear();
+  inner.reserve(body.size());
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    if (body[i] == '\\') {
+      if (i + 1 >= body.size() || body[i + 1] != '\\') return false;
+      ++i;
+    }
+    inner.push_back(body[i]);
+  }
+  return is_extended_identifier_text(inner);
+}
+
+}  // namespace
+
+Decoded<names::Identifier> identifier_from_text(std::string_view text, util::Arena& arena) {
+  bool extended = false;
+  std::string inner;
+  if (!read_identifier_text(text, extended, inner)) return fail(DecodeKind::Refused);
+  if (extended) return names::Identifier::extended(arena.copy(inner));
+  return names::Identifier::basic(arena.copy(text));
+}
+
+Decoded<names::OwnedIdentifier> decode_owned_identifier(Reader& r) {
+  auto text = r.string();
+  if (!text) return fail(text.error().kind);
+  bool extended = false;
+  std::string inner;
+  if (!read_identifier_text(*text, extended, inner)) return fail(DecodeKind::Refused);
+  return names::OwnedIdentifier(extended ? names::Identifier::extended(inner)
+                                         : names::Identifier::basic(*text));
+}
+
+Decoded<names::Identifier> decode_identifier(Reader& r, util::Arena& arena) {
+  auto text = r.string();
+  if (!text) return fail(text.error().kind);
+  return identifier_from_text(*text, arena);
+}
+
+void encode_operator(Writer& w, names::Operator op) { w.byte(static_cast<std::uint8_t>(op)); }
+
+Decoded<names::Operator> decode_operator(Reader& r) {
+  auto index = r.variant(names::OPERATOR_COUNT);
+  if (!index) return fail(index.error().kind);
+  return static_cast<names::Operator>(*index);
+}
+
+Encoded encode_designator(Writer& w, const vhdl_ast::Designator& designator) {
+  using Kind = vhdl_ast::Designator::Kind;
+  switch (designator.kind) {
+    case Kind::Identifier:
+      w.byte(0);
+      return encode_identifier(w, designator.identifier);
+    case Kind::Operator:
+      w.byte(1);
+      encode_operator(w, designator.op);
+      return util::Unit{};
+    case Kind::Character:
+      if (designator.character > 0x10FFFF ||
+          (designator.character >= 0xD800 && designator.character <= 0xDFFF))
+        return refuse("the character U+" + std::to_string(designator.character));
+      w.byte(2);
+      encode_char(w, designator.character);
+      return util::Unit{};
+    case Kind::None:
+      break;
+  }
+  return refuse("a designator without a name");
+}
+
+Decoded<vhdl_ast::Designator> decode_designator(Reader& r, util::Arena& arena) {
+  auto variant = r.variant(3);
+  if (!variant) return fail(variant.error().kind);
+  switch (*variant) {
+    case 0: {
+      auto id = decode_identifier(r, arena);
+      if (!id) return fail(id.error().kind);
+      return vhdl_ast::Designator::of(*id);
+    }
+    case 1: {
+      auto op = decode_operator(r);
+      if (!op) return fail(op.error().kind);
+      return vhdl_ast::Designator::of_operator(*op);
+    }
+    default: {
+      auto c = decode_char(r);
+      if (!c) return fail(c.error().kind);
+      return vhdl_ast::Designator::of_character(*c);
+    }
+  }
+}
+
+Encoded encode_owned_designator(Writer& w, const names::OwnedDesignator& designator) {
+  using Kind = names::OwnedDesignator::Kind;
+  switch (designator.kind()) {
+    case Kind::Basic:
+    case Kind::Extended:
+      return encode_designator(w, vhdl_ast::Designator::of(designator.identifier()));
+    case Kind::Operator:
+      return encode_designator(w, vhdl_ast::Designator::of_operator(designator.op()));
+    case Kind::Character:
+      return encode_designator(w, vhdl_ast::Designator::of_character(designator.character()));
+  }
+  return refuse("a designator of no kind");
+}
+
+Decoded<names::OwnedDesignator> decode_owned_designator(Reader& r) {
+  auto variant = r.variant(3);
+  if (!variant) return fail(variant.error().kind);
+  switch (*variant) {
+    case 0: {
+      auto id = decode_owned_identifier(r);
+      if (!id) return fail(id.error().kind);
+      return names::OwnedDesignator::of(id->view());
+    }
+    case 1: {
+      auto op = decode_operator(r);
+      if (!op) return fail(op.error().kind);
+      return names::OwnedDesignator::of_operator(*op);
+    }
+    default: {
+      auto c = decode_char(r);
+      if (!c) return fail(c.error().kind);
+      return names::OwnedDesignator::of_character(*c);
+    }
+  }
+}
+
+}  // namespace archive::codec

@@ -1,0 +1,190 @@
+// The wire primitives of archive records: LEB128 integers, zigzag, texts, optionals, and the decoder and
+// encoder error kinds.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "util/result.h"
+
+namespace archive::codec {
+
+// Decoder failures; the numbers are shared by every record of the archive.
+enum class DecodeKind : std::uint8_t {
+  EndOfInput = 4,
+  VarintOverflow = 5,
+  InvalidBool = 6,
+  InvalidChar = 7,
+  InvalidUtf8 = 8,
+  InvalidOptionTag = 9,
+  Refused = 14,
+};
+
+struct DecodeError {
+  DecodeKind kind;
+  friend bool operator==(DecodeError, DecodeError) = default;
+};
+std::string_view message(DecodeError error);
+
+// Encoder failures: a displayed value that could not be formatted (15), or a value that the archive
+// cannot represent (13), with what it was.
+enum class EncodeKind : std::uint8_t { Refused = 13, Format = 15 };
+struct EncodeError {
+  EncodeKind kind;
+  std::string detail;
+};
+std::string message(const EncodeError& error);
+
+template <class T>
+using Decoded = util::Result<T, DecodeError>;
+using Encoded = util::Status<EncodeError>;
+
+inline util::Err<DecodeError> fail(DecodeKind kind) { return util::Err{DecodeError{kind}}; }
+inline util::Err<EncodeError> refuse(std::string detail) {
+  return util::Err{EncodeError{EncodeKind::Refused, std::move(detail)}};
+}
+
+// Appends record bytes to one growing vector.
+class Writer {
+ public:
+  explicit Writer(std::vector<std::uint8_t>& out) : out_(out) {}
+
+  void byte(std::uint8_t b) { out_.push_back(b); }
+  void boolean(bool b) { out_.push_back(b ? 1 : 0); }
+  void u64(std::uint64_t value) {
+    std::uint8_t buffer[10];
+    std::size_t n = 0;
+    while (value >= 0x80) {
+      buffer[n++] = static_cast<std::uint8_t>(value | 0x80);
+      value >>= 7;
+    }
+    buffer[n++] = static_cast<std::uint8_t>(value);
+    out_.insert(out_.end(), buffer, buffer + n);
+  }
+  void u32(std::uint32_t value) { u64(value); }
+  void i64(std::int64_t value) {
+    u64((static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63));
+  }
+  void f64(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 8; ++i) out_.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+  }
+  void bytes(std::span<const std::uint8_t> data) { out_.insert(out_.end(), data.begin(), data.end()); }
+  void string(std::string_view text) {
+    u64(text.size());
+    out_.insert(out_.end(), text.begin(), text.end());
+  }
+  // The stored form of an entity key is the complement of its index; the wire carries the index.
+  void key(std::uint32_t stored) { u32(~stored); }
+
+  std::vector<std::uint8_t>& out() { return out_; }
+
+ private:
+  std::vector<std::uint8_t>& out_;
+};
+
+// Reads record bytes from a range, front to back.
+class Reader {
+ public:
+  explicit Reader(std::span<const std::uint8_t> bytes)
+      : pos_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+
+  std::size_t remaining() const { return static_cast<std::size_t>(end_ - pos_); }
+  const std::uint8_t* position() const { return pos_; }
+
+  Decoded<std::uint8_t> byte() {
+    if (pos_ == end_) return fail(DecodeKind::EndOfInput);
+    return *pos_++;
+  }
+  Decoded<bool> boolean() {
+    if (pos_ == end_) return fail(DecodeKind::EndOfInput);
+    std::uint8_t b = *pos_++;
+    if (b > 1) return fail(DecodeKind::InvalidBool);
+    return b == 1;
+  }
+  Decoded<std::uint32_t> u32() {
+    std::uint32_t value = 0;
+    for (int i = 0; i < 5; ++i) {
+      if (pos_ == end_) return fail(DecodeKind::EndOfInput);
+      std::uint8_t b = *pos_++;
+      if (i == 4 && b > 0x0F) return fail(DecodeKind::VarintOverflow);
+      value |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
+      if ((b & 0x80) == 0) return value;
+    }
+    return fail(DecodeKind::VarintOverflow);  // unreachable: the fifth byte is at most 0x0F
+  }
+  Decoded<std::uint64_t> u64() {
+    std::uint64_t value = 0;
+    for (int i = 0; i < 10; ++i) {
+      if (pos_ == end_) return fail(DecodeKind::EndOfInput);
+      std::uint8_t b = *pos_++;
+      if (i == 9 && b > 0x01) return fail(DecodeKind::VarintOverflow);
+      value |= static_cast<std::uint64_t>(b & 0x7F) << (7 * i);
+      if ((b & 0x80) == 0) return value;
+    }
+    return fail(DecodeKind::VarintOverflow);
+  }
+  Decoded<std::int64_t> i64() {
+    auto u = u64();
+    if (!u) return fail(u.error().kind);
+    return static_cast<std::int64_t>((*u >> 1) ^ (0 - (*u & 1)));
+  }
+  Decoded<double> f64();
+  // A byte string of a decoded length, without a copy.
+  Decoded<std::span<const std::uint8_t>> take(std::uint64_t length) {
+    if (length > remaining()) return fail(DecodeKind::EndOfInput);
+    std::span<const std::uint8_t> taken(pos_, static_cast<std::size_t>(length));
+    pos_ += length;
+    return taken;
+  }
+  // A UTF-8 text, viewed in the input.
+  Decoded<std::string_view> string();
+  // An entity key's stored form; the index 0xFFFFFFFF would be the forbidden key 0.
+  Decoded<std::uint32_t> key() {
+    auto index = u32();
+    if (!index) return index;
+    if (*index == 0xFFFFFFFFu) return fail(DecodeKind::Refused);
+    return ~*index;
+  }
+  // An optional's tag: false for absent.
+  Decoded<bool> tag() {
+    if (pos_ == end_) return fail(DecodeKind::EndOfInput);
+    std::uint8_t b = *pos_++;
+    if (b > 1) return fail(DecodeKind::InvalidOptionTag);
+    return b == 1;
+  }
+  // An enumeration index below `count`.
+  Decoded<std::uint32_t> variant(std::uint32_t count) {
+    auto index = u32();
+    if (!index) return index;
+    if (*index >= count) return fail(DecodeKind::Refused);
+    return index;
+  }
+  // A sequence count, and how many items to reserve for it: at most 1 MiB of items, nothing when the
+  // count exceeds the bytes left.
+  Decoded<std::uint64_t> count() { return u64(); }
+  std::size_t reservation(std::uint64_t count, std::size_t item_size) const {
+    if (count > remaining()) return 0;
+    std::size_t cap = (std::size_t{1} << 20) / (item_size == 0 ? 1 : item_size);
+    return count < cap ? static_cast<std::size_t>(count) : cap;
+  }
+
+ private:
+  const std::uint8_t* pos_;
+  const std::uint8_t* end_;
+};
+
+// Whether the bytes are well-formed UTF-8 (no surrogates, no overlong forms, at most U+10FFFF).
+bool is_utf8(std::span<const std::uint8_t> bytes);
+
+// Appends a one-character text: its UTF-8 length as one byte, then the bytes.
+void encode_char(Writer& w, std::uint32_t code_point);
+// A code point encoded as a length (1 to 4) and UTF-8 bytes; the first character when there are several.
+Decoded<std::uint32_t> decode_char(Reader& r);
+
+}  // namespace archive::codec
