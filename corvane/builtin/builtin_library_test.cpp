@@ -1,0 +1,79 @@
+#include "builtin/builtin_library.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> names_of(const builtin::BuiltinLibrary& library) {
+  std::vector<std::string> names;
+  for (const builtin::BuiltinSource& source : library.sources) names.emplace_back(source.name);
+  return names;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(BuiltinLibrary, StdSourcesInAnalysisOrder) {
+  const builtin::BuiltinLibrary& std_library = builtin::std_library();
+  EXPECT_EQ(std_library.name, "STD");
+  EXPECT_EQ(std_library.directory, "std");
+  EXPECT_EQ(names_of(std_library), (std::vector<std::string>{"standard.vhdl", "textio.vhdl",
+                                                             "textio-body.vhdl", "env.vhdl", "std.sv"}));
+  for (const builtin::BuiltinSource& source : std_library.sources)
+    EXPECT_FALSE(source.text.empty()) << source.name;
+}
+
+TEST(BuiltinLibrary, IeeeSourcesWithoutVital) {
+  const builtin::BuiltinLibrary& ieee = builtin::ieee_library();
+  EXPECT_EQ(ieee.name, "IEEE");
+  EXPECT_EQ(ieee.directory, "ieee");
+  std::vector<std::string> names = names_of(ieee);
+  ASSERT_EQ(names.size(), 27u);
+  EXPECT_EQ(names.front(), "math_real.vhdl");
+  EXPECT_EQ(names[4], "std_logic_1164.vhdl");
+  EXPECT_EQ(names[23], "float_pkg.vhdl");
+  EXPECT_EQ(names.back(), "synopsys/std_logic_unsigned.vhdl");
+  for (const std::string& name : names) EXPECT_EQ(name.find("vital"), std::string::npos) << name;
+}
+
+TEST(BuiltinLibrary, EmbeddedTextsAreTheInstalledFilesByteForByte) {
+  const builtin::BuiltinLibrary& ieee = builtin::ieee_library();
+  EXPECT_EQ(ieee.sources[9].name, "numeric_std.vhdl");
+  EXPECT_EQ(ieee.sources[9].text, read_file("/usr/lib/ghdl/src/ieee2008/numeric_std.vhdl"));
+  EXPECT_EQ(ieee.sources.back().text, read_file("/usr/lib/ghdl/src/synopsys/std_logic_unsigned.vhdl"));
+  const char* root = std::getenv("TAVIK_SOURCE_DIR");
+  if (root != nullptr) {
+    EXPECT_EQ(builtin::std_library().sources[2].text,
+              read_file(std::string(root) + "/corvane/builtin/std/textio-body.vhdl"));
+  }
+}
+
+TEST(BuiltinLibrary, OnlyBasicIdentifiersStdAndIeeeAreBuiltIn) {
+  EXPECT_EQ(builtin::find_builtin_library("std", false), &builtin::std_library());
+  EXPECT_EQ(builtin::find_builtin_library("Std", false), &builtin::std_library());
+  EXPECT_EQ(builtin::find_builtin_library("IEEE", false), &builtin::ieee_library());
+  EXPECT_EQ(builtin::find_builtin_library("ieee", false), &builtin::ieee_library());
+  EXPECT_EQ(builtin::find_builtin_library("std", true), nullptr);
+  EXPECT_EQ(builtin::find_builtin_library("work", false), nullptr);
+  EXPECT_EQ(builtin::find_builtin_library("stdx", false), nullptr);
+  EXPECT_TRUE(builtin::is_std(builtin::std_library()));
+  EXPECT_FALSE(builtin::is_std(builtin::ieee_library()));
+}
+
+TEST(BuiltinLibrary, CacheFolderIsKeyedByContent) {
+  std::string_view folder = builtin::cache_folder();
+  ASSERT_EQ(folder.size(), 5u + 16u);
+  EXPECT_EQ(folder.substr(0, 5), "v121-");
+  for (char c : folder.substr(5)) EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')) << folder;
+}
+
+}  // namespace

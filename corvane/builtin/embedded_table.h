@@ -1,0 +1,20 @@
+// The table of embedded source files that the build generates (cmake/EmbedBuiltinSources.cmake).
+#pragma once
+
+#include <cstddef>
+
+namespace builtin::embedded {
+
+struct FileEntry {
+  const char* library;  // "std" or "ieee"
+  const char* name;     // relative name, components separated by "/"
+  const char* begin;
+  const char* end;
+};
+
+extern const FileEntry FILES[];
+extern const std::size_t FILE_COUNT;
+// 16 hexadecimal digits of the SHA-256 over every library, name and text of the table.
+extern const char CONTENT_KEY[];
+
+}  // namespace builtin::embedded

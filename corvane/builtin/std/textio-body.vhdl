@@ -1,0 +1,658 @@
+-- Package body of TEXTIO of library STD (IEEE Std 1076-2008, clause 16.4).
+-- Lines are kept with ascending index ranges starting at 1; reading removes the characters read from
+-- the front of the line, writing appends at its end.
+
+package body TEXTIO is
+
+  -- Reads characters of the next line of F into STR until a line feed (which is stored too), the end of
+  -- the file, or a full STR; LEN is the number stored. Characters that did not fit stay for the next
+  -- call. The simulator carries out the calls.
+  procedure TEXTIO_UNTRUNCATED_READ (file F: TEXT; STR: out STRING; LEN: out NATURAL); `corvane intrinsic textio_untruncated_read
+
+  -- Writes VALUE as WRITE writes it with DIGITS => NDIGITS to the left part of S and its length to LEN.
+  -- The simulator carries out the calls.
+  procedure TEXTIO_WRITE_REAL (S: out STRING; LEN: out NATURAL; VALUE: in REAL; NDIGITS: in NATURAL); `corvane intrinsic textio_write_real
+
+  -- The REAL denoted by a decimal literal with an optional sign, as READ scans it.
+  function TEXTIO_READ_REAL (S: STRING) return REAL; `corvane intrinsic textio_read_real
+
+  procedure TEXTIO_UNTRUNCATED_READ (file F: TEXT; STR: out STRING; LEN: out NATURAL) is
+    variable n: NATURAL;
+  begin
+    READ(F, STR, n);
+    if n > STR'length then
+      LEN := STR'length;
+    else
+      LEN := n;
+    end if;
+  end procedure TEXTIO_UNTRUNCATED_READ;
+
+  procedure TEXTIO_WRITE_REAL (S: out STRING; LEN: out NATURAL; VALUE: in REAL; NDIGITS: in NATURAL) is
+    constant TEXT_FORM: STRING := TO_STRING(VALUE, NDIGITS);
+  begin
+    S(S'left to S'left + TEXT_FORM'length - 1) := TEXT_FORM;
+    LEN := TEXT_FORM'length;
+  end procedure TEXTIO_WRITE_REAL;
+
+  function TEXTIO_READ_REAL (S: STRING) return REAL is
+  begin
+    return REAL'VALUE(S);
+  end function TEXTIO_READ_REAL;
+
+  -- Helpers for scanning lines.
+
+  constant NBSP: CHARACTER := CHARACTER'VAL(160);
+
+  function IS_WHITESPACE (C: CHARACTER) return BOOLEAN is
+  begin
+    return C = ' ' or C = NBSP or C = HT;
+  end function IS_WHITESPACE;
+
+  function IS_DIGIT (C: CHARACTER) return BOOLEAN is
+  begin
+    return C >= '0' and C <= '9';
+  end function IS_DIGIT;
+
+  function TO_LOWER (C: CHARACTER) return CHARACTER is
+  begin
+    if C >= 'A' and C <= 'Z' then
+      return CHARACTER'VAL(CHARACTER'POS(C) + 32);
+    end if;
+    return C;
+  end function TO_LOWER;
+
+  -- The character at offset I (0 for the leftmost) of a line.
+  function AT_OFFSET (L: STRING; I: NATURAL) return CHARACTER is
+  begin
+    if L'ascending then
+      return L(L'left + I);
+    else
+      return L(L'left - I);
+    end if;
+  end function AT_OFFSET;
+
+  -- Offset of the first character at or after offset I that is not whitespace.
+  function SKIP_WHITESPACE (L: STRING; I: NATURAL) return NATURAL is
+    variable at: NATURAL := I;
+  begin
+    while at < L'length and IS_WHITESPACE(AT_OFFSET(L, at)) loop
+      at := at + 1;
+    end loop;
+    return at;
+  end function SKIP_WHITESPACE;
+
+  -- Removes the first N characters of the line.
+  procedure CONSUME (L: inout LINE; N: NATURAL) is
+    variable rest: LINE;
+  begin
+    if N = 0 then
+      return;
+    end if;
+    rest := new STRING(1 to L'length - N);
+    for i in 0 to L'length - N - 1 loop
+      rest(i + 1) := AT_OFFSET(L.all, N + i);
+    end loop;
+    DEALLOCATE(L);
+    L := rest;
+  end procedure CONSUME;
+
+  -- Appends S at the end of the line.
+  procedure APPEND (L: inout LINE; S: STRING) is
+    variable longer: LINE;
+    variable old_length: NATURAL := 0;
+  begin
+    if L /= null then
+      old_length := L'length;
+    end if;
+    longer := new STRING(1 to old_length + S'length);
+    for i in 0 to old_length - 1 loop
+      longer(i + 1) := AT_OFFSET(L.all, i);
+    end loop;
+    longer(old_length + 1 to old_length + S'length) := S;
+    if L /= null then
+      DEALLOCATE(L);
+    end if;
+    L := longer;
+  end procedure APPEND;
+
+  -- Digits of a based field: value of C in base 2, 8 or 16, or -1 when C is not such a digit.
+  function DIGIT_VALUE (C: CHARACTER; BASE: POSITIVE) return INTEGER is
+    variable v: INTEGER;
+  begin
+    case C is
+      when '0' to '9' => v := CHARACTER'POS(C) - CHARACTER'POS('0');
+      when 'a' to 'f' => v := CHARACTER'POS(C) - CHARACTER'POS('a') + 10;
+      when 'A' to 'F' => v := CHARACTER'POS(C) - CHARACTER'POS('A') + 10;
+      when others => return -1;
+    end case;
+    if v >= BASE then
+      return -1;
+    end if;
+    return v;
+  end function DIGIT_VALUE;
+
+  -- Reads VALUE'length bits written as digits of BITS_PER_DIGIT bits each (1, 3 or 4), after optional
+  -- whitespace; single underscores may separate digits. Bits beyond VALUE'length in the first digit
+  -- must be zero.
+  procedure READ_BASED (L: inout LINE; VALUE: out BIT_VECTOR; GOOD: out BOOLEAN; BITS_PER_DIGIT: POSITIVE) is
+    constant BASE: POSITIVE := 2 ** BITS_PER_DIGIT;
+    constant DIGITS: NATURAL := (VALUE'length + BITS_PER_DIGIT - 1) / BITS_PER_DIGIT;
+    constant EXTRA: NATURAL := DIGITS * BITS_PER_DIGIT - VALUE'length;
+    variable bits: BIT_VECTOR(0 to DIGITS * BITS_PER_DIGIT - 1);
+    variable at: NATURAL;
+    variable count: NATURAL := 0;
+    variable d: INTEGER;
+    variable last_was_digit: BOOLEAN := FALSE;
+  begin
+    GOOD := FALSE;
+    if L = null then
+      return;
+    end if;
+    at := SKIP_WHITESPACE(L.all, 0);
+    while count < DIGITS loop
+      if at >= L'length then
+        return;
+      end if;
+      if AT_OFFSET(L.all, at) = '_' then
+        if not last_was_digit then
+          return;
+        end if;
+        last_was_digit := FALSE;
+      else
+        d := DIGIT_VALUE(AT_OFFSET(L.all, at), BASE);
+        if d < 0 then
+          return;
+        end if;
+        for b in 0 to BITS_PER_DIGIT - 1 loop
+          if (d / 2 ** (BITS_PER_DIGIT - 1 - b)) mod 2 = 1 then
+            bits(count * BITS_PER_DIGIT + b) := '1';
+          else
+            bits(count * BITS_PER_DIGIT + b) := '0';
+          end if;
+        end loop;
+        count := count + 1;
+        last_was_digit := TRUE;
+      end if;
+      at := at + 1;
+    end loop;
+    for b in 0 to EXTRA - 1 loop
+      if bits(b) /= '0' then
+        return;
+      end if;
+    end loop;
+    VALUE := bits(EXTRA to bits'high);
+    CONSUME(L, at);
+    GOOD := TRUE;
+  end procedure READ_BASED;
+
+  -- Length of the decimal literal (optional sign, digits, optional fraction and exponent) at offset
+  -- I; 0 when there is none. WITH_FRACTION allows a fraction and an exponent.
+  function LITERAL_LENGTH (L: STRING; I: NATURAL; WITH_FRACTION: BOOLEAN) return NATURAL is
+    variable at: NATURAL := I;
+    variable digits_seen: BOOLEAN := FALSE;
+    variable mark: NATURAL;
+  begin
+    if at < L'length and (AT_OFFSET(L, at) = '-' or AT_OFFSET(L, at) = '+') then
+      at := at + 1;
+    end if;
+    while at < L'length and IS_DIGIT(AT_OFFSET(L, at)) loop
+      at := at + 1;
+      digits_seen := TRUE;
+    end loop;
+    if not digits_seen then
+      return 0;
+    end if;
+    if not WITH_FRACTION then
+      return at - I;
+    end if;
+    if at + 1 < L'length and AT_OFFSET(L, at) = '.' and IS_DIGIT(AT_OFFSET(L, at + 1)) then
+      at := at + 1;
+      while at < L'length and IS_DIGIT(AT_OFFSET(L, at)) loop
+        at := at + 1;
+      end loop;
+    end if;
+    if at < L'length and (AT_OFFSET(L, at) = 'e' or AT_OFFSET(L, at) = 'E') then
+      mark := at + 1;
+      if mark < L'length and (AT_OFFSET(L, mark) = '-' or AT_OFFSET(L, mark) = '+') then
+        mark := mark + 1;
+      end if;
+      if mark < L'length and IS_DIGIT(AT_OFFSET(L, mark)) then
+        at := mark;
+        while at < L'length and IS_DIGIT(AT_OFFSET(L, at)) loop
+          at := at + 1;
+        end loop;
+      end if;
+    end if;
+    return at - I;
+  end function LITERAL_LENGTH;
+
+  -- The characters of the line from offset I, N of them.
+  function SLICE (L: STRING; I, N: NATURAL) return STRING is
+    variable s: STRING(1 to N);
+  begin
+    for k in 0 to N - 1 loop
+      s(k + 1) := AT_OFFSET(L, I + k);
+    end loop;
+    return s;
+  end function SLICE;
+
+  -- Text I/O subprograms.
+
+  function JUSTIFY (VALUE: STRING; JUSTIFIED: SIDE := RIGHT; FIELD: WIDTH := 0) return STRING is
+    constant PAD: STRING(1 to FIELD - MINIMUM(FIELD, VALUE'length)) := (others => ' ');
+  begin
+    if JUSTIFIED = RIGHT then
+      return PAD & VALUE;
+    else
+      return VALUE & PAD;
+    end if;
+  end function JUSTIFY;
+
+  procedure READLINE (file F: TEXT; L: inout LINE) is
+    variable chunk: STRING(1 to 256);
+    variable n: NATURAL;
+  begin
+    if L /= null then
+      DEALLOCATE(L);
+    end if;
+    L := new STRING'("");
+    loop
+      TEXTIO_UNTRUNCATED_READ(F, chunk, n);
+      exit when n = 0;
+      if chunk(n) = LF then
+        APPEND(L, chunk(1 to n - 1));
+        exit;
+      end if;
+      APPEND(L, chunk(1 to n));
+      exit when n < chunk'length;
+    end loop;
+  end procedure READLINE;
+
+  procedure READ (L: inout LINE; VALUE: out BIT; GOOD: out BOOLEAN) is
+    variable at: NATURAL;
+  begin
+    GOOD := FALSE;
+    if L = null then
+      return;
+    end if;
+    at := SKIP_WHITESPACE(L.all, 0);
+    if at < L'length and (AT_OFFSET(L.all, at) = '0' or AT_OFFSET(L.all, at) = '1') then
+      if AT_OFFSET(L.all, at) = '0' then
+        VALUE := '0';
+      else
+        VALUE := '1';
+      end if;
+      CONSUME(L, at + 1);
+      GOOD := TRUE;
+    end if;
+  end procedure READ;
+
+  procedure READ (L: inout LINE; VALUE: out BIT) is
+    variable good: BOOLEAN;
+  begin
+    READ(L, VALUE, good);
+    assert good report "READ(BIT): no bit value at the start of the line" severity ERROR;
+  end procedure READ;
+
+  procedure READ (L: inout LINE; VALUE: out BIT_VECTOR; GOOD: out BOOLEAN) is
+  begin
+    READ_BASED(L, VALUE, GOOD, 1);
+  end procedure READ;
+
+  procedure READ (L: inout LINE; VALUE: out BIT_VECTOR) is
+    variable good: BOOLEAN;
+  begin
+    READ_BASED(L, VALUE, good, 1);
+    assert good report "READ(BIT_VECTOR): no bit vector value at the start of the line" severity ERROR;
+  end procedure READ;
+
+  procedure READ (L: inout LINE; VALUE: out BOOLEAN; GOOD: out BOOLEAN) is
+    variable at: NATURAL;
+    variable stop: NATURAL;
+  begin
+    GOOD := FALSE;
+    if L = null then
+      return;
+    end if;
+    at := SKIP_WHITESPACE(L.all, 0);
+    stop := at;
+    while stop < L'length and not IS_WHITESPACE(AT_OFFSET(L.all, stop)) and stop - at < 5 loop
+      stop := stop + 1;
+    end loop;
+    if stop - at >= 4 then
+      if stop - at = 4 and TO_LOWER(AT_OFFSET(L.all, at)) = 't' and TO_LOWER(AT_OFFSET(L.all, at + 1)) = 'r'
+          and TO_LOWER(AT_OFFSET(L.all, at + 2)) = 'u' and TO_LOWER(AT_OFFSET(L.all, at + 3)) = 'e' then
+        VALUE := TRUE;
+        CONSUME(L, stop);
+        GOOD := TRUE;
+      elsif stop - at = 5 and TO_LOWER(AT_OFFSET(L.all, at)) = 'f' and TO_LOWER(AT_OFFSET(L.all, at + 1)) = 'a'
+          and TO_LOWER(AT_OFFSET(L.all, at + 2)) = 'l' and TO_LOWER(AT_OFFSET(L.all, at + 3)) = 's'
+          and TO_LOWER(AT_OFFSET(L.all, at + 4)) = 'e' then
+        VALUE := FALSE;
+        CONSUME(L, stop);
+        GOOD := TRUE;
+      end if;
+    end if;
+  end procedure READ;
+
+  procedure READ (L: inout LINE; VALUE: out BOOLEAN) is
+    variable good: BOOLEAN;
+  begin
+    READ(L, VALUE, good);
+    assert good report "READ(BOOLEAN): no boolean value at the start of the line" severity ERROR;
+  end procedure READ;
+
+  procedure READ (L: inout LINE; VALUE: out CHARACTER; GOOD: out BOOLEAN) is
+  begin
+    GOOD := FALSE;
+    if L /= null and L'length > 0 then
+      VALUE := AT_OFFSET(L.all, 0);
+      CONSUME(L, 1);
+      GOOD := TRUE;
+    end if;
+  end procedure READ;
+
+  procedure READ (L: inout LINE; VALUE: out CHARACTER) is
+    variable good: BOOLEAN;
+  begin
+    READ(L, VALUE, good);
+    assert good report "READ(CHARACTER): the line is empty" severity ERROR;
+  end procedure READ;
+
+  procedure READ (L: inout LINE; VALUE: out INTEGER; GOOD: out BOOLEAN) is
+    variable at: NATURAL;
+    variable negative: BOOLEAN := FALSE;
+    variable magnitude: INTEGER := 0;
+    variable d: INTEGER;
+    variable digits_seen: BOOLEAN := FALSE;
+    variable last_was_digit: BOOLEAN := FALSE;
+  begin
+    GOOD := FALSE;
+    if L = null then
+      return;
+    end if;
+    at := SKIP_WHITESPACE(L.all, 0);
+    if at < L'length and (AT_OFFSET(L.all, at) = '-' or AT_OFFSET(L.all, at) = '+') then
+      negative := AT_OFFSET(L.all, at) = '-';
+      at := at + 1;
+    end if;
+    while at < L'length loop
+      if AT_OFFSET(L.all, at) = '_' and last_was_digit and at + 1 < L'length and IS_DIGIT(AT_OFFSET(L.all, at + 1)) then
+        last_was_digit := FALSE;
+      elsif IS_DIGIT(AT_OFFSET(L.all, at)) then
+        d := CHARACTER'POS(AT_OFFSET(L.all, at)) - CHARACTER'POS('0');
+        -- Accumulate as a negative number, which holds INTEGER'LOW too.
+        if magnitude < (INTEGER'LOW + d) / 10 then
+          return;
+        end if;
+        magnitude := magnitude * 10 - d;
+        digits_seen := TRUE;
+        last_was_digit := TRUE;
+      else
+        exit;
+      end if;
+      at := at + 1;
+    end loop;
+    if not digits_seen then
+      return;
+    end if;
+    if negative then
+      VALUE := magnitude;
+    elsif magnitude = INTEGER'LOW then
+      return;
+    else
+      VALUE := -magnitude;
+    end if;
+    CONSUME(L, at);
+    GOOD := TRUE;
+  end procedure READ;
+
+  procedure READ (L: inout LINE; VALUE: out INTEGER) is
+    variable good: BOOLEAN;
+  begin
+    READ(L, VALUE, good);
+    assert good report "READ(INTEGER): no integer value at the start of the line" severity ERROR;
+  end procedure READ;
+
+  procedure READ (L: inout LINE; VALUE: out REAL; GOOD: out BOOLEAN) is
+    variable at: NATURAL;
+    variable n: NATURAL;
+  begin
+    GOOD := FALSE;
+    if L = null then
+      return;
+    end if;
+    at := SKIP_WHITESPACE(L.all, 0);
+    n := LITERAL_LENGTH(L.all, at, TRUE);
+    if n = 0 then
+      return;
+    end if;
+    VALUE := TEXTIO_READ_REAL(SLICE(L.all, at, n));
+    CONSUME(L, at + n);
+    GOOD := TRUE;
+  end procedure READ;
+
+  procedure READ (L: inout LINE; VALUE: out REAL) is
+    variable good: BOOLEAN;
+  begin
+    READ(L, VALUE, good);
+    assert good report "READ(REAL): no real value at the start of the line" severity ERROR;
+  end procedure READ;
+
+  procedure READ (L: inout LINE; VALUE: out STRING; GOOD: out BOOLEAN) is
+  begin
+    GOOD := FALSE;
+    if L = null or L'length < VALUE'length then
+      return;
+    end if;
+    VALUE := SLICE(L.all, 0, VALUE'length);
+    CONSUME(L, VALUE'length);
+    GOOD := TRUE;
+  end procedure READ;
+
+  procedure READ (L: inout LINE; VALUE: out STRING) is
+    variable good: BOOLEAN;
+  begin
+    READ(L, VALUE, good);
+    assert good report "READ(STRING): the line is shorter than the string" severity ERROR;
+  end procedure READ;
+
+  procedure READ (L: inout LINE; VALUE: out TIME; GOOD: out BOOLEAN) is
+    variable at: NATURAL;
+    variable n: NATURAL;
+    variable unit_start: NATURAL;
+    variable unit_end: NATURAL;
+    variable amount: REAL;
+    variable unit: TIME;
+  begin
+    GOOD := FALSE;
+    if L = null then
+      return;
+    end if;
+    at := SKIP_WHITESPACE(L.all, 0);
+    n := LITERAL_LENGTH(L.all, at, TRUE);
+    if n = 0 then
+      return;
+    end if;
+    amount := TEXTIO_READ_REAL(SLICE(L.all, at, n));
+    unit_start := SKIP_WHITESPACE(L.all, at + n);
+    if unit_start = at + n then
+      return;
+    end if;
+    unit_end := unit_start;
+    while unit_end < L'length and not IS_WHITESPACE(AT_OFFSET(L.all, unit_end)) and unit_end - unit_start < 3 loop
+      unit_end := unit_end + 1;
+    end loop;
+    if unit_end < L'length and not IS_WHITESPACE(AT_OFFSET(L.all, unit_end))
+        and (TO_LOWER(AT_OFFSET(L.all, unit_end)) >= 'a' and TO_LOWER(AT_OFFSET(L.all, unit_end)) <= 'z') then
+      return;
+    end if;
+    case unit_end - unit_start is
+      when 2 =>
+        case TO_LOWER(AT_OFFSET(L.all, unit_start)) & TO_LOWER(AT_OFFSET(L.all, unit_start + 1)) is
+          when "fs" => unit := 1 fs;
+          when "ps" => unit := 1 ps;
+          when "ns" => unit := 1 ns;
+          when "us" => unit := 1 us;
+          when "ms" => unit := 1 ms;
+          when "hr" => unit := 1 hr;
+          when others => return;
+        end case;
+      when 3 =>
+        case TO_LOWER(AT_OFFSET(L.all, unit_start)) & TO_LOWER(AT_OFFSET(L.all, unit_start + 1))
+            & TO_LOWER(AT_OFFSET(L.all, unit_start + 2)) is
+          when "sec" => unit := 1 sec;
+          when "min" => unit := 1 min;
+          when others => return;
+        end case;
+      when others => return;
+    end case;
+    VALUE := amount * unit;
+    CONSUME(L, unit_end);
+    GOOD := TRUE;
+  end procedure READ;
+
+  procedure READ (L: inout LINE; VALUE: out TIME) is
+    variable good: BOOLEAN;
+  begin
+    READ(L, VALUE, good);
+    assert good report "READ(TIME): no time value at the start of the line" severity ERROR;
+  end procedure READ;
+
+  procedure SREAD (L: inout LINE; VALUE: out STRING; STRLEN: out NATURAL) is
+    variable at: NATURAL;
+    variable n: NATURAL := 0;
+  begin
+    STRLEN := 0;
+    if L = null then
+      return;
+    end if;
+    at := SKIP_WHITESPACE(L.all, 0);
+    while n < VALUE'length and at + n < L'length and not IS_WHITESPACE(AT_OFFSET(L.all, at + n)) loop
+      n := n + 1;
+    end loop;
+    if VALUE'ascending then
+      VALUE(VALUE'left to VALUE'left + n - 1) := SLICE(L.all, at, n);
+    else
+      VALUE(VALUE'left downto VALUE'left - n + 1) := SLICE(L.all, at, n);
+    end if;
+    STRLEN := n;
+    CONSUME(L, at + n);
+  end procedure SREAD;
+
+  procedure OREAD (L: inout LINE; VALUE: out BIT_VECTOR; GOOD: out BOOLEAN) is
+  begin
+    READ_BASED(L, VALUE, GOOD, 3);
+  end procedure OREAD;
+
+  procedure OREAD (L: inout LINE; VALUE: out BIT_VECTOR) is
+    variable good: BOOLEAN;
+  begin
+    READ_BASED(L, VALUE, good, 3);
+    assert good report "OREAD: no octal value at the start of the line" severity ERROR;
+  end procedure OREAD;
+
+  procedure HREAD (L: inout LINE; VALUE: out BIT_VECTOR; GOOD: out BOOLEAN) is
+  begin
+    READ_BASED(L, VALUE, GOOD, 4);
+  end procedure HREAD;
+
+  procedure HREAD (L: inout LINE; VALUE: out BIT_VECTOR) is
+    variable good: BOOLEAN;
+  begin
+    READ_BASED(L, VALUE, good, 4);
+    assert good report "HREAD: no hexadecimal value at the start of the line" severity ERROR;
+  end procedure HREAD;
+
+  procedure WRITELINE (file F: TEXT; L: inout LINE) is
+  begin
+    if L /= null then
+      WRITE(F, L.all);
+      DEALLOCATE(L);
+    end if;
+    WRITE(F, (1 => LF));
+    L := new STRING'("");
+  end procedure WRITELINE;
+
+  procedure TEE (file F: TEXT; L: inout LINE) is
+  begin
+    if L /= null then
+      WRITE(F, L.all);
+      WRITE(OUTPUT, L.all);
+      DEALLOCATE(L);
+    end if;
+    WRITE(F, (1 => LF));
+    WRITE(OUTPUT, (1 => LF));
+    L := new STRING'("");
+  end procedure TEE;
+
+  procedure WRITE (L: inout LINE; VALUE: in BIT; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0) is
+  begin
+    if VALUE = '0' then
+      APPEND(L, JUSTIFY("0", JUSTIFIED, FIELD));
+    else
+      APPEND(L, JUSTIFY("1", JUSTIFIED, FIELD));
+    end if;
+  end procedure WRITE;
+
+  procedure WRITE (L: inout LINE; VALUE: in BIT_VECTOR; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0) is
+  begin
+    APPEND(L, JUSTIFY(TO_STRING(VALUE), JUSTIFIED, FIELD));
+  end procedure WRITE;
+
+  procedure WRITE (L: inout LINE; VALUE: in BOOLEAN; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0) is
+  begin
+    if VALUE then
+      APPEND(L, JUSTIFY("TRUE", JUSTIFIED, FIELD));
+    else
+      APPEND(L, JUSTIFY("FALSE", JUSTIFIED, FIELD));
+    end if;
+  end procedure WRITE;
+
+  procedure WRITE (L: inout LINE; VALUE: in CHARACTER; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0) is
+  begin
+    APPEND(L, JUSTIFY((1 => VALUE), JUSTIFIED, FIELD));
+  end procedure WRITE;
+
+  procedure WRITE (L: inout LINE; VALUE: in INTEGER; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0) is
+  begin
+    APPEND(L, JUSTIFY(INTEGER'IMAGE(VALUE), JUSTIFIED, FIELD));
+  end procedure WRITE;
+
+  procedure WRITE (L: inout LINE; VALUE: in REAL; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0;
+                   DIGITS: in NATURAL := 0) is
+    -- Room for the sign, 309 integral digits, the point, the fraction and an exponent.
+    variable text_form: STRING(1 to 330 + DIGITS);
+    variable n: NATURAL;
+  begin
+    TEXTIO_WRITE_REAL(text_form, n, VALUE, DIGITS);
+    APPEND(L, JUSTIFY(text_form(1 to n), JUSTIFIED, FIELD));
+  end procedure WRITE;
+
+  procedure WRITE (L: inout LINE; VALUE: in REAL; FORMAT: in STRING) is
+  begin
+    APPEND(L, TO_STRING(VALUE, FORMAT));
+  end procedure WRITE;
+
+  procedure WRITE (L: inout LINE; VALUE: in STRING; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0) is
+  begin
+    APPEND(L, JUSTIFY(VALUE, JUSTIFIED, FIELD));
+  end procedure WRITE;
+
+  procedure WRITE (L: inout LINE; VALUE: in TIME; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0;
+                   UNIT: in TIME := ns) is
+  begin
+    APPEND(L, JUSTIFY(TO_STRING(VALUE, UNIT), JUSTIFIED, FIELD));
+  end procedure WRITE;
+
+  procedure OWRITE (L: inout LINE; VALUE: in BIT_VECTOR; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0) is
+  begin
+    APPEND(L, JUSTIFY(TO_OSTRING(VALUE), JUSTIFIED, FIELD));
+  end procedure OWRITE;
+
+  procedure HWRITE (L: inout LINE; VALUE: in BIT_VECTOR; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0) is
+  begin
+    APPEND(L, JUSTIFY(TO_HSTRING(VALUE), JUSTIFIED, FIELD));
+  end procedure HWRITE;
+
+end package body TEXTIO;
