@@ -1,0 +1,84 @@
+#include "session/source_reader.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+namespace session {
+namespace {
+
+class SourceReader : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("session_reader_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::filesystem::path write(std::string_view name, std::string_view bytes) {
+    std::filesystem::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  static void set_mtime(const std::filesystem::path& path, std::int64_t seconds) {
+    struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(SourceReader, AFreshFileHasNoStampAnOldOneHas) {
+  auto path = write("a.vhd", "entity e is end;");
+  auto fresh = read_source_file(path);
+  ASSERT_TRUE(fresh.ok());
+  EXPECT_EQ(fresh->bytes.size(), 16u);
+  EXPECT_FALSE(fresh->stamp.has_value());
+  set_mtime(path, 946684800);
+  auto old = read_source_file(path);
+  ASSERT_TRUE(old.ok());
+  ASSERT_TRUE(old->stamp.has_value());
+  EXPECT_EQ(*old->stamp, (FileStamp{16, 946684800, 0}));
+}
+
+TEST_F(SourceReader, StampRules) {
+  using std::chrono::seconds;
+  EXPECT_TRUE(stamp_allowed(seconds(100), seconds(102)));
+  EXPECT_FALSE(stamp_allowed(seconds(100), seconds(101)));
+  EXPECT_FALSE(stamp_allowed(seconds(100), seconds(99)));  // the clock lies before the file
+  EXPECT_FALSE(stamp_allowed(seconds(-5), seconds(100)));  // before 1970
+}
+
+TEST_F(SourceReader, EmptyFileAndEncodings) {
+  auto empty = write("empty.vhd", "");
+  set_mtime(empty, 946684800);
+  auto loaded = load_source_file(empty, true);
+  ASSERT_TRUE(loaded.ok());
+  EXPECT_EQ(loaded->file->contents()->text(), "");
+  EXPECT_TRUE(loaded->stamp.has_value());
+
+  auto latin = write("latin.vhd", "\xE9");
+  auto as_latin1 = load_source_file(latin, false);
+  ASSERT_TRUE(as_latin1.ok());
+  EXPECT_EQ(as_latin1->file->contents()->text(), "\xC3\xA9");
+  auto as_utf8 = load_source_file(latin, true);
+  ASSERT_FALSE(as_utf8.ok());
+  EXPECT_EQ(std::get<TextFailure>(as_utf8.error()).error, source::file::SourceError::InvalidUtf8);
+}
+
+TEST_F(SourceReader, MissingFilesAndDirectoriesAreReadFailures) {
+  for (const auto& path : {dir_ / "missing.vhd", dir_}) {
+    auto loaded = load_source_file(path, true);
+    ASSERT_FALSE(loaded.ok());
+    const auto& failure = std::get<ReadFailure>(loaded.error());
+    EXPECT_EQ(failure.path, path);
+    EXPECT_TRUE(failure.error) << path;
+  }
+}
+
+}  // namespace
+}  // namespace session
