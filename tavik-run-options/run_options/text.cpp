@@ -72,6 +72,16 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
   return pieces;
 }
 
+bool valid_utf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<std::uint8_t>(text[at]);
+    auto [code, length] = decode(text, at);
+    if (length == 1 && lead >= 0x80) return false;
+    at += length;
+  }
+  return true;
+}
+
 std::size_t edit_distance(std::string_view a, std::string_view b) {
   const std::vector<char32_t> x = code_points(a);
   const std::vector<char32_t> y = code_points(b);

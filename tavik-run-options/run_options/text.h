@@ -11,6 +11,8 @@ namespace run_options::text {
 std::string_view trim(std::string_view text);
 // The pieces between separators; n separators give n + 1 pieces.
 std::vector<std::string_view> split(std::string_view text, char separator);
+// Well-formed UTF-8 (no stray continuation bytes, no truncated sequences).
+bool valid_utf8(std::string_view text);
 // Levenshtein distance over Unicode characters (UTF-8 code points).
 std::size_t edit_distance(std::string_view a, std::string_view b);
 
