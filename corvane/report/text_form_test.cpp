@@ -1,0 +1,109 @@
+#include "report/text_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace report {
+namespace {
+
+std::shared_ptr<const source::file::SourceFile> file(std::string_view path, std::string_view text) {
+  std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  return *source::file::SourceFile::create_named(source::file::PathName{std::string(path)}, bytes,
+                                                 source::file::SourceEncoding::Utf8);
+}
+
+AnalysisReport report(ReportSeverity severity, std::string code, std::string message) {
+  AnalysisReport r;
+  r.severity = severity;
+  r.code = std::move(code);
+  r.message = std::move(message);
+  return r;
+}
+
+TEST(ReportText, PlainReportWithExcerptNotesAndRelaxedHint) {
+  auto source = file("/w/src/a.vhd", "entity e is\n\tport (x : foo);\nend;\n");
+  AnalysisReport r = report(ReportSeverity::Error, "type-not-allowed", "this type is not allowed here");
+  r.relaxable = true;
+  r.location = ReportLocation::from_span(source, 22, 25);
+  r.notes.push_back({"previous declaration here", ReportLocation::from_span(source, 7, 8)});
+  r.notes.push_back({"library work", std::nullopt});
+  EXPECT_EQ(render_text(r, RenderOptions{std::filesystem::path("/w"), false}),
+            "error[type-not-allowed]: this type is not allowed here\n"
+            "  --> src/a.vhd:2:11\n"
+            "2 | \tport (x : foo);\n"
+            "  | \t         ^^^\n"
+            "note: previous declaration here\n"
+            "  --> src/a.vhd:1:8\n"
+            "1 | entity e is\n"
+            "  |        ^\n"
+            "note: library work\n"
+            "note: relaxed mode turns this error into a warning\n");
+}
+
+TEST(ReportText, ColourWritesTheStyleSequences) {
+  auto source = file("a.vhd", "x;\n");
+  AnalysisReport r = report(ReportSeverity::Warning, "not-static", "expression is not static");
+  r.location = ReportLocation::from_span(source, 0, 1);
+  r.notes.push_back({"because of this", std::nullopt});
+  EXPECT_EQ(render_text(r, RenderOptions{std::nullopt, true}),
+            "\x1b[1m\x1b[33mwarning[not-static]\x1b[0m\x1b[1m: expression is not static\x1b[0m\n"
+            "  \x1b[1m\x1b[94m-->\x1b[0m a.vhd:1:1\n"
+            "\x1b[1m\x1b[94m1 |\x1b[0m x;\n"
+            "\x1b[1m\x1b[94m  |\x1b[0m \x1b[1m\x1b[33m^\x1b[0m\n"
+            "\x1b[1m\x1b[32mnote\x1b[0m: because of this\n");
+}
+
+TEST(ReportText, LocationsWithoutPositions) {
+  AnalysisReport io = report(ReportSeverity::Error, "io", "cannot access lib/x.clib: denied");
+  io.location = ReportLocation::from_path("lib/x.clib");
+  EXPECT_EQ(render_text(io, RenderOptions{}),
+            "error[io]: cannot access lib/x.clib: denied\n  --> lib/x.clib\n");
+
+  util::Sha256Digest digest{};
+  auto gone = source::file::SourceFile::restored(source::file::PathName{"/nonexistent/g.vhd"},
+                                                 source::file::SourceEncoding::Utf8, digest);
+  AnalysisReport lost = report(ReportSeverity::Note, "n", "m");
+  lost.location = ReportLocation::from_span(gone, 0, 1);
+  EXPECT_EQ(render_text(lost, RenderOptions{}),
+            "note[n]: m\n  --> /nonexistent/g.vhd (source unavailable)\n");
+
+  AnalysisReport bare =
+      report(ReportSeverity::Error, "library-cycle", "libraries depend on each other in a cycle: a -> a");
+  std::string text = render_text(bare, RenderOptions{});
+  EXPECT_EQ(text, "error[library-cycle]: libraries depend on each other in a cycle: a -> a\n");
+  EXPECT_EQ(text.find('\x1b'), std::string::npos);
+}
+
+TEST(ReportText, ExcerptShapes) {
+  struct Case {
+    std::string_view text;
+    std::uint32_t start;
+    std::uint32_t end;
+    std::string excerpt;
+  };
+  const Case cases[] = {
+      // A zero-width span: one caret under its column.
+      {"abc\n", 1, 1, "1 | abc\n  |  ^\n"},
+      // Three lines with an empty middle line.
+      {"ab\n\ncd\n", 1, 6, "1 | ab\n  |  ^\n2 | \n  | ^\n3 | cd\n  | ^^\n"},
+      // Lines 9 and 10: a gutter of width 2.
+      {"1\n2\n3\n4\n5\n6\n7\n8\nnine\nten\n", 17, 23, " 9 | nine\n   |  ^^^\n10 | ten\n   | ^^\n"},
+  };
+  for (const Case& c : cases) {
+    AnalysisReport r = report(ReportSeverity::Error, "c", "m");
+    r.location = ReportLocation::from_span(file("f", c.text), c.start, c.end);
+    std::string text = render_text(r, RenderOptions{});
+    std::size_t body = text.find('\n', text.find("-->")) + 1;
+    EXPECT_EQ(text.substr(body), c.excerpt) << c.text;
+  }
+}
+
+TEST(ReportText, RelaxableWarningGetsNoHint) {
+  AnalysisReport r = report(ReportSeverity::Warning, "side-effect", "m");
+  r.relaxable = true;
+  EXPECT_EQ(render_text(r, RenderOptions{}), "warning[side-effect]: m\n");
+}
+
+}  // namespace
+}  // namespace report
