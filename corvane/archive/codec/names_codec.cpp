@@ -210,4 +210,94 @@ Decoded<names::OwnedDesignator> decode_owned_designator(Reader& r) {
   }
 }
 
+Encoded encode_attribute_designator(Writer& w, const vhdl_ast::AttributeDesignator& attribute) {
+  if (attribute.predefined < names::PREDEFINED_ATTRIBUTE_COUNT) {
+    w.string(names::predefined_attribute_name(attribute.predefined));
+    return util::Unit{};
+  }
+  if (attribute.predefined != names::USER_ATTRIBUTE)
+    return refuse("the attribute code " + std::to_string(attribute.predefined));
+  // A node whose attribute was never named keeps the empty text.
+  if (attribute.name.empty() && !attribute.name.is_extended()) {
+    w.string("");
+    return util::Unit{};
+  }
+  return encode_identifier(w, attribute.name);
+}
+
+Decoded<vhdl_ast::AttributeDesignator> decode_attribute_designator(Reader& r, util::Arena& arena) {
+  auto text = r.string();
+  if (!text) return fail(text.error().kind);
+  if (text->empty()) return vhdl_ast::AttributeDesignator{};
+  if (!(text->size() >= 2 && text->front() == '\\' && text->back() == '\\')) {
+    for (std::uint8_t code = 0; code < names::PREDEFINED_ATTRIBUTE_COUNT; ++code) {
+      std::string_view name = names::predefined_attribute_name(code);
+      if (name.size() != text->size()) continue;
+      bool same = true;
+      for (std::size_t i = 0; i < name.size() && same; ++i) {
+        char c = (*text)[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        same = c == name[i];
+      }
+      if (same) return vhdl_ast::AttributeDesignator{code, names::Identifier::basic(name)};
+    }
+  }
+  auto id = identifier_from_text(*text, arena);
+  if (!id) return fail(id.error().kind);
+  return vhdl_ast::AttributeDesignator{names::USER_ATTRIBUTE, *id};
+}
+
+void encode_entity_class(Writer& w, vhdl_ast::EntityClass entity_class) {
+  w.byte(static_cast<std::uint8_t>(entity_class));
+}
+
+Decoded<vhdl_ast::EntityClass> decode_entity_class(Reader& r) {
+  auto index = r.variant(ENTITY_CLASS_COUNT);
+  if (!index) return fail(index.error().kind);
+  return static_cast<vhdl_ast::EntityClass>(*index);
+}
+
+void encode_delay(Writer& w, const vhdl_ast::DelayMechanism& delay) {
+  using Kind = vhdl_ast::DelayMechanism::Kind;
+  if (delay.kind == Kind::None) {
+    w.byte(0);
+    return;
+  }
+  w.byte(1);
+  if (delay.kind == Kind::Transport) {
+    w.byte(0);
+    return;
+  }
+  w.byte(1);
+  if (!delay.reject) {
+    w.byte(0);
+    return;
+  }
+  w.byte(1);
+  w.key(delay.reject.value);
+}
+
+Decoded<vhdl_ast::DelayMechanism> decode_delay(Reader& r) {
+  using Kind = vhdl_ast::DelayMechanism::Kind;
+  auto present = r.tag();
+  if (!present) return fail(present.error().kind);
+  vhdl_ast::DelayMechanism delay;
+  if (!*present) return delay;
+  auto variant = r.variant(2);
+  if (!variant) return fail(variant.error().kind);
+  if (*variant == 0) {
+    delay.kind = Kind::Transport;
+    return delay;
+  }
+  delay.kind = Kind::Inertial;
+  auto has_reject = r.tag();
+  if (!has_reject) return fail(has_reject.error().kind);
+  if (*has_reject) {
+    auto key = r.key();
+    if (!key) return fail(key.error().kind);
+    delay.reject.value = *key;
+  }
+  return delay;
+}
+
 }  // namespace archive::codec

@@ -1,0 +1,361 @@
+#include "archive/archive_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zstd.h>
+
+#include <fstream>
+
+#include "vhdl/ast/traversal.h"
+#include "vhdl/parser/driver.h"
+
+namespace archive {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::string_view DESIGN = R"(
+library ieee;
+use ieee.std_logic_1164.all;
+
+entity counter is
+  generic (WIDTH : positive := 8);
+  port (clk, rst : in std_logic; count : out natural range 0 to 2**WIDTH - 1);
+end entity counter;
+
+architecture rtl of counter is
+  signal value : natural := 0;
+  function "+"(a, b : bit) return bit is begin return a xor b; end function;
+begin
+  process (clk) is
+    variable v : integer;
+  begin
+    if rising_edge(clk) then
+      if rst = '1' then value <= 0; else value <= value + 1 after 1 ns; end if;
+    end if;
+    case value is when 0 => v := 1; when others => null; end case;
+  end process;
+  count <= value when rst = '0' else 0;
+  g : for i in 0 to 3 generate
+    signal s : bit_vector(3 downto 0) := x"A";
+  begin
+    s(i) <= '1';
+  end generate;
+end architecture rtl;
+
+package p is
+  type state is (idle, \busy\\x\, 'c');
+  constant c : real := 1.5e3;
+  attribute a : string;
+  attribute a of c : constant is "x";
+end package;
+
+package body p is
+end package body;
+)";
+
+// A parsed library of the design above: the record and one payload per unit.
+struct Library {
+  std::vector<vhdl_parser::ParsedUnit> units;
+  ArchivedLibrary record;
+  std::vector<Bytes> payloads;
+};
+
+names::Identifier identity(const vhdl_parser::UnitName& name) {
+  return name.extended ? names::Identifier::extended(name.text) : names::Identifier::basic(name.text);
+}
+
+Library build_library(std::string_view text) {
+  Library library;
+  auto file = source::file::SourceFile::create_named(
+      source::file::MemoryName{"design.vhd"},
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+      source::file::SourceEncoding::Utf8);
+  EXPECT_TRUE(file);
+  library.units = std::move(vhdl_parser::parse_file(**file, true).units);
+  library.record.name = names::OwnedIdentifier(names::Identifier::basic("work"));
+  library.record.libraries.push_back({library.record.name, false});
+  library.record.libraries.push_back({names::OwnedIdentifier(names::Identifier::basic("ieee")), true});
+  FileEntry entry;
+  entry.location.kind = FileLocation::Kind::Relative;
+  entry.location.components = {"src", "design.vhd"};
+  entry.stamp = FileStamp{text.size(), -5, 7};
+  library.record.files.push_back(entry);
+  for (std::size_t i = 0; i < library.units.size(); ++i) {
+    vhdl_parser::ParsedUnit& parsed = library.units[i];
+    vhdl_ast::DesignUnit& unit = parsed.unit;
+    unit.set_id(ast_core::UnitId::from_index(i));
+    DesignUnitEntry unit_entry;
+    if (parsed.kind == vhdl_parser::UnitKind::Architecture) {
+      unit.set_name(
+          vhdl_ast::UnitName::architecture(identity(parsed.identity[0]), identity(parsed.identity[1])));
+      unit.set_dependencies({ast_core::UnitId::from_index(0)});
+      unit_entry.dependencies = {0};
+      unit_entry.key = {ArchivedUnitName::Form::Architecture,
+                        names::OwnedIdentifier(identity(parsed.identity[0])),
+                        names::OwnedIdentifier(identity(parsed.identity[1]))};
+    } else if (parsed.kind == vhdl_parser::UnitKind::PackageBody) {
+      unit.set_name(vhdl_ast::UnitName::package_body(identity(parsed.identity[0])));
+      unit_entry.dependencies = {static_cast<std::uint32_t>(i - 1)};
+      unit_entry.key = {
+          ArchivedUnitName::Form::PackageBody, names::OwnedIdentifier(identity(parsed.identity[0])), {}};
+    } else {
+      unit.set_name(vhdl_ast::UnitName::primary(identity(parsed.identity[0])));
+      unit_entry.key = {
+          ArchivedUnitName::Form::Primary, names::OwnedIdentifier(identity(parsed.identity[0])), {}};
+    }
+    unit_entry.sequence = i;
+    library.record.units.push_back(unit_entry);
+    Bytes payload;
+    codec::Writer w(payload);
+    util::Sha256Digest digest{};
+    digest[0] = static_cast<std::uint8_t>(i + 1);
+    auto encoded = codec::encode_design_unit(w, unit, digest);
+    EXPECT_TRUE(encoded) << (encoded ? "" : codec::message(encoded.error()));
+    library.payloads.push_back(std::move(payload));
+  }
+  return library;
+}
+
+Bytes archive_bytes(const Library& library) {
+  auto bytes = encode_archive(library.record, library.payloads);
+  EXPECT_TRUE(bytes) << (bytes ? "" : bytes.error().display());
+  return *bytes;
+}
+
+TEST(ArchiveFileTest, HeaderAndChecksummedFrame) {
+  Library library = build_library(DESIGN);
+  ASSERT_EQ(library.units.size(), 4u);
+  Bytes file = archive_bytes(library);
+  ASSERT_GE(file.size(), 16u);
+  EXPECT_EQ(Bytes(file.begin(), file.begin() + 12),
+            (Bytes{'C', 'O', 'R', 'V', 'L', 'I', 'B', 0, 0x79, 0, 0, 0}));
+  // zstd frame magic, then a frame header descriptor with the content-checksum bit.
+  EXPECT_EQ(Bytes(file.begin() + 12, file.begin() + 16), (Bytes{0x28, 0xB5, 0x2F, 0xFD}));
+  EXPECT_TRUE(file[16] & 0x04);
+}
+
+TEST(ArchiveFileTest, ReadDecodeAndWriteAgainIsByteIdentical) {
+  Library library = build_library(DESIGN);
+  Bytes file = archive_bytes(library);
+  auto image = read_archive_bytes("lib.clib", file, names::Identifier::basic("WORK"));
+  ASSERT_TRUE(image) << image.error().display();
+  ASSERT_EQ(image->library.units.size(), library.units.size());
+  std::vector<Bytes> payloads;
+  for (std::size_t i = 0; i < image->library.units.size(); ++i) {
+    auto unit = decode_unit_payload("lib.clib", *image, i);
+    ASSERT_TRUE(unit) << unit.error().display();
+    EXPECT_EQ(unit->unit->size(), library.units[i].unit.size());
+    EXPECT_EQ(unit->unit->diagnostics().size(), library.units[i].unit.diagnostics().size());
+    EXPECT_EQ(unit->digest[0], i + 1);
+    Bytes payload;
+    codec::Writer w(payload);
+    ASSERT_TRUE(codec::encode_design_unit(w, *unit->unit, unit->digest));
+    EXPECT_EQ(payload, library.payloads[i]) << "unit " << i;
+    payloads.push_back(std::move(payload));
+  }
+  auto again = encode_archive(image->library, payloads);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(*again, file);
+}
+
+TEST(ArchiveFileTest, HeaderFailures) {
+  Bytes file = archive_bytes(build_library(DESIGN));
+  auto kind_of = [](const Bytes& bytes) {
+    return read_archive_bytes("a.clib", bytes, std::nullopt).error().kind;
+  };
+  EXPECT_EQ(kind_of(Bytes(file.begin(), file.begin() + 11)), ArchiveErrorKind::NotAnArchive);
+  Bytes wrong_magic = file;
+  wrong_magic[0] = 'X';
+  EXPECT_EQ(kind_of(wrong_magic), ArchiveErrorKind::NotAnArchive);
+  for (std::uint8_t version : {120, 122}) {
+    Bytes other = file;
+    other[8] = version;
+    auto error = read_archive_bytes("a.clib", other, std::nullopt).error();
+    EXPECT_EQ(error.kind, ArchiveErrorKind::FormatMismatch);
+    EXPECT_EQ(error.found, version);
+  }
+  EXPECT_EQ(kind_of(Bytes(file.begin(), file.begin() + 12)), ArchiveErrorKind::Corrupt);
+  auto mismatch = read_archive_bytes("a.clib", file, names::Identifier::extended("work")).error();
+  EXPECT_EQ(mismatch.display(), "library archive a.clib contains library work, expected \\work\\");
+}
+
+TEST(ArchiveFileTest, DamagedArchivesGiveOneError) {
+  Bytes file = archive_bytes(build_library(DESIGN));
+  auto read_all = [](const Bytes& bytes) {
+    auto image = read_archive_bytes("a.clib", bytes, std::nullopt);
+    if (!image) return false;
+    for (std::size_t i = 0; i < image->library.units.size(); ++i)
+      if (!decode_unit_payload("a.clib", *image, i)) return false;
+    return true;
+  };
+  for (std::size_t n = 0; n < file.size(); n += 7)
+    EXPECT_FALSE(read_all(Bytes(file.begin(), file.begin() + n))) << n;
+  // A flipped bit either gives an error or, where zstd ignores the bit, the same body.
+  auto original = read_archive_bytes("a.clib", file, std::nullopt);
+  ASSERT_TRUE(original);
+  std::size_t caught = 0;
+  for (std::size_t i = 12; i < file.size(); ++i) {
+    Bytes flipped = file;
+    flipped[i] ^= static_cast<std::uint8_t>(1u << (i % 8));
+    auto image = read_archive_bytes("a.clib", flipped, std::nullopt);
+    if (!image || !read_all(flipped)) {
+      ++caught;
+      continue;
+    }
+    EXPECT_EQ(image->body, original->body) << i;
+  }
+  EXPECT_GT(caught, (file.size() - 12) * 9 / 10);
+  Bytes zeros = file;
+  std::fill(zeros.begin() + 12, zeros.end(), 0);
+  EXPECT_EQ(read_archive_bytes("a.clib", zeros, std::nullopt).error().kind, ArchiveErrorKind::Corrupt);
+}
+
+TEST(ArchiveFileTest, RecordChecks) {
+  struct Case {
+    std::string_view name;
+    void (*damage)(Library&);
+    std::string message;
+  };
+  const Case cases[] = {
+      {"library twice",
+       [](Library& l) {
+         l.record.libraries.push_back({names::OwnedIdentifier(names::Identifier::basic("IEEE")), true});
+       },
+       "a library is listed twice"},
+      {"not first", [](Library& l) { l.record.libraries[0].dependency = true; },
+       "the archived library does not come first in the library table"},
+      {"cycle", [](Library& l) { l.record.units[0].dependencies = {1}; },
+       "the design units depend on each other in a cycle"},
+      {"repeated dependency",
+       [](Library& l) {
+         l.record.units[1].dependencies = {0, 0};
+       },
+       "design unit 1 has invalid dependencies"},
+      {"missing file", [](Library& l) { l.record.units[2].file = 4; },
+       "design unit 2 refers to missing file 4"},
+      {"twice", [](Library& l) { l.record.units[2].key = l.record.units[0].key; },
+       "design unit counter is archived twice"},
+      {"external",
+       [](Library& l) {
+         l.record.external_units.push_back({0, {}, {}});
+       },
+       "external design unit <erroneous> is not in a dependency library"},
+      {"lookup",
+       [](Library& l) {
+         l.record.lookups.push_back({1, {}, {9}});
+       },
+       "a lookup refers to a missing design unit or library"},
+  };
+  for (const Case& c : cases) {
+    Library library = build_library(DESIGN);
+    c.damage(library);
+    auto image = read_archive_bytes("a.clib", archive_bytes(library), std::nullopt);
+    ASSERT_FALSE(image) << c.name;
+    EXPECT_EQ(image.error().kind, ArchiveErrorKind::Corrupt) << c.name;
+    EXPECT_EQ(image.error().message, c.message) << c.name;
+  }
+  // Bytes after the last payload.
+  {
+    Library extra = build_library(DESIGN);
+    Bytes file = archive_bytes(extra);
+    std::vector<std::uint8_t> body(ZSTD_getFrameContentSize(file.data() + 12, file.size() - 12));
+    ASSERT_EQ(ZSTD_decompress(body.data(), body.size(), file.data() + 12, file.size() - 12), body.size());
+    body.push_back(0);
+    body.push_back(0);
+    Bytes rewrapped(file.begin(), file.begin() + 12);
+    std::vector<std::uint8_t> frame(ZSTD_compressBound(body.size()));
+    frame.resize(ZSTD_compress(frame.data(), frame.size(), body.data(), body.size(), 3));
+    rewrapped.insert(rewrapped.end(), frame.begin(), frame.end());
+    auto trailing = read_archive_bytes("a.clib", rewrapped, std::nullopt);
+    ASSERT_FALSE(trailing);
+    EXPECT_EQ(trailing.error().message, "2 trailing bytes");
+  }
+  // A payload shorter than its recorded length.
+  Library library = build_library(DESIGN);
+  auto image = read_archive_bytes("a.clib", archive_bytes(library), std::nullopt);
+  ASSERT_TRUE(image);
+  image->payloads[1].length -= 1;
+  auto unit = decode_unit_payload("a.clib", *image, 1);
+  EXPECT_EQ(unit.error().kind, ArchiveErrorKind::Corrupt);
+}
+
+TEST(ArchiveFileTest, UnitChecksFindMissingChildrenAndCycles) {
+  Library library = build_library(DESIGN);
+  vhdl_ast::DesignUnit& unit = library.units[1].unit;
+  EXPECT_FALSE(codec::check_unit(unit));
+  // Make the root a child of a node below it.
+  vhdl_ast::NodeId root = unit.root();
+  vhdl_ast::NodeId inner;
+  for (std::size_t i = 0; i < unit.size() && !inner; ++i) {
+    vhdl_ast::NodeId id = vhdl_ast::NodeId::from_index(i);
+    if (id == root) continue;
+    vhdl_ast::visit_children(unit.node(id), [&](vhdl_ast::NodeId) { inner = id; });
+  }
+  ASSERT_TRUE(inner);
+  vhdl_ast::rewrite_children(unit.node_mut(inner), [&](vhdl_ast::NodeId& id) { id = root; });
+  auto problem = codec::check_unit(unit);
+  ASSERT_TRUE(problem);
+  EXPECT_NE(problem->find("is its own ancestor"), std::string::npos) << *problem;
+}
+
+struct TempFolder {
+  std::filesystem::path path;
+  TempFolder() {
+    path = std::filesystem::temp_directory_path() / ("archive_test." + std::to_string(::getpid()));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+  std::size_t entries() const {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator(path), std::filesystem::directory_iterator()));
+  }
+};
+
+TEST(ArchiveFileTest, AtomicWrites) {
+  TempFolder folder;
+  std::filesystem::path target = folder.path / "work.clib";
+  Library library = build_library(DESIGN);
+  ASSERT_TRUE(write_archive_file(target, library.record, library.payloads));
+  auto read = read_archive_file(target, std::nullopt);
+  ASSERT_TRUE(read) << read.error().display();
+  // Replacing leaves one file and no temporary file behind.
+  Bytes small = {1, 2, 3};
+  ASSERT_TRUE(write_file_atomically(target, small));
+  EXPECT_EQ(folder.entries(), 1u);
+  EXPECT_EQ(std::filesystem::file_size(target), 3u);
+
+  auto missing = write_file_atomically(folder.path / "none" / "a.clib", small);
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().kind, ArchiveErrorKind::Io);
+  EXPECT_EQ(missing.error().path, folder.path / "none");
+  auto no_name = write_file_atomically(folder.path / "..", small);
+  EXPECT_EQ(no_name.error().display(),
+            "cannot access " + (folder.path / "..").string() + ": the path has no file name");
+  // A failed encoding writes nothing.
+  library.record.name = names::OwnedIdentifier(names::Identifier::basic("a__b"));
+  auto refused = write_archive_file(target, library.record, library.payloads);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().kind, ArchiveErrorKind::Encode);
+  EXPECT_EQ(std::filesystem::file_size(target), 3u);
+  EXPECT_EQ(folder.entries(), 1u);
+
+  auto absent = read_archive_file(folder.path / "absent.clib", std::nullopt);
+  EXPECT_EQ(absent.error().kind, ArchiveErrorKind::Io);
+}
+
+// Writes the fuzzer's seed archives when TAVIK_ARCHIVE_SEEDS names a folder.
+TEST(ArchiveFileTest, FuzzSeeds) {
+  const char* folder = std::getenv("TAVIK_ARCHIVE_SEEDS");
+  if (folder == nullptr) GTEST_SKIP() << "TAVIK_ARCHIVE_SEEDS is not set";
+  std::filesystem::create_directories(folder);
+  Library library = build_library(DESIGN);
+  ASSERT_TRUE(
+      write_archive_file(std::filesystem::path(folder) / "design.clib", library.record, library.payloads));
+  Library empty = build_library("");
+  ASSERT_TRUE(write_archive_file(std::filesystem::path(folder) / "empty.clib", empty.record, empty.payloads));
+}
+
+}  // namespace
+}  // namespace archive
