@@ -65,6 +65,100 @@ NodeList DesignUnit::list(std::span<const NodeId> ids) {
   return NodeList{copy.data(), static_cast<std::uint32_t>(copy.size()), true};
 }
 
+void DesignUnit::set_name(const UnitName& name) {
+  auto copy = [&](names::Identifier id) { return id.empty() ? id : id.copy_to(arena_); };
+  name_ = UnitName{name.form, copy(name.first), copy(name.second)};
+}
+
+Span DesignUnit::first_line_span(NodeId id) const {
+  Span span = spans_[id];
+  const source::file::SourceText* text = source_ ? source_->contents() : nullptr;
+  if (text == nullptr) return Span{span.start, span.start};
+  if (span.end < span.start || span.end > text->length()) return span;
+  std::string_view bytes = text->text().substr(span.start, span.end - span.start);
+  std::size_t cut = bytes.find_first_of("\r\n");
+  if (cut == std::string_view::npos) return span;
+  return Span{span.start, span.start + static_cast<std::uint32_t>(cut)};
+}
+
+NodeId DesignUnit::report_error(Span span, vhdl_diagnostic::VhdlDiagnosticKind kind,
+                                vhdl_diagnostic::Payload payload) {
+  vhdl_diagnostic::Diagnostic diagnostic;
+  diagnostic.kind = kind;
+  diagnostic.payload = std::move(payload);
+  diagnostic.span = span;
+  return push_error(std::move(diagnostic));
+}
+
+void DesignUnit::set_region(NodeId id, std::span<const ScopeEntry> entries) {
+  Node& record = nodes_[id];
+  record.visit([&](auto& payload) {
+    if constexpr (requires { payload.scope.table; }) {
+      std::span<ScopeEntry> copy = arena_.copy(entries);
+      payload.scope.table = arena_.make<ScopeTable>(ScopeTable{ArenaArray<ScopeEntry>::of(copy)});
+    }
+  });
+}
+
+const ScopeTable* DesignUnit::declared_names(NodeId id) const {
+  return nodes_[id].visit([](const auto& payload) -> const ScopeTable* {
+    if constexpr (requires { payload.scope.table; })
+      return payload.scope.table;
+    else
+      return nullptr;
+  });
+}
+
+std::optional<EntityRef> DesignUnit::origin(NodeId id) const {
+  auto found = origins_.find(id.value);
+  if (found == origins_.end()) return std::nullopt;
+  return found->second;
+}
+
+std::optional<EntityRef> DesignUnit::error_target(NodeId id) const {
+  auto found = error_targets_.find(id.value);
+  if (found == error_targets_.end()) return std::nullopt;
+  return found->second;
+}
+
+UnitName unit_name_of_root(const DesignUnit& unit) {
+  if (unit.size() == 0) return {};
+  const Node& root = unit.node(NodeId::from_index(0));
+  auto identifier = [](const Designator& name) -> std::optional<names::Identifier> {
+    if (name.kind != Designator::Kind::Identifier) return std::nullopt;
+    return name.identifier;
+  };
+  if (const auto* architecture = root.get_if<ArchitectureBody>()) {
+    std::optional<names::Identifier> own = identifier(architecture->name);
+    if (!own || !architecture->entity_name.is_some()) return {};
+    const Node& entity = unit.node(architecture->entity_name);
+    if (const auto* simple = entity.get_if<SimpleName>())
+      return UnitName::architecture(simple->identifier, *own);
+    if (const auto* selected = entity.get_if<SelectedName>()) {
+      if (std::optional<names::Identifier> suffix = identifier(selected->suffix);
+          suffix && !selected->suffix_all)
+        return UnitName::architecture(*suffix, *own);
+    }
+    return {};
+  }
+  if (const auto* body = root.get_if<PackageBody>()) {
+    std::optional<names::Identifier> package = identifier(body->name);
+    return package ? UnitName::package_body(*package) : UnitName{};
+  }
+  switch (root.kind()) {
+    case NodeKind::EntityDeclaration:
+    case NodeKind::ConfigurationDeclaration:
+    case NodeKind::PackageDeclaration:
+    case NodeKind::PackageInstantiationDeclaration:
+    case NodeKind::ContextDeclaration:
+      if (std::optional<Designator> name = root.declared_name())
+        if (std::optional<names::Identifier> primary = identifier(*name)) return UnitName::primary(*primary);
+      return {};
+    default:
+      return {};
+  }
+}
+
 namespace typed_detail {
 
 void not_of_type(NodeId id, NodeKind found, std::string_view type_path) {

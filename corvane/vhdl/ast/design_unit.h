@@ -2,8 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "source/file.h"
 #include "util/arena.h"
@@ -73,6 +77,38 @@ class DesignUnit {
 
   UnitId id() const { return id_; }
   void set_id(UnitId id) { id_ = id; }
+  LibraryId library() const { return library_; }
+  void set_library(LibraryId library) { library_ = library; }
+  const UnitName& name() const { return name_; }
+  // Keeps the name with its identifiers copied into the unit's arena.
+  void set_name(const UnitName& name);
+  const source::file::SourceFile* source_file() const { return source_.get(); }
+  void set_source_file(std::shared_ptr<const source::file::SourceFile> source) {
+    source_ = std::move(source);
+  }
+  // The units this unit refers to, written when it is frozen.
+  std::span<const UnitId> dependencies() const { return dependencies_; }
+  void set_dependencies(std::vector<UnitId> units) { dependencies_ = std::move(units); }
+
+  // Analysis storage.
+  // The parent of a node, or none; nodes pushed by the analyzer have none until set_node_slot.
+  NodeId parent(NodeId id) const { return NodeId{slots_[id]}; }
+  // The span cut at its first line break (the whole span when it has none; empty without source text).
+  Span first_line_span(NodeId id) const;
+  // Appends a diagnostic of that kind and span with no notes, and an Error node for it.
+  NodeId report_error(Span span, vhdl_diagnostic::VhdlDiagnosticKind kind,
+                      vhdl_diagnostic::Payload payload = {});
+  // Keeps a region's stored name table on nodes of the kinds that own one; drops it for others.
+  void set_region(NodeId id, std::span<const ScopeEntry> entries);
+  // The node's stored name table, or none while its region was never closed.
+  const ScopeTable* declared_names(NodeId id) const;
+  // Side maps, in node-id order.
+  std::optional<EntityRef> origin(NodeId id) const;
+  void set_origin(NodeId id, EntityRef from) { origins_[id.value] = from; }
+  std::optional<EntityRef> error_target(NodeId id) const;
+  void set_error_target(NodeId id, EntityRef target) { error_targets_[id.value] = target; }
+  std::map<std::uint32_t, EntityRef>& origins() { return origins_; }
+  std::map<std::uint32_t, EntityRef>& error_targets() { return error_targets_; }
   NodeId root() const { return root_; }
   void set_root(NodeId root) { root_ = root; }
 
@@ -83,6 +119,12 @@ class DesignUnit {
 
  private:
   UnitId id_;
+  LibraryId library_;
+  UnitName name_;
+  std::shared_ptr<const source::file::SourceFile> source_;
+  std::vector<UnitId> dependencies_;
+  std::map<std::uint32_t, EntityRef> origins_;
+  std::map<std::uint32_t, EntityRef> error_targets_;
   NodeId root_;
   util::Arena arena_;
   entity_map::EntityMap<NodeId, Span> spans_;
@@ -114,6 +156,10 @@ util::Result<const P*, DiagnosticId> typed_kind(const DesignUnit& unit, NodeId i
   if (const auto* error = node.get_if<Error>()) return util::Err{error->diagnostic};
   typed_detail::not_of_kind(id, node.kind(), P::KIND);
 }
+
+// The name under which a library lists the unit, read from its root: an architecture's entity name counts
+// when it is a simple name or a selected name with an identifier suffix.
+UnitName unit_name_of_root(const DesignUnit& unit);
 
 // The root of a design unit viewed as one of its seven kinds (or Error).
 NodeView design_unit_root(const DesignUnit& unit, NodeId id);

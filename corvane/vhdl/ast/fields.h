@@ -145,6 +145,7 @@ struct Origin {
 struct ScopeEntry {
   names::Identifier name;
   EntityRef declaration;
+  Designator designator;  // the full designator (operator symbols and character literals too)
 };
 
 // Declarations of a region, in insertion order; null when not yet built.

@@ -1,0 +1,151 @@
+#include "vhdl/analyzer/analyze_unit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+struct Row {
+  const char* name;
+  const char* prelude;  // analysed first into library work, must be clean
+  const char* text;     // its units' codes are compared
+  Codes expected;
+};
+
+const Row ROWS[] = {
+    {"clean entity and architecture", "", "entity e is end; architecture a of e is begin end;", {}},
+    {"missing entity", "", "architecture a of nope is begin end;", {"design-unit-not-found"}},
+    {"entity that is a package",
+     "package e is end;",
+     "architecture a of e is begin end;",
+     {"design-unit-not-found"}},
+    {"other library prefix",
+     "entity e is end;",
+     "architecture a of other.e is begin end;",
+     {"not-working-library"}},
+    {"work prefix", "entity e is end;", "architecture a of work.e is begin end;", {}},
+    {"own library prefix", "entity e is end;", "architecture a of lib.e is begin end;", {}},
+    {"incomplete type alone", "", "package p is type t; end;", {"missing-full-type-declaration"}},
+    {"incomplete type completed",
+     "",
+     "package p is type t; type p_t is access t; type t is record x : integer; end record; end;",
+     {}},
+    {"three missing completions",
+     "package p is procedure q; constant c : integer; type pt is protected procedure m; end protected; end;",
+     "package body p is end;",
+     {"missing-completion", "missing-completion", "missing-completion"}},
+    {"completions present",
+     "package p is procedure q; constant c : integer; type pt is protected procedure m; end protected; end;",
+     "package body p is procedure q is begin end; constant c : integer := 1; "
+     "type pt is protected body procedure m is begin end; end protected body; end;",
+     {}},
+    {"deferred constant completed by another subtype",
+     "package p is constant c : integer; end;",
+     "package body p is constant c : natural := 3; end;",
+     {"nonconforming-body"}},
+    {"body conforms in another letter case",
+     "package p is function f (x : integer) return integer; end;",
+     "package body p is function F(X: INTEGER) return Integer is begin return X; end; end;",
+     {}},
+    {"body does not conform",
+     "package p is function f (x : integer) return integer; end;",
+     "package body p is function f (y : integer) return integer is begin return y; end; end;",
+     {"nonconforming-body"}},
+    {"package body without package", "", "package body nope is end;", {"design-unit-not-found"}},
+    {"duplicate signals",
+     "entity e is end;",
+     "architecture a of e is signal s : bit; signal s : bit; begin end;",
+     {"duplicate-declaration"}},
+    {"overloads with different profiles",
+     "",
+     "package p is procedure q (x : integer); procedure q (x : real); end;",
+     {}},
+    {"overloads with one profile",
+     "",
+     "package p is procedure q (x : integer); procedure q (y : integer); end;",
+     {"duplicate-declaration"}},
+    {"user equality beside the predefined one",
+     "",
+     "package p is type t is (a, b); function \"=\" (l, r : t) return boolean; end;",
+     {}},
+    {"entity procedure without body",
+     "entity e is procedure q; end;",
+     "architecture a of e is begin end;",
+     {"missing-completion"}},
+    {"context clause before a context declaration",
+     "",
+     "library std; context c is library std; end context;",
+     {"context-clause-not-allowed"}},
+    {"work in a context declaration",
+     "",
+     "context c is use work.p.all; end context;",
+     {"work-in-context-declaration"}},
+    {"unknown library", "", "library nowhere; entity e is end;", {"unknown-library"}},
+    {"misplaced box", "", "package p is group g is (signal <>, variable); end;", {"misplaced-box"}},
+    {"box on the last entry", "", "package p is group g is (signal, variable <>); end;", {}},
+    {"generic of class signal",
+     "",
+     "entity e is generic (signal g : bit); end;",
+     {"invalid-interface-class"}},
+    {"generic of mode out", "", "entity e is generic (g : out integer); end;", {"invalid-mode"}},
+    {"nested package body without package",
+     "",
+     "package p is end; package body p is package body q is end; end;",
+     {"undefined-name"}},
+    {"subprogram body without declaration in its own package body",
+     "package p is end;",
+     "package body p is procedure q; end;",
+     {"missing-completion"}},
+};
+
+class AnalyzeUnit : public ::testing::TestWithParam<Row> {};
+
+TEST_P(AnalyzeUnit, Diagnostics) {
+  const Row& row = GetParam();
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.add("lib", "");
+  if (*row.prelude != '\0') {
+    EXPECT_EQ(libraries.analyse_codes("lib", row.prelude), Codes{}) << row.name;
+  }
+  EXPECT_EQ(libraries.analyse_codes("lib", row.text), row.expected) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AnalyzeUnit, ::testing::ValuesIn(ROWS));
+
+TEST(AnalyzeUnitStandard, SmallStandardIsClean) {
+  TestLibraries libraries;
+  auto units = libraries.add("std", testing::SMALL_STANDARD);
+  ASSERT_EQ(units.size(), 1u);
+  EXPECT_EQ(TestLibraries::codes(*units[0]), Codes{});
+}
+
+TEST(AnalyzeUnitStandard, MissingStandardIsReportedOnce) {
+  TestLibraries libraries;
+  libraries.add("std", "package other is end;");
+  EXPECT_EQ(libraries.analyse_codes("lib", "entity e is signal s : bit; end;"),
+            Codes{"design-unit-not-found"});
+}
+
+TEST(AnalyzeUnitStandard, ErrorRootIsLeftAlone) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  auto units = libraries.add("lib", "entity");
+  for (const auto& unit : units) {
+    for (const auto& diagnostic : unit->diagnostics()) {
+      EXPECT_LT(static_cast<int>(diagnostic.kind),
+                static_cast<int>(vhdl_diagnostic::VhdlDiagnosticKind::UndefinedName));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer

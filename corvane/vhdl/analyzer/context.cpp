@@ -1,0 +1,232 @@
+#include "vhdl/analyzer/context.h"
+
+#include <utility>
+
+namespace vhdl_analyzer {
+
+using vhdl_ast::DesignUnit;
+
+names::OwnedDesignator owned_designator(const Designator& designator) {
+  switch (designator.kind) {
+    case Designator::Kind::Operator:
+      return names::OwnedDesignator::of_operator(designator.op);
+    case Designator::Kind::Character:
+      return names::OwnedDesignator::of_character(designator.character);
+    case Designator::Kind::Identifier:
+    case Designator::Kind::None:
+      break;
+  }
+  return names::OwnedDesignator::of(designator.identifier);
+}
+
+vhdl_diagnostic::UnitNameText unit_name_text(const vhdl_ast::UnitName& name) {
+  switch (name.form) {
+    case vhdl_ast::UnitName::Form::Architecture:
+      return vhdl_diagnostic::UnitNameText::architecture(name.first, name.second);
+    case vhdl_ast::UnitName::Form::Primary:
+      return vhdl_diagnostic::UnitNameText::primary(name.first);
+    case vhdl_ast::UnitName::Form::PackageBody:
+      return vhdl_diagnostic::UnitNameText::package_body(name.first);
+    case vhdl_ast::UnitName::Form::None:
+      break;
+  }
+  return {};
+}
+
+Context::Context(DesignUnit& unit, VhdlUnitLoader& loader) : current_(unit), loader_(loader) {
+  own_error_.get<vhdl_ast::Error>().diagnostic = ast_core::DiagnosticId{0xFFFFFFFFu};
+  relaxed_ = loader_.relaxed();
+}
+
+const DesignUnit* Context::unit(ast_core::UnitId id) const {
+  if (id == current_.id()) return &current_;
+  auto found = units_.find(id.value);
+  return found == units_.end() ? nullptr : found->second.get();
+}
+
+const Node& Context::node(EntityRef ref) const {
+  const DesignUnit* owner = ref.unit.is_some() ? unit(ref.unit) : nullptr;
+  if (owner == nullptr || !ref.node.is_some() || ref.node.index() >= owner->size()) return own_error_;
+  return owner->node(ref.node);
+}
+
+std::optional<EntityRef> Context::parent_of(EntityRef ref) const {
+  const DesignUnit* owner = ref.unit.is_some() ? unit(ref.unit) : nullptr;
+  if (owner == nullptr) return std::nullopt;
+  NodeId parent = owner->parent(ref.node);
+  if (!parent.is_some()) return std::nullopt;
+  return EntityRef{ref.unit, parent};
+}
+
+util::Result<EntityRef, LoadError> Context::load_unit(ast_core::UnitId id) {
+  if (id == current_.id()) return EntityRef{id, ROOT};
+  auto fetched = loader_.analyzed_unit(id);
+  if (!fetched.ok()) return util::Err{std::move(fetched).error()};
+  if (!units_.contains(id.value)) add_loaded_unit(std::move(fetched).value());
+  return EntityRef{id, ROOT};
+}
+
+void Context::add_loaded_unit(SharedUnit unit) {
+  if (!unit) return;
+  std::vector<SharedUnit> work{std::move(unit)};
+  while (!work.empty()) {
+    SharedUnit next = std::move(work.back());
+    work.pop_back();
+    for (ast_core::UnitId dependency : next->dependencies()) {
+      if (dependency == current_.id() || units_.contains(dependency.value)) continue;
+      if (SharedUnit found = loader_.analyzed_unit_if_ready(dependency)) work.push_back(std::move(found));
+    }
+    ast_core::UnitId id = next->id();
+    units_[id.value] = std::move(next);
+  }
+}
+
+util::Status<LoadError> Context::load_standard() {
+  auto view = loader_.standard_view();
+  if (!view.ok()) return util::Err{std::move(view).error()};
+  const SharedStandardView& table = view.value();
+  if (!table) return util::Unit{};
+  intrinsics_ = table->entries;
+  ast_core::UnitId standard_unit = intrinsics_[0].unit;
+  if (standard_unit.is_some() && standard_unit != current_.id() && !units_.contains(standard_unit.value)) {
+    if (SharedUnit found = loader_.analyzed_unit_if_ready(standard_unit)) add_loaded_unit(std::move(found));
+  }
+  return util::Unit{};
+}
+
+namespace {
+
+template <std::size_t N>
+bool is_one_of(NodeKind kind, const NodeKind (&kinds)[N]) {
+  for (NodeKind k : kinds)
+    if (k == kind) return true;
+  return false;
+}
+
+}  // namespace
+
+std::optional<EntityRef> Context::subprogram_entity(EntityRef ref) const {
+  if (unit(ref.unit) == nullptr) return std::nullopt;
+  static constexpr NodeKind KINDS[] = {NodeKind::SubprogramDeclaration,
+                                       NodeKind::SubprogramBody,
+                                       NodeKind::SubprogramInstantiationDeclaration,
+                                       NodeKind::InterfaceSubprogramDeclaration,
+                                       NodeKind::AliasDeclaration,
+                                       NodeKind::ImplicitSubprogram,
+                                       NodeKind::ImplicitAlias,
+                                       NodeKind::Error};
+  if (ref.unit.is_some() && is_one_of(kind(ref), KINDS) && &node(ref) != &own_error_) return ref;
+  return std::nullopt;
+}
+
+std::optional<EntityRef> Context::type_entity(EntityRef ref) const {
+  if (unit(ref.unit) == nullptr) return std::nullopt;
+  static constexpr NodeKind KINDS[] = {NodeKind::TypeDeclaration,   NodeKind::SubtypeDeclaration,
+                                       NodeKind::SubtypeIndication, NodeKind::InterfaceTypeDeclaration,
+                                       NodeKind::AliasDeclaration,  NodeKind::AnonymousType,
+                                       NodeKind::AnonymousSubtype,  NodeKind::SliceSubtype,
+                                       NodeKind::ElementSubtype,    NodeKind::Error};
+  if (is_one_of(kind(ref), KINDS) && &node(ref) != &own_error_) return ref;
+  return std::nullopt;
+}
+
+std::optional<EntityRef> Context::interface_entity(EntityRef ref) const {
+  if (unit(ref.unit) == nullptr) return std::nullopt;
+  static constexpr NodeKind KINDS[] = {NodeKind::InterfaceObjectDeclaration,
+                                       NodeKind::InterfaceTypeDeclaration,
+                                       NodeKind::InterfaceSubprogramDeclaration,
+                                       NodeKind::InterfacePackageDeclaration,
+                                       NodeKind::ImplicitParameter,
+                                       NodeKind::Error};
+  if (is_one_of(kind(ref), KINDS) && &node(ref) != &own_error_) return ref;
+  return std::nullopt;
+}
+
+std::optional<ast_core::UnitId> Context::concurrent_statement(EntityRef ref) const {
+  if (unit(ref.unit) == nullptr) return std::nullopt;
+  static constexpr NodeKind KINDS[] = {NodeKind::BlockStatement,
+                                       NodeKind::ProcessStatement,
+                                       NodeKind::ConcurrentProcedureCallStatement,
+                                       NodeKind::ConcurrentAssertionStatement,
+                                       NodeKind::ConcurrentSimpleSignalAssignment,
+                                       NodeKind::ConcurrentConditionalSignalAssignment,
+                                       NodeKind::ConcurrentSelectedSignalAssignment,
+                                       NodeKind::ComponentInstantiationStatement,
+                                       NodeKind::ForGenerateStatement,
+                                       NodeKind::IfGenerateStatement,
+                                       NodeKind::CaseGenerateStatement,
+                                       NodeKind::Error};
+  if (is_one_of(kind(ref), KINDS) && &node(ref) != &own_error_) return ref.unit;
+  return std::nullopt;
+}
+
+std::optional<ast_core::UnitId> Context::sequential_statement(EntityRef ref) const {
+  if (unit(ref.unit) == nullptr) return std::nullopt;
+  static constexpr NodeKind KINDS[] = {NodeKind::WaitStatement,
+                                       NodeKind::AssertionStatement,
+                                       NodeKind::ReportStatement,
+                                       NodeKind::SimpleWaveformAssignment,
+                                       NodeKind::SimpleForceAssignment,
+                                       NodeKind::SimpleReleaseAssignment,
+                                       NodeKind::ConditionalWaveformAssignment,
+                                       NodeKind::ConditionalForceAssignment,
+                                       NodeKind::SelectedWaveformAssignment,
+                                       NodeKind::SelectedForceAssignment,
+                                       NodeKind::SimpleVariableAssignment,
+                                       NodeKind::ConditionalVariableAssignment,
+                                       NodeKind::SelectedVariableAssignment,
+                                       NodeKind::ProcedureCallStatement,
+                                       NodeKind::IfStatement,
+                                       NodeKind::CaseStatement,
+                                       NodeKind::LoopStatement,
+                                       NodeKind::NextStatement,
+                                       NodeKind::ExitStatement,
+                                       NodeKind::ReturnStatement,
+                                       NodeKind::NullStatement,
+                                       NodeKind::Error};
+  if (is_one_of(kind(ref), KINDS) && &node(ref) != &own_error_) return ref.unit;
+  return std::nullopt;
+}
+
+std::optional<ast_core::UnitId> Context::attribute_declaration(EntityRef ref) const {
+  if (unit(ref.unit) == nullptr) return std::nullopt;
+  NodeKind k = kind(ref);
+  if ((k == NodeKind::AttributeDeclaration || k == NodeKind::Error) && &node(ref) != &own_error_)
+    return ref.unit;
+  return std::nullopt;
+}
+
+std::optional<EntityRef> Context::error_node(EntityRef ref) const {
+  if (unit(ref.unit) == nullptr) return std::nullopt;
+  if (kind(ref) == NodeKind::Error && &node(ref) != &own_error_) return ref;
+  return std::nullopt;
+}
+
+vhdl_diagnostic::Diagnostic Context::make_diagnostic(source::file::Span span, VhdlDiagnosticKind kind,
+                                                     std::span<const RelatedDeclaration> related,
+                                                     vhdl_diagnostic::Payload payload) const {
+  vhdl_diagnostic::Diagnostic diagnostic;
+  diagnostic.kind = kind;
+  diagnostic.payload = std::move(payload);
+  diagnostic.span = span;
+  diagnostic.related.assign(related.begin(), related.end());
+  return diagnostic;
+}
+
+EntityRef Context::report_error(source::file::Span span, VhdlDiagnosticKind kind,
+                                std::span<const RelatedDeclaration> related,
+                                vhdl_diagnostic::Payload payload) {
+  NodeId error = current_.push_error(make_diagnostic(span, kind, related, std::move(payload)));
+  return here(error);
+}
+
+void Context::push_relaxable_diagnostic(vhdl_diagnostic::Diagnostic diagnostic) {
+  vhdl_diagnostic::mark_relaxable(diagnostic, relaxed_);
+  current_.push_diagnostic(std::move(diagnostic));
+}
+
+void Context::push_diagnostic(vhdl_diagnostic::Diagnostic diagnostic) {
+  current_.push_diagnostic(std::move(diagnostic));
+}
+
+}  // namespace vhdl_analyzer

@@ -1,0 +1,158 @@
+// The working state of the analysis of one VHDL design unit: the unit, the units it reads, the open
+// regions, the intrinsic table of package STANDARD and the analysis's bookkeeping.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "ast-core/ids.h"
+#include "util/result.h"
+#include "vhdl/analyzer/region.h"
+#include "vhdl/analyzer/unit_loader.h"
+#include "vhdl/ast/design_unit.h"
+
+namespace vhdl_analyzer {
+
+using ast_core::NodeId;
+using vhdl_ast::Node;
+using vhdl_ast::NodeKind;
+using vhdl_diagnostic::VhdlDiagnosticKind;
+
+// The id of a unit's root node.
+inline constexpr NodeId ROOT = NodeId{0xFFFFFFFFu};
+
+// Intrinsic slots of package STANDARD, in table order.
+enum class StandardSlot : std::uint8_t {
+  Standard,
+  Boolean,
+  Bit,
+  Character,
+  SeverityLevel,
+  UniversalInteger,
+  UniversalReal,
+  Integer,
+  Real,
+  Time,
+  DelayLength,
+  Natural,
+  Positive,
+  String,
+  BooleanVector,
+  BitVector,
+  IntegerVector,
+  RealVector,
+  TimeVector,
+  FileOpenKind,
+  FileOpenStatus,
+  Now,
+  Foreign,
+};
+
+using vhdl_diagnostic::NoteLabel;
+using vhdl_diagnostic::RelatedDeclaration;
+
+struct EntityRefHash {
+  std::size_t operator()(EntityRef ref) const {
+    return std::hash<std::uint64_t>{}((std::uint64_t{ref.unit.value} << 32) | ref.node.value);
+  }
+};
+
+// A type of package STANDARD waiting for STRING or INTEGER while STANDARD itself is analysed.
+struct ParkedType {
+  EntityRef type;
+  std::uint64_t word = 0;
+};
+
+// The owned forms of names that diagnostics keep.
+names::OwnedDesignator owned_designator(const Designator& designator);
+vhdl_diagnostic::UnitNameText unit_name_text(const vhdl_ast::UnitName& name);
+
+class Context {
+ public:
+  Context(vhdl_ast::DesignUnit& unit, VhdlUnitLoader& loader);
+
+  vhdl_ast::DesignUnit& current() { return current_; }
+  const vhdl_ast::DesignUnit& current() const { return current_; }
+  ast_core::UnitId unit_id() const { return current_.id(); }
+  EntityRef here(NodeId node) const { return EntityRef{current_.id(), node}; }
+  VhdlUnitLoader& loader() { return loader_; }
+  bool relaxed() const { return relaxed_; }
+  bool analysing_standard() const { return standard_; }
+  void set_analysing_standard(bool value) { standard_ = value; }
+
+  // Loading other units.
+  util::Status<LoadError> load_standard();
+  util::Result<EntityRef, LoadError> load_unit(ast_core::UnitId unit);
+  void add_loaded_unit(SharedUnit unit);
+  const vhdl_ast::DesignUnit* unit(ast_core::UnitId id) const;
+
+  // Lookups that never fail: an unknown reference reads as an Error node.
+  const Node& node(EntityRef ref) const;
+  const Node& node(NodeId id) const { return node(here(id)); }
+  NodeKind kind(EntityRef ref) const { return node(ref).kind(); }
+  source::file::Span node_span(NodeId node) const { return current_.span(node); }
+  std::optional<EntityRef> parent_of(EntityRef ref) const;
+
+  // Typed entity views: the reference when the node is of the view's kinds or an Error node, else none.
+  std::optional<EntityRef> subprogram_entity(EntityRef ref) const;
+  std::optional<EntityRef> type_entity(EntityRef ref) const;
+  std::optional<EntityRef> interface_entity(EntityRef ref) const;
+  std::optional<ast_core::UnitId> concurrent_statement(EntityRef ref) const;
+  std::optional<ast_core::UnitId> sequential_statement(EntityRef ref) const;
+  std::optional<ast_core::UnitId> attribute_declaration(EntityRef ref) const;
+  std::optional<EntityRef> error_node(EntityRef ref) const;
+
+  // Diagnostics on the current unit.
+  EntityRef report_error(source::file::Span span, VhdlDiagnosticKind kind,
+                         std::span<const RelatedDeclaration> related = {},
+                         vhdl_diagnostic::Payload payload = {});
+  void push_relaxable_diagnostic(vhdl_diagnostic::Diagnostic diagnostic);
+  void push_diagnostic(vhdl_diagnostic::Diagnostic diagnostic);
+  // A diagnostic of the kind at the span with related notes, ready to push.
+  vhdl_diagnostic::Diagnostic make_diagnostic(source::file::Span span, VhdlDiagnosticKind kind,
+                                              std::span<const RelatedDeclaration> related = {},
+                                              vhdl_diagnostic::Payload payload = {}) const;
+
+  // Completed declarations: insertion answers whether the entity was already there.
+  bool mark_completed(EntityRef declaration) { return !completed_.insert(declaration).second; }
+  bool is_completed(EntityRef declaration) const { return completed_.contains(declaration); }
+
+  // Package STANDARD's predefined entities, unit 0 while unknown.
+  EntityRef standard(StandardSlot slot) const { return intrinsics_[static_cast<std::size_t>(slot)]; }
+  void set_standard(StandardSlot slot, EntityRef entity) {
+    intrinsics_[static_cast<std::size_t>(slot)] = entity;
+  }
+  std::span<const EntityRef> intrinsic_table() const { return intrinsics_; }
+
+  RegionStack& regions() { return regions_; }
+  std::unordered_map<std::uint32_t, EntityRef>& library_references() { return library_references_; }
+  std::vector<ParkedType>& parked_to_string() { return parked_to_string_; }
+  std::vector<ParkedType>& parked_integer_operand() { return parked_integer_operand_; }
+
+  // Recursion of guarded analysis steps.
+  std::uint64_t& depth() { return depth_; }
+  EntityRef& nesting_error() { return nesting_error_; }
+
+ private:
+  Node own_error_;
+  RegionStack regions_;
+  std::vector<ParkedType> parked_to_string_;
+  std::vector<ParkedType> parked_integer_operand_;
+  vhdl_ast::DesignUnit& current_;
+  VhdlUnitLoader& loader_;
+  std::unordered_map<std::uint32_t, SharedUnit> units_;
+  std::unordered_map<std::uint32_t, EntityRef> library_references_;
+  std::unordered_set<EntityRef, EntityRefHash> completed_;
+  std::array<EntityRef, STANDARD_SLOT_COUNT> intrinsics_{};
+  std::uint64_t depth_ = 0;
+  EntityRef nesting_error_{};
+  bool relaxed_ = false;
+  bool standard_ = false;
+};
+
+}  // namespace vhdl_analyzer

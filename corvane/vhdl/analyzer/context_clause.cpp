@@ -1,0 +1,260 @@
+#include "vhdl/analyzer/context_clause.h"
+
+#include <vector>
+
+#include "vhdl/analyzer/declarations/declare.h"
+#include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::context {
+
+namespace {
+
+constexpr int MAX_CONTEXT_DEPTH = 32;
+
+const names::Identifier WORK = names::Identifier::basic("work");
+const names::Identifier STD = names::Identifier::basic("std");
+
+bool is_basic(names::Identifier id, names::Identifier basic) {
+  return !id.is_extended() && id.eq_ignore_case(basic);
+}
+
+void declare_library(Context& context, names::Identifier name, EntityRef reference) {
+  declarations::declare(context, 0, Designator::of(name), reference);
+}
+
+// The leftmost prefix of a chain of selected names.
+NodeId leftmost_prefix(const vhdl_ast::DesignUnit& unit, NodeId name) {
+  for (int step = 0; step < 64; ++step) {
+    const auto* selected = unit.node(name).get_if<vhdl_ast::SelectedName>();
+    if (selected == nullptr) return name;
+    name = selected->prefix;
+  }
+  return name;
+}
+
+// What a use-clause name makes visible, found from the targets its analysis left in the name nodes.
+void add_use_item(Context& context, const vhdl_ast::DesignUnit& unit, NodeId name) {
+  const auto* selected = unit.node(name).get_if<vhdl_ast::SelectedName>();
+  if (selected == nullptr) return;
+  EntityRef prefix = name_target(context, EntityRef{unit.id(), selected->prefix});
+  DeclarativeRegion& region = context.regions().innermost();
+  if (selected->suffix_all) {
+    if (!prefix.is_set()) return;
+    UseItem item;
+    if (const auto* library = context.node(prefix).get_if<vhdl_ast::LibraryReference>()) {
+      item.kind = UseItem::Kind::Library;
+      item.library = library->library;
+    } else {
+      item.kind = UseItem::Kind::Members;
+      item.members = prefix;
+    }
+    context.regions().innermost().use_items.push_back(std::move(item));
+    return;
+  }
+  EntityRef target = name_target(context, EntityRef{unit.id(), name});
+  if (!target.is_set()) return;
+  // Every overload of the suffix is made visible, not only the one the name was bound to.
+  UseItem item;
+  item.kind = UseItem::Kind::Named;
+  if (prefix.is_set()) {
+    for (EntityRef entity : select_in_construct(context, prefix, selected->suffix))
+      item.named.push_back(RegionDeclaration{selected->suffix, entity});
+  }
+  if (item.named.empty()) item.named.push_back(RegionDeclaration{selected->suffix, target});
+  region.use_items.push_back(std::move(item));
+}
+
+void apply_context_reference(Context& context, EntityRef declaration, int depth);
+
+void apply_items(Context& context, const vhdl_ast::DesignUnit& unit, std::span<const NodeId> items,
+                 int depth) {
+  for (NodeId item : items) {
+    const Node& node = unit.node(item);
+    if (const auto* clause = node.get_if<vhdl_ast::LibraryClause>()) {
+      for (const vhdl_ast::LibraryName& library : clause->names)
+        if (library.ref.is_set()) declare_library(context, library.name, library.ref);
+    } else if (const auto* use = node.get_if<vhdl_ast::UseClause>()) {
+      for (NodeId name : use->names) add_use_item(context, unit, name);
+    } else if (const auto* reference = node.get_if<vhdl_ast::ContextReference>()) {
+      for (NodeId name : reference->names) {
+        EntityRef target = name_target(context, EntityRef{unit.id(), name});
+        if (target.is_set()) apply_context_reference(context, target, depth + 1);
+      }
+    }
+  }
+}
+
+void apply_context_reference(Context& context, EntityRef declaration, int depth) {
+  if (depth > MAX_CONTEXT_DEPTH) return;
+  const vhdl_ast::DesignUnit* unit = context.unit(declaration.unit);
+  if (unit == nullptr) return;
+  const auto* context_declaration = context.node(declaration).get_if<vhdl_ast::ContextDeclaration>();
+  if (context_declaration == nullptr) return;
+  std::vector<NodeId> clause(context_declaration->context_clause.begin(),
+                             context_declaration->context_clause.end());
+  std::vector<NodeId> items(context_declaration->items.begin(), context_declaration->items.end());
+  apply_items(context, *unit, clause, depth);
+  apply_items(context, *unit, items, depth);
+}
+
+void analyze_library_clause(Context& context, NodeId node) {
+  std::vector<vhdl_ast::LibraryName> names;
+  for (const vhdl_ast::LibraryName& name : context.current().node(node).get<vhdl_ast::LibraryClause>().names)
+    names.push_back(name);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    LibraryId library = context.loader().library_by_name(names[i].name);
+    EntityRef reference;
+    if (!library.is_some()) {
+      reference = context.report_error(
+          source::file::Span{names[i].start, names[i].end}, VhdlDiagnosticKind::UnknownLibrary, {},
+          vhdl_diagnostic::Name{owned_designator(Designator::of(names[i].name))});
+    } else {
+      reference = library_reference(context, library);
+    }
+    context.current().node_mut(node).get<vhdl_ast::LibraryClause>().names.data[i].ref = reference;
+    declare_library(context, names[i].name, reference);
+  }
+}
+
+void analyze_context_reference(Context& context, NodeId node) {
+  std::vector<NodeId> names;
+  for (NodeId name : context.current().node(node).get<vhdl_ast::ContextReference>().names)
+    names.push_back(name);
+  for (NodeId name : names) {
+    EntityRef target = bind_name_by_lookup(context, name);
+    if (target.is_set()) apply_context_reference(context, target, 0);
+  }
+}
+
+}  // namespace
+
+EntityRef library_reference(Context& context, LibraryId library) {
+  auto found = context.library_references().find(library.value);
+  if (found != context.library_references().end()) return found->second;
+  vhdl_ast::DesignUnit& unit = context.current();
+  names::Identifier name = context.loader().library(library).name;
+  vhdl_ast::LibraryReference payload;
+  payload.name = Designator::of(name.copy_to(unit.arena()));
+  payload.library = library;
+  NodeId node = unit.push(payload, unit.span(ROOT));
+  EntityRef reference = context.here(node);
+  context.library_references().emplace(library.value, reference);
+  return reference;
+}
+
+void declare_implicit_libraries(Context& context) {
+  LibraryId own = context.current().library();
+  if (own.is_some()) {
+    EntityRef reference = library_reference(context, own);
+    names::Identifier name = context.node(reference).get<vhdl_ast::LibraryReference>().name.identifier;
+    declare_library(context, name, reference);
+    if (!is_basic(name, WORK)) declare_library(context, WORK, reference);
+  }
+  LibraryId std_library = context.loader().library_by_name(STD);
+  if (std_library.is_some() && std_library != own)
+    declare_library(context, STD, library_reference(context, std_library));
+}
+
+void analyze_use_clause(Context& context, NodeId node) {
+  std::vector<NodeId> names;
+  for (NodeId name : context.current().node(node).get<vhdl_ast::UseClause>().names) names.push_back(name);
+  for (NodeId name : names) {
+    const auto* selected = context.current().node(name).get_if<vhdl_ast::SelectedName>();
+    if (selected == nullptr) continue;
+    if (selected->suffix_all)
+      bind_name_by_lookup(context, selected->prefix);
+    else
+      bind_name_by_lookup(context, name);
+    add_use_item(context, context.current(), name);
+  }
+}
+
+void analyze_context_clause(Context& context, std::span<const NodeId> items) {
+  std::vector<NodeId> copy(items.begin(), items.end());
+  for (NodeId item : copy) {
+    switch (context.current().node(item).kind()) {
+      case NodeKind::LibraryClause:
+        analyze_library_clause(context, item);
+        break;
+      case NodeKind::UseClause:
+        analyze_use_clause(context, item);
+        break;
+      case NodeKind::ContextReference:
+        analyze_context_reference(context, item);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void apply_context_clause(Context& context, UnitId unit_id, std::span<const NodeId> items, int depth) {
+  const vhdl_ast::DesignUnit* unit = context.unit(unit_id);
+  if (unit == nullptr || depth > MAX_CONTEXT_DEPTH) return;
+  std::vector<NodeId> copy(items.begin(), items.end());
+  apply_items(context, *unit, copy, depth);
+}
+
+void report_work_in_context_declaration(Context& context, std::span<const NodeId> items) {
+  const vhdl_ast::DesignUnit& unit = context.current();
+  std::vector<source::file::Span> spans;
+  for (NodeId item : items) {
+    const Node& node = unit.node(item);
+    if (const auto* clause = node.get_if<vhdl_ast::LibraryClause>()) {
+      for (const vhdl_ast::LibraryName& name : clause->names)
+        if (is_basic(name.name, WORK)) spans.push_back(source::file::Span{name.start, name.end});
+      continue;
+    }
+    vhdl_ast::NodeList names;
+    if (const auto* use = node.get_if<vhdl_ast::UseClause>()) names = use->names;
+    if (const auto* reference = node.get_if<vhdl_ast::ContextReference>()) names = reference->names;
+    for (NodeId name : names) {
+      NodeId left = leftmost_prefix(unit, name);
+      const auto* simple = unit.node(left).get_if<vhdl_ast::SimpleName>();
+      if (simple != nullptr && is_basic(simple->identifier, WORK)) spans.push_back(unit.span(left));
+    }
+  }
+  for (source::file::Span span : spans)
+    context.push_diagnostic(context.make_diagnostic(span, VhdlDiagnosticKind::WorkInContextDeclaration));
+}
+
+void enter_unit_region(Context& context, EntityRef primary) {
+  EntityRef owners[2] = {context.here(ROOT), primary};
+  context.regions().push(std::span<const EntityRef>(owners, primary.is_set() ? 2 : 1));
+  if (!primary.is_set()) return;
+  const vhdl_ast::DesignUnit* unit = context.unit(primary.unit);
+  const vhdl_ast::ScopeTable* table = unit != nullptr ? unit->declared_names(primary.node) : nullptr;
+  if (table == nullptr) return;
+  DeclarativeRegion& region = context.regions().innermost();
+  for (const vhdl_ast::ScopeEntry& entry : table->entries) region.import(entry.designator, entry.declaration);
+}
+
+vhdl_diagnostic::Payload load_error_payload(const LoadError& error, LibraryId library,
+                                            const vhdl_ast::UnitName& name, VhdlDiagnosticKind& kind) {
+  if (error.kind == LoadError::Kind::Cycle) {
+    kind = VhdlDiagnosticKind::CircularDependency;
+    return vhdl_diagnostic::CircularDependency{error.cycle};
+  }
+  kind = VhdlDiagnosticKind::DesignUnitNotFound;
+  return vhdl_diagnostic::DesignUnitNotFound{library, unit_name_text(name)};
+}
+
+std::vector<EntityRef> completed_by_bodies(Context& context, UnitId owner, std::span<const NodeId> items) {
+  std::vector<EntityRef> completed;
+  for (NodeId item : items) {
+    const Node& node = context.node(EntityRef{owner, item});
+    EntityRef reference;
+    if (const auto* body = node.get_if<vhdl_ast::SubprogramBody>()) reference = body->reference;
+    if (const auto* body = node.get_if<vhdl_ast::PackageBody>()) reference = body->reference;
+    if (const auto* type = node.get_if<vhdl_ast::TypeDeclaration>()) {
+      if (const auto* body =
+              context.node(EntityRef{owner, type->definition}).get_if<vhdl_ast::ProtectedTypeBody>())
+        reference = body->reference;
+    }
+    if (reference.is_set() && !(reference == EntityRef{owner, item})) completed.push_back(reference);
+  }
+  return completed;
+}
+
+}  // namespace vhdl_analyzer::context

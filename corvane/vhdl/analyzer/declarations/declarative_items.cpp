@@ -1,0 +1,262 @@
+#include "vhdl/analyzer/declarations/declarative_items.h"
+
+#include <vector>
+
+#include "vhdl/analyzer/analyze_unit.h"
+#include "vhdl/analyzer/conformance.h"
+#include "vhdl/analyzer/context_clause.h"
+#include "vhdl/analyzer/declarations/declare.h"
+#include "vhdl/analyzer/declarations/interface_lists.h"
+#include "vhdl/analyzer/declarations/subprograms.h"
+#include "vhdl/analyzer/declarations/subtype_indications.h"
+#include "vhdl/analyzer/declarations/type_declarations.h"
+#include "vhdl/analyzer/name_binding.h"
+
+namespace vhdl_analyzer::declarations {
+
+namespace {
+
+std::vector<NodeId> copy_list(const vhdl_ast::NodeList& list) { return {list.begin(), list.end()}; }
+
+bool is_sequential_owner(NodeKind kind) {
+  return kind == NodeKind::SubprogramBody || kind == NodeKind::ProtectedTypeBody ||
+         kind == NodeKind::ProcessStatement;
+}
+
+void analyze_constant(Context& context, NodeId node) {
+  const auto& constant = context.current().node(node).get<vhdl_ast::ConstantDeclaration>();
+  Designator name = constant.name;
+  NodeId subtype = constant.subtype;
+  bool deferred = !constant.value.is_some();
+  EntityRef self = context.here(node);
+  context.regions().innermost().begin_declaration(name, self, 1);
+  analyze_subtype_indication(context, subtype);
+  context.regions().innermost().end_declaration(name);
+
+  DeclarativeRegion& region = context.regions().innermost();
+  if (deferred) {
+    bool in_package =
+        !region.owners.empty() && context.kind(region.owners[0]) == NodeKind::PackageDeclaration;
+    if (!in_package)
+      context.push_diagnostic(
+          context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::DeclarationNotAllowed));
+    declare_node(context, node);
+    return;
+  }
+  EntityRef completed;
+  for (EntityRef entry : region.lookup(name)) {
+    if (entry == self) continue;
+    const auto* earlier = context.node(entry).get_if<vhdl_ast::ConstantDeclaration>();
+    if (earlier != nullptr && !earlier->value.is_some() && !context.is_completed(entry)) completed = entry;
+    break;
+  }
+  context.current().node_mut(node).get<vhdl_ast::ConstantDeclaration>().reference =
+      completed.is_set() ? completed : self;
+  if (!completed.is_set()) {
+    declare_node(context, node);
+    return;
+  }
+  context.mark_completed(completed);
+  const vhdl_ast::DesignUnit* earlier_unit = context.unit(completed.unit);
+  if (earlier_unit == nullptr) return;
+  NodeId earlier_subtype = context.node(completed).get<vhdl_ast::ConstantDeclaration>().subtype;
+  ConformanceSpan first{completed.unit, earlier_unit->span(earlier_subtype)};
+  ConformanceSpan second{context.unit_id(), context.node_span(subtype)};
+  if (!lexical_conformance(context, first, second, false)) {
+    RelatedDeclaration note{completed, NoteLabel::PreviousDeclaration};
+    context.push_diagnostic(context.make_diagnostic(
+        context.node_span(subtype), VhdlDiagnosticKind::NonconformingBody, std::span(&note, 1)));
+  }
+}
+
+void analyze_object(Context& context, NodeId node, NodeId subtype) {
+  std::optional<Designator> name = context.current().node(node).declared_name();
+  EntityRef self = context.here(node);
+  if (name) context.regions().innermost().begin_declaration(*name, self, 1);
+  analyze_subtype_indication(context, subtype);
+  if (name) context.regions().innermost().end_declaration(*name);
+  declare_node(context, node);
+}
+
+void analyze_component(Context& context, NodeId node) {
+  const auto& component = context.current().node(node).get<vhdl_ast::ComponentDeclaration>();
+  std::vector<NodeId> generics = copy_list(component.generics);
+  std::vector<NodeId> ports = copy_list(component.ports);
+  DeclarativeRegion& region = context.regions().innermost();
+  if (!region.owners.empty()) {
+    NodeKind owner = context.kind(region.owners[0]);
+    if (owner != NodeKind::ArchitectureBody && owner != NodeKind::BlockStatement &&
+        owner != NodeKind::GenerateStatementBody && owner != NodeKind::PackageDeclaration)
+      context.push_diagnostic(
+          context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::DeclarationNotAllowed));
+  }
+  EntityRef owner = context.here(node);
+  context.regions().push(std::span(&owner, 1));
+  analyze_interface_list(context, generics, InterfaceListKind::Generic);
+  analyze_interface_list(context, ports, InterfaceListKind::Port);
+  RegionStack::pop(context, node);
+  declare_node(context, node);
+}
+
+void analyze_group_template(Context& context, NodeId node) {
+  const auto& entries = context.current().node(node).get<vhdl_ast::GroupTemplateDeclaration>().entries;
+  bool misplaced = false;
+  for (std::size_t i = 0; i + 1 < entries.size; ++i)
+    if (entries.data[i].box) misplaced = true;
+  if (misplaced)
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::MisplacedBox));
+  declare_node(context, node);
+}
+
+void analyze_nested_package_body(Context& context, NodeId node) {
+  const auto& body = context.current().node(node).get<vhdl_ast::PackageBody>();
+  Designator name = body.name;
+  std::vector<NodeId> items = copy_list(body.declarations);
+  EntityRef package;
+  for (EntityRef entry : context.regions().innermost().lookup(name)) {
+    if (context.kind(entry) == NodeKind::PackageDeclaration) {
+      package = entry;
+      break;
+    }
+  }
+  EntityRef declaration = package;
+  if (!package.is_set()) {
+    vhdl_ast::DesignUnit& unit = context.current();
+    NodeId error =
+        unit.push_error(context.make_diagnostic(unit.first_line_span(node), VhdlDiagnosticKind::UndefinedName,
+                                                {}, vhdl_diagnostic::Name{owned_designator(name)}));
+    declaration = context.here(error);
+  }
+  context.current().node_mut(node).get<vhdl_ast::PackageBody>().reference = declaration;
+  EntityRef owners[2] = {context.here(node), package};
+  context.regions().push(std::span<const EntityRef>(owners, package.is_set() ? 2 : 1));
+  if (package.is_set()) {
+    if (const vhdl_ast::ScopeTable* table = context.unit(package.unit)->declared_names(package.node)) {
+      DeclarativeRegion& region = context.regions().innermost();
+      for (const vhdl_ast::ScopeEntry& entry : table->entries)
+        region.import(entry.designator, entry.declaration);
+    }
+  }
+  for (NodeId item : items) analyze_declarative_item(context, item);
+  if (package.is_set()) {
+    check_package_completions(context, node, package);
+    context.mark_completed(package);
+  }
+  RegionStack::pop(context, node);
+}
+
+void analyze_attribute_declaration(Context& context, NodeId node) {
+  analyze_subtype_indication(context,
+                             context.current().node(node).get<vhdl_ast::AttributeDeclaration>().type_mark);
+  declare_node(context, node);
+}
+
+void analyze_alias(Context& context, NodeId node) {
+  const auto& alias = context.current().node(node).get<vhdl_ast::AliasDeclaration>();
+  NodeId subtype = alias.subtype;
+  NodeId aliased = alias.aliased_name;
+  if (subtype.is_some()) analyze_subtype_indication(context, subtype);
+  bind_name_by_lookup(context, aliased);
+  declare_node(context, node);
+}
+
+}  // namespace
+
+RegionClass region_class(Context& context) {
+  DeclarativeRegion& region = context.regions().innermost();
+  if (region.owners.empty()) return RegionClass::Other;
+  EntityRef owner = region.owners[0];
+  NodeKind kind = context.kind(owner);
+  if (is_sequential_owner(kind)) return RegionClass::Sequential;
+  RegionClass candidate;
+  switch (kind) {
+    case NodeKind::EntityDeclaration:
+    case NodeKind::ArchitectureBody:
+    case NodeKind::PackageDeclaration:
+    case NodeKind::BlockStatement:
+    case NodeKind::GenerateStatementBody:
+      candidate = RegionClass::Concurrent;
+      break;
+    case NodeKind::PackageBody:
+      candidate = RegionClass::PackageBody;
+      break;
+    default:
+      return RegionClass::Other;
+  }
+  if (owner.unit != context.unit_id()) return candidate;
+  EntityRef at = owner;
+  for (int step = 0; step < 10000; ++step) {
+    std::optional<EntityRef> parent = context.parent_of(at);
+    if (!parent) break;
+    if (is_sequential_owner(context.kind(*parent))) return RegionClass::Sequential;
+    at = *parent;
+  }
+  return candidate;
+}
+
+void analyze_declarative_item(Context& context, NodeId node) {
+  const Node& record = context.current().node(node);
+  switch (record.kind()) {
+    case NodeKind::SubprogramDeclaration:
+      analyze_subprogram_declaration(context, node);
+      break;
+    case NodeKind::SubprogramBody:
+      analyze_subprogram_body(context, node);
+      break;
+    case NodeKind::SubprogramInstantiationDeclaration:
+    case NodeKind::PackageInstantiationDeclaration:
+    case NodeKind::GroupDeclaration:
+      declare_node(context, node);
+      break;
+    case NodeKind::PackageDeclaration:
+      declare_node(context, node);
+      analyze_package_declaration(context, node);
+      break;
+    case NodeKind::PackageBody:
+      analyze_nested_package_body(context, node);
+      break;
+    case NodeKind::TypeDeclaration:
+      analyze_type_declaration(context, node);
+      break;
+    case NodeKind::SubtypeDeclaration:
+      analyze_object(context, node, record.get<vhdl_ast::SubtypeDeclaration>().subtype);
+      break;
+    case NodeKind::ConstantDeclaration:
+      analyze_constant(context, node);
+      break;
+    case NodeKind::SignalDeclaration:
+      analyze_object(context, node, record.get<vhdl_ast::SignalDeclaration>().subtype);
+      break;
+    case NodeKind::VariableDeclaration:
+      analyze_object(context, node, record.get<vhdl_ast::VariableDeclaration>().subtype);
+      break;
+    case NodeKind::FileDeclaration:
+      analyze_object(context, node, record.get<vhdl_ast::FileDeclaration>().subtype);
+      break;
+    case NodeKind::AliasDeclaration:
+      analyze_alias(context, node);
+      break;
+    case NodeKind::AttributeDeclaration:
+      analyze_attribute_declaration(context, node);
+      break;
+    case NodeKind::ComponentDeclaration:
+      analyze_component(context, node);
+      break;
+    case NodeKind::GroupTemplateDeclaration:
+      analyze_group_template(context, node);
+      break;
+    case NodeKind::DisconnectionSpecification:
+      if (region_class(context) == RegionClass::Sequential)
+        context.push_diagnostic(
+            context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::DeclarationNotAllowed));
+      break;
+    case NodeKind::UseClause:
+      context::analyze_use_clause(context, node);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace vhdl_analyzer::declarations

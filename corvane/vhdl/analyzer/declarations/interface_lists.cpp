@@ -1,0 +1,128 @@
+#include "vhdl/analyzer/declarations/interface_lists.h"
+
+#include <vector>
+
+#include "vhdl/analyzer/declarations/declarative_items.h"
+#include "vhdl/analyzer/declarations/declare.h"
+#include "vhdl/analyzer/declarations/predefined_operations.h"
+#include "vhdl/analyzer/declarations/subtype_indications.h"
+
+namespace vhdl_analyzer::declarations {
+
+namespace {
+
+using vhdl_ast::Mode;
+using vhdl_ast::ObjectClass;
+
+bool class_allowed(InterfaceListKind list, ObjectClass object_class) {
+  if (object_class == ObjectClass::Unspecified) return true;
+  switch (list) {
+    case InterfaceListKind::Generic:
+      return object_class == ObjectClass::Constant;
+    case InterfaceListKind::Port:
+      return object_class == ObjectClass::Signal;
+    case InterfaceListKind::FunctionParameters:
+      return object_class != ObjectClass::Variable;
+    case InterfaceListKind::ProcedureParameters:
+      return true;
+  }
+  return true;
+}
+
+bool mode_allowed(InterfaceListKind list, ObjectClass object_class, Mode mode) {
+  if (mode == Mode::Unspecified) return true;
+  switch (list) {
+    case InterfaceListKind::Port:
+      return true;
+    case InterfaceListKind::Generic:
+    case InterfaceListKind::FunctionParameters:
+      return mode == Mode::In;
+    case InterfaceListKind::ProcedureParameters:
+      if (object_class == ObjectClass::Constant) return mode == Mode::In;
+      if (object_class == ObjectClass::File) return false;
+      return mode == Mode::In || mode == Mode::Out || mode == Mode::Inout;
+  }
+  return true;
+}
+
+void analyze_interface_object(Context& context, NodeId node, InterfaceListKind list) {
+  const auto& object = context.current().node(node).get<vhdl_ast::InterfaceObjectDeclaration>();
+  source::file::Span span = context.node_span(node);
+  NodeId subtype = object.subtype;
+  bool bus = object.bus;
+  ObjectClass object_class = object.object_class;
+  if (!class_allowed(list, object_class)) {
+    context.push_diagnostic(context.make_diagnostic(span, VhdlDiagnosticKind::InvalidInterfaceClass));
+  } else if (!mode_allowed(list, object_class, object.mode)) {
+    context.push_diagnostic(context.make_diagnostic(span, VhdlDiagnosticKind::InvalidMode));
+  }
+  ObjectClass effective = object_class;
+  if (effective == ObjectClass::Unspecified)
+    effective = list == InterfaceListKind::Port ? ObjectClass::Signal : ObjectClass::Constant;
+  if (bus && !(list == InterfaceListKind::Port && effective == ObjectClass::Signal)) {
+    auto diagnostic = context.make_diagnostic(span, VhdlDiagnosticKind::BusNotAllowed);
+    bool signal_parameter =
+        effective == ObjectClass::Signal &&
+        (list == InterfaceListKind::FunctionParameters || list == InterfaceListKind::ProcedureParameters);
+    if (signal_parameter)
+      context.push_relaxable_diagnostic(std::move(diagnostic));
+    else
+      context.push_diagnostic(std::move(diagnostic));
+  }
+  analyze_subtype_indication(context, subtype);
+  declare_node(context, node);
+}
+
+}  // namespace
+
+void analyze_interface_list(Context& context, std::span<const NodeId> elements, InterfaceListKind kind) {
+  std::vector<NodeId> copy(elements.begin(), elements.end());
+  for (NodeId element : copy) {
+    switch (context.current().node(element).kind()) {
+      case NodeKind::InterfaceObjectDeclaration:
+        analyze_interface_object(context, element, kind);
+        break;
+      case NodeKind::InterfaceTypeDeclaration:
+      case NodeKind::InterfacePackageDeclaration:
+        declare_node(context, element);
+        break;
+      case NodeKind::InterfaceSubprogramDeclaration: {
+        const auto& subprogram =
+            context.current().node(element).get<vhdl_ast::InterfaceSubprogramDeclaration>();
+        std::vector<NodeId> parameters(subprogram.parameters.begin(), subprogram.parameters.end());
+        NodeId return_type = subprogram.return_type;
+        bool is_function = subprogram.is_function;
+        Designator name = subprogram.name;
+        EntityRef owner = context.here(element);
+        context.regions().push(std::span(&owner, 1));
+        context.regions().innermost().begin_declaration(name, owner, 1);
+        analyze_interface_list(
+            context, parameters,
+            is_function ? InterfaceListKind::FunctionParameters : InterfaceListKind::ProcedureParameters);
+        if (return_type.is_some()) analyze_subtype_indication(context, return_type);
+        RegionStack::pop(context, element);
+        declare_node(context, element);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void analyze_package_declaration(Context& context, NodeId node) {
+  const auto* package = context.current().node(node).get_if<vhdl_ast::PackageDeclaration>();
+  if (package == nullptr) return;
+  std::vector<NodeId> generics(package->generics.begin(), package->generics.end());
+  std::vector<NodeId> items(package->declarations.begin(), package->declarations.end());
+  std::uint8_t marker = context.current().node(node).intrinsic();
+  EntityRef owner = context.here(node);
+  context.regions().push(std::span(&owner, 1));
+  if (context.analysing_standard() && marker < 254) register_intrinsic_slot(context, owner, marker);
+  analyze_interface_list(context, generics, InterfaceListKind::Generic);
+  for (NodeId item : items) analyze_declarative_item(context, item);
+  if (node == ROOT && context.analysing_standard()) declare_pending_standard_operations(context);
+  RegionStack::pop(context, node);
+}
+
+}  // namespace vhdl_analyzer::declarations

@@ -1,0 +1,161 @@
+#include "vhdl/analyzer/declarations/type_declarations.h"
+
+#include <vector>
+
+#include "vhdl/analyzer/declarations/declarative_items.h"
+#include "vhdl/analyzer/declarations/declare.h"
+#include "vhdl/analyzer/declarations/predefined_operations.h"
+#include "vhdl/analyzer/declarations/subtype_indications.h"
+
+namespace vhdl_analyzer::declarations {
+
+namespace {
+
+std::vector<NodeId> copy_list(const vhdl_ast::NodeList& list) { return {list.begin(), list.end()}; }
+
+// The incomplete declaration of the same name in the innermost region that this declaration completes.
+EntityRef take_incomplete(Context& context, const Designator& name, EntityRef self) {
+  DeclarativeRegion& region = context.regions().innermost();
+  for (std::size_t i = 0; i < region.incomplete_types.size(); ++i) {
+    EntityRef incomplete = region.incomplete_types[i];
+    std::optional<Designator> declared = context.node(incomplete).declared_name();
+    if (!declared || !same_designator(*declared, name) || incomplete == self) continue;
+    region.incomplete_types[i] = region.incomplete_types.back();
+    region.incomplete_types.pop_back();
+    return incomplete;
+  }
+  return EntityRef{};
+}
+
+void record_declared_type(Context& context, NodeId node, EntityRef type) {
+  auto& declaration = context.current().node_mut(node).get<vhdl_ast::TypeDeclaration>();
+  declaration.reference = type;
+  declaration.resolution.state = 1;
+}
+
+void declare_children(Context& context, NodeId node, const std::vector<NodeId>& children) {
+  for (NodeId child : children) {
+    context.current().set_node_slot(child, node.value);
+    declare_node(context, child);
+  }
+}
+
+void analyze_protected_body(Context& context, NodeId node, const Designator& name, NodeId definition) {
+  std::vector<NodeId> items =
+      copy_list(context.current().node(definition).get<vhdl_ast::ProtectedTypeBody>().declarations);
+  EntityRef declaration;
+  EntityRef declaration_definition;
+  for (EntityRef entry : context.regions().innermost().lookup(name)) {
+    const auto* type = context.node(entry).get_if<vhdl_ast::TypeDeclaration>();
+    if (type == nullptr) continue;
+    EntityRef candidate{entry.unit, type->definition};
+    if (context.kind(candidate) == NodeKind::ProtectedTypeDeclaration) {
+      declaration = entry;
+      declaration_definition = candidate;
+      break;
+    }
+  }
+  context.current().node_mut(definition).get<vhdl_ast::ProtectedTypeBody>().reference = declaration;
+  EntityRef owners[3] = {context.here(definition), declaration, declaration_definition};
+  context.regions().push(std::span<const EntityRef>(owners, declaration.is_set() ? 3 : 1));
+  if (declaration.is_set()) {
+    context.mark_completed(declaration);
+    const vhdl_ast::DesignUnit* unit = context.unit(declaration.unit);
+    if (const vhdl_ast::ScopeTable* table = unit->declared_names(declaration_definition.node)) {
+      DeclarativeRegion& region = context.regions().innermost();
+      for (const vhdl_ast::ScopeEntry& entry : table->entries)
+        region.import(entry.designator, entry.declaration);
+    }
+  }
+  for (NodeId item : items) analyze_declarative_item(context, item);
+  RegionStack::pop(context, definition);
+  (void)node;
+}
+
+}  // namespace
+
+void analyze_type_declaration(Context& context, NodeId node) {
+  const auto& declaration = context.current().node(node).get<vhdl_ast::TypeDeclaration>();
+  Designator name = declaration.name;
+  NodeId definition = declaration.definition;
+  EntityRef self = context.here(node);
+  context.current().set_node_slot(definition, node.value);
+  const Node& definition_node = context.current().node(definition);
+
+  switch (definition_node.kind()) {
+    case NodeKind::IncompleteTypeDefinition:
+      declare_node(context, node);
+      context.regions().innermost().incomplete_types.push_back(self);
+      return;
+    case NodeKind::ProtectedTypeBody:
+      analyze_protected_body(context, node, name, definition);
+      return;
+    default:
+      break;
+  }
+
+  EntityRef incomplete = take_incomplete(context, name, self);
+  if (incomplete.is_set()) {
+    if (incomplete.unit == context.unit_id()) record_declared_type(context, incomplete.node, self);
+    context.regions().innermost().insert(name, self);
+    std::uint8_t marker = context.current().node(node).intrinsic();
+    if (context.analysing_standard() && marker < 254) register_intrinsic_slot(context, self, marker);
+  } else {
+    declare_node(context, node);
+  }
+  record_declared_type(context, node, self);
+
+  const Node& shape = context.current().node(definition);
+  switch (shape.kind()) {
+    case NodeKind::EnumerationTypeDefinition:
+      declare_children(context, definition,
+                       copy_list(shape.get<vhdl_ast::EnumerationTypeDefinition>().literals));
+      break;
+    case NodeKind::PhysicalTypeDefinition:
+      declare_children(context, definition, copy_list(shape.get<vhdl_ast::PhysicalTypeDefinition>().units));
+      break;
+    case NodeKind::RecordTypeDefinition: {
+      std::vector<NodeId> elements = copy_list(shape.get<vhdl_ast::RecordTypeDefinition>().elements);
+      EntityRef owner = context.here(definition);
+      context.regions().push(std::span(&owner, 1));
+      for (NodeId element : elements) {
+        context.current().set_node_slot(element, definition.value);
+        analyze_subtype_indication(
+            context, context.current().node(element).get<vhdl_ast::ElementDeclaration>().subtype);
+        declare_node(context, element);
+      }
+      RegionStack::pop(context, definition);
+      break;
+    }
+    case NodeKind::UnboundedArrayDefinition: {
+      const auto& array = shape.get<vhdl_ast::UnboundedArrayDefinition>();
+      std::vector<NodeId> indexes = copy_list(array.index_types);
+      NodeId element = array.element_subtype;
+      for (NodeId index : indexes) analyze_subtype_indication(context, index);
+      analyze_subtype_indication(context, element);
+      break;
+    }
+    case NodeKind::ConstrainedArrayDefinition:
+      analyze_subtype_indication(context, shape.get<vhdl_ast::ConstrainedArrayDefinition>().element_subtype);
+      break;
+    case NodeKind::AccessTypeDefinition:
+      analyze_subtype_indication(context, shape.get<vhdl_ast::AccessTypeDefinition>().subtype);
+      break;
+    case NodeKind::FileTypeDefinition:
+      analyze_subtype_indication(context, shape.get<vhdl_ast::FileTypeDefinition>().type_mark);
+      break;
+    case NodeKind::ProtectedTypeDeclaration: {
+      std::vector<NodeId> items = copy_list(shape.get<vhdl_ast::ProtectedTypeDeclaration>().declarations);
+      EntityRef owners[2] = {context.here(definition), self};
+      context.regions().push(owners);
+      for (NodeId item : items) analyze_declarative_item(context, item);
+      RegionStack::pop(context, definition);
+      break;
+    }
+    default:
+      break;
+  }
+  declare_predefined_operations(context, node);
+}
+
+}  // namespace vhdl_analyzer::declarations

@@ -1,0 +1,23 @@
+// Binding simple and selected names straight to declarations: visible declarations of a designator,
+// selection inside packages and libraries, and the targets written into name nodes.
+#pragma once
+
+#include "vhdl/analyzer/context.h"
+#include "vhdl/analyzer/small_list.h"
+
+namespace vhdl_analyzer {
+
+using Candidates = SmallList<EntityRef, 4>;
+
+// The declarations of a designator visible at this point: the innermost regions that declare it (outer
+// overloads stay visible while every one met is overloadable), else the use items of the open regions.
+Candidates visible_declarations(Context& context, const Designator& designator);
+// The declarations a construct (package, library reference, other named construct) holds under a designator.
+Candidates select_in_construct(Context& context, EntityRef construct, const Designator& designator);
+// Writes the target into a name node of the current unit (and its resolution slot).
+void set_name_target(Context& context, NodeId name, EntityRef target);
+// Binds a simple or selected name to the single declaration it denotes; none (unit 0) when it denotes
+// nothing or more than one thing. Reports nothing.
+EntityRef bind_name_by_lookup(Context& context, NodeId name);
+
+}  // namespace vhdl_analyzer

@@ -1,0 +1,178 @@
+#include "vhdl/analyzer/region.h"
+
+#include "util/fatal.h"
+#include "vhdl/analyzer/context.h"
+#include "vhdl/analyzer/declarations/declare.h"
+
+namespace vhdl_analyzer {
+
+namespace {
+
+char fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+bool same_designator(const Designator& a, const Designator& b) {
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case Designator::Kind::None:
+      return true;
+    case Designator::Kind::Identifier:
+      if (a.identifier.is_extended() != b.identifier.is_extended()) return false;
+      return a.identifier.is_extended() ? a.identifier.text() == b.identifier.text()
+                                        : a.identifier.eq_ignore_case(b.identifier);
+    case Designator::Kind::Character:
+      return a.character == b.character;
+    case Designator::Kind::Operator:
+      return a.op == b.op;
+  }
+  return false;
+}
+
+std::size_t hash_designator(const Designator& designator) {
+  std::size_t hash = 1469598103934665603ull ^ static_cast<std::size_t>(designator.kind);
+  auto mix = [&](std::size_t value) { hash = (hash ^ value) * 1099511628211ull; };
+  switch (designator.kind) {
+    case Designator::Kind::None:
+      break;
+    case Designator::Kind::Identifier: {
+      bool extended = designator.identifier.is_extended();
+      mix(extended ? 1 : 0);
+      for (char c : designator.identifier.text()) mix(static_cast<unsigned char>(extended ? c : fold(c)));
+      break;
+    }
+    case Designator::Kind::Character:
+      mix(designator.character);
+      break;
+    case Designator::Kind::Operator:
+      mix(static_cast<std::size_t>(designator.op));
+      break;
+  }
+  return hash;
+}
+
+void DeclarativeRegion::insert(const Designator& designator, EntityRef entity) {
+  names_[designator].push_back(entity);
+  declarations.push_back(RegionDeclaration{designator, entity});
+}
+
+void DeclarativeRegion::import(const Designator& designator, EntityRef entity) {
+  names_[designator].push_back(entity);
+}
+
+std::span<const EntityRef> DeclarativeRegion::lookup(const Designator& designator) const {
+  if (names_.empty()) return {};
+  auto found = names_.find(designator);
+  if (found == names_.end()) return {};
+  return found->second.items();
+}
+
+std::span<const EntityRef> name_table_lookup(const DeclarativeRegion& region, const Designator& designator) {
+  return region.lookup(designator);
+}
+
+void DeclarativeRegion::begin_declaration(const Designator& designator, EntityRef entity, std::uint8_t flag) {
+  in_progress.push_back(DeclarationInProgress{designator, entity, flag});
+}
+
+void DeclarativeRegion::end_declaration(const Designator& designator) {
+  for (std::size_t i = in_progress.size(); i-- > 0;) {
+    if (same_designator(in_progress[i].designator, designator)) {
+      in_progress.erase_at(i);
+      return;
+    }
+  }
+}
+
+void DeclarativeRegion::clear_in_progress_flag(const Designator& designator) {
+  for (std::size_t i = in_progress.size(); i-- > 0;) {
+    if (same_designator(in_progress[i].designator, designator)) {
+      in_progress[i].in_progress = 0;
+      return;
+    }
+  }
+}
+
+void RegionStack::push(std::span<const EntityRef> owners) {
+  DeclarativeRegion& region = regions_.emplace_back();
+  for (EntityRef owner : owners) region.owners.push_back(owner);
+}
+
+DeclarativeRegion& RegionStack::innermost() {
+  if (regions_.empty()) regions_.emplace_back();
+  return regions_.back();
+}
+
+DeclarativeRegion* RegionStack::at_depth(std::size_t depth) {
+  if (depth >= regions_.size()) return nullptr;
+  return &regions_[regions_.size() - 1 - depth];
+}
+
+DeclarativeRegion* RegionStack::find_owned(EntityRef owner) {
+  for (std::size_t i = regions_.size(); i-- > 0;)
+    for (EntityRef candidate : regions_[i].owners)
+      if (candidate == owner) return &regions_[i];
+  return nullptr;
+}
+
+void RegionStack::discard() {
+  if (!regions_.empty()) regions_.pop_back();
+}
+
+void RegionStack::pop(Context& context, ast_core::NodeId owner) {
+  RegionStack& stack = context.regions();
+  DeclarativeRegion region;
+  if (!stack.regions_.empty()) {
+    region = std::move(stack.regions_.back());
+    stack.regions_.pop_back();
+  }
+  vhdl_ast::DesignUnit& unit = context.current();
+  ast_core::UnitId current = context.unit_id();
+
+  for (EntityRef incomplete : region.incomplete_types) {
+    if (incomplete.unit != current) continue;
+    context.push_diagnostic(
+        context.make_diagnostic(unit.span(incomplete.node), VhdlDiagnosticKind::MissingFullTypeDeclaration));
+    auto* declaration = unit.node_mut(incomplete.node).get_if<vhdl_ast::TypeDeclaration>();
+    if (declaration != nullptr) {
+      if (auto type = context.type_entity(incomplete)) {
+        declaration->reference = *type;
+        declaration->resolution.state = 1;
+      }
+    }
+  }
+
+  NodeKind owner_kind = unit.node(owner).kind();
+  if (owner_kind != NodeKind::EntityDeclaration && owner_kind != NodeKind::PackageDeclaration &&
+      owner_kind != NodeKind::ProtectedTypeDeclaration) {
+    for (const RegionDeclaration& entry : region.declarations) {
+      if (entry.entity.unit != current || context.is_completed(entry.entity)) continue;
+      if (declarations::package_requires_body(context, entry.entity))
+        report_missing_completion(context, owner, entry.entity);
+    }
+  }
+
+  if (region.declarations.size() >= 0xFFFFFFFFull) util::fatal("too many declarations in one region");
+  std::vector<vhdl_ast::ScopeEntry> entries;
+  entries.reserve(region.declarations.size());
+  for (const RegionDeclaration& entry : region.declarations) {
+    names::Identifier name = entry.designator.kind == Designator::Kind::Identifier
+                                 ? entry.designator.identifier
+                                 : names::Identifier{};
+    // Names of other units' entities are copied: the stored table outlives this analysis.
+    if (entry.entity.unit != current && !name.empty()) name = name.copy_to(unit.arena());
+    Designator designator = entry.designator;
+    designator.identifier = name;
+    entries.push_back(vhdl_ast::ScopeEntry{name, entry.entity, designator});
+  }
+  unit.set_region(owner, entries);
+}
+
+void report_missing_completion(Context& context, ast_core::NodeId span_node, EntityRef declaration) {
+  RelatedDeclaration note{declaration, NoteLabel::PreviousDeclaration};
+  context.push_diagnostic(context.make_diagnostic(context.current().first_line_span(span_node),
+                                                  VhdlDiagnosticKind::MissingCompletion,
+                                                  std::span(&note, 1)));
+}
+
+}  // namespace vhdl_analyzer

@@ -1,0 +1,124 @@
+// Declarative regions: the stack of open regions, their name tables and what closing a region leaves.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "ast-core/ids.h"
+#include "vhdl/analyzer/small_list.h"
+#include "vhdl/ast/fields.h"
+
+namespace vhdl_analyzer {
+
+class Context;
+using ast_core::EntityRef;
+using vhdl_ast::Designator;
+
+// Equality of designators by variant: basic identifiers ignoring ASCII case, extended ones exactly.
+bool same_designator(const Designator& a, const Designator& b);
+// Hash consistent with same_designator.
+std::size_t hash_designator(const Designator& designator);
+
+struct DesignatorHash {
+  std::size_t operator()(const Designator& d) const { return hash_designator(d); }
+};
+struct DesignatorEqual {
+  bool operator()(const Designator& a, const Designator& b) const { return same_designator(a, b); }
+};
+
+using EntryList = SmallList<EntityRef, 2>;
+
+struct RegionDeclaration {
+  Designator designator;
+  EntityRef entity;
+};
+
+// A use item: the declarations named by a selected name, every member of a construct (`all`), or every
+// design unit of a library (`use lib.all`).
+struct UseItem {
+  enum class Kind : std::uint8_t { Named, Members, Library };
+  Kind kind = Kind::Named;
+  std::vector<RegionDeclaration> named;
+  EntityRef members;
+  ast_core::LibraryId library;
+};
+
+struct DeclarationInProgress {
+  Designator designator;
+  EntityRef entity;
+  std::uint8_t in_progress = 0;
+};
+
+struct AttributeClassEntry {
+  EntityRef attribute;
+  vhdl_ast::EntityClass entity_class = vhdl_ast::EntityClass::Entity;
+};
+
+struct ConfigurationRecord {
+  EntityRef component;
+  EntityRef instance;
+  EntityRef specification;
+};
+
+class DeclarativeRegion {
+ public:
+  // Enters an entity under a designator; homographs and overloads are all kept.
+  void insert(const Designator& designator, EntityRef entity);
+  // Makes an entity visible under a designator without making it a declaration of this region.
+  void import(const Designator& designator, EntityRef entity);
+  void begin_declaration(const Designator& designator, EntityRef entity, std::uint8_t flag);
+  void end_declaration(const Designator& designator);
+  void clear_in_progress_flag(const Designator& designator);
+  // The entries of one designator, in insertion order.
+  std::span<const EntityRef> lookup(const Designator& designator) const;
+
+  std::optional<std::uint64_t> use_mark;
+  std::vector<RegionDeclaration> declarations;
+  std::vector<UseItem> use_items;
+  std::vector<EntityRef> incomplete_types;
+  std::vector<AttributeClassEntry> others_attributes;
+  std::vector<EntityRef> others_names;
+  std::vector<ConfigurationRecord> configurations;
+  std::vector<EntityRef> disconnections;
+  SmallList<EntityRef, 2> owners;
+  SmallList<DeclarationInProgress, 1> in_progress;
+  std::uint8_t flags[2] = {0, 0};
+
+ private:
+  std::unordered_map<Designator, EntryList, DesignatorHash, DesignatorEqual> names_;
+};
+
+// The entries of a designator in one region only.
+std::span<const EntityRef> name_table_lookup(const DeclarativeRegion& region, const Designator& designator);
+
+class RegionStack {
+ public:
+  void push(std::span<const EntityRef> owners);
+  // The innermost region, opening one without owners when the stack is empty.
+  DeclarativeRegion& innermost();
+  // The region `depth` places below the innermost one, or none.
+  DeclarativeRegion* at_depth(std::size_t depth);
+  // The innermost open region owned by the entity, or none.
+  DeclarativeRegion* find_owned(EntityRef owner);
+  // Takes the innermost region off without the closing work.
+  void discard();
+  std::size_t size() const { return regions_.size(); }
+  bool empty() const { return regions_.empty(); }
+  std::span<DeclarativeRegion> regions() { return regions_; }
+
+  // Closes the innermost region: reports its incomplete types and missing completions, and leaves its
+  // declarations as the stored name table of `owner`, a node of the current unit.
+  static void pop(Context& context, ast_core::NodeId owner);
+
+ private:
+  friend class Context;
+  std::vector<DeclarativeRegion> regions_;
+};
+
+// Appends `missing-completion` over the first line of `span_node` with a note at the declaration.
+void report_missing_completion(Context& context, ast_core::NodeId span_node, EntityRef declaration);
+
+}  // namespace vhdl_analyzer

@@ -1,0 +1,56 @@
+// A list of trivially copyable values with room for N of them inline before it moves to the heap.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+namespace vhdl_analyzer {
+
+template <class T, std::size_t N>
+class SmallList {
+  static_assert(std::is_trivially_copyable_v<T> || std::is_copy_constructible_v<T>, "values are copied");
+
+ public:
+  void push_back(const T& value) {
+    if (heap_.empty() && size_ < N) {
+      inline_[size_++] = value;
+      return;
+    }
+    if (heap_.empty()) heap_.assign(inline_, inline_ + size_);
+    heap_.push_back(value);
+    ++size_;
+  }
+  void pop_back() {
+    if (!heap_.empty()) heap_.pop_back();
+    --size_;
+  }
+  void erase_at(std::size_t index) {
+    T* items = data();
+    for (std::size_t i = index + 1; i < size_; ++i) items[i - 1] = items[i];
+    pop_back();
+  }
+  void clear() {
+    heap_.clear();
+    size_ = 0;
+  }
+  T* data() { return heap_.empty() ? inline_ : heap_.data(); }
+  const T* data() const { return heap_.empty() ? inline_ : heap_.data(); }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  T& operator[](std::size_t i) { return data()[i]; }
+  const T& operator[](std::size_t i) const { return data()[i]; }
+  T* begin() { return data(); }
+  T* end() { return data() + size_; }
+  const T* begin() const { return data(); }
+  const T* end() const { return data() + size_; }
+  std::span<const T> items() const { return {data(), size_}; }
+
+ private:
+  T inline_[N]{};
+  std::size_t size_ = 0;
+  std::vector<T> heap_;
+};
+
+}  // namespace vhdl_analyzer

@@ -1,0 +1,282 @@
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer {
+
+namespace {
+
+constexpr int MAX_STEPS = 64;
+
+// One step along the subtype chain; none where the chain ends.
+EntityRef subtype_chain_step(const Context& context, EntityRef ref) {
+  const Node& node = context.node(ref);
+  switch (node.kind()) {
+    case NodeKind::SubtypeDeclaration:
+      return EntityRef{ref.unit, node.get<vhdl_ast::SubtypeDeclaration>().subtype};
+    case NodeKind::SubtypeIndication:
+      return type_mark_entity(context,
+                              EntityRef{ref.unit, node.get<vhdl_ast::SubtypeIndication>().type_mark});
+    case NodeKind::InterfaceTypeDeclaration: {
+      const auto& slot = node.get<vhdl_ast::InterfaceTypeDeclaration>().resolution;
+      return slot.state == 1 && slot.ref.unit.is_some() ? slot.ref : EntityRef{};
+    }
+    case NodeKind::AliasDeclaration:
+      return name_target(context, EntityRef{ref.unit, node.get<vhdl_ast::AliasDeclaration>().aliased_name});
+    case NodeKind::SliceSubtype:
+      return node.get<vhdl_ast::SliceSubtype>().base.ref;
+    case NodeKind::ElementSubtype:
+      return node.get<vhdl_ast::ElementSubtype>().base.ref;
+    case NodeKind::AnonymousSubtype:
+      return node.get<vhdl_ast::AnonymousSubtype>().base.ref;
+    default:
+      return EntityRef{};
+  }
+}
+
+bool is_literal_real(const Context& context, EntityRef expression, int depth) {
+  for (; depth < MAX_STEPS; ++depth) {
+    const Node& node = context.node(expression);
+    if (const auto* paren = node.get_if<vhdl_ast::ParenthesizedExpression>()) {
+      expression = EntityRef{expression.unit, paren->expression};
+    } else if (const auto* unary = node.get_if<vhdl_ast::UnaryOperation>()) {
+      expression = EntityRef{expression.unit, unary->operand};
+    } else if (const auto* literal = node.get_if<vhdl_ast::NumericLiteral>()) {
+      return literal->value.kind == vhdl_ast::AbstractValue::Kind::Real;
+    } else if (const auto* binary = node.get_if<vhdl_ast::BinaryOperation>()) {
+      if (context.kind(EntityRef{expression.unit, binary->left}) == NodeKind::NumericLiteral)
+        return is_literal_real(context, EntityRef{expression.unit, binary->left}, depth + 1);
+      expression = EntityRef{expression.unit, binary->right};
+    } else {
+      return false;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+EntityRef name_target(const Context& context, EntityRef name) {
+  const Node& node = context.node(name);
+  switch (node.kind()) {
+    case NodeKind::SimpleName:
+      return node.get<vhdl_ast::SimpleName>().target;
+    case NodeKind::OperatorSymbol:
+      return node.get<vhdl_ast::OperatorSymbol>().target;
+    case NodeKind::CharacterLiteral:
+      return node.get<vhdl_ast::CharacterLiteral>().target;
+    case NodeKind::SelectedName:
+      return node.get<vhdl_ast::SelectedName>().target;
+    case NodeKind::AttributeName: {
+      const auto& attribute = node.get<vhdl_ast::AttributeName>();
+      return attribute.resolution.state == 1 ? attribute.resolution.ref : EntityRef{};
+    }
+    default:
+      return EntityRef{};
+  }
+}
+
+EntityRef unalias(const Context& context, EntityRef entity) {
+  for (int step = 0; step < MAX_STEPS; ++step) {
+    const Node& node = context.node(entity);
+    EntityRef next;
+    if (const auto* alias = node.get_if<vhdl_ast::AliasDeclaration>()) {
+      EntityRef name{entity.unit, alias->aliased_name};
+      if (context.kind(name) == NodeKind::Error) return name;
+      next = name_target(context, name);
+    } else if (const auto* implicit = node.get_if<vhdl_ast::ImplicitAlias>()) {
+      next = implicit->aliased.ref;
+    } else {
+      return entity;
+    }
+    if (!next.is_set() || next == entity) return entity;
+    entity = next;
+  }
+  return entity;
+}
+
+EntityRef type_mark_entity(const Context& context, EntityRef mark) { return name_target(context, mark); }
+
+EntityRef base_type(const Context& context, EntityRef type) {
+  EntityRef start = type;
+  for (int step = 0; step < MAX_STEPS; ++step) {
+    switch (context.kind(type)) {
+      case NodeKind::TypeDeclaration:
+      case NodeKind::AnonymousType:
+        return type;
+      case NodeKind::InterfaceTypeDeclaration: {
+        EntityRef actual = subtype_chain_step(context, type);
+        if (!actual.is_set()) return type;
+        type = actual;
+        break;
+      }
+      default: {
+        EntityRef next = subtype_chain_step(context, type);
+        if (!next.is_set() || next == start) return EntityRef{};
+        type = next;
+      }
+    }
+  }
+  return EntityRef{};
+}
+
+TypeDefinitionView definition_view(const Context& context, EntityRef definition) {
+  const Node& node = context.node(definition);
+  TypeDefinitionView view;
+  switch (node.kind()) {
+    case NodeKind::EnumerationTypeDefinition:
+      view.code = DefinitionCode::Enumeration;
+      break;
+    case NodeKind::PhysicalTypeDefinition:
+      view.code = DefinitionCode::Physical;
+      break;
+    case NodeKind::UnboundedArrayDefinition: {
+      const auto& array = node.get<vhdl_ast::UnboundedArrayDefinition>();
+      view = {DefinitionCode::Array, array.index_types.size,
+              EntityRef{definition.unit, array.element_subtype}};
+      break;
+    }
+    case NodeKind::ConstrainedArrayDefinition: {
+      const auto& array = node.get<vhdl_ast::ConstrainedArrayDefinition>();
+      view = {DefinitionCode::Array, array.index_ranges.size,
+              EntityRef{definition.unit, array.element_subtype}};
+      break;
+    }
+    case NodeKind::RecordTypeDefinition:
+      view.code = DefinitionCode::Record;
+      break;
+    case NodeKind::AccessTypeDefinition:
+      view.code = DefinitionCode::Access;
+      break;
+    case NodeKind::IncompleteTypeDefinition:
+      view.code = DefinitionCode::Incomplete;
+      break;
+    case NodeKind::FileTypeDefinition:
+      view.code = DefinitionCode::File;
+      view.element = name_target(
+          context, EntityRef{definition.unit, node.get<vhdl_ast::FileTypeDefinition>().type_mark});
+      break;
+    case NodeKind::ProtectedTypeDeclaration:
+    case NodeKind::ProtectedTypeBody:
+      view.code = DefinitionCode::Protected;
+      break;
+    case NodeKind::RangeTypeDefinition: {
+      // Until ranges carry their resolved type, the bounds' literals tell integer from floating point.
+      EntityRef range{definition.unit, node.get<vhdl_ast::RangeTypeDefinition>().range};
+      view.code = DefinitionCode::Integer;
+      if (const auto* explicit_range = context.node(range).get_if<vhdl_ast::ExplicitRange>()) {
+        if (is_literal_real(context, EntityRef{range.unit, explicit_range->left}, 0) ||
+            is_literal_real(context, EntityRef{range.unit, explicit_range->right}, 0))
+          view.code = DefinitionCode::Floating;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return view;
+}
+
+TypeDefinitionView base_type_definition(const Context& context, EntityRef type) {
+  EntityRef base = base_type(context, type);
+  const Node& node = context.node(base);
+  if (const auto* declaration = node.get_if<vhdl_ast::TypeDeclaration>()) {
+    if (declaration->intrinsic.code == 5) return {DefinitionCode::UniversalInteger, 0, {}};
+    if (declaration->intrinsic.code == 6) return {DefinitionCode::UniversalReal, 0, {}};
+    return definition_view(context, EntityRef{base.unit, declaration->definition});
+  }
+  if (node.kind() == NodeKind::InterfaceTypeDeclaration) return {DefinitionCode::Generic, 0, {}};
+  if (const auto* anonymous = node.get_if<vhdl_ast::AnonymousType>()) {
+    EntityRef origin = anonymous->origin.ref;
+    if (const auto* declaration = context.node(origin).get_if<vhdl_ast::TypeDeclaration>())
+      return definition_view(context, EntityRef{origin.unit, declaration->definition});
+  }
+  return {};
+}
+
+EntityRef parameter_base_type(const Context& context, EntityRef parameter) {
+  if (const auto* object = context.node(parameter).get_if<vhdl_ast::InterfaceObjectDeclaration>())
+    return base_type(context, EntityRef{parameter.unit, object->subtype});
+  return parameter;
+}
+
+TypeProfile type_profile(const Context& context, EntityRef entity, int depth) {
+  TypeProfile profile;
+  const Node& node = context.node(entity);
+  auto add_parameters = [&](const vhdl_ast::NodeList& parameters) {
+    for (NodeId parameter : parameters) {
+      EntityRef type = parameter_base_type(context, EntityRef{entity.unit, parameter});
+      if (!type.is_set()) {
+        profile.complete = false;
+        return;
+      }
+      profile.parameters.push_back(type);
+    }
+  };
+  auto set_result = [&](NodeId mark) {
+    if (!mark.is_some()) return;
+    EntityRef type = base_type(context, type_mark_entity(context, EntityRef{entity.unit, mark}));
+    if (!type.is_set()) profile.complete = false;
+    profile.result = type;
+  };
+  switch (node.kind()) {
+    case NodeKind::SubprogramDeclaration: {
+      const auto& subprogram = node.get<vhdl_ast::SubprogramDeclaration>();
+      add_parameters(subprogram.parameters);
+      set_result(subprogram.return_type);
+      break;
+    }
+    case NodeKind::SubprogramBody: {
+      const auto& subprogram = node.get<vhdl_ast::SubprogramBody>();
+      add_parameters(subprogram.parameters);
+      set_result(subprogram.return_type);
+      break;
+    }
+    case NodeKind::InterfaceSubprogramDeclaration: {
+      const auto& subprogram = node.get<vhdl_ast::InterfaceSubprogramDeclaration>();
+      add_parameters(subprogram.parameters);
+      set_result(subprogram.return_type);
+      break;
+    }
+    case NodeKind::EnumerationLiteral: {
+      std::optional<EntityRef> definition = context.parent_of(entity);
+      std::optional<EntityRef> declaration = definition ? context.parent_of(*definition) : std::nullopt;
+      profile.result = declaration ? base_type(context, *declaration) : EntityRef{};
+      if (!profile.result.is_set()) profile.complete = false;
+      break;
+    }
+    case NodeKind::ImplicitSubprogram: {
+      const auto& implicit = node.get<vhdl_ast::ImplicitSubprogram>();
+      for (NodeId parameter : implicit.parameters) {
+        const auto* formal =
+            context.node(EntityRef{entity.unit, parameter}).get_if<vhdl_ast::ImplicitParameter>();
+        EntityRef type = formal != nullptr ? base_type(context, formal->type.ref) : EntityRef{};
+        if (!type.is_set()) {
+          profile.complete = false;
+          break;
+        }
+        profile.parameters.push_back(type);
+      }
+      if (implicit.reference.is_set()) profile.result = base_type(context, implicit.reference);
+      break;
+    }
+    case NodeKind::ImplicitAlias:
+      if (depth < MAX_STEPS - 1)
+        return type_profile(context, node.get<vhdl_ast::ImplicitAlias>().aliased.ref, depth + 1);
+      profile.complete = false;
+      break;
+    case NodeKind::AliasDeclaration: {
+      EntityRef target = unalias(context, entity);
+      if (target != entity && context.kind(target) != NodeKind::Error && depth < MAX_STEPS - 1)
+        return type_profile(context, target, depth + 1);
+      profile.complete = false;
+      break;
+    }
+    case NodeKind::SubprogramInstantiationDeclaration:
+      profile.complete = false;
+      break;
+    default:
+      break;
+  }
+  return profile;
+}
+
+}  // namespace vhdl_analyzer

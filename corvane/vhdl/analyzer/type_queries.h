@@ -1,0 +1,60 @@
+// Questions about types and subtypes that every analysis step asks: aliases followed, base types,
+// type definition views, what a type mark stands for, and subprogram type profiles.
+#pragma once
+
+#include <cstdint>
+
+#include "vhdl/analyzer/context.h"
+#include "vhdl/analyzer/small_list.h"
+
+namespace vhdl_analyzer {
+
+// The entity a name node is bound to; unit 0 when unbound or not a name with a target.
+EntityRef name_target(const Context& context, EntityRef name);
+// Follows aliases to what they finally denote, at most 64 moves.
+EntityRef unalias(const Context& context, EntityRef entity);
+// What a type mark stands for, or none.
+EntityRef type_mark_entity(const Context& context, EntityRef mark);
+// Follows the subtype chain to the type declaration, anonymous type or generic type beneath; none when
+// the chain leads nowhere within 64 steps.
+EntityRef base_type(const Context& context, EntityRef type);
+
+enum class DefinitionCode : std::uint8_t {
+  Enumeration = 0,
+  Integer = 1,
+  Floating = 2,
+  Physical = 3,
+  Array = 4,
+  Record = 5,
+  Access = 6,
+  File = 7,
+  Protected = 8,
+  Incomplete = 9,
+  Generic = 10,
+  UniversalInteger = 11,
+  UniversalReal = 12,
+  NotAType = 13,
+};
+
+struct TypeDefinitionView {
+  DefinitionCode code = DefinitionCode::NotAType;
+  std::uint64_t dimensions = 0;  // arrays
+  EntityRef element;             // arrays: the element subtype indication; files: the type mark's entity
+};
+
+TypeDefinitionView base_type_definition(const Context& context, EntityRef type);
+TypeDefinitionView definition_view(const Context& context, EntityRef definition);
+
+// The parameter and result base types of an overloadable entity. `complete` is false when a type could
+// not be determined, in which case the profile decides no comparison.
+struct TypeProfile {
+  SmallList<EntityRef, 4> parameters;
+  EntityRef result;
+  bool complete = true;
+};
+
+TypeProfile type_profile(const Context& context, EntityRef entity, int depth);
+// The base type of an interface object's subtype; any other node unchanged.
+EntityRef parameter_base_type(const Context& context, EntityRef parameter);
+
+}  // namespace vhdl_analyzer
