@@ -9,7 +9,7 @@ runs="${2:--1}"
 bash scripts/install-deps.sh
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_COMPILER=clang -DTAVIK_FUZZ=ON -DTAVIK_SANITIZE=ON -DTAVIK_TESTS=OFF
-cmake --build build/fuzz --target parse_file_fuzz
+cmake --build build/fuzz --target parse_file_fuzz archive_read_fuzz
 corpus=build/fuzz/corpus
 rm -rf "$corpus"
 mkdir -p "$corpus"
@@ -17,3 +17,11 @@ cp examples/*/*.vhd "$corpus"/
 cp /usr/lib/ghdl/src/ieee2008/std_logic_1164.vhdl /usr/lib/ghdl/src/ieee2008/numeric_std.vhdl "$corpus"/
 build/fuzz/corvane/tools/parse_file_fuzz -seed=1 -runs="$runs" -max_total_time="$seconds" -max_len=65536 \
   -timeout=20 -print_final_stats=1 "$corpus"
+
+# The archive reader, seeded with archives that the archive tests write.
+archive_corpus=build/fuzz/archive-corpus
+rm -rf "$archive_corpus"
+mkdir -p "$archive_corpus"
+cp corvane/tools/testdata/archive_seeds/*.clib "$archive_corpus"/
+build/fuzz/corvane/tools/archive_read_fuzz -seed=1 -runs="$runs" -max_total_time="$seconds" -max_len=65536 \
+  -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 "$archive_corpus"
