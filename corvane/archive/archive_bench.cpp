@@ -1,0 +1,114 @@
+// Benchmark: reads and decodes a library archive of a folder of VHDL files (the IEEE sources by default),
+// then encodes and writes it back. TAVIK_BENCH_ROUNDS rounds, 30 by default.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "archive/archive_file.h"
+#include "vhdl/parser/driver.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Bytes = std::vector<std::uint8_t>;
+
+double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+names::Identifier identity(const vhdl_parser::UnitName& name) {
+  return name.extended ? names::Identifier::extended(name.text) : names::Identifier::basic(name.text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::filesystem::path folder = argc > 1 ? argv[1] : "/usr/lib/ghdl/src/ieee2008";
+  int rounds = std::getenv("TAVIK_BENCH_ROUNDS") ? std::atoi(std::getenv("TAVIK_BENCH_ROUNDS")) : 30;
+  archive::ArchivedLibrary record;
+  record.name = names::OwnedIdentifier(names::Identifier::basic("ieee"));
+  record.libraries.push_back({record.name, false});
+  std::vector<Bytes> payloads;
+  std::vector<vhdl_parser::ParsedUnit> units;
+  std::size_t nodes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".vhdl" && entry.path().extension() != ".vhd") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto file = source::file::SourceFile::create_named(source::file::PathName{entry.path()}, bytes,
+                                                       source::file::SourceEncoding::Latin1);
+    if (!file) continue;
+    archive::FileEntry file_entry;
+    file_entry.location.kind = archive::FileLocation::Kind::Absolute;
+    file_entry.location.text = entry.path().string();
+    record.files.push_back(file_entry);
+    for (vhdl_parser::ParsedUnit& parsed : vhdl_parser::parse_file(**file, true).units) {
+      archive::DesignUnitEntry unit_entry;
+      unit_entry.file = static_cast<std::uint32_t>(record.files.size() - 1);
+      if (parsed.identity.empty()) continue;
+      if (parsed.kind == vhdl_parser::UnitKind::PackageBody) {
+        parsed.unit.set_name(vhdl_ast::UnitName::package_body(identity(parsed.identity[0])));
+        unit_entry.key = {archive::ArchivedUnitName::Form::PackageBody,
+                          names::OwnedIdentifier(identity(parsed.identity[0])),
+                          {}};
+      } else {
+        parsed.unit.set_name(vhdl_ast::UnitName::primary(identity(parsed.identity[0])));
+        unit_entry.key = {archive::ArchivedUnitName::Form::Primary,
+                          names::OwnedIdentifier(identity(parsed.identity[0])),
+                          {}};
+      }
+      Bytes payload;
+      archive::codec::Writer w(payload);
+      if (!archive::codec::encode_design_unit(w, parsed.unit, util::Sha256Digest{})) continue;
+      nodes += parsed.unit.size();
+      record.units.push_back(unit_entry);
+      payloads.push_back(std::move(payload));
+    }
+  }
+  std::filesystem::path target = std::filesystem::temp_directory_path() / "archive_bench.clib";
+  if (auto written = archive::write_archive_file(target, record, payloads); !written) {
+    std::fprintf(stderr, "%s\n", written.error().display().c_str());
+    return 1;
+  }
+  std::printf("%zu units, %zu nodes, %ju bytes on disk\n", record.units.size(), nodes,
+              static_cast<std::uintmax_t>(std::filesystem::file_size(target)));
+
+  Clock::duration best_read = Clock::duration::max();
+  Clock::duration best_write = Clock::duration::max();
+  for (int round = 0; round < rounds; ++round) {
+    auto start = Clock::now();
+    auto image = archive::read_archive_file(target, std::nullopt);
+    if (!image) {
+      std::fprintf(stderr, "%s\n", image.error().display().c_str());
+      return 1;
+    }
+    std::vector<archive::codec::DecodedUnit> decoded;
+    for (std::size_t i = 0; i < image->library.units.size(); ++i) {
+      auto unit = archive::decode_unit_payload(target, *image, i);
+      if (!unit) {
+        std::fprintf(stderr, "%s\n", unit.error().display().c_str());
+        return 1;
+      }
+      decoded.push_back(std::move(*unit));
+    }
+    auto loaded = Clock::now();
+    std::vector<Bytes> again;
+    for (const auto& unit : decoded) {
+      Bytes payload;
+      archive::codec::Writer w(payload);
+      if (!archive::codec::encode_design_unit(w, *unit.unit, unit.digest)) return 1;
+      again.push_back(std::move(payload));
+    }
+    if (!archive::write_archive_file(target, image->library, again)) return 1;
+    auto saved = Clock::now();
+    best_read = std::min(best_read, loaded - start);
+    best_write = std::min(best_write, saved - loaded);
+  }
+  std::printf(
+      "load (read, expand, decode, check): %.2f ms; save (encode, compress, write): %.2f ms; best of %d\n",
+      milliseconds(best_read), milliseconds(best_write), rounds);
+  std::filesystem::remove(target);
+  return 0;
+}
