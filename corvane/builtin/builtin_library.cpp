@@ -1,6 +1,7 @@
 // The built-in libraries, built once from the generated table of embedded files.
 #include "builtin/builtin_library.h"
 
+#include <deque>
 #include <string>
 
 #include "builtin/embedded_table.h"
@@ -13,12 +14,55 @@ namespace {
 // The archive format version that names the cache folder.
 constexpr std::string_view FORMAT_FOLDER = "v121";
 
+bool is_utf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    unsigned char lead = byte(i);
+    std::size_t length = lead < 0x80                    ? 1
+                         : lead >= 0xC2 && lead <= 0xDF ? 2
+                         : (lead & 0xF0) == 0xE0        ? 3
+                         : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                        : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((byte(i + k) & 0xC0) != 0x80) return false;
+    if (length == 3) {
+      unsigned char second = byte(i + 1);
+      if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F)) return false;
+    }
+    if (length == 4) {
+      unsigned char second = byte(i + 1);
+      if ((lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// Each byte is one ISO 8859-1 character.
+std::string latin1_to_utf8(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size() + bytes.size() / 16);
+  for (char c : bytes) {
+    auto code = static_cast<unsigned char>(c);
+    if (code < 0x80) {
+      text.push_back(c);
+    } else {
+      text.push_back(static_cast<char>(0xC0 | (code >> 6)));
+      text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+  }
+  return text;
+}
+
 struct Tables {
   Tables() {
     for (std::size_t i = 0; i < embedded::FILE_COUNT; ++i) {
       const embedded::FileEntry& file = embedded::FILES[i];
-      BuiltinSource source{file.name,
-                           std::string_view(file.begin, static_cast<std::size_t>(file.end - file.begin))};
+      std::string_view bytes(file.begin, static_cast<std::size_t>(file.end - file.begin));
+      if (!is_utf8(bytes)) bytes = transcoded.emplace_back(latin1_to_utf8(bytes));
+      BuiltinSource source{file.name, bytes};
       std::string_view library = file.library;
       if (library == "std") {
         std_sources.push_back(source);
@@ -34,6 +78,8 @@ struct Tables {
   Tables(const Tables&) = delete;
   Tables& operator=(const Tables&) = delete;
 
+  // Texts that came as ISO 8859-1 bytes, converted to UTF-8. A deque keeps their addresses.
+  std::deque<std::string> transcoded;
   std::vector<BuiltinSource> std_sources;
   std::vector<BuiltinSource> ieee_sources;
   BuiltinLibrary std_library;

@@ -9,7 +9,7 @@ namespace builtin {
 
 struct BuiltinSource {
   std::string_view name;  // relative file name, components separated by "/"
-  std::string_view text;  // the text as embedded, byte for byte
+  std::string_view text;  // UTF-8; a text that came in ISO 8859-1 is converted
 };
 
 struct BuiltinLibrary {

@@ -47,14 +47,27 @@ TEST(BuiltinLibrary, IeeeSourcesWithoutVital) {
 
 TEST(BuiltinLibrary, EmbeddedTextsAreTheInstalledFilesByteForByte) {
   const builtin::BuiltinLibrary& ieee = builtin::ieee_library();
-  EXPECT_EQ(ieee.sources[9].name, "numeric_std.vhdl");
-  EXPECT_EQ(ieee.sources[9].text, read_file("/usr/lib/ghdl/src/ieee2008/numeric_std.vhdl"));
+  EXPECT_EQ(ieee.sources[4].name, "std_logic_1164.vhdl");
+  EXPECT_EQ(ieee.sources[4].text, read_file("/usr/lib/ghdl/src/ieee2008/std_logic_1164.vhdl"));
   EXPECT_EQ(ieee.sources.back().text, read_file("/usr/lib/ghdl/src/synopsys/std_logic_unsigned.vhdl"));
   const char* root = std::getenv("TAVIK_SOURCE_DIR");
   if (root != nullptr) {
     EXPECT_EQ(builtin::std_library().sources[2].text,
               read_file(std::string(root) + "/corvane/builtin/std/textio-body.vhdl"));
   }
+}
+
+TEST(BuiltinLibrary, Latin1TextsBecomeUtf8) {
+  // numeric_std.vhdl comes with an ISO 8859-1 copyright sign (byte A9).
+  const builtin::BuiltinSource& numeric_std = builtin::ieee_library().sources[9];
+  ASSERT_EQ(numeric_std.name, "numeric_std.vhdl");
+  std::string original = read_file("/usr/lib/ghdl/src/ieee2008/numeric_std.vhdl");
+  std::size_t sign = original.find('\xA9');
+  ASSERT_NE(sign, std::string::npos);
+  EXPECT_EQ(numeric_std.text.size(), original.size() + 1);
+  EXPECT_EQ(numeric_std.text.substr(0, sign), original.substr(0, sign));
+  EXPECT_EQ(numeric_std.text.substr(sign, 2), "\xC2\xA9");
+  EXPECT_EQ(numeric_std.text.substr(sign + 2), original.substr(sign + 1));
 }
 
 TEST(BuiltinLibrary, OnlyBasicIdentifiersStdAndIeeeAreBuiltIn) {
