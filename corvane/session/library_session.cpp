@@ -23,14 +23,52 @@ LibraryKey LibrarySession::find_library(names::Identifier name) const {
   return it == library_names_.end() ? LibraryKey::none() : it->second;
 }
 
-LibraryKey LibrarySession::load_library(names::Identifier name) {
-  if (LibraryKey key = find_library(name)) return key;
-  // Without archives on a search path nothing more can supply the library: remember it as missing.
+util::Result<LibraryKey, archive::ArchiveError> LibrarySession::load_library(names::Identifier name) {
+  LibraryKey known = find_library(name);
+  if (known && !take_deferred_library(known)) return known;
+  if (auto cycle = check_library_cycle(name); !cycle) return util::Err{std::move(cycle).error()};
+  if (has_failed_library(name)) return known;
+  // No archive search path and no built-in cache: nothing more can supply the library.
+  not_found_.insert(OwnedIdentifier::of(name));
+  return known;
+}
+
+LibraryKey LibrarySession::load_library_or_record(names::Identifier name) {
+  auto loaded = load_library(name);
+  if (loaded) return *loaded;
+  problems_.push_back({OwnedIdentifier::of(name), std::move(loaded).error()});
   not_found_.insert(OwnedIdentifier::of(name));
   return LibraryKey::none();
 }
 
-LibraryKey LibrarySession::load_library_or_record(names::Identifier name) { return load_library(name); }
+util::Status<archive::ArchiveError> LibrarySession::check_library_cycle(names::Identifier name) const {
+  auto at = std::find_if(loading_stack_.begin(), loading_stack_.end(),
+                         [&](const OwnedIdentifier& each) { return each.view() == name; });
+  if (at == loading_stack_.end()) return util::Unit{};
+  std::vector<std::string> chain;
+  for (auto it = at; it != loading_stack_.end(); ++it) chain.push_back(it->display());
+  chain.push_back(name.display());
+  return util::Err{archive::ArchiveError::library_cycle(std::move(chain))};
+}
+
+void LibrarySession::defer_library(LibraryKey key) {
+  if (std::find(deferred_.begin(), deferred_.end(), key) == deferred_.end()) deferred_.push_back(key);
+}
+
+bool LibrarySession::take_deferred_library(LibraryKey key) {
+  auto at = std::find(deferred_.begin(), deferred_.end(), key);
+  if (at == deferred_.end()) return false;
+  deferred_.erase(at);
+  return true;
+}
+
+void LibrarySession::load_deferred_libraries() {
+  while (!deferred_.empty()) {
+    OwnedIdentifier name = libraries_[deferred_.front()].name;
+    auto loaded = load_library(name.view());
+    if (!loaded) problems_.push_back({std::move(name), std::move(loaded).error()});
+  }
+}
 
 bool LibrarySession::has_failed_library(names::Identifier name) const {
   return !not_found_.empty() && not_found_.contains(name);

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "archive/error.h"
 #include "ast-core/ids.h"
 #include "session/library_index.h"
 #include "session/lookup_tables.h"
@@ -118,6 +119,12 @@ struct Invalidation {
 };
 using WorkList = std::vector<Invalidation>;
 
+// A library that could not be loaded, with the error met.
+struct LibraryProblem {
+  OwnedIdentifier library;
+  archive::ArchiveError error;
+};
+
 using LoadError = vhdl_analyzer::LoadError;
 // Analyses one parsed VHDL design unit in place, reaching other units only through the loader.
 using VhdlAnalyzer = std::function<void(vhdl_ast::DesignUnit&, vhdl_analyzer::VhdlUnitLoader&)>;
@@ -133,10 +140,24 @@ class LibrarySession {
   LibraryKey find_library(names::Identifier name) const;
   const Library& library(LibraryKey key) const { return libraries_[key]; }
   std::size_t library_count() const { return libraries_.size(); }
-  // The library of a library clause: a known library, or none; a missing name is remembered.
-  LibraryKey load_library(names::Identifier name);
-  // As load_library; what cannot be loaded is answered with 0 and remembered as missing.
+  // The library of a library clause: a known library, or none; a missing name is remembered. A library
+  // named while an archive is read is deferred: asking for it loads it now.
+  util::Result<LibraryKey, archive::ArchiveError> load_library(names::Identifier name);
+  // As load_library; an error is recorded as a library problem and the name as missing, and 0 answered.
   LibraryKey load_library_or_record(names::Identifier name);
+  // The library-cycle error when the name's archive is being read.
+  util::Status<archive::ArchiveError> check_library_cycle(names::Identifier name) const;
+  // Names of the libraries whose archives are being read, outermost first.
+  void push_loading(names::Identifier name) { loading_stack_.push_back(OwnedIdentifier::of(name)); }
+  void pop_loading() { loading_stack_.pop_back(); }
+  bool loading() const { return !loading_stack_.empty(); }
+  void defer_library(LibraryKey key);
+  // Whether the library was deferred; it is no longer.
+  bool take_deferred_library(LibraryKey key);
+  // Loads the deferred libraries in order; failures become library problems.
+  void load_deferred_libraries();
+  std::span<const LibraryProblem> library_problems() const { return problems_; }
+  std::vector<LibraryProblem> take_library_problems() { return std::exchange(problems_, {}); }
   bool has_failed_library(names::Identifier name) const;
   void mark_failed_library(names::Identifier name);
   void set_work_library(LibraryKey key);
@@ -240,6 +261,9 @@ class LibrarySession {
   UnitListTable superseded_;
   std::vector<AnalysisFrame> analysis_stack_;
   std::unordered_set<OwnedIdentifier, IdentifierHash, IdentifierEqual> not_found_;
+  std::vector<OwnedIdentifier> loading_stack_;
+  std::vector<LibraryKey> deferred_;
+  std::vector<LibraryProblem> problems_;
   std::pair<UnitKey, vhdl_analyzer::SharedStandardView> unit_view_cache_;
   VhdlAnalyzer vhdl_analyzer_;
   std::uint64_t next_sequence_ = 0;

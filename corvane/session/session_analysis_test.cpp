@@ -194,3 +194,32 @@ TEST(SessionAnalysis, DigestCoversTheTextAndTheDependencies) {
 
 }  // namespace
 }  // namespace session
+
+namespace session {
+namespace {
+
+TEST(SessionAnalysis, ChangingRelaxedRulesReanalysesUnitsWithRelaxableDiagnostics) {
+  testing::SessionFixture f;
+  f.session.set_vhdl_analyzer([](vhdl_ast::DesignUnit& unit, vhdl_analyzer::VhdlUnitLoader&) {
+    vhdl_diagnostic::Diagnostic diagnostic;
+    diagnostic.kind = vhdl_diagnostic::VhdlDiagnosticKind::NotStatic;
+    diagnostic.relaxable = unit.span(unit.root()).start == 0;
+    unit.push_diagnostic(diagnostic);
+  });
+  f.add("a.vhd", "package relaxable is\nend;\npackage strict is\nend;\n");
+  f.session.analyze_all();
+  UnitKey relaxable = f.unit("relaxable");
+  UnitKey strict = f.unit("strict");
+  EXPECT_TRUE(has_relaxable_diagnostics(f.session, relaxable));
+  EXPECT_FALSE(has_relaxable_diagnostics(f.session, strict));
+  f.session.set_relaxed(false);
+  EXPECT_EQ(f.session.unit(relaxable).state, UnitState::Analysed);
+  f.session.set_relaxed(true);
+  EXPECT_TRUE(f.session.relaxed());
+  EXPECT_EQ(f.session.unit(relaxable).state, UnitState::Removed);
+  EXPECT_EQ(f.session.unit(strict).state, UnitState::Analysed);
+  EXPECT_EQ(f.session.unit(f.unit("relaxable")).state, UnitState::Pending);
+}
+
+}  // namespace
+}  // namespace session
