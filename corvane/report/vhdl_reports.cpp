@@ -1,0 +1,52 @@
+#include "report/vhdl_reports.h"
+
+namespace report {
+
+ReportSeverity report_severity(vhdl_diagnostic::Severity severity) {
+  switch (severity) {
+    case vhdl_diagnostic::Severity::Error:
+      return ReportSeverity::Error;
+    case vhdl_diagnostic::Severity::Warning:
+      return ReportSeverity::Warning;
+    case vhdl_diagnostic::Severity::Note:
+      break;
+  }
+  return ReportSeverity::Note;
+}
+
+ReportNote related_note(const ReportContext& context, const vhdl_diagnostic::RelatedDeclaration& related) {
+  std::optional<NodeSite> site = context.node_site(related.declaration);
+  if (!site)
+    return ReportNote{session::removed_unit_note(related.label, context.unit_text(related.declaration.unit)),
+                      std::nullopt};
+  ReportNote note{std::string(vhdl_diagnostic::note_label_text(related.label)), std::nullopt};
+  if (site->source) note.location = ReportLocation::from_span(site->source, site->span.start, site->span.end);
+  return note;
+}
+
+ReportNote delimiter_note(const std::shared_ptr<const source::file::SourceFile>& source,
+                          const vhdl_diagnostic::RelatedNote& note) {
+  ReportNote out{session::delimiter_note_message(note.label), std::nullopt};
+  if (source) out.location = ReportLocation::from_span(source, note.span.start, note.span.end);
+  return out;
+}
+
+AnalysisReport report_vhdl_diagnostic(const ReportContext& context, ast_core::UnitId unit,
+                                      const std::shared_ptr<const source::file::SourceFile>& source,
+                                      const vhdl_diagnostic::Diagnostic& diagnostic) {
+  AnalysisReport report;
+  report.code = std::string(vhdl_diagnostic::code(diagnostic.kind));
+  report.message = session::diagnostic_message(context, diagnostic);
+  report.severity = report_severity(diagnostic.severity);
+  report.relaxable = diagnostic.relaxable;
+  if (unit.is_some()) report.unit = context.unit_text(unit);
+  if (source) report.location = ReportLocation::from_span(source, diagnostic.span.start, diagnostic.span.end);
+  report.notes.reserve(diagnostic.related.size() + diagnostic.notes.size());
+  for (const vhdl_diagnostic::RelatedDeclaration& related : diagnostic.related)
+    report.notes.push_back(related_note(context, related));
+  for (const vhdl_diagnostic::RelatedNote& note : diagnostic.notes)
+    report.notes.push_back(delimiter_note(source, note));
+  return report;
+}
+
+}  // namespace report
