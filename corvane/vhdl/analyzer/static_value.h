@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "session/names.h"
+#include "util/result.h"
 #include "vhdl/ast/fields.h"
 
 namespace vhdl_analyzer {
@@ -108,6 +109,9 @@ class StaticValue {
     Storage* storage_;       // composites; null when empty
   };
 };
+
+// A static value, or why there is none.
+using StaticResult = util::Result<StaticValue, StaticError>;
 
 // The bounds of a static range: left and right as written and the direction.
 struct RangeBounds {

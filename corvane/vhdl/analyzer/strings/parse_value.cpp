@@ -33,13 +33,6 @@ std::string encode(std::span<const std::uint32_t> points) {
   return out;
 }
 
-// Latin-1 letters above ASCII: the ordinal indicators, the micro sign and the accented letters.
-bool is_letter(std::uint32_t c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
-  if (c < 0xAA || c > 0xFF) return false;
-  return c == 0xAA || c == 0xB5 || c == 0xBA || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
-}
-
 // Decimal digits and the Latin-1 superscripts and fractions.
 bool is_digit(std::uint32_t c) {
   return (c >= '0' && c <= '9') || c == 0xB2 || c == 0xB3 || c == 0xB9 || (c >= 0xBC && c <= 0xBE);
@@ -90,6 +83,13 @@ bool checked_multiply(std::int64_t a, std::int64_t b, std::int64_t& out) {
 }
 
 }  // namespace
+
+// Latin-1 letters above ASCII: the ordinal indicators, the micro sign and the accented letters.
+bool is_letter(std::uint32_t c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+  if (c < 0xAA || c > 0xFF) return false;
+  return c == 0xAA || c == 0xB5 || c == 0xBA || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
 
 bool has_double_underscore(std::string_view text) { return text.find("__") != std::string_view::npos; }
 

@@ -46,5 +46,7 @@ std::optional<vhdl_analyzer::Designator> parse_designator(std::string_view text)
 // The digits without underscores, for a non-empty run of decimal digits with single inner underscores.
 std::optional<std::string> decimal_digits(std::string_view text);
 bool has_double_underscore(std::string_view text);
+// A letter of identifiers: A to Z, a to z and the Latin-1 letters from U+00AA on.
+bool is_letter(std::uint32_t code_point);
 
 }  // namespace strings
