@@ -4,15 +4,13 @@
 #include <deque>
 #include <string>
 
+#include "archive/error.h"
 #include "builtin/embedded_table.h"
 #include "util/fatal.h"
 
 namespace builtin {
 
 namespace {
-
-// The archive format version that names the cache folder.
-constexpr std::string_view FORMAT_FOLDER = "v121";
 
 bool is_utf8(std::string_view text) {
   std::size_t i = 0;
@@ -73,7 +71,7 @@ struct Tables {
     }
     std_library = {"STD", "std", std_sources};
     ieee_library = {"IEEE", "ieee", ieee_sources};
-    cache_folder = std::string(FORMAT_FOLDER) + "-" + embedded::CONTENT_KEY;
+    cache_folder = "v" + std::to_string(archive::FORMAT_VERSION) + "-" + embedded::CONTENT_KEY;
   }
   Tables(const Tables&) = delete;
   Tables& operator=(const Tables&) = delete;

@@ -52,9 +52,9 @@ session::LibraryKey analyse_in_memory(session::LibrarySession& session, const Bu
   return key;
 }
 
-std::string in_memory_warning(const BuiltinLibrary& library, const CacheIoError& error) {
-  return "cannot write the cache of the built-in library " + std::string(library.name) + " (" +
-         error.path.string() + ": " + error.error.message() + "); its sources are analysed in memory";
+std::string in_memory_warning(const BuiltinLibrary& library, std::string_view reason) {
+  return "cannot use the cache of the built-in library " + std::string(library.name) + " (" +
+         std::string(reason) + "); its sources are analysed in memory";
 }
 
 }  // namespace builtin

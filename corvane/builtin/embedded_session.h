@@ -6,7 +6,6 @@
 #include <string>
 
 #include "builtin/builtin_library.h"
-#include "builtin/materialise.h"
 #include "session/library_session.h"
 
 namespace builtin {
@@ -22,7 +21,8 @@ std::unique_ptr<session::LibrarySession> std_sources();
 // the session has no STD yet. STD is marked predefined.
 session::LibraryKey analyse_in_memory(session::LibrarySession& session, const BuiltinLibrary& library);
 
-// The one warning given when the cache cannot be written and the library is analysed in memory.
-std::string in_memory_warning(const BuiltinLibrary& library, const CacheIoError& error);
+// The one warning given when the cache cannot be written and the library is analysed in memory; the
+// reason is the display of the failure.
+std::string in_memory_warning(const BuiltinLibrary& library, std::string_view reason);
 
 }  // namespace builtin

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "vhdl/analyzer/analyze_unit.h"
-
 namespace {
 
 using session::LibrarySession;
@@ -32,7 +30,8 @@ TEST(StdSources, FilesOfStdInTableOrderNotAnalysed) {
 
 TEST(AnalyseInMemory, IeeeBringsStdAlongAndAnalysesBoth) {
   LibrarySession session;
-  session.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+  std::size_t calls = 0;
+  session.set_vhdl_analyzer([&](vhdl_ast::DesignUnit&, vhdl_analyzer::VhdlUnitLoader&) { ++calls; });
   session::LibraryKey ieee = builtin::analyse_in_memory(session, builtin::ieee_library());
   session::LibraryKey std_key = session.find_library(names::Identifier::basic("STD"));
   ASSERT_TRUE(std_key.is_some());
@@ -45,16 +44,15 @@ TEST(AnalyseInMemory, IeeeBringsStdAlongAndAnalysesBoth) {
   for (std::size_t i = 0; i < session.unit_count(); ++i)
     if (session.unit(session::UnitKey::from_index(i)).state == session::UnitState::Analysed) ++analysed;
   EXPECT_EQ(analysed, session.unit_count());
+  EXPECT_EQ(calls, analysed);
   EXPECT_GT(analysed, 30u);
 }
 
-TEST(AnalyseInMemory, WarningNamesTheLibraryAndTheFailure) {
-  builtin::CacheIoError error{"/c/v121-0123456789abcdef/ieee",
-                              std::make_error_code(std::errc::read_only_file_system)};
+TEST(AnalyseInMemory, WarningNamesTheLibraryAndTheReason) {
   EXPECT_EQ(
-      builtin::in_memory_warning(builtin::ieee_library(), error),
-      "cannot write the cache of the built-in library IEEE (/c/v121-0123456789abcdef/ieee: Read-only file "
-      "system); its sources are analysed in memory");
+      builtin::in_memory_warning(builtin::ieee_library(), "cannot access /c/ieee: Read-only file system"),
+      "cannot use the cache of the built-in library IEEE (cannot access /c/ieee: Read-only file system); its "
+      "sources are analysed in memory");
 }
 
 }  // namespace
