@@ -60,9 +60,9 @@ SharedAnalyzedUnit freeze_unit(vhdl_ast::DesignUnit unit, AnalysisFrame frame,
   for (const DependencyRecord& record : records)
     bytes.insert(bytes.end(), record.digest.begin(), record.digest.end());
 
+  unit.set_dependencies(std::move(dependencies));
   auto frozen = std::make_shared<AnalyzedUnit>();
   frozen->unit = std::make_shared<const vhdl_ast::DesignUnit>(std::move(unit));
-  frozen->dependencies = std::move(dependencies);
   frozen->digest = util::sha256(bytes);
   return frozen;
 }

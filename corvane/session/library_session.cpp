@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "vhdl/analyzer/analyze_unit.h"
+
 namespace session {
 
-LibrarySession::LibrarySession() = default;
+LibrarySession::LibrarySession() : vhdl_analyzer_(vhdl_analyzer::analyze_design_unit) {}
 
 LibraryKey LibrarySession::add_library(names::Identifier name) {
   if (auto it = library_names_.find(name); it != library_names_.end()) return it->second;

@@ -99,10 +99,9 @@ struct UnitRecord {
   UnitState state = UnitState::Pending;
 };
 
-// A frozen design unit with what freezing computed: the units it depends on and its digest.
+// A frozen design unit, which holds its dependencies, with its digest.
 struct AnalyzedUnit {
   vhdl_analyzer::SharedUnit unit;
-  std::vector<UnitKey> dependencies;  // ascending by index, without the unit itself
   util::Sha256Digest digest{};
 };
 using SharedAnalyzedUnit = std::shared_ptr<const AnalyzedUnit>;

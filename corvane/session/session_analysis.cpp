@@ -104,6 +104,8 @@ UnitKey LibrarySession::register_vhdl_unit(FileKey file, vhdl_parser::ParsedUnit
                                            std::uint32_t generation, std::uint64_t sequence, WorkList& work) {
   UnitKey key = analyzed_.push(nullptr);
   parsed.unit.set_id(key);
+  parsed.unit.set_library(files_[file].library);
+  parsed.unit.set_source_file(files_[file].text);
   return register_unit(file, std::move(parsed), generation, sequence, work);
 }
 
@@ -125,6 +127,7 @@ UnitKey LibrarySession::register_unit(FileKey file, vhdl_parser::ParsedUnit pars
   owner.archive_stamp.reset();
 
   const DesignUnitName& name = units_[key].name;
+  parsed.unit.set_name(name.view());
   if (UnitKey replaced = owner.index.insert(name, key)) {
     UnitRecord& previous = units_[replaced];
     if (previous.generation == generation) {
@@ -233,7 +236,7 @@ util::Result<vhdl_analyzer::SharedUnit, LoadError> LibrarySession::analyzed_unit
       analysis_stack_.pop_back();
       SharedAnalyzedUnit frozen = freeze_unit(std::move(parsed.unit), std::move(frame), *this);
       UnitRecord& record = units_[unit];
-      for (UnitKey dependency : frozen->dependencies) {
+      for (UnitKey dependency : frozen->unit->dependencies()) {
         record.replaced_at = std::min(record.replaced_at, units_[dependency].replaced_at);
         dependents_[dependency].push_back(unit);
       }

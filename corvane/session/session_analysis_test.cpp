@@ -24,7 +24,7 @@ TEST(SessionAnalysis, UnitUsingALaterUnitIsCleanInDependencyOrder) {
   ASSERT_TRUE(p && q);
   EXPECT_EQ(f.session.unit(p).state, UnitState::Analysed);
   EXPECT_EQ(f.unit_codes(p), Strings{});
-  EXPECT_EQ(f.session.analyzed(p)->dependencies, std::vector<UnitKey>{q});
+  EXPECT_EQ(testing::dependencies(f.session, p), std::vector<UnitKey>{q});
   EXPECT_EQ(f.session.dependents(q).size(), 1u);
 }
 
@@ -37,7 +37,7 @@ TEST(SessionAnalysis, UnitUsingALaterUnitIsAnErrorInTextualOrder) {
   EXPECT_EQ(f.unit_codes(p), Strings{"design-unit-not-found"});
   // Q exists, only hidden: the miss is not remembered, so adding nothing re-analyses P.
   EXPECT_EQ(f.session.unit(p).state, UnitState::Analysed);
-  EXPECT_TRUE(f.session.analyzed(p)->dependencies.empty());
+  EXPECT_TRUE(testing::dependencies(f.session, p).empty());
 }
 
 TEST(SessionAnalysis, EntityInTwoFilesIsRedefinedByTheLaterOne) {
@@ -120,7 +120,7 @@ TEST(SessionAnalysis, ChangingAFileRecreatesTheUnitsThatUsedIt) {
 
   f.session.analyze_all();
   EXPECT_EQ(f.session.unit(new_p).state, UnitState::Analysed);
-  EXPECT_EQ(f.session.analyzed(new_p)->dependencies, std::vector<UnitKey>{f.unit("q")});
+  EXPECT_EQ(testing::dependencies(f.session, new_p), std::vector<UnitKey>{f.unit("q")});
 }
 
 TEST(SessionAnalysis, AMissedNameIsAnalysedAgainWhenItAppears) {
@@ -148,7 +148,7 @@ TEST(SessionAnalysis, TextualOrderSeesTheFirstDefinitionThenAnalysesAgain) {
   EXPECT_EQ(f.session.unit(first_rtl).state, UnitState::Removed);
   UnitKey rtl = f.session.units_of_file(FileKey::from_index(0))[0];
   EXPECT_EQ(f.session.unit(rtl).state, UnitState::Analysed);
-  EXPECT_EQ(f.session.analyzed(rtl)->dependencies, std::vector<UnitKey>{f.unit("e")});
+  EXPECT_EQ(testing::dependencies(f.session, rtl), std::vector<UnitKey>{f.unit("e")});
 }
 
 TEST(SessionAnalysis, NestingStopsAt256Units) {

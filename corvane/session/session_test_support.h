@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "session/library_session.h"
+#include "vhdl/analyzer/analyze_unit.h"
 #include "vhdl/ast/traversal.h"
 
 namespace session::testing {
@@ -67,6 +68,11 @@ inline std::vector<std::string> codes(std::span<const vhdl_diagnostic::Diagnosti
   std::vector<std::string> out;
   for (const auto& d : diagnostics) out.emplace_back(vhdl_diagnostic::code(d.kind));
   return out;
+}
+
+inline std::vector<UnitKey> dependencies(const LibrarySession& session, UnitKey unit) {
+  std::span<const UnitKey> units = session.analyzed(unit)->unit->dependencies();
+  return {units.begin(), units.end()};
 }
 
 struct SessionFixture {

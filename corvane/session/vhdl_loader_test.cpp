@@ -67,7 +67,7 @@ TEST(VhdlLoader, AnalysedUnitsAndDependencies) {
     EXPECT_EQ(self.error().cycle, std::vector<UnitKey>{f.unit("a")});
     EXPECT_EQ(loader.unit_by_identifier(f.work, Identifier::basic("B")), f.unit("b"));
   });
-  EXPECT_EQ(f.session.analyzed(f.unit("a"))->dependencies, std::vector<UnitKey>{f.unit("b")});
+  EXPECT_EQ(testing::dependencies(f.session, f.unit("a")), std::vector<UnitKey>{f.unit("b")});
 }
 
 TEST(VhdlLoader, StandardViewNeedsStdAndEveryMark) {
