@@ -7,6 +7,7 @@
 #include "vhdl/analyzer/declarations/declare.h"
 #include "vhdl/analyzer/declarations/interface_lists.h"
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/statements.h"
 
 namespace vhdl_analyzer {
 
@@ -90,6 +91,7 @@ void analyze_entity(Context& context) {
   declarations::analyze_interface_list(context, ports, declarations::InterfaceListKind::Port);
   declare_labels(context, statements);
   analyze_items(context, items);
+  analyze_concurrent_statements(context, statements);
   RegionStack::pop(context, ROOT);
 }
 
@@ -100,7 +102,9 @@ void analyze_architecture(Context& context) {
   std::vector<NodeId> items = copy_list(architecture.declarations);
   std::vector<NodeId> statements = copy_list(architecture.statements);
 
-  if (const auto* selected = unit.node(entity_name).get_if<vhdl_ast::SelectedName>()) {
+  const auto* selected =
+      entity_name.is_some() ? unit.node(entity_name).get_if<vhdl_ast::SelectedName>() : nullptr;
+  if (selected != nullptr) {
     NodeId prefix = selected->prefix;
     const auto* simple = unit.node(prefix).get_if<vhdl_ast::SimpleName>();
     bool own_library = false;
@@ -120,11 +124,12 @@ void analyze_architecture(Context& context) {
   if (unit.name().form == UnitName::Form::Architecture) {
     entity = find_primary(context, unit.name().first, NodeKind::EntityDeclaration);
   } else {
-    entity = context.report_error(unit.span(entity_name), VhdlDiagnosticKind::WrongClass, {},
+    entity = context.report_error(unit.span(entity_name.is_some() ? entity_name : ROOT),
+                                  VhdlDiagnosticKind::WrongClass, {},
                                   vhdl_diagnostic::WrongClass{vhdl_ast::EntityClass::Entity});
   }
   unit.node_mut(ROOT).get<vhdl_ast::ArchitectureBody>().reference = entity;
-  set_name_target(context, entity_name, entity);
+  if (entity_name.is_some()) set_name_target(context, entity_name, entity);
   bool found = !context.error_node(entity).has_value() && entity.unit != context.unit_id();
 
   enter_secondary_unit(context, found ? entity : EntityRef{});
@@ -147,6 +152,7 @@ void analyze_architecture(Context& context) {
       }
     }
   }
+  analyze_concurrent_statements(context, statements);
   RegionStack::pop(context, ROOT);
 }
 

@@ -2,6 +2,7 @@
 // small package STANDARD.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,7 +52,10 @@ class TestLibraries : public VhdlUnitLoader {
 
   // Parses the text into library `library` (created on first use) and analyses its units in order.
   // Returns the analysed units of the text.
-  std::vector<std::shared_ptr<vhdl_ast::DesignUnit>> add(std::string_view library, std::string_view text);
+  // `prepare` may change each parsed unit before its analysis.
+  std::vector<std::shared_ptr<vhdl_ast::DesignUnit>> add(
+      std::string_view library, std::string_view text,
+      const std::function<void(vhdl_ast::DesignUnit&)>& prepare = nullptr);
   // Adds STD with the small STANDARD.
   void add_standard();
   // The diagnostic codes of a unit, in order.
@@ -108,8 +112,9 @@ inline LibraryId TestLibraries::ensure_library(std::string_view name) {
   return LibraryId::from_index(library_names_.size() - 1);
 }
 
-inline std::vector<std::shared_ptr<vhdl_ast::DesignUnit>> TestLibraries::add(std::string_view library,
-                                                                             std::string_view text) {
+inline std::vector<std::shared_ptr<vhdl_ast::DesignUnit>> TestLibraries::add(
+    std::string_view library, std::string_view text,
+    const std::function<void(vhdl_ast::DesignUnit&)>& prepare) {
   LibraryId library_id = ensure_library(library);
   std::vector<std::uint8_t> bytes(text.begin(), text.end());
   auto file = source::file::SourceFile::create("test.vhd", bytes);
@@ -129,6 +134,7 @@ inline std::vector<std::shared_ptr<vhdl_ast::DesignUnit>> TestLibraries::add(std
     entry->name = entry->unit->name();
     Entry& stored = *entry;
     entries_.push_back(std::move(entry));
+    if (prepare) prepare(*stored.unit);
     analyze_design_unit(*stored.unit, *this);
     stored.analysed = true;
     added.push_back(stored.unit);

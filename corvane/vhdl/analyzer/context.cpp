@@ -1,5 +1,7 @@
 #include "vhdl/analyzer/context.h"
 
+#include "vhdl/analyzer/guard.h"
+
 #include <utility>
 
 namespace vhdl_analyzer {
@@ -223,6 +225,12 @@ EntityRef Context::report_error(source::file::Span span, VhdlDiagnosticKind kind
 void Context::push_relaxable_diagnostic(vhdl_diagnostic::Diagnostic diagnostic) {
   vhdl_diagnostic::mark_relaxable(diagnostic, relaxed_);
   current_.push_diagnostic(std::move(diagnostic));
+}
+
+EntityRef report_nesting_too_deep(Context& context, source::file::Span span) {
+  EntityRef& error = context.nesting_error();
+  if (!error.unit.is_some()) error = context.report_error(span, VhdlDiagnosticKind::NestingTooDeep);
+  return error;
 }
 
 void Context::push_diagnostic(vhdl_diagnostic::Diagnostic diagnostic) {

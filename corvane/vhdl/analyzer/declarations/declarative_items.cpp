@@ -10,7 +10,9 @@
 #include "vhdl/analyzer/declarations/subprograms.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/declarations/type_declarations.h"
+#include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/statements.h"
 
 namespace vhdl_analyzer::declarations {
 
@@ -31,6 +33,8 @@ void analyze_constant(Context& context, NodeId node) {
   EntityRef self = context.here(node);
   context.regions().innermost().begin_declaration(name, self, 1);
   analyze_subtype_indication(context, subtype);
+  if (!deferred)
+    resolve_names(context, context.current().node(node).get<vhdl_ast::ConstantDeclaration>().value);
   context.regions().innermost().end_declaration(name);
 
   DeclarativeRegion& region = context.regions().innermost();
@@ -60,6 +64,7 @@ void analyze_constant(Context& context, NodeId node) {
   const vhdl_ast::DesignUnit* earlier_unit = context.unit(completed.unit);
   if (earlier_unit == nullptr) return;
   NodeId earlier_subtype = context.node(completed).get<vhdl_ast::ConstantDeclaration>().subtype;
+  if (!earlier_subtype.is_some() || !subtype.is_some()) return;
   ConformanceSpan first{completed.unit, earlier_unit->span(earlier_subtype)};
   ConformanceSpan second{context.unit_id(), context.node_span(subtype)};
   if (!lexical_conformance(context, first, second, false)) {
@@ -69,11 +74,12 @@ void analyze_constant(Context& context, NodeId node) {
   }
 }
 
-void analyze_object(Context& context, NodeId node, NodeId subtype) {
+void analyze_object(Context& context, NodeId node, NodeId subtype, NodeId initial_value = {}) {
   std::optional<Designator> name = context.current().node(node).declared_name();
   EntityRef self = context.here(node);
   if (name) context.regions().innermost().begin_declaration(*name, self, 1);
   analyze_subtype_indication(context, subtype);
+  resolve_names(context, initial_value);
   if (name) context.regions().innermost().end_declaration(*name);
   declare_node(context, node);
 }
@@ -161,6 +167,8 @@ void analyze_alias(Context& context, NodeId node) {
   declare_node(context, node);
 }
 
+void analyze_item_now(Context& context, NodeId node);
+
 }  // namespace
 
 RegionClass region_class(Context& context) {
@@ -196,6 +204,12 @@ RegionClass region_class(Context& context) {
 }
 
 void analyze_declarative_item(Context& context, NodeId node) {
+  guarded_call(context, context.node_span(node), [&] { analyze_item_now(context, node); });
+}
+
+namespace {
+
+void analyze_item_now(Context& context, NodeId node) {
   const Node& record = context.current().node(node);
   switch (record.kind()) {
     case NodeKind::SubprogramDeclaration:
@@ -226,10 +240,12 @@ void analyze_declarative_item(Context& context, NodeId node) {
       analyze_constant(context, node);
       break;
     case NodeKind::SignalDeclaration:
-      analyze_object(context, node, record.get<vhdl_ast::SignalDeclaration>().subtype);
+      analyze_object(context, node, record.get<vhdl_ast::SignalDeclaration>().subtype,
+                     record.get<vhdl_ast::SignalDeclaration>().default_value);
       break;
     case NodeKind::VariableDeclaration:
-      analyze_object(context, node, record.get<vhdl_ast::VariableDeclaration>().subtype);
+      analyze_object(context, node, record.get<vhdl_ast::VariableDeclaration>().subtype,
+                     record.get<vhdl_ast::VariableDeclaration>().default_value);
       break;
     case NodeKind::FileDeclaration:
       analyze_object(context, node, record.get<vhdl_ast::FileDeclaration>().subtype);
@@ -258,5 +274,7 @@ void analyze_declarative_item(Context& context, NodeId node) {
       break;
   }
 }
+
+}  // namespace
 
 }  // namespace vhdl_analyzer::declarations

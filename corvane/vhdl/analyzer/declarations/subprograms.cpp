@@ -7,6 +7,7 @@
 #include "vhdl/analyzer/declarations/declare.h"
 #include "vhdl/analyzer/declarations/interface_lists.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
+#include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::declarations {
@@ -92,6 +93,7 @@ void analyze_subprogram_body(Context& context, NodeId node) {
   const auto& body = context.current().node(node).get<vhdl_ast::SubprogramBody>();
   Specification specification = specification_of(body);
   std::vector<NodeId> items(body.declarations.begin(), body.declarations.end());
+  std::vector<NodeId> statements(body.statements.begin(), body.statements.end());
   EntityRef self = context.here(node);
   context.regions().push(std::span(&self, 1));
   context.regions().innermost().begin_declaration(specification.name, self, 1);
@@ -123,6 +125,7 @@ void analyze_subprogram_body(Context& context, NodeId node) {
   context.current().node_mut(node).get<vhdl_ast::SubprogramBody>().reference =
       declaration.is_set() ? declaration : self;
   for (NodeId item : items) analyze_declarative_item(context, item);
+  analyze_sequential_statements(context, statements);
   RegionStack::pop(context, node);
 }
 

@@ -79,6 +79,10 @@ void analyze_type_declaration(Context& context, NodeId node) {
   Designator name = declaration.name;
   NodeId definition = declaration.definition;
   EntityRef self = context.here(node);
+  if (!definition.is_some()) {
+    declare_node(context, node);
+    return;
+  }
   context.current().set_node_slot(definition, node.value);
   const Node& definition_node = context.current().node(definition);
 
