@@ -15,6 +15,7 @@
 #include "builtin/embedded_session.h"
 #include "builtin/materialise.h"
 #include "platform/file_lock.h"
+#include "platform/large_stack_thread.h"
 #include "session/library_session.h"
 #include "util/result.h"
 
@@ -58,11 +59,8 @@ using PreparedBy =
                                                     std::declval<names::Identifier>())
                                               .value())>>;
 
-template <class Archives>
-util::Result<PreparedBy<Archives>, archive::ArchiveError> prepare_library(Archives& archives,
-                                                                          session::LibrarySession& session,
-                                                                          const std::filesystem::path& cache,
-                                                                          const BuiltinLibrary& library);
+// The stack of the thread that prepares a library.
+inline constexpr std::size_t PREPARATION_STACK_SIZE = std::size_t{64} << 20;
 
 namespace detail {
 
@@ -115,7 +113,7 @@ class Preparation {
       session::LibrarySession private_session;
       archives_.configure(private_session);
       if (!is_std(library_)) {
-        auto standard = prepare_library(archives_, private_session, cache_, std_library());
+        auto standard = Preparation(archives_, private_session, cache_, std_library()).run();
         if (!standard.ok()) return fail(std::move(standard).error());
         // STD analysed in memory cannot be referenced by a saved archive.
         if (standard.value().warning) return in_memory(*standard.value().warning);
