@@ -1,0 +1,106 @@
+#include "session/analyze/library_reports.h"
+
+#include <algorithm>
+
+#include "report/error_reports.h"
+#include "report/text_form.h"
+
+namespace analyze {
+namespace {
+
+using report::AnalysisReport;
+using session::LibrarySession;
+
+// "<library>.<unit>" with the library in source form.
+std::string unit_field(const LibrarySession& session, UnitKey unit) {
+  const session::UnitRecord& record = session.unit(unit);
+  return session.library(record.library).name.display() + "." + record.name.text();
+}
+
+// A report about a whole unit, located at its first line.
+AnalysisReport unit_report(const LibrarySession& session, UnitKey unit, report::ReportSeverity severity,
+                           std::string code, std::string_view reason) {
+  const session::UnitRecord& record = session.unit(unit);
+  const session::SourceFileRecord& file = session.file(record.file);
+  AnalysisReport out;
+  out.severity = severity;
+  out.code = std::move(code);
+  out.unit = unit_field(session, unit);
+  out.message = "design unit " + *out.unit + " of " + file.name + std::string(reason);
+  if (file.text) {
+    std::uint32_t end = record.end;
+    if (const source::file::SourceText* text = file.text->contents()) {
+      std::string_view body = text->slice(record.start, record.end);
+      std::size_t line_end = body.find_first_of("\r\n");
+      if (line_end != std::string_view::npos) end = record.start + static_cast<std::uint32_t>(line_end);
+    }
+    out.location = report::ReportLocation::from_span(file.text, record.start, end);
+  }
+  return out;
+}
+
+bool analysed_vhdl(const LibrarySession& session, UnitKey unit) {
+  return session.unit_exists(unit) && session.analyzed_vhdl_unit(unit) != nullptr;
+}
+
+}  // namespace
+
+std::vector<AnalysisReport> take_library_reports(LibrarySession& session) {
+  std::vector<AnalysisReport> reports;
+  for (const session::LibraryProblem& problem : session.take_library_problems())
+    reports.push_back(report::library_failure_report(problem.library.view(), problem.error));
+  return reports;
+}
+
+std::vector<UnitKey> obsolete_units(const LibrarySession& session,
+                                    const std::unordered_set<UnitKey>& analysed_files_units,
+                                    const std::unordered_set<UnitKey>& held_before) {
+  std::vector<UnitKey> obsolete;
+  for (std::size_t i = 0; i < session.unit_count(); ++i) {
+    UnitKey unit = UnitKey::from_index(i);
+    if (session.unit(unit).state == session::UnitState::Removed) continue;
+    if (analysed_files_units.contains(unit) || held_before.contains(unit)) continue;
+    const vhdl_ast::DesignUnit* syntax = session.unit_syntax(unit);
+    if (!syntax) continue;
+    bool has_error = std::ranges::any_of(syntax->diagnostics(), [](const vhdl_diagnostic::Diagnostic& d) {
+      return d.severity == vhdl_diagnostic::Severity::Error;
+    });
+    if (has_error) obsolete.push_back(unit);
+  }
+  return obsolete;
+}
+
+std::vector<AnalysisReport> obsolete_unit_reports(std::span<const UnitKey> units,
+                                                  const LibrarySession& session) {
+  std::vector<AnalysisReport> reports;
+  for (UnitKey unit : units)
+    if (analysed_vhdl(session, unit))
+      reports.push_back(
+          unit_report(session, unit, report::ReportSeverity::Warning, "obsolete-design-unit",
+                      " is obsolete and not saved, because a design unit it depends on changed; "
+                      "analyze its file again"));
+  return reports;
+}
+
+std::vector<AnalysisReport> dependent_not_saved_reports(std::span<const UnitKey> units,
+                                                        const std::unordered_set<UnitKey>& selected,
+                                                        const LibrarySession& session) {
+  std::vector<AnalysisReport> reports;
+  for (UnitKey unit : units)
+    if (selected.contains(unit) && analysed_vhdl(session, unit))
+      reports.push_back(unit_report(session, unit, report::ReportSeverity::Error, "dependent-not-saved",
+                                    " is not saved, because a design unit it depends on has errors"));
+  return reports;
+}
+
+bool write_reports_text(std::span<const AnalysisReport> reports, std::ostream& out, bool colour) {
+  report::RenderOptions options;
+  options.colour = colour;
+  for (const AnalysisReport& each : reports) {
+    std::string text = report::render_text(each, options);
+    if (!out.write(text.data(), static_cast<std::streamsize>(text.size()))) return false;
+  }
+  return static_cast<bool>(out.flush());
+}
+
+}  // namespace analyze
