@@ -15,6 +15,7 @@ class Slots {
   explicit Slots(std::size_t n) : slots_(n) {}
   std::size_t size() const { return slots_.size(); }
   bool has_empty() const { return filled_ < slots_.size(); }
+  bool is_filled(std::size_t i) const { return slots_[i].has_value(); }
   void store(std::size_t i, const StaticValue& value) {
     if (!slots_[i]) ++filled_;
     slots_[i] = value;
@@ -135,7 +136,6 @@ StaticResult array_aggregate_value(const std::optional<RangeBounds>& range, bool
 StaticResult record_aggregate_value(const RecordAggregateSource& source, ElementBudget& budget) {
   if (!budget.take(source.element_count)) return fail(StaticError::NotStatic);
   Slots slots(source.element_count);
-  std::vector<bool> filled(source.element_count, false);
   for (std::size_t p = 0; p < source.count; ++p) {
     StaticResult value = source.value(p);
     if (!value.ok()) return value;
@@ -143,15 +143,14 @@ StaticResult record_aggregate_value(const RecordAggregateSource& source, Element
     if (choices.empty()) {
       if (p >= slots.size()) return fail(StaticError::NotStatic);
       slots.store(p, *value);
-      filled[p] = true;
       continue;
     }
     std::vector<std::uint32_t> indices;
     for (const RecordChoice& choice : choices) {
       switch (choice.kind) {
         case RecordChoice::Kind::Others:
-          for (std::uint32_t e = 0; e < filled.size(); ++e) {
-            if (!filled[e]) indices.push_back(e);
+          for (std::uint32_t e = 0; e < slots.size(); ++e) {
+            if (!slots.is_filled(e)) indices.push_back(e);
           }
           break;
         case RecordChoice::Kind::Element:
@@ -163,10 +162,7 @@ StaticResult record_aggregate_value(const RecordAggregateSource& source, Element
       }
     }
     if (indices.size() > 1 && !source.shared_value_allowed(p, indices)) return fail(StaticError::NotStatic);
-    for (std::uint32_t e : indices) {
-      slots.store(e, *value);
-      filled[e] = true;
-    }
+    for (std::uint32_t e : indices) slots.store(e, *value);
   }
   return slots.finish(true);
 }

@@ -70,6 +70,37 @@ StaticResult physical_value(const strings::ParsedValue& parsed, std::span<const 
 
 }  // namespace
 
+StaticResult bounds_attribute(BoundsAttribute attribute, const RangeBounds& range) {
+  switch (attribute) {
+    case BoundsAttribute::Left:
+      return StaticValue(range.left);
+    case BoundsAttribute::Right:
+      return StaticValue(range.right);
+    case BoundsAttribute::High:
+      return StaticValue(range.high());
+    case BoundsAttribute::Low:
+      return StaticValue(range.low());
+    case BoundsAttribute::Ascending:
+      return StaticValue(ScalarValue::boolean(range.ascending()));
+    case BoundsAttribute::Length: {
+      OffsetResult length = range_length(range);
+      if (!length.ok()) return fail(length.error());
+      if (*length > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        return fail(StaticError::Overflow);
+      }
+      return StaticValue(ScalarValue::integer(static_cast<std::int64_t>(*length)));
+    }
+  }
+  return fail(StaticError::NotStatic);
+}
+
+util::Result<std::uint32_t, StaticError> attribute_dimension(const StaticValue& argument) {
+  if (!argument.is_scalar(ScalarKind::Integer)) return fail(StaticError::NotStatic);
+  const std::int64_t n = argument.scalar().number();
+  if (n < 1 || n - 1 > 0xFFFFFFFFll) return fail(StaticError::NotStatic);
+  return static_cast<std::uint32_t>(n - 1);
+}
+
 StaticResult step_attribute(StepAttribute attribute, const StaticValue& value,
                             const std::optional<RangeBounds>& bounds) {
   if (!value.is_scalar() || !bounds) return fail(StaticError::NotStatic);

@@ -20,6 +20,14 @@ struct ScalarTypeFacts {
   std::span<const UnitEntry> units;                              // units of a physical base type
 };
 
+enum class BoundsAttribute : std::uint8_t { Left, Right, High, Low, Ascending, Length };
+
+// 'LEFT, 'RIGHT, 'HIGH, 'LOW, 'ASCENDING and 'LENGTH of a static range (of a scalar subtype or of one index
+// dimension).
+StaticResult bounds_attribute(BoundsAttribute attribute, const RangeBounds& range);
+// The dimension an array attribute's argument selects: N - 1 for an Integer N of at least 1, else NotStatic.
+util::Result<std::uint32_t, StaticError> attribute_dimension(const StaticValue& argument);
+
 enum class StepAttribute : std::uint8_t { Succ, Pred, Leftof, Rightof };
 
 // 'SUCC, 'PRED, 'LEFTOF, 'RIGHTOF: CheckFailed for a value outside T or at the bound it may not step over;

@@ -235,3 +235,25 @@ TEST(FoldUnary, SignsReductionsAndExtremes) {
 
 }  // namespace
 }  // namespace vhdl_analyzer
+
+namespace vhdl_analyzer {
+namespace {
+
+// Comparison and "not" walk nested arrays with their own stack, not the thread's.
+TEST(FoldUnary, DeepNestingNeedsNoRecursion) {
+  auto nested = [](std::uint32_t bit) {
+    StaticValue v = test::position(bit);
+    for (int i = 0; i < 200'000; ++i) v = StaticValue::array({v});
+    return v;
+  };
+  StaticValue zero = nested(0);
+  EXPECT_EQ(compare_static(zero, nested(0)), StaticOrdering::Equal);
+  EXPECT_EQ(compare_static(zero, nested(1)), StaticOrdering::Less);
+  ElementBudget budget;
+  StaticResult inverted = fold_unary(op::NOT, zero, budget);
+  ASSERT_TRUE(inverted.ok());
+  EXPECT_TRUE(*inverted == nested(1));
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer
