@@ -28,19 +28,7 @@ std::string compose(const DesignUnitName& name, Write write) {
 
 }  // namespace
 
-std::size_t hash_identifier(names::Identifier identifier) {
-  std::size_t hash = mix_hash(identifier.is_extended() ? 0x51ull : 0x17ull, identifier.text().size());
-  for (char c : identifier.text()) {
-    auto byte = static_cast<unsigned char>(c);
-    if (!identifier.is_extended()) {
-      // Basic identifiers also fold Latin-1 letter pairs, which are not ASCII: leave those bytes out.
-      if (byte >= 0x80) continue;
-      if (byte >= 'A' && byte <= 'Z') byte = static_cast<unsigned char>(byte | 0x20);
-    }
-    hash = mix_hash(hash, byte);
-  }
-  return hash;
-}
+std::size_t hash_identifier(names::Identifier identifier) { return names::hash_value(identifier); }
 
 DesignUnitName DesignUnitName::of(const vhdl_ast::UnitName& name) {
   switch (name.form) {

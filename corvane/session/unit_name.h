@@ -29,7 +29,7 @@ struct OwnedIdentifier {
   friend bool operator==(const OwnedIdentifier& a, const OwnedIdentifier& b) { return a.view() == b.view(); }
 };
 
-// A hash that agrees with identifier equality: basic identifiers hash their letters folded to lower case.
+// A hash that agrees with identifier equality (letter case of basic identifiers folded).
 std::size_t hash_identifier(names::Identifier identifier);
 
 // Transparent hashing and equality, so that tables keyed by owned identifiers are searched with views.
