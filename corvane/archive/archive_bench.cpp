@@ -1,5 +1,6 @@
 // Benchmark: reads and decodes a library archive of a folder of VHDL files (the IEEE sources by default),
-// then encodes and writes it back. TAVIK_BENCH_ROUNDS rounds, 30 by default.
+// then encodes and writes it back (not with TAVIK_BENCH_LOAD_ONLY set). TAVIK_BENCH_ROUNDS rounds, 30 by
+// default.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -72,9 +73,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", written.error().display().c_str());
     return 1;
   }
-  std::printf("%zu units, %zu nodes, %ju bytes on disk\n", record.units.size(), nodes,
-              static_cast<std::uintmax_t>(std::filesystem::file_size(target)));
+  std::size_t payload_bytes = 0;
+  for (const Bytes& payload : payloads) payload_bytes += payload.size();
+  std::printf("%zu units, %zu nodes, %zu payload bytes, %ju bytes on disk\n", record.units.size(), nodes,
+              payload_bytes, static_cast<std::uintmax_t>(std::filesystem::file_size(target)));
 
+  Clock::duration best_open = Clock::duration::max();
+  Clock::duration best_check = Clock::duration::max();
   Clock::duration best_read = Clock::duration::max();
   Clock::duration best_write = Clock::duration::max();
   for (int round = 0; round < rounds; ++round) {
@@ -84,16 +89,28 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", image.error().display().c_str());
       return 1;
     }
+    auto opened = Clock::now();
     std::vector<archive::codec::DecodedUnit> decoded;
     for (std::size_t i = 0; i < image->library.units.size(); ++i) {
-      auto unit = archive::decode_unit_payload(target, *image, i);
+      archive::codec::Reader r(image->payload(i));
+      auto unit = archive::codec::decode_design_unit(r);
       if (!unit) {
-        std::fprintf(stderr, "%s\n", unit.error().display().c_str());
+        std::fprintf(stderr, "unit %zu: %s\n", i, std::string(archive::codec::message(unit.error())).c_str());
         return 1;
       }
       decoded.push_back(std::move(*unit));
     }
+    auto checking = Clock::now();
+    for (const auto& unit : decoded)
+      if (auto problem = archive::codec::check_unit(*unit.unit)) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return 1;
+      }
     auto loaded = Clock::now();
+    best_open = std::min(best_open, opened - start);
+    best_check = std::min(best_check, loaded - checking);
+    best_read = std::min(best_read, loaded - start);
+    if (std::getenv("TAVIK_BENCH_LOAD_ONLY")) continue;
     std::vector<Bytes> again;
     for (const auto& unit : decoded) {
       Bytes payload;
@@ -103,12 +120,11 @@ int main(int argc, char** argv) {
     }
     if (!archive::write_archive_file(target, image->library, again)) return 1;
     auto saved = Clock::now();
-    best_read = std::min(best_read, loaded - start);
     best_write = std::min(best_write, saved - loaded);
   }
-  std::printf(
-      "load (read, expand, decode, check): %.2f ms; save (encode, compress, write): %.2f ms; best of %d\n",
-      milliseconds(best_read), milliseconds(best_write), rounds);
+  std::printf("load: %.2f ms (record: %.2f ms, unit checks: %.2f ms); best of %d\n", milliseconds(best_read),
+              milliseconds(best_open), milliseconds(best_check), rounds);
+  if (best_write != Clock::duration::max()) std::printf("save: %.2f ms\n", milliseconds(best_write));
   std::filesystem::remove(target);
   return 0;
 }

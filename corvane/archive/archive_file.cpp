@@ -1,6 +1,7 @@
 #include "archive/archive_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zstd.h>
 
@@ -8,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <string>
 
@@ -218,13 +218,32 @@ util::Result<ArchiveImage, ArchiveError> read_archive_bytes(const std::filesyste
 
 util::Result<ArchiveImage, ArchiveError> read_archive_file(const std::filesystem::path& path,
                                                            std::optional<names::Identifier> expected_name) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return util::Err{ArchiveError::io_error(path, last_error())};
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return util::Err{ArchiveError::io_error(path, last_error())};
-  std::error_code status;
-  if (std::filesystem::is_directory(path, status))
-    return util::Err{ArchiveError::io_error(path, std::make_error_code(std::errc::is_a_directory))};
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return util::Err{ArchiveError::io_error(path, last_error())};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    std::error_code error =
+        S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory) : last_error();
+    ::close(fd);
+    return util::Err{ArchiveError::io_error(path, error)};
+  }
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+  std::size_t done = 0;
+  // Read to the end, also when the file grew or shrank since fstat.
+  for (;;) {
+    if (done == bytes.size()) bytes.resize(bytes.size() + 65536);
+    ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      std::error_code error = last_error();
+      ::close(fd);
+      return util::Err{ArchiveError::io_error(path, error)};
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(done);
   return read_archive_bytes(path, bytes, expected_name);
 }
 

@@ -296,7 +296,7 @@ TEST(ArchiveFileTest, UnitChecksFindMissingChildrenAndCycles) {
   vhdl_ast::rewrite_children(unit.node_mut(inner), [&](vhdl_ast::NodeId& id) { id = root; });
   auto problem = codec::check_unit(unit);
   ASSERT_TRUE(problem);
-  EXPECT_NE(problem->find("is its own ancestor"), std::string::npos) << *problem;
+  EXPECT_NE(problem->find("lies on or below a cycle of children"), std::string::npos) << *problem;
 }
 
 struct TempFolder {

@@ -119,6 +119,9 @@ Encoded encode_design_unit(Writer& w, const DesignUnit& unit, const util::Sha256
 
 namespace {
 
+// At most this many nodes are reserved before they are read (about 16 MiB).
+constexpr std::size_t NODE_RESERVATION = (std::size_t{16} << 20) / sizeof(Node);
+
 Decoded<std::uint32_t> optional_key(Reader& r) {
   auto present = r.tag();
   if (!present) return fail(present.error().kind);
@@ -187,21 +190,23 @@ Decoded<DecodedUnit> decode_design_unit(Reader& r) {
 
   auto node_count = map_count(r);
   if (!node_count) return fail(node_count.error().kind);
+  // Every node takes at least one byte, so the count is bounded by the input; the reservation is
+  // bounded as well.
   std::vector<Node> nodes;
-  nodes.reserve(r.reservation(*node_count, sizeof(Node)));
+  nodes.reserve(std::min<std::size_t>(*node_count, NODE_RESERVATION));
   for (std::size_t i = 0; i < *node_count; ++i) {
-    auto node = decode_node(r, unit.arena());
-    if (!node) return fail(node.error().kind);
-    nodes.push_back(*node);
+    DecodeKind error;
+    if (!decode_node_into(r, unit.arena(), nodes.emplace_back(), error)) return fail(error);
   }
   auto span_count = map_count(r);
   if (!span_count) return fail(span_count.error().kind);
   if (*span_count != nodes.size()) return fail(DecodeKind::Refused);
   unit.reserve(nodes.size());
   for (const Node& node : nodes) {
-    auto node_span = decode_span(r);
-    if (!node_span) return fail(node_span.error().kind);
-    unit.push_node(node, node_span->start, node_span->end);
+    Span node_span;
+    DecodeKind error;
+    if (!get_span(r, node_span, error)) return fail(error);
+    unit.push_node(node, node_span.start, node_span.end);
   }
   auto origins = decode_reference_map(r);
   if (!origins) return fail(origins.error().kind);
@@ -224,52 +229,50 @@ std::optional<std::string> check_unit(const DesignUnit& unit) {
   if (unit.root() && unit.root().index() >= count)
     return "the root " + unit.root().to_string() + " is not a node of the unit";
   std::span<const Node> nodes = unit.nodes();
-  std::optional<std::string> problem;
-  for (std::size_t i = 0; i < count && !problem; ++i) {
+  const std::size_t diagnostics = unit.diagnostics().size();
+  // Every child must name a node. The child lists are gathered once, with each node's count of parents.
+  std::vector<std::uint32_t> children;
+  std::vector<std::uint32_t> starts;
+  std::vector<std::uint32_t> parents(count, 0);
+  children.reserve(count);
+  starts.reserve(count + 1);
+  for (std::size_t i = 0; i < count; ++i) {
     NodeId id = NodeId::from_index(i);
     Span span = unit.span(id);
     if (span.start > span.end) return "node " + id.to_string() + " has a span that ends before it starts";
+    starts.push_back(static_cast<std::uint32_t>(children.size()));
+    NodeId missing;
     visit_children(nodes[i], [&](NodeId child) {
-      if (!problem && child.index() >= count)
-        problem = "node " + id.to_string() + " has the missing child " + child.to_string();
+      if (child.index() >= count) {
+        missing = child;
+        return;
+      }
+      children.push_back(child.index());
+      ++parents[child.index()];
     });
+    if (missing) return "node " + id.to_string() + " has the missing child " + missing.to_string();
     if (const auto* error = nodes[i].get_if<Error>())
-      if (error->diagnostic && error->diagnostic.index() >= unit.diagnostics().size())
-        problem =
-            "error node " + id.to_string() + " refers to missing diagnostic " + error->diagnostic.to_string();
+      if (error->diagnostic && error->diagnostic.index() >= diagnostics)
+        return "error node " + id.to_string() + " refers to missing diagnostic " +
+               error->diagnostic.to_string();
   }
-  if (problem) return problem;
-
-  // Depth-first over child edges with an explicit stack: 0 unseen, 1 on the current path, 2 done.
-  std::vector<std::uint8_t> state(count, 0);
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> stack;  // node, next child position
-  std::vector<std::uint32_t> children;
-  std::vector<std::uint32_t> child_starts;
-  // Flatten the child lists once so that the walk can resume a node's children by position.
-  child_starts.reserve(count + 1);
-  for (std::size_t i = 0; i < count; ++i) {
-    child_starts.push_back(static_cast<std::uint32_t>(children.size()));
-    visit_children(nodes[i], [&](NodeId child) { children.push_back(child.index()); });
+  starts.push_back(static_cast<std::uint32_t>(children.size()));
+  // Take nodes whose parents are all taken; nodes left over lie on a cycle or below one.
+  std::vector<std::uint32_t> ready;
+  for (std::size_t i = 0; i < count; ++i)
+    if (parents[i] == 0) ready.push_back(static_cast<std::uint32_t>(i));
+  std::size_t taken = 0;
+  while (!ready.empty()) {
+    std::uint32_t node = ready.back();
+    ready.pop_back();
+    ++taken;
+    for (std::uint32_t k = starts[node]; k < starts[node + 1]; ++k)
+      if (--parents[children[k]] == 0) ready.push_back(children[k]);
   }
-  child_starts.push_back(static_cast<std::uint32_t>(children.size()));
-  for (std::uint32_t start = 0; start < count; ++start) {
-    if (state[start] != 0) continue;
-    state[start] = 1;
-    stack.push_back({start, child_starts[start]});
-    while (!stack.empty()) {
-      auto& [node, next] = stack.back();
-      if (next == child_starts[node + 1]) {
-        state[node] = 2;
-        stack.pop_back();
-        continue;
-      }
-      std::uint32_t child = children[next++];
-      if (state[child] == 1) return "node " + NodeId::from_index(child).to_string() + " is its own ancestor";
-      if (state[child] == 0) {
-        state[child] = 1;
-        stack.push_back({child, child_starts[child]});
-      }
-    }
+  if (taken != count) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (parents[i] != 0)
+        return "node " + NodeId::from_index(i).to_string() + " lies on or below a cycle of children";
   }
   return std::nullopt;
 }

@@ -38,7 +38,7 @@ Encoded encode_design_unit(Writer& w, const vhdl_ast::DesignUnit& unit, const ut
 Decoded<DecodedUnit> decode_design_unit(Reader& r);
 
 // What installation checks of a decoded unit: child ids name nodes of the unit, the children form a forest
-// (no node is its own ancestor), Error nodes name diagnostics of the unit, spans do not run backwards, and
+// (no cycle), Error nodes name diagnostics of the unit, spans do not run backwards, and
 // the root names a node. Gives the first violation's message.
 std::optional<std::string> check_unit(const vhdl_ast::DesignUnit& unit);
 

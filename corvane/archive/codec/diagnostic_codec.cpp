@@ -295,19 +295,6 @@ Decoded<Payload> decode_payload(Reader& r, std::size_t index, std::index_sequenc
 
 }  // namespace
 
-void encode_span(Writer& w, source::file::Span span) {
-  w.u32(span.start);
-  w.u32(span.end);
-}
-
-Decoded<source::file::Span> decode_span(Reader& r) {
-  auto start = r.u32();
-  if (!start) return fail(start.error().kind);
-  auto end = r.u32();
-  if (!end) return fail(end.error().kind);
-  return source::file::Span{*start, *end};
-}
-
 Encoded encode_diagnostic(Writer& w, const Diagnostic& diagnostic) {
   w.byte(static_cast<std::uint8_t>(diagnostic.severity));
   encode_span(w, diagnostic.span);

@@ -39,10 +39,34 @@ bool valid_utf8(std::string_view text) {
 }  // namespace
 
 bool is_basic_identifier(std::string_view text) {
-  if (text.empty() || !valid_utf8(text)) return false;
+  if (text.empty()) return false;
+  // The common case: ASCII letters, digits and single underscores.
+  bool ascii = true;
+  bool underscore = true;  // refuses a leading underscore
+  char first = text[0];
+  if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z')) &&
+      static_cast<unsigned char>(first) < 0x80)
+    return false;
+  for (char ch : text) {
+    auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x80) {
+      ascii = false;
+      break;
+    }
+    if (c == '_') {
+      if (underscore) return false;
+      underscore = true;
+    } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+      underscore = false;
+    } else {
+      return false;
+    }
+  }
+  if (ascii) return !underscore;
+  if (!valid_utf8(text)) return false;
   std::size_t i = 0;
   if (!is_letter(next_code_point(text, i))) return false;
-  bool underscore = false;
+  underscore = false;
   while (i < text.size()) {
     std::uint32_t c = next_code_point(text, i);
     if (c == '_') {
@@ -116,9 +140,16 @@ Decoded<names::OwnedIdentifier> decode_owned_identifier(Reader& r) {
 }
 
 Decoded<names::Identifier> decode_identifier(Reader& r, util::Arena& arena) {
-  auto text = r.string();
-  if (!text) return fail(text.error().kind);
-  return identifier_from_text(*text, arena);
+  auto length = r.u64();
+  if (!length) return fail(length.error().kind);
+  auto bytes = r.take(*length);
+  if (!bytes) return fail(bytes.error().kind);
+  std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  // An ASCII basic identifier needs no UTF-8 check and no rebuilding.
+  if (!text.empty() && text.front() != '\\' && is_basic_identifier(text))
+    return names::Identifier::basic(arena.copy(text));
+  if (!is_utf8(*bytes)) return fail(DecodeKind::InvalidUtf8);
+  return identifier_from_text(text, arena);
 }
 
 void encode_operator(Writer& w, names::Operator op) { w.byte(static_cast<std::uint8_t>(op)); }

@@ -60,15 +60,11 @@ bool encode_optional_choice(Enc& e, E value) {
 }
 template <class E>
 bool decode_optional_choice(Dec& d, E& value, std::uint32_t variants) {
-  auto present = d.r.tag();
-  if (!present) return d.fail(present.error().kind);
-  if (!*present) {
-    value = static_cast<E>(0);
-    return true;
-  }
-  auto index = d.r.variant(variants);
-  if (!index) return d.fail(index.error().kind);
-  value = static_cast<E>(*index + 1);
+  bool present = false;
+  if (!d.r.get_tag(present, d.error)) return false;
+  std::uint32_t index = 0;
+  if (present && !d.r.get_variant(index, variants, d.error)) return false;
+  value = static_cast<E>(present ? index + 1 : 0);
   return true;
 }
 
@@ -79,9 +75,9 @@ bool encode_choice(Enc& e, E value) {
 }
 template <class E>
 bool decode_choice(Dec& d, E& value, std::uint32_t variants) {
-  auto index = d.r.variant(variants);
-  if (!index) return d.fail(index.error().kind);
-  value = static_cast<E>(*index);
+  std::uint32_t index = 0;
+  if (!d.r.get_variant(index, variants, d.error)) return false;
+  value = static_cast<E>(index);
   return true;
 }
 
@@ -97,11 +93,10 @@ bool encode_optional_key(Enc& e, entity_map::Key<Tag> key) {
 }
 template <class Tag>
 bool decode_optional_key(Dec& d, entity_map::Key<Tag>& key) {
-  auto present = d.r.tag();
-  if (!present) return d.fail(present.error().kind);
+  bool present = false;
+  if (!d.r.get_tag(present, d.error)) return false;
   key.value = 0;
-  if (!*present) return true;
-  return d.take(d.r.key(), key.value);
+  return !present || d.r.get_key(key.value, d.error);
 }
 
 // --- encoders, one per field type --------------------------------------------------------------------
@@ -315,8 +310,8 @@ bool encode_field(Enc& e, const ScopeTableRef& scope) {
 bool decode_field(Dec& d, NodeId& id) { return decode_optional_key(d, id); }
 bool decode_field(Dec& d, DiagnosticId& id) { return decode_optional_key(d, id); }
 bool decode_field(Dec& d, LibraryId& id) { return decode_optional_key(d, id); }
-bool decode_field(Dec& d, bool& b) { return d.take(d.r.boolean(), b); }
-bool decode_field(Dec& d, std::uint8_t& b) { return d.take(d.r.byte(), b); }
+bool decode_field(Dec& d, bool& b) { return d.r.get_boolean(b, d.error); }
+bool decode_field(Dec& d, std::uint8_t& b) { return d.r.get_byte(b, d.error); }
 bool decode_field(Dec& d, std::uint16_t& v) {
   auto value = d.r.u32();
   if (!value) return d.fail(value.error().kind);
@@ -324,7 +319,7 @@ bool decode_field(Dec& d, std::uint16_t& v) {
   v = static_cast<std::uint16_t>(*value);
   return true;
 }
-bool decode_field(Dec& d, std::uint32_t& v) { return d.take(d.r.u32(), v); }
+bool decode_field(Dec& d, std::uint32_t& v) { return d.r.get_u32(v, d.error); }
 bool decode_field(Dec& d, std::string_view& text) {
   auto read = d.r.string();
   if (!read) return d.fail(read.error().kind);
@@ -341,33 +336,33 @@ bool decode_field(Dec& d, PathKind& v) { return decode_choice(d, v, 3); }
 bool decode_field(Dec& d, EntityClass& v) { return d.take(decode_entity_class(d.r), v); }
 bool decode_field(Dec& d, names::Operator& op) { return d.take(decode_operator(d.r), op); }
 bool decode_field(Dec& d, names::Identifier& id) {
-  auto present = d.r.tag();
-  if (!present) return d.fail(present.error().kind);
+  bool present = false;
+  if (!d.r.get_tag(present, d.error)) return false;
   id = names::Identifier{};
-  if (!*present) return true;
+  if (!present) return true;
   return d.take(decode_identifier(d.r, d.arena), id);
 }
 bool decode_field(Dec& d, Designator& designator) {
-  auto present = d.r.tag();
-  if (!present) return d.fail(present.error().kind);
+  bool present = false;
+  if (!d.r.get_tag(present, d.error)) return false;
   designator = Designator::none();
-  if (!*present) return true;
+  if (!present) return true;
   return d.take(decode_designator(d.r, d.arena), designator);
 }
 bool decode_field(Dec& d, AttributeDesignator& attribute) {
   return d.take(decode_attribute_designator(d.r, d.arena), attribute);
 }
-bool decode_field(Dec& d, EntityRef& ref) { return d.take(decode_reference(d.r), ref); }
+bool decode_field(Dec& d, EntityRef& ref) { return get_reference(d.r, ref, d.error); }
 bool decode_field(Dec& d, AlwaysRef& ref) { return decode_field(d, ref.ref); }
 bool decode_field(Dec& d, Origin& origin) { return decode_field(d, origin.ref); }
 bool decode_field(Dec& d, AbstractValue& value) {
-  auto variant = d.r.variant(3);
-  if (!variant) return d.fail(variant.error().kind);
-  if (*variant == 0) {
+  std::uint32_t variant = 0;
+  if (!d.r.get_variant(variant, 3, d.error)) return false;
+  if (variant == 0) {
     std::uint64_t integer = 0;
     if (!d.take(d.r.u64(), integer)) return false;
     value = AbstractValue::of_integer(integer);
-  } else if (*variant == 1) {
+  } else if (variant == 1) {
     double real = 0;
     if (!d.take(d.r.f64(), real)) return false;
     value = AbstractValue::of_real(real);
@@ -386,9 +381,9 @@ bool decode_count(Dec& d, std::uint32_t& count) {
   return true;
 }
 bool decode_field(Dec& d, NodeList& list) {
-  auto present = d.r.tag();
-  if (!present) return d.fail(present.error().kind);
-  if (!*present) {
+  bool present = false;
+  if (!d.r.get_tag(present, d.error)) return false;
+  if (!present) {
     list = NodeList::absent();
     return true;
   }
@@ -396,39 +391,36 @@ bool decode_field(Dec& d, NodeList& list) {
   if (!decode_count(d, count)) return false;
   NodeId* data =
       count == 0 ? nullptr : static_cast<NodeId*>(d.arena.allocate(sizeof(NodeId) * count, alignof(NodeId)));
-  for (std::uint32_t i = 0; i < count; ++i) {
-    auto key = d.r.key();
-    if (!key) return d.fail(key.error().kind);
-    data[i].value = *key;
-  }
+  for (std::uint32_t i = 0; i < count; ++i)
+    if (!d.r.get_key(data[i].value, d.error)) return false;
   list = NodeList{data, count, true};
   return true;
 }
 bool decode_field(Dec& d, AnalysisSlot& slot) {
-  auto variant = d.r.variant(2);
-  if (!variant) return d.fail(variant.error().kind);
+  std::uint32_t variant = 0;
+  if (!d.r.get_variant(variant, 2, d.error)) return false;
   slot = AnalysisSlot{};
-  if (*variant == 0) return true;
+  if (variant == 0) return true;
   slot.state = 1;
   return decode_field(d, slot.node);
 }
 bool decode_field(Dec& d, ResolutionSlot& slot) {
-  auto variant = d.r.variant(2);
-  if (!variant) return d.fail(variant.error().kind);
+  std::uint32_t variant = 0;
+  if (!d.r.get_variant(variant, 2, d.error)) return false;
   slot = ResolutionSlot{};
-  if (*variant == 0) return true;
+  if (variant == 0) return true;
   slot.state = 1;
   return decode_field(d, slot.ref);
 }
 bool decode_field(Dec& d, RangeMarker& marker) {
-  auto variant = d.r.variant(2);
-  if (!variant) return d.fail(variant.error().kind);
+  std::uint32_t variant = 0;
+  if (!d.r.get_variant(variant, 2, d.error)) return false;
   marker.value = RangeMarker::NOT_COMPUTED;
-  if (*variant == 0) return true;
-  auto present = d.r.tag();
-  if (!present) return d.fail(present.error().kind);
+  if (variant == 0) return true;
+  bool present = false;
+  if (!d.r.get_tag(present, d.error)) return false;
   marker.value = RangeMarker::NO_VALUE;
-  if (!*present) return true;
+  if (!present) return true;
   if (!d.take(d.r.u32(), marker.value)) return false;
   if (marker.value >= RangeMarker::NOT_COMPUTED) return d.fail(DecodeKind::Refused);
   return true;
@@ -448,10 +440,10 @@ bool decode_field(Dec& d, InstantiatedUnit& u) {
   return decode_kind(d, u) && decode_field(d, u.name) && decode_field(d, u.architecture);
 }
 bool decode_field(Dec& d, IntrinsicByte& intrinsic) {
-  auto present = d.r.tag();
-  if (!present) return d.fail(present.error().kind);
+  bool present = false;
+  if (!d.r.get_tag(present, d.error)) return false;
   intrinsic.code = IntrinsicByte::NONE;
-  if (!*present) return true;
+  if (!present) return true;
   return decode_choice(d, intrinsic.code, vhdl_tokenizer::INTRINSIC_COUNT);
 }
 bool decode_field(Dec& d, AttributeValue& v) {
@@ -476,9 +468,9 @@ bool decode_field(Dec& d, ScopeEntry& entry) {
 }
 template <class T>
 bool decode_field(Dec& d, ArenaArray<T>& array) {
-  auto present = d.r.tag();
-  if (!present) return d.fail(present.error().kind);
-  if (!*present) {
+  bool present = false;
+  if (!d.r.get_tag(present, d.error)) return false;
+  if (!present) {
     array = ArenaArray<T>::absent();
     return true;
   }
@@ -494,10 +486,10 @@ bool decode_field(Dec& d, ArenaArray<T>& array) {
 }
 bool decode_field(Dec& d, SetRefList& list) { return decode_field(d, list.refs); }
 bool decode_field(Dec& d, ScopeTableRef& scope) {
-  auto variant = d.r.variant(2);
-  if (!variant) return d.fail(variant.error().kind);
+  std::uint32_t variant = 0;
+  if (!d.r.get_variant(variant, 2, d.error)) return false;
   scope.table = nullptr;
-  if (*variant == 0) return true;
+  if (variant == 0) return true;
   ScopeTable* table = d.arena.make<ScopeTable>();
   if (!decode_field(d, table->entries)) return false;
   scope.table = table;
@@ -524,6 +516,15 @@ bool decode_payload(Dec& d, P& payload) {
 
 }  // namespace
 
+bool get_reference(Reader& r, EntityRef& ref, DecodeKind& error) {
+  std::uint32_t variant = 0;
+  if (!r.get_variant(variant, 3, error)) return false;
+  ref = EntityRef{};
+  if (variant == 0) return true;
+  if (!r.get_key(ref.unit.value, error)) return false;
+  return variant == 2 || r.get_key(ref.node.value, error);
+}
+
 Encoded encode_reference(Writer& w, EntityRef ref) {
   if (!ref.unit) {
     if (ref.node) return refuse("a reference to node " + ref.node.to_string() + " of no unit");
@@ -540,17 +541,9 @@ Encoded encode_reference(Writer& w, EntityRef ref) {
 }
 
 Decoded<EntityRef> decode_reference(Reader& r) {
-  auto variant = r.variant(3);
-  if (!variant) return fail(variant.error().kind);
   EntityRef ref;
-  if (*variant == 0) return ref;
-  auto unit = r.key();
-  if (!unit) return fail(unit.error().kind);
-  ref.unit.value = *unit;
-  if (*variant == 2) return ref;
-  auto node = r.key();
-  if (!node) return fail(node.error().kind);
-  ref.node.value = *node;
+  DecodeKind error;
+  if (!get_reference(r, ref, error)) return fail(error);
   return ref;
 }
 
@@ -562,21 +555,33 @@ Encoded encode_node(Writer& w, const Node& node) {
   return util::Unit{};
 }
 
-Decoded<Node> decode_node(Reader& r, util::Arena& arena) {
-  auto kind = r.variant(static_cast<std::uint32_t>(NODE_KIND_COUNT));
-  if (!kind) return fail(kind.error().kind);
+bool decode_node_into(Reader& r, util::Arena& arena, Node& node, DecodeKind& error) {
   Dec d{r, arena};
-  switch (static_cast<NodeKind>(*kind)) {
-#define X(number, Name, storage, clause)                   \
-  case NodeKind::Name: {                                   \
-    Name payload{};                                        \
-    if (!decode_payload(d, payload)) return fail(d.error); \
-    return Node::from_payload(arena, payload);             \
+  std::uint32_t kind = 0;
+  if (!r.get_variant(kind, static_cast<std::uint32_t>(NODE_KIND_COUNT), error)) return false;
+  switch (static_cast<NodeKind>(kind)) {
+#define X(number, Name, storage, clause)       \
+  case NodeKind::Name: {                       \
+    Name payload{};                            \
+    if (!decode_payload(d, payload)) {         \
+      error = d.error;                         \
+      return false;                            \
+    }                                          \
+    node = Node::from_payload(arena, payload); \
+    return true;                               \
   }
     VHDL_NODE_KINDS(X)
 #undef X
   }
-  return fail(DecodeKind::Refused);
+  error = DecodeKind::Refused;
+  return false;
+}
+
+Decoded<Node> decode_node(Reader& r, util::Arena& arena) {
+  Node node;
+  DecodeKind error;
+  if (!decode_node_into(r, arena, node, error)) return fail(error);
+  return node;
 }
 
 }  // namespace archive::codec

@@ -12,9 +12,12 @@ Encoded encode_node(Writer& w, const vhdl_ast::Node& node);
 // Decodes one node; lists, texts and boxed payloads are allocated in the arena, at most a fixed multiple
 // of the bytes consumed.
 Decoded<vhdl_ast::Node> decode_node(Reader& r, util::Arena& arena);
+// The same into a node in place: false on failure, with its kind in `error`.
+bool decode_node_into(Reader& r, util::Arena& arena, vhdl_ast::Node& node, DecodeKind& error);
 
 // A reference to a node of any unit: 0 none, 1 unit and node, 2 a unit without a node.
 Encoded encode_reference(Writer& w, ast_core::EntityRef ref);
 Decoded<ast_core::EntityRef> decode_reference(Reader& r);
+bool get_reference(Reader& r, ast_core::EntityRef& ref, DecodeKind& error);
 
 }  // namespace archive::codec

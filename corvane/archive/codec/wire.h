@@ -97,26 +97,78 @@ class Reader {
   std::size_t remaining() const { return static_cast<std::size_t>(end_ - pos_); }
   const std::uint8_t* position() const { return pos_; }
 
+  // Forms for hot loops: false on failure, with the failure's kind in `error`.
+  bool get_byte(std::uint8_t& out, DecodeKind& error) {
+    if (pos_ == end_) return failed(error, DecodeKind::EndOfInput);
+    out = *pos_++;
+    return true;
+  }
+  bool get_boolean(bool& out, DecodeKind& error) {
+    if (pos_ == end_) return failed(error, DecodeKind::EndOfInput);
+    std::uint8_t b = *pos_++;
+    if (b > 1) return failed(error, DecodeKind::InvalidBool);
+    out = b == 1;
+    return true;
+  }
+  bool get_u32(std::uint32_t& out, DecodeKind& error) {
+    // One byte is the common case.
+    if (pos_ != end_ && *pos_ < 0x80) {
+      out = *pos_++;
+      return true;
+    }
+    std::uint32_t value = 0;
+    for (int i = 0; i < 5; ++i) {
+      if (pos_ == end_) return failed(error, DecodeKind::EndOfInput);
+      std::uint8_t b = *pos_++;
+      if (i == 4 && b > 0x0F) return failed(error, DecodeKind::VarintOverflow);
+      value |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
+      if ((b & 0x80) == 0) {
+        out = value;
+        return true;
+      }
+    }
+    return failed(error, DecodeKind::VarintOverflow);  // unreachable: the fifth byte is at most 0x0F
+  }
+  // An entity key's stored form; the index 0xFFFFFFFF would be the forbidden key 0.
+  bool get_key(std::uint32_t& out, DecodeKind& error) {
+    std::uint32_t index;
+    if (!get_u32(index, error)) return false;
+    if (index == 0xFFFFFFFFu) return failed(error, DecodeKind::Refused);
+    out = ~index;
+    return true;
+  }
+  // An optional's tag: false for absent.
+  bool get_tag(bool& present, DecodeKind& error) {
+    if (pos_ == end_) return failed(error, DecodeKind::EndOfInput);
+    std::uint8_t b = *pos_++;
+    if (b > 1) return failed(error, DecodeKind::InvalidOptionTag);
+    present = b == 1;
+    return true;
+  }
+  // An enumeration index below `count`.
+  bool get_variant(std::uint32_t& out, std::uint32_t count, DecodeKind& error) {
+    if (!get_u32(out, error)) return false;
+    if (out >= count) return failed(error, DecodeKind::Refused);
+    return true;
+  }
+
   Decoded<std::uint8_t> byte() {
-    if (pos_ == end_) return fail(DecodeKind::EndOfInput);
-    return *pos_++;
+    std::uint8_t value = 0;
+    DecodeKind error;
+    if (!get_byte(value, error)) return fail(error);
+    return value;
   }
   Decoded<bool> boolean() {
-    if (pos_ == end_) return fail(DecodeKind::EndOfInput);
-    std::uint8_t b = *pos_++;
-    if (b > 1) return fail(DecodeKind::InvalidBool);
-    return b == 1;
+    bool value = false;
+    DecodeKind error;
+    if (!get_boolean(value, error)) return fail(error);
+    return value;
   }
   Decoded<std::uint32_t> u32() {
     std::uint32_t value = 0;
-    for (int i = 0; i < 5; ++i) {
-      if (pos_ == end_) return fail(DecodeKind::EndOfInput);
-      std::uint8_t b = *pos_++;
-      if (i == 4 && b > 0x0F) return fail(DecodeKind::VarintOverflow);
-      value |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
-      if ((b & 0x80) == 0) return value;
-    }
-    return fail(DecodeKind::VarintOverflow);  // unreachable: the fifth byte is at most 0x0F
+    DecodeKind error;
+    if (!get_u32(value, error)) return fail(error);
+    return value;
   }
   Decoded<std::uint64_t> u64() {
     std::uint64_t value = 0;
@@ -144,26 +196,23 @@ class Reader {
   }
   // A UTF-8 text, viewed in the input.
   Decoded<std::string_view> string();
-  // An entity key's stored form; the index 0xFFFFFFFF would be the forbidden key 0.
   Decoded<std::uint32_t> key() {
-    auto index = u32();
-    if (!index) return index;
-    if (*index == 0xFFFFFFFFu) return fail(DecodeKind::Refused);
-    return ~*index;
+    std::uint32_t value = 0;
+    DecodeKind error;
+    if (!get_key(value, error)) return fail(error);
+    return value;
   }
-  // An optional's tag: false for absent.
   Decoded<bool> tag() {
-    if (pos_ == end_) return fail(DecodeKind::EndOfInput);
-    std::uint8_t b = *pos_++;
-    if (b > 1) return fail(DecodeKind::InvalidOptionTag);
-    return b == 1;
+    bool value = false;
+    DecodeKind error;
+    if (!get_tag(value, error)) return fail(error);
+    return value;
   }
-  // An enumeration index below `count`.
   Decoded<std::uint32_t> variant(std::uint32_t count) {
-    auto index = u32();
-    if (!index) return index;
-    if (*index >= count) return fail(DecodeKind::Refused);
-    return index;
+    std::uint32_t value = 0;
+    DecodeKind error;
+    if (!get_variant(value, count, error)) return fail(error);
+    return value;
   }
   // A sequence count, and how many items to reserve for it: at most 1 MiB of items, nothing when the
   // count exceeds the bytes left.
@@ -175,6 +224,11 @@ class Reader {
   }
 
  private:
+  static bool failed(DecodeKind& error, DecodeKind kind) {
+    error = kind;
+    return false;
+  }
+
   const std::uint8_t* pos_;
   const std::uint8_t* end_;
 };
