@@ -83,3 +83,26 @@ TEST(VhdlLoader, StandardViewNeedsStdAndEveryMark) {
 
 }  // namespace
 }  // namespace session
+
+#include "builtin/embedded_session.h"
+
+namespace session {
+namespace {
+
+TEST(VhdlLoader, StandardViewOfTheBuiltInStdIsBuiltOnce) {
+  std::unique_ptr<LibrarySession> session = builtin::std_sources();
+  session->analyze_all();
+  SessionVhdlLoader loader(*session);
+  auto view = loader.standard_view();
+  ASSERT_TRUE(view.ok());
+  ASSERT_NE(*view, nullptr);
+  LibraryKey std_library = session->find_library(names::Identifier::basic("std"));
+  UnitKey standard =
+      session->find_unit(std_library, vhdl_ast::UnitName::primary(names::Identifier::basic("standard")));
+  for (const ast_core::EntityRef& entry : (*view)->entries) EXPECT_EQ(entry.unit, standard);
+  EXPECT_EQ(*loader.standard_view(), *view);
+  EXPECT_EQ(session->unit_view_cache().first, standard);
+}
+
+}  // namespace
+}  // namespace session
