@@ -41,6 +41,11 @@ class Slots {
 
 }  // namespace
 
+ElementValues element_values(const StaticValue& value, bool splice_applies) {
+  if (splice_applies && value.is_array()) return {{value.elements().begin(), value.elements().end()}, true};
+  return {{value}, false};
+}
+
 ChoiceResult expression_choice_position(const RangeBounds& range, const StaticValue& value) {
   if (!value.is_scalar() || value.scalar().kind == ScalarKind::Real) return fail(StaticError::NotStatic);
   OffsetResult offset = index_offset(range, value.scalar());

@@ -41,6 +41,10 @@ struct ElementValues {
 };
 using ElementValuesResult = util::Result<ElementValues, StaticError>;
 
+// The values of one element's value: the elements of an array value when splicing applies (a one-dimensional
+// aggregate and a value whose type has the aggregate's base type), else the value itself.
+ElementValues element_values(const StaticValue& value, bool splice_applies);
+
 // The element associations of an array aggregate, read lazily in order.
 struct ArrayAggregateSource {
   std::size_t count = 0;

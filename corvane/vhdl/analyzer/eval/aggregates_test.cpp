@@ -46,9 +46,7 @@ StaticResult aggregate(const std::optional<RangeBounds>& index_range,
   source.evaluated_when_uncovered = [](std::size_t) { return false; };
   source.values = [&](std::size_t i) -> ElementValuesResult {
     if (evaluations != nullptr) ++*evaluations;
-    const Association& a = associations[i];
-    if (a.spliced) return ElementValues{{a.value.elements().begin(), a.value.elements().end()}, true};
-    return ElementValues{{a.value}, false};
+    return element_values(associations[i].value, associations[i].spliced);
   };
   ElementBudget budget(budget_limit);
   return array_aggregate_value(index_range, named, source, budget);
@@ -84,6 +82,8 @@ TEST(ArrayAggregate, NamedAndPositionalForms) {
   EXPECT_EQ(
       aggregate(range(1, 1), {{{at(0)}, position('a')}, {{}, position('b')}, {{}, position('c')}}).error(),
       StaticError::NotStatic);
+  // Splicing applies to array values only.
+  EXPECT_TRUE(*aggregate(range(1, 1), {{{at(0)}, position('q'), true}}) == string("q"));
   // Positional form: values in order, the range unused.
   EXPECT_TRUE(*aggregate(std::nullopt, {{{}, position('a')}, {{}, string("bc"), true}}) == string("abc"));
 }
