@@ -1,0 +1,413 @@
+#include "vhdl/analyzer/visibility.h"
+
+#include <functional>
+
+#include "vhdl/analyzer/homographs.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::visibility {
+namespace {
+
+using vhdl_ast::NodeKind;
+
+constexpr std::uint64_t HASH_FACTOR = 0xF1357AEA2E62A9C5ull;
+// An implicit subprogram without an operation code.
+constexpr std::uint16_t NO_OPERATION = 255;
+
+// The region flags that block configurations set: the region holds a configured block's declarations, and
+// it hides the configured blocks further out.
+bool configured_block(const DeclarativeRegion& region) { return region.flags[0] != 0; }
+bool hides_configured_blocks(const DeclarativeRegion& region) { return region.flags[1] != 0; }
+
+bool same_entity(const Context& context, EntityRef a, EntityRef b) {
+  return unalias(context, a) == unalias(context, b);
+}
+
+bool is_implicit(const Context& context, EntityRef ref) {
+  NodeKind kind = context.kind(ref);
+  return kind == NodeKind::ImplicitSubprogram || kind == NodeKind::ImplicitAlias;
+}
+
+bool all_overloadable(const Context& context, std::span<const EntityRef> refs) {
+  for (EntityRef ref : refs)
+    if (!is_overloadable(context, ref)) return false;
+  return true;
+}
+
+bool homograph_of_any(const Context& context, EntityRef x, std::span<const EntityRef> refs) {
+  for (EntityRef ref : refs)
+    if (are_homographs(context, ref, x)) return true;
+  return false;
+}
+
+// An implicit operation's code, or NO_OPERATION.
+std::uint16_t operation_of(const Context& context, EntityRef ref) {
+  const auto* implicit = context.node(ref).get_if<vhdl_ast::ImplicitSubprogram>();
+  if (implicit == nullptr || implicit->operation == 0xFFFF) return NO_OPERATION;
+  return implicit->operation;
+}
+
+// An implicit operation of a generic type that a generic map has given an actual type.
+bool of_marked_interface_type(const Context& context, EntityRef ref) {
+  const auto* implicit = context.node(ref).get_if<vhdl_ast::ImplicitSubprogram>();
+  if (implicit == nullptr) return false;
+  const auto* type = context.node(implicit->origin.ref).get_if<vhdl_ast::InterfaceTypeDeclaration>();
+  return type != nullptr && type->resolution.state == 1 && type->resolution.ref.is_set();
+}
+
+// Whether an entry before the last ones of a region's in-progress list names the designator in a state
+// other than 1.
+bool has_earlier_in_progress(std::span<const DeclarationInProgress> earlier, const Designator& designator) {
+  for (std::size_t i = earlier.size(); i-- > 0;)
+    if (earlier[i].in_progress != 1 && designator_equal(earlier[i].designator, designator)) return true;
+  return false;
+}
+
+// Keeps in `candidates` the references that are homographs of nothing in `direct`; of those removed, the
+// homographs of something in `configured` go to `extra`.
+void filter_potentially_visible(const Context& context, std::vector<EntityRef>& candidates,
+                                std::span<const EntityRef> direct, std::span<const EntityRef> configured,
+                                std::vector<EntityRef>& extra) {
+  std::vector<EntityRef> kept;
+  kept.reserve(candidates.size());
+  for (EntityRef candidate : candidates) {
+    if (!homograph_of_any(context, candidate, direct)) {
+      kept.push_back(candidate);
+    } else if (homograph_of_any(context, candidate, configured)) {
+      extra.push_back(candidate);
+    }
+  }
+  candidates = std::move(kept);
+}
+
+// The innermost region that lists the construct as an owner; none when a package declaration is found as
+// the first owner, since a package is always read through its member table.
+DeclarativeRegion* owner_search(Context& context, EntityRef construct) {
+  std::span<DeclarativeRegion> regions = context.regions().regions();
+  for (std::size_t i = regions.size(); i-- > 0;) {
+    DeclarativeRegion& region = regions[i];
+    for (std::size_t k = 0; k < region.owners.size(); ++k) {
+      if (region.owners[k] != construct) continue;
+      if (k == 0 && context.kind(construct) == NodeKind::PackageDeclaration) return nullptr;
+      return &region;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<EntityRef> to_vector(const VisibleSet& set) { return {set.items().begin(), set.items().end()}; }
+
+void mix(std::uint64_t& hash, std::uint64_t value) { hash = (hash + value) * HASH_FACTOR; }
+
+}  // namespace
+
+bool designator_equal(const Designator& a, const Designator& b) {
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case Designator::Kind::None:
+      return true;
+    case Designator::Kind::Identifier:
+      return a.identifier == b.identifier;
+    case Designator::Kind::Character:
+      return a.character == b.character;
+    case Designator::Kind::Operator:
+      return a.op == b.op;
+  }
+  return false;
+}
+
+std::uint64_t designator_hash(const Designator& designator) {
+  std::uint64_t hash = 0;
+  switch (designator.kind) {
+    case Designator::Kind::None:
+      break;
+    case Designator::Kind::Identifier: {
+      std::string_view text = designator.identifier.text();
+      if (designator.identifier.is_extended()) {
+        mix(hash, 1);
+        mix(hash, std::hash<std::string_view>{}(text));
+        break;
+      }
+      mix(hash, 0);
+      for (std::size_t i = 0; i < text.size();) {
+        // Identifier characters are one byte, or two for 128 to 255; either way the low 8 bits of the
+        // code point, with 0x20 set so that case partners agree.
+        auto byte = static_cast<unsigned char>(text[i]);
+        std::uint32_t code = byte;
+        if (byte >= 0xC0 && i + 1 < text.size()) {
+          code = ((byte & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
+          i += byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+        } else {
+          ++i;
+        }
+        mix(hash, (code & 0xFF) | 0x20);
+      }
+      break;
+    }
+    case Designator::Kind::Character:
+      mix(hash, designator.character);
+      break;
+    case Designator::Kind::Operator:
+      mix(hash, static_cast<std::uint64_t>(designator.op));
+      break;
+  }
+  return hash;
+}
+
+void VisibleSet::add(const Context& context, EntityRef x) {
+  for (EntityRef present : items_)
+    if (same_entity(context, present, x)) return;
+  if (context.kind(x) == NodeKind::ImplicitSubprogram && !items_.empty()) {
+    std::uint16_t operation = operation_of(context, x);
+    if (operation == NO_OPERATION) {
+      items_.push_back(x);
+      return;
+    }
+    auto matches = [&](EntityRef y) {
+      return context.kind(y) == NodeKind::ImplicitSubprogram && operation_of(context, y) == operation &&
+             are_homographs(context, y, x);
+    };
+    if (of_marked_interface_type(context, x)) {
+      for (EntityRef present : items_)
+        if (matches(present)) return;
+    } else {
+      for (EntityRef& present : items_) {
+        if (of_marked_interface_type(context, present) && matches(present)) {
+          present = x;
+          return;
+        }
+      }
+    }
+  }
+  items_.push_back(x);
+}
+
+VisibleSet VisibleSet::from_candidates(const Context& context, std::span<const EntityRef> candidates) {
+  VisibleSet set;
+  for (EntityRef x : candidates) {
+    if (is_implicit(context, x)) {
+      bool hidden = false;
+      for (EntityRef y : candidates)
+        if (!is_implicit(context, y) && are_homographs(context, y, x)) hidden = true;
+      if (hidden) continue;
+    }
+    set.add(context, x);
+  }
+  return set;
+}
+
+LookupResult lookup(Context& context, const Designator& designator, bool skip_in_progress) {
+  LookupResult result;
+  std::vector<std::vector<EntityRef>> lists;                  // per region, innermost first
+  std::vector<std::pair<std::size_t, EntityRef>> configured;  // declarations of configured blocks
+  bool cut = false;
+  bool stopped = false;
+
+  std::span<DeclarativeRegion> regions = context.regions().regions();
+  for (std::size_t r = regions.size(); r-- > 0 && !stopped;) {
+    const DeclarativeRegion& region = regions[r];
+    std::span<const DeclarationInProgress> in_progress = region.in_progress.items();
+    for (std::size_t i = in_progress.size(); i-- > 0;) {
+      const DeclarationInProgress& entry = in_progress[i];
+      if (!designator_equal(entry.designator, designator)) continue;
+      EntityRef no_fallback{ast_core::UnitId::none(), entry.entity.node};
+      if (entry.in_progress == 0) {
+        result.in_progress_declaration = no_fallback;
+        stopped = true;
+      } else {
+        bool earlier = has_earlier_in_progress(in_progress.first(i), designator);
+        if (earlier || !skip_in_progress) {
+          result.in_progress_declaration = earlier ? no_fallback : entry.entity;
+          stopped = true;
+        }
+      }
+      break;
+    }
+    if (stopped) {
+      result.in_progress = true;
+      break;
+    }
+    std::span<const EntityRef> found = region.lookup(designator);
+    if (cut) {
+      if (!found.empty() && !configured_block(region)) lists.emplace_back(found.begin(), found.end());
+      continue;
+    }
+    cut = hides_configured_blocks(region);
+    if (found.empty()) continue;
+    if (configured_block(region))
+      for (EntityRef x : found) configured.emplace_back(lists.size(), x);
+    lists.emplace_back(found.begin(), found.end());
+  }
+
+  // Declarations of configured blocks that a later use clause of a block configuration hides.
+  std::vector<EntityRef> moved;
+  if (!configured.empty()) {
+    std::vector<UseItem> items;
+    for (std::size_t r = regions.size(); r-- > 0;) {
+      const DeclarativeRegion& region = regions[r];
+      if (!region.use_mark) continue;
+      for (std::size_t i = *region.use_mark; i < region.use_items.size(); ++i)
+        items.push_back(region.use_items[i]);
+    }
+    std::vector<EntityRef> used = resolve_use_items(context, items, designator);
+    for (const auto& [index, x] : configured) {
+      if (!homograph_of_any(context, x, used)) continue;
+      std::erase(lists[index], x);
+      moved.push_back(x);
+    }
+    std::erase_if(lists, [](const std::vector<EntityRef>& list) { return list.empty(); });
+  }
+
+  auto finish = [&](LookupResult::Outcome outcome, std::vector<EntityRef> declarations) {
+    result.outcome = outcome;
+    result.declarations = std::move(declarations);
+    return result;
+  };
+
+  // Direct visibility: inner declarations hide outer ones unless all met so far are overloadable.
+  VisibleSet visible;
+  for (const std::vector<EntityRef>& list : lists) {
+    VisibleSet candidates = VisibleSet::from_candidates(context, list);
+    if (visible.empty()) {
+      for (EntityRef x : candidates.items()) {
+        if (!is_overloadable(context, x)) return finish(LookupResult::Outcome::Found, {x});
+      }
+      for (EntityRef x : candidates.items()) visible.add(context, x);
+      continue;
+    }
+    if (!all_overloadable(context, candidates.items())) break;
+    std::vector<EntityRef> present = to_vector(visible);
+    for (EntityRef x : candidates.items())
+      if (!homograph_of_any(context, x, present)) visible.add(context, x);
+  }
+
+  // Potential visibility through use clauses, when every region was visited.
+  std::vector<EntityRef> potential;
+  if (!stopped) {
+    std::vector<UseItem> items;
+    bool outer_cut = false;
+    for (std::size_t r = regions.size(); r-- > 0;) {
+      const DeclarativeRegion& region = regions[r];
+      std::size_t from = 0;
+      if (configured_block(region) && outer_cut)
+        from = region.use_mark ? *region.use_mark : region.use_items.size();
+      for (std::size_t i = from; i < region.use_items.size(); ++i) items.push_back(region.use_items[i]);
+      outer_cut = outer_cut || hides_configured_blocks(region);
+    }
+    potential = resolve_use_items(context, items, designator);
+  }
+
+  std::vector<EntityRef> direct;
+  for (const std::vector<EntityRef>& list : lists) direct.insert(direct.end(), list.begin(), list.end());
+  direct.insert(direct.end(), moved.begin(), moved.end());
+  std::vector<EntityRef> extra;
+  filter_potentially_visible(context, potential, direct, moved, extra);
+  VisibleSet used = VisibleSet::from_candidates(context, potential);
+
+  if (all_overloadable(context, used.items())) {
+    for (EntityRef x : used.items()) visible.add(context, x);
+    if (!visible.empty()) return finish(LookupResult::Outcome::Found, to_vector(visible));
+    if (!moved.empty()) {
+      moved.insert(moved.end(), extra.begin(), extra.end());
+      return finish(LookupResult::Outcome::Ambiguous, std::move(moved));
+    }
+    return finish(LookupResult::Outcome::NotFound, {});
+  }
+  if (!visible.empty()) return finish(LookupResult::Outcome::Found, to_vector(visible));
+  for (EntityRef x : used.items())
+    if (!same_entity(context, x, used[0])) return finish(LookupResult::Outcome::Ambiguous, to_vector(used));
+  return finish(LookupResult::Outcome::Found, {used[0]});
+}
+
+LookupResult lookup_outside_own_declaration(Context& context, const Designator& designator,
+                                            source::file::Span span) {
+  LookupResult first = lookup(context, designator, false);
+  if (first.outcome != LookupResult::Outcome::NotFound || !first.in_progress ||
+      !first.in_progress_declaration.unit.is_some())
+    return first;
+  LookupResult outer = lookup(context, designator, true);
+  if (outer.outcome != LookupResult::Outcome::Found) return first;
+  std::vector<vhdl_diagnostic::RelatedDeclaration> related;
+  related.push_back({first.in_progress_declaration, vhdl_diagnostic::NoteLabel::HiddenBy});
+  for (EntityRef declaration : outer.declarations)
+    related.push_back({declaration, vhdl_diagnostic::NoteLabel::TakenToDenote});
+  context.push_relaxable_diagnostic(
+      context.make_diagnostic(span, VhdlDiagnosticKind::HiddenByOwnDeclaration, related,
+                              vhdl_diagnostic::Name{owned_designator(designator)}));
+  return outer;
+}
+
+EntityRef report_ambiguous(Context& context, source::file::Span span, std::span<const EntityRef> candidates) {
+  std::vector<vhdl_diagnostic::RelatedDeclaration> related;
+  related.reserve(candidates.size());
+  for (EntityRef candidate : candidates)
+    related.push_back({candidate, vhdl_diagnostic::NoteLabel::Candidate});
+  return context.report_error(span, VhdlDiagnosticKind::AmbiguousName, related,
+                              vhdl_diagnostic::AmbiguousName{{candidates.begin(), candidates.end()}});
+}
+
+DeclarativeRegion* open_region_of(Context& context, EntityRef construct) {
+  return owner_search(context, construct);
+}
+
+VisibleSet select_in_construct(Context& context, EntityRef construct, const Designator& designator) {
+  std::vector<EntityRef> candidates;
+  if (DeclarativeRegion* region = owner_search(context, construct)) {
+    std::span<const EntityRef> found = region->lookup(designator);
+    candidates.assign(found.begin(), found.end());
+  } else {
+    EntityRef target = unalias(context, construct);
+    const vhdl_ast::DesignUnit* unit = context.unit(target.unit);
+    const vhdl_ast::ScopeTable* table =
+        unit != nullptr && target.node.is_some() && target.node.index() < unit->size()
+            ? unit->declared_names(target.node)
+            : nullptr;
+    if (table != nullptr)
+      for (const vhdl_ast::ScopeEntry& entry : table->entries)
+        if (designator_equal(entry.designator, designator)) candidates.push_back(entry.declaration);
+  }
+  return VisibleSet::from_candidates(context, candidates);
+}
+
+std::vector<EntityRef> resolve_use_items(Context& context, std::span<const UseItem> items,
+                                         const Designator& designator) {
+  std::vector<EntityRef> out;
+  auto append = [&](EntityRef ref) {
+    for (EntityRef present : out)
+      if (present == ref) return;
+    out.push_back(ref);
+  };
+  for (const UseItem& item : items) {
+    switch (item.kind) {
+      case UseItem::Kind::Named:
+        for (const RegionDeclaration& pair : item.named)
+          if (designator_equal(pair.designator, designator)) append(pair.entity);
+        break;
+      case UseItem::Kind::Members: {
+        VisibleSet members = visibility::select_in_construct(context, item.members, designator);
+        for (EntityRef ref : members.items()) append(ref);
+        break;
+      }
+      case UseItem::Kind::Library: {
+        if (designator.kind != Designator::Kind::Identifier) break;
+        ast_core::UnitId unit =
+            context.loader().unit_by_name(item.library, vhdl_ast::UnitName::primary(designator.identifier));
+        if (!unit.is_some()) break;
+        if (auto loaded = context.load_unit(unit); loaded.ok()) append(EntityRef{unit, ROOT});
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+void import_members(Context& context, EntityRef construct) {
+  DeclarativeRegion& region = context.regions().innermost();
+  const vhdl_ast::DesignUnit* unit = context.unit(construct.unit);
+  if (unit == nullptr || !construct.node.is_some() || construct.node.index() >= unit->size()) return;
+  const vhdl_ast::ScopeTable* table = unit->declared_names(construct.node);
+  if (table == nullptr) return;
+  for (const vhdl_ast::ScopeEntry& entry : table->entries) region.import(entry.designator, entry.declaration);
+}
+
+}  // namespace vhdl_analyzer::visibility
