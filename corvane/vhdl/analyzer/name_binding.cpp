@@ -97,10 +97,6 @@ void set_name_target(Context& context, NodeId name, EntityRef target) {
     if constexpr (requires { payload.target; }) {
       if constexpr (std::is_same_v<decltype(payload.target), EntityRef>) payload.target = target;
     }
-    if constexpr (requires { payload.resolution.ref; }) {
-      payload.resolution.state = 1;
-      payload.resolution.ref = target;
-    }
   });
 }
 

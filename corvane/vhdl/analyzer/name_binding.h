@@ -14,7 +14,7 @@ using Candidates = SmallList<EntityRef, 4>;
 Candidates visible_declarations(Context& context, const Designator& designator);
 // The declarations a construct (package, library reference, other named construct) holds under a designator.
 Candidates select_in_construct(Context& context, EntityRef construct, const Designator& designator);
-// Writes the target into a name node of the current unit (and its resolution slot).
+// Writes the target into a name node of the current unit; kinds without a target field are left alone.
 void set_name_target(Context& context, NodeId name, EntityRef target);
 // Binds a simple or selected name to the single declaration it denotes; none (unit 0) when it denotes
 // nothing or more than one thing. Reports nothing.

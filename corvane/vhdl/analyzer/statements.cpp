@@ -7,6 +7,7 @@
 #include "vhdl/analyzer/declarations/interface_lists.h"
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
 #include "vhdl/ast/views.h"
@@ -105,6 +106,12 @@ void analyze_statement_now(Context& context, NodeId node) {
       }
       if (body.is_some()) analyze_statement(context, body);
       RegionStack::pop(context, node);
+      return;
+    }
+    case NodeKind::ProcedureCallStatement: {
+      Expectation expectation = Expectation::of(Expectation::Tag::Procedure);
+      resolve::resolve_expression(context, record.get<vhdl_ast::ProcedureCallStatement>().call,
+                                  std::span(&expectation, 1));
       return;
     }
     default:

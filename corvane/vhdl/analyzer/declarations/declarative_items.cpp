@@ -12,13 +12,24 @@
 #include "vhdl/analyzer/declarations/type_declarations.h"
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/statements.h"
+#include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::declarations {
 
 namespace {
 
 std::vector<NodeId> copy_list(const vhdl_ast::NodeList& list) { return {list.begin(), list.end()}; }
+
+// Resolves an initial value as a value of the subtype's type (any value while the type is not known).
+void resolve_initial_value(Context& context, NodeId subtype, NodeId value) {
+  if (!value.is_some()) return;
+  EntityRef type = subtype.is_some() ? base_type(context, context.here(subtype)) : EntityRef{};
+  Expectation expectation =
+      type.is_set() ? Expectation::value(type) : Expectation::of_class(TypeClass::AnyValue);
+  resolve::resolve_expression(context, value, std::span(&expectation, 1));
+}
 
 bool is_sequential_owner(NodeKind kind) {
   return kind == NodeKind::SubprogramBody || kind == NodeKind::ProtectedTypeBody ||
@@ -34,7 +45,8 @@ void analyze_constant(Context& context, NodeId node) {
   context.regions().innermost().begin_declaration(name, self, 1);
   analyze_subtype_indication(context, subtype);
   if (!deferred)
-    resolve_names(context, context.current().node(node).get<vhdl_ast::ConstantDeclaration>().value);
+    resolve_initial_value(context, subtype,
+                          context.current().node(node).get<vhdl_ast::ConstantDeclaration>().value);
   context.regions().innermost().end_declaration(name);
 
   DeclarativeRegion& region = context.regions().innermost();
@@ -79,7 +91,7 @@ void analyze_object(Context& context, NodeId node, NodeId subtype, NodeId initia
   EntityRef self = context.here(node);
   if (name) context.regions().innermost().begin_declaration(*name, self, 1);
   analyze_subtype_indication(context, subtype);
-  resolve_names(context, initial_value);
+  resolve_initial_value(context, subtype, initial_value);
   if (name) context.regions().innermost().end_declaration(*name);
   declare_node(context, node);
 }

@@ -1,0 +1,178 @@
+#include <memory>
+
+#include "vhdl/analyzer/guard.h"
+#include "vhdl/analyzer/homographs.h"
+#include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::resolve {
+
+namespace {
+
+using tracer::Tracer;
+using tracer::TracerKind;
+
+bool is_implicit(NodeKind kind) {
+  return kind == NodeKind::ImplicitSubprogram || kind == NodeKind::ImplicitAlias;
+}
+
+// Explicit declarations hide the implicit ones they are homographs of; the same entity is kept once.
+SmallList<EntityRef, 4> visible_set(Context& context, const Candidates& candidates) {
+  SmallList<EntityRef, 4> out;
+  for (EntityRef candidate : candidates) {
+    if (is_implicit(context.kind(candidate))) {
+      bool hidden = false;
+      for (EntityRef other : candidates)
+        if (!is_implicit(context.kind(other)) && are_homographs(context, candidate, other)) hidden = true;
+      if (hidden) continue;
+    }
+    bool present = false;
+    for (EntityRef kept : out)
+      if (unalias(context, kept) == unalias(context, candidate)) present = true;
+    if (!present) out.push_back(candidate);
+  }
+  return out;
+}
+
+TracerKind names_kind(Context& context, const Designator& designator) {
+  TracerKind kind;
+  kind.tag = TracerKind::Tag::Names;
+  kind.names = visible_set(context, visible_declarations(context, designator));
+  return kind;
+}
+
+TracerKind silent_error() {
+  return TracerKind::fixed({}, InterpretationResult::of(InterpretationResult::Tag::Error));
+}
+
+std::unique_ptr<Tracer> argument_tracer(Context& context, NodeId argument) {
+  const Node& node = context.current().node(argument);
+  if (const auto* association = node.get_if<vhdl_ast::AssociationElement>()) {
+    NodeId actual = association->actual;
+    NodeId formal = association->formal;
+    if (!actual.is_some() || context.current().node(actual).kind() == NodeKind::OpenActual) return nullptr;
+    if (const auto* inertial = context.current().node(actual).get_if<vhdl_ast::InertialActual>())
+      actual = inertial->expression;
+    std::unique_ptr<Tracer> tracer = build_tracer(context, actual);
+    tracer->association = argument;
+    tracer->formal = formal;
+    return tracer;
+  }
+  return build_tracer(context, argument);
+}
+
+TracerKind application_kind(Context& context, std::uint8_t form, NodeId prefix,
+                            const std::vector<NodeId>& arguments, std::optional<names::Operator> op) {
+  TracerKind kind;
+  kind.tag = TracerKind::Tag::Application;
+  kind.application = std::make_unique<tracer::ApplicationRecord>();
+  kind.application->form = form;
+  if (op) {
+    kind.application->operator_declarations = {};
+    for (EntityRef entity : visible_set(context, visible_declarations(context, Designator::of_operator(*op))))
+      kind.application->operator_declarations.push_back(entity);
+  } else {
+    kind.application->prefix = build_tracer(context, prefix);
+  }
+  for (NodeId argument : arguments) {
+    if (context.current().node(argument).kind() == NodeKind::Error) {
+      if (!kind.application->second_error_target.is_set())
+        kind.application->second_error_target = context.here(argument);
+      continue;
+    }
+    kind.application->arguments.push_back(argument_tracer(context, argument));
+  }
+  return kind;
+}
+
+std::vector<NodeId> copy_list(const vhdl_ast::NodeList& list) { return {list.begin(), list.end()}; }
+
+TracerKind build_tracer_kind(Context& context, NodeId node) {
+  const Node& record = context.current().node(node);
+  if (record.kind() == NodeKind::Error)
+    return TracerKind::fixed(context.here(node), InterpretationResult::of(InterpretationResult::Tag::Error));
+  std::optional<vhdl_ast::ResolutionSlot> slot;
+  record.visit([&](const auto& payload) {
+    if constexpr (requires { payload.resolution.ref; }) slot = payload.resolution;
+  });
+  if (slot && slot->state == 1 && slot->ref.unit.is_some()) {
+    if (context.kind(slot->ref) == NodeKind::Error)
+      return TracerKind::fixed(slot->ref, InterpretationResult::of(InterpretationResult::Tag::Error));
+    return TracerKind::fixed({}, InterpretationResult::value(slot->ref, ValueKind::Value));
+  }
+  switch (record.kind()) {
+    case NodeKind::SimpleName:
+      return names_kind(context, Designator::of(record.get<vhdl_ast::SimpleName>().identifier));
+    case NodeKind::OperatorSymbol:
+      return names_kind(context, Designator::of_operator(record.get<vhdl_ast::OperatorSymbol>().op));
+    case NodeKind::CharacterLiteral:
+      return names_kind(context,
+                        Designator::of_character(record.get<vhdl_ast::CharacterLiteral>().character));
+    case NodeKind::SelectedName: {
+      // Selection inside packages and libraries; other prefixes (records, protected objects) are left to
+      // the checks that know their types.
+      const auto& selected = record.get<vhdl_ast::SelectedName>();
+      if (selected.suffix_all) return silent_error();
+      Designator suffix = selected.suffix;
+      EntityRef prefix = bind_name_by_lookup(context, selected.prefix);
+      NodeKind prefix_kind = context.kind(prefix);
+      if (!prefix.is_set() ||
+          (prefix_kind != NodeKind::PackageDeclaration && prefix_kind != NodeKind::LibraryReference &&
+           prefix_kind != NodeKind::PackageInstantiationDeclaration))
+        return silent_error();
+      TracerKind kind;
+      kind.tag = TracerKind::Tag::Names;
+      kind.names = visible_set(context, select_in_construct(context, prefix, suffix));
+      return kind;
+    }
+    case NodeKind::ApplyArguments: {
+      const auto& apply = record.get<vhdl_ast::ApplyArguments>();
+      return application_kind(context, 0, apply.prefix, copy_list(apply.arguments), std::nullopt);
+    }
+    case NodeKind::CallFunction: {
+      const auto& call = record.get<vhdl_ast::CallFunction>();
+      return application_kind(context, 1, call.function_name, copy_list(call.associations), std::nullopt);
+    }
+    case NodeKind::UnaryOperation: {
+      const auto& unary = record.get<vhdl_ast::UnaryOperation>();
+      return application_kind(context, 2, {}, {unary.operand}, unary.op);
+    }
+    case NodeKind::BinaryOperation: {
+      const auto& binary = record.get<vhdl_ast::BinaryOperation>();
+      return application_kind(context, 2, {}, {binary.left, binary.right}, binary.op);
+    }
+    case NodeKind::NumericLiteral: {
+      TracerKind kind;
+      kind.tag = TracerKind::Tag::Literal;
+      kind.category =
+          record.get<vhdl_ast::NumericLiteral>().value.kind == vhdl_ast::AbstractValue::Kind::Real ? 1 : 0;
+      return kind;
+    }
+    case NodeKind::ParenthesizedExpression: {
+      TracerKind kind;
+      kind.tag = TracerKind::Tag::Inner;
+      kind.inner = build_tracer(context, record.get<vhdl_ast::ParenthesizedExpression>().expression);
+      return kind;
+    }
+    default:
+      // Forms whose meaning other checks establish satisfy every expectation here.
+      return silent_error();
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Tracer> build_tracer(Context& context, NodeId node) {
+  auto tracer = std::make_unique<Tracer>();
+  tracer->node = node;
+  tracer->depth = context.depth();
+  bool built = guarded_call(context, context.node_span(node),
+                            [&] { tracer->kind = build_tracer_kind(context, node); });
+  if (!built)
+    tracer->kind = TracerKind::fixed(context.nesting_error(),
+                                     InterpretationResult::of(InterpretationResult::Tag::Error));
+  return tracer;
+}
+
+}  // namespace vhdl_analyzer::resolve

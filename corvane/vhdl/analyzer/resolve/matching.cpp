@@ -1,0 +1,117 @@
+#include "vhdl/analyzer/resolve/matching.h"
+
+namespace vhdl_analyzer {
+
+namespace {
+
+bool unknown_category(DefinitionCode code) {
+  return code == DefinitionCode::NotAType || code == DefinitionCode::Generic ||
+         code == DefinitionCode::Incomplete;
+}
+
+bool is_character_type(const Context& context, EntityRef type) {
+  EntityRef base = base_type(context, type);
+  const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
+  if (declaration == nullptr) return false;
+  const auto* enumeration = context.node(EntityRef{base.unit, declaration->definition})
+                                .get_if<vhdl_ast::EnumerationTypeDefinition>();
+  if (enumeration == nullptr) return false;
+  for (NodeId literal : enumeration->literals) {
+    const auto* item = context.node(EntityRef{base.unit, literal}).get_if<vhdl_ast::EnumerationLiteral>();
+    if (item != nullptr && item->name.kind == Designator::Kind::Character) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int type_compatibility(const Context& context, EntityRef expected, EntityRef actual, bool convertible) {
+  EntityRef expected_base = base_type(context, expected);
+  EntityRef actual_base = base_type(context, actual);
+  if (expected_base.is_set() && expected_base == actual_base) return 2;
+  DefinitionCode expected_code = base_type_definition(context, expected).code;
+  if (unknown_category(expected_code)) return 2;
+  DefinitionCode actual_code = base_type_definition(context, actual).code;
+  if (actual_code == DefinitionCode::UniversalInteger)
+    return expected_code == DefinitionCode::Integer && convertible ? 1 : 0;
+  if (actual_code == DefinitionCode::UniversalReal)
+    return expected_code == DefinitionCode::Floating && convertible ? 1 : 0;
+  if (unknown_category(actual_code)) return 2;
+  return 0;
+}
+
+namespace resolve::apply {
+
+bool class_contains(const Context& context, TypeClass type_class, EntityRef type) {
+  TypeDefinitionView view = base_type_definition(context, type);
+  DefinitionCode code = view.code;
+  switch (type_class) {
+    case TypeClass::Integer:
+      return code == DefinitionCode::Integer || code == DefinitionCode::UniversalInteger;
+    case TypeClass::Numeric:
+      return code == DefinitionCode::Integer || code == DefinitionCode::Floating ||
+             code == DefinitionCode::UniversalInteger || code == DefinitionCode::UniversalReal;
+    case TypeClass::Discrete:
+      return code == DefinitionCode::Enumeration || code == DefinitionCode::Integer ||
+             code == DefinitionCode::UniversalInteger;
+    case TypeClass::Selector:
+      if (code == DefinitionCode::Array)
+        return view.dimensions == 1 && is_character_type(context, view.element);
+      return class_contains(context, TypeClass::Discrete, type);
+    case TypeClass::Composite:
+      return code == DefinitionCode::Array || code == DefinitionCode::Record;
+    case TypeClass::AnyValue:
+      return true;
+  }
+  return false;
+}
+
+int expectation_match(const Context& context, const Expectation& expectation,
+                      const InterpretationResult& result) {
+  using ETag = Expectation::Tag;
+  using RTag = InterpretationResult::Tag;
+  if (expectation.tag == ETag::Any) return result.tag == RTag::Procedure ? 0 : 2;
+  if (result.tag == RTag::Procedure) return expectation.tag == ETag::Procedure ? 2 : 0;
+  if (result.tag == RTag::Error) return 2;
+  switch (expectation.tag) {
+    case ETag::Value:
+      if (result.tag != RTag::Value) return 0;
+      return type_compatibility(context, expectation.type, result.entity, result.convertible);
+    case ETag::Class:
+      if (result.tag != RTag::Value) return 0;
+      if (unknown_category(base_type_definition(context, result.entity).code)) return 2;
+      return class_contains(context, expectation.type_class, result.entity) ? 2 : 0;
+    case ETag::Type:
+      return result.tag == RTag::Type ? 2 : 0;
+    case ETag::Subprogram:
+      return result.tag == RTag::Subprogram ? 2 : 0;
+    case ETag::Range:
+      if (result.tag != RTag::Range) return 0;
+      if (!expectation.type.unit.is_some()) return 2;
+      return type_compatibility(context, expectation.type, result.entity, false);
+    case ETag::Any:
+    case ETag::Procedure:
+    case ETag::Subarray:
+      return 0;
+  }
+  return 0;
+}
+
+int best_match(const Context& context, std::span<const Expectation> expectations,
+               const InterpretationResult& result) {
+  int best = 0;
+  for (const Expectation& expectation : expectations)
+    best = std::max(best, expectation_match(context, expectation, result));
+  return best;
+}
+
+std::optional<Interpretation> fixed_candidate(const Context& context,
+                                              std::span<const Expectation> expectations, Derivation how,
+                                              InterpretationResult result) {
+  int degree = best_match(context, expectations, result);
+  if (degree == 0) return std::nullopt;
+  return Interpretation{result, std::move(how), degree == 1 ? 1u : 0u};
+}
+
+}  // namespace resolve::apply
+}  // namespace vhdl_analyzer

@@ -1,0 +1,31 @@
+// How well a candidate's result satisfies an expectation, with the implicit conversions of universal
+// values counted as casts.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "vhdl/analyzer/context.h"
+#include "vhdl/analyzer/interpretation.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer {
+
+// 0 no match, 1 a match through an implicit conversion of a universal value, 2 a match.
+int type_compatibility(const Context& context, EntityRef expected, EntityRef actual, bool convertible);
+
+namespace resolve::apply {
+
+bool class_contains(const Context& context, TypeClass type_class, EntityRef type);
+int expectation_match(const Context& context, const Expectation& expectation,
+                      const InterpretationResult& result);
+// The best degree over the list; 0 for an empty list.
+int best_match(const Context& context, std::span<const Expectation> expectations,
+               const InterpretationResult& result);
+// The candidate for a fixed result when it matches some expectation of the list.
+std::optional<Interpretation> fixed_candidate(const Context& context,
+                                              std::span<const Expectation> expectations, Derivation how,
+                                              InterpretationResult result);
+
+}  // namespace resolve::apply
+}  // namespace vhdl_analyzer

@@ -1,0 +1,128 @@
+#include "vhdl/analyzer/resolve/resolve.h"
+
+#include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/matching.h"
+#include "vhdl/analyzer/resolve/signatures.h"
+
+namespace vhdl_analyzer::resolve {
+
+namespace {
+
+using tracer::Tracer;
+using tracer::TracerKind;
+
+void write_slot(Context& context, NodeId node, EntityRef target) {
+  context.current().node_mut(node).visit([&](auto& payload) {
+    if constexpr (requires { payload.resolution.ref; }) {
+      payload.resolution.state = 1;
+      payload.resolution.ref = target;
+    }
+  });
+}
+
+// The argument candidate that the scoring chose for an expectation: the best match, fewest casts first.
+std::optional<std::size_t> chosen_argument(const Context& context, const Tracer& argument,
+                                           const Expectation& expectation) {
+  std::optional<std::size_t> chosen;
+  std::uint32_t best = 0;
+  for (std::size_t i = 0; i < argument.candidates.size(); ++i) {
+    int degree = apply::expectation_match(context, expectation, argument.candidates[i].result);
+    if (degree == 0) continue;
+    std::uint32_t cost = argument.candidates[i].casts + (degree == 1 ? 1 : 0);
+    if (!chosen || cost < best) {
+      chosen = i;
+      best = cost;
+    }
+  }
+  return chosen;
+}
+
+void apply_application(Context& context, Tracer& tracer, const Interpretation& candidate) {
+  tracer::ApplicationRecord& record = *tracer.kind.application;
+  if (record.prefix && candidate.how.prefix < record.prefix->candidates.size() &&
+      candidate.how.tag != Derivation::Tag::Erroneous)
+    apply_candidate(context, *record.prefix, candidate.how.prefix);
+  if (candidate.how.tag != Derivation::Tag::Call) return;
+  EntityRef subprogram = candidate.how.entity;
+  context.current().node_mut(tracer.node).visit([&](auto& payload) {
+    using P = std::decay_t<decltype(payload)>;
+    if constexpr (std::is_same_v<P, vhdl_ast::UnaryOperation> || std::is_same_v<P, vhdl_ast::BinaryOperation>)
+      payload.reference = subprogram;
+  });
+  write_slot(context, tracer.node, subprogram);
+  std::optional<SubprogramSignature> signature = signature_of(context, subprogram);
+  if (!signature) return;
+  for (std::size_t j = 0; j < record.arguments.size() && j < candidate.how.formals.size(); ++j) {
+    Tracer* argument = record.arguments[j].get();
+    if (argument == nullptr) continue;
+    Expectation expectation = Expectation::value(signature->formals[candidate.how.formals[j]].type);
+    argument->constrain(context, std::span(&expectation, 1));
+    if (std::optional<std::size_t> chosen = chosen_argument(context, *argument, expectation))
+      apply_candidate(context, *argument, *chosen);
+  }
+}
+
+}  // namespace
+
+void apply_candidate(Context& context, Tracer& tracer, std::size_t index) {
+  if (index >= tracer.candidates.size()) return;
+  Interpretation candidate = tracer.candidates[index];
+  switch (tracer.kind.tag) {
+    case TracerKind::Tag::Names:
+      if (candidate.how.tag == Derivation::Tag::Denotes ||
+          candidate.how.tag == Derivation::Tag::NullaryCall) {
+        set_name_target(context, tracer.node, candidate.how.entity);
+        write_slot(context, tracer.node, candidate.how.entity);
+      }
+      return;
+    case TracerKind::Tag::Application:
+      apply_application(context, tracer, candidate);
+      return;
+    case TracerKind::Tag::Inner:
+      if (candidate.how.tag == Derivation::Tag::Inner)
+        apply_candidate(context, *tracer.kind.inner, candidate.how.prefix);
+      return;
+    case TracerKind::Tag::Literal:
+      if (candidate.result.tag == InterpretationResult::Tag::Value)
+        write_slot(context, tracer.node, candidate.result.entity);
+      return;
+    case TracerKind::Tag::Fixed:
+    case TracerKind::Tag::Selection:
+    case TracerKind::Tag::Slice:
+    case TracerKind::Tag::Attribute:
+      return;
+  }
+}
+
+EntityRef report_ambiguous_name(Context& context, source::file::Span span,
+                                std::span<const EntityRef> candidates) {
+  std::vector<RelatedDeclaration> notes;
+  for (EntityRef candidate : candidates) notes.push_back(RelatedDeclaration{candidate, NoteLabel::Candidate});
+  return context.report_error(span, VhdlDiagnosticKind::AmbiguousName, notes,
+                              vhdl_diagnostic::AmbiguousName{{candidates.begin(), candidates.end()}});
+}
+
+InterpretationResult resolve_expression(Context& context, NodeId node,
+                                        std::span<const Expectation> expectations) {
+  if (!node.is_some()) return InterpretationResult::of(InterpretationResult::Tag::Error);
+  std::unique_ptr<Tracer> tracer = build_tracer(context, node);
+  tracer->constrain(context, expectations);
+  if (std::optional<std::uint32_t> fewest = tracer->fewest_casts()) tracer->retain_fewest_casts(*fewest);
+  if (tracer->candidates.size() == 1) {
+    apply_candidate(context, *tracer, 0);
+    return tracer->candidates[0].result;
+  }
+  if (tracer->candidates.size() > 1) {
+    std::vector<EntityRef> entities;
+    for (const Interpretation& candidate : tracer->candidates)
+      if (candidate.how.entity.is_set()) entities.push_back(candidate.how.entity);
+    EntityRef error = report_ambiguous_name(context, context.node_span(node), entities);
+    write_slot(context, node, error);
+  } else if (tracer->status == static_cast<std::uint8_t>(ResolutionStatus::None)) {
+    EntityRef error = context.report_error(context.node_span(node), VhdlDiagnosticKind::NoMatchingOverload);
+    write_slot(context, node, error);
+  }
+  return InterpretationResult::of(InterpretationResult::Tag::Error);
+}
+
+}  // namespace vhdl_analyzer::resolve

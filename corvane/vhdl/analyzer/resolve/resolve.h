@@ -1,0 +1,30 @@
+// Overload resolution of one name or expression: the tracer tree is built, constrained with the
+// expectations of the context, narrowed to the fewest implicit conversions, committed and applied.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "vhdl/analyzer/context.h"
+#include "vhdl/analyzer/tracer.h"
+
+namespace vhdl_analyzer::resolve {
+
+// The tracer of a node with the tracers of its parts, built under the recursion guard.
+std::unique_ptr<tracer::Tracer> build_tracer(Context& context, NodeId node);
+// The candidates of a tracer's kind for the expectations.
+tracer::Collected collect_by_kind(tracer::Tracer& tracer, Context& context,
+                                  std::span<const Expectation> expectations);
+// Writes the chosen candidate's meaning into the syntax tree, parts first.
+void apply_candidate(Context& context, tracer::Tracer& tracer, std::size_t candidate);
+
+// Resolves an expression for the expectations; reports `ambiguous-name` or `no-matching-overload` at the
+// expression when not exactly one meaning fits. The chosen result, or an Error result.
+InterpretationResult resolve_expression(Context& context, NodeId node,
+                                        std::span<const Expectation> expectations);
+
+// `ambiguous-name` at the span with one candidate note per entity; the Error node standing for it.
+EntityRef report_ambiguous_name(Context& context, source::file::Span span,
+                                std::span<const EntityRef> candidates);
+
+}  // namespace vhdl_analyzer::resolve

@@ -1,0 +1,113 @@
+#include "vhdl/analyzer/resolve/resolve.h"
+
+#include <gtest/gtest.h>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+struct Row {
+  const char* name;
+  const char* text;
+  Codes expected;
+};
+
+const Row ROWS[] = {
+    {"integer literal prefers the integer overload",
+     "package p is function f (x : integer) return integer; function f (x : real) return integer;\n"
+     "constant c : integer := f(1); end;",
+     {}},
+    {"real literal picks the real overload",
+     "package p is function f (x : integer) return integer; function f (x : real) return integer;\n"
+     "constant c : integer := f(1.5); end;",
+     {}},
+    {"two integer types leave a literal ambiguous",
+     "package p is type t1 is range 0 to 9; type t2 is range 0 to 9;\n"
+     "procedure f (x : t1); procedure f (x : t2); end;\n"
+     "package body p is procedure f (x : t1) is begin end; procedure f (x : t2) is begin end;\n"
+     "procedure g is begin f(1); end; end;",
+     {"ambiguous-name"}},
+    {"a typed argument decides",
+     "package p is type t1 is range 0 to 9; type t2 is range 0 to 9; constant k : t2 := 1;\n"
+     "procedure f (x : t1); procedure f (x : t2); end;\n"
+     "package body p is procedure f (x : t1) is begin end; procedure f (x : t2) is begin end;\n"
+     "procedure g is begin f(k); end; end;",
+     {}},
+    {"no overload takes a real",
+     "package p is function f (x : integer) return integer;\nconstant c : integer := f(1.5); end;",
+     {"no-matching-overload"}},
+    {"predefined operators of integer", "package p is constant c : integer := 1 + 2 * 3; end;", {}},
+    {"operators of a user type",
+     "package p is type t is range 0 to 9; constant a : t := 1; constant b : t := a + 2; end;",
+     {}},
+    {"mixed types do not add",
+     "package p is type t is range 0 to 9; constant a : t := 1; constant b : integer := a + 2; end;",
+     {"no-matching-overload"}},
+    {"user equality hides the predefined one",
+     "package p is type e is (x, y); function \"=\" (l, r : e) return boolean; constant b : boolean := x = "
+     "y; end;",
+     {}},
+    {"enumeration literal as value", "package p is type e is (x, y); constant k : e := y; end;", {}},
+    {"parenthesised operands", "package p is constant c : real := (1.5 + (2.0)); end;", {}},
+    {"named association",
+     "package p is function f (a : integer; b : real := 1.0) return integer; constant c : integer := f(b => "
+     "2.0, a => 1); "
+     "end;",
+     {}},
+};
+
+class Resolve : public ::testing::TestWithParam<Row> {};
+
+TEST_P(Resolve, Diagnostics) {
+  const Row& row = GetParam();
+  TestLibraries libraries;
+  libraries.add_standard();
+  EXPECT_EQ(libraries.analyse_codes("lib", row.text), row.expected) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Resolve, ::testing::ValuesIn(ROWS));
+
+TEST(Resolve, AmbiguityNotesEveryCandidate) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  auto units = libraries.add("lib",
+                             "package p is type t1 is range 0 to 9; type t2 is range 0 to 9;\n"
+                             "function f (x : t1) return boolean; function f (x : t2) return boolean;\n"
+                             "constant c : boolean := f(1); end;");
+  ASSERT_EQ(units.size(), 1u);
+  ASSERT_EQ(units[0]->diagnostics().size(), 1u);
+  const vhdl_diagnostic::Diagnostic& diagnostic = units[0]->diagnostics()[0];
+  EXPECT_EQ(diagnostic.kind, vhdl_diagnostic::VhdlDiagnosticKind::AmbiguousName);
+  ASSERT_EQ(diagnostic.related.size(), 2u);
+  for (const auto& note : diagnostic.related) {
+    EXPECT_EQ(note.label, vhdl_diagnostic::NoteLabel::Candidate);
+    EXPECT_EQ(units[0]->node(note.declaration.node).kind(), vhdl_ast::NodeKind::SubprogramDeclaration);
+  }
+}
+
+TEST(Resolve, OperatorsRecordTheSubprogramTheyCall) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  auto units = libraries.add("lib", "package p is constant c : integer := 1 + 2; end;");
+  const vhdl_ast::DesignUnit& unit = *units[0];
+  bool found = false;
+  for (const vhdl_ast::Node& node : unit.nodes()) {
+    const auto* binary = node.get_if<vhdl_ast::BinaryOperation>();
+    if (binary == nullptr) continue;
+    found = true;
+    ASSERT_TRUE(binary->reference.is_set());
+    const auto* add = libraries.analyzed_unit_if_ready(binary->reference.unit)
+                          ->node(binary->reference.node)
+                          .get_if<vhdl_ast::ImplicitSubprogram>();
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->operation, 69);  // add
+  }
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer

@@ -1,0 +1,38 @@
+#include "vhdl/analyzer/tracer.h"
+
+#include "platform/stack.h"
+#include "vhdl/analyzer/resolve/resolve.h"
+
+namespace vhdl_analyzer::tracer {
+
+ResolutionStatus Tracer::constrain(Context& context, std::span<const Expectation> list) {
+  if (status != NEVER_CONSTRAINED && same_expectations(expectations.items(), list))
+    return static_cast<ResolutionStatus>(status);
+  auto collect = [&] { return resolve::collect_by_kind(*this, context, list); };
+  Collected collected = depth != 0 && depth % 16 == 0 ? platform::stack::guarded(collect) : collect();
+  ResolutionStatus result = collected.candidates.size() == 1  ? ResolutionStatus::Ok
+                            : collected.candidates.size() > 1 ? ResolutionStatus::Ambiguous
+                            : collected.erroneous             ? ResolutionStatus::Unknown
+                                                              : ResolutionStatus::None;
+  candidates = std::move(collected.candidates);
+  expectations.clear();
+  for (const Expectation& expectation : list) expectations.push_back(expectation);
+  status = static_cast<std::uint8_t>(result);
+  return result;
+}
+
+void Tracer::retain_fewest_casts(std::uint32_t casts) {
+  std::vector<Interpretation> kept;
+  for (Interpretation& candidate : candidates)
+    if (candidate.casts == casts) kept.push_back(std::move(candidate));
+  candidates = std::move(kept);
+}
+
+std::optional<std::uint32_t> Tracer::fewest_casts() const {
+  std::optional<std::uint32_t> fewest;
+  for (const Interpretation& candidate : candidates)
+    if (!fewest || candidate.casts < *fewest) fewest = candidate.casts;
+  return fewest;
+}
+
+}  // namespace vhdl_analyzer::tracer

@@ -1,0 +1,103 @@
+// Tracers: the resolution state of one syntax node, its kind with the tracers of its parts, and the
+// constrain step that recomputes its candidates for a list of expectations.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "vhdl/analyzer/context.h"
+#include "vhdl/analyzer/interpretation.h"
+#include "vhdl/analyzer/small_list.h"
+
+namespace vhdl_analyzer::tracer {
+
+struct Tracer;
+
+struct ApplicationRecord;
+struct SelectionRecord;
+struct SliceRecord;
+
+struct TracerKind {
+  enum class Tag : std::uint32_t {
+    Fixed = 0,
+    Names = 1,
+    Selection = 2,
+    Application = 3,
+    Slice = 4,
+    Attribute = 5,
+    Literal = 6,
+    Inner = 7,
+  };
+  Tag tag = Tag::Fixed;
+  // Fixed: the origin and result.
+  EntityRef origin;
+  InterpretationResult result;
+  // Names: the visible declarations.
+  SmallList<EntityRef, 4> names;
+  // Literal: category, extra byte and entity.
+  std::uint8_t category = 0;
+  std::uint8_t extra = 0;
+  EntityRef entity;
+  // Owned parts.
+  std::unique_ptr<ApplicationRecord> application;
+  std::unique_ptr<SelectionRecord> selection;
+  std::unique_ptr<SliceRecord> slice;
+  std::unique_ptr<Tracer> inner;
+
+  static TracerKind fixed(EntityRef origin, InterpretationResult result) {
+    TracerKind kind;
+    kind.origin = origin;
+    kind.result = result;
+    return kind;
+  }
+};
+
+struct Tracer {
+  std::vector<Interpretation> candidates;
+  TracerKind kind;
+  Expectations expectations;
+  std::uint8_t status = NEVER_CONSTRAINED;
+  std::uint64_t depth = 0;
+  NodeId node;
+  NodeId association;
+  NodeId formal;
+
+  // Recomputes the candidates for the list unless it equals the stored one; the status of the list.
+  ResolutionStatus constrain(Context& context, std::span<const Expectation> expectations);
+  // Keeps, in order, the candidates with that many casts.
+  void retain_fewest_casts(std::uint32_t casts);
+  // The smallest casts count among the candidates; none without candidates.
+  std::optional<std::uint32_t> fewest_casts() const;
+};
+
+struct ApplicationRecord {
+  std::vector<std::unique_ptr<Tracer>> arguments;  // null: no tracer (an open actual)
+  std::unique_ptr<Tracer> prefix;
+  SmallList<EntityRef, 8> operator_declarations;
+  std::size_t error_argument = 0;
+  EntityRef error_target;
+  EntityRef second_error_target;
+  bool uses_second_error_target = false;
+  std::uint8_t form = 0;  // 0 ApplyArguments, 1 CallFunction, 2 operator
+};
+
+struct SelectionRecord {
+  Designator suffix;
+  std::unique_ptr<Tracer> prefix;
+  std::vector<EntityRef> declarations;
+};
+
+struct SliceRecord {
+  std::unique_ptr<Tracer> prefix;
+  NodeId range;
+};
+
+// The candidates of one collect and whether they failed because of an erroneous part.
+struct Collected {
+  std::vector<Interpretation> candidates;
+  bool erroneous = false;
+};
+
+}  // namespace vhdl_analyzer::tracer
