@@ -206,6 +206,21 @@ class LibrarySession {
   void analyze_all();
   void record_secondary_unit(UnitKey unit);
 
+  // Entering a library read from an archive. Source files and units are appended as given; units arrive
+  // analysed, counting as analysed before the current analysis, and the sequence counter moves past them.
+  FileKey install_source_file(SourceFileRecord record) { return files_.push(std::move(record)); }
+  UnitKey install_analyzed_unit(UnitRecord record, SharedAnalyzedUnit analyzed);
+  // Enters installed units under their names and as dependents of their dependencies; the units they
+  // replace and the units that had missed their names join the work list.
+  void enter_installed_units(std::span<const UnitKey> units, WorkList& work);
+  void record_missed_lookup(LibraryKey library, const DesignUnitName& name, UnitKey unit) {
+    missed_lookups_.record(library, name, unit);
+  }
+  // Every unit of the library that is not removed, to invalidate before the library is emptied.
+  WorkList library_unit_pairs(LibraryKey library) const;
+  // Settings, revision and library names that an archive restores.
+  Library& library_mut(LibraryKey key) { return libraries_[key]; }
+
   // Look-ups, honouring textual visibility while a pending analysis runs in textual order.
   UnitKey find_unit(LibraryKey library, const vhdl_ast::UnitName& name) const;
   UnitKey find_unit(LibraryKey library, const DesignUnitName& name) const {

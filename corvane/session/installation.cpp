@@ -1,0 +1,49 @@
+// Entering design units read from a library archive into the session.
+#include <algorithm>
+
+#include "session/library_session.h"
+
+namespace session {
+
+UnitKey LibrarySession::install_analyzed_unit(UnitRecord record, SharedAnalyzedUnit analyzed) {
+  TAVIK_ASSERT(analyzed && analyzed->unit, "an installed design unit is frozen");
+  if (record.sequence != NEVER_REPLACED && record.sequence >= next_sequence_)
+    next_sequence_ = record.sequence + 1;
+  if (record.sequence == NEVER_REPLACED) next_sequence_ = NEVER_REPLACED;
+  // Another generation than the current one: always visible under textual visibility.
+  record.generation = analysis_generation_ - 1;
+  record.state = UnitState::Analysed;
+  record.replaced_at = NEVER_REPLACED;
+  record.superseded = false;
+  UnitKey key = units_.push(std::move(record));
+  TAVIK_ASSERT(analyzed_.push(std::move(analyzed)) == key, "a unit's key is its place in the unit table");
+  dependents_.push({});
+  return key;
+}
+
+void LibrarySession::enter_installed_units(std::span<const UnitKey> units, WorkList& work) {
+  for (UnitKey unit : units) {
+    const UnitRecord& record = units_[unit];
+    Library& library = libraries_[record.library];
+    library.archive_stamp.reset();
+    if (UnitKey replaced = library.index.insert(record.name, unit)) work.push_back({replaced, false});
+    take_missed_lookups(record.library, record.name, work);
+    for (UnitKey dependency : analyzed_[unit]->unit->dependencies())
+      if (unit_exists(dependency)) dependents_[dependency].push_back(unit);
+    std::vector<UnitKey>& file_units = files_[record.file].units;
+    if (std::find(file_units.begin(), file_units.end(), unit) == file_units.end()) insert_unit_in_file(unit);
+  }
+  for (UnitKey unit : units) record_secondary_unit(unit);
+}
+
+WorkList LibrarySession::library_unit_pairs(LibraryKey library) const {
+  WorkList work;
+  for (std::size_t i = 0; i < units_.size(); ++i) {
+    UnitKey unit = UnitKey::from_index(i);
+    const UnitRecord& record = units_[unit];
+    if (record.library == library && record.state != UnitState::Removed) work.push_back({unit, false});
+  }
+  return work;
+}
+
+}  // namespace session
