@@ -40,13 +40,24 @@ StaticValue StaticValue::composite(Tag tag, std::vector<StaticValue> elements) {
   return value;
 }
 
-StaticValue::StaticValue(const StaticValue& other)
-    : tag_(other.tag_), kind_(other.kind_), position_(other.position_), payload_(other.payload_) {
+void StaticValue::take_fields(const StaticValue& other) {
+  tag_ = other.tag_;
+  kind_ = other.kind_;
+  position_ = other.position_;
+  if (other.is_composite()) {
+    storage_ = other.storage_;
+  } else {
+    payload_ = other.payload_;
+  }
+}
+
+StaticValue::StaticValue(const StaticValue& other) {
+  take_fields(other);
   if (is_composite() && storage_ != nullptr) storage_->holders.fetch_add(1, std::memory_order_relaxed);
 }
 
-StaticValue::StaticValue(StaticValue&& other) noexcept
-    : tag_(other.tag_), kind_(other.kind_), position_(other.position_), payload_(other.payload_) {
+StaticValue::StaticValue(StaticValue&& other) noexcept {
+  take_fields(other);
   if (other.is_composite()) other.storage_ = nullptr;
 }
 
@@ -58,10 +69,7 @@ StaticValue& StaticValue::operator=(const StaticValue& other) {
 StaticValue& StaticValue::operator=(StaticValue&& other) noexcept {
   if (this == &other) return *this;
   Storage* old = is_composite() ? storage_ : nullptr;
-  tag_ = other.tag_;
-  kind_ = other.kind_;
-  position_ = other.position_;
-  payload_ = other.payload_;
+  take_fields(other);
   if (other.is_composite()) other.storage_ = nullptr;
   if (old != nullptr) release(old);
   return *this;

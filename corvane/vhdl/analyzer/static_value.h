@@ -100,6 +100,8 @@ class StaticValue {
 
   static StaticValue composite(Tag tag, std::vector<StaticValue> elements);
   static void release(Storage* storage);
+  // Copies the tag and the scalar part or the storage pointer, without touching holder counts.
+  void take_fields(const StaticValue& other);
 
   Tag tag_ = Tag::Scalar;
   std::uint8_t kind_ = 0;  // a ScalarKind

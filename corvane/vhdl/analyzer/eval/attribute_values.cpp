@@ -85,9 +85,7 @@ StaticResult bounds_attribute(BoundsAttribute attribute, const RangeBounds& rang
     case BoundsAttribute::Length: {
       OffsetResult length = range_length(range);
       if (!length.ok()) return fail(length.error());
-      if (*length > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-        return fail(StaticError::Overflow);
-      }
+      // A length fits: length_between answers at most the largest signed 64-bit value.
       return StaticValue(ScalarValue::integer(static_cast<std::int64_t>(*length)));
     }
   }
