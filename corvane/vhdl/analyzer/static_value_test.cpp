@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <thread>
 
 namespace vhdl_analyzer {
 namespace {
@@ -74,6 +75,23 @@ TEST(StaticValue, DeepNestingComparesAndFreesWithoutRecursion) {
   StaticValue a = build();
   StaticValue b = build();
   EXPECT_TRUE(a == b);
+}
+
+// Values stored in a unit are read by the analyses of other units on other threads.
+TEST(StaticValue, CopiesOnManyThreadsKeepTheStorageAlive) {
+  StaticValue shared = StaticValue::array({int_array({1, 2}), int_array({3})});
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&shared] {
+      for (int i = 0; i < 10'000; ++i) {
+        StaticValue copy = shared;
+        StaticValue inner = copy.elements()[1];
+        ASSERT_EQ(inner.elements()[0].scalar().number(), 3);
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(shared.elements()[0].size(), 2u);
 }
 
 TEST(Designator, MatchesByTag) {
