@@ -48,3 +48,15 @@ function(tavik_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "TAVIK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# tavik_benchmarks(LIBRARY): one standalone program per *_bench.cpp below this folder, built on request and never
+# registered as a test; their figures mean something in a Release build.
+function(tavik_benchmarks library)
+  file(GLOB_RECURSE bench_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_bench.cpp)
+  foreach(bench_source ${bench_sources})
+    get_filename_component(bench_name ${bench_source} NAME_WE)
+    add_executable(${bench_name} EXCLUDE_FROM_ALL ${bench_source})
+    target_compile_options(${bench_name} PRIVATE ${TAVIK_WARNINGS} -Werror)
+    target_link_libraries(${bench_name} PRIVATE ${library})
+  endforeach()
+endfunction()
