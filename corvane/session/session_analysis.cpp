@@ -234,6 +234,10 @@ util::Result<vhdl_analyzer::SharedUnit, LoadError> LibrarySession::analyzed_unit
                    "the frame of this design unit");
       AnalysisFrame frame = std::move(analysis_stack_.back());
       analysis_stack_.pop_back();
+      // Removed while it was analysed (a library read meanwhile brought a unit of its name): the result is
+      // dropped, and what replaced it is analysed in its own turn.
+      if (units_[unit].state == UnitState::Removed)
+        return util::Err{LoadError{LoadError::Kind::Unavailable, {}}};
       SharedAnalyzedUnit frozen = freeze_unit(std::move(parsed.unit), std::move(frame), *this);
       UnitRecord& record = units_[unit];
       for (UnitKey dependency : frozen->unit->dependencies()) {

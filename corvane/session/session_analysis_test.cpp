@@ -223,3 +223,26 @@ TEST(SessionAnalysis, ChangingRelaxedRulesReanalysesUnitsWithRelaxableDiagnostic
 
 }  // namespace
 }  // namespace session
+
+namespace session {
+namespace {
+
+TEST(SessionAnalysis, AUnitRemovedDuringItsAnalysisIsNotPublished) {
+  testing::SessionFixture f;
+  f.add("a.vhd", "package a is\nend;\n");
+  UnitKey first = f.unit("a");
+  f.session.set_vhdl_analyzer([&](vhdl_ast::DesignUnit& unit, vhdl_analyzer::VhdlUnitLoader&) {
+    if (unit.id() == first) f.add("b.vhd", "package a is\nend;\n");
+  });
+  auto result = f.session.analyzed_unit(first);
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error().kind, LoadError::Kind::Unavailable);
+  EXPECT_EQ(f.session.unit(first).state, UnitState::Removed);
+  EXPECT_EQ(f.session.analyzed(first), nullptr);
+  EXPECT_TRUE(f.session.analysis_stack().empty());
+  f.session.analyze_all();
+  EXPECT_EQ(f.session.unit(f.unit("a")).state, UnitState::Analysed);
+}
+
+}  // namespace
+}  // namespace session
