@@ -13,22 +13,6 @@ namespace {
 // scope (2) belong to SystemVerilog libraries, which this reader does not hold.
 constexpr std::uint32_t UNIT_KEY_VARIANTS = 3;
 
-Encoded encode_unit_key(Writer& w, const ArchivedUnitName& key) {
-  w.byte(0);
-  w.byte(static_cast<std::uint8_t>(key.form));
-  switch (key.form) {
-    case ArchivedUnitName::Form::Primary:
-    case ArchivedUnitName::Form::PackageBody:
-      return encode_identifier(w, key.first.view());
-    case ArchivedUnitName::Form::Architecture:
-      if (auto e = encode_identifier(w, key.first.view()); !e) return e;
-      return encode_identifier(w, key.second.view());
-    case ArchivedUnitName::Form::Erroneous:
-      return util::Unit{};
-  }
-  return refuse("a unit key of no form");
-}
-
 Decoded<ArchivedUnitName> decode_unit_key(Reader& r) {
   auto variant = r.variant(UNIT_KEY_VARIANTS);
   if (!variant) return fail(variant.error().kind);
@@ -164,6 +148,22 @@ Decoded<FileEntry> decode_file(Reader& r) {
 }
 
 }  // namespace
+
+Encoded encode_unit_key(Writer& w, const ArchivedUnitName& key) {
+  w.byte(0);
+  w.byte(static_cast<std::uint8_t>(key.form));
+  switch (key.form) {
+    case ArchivedUnitName::Form::Primary:
+    case ArchivedUnitName::Form::PackageBody:
+      return encode_identifier(w, key.first.view());
+    case ArchivedUnitName::Form::Architecture:
+      if (auto e = encode_identifier(w, key.first.view()); !e) return e;
+      return encode_identifier(w, key.second.view());
+    case ArchivedUnitName::Form::Erroneous:
+      return util::Unit{};
+  }
+  return refuse("a unit key of no form");
+}
 
 Encoded encode_library_record(Writer& w, const ArchivedLibrary& library) {
   if (auto e = encode_identifier(w, library.name.view()); !e) return e;

@@ -86,6 +86,9 @@ struct ArchivedLibrary {
 codec::Encoded encode_library_record(codec::Writer& w, const ArchivedLibrary& library);
 codec::Decoded<ArchivedLibrary> decode_library_record(codec::Reader& r);
 
+// A unit key as records hold it: the VHDL variant, then the name.
+codec::Encoded encode_unit_key(codec::Writer& w, const ArchivedUnitName& key);
+
 // "e", "e(a)", "body p", "<erroneous>" with identifiers in source form.
 std::string display(const ArchivedUnitName& name);
 

@@ -80,16 +80,18 @@ Encoded encode_reference_map(Writer& w, const std::map<std::uint32_t, EntityRef>
 }  // namespace
 
 Encoded encode_design_unit(Writer& w, const DesignUnit& unit, const util::Sha256Digest& digest) {
-  auto optional_key = [&](std::uint32_t stored) {
-    if (stored == 0) {
-      w.byte(0);
-    } else {
-      w.byte(1);
-      w.key(stored);
-    }
-  };
-  optional_key(unit.id().value);
-  optional_key(unit.root().value);
+  if (!unit.id()) {
+    w.byte(0);
+  } else {
+    w.byte(1);
+    if (!w.unit_key(unit.id().value)) return unmapped_unit(unit.id().value);
+  }
+  if (!unit.root()) {
+    w.byte(0);
+  } else {
+    w.byte(1);
+    w.key(unit.root().value);
+  }
   w.byte(unit_class(unit));
   if (auto e = encode_unit_name(w, unit.name()); !e) return e;
   NodeId root = unit.root();
@@ -98,7 +100,7 @@ Encoded encode_design_unit(Writer& w, const DesignUnit& unit, const util::Sha256
   w.u64(dependencies.size());
   for (ast_core::UnitId dependency : dependencies) {
     if (!dependency) return refuse("a dependency on no unit");
-    w.key(dependency.value);
+    if (!w.unit_key(dependency.value)) return unmapped_unit(dependency.value);
   }
   w.bytes(digest);
   std::span<const Node> nodes = unit.nodes();

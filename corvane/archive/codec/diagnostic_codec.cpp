@@ -147,7 +147,7 @@ Encoded encode_payload(Writer& w, const DesignUnitNotFound& p) {
     w.byte(0);
   } else {
     w.byte(1);
-    w.key(p.library.value);
+    if (!w.library_key(p.library.value)) return refuse("no mapping for library " + p.library.to_string());
   }
   return encode_unit_name_text(w, p.unit);
 }
@@ -155,7 +155,7 @@ Encoded encode_payload(Writer& w, const CircularDependency& p) {
   w.u64(p.units.size());
   for (UnitId unit : p.units) {
     if (!unit) return refuse("a circular dependency through no unit");
-    w.key(unit.value);
+    if (!w.unit_key(unit.value)) return unmapped_unit(unit.value);
   }
   return util::Unit{};
 }

@@ -103,7 +103,14 @@ bool decode_optional_key(Dec& d, entity_map::Key<Tag>& key) {
 
 bool encode_field(Enc& e, NodeId id) { return encode_optional_key(e, id); }
 bool encode_field(Enc& e, DiagnosticId id) { return encode_optional_key(e, id); }
-bool encode_field(Enc& e, LibraryId id) { return encode_optional_key(e, id); }
+bool encode_field(Enc& e, LibraryId id) {
+  if (!id) {
+    e.w.byte(0);
+    return true;
+  }
+  e.w.byte(1);
+  return e.w.library_key(id.value) || e.refuse("no mapping for library " + id.to_string());
+}
 bool encode_field(Enc& e, bool b) {
   e.w.boolean(b);
   return true;
@@ -531,10 +538,10 @@ Encoded encode_reference(Writer& w, EntityRef ref) {
     w.byte(0);
   } else if (!ref.node) {
     w.byte(2);
-    w.key(ref.unit.value);
+    if (!w.unit_key(ref.unit.value)) return unmapped_unit(ref.unit.value);
   } else {
     w.byte(1);
-    w.key(ref.unit.value);
+    if (!w.unit_key(ref.unit.value)) return unmapped_unit(ref.unit.value);
     w.key(ref.node.value);
   }
   return util::Unit{};

@@ -32,6 +32,10 @@ std::string message(const EncodeError& error) {
   return error.detail;
 }
 
+util::Err<EncodeError> unmapped_unit(std::uint32_t stored) {
+  return refuse("no mapping for design unit u" + std::to_string(~stored));
+}
+
 Decoded<double> Reader::f64() {
   if (remaining() < 8) return fail(DecodeKind::EndOfInput);
   std::uint64_t bits = 0;

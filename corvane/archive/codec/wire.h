@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,10 +49,21 @@ inline util::Err<EncodeError> refuse(std::string detail) {
   return util::Err{EncodeError{EncodeKind::Refused, std::move(detail)}};
 }
 
+// Rewrites the session's unit and library keys into the archive's while a unit is written; a lookup
+// answers 0 for a key that has no archive key.
+struct KeyTranslation {
+  std::function<std::uint32_t(std::uint32_t)> units;
+  std::function<std::uint32_t(std::uint32_t)> libraries;
+};
+
+// The refusal of a unit key without an archive key: "no mapping for design unit u12".
+util::Err<EncodeError> unmapped_unit(std::uint32_t stored);
+
 // Appends record bytes to one growing vector.
 class Writer {
  public:
-  explicit Writer(std::vector<std::uint8_t>& out) : out_(out) {}
+  explicit Writer(std::vector<std::uint8_t>& out, const KeyTranslation* translation = nullptr)
+      : out_(out), translation_(translation) {}
 
   void byte(std::uint8_t b) { out_.push_back(b); }
   void boolean(bool b) { out_.push_back(b ? 1 : 0); }
@@ -81,11 +93,27 @@ class Writer {
   }
   // The stored form of an entity key is the complement of its index; the wire carries the index.
   void key(std::uint32_t stored) { u32(~stored); }
+  // A key of a design unit or of a library, translated when the writer translates; false when the
+  // translation has no key for it.
+  bool unit_key(std::uint32_t stored) {
+    return translated_key(stored, translation_ ? &translation_->units : nullptr);
+  }
+  bool library_key(std::uint32_t stored) {
+    return translated_key(stored, translation_ ? &translation_->libraries : nullptr);
+  }
 
   std::vector<std::uint8_t>& out() { return out_; }
 
  private:
+  bool translated_key(std::uint32_t stored, const std::function<std::uint32_t(std::uint32_t)>* lookup) {
+    if (lookup != nullptr) stored = (*lookup)(stored);
+    if (stored == 0) return false;
+    key(stored);
+    return true;
+  }
+
   std::vector<std::uint8_t>& out_;
+  const KeyTranslation* translation_;
 };
 
 // Reads record bytes from a range, front to back.

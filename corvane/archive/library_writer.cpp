@@ -1,0 +1,261 @@
+#include "archive/library_writer.h"
+
+#include <algorithm>
+#include <map>
+
+#include "archive/archive_file.h"
+#include "archive/codec/design_unit_codec.h"
+#include "archive/codec/diagnostic_codec.h"
+#include "archive/key_remap.h"
+#include "archive/source_files.h"
+
+namespace archive {
+
+using session::LibraryKey;
+using session::UnitKey;
+
+namespace {
+
+enum class Mark : std::uint8_t { None, HasError, DependsOnLeftOut };
+
+ArchivedUnitName archived_name(const session::DesignUnitName& name) {
+  using Form = vhdl_ast::UnitName::Form;
+  switch (name.form) {
+    case Form::Primary:
+      return {ArchivedUnitName::Form::Primary, names::OwnedIdentifier(name.first.view()), {}};
+    case Form::Architecture:
+      return {ArchivedUnitName::Form::Architecture, names::OwnedIdentifier(name.first.view()),
+              names::OwnedIdentifier(name.second.view())};
+    case Form::PackageBody:
+      return {ArchivedUnitName::Form::PackageBody, names::OwnedIdentifier(name.first.view()), {}};
+    case Form::None:
+      break;
+  }
+  return {};
+}
+
+bool has_error(const vhdl_ast::DesignUnit& unit) {
+  for (const auto& diagnostic : unit.diagnostics())
+    if (diagnostic.severity == vhdl_diagnostic::Severity::Error) return true;
+  return false;
+}
+
+std::string unit_text(UnitKey key) { return "u" + std::to_string(key.index()); }
+
+}  // namespace
+
+util::Sha256Digest library_revision(std::span<const RevisionItem> units) {
+  // Ranks of the architectures of each entity, by analysis sequence, ties by position.
+  std::vector<std::uint32_t> ranks(units.size(), 0);
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (units[i].key->form != ArchivedUnitName::Form::Architecture) continue;
+    std::uint32_t rank = 0;
+    for (std::size_t j = 0; j < units.size(); ++j) {
+      if (j == i || units[j].key->form != ArchivedUnitName::Form::Architecture) continue;
+      if (!(units[j].key->first == units[i].key->first)) continue;
+      if (units[j].sequence < units[i].sequence || (units[j].sequence == units[i].sequence && j < i)) ++rank;
+    }
+    ranks[i] = rank;
+  }
+  std::vector<std::vector<std::uint8_t>> items;
+  items.reserve(units.size());
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    std::vector<std::uint8_t> item;
+    codec::Writer w(item);
+    // The key in its record form; the archived keys were encoded once already, so this cannot fail.
+    (void)encode_unit_key(w, *units[i].key);
+    w.bytes(units[i].digest);
+    if (units[i].key->form == ArchivedUnitName::Form::Architecture)
+      for (int b = 0; b < 4; ++b) item.push_back(static_cast<std::uint8_t>(ranks[i] >> (8 * b)));
+    items.push_back(std::move(item));
+  }
+  std::sort(items.begin(), items.end());
+  std::vector<std::uint8_t> all;
+  for (const auto& item : items) all.insert(all.end(), item.begin(), item.end());
+  return util::sha256(all);
+}
+
+util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::LibrarySession& session,
+                                                              LibraryKey library,
+                                                              const std::filesystem::path& path) {
+  // The archive's folder, canonical, is the base of relative file locations.
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code status;
+  std::filesystem::path canonical_folder = std::filesystem::canonical(folder, status);
+  if (status) return util::Err{ArchiveError::io_error(folder, status)};
+
+  // Selection: units with errors, then everything that depends on them.
+  const std::size_t unit_count = session.unit_count();
+  std::vector<Mark> marks(unit_count, Mark::None);
+  std::vector<UnitKey> work;
+  for (std::size_t i = 0; i < unit_count; ++i) {
+    UnitKey key = UnitKey::from_index(i);
+    const session::SharedAnalyzedUnit& analyzed = session.analyzed(key);
+    if (!analyzed || session.unit(key).state != session::UnitState::Analysed) continue;
+    if (has_error(*analyzed->unit)) {
+      marks[i] = Mark::HasError;
+      work.push_back(key);
+    }
+  }
+  while (!work.empty()) {
+    UnitKey taken = work.back();
+    work.pop_back();
+    for (UnitKey dependent : session.dependents(taken)) {
+      if (dependent.index() >= unit_count || marks[dependent.index()] != Mark::None) continue;
+      if (!session.analyzed(dependent)) continue;
+      marks[dependent.index()] = Mark::DependsOnLeftOut;
+      work.push_back(dependent);
+    }
+  }
+
+  SaveOutcome outcome;
+  std::vector<session::FileKey> files;
+  for (std::size_t f = 0; f < session.file_count(); ++f) {
+    session::FileKey file = session::FileKey::from_index(f);
+    if (session.file(file).library != library) continue;
+    files.push_back(file);
+    for (UnitKey unit : session.units_of_file(file)) outcome.library_units.push_back(unit);
+  }
+  std::sort(outcome.library_units.begin(), outcome.library_units.end(),
+            [](UnitKey a, UnitKey b) { return a.index() < b.index(); });
+  outcome.library_units.erase(std::unique(outcome.library_units.begin(), outcome.library_units.end()),
+                              outcome.library_units.end());
+
+  std::vector<UnitKey> archived;
+  for (std::size_t i = 0; i < unit_count; ++i) {
+    UnitKey key = UnitKey::from_index(i);
+    if (session.unit(key).library != library || !session.analyzed(key)) continue;
+    if (session.unit(key).state != session::UnitState::Analysed) continue;
+    switch (marks[i]) {
+      case Mark::HasError:
+        outcome.with_errors.push_back(key);
+        break;
+      case Mark::DependsOnLeftOut:
+        outcome.depending_on_left_out.push_back(key);
+        break;
+      case Mark::None:
+        archived.push_back(key);
+        break;
+    }
+  }
+
+  // Positions: archived units first, then the units they depend on that are not archived.
+  std::unordered_map<std::uint32_t, std::uint32_t> positions;
+  for (std::size_t p = 0; p < archived.size(); ++p)
+    positions[archived[p].value] = ~static_cast<std::uint32_t>(p);
+  std::vector<UnitKey> externals;
+  for (UnitKey unit : archived)
+    for (UnitKey dependency : session.analyzed(unit)->unit->dependencies())
+      if (!positions.contains(dependency.value)) externals.push_back(dependency);
+  std::sort(externals.begin(), externals.end(), [](UnitKey a, UnitKey b) { return a.index() < b.index(); });
+  externals.erase(std::unique(externals.begin(), externals.end()), externals.end());
+  for (std::size_t e = 0; e < externals.size(); ++e) {
+    if (!session.unit_exists(externals[e]) || !session.analyzed(externals[e]))
+      return util::Err{ArchiveError::encode("dependency not frozen")};
+    positions[externals[e].value] = ~static_cast<std::uint32_t>(archived.size() + e);
+  }
+  KeyRemap libraries;
+  libraries.get(library.value);
+  codec::KeyTranslation translation{[&](std::uint32_t key) -> std::uint32_t {
+                                      auto it = positions.find(key);
+                                      return it == positions.end() ? 0 : it->second;
+                                    },
+                                    [&](std::uint32_t key) { return libraries.get(key); }};
+
+  // Files of the library, with their diagnostics renumbered.
+  ArchivedLibrary record;
+  record.name = names::OwnedIdentifier(session.library(library).name.view());
+  for (const auto& name : session.library(library).referenced_libraries)
+    record.library_names.push_back(names::OwnedIdentifier(name.view()));
+  std::unordered_map<std::uint32_t, std::uint32_t> file_positions;
+  for (session::FileKey file : files) {
+    const session::SourceFileRecord& source = session.file(file);
+    if (!source.text) return util::Err{ArchiveError::unsupported_source(source.name)};
+    FileEntry entry;
+    if (const auto* builtin = std::get_if<source::file::BuiltinName>(&source.text->name())) {
+      entry.location.kind = FileLocation::Kind::Builtin;
+      entry.location.text = std::string(builtin->name);
+    } else if (source.path) {
+      std::filesystem::path canonical = std::filesystem::canonical(*source.path, status);
+      if (status) return util::Err{ArchiveError::io_error(*source.path, status)};
+      auto location = relative_location(canonical_folder, canonical);
+      if (!location) return util::Err{ArchiveError::unsupported_source(source.text->fmt_name())};
+      entry.location = std::move(*location);
+    } else {
+      return util::Err{ArchiveError::unsupported_source(source.text->fmt_name())};
+    }
+    entry.digest = source.text->digest();
+    if (source.stamp)
+      entry.stamp = FileStamp{source.stamp->size, source.stamp->seconds, source.stamp->nanoseconds};
+    entry.source_kind = source.source_kind;
+    entry.diagnostics = source.diagnostics;
+    bool mapped = true;
+    for (auto& diagnostic : entry.diagnostics)
+      vhdl_diagnostic::visit_entity_refs_mut(diagnostic, [&](ast_core::EntityRef& ref) {
+        if (!ref.unit) return;
+        std::uint32_t position = translation.units(ref.unit.value);
+        if (position == 0) mapped = false;
+        ref.unit.value = position;
+      });
+    if (!mapped)
+      return util::Err{
+          ArchiveError::encode("a file diagnostic refers to a design unit outside of the archive")};
+    file_positions[file.value] = static_cast<std::uint32_t>(record.files.size());
+    record.files.push_back(std::move(entry));
+  }
+
+  // Unit payloads and entries.
+  std::vector<std::vector<std::uint8_t>> payloads;
+  std::vector<RevisionItem> revision_items;
+  record.units.reserve(archived.size());
+  for (UnitKey unit : archived) {
+    const session::UnitRecord& info = session.unit(unit);
+    const session::AnalyzedUnit& analyzed = *session.analyzed(unit);
+    DesignUnitEntry entry;
+    auto file = file_positions.find(info.file.value);
+    if (file == file_positions.end()) return util::Err{ArchiveError::encode("design unit without file")};
+    entry.file = file->second;
+    entry.key = archived_name(info.name);
+    for (UnitKey dependency : analyzed.unit->dependencies())
+      entry.dependencies.push_back(~positions[dependency.value]);
+    std::sort(entry.dependencies.begin(), entry.dependencies.end());
+    entry.dependencies.erase(std::unique(entry.dependencies.begin(), entry.dependencies.end()),
+                             entry.dependencies.end());
+    entry.sequence = info.sequence;
+    std::vector<std::uint8_t> payload;
+    codec::Writer w(payload, &translation);
+    if (auto e = codec::encode_design_unit(w, *analyzed.unit, analyzed.digest); !e)
+      return util::Err{ArchiveError::encode(codec::message(e.error()))};
+    if (payload.size() > 0xFFFFFFFFu)
+      return util::Err{ArchiveError::encode("design unit " + unit_text(unit) + " is too large")};
+    payloads.push_back(std::move(payload));
+    record.units.push_back(std::move(entry));
+  }
+  for (std::size_t i = 0; i < archived.size(); ++i)
+    revision_items.push_back(
+        {&record.units[i].key, session.analyzed(archived[i])->digest, record.units[i].sequence});
+
+  for (UnitKey external : externals) {
+    ExternalUnitEntry entry;
+    entry.library = ~libraries.get(session.unit(external).library.value);
+    entry.key = archived_name(session.unit(external).name);
+    entry.digest = session.analyzed(external)->digest;
+    record.external_units.push_back(std::move(entry));
+  }
+  std::vector<bool> dependency(libraries.keys().size(), false);
+  for (const ExternalUnitEntry& entry : record.external_units) dependency[entry.library] = true;
+  for (std::size_t i = 0; i < libraries.keys().size(); ++i) {
+    session::LibraryKey key{libraries.keys()[i]};
+    record.libraries.push_back(
+        {names::OwnedIdentifier(session.library(key).name.view()), i != 0 && dependency[i]});
+  }
+  record.revision = library_revision(revision_items);
+  outcome.revision = record.revision;
+
+  if (auto written = write_archive_file(path, std::move(record), payloads); !written)
+    return util::Err{std::move(written).error()};
+  return outcome;
+}
+
+}  // namespace archive
