@@ -82,5 +82,19 @@ TEST(SessionReportContext, AmbiguousNameReportNamesItsCandidates) {
   EXPECT_EQ(r.notes[1].location->start->line, 3u);
 }
 
+TEST(SessionReportContext, PendingUnitsKeepTheirLocations) {
+  SessionFixture f;
+  f.add("p.vhd", PACKAGE);
+  UnitId p = f.unit("p");
+  ASSERT_EQ(f.session.unit(p).state, session::UnitState::Pending);
+  SessionReportContext context(f.session);
+  EntityRef constant = first_of(f.session, p, vhdl_ast::NodeKind::ConstantDeclaration);
+  EXPECT_EQ(context.describe_node(constant), "work.p at <memory:p.vhd>:4:3");
+  ReportNote note = related_note(context, {constant, vhdl_diagnostic::NoteLabel::PreviousDeclaration});
+  EXPECT_EQ(note.message, "previous declaration here");
+  ASSERT_TRUE(note.location && note.location->start);
+  EXPECT_EQ(note.location->start->line, 4u);
+}
+
 }  // namespace
 }  // namespace report
