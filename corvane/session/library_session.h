@@ -168,6 +168,11 @@ class LibrarySession {
   void set_textual_order(bool textual) { textual_order_ = textual; }
   bool textual_order() const { return textual_order_; }
   void set_vhdl_analyzer(VhdlAnalyzer analyzer) { vhdl_analyzer_ = std::move(analyzer); }
+  // Handed unchanged to every archive read: false for analysis, true in the runner.
+  void set_archive_source_mode(bool on) { archive_source_mode_ = on; }
+  bool archive_source_mode() const { return archive_source_mode_; }
+  // Whether the archive installer checks installed units for unresolved slots; set at creation.
+  bool verify_archives() const { return verify_archives_; }
 
   // Source files.
   util::Result<FileKey, SourceError> add_file(LibraryKey library, const std::filesystem::path& path,
@@ -286,6 +291,8 @@ class LibrarySession {
   bool relaxed_ = false;
   bool textual_order_ = false;
   bool textual_visibility_ = false;
+  bool archive_source_mode_ = false;
+  bool verify_archives_ = true;
 };
 
 // Whether an analysed unit of a writable library carries a relaxable diagnostic.
