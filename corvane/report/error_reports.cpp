@@ -34,4 +34,29 @@ AnalysisReport library_failure_report(names::Identifier library, const archive::
   return report;
 }
 
+AnalysisReport stale_units_report(names::Identifier library, const StaleUnits& stale) {
+  AnalysisReport report;
+  report.severity = ReportSeverity::Warning;
+  report.code = "stale-design-units";
+  if (stale.dropped.empty()) {
+    report.message = stale.reason + ", but no design units of library " + library.display() + " were dropped";
+  } else {
+    report.message = stale.reason + ", so design units of library " + library.display() + " were dropped: ";
+    for (std::size_t i = 0; i < stale.dropped.size(); ++i) {
+      if (i != 0) report.message += ", ";
+      report.message += stale.dropped[i];
+    }
+  }
+  if (stale.file) report.location = ReportLocation::from_path(*stale.file);
+  return report;
+}
+
+std::vector<AnalysisReport> library_load_reports(names::Identifier library,
+                                                 std::span<const StaleUnits> stale) {
+  std::vector<AnalysisReport> reports;
+  reports.reserve(stale.size());
+  for (const StaleUnits& record : stale) reports.push_back(stale_units_report(library, record));
+  return reports;
+}
+
 }  // namespace report

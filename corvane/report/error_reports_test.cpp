@@ -65,5 +65,22 @@ TEST(ErrorReports, FailedLoadNotesTheLibraryInSourceForm) {
   EXPECT_EQ(r.code, "library-cycle");
 }
 
+TEST(ErrorReports, StaleUnitsAreWarningsListingTheDroppedUnits) {
+  names::Identifier library = names::Identifier::extended("my\\lib");
+  StaleUnits none{"the source file a.vhd changed", std::filesystem::path("a.vhd"), {}};
+  StaleUnits three{"a dependency changed", std::nullopt, {"e", "e(rtl)", "body p"}};
+  std::vector<AnalysisReport> reports = library_load_reports(library, std::vector<StaleUnits>{none, three});
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(
+      reports[0].serialize(),
+      R"({"type":"diagnostic","severity":"warning","code":"stale-design-units","message":"the source file )"
+      R"(a.vhd changed, but no design units of library \\my\\\\lib\\ were dropped","relaxable":false,)"
+      R"("location":{"file":"a.vhd"}})");
+  EXPECT_EQ(reports[1].message,
+            "a dependency changed, so design units of library \\my\\\\lib\\ were dropped: e, e(rtl), body p");
+  EXPECT_FALSE(reports[1].location);
+  EXPECT_TRUE(library_load_reports(library, {}).empty());
+}
+
 }  // namespace
 }  // namespace report
