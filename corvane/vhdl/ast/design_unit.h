@@ -74,6 +74,8 @@ class DesignUnit {
   std::span<const Node> nodes() const { return nodes_.values(); }
   const vhdl_diagnostic::Diagnostic& diagnostic(DiagnosticId id) const { return diagnostics_[id]; }
   std::span<const vhdl_diagnostic::Diagnostic> diagnostics() const { return diagnostics_.values(); }
+  // The diagnostics for rewriting their keys in place (an archive entering the session).
+  std::span<vhdl_diagnostic::Diagnostic> diagnostics_mut() { return diagnostics_.storage(); }
 
   UnitId id() const { return id_; }
   void set_id(UnitId id) { id_ = id; }

@@ -1,0 +1,492 @@
+#include "archive/library_reader.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "archive/codec/design_unit_codec.h"
+#include "archive/library_writer.h"
+#include "archive/source_files.h"
+#include "session/source_reader.h"
+#include "vhdl/ast/traversal.h"
+
+namespace archive {
+
+using session::LibraryKey;
+using session::UnitKey;
+
+namespace {
+
+vhdl_ast::UnitName name_view(const ArchivedUnitName& key) {
+  switch (key.form) {
+    case ArchivedUnitName::Form::Primary:
+      return vhdl_ast::UnitName::primary(key.first.view());
+    case ArchivedUnitName::Form::Architecture:
+      return vhdl_ast::UnitName::architecture(key.first.view(), key.second.view());
+    case ArchivedUnitName::Form::PackageBody:
+      return vhdl_ast::UnitName::package_body(key.first.view());
+    case ArchivedUnitName::Form::Erroneous:
+      break;
+  }
+  return vhdl_ast::UnitName{};
+}
+
+ArchivedUnitName archived_name(const vhdl_ast::UnitName& name) {
+  using Form = vhdl_ast::UnitName::Form;
+  switch (name.form) {
+    case Form::Primary:
+      return {ArchivedUnitName::Form::Primary, names::OwnedIdentifier(name.first), {}};
+    case Form::Architecture:
+      return {ArchivedUnitName::Form::Architecture, names::OwnedIdentifier(name.first),
+              names::OwnedIdentifier(name.second)};
+    case Form::PackageBody:
+      return {ArchivedUnitName::Form::PackageBody, names::OwnedIdentifier(name.first), {}};
+    case Form::None:
+      break;
+  }
+  return {};
+}
+
+bool has_error(const vhdl_ast::DesignUnit& unit) {
+  for (const auto& diagnostic : unit.diagnostics())
+    if (diagnostic.severity == vhdl_diagnostic::Severity::Error) return true;
+  return false;
+}
+
+std::string position_text(std::size_t position) { return std::to_string(position); }
+
+// A source file of the archive as installation found it.
+struct InstalledFile {
+  std::shared_ptr<const source::file::SourceFile> text;
+  std::optional<session::FileStamp> stamp;
+  std::optional<std::filesystem::path> path;
+  std::string name;
+  bool usable = false;
+};
+
+util::Err<ArchiveError> corrupt(const std::filesystem::path& path, std::string message) {
+  return util::Err{ArchiveError::corrupt(path, std::move(message))};
+}
+
+}  // namespace
+
+std::string StaleReason::display() const {
+  switch (kind) {
+    case Kind::SourceChanged:
+      return "source file " + subject + " changed since the archive was saved";
+    case Kind::SourceMissing:
+      return "source file " + subject + " no longer exists";
+    case Kind::LibraryMissing:
+      return "library " + subject + " does not exist";
+    case Kind::UnitMissing:
+      return "design unit " + subject + "." + unit + " does not exist";
+    case Kind::UnitChanged:
+      return "design unit " + subject + "." + unit + " changed since the archive was saved";
+    case Kind::UnitAppeared:
+      return "design unit " + subject + "." + unit + " exists now, but did not when the archive was saved";
+  }
+  return subject;
+}
+
+std::string display_stale_reasons(const std::vector<StaleReason>& reasons) {
+  std::string out = "stale design units were dropped:";
+  for (const StaleReason& reason : reasons) out += " " + reason.display() + ";";
+  return out;
+}
+
+util::Result<Installed, ArchiveError> install_library(session::LibrarySession& session,
+                                                      const std::filesystem::path& path,
+                                                      const ArchiveImage& image,
+                                                      const InstallOptions& options) {
+  const ArchivedLibrary& record = image.library;
+  const std::size_t unit_count = record.units.size();
+  const std::size_t external_count = record.external_units.size();
+  const std::size_t library_count = record.libraries.size();
+
+  // Dependency libraries are loaded first; a library that cannot be found is handled as stale below.
+  for (const LibraryEntry& entry : record.libraries)
+    if (entry.dependency)
+      if (auto loaded = session.load_library(entry.name.view()); !loaded)
+        return util::Err{std::move(loaded).error()};
+
+  // Who depends on whom, within the archive; secondary units also depend on their primary unit.
+  std::vector<std::vector<std::uint32_t>> dependents(unit_count);
+  std::vector<std::vector<std::uint32_t>> external_dependents(external_count);
+  for (std::size_t i = 0; i < unit_count; ++i) {
+    for (std::uint32_t dependency : record.units[i].dependencies) {
+      if (dependency < unit_count)
+        dependents[dependency].push_back(static_cast<std::uint32_t>(i));
+      else if (dependency < unit_count + external_count)
+        external_dependents[dependency - unit_count].push_back(static_cast<std::uint32_t>(i));
+    }
+    const ArchivedUnitName& key = record.units[i].key;
+    if (key.form != ArchivedUnitName::Form::Architecture && key.form != ArchivedUnitName::Form::PackageBody)
+      continue;
+    for (std::size_t j = 0; j < unit_count; ++j)
+      if (record.units[j].key.form == ArchivedUnitName::Form::Primary &&
+          record.units[j].key.first == key.first)
+        dependents[j].push_back(static_cast<std::uint32_t>(i));
+  }
+
+  std::vector<StaleReason> stale;
+  std::vector<bool> present(library_count, true);
+  for (std::size_t l = 0; l < library_count; ++l) {
+    if (!record.libraries[l].dependency || session.find_library(record.libraries[l].name.view())) continue;
+    present[l] = false;
+    StaleReason reason{
+        StaleReason::Kind::LibraryMissing, record.libraries[l].name.view().display(), {}, {}, {}};
+    for (std::size_t e = 0; e < external_count; ++e)
+      if (record.external_units[e].library == l)
+        reason.seeds.insert(reason.seeds.end(), external_dependents[e].begin(), external_dependents[e].end());
+    for (const LookupEntry& lookup : record.lookups)
+      if (lookup.library == l)
+        reason.seeds.insert(reason.seeds.end(), lookup.units.begin(), lookup.units.end());
+    stale.push_back(std::move(reason));
+  }
+
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code status;
+  std::filesystem::path canonical_folder = std::filesystem::canonical(folder, status);
+  if (status) return util::Err{ArchiveError::io_error(folder, status)};
+
+  std::vector<std::string> display_names;
+  for (const DesignUnitEntry& unit : record.units) display_names.push_back(display(unit.key));
+
+  // Source files: unchanged ones are usable; changed or missing ones make their units stale.
+  std::vector<InstalledFile> files(record.files.size());
+  for (std::size_t f = 0; f < record.files.size(); ++f) {
+    const FileEntry& entry = record.files[f];
+    InstalledFile& file = files[f];
+    auto encoding = entry.source_kind == session::SOURCE_UTF8 ? source::file::SourceEncoding::Utf8
+                                                              : source::file::SourceEncoding::Latin1;
+    std::optional<StaleReason::Kind> problem;
+    if (entry.location.kind == FileLocation::Kind::Builtin) {
+      file.name = entry.location.text;
+      auto builtin = options.builtin_source ? options.builtin_source(entry.location.text) : std::nullopt;
+      if (!builtin) return corrupt(path, "unknown builtin source file " + entry.location.text);
+      auto text = source::file::SourceFile::create_named(
+          source::file::BuiltinName{builtin->name},
+          std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(builtin->text.data()),
+                                        builtin->text.size()),
+          encoding);
+      if (!text || (*text)->digest() != entry.digest)
+        problem = StaleReason::Kind::SourceChanged;
+      else
+        file.text = *text;
+    } else {
+      std::filesystem::path resolved = resolve_file_location(canonical_folder, entry.location);
+      file.name = display_path(resolved);
+      file.path = resolved;
+      if (options.trust_sources) {
+        file.text =
+            source::file::SourceFile::restored(source::file::PathName{resolved}, encoding, entry.digest);
+        if (entry.stamp)
+          file.stamp =
+              session::FileStamp{entry.stamp->length, entry.stamp->seconds, entry.stamp->nanoseconds};
+      } else {
+        auto read = session::read_source_file(resolved);
+        if (!read) {
+          if (read.error() != std::errc::no_such_file_or_directory)
+            return util::Err{ArchiveError::io_error(resolved, read.error())};
+          problem = StaleReason::Kind::SourceMissing;
+        } else {
+          file.stamp = read->stamp;
+          bool same_stamp = entry.stamp && read->stamp && entry.stamp->length == read->stamp->size &&
+                            entry.stamp->seconds == read->stamp->seconds &&
+                            entry.stamp->nanoseconds == read->stamp->nanoseconds;
+          auto text = same_stamp ? source::file::SourceFile::from_parts(source::file::PathName{resolved},
+                                                                        read->bytes, encoding, entry.digest)
+                                 : source::file::SourceFile::create_named(source::file::PathName{resolved},
+                                                                          read->bytes, encoding);
+          if (!text || (*text)->digest() != entry.digest)
+            problem = StaleReason::Kind::SourceChanged;
+          else
+            file.text = *text;
+        }
+      }
+    }
+    if (problem) {
+      StaleReason reason{*problem, file.name, {}, {}, {}};
+      for (std::size_t i = 0; i < unit_count; ++i)
+        if (record.units[i].file == f) reason.seeds.push_back(static_cast<std::uint32_t>(i));
+      stale.push_back(std::move(reason));
+      continue;
+    }
+    file.usable = true;
+    if (const source::file::SourceText* text = file.text->contents())
+      for (const auto& diagnostic : entry.diagnostics) {
+        bool inside = text->range_is_valid(diagnostic.span.start, diagnostic.span.end);
+        for (const auto& note : diagnostic.notes)
+          inside = inside && text->range_is_valid(note.span.start, note.span.end);
+        if (!inside) return corrupt(path, "a diagnostic lies outside of " + file.name);
+      }
+  }
+
+  // Units of other libraries: each must still be there with the digest it had.
+  std::vector<UnitKey> resolved(external_count);
+  for (std::size_t e = 0; e < external_count; ++e) {
+    const ExternalUnitEntry& external = record.external_units[e];
+    if (external.library >= library_count || !present[external.library]) continue;
+    names::Identifier library_name = record.libraries[external.library].name.view();
+    LibraryKey library = session.find_library(library_name);
+    UnitKey unit = library ? session.find_unit(library, name_view(external.key)) : UnitKey{};
+    StaleReason reason{StaleReason::Kind::UnitChanged,
+                       library_name.display(),
+                       display(external.key),
+                       external_dependents[e],
+                       {}};
+    if (!unit) {
+      reason.kind = StaleReason::Kind::UnitMissing;
+      stale.push_back(std::move(reason));
+      continue;
+    }
+    if (session.unit(unit).state == session::UnitState::Analysing) {
+      stale.push_back(std::move(reason));
+      continue;
+    }
+    auto analyzed = session.analyzed_unit(unit);
+    const session::SharedAnalyzedUnit& frozen = session.analyzed(unit);
+    if (!analyzed || !frozen || frozen->digest != external.digest || has_error(*frozen->unit)) {
+      stale.push_back(std::move(reason));
+      continue;
+    }
+    resolved[e] = unit;
+  }
+  // Names looked up in vain that exist now.
+  for (const LookupEntry& lookup : record.lookups) {
+    if (lookup.library == 0 || lookup.library >= library_count || !present[lookup.library]) continue;
+    names::Identifier library_name = record.libraries[lookup.library].name.view();
+    LibraryKey library = session.find_library(library_name);
+    if (library && session.find_unit(library, name_view(lookup.key)))
+      stale.push_back(
+          {StaleReason::Kind::UnitAppeared, library_name.display(), display(lookup.key), lookup.units, {}});
+  }
+
+  // Each reason drops its seeds and what depends on them.
+  std::vector<bool> dropped(unit_count, false);
+  for (StaleReason& reason : stale) {
+    std::vector<bool> visited(unit_count, false);
+    std::vector<std::uint32_t> stack(reason.seeds.rbegin(), reason.seeds.rend());
+    while (!stack.empty()) {
+      std::uint32_t unit = stack.back();
+      stack.pop_back();
+      if (unit >= unit_count || visited[unit]) continue;
+      visited[unit] = true;
+      stack.insert(stack.end(), dependents[unit].begin(), dependents[unit].end());
+    }
+    for (std::size_t i = 0; i < unit_count; ++i)
+      if (visited[i]) {
+        dropped[i] = true;
+        reason.dropped.push_back(display_names[i]);
+      }
+  }
+
+  // The payloads of the units that stay.
+  std::vector<codec::DecodedUnit> decoded;
+  std::vector<std::uint32_t> decoded_positions;
+  for (std::size_t i = 0; i < unit_count; ++i) {
+    if (dropped[i]) continue;
+    const DesignUnitEntry& entry = record.units[i];
+    if (entry.file >= files.size() || !files[entry.file].usable)
+      return corrupt(path, "design unit " + position_text(i) + " has no source");
+    codec::Reader r(image.payload(i));
+    auto unit = codec::decode_design_unit(r);
+    if (!unit)
+      return corrupt(path,
+                     "design unit " + position_text(i) + ": " + std::string(codec::message(unit.error())));
+    if (r.remaining() != 0)
+      return corrupt(path, "design unit " + position_text(i) + " is followed by " +
+                               std::to_string(r.remaining()) + " bytes");
+    if (has_error(*unit->unit)) return corrupt(path, "design unit " + position_text(i) + " has an error");
+    if (auto problem = codec::check_unit(*unit->unit))
+      return corrupt(path, "design unit " + position_text(i) + ": " + *problem);
+    decoded.push_back(std::move(*unit));
+    decoded_positions.push_back(static_cast<std::uint32_t>(i));
+  }
+
+  // Consistency of the decoded units with the record and with each other.
+  std::unordered_set<std::uint64_t> sequences;
+  for (const DesignUnitEntry& entry : record.units) {
+    if (!sequences.insert(entry.sequence).second)
+      return corrupt(path,
+                     "two design units have the analysis sequence number " + std::to_string(entry.sequence));
+    if (entry.sequence == ~std::uint64_t{0})
+      return corrupt(path,
+                     "the analysis sequence number " + std::to_string(entry.sequence) + " is too large");
+  }
+  constexpr std::size_t ABSENT = ~std::size_t{0};
+  std::vector<std::size_t> node_counts(unit_count + external_count, ABSENT);
+  for (std::size_t k = 0; k < decoded.size(); ++k)
+    node_counts[decoded_positions[k]] = decoded[k].unit->size();
+  for (std::size_t e = 0; e < external_count; ++e)
+    if (resolved[e]) node_counts[unit_count + e] = session.analyzed(resolved[e])->unit->size();
+  for (std::size_t k = 0; k < decoded.size(); ++k) {
+    const vhdl_ast::DesignUnit& unit = *decoded[k].unit;
+    std::size_t position = decoded_positions[k];
+    const DesignUnitEntry& entry = record.units[position];
+    if (unit.id() != UnitKey::from_index(position))
+      return corrupt(path,
+                     "design unit " + position_text(position) + " has ID " + std::to_string(unit.id().value));
+    if (!(archived_name(unit.name()) == entry.key))
+      return corrupt(path, "design unit " + position_text(position) + " has key " +
+                               display(archived_name(unit.name())) + ", but is listed as " +
+                               display(entry.key));
+    std::vector<std::uint32_t> dependencies;
+    for (UnitKey dependency : unit.dependencies()) dependencies.push_back(dependency.index());
+    std::sort(dependencies.begin(), dependencies.end());
+    if (dependencies != entry.dependencies)
+      return corrupt(path, "design unit " + position_text(position) + " has other dependencies than listed");
+    std::optional<std::string> problem;
+    auto check = [&](ast_core::EntityRef ref) {
+      if (problem || !ref.unit) return;
+      std::uint32_t target = ref.unit.index();
+      bool listed =
+          target == position || std::binary_search(dependencies.begin(), dependencies.end(), target);
+      std::string where =
+          "u" + std::to_string(target) + ":n" + std::to_string(ref.node ? ref.node.index() : 0);
+      if (!listed) {
+        problem = "design unit " + position_text(position) + " refers to " + where + ", not a dependency";
+        return;
+      }
+      if (ref.node && (target >= node_counts.size() || node_counts[target] == ABSENT ||
+                       ref.node.index() >= node_counts[target]))
+        problem = "design unit " + position_text(position) + " refers to missing node " + where;
+    };
+    for (const vhdl_ast::Node& node : unit.nodes()) vhdl_ast::visit_references(node, check);
+    auto& mutable_unit = const_cast<vhdl_ast::DesignUnit&>(unit);
+    for (const auto& [node, ref] : mutable_unit.origins()) check(ref);
+    for (const auto& [node, ref] : mutable_unit.error_targets()) check(ref);
+    if (problem) return corrupt(path, *problem);
+  }
+
+  if (decoded.size() == unit_count) {
+    std::vector<RevisionItem> items;
+    for (std::size_t k = 0; k < decoded.size(); ++k)
+      items.push_back({&record.units[k].key, decoded[k].digest, record.units[k].sequence});
+    if (library_revision(items) != record.revision)
+      return corrupt(path, "the revision does not match the design units");
+  }
+
+  // Entering: the library, its files and units, keyed the session's way.
+  LibraryKey library = session.add_library(record.name.view());
+  session.take_deferred_library(library);
+  std::vector<LibraryKey> library_keys(library_count);
+  library_keys[0] = library;
+  for (std::size_t l = 1; l < library_count; ++l) {
+    names::Identifier name = record.libraries[l].name.view();
+    LibraryKey key = session.find_library(name);
+    if (!key && !session.has_failed_library(name)) {
+      key = session.add_library(name);
+      session.defer_library(key);
+    }
+    library_keys[l] = key;
+  }
+  const std::size_t first_key = session.unit_count();
+  std::vector<UnitKey> unit_keys(unit_count);
+  for (std::size_t k = 0; k < decoded.size(); ++k)
+    unit_keys[decoded_positions[k]] = UnitKey::from_index(first_key + k);
+  auto unit_lookup = [&](std::uint32_t stored) -> std::uint32_t {
+    std::uint32_t position = ~stored;
+    if (position < unit_count) return unit_keys[position].value;
+    if (position < unit_count + external_count) return resolved[position - unit_count].value;
+    return 0;
+  };
+  auto library_lookup = [&](std::uint32_t stored) -> std::uint32_t {
+    std::uint32_t position = ~stored;
+    return position < library_count ? library_keys[position].value : 0;
+  };
+  auto rekey_diagnostic = [&](vhdl_diagnostic::Diagnostic& diagnostic) {
+    vhdl_diagnostic::visit_entity_refs_mut(diagnostic, [&](ast_core::EntityRef& ref) {
+      if (ref.unit) ref.unit.value = unit_lookup(ref.unit.value);
+    });
+    vhdl_diagnostic::visit_library_and_unit_ids(diagnostic, [&](int id_class, std::uint32_t& id) {
+      if (id != 0) id = id_class == 0 ? unit_lookup(id) : library_lookup(id);
+    });
+  };
+
+  std::vector<session::FileKey> file_keys(files.size());
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    if (!files[f].usable) continue;
+    session::SourceFileRecord source;
+    source.stamp = files[f].stamp;
+    source.diagnostics = record.files[f].diagnostics;
+    for (auto& diagnostic : source.diagnostics) rekey_diagnostic(diagnostic);
+    source.name = files[f].path ? files[f].path->string() : files[f].name;
+    source.path = files[f].path;
+    source.text = files[f].text;
+    source.library = library;
+    source.source_kind = record.files[f].source_kind;
+    source.language = session::LANGUAGE_VHDL;
+    file_keys[f] = session.install_source_file(std::move(source));
+  }
+
+  std::vector<UnitKey> entered;
+  for (std::size_t k = 0; k < decoded.size(); ++k) {
+    vhdl_ast::DesignUnit& unit = *decoded[k].unit;
+    const DesignUnitEntry& entry = record.units[decoded_positions[k]];
+    unit.set_id(UnitKey::from_index(first_key + k));
+    unit.set_library(library);
+    for (std::size_t n = 0; n < unit.size(); ++n) {
+      vhdl_ast::Node& node = unit.node_mut(vhdl_ast::NodeId::from_index(n));
+      vhdl_ast::rewrite_references(node, [&](ast_core::EntityRef& ref) {
+        if (ref.unit) ref.unit.value = unit_lookup(ref.unit.value);
+      });
+      vhdl_ast::visit_library_id(node, [&](int, std::uint32_t& id) {
+        if (id != 0) id = library_lookup(id);
+      });
+    }
+    for (auto& [node, ref] : unit.origins())
+      if (ref.unit) ref.unit.value = unit_lookup(ref.unit.value);
+    for (auto& [node, ref] : unit.error_targets())
+      if (ref.unit) ref.unit.value = unit_lookup(ref.unit.value);
+    for (auto& diagnostic : unit.diagnostics_mut()) rekey_diagnostic(diagnostic);
+    std::vector<UnitKey> dependencies;
+    for (UnitKey dependency : unit.dependencies())
+      dependencies.push_back(UnitKey{unit_lookup(dependency.value)});
+    unit.set_dependencies(std::move(dependencies));
+
+    session::UnitRecord info;
+    info.name = session::DesignUnitName::of(unit.name());
+    vhdl_ast::Span span = decoded[k].span;
+    info.start = span.start;
+    info.end = span.end;
+    info.sequence = entry.sequence;
+    info.library = library;
+    info.file = file_keys[entry.file];
+    auto analyzed = std::make_shared<session::AnalyzedUnit>();
+    analyzed->unit = std::move(decoded[k].unit);
+    analyzed->digest = decoded[k].digest;
+    UnitKey key = session.install_analyzed_unit(std::move(info), std::move(analyzed));
+    TAVIK_ASSERT(key == UnitKey::from_index(first_key + k), "installed units take the keys given to them");
+    entered.push_back(key);
+  }
+  session::WorkList work;
+  session.enter_installed_units(entered, work);
+  session.invalidate_units(std::move(work));
+  return Installed{library, std::move(stale)};
+}
+
+util::Result<Installed, ArchiveError> read_library_archive(session::LibrarySession& session,
+                                                           const std::filesystem::path& path,
+                                                           std::optional<names::Identifier> expected_name,
+                                                           const InstallOptions& options) {
+  auto image = read_archive_file(path, expected_name);
+  if (!image) return util::Err{std::move(image).error()};
+  names::Identifier name = image->library.name.view();
+  if (LibraryKey work = session.work_library()) {
+    names::Identifier work_name = session.library(work).name.view();
+    for (const LibraryEntry& entry : image->library.libraries)
+      if (entry.dependency && entry.name.view() == work_name)
+        return util::Err{ArchiveError::library_cycle({name.display(), work_name.display(), name.display()})};
+  }
+  if (auto cycle = session.check_library_cycle(name); !cycle) return util::Err{std::move(cycle).error()};
+  session.push_loading(name);
+  auto installed = install_library(session, path, *image, options);
+  session.pop_loading();
+  if (!installed)
+    if (LibraryKey key = session.find_library(name)) session.take_deferred_library(key);
+  if (!session.loading()) session.load_deferred_libraries();
+  return installed;
+}
+
+}  // namespace archive

@@ -1,0 +1,76 @@
+// Loading a library archive into the session: the reader's library checks, the staleness of files and
+// dependency units, the consistency of the decoded units, and entering them into the session's tables.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archive/archive_file.h"
+#include "archive/error.h"
+#include "session/library_session.h"
+#include "util/result.h"
+
+namespace archive {
+
+// Why archived units were dropped at installation, with the units dropped for it (display names).
+struct StaleReason {
+  enum class Kind : std::uint8_t {
+    SourceChanged,
+    SourceMissing,
+    LibraryMissing,
+    UnitMissing,
+    UnitChanged,
+    UnitAppeared
+  };
+  Kind kind = Kind::SourceChanged;
+  std::string subject;  // a file's path or built-in name, or a library name in source form
+  std::string unit;     // the unit's name, for the unit reasons
+  std::vector<std::uint32_t> seeds;
+  std::vector<std::string> dropped;
+
+  // "source file a.vhd changed since the archive was saved", ...
+  std::string display() const;
+};
+
+// "stale design units were dropped:" and each reason's text followed by ";".
+std::string display_stale_reasons(const std::vector<StaleReason>& reasons);
+
+// A source that the program carries: its name and text live as long as the program.
+struct BuiltinSource {
+  std::string_view name;
+  std::string_view text;
+};
+
+struct InstallOptions {
+  // Take source files as archived without reading them.
+  bool trust_sources = false;
+  // The built-in source of a name; none for an unknown name.
+  std::function<std::optional<BuiltinSource>(std::string_view)> builtin_source;
+};
+
+struct Installed {
+  session::LibraryKey library;
+  std::vector<StaleReason> stale;
+};
+
+// Reads the archive at the path and installs it: the file's own checks, the expected library name, the
+// library cycles through the work library and through archives being read, then installation. Libraries
+// deferred while archives were read are loaded when the outermost read ends.
+util::Result<Installed, ArchiveError> read_library_archive(session::LibrarySession& session,
+                                                           const std::filesystem::path& path,
+                                                           std::optional<names::Identifier> expected_name,
+                                                           const InstallOptions& options);
+
+// Installs a read archive: loads its dependency libraries, drops what is stale, decodes and checks the
+// other units, and enters them into the session.
+util::Result<Installed, ArchiveError> install_library(session::LibrarySession& session,
+                                                      const std::filesystem::path& path,
+                                                      const ArchiveImage& image,
+                                                      const InstallOptions& options);
+
+}  // namespace archive

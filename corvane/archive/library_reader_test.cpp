@@ -1,0 +1,148 @@
+#include "archive/library_reader.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "archive/library_writer.h"
+#include "session/session_test_support.h"
+
+namespace archive {
+namespace {
+
+struct Project {
+  std::filesystem::path root;
+  session::testing::SessionFixture f;
+
+  Project() {
+    root = std::filesystem::temp_directory_path() / ("library_reader_test." + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "src");
+    std::filesystem::create_directories(root / "lib");
+  }
+  ~Project() { std::filesystem::remove_all(root); }
+
+  std::filesystem::path write(std::string_view name, std::string_view text) {
+    std::filesystem::path file = root / "src" / name;
+    std::ofstream(file) << text;
+    return file;
+  }
+  void add(std::string_view name, std::string_view text) {
+    ASSERT_TRUE(
+        f.session.add_source_path(f.work, write(name, text), session::SOURCE_UTF8, session::LANGUAGE_VHDL));
+  }
+  std::filesystem::path save() {
+    std::filesystem::path target = root / "lib" / "work.clib";
+    auto saved = write_library_archive(f.session, f.work, target);
+    EXPECT_TRUE(saved) << saved.error().display();
+    return target;
+  }
+};
+
+constexpr std::string_view PACKAGE = "package p is\n  constant c : integer := 1;\nend package;\n";
+constexpr std::string_view ENTITY =
+    "use work.p.all;\nentity e is\nend entity;\narchitecture rtl of e is\nbegin\nend architecture;\n";
+
+TEST(LibraryReaderTest, InstallsEveryUnitOfAnUnchangedArchive) {
+  Project project;
+  project.add("p.vhd", PACKAGE);
+  project.add("e.vhd", ENTITY);
+  project.f.session.analyze_all();
+  std::filesystem::path archive = project.save();
+
+  session::testing::SessionFixture reader;
+  auto installed = read_library_archive(reader.session, archive, names::Identifier::basic("work"), {});
+  ASSERT_TRUE(installed) << installed.error().display();
+  EXPECT_TRUE(installed->stale.empty());
+  EXPECT_EQ(installed->library, reader.work);
+  session::UnitKey p = reader.unit("p");
+  session::UnitKey e = reader.unit("e");
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(reader.session.unit(p).state, session::UnitState::Analysed);
+  ASSERT_TRUE(reader.session.analyzed(e));
+  // The entity's dependency is the installed package, under its key in this session.
+  auto dependencies = session::testing::dependencies(reader.session, e);
+  EXPECT_NE(std::find(dependencies.begin(), dependencies.end(), p), dependencies.end());
+  EXPECT_EQ(reader.session.analyzed(e)->unit->id(), e);
+  EXPECT_FALSE(reader.session.loading());
+
+  // Reading an archive under another expected name fails before anything is entered.
+  session::testing::SessionFixture other;
+  auto mismatch = read_library_archive(other.session, archive, names::Identifier::basic("lib"), {});
+  EXPECT_EQ(mismatch.error().kind, ArchiveErrorKind::LibraryMismatch);
+}
+
+TEST(LibraryReaderTest, ChangedSourcesDropTheirUnitsAndDependents) {
+  Project project;
+  project.add("p.vhd", PACKAGE);
+  project.add("e.vhd", ENTITY);
+  project.f.session.analyze_all();
+  std::filesystem::path archive = project.save();
+  project.write("p.vhd", "package p is\n  constant c : integer := 2;\nend package;\n");
+
+  session::testing::SessionFixture reader;
+  auto installed = read_library_archive(reader.session, archive, std::nullopt, {});
+  ASSERT_TRUE(installed) << installed.error().display();
+  ASSERT_EQ(installed->stale.size(), 1u);
+  const StaleReason& reason = installed->stale[0];
+  EXPECT_EQ(reason.kind, StaleReason::Kind::SourceChanged);
+  EXPECT_EQ(reason.dropped, (std::vector<std::string>{"p", "e", "e(rtl)"}));
+  EXPECT_EQ(reason.display(), "source file " + (project.root / "src" / "p.vhd").string() +
+                                  " changed since the archive was saved");
+  EXPECT_FALSE(reader.unit("p"));
+
+  // With trusted sources, nothing is read and nothing is dropped.
+  session::testing::SessionFixture trusting;
+  InstallOptions trust;
+  trust.trust_sources = true;
+  auto trusted = read_library_archive(trusting.session, archive, std::nullopt, trust);
+  ASSERT_TRUE(trusted) << trusted.error().display();
+  EXPECT_TRUE(trusted->stale.empty());
+  EXPECT_TRUE(trusting.unit("p"));
+}
+
+TEST(LibraryReaderTest, MissingSourcesAreStale) {
+  Project project;
+  project.add("p.vhd", PACKAGE);
+  project.f.session.analyze_all();
+  std::filesystem::path archive = project.save();
+  std::filesystem::remove(project.root / "src" / "p.vhd");
+  session::testing::SessionFixture reader;
+  auto installed = read_library_archive(reader.session, archive, std::nullopt, {});
+  ASSERT_TRUE(installed) << installed.error().display();
+  ASSERT_EQ(installed->stale.size(), 1u);
+  EXPECT_EQ(installed->stale[0].kind, StaleReason::Kind::SourceMissing);
+  EXPECT_EQ(display_stale_reasons(installed->stale), "stale design units were dropped: source file " +
+                                                         (project.root / "src" / "p.vhd").string() +
+                                                         " no longer exists;");
+}
+
+TEST(LibraryReaderTest, WorkLibraryCycle) {
+  Project project;
+  project.add("p.vhd", PACKAGE);
+  project.f.session.analyze_all();
+  std::filesystem::path archive = project.save();
+  // An archive of library lib that depends on the reader's work library.
+  auto image = read_archive_file(archive, std::nullopt);
+  ASSERT_TRUE(image);
+  ArchivedLibrary record = image->library;
+  record.name = names::OwnedIdentifier(names::Identifier::basic("lib"));
+  record.libraries[0].name = record.name;
+  record.libraries.push_back({names::OwnedIdentifier(names::Identifier::basic("WORK")), true});
+  std::vector<std::vector<std::uint8_t>> payloads;
+  for (std::size_t i = 0; i < record.units.size(); ++i) {
+    auto payload = image->payload(i);
+    payloads.emplace_back(payload.begin(), payload.end());
+  }
+  std::filesystem::path cyclic = project.root / "lib" / "lib.clib";
+  ASSERT_TRUE(write_archive_file(cyclic, record, payloads));
+  session::testing::SessionFixture reader;
+  auto installed = read_library_archive(reader.session, cyclic, std::nullopt, {});
+  ASSERT_FALSE(installed);
+  EXPECT_EQ(installed.error().display(), "libraries depend on each other in a cycle: lib -> work -> lib");
+}
+
+}  // namespace
+}  // namespace archive
