@@ -189,6 +189,37 @@ TEST(Visibility, TwoUsedPackagesDeclaringOneConstantAreAmbiguous) {
   EXPECT_EQ(hidden.declarations, std::vector<EntityRef>{own});
 }
 
+TEST(Visibility, TwoUsedNamesForOneEntityAreFoundOnce) {
+  Fixture f;
+  SharedUnit p = package(2, "p", {"k"});
+  EntityRef k{p->id(), NodeId::from_index(1)};
+  // Package q: alias k is p.k;
+  auto q = std::make_shared<vhdl_ast::DesignUnit>();
+  q->set_id(UnitId::from_index(3));
+  q->set_root(q->push(vhdl_ast::PackageDeclaration{}, {0, 1}));
+  q->set_name(vhdl_ast::UnitName::primary(names::Identifier::basic("q")));
+  vhdl_ast::SimpleName target{};
+  target.identifier = names::Identifier::basic("k");
+  target.target = k;
+  vhdl_ast::AliasDeclaration alias{};
+  alias.name = basic("k");
+  alias.aliased_name = q->push(target, {2, 3});
+  NodeId alias_id = q->push(alias, {1, 4});
+  std::vector<vhdl_ast::ScopeEntry> entries{
+      {names::Identifier::basic("k"), EntityRef{q->id(), alias_id}, basic("k")}};
+  q->set_region(ROOT, entries);
+  f.add_unit(p);
+  f.add_unit(q);
+  ASSERT_TRUE(f.context->load_unit(p->id()).ok());
+  ASSERT_TRUE(f.context->load_unit(q->id()).ok());
+  DeclarativeRegion& region = f.push_region();
+  region.use_items.push_back(UseItem{UseItem::Kind::Members, {}, EntityRef{p->id(), ROOT}, {}});
+  region.use_items.push_back(UseItem{UseItem::Kind::Members, {}, EntityRef{q->id(), ROOT}, {}});
+  LookupResult result = lookup(*f.context, basic("k"), false);
+  EXPECT_EQ(result.outcome, Outcome::Found);
+  EXPECT_EQ(result.declarations, std::vector<EntityRef>{k});
+}
+
 TEST(Visibility, LibraryUseItemFindsUnitsUpToLetterCase) {
   Fixture f;
   SharedUnit entity = package(4, "\xc3\x86r\xc3\xb8", {});
