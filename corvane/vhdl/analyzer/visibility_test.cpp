@@ -279,6 +279,31 @@ TEST(Visibility, InnerDeclarationsHideOuterOnesUnlessAllAreOverloadable) {
   EXPECT_EQ(lookup(*g.context, basic("x"), false).declarations, std::vector<EntityRef>{inner_function});
 }
 
+TEST(Visibility, UseClauseOfABlockConfigurationConflictsWithTheConfiguredBlock) {
+  Fixture f;
+  EntityRef block_x = f.constant("x");
+  EntityRef used_x = f.constant("x");
+  DeclarativeRegion& region = f.push_region();
+  region.insert(basic("x"), block_x);
+  region.flags[0] = 1;  // configured block
+  region.use_mark = 0;
+  region.use_items.push_back(UseItem{UseItem::Kind::Named, {{basic("x"), used_x}}, {}, {}});
+  LookupResult result = lookup(*f.context, basic("x"), false);
+  EXPECT_EQ(result.outcome, Outcome::Ambiguous);
+  EXPECT_EQ(result.declarations, (std::vector<EntityRef>{block_x, used_x}));
+}
+
+TEST(Visibility, OutermostBlockConfigurationHidesConfiguredBlocksFurtherOut) {
+  Fixture f;
+  DeclarativeRegion& outer = f.push_region();
+  outer.insert(basic("z"), f.constant("z"));
+  outer.flags[0] = 1;
+  f.push_region().flags[1] = 1;  // hides configured blocks
+  EXPECT_EQ(lookup(*f.context, basic("z"), false).outcome, Outcome::NotFound);
+  f.context->regions().innermost().flags[1] = 0;
+  EXPECT_EQ(lookup(*f.context, basic("z"), false).outcome, Outcome::Found);
+}
+
 TEST(Visibility, EmptyStackFindsNothing) {
   Fixture f;
   LookupResult result = lookup(*f.context, basic("x"), false);
