@@ -68,6 +68,11 @@ util::Result<EntityRef, LoadError> Context::load_unit(ast_core::UnitId id) {
   return EntityRef{id, ROOT};
 }
 
+void Context::ensure_loaded(ast_core::UnitId id) {
+  if (!id.is_some() || unit(id) != nullptr) return;
+  (void)load_unit(id);
+}
+
 void Context::add_loaded_unit(SharedUnit unit) {
   if (!unit) return;
   std::vector<SharedUnit> work{std::move(unit)};

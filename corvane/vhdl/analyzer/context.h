@@ -89,6 +89,8 @@ class Context {
   util::Status<LoadError> load_standard();
   util::Result<EntityRef, LoadError> load_unit(ast_core::UnitId unit);
   void add_loaded_unit(SharedUnit unit);
+  // Loads a unit that a stored reference names when it is not yet available; a failure leaves it unknown.
+  void ensure_loaded(ast_core::UnitId unit);
   const vhdl_ast::DesignUnit* unit(ast_core::UnitId id) const;
 
   // Lookups that never fail: an unknown reference reads as an Error node.
@@ -129,6 +131,9 @@ class Context {
   }
   std::span<const EntityRef> intrinsic_table() const { return intrinsics_; }
 
+  // Ranges resolved once, with the type each was given (unit 0: none).
+  std::unordered_map<std::uint32_t, EntityRef>& resolved_ranges() { return resolved_ranges_; }
+
   RegionStack& regions() { return regions_; }
   std::unordered_map<std::uint32_t, EntityRef>& library_references() { return library_references_; }
   std::vector<ParkedType>& parked_to_string() { return parked_to_string_; }
@@ -148,6 +153,7 @@ class Context {
   std::unordered_map<std::uint32_t, SharedUnit> units_;
   std::unordered_map<std::uint32_t, EntityRef> library_references_;
   std::unordered_set<EntityRef, EntityRefHash> completed_;
+  std::unordered_map<std::uint32_t, EntityRef> resolved_ranges_;
   std::array<EntityRef, STANDARD_SLOT_COUNT> intrinsics_{};
   std::uint64_t depth_ = 0;
   EntityRef nesting_error_{};

@@ -23,6 +23,7 @@ void add_from_table(const vhdl_ast::ScopeTable* table, const Designator& designa
 
 Candidates select_in_construct(Context& context, EntityRef construct, const Designator& designator) {
   Candidates out;
+  context.ensure_loaded(construct.unit);
   construct = unalias(context, construct);
   const Node& node = context.node(construct);
   if (const auto* library = node.get_if<vhdl_ast::LibraryReference>()) {

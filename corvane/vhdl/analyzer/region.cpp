@@ -56,6 +56,15 @@ void DeclarativeRegion::insert(const Designator& designator, EntityRef entity) {
   declarations.push_back(RegionDeclaration{designator, entity});
 }
 
+void DeclarativeRegion::replace(const Designator& designator, EntityRef original, EntityRef replacement) {
+  auto found = names_.find(designator);
+  if (found != names_.end())
+    for (EntityRef& entry : found->second)
+      if (entry == original) entry = replacement;
+  for (RegionDeclaration& declaration : declarations)
+    if (declaration.entity == original) declaration.entity = replacement;
+}
+
 void DeclarativeRegion::import(const Designator& designator, EntityRef entity) {
   names_[designator].push_back(entity);
 }

@@ -67,6 +67,8 @@ class DeclarativeRegion {
  public:
   // Enters an entity under a designator; homographs and overloads are all kept.
   void insert(const Designator& designator, EntityRef entity);
+  // Puts `replacement` wherever `original` stands under the designator and in the declarations list.
+  void replace(const Designator& designator, EntityRef original, EntityRef replacement);
   // Makes an entity visible under a designator without making it a declaration of this region.
   void import(const Designator& designator, EntityRef entity);
   void begin_declaration(const Designator& designator, EntityRef entity, std::uint8_t flag);

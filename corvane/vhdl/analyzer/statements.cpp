@@ -33,6 +33,14 @@ bool is_statement(const Context& context, NodeId node) {
 
 void analyze_statement(Context& context, NodeId node);
 
+// A loop or generate parameter's range: an explicit range is resolved as a range, other forms bind names.
+void resolve_discrete_range(Context& context, NodeId range) {
+  if (range.is_some() && context.current().node(range).kind() == NodeKind::ExplicitRange)
+    resolve::resolve_range(context, range, {});
+  else
+    resolve_names(context, range);
+}
+
 void analyze_items_and_statements(Context& context, NodeId owner, const std::vector<NodeId>& items,
                                   const std::vector<NodeId>& statements) {
   EntityRef self = context.here(owner);
@@ -84,7 +92,7 @@ void analyze_statement_now(Context& context, NodeId node) {
                                   ? context.current().node(scheme).get_if<vhdl_ast::ParameterSpecification>()
                                   : nullptr;
       if (parameter != nullptr) {
-        resolve_names(context, parameter->range);
+        resolve_discrete_range(context, parameter->range);
         declarations::declare_node(context, scheme);
       } else if (scheme.is_some()) {
         resolve_names(context, scheme);
@@ -99,9 +107,11 @@ void analyze_statement_now(Context& context, NodeId node) {
       NodeId body = generate.body;
       EntityRef self = context.here(node);
       context.regions().push(std::span(&self, 1));
-      if (const auto* specification =
-              context.current().node(parameter).get_if<vhdl_ast::ParameterSpecification>()) {
-        resolve_names(context, specification->range);
+      const auto* specification =
+          parameter.is_some() ? context.current().node(parameter).get_if<vhdl_ast::ParameterSpecification>()
+                              : nullptr;
+      if (specification != nullptr) {
+        resolve_discrete_range(context, specification->range);
         declarations::declare_node(context, parameter);
       }
       if (body.is_some()) analyze_statement(context, body);

@@ -6,6 +6,8 @@
 #include "vhdl/analyzer/declarations/declare.h"
 #include "vhdl/analyzer/declarations/predefined_operations.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
+#include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::declarations {
 
@@ -72,6 +74,48 @@ void analyze_protected_body(Context& context, NodeId node, const Designator& nam
   (void)node;
 }
 
+EntityRef slot_target(const Context& context, NodeId node) {
+  EntityRef target;
+  context.current().node(node).visit([&](const auto& payload) {
+    if constexpr (requires { payload.resolution.ref; })
+      if (payload.resolution.state == 1) target = payload.resolution.ref;
+  });
+  return target;
+}
+
+bool integer_class(DefinitionCode code) {
+  return code == DefinitionCode::Integer || code == DefinitionCode::UniversalInteger;
+}
+bool real_class(DefinitionCode code) {
+  return code == DefinitionCode::Floating || code == DefinitionCode::UniversalReal;
+}
+
+// The range of an integer or floating type definition: its bounds resolve as numeric values of one class.
+void analyze_range_definition(Context& context, NodeId definition) {
+  NodeId range = context.current().node(definition).get<vhdl_ast::RangeTypeDefinition>().range;
+  if (!range.is_some()) return;
+  const auto* explicit_range = context.current().node(range).get_if<vhdl_ast::ExplicitRange>();
+  if (explicit_range == nullptr) {
+    resolve::resolve_range(context, range, {});
+    return;
+  }
+  NodeId left = explicit_range->left;
+  NodeId right = explicit_range->right;
+  Expectation numeric = Expectation::of_class(TypeClass::Numeric);
+  resolve::resolve_expression(context, left, std::span(&numeric, 1));
+  resolve::resolve_expression(context, right, std::span(&numeric, 1));
+  EntityRef left_type = slot_target(context, left);
+  EntityRef right_type = slot_target(context, right);
+  if (!left_type.unit.is_some() || !right_type.unit.is_some()) return;
+  DefinitionCode left_code = base_type_definition(context, left_type).code;
+  DefinitionCode right_code = base_type_definition(context, right_type).code;
+  if ((integer_class(left_code) && real_class(right_code)) ||
+      (real_class(left_code) && integer_class(right_code)))
+    context.push_diagnostic(context.make_diagnostic(context.node_span(right),
+                                                    VhdlDiagnosticKind::TypeMismatch, {},
+                                                    vhdl_diagnostic::TypeMismatch{left_type, right_type}));
+}
+
 }  // namespace
 
 void analyze_type_declaration(Context& context, NodeId node) {
@@ -86,7 +130,8 @@ void analyze_type_declaration(Context& context, NodeId node) {
   context.current().set_node_slot(definition, node.value);
   const Node& definition_node = context.current().node(definition);
 
-  switch (definition_node.kind()) {
+  if (definition_node.kind() == NodeKind::RangeTypeDefinition) analyze_range_definition(context, definition);
+  switch (context.current().node(definition).kind()) {
     case NodeKind::IncompleteTypeDefinition:
       declare_node(context, node);
       context.regions().innermost().incomplete_types.push_back(self);
@@ -101,7 +146,7 @@ void analyze_type_declaration(Context& context, NodeId node) {
   EntityRef incomplete = take_incomplete(context, name, self);
   if (incomplete.is_set()) {
     if (incomplete.unit == context.unit_id()) record_declared_type(context, incomplete.node, self);
-    context.regions().innermost().insert(name, self);
+    context.regions().innermost().replace(name, incomplete, self);
     std::uint8_t marker = context.current().node(node).intrinsic();
     if (context.analysing_standard() && marker < 254) register_intrinsic_slot(context, self, marker);
   } else {

@@ -156,6 +156,8 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
   } else {
     for (EntityRef declaration : record.operator_declarations)
       meanings.push_back(InterpretationResult::of(Tag::Subprogram, declaration));
+    // An operator of which nothing is visible (as in package STANDARD before its operations) decides nothing.
+    if (meanings.empty()) meanings.push_back(InterpretationResult::of(Tag::Error));
   }
   std::size_t count = record.arguments.size();
   std::vector<Pending> pending;

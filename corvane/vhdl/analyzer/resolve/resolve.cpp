@@ -102,27 +102,32 @@ EntityRef report_ambiguous_name(Context& context, source::file::Span span,
                               vhdl_diagnostic::AmbiguousName{{candidates.begin(), candidates.end()}});
 }
 
+InterpretationResult commit(Context& context, Tracer& tracer) {
+  if (std::optional<std::uint32_t> fewest = tracer.fewest_casts()) tracer.retain_fewest_casts(*fewest);
+  if (tracer.candidates.size() == 1) {
+    apply_candidate(context, tracer, 0);
+    return tracer.candidates[0].result;
+  }
+  if (tracer.candidates.size() > 1) {
+    std::vector<EntityRef> entities;
+    for (const Interpretation& candidate : tracer.candidates)
+      if (candidate.how.entity.is_set()) entities.push_back(candidate.how.entity);
+    EntityRef error = report_ambiguous_name(context, context.node_span(tracer.node), entities);
+    write_slot(context, tracer.node, error);
+  } else if (tracer.status == static_cast<std::uint8_t>(ResolutionStatus::None)) {
+    EntityRef error =
+        context.report_error(context.node_span(tracer.node), VhdlDiagnosticKind::NoMatchingOverload);
+    write_slot(context, tracer.node, error);
+  }
+  return InterpretationResult::of(InterpretationResult::Tag::Error);
+}
+
 InterpretationResult resolve_expression(Context& context, NodeId node,
                                         std::span<const Expectation> expectations) {
   if (!node.is_some()) return InterpretationResult::of(InterpretationResult::Tag::Error);
   std::unique_ptr<Tracer> tracer = build_tracer(context, node);
   tracer->constrain(context, expectations);
-  if (std::optional<std::uint32_t> fewest = tracer->fewest_casts()) tracer->retain_fewest_casts(*fewest);
-  if (tracer->candidates.size() == 1) {
-    apply_candidate(context, *tracer, 0);
-    return tracer->candidates[0].result;
-  }
-  if (tracer->candidates.size() > 1) {
-    std::vector<EntityRef> entities;
-    for (const Interpretation& candidate : tracer->candidates)
-      if (candidate.how.entity.is_set()) entities.push_back(candidate.how.entity);
-    EntityRef error = report_ambiguous_name(context, context.node_span(node), entities);
-    write_slot(context, node, error);
-  } else if (tracer->status == static_cast<std::uint8_t>(ResolutionStatus::None)) {
-    EntityRef error = context.report_error(context.node_span(node), VhdlDiagnosticKind::NoMatchingOverload);
-    write_slot(context, node, error);
-  }
-  return InterpretationResult::of(InterpretationResult::Tag::Error);
+  return commit(context, *tracer);
 }
 
 }  // namespace vhdl_analyzer::resolve

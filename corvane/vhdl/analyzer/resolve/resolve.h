@@ -23,6 +23,13 @@ void apply_candidate(Context& context, tracer::Tracer& tracer, std::size_t candi
 InterpretationResult resolve_expression(Context& context, NodeId node,
                                         std::span<const Expectation> expectations);
 
+// Narrows a constrained tracer to its fewest casts and applies its single candidate; reports
+// `ambiguous-name` or `no-matching-overload` at the tracer's node otherwise.
+InterpretationResult commit(Context& context, tracer::Tracer& tracer);
+
+// The type of a range (an explicit range, or a range attribute), resolved once; `expected` may be unset.
+EntityRef resolve_range(Context& context, NodeId range, EntityRef expected);
+
 // `ambiguous-name` at the span with one candidate note per entity; the Error node standing for it.
 EntityRef report_ambiguous_name(Context& context, source::file::Span span,
                                 std::span<const EntityRef> candidates);

@@ -58,6 +58,30 @@ const Row ROWS[] = {
      "2.0, a => 1); "
      "end;",
      {}},
+    {"loop over a real and an integer bound",
+     "entity e is end; architecture a of e is begin process begin for i in 1.0 to 10 loop end loop; wait; "
+     "end process; "
+     "end;",
+     {"no-matching-overload"}},
+    {"loop over integer literals",
+     "entity e is end; architecture a of e is begin process begin for i in 1 to 10 loop end loop; wait; end "
+     "process; "
+     "end;",
+     {}},
+    {"loop over a user type and a literal",
+     "package p is type t is range 0 to 9; constant n : t := 3; end;\n"
+     "use work.p.all; entity e is end; architecture a of e is begin process begin for i in 0 to n loop end "
+     "loop; wait; "
+     "end process; end;",
+     {}},
+    {"loop over literals of two enumeration types",
+     "package p is type e1 is (x, y); type e2 is (x, y); end;\n"
+     "use work.p.all; entity e is end; architecture a of e is begin process begin for i in x to y loop end "
+     "loop; wait; "
+     "end process; end;",
+     {"ambiguous-name"}},
+    {"integer type with a real bound", "package p is type r is range 0 to 1.5; end;", {"type-mismatch"}},
+    {"floating type", "package p is type r is range 0.0 to 1.0; end;", {}},
 };
 
 class Resolve : public ::testing::TestWithParam<Row> {};
