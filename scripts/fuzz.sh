@@ -22,6 +22,6 @@ build/fuzz/corvane/tools/parse_file_fuzz -seed=1 -runs="$runs" -max_total_time="
 archive_corpus=build/fuzz/archive-corpus
 rm -rf "$archive_corpus"
 mkdir -p "$archive_corpus"
-cp corvane/tools/testdata/archive_seeds/*.clib "$archive_corpus"/
+cp corvane/tools/testdata/archive_seeds/* "$archive_corpus"/
 build/fuzz/corvane/tools/archive_read_fuzz -seed=1 -runs="$runs" -max_total_time="$seconds" -max_len=65536 \
   -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 "$archive_corpus"

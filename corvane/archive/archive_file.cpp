@@ -202,8 +202,14 @@ util::Result<ArchiveImage, ArchiveError> read_archive_bytes(const std::filesyste
   if (version != FORMAT_VERSION) return util::Err{ArchiveError::format_mismatch(path, version)};
   auto body = decompress(file.subspan(HEADER_SIZE));
   if (!body) return util::Err{ArchiveError::corrupt(path, body.error())};
+  return read_archive_body(path, std::move(*body), expected_name);
+}
+
+util::Result<ArchiveImage, ArchiveError> read_archive_body(const std::filesystem::path& path,
+                                                           std::vector<std::uint8_t> body,
+                                                           std::optional<names::Identifier> expected_name) {
   ArchiveImage image;
-  image.body = std::move(*body);
+  image.body = std::move(body);
   Reader r(image.body);
   auto record = decode_library_record(r);
   if (!record) return util::Err{ArchiveError::corrupt(path, std::string(codec::message(record.error())))};

@@ -47,6 +47,10 @@ util::Result<std::vector<std::uint8_t>, ArchiveError> encode_archive(
 util::Result<ArchiveImage, ArchiveError> read_archive_bytes(const std::filesystem::path& path,
                                                             std::span<const std::uint8_t> file,
                                                             std::optional<names::Identifier> expected_name);
+// The same checks on an expanded body.
+util::Result<ArchiveImage, ArchiveError> read_archive_body(const std::filesystem::path& path,
+                                                           std::vector<std::uint8_t> body,
+                                                           std::optional<names::Identifier> expected_name);
 util::Result<ArchiveImage, ArchiveError> read_archive_file(const std::filesystem::path& path,
                                                            std::optional<names::Identifier> expected_name);
 

@@ -345,16 +345,22 @@ TEST(ArchiveFileTest, AtomicWrites) {
   EXPECT_EQ(absent.error().kind, ArchiveErrorKind::Io);
 }
 
-// Writes the fuzzer's seed archives when TAVIK_ARCHIVE_SEEDS names a folder.
+// Writes the fuzzer's seeds when TAVIK_ARCHIVE_SEEDS names a folder: archive files, and their expanded
+// bodies, which the fuzz target decodes without the compression in front.
 TEST(ArchiveFileTest, FuzzSeeds) {
   const char* folder = std::getenv("TAVIK_ARCHIVE_SEEDS");
   if (folder == nullptr) GTEST_SKIP() << "TAVIK_ARCHIVE_SEEDS is not set";
-  std::filesystem::create_directories(folder);
-  Library library = build_library(DESIGN);
-  ASSERT_TRUE(
-      write_archive_file(std::filesystem::path(folder) / "design.clib", library.record, library.payloads));
-  Library empty = build_library("");
-  ASSERT_TRUE(write_archive_file(std::filesystem::path(folder) / "empty.clib", empty.record, empty.payloads));
+  std::filesystem::path seeds(folder);
+  std::filesystem::create_directories(seeds);
+  for (auto [name, text] : {std::pair{"design", DESIGN}, std::pair{"empty", std::string_view()}}) {
+    Bytes file = archive_bytes(build_library(text));
+    std::ofstream(seeds / (std::string(name) + ".clib"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    Bytes body(ZSTD_getFrameContentSize(file.data() + 12, file.size() - 12));
+    ASSERT_EQ(ZSTD_decompress(body.data(), body.size(), file.data() + 12, file.size() - 12), body.size());
+    std::ofstream(seeds / (std::string(name) + ".body"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(body.data()), static_cast<std::streamsize>(body.size()));
+  }
 }
 
 }  // namespace
