@@ -69,7 +69,14 @@ util::Sha256Digest library_revision(std::span<const RevisionItem> units) {
       for (int b = 0; b < 4; ++b) item.push_back(static_cast<std::uint8_t>(ranks[i] >> (8 * b)));
     items.push_back(std::move(item));
   }
-  std::sort(items.begin(), items.end());
+  // Byte-wise, a proper prefix first (a plain loop: GCC 12 warns wrongly about memcmp here at -O3).
+  std::sort(items.begin(), items.end(),
+            [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+              std::size_t common = std::min(a.size(), b.size());
+              for (std::size_t i = 0; i < common; ++i)
+                if (a[i] != b[i]) return a[i] < b[i];
+              return a.size() < b.size();
+            });
   std::vector<std::uint8_t> all;
   for (const auto& item : items) all.insert(all.end(), item.begin(), item.end());
   return util::sha256(all);
