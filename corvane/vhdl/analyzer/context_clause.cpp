@@ -38,6 +38,7 @@ void add_use_item(Context& context, const vhdl_ast::DesignUnit& unit, NodeId nam
   const auto* selected = unit.node(name).get_if<vhdl_ast::SelectedName>();
   if (selected == nullptr) return;
   EntityRef prefix = name_target(context, EntityRef{unit.id(), selected->prefix});
+  context.ensure_loaded(prefix.unit);
   DeclarativeRegion& region = context.regions().innermost();
   if (selected->suffix_all) {
     if (!prefix.is_set()) return;

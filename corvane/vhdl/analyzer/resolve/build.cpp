@@ -5,6 +5,7 @@
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/analyzer/visibility.h"
 
 namespace vhdl_analyzer::resolve {
 
@@ -13,25 +14,10 @@ namespace {
 using tracer::Tracer;
 using tracer::TracerKind;
 
-bool is_implicit(NodeKind kind) {
-  return kind == NodeKind::ImplicitSubprogram || kind == NodeKind::ImplicitAlias;
-}
-
-// Explicit declarations hide the implicit ones they are homographs of; the same entity is kept once.
 SmallList<EntityRef, 4> visible_set(Context& context, const Candidates& candidates) {
   SmallList<EntityRef, 4> out;
-  for (EntityRef candidate : candidates) {
-    if (is_implicit(context.kind(candidate))) {
-      bool hidden = false;
-      for (EntityRef other : candidates)
-        if (!is_implicit(context.kind(other)) && are_homographs(context, candidate, other)) hidden = true;
-      if (hidden) continue;
-    }
-    bool present = false;
-    for (EntityRef kept : out)
-      if (unalias(context, kept) == unalias(context, candidate)) present = true;
-    if (!present) out.push_back(candidate);
-  }
+  visibility::VisibleSet set = visibility::VisibleSet::from_candidates(context, candidates.items());
+  for (EntityRef entity : set.items()) out.push_back(entity);
   return out;
 }
 
