@@ -78,23 +78,23 @@ void visit_library_and_unit_ids(Diagnostic& diagnostic,
 }
 
 void visit_entity_refs_mut(Diagnostic& diagnostic, const std::function<void(EntityRef&)>& visitor) {
-  for (RelatedDeclaration& related : diagnostic.related) visitor(related.declaration);
   if (auto* ambiguous = std::get_if<AmbiguousName>(&diagnostic.payload)) {
     for (EntityRef& candidate : ambiguous->candidates) visitor(candidate);
   } else if (auto* mismatch = std::get_if<TypeMismatch>(&diagnostic.payload)) {
     visitor(mismatch->expected);
     visitor(mismatch->found);
   }
+  for (RelatedDeclaration& related : diagnostic.related) visitor(related.declaration);
 }
 
 void visit_entity_refs(const Diagnostic& diagnostic, const std::function<void(EntityRef)>& visitor) {
-  for (const RelatedDeclaration& related : diagnostic.related) visitor(related.declaration);
   if (const auto* ambiguous = std::get_if<AmbiguousName>(&diagnostic.payload)) {
     for (EntityRef candidate : ambiguous->candidates) visitor(candidate);
   } else if (const auto* mismatch = std::get_if<TypeMismatch>(&diagnostic.payload)) {
     visitor(mismatch->expected);
     visitor(mismatch->found);
   }
+  for (const RelatedDeclaration& related : diagnostic.related) visitor(related.declaration);
 }
 
 void retain_units(Diagnostic& diagnostic, const std::function<bool(UnitId)>& predicate) {

@@ -194,8 +194,8 @@ void mark_relaxable(Diagnostic& diagnostic, bool relaxed_rules);
 // Visits the unit ids (class 0) of a circular dependency and the library id (class 1) of a missing unit.
 void visit_library_and_unit_ids(Diagnostic& diagnostic,
                                 const std::function<void(int id_class, std::uint32_t& id)>& visitor);
-// Visits the related declarations, the candidates of an ambiguous name and the two types of a type
-// mismatch; the visitor may rewrite them.
+// Visits the candidates of an ambiguous name and the two types of a type mismatch, then the related
+// declarations; the visitor may rewrite them.
 void visit_entity_refs_mut(Diagnostic& diagnostic, const std::function<void(EntityRef&)>& visitor);
 void visit_entity_refs(const Diagnostic& diagnostic, const std::function<void(EntityRef)>& visitor);
 // Keeps the units of a circular dependency that the predicate accepts, in order.

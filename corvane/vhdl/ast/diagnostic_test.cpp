@@ -108,13 +108,13 @@ TEST(DiagnosticRelaxed, OnlyARelaxableErrorUnderRelaxedRulesBecomesAWarning) {
   EXPECT_EQ(relaxed.severity, Severity::Warning);
 }
 
-TEST(DiagnosticRefs, RelatedDeclarationsAreVisitedFirst) {
+TEST(DiagnosticRefs, RelatedDeclarationsAreVisitedAfterThePayload) {
   Diagnostic d =
       Diagnostic::error(VhdlDiagnosticKind::TypeMismatch, Span{}, TypeMismatch{ref(1, 1), ref(1, 2)});
   d.related.push_back({ref(5, 5), NoteLabel::BecauseOfThis});
   std::vector<EntityRef> seen;
   visit_entity_refs(d, [&](EntityRef r) { seen.push_back(r); });
-  EXPECT_EQ(seen, (std::vector<EntityRef>{ref(5, 5), ref(1, 1), ref(1, 2)}));
+  EXPECT_EQ(seen, (std::vector<EntityRef>{ref(1, 1), ref(1, 2), ref(5, 5)}));
   visit_entity_refs_mut(d, [](EntityRef& r) { r.unit = UnitId::from_index(9); });
   EXPECT_EQ(d.related[0].declaration.unit, UnitId::from_index(9));
 }
