@@ -24,16 +24,27 @@ std::uint32_t read_u32_le(const std::uint8_t* p) {
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
+// How much larger than its compressed form a body is taken to be before it is streamed.
+constexpr std::size_t PLAUSIBLE_RATIO = 64;
+
 util::Result<std::vector<std::uint8_t>, std::string> decompress(std::span<const std::uint8_t> input) {
   if (input.empty()) return util::Err{std::string("the compressed body is empty")};
   std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
   if (!context) return util::Err{std::string("cannot start the decompressor")};
   std::vector<std::uint8_t> body;
-  // Trust the declared size only as a first reservation, within the cap.
+  // One frame that declares a plausible size expands in one call (zstd checks the size). A frame that
+  // claims far more than its input plausibly holds is streamed, so that memory follows the real output.
   unsigned long long declared = ZSTD_getFrameContentSize(input.data(), input.size());
-  if (declared != ZSTD_CONTENTSIZE_UNKNOWN && declared != ZSTD_CONTENTSIZE_ERROR)
-    body.reserve(static_cast<std::size_t>(
-        std::min<unsigned long long>(declared, std::min<std::size_t>(MAX_BODY_BYTES, input.size() * 64))));
+  if (declared != ZSTD_CONTENTSIZE_UNKNOWN && declared != ZSTD_CONTENTSIZE_ERROR &&
+      declared <= MAX_BODY_BYTES && declared <= input.size() * PLAUSIBLE_RATIO &&
+      ZSTD_findFrameCompressedSize(input.data(), input.size()) == input.size()) {
+    body.resize(static_cast<std::size_t>(declared));
+    std::size_t size =
+        ZSTD_decompressDCtx(context.get(), body.data(), body.size(), input.data(), input.size());
+    if (ZSTD_isError(size)) return util::Err{std::string(ZSTD_getErrorName(size))};
+    if (size != body.size()) return util::Err{std::string("the body is shorter than its frame declares")};
+    return body;
+  }
   ZSTD_inBuffer in{input.data(), input.size(), 0};
   std::size_t pending = 0;
   std::vector<std::uint8_t> chunk(ZSTD_DStreamOutSize());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace archive::codec {
@@ -238,12 +239,47 @@ void check_kind(bool filled) {
   }
 }
 
-TEST(NodeCodecTest, EveryKindRoundTripsFilledAndUnset) {
-#define X(number, Name, storage, clause) \
-  check_kind<Name>(true);                \
-  check_kind<Name>(false);
-  VHDL_NODE_KINDS(X)
+// The kinds by family: the clause of the language reference that defines them.
+struct KindCase {
+  std::string_view family;
+  void (*check)(bool filled);
+};
+constexpr KindCase KIND_CASES[] = {
+#define X(number, Name, storage, clause) {#clause, &check_kind<Name>},
+    VHDL_NODE_KINDS(X)
 #undef X
+};
+constexpr std::string_view FAMILIES[] = {"p03_design_entities_and_configurations",
+                                         "p04_subprograms_and_packages",
+                                         "p05_types",
+                                         "p06_declarations",
+                                         "p07_specifications",
+                                         "p08_names",
+                                         "p09_expressions",
+                                         "p10_sequential_statements",
+                                         "p11_concurrent_statements",
+                                         "p13_design_units_and_their_analysis"};
+
+class NodeFamilyTest : public ::testing::TestWithParam<std::string_view> {};
+
+TEST_P(NodeFamilyTest, EveryKindRoundTripsFilledAndUnset) {
+  std::size_t kinds = 0;
+  for (const KindCase& c : KIND_CASES) {
+    if (c.family != GetParam()) continue;
+    ++kinds;
+    c.check(true);
+    c.check(false);
+  }
+  EXPECT_GT(kinds, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, NodeFamilyTest, ::testing::ValuesIn(FAMILIES));
+
+TEST(NodeCodecTest, FamiliesCoverEveryKind) {
+  std::size_t covered = 0;
+  for (const KindCase& c : KIND_CASES)
+    covered += std::find(std::begin(FAMILIES), std::end(FAMILIES), c.family) != std::end(FAMILIES);
+  EXPECT_EQ(covered, NODE_KIND_COUNT);
 }
 
 TEST(NodeCodecTest, ByteFixtures) {
