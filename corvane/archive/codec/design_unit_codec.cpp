@@ -236,7 +236,7 @@ std::optional<std::string> check_unit(const DesignUnit& unit) {
   std::vector<std::uint32_t> children;
   std::vector<std::uint32_t> starts;
   std::vector<std::uint32_t> parents(count, 0);
-  children.reserve(count);
+  children.reserve(2 * count);
   starts.reserve(count + 1);
   for (std::size_t i = 0; i < count; ++i) {
     NodeId id = NodeId::from_index(i);

@@ -38,29 +38,32 @@ bool valid_utf8(std::string_view text) {
 
 }  // namespace
 
+// Classes of ASCII bytes in basic identifiers: 1 letter, 2 digit, 3 underscore, 0 anything else.
+constexpr std::array<std::uint8_t, 128> ASCII_CLASSES = [] {
+  std::array<std::uint8_t, 128> classes{};
+  for (int c = 'a'; c <= 'z'; ++c) classes[c] = 1;
+  for (int c = 'A'; c <= 'Z'; ++c) classes[c] = 1;
+  for (int c = '0'; c <= '9'; ++c) classes[c] = 2;
+  classes['_'] = 3;
+  return classes;
+}();
+
 bool is_basic_identifier(std::string_view text) {
   if (text.empty()) return false;
-  // The common case: ASCII letters, digits and single underscores.
+  // The common case: ASCII letters, digits and single underscores, beginning with a letter.
   bool ascii = true;
   bool underscore = true;  // refuses a leading underscore
-  char first = text[0];
-  if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z')) &&
-      static_cast<unsigned char>(first) < 0x80)
-    return false;
+  auto first = static_cast<unsigned char>(text[0]);
+  if (first < 0x80 && ASCII_CLASSES[first] != 1) return false;
   for (char ch : text) {
     auto c = static_cast<unsigned char>(ch);
     if (c >= 0x80) {
       ascii = false;
       break;
     }
-    if (c == '_') {
-      if (underscore) return false;
-      underscore = true;
-    } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-      underscore = false;
-    } else {
-      return false;
-    }
+    std::uint8_t kind = ASCII_CLASSES[c];
+    if (kind == 0 || (kind == 3 && underscore)) return false;
+    underscore = kind == 3;
   }
   if (ascii) return !underscore;
   if (!valid_utf8(text)) return false;
