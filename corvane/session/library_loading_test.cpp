@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "session/library_problem.h"
 #include "session/library_session.h"
 
 namespace session {
@@ -30,6 +31,7 @@ TEST(LibraryLoading, CyclesListTheChainFromTheRepeatedName) {
   EXPECT_EQ(session.load_library_or_record(Identifier::basic("b")), LibraryKey::none());
   ASSERT_EQ(session.library_problems().size(), 1u);
   EXPECT_EQ(session.library_problems()[0].library.text, "b");
+  EXPECT_TRUE(std::holds_alternative<archive::ArchiveError>(session.library_problems()[0].problem));
   EXPECT_TRUE(session.has_failed_library(Identifier::basic("B")));
 }
 

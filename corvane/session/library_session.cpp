@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "session/library_problem.h"
 #include "vhdl/analyzer/analyze_unit.h"
 
 namespace session {
 
 LibrarySession::LibrarySession() : vhdl_analyzer_(vhdl_analyzer::analyze_design_unit) {}
+
+LibrarySession::~LibrarySession() = default;
 
 LibraryKey LibrarySession::add_library(names::Identifier name) {
   if (auto it = library_names_.find(name); it != library_names_.end()) return it->second;
@@ -23,24 +26,6 @@ LibraryKey LibrarySession::find_library(names::Identifier name) const {
   if (library_names_.empty()) return LibraryKey::none();
   auto it = library_names_.find(name);
   return it == library_names_.end() ? LibraryKey::none() : it->second;
-}
-
-util::Result<LibraryKey, archive::ArchiveError> LibrarySession::load_library(names::Identifier name) {
-  LibraryKey known = find_library(name);
-  if (known && !take_deferred_library(known)) return known;
-  if (auto cycle = check_library_cycle(name); !cycle) return util::Err{std::move(cycle).error()};
-  if (has_failed_library(name)) return known;
-  // No archive search path and no built-in cache: nothing more can supply the library.
-  not_found_.insert(OwnedIdentifier::of(name));
-  return known;
-}
-
-LibraryKey LibrarySession::load_library_or_record(names::Identifier name) {
-  auto loaded = load_library(name);
-  if (loaded) return *loaded;
-  problems_.push_back({OwnedIdentifier::of(name), std::move(loaded).error()});
-  not_found_.insert(OwnedIdentifier::of(name));
-  return LibraryKey::none();
 }
 
 util::Status<archive::ArchiveError> LibrarySession::check_library_cycle(names::Identifier name) const {
@@ -62,14 +47,6 @@ bool LibrarySession::take_deferred_library(LibraryKey key) {
   if (at == deferred_.end()) return false;
   deferred_.erase(at);
   return true;
-}
-
-void LibrarySession::load_deferred_libraries() {
-  while (!deferred_.empty()) {
-    OwnedIdentifier name = libraries_[deferred_.front()].name;
-    auto loaded = load_library(name.view());
-    if (!loaded) problems_.push_back({std::move(name), std::move(loaded).error()});
-  }
 }
 
 bool LibrarySession::has_failed_library(names::Identifier name) const {

@@ -26,6 +26,11 @@
 #include "vhdl/analyzer/unit_loader.h"
 #include "vhdl/parser/driver.h"
 
+namespace archive {
+struct Installed;
+struct SaveOutcome;
+}  // namespace archive
+
 namespace session {
 
 struct CompilationUnitTag {
@@ -118,11 +123,8 @@ struct Invalidation {
 };
 using WorkList = std::vector<Invalidation>;
 
-// A library that could not be loaded, with the error met.
-struct LibraryProblem {
-  OwnedIdentifier library;
-  archive::ArchiveError error;
-};
+// In session/library_problem.h.
+struct LibraryProblem;
 
 using LoadError = vhdl_analyzer::LoadError;
 // Analyses one parsed VHDL design unit in place, reaching other units only through the loader.
@@ -131,8 +133,13 @@ using VhdlAnalyzer = std::function<void(vhdl_ast::DesignUnit&, vhdl_analyzer::Vh
 class LibrarySession {
  public:
   LibrarySession();
+  ~LibrarySession();
   LibrarySession(const LibrarySession&) = delete;
   LibrarySession& operator=(const LibrarySession&) = delete;
+
+  // A new session whose built-in libraries come from the cache directory, with STD prepared.
+  static util::Result<std::unique_ptr<LibrarySession>, archive::ArchiveError> with_builtin_cache(
+      const std::filesystem::path& cache);
 
   // Libraries.
   LibraryKey add_library(names::Identifier name);
@@ -155,8 +162,19 @@ class LibrarySession {
   bool take_deferred_library(LibraryKey key);
   // Loads the deferred libraries in order; failures become library problems.
   void load_deferred_libraries();
-  std::span<const LibraryProblem> library_problems() const { return problems_; }
-  std::vector<LibraryProblem> take_library_problems() { return std::exchange(problems_, {}); }
+  std::span<const LibraryProblem> library_problems() const;
+  std::vector<LibraryProblem> take_library_problems();
+  // Where archives of libraries named in library clauses are found; replacing it forgets missing names.
+  using LibraryLocator = std::function<std::optional<std::filesystem::path>(names::Identifier)>;
+  void set_library_locator(LibraryLocator locator);
+  const std::optional<std::filesystem::path>& builtin_cache_directory() const {
+    return builtin_cache_directory_;
+  }
+  // Reads an archive into the session, whatever library it holds.
+  util::Result<archive::Installed, archive::ArchiveError> read_archive(const std::filesystem::path& path);
+  // Saves a writable library, analysing the pending units first; the library keeps the archive's revision.
+  util::Result<archive::SaveOutcome, archive::ArchiveError> save_library(LibraryKey library,
+                                                                         const std::filesystem::path& path);
   bool has_failed_library(names::Identifier name) const;
   void mark_failed_library(names::Identifier name);
   void set_work_library(LibraryKey key);
@@ -283,6 +301,8 @@ class LibrarySession {
   std::vector<OwnedIdentifier> loading_stack_;
   std::vector<LibraryKey> deferred_;
   std::vector<LibraryProblem> problems_;
+  LibraryLocator locator_;
+  std::optional<std::filesystem::path> builtin_cache_directory_;
   std::pair<UnitKey, vhdl_analyzer::SharedStandardView> unit_view_cache_;
   VhdlAnalyzer vhdl_analyzer_;
   std::uint64_t next_sequence_ = 0;

@@ -4,6 +4,7 @@
 
 #include "report/error_reports.h"
 #include "report/text_form.h"
+#include "session/library_problem.h"
 
 namespace analyze {
 namespace {
@@ -47,8 +48,30 @@ bool analysed_vhdl(const LibrarySession& session, UnitKey unit) {
 
 std::vector<AnalysisReport> take_library_reports(LibrarySession& session) {
   std::vector<AnalysisReport> reports;
-  for (const session::LibraryProblem& problem : session.take_library_problems())
-    reports.push_back(report::library_failure_report(problem.library.view(), problem.error));
+  for (const session::LibraryProblem& problem : session.take_library_problems()) {
+    names::Identifier library = problem.library.view();
+    if (const auto* error = std::get_if<archive::ArchiveError>(&problem.problem)) {
+      reports.push_back(report::library_failure_report(library, *error));
+    } else if (const auto* stale = std::get_if<std::vector<archive::StaleReason>>(&problem.problem)) {
+      std::vector<report::StaleUnits> records;
+      for (const archive::StaleReason& reason : *stale) {
+        report::StaleUnits& record = records.emplace_back();
+        record.reason = reason.display();
+        if (reason.kind == archive::StaleReason::Kind::SourceChanged ||
+            reason.kind == archive::StaleReason::Kind::SourceMissing)
+          record.file = reason.subject;
+        record.dropped = reason.dropped;
+      }
+      for (report::AnalysisReport& each : report::library_load_reports(library, records))
+        reports.push_back(std::move(each));
+    } else {
+      report::AnalysisReport warning;
+      warning.severity = report::ReportSeverity::Warning;
+      warning.code = "builtin";
+      warning.message = std::get<session::BuiltinInMemory>(problem.problem).warning;
+      reports.push_back(std::move(warning));
+    }
+  }
   return reports;
 }
 

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "archive/library_reader.h"
+#include "archive/library_writer.h"
+#include "session/library_problem.h"
+#include "session/session_test_support.h"
+
+namespace session {
+namespace {
+
+using names::Identifier;
+
+class ArchiveLoading : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("session_archives_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path write(std::string_view name, std::string_view text) {
+    std::filesystem::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  // Saves a library "lib_a" holding package pkg into dir/lib_a.clib.
+  std::filesystem::path save_lib_a() {
+    LibrarySession writer;
+    writer.set_vhdl_analyzer(testing::use_clause_loads);
+    LibraryKey lib_a = writer.add_library(Identifier::basic("lib_a"));
+    writer.set_work_library(lib_a);
+    EXPECT_TRUE(writer.add_file(lib_a, write("pkg.vhd", "package pkg is\nend;\n"), SOURCE_UTF8).ok());
+    std::filesystem::path archive = dir_ / "lib_a.clib";
+    auto saved = writer.save_library(lib_a, archive);
+    EXPECT_TRUE(saved.ok()) << (saved.ok() ? "" : saved.error().display());
+    EXPECT_TRUE(writer.library(lib_a).archive_stamp.has_value());
+    return archive;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(ArchiveLoading, LibraryClausesFindArchivesThroughTheLocator) {
+  std::filesystem::path archive = save_lib_a();
+  testing::SessionFixture f;
+  int asked = 0;
+  f.session.set_library_locator([&](Identifier name) -> std::optional<std::filesystem::path> {
+    ++asked;
+    if (name == Identifier::basic("lib_a")) return archive;
+    return std::nullopt;
+  });
+  auto loaded = f.session.load_library(Identifier::basic("LIB_A"));
+  ASSERT_TRUE(loaded.ok()) << loaded.error().display();
+  LibraryKey lib_a = *loaded;
+  ASSERT_TRUE(lib_a);
+  EXPECT_TRUE(f.session.library(lib_a).read_only);
+  UnitKey pkg = f.unit("pkg", lib_a);
+  ASSERT_TRUE(pkg);
+  EXPECT_EQ(f.session.unit(pkg).state, UnitState::Analysed);
+  EXPECT_EQ(*f.session.load_library(Identifier::basic("lib_a")), lib_a);
+
+  // An unknown name is asked once, until the locator changes.
+  EXPECT_EQ(*f.session.load_library(Identifier::basic("other")), LibraryKey::none());
+  EXPECT_EQ(*f.session.load_library(Identifier::basic("other")), LibraryKey::none());
+  EXPECT_EQ(asked, 2);
+  f.session.set_library_locator([](Identifier) { return std::optional<std::filesystem::path>(); });
+  EXPECT_FALSE(f.session.has_failed_library(Identifier::basic("other")));
+
+  // A unit of the work library uses the archived package.
+  f.add("user.vhd", "use lib_a.pkg.all;\npackage user is\nend;\n");
+  f.session.analyze_all();
+  EXPECT_EQ(testing::dependencies(f.session, f.unit("user")), std::vector<UnitKey>{pkg});
+}
+
+TEST_F(ArchiveLoading, ReadOnlyLibrariesAreNotSaved) {
+  testing::SessionFixture f;
+  LibraryKey other = f.session.add_library(Identifier::basic("Other"));
+  auto saved = f.session.save_library(other, dir_ / "other.clib");
+  ASSERT_FALSE(saved.ok());
+  EXPECT_EQ(saved.error().display(), "library Other is read-only and cannot be saved");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "other.clib"));
+}
+
+TEST_F(ArchiveLoading, ACorruptArchiveIsALibraryProblem) {
+  testing::SessionFixture f;
+  std::filesystem::path bad = write("bad.clib", "not an archive at all");
+  f.session.set_library_locator([&](Identifier) { return std::optional<std::filesystem::path>(bad); });
+  EXPECT_EQ(f.session.load_library_or_record(Identifier::basic("bad")), LibraryKey::none());
+  ASSERT_EQ(f.session.library_problems().size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<archive::ArchiveError>(f.session.library_problems()[0].problem));
+  EXPECT_FALSE(f.session.read_archive(bad).ok());
+}
+
+TEST_F(ArchiveLoading, ReadingTheWorkArchiveBack) {
+  std::filesystem::path archive = save_lib_a();
+  LibrarySession session;
+  auto read = session.read_archive(archive);
+  ASSERT_TRUE(read.ok()) << read.error().display();
+  EXPECT_EQ(session.library(read->library).name.text, "lib_a");
+  EXPECT_TRUE(read->stale.empty());
+}
+
+}  // namespace
+}  // namespace session
