@@ -33,12 +33,14 @@ util::Result<platform::FileLock, CacheIoError> lock_library_cache(const BuiltinL
                                                                   const std::filesystem::path& cache);
 
 // A prepared library. `read` is the reading of the cached archive, as the archive layer gave it; it is
-// none, and `warning` says why, when the library was analysed in memory because the cache is unusable.
+// none, and `warning` says why, when the library was analysed in memory because the cache is unusable;
+// `cache_problem` is then the display of the failure that the warning quotes.
 template <class Read>
 struct Prepared {
   session::LibraryKey library;
   std::optional<Read> read;
   std::optional<std::string> warning;
+  std::optional<std::string> cache_problem;
 };
 
 // The archive operations that preparing uses, given by the caller (the session wires the library archive):
@@ -103,7 +105,7 @@ class Preparation {
     if (!read.ok()) return std::nullopt;
     session::LibraryKey key = archives_.library(read.value());
     if (archives_.take_source_findings(read.value()).empty())
-      return Result(PreparedBy<Archives>{key, std::move(read).value(), std::nullopt});
+      return Result(PreparedBy<Archives>{key, std::move(read).value(), std::nullopt, std::nullopt});
     stale_ = key;
     return std::nullopt;
   }
@@ -116,7 +118,7 @@ class Preparation {
         auto standard = Preparation(archives_, private_session, cache_, std_library()).run();
         if (!standard.ok()) return fail(std::move(standard).error());
         // STD analysed in memory cannot be referenced by a saved archive.
-        if (standard.value().warning) return in_memory(*standard.value().warning);
+        if (standard.value().cache_problem) return in_memory(*standard.value().cache_problem);
       }
       session::LibraryKey key = private_session.add_library(name_);
       private_session.set_work_library(key);
@@ -150,7 +152,7 @@ class Preparation {
       return fail(builtin_error(library_,
                                 "the rebuilt archive drops stale design units: " + join_findings(findings)));
     }
-    return Result(PreparedBy<Archives>{key, std::move(read).value(), std::nullopt});
+    return Result(PreparedBy<Archives>{key, std::move(read).value(), std::nullopt, std::nullopt});
   }
 
   // Fails; a stale archive installed by the first read leaves its library empty.
@@ -163,7 +165,7 @@ class Preparation {
   Result in_memory(const std::string& reason) {
     if (stale_) archives_.empty_library(session_, *stale_);
     session::LibraryKey key = analyse_in_memory(session_, library_);
-    return Result(PreparedBy<Archives>{key, std::nullopt, in_memory_warning(library_, reason)});
+    return Result(PreparedBy<Archives>{key, std::nullopt, in_memory_warning(library_, reason), reason});
   }
 
   Archives& archives_;

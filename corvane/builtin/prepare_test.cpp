@@ -204,7 +204,10 @@ TEST_F(PrepareTest, UnwritableCacheAnalysesInMemoryWithOneWarning) {
   auto prepared = builtin::prepare_library(fake, session, cache_, builtin::ieee_library());
   ASSERT_TRUE(prepared.ok());
   ASSERT_TRUE(prepared.value().warning.has_value());
-  EXPECT_NE(prepared.value().warning->find("IEEE"), std::string::npos);
+  ASSERT_TRUE(prepared.value().cache_problem.has_value());
+  EXPECT_EQ(*prepared.value().warning,
+            builtin::in_memory_warning(builtin::ieee_library(), *prepared.value().cache_problem));
+  EXPECT_NE(prepared.value().cache_problem->find(builtin::cache_folder()), std::string::npos);
   EXPECT_FALSE(prepared.value().read.has_value());
   EXPECT_EQ(writes_, 0);
   EXPECT_TRUE(session.find_library(names::Identifier::basic("STD")).is_some());
