@@ -6,6 +6,7 @@
 #include "vhdl/analyzer/declarations/declarative_items.h"
 #include "vhdl/analyzer/declarations/declare.h"
 #include "vhdl/analyzer/declarations/interface_lists.h"
+#include "vhdl/analyzer/eval/evaluate_unit.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/statements.h"
 
@@ -282,6 +283,7 @@ void analyze_design_unit(vhdl_ast::DesignUnit& unit, VhdlUnitLoader& loader) {
       break;
   }
   context.regions().discard();
+  eval::evaluate(context);
 }
 
 }  // namespace vhdl_analyzer

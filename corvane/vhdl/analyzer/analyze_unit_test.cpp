@@ -100,6 +100,7 @@ const Row ROWS[] = {
      "",
      "package p is end; package body p is package body q is end; end;",
      {"undefined-name"}},
+    {"static division by zero", "", "package p is constant c : integer := 1 / 0; end;", {"division-by-zero"}},
     {"subprogram body without declaration in its own package body",
      "package p is end;",
      "package body p is procedure q; end;",
