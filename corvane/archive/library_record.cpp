@@ -126,7 +126,6 @@ Decoded<FileEntry> decode_file(Reader& r) {
   auto has_stamp = r.tag();
   if (!has_stamp) return fail(has_stamp.error().kind);
   if (*has_stamp) {
-    FileStamp stamp;
     auto length = r.u64();
     if (!length) return fail(length.error().kind);
     auto seconds = r.i64();
