@@ -118,7 +118,8 @@ std::vector<std::string> arguments(const MessageContext& context, const Diagnost
         return {context.library_name(p->library), p->unit.text()};
       return {};
     case VhdlDiagnosticKind::WrongClass:
-      if (const auto* p = payload<vhdl_diagnostic::WrongClass>(d))
+      if (const auto* p = payload<vhdl_diagnostic::WrongClass>(d);
+          p != nullptr && static_cast<std::size_t>(p->expected) < ENTITY_CLASS_NAMES.size())
         return {std::string(ENTITY_CLASS_NAMES[static_cast<std::size_t>(p->expected)])};
       return {};
     default:
