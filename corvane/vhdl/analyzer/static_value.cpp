@@ -135,7 +135,7 @@ bool operator==(const StaticValue& a, const StaticValue& b) {
   }
 }
 
-std::optional<Designator> Designator::from_node(const vhdl_ast::Designator& name) {
+std::optional<TextDesignator> TextDesignator::from_node(const vhdl_ast::Designator& name) {
   switch (name.kind) {
     case vhdl_ast::Designator::Kind::None:
       return std::nullopt;
@@ -149,7 +149,7 @@ std::optional<Designator> Designator::from_node(const vhdl_ast::Designator& name
   return std::nullopt;
 }
 
-bool Designator::matches(const Designator& other) const {
+bool TextDesignator::matches(const TextDesignator& other) const {
   if (tag != other.tag) return false;
   switch (tag) {
     case Tag::Basic:

@@ -128,7 +128,7 @@ struct RangeBounds {
 
 // The name of a declared item, owning its text. Designators match by tag: basic identifiers ASCII
 // case-insensitively, extended identifiers byte for byte, operators by operator, characters by code point.
-struct Designator {
+struct TextDesignator {
   enum class Tag : std::uint8_t { Basic = 0, Extended = 1, Operator = 2, Character = 3 };
 
   Tag tag = Tag::Basic;
@@ -136,15 +136,17 @@ struct Designator {
   names::Operator op = names::Operator::Condition;
   std::uint32_t character = 0;  // code point of a character literal
 
-  static Designator basic(std::string_view text) { return {Tag::Basic, std::string(text), {}, 0}; }
-  static Designator extended(std::string_view text) { return {Tag::Extended, std::string(text), {}, 0}; }
-  static Designator of_operator(names::Operator op) { return {Tag::Operator, {}, op, 0}; }
-  static Designator of_character(std::uint32_t code_point) { return {Tag::Character, {}, {}, code_point}; }
+  static TextDesignator basic(std::string_view text) { return {Tag::Basic, std::string(text), {}, 0}; }
+  static TextDesignator extended(std::string_view text) { return {Tag::Extended, std::string(text), {}, 0}; }
+  static TextDesignator of_operator(names::Operator op) { return {Tag::Operator, {}, op, 0}; }
+  static TextDesignator of_character(std::uint32_t code_point) {
+    return {Tag::Character, {}, {}, code_point};
+  }
   // The designator of a node's name; none for a node without one.
-  static std::optional<Designator> from_node(const vhdl_ast::Designator& name);
+  static std::optional<TextDesignator> from_node(const vhdl_ast::Designator& name);
 
   bool is_identifier() const { return tag == Tag::Basic || tag == Tag::Extended; }
-  bool matches(const Designator& other) const;
+  bool matches(const TextDesignator& other) const;
 };
 
 }  // namespace vhdl_analyzer

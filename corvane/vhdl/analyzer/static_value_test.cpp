@@ -94,23 +94,23 @@ TEST(StaticValue, CopiesOnManyThreadsKeepTheStorageAlive) {
   EXPECT_EQ(shared.elements()[0].size(), 2u);
 }
 
-TEST(Designator, MatchesByTag) {
-  EXPECT_TRUE(Designator::basic("Idle").matches(Designator::basic("IDLE")));
-  EXPECT_FALSE(Designator::basic("idle").matches(Designator::extended("idle")));
-  EXPECT_FALSE(Designator::extended("Idle").matches(Designator::extended("idle")));
-  EXPECT_TRUE(Designator::of_character('a').matches(Designator::of_character('a')));
-  EXPECT_FALSE(Designator::of_character('a').matches(Designator::of_character('A')));
-  EXPECT_TRUE(
-      Designator::of_operator(names::Operator::And).matches(Designator::of_operator(names::Operator::And)));
+TEST(TextDesignator, MatchesByTag) {
+  EXPECT_TRUE(TextDesignator::basic("Idle").matches(TextDesignator::basic("IDLE")));
+  EXPECT_FALSE(TextDesignator::basic("idle").matches(TextDesignator::extended("idle")));
+  EXPECT_FALSE(TextDesignator::extended("Idle").matches(TextDesignator::extended("idle")));
+  EXPECT_TRUE(TextDesignator::of_character('a').matches(TextDesignator::of_character('a')));
+  EXPECT_FALSE(TextDesignator::of_character('a').matches(TextDesignator::of_character('A')));
+  EXPECT_TRUE(TextDesignator::of_operator(names::Operator::And)
+                  .matches(TextDesignator::of_operator(names::Operator::And)));
 }
 
-TEST(Designator, FromNodeName) {
-  EXPECT_FALSE(Designator::from_node(vhdl_ast::Designator::none()).has_value());
-  auto ext = Designator::from_node(vhdl_ast::Designator::of(names::Identifier::extended("a\\b")));
+TEST(TextDesignator, FromNodeName) {
+  EXPECT_FALSE(TextDesignator::from_node(vhdl_ast::Designator::none()).has_value());
+  auto ext = TextDesignator::from_node(vhdl_ast::Designator::of(names::Identifier::extended("a\\b")));
   ASSERT_TRUE(ext.has_value());
-  EXPECT_EQ(ext->tag, Designator::Tag::Extended);
+  EXPECT_EQ(ext->tag, TextDesignator::Tag::Extended);
   EXPECT_EQ(ext->text, "a\\b");
-  EXPECT_EQ(Designator::from_node(vhdl_ast::Designator::of_character('x'))->character, 'x');
+  EXPECT_EQ(TextDesignator::from_node(vhdl_ast::Designator::of_character('x'))->character, 'x');
 }
 
 }  // namespace

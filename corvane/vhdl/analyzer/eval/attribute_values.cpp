@@ -23,17 +23,18 @@ StaticResult checked(const ScalarValue& v, const std::optional<RangeBounds>& bou
 }
 
 // The enumeration position that 'VALUE gives a parsed identifier or character.
-StaticResult enumeration_value(const strings::ParsedValue& parsed, std::span<const Designator> literals) {
+StaticResult enumeration_value(const strings::ParsedValue& parsed, std::span<const TextDesignator> literals) {
   std::optional<std::size_t> position;
-  if (parsed.tag == strings::ParsedValue::Tag::Designator) {
+  if (parsed.tag == strings::ParsedValue::Tag::TextDesignator) {
     position = position_of_designator(literals, parsed.designator);
   } else {
     if (strings::is_letter(parsed.character)) {
       std::string letter;
       strings::append_utf8(letter, parsed.character);
-      position = position_of_designator(literals, Designator::basic(letter));
+      position = position_of_designator(literals, TextDesignator::basic(letter));
     }
-    if (!position) position = position_of_designator(literals, Designator::of_character(parsed.character));
+    if (!position)
+      position = position_of_designator(literals, TextDesignator::of_character(parsed.character));
   }
   if (!position) return fail(StaticError::CheckFailed);
   if (*position > 0xFFFFFFFFu) return fail(StaticError::Overflow);
@@ -152,12 +153,12 @@ StaticResult val_attribute(const StaticValue& value, const ScalarTypeFacts& type
 StaticResult image_attribute(const StaticValue& value, const ScalarTypeFacts& type, ElementBudget& budget) {
   if (auto error = scalar_in_bounds(type.bounds, value)) return fail(*error);
   if (!value.is_scalar()) return fail(StaticError::NotStatic);
-  std::span<const Designator> names =
-      type.type_class == TypeClass::Physical ? std::span<const Designator>{} : type.literals;
-  std::optional<Designator> primary;
+  std::span<const TextDesignator> names =
+      type.type_class == TypeClass::Physical ? std::span<const TextDesignator>{} : type.literals;
+  std::optional<TextDesignator> primary;
   if (type.type_class == TypeClass::Physical && !type.units.empty()) {
     primary = type.units.front().name;
-    names = std::span<const Designator>(&*primary, 1);
+    names = std::span<const TextDesignator>(&*primary, 1);
   }
   std::optional<std::string> image = strings::scalar_image(type.type_class, names, value.scalar(), false);
   if (!image) return fail(StaticError::NotStatic);
@@ -177,7 +178,7 @@ StaticResult value_attribute(const StaticValue& text, const ScalarTypeFacts& typ
                   ? StaticValue(ScalarValue::integer(parsed->number->integer))
                   : StaticValue(ScalarValue::real(parsed->number->real));
       break;
-    case strings::ParsedValue::Tag::Designator:
+    case strings::ParsedValue::Tag::TextDesignator:
     case strings::ParsedValue::Tag::Character:
       value = enumeration_value(*parsed, type.literals);
       break;

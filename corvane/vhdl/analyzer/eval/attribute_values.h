@@ -16,7 +16,7 @@ namespace vhdl_analyzer {
 struct ScalarTypeFacts {
   strings::TypeClass type_class = strings::TypeClass::NotAType;  // of T's base type
   std::optional<RangeBounds> bounds;                             // T's bounds, when determined
-  std::span<const Designator> literals;                          // enumeration literals of the base type
+  std::span<const TextDesignator> literals;                      // enumeration literals of the base type
   std::span<const UnitEntry> units;                              // units of a physical base type
 };
 

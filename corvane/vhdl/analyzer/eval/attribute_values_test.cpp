@@ -18,7 +18,8 @@ std::string show(const StaticResult& r) {
   return std::to_string(ordinal_of(*r));
 }
 
-const std::vector<Designator> BOOLEAN_LITERALS = {Designator::basic("FALSE"), Designator::basic("TRUE")};
+const std::vector<TextDesignator> BOOLEAN_LITERALS = {TextDesignator::basic("FALSE"),
+                                                      TextDesignator::basic("TRUE")};
 
 ScalarTypeFacts integer_type(std::int64_t low = -2147483648, std::int64_t high = 2147483647,
                              bool ascending = true) {
@@ -77,21 +78,23 @@ TEST(ImageAttribute, TextsOfValues) {
   EXPECT_EQ(show(image_attribute(integer(5), integer_type(), budget)), "5");
   EXPECT_EQ(show(image_attribute(integer(11), integer_type(1, 10), budget)), "error 3");
   EXPECT_EQ(show(image_attribute(position(1), boolean_type(), budget)), "TRUE");
-  const std::vector<UnitEntry> units = {{Designator::basic("fs"), 1}, {Designator::basic("ns"), 1000000}};
+  const std::vector<UnitEntry> units = {{TextDesignator::basic("fs"), 1},
+                                        {TextDesignator::basic("ns"), 1000000}};
   const ScalarTypeFacts time{strings::TypeClass::Physical, std::nullopt, {}, units};
   EXPECT_EQ(show(image_attribute(physical(5000000), time, budget)), "5000000 fs");
   EXPECT_EQ(show(image_attribute(StaticValue::record({}), integer_type(), budget)), "error 0");
 }
 
 TEST(ValueAttribute, ReadsLiteralsOfTheType) {
-  const std::vector<Designator> letters = {Designator::of_character('x'), Designator::basic("X"),
-                                           Designator::basic("idle")};
+  const std::vector<TextDesignator> letters = {TextDesignator::of_character('x'), TextDesignator::basic("X"),
+                                               TextDesignator::basic("idle")};
   const ScalarTypeFacts letter_type{strings::TypeClass::Enumeration, enumeration_range(0, 2), letters, {}};
-  const std::vector<Designator> chars = {Designator::of_character('x'), Designator::of_character('1')};
+  const std::vector<TextDesignator> chars = {TextDesignator::of_character('x'),
+                                             TextDesignator::of_character('1')};
   const ScalarTypeFacts char_type{strings::TypeClass::Enumeration, enumeration_range(0, 1), chars, {}};
-  const std::vector<UnitEntry> units = {{Designator::basic("fs"), 1},
-                                        {Designator::basic("ns"), 1000000},
-                                        {Designator::basic("bad"), std::nullopt}};
+  const std::vector<UnitEntry> units = {{TextDesignator::basic("fs"), 1},
+                                        {TextDesignator::basic("ns"), 1000000},
+                                        {TextDesignator::basic("bad"), std::nullopt}};
   const ScalarTypeFacts time{strings::TypeClass::Physical, std::nullopt, {}, units};
   struct Case {
     std::string text;

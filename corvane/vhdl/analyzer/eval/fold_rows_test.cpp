@@ -44,10 +44,12 @@ StaticResult scalar(const ScalarResult& r) {
 TEST(FoldRows, ExpressionsOfTheAnalysisRules) {
   ElementBudget budget;
   const BinaryFacts no_facts;
-  const std::vector<Designator> booleans = {Designator::basic("false"), Designator::basic("true")};
-  const std::vector<Designator> bit_literals = {Designator::of_character('0'), Designator::of_character('1')};
-  const std::vector<UnitEntry> time_units = {{Designator::basic("fs"), 1},
-                                             {Designator::basic("ns"), 1000000}};
+  const std::vector<TextDesignator> booleans = {TextDesignator::basic("false"),
+                                                TextDesignator::basic("true")};
+  const std::vector<TextDesignator> bit_literals = {TextDesignator::of_character('0'),
+                                                    TextDesignator::of_character('1')};
+  const std::vector<UnitEntry> time_units = {{TextDesignator::basic("fs"), 1},
+                                             {TextDesignator::basic("ns"), 1000000}};
   const ScalarTypeFacts integer_type{strings::TypeClass::Integer, range(-2147483648, 2147483647), {}, {}};
   const ScalarTypeFacts character_type{strings::TypeClass::Enumeration, enumeration_range(0, 255), {}, {}};
   const ScalarTypeFacts boolean_type{strings::TypeClass::Enumeration, enumeration_range(0, 1), booleans, {}};

@@ -44,23 +44,24 @@ TextResult code_point_text(std::span<const StaticValue> elements) {
   return out;
 }
 
-std::optional<std::string> string_value_text(std::span<const Designator> literals,
+std::optional<std::string> string_value_text(std::span<const TextDesignator> literals,
                                              std::span<const StaticValue> elements) {
   std::string out;
   for (const StaticValue& e : elements) {
     if (!e.is_scalar(ScalarKind::Enumeration)) return std::nullopt;
     const std::uint32_t p = e.scalar().position;
-    if (p >= literals.size() || literals[p].tag != Designator::Tag::Character) return std::nullopt;
+    if (p >= literals.size() || literals[p].tag != TextDesignator::Tag::Character) return std::nullopt;
     strings::append_utf8(out, literals[p].character);
   }
   return out;
 }
 
-StaticResult string_literal_value(std::string_view text, std::span<const Designator> literals,
+StaticResult string_literal_value(std::string_view text, std::span<const TextDesignator> literals,
                                   ElementBudget& budget) {
   std::unordered_map<std::uint32_t, std::size_t> first_position;
   for (std::size_t i = 0; i < literals.size(); ++i) {
-    if (literals[i].tag == Designator::Tag::Character) first_position.try_emplace(literals[i].character, i);
+    if (literals[i].tag == TextDesignator::Tag::Character)
+      first_position.try_emplace(literals[i].character, i);
   }
   std::vector<StaticValue> elements;
   while (!text.empty()) {
@@ -75,8 +76,8 @@ StaticResult string_literal_value(std::string_view text, std::span<const Designa
   return StaticValue::array(std::move(elements));
 }
 
-std::optional<std::size_t> position_of_designator(std::span<const Designator> entries,
-                                                  const Designator& designator) {
+std::optional<std::size_t> position_of_designator(std::span<const TextDesignator> entries,
+                                                  const TextDesignator& designator) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].matches(designator)) return i;
   }

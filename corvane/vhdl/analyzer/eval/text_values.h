@@ -17,7 +17,7 @@ using TextResult = util::Result<std::string, StaticError>;
 
 // A unit of a physical type with its value in primary units (none when it is not known or erroneous).
 struct UnitEntry {
-  Designator name;
+  TextDesignator name;
   std::optional<std::int64_t> value;
 };
 
@@ -27,16 +27,16 @@ StaticResult text_to_character_array(std::string_view text, ElementBudget& budge
 TextResult code_point_text(std::span<const StaticValue> elements);
 // The text of a string value whose element type has these literals; none unless every element is the
 // position of a character literal.
-std::optional<std::string> string_value_text(std::span<const Designator> element_literals,
+std::optional<std::string> string_value_text(std::span<const TextDesignator> element_literals,
                                              std::span<const StaticValue> elements);
 // The value of a string literal of an array type whose element base type has these literals: each character
 // is the position of the first character literal with it; NotStatic when there is none.
-StaticResult string_literal_value(std::string_view text, std::span<const Designator> element_literals,
+StaticResult string_literal_value(std::string_view text, std::span<const TextDesignator> element_literals,
                                   ElementBudget& budget);
 
 // The 0-based position of the first entry matching the designator.
-std::optional<std::size_t> position_of_designator(std::span<const Designator> entries,
-                                                  const Designator& designator);
+std::optional<std::size_t> position_of_designator(std::span<const TextDesignator> entries,
+                                                  const TextDesignator& designator);
 // The first unit whose known value equals `value`.
 const UnitEntry* unit_with_value(std::span<const UnitEntry> units, std::int64_t value);
 
@@ -45,7 +45,7 @@ struct ToStringTypes {
   // Code 82: the argument type's class and the literals (or units) of its base type; for an array argument,
   // class Array and the literals of its element base type. NotAType when the type is unknown.
   strings::TypeClass type_class = strings::TypeClass::NotAType;
-  std::span<const Designator> literals;
+  std::span<const TextDesignator> literals;
   // Code 85: the units of TIME; none when the context knows no TIME.
   std::optional<std::span<const UnitEntry>> time_units;
 };

@@ -12,17 +12,17 @@ namespace {
 
 using namespace test;
 
-std::vector<Designator> character_literals() {
-  std::vector<Designator> literals;
-  for (std::uint32_t c = 0; c < 256; ++c) literals.push_back(Designator::of_character(c));
+std::vector<TextDesignator> character_literals() {
+  std::vector<TextDesignator> literals;
+  for (std::uint32_t c = 0; c < 256; ++c) literals.push_back(TextDesignator::of_character(c));
   return literals;
 }
 
 std::vector<UnitEntry> time_units() {
-  return {{Designator::basic("fs"), 1},
-          {Designator::basic("ps"), 1000},
-          {Designator::basic("ns"), 1000000},
-          {Designator::basic("broken"), std::nullopt}};
+  return {{TextDesignator::basic("fs"), 1},
+          {TextDesignator::basic("ps"), 1000},
+          {TextDesignator::basic("ns"), 1000000},
+          {TextDesignator::basic("broken"), std::nullopt}};
 }
 
 std::string text_of(const std::optional<TextResult>& r) {
@@ -40,38 +40,41 @@ TEST(TextValues, CharacterArraysAndText) {
   EXPECT_EQ(*code_point_text(ab->elements()), "ab\xC3\xA9");
   EXPECT_EQ(code_point_text(std::vector<StaticValue>{position(0xD800)}).error(), StaticError::NotStatic);
   EXPECT_EQ(code_point_text(std::vector<StaticValue>{integer(65)}).error(), StaticError::NotStatic);
-  const std::vector<Designator> literals = {Designator::basic("idle"), Designator::of_character('a'),
-                                            Designator::of_character('b')};
+  const std::vector<TextDesignator> literals = {
+      TextDesignator::basic("idle"), TextDesignator::of_character('a'), TextDesignator::of_character('b')};
   EXPECT_EQ(string_value_text(literals, std::vector<StaticValue>{position(1), position(2)}), "ab");
   EXPECT_FALSE(string_value_text(literals, std::vector<StaticValue>{position(0)}).has_value());
 }
 
 TEST(TextValues, StringLiterals) {
   ElementBudget budget;
-  const std::vector<Designator> bit_literals = {Designator::of_character('0'), Designator::of_character('1')};
+  const std::vector<TextDesignator> bit_literals = {TextDesignator::of_character('0'),
+                                                    TextDesignator::of_character('1')};
   EXPECT_TRUE(*string_literal_value("101", bit_literals, budget) == bits("101"));
   EXPECT_EQ(string_literal_value("102", bit_literals, budget).error(), StaticError::NotStatic);
   // The first literal with the character wins.
-  const std::vector<Designator> twice = {Designator::basic("x"), Designator::of_character('a'),
-                                         Designator::of_character('a')};
+  const std::vector<TextDesignator> twice = {TextDesignator::basic("x"), TextDesignator::of_character('a'),
+                                             TextDesignator::of_character('a')};
   EXPECT_EQ(string_literal_value("a", twice, budget)->elements()[0].scalar().position, 1u);
   EXPECT_EQ(string_literal_value("", bit_literals, budget)->size(), 0u);
 }
 
 TEST(TextValues, DesignatorLookups) {
-  const std::vector<Designator> entries = {Designator::extended("idle"), Designator::basic("IDLE")};
-  EXPECT_EQ(position_of_designator(entries, Designator::basic("idle")), 1u);
-  EXPECT_EQ(position_of_designator(entries, Designator::extended("idle")), 0u);
-  EXPECT_FALSE(position_of_designator(entries, Designator::basic("busy")).has_value());
+  const std::vector<TextDesignator> entries = {TextDesignator::extended("idle"),
+                                               TextDesignator::basic("IDLE")};
+  EXPECT_EQ(position_of_designator(entries, TextDesignator::basic("idle")), 1u);
+  EXPECT_EQ(position_of_designator(entries, TextDesignator::extended("idle")), 0u);
+  EXPECT_FALSE(position_of_designator(entries, TextDesignator::basic("busy")).has_value());
   const std::vector<UnitEntry> units = time_units();
   EXPECT_EQ(unit_with_value(units, 1000)->name.text, "ps");
   EXPECT_EQ(unit_with_value(units, 3000000), nullptr);
 }
 
 TEST(FoldToString, TheFamily) {
-  const std::vector<Designator> characters = character_literals();
+  const std::vector<TextDesignator> characters = character_literals();
   const std::vector<UnitEntry> units = time_units();
-  const std::vector<Designator> booleans = {Designator::basic("false"), Designator::basic("true")};
+  const std::vector<TextDesignator> booleans = {TextDesignator::basic("false"),
+                                                TextDesignator::basic("true")};
   ToStringTypes none;
   ToStringTypes time_known;
   time_known.time_units = std::span<const UnitEntry>(units);

@@ -10,7 +10,7 @@
 namespace strings {
 namespace {
 
-using vhdl_analyzer::Designator;
+using vhdl_analyzer::TextDesignator;
 
 bool is_whitespace(std::uint32_t c) {
   return c == ' ' || c == 0xA0 || c == '\t' || c == '\v' || c == '\r' || c == '\n' || c == '\f';
@@ -180,11 +180,11 @@ AbstractLiteral parse_abstract_literal(std::string_view t) {
   return {AbstractLiteral::Kind::Integer, negative ? -value : value, 0};
 }
 
-std::optional<Designator> parse_designator(std::string_view text) {
+std::optional<TextDesignator> parse_designator(std::string_view text) {
   std::optional<std::vector<std::uint32_t>> points = code_points(text);
   if (!points || points->empty()) return std::nullopt;
   const std::vector<std::uint32_t>& p = *points;
-  if (p.size() == 3 && p.front() == '\'' && p.back() == '\'') return Designator::of_character(p[1]);
+  if (p.size() == 3 && p.front() == '\'' && p.back() == '\'') return TextDesignator::of_character(p[1]);
   if (p.size() >= 2 && p.front() == '\\' && p.back() == '\\') {
     if (p.size() == 2) return std::nullopt;
     std::vector<std::uint32_t> inner;
@@ -195,7 +195,7 @@ std::optional<Designator> parse_designator(std::string_view text) {
       }
       inner.push_back(p[i]);
     }
-    return Designator::extended(encode(inner));
+    return TextDesignator::extended(encode(inner));
   }
   if (!is_letter(p.front()) || p.back() == '_') return std::nullopt;
   for (std::size_t i = 1; i < p.size(); ++i) {
@@ -205,7 +205,7 @@ std::optional<Designator> parse_designator(std::string_view text) {
       return std::nullopt;
     }
   }
-  return Designator::basic(text);
+  return TextDesignator::basic(text);
 }
 
 std::optional<ParsedValue> parse_value(std::string_view text, TypeClass type_class) {
@@ -226,9 +226,9 @@ std::optional<ParsedValue> parse_value(std::string_view text, TypeClass type_cla
   switch (type_class) {
     case TypeClass::Enumeration: {
       if (p.size() == 1) return ParsedValue{ParsedValue::Tag::Character, std::nullopt, {}, p.front()};
-      std::optional<Designator> designator = parse_designator(trimmed);
+      std::optional<TextDesignator> designator = parse_designator(trimmed);
       if (!designator) return std::nullopt;
-      return ParsedValue{ParsedValue::Tag::Designator, std::nullopt, std::move(*designator), 0};
+      return ParsedValue{ParsedValue::Tag::TextDesignator, std::nullopt, std::move(*designator), 0};
     }
     case TypeClass::Integer:
     case TypeClass::UniversalInteger:
@@ -249,10 +249,11 @@ std::optional<ParsedValue> parse_value(std::string_view text, TypeClass type_cla
         number = literal;
         unit = p.subspan(run_end);
       }
-      std::optional<Designator> designator = parse_designator(encode(unit));
+      std::optional<TextDesignator> designator = parse_designator(encode(unit));
       if (!designator || !designator->is_identifier()) return std::nullopt;
-      ParsedValue::Tag tag = designator->tag == Designator::Tag::Basic ? ParsedValue::Tag::PhysicalBasic
-                                                                       : ParsedValue::Tag::PhysicalExtended;
+      ParsedValue::Tag tag = designator->tag == TextDesignator::Tag::Basic
+                                 ? ParsedValue::Tag::PhysicalBasic
+                                 : ParsedValue::Tag::PhysicalExtended;
       return ParsedValue{tag, number, std::move(*designator), 0};
     }
     default:

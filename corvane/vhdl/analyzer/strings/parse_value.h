@@ -27,13 +27,13 @@ struct ParsedValue {
     PhysicalBasic = 0,
     PhysicalExtended = 1,
     Number = 2,
-    Designator = 3,
+    TextDesignator = 3,
     Character = 4
   };
   Tag tag = Tag::Number;
-  std::optional<AbstractLiteral> number;  // Number, and physical literals with a number
-  vhdl_analyzer::Designator designator;   // Designator, and the unit of physical literals
-  std::uint32_t character = 0;            // Character: its code point
+  std::optional<AbstractLiteral> number;     // Number, and physical literals with a number
+  vhdl_analyzer::TextDesignator designator;  // TextDesignator, and the unit of physical literals
+  std::uint32_t character = 0;               // Character: its code point
 };
 
 // Reads a text for a type of the given class (enumeration, integer, floating, physical and the universal
@@ -42,7 +42,7 @@ std::optional<ParsedValue> parse_value(std::string_view text, TypeClass type_cla
 // A decimal or based abstract literal with an optional sign, underscores, point and exponent.
 AbstractLiteral parse_abstract_literal(std::string_view text);
 // A basic or extended identifier or a character literal; operator symbols are not read.
-std::optional<vhdl_analyzer::Designator> parse_designator(std::string_view text);
+std::optional<vhdl_analyzer::TextDesignator> parse_designator(std::string_view text);
 // The digits without underscores, for a non-empty run of decimal digits with single inner underscores.
 std::optional<std::string> decimal_digits(std::string_view text);
 bool has_double_underscore(std::string_view text);

@@ -5,7 +5,7 @@
 namespace strings {
 namespace {
 
-using vhdl_analyzer::Designator;
+using vhdl_analyzer::TextDesignator;
 
 TEST(ParseValue, EnumerationTexts) {
   auto character = [](std::string_view text) -> std::optional<std::uint32_t> {
@@ -16,14 +16,14 @@ TEST(ParseValue, EnumerationTexts) {
   EXPECT_EQ(character(" "), ' ');
   EXPECT_EQ(character("  a  "), 'a');
   EXPECT_EQ(character("\xC2\xA0\xC3\xA9\t"), 0xE9u);
-  auto designator = [](std::string_view text) -> std::optional<Designator> {
+  auto designator = [](std::string_view text) -> std::optional<TextDesignator> {
     auto parsed = parse_value(text, TypeClass::Enumeration);
-    if (!parsed || parsed->tag != ParsedValue::Tag::Designator) return std::nullopt;
+    if (!parsed || parsed->tag != ParsedValue::Tag::TextDesignator) return std::nullopt;
     return parsed->designator;
   };
   EXPECT_EQ(designator(" 'a' ")->character, 'a');
   EXPECT_EQ(designator(" idle ")->text, "idle");
-  EXPECT_EQ(designator("\\x\\")->tag, Designator::Tag::Extended);
+  EXPECT_EQ(designator("\\x\\")->tag, TextDesignator::Tag::Extended);
   EXPECT_EQ(designator("\\a\\\\b\\")->text, "a\\b");
   for (std::string_view bad : {"a__b", "_a", "a_", "1a", "\\\\", "\\a\\b\\", "a-b", ""}) {
     EXPECT_FALSE(parse_value(bad, TypeClass::Enumeration).has_value()) << bad;

@@ -10,11 +10,11 @@ namespace strings {
 
 __extension__ using Unsigned128 = unsigned __int128;
 
-using vhdl_analyzer::Designator;
 using vhdl_analyzer::ScalarKind;
 using vhdl_analyzer::ScalarValue;
+using vhdl_analyzer::TextDesignator;
 
-std::optional<std::string> scalar_image(TypeClass type_class, std::span<const Designator> literals,
+std::optional<std::string> scalar_image(TypeClass type_class, std::span<const TextDesignator> literals,
                                         const ScalarValue& value, bool bare) {
   switch (value.kind) {
     case ScalarKind::Real:
@@ -33,12 +33,12 @@ std::optional<std::string> scalar_image(TypeClass type_class, std::span<const De
   return std::nullopt;
 }
 
-std::string designator_image(const Designator& designator, bool bare) {
+std::string designator_image(const TextDesignator& designator, bool bare) {
   std::string out;
   switch (designator.tag) {
-    case Designator::Tag::Basic:
+    case TextDesignator::Tag::Basic:
       return designator.text;
-    case Designator::Tag::Extended:
+    case TextDesignator::Tag::Extended:
       if (bare) return designator.text;
       out.push_back('\\');
       for (char c : designator.text) {
@@ -47,9 +47,9 @@ std::string designator_image(const Designator& designator, bool bare) {
       }
       out.push_back('\\');
       return out;
-    case Designator::Tag::Operator:
+    case TextDesignator::Tag::Operator:
       return std::string(names::spelling(designator.op));
-    case Designator::Tag::Character:
+    case TextDesignator::Tag::Character:
       if (!bare) out.push_back('\'');
       append_utf8(out, designator.character);
       if (!bare) out.push_back('\'');

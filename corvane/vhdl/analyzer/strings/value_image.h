@@ -34,12 +34,12 @@ enum class TypeClass : std::uint8_t {
 // literals in position order, or its units with the primary unit first. `bare` is set for TO_STRING and
 // clear for 'IMAGE. None when the value's kind does not fit the class or the literal or unit is missing.
 std::optional<std::string> scalar_image(TypeClass type_class,
-                                        std::span<const vhdl_analyzer::Designator> literals,
+                                        std::span<const vhdl_analyzer::TextDesignator> literals,
                                         const vhdl_analyzer::ScalarValue& value, bool bare);
 
 // Identifiers as stored; not bare, extended ones between backslashes with inner backslashes doubled and
 // character literals between apostrophes; operators as their symbol.
-std::string designator_image(const vhdl_analyzer::Designator& designator, bool bare);
+std::string designator_image(const vhdl_analyzer::TextDesignator& designator, bool bare);
 
 // `value` expressed in a unit of `unit_value` primary units: "1.5 ns" (at most 40 fraction digits, the rest
 // dropped); none for a zero unit.

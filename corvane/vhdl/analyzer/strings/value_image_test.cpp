@@ -7,13 +7,13 @@
 namespace strings {
 namespace {
 
-using vhdl_analyzer::Designator;
 using vhdl_analyzer::ScalarValue;
+using vhdl_analyzer::TextDesignator;
 
 TEST(ScalarImage, ByKindAndTypeClass) {
-  const std::vector<Designator> time_units = {Designator::basic("fs"), Designator::basic("ps")};
-  const std::vector<Designator> literals = {Designator::basic("Idle"), Designator::extended("a\\b"),
-                                            Designator::of_character('x')};
+  const std::vector<TextDesignator> time_units = {TextDesignator::basic("fs"), TextDesignator::basic("ps")};
+  const std::vector<TextDesignator> literals = {
+      TextDesignator::basic("Idle"), TextDesignator::extended("a\\b"), TextDesignator::of_character('x')};
   EXPECT_EQ(scalar_image(TypeClass::Floating, {}, ScalarValue::real(1.5), false), "1.500000e+00");
   EXPECT_EQ(scalar_image(TypeClass::UniversalReal, {}, ScalarValue::real(-0.5), false), "-5.000000e-01");
   EXPECT_EQ(scalar_image(TypeClass::Physical, time_units, ScalarValue::physical(5000000), false),
@@ -31,8 +31,8 @@ TEST(ScalarImage, ByKindAndTypeClass) {
 }
 
 TEST(DesignatorImage, OperatorsAndNonAsciiCharacters) {
-  EXPECT_EQ(designator_image(Designator::of_operator(names::Operator::Xnor), false), "xnor");
-  EXPECT_EQ(designator_image(Designator::of_character(0xE9), true), "\xC3\xA9");
+  EXPECT_EQ(designator_image(TextDesignator::of_operator(names::Operator::Xnor), false), "xnor");
+  EXPECT_EQ(designator_image(TextDesignator::of_character(0xE9), true), "\xC3\xA9");
 }
 
 TEST(PhysicalInUnit, DecimalFractionsOfTheUnit) {

@@ -1,0 +1,80 @@
+#include "vhdl/analyzer/eval/evaluate_unit.h"
+
+#include "vhdl/analyzer/choices/check_choices.h"
+#include "vhdl/analyzer/eval/conversion.h"
+#include "vhdl/analyzer/evaluate_static.h"
+#include "vhdl/analyzer/unevaluated/unevaluated.h"
+#include "vhdl/ast/traversal.h"
+
+namespace vhdl_analyzer::eval {
+
+namespace {
+
+bool is_expression(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::NumericLiteral:
+    case NodeKind::PhysicalLiteral:
+    case NodeKind::StringLiteral:
+    case NodeKind::BitStringLiteral:
+    case NodeKind::UnaryOperation:
+    case NodeKind::BinaryOperation:
+    case NodeKind::FunctionCall:
+    case NodeKind::AttributeName:
+    case NodeKind::TypeConversion:
+    case NodeKind::QualifiedExpression:
+    case NodeKind::ParenthesizedExpression:
+    case NodeKind::IndexedName:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool is_literal(NodeKind kind) {
+  return kind == NodeKind::NumericLiteral || kind == NodeKind::PhysicalLiteral;
+}
+
+// A literal written straight after a unary minus is folded with it.
+bool negated_literal(const Context& context, const unevaluated::ParentMap& parents, NodeId node) {
+  NodeId parent = parents.parent(node);
+  if (!parent.is_some()) return false;
+  const auto* unary = context.current().node(parent).get_if<vhdl_ast::UnaryOperation>();
+  return unary != nullptr && unary->op == names::Operator::Minus && unary->operand == node;
+}
+
+bool reportable(const StaticResult& result) {
+  return !result.ok() && result.error() != StaticError::NotStatic;
+}
+
+// Whether some operand of the node already fails by itself: the failure is reported there.
+bool failure_inside(Evaluator& evaluator, const unevaluated::ParentMap& parents, NodeId node) {
+  Context& context = evaluator.context();
+  bool inside = false;
+  vhdl_ast::visit_children(context.current().node(node), [&](NodeId child) {
+    if (inside || !child.is_some() || !is_expression(context.current().node(child).kind())) return;
+    if (negated_literal(context, parents, child)) return;
+    inside = reportable(evaluate_static(evaluator, context.here(child), 0));
+  });
+  return inside;
+}
+
+}  // namespace
+
+void evaluate(Context& context) {
+  vhdl_ast::DesignUnit& unit = context.current();
+  if (unit.size() == 0) return;
+  Evaluator evaluator(context);
+  unevaluated::ParentMap parents(unit);
+  for (NodeId node : parents.nodes()) {
+    NodeKind kind = unit.node(node).kind();
+    if (!is_expression(kind) || (is_literal(kind) && negated_literal(context, parents, node))) continue;
+    StaticResult result = evaluate_static(evaluator, context.here(node), 0);
+    if (!reportable(result) || failure_inside(evaluator, parents, node)) continue;
+    if (unevaluated::in_unevaluated_code(evaluator, parents, node)) continue;
+    std::optional<VhdlDiagnosticKind> diagnostic = failure_diagnostic(result.error(), is_literal(kind));
+    if (diagnostic) context.push_diagnostic(context.make_diagnostic(unit.span(node), *diagnostic));
+  }
+  for (NodeId node : parents.nodes()) choices::check_statement_choices(evaluator, parents, node);
+}
+
+}  // namespace vhdl_analyzer::eval

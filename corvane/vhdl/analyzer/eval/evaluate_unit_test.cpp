@@ -1,0 +1,159 @@
+#include "vhdl/analyzer/eval/evaluate_unit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+constexpr std::string_view SMALL_STD_LOGIC = R"(package std_logic_1164 is
+  type std_ulogic is ('U', 'X', '0', '1', 'Z', 'W', 'L', 'H', '-');
+  type std_ulogic_vector is array (natural range <>) of std_ulogic;
+end;
+)";
+
+struct Row {
+  const char* name;
+  const char* text;  // the codes of its units are compared
+  Codes expected;
+};
+
+const Row ROWS[] = {
+    {"power past INTEGER", "package p is constant c : integer := 2**31; end;", {"arithmetic-overflow"}},
+    {"literal past 64 bits",
+     "package p is constant c : integer := 9223372036854775808; end;",
+     {"literal-overflow"}},
+    {"most negative literal of a 64-bit type",
+     "package p is type big is range -9223372036854775808 to 9223372036854775807; "
+     "constant c : big := -9223372036854775808; end;",
+     {}},
+    {"negative exponent", "package p is constant c : integer := 2**(-1); end;", {"static-check-failed"}},
+    {"division by zero", "package p is constant c : integer := 1/0; end;", {"division-by-zero"}},
+    {"short circuit on a false constant",
+     "package p is constant x : boolean := false; constant c : boolean := x and (1/0 = 1); end;",
+     {}},
+    {"short circuit on a true constant",
+     "package p is constant x : boolean := true; constant c : boolean := x and (1/0 = 1); end;",
+     {"division-by-zero"}},
+    {"constant built on a failing constant",
+     "package p is constant a : integer := 1/0; constant b : integer := a + 1; end;",
+     {"division-by-zero"}},
+    {"overflow in generate branches that never run",
+     "entity e is end; architecture a of e is begin "
+     "g1: if false generate constant c : integer := 2**31; begin end generate; "
+     "g2: for i in 1 to 0 generate constant c : integer := 2**31; begin end generate; "
+     "g3: if true generate constant c : integer := 2**31; begin end generate; end;",
+     {"arithmetic-overflow"}},
+    {"enumeration case covered",
+     "entity e is end; architecture a of e is type t is (a1, b1, c1, d1); signal s : t; begin "
+     "process begin case s is when a1 | b1 => null; when c1 to d1 => null; end case; wait; end process; end;",
+     {}},
+    {"enumeration case with a value left out",
+     "entity e is end; architecture a of e is type t is (a1, b1, c1, d1); signal s : t; begin "
+     "process begin case s is when a1 => null; when c1 to d1 => null; end case; wait; end process; end;",
+     {"missing-choices"}},
+    {"others not last",
+     "entity e is end; architecture a of e is signal s : integer range 0 to 9; begin "
+     "process begin case s is when others => null; when 1 => null; end case; wait; end process; end;",
+     {"misplaced-others"}},
+    {"choice outside the selector subtype",
+     "entity e is end; architecture a of e is signal s : integer range 0 to 9; begin "
+     "process begin case s is when 0 to 9 => null; when 12 => null; end case; wait; end process; end;",
+     {"invalid-choice"}},
+    {"overlapping ranges",
+     "entity e is end; architecture a of e is signal s : integer range 0 to 9; begin "
+     "process begin case s is when 0 to 5 => null; when 5 to 9 => null; end case; wait; end process; end;",
+     {"duplicate-choice"}},
+    {"generic as a choice",
+     "entity e is generic (g : integer := 1); end; architecture a of e is signal s : integer range 0 to 9; "
+     "begin process begin case s is when g => null; when others => null; end case; wait; end process; "
+     "gen: case g generate when g => begin end; when others => begin end; end generate; end;",
+     {"not-static"}},
+    {"bit vector of two covered by four strings",
+     "entity e is end; architecture a of e is signal s : bit_vector(1 downto 0); begin process begin "
+     "case s is when \"00\" => null; when \"01\" => null; when \"10\" => null; when \"11\" => null; end "
+     "case; "
+     "wait; end process; end;",
+     {}},
+    {"bit vector of two with three strings",
+     "entity e is end; architecture a of e is signal s : bit_vector(1 downto 0); begin process begin "
+     "case s is when \"00\" => null; when \"01\" => null; when \"10\" => null; end case; "
+     "wait; end process; end;",
+     {"missing-choices"}},
+    {"string choice of another length",
+     "entity e is end; architecture a of e is signal s : bit_vector(1 downto 0); begin process begin "
+     "case s is when \"001\" => null; when others => null; end case; wait; end process; end;",
+     {"invalid-choice"}},
+    {"array coverage past 65536 values",
+     "entity e is end; architecture a of e is signal s : bit_vector(16 downto 0); begin process begin "
+     "case s is when \"00000000000000000\" => null; end case; wait; end process; end;",
+     {"missing-choices"}},
+    {"matching case with overlapping strings",
+     "library ieee; use ieee.std_logic_1164.all; entity e is end; architecture a of e is "
+     "signal s : std_ulogic_vector(1 downto 0); begin process begin "
+     "case? s is when \"1-\" => null; when \"11\" => null; when others => null; end case?; wait; end "
+     "process; end;",
+     {"duplicate-choice"}},
+    {"matching choice matching nothing",
+     "library ieee; use ieee.std_logic_1164.all; entity e is end; architecture a of e is "
+     "signal s : std_ulogic_vector(1 downto 0); begin process begin "
+     "case? s is when \"X1\" => null; when others => null; end case?; wait; end process; end;",
+     {"invalid-choice"}},
+    {"matching scalar without others",
+     "library ieee; use ieee.std_logic_1164.all; entity e is end; architecture a of e is "
+     "signal u : std_ulogic; begin process begin "
+     "case? u is when '0' => null; when '1' => null; end case?; wait; end process; end;",
+     {"missing-choices"}},
+    {"matching scalar with others",
+     "library ieee; use ieee.std_logic_1164.all; entity e is end; architecture a of e is "
+     "signal u : std_ulogic; begin process begin "
+     "case? u is when '0' => null; when '1' => null; when others => null; end case?; wait; end process; end;",
+     {}},
+    {"matching case on INTEGER",
+     "entity e is end; architecture a of e is signal i : integer; begin process begin "
+     "case? i is when 1 => null; when 2 => null; end case?; wait; end process; end;",
+     {"type-not-allowed"}},
+};
+
+class EvaluateUnitRows : public ::testing::TestWithParam<Row> {};
+
+TEST_P(EvaluateUnitRows, Codes) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.add("ieee", SMALL_STD_LOGIC);
+  EXPECT_EQ(libraries.analyse_codes("work", GetParam().text), GetParam().expected);
+}
+
+std::string row_name(const ::testing::TestParamInfo<Row>& row) {
+  std::string name = row.param.name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EvaluateUnitRows, ::testing::ValuesIn(ROWS), row_name);
+
+TEST(EvaluateUnit, MissingChoicesAtTheFirstLineOfTheStatement) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text =
+      "entity e is end; architecture a of e is type t is (a1, b1); signal s : t; begin process begin\n"
+      "case s is\n when a1 => null;\nend case; wait; end process; end;";
+  auto units = libraries.add("work", text);
+  const vhdl_ast::DesignUnit& unit = *units.back();
+  ASSERT_EQ(unit.diagnostics().size(), 1u);
+  source::file::Span span = unit.diagnostics()[0].span;
+  std::size_t start = text.find("case s is");
+  EXPECT_EQ(span.start, start);
+  EXPECT_EQ(span.end - span.start, std::string("case s is").size());
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer

@@ -1,0 +1,558 @@
+#include "vhdl/analyzer/evaluate_static.h"
+
+#include <vector>
+
+#include "platform/stack.h"
+#include "vhdl/analyzer/declarations/predefined_operations.h"
+#include "vhdl/analyzer/eval/arithmetic.h"
+#include "vhdl/analyzer/eval/attribute_values.h"
+#include "vhdl/analyzer/eval/conversion.h"
+#include "vhdl/analyzer/eval/element_selection.h"
+#include "vhdl/analyzer/eval/fold_operators.h"
+#include "vhdl/analyzer/eval/logical.h"
+#include "vhdl/analyzer/eval/operation_codes.h"
+#include "vhdl/analyzer/eval/scalar_ranges.h"
+#include "vhdl/analyzer/eval/text_values.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer {
+
+namespace {
+
+using util::Err;
+
+EntityRef at(EntityRef ref, NodeId node) { return node.is_some() ? EntityRef{ref.unit, node} : EntityRef{}; }
+
+StaticResult not_static() { return Err{StaticError::NotStatic}; }
+
+// The implicit subprogram that a name or operator resolved to, with its operation code; none when it is
+// another subprogram or has no code.
+const vhdl_ast::ImplicitSubprogram* predefined_operation(const Context& context, EntityRef target) {
+  if (!target.is_set()) return nullptr;
+  const auto* implicit = context.node(unalias(context, target)).get_if<vhdl_ast::ImplicitSubprogram>();
+  if (implicit == nullptr || implicit->operation > 255 || implicit->operation == op::NONE) return nullptr;
+  return implicit;
+}
+
+EntityRef parameter_type(const Context& context, EntityRef subprogram, std::size_t index) {
+  const auto& implicit = context.node(subprogram).get<vhdl_ast::ImplicitSubprogram>();
+  if (index >= implicit.parameters.size) return EntityRef{};
+  const auto* parameter = context.node(at(subprogram, implicit.parameters[static_cast<std::uint32_t>(index)]))
+                              .get_if<vhdl_ast::ImplicitParameter>();
+  return parameter != nullptr ? parameter->type.ref : EntityRef{};
+}
+
+IntegerRange integer_range_of(Evaluator& evaluator, EntityRef type, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  if (!type.is_set() || type_class_of(context, type) != strings::TypeClass::Integer)
+    return IntegerRange::Unchecked;
+  std::optional<RangeBounds> bounds = subtype_bounds(evaluator, base_type(context, type), depth + 1);
+  if (bounds && bounds->left.kind == ScalarKind::Integer && bounds->right.kind == ScalarKind::Integer) {
+    auto outside = [](std::int64_t v) { return v < INT32_MIN || v > INT32_MAX; };
+    if (outside(bounds->left.number()) || outside(bounds->right.number())) return IntegerRange::Bits64;
+  }
+  return IntegerRange::Bits32;
+}
+
+// ---- Names
+
+StaticResult enumeration_literal_value(const Context& context, EntityRef literal) {
+  std::optional<EntityRef> parent = context.parent_of(literal);
+  if (!parent) return not_static();
+  const auto* definition = context.node(*parent).get_if<vhdl_ast::EnumerationTypeDefinition>();
+  if (definition == nullptr) return not_static();
+  for (std::uint32_t i = 0; i < definition->literals.size; ++i)
+    if (definition->literals[i] == literal.node) return StaticValue(ScalarValue::enumeration(i));
+  return not_static();
+}
+
+StaticResult entity_value(Evaluator& evaluator, EntityRef target, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  if (!target.is_set()) return not_static();
+  EntityRef entity = unalias(context, target);
+  const Node& node = context.node(entity);
+  switch (node.kind()) {
+    case NodeKind::EnumerationLiteral:
+      return enumeration_literal_value(context, entity);
+    case NodeKind::PhysicalUnit: {
+      std::optional<std::int64_t> value = physical_unit_value(evaluator, entity, depth);
+      if (!value) return not_static();
+      return StaticValue(ScalarValue::physical(*value));
+    }
+    case NodeKind::ConstantDeclaration: {
+      EntityRef value = at(entity, node.get<vhdl_ast::ConstantDeclaration>().value);
+      if (!value.is_set()) return not_static();
+      StaticResult result = evaluate_static(evaluator, value, depth);
+      if (!result.ok()) return not_static();
+      return result;
+    }
+    default:
+      // Generics get their values only in instances; signals, variables and the rest are never static.
+      return not_static();
+  }
+}
+
+StaticResult selected_name_value(Evaluator& evaluator, EntityRef name, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  const auto& selected = context.node(name).get<vhdl_ast::SelectedName>();
+  EntityRef target = selected.target;
+  if (!target.is_set() || context.kind(target) != NodeKind::ElementDeclaration)
+    return entity_value(evaluator, target, depth);
+  std::optional<EntityRef> record = context.parent_of(target);
+  const auto* definition = record ? context.node(*record).get_if<vhdl_ast::RecordTypeDefinition>() : nullptr;
+  if (definition == nullptr) return not_static();
+  StaticResult prefix = evaluate_static(evaluator, at(name, selected.prefix), depth);
+  if (!prefix.ok()) return prefix;
+  for (std::uint32_t i = 0; i < definition->elements.size; ++i) {
+    if (definition->elements[i] != target.node) continue;
+    StaticResult element = record_element(prefix.value(), i);
+    return element.ok() ? element : not_static();
+  }
+  return not_static();
+}
+
+// ---- Literals
+
+StaticResult numeric_literal_value(const vhdl_ast::NumericLiteral& literal) {
+  if (literal.value.kind == vhdl_ast::AbstractValue::Kind::Real)
+    return StaticValue(ScalarValue::real(literal.value.real));
+  if (literal.value.kind != vhdl_ast::AbstractValue::Kind::Integer) return not_static();
+  ScalarResult value = integer_literal_value(literal.value.integer);
+  if (!value.ok()) return Err{value.error()};
+  return StaticValue(value.value());
+}
+
+std::optional<std::int64_t> literal_unit_value(Evaluator& evaluator, EntityRef literal, std::uint64_t depth) {
+  const auto& physical = evaluator.context().node(literal).get<vhdl_ast::PhysicalLiteral>();
+  EntityRef unit = unalias(evaluator.context(), name_target(evaluator.context(), at(literal, physical.unit)));
+  return physical_unit_value(evaluator, unit, depth);
+}
+
+StaticResult physical_literal(Evaluator& evaluator, EntityRef literal, std::uint64_t depth) {
+  std::optional<std::int64_t> unit = literal_unit_value(evaluator, literal, depth);
+  if (!unit) return not_static();
+  const auto& physical = evaluator.context().node(literal).get<vhdl_ast::PhysicalLiteral>();
+  ScalarResult value = physical_literal_value(physical.value, *unit);
+  if (!value.ok()) return Err{value.error()};
+  return StaticValue(value.value());
+}
+
+// The negation written straight before an integer literal, folded with it; none when it does not apply.
+std::optional<StaticResult> negated_literal(Evaluator& evaluator, EntityRef operation, std::uint64_t depth) {
+  const Context& context = evaluator.context();
+  const auto& unary = context.node(operation).get<vhdl_ast::UnaryOperation>();
+  if (unary.op != names::Operator::Minus) return std::nullopt;
+  EntityRef operand = at(operation, unary.operand);
+  const Node& node = context.node(operand);
+  if (const auto* numeric = node.get_if<vhdl_ast::NumericLiteral>()) {
+    if (numeric->value.kind != vhdl_ast::AbstractValue::Kind::Integer) return std::nullopt;
+    ScalarResult value = negated_integer_literal_value(numeric->value.integer);
+    if (!value.ok()) return StaticResult(Err{value.error()});
+    return StaticResult(StaticValue(value.value()));
+  }
+  if (const auto* physical = node.get_if<vhdl_ast::PhysicalLiteral>()) {
+    if (physical->value.kind != vhdl_ast::AbstractValue::Kind::Integer) return std::nullopt;
+    std::uint64_t magnitude = physical->value.integer;
+    std::optional<std::int64_t> unit = literal_unit_value(evaluator, operand, depth);
+    if (!unit) return StaticResult(not_static());
+    ScalarResult value = negated_physical_literal_value(magnitude, *unit);
+    if (!value.ok()) return StaticResult(Err{value.error()});
+    return StaticResult(StaticValue(value.value()));
+  }
+  return std::nullopt;
+}
+
+StaticResult string_literal(Evaluator& evaluator, EntityRef literal, std::string_view text) {
+  Context& context = evaluator.context();
+  EntityRef type = recorded_type(context, literal);
+  EntityRef element = array_element_subtype(context, type);
+  if (!element.is_set()) return not_static();
+  std::vector<TextDesignator> literals = enumeration_literals(context, element);
+  return string_literal_value(text, literals, evaluator.state().budget());
+}
+
+// ---- Operators and calls
+
+BinaryFacts binary_facts(Evaluator& evaluator, EntityRef subprogram, std::uint8_t code, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  BinaryFacts facts;
+  EntityRef first = parameter_type(context, subprogram, 0);
+  if (code >= op::MATCH_EQUAL && code <= op::MATCH_GREATER_EQUAL) {
+    EntityRef element = array_element_subtype(context, first);
+    EntityRef scalar = element.is_set() ? element : first;
+    facts.std_ulogic = is_std_ulogic(context, base_type(context, scalar));
+  }
+  if (code == op::CONCAT) {
+    EntityRef result = context.node(subprogram).get<vhdl_ast::ImplicitSubprogram>().reference;
+    EntityRef result_base = base_type(context, result);
+    facts.concat.left_is_array = base_type(context, first) == result_base;
+    facts.concat.right_is_array = base_type(context, parameter_type(context, subprogram, 1)) == result_base;
+    EntityRef index = first_index_subtype(context, result);
+    if (index.is_set()) facts.concat.index_subtype = range_node_bounds(evaluator, index, depth);
+    EntityRef element = array_element_subtype(context, result);
+    if (element.is_set()) facts.concat.element_bounds = subtype_bounds(evaluator, element, depth);
+  }
+  return facts;
+}
+
+StaticResult unary_operation(Evaluator& evaluator, EntityRef operation, std::uint64_t depth) {
+  if (std::optional<StaticResult> negated = negated_literal(evaluator, operation, depth)) return *negated;
+  Context& context = evaluator.context();
+  const auto& unary = context.node(operation).get<vhdl_ast::UnaryOperation>();
+  const vhdl_ast::ImplicitSubprogram* implicit = predefined_operation(context, unary.reference);
+  if (implicit == nullptr) return not_static();
+  auto code = static_cast<std::uint8_t>(implicit->operation);
+  StaticResult operand = evaluate_static(evaluator, at(operation, unary.operand), depth);
+  if (!operand.ok()) return operand;
+  return fold_unary(code, operand.value(), evaluator.state().budget());
+}
+
+StaticResult binary_operation(Evaluator& evaluator, EntityRef operation, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  const auto& binary = context.node(operation).get<vhdl_ast::BinaryOperation>();
+  EntityRef subprogram = unalias(context, binary.reference);
+  const vhdl_ast::ImplicitSubprogram* implicit = predefined_operation(context, subprogram);
+  if (implicit == nullptr) return not_static();
+  auto code = static_cast<std::uint8_t>(implicit->operation);
+  NodeId right_node = binary.right;
+  StaticResult left = evaluate_static(evaluator, at(operation, binary.left), depth);
+  if (!left.ok()) return left;
+  if (std::optional<ScalarValue> decided = short_circuit_value(code, left.value()))
+    return StaticValue(*decided);
+  StaticResult right = evaluate_static(evaluator, at(operation, right_node), depth);
+  if (!right.ok()) return right;
+  BinaryFacts facts = binary_facts(evaluator, subprogram, code, depth);
+  return fold_binary(code, left.value(), right.value(), facts, evaluator.state().budget());
+}
+
+ToStringTypes to_string_types(Evaluator& evaluator, EntityRef type, std::vector<TextDesignator>& literals,
+                              std::vector<UnitEntry>& time_units, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  ToStringTypes types;
+  types.type_class = type_class_of(context, type);
+  EntityRef literal_type = type;
+  if (types.type_class == strings::TypeClass::Array) literal_type = array_element_subtype(context, type);
+  literals = enumeration_literals(context, literal_type);
+  types.literals = literals;
+  EntityRef time = context.standard(StandardSlot::Time);
+  if (time.unit.is_some()) {
+    time_units = physical_units(evaluator, time, depth);
+    types.time_units = std::span<const UnitEntry>(time_units);
+  }
+  return types;
+}
+
+StaticResult function_call(Evaluator& evaluator, EntityRef call, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  const auto& function = context.node(call).get<vhdl_ast::FunctionCall>();
+  EntityRef subprogram = unalias(context, name_target(context, at(call, function.function_name)));
+  const vhdl_ast::ImplicitSubprogram* implicit = predefined_operation(context, subprogram);
+  if (implicit == nullptr) return not_static();
+  auto code = static_cast<std::uint8_t>(implicit->operation);
+  std::vector<NodeId> parameters(implicit->parameters.begin(), implicit->parameters.end());
+  std::vector<std::optional<StaticValue>> slots(parameters.size());
+  std::vector<EntityRef> types(parameters.size());
+  std::vector<NodeId> associations(function.parameters.begin(), function.parameters.end());
+  for (std::size_t k = 0; k < associations.size(); ++k) {
+    const auto* association = context.node(at(call, associations[k])).get_if<vhdl_ast::AssociationElement>();
+    if (association == nullptr) return not_static();
+    std::size_t slot = k;
+    if (association->formal.is_some()) {
+      EntityRef formal = name_target(context, at(call, association->formal));
+      slot = parameters.size();
+      for (std::size_t i = 0; i < parameters.size(); ++i)
+        if (formal == at(subprogram, parameters[i])) slot = i;
+      if (slot == parameters.size()) return not_static();
+    }
+    EntityRef actual = at(call, association->actual);
+    StaticResult value = evaluate_static(evaluator, actual, depth);
+    if (!value.ok()) return value;
+    if (slot >= parameters.size()) return not_static();
+    slots[slot] = value.value();
+    types[slot] = recorded_type(context, actual);
+  }
+  std::vector<StaticValue> arguments;
+  for (const std::optional<StaticValue>& slot : slots) {
+    if (!slot) return not_static();
+    arguments.push_back(*slot);
+  }
+  if (code >= op::TO_STRING && code <= op::TO_HSTRING) {
+    std::vector<TextDesignator> literals;
+    std::vector<UnitEntry> units;
+    ToStringTypes facts =
+        to_string_types(evaluator, types.empty() ? EntityRef{} : types[0], literals, units, depth);
+    std::optional<TextResult> text = fold_to_string(code, arguments, facts);
+    if (text) {
+      if (!text->ok()) return Err{text->error()};
+      return text_to_character_array(text->value(), evaluator.state().budget());
+    }
+  }
+  if (arguments.size() == 2) {
+    BinaryFacts facts = binary_facts(evaluator, subprogram, code, depth);
+    return fold_binary(code, arguments[0], arguments[1], facts, evaluator.state().budget());
+  }
+  if (arguments.size() != 1) return not_static();
+  if ((code == op::ARRAY_MINIMUM || code == op::ARRAY_MAXIMUM) && arguments[0].is_array() &&
+      arguments[0].size() == 0) {
+    std::optional<RangeBounds> bounds = subtype_bounds(evaluator, recorded_type(context, call), depth);
+    if (!bounds) return not_static();
+    return StaticValue(code == op::ARRAY_MINIMUM ? bounds->high() : bounds->low());
+  }
+  return fold_unary(code, arguments[0], evaluator.state().budget());
+}
+
+// ---- Array indexes
+
+// The index range of the first dimension of an array-valued name: its subtype's, or for a constant of
+// an unconstrained type, the index subtype's range counted from its left bound for the value's length.
+std::optional<RangeBounds> name_dimension_range(Evaluator& evaluator, EntityRef name,
+                                                const StaticValue& value, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  EntityRef entity = unalias(context, name_target(context, name));
+  EntityRef subtype = object_subtype(context, entity);
+  if (!subtype.is_set()) subtype = recorded_type(context, name);
+  if (!subtype.is_set()) return std::nullopt;
+  if (std::optional<RangeBounds> range = array_first_dimension_range(evaluator, subtype, depth)) return range;
+  if (!value.is_array() || value.size() == 0) return std::nullopt;
+  EntityRef index = first_index_subtype(context, subtype);
+  std::optional<RangeBounds> index_bounds =
+      index.is_set() ? range_node_bounds(evaluator, index, depth) : std::nullopt;
+  if (!index_bounds) return std::nullopt;
+  RangeResult range = index_range_from_left(*index_bounds, value.size());
+  return range.ok() ? std::optional<RangeBounds>(range.value()) : std::nullopt;
+}
+
+StaticResult indexed_name(Evaluator& evaluator, EntityRef name, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  const auto& indexed = context.node(name).get<vhdl_ast::IndexedName>();
+  EntityRef prefix = at(name, indexed.prefix);
+  if (indexed.indexes.size != 1) return not_static();
+  NodeId index_node = indexed.indexes[0];
+  StaticResult value = evaluate_static(evaluator, prefix, depth);
+  if (!value.ok()) return value;
+  std::optional<RangeBounds> range = name_dimension_range(evaluator, prefix, value.value(), depth);
+  if (!range) return not_static();
+  StaticResult index = evaluate_static(evaluator, at(name, index_node), depth);
+  if (!index.ok()) return index;
+  return indexed_element(value.value(), *range, index.value());
+}
+
+// ---- Conversions
+
+StaticResult type_conversion(Evaluator& evaluator, EntityRef conversion, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  const auto& node = context.node(conversion).get<vhdl_ast::TypeConversion>();
+  EntityRef operand_node = at(conversion, node.operand);
+  StaticResult operand = evaluate_static(evaluator, operand_node, depth);
+  if (!operand.ok()) return operand;
+  EntityRef target = unalias(context, type_mark_entity(context, at(conversion, node.type_mark)));
+  if (!target.is_set() || !recorded_type(context, operand_node).is_set() || !operand.value().is_scalar())
+    return not_static();
+  ConversionTarget facts;
+  facts.type_class = type_class_of(context, target);
+  facts.integer_range = integer_range_of(evaluator, target, depth);
+  facts.bounds = subtype_bounds(evaluator, target, depth);
+  return convert_scalar(operand.value(), facts);
+}
+
+// ---- Attributes
+
+EntityRef prefix_type(Evaluator& evaluator, EntityRef prefix) {
+  Context& context = evaluator.context();
+  EntityRef entity = unalias(context, name_target(context, prefix));
+  switch (context.kind(entity)) {
+    case NodeKind::TypeDeclaration:
+    case NodeKind::SubtypeDeclaration:
+    case NodeKind::AnonymousType:
+    case NodeKind::AnonymousSubtype:
+      return entity;
+    case NodeKind::ElementDeclaration:
+      return recorded_type(context, prefix);
+    default:
+      break;
+  }
+  EntityRef subtype = object_subtype(context, entity);
+  return subtype.is_set() ? subtype : recorded_type(context, prefix);
+}
+
+StaticResult attribute_name(Evaluator& evaluator, EntityRef name, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  const auto& attribute = context.node(name).get<vhdl_ast::AttributeName>();
+  std::uint8_t code = attribute.attribute.predefined;
+  EntityRef prefix = at(name, attribute.prefix);
+  EntityRef argument = at(name, attribute.expression);
+  if (code == 30) {  // 'SIMPLE_NAME
+    EntityRef target = name_target(context, prefix);
+    if (!target.is_set()) return not_static();
+    std::optional<vhdl_ast::Designator> declared_name = context.node(target).declared_name();
+    std::optional<TextDesignator> declared =
+        declared_name ? TextDesignator::from_node(*declared_name) : std::nullopt;
+    if (!declared) return not_static();
+    return text_to_character_array(strings::designator_image(*declared, true), evaluator.state().budget());
+  }
+  EntityRef type = prefix_type(evaluator, prefix);
+  if (!type.is_set()) return not_static();
+  strings::TypeClass type_class = type_class_of(context, type);
+  auto argument_value = [&]() -> StaticResult {
+    if (!argument.is_set()) return not_static();
+    return evaluate_static(evaluator, argument, depth);
+  };
+  switch (code) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 17: {
+      std::optional<RangeBounds> range;
+      if (type_class == strings::TypeClass::Array) {
+        if (argument.is_set()) {
+          StaticResult dimension = evaluate_static(evaluator, argument, depth + 1);
+          if (!dimension.ok() || !dimension.value().is_scalar(ScalarKind::Integer) ||
+              dimension.value().scalar().number() != 1)
+            return not_static();
+        }
+        StaticResult value = evaluate_static(evaluator, prefix, depth);
+        range = array_first_dimension_range(evaluator, type, depth);
+        if (!range && value.ok()) range = name_dimension_range(evaluator, prefix, value.value(), depth);
+      } else {
+        range = subtype_bounds(evaluator, type, depth);
+      }
+      if (!range) return not_static();
+      static constexpr BoundsAttribute KINDS[] = {BoundsAttribute::Left, BoundsAttribute::Right,
+                                                  BoundsAttribute::High, BoundsAttribute::Low,
+                                                  BoundsAttribute::Ascending};
+      return bounds_attribute(code == 17 ? BoundsAttribute::Length : KINDS[code - 1], *range);
+    }
+    case 6:
+    case 7:
+    case 8:
+    case 9: {
+      StaticResult value = argument_value();
+      if (!value.ok()) return value;
+      std::vector<TextDesignator> literals = enumeration_literals(context, type);
+      std::vector<UnitEntry> units = physical_units(evaluator, type, depth);
+      ScalarTypeFacts facts{type_class, subtype_bounds(evaluator, type, depth), literals, units};
+      if (code == 6) {
+        if (std::optional<StaticError> failed = scalar_in_bounds(facts.bounds, value.value()))
+          return Err{*failed};
+        return image_attribute(value.value(), facts, evaluator.state().budget());
+      }
+      if (code == 7) return value_attribute(value.value(), facts);
+      if (code == 8) return pos_attribute(value.value(), facts.bounds);
+      return val_attribute(value.value(), facts);
+    }
+    case 10:
+    case 11:
+    case 12:
+    case 13: {
+      StaticResult value = argument_value();
+      if (!value.ok()) return value;
+      std::optional<RangeBounds> bounds = subtype_bounds(evaluator, type, depth);
+      if (!bounds) return not_static();
+      return step_attribute(static_cast<StepAttribute>(code - 10), value.value(), bounds);
+    }
+    default:
+      return not_static();
+  }
+}
+
+StaticResult evaluate_step(Evaluator& evaluator, EntityRef node, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  const Node& record = context.node(node);
+  switch (record.kind()) {
+    case NodeKind::SimpleName:
+    case NodeKind::OperatorSymbol:
+    case NodeKind::CharacterLiteral:
+      return entity_value(evaluator, name_target(context, node), depth);
+    case NodeKind::SelectedName:
+      return selected_name_value(evaluator, node, depth);
+    case NodeKind::AttributeName:
+      return attribute_name(evaluator, node, depth);
+    case NodeKind::FunctionCall:
+      return function_call(evaluator, node, depth);
+    case NodeKind::IndexedName:
+      return indexed_name(evaluator, node, depth);
+    case NodeKind::TypeConversion:
+      return type_conversion(evaluator, node, depth);
+    case NodeKind::NumericLiteral:
+      return numeric_literal_value(record.get<vhdl_ast::NumericLiteral>());
+    case NodeKind::PhysicalLiteral:
+      return physical_literal(evaluator, node, depth);
+    case NodeKind::StringLiteral:
+      return string_literal(evaluator, node, record.get<vhdl_ast::StringLiteral>().text);
+    case NodeKind::BitStringLiteral:
+      return string_literal(evaluator, node, record.get<vhdl_ast::BitStringLiteral>().bits);
+    case NodeKind::ParenthesizedExpression:
+      return evaluate_static(evaluator, at(node, record.get<vhdl_ast::ParenthesizedExpression>().expression),
+                             depth);
+    case NodeKind::QualifiedExpression:
+      return evaluate_static(evaluator, at(node, record.get<vhdl_ast::QualifiedExpression>().operand), depth);
+    case NodeKind::UnaryOperation:
+      return unary_operation(evaluator, node, depth);
+    case NodeKind::BinaryOperation:
+      return binary_operation(evaluator, node, depth);
+    default:
+      return not_static();
+  }
+}
+
+}  // namespace
+
+StaticResult evaluate_node(Evaluator& evaluator, EntityRef node, std::uint64_t depth) {
+  return evaluate_step(evaluator, node, depth);
+}
+
+StaticResult evaluate_static(Evaluator& evaluator, EntityRef node, std::uint64_t depth) {
+  if (depth > MAX_STATIC_DEPTH) {
+    evaluator.note_exhaustion();
+    return not_static();
+  }
+  if (!node.is_set()) return not_static();
+  if (const StaticResult* known = evaluator.state().find(node)) return *known;
+  std::uint64_t exhaustions = evaluator.exhaustions();
+  auto step = [&] { return evaluate_step(evaluator, node, depth + 1); };
+  StaticResult result = depth != 0 && depth % 16 == 0 ? platform::stack::guarded(step) : step();
+  if (result.ok() && result.value().is_scalar()) {
+    IntegerRange range = IntegerRange::Unchecked;
+    if (result.value().is_scalar(ScalarKind::Integer)) {
+      std::int64_t number = result.value().scalar().number();
+      if (number < INT32_MIN || number > INT32_MAX)
+        range = integer_range_of(evaluator, recorded_type(evaluator.context(), node), depth);
+    }
+    if (std::optional<StaticError> failed = check_fresh_value(result.value(), range)) result = Err{*failed};
+  }
+  if (evaluator.exhaustions() != exhaustions) return result;
+  return evaluator.state().remember(node, std::move(result));
+}
+
+StaticResult literal_of_type(Evaluator& evaluator, EntityRef literal, EntityRef type) {
+  Context& context = evaluator.context();
+  const Node& node = context.node(literal);
+  std::string_view text;
+  if (const auto* string = node.get_if<vhdl_ast::StringLiteral>()) {
+    text = string->text;
+  } else if (const auto* bits = node.get_if<vhdl_ast::BitStringLiteral>()) {
+    text = bits->bits;
+  } else if (const auto* character = node.get_if<vhdl_ast::CharacterLiteral>()) {
+    std::vector<TextDesignator> literals = enumeration_literals(context, type);
+    std::optional<std::size_t> position =
+        position_of_designator(literals, TextDesignator::of_character(character->character));
+    if (!position) return not_static();
+    return StaticValue(ScalarValue::enumeration(static_cast<std::uint32_t>(*position)));
+  } else {
+    return not_static();
+  }
+  EntityRef element = array_element_subtype(context, type);
+  if (!element.is_set()) return not_static();
+  std::vector<TextDesignator> literals = enumeration_literals(context, element);
+  return string_literal_value(text, literals, evaluator.state().budget());
+}
+
+StaticResult evaluate_static(Context& context, EntityRef node) {
+  Evaluator evaluator(context);
+  return evaluate_static(evaluator, node, 0);
+}
+
+}  // namespace vhdl_analyzer

@@ -1,0 +1,44 @@
+// Static evaluation of expressions: folds literals, names of constants and literals, predefined operators
+// and calls, conversions and value attributes to static values, or says why it cannot.
+#pragma once
+
+#include <cstdint>
+
+#include "vhdl/analyzer/context.h"
+#include "vhdl/analyzer/eval/evaluation_state.h"
+#include "vhdl/analyzer/static_value.h"
+
+namespace vhdl_analyzer {
+
+// Nested evaluations deeper than this are not static.
+inline constexpr std::uint64_t MAX_STATIC_DEPTH = 10000;
+
+// One top-level evaluation (or one pass of evaluations) with its element budget and the results already
+// found, so that a constant's value is computed once however often it is referred to.
+class Evaluator {
+ public:
+  explicit Evaluator(Context& context) : context_(context) {}
+
+  Context& context() { return context_; }
+  EvaluationState& state() { return state_; }
+  // Counts evaluations refused for their depth; results found while it grows are not remembered.
+  std::uint64_t exhaustions() const { return exhaustions_; }
+  void note_exhaustion() { ++exhaustions_; }
+
+ private:
+  Context& context_;
+  EvaluationState state_;
+  std::uint64_t exhaustions_ = 0;
+};
+
+// The static value of an expression node of any loaded unit, or why it has none. Reports nothing.
+StaticResult evaluate_static(Evaluator& evaluator, EntityRef node, std::uint64_t depth);
+// One evaluation step of a node, without the memo and the checks of fresh values.
+StaticResult evaluate_node(Evaluator& evaluator, EntityRef node, std::uint64_t depth);
+// The value of a string, bit string or character literal read as a value of `type`, for literals whose type
+// comes from their context; NotStatic for other nodes.
+StaticResult literal_of_type(Evaluator& evaluator, EntityRef literal, EntityRef type);
+// A top-level evaluation with an evaluator of its own.
+StaticResult evaluate_static(Context& context, EntityRef node);
+
+}  // namespace vhdl_analyzer

@@ -1,0 +1,263 @@
+#include "vhdl/analyzer/static_types.h"
+
+#include "vhdl/analyzer/eval/arithmetic.h"
+#include "vhdl/analyzer/evaluate_static.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer {
+
+namespace {
+
+constexpr int MAX_STEPS = 64;
+
+EntityRef at(EntityRef ref, NodeId node) { return node.is_some() ? EntityRef{ref.unit, node} : EntityRef{}; }
+
+EntityRef type_definition(const Context& context, EntityRef type) {
+  EntityRef base = base_type(context, type);
+  if (const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>())
+    return at(base, declaration->definition);
+  return EntityRef{};
+}
+
+std::optional<RangeBounds> make_bounds(const StaticResult& left, const StaticResult& right,
+                                       vhdl_ast::RangeDirection direction) {
+  if (!left.ok() || !right.ok() || !left.value().is_scalar() || !right.value().is_scalar())
+    return std::nullopt;
+  RangeBounds bounds{left.value().scalar(), right.value().scalar(), direction};
+  if (bounds.left.kind != bounds.right.kind) return std::nullopt;
+  return bounds;
+}
+
+}  // namespace
+
+EntityRef object_subtype(const Context& context, EntityRef object) {
+  NodeId subtype;
+  context.node(object).visit([&](const auto& payload) {
+    using P = std::decay_t<decltype(payload)>;
+    if constexpr (std::is_same_v<P, vhdl_ast::ConstantDeclaration> ||
+                  std::is_same_v<P, vhdl_ast::SignalDeclaration> ||
+                  std::is_same_v<P, vhdl_ast::VariableDeclaration> ||
+                  std::is_same_v<P, vhdl_ast::FileDeclaration> ||
+                  std::is_same_v<P, vhdl_ast::InterfaceObjectDeclaration> ||
+                  std::is_same_v<P, vhdl_ast::ElementDeclaration>)
+      subtype = payload.subtype;
+  });
+  return at(object, subtype);
+}
+
+EntityRef recorded_type(const Context& context, EntityRef expression) {
+  EntityRef recorded;
+  context.node(expression).visit([&](const auto& payload) {
+    if constexpr (requires { payload.resolution.ref; })
+      if (payload.resolution.state == 1) recorded = payload.resolution.ref;
+  });
+  if (!recorded.is_set()) return EntityRef{};
+  EntityRef entity = unalias(context, recorded);
+  const Node& node = context.node(entity);
+  switch (node.kind()) {
+    case NodeKind::TypeDeclaration:
+    case NodeKind::SubtypeDeclaration:
+    case NodeKind::SubtypeIndication:
+    case NodeKind::AnonymousType:
+    case NodeKind::AnonymousSubtype:
+    case NodeKind::InterfaceTypeDeclaration:
+      return entity;
+    case NodeKind::ImplicitSubprogram:
+      return node.get<vhdl_ast::ImplicitSubprogram>().reference;
+    case NodeKind::SubprogramDeclaration:
+      return type_mark_entity(context, at(entity, node.get<vhdl_ast::SubprogramDeclaration>().return_type));
+    case NodeKind::EnumerationLiteral: {
+      // The literal's type declaration: definition, then its declaration.
+      std::optional<EntityRef> definition = context.parent_of(entity);
+      if (!definition) return EntityRef{};
+      std::optional<EntityRef> declaration = context.parent_of(*definition);
+      return declaration ? *declaration : EntityRef{};
+    }
+    default: {
+      EntityRef subtype = object_subtype(context, entity);
+      return subtype.is_set() ? subtype : EntityRef{};
+    }
+  }
+}
+
+strings::TypeClass type_class_of(const Context& context, EntityRef type) {
+  if (!type.is_set()) return strings::TypeClass::NotAType;
+  return static_cast<strings::TypeClass>(base_type_definition(context, type).code);
+}
+
+std::vector<TextDesignator> enumeration_literals(const Context& context, EntityRef type) {
+  std::vector<TextDesignator> out;
+  EntityRef definition = type_definition(context, type);
+  const auto* enumeration = context.node(definition).get_if<vhdl_ast::EnumerationTypeDefinition>();
+  if (enumeration == nullptr) return out;
+  for (NodeId literal : enumeration->literals) {
+    const auto* node = context.node(at(definition, literal)).get_if<vhdl_ast::EnumerationLiteral>();
+    std::optional<TextDesignator> name = node ? TextDesignator::from_node(node->name) : std::nullopt;
+    out.push_back(name ? *name : TextDesignator{});
+  }
+  return out;
+}
+
+EntityRef first_index_subtype(const Context& context, EntityRef type) {
+  EntityRef definition = type_definition(context, type);
+  const Node& node = context.node(definition);
+  if (const auto* unbounded = node.get_if<vhdl_ast::UnboundedArrayDefinition>())
+    return unbounded->index_types.size == 0 ? EntityRef{} : at(definition, unbounded->index_types[0]);
+  if (const auto* constrained = node.get_if<vhdl_ast::ConstrainedArrayDefinition>())
+    return constrained->index_ranges.size == 0 ? EntityRef{} : at(definition, constrained->index_ranges[0]);
+  return EntityRef{};
+}
+
+EntityRef array_element_subtype(const Context& context, EntityRef type) {
+  TypeDefinitionView view = base_type_definition(context, type);
+  return view.code == DefinitionCode::Array ? view.element : EntityRef{};
+}
+
+std::optional<RangeBounds> range_node_bounds(Evaluator& evaluator, EntityRef range, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  for (int step = 0; step < MAX_STEPS && range.is_set(); ++step) {
+    const Node& node = context.node(range);
+    switch (node.kind()) {
+      case NodeKind::ExplicitRange: {
+        const auto& explicit_range = node.get<vhdl_ast::ExplicitRange>();
+        return make_bounds(evaluate_static(evaluator, at(range, explicit_range.left), depth + 1),
+                           evaluate_static(evaluator, at(range, explicit_range.right), depth + 1),
+                           explicit_range.direction);
+      }
+      case NodeKind::RangeConstraint:
+        range = at(range, node.get<vhdl_ast::RangeConstraint>().range);
+        break;
+      case NodeKind::RangeChoice:
+        range = at(range, node.get<vhdl_ast::RangeChoice>().range);
+        break;
+      case NodeKind::AttributeName: {
+        const auto& attribute = node.get<vhdl_ast::AttributeName>();
+        bool reverse = attribute.attribute.predefined == 16;
+        if (attribute.attribute.predefined != 15 && !reverse) return std::nullopt;
+        EntityRef prefix = unalias(context, name_target(context, at(range, attribute.prefix)));
+        std::optional<RangeBounds> bounds = subtype_bounds(evaluator, prefix, depth + 1);
+        if (bounds && reverse) {
+          std::swap(bounds->left, bounds->right);
+          bounds->direction =
+              bounds->ascending() ? vhdl_ast::RangeDirection::Downto : vhdl_ast::RangeDirection::To;
+        }
+        return bounds;
+      }
+      case NodeKind::SimpleName:
+      case NodeKind::SelectedName:
+      case NodeKind::SubtypeIndication:
+        return subtype_bounds(evaluator,
+                              node.kind() == NodeKind::SubtypeIndication
+                                  ? range
+                                  : unalias(context, name_target(context, range)),
+                              depth + 1);
+      default:
+        return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<RangeBounds> subtype_bounds(Evaluator& evaluator, EntityRef subtype, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  if (depth > MAX_STATIC_DEPTH) return std::nullopt;
+  for (int step = 0; step < MAX_STEPS && subtype.is_set(); ++step) {
+    const Node& node = context.node(subtype);
+    switch (node.kind()) {
+      case NodeKind::TypeDeclaration: {
+        EntityRef definition = at(subtype, node.get<vhdl_ast::TypeDeclaration>().definition);
+        const Node& definition_node = context.node(definition);
+        if (const auto* range = definition_node.get_if<vhdl_ast::RangeTypeDefinition>())
+          return range_node_bounds(evaluator, at(definition, range->range), depth + 1);
+        if (const auto* physical = definition_node.get_if<vhdl_ast::PhysicalTypeDefinition>()) {
+          std::optional<RangeBounds> bounds =
+              range_node_bounds(evaluator, at(definition, physical->range), depth + 1);
+          if (!bounds || bounds->left.kind != ScalarKind::Integer) return std::nullopt;
+          bounds->left.kind = ScalarKind::Physical;
+          bounds->right.kind = ScalarKind::Physical;
+          return bounds;
+        }
+        if (const auto* enumeration = definition_node.get_if<vhdl_ast::EnumerationTypeDefinition>()) {
+          std::size_t count = enumeration->literals.size;
+          if (count == 0 || count > 0xFFFFFFFFu) return std::nullopt;
+          return RangeBounds{ScalarValue::enumeration(0),
+                             ScalarValue::enumeration(static_cast<std::uint32_t>(count - 1)),
+                             vhdl_ast::RangeDirection::To};
+        }
+        return std::nullopt;
+      }
+      case NodeKind::SubtypeDeclaration:
+        subtype = at(subtype, node.get<vhdl_ast::SubtypeDeclaration>().subtype);
+        break;
+      case NodeKind::SubtypeIndication: {
+        const auto& indication = node.get<vhdl_ast::SubtypeIndication>();
+        EntityRef constraint = at(subtype, indication.constraint);
+        if (constraint.is_set() && context.kind(constraint) == NodeKind::RangeConstraint)
+          return range_node_bounds(evaluator, constraint, depth + 1);
+        if (constraint.is_set()) return std::nullopt;
+        subtype = unalias(context, type_mark_entity(context, at(subtype, indication.type_mark)));
+        break;
+      }
+      case NodeKind::AnonymousSubtype:
+        subtype = node.get<vhdl_ast::AnonymousSubtype>().base.ref;
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> physical_unit_value(Evaluator& evaluator, EntityRef unit, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  const auto* node = context.node(unit).get_if<vhdl_ast::PhysicalUnit>();
+  if (node == nullptr || depth > MAX_STATIC_DEPTH) return std::nullopt;
+  if (!node->literal.is_some()) return 1;
+  StaticResult value = evaluate_static(evaluator, at(unit, node->literal), depth + 1);
+  if (!value.ok() || !value.value().is_scalar(ScalarKind::Physical)) return std::nullopt;
+  return value.value().scalar().number();
+}
+
+std::vector<UnitEntry> physical_units(Evaluator& evaluator, EntityRef type, std::uint64_t depth) {
+  std::vector<UnitEntry> out;
+  EntityRef definition = type_definition(evaluator.context(), type);
+  const auto* physical = evaluator.context().node(definition).get_if<vhdl_ast::PhysicalTypeDefinition>();
+  if (physical == nullptr) return out;
+  for (NodeId unit : physical->units) {
+    EntityRef ref = at(definition, unit);
+    const auto* node = evaluator.context().node(ref).get_if<vhdl_ast::PhysicalUnit>();
+    std::optional<TextDesignator> name = node ? TextDesignator::from_node(node->name) : std::nullopt;
+    out.push_back(UnitEntry{name ? *name : TextDesignator{}, physical_unit_value(evaluator, ref, depth)});
+  }
+  return out;
+}
+
+// The static index range of the first dimension of an array subtype; none when undetermined.
+std::optional<RangeBounds> array_first_dimension_range(Evaluator& evaluator, EntityRef subtype,
+                                                       std::uint64_t depth) {
+  Context& context = evaluator.context();
+  for (int step = 0; step < 64 && subtype.is_set(); ++step) {
+    const Node& node = context.node(subtype);
+    if (const auto* indication = node.get_if<vhdl_ast::SubtypeIndication>()) {
+      EntityRef constraint = at(subtype, indication->constraint);
+      if (const auto* array = context.node(constraint).get_if<vhdl_ast::ArrayConstraint>()) {
+        if (array->index_ranges.size == 0) return std::nullopt;
+        return range_node_bounds(evaluator, at(constraint, array->index_ranges[0]), depth);
+      }
+      if (constraint.is_set()) return std::nullopt;
+      subtype = unalias(context, type_mark_entity(context, at(subtype, indication->type_mark)));
+    } else if (const auto* declaration = node.get_if<vhdl_ast::SubtypeDeclaration>()) {
+      subtype = at(subtype, declaration->subtype);
+    } else if (const auto* type = node.get_if<vhdl_ast::TypeDeclaration>()) {
+      EntityRef definition = at(subtype, type->definition);
+      const auto* constrained = context.node(definition).get_if<vhdl_ast::ConstrainedArrayDefinition>();
+      if (constrained == nullptr || constrained->index_ranges.size == 0) return std::nullopt;
+      return range_node_bounds(evaluator, at(definition, constrained->index_ranges[0]), depth);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace vhdl_analyzer
