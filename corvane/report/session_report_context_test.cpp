@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "report/text_form.h"
 #include "session/session_test_support.h"
 
 namespace report {
@@ -94,6 +95,27 @@ TEST(SessionReportContext, PendingUnitsKeepTheirLocations) {
   EXPECT_EQ(note.message, "previous declaration here");
   ASSERT_TRUE(note.location && note.location->start);
   EXPECT_EQ(note.location->start->line, 4u);
+}
+
+TEST(SessionReportContext, MissingUnitReportInBothForms) {
+  SessionFixture f;
+  f.add("p.vhd", "use work.Nothing.all;\npackage p is\nend package;\n");
+  f.session.analyze_all();
+  UnitId p = f.unit("p");
+  const vhdl_ast::DesignUnit* syntax = f.session.unit_syntax(p);
+  ASSERT_EQ(syntax->diagnostics().size(), 1u);
+  AnalysisReport r = report_session_diagnostic(f.session, p, f.session.file(f.session.unit(p).file).text,
+                                               syntax->diagnostics()[0]);
+  EXPECT_EQ(r.serialize(),
+            R"({"type":"diagnostic","severity":"error","code":"design-unit-not-found",)"
+            R"("message":"design unit `work.Nothing` not found","relaxable":false,"unit":"work.p",)"
+            R"("location":{"file":"<memory:p.vhd>","start":{"line":1,"column":5,"offset":4},)"
+            R"("end":{"line":1,"column":21,"offset":20}}})");
+  EXPECT_EQ(render_text(r, RenderOptions{}),
+            "error[design-unit-not-found]: design unit `work.Nothing` not found\n"
+            "  --> <memory:p.vhd>:1:5\n"
+            "1 | use work.Nothing.all;\n"
+            "  |     ^^^^^^^^^^^^^^^^\n");
 }
 
 }  // namespace
