@@ -53,6 +53,11 @@ package body TEXTIO is
     return C >= '0' and C <= '9';
   end function IS_DIGIT;
 
+  function IS_LETTER (C: CHARACTER) return BOOLEAN is
+  begin
+    return (C >= 'a' and C <= 'z') or (C >= 'A' and C <= 'Z');
+  end function IS_LETTER;
+
   function TO_LOWER (C: CHARACTER) return CHARACTER is
   begin
     if C >= 'A' and C <= 'Z' then
@@ -316,7 +321,7 @@ package body TEXTIO is
     end if;
     at := SKIP_WHITESPACE(L.all, 0);
     stop := at;
-    while stop < L'length and not IS_WHITESPACE(AT_OFFSET(L.all, stop)) and stop - at < 5 loop
+    while stop < L'length and IS_LETTER(AT_OFFSET(L.all, stop)) and stop - at < 6 loop
       stop := stop + 1;
     end loop;
     if stop - at >= 4 then
@@ -480,11 +485,10 @@ package body TEXTIO is
       return;
     end if;
     unit_end := unit_start;
-    while unit_end < L'length and not IS_WHITESPACE(AT_OFFSET(L.all, unit_end)) and unit_end - unit_start < 3 loop
+    while unit_end < L'length and IS_LETTER(AT_OFFSET(L.all, unit_end)) and unit_end - unit_start < 3 loop
       unit_end := unit_end + 1;
     end loop;
-    if unit_end < L'length and not IS_WHITESPACE(AT_OFFSET(L.all, unit_end))
-        and (TO_LOWER(AT_OFFSET(L.all, unit_end)) >= 'a' and TO_LOWER(AT_OFFSET(L.all, unit_end)) <= 'z') then
+    if unit_end < L'length and IS_LETTER(AT_OFFSET(L.all, unit_end)) then
       return;
     end if;
     case unit_end - unit_start is
