@@ -1,0 +1,104 @@
+#include "session/analyze/open_session.h"
+
+#include <algorithm>
+
+#include "builtin/cache_paths.h"
+#include "report/error_reports.h"
+#include "session/analyze/library_reports.h"
+#include "session/library_name.h"
+
+namespace analyze {
+namespace {
+
+report::AnalysisReport setup_failure(std::string code, std::string message) {
+  report::AnalysisReport failure;
+  failure.code = std::move(code);
+  failure.message = std::move(message);
+  return failure;
+}
+
+bool relaxed_rules(const SessionOptions& options) {
+  return options.relaxed || std::ranges::any_of(options.features, [](const std::string& feature) {
+           return feature == "relaxed" || feature == "relaxed-rules";
+         });
+}
+
+}  // namespace
+
+std::filesystem::path library_archive_path(const std::filesystem::path& directory,
+                                           names::Identifier library) {
+  std::string file(library.text());
+  for (char& c : file)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return directory / (file + ".clib");
+}
+
+std::optional<std::filesystem::path> find_library_archive(std::span<const std::filesystem::path> directories,
+                                                          names::Identifier library) {
+  if (library.is_extended()) return std::nullopt;
+  for (const std::filesystem::path& directory : directories) {
+    std::filesystem::path path = library_archive_path(directory, library);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) return path;
+  }
+  return std::nullopt;
+}
+
+report::AnalysisReport stale_unit_report(const archive::StaleReason& stale, names::Identifier library) {
+  report::StaleUnits record;
+  record.reason = stale.display();
+  if (stale.kind == archive::StaleReason::Kind::SourceChanged ||
+      stale.kind == archive::StaleReason::Kind::SourceMissing)
+    record.file = stale.subject;
+  record.dropped = stale.dropped;
+  return report::stale_units_report(library, record);
+}
+
+util::Result<SessionSetup, report::AnalysisReport> open_session(const SessionOptions& options,
+                                                                bool archive_source_mode) {
+  return open_session_with_cache(options, archive_source_mode, builtin::cache_directory());
+}
+
+util::Result<SessionSetup, report::AnalysisReport> open_session_with_cache(
+    const SessionOptions& options, bool archive_source_mode,
+    const std::optional<std::filesystem::path>& cache) {
+  std::string work_text = options.work.value_or("work");
+  auto parsed = names::parse_library_name(work_text);
+  if (!parsed) return util::Err{setup_failure("invalid-library-name", parsed.error())};
+  session::OwnedIdentifier work_name = session::OwnedIdentifier::of(*parsed);
+  if (!cache)
+    return util::Err{
+        setup_failure("no-cache-directory",
+                      "no cache directory for the built-in libraries: set XDG_CACHE_HOME, HOME or "
+                      "LOCALAPPDATA to an absolute path")};
+  auto created = session::LibrarySession::with_builtin_cache(*cache);
+  if (!created) return util::Err{report::archive_error_report(created.error())};
+
+  SessionSetup setup;
+  setup.session = std::move(created).value();
+  session::LibrarySession& session = *setup.session;
+  session.set_archive_source_mode(archive_source_mode);
+  session.set_relaxed(relaxed_rules(options));
+  std::filesystem::path workdir = options.workdir.value_or(".");
+  std::vector<std::filesystem::path> directories{workdir};
+  directories.insert(directories.end(), options.library_paths.begin(), options.library_paths.end());
+  session.set_library_locator([directories = std::move(directories)](names::Identifier name) {
+    return find_library_archive(directories, name);
+  });
+  setup.work_library = session.add_library(work_name.view());
+  session.set_work_library(setup.work_library);
+  setup.work_archive_path = library_archive_path(workdir, work_name.view());
+
+  std::error_code error;
+  if (std::filesystem::is_regular_file(setup.work_archive_path, error)) {
+    auto read = session.read_archive(setup.work_archive_path);
+    if (read)
+      setup.work_stale_units = std::move(read->stale);
+    else
+      setup.reports.push_back(report::archive_error_report(read.error()));
+  }
+  for (report::AnalysisReport& each : take_library_reports(session)) setup.reports.push_back(std::move(each));
+  return setup;
+}
+
+}  // namespace analyze
