@@ -1,0 +1,133 @@
+#include "vhdl/analyzer/evaluate_static.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer {
+namespace {
+
+using testing::TestLibraries;
+
+// A literal inside `depth` parentheses, as nodes of a fresh unit; the outermost node's id.
+NodeId nested_literal(vhdl_ast::DesignUnit& unit, std::size_t depth) {
+  vhdl_ast::NumericLiteral literal;
+  literal.value = vhdl_ast::AbstractValue::of_integer(7);
+  NodeId inner = unit.push(literal, source::file::Span{0, 1});
+  for (std::size_t i = 0; i < depth; ++i) {
+    vhdl_ast::ParenthesizedExpression paren;
+    paren.expression = inner;
+    inner = unit.push(paren, source::file::Span{0, 1});
+  }
+  return inner;
+}
+
+TEST(EvaluateStatic, DepthLimitOfNestedParentheses) {
+  TestLibraries libraries;
+  vhdl_ast::DesignUnit unit;
+  unit.set_id(ast_core::UnitId::from_index(7));
+  NodeId allowed = nested_literal(unit, MAX_STATIC_DEPTH);
+  NodeId too_deep = nested_literal(unit, MAX_STATIC_DEPTH + 1);
+  Context context(unit, libraries);
+  StaticResult folded = evaluate_static(context, context.here(allowed));
+  ASSERT_TRUE(folded.ok());
+  EXPECT_EQ(folded.value().scalar().number(), 7);
+  StaticResult refused = evaluate_static(context, context.here(too_deep));
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error(), StaticError::NotStatic);
+}
+
+// Analyses a package and binds its still unbound simple names that spell a type or a BOOLEAN literal of
+// STANDARD, as the name binding of attribute prefixes and arguments does.
+struct Analysed {
+  TestLibraries libraries;
+  std::shared_ptr<vhdl_ast::DesignUnit> unit;
+  std::unique_ptr<Context> context;
+
+  explicit Analysed(std::string_view text) {
+    libraries.add_standard();
+    unit = libraries.add("work", text).back();
+    context = std::make_unique<Context>(*unit, libraries);
+    EXPECT_TRUE(context->load_standard().ok());
+    EntityRef boolean = context->standard(StandardSlot::Boolean);
+    EntityRef definition{boolean.unit, context->node(boolean).get<vhdl_ast::TypeDeclaration>().definition};
+    const auto& literals = context->node(definition).get<vhdl_ast::EnumerationTypeDefinition>().literals;
+    for (std::size_t i = 0; i < unit->size(); ++i) {
+      auto* name = unit->node_mut(ast_core::NodeId::from_index(i)).get_if<vhdl_ast::SimpleName>();
+      if (name != nullptr && !name->target.is_set()) {
+        if (name->identifier.eq_ignore_case(names::Identifier::basic("false")))
+          name->target = EntityRef{boolean.unit, literals[0]};
+        if (name->identifier.eq_ignore_case(names::Identifier::basic("true")))
+          name->target = EntityRef{boolean.unit, literals[1]};
+      }
+      if (name == nullptr || name->target.is_set()) continue;
+      for (auto [spelling, slot] :
+           {std::pair{"integer", StandardSlot::Integer}, std::pair{"character", StandardSlot::Character},
+            std::pair{"boolean", StandardSlot::Boolean}})
+        if (name->identifier.eq_ignore_case(names::Identifier::basic(spelling)))
+          name->target = context->standard(slot);
+    }
+  }
+
+  // The value expression of the n-th constant of the package.
+  EntityRef constant_value(std::size_t n) {
+    for (std::size_t i = 0; i < unit->size(); ++i) {
+      const auto* constant =
+          unit->node(ast_core::NodeId::from_index(i)).get_if<vhdl_ast::ConstantDeclaration>();
+      if (constant != nullptr && n-- == 0) return context->here(constant->value);
+    }
+    return EntityRef{};
+  }
+};
+
+struct AttributeRow {
+  const char* expression;
+  std::optional<StaticError> error;
+  std::int64_t value;  // when no error: the integer, or the enumeration position
+};
+
+TEST(EvaluateStatic, ScalarAttributes) {
+  const AttributeRow rows[] = {
+      {"integer'succ(integer'high)", StaticError::CheckFailed, 0},
+      {"character'val(256)", StaticError::CheckFailed, 0},
+      {"boolean'rightof(false)", std::nullopt, 1},
+      {"boolean'leftof(false)", StaticError::CheckFailed, 0},
+      {"integer'high", std::nullopt, 2147483647},
+      {"integer'pred(integer'high)", std::nullopt, 2147483646},
+      {"boolean'pos(true)", std::nullopt, 1},
+      {"character'val(2)", std::nullopt, 2},
+  };
+  for (const AttributeRow& row : rows) {
+    Analysed analysed(std::string("package p is constant c : integer := ") + row.expression + "; end;");
+    StaticResult result = evaluate_static(*analysed.context, analysed.constant_value(0));
+    SCOPED_TRACE(row.expression);
+    if (row.error) {
+      ASSERT_FALSE(result.ok());
+      EXPECT_EQ(result.error(), *row.error);
+      continue;
+    }
+    ASSERT_TRUE(result.ok());
+    ScalarValue scalar = result.value().scalar();
+    EXPECT_EQ(scalar.kind == ScalarKind::Enumeration ? scalar.position : scalar.number(), row.value);
+  }
+}
+
+TEST(EvaluateStatic, ConstantsChainAndMemo) {
+  Analysed analysed(
+      "package p is constant a : integer := 6; constant b : integer := a * 7; "
+      "constant d : integer; constant e : integer := d + 1; end;");
+  Evaluator evaluator(*analysed.context);
+  StaticResult b = evaluate_static(evaluator, analysed.constant_value(1), 0);
+  ASSERT_TRUE(b.ok());
+  EXPECT_EQ(b.value().scalar().number(), 42);
+  EXPECT_NE(evaluator.state().find(analysed.constant_value(0)), nullptr);
+  StaticResult e = evaluate_static(evaluator, analysed.constant_value(3), 0);
+  ASSERT_FALSE(e.ok());
+  EXPECT_EQ(e.error(), StaticError::NotStatic);
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer
