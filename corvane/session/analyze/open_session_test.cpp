@@ -53,3 +53,43 @@ TEST_F(OpenSession, FailuresBeforeTheSession) {
 
 }  // namespace
 }  // namespace analyze
+
+namespace analyze {
+namespace {
+
+// A cache directory that cannot be created: the built-in libraries are analysed in memory instead.
+class OpenSessionWithoutCache : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("session_nocache_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_ / "work");
+    std::ofstream(dir_ / "blocked") << "a file where the cache directory would go";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(OpenSessionWithoutCache, StdIsAnalysedInMemoryAndTheWorkArchiveStillRead) {
+  SessionOptions o;
+  o.workdir = dir_ / "work";
+  o.work = "Lib_A";
+  o.features = {"relaxed"};
+  std::ofstream(dir_ / "work" / "lib_a.clib") << "garbage";
+  auto setup = open_session_with_cache(o, false, dir_ / "blocked" / "cache");
+  ASSERT_TRUE(setup.ok()) << setup.error().code << ": " << setup.error().message;
+  session::LibrarySession& s = *setup->session;
+  EXPECT_TRUE(s.relaxed());
+  EXPECT_EQ(setup->work_archive_path, dir_ / "work" / "lib_a.clib");
+  EXPECT_FALSE(s.library(setup->work_library).read_only);
+  session::LibraryKey std_library = s.find_library(names::Identifier::basic("STD"));
+  ASSERT_TRUE(std_library);
+  EXPECT_TRUE(s.library(std_library).predefined);
+  EXPECT_TRUE(s.library(std_library).read_only);
+  std::vector<std::string> codes;
+  for (const report::AnalysisReport& r : setup->reports) codes.push_back(r.code);
+  EXPECT_EQ(codes, (std::vector<std::string>{"not-an-archive", "builtin"}));
+}
+
+}  // namespace
+}  // namespace analyze
