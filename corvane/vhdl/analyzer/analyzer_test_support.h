@@ -118,6 +118,10 @@ inline std::vector<std::shared_ptr<vhdl_ast::DesignUnit>> TestLibraries::add(
   LibraryId library_id = ensure_library(library);
   std::vector<std::uint8_t> bytes(text.begin(), text.end());
   auto file = source::file::SourceFile::create("test.vhd", bytes);
+  // Texts that are not UTF-8 are read as Latin-1, as the IEEE sources are.
+  if (!file.ok())
+    file = source::file::SourceFile::create_named(source::file::MemoryName{"test.vhd"}, bytes,
+                                                  source::file::SourceEncoding::Latin1);
   std::shared_ptr<source::file::SourceFile> source = std::move(file).value();
   files_.push_back(source);
   bool in_std = names::Identifier::basic(library).eq_ignore_case(names::Identifier::basic("std"));

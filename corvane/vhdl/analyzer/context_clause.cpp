@@ -19,8 +19,18 @@ bool is_basic(names::Identifier id, names::Identifier basic) {
   return !id.is_extended() && id.eq_ignore_case(basic);
 }
 
+// Declares a library name; a library already visible under that name in the region is not declared again
+// (the library clauses of a primary unit hold in its secondary units too).
 void declare_library(Context& context, names::Identifier name, EntityRef reference) {
-  declarations::declare(context, 0, Designator::of(name), reference);
+  Designator designator = Designator::of(name);
+  const auto* library = context.node(reference).get_if<vhdl_ast::LibraryReference>();
+  if (library != nullptr) {
+    for (EntityRef present : context.regions().innermost().lookup(designator)) {
+      const auto* other = context.node(present).get_if<vhdl_ast::LibraryReference>();
+      if (other != nullptr && other->library == library->library) return;
+    }
+  }
+  declarations::declare(context, 0, designator, reference);
 }
 
 // The leftmost prefix of a chain of selected names.

@@ -246,9 +246,14 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
   bool erroneous_argument = false;
   for (const auto& argument : record.arguments) {
     if (!argument || argument->candidates.empty()) continue;
+    // A value whose type is not known matches every expectation, so it explains an ambiguity as an error
+    // does.
     bool all_errors = true;
     for (const Interpretation& option : argument->candidates)
-      all_errors = all_errors && option.result.tag == Tag::Error;
+      all_errors = all_errors &&
+                   (option.result.tag == Tag::Error ||
+                    (option.result.tag == Tag::Value &&
+                     base_type_definition(context, option.result.entity).code == DefinitionCode::NotAType));
     erroneous_argument = erroneous_argument || all_errors;
   }
   if (erroneous_argument || record.second_error_target.is_set()) {

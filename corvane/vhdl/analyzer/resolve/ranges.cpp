@@ -35,7 +35,11 @@ EntityRef resolve_without_type(Context& context, NodeId range, NodeId left, Node
   SmallList<BoundCandidate, 4> lefts = bound_candidates(*left_tracer);
   SmallList<BoundCandidate, 4> rights = bound_candidates(*right_tracer);
   auto code_of = [&](EntityRef type) { return base_type_definition(context, type).code; };
+  // An erroneous bound, or one whose meaning other checks establish, decides nothing here.
   bool unknown = false;
+  for (const Tracer* bound : {left_tracer.get(), right_tracer.get()})
+    for (const Interpretation& candidate : bound->candidates)
+      unknown = unknown || candidate.result.tag == InterpretationResult::Tag::Error;
   for (const BoundCandidate& candidate : lefts)
     unknown = unknown || code_of(candidate.type) == DefinitionCode::NotAType;
   for (const BoundCandidate& candidate : rights)
@@ -77,7 +81,7 @@ EntityRef resolve_without_type(Context& context, NodeId range, NodeId left, Node
       present = present || base_type(context, type) == base_type(context, pair.type);
     if (!present) chosen.push_back(pair.type);
   }
-  if (chosen.size() == 1) {
+  if (chosen.size() == 1 && !unknown) {
     Expectation expectation = Expectation::value(chosen[0]);
     for (Tracer* bound : {left_tracer.get(), right_tracer.get()}) {
       bound->constrain(context, std::span(&expectation, 1));
