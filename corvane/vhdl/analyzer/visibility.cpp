@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/visibility.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "vhdl/analyzer/homographs.h"
@@ -98,6 +99,35 @@ DeclarativeRegion* owner_search(Context& context, EntityRef construct) {
 std::vector<EntityRef> to_vector(const VisibleSet& set) { return {set.items().begin(), set.items().end()}; }
 
 void mix(std::uint64_t& hash, std::uint64_t value) { hash = (hash + value) * HASH_FACTOR; }
+
+// Appends the declarations that one use item makes potentially visible under the designator, skipping
+// references already in the list.
+void resolve_use_item(Context& context, const UseItem& item, const Designator& designator,
+                      std::vector<EntityRef>& out) {
+  auto append = [&](EntityRef ref) {
+    if (std::find(out.begin(), out.end(), ref) == out.end()) out.push_back(ref);
+  };
+  switch (item.kind) {
+    case UseItem::Kind::Named:
+      for (const RegionDeclaration& pair : item.named)
+        if (designator_equal(pair.designator, designator)) append(pair.entity);
+      break;
+    case UseItem::Kind::Members: {
+      VisibleSet members = visibility::select_in_construct(context, item.members, designator);
+      for (EntityRef ref : members.items()) append(ref);
+      break;
+    }
+    case UseItem::Kind::Library: {
+      if (designator.kind != Designator::Kind::Identifier) break;
+      LibraryId library = item.library;
+      ast_core::UnitId unit =
+          context.loader().unit_by_name(library, vhdl_ast::UnitName::primary(designator.identifier));
+      if (!unit.is_some()) break;
+      if (auto loaded = context.load_unit(unit); loaded.ok()) append(EntityRef{unit, ROOT});
+      break;
+    }
+  }
+}
 
 }  // namespace
 
@@ -242,14 +272,13 @@ LookupResult lookup(Context& context, const Designator& designator, bool skip_in
   // Declarations of configured blocks that a later use clause of a block configuration hides.
   std::vector<EntityRef> moved;
   if (!configured.empty()) {
-    std::vector<UseItem> items;
+    std::vector<EntityRef> used;
     for (std::size_t r = regions.size(); r-- > 0;) {
       const DeclarativeRegion& region = regions[r];
       if (!region.use_mark) continue;
       for (std::size_t i = *region.use_mark; i < region.use_items.size(); ++i)
-        items.push_back(region.use_items[i]);
+        resolve_use_item(context, region.use_items[i], designator, used);
     }
-    std::vector<EntityRef> used = resolve_use_items(context, items, designator);
     for (const auto& [index, x] : configured) {
       if (!homograph_of_any(context, x, used)) continue;
       std::erase(lists[index], x);
@@ -284,17 +313,16 @@ LookupResult lookup(Context& context, const Designator& designator, bool skip_in
   // Potential visibility through use clauses, when every region was visited.
   std::vector<EntityRef> potential;
   if (!stopped) {
-    std::vector<UseItem> items;
     bool outer_cut = false;
     for (std::size_t r = regions.size(); r-- > 0;) {
       const DeclarativeRegion& region = regions[r];
       std::size_t from = 0;
       if (configured_block(region) && outer_cut)
         from = region.use_mark ? *region.use_mark : region.use_items.size();
-      for (std::size_t i = from; i < region.use_items.size(); ++i) items.push_back(region.use_items[i]);
+      for (std::size_t i = from; i < region.use_items.size(); ++i)
+        resolve_use_item(context, region.use_items[i], designator, potential);
       outer_cut = outer_cut || hides_configured_blocks(region);
     }
-    potential = resolve_use_items(context, items, designator);
   }
 
   std::vector<EntityRef> direct;
@@ -372,32 +400,7 @@ VisibleSet select_in_construct(Context& context, EntityRef construct, const Desi
 std::vector<EntityRef> resolve_use_items(Context& context, std::span<const UseItem> items,
                                          const Designator& designator) {
   std::vector<EntityRef> out;
-  auto append = [&](EntityRef ref) {
-    for (EntityRef present : out)
-      if (present == ref) return;
-    out.push_back(ref);
-  };
-  for (const UseItem& item : items) {
-    switch (item.kind) {
-      case UseItem::Kind::Named:
-        for (const RegionDeclaration& pair : item.named)
-          if (designator_equal(pair.designator, designator)) append(pair.entity);
-        break;
-      case UseItem::Kind::Members: {
-        VisibleSet members = visibility::select_in_construct(context, item.members, designator);
-        for (EntityRef ref : members.items()) append(ref);
-        break;
-      }
-      case UseItem::Kind::Library: {
-        if (designator.kind != Designator::Kind::Identifier) break;
-        ast_core::UnitId unit =
-            context.loader().unit_by_name(item.library, vhdl_ast::UnitName::primary(designator.identifier));
-        if (!unit.is_some()) break;
-        if (auto loaded = context.load_unit(unit); loaded.ok()) append(EntityRef{unit, ROOT});
-        break;
-      }
-    }
-  }
+  for (const UseItem& item : items) resolve_use_item(context, item, designator, out);
   return out;
 }
 
