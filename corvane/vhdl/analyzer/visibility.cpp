@@ -228,7 +228,10 @@ VisibleSet VisibleSet::from_candidates(const Context& context, std::span<const E
 
 LookupResult lookup(Context& context, const Designator& designator, bool skip_in_progress) {
   LookupResult result;
-  std::vector<std::vector<EntityRef>> lists;                  // per region, innermost first
+  // Per region that declares the designator, innermost first: its entries, or the copy that the
+  // configured-block step filtered.
+  std::vector<std::span<const EntityRef>> lists;
+  std::vector<std::vector<EntityRef>> filtered;
   std::vector<std::pair<std::size_t, EntityRef>> configured;  // declarations of configured blocks
   bool cut = false;
   bool stopped = false;
@@ -259,14 +262,14 @@ LookupResult lookup(Context& context, const Designator& designator, bool skip_in
     }
     std::span<const EntityRef> found = region.lookup(designator);
     if (cut) {
-      if (!found.empty() && !configured_block(region)) lists.emplace_back(found.begin(), found.end());
+      if (!found.empty() && !configured_block(region)) lists.push_back(found);
       continue;
     }
     cut = hides_configured_blocks(region);
     if (found.empty()) continue;
     if (configured_block(region))
       for (EntityRef x : found) configured.emplace_back(lists.size(), x);
-    lists.emplace_back(found.begin(), found.end());
+    lists.push_back(found);
   }
 
   // Declarations of configured blocks that a later use clause of a block configuration hides.
@@ -279,12 +282,23 @@ LookupResult lookup(Context& context, const Designator& designator, bool skip_in
       for (std::size_t i = *region.use_mark; i < region.use_items.size(); ++i)
         resolve_use_item(context, region.use_items[i], designator, used);
     }
+    std::vector<std::pair<std::size_t, EntityRef>> removed;
     for (const auto& [index, x] : configured) {
       if (!homograph_of_any(context, x, used)) continue;
-      std::erase(lists[index], x);
+      removed.emplace_back(index, x);
       moved.push_back(x);
     }
-    std::erase_if(lists, [](const std::vector<EntityRef>& list) { return list.empty(); });
+    if (!removed.empty()) {
+      filtered.reserve(lists.size());
+      std::vector<std::span<const EntityRef>> kept;
+      for (std::size_t index = 0; index < lists.size(); ++index) {
+        std::vector<EntityRef>& copy = filtered.emplace_back(lists[index].begin(), lists[index].end());
+        for (const auto& [at, x] : removed)
+          if (at == index) std::erase(copy, x);
+        if (!copy.empty()) kept.push_back(copy);
+      }
+      lists = std::move(kept);
+    }
   }
 
   auto finish = [&](LookupResult::Outcome outcome, std::vector<EntityRef> declarations) {
@@ -295,7 +309,7 @@ LookupResult lookup(Context& context, const Designator& designator, bool skip_in
 
   // Direct visibility: inner declarations hide outer ones unless all met so far are overloadable.
   VisibleSet visible;
-  for (const std::vector<EntityRef>& list : lists) {
+  for (std::span<const EntityRef> list : lists) {
     VisibleSet candidates = VisibleSet::from_candidates(context, list);
     if (visible.empty()) {
       for (EntityRef x : candidates.items()) {
@@ -305,9 +319,9 @@ LookupResult lookup(Context& context, const Designator& designator, bool skip_in
       continue;
     }
     if (!all_overloadable(context, candidates.items())) break;
-    std::vector<EntityRef> present = to_vector(visible);
+    std::size_t present = visible.size();
     for (EntityRef x : candidates.items())
-      if (!homograph_of_any(context, x, present)) visible.add(context, x);
+      if (!homograph_of_any(context, x, visible.items().first(present))) visible.add(context, x);
   }
 
   // Potential visibility through use clauses, when every region was visited.
@@ -326,7 +340,7 @@ LookupResult lookup(Context& context, const Designator& designator, bool skip_in
   }
 
   std::vector<EntityRef> direct;
-  for (const std::vector<EntityRef>& list : lists) direct.insert(direct.end(), list.begin(), list.end());
+  for (std::span<const EntityRef> list : lists) direct.insert(direct.end(), list.begin(), list.end());
   direct.insert(direct.end(), moved.begin(), moved.end());
   std::vector<EntityRef> extra;
   filter_potentially_visible(context, potential, direct, moved, extra);
