@@ -5,6 +5,15 @@
 
 namespace session {
 
+FileKey LibrarySession::install_source_file(SourceFileRecord record) {
+  LibraryKey library = record.library;
+  std::optional<std::filesystem::path> path = record.path;
+  FileKey key = files_.push(std::move(record));
+  // Adding the same path again later replaces this file.
+  if (path) file_paths_.insert(library, canonical_path(*path), key);
+  return key;
+}
+
 UnitKey LibrarySession::install_analyzed_unit(UnitRecord record, SharedAnalyzedUnit analyzed) {
   TAVIK_ASSERT(analyzed && analyzed->unit, "an installed design unit is frozen");
   if (record.sequence != NEVER_REPLACED && record.sequence >= next_sequence_)

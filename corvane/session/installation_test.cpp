@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "session/session_test_support.h"
 
@@ -60,6 +63,24 @@ TEST(Installation, InstalledUnitsReplaceAndSatisfyLookups) {
   f.session.analyze_all();
   EXPECT_EQ(f.unit_codes(f.unit("user")), std::vector<std::string>{});
   EXPECT_EQ(f.session.library_unit_pairs(f.work).size(), 3u);
+}
+
+TEST(Installation, AnInstalledFileIsReplacedByAddingItsPathAgain) {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("session_install_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "a.vhd") << "package a is\nend;\n";
+  testing::SessionFixture f;
+  SourceFileRecord file;
+  file.name = (dir / "a.vhd").string();
+  file.path = dir / "." / "a.vhd";
+  file.library = f.work;
+  FileKey installed = f.session.install_source_file(std::move(file));
+  auto added = f.session.add_file(f.work, dir / "a.vhd", SOURCE_UTF8);
+  ASSERT_TRUE(added.ok());
+  EXPECT_EQ(*added, installed);
+  EXPECT_EQ(f.session.units_of_file(installed).size(), 1u);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

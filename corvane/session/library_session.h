@@ -231,7 +231,7 @@ class LibrarySession {
 
   // Entering a library read from an archive. Source files and units are appended as given; units arrive
   // analysed, counting as analysed before the current analysis, and the sequence counter moves past them.
-  FileKey install_source_file(SourceFileRecord record) { return files_.push(std::move(record)); }
+  FileKey install_source_file(SourceFileRecord record);
   UnitKey install_analyzed_unit(UnitRecord record, SharedAnalyzedUnit analyzed);
   // Enters installed units under their names and as dependents of their dependencies; the units they
   // replace and the units that had missed their names join the work list.
