@@ -37,6 +37,19 @@ TEST_F(OpenSession, WorkLibraryNamesAndArchivePaths) {
   EXPECT_EQ(find_library_archive(directories, names::Identifier::basic("y")), std::nullopt);
 }
 
+TEST_F(OpenSession, StaleUnitsOfTheWorkLibrary) {
+  archive::StaleReason stale;
+  stale.kind = archive::StaleReason::Kind::SourceChanged;
+  stale.subject = "a.vhd";
+  stale.dropped = {"p", "q"};
+  report::AnalysisReport r = stale_unit_report(stale, names::Identifier::basic("Work"));
+  EXPECT_EQ(r.code, "stale-design-units");
+  EXPECT_EQ(r.severity, report::ReportSeverity::Warning);
+  EXPECT_EQ(r.message,
+            "source file a.vhd changed since the archive was saved, so design units of library Work were "
+            "dropped: p, q");
+}
+
 TEST_F(OpenSession, FailuresBeforeTheSession) {
   SessionOptions bad = options();
   bad.work = "\\ext\\";
