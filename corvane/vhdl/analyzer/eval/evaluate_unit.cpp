@@ -3,6 +3,7 @@
 #include "vhdl/analyzer/choices/check_choices.h"
 #include "vhdl/analyzer/eval/conversion.h"
 #include "vhdl/analyzer/evaluate_static.h"
+#include "vhdl/analyzer/objects/objects.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
 #include "vhdl/ast/traversal.h"
 
@@ -74,6 +75,7 @@ void evaluate(Context& context) {
     std::optional<VhdlDiagnosticKind> diagnostic = failure_diagnostic(result.error(), is_literal(kind));
     if (diagnostic) context.push_diagnostic(context.make_diagnostic(unit.span(node), *diagnostic));
   }
+  objects::AccessChecker(context).check_unit(parents);
   for (NodeId node : parents.nodes()) choices::check_statement_choices(evaluator, parents, node);
 }
 

@@ -1,5 +1,6 @@
 // The per-unit evaluation pass: folds the unit's static expressions, reports overflow, division by zero and
-// failed checks outside unevaluated code, and checks the choices of its selecting statements.
+// failed checks outside unevaluated code, checks reads and assignment targets of objects and the choices of
+// its selecting statements.
 #pragma once
 
 #include "vhdl/analyzer/context.h"

@@ -1,0 +1,461 @@
+#include "vhdl/analyzer/objects/objects.h"
+
+#include "vhdl/analyzer/type_queries.h"
+#include "vhdl/ast/traversal.h"
+
+namespace vhdl_analyzer::objects {
+
+namespace {
+
+constexpr int MAX_STEPS = 64;
+
+EntityRef at(EntityRef ref, NodeId node) { return node.is_some() ? EntityRef{ref.unit, node} : EntityRef{}; }
+
+bool holds(const vhdl_ast::NodeList& list, NodeId node) {
+  for (NodeId item : list)
+    if (item == node) return true;
+  return false;
+}
+
+bool is_read_root_kind(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::SimpleName:
+    case NodeKind::SelectedName:
+    case NodeKind::AttributeName:
+    case NodeKind::IndexedName:
+    case NodeKind::SliceName:
+    case NodeKind::FunctionCall:
+    case NodeKind::ProcedureCall:
+    case NodeKind::TypeConversion:
+    case NodeKind::QualifiedExpression:
+    case NodeKind::ParenthesizedExpression:
+    case NodeKind::UnaryOperation:
+    case NodeKind::BinaryOperation:
+    case NodeKind::Aggregate:
+    case NodeKind::ImplicitCondition:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The target of an assignment statement and the class it must have; none for other nodes.
+struct Assignment {
+  NodeId target;
+  ObjectClass required = ObjectClass::None;
+};
+
+Assignment assignment_of(const Node& node) {
+  Assignment out;
+  node.visit([&](const auto& payload) {
+    using P = std::decay_t<decltype(payload)>;
+    if constexpr (std::is_same_v<P, vhdl_ast::SimpleVariableAssignment> ||
+                  std::is_same_v<P, vhdl_ast::ConditionalVariableAssignment> ||
+                  std::is_same_v<P, vhdl_ast::SelectedVariableAssignment>) {
+      out = {payload.target, ObjectClass::Variable};
+    } else if constexpr (std::is_same_v<P, vhdl_ast::SimpleWaveformAssignment> ||
+                         std::is_same_v<P, vhdl_ast::ConditionalWaveformAssignment> ||
+                         std::is_same_v<P, vhdl_ast::SelectedWaveformAssignment> ||
+                         std::is_same_v<P, vhdl_ast::ConcurrentSimpleSignalAssignment> ||
+                         std::is_same_v<P, vhdl_ast::ConcurrentConditionalSignalAssignment> ||
+                         std::is_same_v<P, vhdl_ast::ConcurrentSelectedSignalAssignment>) {
+      out = {payload.target, ObjectClass::Signal};
+    }
+  });
+  return out;
+}
+
+// Parents whose expression children are read where they stand.
+bool reads_children(const Context& context, EntityRef parent) {
+  NodeKind kind = context.kind(parent);
+  switch (kind) {
+    case NodeKind::ProcessStatement:
+    case NodeKind::BlockStatement:
+    case NodeKind::ComponentInstantiationStatement:
+    case NodeKind::WaitStatement:
+      return false;
+    case NodeKind::WaveformElement:
+    case NodeKind::ConditionalWaveform:
+    case NodeKind::ConditionalExpression:
+    case NodeKind::WhileScheme:
+    case NodeKind::SignalDeclaration:
+    case NodeKind::VariableDeclaration:
+    case NodeKind::ConstantDeclaration:
+      return true;
+    default:
+      return context.sequential_statement(parent).has_value() ||
+             context.concurrent_statement(parent).has_value();
+  }
+}
+
+}  // namespace
+
+NodeId AccessChecker::parent_in(EntityRef node) {
+  const vhdl_ast::DesignUnit* unit = context_.unit(node.unit);
+  if (unit == nullptr) return NodeId{};
+  NodeId stored = unit->parent(node.node);
+  if (stored.is_some()) return stored;
+  auto& map = parents_[node.unit.value];
+  if (!map) map = std::make_unique<unevaluated::ParentMap>(*unit);
+  return map->parent(node.node);
+}
+
+Mode AccessChecker::interface_mode(EntityRef object) const {
+  const Node& node = context_.node(object);
+  vhdl_ast::Mode mode = vhdl_ast::Mode::Unspecified;
+  if (const auto* interface = node.get_if<vhdl_ast::InterfaceObjectDeclaration>()) mode = interface->mode;
+  if (const auto* implicit = node.get_if<vhdl_ast::ImplicitParameter>()) mode = implicit->mode;
+  switch (mode) {
+    case vhdl_ast::Mode::Unspecified:
+    case vhdl_ast::Mode::In:
+      return Mode::In;
+    case vhdl_ast::Mode::Out:
+      return Mode::Out;
+    case vhdl_ast::Mode::Inout:
+      return Mode::Inout;
+    case vhdl_ast::Mode::Buffer:
+      return Mode::Buffer;
+    case vhdl_ast::Mode::Linkage:
+      return Mode::Linkage;
+  }
+  return Mode::None;
+}
+
+ObjectClass AccessChecker::interface_class(EntityRef object) {
+  const auto* interface = context_.node(object).get_if<vhdl_ast::InterfaceObjectDeclaration>();
+  if (interface == nullptr) return ObjectClass::None;
+  switch (interface->object_class) {
+    case vhdl_ast::ObjectClass::Constant:
+      return ObjectClass::Constant;
+    case vhdl_ast::ObjectClass::Signal:
+      return ObjectClass::Signal;
+    case vhdl_ast::ObjectClass::Variable:
+      return ObjectClass::Variable;
+    case vhdl_ast::ObjectClass::File:
+      return ObjectClass::File;
+    case vhdl_ast::ObjectClass::Unspecified:
+      break;
+  }
+  NodeId parent = parent_in(object);
+  if (!parent.is_some()) return ObjectClass::None;
+  const Node& owner = context_.node(EntityRef{object.unit, parent});
+  ObjectClass found = ObjectClass::None;
+  owner.visit([&](const auto& payload) {
+    if constexpr (requires { payload.ports; })
+      if (holds(payload.ports, object.node)) found = ObjectClass::Signal;
+    if constexpr (requires { payload.generics; })
+      if (holds(payload.generics, object.node)) found = ObjectClass::Constant;
+    if constexpr (requires { payload.parameters; })
+      if (holds(payload.parameters, object.node))
+        found = interface_mode(object) == Mode::In ? ObjectClass::Constant : ObjectClass::Variable;
+  });
+  return found;
+}
+
+ObjectClass AccessChecker::entity_class(EntityRef entity) {
+  for (int step = 0; step < MAX_STEPS; ++step) {
+    const Node& node = context_.node(entity);
+    switch (node.kind()) {
+      case NodeKind::ConstantDeclaration:
+      case NodeKind::ParameterSpecification:
+        return ObjectClass::Constant;
+      case NodeKind::SignalDeclaration:
+      case NodeKind::ImplicitSignal:
+        return ObjectClass::Signal;
+      case NodeKind::VariableDeclaration:
+        return ObjectClass::Variable;
+      case NodeKind::FileDeclaration:
+        return ObjectClass::File;
+      case NodeKind::InterfaceObjectDeclaration:
+        return interface_class(entity);
+      case NodeKind::ImplicitParameter:
+        return interface_mode(entity) == Mode::In ? ObjectClass::Constant : ObjectClass::Variable;
+      case NodeKind::AliasDeclaration: {
+        EntityRef next =
+            name_target(context_, at(entity, node.get<vhdl_ast::AliasDeclaration>().aliased_name));
+        if (!next.is_set() || next == entity) return ObjectClass::None;
+        entity = next;
+        break;
+      }
+      case NodeKind::EnumerationLiteral:
+      case NodeKind::PhysicalUnit:
+        return ObjectClass::Value;
+      default:
+        return ObjectClass::None;
+    }
+  }
+  return ObjectClass::None;
+}
+
+ObjectClass AccessChecker::target_class(EntityRef name) {
+  for (int step = 0; step < MAX_STEPS; ++step) {
+    const Node& node = context_.node(name);
+    switch (node.kind()) {
+      case NodeKind::SimpleName:
+      case NodeKind::OperatorSymbol:
+      case NodeKind::CharacterLiteral: {
+        EntityRef target = name_target(context_, name);
+        return target.is_set() ? entity_class(target) : ObjectClass::None;
+      }
+      case NodeKind::SelectedName: {
+        const auto& selected = node.get<vhdl_ast::SelectedName>();
+        if (selected.suffix_all) return ObjectClass::Variable;
+        if (!selected.target.is_set()) return ObjectClass::None;
+        if (context_.kind(selected.target) != NodeKind::ElementDeclaration)
+          return entity_class(selected.target);
+        name = at(name, selected.prefix);
+        break;
+      }
+      case NodeKind::IndexedName:
+        name = at(name, node.get<vhdl_ast::IndexedName>().prefix);
+        break;
+      case NodeKind::SliceName:
+        name = at(name, node.get<vhdl_ast::SliceName>().prefix);
+        break;
+      case NodeKind::Dereference:
+      case NodeKind::ImplicitDereference:
+        return ObjectClass::Variable;
+      case NodeKind::ExternalName: {
+        switch (node.get<vhdl_ast::ExternalName>().object_class) {
+          case vhdl_ast::ObjectClass::Constant:
+            return ObjectClass::Constant;
+          case vhdl_ast::ObjectClass::Signal:
+            return ObjectClass::Signal;
+          case vhdl_ast::ObjectClass::Variable:
+            return ObjectClass::Variable;
+          default:
+            return ObjectClass::None;
+        }
+      }
+      default:
+        return ObjectClass::None;
+    }
+  }
+  return ObjectClass::None;
+}
+
+bool AccessChecker::is_signal_parameter(EntityRef object) {
+  if (interface_class(object) != ObjectClass::Signal) return false;
+  NodeId parent = parent_in(object);
+  NodeKind kind = parent.is_some() ? context_.kind(EntityRef{object.unit, parent}) : NodeKind::Error;
+  return kind == NodeKind::SubprogramDeclaration || kind == NodeKind::SubprogramBody ||
+         kind == NodeKind::InterfaceSubprogramDeclaration;
+}
+
+bool AccessChecker::is_readable(EntityRef entity) {
+  for (int step = 0; step < MAX_STEPS; ++step) {
+    const Node& node = context_.node(entity);
+    if (const auto* alias = node.get_if<vhdl_ast::AliasDeclaration>()) {
+      EntityRef next = name_target(context_, at(entity, alias->aliased_name));
+      if (!next.is_set() || next == entity) return true;
+      entity = next;
+      continue;
+    }
+    if (node.kind() != NodeKind::InterfaceObjectDeclaration) return true;
+    Mode mode = interface_mode(entity);
+    if (mode == Mode::Linkage) return false;
+    return !(mode == Mode::Out && is_signal_parameter(entity));
+  }
+  return true;
+}
+
+bool AccessChecker::is_writable(EntityRef name) {
+  EntityRef entity = name;
+  for (int step = 0; step < MAX_STEPS; ++step) {
+    const Node& node = context_.node(entity);
+    if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
+      if (selected->suffix_all) return true;
+      if (context_.kind(selected->target) == NodeKind::ElementDeclaration) {
+        entity = at(entity, selected->prefix);
+        continue;
+      }
+      entity = selected->target;
+      continue;
+    }
+    if (const auto* indexed = node.get_if<vhdl_ast::IndexedName>()) {
+      entity = at(entity, indexed->prefix);
+      continue;
+    }
+    if (const auto* slice = node.get_if<vhdl_ast::SliceName>()) {
+      entity = at(entity, slice->prefix);
+      continue;
+    }
+    if (node.kind() == NodeKind::SimpleName) {
+      entity = name_target(context_, entity);
+      if (!entity.is_set()) return true;
+      continue;
+    }
+    if (const auto* alias = node.get_if<vhdl_ast::AliasDeclaration>()) {
+      EntityRef next = name_target(context_, at(entity, alias->aliased_name));
+      if (!next.is_set() || next == entity) return true;
+      entity = next;
+      continue;
+    }
+    switch (node.kind()) {
+      case NodeKind::SignalDeclaration:
+      case NodeKind::VariableDeclaration:
+      case NodeKind::FileDeclaration:
+      case NodeKind::Error:
+      case NodeKind::Dereference:
+      case NodeKind::ImplicitDereference:
+      case NodeKind::ExternalName:
+        return true;
+      case NodeKind::InterfaceObjectDeclaration: {
+        Mode mode = interface_mode(entity);
+        return interface_class(entity) != ObjectClass::Constant &&
+               (mode == Mode::Out || mode == Mode::Inout || mode == Mode::Buffer);
+      }
+      case NodeKind::ImplicitParameter: {
+        Mode mode = interface_mode(entity);
+        return mode != Mode::In && mode != Mode::Linkage;
+      }
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+void AccessChecker::check_reads(NodeId start, bool start_not_read) {
+  struct Entry {
+    NodeId node;
+    bool not_read;
+  };
+  std::vector<Entry> stack{{start, start_not_read}};
+  std::vector<NodeId> unreadable;
+  auto check_name = [&](NodeId name, EntityRef target) {
+    if (!target.is_set()) return;
+    NodeKind kind = context_.kind(target);
+    if ((kind == NodeKind::AliasDeclaration || kind == NodeKind::InterfaceObjectDeclaration) &&
+        !is_readable(target))
+      unreadable.push_back(name);
+  };
+  auto push_actuals = [&](const vhdl_ast::NodeList& associations, bool not_read) {
+    for (NodeId id : associations) {
+      const auto* association = context_.current().node(id).get_if<vhdl_ast::AssociationElement>();
+      if (association == nullptr || !association->reference.is_set()) continue;
+      Mode mode = interface_mode(association->reference);
+      bool formal_reads = !(mode == Mode::Out || mode == Mode::Linkage);
+      stack.push_back({association->actual, not_read || !formal_reads});
+    }
+  };
+  while (!stack.empty()) {
+    Entry entry = stack.back();
+    stack.pop_back();
+    if (!entry.node.is_some()) continue;
+    const Node& node = context_.current().node(entry.node);
+    switch (node.kind()) {
+      case NodeKind::SimpleName:
+      case NodeKind::OperatorSymbol:
+      case NodeKind::CharacterLiteral:
+        if (!entry.not_read) check_name(entry.node, name_target(context_, context_.here(entry.node)));
+        break;
+      case NodeKind::SelectedName: {
+        const auto& selected = node.get<vhdl_ast::SelectedName>();
+        if (!entry.not_read) check_name(entry.node, selected.target);
+        stack.push_back({selected.prefix, entry.not_read});
+        break;
+      }
+      case NodeKind::AttributeName:
+        stack.push_back({node.get<vhdl_ast::AttributeName>().prefix, false});
+        break;
+      case NodeKind::ApplyArguments:
+      case NodeKind::Slicing:
+      case NodeKind::CallFunction:
+      case NodeKind::Error:
+        break;
+      case NodeKind::FunctionCall:
+        push_actuals(node.get<vhdl_ast::FunctionCall>().parameters, entry.not_read);
+        break;
+      case NodeKind::ProcedureCall:
+        push_actuals(node.get<vhdl_ast::ProcedureCall>().parameters, false);
+        break;
+      case NodeKind::IndexedName: {
+        const auto& indexed = node.get<vhdl_ast::IndexedName>();
+        stack.push_back({indexed.prefix, entry.not_read});
+        for (NodeId index : indexed.indexes) stack.push_back({index, false});
+        break;
+      }
+      case NodeKind::SliceName: {
+        const auto& slice = node.get<vhdl_ast::SliceName>();
+        stack.push_back({slice.prefix, entry.not_read});
+        stack.push_back({slice.range, false});
+        break;
+      }
+      case NodeKind::TypeConversion:
+        stack.push_back({node.get<vhdl_ast::TypeConversion>().operand, entry.not_read});
+        break;
+      case NodeKind::ParenthesizedExpression:
+        stack.push_back({node.get<vhdl_ast::ParenthesizedExpression>().expression, entry.not_read});
+        break;
+      case NodeKind::Aggregate:
+        if (entry.not_read) {
+          for (NodeId element : node.get<vhdl_ast::Aggregate>().associations) {
+            const auto* association = context_.current().node(element).get_if<vhdl_ast::ElementAssociation>();
+            if (association == nullptr) continue;
+            for (NodeId choice : association->choices) stack.push_back({choice, false});
+            stack.push_back({association->expression, true});
+          }
+          break;
+        }
+        [[fallthrough]];
+      default:
+        vhdl_ast::visit_children(node, [&](NodeId child) { stack.push_back({child, false}); });
+        break;
+    }
+  }
+  for (NodeId name : unreadable) {
+    if (!reported_.insert(name.value).second) continue;
+    context_.push_diagnostic(
+        context_.make_diagnostic(context_.node_span(name), VhdlDiagnosticKind::NotReadable));
+  }
+}
+
+bool AccessChecker::check_target(NodeId target, ObjectClass required) {
+  ObjectClass found = target_class(context_.here(target));
+  if (found == ObjectClass::None) return false;
+  if (found != ObjectClass::Constant && found != required) {
+    vhdl_ast::EntityClass word =
+        required == ObjectClass::Signal ? vhdl_ast::EntityClass::Signal : vhdl_ast::EntityClass::Variable;
+    context_.push_diagnostic(context_.make_diagnostic(
+        context_.node_span(target), VhdlDiagnosticKind::WrongClass, {}, vhdl_diagnostic::WrongClass{word}));
+    return false;
+  }
+  if (is_writable(context_.here(target))) return true;
+  context_.push_diagnostic(
+      context_.make_diagnostic(context_.node_span(target), VhdlDiagnosticKind::NotWritable));
+  return false;
+}
+
+void AccessChecker::check_unit(const unevaluated::ParentMap& parents) {
+  const vhdl_ast::DesignUnit& unit = context_.current();
+  for (NodeId node : parents.nodes()) {
+    Assignment assignment = assignment_of(unit.node(node));
+    if (assignment.target.is_some()) {
+      std::vector<NodeId> leaves;
+      std::vector<NodeId> pending{assignment.target};
+      while (!pending.empty()) {
+        NodeId current = pending.back();
+        pending.pop_back();
+        if (const auto* aggregate = unit.node(current).get_if<vhdl_ast::Aggregate>()) {
+          std::vector<NodeId> elements(aggregate->associations.begin(), aggregate->associations.end());
+          for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+            if (const auto* association = unit.node(*it).get_if<vhdl_ast::ElementAssociation>())
+              pending.push_back(association->expression);
+          continue;
+        }
+        leaves.push_back(current);
+      }
+      for (NodeId leaf : leaves) check_target(leaf, assignment.required);
+      check_reads(assignment.target, true);
+    }
+    NodeId parent = parents.parent(node);
+    if (!parent.is_some() || !is_read_root_kind(unit.node(node).kind())) continue;
+    if (!reads_children(context_, context_.here(parent)) || is_read_root_kind(unit.node(parent).kind()))
+      continue;
+    if (assignment_of(unit.node(parent)).target == node) continue;
+    check_reads(node, false);
+  }
+}
+
+}  // namespace vhdl_analyzer::objects

@@ -1,0 +1,60 @@
+// Object access checks: reads of objects that may not be read, and assignment targets of the wrong class
+// or that may not be written.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "vhdl/analyzer/context.h"
+#include "vhdl/analyzer/unevaluated/unevaluated.h"
+
+namespace vhdl_analyzer::objects {
+
+enum class ObjectClass : std::uint8_t {
+  Constant = 0,
+  Signal = 1,
+  Variable = 2,
+  File = 3,
+  Value = 4,
+  None = 255
+};
+enum class Mode : std::uint8_t { In = 0, Out = 1, Inout = 2, Buffer = 3, Linkage = 4, None = 255 };
+
+// What the checks know of the units they read: the syntactic parents of each unit, gathered on demand,
+// and the names already reported as not readable.
+class AccessChecker {
+ public:
+  explicit AccessChecker(Context& context) : context_(context) {}
+
+  // The class and mode of an interface object as its list gives them (ports are signals, generics
+  // constants, parameters constants or variables by their mode).
+  ObjectClass interface_class(EntityRef object);
+  Mode interface_mode(EntityRef object) const;
+  // The class of the object a declaration declares; None when it declares no object.
+  ObjectClass entity_class(EntityRef entity);
+  // The class of the object a target name denotes; None when there is nothing to check.
+  ObjectClass target_class(EntityRef name);
+  bool is_readable(EntityRef entity);
+  bool is_writable(EntityRef name);
+
+  // `not-readable` at every name under the node that reads an object that may not be read; with
+  // `not_read` the node itself is written, and only the expressions nested in it are read.
+  void check_reads(NodeId node, bool not_read);
+  // `wrong-class` or `not-writable` for an assignment target; true when it passed.
+  bool check_target(NodeId target, ObjectClass required);
+  // The checks of every statement of the current unit.
+  void check_unit(const unevaluated::ParentMap& parents);
+
+ private:
+  NodeId parent_in(EntityRef node);
+  bool is_signal_parameter(EntityRef object);
+
+  Context& context_;
+  std::unordered_map<std::uint32_t, std::unique_ptr<unevaluated::ParentMap>> parents_;
+  std::unordered_set<std::uint32_t> reported_;
+};
+
+}  // namespace vhdl_analyzer::objects

@@ -1,0 +1,84 @@
+#include "vhdl/analyzer/objects/objects.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+struct Row {
+  const char* name;
+  const char* text;
+  Codes expected;
+};
+
+const Row ROWS[] = {
+    {"reading a linkage port",
+     "entity e is port (p : linkage bit); end; architecture a of e is signal s : bit; begin s <= p; end;",
+     {"not-readable"}},
+    {"reading an out port",
+     "entity e is port (q : out bit); end; architecture a of e is signal s : bit; begin s <= q; end;",
+     {}},
+    {"the same linkage port read twice",
+     "entity e is port (p : linkage bit); end; architecture a of e is signal s, t : bit; begin s <= p; t <= "
+     "p; end;",
+     {"not-readable", "not-readable"}},
+    {"an alias of a linkage port",
+     "entity e is port (p : linkage bit); end; architecture a of e is alias ap : bit is p; signal s : bit; "
+     "begin s <= ap; end;",
+     {"not-readable"}},
+    {"reading an out signal parameter",
+     "package p is procedure q (signal x : out bit; y : out bit); end; package body p is "
+     "procedure q (signal x : out bit; y : out bit) is variable t : bit; begin t := x; t := y; end; end;",
+     {"not-readable"}},
+    {"assigning a constant",
+     "entity e is end; architecture a of e is begin process constant k : integer := 3; begin k := 1; wait; "
+     "end process; end;",
+     {"not-writable"}},
+    {"signal assignment to a constant",
+     "entity e is end; architecture a of e is constant c : bit := '0'; begin c <= '1'; end;",
+     {"not-writable"}},
+    {"variable assignment to a signal",
+     "entity e is end; architecture a of e is signal s : bit; begin process begin s := '1'; wait; end "
+     "process; "
+     "end;",
+     {"wrong-class"}},
+    {"writing an in port",
+     "entity e is port (i : in bit); end; architecture a of e is begin i <= '1'; end;",
+     {"not-writable"}},
+    {"writing out, inout and buffer ports",
+     "entity e is port (o : out bit; io : inout bit; b : buffer bit); end; architecture a of e is begin "
+     "o <= '1'; io <= '1'; b <= '1'; end;",
+     {}},
+    {"aggregate target leaves",
+     "entity e is end; architecture a of e is signal s : bit; constant c : bit := '0'; begin "
+     "(s, c) <= bit_vector'(\"01\"); end;",
+     {"not-writable"}},
+};
+
+class ObjectRows : public ::testing::TestWithParam<Row> {};
+
+TEST_P(ObjectRows, Codes) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  EXPECT_EQ(libraries.analyse_codes("work", GetParam().text), GetParam().expected);
+}
+
+std::string row_name(const ::testing::TestParamInfo<Row>& row) {
+  std::string name = row.param.name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ObjectRows, ::testing::ValuesIn(ROWS), row_name);
+
+}  // namespace
+}  // namespace vhdl_analyzer
