@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <unordered_set>
 
 namespace archive {
 
@@ -85,21 +86,21 @@ std::optional<std::string> check_record(const ArchivedLibrary& library, std::siz
   const auto& table = library.libraries;
   if (table.empty() || !same_name(table[0].name, library.name) || table[0].dependency)
     return "the archived library does not come first in the library table";
-  for (std::size_t i = 0; i < table.size(); ++i)
-    for (std::size_t j = i + 1; j < table.size(); ++j)
-      if (same_name(table[i].name, table[j].name)) return "a library is listed twice";
+  std::unordered_set<names::Identifier, names::IdentifierHash> library_names;
+  for (const LibraryEntry& entry : table)
+    if (!library_names.insert(entry.name.view()).second) return "a library is listed twice";
   for (const ExternalUnitEntry& external : library.external_units)
     if (external.library == 0 || external.library >= table.size() || !table[external.library].dependency)
       return "external design unit " + display(external.key) + " is not in a dependency library";
   const std::size_t units = library.units.size();
   const std::size_t combined = units + library.external_units.size();
+  std::unordered_set<ArchivedUnitName, ArchivedUnitNameHash> unit_names;
   for (std::size_t i = 0; i < units; ++i) {
     const DesignUnitEntry& unit = library.units[i];
     if (unit.compilation_unit)
       return "design unit " + std::to_string(i) + " has an invalid key or compilation unit";
     if (unit.key.form == ArchivedUnitName::Form::Erroneous) continue;
-    for (std::size_t j = 0; j < i; ++j)
-      if (library.units[j].key == unit.key) return "design unit " + display(unit.key) + " is archived twice";
+    if (!unit_names.insert(unit.key).second) return "design unit " + display(unit.key) + " is archived twice";
   }
   std::size_t offset = payload_start;
   std::size_t remaining = payload_area;

@@ -1,6 +1,7 @@
 #include "archive/library_reader.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "archive/codec/design_unit_codec.h"
@@ -111,6 +112,10 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
   // Who depends on whom, within the archive; secondary units also depend on their primary unit.
   std::vector<std::vector<std::uint32_t>> dependents(unit_count);
   std::vector<std::vector<std::uint32_t>> external_dependents(external_count);
+  std::unordered_map<names::Identifier, std::uint32_t, names::IdentifierHash> primaries;
+  for (std::size_t i = 0; i < unit_count; ++i)
+    if (record.units[i].key.form == ArchivedUnitName::Form::Primary)
+      primaries.emplace(record.units[i].key.first.view(), static_cast<std::uint32_t>(i));
   for (std::size_t i = 0; i < unit_count; ++i) {
     for (std::uint32_t dependency : record.units[i].dependencies) {
       if (dependency < unit_count)
@@ -121,25 +126,30 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
     const ArchivedUnitName& key = record.units[i].key;
     if (key.form != ArchivedUnitName::Form::Architecture && key.form != ArchivedUnitName::Form::PackageBody)
       continue;
-    for (std::size_t j = 0; j < unit_count; ++j)
-      if (record.units[j].key.form == ArchivedUnitName::Form::Primary &&
-          record.units[j].key.first == key.first)
-        dependents[j].push_back(static_cast<std::uint32_t>(i));
+    if (auto primary = primaries.find(key.first.view()); primary != primaries.end())
+      dependents[primary->second].push_back(static_cast<std::uint32_t>(i));
   }
 
   std::vector<StaleReason> stale;
   std::vector<bool> present(library_count, true);
+  // The external units and lookups of each library, to seed the reasons of missing libraries.
+  std::vector<std::vector<std::uint32_t>> externals_of(library_count);
+  for (std::size_t e = 0; e < external_count; ++e)
+    if (record.external_units[e].library < library_count)
+      externals_of[record.external_units[e].library].push_back(static_cast<std::uint32_t>(e));
+  std::vector<std::vector<std::uint32_t>> lookups_of(library_count);
+  for (std::size_t k = 0; k < record.lookups.size(); ++k)
+    if (record.lookups[k].library < library_count)
+      lookups_of[record.lookups[k].library].push_back(static_cast<std::uint32_t>(k));
   for (std::size_t l = 0; l < library_count; ++l) {
     if (!record.libraries[l].dependency || session.find_library(record.libraries[l].name.view())) continue;
     present[l] = false;
     StaleReason reason{
         StaleReason::Kind::LibraryMissing, record.libraries[l].name.view().display(), {}, {}, {}};
-    for (std::size_t e = 0; e < external_count; ++e)
-      if (record.external_units[e].library == l)
-        reason.seeds.insert(reason.seeds.end(), external_dependents[e].begin(), external_dependents[e].end());
-    for (const LookupEntry& lookup : record.lookups)
-      if (lookup.library == l)
-        reason.seeds.insert(reason.seeds.end(), lookup.units.begin(), lookup.units.end());
+    for (std::uint32_t e : externals_of[l])
+      reason.seeds.insert(reason.seeds.end(), external_dependents[e].begin(), external_dependents[e].end());
+    for (std::uint32_t k : lookups_of[l])
+      reason.seeds.insert(reason.seeds.end(), record.lookups[k].units.begin(), record.lookups[k].units.end());
     stale.push_back(std::move(reason));
   }
 
@@ -263,22 +273,27 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
   }
 
   // Each reason drops its seeds and what depends on them.
+  // Each walk marks its units with its own number, so that no walk clears or scans the whole table.
   std::vector<bool> dropped(unit_count, false);
-  for (StaleReason& reason : stale) {
-    std::vector<bool> visited(unit_count, false);
+  std::vector<std::uint32_t> visited_by(unit_count, 0);
+  for (std::size_t r = 0; r < stale.size(); ++r) {
+    StaleReason& reason = stale[r];
+    auto walk = static_cast<std::uint32_t>(r + 1);
+    std::vector<std::uint32_t> reached;
     std::vector<std::uint32_t> stack(reason.seeds.rbegin(), reason.seeds.rend());
     while (!stack.empty()) {
       std::uint32_t unit = stack.back();
       stack.pop_back();
-      if (unit >= unit_count || visited[unit]) continue;
-      visited[unit] = true;
+      if (unit >= unit_count || visited_by[unit] == walk) continue;
+      visited_by[unit] = walk;
+      reached.push_back(unit);
       stack.insert(stack.end(), dependents[unit].begin(), dependents[unit].end());
     }
-    for (std::size_t i = 0; i < unit_count; ++i)
-      if (visited[i]) {
-        dropped[i] = true;
-        reason.dropped.push_back(display_names[i]);
-      }
+    std::sort(reached.begin(), reached.end());
+    for (std::uint32_t unit : reached) {
+      dropped[unit] = true;
+      reason.dropped.push_back(display_names[unit]);
+    }
   }
 
   // The payloads of the units that stay.

@@ -301,6 +301,13 @@ Decoded<ArchivedLibrary> decode_library_record(Reader& r) {
   return library;
 }
 
+std::size_t ArchivedUnitNameHash::operator()(const ArchivedUnitName& name) const {
+  std::size_t hash = static_cast<std::size_t>(name.form) * 0x9E3779B97F4A7C15ull;
+  hash ^= names::hash_value(name.first.view()) + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+  hash ^= names::hash_value(name.second.view()) + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+  return hash;
+}
+
 std::string display(const ArchivedUnitName& name) {
   switch (name.form) {
     case ArchivedUnitName::Form::Primary:

@@ -24,6 +24,11 @@ struct ArchivedUnitName {
   friend bool operator==(const ArchivedUnitName&, const ArchivedUnitName&) = default;
 };
 
+// A hash that agrees with the equality of unit names (identifier equality).
+struct ArchivedUnitNameHash {
+  std::size_t operator()(const ArchivedUnitName& name) const;
+};
+
 struct LibraryEntry {
   names::OwnedIdentifier name;
   bool dependency = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "archive/archive_file.h"
 #include "archive/codec/design_unit_codec.h"
@@ -46,16 +47,16 @@ std::string unit_text(UnitKey key) { return "u" + std::to_string(key.index()); }
 
 util::Sha256Digest library_revision(std::span<const RevisionItem> units) {
   // Ranks of the architectures of each entity, by analysis sequence, ties by position.
+  std::unordered_map<names::Identifier, std::vector<std::uint32_t>, names::IdentifierHash> by_entity;
+  for (std::size_t i = 0; i < units.size(); ++i)
+    if (units[i].key->form == ArchivedUnitName::Form::Architecture)
+      by_entity[units[i].key->first.view()].push_back(static_cast<std::uint32_t>(i));
   std::vector<std::uint32_t> ranks(units.size(), 0);
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    if (units[i].key->form != ArchivedUnitName::Form::Architecture) continue;
-    std::uint32_t rank = 0;
-    for (std::size_t j = 0; j < units.size(); ++j) {
-      if (j == i || units[j].key->form != ArchivedUnitName::Form::Architecture) continue;
-      if (!(units[j].key->first == units[i].key->first)) continue;
-      if (units[j].sequence < units[i].sequence || (units[j].sequence == units[i].sequence && j < i)) ++rank;
-    }
-    ranks[i] = rank;
+  for (auto& [entity, architectures] : by_entity) {
+    std::stable_sort(architectures.begin(), architectures.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return units[a].sequence < units[b].sequence; });
+    for (std::size_t rank = 0; rank < architectures.size(); ++rank)
+      ranks[architectures[rank]] = rank > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<std::uint32_t>(rank);
   }
   std::vector<std::vector<std::uint8_t>> items;
   items.reserve(units.size());
