@@ -49,6 +49,7 @@ void add_use_item(Context& context, const vhdl_ast::DesignUnit& unit, NodeId nam
   if (selected == nullptr) return;
   EntityRef prefix = name_target(context, EntityRef{unit.id(), selected->prefix});
   context.ensure_loaded(prefix.unit);
+  if (context.error_node(prefix)) return;
   DeclarativeRegion& region = context.regions().innermost();
   if (selected->suffix_all) {
     if (!prefix.is_set()) return;
@@ -64,7 +65,7 @@ void add_use_item(Context& context, const vhdl_ast::DesignUnit& unit, NodeId nam
     return;
   }
   EntityRef target = name_target(context, EntityRef{unit.id(), name});
-  if (!target.is_set()) return;
+  if (!target.is_set() || context.error_node(target)) return;
   // Every overload of the suffix is made visible, not only the one the name was bound to.
   UseItem item;
   item.kind = UseItem::Kind::Named;
@@ -167,16 +168,92 @@ void declare_implicit_libraries(Context& context) {
     declare_library(context, STD, library_reference(context, std_library));
 }
 
+namespace {
+
+// The design unit named by a suffix in a library; `design-unit-not-found` or `circular-dependency` at
+// the name when it cannot be had, with the Error node as the name's target.
+EntityRef find_library_unit(Context& context, LibraryId library, names::Identifier name, NodeId at) {
+  vhdl_ast::UnitName unit_name = vhdl_ast::UnitName::primary(name);
+  UnitId unit = context.loader().unit_by_name(library, unit_name);
+  VhdlDiagnosticKind kind = VhdlDiagnosticKind::DesignUnitNotFound;
+  vhdl_diagnostic::Payload payload = vhdl_diagnostic::DesignUnitNotFound{library, unit_name_text(unit_name)};
+  if (unit.is_some()) {
+    auto loaded = context.load_unit(unit);
+    if (loaded.ok()) return loaded.value();
+    payload = load_error_payload(loaded.error(), library, unit_name, kind);
+  }
+  EntityRef error = context.report_error(context.node_span(at), kind, {}, std::move(payload));
+  set_name_target(context, at, error);
+  return error;
+}
+
+// What a use-clause prefix denotes: a library, a design unit of a library, or a visible package; none
+// when that is not one thing (other checks report undefined names).
+EntityRef use_prefix(Context& context, NodeId prefix) {
+  const Node& node = context.current().node(prefix);
+  if (node.kind() == NodeKind::SimpleName) return bind_name_by_lookup(context, prefix);
+  const auto* selected = node.get_if<vhdl_ast::SelectedName>();
+  if (selected == nullptr || selected->suffix_all) return EntityRef{};
+  Designator suffix = selected->suffix;
+  EntityRef outer = use_prefix(context, selected->prefix);
+  const auto* library = context.node(outer).get_if<vhdl_ast::LibraryReference>();
+  if (library != nullptr && suffix.kind == Designator::Kind::Identifier) {
+    EntityRef unit = find_library_unit(context, library->library, suffix.identifier, prefix);
+    if (!context.error_node(unit)) set_name_target(context, prefix, unit);
+    return unit;
+  }
+  return bind_name_by_lookup(context, prefix);
+}
+
+void analyze_use_name(Context& context, NodeId name) {
+  const auto* selected = context.current().node(name).get_if<vhdl_ast::SelectedName>();
+  if (selected == nullptr) return;
+  Designator suffix = selected->suffix;
+  bool all = selected->suffix_all;
+  EntityRef prefix = use_prefix(context, selected->prefix);
+  if (!prefix.is_set() || context.error_node(prefix)) return;
+  NodeKind kind = context.kind(prefix);
+  if (const auto* library = context.node(prefix).get_if<vhdl_ast::LibraryReference>()) {
+    if (all || suffix.kind != Designator::Kind::Identifier) {
+      if (!all) {
+        EntityRef error = context.report_error(context.node_span(name), VhdlDiagnosticKind::NotSelectable);
+        set_name_target(context, name, error);
+      }
+      return;
+    }
+    EntityRef unit = find_library_unit(context, library->library, suffix.identifier, name);
+    if (!context.error_node(unit)) set_name_target(context, name, unit);
+    return;
+  }
+  if (kind != NodeKind::PackageDeclaration && kind != NodeKind::PackageInstantiationDeclaration &&
+      kind != NodeKind::InterfacePackageDeclaration) {
+    EntityRef error = context.report_error(context.node_span(name), VhdlDiagnosticKind::NotSelectable);
+    set_name_target(context, name, error);
+    return;
+  }
+  if (all) return;
+  Candidates found = select_in_construct(context, prefix, suffix);
+  if (!found.empty()) {
+    set_name_target(context, name, found[0]);
+    return;
+  }
+  // Only a package whose declarations are all known can say that it lacks one.
+  const vhdl_ast::DesignUnit* unit = context.unit(prefix.unit);
+  if (kind == NodeKind::PackageDeclaration && unit != nullptr &&
+      unit->declared_names(prefix.node) != nullptr) {
+    EntityRef error = context.report_error(context.node_span(name), VhdlDiagnosticKind::UndefinedName, {},
+                                           vhdl_diagnostic::Name{owned_designator(suffix)});
+    set_name_target(context, name, error);
+  }
+}
+
+}  // namespace
+
 void analyze_use_clause(Context& context, NodeId node) {
   std::vector<NodeId> names;
   for (NodeId name : context.current().node(node).get<vhdl_ast::UseClause>().names) names.push_back(name);
   for (NodeId name : names) {
-    const auto* selected = context.current().node(name).get_if<vhdl_ast::SelectedName>();
-    if (selected == nullptr) continue;
-    if (selected->suffix_all)
-      bind_name_by_lookup(context, selected->prefix);
-    else
-      bind_name_by_lookup(context, name);
+    analyze_use_name(context, name);
     add_use_item(context, context.current(), name);
   }
 }
