@@ -400,7 +400,7 @@ TEST(BuilderChecks, EndNamesAndLabels) {
   f.builder.check_end_label(node, p, EndLabel{p, 2, 3});
   EXPECT_EQ(f.messages(),
             (std::vector<std::string>{
-                "the name after `end` must be `\\e\\`", "the name after `end` must be `\"+\"`",
+                "the name after `end` must be `e`", "the name after `end` must be `\"+\"`",
                 "the name after `end` must be `p`", "the statement has no label to repeat after `end`"}));
   EXPECT_EQ(f.builder.diagnostics()[2].diagnostic.span, f.token(1));
   EXPECT_EQ(f.builder.designator_spans().at({node.value, END_NAME_SLOT}), f.token(2));
