@@ -259,8 +259,10 @@ std::optional<std::string> check_unit(const DesignUnit& unit) {
                error->diagnostic.to_string();
   }
   starts.push_back(static_cast<std::uint32_t>(children.size()));
-  // Take nodes whose parents are all taken; nodes left over lie on a cycle or below one.
+  // Take nodes whose parents are all taken; nodes left over lie on a cycle or below one. A node's depth is
+  // final when it is taken, since all its parents were taken before it.
   std::vector<std::uint32_t> ready;
+  std::vector<std::uint32_t> depth(count, 0);
   for (std::size_t i = 0; i < count; ++i)
     if (parents[i] == 0) ready.push_back(static_cast<std::uint32_t>(i));
   std::size_t taken = 0;
@@ -268,8 +270,14 @@ std::optional<std::string> check_unit(const DesignUnit& unit) {
     std::uint32_t node = ready.back();
     ready.pop_back();
     ++taken;
-    for (std::uint32_t k = starts[node]; k < starts[node + 1]; ++k)
-      if (--parents[children[k]] == 0) ready.push_back(children[k]);
+    if (depth[node] > MAX_NODE_DEPTH)
+      return "node " + NodeId::from_index(node).to_string() + " nests deeper than " +
+             std::to_string(MAX_NODE_DEPTH) + " levels";
+    for (std::uint32_t k = starts[node]; k < starts[node + 1]; ++k) {
+      std::uint32_t child = children[k];
+      depth[child] = std::max(depth[child], depth[node] + 1);
+      if (--parents[child] == 0) ready.push_back(child);
+    }
   }
   if (taken != count) {
     for (std::size_t i = 0; i < count; ++i)

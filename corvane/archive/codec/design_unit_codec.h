@@ -37,9 +37,12 @@ struct DecodedUnit {
 Encoded encode_design_unit(Writer& w, const vhdl_ast::DesignUnit& unit, const util::Sha256Digest& digest);
 Decoded<DecodedUnit> decode_design_unit(Reader& r);
 
+// The deepest nesting of nodes that a unit may have; walks over deeper trees could exhaust the stack.
+inline constexpr std::uint32_t MAX_NODE_DEPTH = 4096;
+
 // What installation checks of a decoded unit: child ids name nodes of the unit, the children form a forest
-// (no cycle), Error nodes name diagnostics of the unit, spans do not run backwards, and
-// the root names a node. Gives the first violation's message.
+// (no cycle) no deeper than MAX_NODE_DEPTH, Error nodes name diagnostics of the unit, spans do not run
+// backwards, and the root names a node. Gives the first violation's message.
 std::optional<std::string> check_unit(const vhdl_ast::DesignUnit& unit);
 
 }  // namespace archive::codec

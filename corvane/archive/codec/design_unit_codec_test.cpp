@@ -126,6 +126,13 @@ TEST(DesignUnitCodecTest, CheckFindsMissingChildrenAndDiagnostics) {
   loop.push(RangeConstraint{NodeId::from_index(1)}, Span{0, 1});
   loop.push(RangeConstraint{NodeId::from_index(0)}, Span{0, 1});
   EXPECT_EQ(*check_unit(loop), "node n0 lies on or below a cycle of children");
+  // A chain of parenthesized expressions one level deeper than allowed.
+  DesignUnit deep;
+  for (std::uint32_t i = 0; i <= MAX_NODE_DEPTH + 1; ++i)
+    deep.push(ParenthesizedExpression{i == 0 ? NodeId{} : NodeId::from_index(i - 1), {}}, Span{0, 1});
+  auto problem = check_unit(deep);
+  ASSERT_TRUE(problem);
+  EXPECT_NE(problem->find("nests deeper than 4096 levels"), std::string::npos) << *problem;
 }
 
 }  // namespace
