@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -147,6 +148,36 @@ TEST_F(MaterialiseTest, ParallelWritersAllSucceed) {
   for (const builtin::BuiltinSource& source : ieee.sources)
     EXPECT_TRUE(builtin::is_materialised(builtin::source_path(ieee, cache_, source.name), source.text));
   EXPECT_EQ(files_under(cache_), ieee.sources.size() + 1);
+}
+
+TEST_F(MaterialiseTest, ProcessesTakeTheLockInTurn) {
+  const builtin::BuiltinLibrary& std_library = builtin::std_library();
+  fs::create_directories(cache_);
+  std::vector<pid_t> children;
+  for (int p = 0; p < 4; ++p) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Exit status: 0 after materialising nothing, 1 after writing every source, 2 on failure.
+      util::Result<platform::FileLock, std::error_code> lock =
+          platform::FileLock::acquire(cache_ / "std.lock");
+      if (!lock.ok()) ::_exit(2);
+      util::Result<std::size_t, builtin::CacheIoError> written =
+          builtin::materialise_sources(std_library, cache_);
+      if (!written.ok()) ::_exit(2);
+      ::_exit(*written == 0 ? 0 : *written == std_library.sources.size() ? 1 : 2);
+    }
+    children.push_back(child);
+  }
+  int writers = 0;
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 2);
+    writers += WEXITSTATUS(status);
+  }
+  EXPECT_EQ(writers, 1);
 }
 
 TEST_F(MaterialiseTest, UnlockedParallelWritersLeaveWholeFiles) {
