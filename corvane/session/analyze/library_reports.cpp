@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "report/error_reports.h"
+#include "report/session_report_context.h"
 #include "report/text_form.h"
 #include "session/library_problem.h"
 
@@ -114,6 +115,18 @@ std::vector<AnalysisReport> dependent_not_saved_reports(std::span<const UnitKey>
       reports.push_back(unit_report(session, unit, report::ReportSeverity::Error, "dependent-not-saved",
                                     " is not saved, because a design unit it depends on has errors"));
   return reports;
+}
+
+AnalysisReport unit_diagnostic_report(const LibrarySession& session, UnitKey unit,
+                                      const vhdl_diagnostic::Diagnostic& diagnostic) {
+  std::shared_ptr<const source::file::SourceFile> source;
+  if (session.unit_syntax(unit) != nullptr) source = session.file(session.unit(unit).file).text;
+  return report::report_session_diagnostic(session, unit, source, diagnostic);
+}
+
+AnalysisReport file_diagnostic_report(const LibrarySession& session, session::FileKey file,
+                                      const vhdl_diagnostic::Diagnostic& diagnostic) {
+  return report::report_session_diagnostic(session, UnitKey::none(), session.file(file).text, diagnostic);
 }
 
 bool write_reports_text(std::span<const AnalysisReport> reports, std::ostream& out, bool colour) {

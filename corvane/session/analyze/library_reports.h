@@ -30,6 +30,15 @@ std::vector<report::AnalysisReport> dependent_not_saved_reports(std::span<const 
                                                                 const std::unordered_set<UnitKey>& selected,
                                                                 const session::LibrarySession& session);
 
+// The report of a diagnostic of a unit, located in the unit's source text while the unit has an analysed or
+// pending form, else without location.
+report::AnalysisReport unit_diagnostic_report(const session::LibrarySession& session, UnitKey unit,
+                                              const vhdl_diagnostic::Diagnostic& diagnostic);
+// The report of a diagnostic of a source file itself, with no unit, located in the file's text when it has
+// one.
+report::AnalysisReport file_diagnostic_report(const session::LibrarySession& session, session::FileKey file,
+                                              const vhdl_diagnostic::Diagnostic& diagnostic);
+
 // Writes each report's text form in order; false at the first failed write or a failed flush.
 bool write_reports_text(std::span<const report::AnalysisReport> reports, std::ostream& out, bool colour);
 

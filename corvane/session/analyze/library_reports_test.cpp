@@ -72,6 +72,34 @@ TEST(LibraryReports, LibraryProblemsAreTakenOnce) {
   EXPECT_TRUE(take_library_reports(s).empty());
 }
 
+TEST(LibraryReports, DiagnosticsOfUnitsAndFiles) {
+  SessionFixture f;
+  session::FileKey file = f.add("a.vhd", "package a is\n  constant : integer;\nend;\n");
+  EXPECT_TRUE(f.session.file(file).diagnostics.empty());
+  f.add("b.vhd", "package a is\nend;\n");
+  f.session.analyze_all();
+  UnitKey a = f.unit("a");
+  const auto& redefined = f.session.analyzed_vhdl_unit(a)->diagnostics()[0];
+  report::AnalysisReport located = unit_diagnostic_report(f.session, a, redefined);
+  EXPECT_EQ(located.code, "design-unit-redefined");
+  EXPECT_EQ(located.unit, "work.a");
+  ASSERT_TRUE(located.location.has_value());
+  EXPECT_EQ(located.location->file_display(), "<memory:b.vhd>");
+
+  // The first A was replaced: its diagnostics have no unit form left to be located in.
+  UnitKey removed = UnitKey::from_index(0);
+  ASSERT_EQ(f.session.unit(removed).state, session::UnitState::Removed);
+  EXPECT_FALSE(unit_diagnostic_report(f.session, removed, redefined).location.has_value());
+
+  // The replaced unit's syntax errors stay visible among its file's diagnostics.
+  ASSERT_FALSE(f.session.file(file).diagnostics.empty());
+  report::AnalysisReport of_file =
+      file_diagnostic_report(f.session, file, f.session.file(file).diagnostics[0]);
+  EXPECT_FALSE(of_file.unit.has_value());
+  ASSERT_TRUE(of_file.location.has_value());
+  EXPECT_EQ(of_file.location->file_display(), "<memory:a.vhd>");
+}
+
 TEST(LibraryReports, TextIsWrittenInOrder) {
   report::AnalysisReport first;
   first.code = "io";
