@@ -47,6 +47,8 @@ NodeId leftmost_prefix(const vhdl_ast::DesignUnit& unit, NodeId name) {
 void add_use_item(Context& context, const vhdl_ast::DesignUnit& unit, NodeId name) {
   const auto* selected = unit.node(name).get_if<vhdl_ast::SelectedName>();
   if (selected == nullptr) return;
+  EntityRef own = name_target(context, EntityRef{unit.id(), name});
+  if (own.is_set() && context.error_node(own)) return;
   EntityRef prefix = name_target(context, EntityRef{unit.id(), selected->prefix});
   context.ensure_loaded(prefix.unit);
   if (context.error_node(prefix)) return;
@@ -225,8 +227,12 @@ void analyze_use_name(Context& context, NodeId name) {
     if (!context.error_node(unit)) set_name_target(context, name, unit);
     return;
   }
-  if (kind != NodeKind::PackageDeclaration && kind != NodeKind::PackageInstantiationDeclaration &&
-      kind != NodeKind::InterfacePackageDeclaration) {
+  // An uninstantiated generic package has nothing to select, even where it was instantiated elsewhere.
+  const auto* package = context.node(prefix).get_if<vhdl_ast::PackageDeclaration>();
+  bool uninstantiated = package != nullptr && !package->generics.empty() && package->generic_map.empty();
+  if ((kind != NodeKind::PackageDeclaration && kind != NodeKind::PackageInstantiationDeclaration &&
+       kind != NodeKind::InterfacePackageDeclaration) ||
+      uninstantiated) {
     EntityRef error = context.report_error(context.node_span(name), VhdlDiagnosticKind::NotSelectable);
     set_name_target(context, name, error);
     return;
@@ -316,6 +322,17 @@ void enter_unit_region(Context& context, EntityRef primary) {
   if (table == nullptr) return;
   DeclarativeRegion& region = context.regions().innermost();
   for (const vhdl_ast::ScopeEntry& entry : table->entries) region.import(entry.designator, entry.declaration);
+  // The use clauses among the primary unit's declarations hold in the secondary unit too.
+  std::vector<NodeId> items;
+  context.node(primary).visit([&](const auto& payload) {
+    using P = std::decay_t<decltype(payload)>;
+    if constexpr (std::is_same_v<P, vhdl_ast::EntityDeclaration> ||
+                  std::is_same_v<P, vhdl_ast::PackageDeclaration>)
+      items.assign(payload.declarations.begin(), payload.declarations.end());
+  });
+  for (NodeId item : items)
+    if (const auto* use = unit->node(item).get_if<vhdl_ast::UseClause>())
+      for (NodeId name : use->names) add_use_item(context, *unit, name);
 }
 
 vhdl_diagnostic::Payload load_error_payload(const LoadError& error, LibraryId library,
