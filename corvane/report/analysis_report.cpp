@@ -51,6 +51,26 @@ void append_location(std::string& out, const ReportLocation& location) {
   out.push_back('}');
 }
 
+// The length of the well-formed UTF-8 sequence at the start of a text beginning with a byte of 0x80 or
+// more, or 0 when it is not one.
+std::size_t utf8_sequence_length(std::string_view text) {
+  auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  unsigned char first = at(0);
+  std::size_t length = first >= 0xC2 && first <= 0xDF   ? 2
+                       : first >= 0xE0 && first <= 0xEF ? 3
+                       : first >= 0xF0 && first <= 0xF4 ? 4
+                                                        : 0;
+  if (length == 0 || text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i)
+    if ((at(i) & 0xC0) != 0x80) return 0;
+  // Overlong forms, surrogates and code points past U+10FFFF.
+  if (first == 0xE0 && at(1) < 0xA0) return 0;
+  if (first == 0xED && at(1) >= 0xA0) return 0;
+  if (first == 0xF0 && at(1) < 0x90) return 0;
+  if (first == 0xF4 && at(1) >= 0x90) return 0;
+  return length;
+}
+
 }  // namespace
 
 std::string_view severity_word(ReportSeverity severity) {
@@ -102,8 +122,22 @@ std::string ReportLocation::file_display() const {
 
 void append_json_escaped(std::string& out, std::string_view text) {
   static constexpr char HEX[] = "0123456789abcdef";
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size();) {
+    char c = text[i];
     auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) {
+      // A well-formed UTF-8 sequence is copied; any other byte becomes U+FFFD, so the line stays UTF-8.
+      std::size_t length = utf8_sequence_length(text.substr(i));
+      if (length == 0) {
+        out += "\xEF\xBF\xBD";
+        ++i;
+      } else {
+        out.append(text.substr(i, length));
+        i += length;
+      }
+      continue;
+    }
+    ++i;
     switch (c) {
       case '"':
         out += "\\\"";

@@ -62,6 +62,9 @@ TEST(ReportJson, StringsAreEscaped) {
   std::string out;
   append_json_escaped(out, "q\"b\\t\tn\nr\r\x01\x1f\x7f\xc3\xa9");
   EXPECT_EQ(out, "q\\\"b\\\\t\\tn\\nr\\r\\u0001\\u001f\x7f\xc3\xa9");
+  std::string invalid;
+  append_json_escaped(invalid, "a\xff\xc3(\xed\xa0\x80\xf0\x9f\x98\x80");
+  EXPECT_EQ(invalid, "a\xef\xbf\xbd\xef\xbf\xbd(\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xf0\x9f\x98\x80");
 }
 
 TEST(ReportJson, BuiltinAndMemoryNamesDisplayInTheirForms) {
