@@ -31,6 +31,22 @@ Candidates visible_declarations(Context& context, const Designator& designator) 
   return out;
 }
 
+bool lookup_is_complete(Context& context) {
+  if (!context.analysing_standard() && !context.standard(StandardSlot::Standard).unit.is_some()) return false;
+  for (const DeclarativeRegion& region : context.regions().regions())
+    for (const UseItem& item : region.use_items)
+      if (item.kind == UseItem::Kind::Members && context.kind(item.members) != NodeKind::PackageDeclaration)
+        return false;
+  return true;
+}
+
+EntityRef report_undefined_name(Context& context, NodeId name, const Designator& designator) {
+  EntityRef error = context.report_error(context.node_span(name), VhdlDiagnosticKind::UndefinedName, {},
+                                         vhdl_diagnostic::Name{owned_designator(designator)});
+  set_name_target(context, name, error);
+  return error;
+}
+
 void set_name_target(Context& context, NodeId name, EntityRef target) {
   vhdl_ast::Node& node = context.current().node_mut(name);
   node.visit([&](auto& payload) {

@@ -14,6 +14,13 @@ using Candidates = SmallList<EntityRef, 4>;
 Candidates visible_declarations(Context& context, const Designator& designator);
 // The declarations a construct (package, library reference, other named construct) holds under a designator.
 Candidates select_in_construct(Context& context, EntityRef construct, const Designator& designator);
+// Whether a designator that no lookup finds is surely undeclared: package STANDARD is known, and no open
+// region uses the members of a construct whose declarations are not all known (a package instance, an
+// interface package).
+bool lookup_is_complete(Context& context);
+// `undefined-name` at a name whose designator nothing declares, with the Error node as its target.
+EntityRef report_undefined_name(Context& context, NodeId name, const Designator& designator);
+
 // Writes the target into a name node of the current unit; kinds without a target field are left alone.
 void set_name_target(Context& context, NodeId name, EntityRef target);
 // Binds a simple or selected name to the single declaration it denotes; none (unit 0) when it denotes

@@ -6,7 +6,8 @@
 namespace vhdl_analyzer::declarations {
 
 // Binds the type mark of a subtype indication (or a bare type mark) to the type it names; the entity
-// or none.
-EntityRef analyze_subtype_indication(Context& context, NodeId node);
+// or none. Reports a type mark that nothing declares (`undefined-name`), one that names no type
+// (`not-a-type`) and an incomplete type outside an access type definition (`type-not-allowed`).
+EntityRef analyze_subtype_indication(Context& context, NodeId node, bool in_access_definition = false);
 
 }  // namespace vhdl_analyzer::declarations

@@ -188,7 +188,7 @@ void analyze_type_declaration(Context& context, NodeId node) {
       analyze_subtype_indication(context, shape.get<vhdl_ast::ConstrainedArrayDefinition>().element_subtype);
       break;
     case NodeKind::AccessTypeDefinition:
-      analyze_subtype_indication(context, shape.get<vhdl_ast::AccessTypeDefinition>().subtype);
+      analyze_subtype_indication(context, shape.get<vhdl_ast::AccessTypeDefinition>().subtype, true);
       break;
     case NodeKind::FileTypeDefinition:
       analyze_subtype_indication(context, shape.get<vhdl_ast::FileTypeDefinition>().type_mark);

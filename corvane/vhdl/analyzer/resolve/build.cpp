@@ -88,8 +88,17 @@ TracerKind build_tracer_kind(Context& context, NodeId node) {
     return TracerKind::fixed({}, InterpretationResult::value(slot->ref, ValueKind::Value));
   }
   switch (record.kind()) {
-    case NodeKind::SimpleName:
-      return names_kind(context, Designator::of(record.get<vhdl_ast::SimpleName>().identifier));
+    case NodeKind::SimpleName: {
+      Designator designator = Designator::of(record.get<vhdl_ast::SimpleName>().identifier);
+      TracerKind kind = names_kind(context, designator);
+      if (!kind.names.empty()) return kind;
+      visibility::LookupResult found = visibility::lookup(context, designator, false);
+      if (found.outcome != visibility::LookupResult::Outcome::NotFound || found.in_progress ||
+          !lookup_is_complete(context))
+        return silent_error();
+      EntityRef error = report_undefined_name(context, node, designator);
+      return TracerKind::fixed(error, InterpretationResult::of(InterpretationResult::Tag::Error));
+    }
     case NodeKind::OperatorSymbol:
       return names_kind(context, Designator::of_operator(record.get<vhdl_ast::OperatorSymbol>().op));
     case NodeKind::CharacterLiteral:

@@ -80,6 +80,9 @@ const Row ROWS[] = {
      "loop; wait; "
      "end process; end;",
      {"ambiguous-name"}},
+    {"undeclared name in an expression",
+     "package p is constant c : integer := nope + 1; end;",
+     {"undefined-name"}},
     {"integer type with a real bound", "package p is type r is range 0 to 1.5; end;", {"type-mismatch"}},
     {"floating type", "package p is type r is range 0.0 to 1.0; end;", {}},
 };
