@@ -478,6 +478,19 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
   session::WorkList work;
   session.enter_installed_units(entered, work);
   session.invalidate_units(std::move(work));
+  // The names that entered units looked up in vain, so that they are analysed again once a unit of that
+  // name appears.
+  for (const LookupEntry& lookup : record.lookups) {
+    LibraryKey looked_in = lookup.library == 0 ? library
+                           : lookup.library < library_count
+                               ? session.find_library(record.libraries[lookup.library].name.view())
+                               : LibraryKey{};
+    if (!looked_in) continue;
+    session::DesignUnitName name = session::DesignUnitName::of(name_view(lookup.key));
+    for (std::uint32_t unit : lookup.units)
+      if (unit < unit_count && unit_keys[unit])
+        session.record_missed_lookup(looked_in, name, unit_keys[unit]);
+  }
   return Installed{library, std::move(stale)};
 }
 

@@ -119,29 +119,74 @@ TEST(LibraryReaderTest, MissingSourcesAreStale) {
                                                          " no longer exists;");
 }
 
-TEST(LibraryReaderTest, WorkLibraryCycle) {
-  Project project;
-  project.add("p.vhd", PACKAGE);
-  project.f.session.analyze_all();
-  std::filesystem::path archive = project.save();
-  // An archive of library lib that depends on the reader's work library.
+// Rewrites an archive with a changed record and the same payloads.
+std::filesystem::path rewritten(const std::filesystem::path& archive, const std::filesystem::path& target,
+                                void (*change)(ArchivedLibrary&)) {
   auto image = read_archive_file(archive, std::nullopt);
-  ASSERT_TRUE(image);
+  EXPECT_TRUE(image);
   ArchivedLibrary record = image->library;
-  record.name = names::OwnedIdentifier(names::Identifier::basic("lib"));
-  record.libraries[0].name = record.name;
-  record.libraries.push_back({names::OwnedIdentifier(names::Identifier::basic("WORK")), true});
+  change(record);
   std::vector<std::vector<std::uint8_t>> payloads;
   for (std::size_t i = 0; i < record.units.size(); ++i) {
     auto payload = image->payload(i);
     payloads.emplace_back(payload.begin(), payload.end());
   }
-  std::filesystem::path cyclic = project.root / "lib" / "lib.clib";
-  ASSERT_TRUE(write_archive_file(cyclic, record, payloads));
+  EXPECT_TRUE(write_archive_file(target, record, payloads));
+  return target;
+}
+
+TEST(LibraryReaderTest, WorkLibraryCycle) {
+  Project project;
+  project.add("p.vhd", PACKAGE);
+  project.f.session.analyze_all();
+  // An archive of library lib that depends on the reader's work library.
+  std::filesystem::path cyclic =
+      rewritten(project.save(), project.root / "lib" / "lib.clib", [](ArchivedLibrary& r) {
+        r.name = names::OwnedIdentifier(names::Identifier::basic("lib"));
+        r.libraries[0].name = r.name;
+        r.libraries.push_back({names::OwnedIdentifier(names::Identifier::basic("WORK")), true});
+      });
   session::testing::SessionFixture reader;
   auto installed = read_library_archive(reader.session, cyclic, std::nullopt, {});
   ASSERT_FALSE(installed);
   EXPECT_EQ(installed.error().display(), "libraries depend on each other in a cycle: lib -> work -> lib");
+}
+
+TEST(LibraryReaderTest, LookupsMadeInVainFollowTheInstalledUnits) {
+  Project project;
+  project.add("p.vhd", PACKAGE);
+  project.f.session.analyze_all();
+  std::filesystem::path archive =
+      rewritten(project.save(), project.root / "lib" / "lookups.clib", [](ArchivedLibrary& r) {
+        r.lookups.push_back(
+            {0,
+             {ArchivedUnitName::Form::Primary, names::OwnedIdentifier(names::Identifier::basic("q")), {}},
+             {0}});
+      });
+  session::testing::SessionFixture reader;
+  auto installed = read_library_archive(reader.session, archive, std::nullopt, {});
+  ASSERT_TRUE(installed) << installed.error().display();
+  session::UnitKey p = reader.unit("p");
+  ASSERT_TRUE(p);
+  // A unit named q now makes p, which had looked q up in vain, obsolete.
+  reader.add("q.vhd", "package q is\nend package;\n");
+  reader.session.analyze_all();
+  EXPECT_EQ(reader.session.unit(p).state, session::UnitState::Removed);
+}
+
+TEST(LibraryReaderTest, CorruptUnitsAreRefusedBeforeAnythingIsEntered) {
+  Project project;
+  project.add("p.vhd", PACKAGE);
+  project.f.session.analyze_all();
+  std::filesystem::path archive =
+      rewritten(project.save(), project.root / "lib" / "sequence.clib",
+                [](ArchivedLibrary& r) { r.units[0].sequence = ~std::uint64_t{0}; });
+  session::testing::SessionFixture reader;
+  std::size_t units_before = reader.session.unit_count();
+  auto installed = read_library_archive(reader.session, archive, std::nullopt, {});
+  ASSERT_FALSE(installed);
+  EXPECT_EQ(installed.error().message, "the analysis sequence number 18446744073709551615 is too large");
+  EXPECT_EQ(reader.session.unit_count(), units_before);
 }
 
 }  // namespace
