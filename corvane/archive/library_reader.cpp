@@ -296,6 +296,28 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
     }
   }
 
+  // A dependency unit that itself depends on the archived library would make the libraries load each
+  // other: walk the session's dependents from the library's units.
+  if (LibraryKey known = session.find_library(record.name.view());
+      known && std::any_of(resolved.begin(), resolved.end(), [](UnitKey unit) { return unit.is_some(); })) {
+    std::vector<bool> seen(session.unit_count(), false);
+    std::vector<UnitKey> stack;
+    for (const session::Invalidation& entry : session.library_unit_pairs(known)) stack.push_back(entry.unit);
+    while (!stack.empty()) {
+      UnitKey unit = stack.back();
+      stack.pop_back();
+      if (unit.index() >= seen.size() || seen[unit.index()]) continue;
+      seen[unit.index()] = true;
+      for (UnitKey dependent : session.dependents(unit)) stack.push_back(dependent);
+    }
+    for (std::size_t e = 0; e < external_count; ++e)
+      if (resolved[e] && resolved[e].index() < seen.size() && seen[resolved[e].index()]) {
+        std::string name = record.name.view().display();
+        return util::Err{ArchiveError::library_cycle(
+            {name, record.libraries[record.external_units[e].library].name.view().display(), name})};
+      }
+  }
+
   // The payloads of the units that stay.
   std::vector<codec::DecodedUnit> decoded;
   std::vector<std::uint32_t> decoded_positions;
@@ -475,8 +497,14 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
     TAVIK_ASSERT(key == UnitKey::from_index(first_key + k), "installed units take the keys given to them");
     entered.push_back(key);
   }
+  session::Library& entry = session.library_mut(library);
+  entry.referenced_libraries.clear();
+  for (const names::OwnedIdentifier& name : record.library_names)
+    entry.referenced_libraries.push_back(session::OwnedIdentifier::of(name.view()));
   session::WorkList work;
   session.enter_installed_units(entered, work);
+  // enter_installed_units forgets the stamp of a library whose units change; a complete archive restores it.
+  if (decoded.size() == unit_count) session.library_mut(library).archive_stamp = record.revision;
   session.invalidate_units(std::move(work));
   // The names that entered units looked up in vain, so that they are analysed again once a unit of that
   // name appears.

@@ -67,6 +67,10 @@ TEST(LibraryReaderTest, InstallsEveryUnitOfAnUnchangedArchive) {
   EXPECT_NE(std::find(dependencies.begin(), dependencies.end(), p), dependencies.end());
   EXPECT_EQ(reader.session.analyzed(e)->unit->id(), e);
   EXPECT_FALSE(reader.session.loading());
+  // A complete installation knows the archive's revision.
+  auto image = read_archive_file(archive, std::nullopt);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(reader.session.library(reader.work).archive_stamp, image->library.revision);
 
   // Reading an archive under another expected name fails before anything is entered.
   session::testing::SessionFixture other;
@@ -92,6 +96,7 @@ TEST(LibraryReaderTest, ChangedSourcesDropTheirUnitsAndDependents) {
   EXPECT_EQ(reason.display(), "source file " + (project.root / "src" / "p.vhd").string() +
                                   " changed since the archive was saved");
   EXPECT_FALSE(reader.unit("p"));
+  EXPECT_FALSE(reader.session.library(reader.work).archive_stamp);
 
   // With trusted sources, nothing is read and nothing is dropped.
   session::testing::SessionFixture trusting;
