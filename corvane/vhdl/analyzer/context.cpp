@@ -1,6 +1,7 @@
 #include "vhdl/analyzer/context.h"
 
 #include "vhdl/analyzer/guard.h"
+#include "vhdl/analyzer/type_queries.h"
 
 #include <utility>
 
@@ -39,6 +40,8 @@ Context::Context(DesignUnit& unit, VhdlUnitLoader& loader) : current_(unit), loa
   own_error_.get<vhdl_ast::Error>().diagnostic = ast_core::DiagnosticId{0xFFFFFFFFu};
   relaxed_ = loader_.relaxed();
 }
+
+Context::~Context() = default;
 
 const DesignUnit* Context::unit(ast_core::UnitId id) const {
   if (id == current_.id()) return &current_;

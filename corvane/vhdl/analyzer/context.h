@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 #include "ast-core/ids.h"
 #include "util/result.h"
 #include "vhdl/analyzer/region.h"
+#include "vhdl/analyzer/statement_context.h"
 #include "vhdl/analyzer/unit_loader.h"
 #include "vhdl/ast/design_unit.h"
 
@@ -72,9 +74,12 @@ struct ParkedType {
 names::OwnedDesignator owned_designator(const Designator& designator);
 vhdl_diagnostic::UnitNameText unit_name_text(const vhdl_ast::UnitName& name);
 
+struct TypeProfile;
+
 class Context {
  public:
   Context(vhdl_ast::DesignUnit& unit, VhdlUnitLoader& loader);
+  ~Context();
 
   vhdl_ast::DesignUnit& current() { return current_; }
   const vhdl_ast::DesignUnit& current() const { return current_; }
@@ -131,6 +136,11 @@ class Context {
   }
   std::span<const EntityRef> intrinsic_table() const { return intrinsics_; }
 
+  // Profiles of overloadable entities, computed once per analysis.
+  std::unordered_map<EntityRef, std::unique_ptr<TypeProfile>, EntityRefHash>& profile_cache() const {
+    return profile_cache_;
+  }
+
   // Ranges resolved once, with the type each was given (unit 0: none).
   std::unordered_map<std::uint32_t, EntityRef>& resolved_ranges() { return resolved_ranges_; }
 
@@ -138,6 +148,10 @@ class Context {
   std::unordered_map<std::uint32_t, EntityRef>& library_references() { return library_references_; }
   std::vector<ParkedType>& parked_to_string() { return parked_to_string_; }
   std::vector<ParkedType>& parked_integer_operand() { return parked_integer_operand_; }
+
+  // Statement contexts of processes and subprogram bodies, and the call checks left for the unit's end.
+  std::vector<StatementContext>& statement_contexts() { return statements_.contexts; }
+  std::vector<DeferredCallCheck>& deferred_call_checks() { return statements_.deferred_call_checks; }
 
   // Recursion of guarded analysis steps.
   std::uint64_t& depth() { return depth_; }
@@ -154,7 +168,9 @@ class Context {
   std::unordered_map<std::uint32_t, EntityRef> library_references_;
   std::unordered_set<EntityRef, EntityRefHash> completed_;
   std::unordered_map<std::uint32_t, EntityRef> resolved_ranges_;
+  mutable std::unordered_map<EntityRef, std::unique_ptr<TypeProfile>, EntityRefHash> profile_cache_;
   std::array<EntityRef, STANDARD_SLOT_COUNT> intrinsics_{};
+  StatementState statements_;
   std::uint64_t depth_ = 0;
   EntityRef nesting_error_{};
   bool relaxed_ = false;

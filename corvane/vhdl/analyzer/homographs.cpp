@@ -41,8 +41,8 @@ bool are_homographs(const Context& context, EntityRef a, EntityRef b) {
   if (a == b) return false;
   if (unalias(context, a) == unalias(context, b)) return false;
   if (!is_overloadable(context, a) || !is_overloadable(context, b)) return true;
-  TypeProfile first = type_profile(context, a, 0);
-  TypeProfile second = type_profile(context, b, 0);
+  const TypeProfile& first = cached_type_profile(context, a);
+  const TypeProfile& second = cached_type_profile(context, b);
   // A profile with a type that could not be determined decides nothing: no false duplicate.
   if (!first.complete || !second.complete) return false;
   if (first.parameters.size() != second.parameters.size()) return false;

@@ -279,4 +279,14 @@ TypeProfile type_profile(const Context& context, EntityRef entity, int depth) {
   return profile;
 }
 
+const TypeProfile& cached_type_profile(const Context& context, EntityRef entity) {
+  auto& cache = context.profile_cache();
+  auto found = cache.find(entity);
+  if (found != cache.end()) return *found->second;
+  auto profile = std::make_unique<TypeProfile>(type_profile(context, entity, 0));
+  const TypeProfile& stored = *profile;
+  cache.emplace(entity, std::move(profile));
+  return stored;
+}
+
 }  // namespace vhdl_analyzer

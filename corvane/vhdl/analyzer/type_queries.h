@@ -54,6 +54,8 @@ struct TypeProfile {
 };
 
 TypeProfile type_profile(const Context& context, EntityRef entity, int depth);
+// The profile from the context's cache, computed on first use.
+const TypeProfile& cached_type_profile(const Context& context, EntityRef entity);
 // The base type of an interface object's subtype; any other node unchanged.
 EntityRef parameter_base_type(const Context& context, EntityRef parameter);
 
