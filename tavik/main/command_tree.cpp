@@ -8,7 +8,8 @@ namespace main_program {
 namespace {
 
 constexpr const char* ABOUT =
-    "The Tavik CLI: lists, compiles and simulates VUnit testbenches, and runs designs, through the Tavik hub, and "
+    "The Tavik CLI: lists, compiles and simulates VUnit testbenches, and runs designs, through the Tavik "
+    "hub, and "
     "analyzes VHDL";
 constexpr const char* VERSION = "1.0.0";
 
@@ -25,9 +26,10 @@ struct WorkspaceOptions {
 
   static WorkspaceOptions add(CLI::App& command) {
     WorkspaceOptions options;
-    options.workspace = command.add_option("--workspace", "The workspace root [default: the current directory]")
-                            ->option_text("DIR")
-                            ->check(analyze::utf8_text());
+    options.workspace =
+        command.add_option("--workspace", "The workspace root [default: the current directory]")
+            ->option_text("DIR")
+            ->check(analyze::utf8_text());
     options.config =
         command.add_option("--config", "The testbench configuration [default: WORKSPACE/tavik-config.toml]")
             ->option_text("FILE")
@@ -37,8 +39,11 @@ struct WorkspaceOptions {
   }
 
   static CLI::Option* add_isolated(CLI::App& command) {
-    return analyze::add_flag(command, "--isolated{true}", std::string("Runs a hub of its own in this process, which ends with it, instead of using the shared hub "
-                  "[default: true if the environment variable CI is set and not empty]"))
+    return analyze::add_flag(
+               command, "--isolated{true}",
+               std::string("Runs a hub of its own in this process, which ends with it, instead of using the "
+                           "shared hub "
+                           "[default: true if the environment variable CI is set and not empty]"))
         ->option_text("[=<BOOL>]")
         ->check(CLI::IsMember({"true", "false"}));
   }
@@ -58,11 +63,14 @@ struct WorkspaceOptions {
 };
 
 CLI::Option* add_jobs(CLI::App& command, const std::string& help) {
-  return command.add_option("-j,--jobs", help)->option_text("N")->check(CLI::Validator(
-      [](std::string& value) {
-        return positive_number(value) ? std::string() : "invalid value '" + value + "': expected a positive number";
-      },
-      "N", "N"));
+  return command.add_option("-j,--jobs", help)
+      ->option_text("N")
+      ->check(CLI::Validator(
+          [](std::string& value) {
+            return positive_number(value) ? std::string()
+                                          : "invalid value '" + value + "': expected a positive number";
+          },
+          "N", "N"));
 }
 
 std::optional<std::uint64_t> jobs_of(const CLI::Option* option) {
@@ -102,15 +110,17 @@ struct Tree {
     app.set_version_flag("-V,--version", std::string("tavik ") + VERSION);
     app.require_subcommand(1);
     const auto when = CLI::IsMember({"auto", "always", "never"});
-    color = app.add_option("--color", "When to color the output; `auto` colors each of stdout and stderr if it is a "
-                                      "terminal")
+    color = app.add_option("--color",
+                           "When to color the output; `auto` colors each of stdout and stderr if it is a "
+                           "terminal")
                 ->option_text("WHEN")
                 ->check(when)
                 ->default_str("auto")
                 ->group("Global Options");
-    progress = app.add_option("--progress",
-                              "When to show the live progress of simulations on stderr; `auto` shows it if stderr is "
-                              "a terminal")
+    progress = app.add_option(
+                      "--progress",
+                      "When to show the live progress of simulations on stderr; `auto` shows it if stderr is "
+                      "a terminal")
                    ->option_text("WHEN")
                    ->check(when)
                    ->default_str("auto")
@@ -118,29 +128,35 @@ struct Tree {
 
     list = command("list", "Prints the testcases with their locations");
     list_options = WorkspaceOptions::add(*list);
-    compile = command("compile", "Compiles the files the testbenches need, and prints progress and diagnostics");
+    compile =
+        command("compile", "Compiles the files the testbenches need, and prints progress and diagnostics");
     compile_options = WorkspaceOptions::add(*compile);
-    compile_jobs = add_jobs(*compile,
-                            "The maximum number of compile processes at once [default: the hub's limit, the number "
-                            "of CPUs]");
-    simulate = command("simulate",
-                       "Compiles, then simulates the testcases matching the patterns, and prints their results and "
-                       "the output of failed testcases");
+    compile_jobs =
+        add_jobs(*compile,
+                 "The maximum number of compile processes at once [default: the hub's limit, the number "
+                 "of CPUs]");
+    simulate =
+        command("simulate",
+                "Compiles, then simulates the testcases matching the patterns, and prints their results and "
+                "the output of failed testcases");
     simulate_options = WorkspaceOptions::add(*simulate);
-    simulate_patterns =
-        simulate->add_option("PATTERNS", "Testcase name patterns (`lib.tb.test`), with `*`, `?` and `[...]`; "
+    simulate_patterns = simulate
+                            ->add_option("PATTERNS",
+                                         "Testcase name patterns (`lib.tb.test`), with `*`, `?` and `[...]`; "
                                          "case-insensitive")
-            ->expected(-1)
-            ->take_all()
-            ->required();
-    simulate_jobs = add_jobs(*simulate,
-                             "The maximum number of compile and simulation processes at once [default: the hub's "
-                             "limits, the number of CPUs for compiles and `--threads` for simulations]");
+                            ->expected(-1)
+                            ->take_all()
+                            ->required();
+    simulate_jobs =
+        add_jobs(*simulate,
+                 "The maximum number of compile and simulation processes at once [default: the hub's "
+                 "limits, the number of CPUs for compiles and `--threads` for simulations]");
     simulate_threads =
         simulate
-            ->add_option("--threads",
-                         "The maximum number of simulation threads at once: the physical cores (`cores`), the "
-                         "logical cores (`smt`) or a number [default: cores]")
+            ->add_option(
+                "--threads",
+                "The maximum number of simulation threads at once: the physical cores (`cores`), the "
+                "logical cores (`smt`) or a number [default: cores]")
             ->option_text("cores|smt|N")
             ->check(CLI::Validator(
                 [](std::string& value) {
@@ -151,7 +167,8 @@ struct Tree {
     results = command("results", "Prints the last result of every testcase");
     results_options = WorkspaceOptions::add(*results);
     hub = command("hub", "Runs the Tavik hub, unless one is running already");
-    hub_detach = analyze::add_flag(*hub, "--detach", "Starts the hub as a background process, and exits without waiting for it");
+    hub_detach = analyze::add_flag(
+        *hub, "--detach", "Starts the hub as a background process, and exits without waiting for it");
     mcp = command("mcp", "Relays MCP between stdio and the Tavik hub, which it starts if none is running");
     lsp = command("lsp", "Runs the VHDL language server over stdio");
     analyze = command("analyze", "Analyzes VHDL-2008 files into the archive of the work library");
@@ -191,7 +208,9 @@ struct Tree {
   static display::When when_of(const CLI::Option* option) {
     if (option->count() == 0) return display::When::Auto;
     const std::string value = option->as<std::string>();
-    return value == "always" ? display::When::Always : value == "never" ? display::When::Never : display::When::Auto;
+    return value == "always"  ? display::When::Always
+           : value == "never" ? display::When::Never
+                              : display::When::Auto;
   }
 
   Command read_command(CLI::App* chosen) {

@@ -57,8 +57,9 @@ struct SelfCommand {
   std::vector<std::string> args;
 };
 
-using Command = std::variant<ListCommand, CompileCommand, SimulateCommand, ResultsCommand, HubCommand, McpCommand,
-                             LspCommand, AnalyzeCommand, RunCommand, ToolchainCommand, SelfCommand>;
+using Command =
+    std::variant<ListCommand, CompileCommand, SimulateCommand, ResultsCommand, HubCommand, McpCommand,
+                 LspCommand, AnalyzeCommand, RunCommand, ToolchainCommand, SelfCommand>;
 
 struct Args {
   display::When color = display::When::Auto;

@@ -81,13 +81,13 @@ TEST(CommandTree, CommandRecords) {
   EXPECT_EQ(command_of<ToolchainCommand>({"toolchain", "list", "--verbose"}).args,
             (std::vector<std::string>{"list", "--verbose"}));
   EXPECT_TRUE(command_of<ToolchainCommand>({"toolchain"}).args.empty());
-  EXPECT_EQ(command_of<SelfCommand>({"self", "--help"}).args,
-            (std::vector<std::string>{"--help"}));
+  EXPECT_EQ(command_of<SelfCommand>({"self", "--help"}).args, (std::vector<std::string>{"--help"}));
 }
 
 TEST(CommandTree, AnalyzeOptions) {
-  const auto analyze = command_of<AnalyzeCommand>({"analyze", "-frelaxed", "-f", "synopsys", "-Wno-hide", "-L", "/l1", "-L/l2", "--work", "Lib_A",
-                     "--message-format=json", "--analysis-order", "textual", "a.vhd", "b.vhd"});
+  const auto analyze = command_of<AnalyzeCommand>(
+      {"analyze", "-frelaxed", "-f", "synopsys", "-Wno-hide", "-L", "/l1", "-L/l2", "--work", "Lib_A",
+       "--message-format=json", "--analysis-order", "textual", "a.vhd", "b.vhd"});
   const auto& options = analyze.options;
   EXPECT_EQ(options.common.features, (std::vector<std::string>{"relaxed", "synopsys"}));
   EXPECT_EQ(options.common.warnings, (std::vector<std::string>{"no-hide"}));
@@ -100,8 +100,8 @@ TEST(CommandTree, AnalyzeOptions) {
 }
 
 TEST(CommandTree, RunOptions) {
-  const auto run = command_of<RunCommand>({"run", "-gwidth=8", "--opt", "mir=off,wake-guards=on", "-O", "2", "--pause-after", "1.5 ns",
-                     "lib.tb(sim)"});
+  const auto run = command_of<RunCommand>({"run", "-gwidth=8", "--opt", "mir=off,wake-guards=on", "-O", "2",
+                                           "--pause-after", "1.5 ns", "lib.tb(sim)"});
   EXPECT_EQ(run.run.generics, (std::vector<std::string>{"width=8"}));
   ASSERT_EQ(run.run.opt.size(), 2u);
   EXPECT_EQ(run.run.opt[0].name, "mir");
@@ -116,7 +116,8 @@ TEST(CommandTree, RunOptions) {
 TEST(SubcommandError, NamesTheCommandsUsage) {
   const ParseExit exit = subcommand_error("analyze", "the option `-fbad` is not supported");
   EXPECT_EQ(exit.status, 2);
-  EXPECT_EQ(exit.err.rfind("error: the option `-fbad` is not supported\n\nUsage: tavik analyze", 0), 0u) << exit.err;
+  EXPECT_EQ(exit.err.rfind("error: the option `-fbad` is not supported\n\nUsage: tavik analyze", 0), 0u)
+      << exit.err;
 }
 
 }  // namespace

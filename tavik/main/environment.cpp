@@ -13,7 +13,8 @@ std::optional<std::string> env_text(const char* name) {
   return std::string(value);
 }
 
-util::Result<std::optional<std::uint32_t>, std::string> env_positive(const char* name, std::string_view option) {
+util::Result<std::optional<std::uint32_t>, std::string> env_positive(const char* name,
+                                                                     std::string_view option) {
   const std::optional<std::string> value = env_text(name);
   if (!value) return std::optional<std::uint32_t>();
   std::string_view digits = run_options::text::trim(*value);

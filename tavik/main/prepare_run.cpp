@@ -108,7 +108,8 @@ std::variant<PreparedRun, ParseExit> prepare_run(const RunCommand& command) {
   std::error_code error;
   const std::filesystem::path current = std::filesystem::current_path(error);
   std::string current_directory = error ? std::string() : current.string();
-  if (error || !text::valid_utf8(current_directory)) return refuse("the current directory isn't a valid UTF-8 path");
+  if (error || !text::valid_utf8(current_directory))
+    return refuse("the current directory isn't a valid UTF-8 path");
 
   // 3. The library options.
   if (auto checked = args.common.check(); !checked) return refuse(checked.error());
@@ -124,7 +125,8 @@ std::variant<PreparedRun, ParseExit> prepare_run(const RunCommand& command) {
     if (auto value = env_text("TAVIK_JIT")) {
       auto mode = from_text<Jit>(*value);
       if (!mode)
-        return refuse("invalid value '" + *value + "' of TAVIK_JIT for '--jit <MODE>'\n  [possible values: off, on, eager]");
+        return refuse("invalid value '" + *value +
+                      "' of TAVIK_JIT for '--jit <MODE>'\n  [possible values: off, on, eager]");
       jit = *mode;
     }
   }
@@ -147,7 +149,8 @@ std::variant<PreparedRun, ParseExit> prepare_run(const RunCommand& command) {
   RunConfig config;
   config.work = args.common.work;
   if (args.common.workdir) config.workdir = (current / *args.common.workdir).string();
-  for (const std::string& path : args.common.library_paths) config.library_paths.push_back((current / path).string());
+  for (const std::string& path : args.common.library_paths)
+    config.library_paths.push_back((current / path).string());
   config.relaxed = args.common.is_relaxed();
   config.top = args.top_level;
   config.generics = args.generics;
@@ -177,14 +180,17 @@ std::variant<PreparedRun, ParseExit> prepare_run(const RunCommand& command) {
   if (config.simulation_id) return refuse("`--simulation-id` is set by the hub, not by `tavik run`");
   if (config.websocket == WebSocket::Disable)
     return refuse(
-        "`--websocket=disable` isn't possible with `tavik run`: the hub follows the simulation through its WebSocket");
+        "`--websocket=disable` isn't possible with `tavik run`: the hub follows the simulation through its "
+        "WebSocket");
 
   // 9. Pausing needs the shared hub.
-  const bool isolated = command.isolated == Isolated::True || (command.isolated == Isolated::Unset && ci_is_set());
+  const bool isolated =
+      command.isolated == Isolated::True || (command.isolated == Isolated::Unset && ci_is_set());
   if (interactive && isolated)
-    return refuse(std::string("`") + (args.paused ? "--paused" : "--pause-after") +
-                  "` needs the shared hub: VS Code can't reach an isolated hub (`--isolated`, the default if `CI` is "
-                  "set) to resume the run");
+    return refuse(
+        std::string("`") + (args.paused ? "--paused" : "--pause-after") +
+        "` needs the shared hub: VS Code can't reach an isolated hub (`--isolated`, the default if `CI` is "
+        "set) to resume the run");
 
   return PreparedRun{std::move(config), std::move(current_directory), command.isolated};
 }

@@ -19,9 +19,15 @@ class Environment {
   }
 
  private:
-  static constexpr const char* NAMES[] = {"TAVIK_MIR_OPT",       "TAVIK_OPT_LEVEL",   "TAVIK_OPT",
-                                          "TAVIK_OPT_CHECK",     "TAVIK_JIT",         "TAVIK_JIT_THRESHOLD",
-                                          "TAVIK_JIT_THREADS",   "TAVIK_DESIGN_THREADS", "CI"};
+  static constexpr const char* NAMES[] = {"TAVIK_MIR_OPT",
+                                          "TAVIK_OPT_LEVEL",
+                                          "TAVIK_OPT",
+                                          "TAVIK_OPT_CHECK",
+                                          "TAVIK_JIT",
+                                          "TAVIK_JIT_THRESHOLD",
+                                          "TAVIK_JIT_THREADS",
+                                          "TAVIK_DESIGN_THREADS",
+                                          "CI"};
 };
 
 RunCommand run_of(std::vector<std::string> line) {
@@ -48,7 +54,8 @@ TEST(PrepareRun, OptimisationTableIgnoresTheRest) {
   auto prepared = prepare_run(run_of({"--opt=help", "top"}));
   const auto& exit = std::get<ParseExit>(prepared);
   EXPECT_EQ(exit.status, 0);
-  EXPECT_EQ(exit.out.rfind("Optimizations at preset `full` (the default of a run that isn't interactive):", 0), 0u);
+  EXPECT_EQ(
+      exit.out.rfind("Optimizations at preset `full` (the default of a run that isn't interactive):", 0), 0u);
 }
 
 TEST(PrepareRun, EnvironmentRefusals) {
@@ -56,16 +63,21 @@ TEST(PrepareRun, EnvironmentRefusals) {
       {{"TAVIK_MIR_OPT", "0"},
        "TAVIK_MIR_OPT ('0') is gone: set TAVIK_OPT=mir=off for the basic MIR passes, or TAVIK_OPT_LEVEL"},
       {{"TAVIK_OPT_LEVEL", "Full"},
-       "invalid value 'Full' of TAVIK_OPT_LEVEL for '--opt-level <PRESET>'\n  [possible values: off, on, full]"},
+       "invalid value 'Full' of TAVIK_OPT_LEVEL for '--opt-level <PRESET>'\n  [possible values: off, on, "
+       "full]"},
       {{"TAVIK_OPT", "bogus"},
-       "invalid value 'bogus' of TAVIK_OPT for '--opt <NAME=MODE>': expected NAME=MODE, got 'bogus' (`--opt=help` "
+       "invalid value 'bogus' of TAVIK_OPT for '--opt <NAME=MODE>': expected NAME=MODE, got 'bogus' "
+       "(`--opt=help` "
        "lists the names)"},
-      {{"TAVIK_OPT_CHECK", " yes "}, "invalid value 'yes' of TAVIK_OPT_CHECK for '--opt-check': expected 1, 0, true or false"},
-      {{"TAVIK_JIT", "fast"}, "invalid value 'fast' of TAVIK_JIT for '--jit <MODE>'\n  [possible values: off, on, eager]"},
+      {{"TAVIK_OPT_CHECK", " yes "},
+       "invalid value 'yes' of TAVIK_OPT_CHECK for '--opt-check': expected 1, 0, true or false"},
+      {{"TAVIK_JIT", "fast"},
+       "invalid value 'fast' of TAVIK_JIT for '--jit <MODE>'\n  [possible values: off, on, eager]"},
       {{"TAVIK_JIT_THRESHOLD", "0"},
        "invalid value '0' of TAVIK_JIT_THRESHOLD for '--jit-threshold <N>': expected a positive integer"},
       {{"TAVIK_JIT_THRESHOLD", "4294967296"},
-       "invalid value '4294967296' of TAVIK_JIT_THRESHOLD for '--jit-threshold <N>': expected a positive integer"},
+       "invalid value '4294967296' of TAVIK_JIT_THRESHOLD for '--jit-threshold <N>': expected a positive "
+       "integer"},
       {{"TAVIK_DESIGN_THREADS", " "},
        "invalid value ' ' of TAVIK_DESIGN_THREADS for '--design-threads <N>': expected a positive integer"},
   };
@@ -104,20 +116,25 @@ TEST(PrepareRun, EnvironmentDefaultsAndLayering) {
 
 TEST(PrepareRun, HubOnlyOptionsAndPausing) {
   Environment env{};
-  EXPECT_EQ(refusal(prepare_run(run_of({"--name", "x", "top"}))), "`--name` is set by the hub, not by `tavik run`");
+  EXPECT_EQ(refusal(prepare_run(run_of({"--name", "x", "top"}))),
+            "`--name` is set by the hub, not by `tavik run`");
   EXPECT_EQ(refusal(prepare_run(run_of({"--simulation-id", "1f", "top"}))),
             "`--simulation-id` is set by the hub, not by `tavik run`");
-  EXPECT_EQ(refusal(prepare_run(run_of({"--websocket", "disable", "top"}))),
-            "`--websocket=disable` isn't possible with `tavik run`: the hub follows the simulation through its "
-            "WebSocket");
+  EXPECT_EQ(
+      refusal(prepare_run(run_of({"--websocket", "disable", "top"}))),
+      "`--websocket=disable` isn't possible with `tavik run`: the hub follows the simulation through its "
+      "WebSocket");
   EXPECT_EQ(refusal(prepare_run(run_of({"--pause-after", "1 ns", "--isolated", "top"}))),
-            "`--pause-after` needs the shared hub: VS Code can't reach an isolated hub (`--isolated`, the default if "
+            "`--pause-after` needs the shared hub: VS Code can't reach an isolated hub (`--isolated`, the "
+            "default if "
             "`CI` is set) to resume the run");
   Environment ci{{"CI", "1"}};
   EXPECT_EQ(refusal(prepare_run(run_of({"--paused", "top"}))),
-            "`--paused` needs the shared hub: VS Code can't reach an isolated hub (`--isolated`, the default if `CI` "
+            "`--paused` needs the shared hub: VS Code can't reach an isolated hub (`--isolated`, the default "
+            "if `CI` "
             "is set) to resume the run");
-  EXPECT_TRUE(std::holds_alternative<PreparedRun>(prepare_run(run_of({"--paused", "--isolated=false", "top"}))));
+  EXPECT_TRUE(
+      std::holds_alternative<PreparedRun>(prepare_run(run_of({"--paused", "--isolated=false", "top"}))));
 }
 
 TEST(PrepareRun, PathsAreMadeAbsoluteAndLibraryOptionsChecked) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "analyze/command.h"
 #include "main/command_tree.h"
 #include "main/prepare_run.h"
 
@@ -19,8 +20,8 @@ int finish(const ParseExit& exit) {
 
 // Commands whose machinery this build does not carry.
 int not_available(std::string_view command) {
-  const std::string text = display::error_label(display::stderr_styled()) + " `tavik " + std::string(command) +
-                           "` is not available in this build\n";
+  const std::string text = display::error_label(display::stderr_styled()) + " `tavik " +
+                           std::string(command) + "` is not available in this build\n";
   std::fwrite(text.data(), 1, text.size(), stderr);
   return 2;
 }
@@ -50,7 +51,7 @@ int main(const std::vector<std::string>& arguments) {
                         [](const AnalyzeCommand& command) {
                           if (auto checked = command.options.common.check(); !checked)
                             return finish(subcommand_error("analyze", checked.error()));
-                          return not_available("analyze");
+                          return analyze::run(command.options);
                         },
                         [](const RunCommand& command) {
                           auto prepared = prepare_run(command);

@@ -26,7 +26,8 @@ CLI::Validator one_of() {
       [](const std::string& value) {
         if (from_text<E>(value)) return std::string();
         std::string names;
-        for (const ValueSpelling& spelling : spellings<E>()) names += (names.empty() ? "" : ", ") + std::string(spelling.name);
+        for (const ValueSpelling& spelling : spellings<E>())
+          names += (names.empty() ? "" : ", ") + std::string(spelling.name);
         return "invalid value '" + value + "'\n  [possible values: " + names + "]";
       },
       "VALUE");
@@ -90,16 +91,18 @@ RunOptionArgs RunOptionArgs::add(CLI::App& command) {
                              return parsed ? std::string() : parsed.error();
                            },
                            "NAME=VALUE"));
-  args.assert_level_ = command
-                           .add_option("--assert-level",
-                                       "The lowest severity of an assertion or report that stops the simulation")
-                           ->option_text("LEVEL")
-                           ->check(one_of<AssertLevel>())
-                           ->default_str("failure");
-  args.ieee_asserts_ = command.add_option("--ieee-asserts", "Whether failed assertions in library ieee are reported")
-                           ->option_text("MODE")
-                           ->check(one_of<IeeeAsserts>())
-                           ->default_str("enable");
+  args.assert_level_ =
+      command
+          .add_option("--assert-level",
+                      "The lowest severity of an assertion or report that stops the simulation")
+          ->option_text("LEVEL")
+          ->check(one_of<AssertLevel>())
+          ->default_str("failure");
+  args.ieee_asserts_ =
+      command.add_option("--ieee-asserts", "Whether failed assertions in library ieee are reported")
+          ->option_text("MODE")
+          ->check(one_of<IeeeAsserts>())
+          ->default_str("enable");
   args.ieee_builtins_ =
       command.add_option("--ieee-builtins", "Whether std_logic_1164 and numeric_std run as native built-ins")
           ->option_text("MODE")
@@ -129,12 +132,15 @@ RunOptionArgs RunOptionArgs::add(CLI::App& command) {
                         return parsed ? std::string() : parsed.error();
                       },
                       "NAME=MODE"));
-  args.opt_check_ = analyze::add_flag(command, "--opt-check", "Runs the check mode of every optimization that has one")->group("");
+  args.opt_check_ =
+      analyze::add_flag(command, "--opt-check", "Runs the check mode of every optimization that has one")
+          ->group("");
   args.opt_bisect_ = command.add_option("--opt-bisect", "Runs only the first N optional passes")
                          ->option_text("N")
                          ->check(unsigned_in(0, UINT64_MAX))
                          ->group("");
-  args.verify_each_ = analyze::add_flag(command, "--verify-each", "Checks the code after every pass")->group("");
+  args.verify_each_ =
+      analyze::add_flag(command, "--verify-each", "Checks the code after every pass")->group("");
   args.jit_ = command.add_option("--jit", "When the JIT compiles hot code")
                   ->option_text("MODE")
                   ->check(one_of<Jit>())
@@ -162,13 +168,15 @@ RunOptionArgs RunOptionArgs::add(CLI::App& command) {
                             ->check(checked_by(
                                 [](const std::string& value) {
                                   const auto id = parse_hex(value);
-                                  if (!id) return "invalid value '" + value + "': expected a hexadecimal number";
+                                  if (!id)
+                                    return "invalid value '" + value + "': expected a hexadecimal number";
                                   auto bounded = SimulationId::try_from_u64(*id);
                                   return bounded ? std::string() : bounded.error();
                                 },
                                 "ID"))
                             ->group("");
-  args.paused_ = analyze::add_flag(command, "--paused", "Starts the simulation paused, waiting for a client's command");
+  args.paused_ =
+      analyze::add_flag(command, "--paused", "Starts the simulation paused, waiting for a client's command");
   args.pause_after_ = command.add_option("--pause-after", "Pauses the simulation after this simulation time")
                           ->option_text("TIME")
                           ->check(checked_by(

@@ -1,0 +1,202 @@
+// `tavik analyze`: analyses files into the work library on an analysis thread and writes the reports.
+#include "analyze/command.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "archive/library_writer.h"
+#include "platform/large_stack_thread.h"
+#include "report/error_reports.h"
+#include "report/text_form.h"
+#include "session/analyze/library_reports.h"
+#include "session/analyze/open_session.h"
+#include "session/analyze/report_keys.h"
+#include "session/order/report_order.h"
+
+namespace analyze {
+namespace {
+
+using report::AnalysisReport;
+using session::FileKey;
+using session::LibrarySession;
+using session::UnitKey;
+
+constexpr std::size_t ANALYSIS_STACK = 0x800000;
+
+bool colour_on_stderr() {
+  const char* no_colour = std::getenv("NO_COLOR");
+  if (no_colour != nullptr && no_colour[0] != '\0') return false;
+  return isatty(STDERR_FILENO) == 1;
+}
+
+SessionOptions session_options(const AnalyzeOptions& options) {
+  SessionOptions out;
+  out.work = options.common.work;
+  if (options.common.workdir) out.workdir = *options.common.workdir;
+  for (const std::string& path : options.common.library_paths) out.library_paths.emplace_back(path);
+  out.relaxed = options.common.is_relaxed();
+  out.features = options.common.features;
+  return out;
+}
+
+AnalysisReport file_failure_report(const session::SourceError& error) {
+  AnalysisReport out;
+  out.severity = report::ReportSeverity::Error;
+  out.code =
+      std::holds_alternative<session::SourceError::CannotRead>(error.value) ? "io" : "source-not-loaded";
+  out.message = error.fmt();
+  return out;
+}
+
+// Diagnostics that repeat an error of an instantiated unit are summarised there and not reported again; a
+// relaxable one marked under relaxed rules is reported, as a warning.
+bool reported(const vhdl_diagnostic::Diagnostic& diagnostic) {
+  return diagnostic.marker == 0 || diagnostic.relaxable;
+}
+
+void append(std::vector<AnalysisReport>& to, std::vector<AnalysisReport> from) {
+  for (AnalysisReport& each : from) to.push_back(std::move(each));
+}
+
+bool write_all(std::FILE* out, std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+}
+
+IoError io_error_now() { return IoError{std::strerror(errno)}; }
+
+}  // namespace
+
+IoError with_context(const IoError& error, std::string_view context) {
+  return IoError{std::string(context) + ": " + error.message};
+}
+
+std::vector<AnalysisReport> drive(const AnalyzeOptions& options) {
+  auto setup = open_session(session_options(options), false);
+  if (!setup) return {std::move(setup).error()};
+  LibrarySession& session = *setup->session;
+  const session::LibraryKey work = setup->work_library;
+
+  std::unordered_set<UnitKey> held_before;
+  for (std::size_t index = 0; index < session.unit_count(); ++index) {
+    const UnitKey unit = UnitKey::from_index(static_cast<std::uint32_t>(index));
+    if (session.unit(unit).state != session::UnitState::Removed) held_before.insert(unit);
+  }
+  session.set_textual_order(options.analysis_order == AnalysisOrder::Textual);
+
+  std::vector<AnalysisReport> file_failures;
+  std::vector<FileKey> added;
+  for (const std::string& path : options.files) {
+    auto file = session.add_file(work, path, session::SOURCE_UTF8);
+    if (!file) {
+      file_failures.push_back(file_failure_report(file.error()));
+      continue;
+    }
+    added.push_back(*file);
+  }
+  session.analyze_pending(work);
+
+  std::unordered_map<FileKey, std::uint32_t> file_index;
+  std::unordered_set<UnitKey> added_units;
+  for (std::size_t i = 0; i < added.size(); ++i) {
+    file_index.emplace(added[i], static_cast<std::uint32_t>(i));
+    for (UnitKey unit : session.units_of_file(added[i])) added_units.insert(unit);
+  }
+  std::vector<UnitKey> obsolete = obsolete_units(session, added_units, held_before);
+  const std::unordered_set<UnitKey> obsolete_set(obsolete.begin(), obsolete.end());
+
+  // Diagnostics of the new units of the work library, then those of the added files themselves, ordered by
+  // file and offset; units outside the added files come after them, in the order they are met.
+  std::vector<KeyedReport> keyed;
+  std::unordered_map<FileKey, std::uint32_t> outside_index;
+  const auto index_of_file = [&](FileKey file) {
+    if (auto found = file_index.find(file); found != file_index.end()) return found->second;
+    auto [entry, inserted] =
+        outside_index.emplace(file, static_cast<std::uint32_t>(added.size() + outside_index.size()));
+    return entry->second;
+  };
+  for (std::size_t index = 0; index < session.unit_count(); ++index) {
+    const UnitKey unit = UnitKey::from_index(static_cast<std::uint32_t>(index));
+    const session::UnitRecord& record = session.unit(unit);
+    if (record.state == session::UnitState::Removed || record.library != work) continue;
+    if (held_before.contains(unit) || obsolete_set.contains(unit)) continue;
+    vhdl_analyzer::SharedUnit analysed = session.analyzed_vhdl_unit(unit);
+    if (!analysed) continue;
+    const std::uint32_t file = index_of_file(record.file);
+    for (const vhdl_diagnostic::Diagnostic& diagnostic : analysed->diagnostics()) {
+      if (!reported(diagnostic)) continue;
+      keyed.push_back({file, diagnostic.span.start, unit_diagnostic_report(session, unit, diagnostic)});
+    }
+  }
+  for (std::size_t i = 0; i < added.size(); ++i) {
+    for (const vhdl_diagnostic::Diagnostic& diagnostic : session.file(added[i]).diagnostics)
+      keyed.push_back({i, diagnostic.span.start, file_diagnostic_report(session, added[i], diagnostic)});
+  }
+  std::vector<AnalysisReport> diagnostics = order_by_file(std::move(keyed));
+
+  std::vector<AnalysisReport> save_reports;
+  auto saved = session.save_library(work, setup->work_archive_path);
+  if (saved) {
+    save_reports = dependent_not_saved_reports(saved->depending_on_left_out, added_units, session);
+    for (UnitKey unit : saved->depending_on_left_out)
+      if (!added_units.contains(unit) && std::find(obsolete.begin(), obsolete.end(), unit) == obsolete.end())
+        obsolete.push_back(unit);
+  } else {
+    save_reports.push_back(report::archive_error_report(saved.error()));
+  }
+  std::vector<AnalysisReport> obsolete_reports = obsolete_unit_reports(obsolete, session);
+  order::order_by_unit(obsolete_reports);
+
+  std::vector<AnalysisReport> reports;
+  for (const archive::StaleReason& stale : setup->work_stale_units)
+    reports.push_back(stale_unit_report(stale, session.library(work).name.view()));
+  append(reports, std::move(setup->reports));
+  append(reports, std::move(file_failures));
+  append(reports, std::move(diagnostics));
+  append(reports, std::move(save_reports));
+  append(reports, std::move(obsolete_reports));
+  append(reports, take_library_reports(session));
+  return reports;
+}
+
+util::Result<std::vector<AnalysisReport>, IoError> run_on_analysis_thread(const AnalyzeOptions& options) {
+  auto reports = platform::with_large_stack(ANALYSIS_STACK, "analysis", [&] { return drive(options); });
+  if (!reports) return util::Err(with_context(io_error_now(), "cannot start the analysis thread"));
+  return std::move(*reports);
+}
+
+util::Result<int, IoError> analyze_and_report(const AnalyzeOptions& options, std::FILE* json_out,
+                                              std::FILE* text_out, bool colour) {
+  auto reports = run_on_analysis_thread(options);
+  if (!reports) return util::Err(std::move(reports).error());
+  const bool json = options.message_format == MessageFormat::Json;
+  std::FILE* out = json ? json_out : text_out;
+  report::RenderOptions text_options;
+  text_options.colour = colour;
+  for (const AnalysisReport& each : *reports) {
+    const std::string text = json ? each.serialize() + "\n" : report::render_text(each, text_options);
+    if (!write_all(out, text)) return util::Err(with_context(io_error_now(), "cannot write the reports"));
+  }
+  if (std::fflush(out) != 0) return util::Err(with_context(io_error_now(), "cannot write the reports"));
+  const bool any_error = std::any_of(reports->begin(), reports->end(), [](const AnalysisReport& each) {
+    return each.severity == report::ReportSeverity::Error;
+  });
+  return any_error ? 1 : 0;
+}
+
+int run(const AnalyzeOptions& options) {
+  auto status = analyze_and_report(options, stdout, stderr, colour_on_stderr());
+  if (!status) {
+    const std::string line = "tavik analyze: " + status.error().message + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    return 120;
+  }
+  return *status >= 256 ? 1 : *status;
+}
+
+}  // namespace analyze

@@ -1,0 +1,37 @@
+// `tavik analyze`: analyses files into the work library on an analysis thread and writes the reports.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "analyze/options.h"
+#include "report/analysis_report.h"
+#include "util/result.h"
+
+namespace analyze {
+
+// A failure of the command itself (not of the design): the thread or the output.
+struct IoError {
+  std::string message;
+};
+
+// "<context>: <message of the wrapped error>".
+IoError with_context(const IoError& error, std::string_view context);
+
+// Writes the reports and returns the exit status: 0, 1 when a report is an error, 120 when the analysis
+// cannot start or the reports cannot be written.
+int run(const AnalyzeOptions& options);
+
+// The analysis and the writing of its reports: JSON lines to `json_out`, or text to `text_out`.
+util::Result<int, IoError> analyze_and_report(const AnalyzeOptions& options, std::FILE* json_out,
+                                              std::FILE* text_out, bool colour);
+
+// `drive` on a thread named "analysis" with an 8 MiB stack.
+util::Result<std::vector<report::AnalysisReport>, IoError> run_on_analysis_thread(
+    const AnalyzeOptions& options);
+
+// Sets up the session, adds the files, analyses, saves the work library; every failure becomes a report.
+std::vector<report::AnalysisReport> drive(const AnalyzeOptions& options);
+
+}  // namespace analyze
