@@ -396,6 +396,16 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
     if (problem) return corrupt(path, *problem);
   }
 
+  if (options.check_unresolved_slots)
+    for (std::size_t k = 0; k < decoded.size(); ++k) {
+      std::size_t unset = 0;
+      for (const vhdl_ast::Node& node : decoded[k].unit->nodes())
+        vhdl_ast::visit_unset_references(node, [&] { ++unset; });
+      if (unset > 0)
+        return corrupt(path, "design unit " + position_text(decoded_positions[k]) + " (" +
+                                 display_names[decoded_positions[k]] + ") has unresolved slots");
+    }
+
   if (decoded.size() == unit_count) {
     std::vector<RevisionItem> items;
     for (std::size_t k = 0; k < decoded.size(); ++k)

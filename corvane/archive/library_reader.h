@@ -49,6 +49,9 @@ struct BuiltinSource {
 struct InstallOptions {
   // Take source files as archived without reading them.
   bool trust_sources = false;
+  // Refuse an archive whose units hold analysis slots that were never filled (off until the session's
+  // analysis fills every slot of a frozen unit).
+  bool check_unresolved_slots = false;
   // The built-in source of a name; none for an unknown name.
   std::function<std::optional<BuiltinSource>(std::string_view)> builtin_source;
 };

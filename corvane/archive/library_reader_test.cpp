@@ -72,6 +72,14 @@ TEST(LibraryReaderTest, InstallsEveryUnitOfAnUnchangedArchive) {
   ASSERT_TRUE(image);
   EXPECT_EQ(reader.session.library(reader.work).archive_stamp, image->library.revision);
 
+  // Units of the test analyzer leave their slots unfilled, which the slot check refuses.
+  session::testing::SessionFixture strict;
+  InstallOptions check;
+  check.check_unresolved_slots = true;
+  auto refused = read_library_archive(strict.session, archive, std::nullopt, check);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().message, "design unit 0 (p) has unresolved slots");
+
   // Reading an archive under another expected name fails before anything is entered.
   session::testing::SessionFixture other;
   auto mismatch = read_library_archive(other.session, archive, names::Identifier::basic("lib"), {});
