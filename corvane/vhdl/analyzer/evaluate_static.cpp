@@ -123,10 +123,23 @@ StaticResult numeric_literal_value(const vhdl_ast::NumericLiteral& literal) {
   return StaticValue(value.value());
 }
 
-std::optional<std::int64_t> literal_unit_value(Evaluator& evaluator, EntityRef literal, std::uint64_t depth) {
-  const auto& physical = evaluator.context().node(literal).get<vhdl_ast::PhysicalLiteral>();
-  EntityRef unit = unalias(evaluator.context(), name_target(evaluator.context(), at(literal, physical.unit)));
-  return physical_unit_value(evaluator, unit, depth);
+// The value of a physical literal's unit; a unit name that resolution left unbound is looked up among the
+// units of the literal's type (or of `type`, the type its context gives it).
+std::optional<std::int64_t> literal_unit_value(Evaluator& evaluator, EntityRef literal, std::uint64_t depth,
+                                               EntityRef type = {}) {
+  Context& context = evaluator.context();
+  const auto& physical = context.node(literal).get<vhdl_ast::PhysicalLiteral>();
+  EntityRef unit_name = at(literal, physical.unit);
+  EntityRef unit = unalias(context, name_target(context, unit_name));
+  if (unit.is_set()) return physical_unit_value(evaluator, unit, depth);
+  const auto* simple = context.node(unit_name).get_if<vhdl_ast::SimpleName>();
+  if (!type.is_set()) type = recorded_type(context, literal);
+  if (simple == nullptr || !type.is_set()) return std::nullopt;
+  TextDesignator name = simple->identifier.is_extended() ? TextDesignator::extended(simple->identifier.text())
+                                                         : TextDesignator::basic(simple->identifier.text());
+  for (const UnitEntry& entry : physical_units(evaluator, type, depth))
+    if (entry.name.matches(name)) return entry.value;
+  return std::nullopt;
 }
 
 StaticResult physical_literal(Evaluator& evaluator, EntityRef literal, std::uint64_t depth) {
@@ -154,7 +167,8 @@ std::optional<StaticResult> negated_literal(Evaluator& evaluator, EntityRef oper
   if (const auto* physical = node.get_if<vhdl_ast::PhysicalLiteral>()) {
     if (physical->value.kind != vhdl_ast::AbstractValue::Kind::Integer) return std::nullopt;
     std::uint64_t magnitude = physical->value.integer;
-    std::optional<std::int64_t> unit = literal_unit_value(evaluator, operand, depth);
+    std::optional<std::int64_t> unit =
+        literal_unit_value(evaluator, operand, depth, recorded_type(evaluator.context(), operation));
     if (!unit) return StaticResult(not_static());
     ScalarResult value = negated_physical_literal_value(magnitude, *unit);
     if (!value.ok()) return StaticResult(Err{value.error()});

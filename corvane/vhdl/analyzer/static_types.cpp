@@ -209,13 +209,35 @@ std::optional<RangeBounds> subtype_bounds(Evaluator& evaluator, EntityRef subtyp
 }
 
 std::optional<std::int64_t> physical_unit_value(Evaluator& evaluator, EntityRef unit, std::uint64_t depth) {
-  Context& context = evaluator.context();
+  const Context& context = evaluator.context();
   const auto* node = context.node(unit).get_if<vhdl_ast::PhysicalUnit>();
   if (node == nullptr || depth > MAX_STATIC_DEPTH) return std::nullopt;
   if (!node->literal.is_some()) return 1;
-  StaticResult value = evaluate_static(evaluator, at(unit, node->literal), depth + 1);
-  if (!value.ok() || !value.value().is_scalar(ScalarKind::Physical)) return std::nullopt;
-  return value.value().scalar().number();
+  EntityRef literal = at(unit, node->literal);
+  const auto* physical = context.node(literal).get_if<vhdl_ast::PhysicalLiteral>();
+  if (physical == nullptr) return std::nullopt;
+  EntityRef unit_name = at(literal, physical->unit);
+  EntityRef base = unalias(context, name_target(context, unit_name));
+  // A unit name that resolution left unbound names a unit declared before it in the same definition.
+  const auto* simple = context.node(unit_name).get_if<vhdl_ast::SimpleName>();
+  std::optional<EntityRef> definition = context.parent_of(unit);
+  const auto* units =
+      definition ? context.node(*definition).get_if<vhdl_ast::PhysicalTypeDefinition>() : nullptr;
+  if (!base.is_set() && simple != nullptr && units != nullptr) {
+    for (NodeId sibling : units->units) {
+      if (sibling == unit.node) break;
+      const auto* other = context.node(at(unit, sibling)).get_if<vhdl_ast::PhysicalUnit>();
+      if (other != nullptr && other->name.kind == vhdl_ast::Designator::Kind::Identifier &&
+          other->name.identifier.is_extended() == simple->identifier.is_extended() &&
+          other->name.identifier.eq_ignore_case(simple->identifier))
+        base = at(unit, sibling);
+    }
+  }
+  std::optional<std::int64_t> base_value = physical_unit_value(evaluator, base, depth + 1);
+  if (!base_value) return std::nullopt;
+  ScalarResult value = physical_literal_value(physical->value, *base_value);
+  if (!value.ok()) return std::nullopt;
+  return value.value().number();
 }
 
 std::vector<UnitEntry> physical_units(Evaluator& evaluator, EntityRef type, std::uint64_t depth) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "vhdl/analyzer/analyze_unit.h"
+#include "vhdl/analyzer/configurations/configuration_specification.h"
 #include "vhdl/analyzer/conformance.h"
 #include "vhdl/analyzer/context_clause.h"
 #include "vhdl/analyzer/declarations/declare.h"
@@ -13,6 +14,7 @@
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/specifications/disconnection.h"
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/type_queries.h"
 
@@ -278,6 +280,10 @@ void analyze_item_now(Context& context, NodeId node) {
       if (region_class(context) == RegionClass::Sequential)
         context.push_diagnostic(
             context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::DeclarationNotAllowed));
+      specifications::analyze_disconnection_specification(context, node);
+      break;
+    case NodeKind::ConfigurationSpecification:
+      configurations::analyze_configuration_specification(context, node);
       break;
     case NodeKind::UseClause:
       context::analyze_use_clause(context, node);

@@ -1,0 +1,86 @@
+#include "vhdl/analyzer/specifications/disconnection.h"
+
+#include <algorithm>
+
+#include "vhdl/analyzer/choices/check_choices.h"
+#include "vhdl/analyzer/evaluate_static.h"
+#include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
+#include "vhdl/analyzer/unevaluated/unevaluated.h"
+
+namespace vhdl_analyzer::specifications {
+
+namespace {
+
+void report(Context& context, NodeId node, VhdlDiagnosticKind kind) {
+  context.push_diagnostic(context.make_diagnostic(context.node_span(node), kind));
+}
+
+bool is_guarded(const Context& context, EntityRef signal) {
+  const Node& node = context.node(signal);
+  if (const auto* declaration = node.get_if<vhdl_ast::SignalDeclaration>())
+    return declaration->signal_kind != vhdl_ast::SignalKind::None;
+  if (const auto* port = node.get_if<vhdl_ast::InterfaceObjectDeclaration>()) return port->bus;
+  return false;
+}
+
+void check_signal(Context& context, NodeId name, EntityRef type) {
+  EntityRef target = name_target(context, context.here(name));
+  if (!target.is_set()) target = bind_name_by_lookup(context, name);
+  if (!target.is_set() || context.error_node(target)) return;
+  NodeKind kind = context.kind(target);
+  if (kind == NodeKind::AliasDeclaration) return;
+  bool object = kind == NodeKind::SignalDeclaration || kind == NodeKind::InterfaceObjectDeclaration ||
+                kind == NodeKind::VariableDeclaration || kind == NodeKind::ConstantDeclaration ||
+                kind == NodeKind::FileDeclaration;
+  bool valid = object && is_guarded(context, target);
+  if (valid && type.is_set()) {
+    EntityRef signal_base = base_type(context, object_subtype(context, target));
+    valid = !signal_base.is_set() || signal_base == base_type(context, type);
+  }
+  if (!valid) report(context, name, VhdlDiagnosticKind::InvalidDisconnection);
+}
+
+}  // namespace
+
+void analyze_disconnection_specification(Context& context, NodeId node) {
+  const auto* specification = context.current().node(node).get_if<vhdl_ast::DisconnectionSpecification>();
+  if (specification == nullptr) return;
+  vhdl_ast::NameListOrAll signals = specification->signals;
+  NodeId type_mark = specification->type_mark;
+  NodeId time = specification->time;
+
+  EntityRef type = type_mark.is_some() ? bind_name_by_lookup(context, type_mark) : EntityRef{};
+  if (type.is_set() && context.error_node(type)) type = EntityRef{};
+  if (type.is_set()) {
+    std::vector<EntityRef>& late = context.regions().innermost().disconnections;
+    if (std::find(late.begin(), late.end(), type) != late.end())
+      report(context, node, VhdlDiagnosticKind::LateSpecification);
+    else if (signals.kind != vhdl_ast::NameListOrAll::Kind::List)
+      late.push_back(type);
+  }
+  if (signals.kind == vhdl_ast::NameListOrAll::Kind::List)
+    for (NodeId name : signals.names) check_signal(context, name, type);
+
+  if (!time.is_some()) return;
+  EntityRef time_type = context.standard(StandardSlot::Time);
+  Expectation expectation =
+      time_type.unit.is_some() ? Expectation::value(time_type) : Expectation::of_class(TypeClass::AnyValue);
+  InterpretationResult resolved = resolve::resolve_expression(context, time, std::span(&expectation, 1));
+  if (resolved.tag == InterpretationResult::Tag::Error) return;
+  Evaluator evaluator(context);
+  if (choices::expression_level(evaluator, context.here(time)) == 0) {
+    report(context, time, VhdlDiagnosticKind::NotStatic);
+    return;
+  }
+  StaticResult value = evaluate_static(evaluator, context.here(time), 0);
+  if (!value.ok() || !value.value().is_scalar(ScalarKind::Physical) || value.value().scalar().number() >= 0)
+    return;
+  unevaluated::ParentMap parents(context.current());
+  if (unevaluated::in_unevaluated_code(evaluator, parents, time)) return;
+  report(context, time, VhdlDiagnosticKind::StaticCheckFailed);
+}
+
+}  // namespace vhdl_analyzer::specifications

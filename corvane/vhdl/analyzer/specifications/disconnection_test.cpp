@@ -1,0 +1,69 @@
+#include "vhdl/analyzer/specifications/disconnection.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+struct Row {
+  const char* name;
+  const char* text;
+  Codes expected;
+};
+
+constexpr const char* ENTITY = "entity e is end; ";
+
+const Row ROWS[] = {
+    {"negative delay",
+     "architecture a of e is signal s : bit register; disconnect s : bit after -1 ns; begin end;",
+     {"static-check-failed"}},
+    {"positive delay",
+     "architecture a of e is signal s : bit register; disconnect s : bit after 1 ns; begin end;",
+     {}},
+    {"signal that is not guarded",
+     "architecture a of e is signal t : bit; disconnect t : bit after 2 ns; begin end;",
+     {"invalid-disconnection"}},
+    {"signal of another type",
+     "architecture a of e is signal s : boolean bus; disconnect s : bit after 2 ns; begin end;",
+     {"invalid-disconnection"}},
+    {"explicit signal after all",
+     "architecture a of e is signal s, t : bit bus; disconnect all : bit after 1 ns; "
+     "disconnect s : bit after 2 ns; begin end;",
+     {"late-specification"}},
+    {"configuration of an instance after all",
+     "architecture a of e is component c is end component; for all : c use open; for u1 : c use open; "
+     "begin u1 : c; end;",
+     {"late-specification"}},
+    {"others after an explicit configuration",
+     "architecture a of e is component c is end component; for u1 : c use open; for others : c use open; "
+     "begin u1 : c; u2 : c; end;",
+     {}},
+};
+
+class SpecificationRows : public ::testing::TestWithParam<Row> {};
+
+TEST_P(SpecificationRows, Codes) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  EXPECT_EQ(libraries.analyse_codes("work", std::string(ENTITY) + GetParam().text), GetParam().expected);
+}
+
+std::string row_name(const ::testing::TestParamInfo<Row>& row) {
+  std::string name = row.param.name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SpecificationRows, ::testing::ValuesIn(ROWS), row_name);
+
+}  // namespace
+}  // namespace vhdl_analyzer
