@@ -1,7 +1,9 @@
 #include "session/freeze.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "vhdl/ast/traversal.h"
 
@@ -25,11 +27,126 @@ void sort_dependencies(std::vector<UnitKey>& keys) {
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
 }
 
+using ast_core::EntityRef;
+using vhdl_ast::NodeId;
+
+// The anchor of a derived node: the origin its payload holds, else the one the unit keeps beside it.
+EntityRef anchor_of(const vhdl_ast::DesignUnit& unit, NodeId id) {
+  EntityRef anchor = unit.node(id).origin();
+  if (anchor.is_set()) return anchor;
+  return unit.origin(id).value_or(EntityRef{});
+}
+
+// Keeps the nodes reachable from the root, from the references of the diagnostics and, for derived nodes,
+// from their anchors, renumbered in depth-first preorder; rewrites every node id the unit holds and
+// rebuilds the parent of every node.
+void compact(vhdl_ast::DesignUnit& unit) {
+  const std::size_t count = unit.size();
+  if (count == 0 || !unit.root()) return;
+  const UnitKey self = unit.id();
+  auto into_self = [&](EntityRef ref) { return ref.unit == self && ref.node && ref.node.index() < count; };
+
+  std::vector<vhdl_diagnostic::Diagnostic> diagnostics(unit.diagnostics().begin(), unit.diagnostics().end());
+  std::vector<NodeId> stack;
+  for (auto it = diagnostics.rbegin(); it != diagnostics.rend(); ++it) {
+    std::size_t before = stack.size();
+    vhdl_diagnostic::visit_entity_refs(*it, [&](EntityRef ref) {
+      if (into_self(ref)) stack.push_back(ref.node);
+    });
+    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(before), stack.end());
+  }
+  stack.push_back(unit.root());
+
+  std::unordered_map<std::uint32_t, std::vector<NodeId>> attached;
+  for (std::size_t i = 0; i < count; ++i) {
+    NodeId id = NodeId::from_index(i);
+    EntityRef anchor = anchor_of(unit, id);
+    if (into_self(anchor) && anchor.node != id) attached[anchor.node.index()].push_back(id);
+  }
+
+  // Depth-first preorder: children, then references into the unit, then attached nodes.
+  std::vector<NodeId> renumbered(count, NodeId::none());
+  std::vector<std::uint32_t> order;
+  order.reserve(count);
+  std::vector<NodeId> successors;
+  while (!stack.empty()) {
+    NodeId id = stack.back();
+    stack.pop_back();
+    if (renumbered[id.index()]) continue;
+    renumbered[id.index()] = NodeId::from_index(order.size());
+    order.push_back(id.index());
+    successors.clear();
+    const vhdl_ast::Node& node = unit.node(id);
+    vhdl_ast::visit_children(node, [&](NodeId child) {
+      if (child.index() < count) successors.push_back(child);
+    });
+    vhdl_ast::visit_references(node, [&](EntityRef ref) {
+      if (into_self(ref)) successors.push_back(ref.node);
+    });
+    if (auto it = attached.find(id.index()); it != attached.end())
+      successors.insert(successors.end(), it->second.begin(), it->second.end());
+    stack.insert(stack.end(), successors.rbegin(), successors.rend());
+  }
+
+  auto new_id = [&](NodeId old) {
+    NodeId mapped = renumbered[old.index()];
+    TAVIK_ASSERT(mapped.is_some(), "referenced nodes are reachable");
+    return mapped;
+  };
+  auto rewrite_ref = [&](EntityRef& ref) {
+    if (into_self(ref)) ref.node = new_id(ref.node);
+  };
+  for (std::uint32_t index : order) {
+    vhdl_ast::Node& node = unit.node_mut(NodeId::from_index(index));
+    vhdl_ast::rewrite_children(node, [&](NodeId& child) {
+      if (child.index() < count) child = new_id(child);
+    });
+    vhdl_ast::rewrite_references(node, rewrite_ref);
+  }
+  for (auto* table : {&unit.origins(), &unit.error_targets()}) {
+    std::map<std::uint32_t, EntityRef> rebuilt;
+    for (auto [key, value] : *table) {
+      NodeId old{key};
+      if (!old || old.index() >= count || !renumbered[old.index()]) continue;
+      if (into_self(value) && !renumbered[value.node.index()]) continue;
+      rewrite_ref(value);
+      rebuilt.emplace(renumbered[old.index()].value, value);
+    }
+    *table = std::move(rebuilt);
+  }
+
+  // Reached nodes first in their new order, the others after them, dropped.
+  std::size_t kept = order.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (!renumbered[i]) order.push_back(static_cast<std::uint32_t>(i));
+  unit.permute_nodes(order, kept);
+  unit.set_root(NodeId::from_index(0));
+  for (vhdl_diagnostic::Diagnostic& diagnostic : diagnostics) {
+    vhdl_diagnostic::visit_entity_refs_mut(diagnostic, rewrite_ref);
+    unit.push_diagnostic(std::move(diagnostic));
+  }
+
+  // Parents: the node whose children list a node, else its anchor in this unit.
+  for (std::size_t i = 0; i < kept; ++i) {
+    NodeId parent = NodeId::from_index(i);
+    vhdl_ast::visit_children(unit.node(parent),
+                             [&](NodeId child) { unit.set_node_slot(child, parent.value); });
+  }
+  for (std::size_t i = 1; i < kept; ++i) {
+    NodeId id = NodeId::from_index(i);
+    if (unit.slot(id) != 0) continue;
+    EntityRef anchor = anchor_of(unit, id);
+    if (anchor.unit == self && anchor.node && anchor.node.index() < kept && anchor.node != id)
+      unit.set_node_slot(id, anchor.node.value);
+  }
+}
+
 }  // namespace
 
 SharedAnalyzedUnit freeze_unit(vhdl_ast::DesignUnit unit, AnalysisFrame frame,
                                const LibrarySession& session) {
   UnitKey self = frame.unit;
+  compact(unit);
   std::vector<UnitKey> dependencies = std::move(frame.dependencies);
   for (const vhdl_ast::Node& node : unit.nodes())
     vhdl_ast::visit_references(node, [&](ast_core::EntityRef ref) { dependencies.push_back(ref.unit); });
