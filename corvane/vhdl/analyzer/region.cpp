@@ -65,6 +65,30 @@ void DeclarativeRegion::replace(const Designator& designator, EntityRef original
     if (declaration.entity == original) declaration.entity = replacement;
 }
 
+void DeclarativeRegion::add_incomplete(const Designator& designator, EntityRef declaration) {
+  // A second incomplete declaration of one name is a duplicate; the first stays the one completed.
+  if (!incomplete_positions_.emplace(designator, incomplete_types.size()).second) return;
+  incomplete_types.push_back(declaration);
+  incomplete_designators_.push_back(designator);
+}
+
+EntityRef DeclarativeRegion::take_incomplete(const Designator& designator) {
+  auto found = incomplete_positions_.find(designator);
+  if (found == incomplete_positions_.end()) return EntityRef{};
+  std::size_t position = found->second;
+  EntityRef taken = incomplete_types[position];
+  incomplete_positions_.erase(found);
+  std::size_t last = incomplete_types.size() - 1;
+  if (position != last) {
+    incomplete_types[position] = incomplete_types[last];
+    incomplete_designators_[position] = incomplete_designators_[last];
+    incomplete_positions_[incomplete_designators_[position]] = position;
+  }
+  incomplete_types.pop_back();
+  incomplete_designators_.pop_back();
+  return taken;
+}
+
 void DeclarativeRegion::import(const Designator& designator, EntityRef entity) {
   names_[designator].push_back(entity);
 }

@@ -69,6 +69,10 @@ class DeclarativeRegion {
   void insert(const Designator& designator, EntityRef entity);
   // Puts `replacement` wherever `original` stands under the designator and in the declarations list.
   void replace(const Designator& designator, EntityRef original, EntityRef replacement);
+  // Incomplete type declarations awaiting their full declaration: added in order, taken by designator
+  // (the last entry moves into the place of a taken one).
+  void add_incomplete(const Designator& designator, EntityRef declaration);
+  EntityRef take_incomplete(const Designator& designator);
   // Makes an entity visible under a designator without making it a declaration of this region.
   void import(const Designator& designator, EntityRef entity);
   void begin_declaration(const Designator& designator, EntityRef entity, std::uint8_t flag);
@@ -91,6 +95,10 @@ class DeclarativeRegion {
 
  private:
   std::unordered_map<Designator, EntryList, DesignatorHash, DesignatorEqual> names_;
+  // Position in incomplete_types of each pending incomplete declaration, by designator, and the designator
+  // of each position.
+  std::unordered_map<Designator, std::size_t, DesignatorHash, DesignatorEqual> incomplete_positions_;
+  std::vector<Designator> incomplete_designators_;
 };
 
 // The entries of a designator in one region only.

@@ -15,20 +15,6 @@ namespace {
 
 std::vector<NodeId> copy_list(const vhdl_ast::NodeList& list) { return {list.begin(), list.end()}; }
 
-// The incomplete declaration of the same name in the innermost region that this declaration completes.
-EntityRef take_incomplete(Context& context, const Designator& name, EntityRef self) {
-  DeclarativeRegion& region = context.regions().innermost();
-  for (std::size_t i = 0; i < region.incomplete_types.size(); ++i) {
-    EntityRef incomplete = region.incomplete_types[i];
-    std::optional<Designator> declared = context.node(incomplete).declared_name();
-    if (!declared || !same_designator(*declared, name) || incomplete == self) continue;
-    region.incomplete_types[i] = region.incomplete_types.back();
-    region.incomplete_types.pop_back();
-    return incomplete;
-  }
-  return EntityRef{};
-}
-
 void record_declared_type(Context& context, NodeId node, EntityRef type) {
   auto& declaration = context.current().node_mut(node).get<vhdl_ast::TypeDeclaration>();
   declaration.reference = type;
@@ -134,7 +120,7 @@ void analyze_type_declaration(Context& context, NodeId node) {
   switch (context.current().node(definition).kind()) {
     case NodeKind::IncompleteTypeDefinition:
       declare_node(context, node);
-      context.regions().innermost().incomplete_types.push_back(self);
+      context.regions().innermost().add_incomplete(name, self);
       return;
     case NodeKind::ProtectedTypeBody:
       analyze_protected_body(context, node, name, definition);
@@ -143,7 +129,7 @@ void analyze_type_declaration(Context& context, NodeId node) {
       break;
   }
 
-  EntityRef incomplete = take_incomplete(context, name, self);
+  EntityRef incomplete = context.regions().innermost().take_incomplete(name);
   if (incomplete.is_set()) {
     if (incomplete.unit == context.unit_id()) record_declared_type(context, incomplete.node, self);
     context.regions().innermost().replace(name, incomplete, self);
