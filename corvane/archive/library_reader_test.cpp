@@ -86,6 +86,24 @@ TEST(LibraryReaderTest, InstallsEveryUnitOfAnUnchangedArchive) {
   EXPECT_EQ(mismatch.error().kind, ArchiveErrorKind::LibraryMismatch);
 }
 
+TEST(LibraryReaderTest, SavingAnInstalledLibraryAgainGivesTheSameFile) {
+  Project project;
+  project.add("p.vhd", PACKAGE);
+  project.add("e.vhd", ENTITY);
+  project.f.session.analyze_all();
+  std::filesystem::path archive = project.save();
+  session::testing::SessionFixture reader;
+  ASSERT_TRUE(read_library_archive(reader.session, archive, std::nullopt, {}));
+  std::filesystem::path again = project.root / "lib" / "again.clib";
+  auto saved = write_library_archive(reader.session, reader.work, again);
+  ASSERT_TRUE(saved) << saved.error().display();
+  auto bytes = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  EXPECT_EQ(bytes(again), bytes(archive));
+}
+
 TEST(LibraryReaderTest, ChangedSourcesDropTheirUnitsAndDependents) {
   Project project;
   project.add("p.vhd", PACKAGE);
