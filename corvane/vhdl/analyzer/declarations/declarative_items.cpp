@@ -38,6 +38,38 @@ bool is_sequential_owner(NodeKind kind) {
          kind == NodeKind::ProcessStatement;
 }
 
+// Whether the type is, or contains through array elements and record elements, an access type.
+bool contains_access_type(const Context& context, EntityRef type, int depth) {
+  if (depth > 64) return false;
+  TypeDefinitionView view = base_type_definition(context, type);
+  if (view.code == DefinitionCode::Access) return true;
+  if (view.code == DefinitionCode::Array) return contains_access_type(context, view.element, depth + 1);
+  if (view.code != DefinitionCode::Record) return false;
+  EntityRef base = base_type(context, type);
+  const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
+  if (declaration == nullptr) return false;
+  const auto* record =
+      context.node(EntityRef{base.unit, declaration->definition}).get_if<vhdl_ast::RecordTypeDefinition>();
+  if (record == nullptr) return false;
+  for (NodeId element : record->elements) {
+    const auto* item = context.node(EntityRef{base.unit, element}).get_if<vhdl_ast::ElementDeclaration>();
+    if (item != nullptr && contains_access_type(context, EntityRef{base.unit, item->subtype}, depth + 1))
+      return true;
+  }
+  return false;
+}
+
+// Constants and signals cannot be of a file or protected type, nor of a type with an access part.
+void check_object_type(Context& context, NodeId subtype) {
+  if (!subtype.is_some()) return;
+  EntityRef type = context.here(subtype);
+  DefinitionCode code = base_type_definition(context, type).code;
+  if (code == DefinitionCode::File || code == DefinitionCode::Protected ||
+      contains_access_type(context, type, 0))
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(subtype), VhdlDiagnosticKind::TypeNotAllowed));
+}
+
 void analyze_constant(Context& context, NodeId node) {
   const auto& constant = context.current().node(node).get<vhdl_ast::ConstantDeclaration>();
   Designator name = constant.name;
@@ -50,6 +82,7 @@ void analyze_constant(Context& context, NodeId node) {
     resolve_initial_value(context, subtype,
                           context.current().node(node).get<vhdl_ast::ConstantDeclaration>().value);
   context.regions().innermost().end_declaration(name);
+  check_object_type(context, subtype);
 
   DeclarativeRegion& region = context.regions().innermost();
   if (deferred) {
@@ -96,6 +129,39 @@ void analyze_object(Context& context, NodeId node, NodeId subtype, NodeId initia
   resolve_initial_value(context, subtype, initial_value);
   if (name) context.regions().innermost().end_declaration(*name);
   declare_node(context, node);
+}
+
+void analyze_signal(Context& context, NodeId node) {
+  const auto& signal = context.current().node(node).get<vhdl_ast::SignalDeclaration>();
+  NodeId subtype = signal.subtype;
+  NodeId value = signal.default_value;
+  if (region_class(context) != RegionClass::Concurrent)
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::DeclarationNotAllowed));
+  analyze_object(context, node, subtype, value);
+  check_object_type(context, subtype);
+}
+
+void analyze_variable(Context& context, NodeId node) {
+  const auto& variable = context.current().node(node).get<vhdl_ast::VariableDeclaration>();
+  NodeId subtype = variable.subtype;
+  NodeId value = variable.default_value;
+  bool shared = variable.shared;
+  RegionClass region = region_class(context);
+  analyze_object(context, node, subtype, value);
+  source::file::Span span = context.node_span(node);
+  bool concurrent = region == RegionClass::Concurrent || region == RegionClass::PackageBody;
+  if (region == RegionClass::Sequential) {
+    if (shared)
+      context.push_diagnostic(context.make_diagnostic(span, VhdlDiagnosticKind::DeclarationNotAllowed));
+  } else if (concurrent && !shared) {
+    context.push_diagnostic(context.make_diagnostic(span, VhdlDiagnosticKind::DeclarationNotAllowed));
+  } else if (shared && subtype.is_some()) {
+    DefinitionCode code = base_type_definition(context, context.here(subtype)).code;
+    if (code != DefinitionCode::Protected && code != DefinitionCode::NotAType)
+      context.push_relaxable_diagnostic(
+          context.make_diagnostic(span, VhdlDiagnosticKind::ProtectedTypeRequired));
+  }
 }
 
 void analyze_component(Context& context, NodeId node) {
@@ -254,12 +320,10 @@ void analyze_item_now(Context& context, NodeId node) {
       analyze_constant(context, node);
       break;
     case NodeKind::SignalDeclaration:
-      analyze_object(context, node, record.get<vhdl_ast::SignalDeclaration>().subtype,
-                     record.get<vhdl_ast::SignalDeclaration>().default_value);
+      analyze_signal(context, node);
       break;
     case NodeKind::VariableDeclaration:
-      analyze_object(context, node, record.get<vhdl_ast::VariableDeclaration>().subtype,
-                     record.get<vhdl_ast::VariableDeclaration>().default_value);
+      analyze_variable(context, node);
       break;
     case NodeKind::FileDeclaration:
       analyze_object(context, node, record.get<vhdl_ast::FileDeclaration>().subtype);
