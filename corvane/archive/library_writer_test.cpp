@@ -89,7 +89,7 @@ TEST(LibraryWriterTest, InMemorySourcesCannotBeRecorded) {
   Folder folder("library_writer_memory");
   auto saved = write_library_archive(f.session, f.work, folder.path / "work.clib");
   ASSERT_FALSE(saved);
-  EXPECT_EQ(saved.error().kind, ArchiveErrorKind::UnsupportedSource);
+  EXPECT_EQ(saved.error().display(), "source file <memory:mem.vhd> cannot be recorded in an archive");
   EXPECT_FALSE(std::filesystem::exists(folder.path / "work.clib"));
   auto missing = write_library_archive(f.session, f.work, folder.path / "none" / "work.clib");
   EXPECT_EQ(missing.error().kind, ArchiveErrorKind::Io);
