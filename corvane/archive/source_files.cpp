@@ -65,4 +65,13 @@ std::filesystem::path resolve_file_location(const std::filesystem::path& archive
   return std::filesystem::path(location.text);
 }
 
+bool same_source_name(const source::file::SourceName& a, const source::file::SourceName& b) {
+  if (a.index() != b.index()) return false;
+  if (const auto* path = std::get_if<source::file::PathName>(&a))
+    return path->path == std::get<source::file::PathName>(b).path;
+  if (const auto* builtin = std::get_if<source::file::BuiltinName>(&a))
+    return builtin->name == std::get<source::file::BuiltinName>(b).name;
+  return std::get<source::file::MemoryName>(a).name == std::get<source::file::MemoryName>(b).name;
+}
+
 }  // namespace archive

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "archive/library_record.h"
+#include "source/file.h"
 
 namespace archive {
 
@@ -17,5 +18,9 @@ std::optional<FileLocation> relative_location(const std::filesystem::path& base,
 // The path a location names from the archive's folder; for a built-in source, its name.
 std::filesystem::path resolve_file_location(const std::filesystem::path& archive_folder,
                                             const FileLocation& location);
+
+// Whether two source-file names name the same source: the same form, and for paths the same components
+// (so that doubled separators do not matter); built-in and in-memory names compare their texts.
+bool same_source_name(const source::file::SourceName& a, const source::file::SourceName& b);
 
 }  // namespace archive

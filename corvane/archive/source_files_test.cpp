@@ -20,5 +20,16 @@ TEST(SourceFilesTest, RelativeAndAbsoluteLocations) {
   EXPECT_FALSE(relative_location("lib", "/a\xFF.vhd"));
 }
 
+TEST(SourceFilesTest, SourceNames) {
+  using source::file::BuiltinName;
+  using source::file::MemoryName;
+  using source::file::PathName;
+  EXPECT_TRUE(same_source_name(PathName{"/a//b/c.vhd"}, PathName{"/a/b/c.vhd"}));
+  EXPECT_FALSE(same_source_name(PathName{"/a/b/c.vhd"}, PathName{"/a/b/C.vhd"}));
+  EXPECT_FALSE(same_source_name(BuiltinName{"standard.vhdl"}, PathName{"standard.vhdl"}));
+  EXPECT_TRUE(same_source_name(BuiltinName{"env.vhdl"}, BuiltinName{"env.vhdl"}));
+  EXPECT_FALSE(same_source_name(MemoryName{"x"}, MemoryName{"y"}));
+}
+
 }  // namespace
 }  // namespace archive
