@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "vhdl/analyzer/calls/deferred_calls.h"
 #include "vhdl/analyzer/context_clause.h"
 #include "vhdl/analyzer/declarations/declarative_items.h"
 #include "vhdl/analyzer/declarations/declare.h"
@@ -93,6 +94,7 @@ void analyze_entity(Context& context) {
   declare_labels(context, statements);
   analyze_items(context, items);
   analyze_concurrent_statements(context, statements);
+  check_entity_statements(context, statements);
   RegionStack::pop(context, ROOT);
 }
 
@@ -283,6 +285,7 @@ void analyze_design_unit(vhdl_ast::DesignUnit& unit, VhdlUnitLoader& loader) {
       break;
   }
   context.regions().discard();
+  calls::check_deferred_calls(context);
   eval::evaluate(context);
 }
 

@@ -31,7 +31,7 @@ entity ent is generic (n : natural := 2); port (d : in bit_vector(0 to n - 1)); 
 architecture rtl of work.ent is
   signal s : bit;
 begin
-  lbl : process (s) begin if s = '1' then null; elsif s = '0' then null; end if; wait; end process;
+  lbl : process begin if s = '1' then null; elsif s = '0' then null; end if; wait on s; end process;
   g : for i in 0 to 1 generate signal t : bit; begin end generate;
   b : block is begin end block;
 end architecture;

@@ -1,7 +1,10 @@
 #include "vhdl/analyzer/statements.h"
 
+#include <algorithm>
+#include <unordered_set>
 #include <vector>
 
+#include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/declarations/declarative_items.h"
 #include "vhdl/analyzer/declarations/declare.h"
 #include "vhdl/analyzer/declarations/interface_lists.h"
@@ -33,6 +36,135 @@ bool is_statement(const Context& context, NodeId node) {
 
 void analyze_statement(Context& context, NodeId node);
 
+constexpr std::size_t MAX_LABELLED_STATEMENTS = 1'000'000;
+
+// Whether a protected type body encloses the point of analysis: one of the open regions belongs to it.
+bool within_protected_body(Context& context) {
+  for (const DeclarativeRegion& region : context.regions().regions())
+    for (EntityRef owner : region.owners)
+      if (context.kind(owner) == NodeKind::ProtectedTypeBody) return true;
+  return false;
+}
+
+bool is_signal_assignment(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::SimpleWaveformAssignment:
+    case NodeKind::SimpleForceAssignment:
+    case NodeKind::SimpleReleaseAssignment:
+    case NodeKind::ConditionalWaveformAssignment:
+    case NodeKind::ConditionalForceAssignment:
+    case NodeKind::SelectedWaveformAssignment:
+    case NodeKind::SelectedForceAssignment:
+      return true;
+    default:
+      return false;
+  }
+}
+
+StatementContext* innermost_context(Context& context) {
+  auto& contexts = context.statement_contexts();
+  return contexts.empty() ? nullptr : &contexts.back();
+}
+
+void push_entry(Context& context, NodeId node, VhdlDiagnosticKind kind) {
+  context.push_diagnostic(context.make_diagnostic(context.current().first_line_span(node), kind));
+}
+
+// The subprogram a call statement was resolved to: the name's target for a call without parameters, else
+// the call's resolution; none when it is not a subprogram.
+EntityRef resolved_callee(Context& context, NodeId call) {
+  if (!call.is_some()) return {};
+  EntityRef callee = name_target(context, context.here(call));
+  if (!callee.is_set()) {
+    context.current().node(call).visit([&](const auto& payload) {
+      if constexpr (requires { payload.resolution.ref; })
+        if (payload.resolution.state == 1) callee = payload.resolution.ref;
+    });
+  }
+  if (!callee.is_set() || context.kind(callee) == NodeKind::Error) return {};
+  return context.subprogram_entity(callee).has_value() ? callee : EntityRef{};
+}
+
+void store_callee(Context& context, NodeId statement, EntityRef callee) {
+  context.current().node_mut(statement).visit([&](auto& payload) {
+    using P = std::decay_t<decltype(payload)>;
+    if constexpr (std::is_same_v<P, vhdl_ast::ProcedureCallStatement> ||
+                  std::is_same_v<P, vhdl_ast::ConcurrentProcedureCallStatement>)
+      payload.reference = callee;
+  });
+}
+
+void analyze_procedure_call(Context& context, NodeId statement, NodeId call) {
+  Expectation expectation = Expectation::of(Expectation::Tag::Procedure);
+  resolve::resolve_expression(context, call, std::span(&expectation, 1));
+  store_callee(context, statement, resolved_callee(context, call));
+}
+
+void analyze_wait(Context& context, NodeId node) {
+  const StatementContext* innermost = innermost_context(context);
+  if (innermost != nullptr && innermost->no_wait)
+    push_entry(context, node, VhdlDiagnosticKind::WaitNotAllowed);
+  for (NodeId child : children_of(context, node)) resolve_names(context, child);
+}
+
+void analyze_return(Context& context, NodeId node) {
+  NodeId expression = context.current().node(node).get<vhdl_ast::ReturnStatement>().expression;
+  const StatementContext* innermost = innermost_context(context);
+  bool in_function = innermost != nullptr && innermost->kind == StatementContextKind::Function;
+  bool in_procedure = innermost != nullptr && innermost->kind == StatementContextKind::Procedure;
+  bool allowed = in_function ? expression.is_some() : in_procedure && !expression.is_some();
+  if (!allowed) push_entry(context, node, VhdlDiagnosticKind::InvalidReturn);
+  resolve_names(context, expression);
+}
+
+void analyze_next_or_exit(Context& context, NodeId node, NodeId label, NodeId condition) {
+  const StatementContext* innermost = innermost_context(context);
+  std::vector<EntityRef> open_loops;
+  if (innermost != nullptr) open_loops = innermost->open_loops;
+  if (label.is_some()) {
+    EntityRef target = name_target(context, context.here(label));
+    if (!target.is_set()) target = bind_name_by_lookup(context, label);
+    bool erroneous = target.is_set() && context.kind(target) == NodeKind::Error;
+    bool open = std::find(open_loops.begin(), open_loops.end(), target) != open_loops.end();
+    // A label that no lookup can decide is left alone.
+    bool decided = target.is_set() || lookup_is_complete(context);
+    if (!erroneous && !open && decided) {
+      EntityRef error = context.report_error(context.node_span(label), VhdlDiagnosticKind::NotInLoop);
+      set_name_target(context, label, error);
+    }
+  } else if (open_loops.empty() && innermost != nullptr) {
+    push_entry(context, node, VhdlDiagnosticKind::NotInLoop);
+  }
+  resolve_names(context, condition);
+}
+
+// A process of an entity's statement part: every signal assignment in it is reported, every resolved call
+// in it is checked later through the called bodies.
+void check_passive_process(Context& context, NodeId process) {
+  std::vector<NodeId> work{process};
+  std::unordered_set<std::uint32_t> statement_calls;
+  while (!work.empty()) {
+    NodeId node = work.back();
+    work.pop_back();
+    const Node& record = context.current().node(node);
+    if (is_signal_assignment(record.kind())) push_entry(context, node, VhdlDiagnosticKind::NotPassive);
+    if (NodeId call = statement_call(record); call.is_some()) statement_calls.insert(call.value);
+    if (!statement_calls.contains(node.value) && callee_of(context, context.here(node)).is_set())
+      context.deferred_call_checks().push_back({DeferredCallKind::Passive, NodeId{}, node});
+    std::vector<NodeId> children = children_of(context, node);
+    work.insert(work.end(), children.rbegin(), children.rend());
+  }
+}
+
+void append_call_checks(Context& context, NodeId statement) {
+  const StatementContext* innermost = innermost_context(context);
+  if (innermost == nullptr) return;
+  auto& checks = context.deferred_call_checks();
+  if (innermost->no_wait) checks.push_back({DeferredCallKind::NoWait, NodeId{}, statement});
+  if (innermost->pure_scope.is_some())
+    checks.push_back({DeferredCallKind::PureFunction, innermost->pure_scope, statement});
+}
+
 // A loop or generate parameter's range: an explicit range is resolved as a range, other forms bind names.
 void resolve_discrete_range(Context& context, NodeId range) {
   if (range.is_some() && context.current().node(range).kind() == NodeKind::ExplicitRange)
@@ -55,10 +187,26 @@ void analyze_statement_now(Context& context, NodeId node) {
   switch (record.kind()) {
     case NodeKind::ProcessStatement: {
       const auto& process = record.get<vhdl_ast::ProcessStatement>();
-      if (process.sensitivity.kind == vhdl_ast::ProcessSensitivity::Kind::List)
-        for (NodeId name : copy_list(process.sensitivity.names)) resolve_names(context, name);
-      analyze_items_and_statements(context, node, copy_list(process.declarations),
-                                   copy_list(process.statements));
+      vhdl_ast::ProcessSensitivity::Kind sensitivity = process.sensitivity.kind;
+      std::vector<NodeId> names = copy_list(process.sensitivity.names);
+      std::vector<NodeId> items = copy_list(process.declarations);
+      std::vector<NodeId> statements = copy_list(process.statements);
+      if (sensitivity == vhdl_ast::ProcessSensitivity::Kind::All)
+        context.deferred_call_checks().push_back({DeferredCallKind::ProcessAll, NodeId{}, node});
+      if (sensitivity == vhdl_ast::ProcessSensitivity::Kind::List)
+        for (NodeId name : names) resolve_names(context, name);
+      EntityRef self = context.here(node);
+      context.regions().push(std::span(&self, 1));
+      push_statement_context(context, node,
+                             sensitivity == vhdl_ast::ProcessSensitivity::Kind::None
+                                 ? StatementContextKind::Process
+                                 : StatementContextKind::SensitiveProcess,
+                             EntityRef{}, false);
+      declare_statement_labels(context, statements);
+      for (NodeId item : items) declarations::analyze_declarative_item(context, item);
+      for (NodeId statement : statements) analyze_statement(context, statement);
+      pop_statement_context(context);
+      RegionStack::pop(context, node);
       return;
     }
     case NodeKind::BlockStatement: {
@@ -97,7 +245,11 @@ void analyze_statement_now(Context& context, NodeId node) {
       } else if (scheme.is_some()) {
         resolve_names(context, scheme);
       }
+      StatementContext* innermost = innermost_context(context);
+      if (innermost != nullptr) innermost->open_loops.push_back(self);
       for (NodeId statement : statements) analyze_statement(context, statement);
+      innermost = innermost_context(context);
+      if (innermost != nullptr && !innermost->open_loops.empty()) innermost->open_loops.pop_back();
       RegionStack::pop(context, node);
       return;
     }
@@ -118,10 +270,39 @@ void analyze_statement_now(Context& context, NodeId node) {
       RegionStack::pop(context, node);
       return;
     }
-    case NodeKind::ProcedureCallStatement: {
-      Expectation expectation = Expectation::of(Expectation::Tag::Procedure);
-      resolve::resolve_expression(context, record.get<vhdl_ast::ProcedureCallStatement>().call,
-                                  std::span(&expectation, 1));
+    case NodeKind::ProcedureCallStatement:
+      analyze_procedure_call(context, node, record.get<vhdl_ast::ProcedureCallStatement>().call);
+      append_call_checks(context, node);
+      return;
+    case NodeKind::ConcurrentProcedureCallStatement: {
+      NodeId call = record.get<vhdl_ast::ConcurrentProcedureCallStatement>().call;
+      // A plain name may name a component: its instantiation is left to the binding of names.
+      NodeKind call_kind = context.current().node(call).kind();
+      if (call_kind == NodeKind::SimpleName || call_kind == NodeKind::SelectedName) {
+        EntityRef target = bind_name_by_lookup(context, call);
+        if (!target.is_set() || context.kind(target) == NodeKind::ComponentDeclaration) {
+          resolve_names(context, call);
+          store_callee(context, node, resolved_callee(context, call));
+          return;
+        }
+      }
+      analyze_procedure_call(context, node, call);
+      return;
+    }
+    case NodeKind::WaitStatement:
+      analyze_wait(context, node);
+      return;
+    case NodeKind::ReturnStatement:
+      analyze_return(context, node);
+      return;
+    case NodeKind::NextStatement: {
+      const auto& next = record.get<vhdl_ast::NextStatement>();
+      analyze_next_or_exit(context, node, next.loop_label, next.condition);
+      return;
+    }
+    case NodeKind::ExitStatement: {
+      const auto& exit = record.get<vhdl_ast::ExitStatement>();
+      analyze_next_or_exit(context, node, exit.loop_label, exit.condition);
       return;
     }
     default:
@@ -158,6 +339,80 @@ void resolve_now(Context& context, NodeId node) {
 void resolve_names(Context& context, NodeId node) {
   if (!node.is_some()) return;
   guarded_call(context, context.node_span(node), [&] { resolve_now(context, node); });
+}
+
+void push_statement_context(Context& context, NodeId owner, StatementContextKind kind, EntityRef return_type,
+                            bool pure) {
+  auto& contexts = context.statement_contexts();
+  const StatementContext* below = contexts.empty() ? nullptr : &contexts.back();
+  StatementContext entry;
+  entry.kind = kind;
+  entry.return_type = return_type;
+  entry.pure_scope = pure ? owner : below != nullptr ? below->pure_scope : NodeId{};
+  switch (kind) {
+    case StatementContextKind::Process:
+      entry.no_wait = false;
+      break;
+    case StatementContextKind::SensitiveProcess:
+    case StatementContextKind::Function:
+      entry.no_wait = true;
+      break;
+    case StatementContextKind::Procedure:
+      entry.no_wait = (below != nullptr && below->no_wait) || within_protected_body(context);
+      break;
+  }
+  contexts.push_back(std::move(entry));
+}
+
+void pop_statement_context(Context& context) {
+  auto& contexts = context.statement_contexts();
+  if (!contexts.empty()) contexts.pop_back();
+}
+
+void declare_statement_labels(Context& context, std::span<const NodeId> statements) {
+  std::vector<NodeId> work(statements.rbegin(), statements.rend());
+  std::size_t visited = 0;
+  while (!work.empty() && visited < MAX_LABELLED_STATEMENTS) {
+    NodeId statement = work.back();
+    work.pop_back();
+    ++visited;
+    if (!statement.is_some()) continue;
+    const Node& record = context.current().node(statement);
+    if (record.declared_name()) declarations::declare_node(context, statement);
+    std::vector<NodeId> nested;
+    if (const auto* branches = record.get_if<vhdl_ast::IfStatement>()) {
+      for (const vhdl_ast::IfBranch& branch : branches->branches)
+        nested.insert(nested.end(), branch.statements.begin(), branch.statements.end());
+    } else if (const auto* case_statement = record.get_if<vhdl_ast::CaseStatement>()) {
+      for (NodeId alternative : case_statement->alternatives)
+        if (const auto* entry =
+                context.current().node(alternative).get_if<vhdl_ast::CaseStatementAlternative>())
+          nested.insert(nested.end(), entry->statements.begin(), entry->statements.end());
+    } else if (const auto* loop = record.get_if<vhdl_ast::LoopStatement>()) {
+      nested.assign(loop->statements.begin(), loop->statements.end());
+    }
+    work.insert(work.end(), nested.rbegin(), nested.rend());
+  }
+}
+
+void check_entity_statements(Context& context, std::span<const NodeId> statements) {
+  std::vector<NodeId> copy(statements.begin(), statements.end());
+  for (NodeId statement : copy) {
+    switch (context.current().node(statement).kind()) {
+      case NodeKind::ConcurrentAssertionStatement:
+      case NodeKind::Error:
+        break;
+      case NodeKind::ConcurrentProcedureCallStatement:
+        context.deferred_call_checks().push_back({DeferredCallKind::Passive, NodeId{}, statement});
+        break;
+      case NodeKind::ProcessStatement:
+        check_passive_process(context, statement);
+        break;
+      default:
+        push_entry(context, statement, VhdlDiagnosticKind::StatementNotAllowed);
+        break;
+    }
+  }
 }
 
 void analyze_concurrent_statements(Context& context, std::span<const NodeId> statements) {

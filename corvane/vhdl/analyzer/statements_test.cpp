@@ -107,7 +107,7 @@ TEST(Statements, NamesInProcessesBindToTheirDeclarations) {
   libraries.add_standard();
   auto units = libraries.add("lib",
                              "entity e is end; architecture a of e is signal s : bit; begin\n"
-                             "process (s) variable v : bit; begin v := s; wait; end process; end;");
+                             "process variable v : bit; begin v := s; wait on s; end process; end;");
   ASSERT_EQ(units.size(), 2u);
   const vhdl_ast::DesignUnit& unit = *units[1];
   EXPECT_EQ(TestLibraries::codes(unit), Codes{});
@@ -126,6 +126,115 @@ TEST(Statements, NamesInProcessesBindToTheirDeclarations) {
     }
   }
   EXPECT_EQ(bound, 3);
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer
+
+namespace vhdl_analyzer {
+namespace {
+
+struct StatementCase {
+  const char* name;
+  const char* text;
+  std::vector<std::string> codes;
+};
+
+class StatementRules : public ::testing::TestWithParam<StatementCase> {};
+
+TEST_P(StatementRules, ReportsWhereTheRuleIsBroken) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  EXPECT_EQ(libraries.analyse_codes("lib", GetParam().text), GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, StatementRules,
+    ::testing::Values(
+        StatementCase{"NextOutsideALoop",
+                      "entity e is end; architecture a of e is begin process begin next; wait; "
+                      "end process; end;",
+                      {"not-in-loop"}},
+        StatementCase{"ExitInsideALoop",
+                      "entity e is end; architecture a of e is begin process begin "
+                      "l : loop exit l; end loop; wait; end process; end;",
+                      {}},
+        StatementCase{"ExitOfAnOuterLoop",
+                      "entity e is end; architecture a of e is begin process begin "
+                      "o : loop i : for k in 0 to 3 loop exit o when k = 2; next i; end loop; "
+                      "end loop; end process; end;",
+                      {}},
+        StatementCase{"ExitOfAClosedLoop",
+                      "entity e is end; architecture a of e is begin process begin "
+                      "l : loop exit; end loop; exit l; wait; end process; end;",
+                      {"not-in-loop"}},
+        StatementCase{
+            "ReturnWithValueInProcedure",
+            "package p is procedure q; end; package body p is procedure q is begin return 0; end; end;",
+            {"invalid-return"}},
+        StatementCase{"ReturnWithoutValueInFunction",
+                      "package p is function f return integer; end; package body p is "
+                      "function f return integer is begin return; end; end;",
+                      {"invalid-return"}},
+        StatementCase{"ReturnInProcess",
+                      "entity e is end; architecture a of e is begin process begin return; "
+                      "end process; end;",
+                      {"invalid-return"}},
+        StatementCase{"PlainReturns",
+                      "package p is procedure q; function f return integer; end; package body p is "
+                      "procedure q is begin return; end; function f return integer is begin "
+                      "return 1; end; end;",
+                      {}},
+        StatementCase{"WaitInFunction",
+                      "package p is function f return integer; end; package body p is "
+                      "function f return integer is begin wait; return 1; end; end;",
+                      {"wait-not-allowed"}},
+        StatementCase{"WaitInSensitiveProcess",
+                      "entity e is end; architecture a of e is signal s : bit; begin process (s) begin wait; "
+                      "end process; end;",
+                      {"wait-not-allowed"}},
+        StatementCase{
+            "WaitInProcedureOfFunction",
+            "package p is function f return integer; end; package body p is "
+            "function f return integer is procedure q is begin wait; end; begin return 1; end; end;",
+            {"wait-not-allowed"}},
+        StatementCase{"WaitInProtectedMethod",
+                      "package p is type pt is protected procedure m; end protected; end; package body p is "
+                      "type pt is protected body procedure m is begin wait; end; end protected body; end;",
+                      {"wait-not-allowed"}},
+        StatementCase{
+            "WaitInProcedureAndPlainProcess",
+            "package p is procedure q; end; package body p is procedure q is begin wait for 1 ns; end; "
+            "end; entity e is end; architecture a of e is begin process begin wait; end process; end;",
+            {}},
+        StatementCase{"SignalAssignmentInEntity",
+                      "entity e is port (x : in bit; y : out bit); begin y <= x; end;",
+                      {"statement-not-allowed"}},
+        StatementCase{"AssigningProcessInEntity",
+                      "entity e is port (x : in bit; y : out bit); begin process (x) begin y <= x; y <= '0'; "
+                      "end process; end;",
+                      {"not-passive", "not-passive"}},
+        StatementCase{"AssigningProcessInArchitecture",
+                      "entity e is port (x : in bit; y : out bit); end; architecture a of e is begin "
+                      "process (x) begin y <= x; end process; end;",
+                      {}},
+        StatementCase{"PassiveEntityStatements",
+                      "entity e is port (x : in bit); begin assert x = '1'; process (x) variable v : bit; "
+                      "begin v := x; end process; end;",
+                      {}}),
+    [](const ::testing::TestParamInfo<StatementCase>& row) { return std::string(row.param.name); });
+
+TEST(StatementRules, NotInLoopIsPlacedAtTheLabel) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text =
+      "entity e is end; architecture a of e is begin process begin\n"
+      "l : loop null; end loop; exit l; wait; end process; end;";
+  auto units = libraries.add("lib", text);
+  ASSERT_EQ(units.size(), 2u);
+  ASSERT_EQ(units[1]->diagnostics().size(), 1u);
+  source::file::Span span = units[1]->diagnostics()[0].span;
+  EXPECT_EQ(text.substr(span.start, span.end - span.start), "l");
 }
 
 }  // namespace

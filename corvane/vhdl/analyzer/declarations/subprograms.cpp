@@ -124,8 +124,18 @@ void analyze_subprogram_body(Context& context, NodeId node) {
   }
   context.current().node_mut(node).get<vhdl_ast::SubprogramBody>().reference =
       declaration.is_set() ? declaration : self;
+  const auto& completed = context.current().node(node).get<vhdl_ast::SubprogramBody>();
+  bool is_function = completed.is_function;
+  bool pure = is_function && completed.purity != vhdl_ast::Purity::Impure;
+  EntityRef return_type =
+      is_function ? type_mark_entity(context, context.here(completed.return_type)) : EntityRef{};
+  push_statement_context(context, node,
+                         is_function ? StatementContextKind::Function : StatementContextKind::Procedure,
+                         return_type, pure);
+  declare_statement_labels(context, statements);
   for (NodeId item : items) analyze_declarative_item(context, item);
   analyze_sequential_statements(context, statements);
+  pop_statement_context(context);
   RegionStack::pop(context, node);
 }
 

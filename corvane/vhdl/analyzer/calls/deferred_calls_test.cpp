@@ -1,0 +1,103 @@
+#include "vhdl/analyzer/calls/deferred_calls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer::calls {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+std::string text_at(std::string_view text, source::file::Span span) {
+  return std::string(text.substr(span.start, span.end - span.start));
+}
+
+constexpr std::string_view WAITING_CHAIN = R"(entity e is end;
+architecture a of e is
+  signal s : bit;
+  procedure q is begin wait for 1 ns; end;
+  procedure p is begin q; end;
+begin
+  process (s) begin
+    p;
+  end process;
+end;
+)";
+
+TEST(DeferredCalls, WaitReachedThroughCallsIsReportedAtTheCall) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  auto units = libraries.add("lib", WAITING_CHAIN);
+  ASSERT_EQ(units.size(), 2u);
+  const auto& diagnostics = units[1]->diagnostics();
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_EQ(vhdl_diagnostic::code(diagnostics[0].kind), std::string("wait-not-allowed"));
+  EXPECT_EQ(text_at(WAITING_CHAIN, diagnostics[0].span), "p;");
+  ASSERT_EQ(diagnostics[0].related.size(), 1u);
+  EXPECT_EQ(diagnostics[0].related[0].label, vhdl_diagnostic::NoteLabel::BecauseOfThis);
+  EXPECT_EQ(text_at(WAITING_CHAIN, units[1]->span(diagnostics[0].related[0].declaration.node)),
+            "wait for 1 ns;");
+}
+
+struct CallCase {
+  const char* name;
+  const char* text;
+  Codes codes;
+};
+
+class CallRules : public ::testing::TestWithParam<CallCase> {};
+
+TEST_P(CallRules, DecidesThroughTheCalledBodies) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  EXPECT_EQ(libraries.analyse_codes("lib", GetParam().text), GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DeferredCalls, CallRules,
+    ::testing::Values(
+        CallCase{"RecursionWithoutWait",
+                 "entity e is end; architecture a of e is signal s : bit; "
+                 "procedure p (n : integer) is begin if n > 0 then p(n - 1); end if; end; "
+                 "begin process (s) begin p(3); end process; end;",
+                 {}},
+        CallCase{"WaitingProcedureInPlainProcess",
+                 "entity e is end; architecture a of e is procedure q is begin wait for 1 ns; end; "
+                 "begin process begin q; end process; end;",
+                 {}},
+        CallCase{"WaitingProcedureFromFunction",
+                 "package p is procedure q; function f return integer; end; package body p is "
+                 "procedure q is begin wait for 1 ns; end; function f return integer is begin q; return 1; "
+                 "end; end;",
+                 {"wait-not-allowed"}},
+        CallCase{"ThroughAnAlias",
+                 "entity e is end; architecture a of e is signal s : bit; procedure q is begin wait; end; "
+                 "alias r is q [];  begin process (s) begin r; end process; end;",
+                 {"wait-not-allowed"}},
+        CallCase{"ProcedureDeclaredInAFunction",
+                 "entity e is end; architecture a of e is signal s : bit; begin process (s) begin null; "
+                 "end process; end;",
+                 {}},
+        CallCase{"AssigningProcedureCalledFromEntity",
+                 "entity e is port (x : in bit; signal y : out bit); "
+                 "procedure drive (signal t : out bit) is begin t <= '1'; end; "
+                 "begin process (x) begin drive(y); end process; end;",
+                 {"not-passive"}},
+        CallCase{"ReadingProcedureCalledFromEntity",
+                 "entity e is port (x : in bit); procedure look (signal t : in bit) is begin "
+                 "assert t = '1'; end; begin look(x); process (x) begin look(x); end process; end;",
+                 {}},
+        CallCase{"BodyInAnotherUnitIsNotExamined",
+                 "package p is procedure q; end; package body p is procedure q is begin wait; end; end; "
+                 "entity e is end; architecture a of e is signal s : bit; begin process (s) begin "
+                 "work.p.q; end process; end;",
+                 {}}),
+    [](const ::testing::TestParamInfo<CallCase>& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace vhdl_analyzer::calls
