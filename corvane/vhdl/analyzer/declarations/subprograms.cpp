@@ -6,6 +6,7 @@
 #include "vhdl/analyzer/declarations/declarative_items.h"
 #include "vhdl/analyzer/declarations/declare.h"
 #include "vhdl/analyzer/declarations/interface_lists.h"
+#include "vhdl/analyzer/declarations/operator_designators.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -81,6 +82,8 @@ void check_conformance(Context& context, NodeId node, EntityRef earlier) {
 void analyze_subprogram_declaration(Context& context, NodeId node) {
   Specification specification =
       specification_of(context.current().node(node).get<vhdl_ast::SubprogramDeclaration>());
+  check_operator_designator(context, 0, node, specification.is_function, specification.name,
+                            specification.parameters.size());
   EntityRef self = context.here(node);
   context.regions().push(std::span(&self, 1));
   context.regions().innermost().begin_declaration(specification.name, self, 1);
@@ -120,6 +123,8 @@ void analyze_subprogram_body(Context& context, NodeId node) {
           context.node_span(node), VhdlDiagnosticKind::DuplicateDeclaration, std::span(&note, 1)));
     }
   } else {
+    check_operator_designator(context, 1, node, specification.is_function, specification.name,
+                              specification.parameters.size());
     declare(context, 1, specification.name, self);
   }
   context.current().node_mut(node).get<vhdl_ast::SubprogramBody>().reference =
