@@ -49,3 +49,24 @@ TEST(VhdlAnalysis, ArchitectureDependsOnItsEntityAndRedefinitionIsKept) {
 
 }  // namespace
 }  // namespace session
+
+namespace session {
+namespace {
+
+TEST(VhdlAnalysis, MalformedFilesAnalyseWithoutTrouble) {
+  for (std::string_view text :
+       {"", ";;;", "garbage entity", "entity is end;", "architecture of is begin end;",
+        "package body is end;", "entity e is end;\nentity e is end;\narchitecture a of e is begin end;",
+        "library; use .all; context c is end;"}) {
+    AnalyzingSession f;
+    FileKey file = f.add("bad.vhd", text);
+    f.session.analyze_all();
+    for (UnitKey unit : f.session.units_of_file(file))
+      EXPECT_EQ(f.session.unit(unit).state, UnitState::Analysed) << text;
+    f.session.unload_file(file);
+    EXPECT_TRUE(f.session.units_of_file(file).empty()) << text;
+  }
+}
+
+}  // namespace
+}  // namespace session
