@@ -4,6 +4,7 @@
 
 #include "platform/stack.h"
 #include "vhdl/analyzer/declarations/predefined_operations.h"
+#include "vhdl/analyzer/eval/aggregates.h"
 #include "vhdl/analyzer/eval/arithmetic.h"
 #include "vhdl/analyzer/eval/attribute_values.h"
 #include "vhdl/analyzer/eval/conversion.h"
@@ -57,6 +58,13 @@ IntegerRange integer_range_of(Evaluator& evaluator, EntityRef type, std::uint64_
 
 // ---- Names
 
+bool takes_context_type(NodeKind kind) {
+  return kind == NodeKind::StringLiteral || kind == NodeKind::BitStringLiteral ||
+         kind == NodeKind::Aggregate || kind == NodeKind::CharacterLiteral;
+}
+
+StaticResult typed_literal(Evaluator& evaluator, EntityRef literal, EntityRef type, std::uint64_t depth);
+
 StaticResult enumeration_literal_value(const Context& context, EntityRef literal) {
   std::optional<EntityRef> parent = context.parent_of(literal);
   if (!parent) return not_static();
@@ -83,6 +91,13 @@ StaticResult entity_value(Evaluator& evaluator, EntityRef target, std::uint64_t 
     case NodeKind::ConstantDeclaration: {
       EntityRef value = at(entity, node.get<vhdl_ast::ConstantDeclaration>().value);
       if (!value.is_set()) return not_static();
+      // A value that resolution left without a type takes the constant's; remembered under the declaration.
+      if (!recorded_type(context, value).is_set() && takes_context_type(context.kind(value))) {
+        if (const StaticResult* known = evaluator.state().find(entity)) return *known;
+        StaticResult typed = typed_literal(evaluator, value, object_subtype(context, entity), depth);
+        if (!typed.ok()) typed = not_static();
+        return evaluator.state().remember(entity, std::move(typed));
+      }
       StaticResult result = evaluate_static(evaluator, value, depth);
       if (!result.ok()) return not_static();
       return result;
@@ -370,6 +385,132 @@ StaticResult type_conversion(Evaluator& evaluator, EntityRef conversion, std::ui
   return convert_scalar(operand.value(), facts);
 }
 
+// ---- Aggregates
+
+std::vector<NodeId> associations_of(const Context& context, EntityRef aggregate) {
+  const auto& node = context.node(aggregate).get<vhdl_ast::Aggregate>();
+  return {node.associations.begin(), node.associations.end()};
+}
+
+StaticResult array_aggregate(Evaluator& evaluator, EntityRef aggregate, EntityRef type, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  if (base_type_definition(context, type).dimensions != 1) return not_static();
+  std::vector<NodeId> associations = associations_of(context, aggregate);
+  bool named = false;
+  for (NodeId id : associations) {
+    const auto* association = context.node(at(aggregate, id)).get_if<vhdl_ast::ElementAssociation>();
+    if (association == nullptr) return not_static();
+    named = named || !association->choices.empty();
+  }
+  std::optional<RangeBounds> range = array_first_dimension_range(evaluator, type, depth);
+  EntityRef base = base_type(context, type);
+  auto association = [&](std::size_t i) -> const vhdl_ast::ElementAssociation& {
+    return context.node(at(aggregate, associations[i])).get<vhdl_ast::ElementAssociation>();
+  };
+  auto spliced = [&](std::size_t i) {
+    EntityRef value_type = recorded_type(context, at(aggregate, association(i).expression));
+    return value_type.is_set() && base_type(context, value_type) == base;
+  };
+  ArrayAggregateSource source;
+  source.count = associations.size();
+  source.choices = [&](std::size_t i) -> util::Result<std::vector<ChoicePosition>, StaticError> {
+    std::vector<ChoicePosition> positions;
+    for (NodeId choice : association(i).choices) {
+      EntityRef ref = at(aggregate, choice);
+      const Node& node = context.node(ref);
+      if (node.kind() == NodeKind::OthersChoice) {
+        positions.push_back(ChoicePosition::others());
+        continue;
+      }
+      if (!range) return Err{StaticError::NotStatic};
+      ChoiceResult position = Err{StaticError::NotStatic};
+      if (const auto* expression = node.get_if<vhdl_ast::ExpressionChoice>()) {
+        StaticResult value = evaluate_static(evaluator, at(ref, expression->expression), depth);
+        if (!value.ok()) return Err{value.error()};
+        position = expression_choice_position(*range, value.value());
+      } else if (const auto* range_choice = node.get_if<vhdl_ast::RangeChoice>()) {
+        std::optional<RangeBounds> bounds = range_node_bounds(evaluator, at(ref, range_choice->range), depth);
+        if (!bounds) return Err{StaticError::NotStatic};
+        position = range_choice_position(*range, *bounds);
+      }
+      if (!position.ok()) return Err{position.error()};
+      positions.push_back(position.value());
+    }
+    return positions;
+  };
+  source.evaluated_when_uncovered = spliced;
+  EntityRef element_type = array_element_subtype(context, type);
+  source.values = [&](std::size_t i) -> ElementValuesResult {
+    EntityRef expression = at(aggregate, association(i).expression);
+    StaticResult value =
+        !recorded_type(context, expression).is_set() && takes_context_type(context.kind(expression))
+            ? typed_literal(evaluator, expression, element_type, depth)
+            : evaluate_static(evaluator, expression, depth);
+    if (!value.ok()) return Err{value.error()};
+    return element_values(value.value(), spliced(i));
+  };
+  return array_aggregate_value(range, named, source, evaluator.state().budget());
+}
+
+StaticResult record_aggregate(Evaluator& evaluator, EntityRef aggregate, EntityRef type,
+                              std::uint64_t depth) {
+  Context& context = evaluator.context();
+  EntityRef base = base_type(context, type);
+  const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
+  const auto* record =
+      declaration ? context.node(at(base, declaration->definition)).get_if<vhdl_ast::RecordTypeDefinition>()
+                  : nullptr;
+  if (record == nullptr) return not_static();
+  EntityRef definition = at(base, declaration->definition);
+  std::vector<NodeId> elements(record->elements.begin(), record->elements.end());
+  std::vector<NodeId> associations = associations_of(context, aggregate);
+  for (NodeId id : associations)
+    if (context.kind(at(aggregate, id)) != NodeKind::ElementAssociation) return not_static();
+  auto association = [&](std::size_t i) -> const vhdl_ast::ElementAssociation& {
+    return context.node(at(aggregate, associations[i])).get<vhdl_ast::ElementAssociation>();
+  };
+  RecordAggregateSource source;
+  source.element_count = elements.size();
+  source.count = associations.size();
+  source.value = [&](std::size_t i) {
+    return evaluate_static(evaluator, at(aggregate, association(i).expression), depth);
+  };
+  source.choices = [&](std::size_t i) {
+    std::vector<RecordChoice> out;
+    for (NodeId choice : association(i).choices) {
+      EntityRef ref = at(aggregate, choice);
+      RecordChoice entry;
+      if (context.kind(ref) == NodeKind::OthersChoice) {
+        entry.kind = RecordChoice::Kind::Others;
+      } else if (const auto* expression = context.node(ref).get_if<vhdl_ast::ExpressionChoice>()) {
+        EntityRef target = name_target(context, at(ref, expression->expression));
+        for (std::uint32_t e = 0; e < elements.size(); ++e)
+          if (target == at(definition, elements[e])) entry = {RecordChoice::Kind::Element, e};
+      }
+      out.push_back(entry);
+    }
+    return out;
+  };
+  source.shared_value_allowed = [&](std::size_t i, std::span<const std::uint32_t> covered) {
+    return covered.size() < 2 ||
+           context.kind(at(aggregate, association(i).expression)) != NodeKind::Aggregate;
+  };
+  return record_aggregate_value(source, evaluator.state().budget());
+}
+
+StaticResult aggregate_value(Evaluator& evaluator, EntityRef aggregate, EntityRef type, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  if (!type.is_set()) return not_static();
+  switch (base_type_definition(context, type).code) {
+    case DefinitionCode::Array:
+      return array_aggregate(evaluator, aggregate, type, depth);
+    case DefinitionCode::Record:
+      return record_aggregate(evaluator, aggregate, type, depth);
+    default:
+      return not_static();
+  }
+}
+
 // ---- Attributes
 
 EntityRef prefix_type(Evaluator& evaluator, EntityRef prefix) {
@@ -542,6 +683,13 @@ StaticResult evaluate_static(Evaluator& evaluator, EntityRef node, std::uint64_t
 }
 
 StaticResult literal_of_type(Evaluator& evaluator, EntityRef literal, EntityRef type) {
+  return typed_literal(evaluator, literal, type, 0);
+}
+
+namespace {
+
+StaticResult typed_literal(Evaluator& evaluator, EntityRef literal, EntityRef type, std::uint64_t depth) {
+  if (depth > MAX_STATIC_DEPTH || !type.is_set()) return not_static();
   Context& context = evaluator.context();
   const Node& node = context.node(literal);
   std::string_view text;
@@ -549,6 +697,8 @@ StaticResult literal_of_type(Evaluator& evaluator, EntityRef literal, EntityRef 
     text = string->text;
   } else if (const auto* bits = node.get_if<vhdl_ast::BitStringLiteral>()) {
     text = bits->bits;
+  } else if (node.kind() == NodeKind::Aggregate) {
+    return aggregate_value(evaluator, literal, type, depth + 1);
   } else if (const auto* character = node.get_if<vhdl_ast::CharacterLiteral>()) {
     std::vector<TextDesignator> literals = enumeration_literals(context, type);
     std::optional<std::size_t> position =
@@ -563,6 +713,8 @@ StaticResult literal_of_type(Evaluator& evaluator, EntityRef literal, EntityRef 
   std::vector<TextDesignator> literals = enumeration_literals(context, element);
   return string_literal_value(text, literals, evaluator.state().budget());
 }
+
+}  // namespace
 
 StaticResult evaluate_static(Context& context, EntityRef node) {
   Evaluator evaluator(context);

@@ -35,8 +35,8 @@ class Evaluator {
 StaticResult evaluate_static(Evaluator& evaluator, EntityRef node, std::uint64_t depth);
 // One evaluation step of a node, without the memo and the checks of fresh values.
 StaticResult evaluate_node(Evaluator& evaluator, EntityRef node, std::uint64_t depth);
-// The value of a string, bit string or character literal read as a value of `type`, for literals whose type
-// comes from their context; NotStatic for other nodes.
+// The value of a string, bit string or character literal or of an aggregate read as a value of `type`, for
+// literals whose type comes from their context; NotStatic for other nodes.
 StaticResult literal_of_type(Evaluator& evaluator, EntityRef literal, EntityRef type);
 // A top-level evaluation with an evaluator of its own.
 StaticResult evaluate_static(Context& context, EntityRef node);

@@ -129,5 +129,26 @@ TEST(EvaluateStatic, ConstantsChainAndMemo) {
   EXPECT_EQ(e.error(), StaticError::NotStatic);
 }
 
+TEST(EvaluateStatic, AggregatesAndIndexes) {
+  // Resolution leaves these aggregates untyped: a constant gives its value its own type.
+  Analysed analysed(
+      "package p is constant v : integer_vector(0 to 3) := (4, 5, 6, 7); constant vv : integer_vector := v; "
+      "constant w : integer_vector(1 to 4) := (2 => 9, others => 1); "
+      "constant ww : integer_vector := w; constant big : integer_vector(0 to 1999999) := (others => 0); "
+      "constant bb : integer_vector := big; end;");
+  StaticResult v = evaluate_static(*analysed.context, analysed.constant_value(1));
+  ASSERT_TRUE(v.ok());
+  EXPECT_EQ(v.value().size(), 4u);
+  EXPECT_EQ(v.value().elements()[2].scalar().number(), 6);
+  StaticResult w = evaluate_static(*analysed.context, analysed.constant_value(3));
+  ASSERT_TRUE(w.ok());
+  ASSERT_EQ(w.value().size(), 4u);
+  EXPECT_EQ(w.value().elements()[1].scalar().number(), 9);
+  EXPECT_EQ(w.value().elements()[3].scalar().number(), 1);
+  StaticResult big = evaluate_static(*analysed.context, analysed.constant_value(5));
+  ASSERT_FALSE(big.ok());
+  EXPECT_EQ(big.error(), StaticError::NotStatic);
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer

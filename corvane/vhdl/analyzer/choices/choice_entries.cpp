@@ -189,6 +189,7 @@ std::optional<std::vector<ChoiceEntry>> choice_entries(Evaluator& evaluator, Ent
       bool untyped_literal = !recorded_type(context, expression).is_set() && !target.is_set() &&
                              (context.kind(expression) == NodeKind::StringLiteral ||
                               context.kind(expression) == NodeKind::BitStringLiteral ||
+                              context.kind(expression) == NodeKind::Aggregate ||
                               context.kind(expression) == NodeKind::CharacterLiteral);
       StaticResult value = untyped_literal && selector_type.is_set()
                                ? literal_of_type(evaluator, expression, selector_type)
