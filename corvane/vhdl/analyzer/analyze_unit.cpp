@@ -8,6 +8,7 @@
 #include "vhdl/analyzer/declarations/declare.h"
 #include "vhdl/analyzer/declarations/interface_lists.h"
 #include "vhdl/analyzer/eval/evaluate_unit.h"
+#include "vhdl/analyzer/generics/instantiated_unit.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/statements.h"
 
@@ -277,9 +278,13 @@ void analyze_design_unit(vhdl_ast::DesignUnit& unit, VhdlUnitLoader& loader) {
       analyze_context_declaration(context);
       break;
     case NodeKind::ConfigurationDeclaration:
+      analyze_unit_context_clause(context);
+      declare_unit_name(context);
+      break;
     case NodeKind::PackageInstantiationDeclaration:
       analyze_unit_context_clause(context);
       declare_unit_name(context);
+      generics::check_instantiated_unit(context, ROOT);
       break;
     default:
       break;

@@ -11,6 +11,7 @@
 #include "vhdl/analyzer/declarations/subprograms.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/declarations/type_declarations.h"
+#include "vhdl/analyzer/generics/instantiated_unit.h"
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/resolve.h"
@@ -300,6 +301,9 @@ void analyze_item_now(Context& context, NodeId node) {
       break;
     case NodeKind::SubprogramInstantiationDeclaration:
     case NodeKind::PackageInstantiationDeclaration:
+      generics::check_instantiated_unit(context, node);
+      declare_node(context, node);
+      break;
     case NodeKind::GroupDeclaration:
       declare_node(context, node);
       break;
