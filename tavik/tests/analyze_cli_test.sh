@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# End-to-end checks of `tavik analyze` on the built program, each in a fresh folder with a fresh cache.
+# Usage: analyze_cli_test.sh TAVIK
+set -uo pipefail
+tavik="$(realpath "$1")"
+failures=0
+passed=0
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+fresh() {
+  local dir
+  dir="$(mktemp -d "$scratch/case.XXXX")"
+  mkdir -p "$dir/cache" "$dir/home"
+  cd "$dir" || exit 1
+  export XDG_CACHE_HOME="$dir/cache" HOME="$dir/home"
+  unset NO_COLOR
+}
+
+check() {
+  local what="$1"
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+  else
+    echo "FAILED: $what"
+    failures=$((failures + 1))
+  fi
+}
+
+# The magic CORVLIB, a zero byte and the format 121 as four little-endian bytes.
+header_is_archive() { [ "$(head -c 12 "$1" | od -An -tx1 | tr -d ' \n')" = "434f52564c49420079000000" ]; }
+
+write_ok() {
+  cat > ok.vhd <<'VHDL'
+entity ok is
+end entity ok;
+architecture a of ok is
+  signal s : integer := 0;
+begin
+  s <= s + 1 after 1 ns when s < 10;
+end architecture a;
+VHDL
+}
+
+# No file: exit 0, no output, the work library's archive with its header.
+fresh
+"$tavik" analyze > out.txt 2> err.txt
+check "no file exits 0" [ $? -eq 0 ]
+check "no file prints nothing" test ! -s out.txt -a ! -s err.txt
+check "work.clib is an archive" header_is_archive work.clib
+
+# --work names the archive in lower case.
+fresh
+write_ok
+"$tavik" analyze --work Lib_A ok.vhd > out.txt 2> err.txt
+check "--work Lib_A exits 0" [ $? -eq 0 ]
+check "lib_a.clib written" [ -f lib_a.clib ]
+
+# A missing file is one io report in JSON; the other file is still analysed and saved.
+fresh
+write_ok
+"$tavik" analyze --message-format=json missing.vhd ok.vhd > out.txt 2> err.txt
+check "missing file exits 1" [ $? -eq 1 ]
+check "one JSON line" [ "$(wc -l < out.txt)" -eq 1 ]
+check "code io" grep -q '"code":"io"' out.txt
+check "stderr empty with JSON" [ ! -s err.txt ]
+cat > use_ok.vhd <<'VHDL'
+entity top is
+end entity top;
+architecture a of top is
+begin
+  u : entity work.ok;
+end architecture a;
+VHDL
+"$tavik" analyze use_ok.vhd > out.txt 2> err.txt
+check "saved units are usable later" [ $? -eq 0 ]
+
+# Option errors exit 2.
+fresh
+for options in "--std=93" "-fbad" "-Wx" "--work 2lib" "--work \\lib\\" "--message-format=xml"; do
+  # shellcheck disable=SC2086
+  "$tavik" analyze $options > out.txt 2> err.txt
+  check "option error $options exits 2" [ $? -eq 2 ]
+  check "option error $options says error:" grep -q '^error:' err.txt
+done
+for options in "-frelaxed" "-f relaxed" "-frelaxed-rules" "--relaxed" "-fsynopsys"; do
+  # shellcheck disable=SC2086
+  "$tavik" analyze $options > out.txt 2> err.txt
+  check "option $options accepted" [ $? -eq 0 ]
+done
+
+# No cache folder: one no-cache-directory report, exit 1, nothing saved.
+fresh
+write_ok
+env -u XDG_CACHE_HOME -u LOCALAPPDATA HOME=relative "$tavik" analyze --message-format=json ok.vhd > out.txt 2> err.txt
+check "no cache exits 1" [ $? -eq 1 ]
+check "no-cache-directory report" grep -q '"code":"no-cache-directory"' out.txt
+check "nothing saved without a cache" [ ! -f work.clib ]
+
+# A garbage archive: one not-an-archive report with a path-only location; the next run is clean.
+fresh
+printf garbage > work.clib
+"$tavik" analyze --message-format=json > out.txt 2> err.txt
+check "garbage archive exits 1" [ $? -eq 1 ]
+check "not-an-archive report" grep -q '"code":"not-an-archive"' out.txt
+"$tavik" analyze > out.txt 2> err.txt
+check "next run is clean" [ $? -eq 0 ]
+
+# Textual order refuses a use of a later unit; dependency order accepts it.
+write_order() {
+  cat > order.vhd <<'VHDL'
+package p is
+  constant c : integer := work.q.k;
+end package p;
+package q is
+  constant k : integer := 1;
+end package q;
+VHDL
+}
+fresh
+write_order
+"$tavik" analyze order.vhd > out.txt 2> err.txt
+check "dependency order accepts a later unit" [ $? -eq 0 ]
+fresh
+write_order
+"$tavik" analyze --analysis-order=textual order.vhd > out.txt 2> err.txt
+check "textual order refuses a later unit" [ $? -eq 1 ]
+
+# A SystemVerilog file is recorded, not parsed.
+fresh
+printf 'module m; endmodule\n' > x.SV
+"$tavik" analyze x.SV > out.txt 2> err.txt
+check "x.SV is not parsed" [ $? -eq 0 ]
+
+# A full output device: exit 120 with the write error.
+fresh
+cat > bad.vhd <<'VHDL'
+entity bad is
+end entity bad;
+architecture a of bad is
+begin
+  undefined_name <= 1;
+end architecture a;
+VHDL
+"$tavik" analyze --message-format=json bad.vhd > /dev/full 2> err.txt
+check "/dev/full exits 120" [ $? -eq 120 ]
+check "cannot write the reports" grep -q '^tavik analyze: cannot write the reports: ' err.txt
+
+# --library-path finds a library analysed into another folder.
+fresh
+mkdir other
+write_ok
+"$tavik" analyze --work other_lib --workdir other ok.vhd > out.txt 2> err.txt
+cat > user.vhd <<'VHDL'
+library other_lib;
+entity user is
+end entity user;
+architecture a of user is
+begin
+  u : entity other_lib.ok;
+end architecture a;
+VHDL
+"$tavik" analyze user.vhd > out.txt 2> err.txt
+check "without -L the library is unknown" [ $? -eq 1 ]
+"$tavik" analyze -L other user.vhd > out.txt 2> err.txt
+check "with -L the library is found" [ $? -eq 0 ]
+
+echo "analyze_cli: $passed passed, $failures failed"
+[ "$failures" -eq 0 ]
