@@ -63,6 +63,15 @@ struct ConfigurationRecord {
   EntityRef specification;
 };
 
+// What the duplicate check knows of the entries of one designator, built incrementally: the first entry
+// that is not overloadable, and the overloadable entries by the hash of their type profile; each for
+// explicit (0) and implicit (1) declarations, with the entries' positions in the name table.
+struct HomographIndex {
+  std::size_t scanned = 0;
+  std::optional<std::size_t> first_plain[2];
+  std::unordered_map<std::uint64_t, SmallList<std::size_t, 2>> by_profile[2];
+};
+
 class DeclarativeRegion {
  public:
   // Enters an entity under a designator; homographs and overloads are all kept.
@@ -92,6 +101,7 @@ class DeclarativeRegion {
   SmallList<EntityRef, 2> owners;
   SmallList<DeclarationInProgress, 1> in_progress;
   std::uint8_t flags[2] = {0, 0};
+  std::unordered_map<Designator, HomographIndex, DesignatorHash, DesignatorEqual> homographs;
 
  private:
   std::unordered_map<Designator, EntryList, DesignatorHash, DesignatorEqual> names_;

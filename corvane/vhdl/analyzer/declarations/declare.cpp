@@ -32,6 +32,58 @@ EntityRef guarded_signal_type(const Context& context, EntityRef signal) {
   return EntityRef{};
 }
 
+std::uint64_t profile_hash(const TypeProfile& profile) {
+  std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ profile.parameters.size();
+  auto mix = [&](EntityRef ref) {
+    hash = (hash ^ ((std::uint64_t{ref.unit.value} << 32) | ref.node.value)) * 0x100000001B3ull;
+  };
+  for (EntityRef parameter : profile.parameters) mix(parameter);
+  mix(profile.result);
+  return hash;
+}
+
+// The first earlier entry of the designator, in name-table order and of the same implicitness, that the
+// entity is a homograph of. The entries are indexed once each, so that many overloads cost linear time.
+std::optional<EntityRef> first_homograph(const Context& context, DeclarativeRegion& region,
+                                         const Designator& designator, EntityRef entity, bool implicit) {
+  std::span<const EntityRef> entries = region.lookup(designator);
+  if (entries.empty()) return std::nullopt;
+  HomographIndex& index = region.homographs[designator];
+  for (; index.scanned < entries.size(); ++index.scanned) {
+    EntityRef entry = entries[index.scanned];
+    int side = is_implicit(context.kind(entry)) ? 1 : 0;
+    if (!is_overloadable(context, entry)) {
+      if (!index.first_plain[side]) index.first_plain[side] = index.scanned;
+      continue;
+    }
+    const TypeProfile& profile = cached_type_profile(context, entry);
+    if (profile.complete) index.by_profile[side][profile_hash(profile)].push_back(index.scanned);
+  }
+  int side = implicit ? 1 : 0;
+  std::optional<std::size_t> found;
+  auto consider = [&](std::size_t position) {
+    if ((!found || position < *found) && are_homographs(context, entity, entries[position])) found = position;
+  };
+  if (!is_overloadable(context, entity)) {
+    // Every earlier entry but the same entity is a homograph: the first one that is not.
+    for (std::size_t position = 0; position < entries.size(); ++position) {
+      if (is_implicit(context.kind(entries[position])) != implicit) continue;
+      consider(position);
+      if (found) break;
+    }
+  } else {
+    if (index.first_plain[side]) consider(*index.first_plain[side]);
+    const TypeProfile& profile = cached_type_profile(context, entity);
+    if (profile.complete) {
+      auto same = index.by_profile[side].find(profile_hash(profile));
+      if (same != index.by_profile[side].end())
+        for (std::size_t position : same->second) consider(position);
+    }
+  }
+  if (!found) return std::nullopt;
+  return entries[*found];
+}
+
 }  // namespace
 
 void register_intrinsic_slot(Context& context, EntityRef declaration, std::uint8_t marker) {
@@ -70,15 +122,8 @@ void declare(Context& context, std::size_t depth, const Designator& designator, 
   if (region == nullptr) return;
   NodeKind kind = context.kind(entity);
   bool implicit = is_implicit(kind);
-  SmallList<EntityRef, 2> earlier;
-  for (EntityRef entry : region->lookup(designator)) earlier.push_back(entry);
-  for (EntityRef entry : earlier) {
-    if (is_implicit(context.kind(entry)) != implicit) continue;
-    if (are_homographs(context, entity, entry)) {
-      report_duplicate(context, entity, entry);
-      break;
-    }
-  }
+  if (std::optional<EntityRef> earlier = first_homograph(context, *region, designator, entity, implicit))
+    report_duplicate(context, entity, *earlier);
   source::file::Span span{};
   if (entity.unit == context.unit_id()) span = context.node_span(entity.node);
   bool late = false;
