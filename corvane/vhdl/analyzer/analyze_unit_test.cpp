@@ -161,6 +161,16 @@ const Row ROWS[] = {
      "package p is function \"abs\" (a, b : integer) return integer; end;",
      {"operator-arity"}},
     {"unary minus", "", "package p is function \"-\" (a : bit) return bit; end;", {}},
+    {"protected body without its method",
+     "",
+     "package p is type pt is protected procedure m; function f return integer; end protected; end;\n"
+     "package body p is type pt is protected body procedure m is begin end; end protected body; end;",
+     {"missing-completion"}},
+    {"protected body without declaration",
+     "",
+     "package p is end; package body p is type pt is protected body "
+     "end protected body; end;",
+     {"undefined-name"}},
     {"static division by zero", "", "package p is constant c : integer := 1 / 0; end;", {"division-by-zero"}},
     {"subprogram body without declaration in its own package body",
      "package p is end;",

@@ -43,21 +43,39 @@ void analyze_protected_body(Context& context, NodeId node, const Designator& nam
       break;
     }
   }
+  if (declaration.is_set()) {
+    record_declared_type(context, node, declaration);
+    if (context.mark_completed(declaration)) {
+      RelatedDeclaration note{declaration, NoteLabel::PreviousDeclaration};
+      context.push_diagnostic(context.make_diagnostic(
+          context.node_span(node), VhdlDiagnosticKind::DuplicateDeclaration, std::span(&note, 1)));
+    }
+  } else {
+    EntityRef error = context.report_error(context.node_span(node), VhdlDiagnosticKind::UndefinedName, {},
+                                           vhdl_diagnostic::Name{owned_designator(name)});
+    record_declared_type(context, node, error);
+  }
   context.current().node_mut(definition).get<vhdl_ast::ProtectedTypeBody>().reference = declaration;
   EntityRef owners[3] = {context.here(definition), declaration, declaration_definition};
   context.regions().push(std::span<const EntityRef>(owners, declaration.is_set() ? 3 : 1));
+  const vhdl_ast::ScopeTable* methods = nullptr;
   if (declaration.is_set()) {
-    context.mark_completed(declaration);
     const vhdl_ast::DesignUnit* unit = context.unit(declaration.unit);
-    if (const vhdl_ast::ScopeTable* table = unit->declared_names(declaration_definition.node)) {
+    methods = unit->declared_names(declaration_definition.node);
+    if (methods != nullptr) {
       DeclarativeRegion& region = context.regions().innermost();
-      for (const vhdl_ast::ScopeEntry& entry : table->entries)
+      for (const vhdl_ast::ScopeEntry& entry : methods->entries)
         region.import(entry.designator, entry.declaration);
     }
   }
   for (NodeId item : items) analyze_declarative_item(context, item);
+  if (methods != nullptr) {
+    for (const vhdl_ast::ScopeEntry& entry : methods->entries)
+      if (context.kind(entry.declaration) == NodeKind::SubprogramDeclaration &&
+          !context.is_completed(entry.declaration))
+        report_missing_completion(context, node, entry.declaration);
+  }
   RegionStack::pop(context, definition);
-  (void)node;
 }
 
 EntityRef slot_target(const Context& context, NodeId node) {
