@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "vhdl/analyzer/calls/deferred_calls.h"
+#include "vhdl/analyzer/configurations/configuration_declaration.h"
 #include "vhdl/analyzer/context_clause.h"
 #include "vhdl/analyzer/declarations/declarative_items.h"
 #include "vhdl/analyzer/declarations/declare.h"
@@ -280,6 +281,7 @@ void analyze_design_unit(vhdl_ast::DesignUnit& unit, VhdlUnitLoader& loader) {
     case NodeKind::ConfigurationDeclaration:
       analyze_unit_context_clause(context);
       declare_unit_name(context);
+      configurations::configuration_declaration(context, ROOT);
       break;
     case NodeKind::PackageInstantiationDeclaration:
       analyze_unit_context_clause(context);

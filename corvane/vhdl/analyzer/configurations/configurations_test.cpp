@@ -1,0 +1,408 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+struct Row {
+  const char* name;
+  const char* text;
+  Codes expected;
+};
+
+// An entity with two architectures, and a two-level design that instantiates it through a component.
+constexpr const char* DESIGN = R"(
+entity leaf is port (a : in bit; y : out bit); end;
+architecture one of leaf is begin y <= a; end;
+architecture two of leaf is begin y <= not a; end;
+entity mid is port (a : in bit; y : out bit); end;
+architecture s of mid is
+  component leaf is port (a : in bit; y : out bit); end component;
+  signal t : bit;
+begin
+  u1 : leaf port map (a => a, y => t);
+  u2 : leaf port map (a => t, y => y);
+end;
+entity top is end;
+)";
+
+const Row SPECIFICATION_ROWS[] = {
+    {"bound instances",
+     R"(
+architecture a of top is
+  component leaf is port (a : in bit; y : out bit); end component;
+  signal s, t : bit;
+  for u1 : leaf use entity work.leaf(one);
+  for others : leaf use entity work.leaf(two) port map (a => a, y => y);
+begin
+  u1 : leaf port map (a => s, y => t);
+  u2 : leaf port map (s, t);
+end;)",
+     {}},
+    {"label of an instance of another component",
+     R"(
+architecture a of top is
+  component c is end component;
+  component d is end component;
+  for u1 : c use open;
+begin
+  u1 : d;
+end;)",
+     {"component-mismatch"}},
+    {"label of a direct entity instantiation",
+     R"(
+architecture a of top is
+  component leaf is port (a : in bit; y : out bit); end component;
+  signal s : bit;
+  for u1 : leaf use entity work.leaf(one);
+begin
+  u1 : entity work.leaf(one) port map (s, s);
+end;)",
+     {"component-mismatch"}},
+    {"explicit specification after all",
+     R"(
+architecture a of top is
+  component c is end component;
+  for all : c use open;
+  for u1 : c use open;
+begin
+  u1 : c;
+end;)",
+     {"late-specification"}},
+    {"second others",
+     R"(
+architecture a of top is
+  component c is end component;
+  for others : c use open;
+  for others : c use open;
+begin
+  u1 : c;
+end;)",
+     {"late-specification"}},
+    {"instance configured twice",
+     R"(
+architecture a of top is
+  component c is end component;
+  for u1 : c use open;
+  for u1 : c use open;
+begin
+  u1 : c;
+end;)",
+     {"duplicate-configuration"}},
+    {"all after an explicit specification",
+     R"(
+architecture a of top is
+  component c is end component;
+  for u1, u2 : c use open;
+  for all : c use open;
+begin
+  u1 : c;
+  u2 : c;
+end;)",
+     {"duplicate-configuration"}},
+    {"undeclared label",
+     R"(
+architecture a of top is
+  component c is end component;
+  for nowhere : c use open;
+begin
+  u1 : c;
+end;)",
+     {"undefined-name"}},
+    {"label of a process",
+     R"(
+architecture a of top is
+  component c is end component;
+  for p : c use open;
+begin
+  p : process begin wait; end process;
+end;)",
+     {"wrong-class"}},
+    {"component name that denotes a signal",
+     R"(
+architecture a of top is
+  signal c : bit;
+  for all : c use open;
+begin
+end;)",
+     {"wrong-class"}},
+    {"open with a map",
+     R"(
+architecture a of top is
+  component c is generic (g : integer := 0); end component;
+  for all : c use open generic map (g => 1);
+begin
+  u1 : c;
+end;)",
+     {"invalid-binding-indication"}},
+    {"binding without entity aspect",
+     R"(
+architecture a of top is
+  component c is generic (g : integer := 0); end component;
+  for all : c generic map (g => 1);
+begin
+  u1 : c;
+end;)",
+     {"invalid-binding-indication"}},
+    {"component port the entity lacks",
+     R"(
+architecture a of top is
+  component leaf is port (a : in bit; y : out bit; z : in bit); end component;
+  signal s : bit;
+  for u1 : leaf use entity work.leaf(one);
+begin
+  u1 : leaf port map (s, s, s);
+end;)",
+     {"invalid-default-association"}},
+    {"component port of another mode",
+     R"(
+architecture a of top is
+  component leaf is port (a : in bit; y : inout bit); end component;
+  signal s : bit;
+  for u1 : leaf use entity work.leaf;
+begin
+  u1 : leaf port map (s, s);
+end;)",
+     {"invalid-default-association"}},
+    {"missing port with a port map aspect",
+     R"(
+architecture a of top is
+  component leaf is port (a : in bit; y : out bit; z : in bit); end component;
+  signal s : bit;
+  for u1 : leaf use entity work.leaf(one) port map (a => a, y => y);
+begin
+  u1 : leaf port map (s, s, s);
+end;)",
+     {}},
+    {"specification inside a block statement",
+     R"(
+architecture a of top is
+  component c is end component;
+begin
+  b : block
+    for u1 : c use open;
+  begin
+    u1 : c;
+  end block;
+end;)",
+     {}},
+    {"specification in a generate body",
+     R"(
+architecture a of top is
+  component c is end component;
+begin
+  g : for i in 0 to 1 generate
+    for u1 : c use open;
+  begin
+    u1 : c;
+  end generate;
+end;)",
+     {}},
+};
+
+const Row DECLARATION_ROWS[] = {
+    {"two-level hierarchy",
+     R"(
+configuration cfg of mid is
+  for s
+    for u1 : leaf use entity work.leaf(one); end for;
+    for u2 : leaf
+      use entity work.leaf(two);
+      for two end for;
+    end for;
+  end for;
+end;)",
+     {}},
+    {"inner block of another architecture",
+     R"(
+configuration cfg of mid is
+  for s
+    for all : leaf
+      use entity work.leaf(one);
+      for two end for;
+    end for;
+  end for;
+end;)",
+     {"architecture-mismatch"}},
+    {"architecture that does not exist",
+     R"(
+configuration cfg of mid is
+  for missing
+    for all : leaf use entity work.leaf(one); end for;
+  end for;
+end;)",
+     {"design-unit-not-found"}},
+    {"entity that does not exist",
+     R"(
+configuration cfg of nothing is
+  for s end for;
+end;)",
+     {"design-unit-not-found"}},
+    {"instance configured twice",
+     R"(
+configuration cfg of mid is
+  for s
+    for u1 : leaf use entity work.leaf(one); end for;
+    for u1 : leaf use entity work.leaf(two); end for;
+  end for;
+end;)",
+     {"duplicate-configuration"}},
+    {"others after a label",
+     R"(
+configuration cfg of mid is
+  for s
+    for u1 : leaf use entity work.leaf(one); end for;
+    for others : leaf use entity work.leaf(two); end for;
+  end for;
+end;)",
+     {}},
+    {"component configuration with only a generic map",
+     R"(
+entity g is generic (n : integer := 0); end;
+architecture a of g is begin end;
+entity holder is end;
+architecture s of holder is
+  component g is generic (n : integer := 0); end component;
+begin
+  u1 : g;
+end;
+configuration cfg of holder is
+  for s
+    for u1 : g generic map (n => 1); end for;
+  end for;
+end;)",
+     {"invalid-binding-indication"}},
+};
+
+// Designs whose block configurations name blocks and generate statements of one architecture.
+constexpr const char* BLOCKS = R"(
+entity leaf is end;
+architecture one of leaf is begin end;
+entity blocks is generic (sel : integer := 0); end;
+architecture s of blocks is
+  component leaf is end component;
+begin
+  b : block begin u1 : leaf; end block;
+  g : for i in 0 to 3 generate u2 : leaf; end generate;
+  c : case sel generate
+    when first: 0 => u3 : leaf;
+    when others => u4 : leaf;
+  end generate;
+  f : if first: sel = 0 generate u5 : leaf; else second: generate u6 : leaf; end generate;
+  p : process begin wait; end process;
+end;
+)";
+
+const Row BLOCK_ROWS[] = {
+    {"block statement", "for b for u1 : leaf use entity work.leaf(one); end for; end for;", {}},
+    {"block statement with an index", "for b(1) end for;", {"invalid-generate-specification"}},
+    {"for generate with an index", "for g(2) for u2 : leaf use entity work.leaf(one); end for; end for;", {}},
+    {"for generate with a range", "for g(0 to 1) end for;", {}},
+    {"case generate alternative",
+     "for c(first) for u3 : leaf use entity work.leaf(one); end for; end for;",
+     {}},
+    {"case generate without alternative", "for c end for;", {"invalid-generate-specification"}},
+    {"if generate alternatives", "for f(first) end for; for f(second) end for;", {}},
+    {"if generate with a labelled first alternative", "for f end for;", {"invalid-generate-specification"}},
+    {"if generate alternative that does not exist", "for f(third) end for;", {"undefined-name"}},
+    {"process label", "for p end for;", {"wrong-class"}},
+    {"block configured twice", "for b end for; for b end for;", {"duplicate-configuration"}},
+};
+
+Codes analyse(const std::string& text) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  return libraries.analyse_codes("work", text);
+}
+
+TEST(ConfigurationSpecifications, Rows) {
+  for (const Row& row : SPECIFICATION_ROWS)
+    EXPECT_EQ(analyse(std::string(DESIGN) + row.text), row.expected) << row.name;
+}
+
+TEST(ConfigurationDeclarations, Rows) {
+  for (const Row& row : DECLARATION_ROWS)
+    EXPECT_EQ(analyse(std::string(DESIGN) + row.text), row.expected) << row.name;
+}
+
+TEST(BlockConfigurations, Rows) {
+  for (const Row& row : BLOCK_ROWS) {
+    std::string text =
+        std::string(BLOCKS) + "configuration cfg of blocks is for s " + row.text + " end for; end;";
+    EXPECT_EQ(analyse(text), row.expected) << row.name;
+  }
+}
+
+TEST(BlockConfigurations, InstancesBoundToTwoArchitectures) {
+  std::string text = std::string(DESIGN) + R"(
+entity pair is end;
+architecture s of pair is
+  component leaf is port (a : in bit; y : out bit); end component;
+  signal t : bit;
+  for u1 : leaf use entity work.leaf(one);
+  for u2 : leaf use entity work.leaf(two);
+begin
+  u1 : leaf port map (t, t);
+  u2 : leaf port map (t, t);
+end;
+configuration cfg of pair is
+  for s
+    for all : leaf
+      for one end for;
+    end for;
+  end for;
+end;)";
+  EXPECT_EQ(analyse(text), Codes{"inconsistent-binding"});
+}
+
+TEST(BlockConfigurations, InstancesBoundOpenWithAnInnerBlock) {
+  std::string text = std::string(DESIGN) + R"(
+entity pair is end;
+architecture s of pair is
+  component leaf is port (a : in bit; y : out bit); end component;
+  for all : leaf use open;
+begin
+  u1 : leaf;
+end;
+configuration cfg of pair is
+  for s
+    for u1 : leaf
+      for one end for;
+    end for;
+  end for;
+end;)";
+  EXPECT_EQ(analyse(text), Codes{"inconsistent-binding"});
+}
+
+TEST(BlockConfigurations, DefaultBindingConfiguresTheEntityOfTheComponentName) {
+  std::string text = std::string(DESIGN) + R"(
+configuration cfg of mid is
+  for s
+    for all : leaf
+      for two end for;
+    end for;
+  end for;
+end;)";
+  EXPECT_EQ(analyse(text), Codes{});
+}
+
+TEST(BlockConfigurations, ConfigurationNamedByABindingIsConfiguredAgainstItsEntity) {
+  std::string text = std::string(DESIGN) + R"(
+configuration leaf_one of leaf is for one end for; end;
+configuration cfg of mid is
+  for s
+    for all : leaf use configuration work.leaf_one; end for;
+  end for;
+end;)";
+  EXPECT_EQ(analyse(text), Codes{});
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer

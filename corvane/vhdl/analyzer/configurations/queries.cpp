@@ -1,0 +1,126 @@
+#include "vhdl/analyzer/configurations/queries.h"
+
+#include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::configurations {
+
+namespace {
+
+void append(std::vector<EntityRef>& out, ast_core::UnitId unit, const vhdl_ast::NodeList& list) {
+  for (NodeId id : list) out.push_back(EntityRef{unit, id});
+}
+
+}  // namespace
+
+BlockContents block_contents(const Context& context, EntityRef block) {
+  BlockContents out;
+  std::vector<EntityRef> work{block};
+  while (!work.empty()) {
+    EntityRef ref = work.back();
+    work.pop_back();
+    const Node& node = context.node(ref);
+    if (const auto* architecture = node.get_if<vhdl_ast::ArchitectureBody>()) {
+      append(out.declarations, ref.unit, architecture->declarations);
+      append(out.statements, ref.unit, architecture->statements);
+    } else if (const auto* statement = node.get_if<vhdl_ast::BlockStatement>()) {
+      append(out.declarations, ref.unit, statement->declarations);
+      append(out.statements, ref.unit, statement->statements);
+    } else if (const auto* body = node.get_if<vhdl_ast::GenerateStatementBody>()) {
+      append(out.declarations, ref.unit, body->declarations);
+      append(out.statements, ref.unit, body->statements);
+    } else if (const auto* for_generate = node.get_if<vhdl_ast::ForGenerateStatement>()) {
+      if (for_generate->body.is_some()) work.push_back(EntityRef{ref.unit, for_generate->body});
+    } else if (const auto* if_generate = node.get_if<vhdl_ast::IfGenerateStatement>()) {
+      for (std::size_t i = if_generate->branches.size; i-- > 0;)
+        if (if_generate->branches.data[i].body.is_some())
+          work.push_back(EntityRef{ref.unit, if_generate->branches.data[i].body});
+    } else if (const auto* case_generate = node.get_if<vhdl_ast::CaseGenerateStatement>()) {
+      std::vector<EntityRef> bodies;
+      for (NodeId alternative : case_generate->alternatives)
+        if (const auto* entry =
+                context.node(EntityRef{ref.unit, alternative}).get_if<vhdl_ast::CaseGenerateAlternative>())
+          if (entry->body.is_some()) bodies.push_back(EntityRef{ref.unit, entry->body});
+      work.insert(work.end(), bodies.rbegin(), bodies.rend());
+    }
+  }
+  return out;
+}
+
+EntityRef statement_with_label(const Context& context, EntityRef block, const Designator& label) {
+  for (EntityRef statement : block_contents(context, block).statements) {
+    std::optional<Designator> name = context.node(statement).declared_name();
+    if (name && same_designator(*name, label)) return statement;
+  }
+  return EntityRef{};
+}
+
+bool is_instance(const Context& context, EntityRef statement) {
+  NodeKind kind = context.kind(statement);
+  return kind == NodeKind::ComponentInstantiationStatement ||
+         kind == NodeKind::ConcurrentProcedureCallStatement;
+}
+
+EntityRef instance_component(const Context& context, EntityRef instance) {
+  NodeId name;
+  const Node& node = context.node(instance);
+  if (const auto* statement = node.get_if<vhdl_ast::ComponentInstantiationStatement>()) {
+    if (statement->unit.kind != vhdl_ast::InstantiatedUnit::Kind::Component) return EntityRef{};
+    name = statement->unit.name;
+  } else if (const auto* call = node.get_if<vhdl_ast::ConcurrentProcedureCallStatement>()) {
+    name = call->call;
+  }
+  if (!name.is_some()) return EntityRef{};
+  return name_target(context, EntityRef{instance.unit, name});
+}
+
+std::vector<EntityRef> instances_of_component(const Context& context, EntityRef block, EntityRef component) {
+  std::vector<EntityRef> out;
+  for (EntityRef statement : block_contents(context, block).statements)
+    if (context.kind(statement) == NodeKind::ComponentInstantiationStatement &&
+        instance_component(context, statement) == component)
+      out.push_back(statement);
+  return out;
+}
+
+EntityRef generate_body_with_label(const Context& context, std::span<const EntityRef> bodies,
+                                   names::Identifier label) {
+  for (EntityRef body : bodies) {
+    const auto* node = context.node(body).get_if<vhdl_ast::GenerateStatementBody>();
+    if (node == nullptr || node->name.kind != Designator::Kind::Identifier) continue;
+    if (node->name.identifier == label) return body;
+  }
+  return EntityRef{};
+}
+
+EntityRef name_meaning(Context& context, NodeId name) {
+  EntityRef target = name_target(context, context.here(name));
+  if (target.is_set()) return target;
+  return bind_name_by_lookup(context, name);
+}
+
+bool is_error(const Context& context, EntityRef entity) {
+  return entity.is_set() && context.error_node(entity).has_value();
+}
+
+EntityRef bind_wrong_class(Context& context, NodeId name, EntityRef meaning, vhdl_ast::EntityClass expected) {
+  if (is_error(context, meaning)) {
+    set_name_target(context, name, meaning);
+    return meaning;
+  }
+  bool sure = meaning.is_set() ||
+              (context.current().node(name).kind() == NodeKind::SimpleName && lookup_is_complete(context));
+  if (!sure) return EntityRef{};
+  EntityRef error = context.report_error(context.node_span(name), VhdlDiagnosticKind::WrongClass, {},
+                                         vhdl_diagnostic::WrongClass{expected});
+  set_name_target(context, name, error);
+  return error;
+}
+
+void push_duplicate_configuration(Context& context, source::file::Span span, EntityRef first) {
+  RelatedDeclaration note{first, NoteLabel::PreviousConfiguration};
+  context.push_diagnostic(
+      context.make_diagnostic(span, VhdlDiagnosticKind::DuplicateConfiguration, std::span(&note, 1)));
+}
+
+}  // namespace vhdl_analyzer::configurations
