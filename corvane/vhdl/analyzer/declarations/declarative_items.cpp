@@ -16,6 +16,7 @@
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/specifications/disconnection.h"
+#include "vhdl/analyzer/specifications/group_declaration.h"
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/type_queries.h"
 
@@ -305,6 +306,7 @@ void analyze_item_now(Context& context, NodeId node) {
       declare_node(context, node);
       break;
     case NodeKind::GroupDeclaration:
+      specifications::analyze_group_declaration(context, node);
       declare_node(context, node);
       break;
     case NodeKind::PackageDeclaration:
