@@ -3,14 +3,9 @@
 #include "util/fatal.h"
 #include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/declarations/declare.h"
+#include "vhdl/analyzer/visibility.h"
 
 namespace vhdl_analyzer {
-
-namespace {
-
-char fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
 
 bool same_designator(const Designator& a, const Designator& b) {
   if (a.kind != b.kind) return false;
@@ -30,25 +25,7 @@ bool same_designator(const Designator& a, const Designator& b) {
 }
 
 std::size_t hash_designator(const Designator& designator) {
-  std::size_t hash = 1469598103934665603ull ^ static_cast<std::size_t>(designator.kind);
-  auto mix = [&](std::size_t value) { hash = (hash ^ value) * 1099511628211ull; };
-  switch (designator.kind) {
-    case Designator::Kind::None:
-      break;
-    case Designator::Kind::Identifier: {
-      bool extended = designator.identifier.is_extended();
-      mix(extended ? 1 : 0);
-      for (char c : designator.identifier.text()) mix(static_cast<unsigned char>(extended ? c : fold(c)));
-      break;
-    }
-    case Designator::Kind::Character:
-      mix(designator.character);
-      break;
-    case Designator::Kind::Operator:
-      mix(static_cast<std::size_t>(designator.op));
-      break;
-  }
-  return hash;
+  return static_cast<std::size_t>(visibility::designator_hash(designator));
 }
 
 void DeclarativeRegion::insert(const Designator& designator, EntityRef entity) {

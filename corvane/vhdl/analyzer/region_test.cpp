@@ -26,6 +26,13 @@ TEST(Region, BasicIdentifiersIgnoreCaseExtendedOnesDoNot) {
   EXPECT_EQ(hash_designator(basic("ABC")), hash_designator(basic("abc")));
 }
 
+TEST(Region, LatinLettersMatchAcrossCase) {
+  DeclarativeRegion region;
+  region.insert(basic("\xC3\x86r\xC3\xB8"), ref(1));                            // Ærø
+  ASSERT_EQ(name_table_lookup(region, basic("\xC3\xA6r\xC3\x98")).size(), 1u);  // ærØ
+  EXPECT_EQ(hash_designator(basic("\xC3\x86R\xC3\xB8")), hash_designator(basic("\xC3\xA6r\xC3\x98")));
+}
+
 TEST(Region, OverloadsStayInDeclarationOrder) {
   DeclarativeRegion region;
   for (std::uint32_t i = 0; i < 5; ++i) region.insert(Designator::of_operator(names::Operator::Plus), ref(i));

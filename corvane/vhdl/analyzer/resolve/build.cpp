@@ -90,9 +90,19 @@ TracerKind build_tracer_kind(Context& context, NodeId node) {
   switch (record.kind()) {
     case NodeKind::SimpleName: {
       Designator designator = Designator::of(record.get<vhdl_ast::SimpleName>().identifier);
-      TracerKind kind = names_kind(context, designator);
+      visibility::LookupResult found =
+          visibility::lookup_outside_own_declaration(context, designator, context.node_span(node));
+      if (found.outcome == visibility::LookupResult::Outcome::Ambiguous) {
+        EntityRef error = visibility::report_ambiguous(context, context.node_span(node), found.declarations);
+        set_name_target(context, node, error);
+        return TracerKind::fixed(error, InterpretationResult::of(InterpretationResult::Tag::Error));
+      }
+      TracerKind kind;
+      kind.tag = TracerKind::Tag::Names;
+      Candidates declarations;
+      for (EntityRef entity : found.declarations) declarations.push_back(entity);
+      kind.names = visible_set(context, declarations);
       if (!kind.names.empty()) return kind;
-      visibility::LookupResult found = visibility::lookup(context, designator, false);
       if (found.outcome != visibility::LookupResult::Outcome::NotFound || found.in_progress ||
           !lookup_is_complete(context))
         return silent_error();

@@ -1,8 +1,11 @@
 #include "vhdl/analyzer/resolve/resolve.h"
 
+#include <algorithm>
+
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/signatures.h"
+#include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::resolve {
 
@@ -62,6 +65,50 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
   }
 }
 
+// A node is resolved once per analysis: one whose slot already holds a type (an initial value shared by
+// several declared objects) or an error gives that again, without a second report.
+std::optional<InterpretationResult> earlier_value(const Context& context, NodeId node) {
+  std::optional<EntityRef> recorded;
+  context.current().node(node).visit([&](const auto& payload) {
+    if constexpr (requires { payload.resolution.ref; })
+      if (payload.resolution.state == 1 && payload.resolution.ref.is_set()) recorded = payload.resolution.ref;
+  });
+  if (!recorded) return std::nullopt;
+  if (context.kind(*recorded) == NodeKind::Error)
+    return InterpretationResult::of(InterpretationResult::Tag::Error);
+  if (!context.type_entity(*recorded) || context.kind(*recorded) == NodeKind::AliasDeclaration)
+    return std::nullopt;
+  bool universal = *recorded == context.standard(StandardSlot::UniversalInteger) ||
+                   *recorded == context.standard(StandardSlot::UniversalReal);
+  return InterpretationResult::value(*recorded, ValueKind::Value, universal);
+}
+
+// Why a constrained tracer has no candidate. Against one expected type: a value of exactly one other type
+// is a `type-mismatch`, a type mark alone is `not-a-value`; anything else is `no-matching-overload`.
+EntityRef diagnose_no_interpretation(Context& context, Tracer& tracer) {
+  source::file::Span span = context.node_span(tracer.node);
+  if (tracer.expectations.size() == 1 && tracer.expectations[0].tag == Expectation::Tag::Value) {
+    EntityRef expected = tracer.expectations[0].type;
+    EntityRef expected_base = base_type(context, expected);
+    if (expected_base.is_set() && context.kind(expected_base) == NodeKind::Error) return expected_base;
+    Expectation any = Expectation::of(Expectation::Tag::Any);
+    tracer.constrain(context, std::span(&any, 1));
+    std::vector<EntityRef> found;
+    bool only_types = !tracer.candidates.empty();
+    for (const Interpretation& candidate : tracer.candidates) {
+      only_types = only_types && candidate.result.tag == InterpretationResult::Tag::Type;
+      if (candidate.result.tag != InterpretationResult::Tag::Value) continue;
+      EntityRef base = base_type(context, candidate.result.entity);
+      if (base.is_set() && std::find(found.begin(), found.end(), base) == found.end()) found.push_back(base);
+    }
+    if (only_types) return context.report_error(span, VhdlDiagnosticKind::NotAValue);
+    if (found.size() == 1 && expected_base.is_set() && found[0] != expected_base)
+      return context.report_error(span, VhdlDiagnosticKind::TypeMismatch, {},
+                                  vhdl_diagnostic::TypeMismatch{expected, found[0]});
+  }
+  return context.report_error(span, VhdlDiagnosticKind::NoMatchingOverload);
+}
+
 }  // namespace
 
 void apply_candidate(Context& context, Tracer& tracer, std::size_t index) {
@@ -115,9 +162,7 @@ InterpretationResult commit(Context& context, Tracer& tracer) {
     EntityRef error = report_ambiguous_name(context, context.node_span(tracer.node), entities);
     write_slot(context, tracer.node, error);
   } else if (tracer.status == static_cast<std::uint8_t>(ResolutionStatus::None)) {
-    EntityRef error =
-        context.report_error(context.node_span(tracer.node), VhdlDiagnosticKind::NoMatchingOverload);
-    write_slot(context, tracer.node, error);
+    write_slot(context, tracer.node, diagnose_no_interpretation(context, tracer));
   }
   return InterpretationResult::of(InterpretationResult::Tag::Error);
 }
@@ -125,6 +170,7 @@ InterpretationResult commit(Context& context, Tracer& tracer) {
 InterpretationResult resolve_expression(Context& context, NodeId node,
                                         std::span<const Expectation> expectations) {
   if (!node.is_some()) return InterpretationResult::of(InterpretationResult::Tag::Error);
+  if (std::optional<InterpretationResult> earlier = earlier_value(context, node)) return *earlier;
   std::unique_ptr<Tracer> tracer = build_tracer(context, node);
   tracer->constrain(context, expectations);
   return commit(context, *tracer);

@@ -17,6 +17,9 @@ struct Row {
 };
 
 const Row ROWS[] = {
+    {"an initial value shared by several objects is resolved once",
+     "package p is signal a, b : natural range 0 to 3 := 0; constant x, y : integer := 2 + 1; end;",
+     {}},
     {"integer literal prefers the integer overload",
      "package p is function f (x : integer) return integer; function f (x : real) return integer;\n"
      "constant c : integer := f(1); end;",
@@ -46,7 +49,18 @@ const Row ROWS[] = {
      {}},
     {"mixed types do not add",
      "package p is type t is range 0 to 9; constant a : t := 1; constant b : integer := a + 2; end;",
+     {"type-mismatch"}},
+    {"a value of one other type", "package p is constant c : bit := 5; end;", {"type-mismatch"}},
+    {"a type mark where a value belongs",
+     "package p is constant c : integer := integer; end;",
+     {"not-a-value"}},
+    {"an operator with no fitting operands",
+     "package p is constant c : integer := '1' + 2; end;",
      {"no-matching-overload"}},
+    {"an outer name hidden by its own declaration",
+     "entity e is end; architecture a of e is constant c : integer := 1; begin process\n"
+     "constant c : integer := c; begin wait; end process; end;",
+     {"hidden-by-own-declaration"}},
     {"user equality hides the predefined one",
      "package p is type e is (x, y); function \"=\" (l, r : e) return boolean; constant b : boolean := x = "
      "y; end;",
