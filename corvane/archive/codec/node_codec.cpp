@@ -287,8 +287,9 @@ bool encode_field(Enc& e, const EntityClassEntry& entry) {
   e.w.boolean(entry.box);
   return true;
 }
+// An entry is its full designator (operator symbols and character literals have no identifier).
 bool encode_field(Enc& e, const ScopeEntry& entry) {
-  return e.take(encode_identifier(e.w, entry.name)) && encode_field(e, entry.declaration);
+  return e.take(encode_designator(e.w, entry.designator)) && encode_field(e, entry.declaration);
 }
 template <class T>
 bool encode_field(Enc& e, const ArenaArray<T>& array) {
@@ -471,7 +472,10 @@ bool decode_field(Dec& d, EntityClassEntry& entry) {
   return decode_field(d, entry.entity_class) && d.take(d.r.boolean(), entry.box);
 }
 bool decode_field(Dec& d, ScopeEntry& entry) {
-  return d.take(decode_identifier(d.r, d.arena), entry.name) && decode_field(d, entry.declaration);
+  if (!d.take(decode_designator(d.r, d.arena), entry.designator)) return false;
+  entry.name = entry.designator.kind == Designator::Kind::Identifier ? entry.designator.identifier
+                                                                     : names::Identifier{};
+  return decode_field(d, entry.declaration);
 }
 template <class T>
 bool decode_field(Dec& d, ArenaArray<T>& array) {

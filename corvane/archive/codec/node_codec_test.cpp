@@ -83,7 +83,21 @@ struct Filler {
   void fill(GenerateBranch& v) { v = GenerateBranch{node(), node(), names::Identifier::basic("alt")}; }
   void fill(LibraryName& v) { v = LibraryName{names::Identifier::basic("ieee"), next(), next(), ref()}; }
   void fill(EntityClassEntry& v) { v = EntityClassEntry{EntityClass::Label, true}; }
-  void fill(ScopeEntry& v) { v = ScopeEntry{names::Identifier::basic("decl"), ref()}; }
+  // Entries cycle through identifiers, operator symbols and character literals.
+  void fill(ScopeEntry& v) {
+    switch (next() % 3) {
+      case 0:
+        v = ScopeEntry{names::Identifier::basic("decl"), ref(),
+                       Designator::of(names::Identifier::basic("decl"))};
+        break;
+      case 1:
+        v = ScopeEntry{{}, ref(), Designator::of_operator(names::Operator::Plus)};
+        break;
+      default:
+        v = ScopeEntry{{}, ref(), Designator::of_character(0xE9)};
+        break;
+    }
+  }
   template <class T>
   void fill(ArenaArray<T>& v) {
     T* items = static_cast<T*>(arena.allocate(sizeof(T) * 2, alignof(T)));
@@ -174,7 +188,7 @@ bool same(const EntityClassEntry& a, const EntityClassEntry& b) {
   return a.entity_class == b.entity_class && a.box == b.box;
 }
 bool same(const ScopeEntry& a, const ScopeEntry& b) {
-  return same(a.name, b.name) && a.declaration == b.declaration;
+  return same(a.name, b.name) && same(a.designator, b.designator) && a.declaration == b.declaration;
 }
 template <class T>
 bool same(const ArenaArray<T>& a, const ArenaArray<T>& b);
