@@ -192,6 +192,80 @@ TypeDefinitionView base_type_definition(const Context& context, EntityRef type) 
   return {};
 }
 
+namespace {
+
+// The TypeDeclaration beneath a base type (an anonymous type stands for its declaration's definition).
+const vhdl_ast::TypeDeclaration* base_declaration(const Context& context, EntityRef type,
+                                                  EntityRef& declaration) {
+  declaration = base_type(context, type);
+  if (const auto* anonymous = context.node(declaration).get_if<vhdl_ast::AnonymousType>())
+    declaration = anonymous->origin.ref;
+  return context.node(declaration).get_if<vhdl_ast::TypeDeclaration>();
+}
+
+}  // namespace
+
+EntityRef nearest_element_constraint(const Context& context, EntityRef type) {
+  EntityRef at = type;
+  for (int step = 0; step < MAX_STEPS && at.is_set(); ++step) {
+    const Node& node = context.node(at);
+    NodeId constraint;
+    if (const auto* indication = node.get_if<vhdl_ast::SubtypeIndication>())
+      constraint = indication->constraint;
+    if (const auto* element = node.get_if<vhdl_ast::ElementSubtype>()) {
+      EntityRef ref = element->element.ref;
+      if (const auto* array = context.node(ref).get_if<vhdl_ast::ArrayConstraint>();
+          array != nullptr && array->element_constraint.is_some())
+        return EntityRef{ref.unit, array->element_constraint};
+    }
+    if (constraint.is_some()) {
+      const auto* array = context.node(EntityRef{at.unit, constraint}).get_if<vhdl_ast::ArrayConstraint>();
+      if (array != nullptr && array->element_constraint.is_some())
+        return EntityRef{at.unit, array->element_constraint};
+    }
+    EntityRef next = subtype_chain_step(context, at);
+    if (next == type) break;
+    at = next;
+  }
+  return EntityRef{};
+}
+
+EntityRef element_subtype_of(const Context& context, EntityRef type) {
+  EntityRef constrained = nearest_element_constraint(context, type);
+  if (constrained.is_set()) return constrained;
+  TypeDefinitionView view = base_type_definition(context, type);
+  return view.code == DefinitionCode::Array ? view.element : EntityRef{};
+}
+
+EntityRef vector_element_subtype(const Context& context, EntityRef type) {
+  TypeDefinitionView view = base_type_definition(context, type);
+  return view.code == DefinitionCode::Array && view.dimensions == 1 ? view.element : EntityRef{};
+}
+
+EntityRef designated_subtype(const Context& context, EntityRef type) {
+  EntityRef declaration;
+  const vhdl_ast::TypeDeclaration* base = base_declaration(context, type, declaration);
+  if (base == nullptr) return EntityRef{};
+  const auto* access =
+      context.node(EntityRef{declaration.unit, base->definition}).get_if<vhdl_ast::AccessTypeDefinition>();
+  return access != nullptr ? EntityRef{declaration.unit, access->subtype} : EntityRef{};
+}
+
+EntityRef record_element_by_name(const Context& context, EntityRef type, const Designator& designator) {
+  EntityRef declaration;
+  const vhdl_ast::TypeDeclaration* base = base_declaration(context, type, declaration);
+  if (base == nullptr) return EntityRef{};
+  const auto* record =
+      context.node(EntityRef{declaration.unit, base->definition}).get_if<vhdl_ast::RecordTypeDefinition>();
+  if (record == nullptr) return EntityRef{};
+  for (NodeId element : record->elements) {
+    EntityRef ref{declaration.unit, element};
+    const auto* item = context.node(ref).get_if<vhdl_ast::ElementDeclaration>();
+    if (item != nullptr && same_designator(item->name, designator)) return ref;
+  }
+  return EntityRef{};
+}
+
 EntityRef parameter_base_type(const Context& context, EntityRef parameter) {
   if (const auto* object = context.node(parameter).get_if<vhdl_ast::InterfaceObjectDeclaration>())
     return base_type(context, EntityRef{parameter.unit, object->subtype});

@@ -43,6 +43,17 @@ struct TypeDefinitionView {
 };
 
 TypeDefinitionView base_type_definition(const Context& context, EntityRef type);
+
+// The element constraint that the nearest array constraint on the subtype chain gives; none without one.
+EntityRef nearest_element_constraint(const Context& context, EntityRef type);
+// nearest_element_constraint, else the element subtype indication of the base type's array definition.
+EntityRef element_subtype_of(const Context& context, EntityRef type);
+// The element subtype indication of a one-dimensional array type; none otherwise.
+EntityRef vector_element_subtype(const Context& context, EntityRef type);
+// The designated subtype indication of an access type; none otherwise.
+EntityRef designated_subtype(const Context& context, EntityRef type);
+// The first element of a record type with that designator; none otherwise.
+EntityRef record_element_by_name(const Context& context, EntityRef type, const Designator& designator);
 TypeDefinitionView definition_view(const Context& context, EntityRef definition);
 
 // The parameter and result base types of an overloadable entity. `complete` is false when a type could
