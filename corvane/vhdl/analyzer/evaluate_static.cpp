@@ -14,6 +14,7 @@
 #include "vhdl/analyzer/eval/operation_codes.h"
 #include "vhdl/analyzer/eval/scalar_ranges.h"
 #include "vhdl/analyzer/eval/text_values.h"
+#include "vhdl/analyzer/specifications/attribute_specification.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
 
@@ -545,6 +546,20 @@ StaticResult attribute_name(Evaluator& evaluator, EntityRef name, std::uint64_t 
         declared_name ? TextDesignator::from_node(*declared_name) : std::nullopt;
     if (!declared) return not_static();
     return text_to_character_array(strings::designator_image(*declared, true), evaluator.state().budget());
+  }
+  if (code == 255) {
+    // A user-defined attribute: the value its specification gives the named entity.
+    EntityRef entity = name_target(context, prefix);
+    if (!entity.is_set() || argument.is_set()) return not_static();
+    EntityRef attribute_declaration =
+        attribute.resolution.state == 1 ? unalias(context, attribute.resolution.ref) : EntityRef{};
+    EntityRef specification =
+        context.kind(attribute_declaration) == NodeKind::AttributeDeclaration
+            ? specifications::find_attribute_value(context, entity, attribute_declaration)
+            : specifications::find_attribute_value_by_name(context, entity, attribute.attribute.name);
+    const auto* given = context.node(specification).get_if<vhdl_ast::AttributeSpecification>();
+    if (!specification.is_set() || given == nullptr) return not_static();
+    return evaluate_static(evaluator, at(specification, given->value), depth);
   }
   EntityRef type = prefix_type(evaluator, prefix);
   if (!type.is_set()) return not_static();

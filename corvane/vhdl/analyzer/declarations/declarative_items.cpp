@@ -15,6 +15,7 @@
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/specifications/attribute_specification.h"
 #include "vhdl/analyzer/specifications/disconnection.h"
 #include "vhdl/analyzer/specifications/group_declaration.h"
 #include "vhdl/analyzer/statements.h"
@@ -304,6 +305,9 @@ void analyze_item_now(Context& context, NodeId node) {
     case NodeKind::PackageInstantiationDeclaration:
       generics::check_instantiated_unit(context, node);
       declare_node(context, node);
+      break;
+    case NodeKind::AttributeSpecification:
+      specifications::analyze_attribute_specification(context, node);
       break;
     case NodeKind::GroupDeclaration:
       specifications::analyze_group_declaration(context, node);

@@ -1,0 +1,208 @@
+#include "vhdl/analyzer/specifications/attribute_specification.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "session/names.h"
+#include "vhdl/analyzer/declarations/declare.h"
+#include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::specifications {
+
+namespace {
+
+using vhdl_ast::EntityClass;
+
+bool spelled_like_predefined(names::Identifier identifier) {
+  if (identifier.is_extended()) return false;
+  for (std::uint8_t code = 0; code < 33; ++code)
+    if (identifier.eq_ignore_case(names::Identifier::basic(names::predefined_attribute_name(code))))
+      return true;
+  return false;
+}
+
+vhdl_ast::AttributeValueList attribute_values(const Node& node) {
+  vhdl_ast::AttributeValueList out;
+  node.visit([&](const auto& payload) {
+    if constexpr (requires { payload.attributes; }) out = payload.attributes;
+  });
+  return out;
+}
+
+// The attribute the specification names; none after a report or when it cannot be known.
+EntityRef specified_attribute(Context& context, NodeId designator) {
+  const auto* simple = context.current().node(designator).get_if<vhdl_ast::SimpleName>();
+  if (simple == nullptr) return EntityRef{};
+  names::Identifier identifier = simple->identifier;
+  Candidates found = visible_declarations(context, Designator::of(identifier));
+  if (found.size() == 1 && context.kind(found[0]) == NodeKind::AttributeDeclaration) {
+    set_name_target(context, designator, found[0]);
+    return found[0];
+  }
+  if (found.empty() && !spelled_like_predefined(identifier)) {
+    EntityRef error =
+        context.report_error(context.node_span(designator), VhdlDiagnosticKind::UndefinedName, {},
+                             vhdl_diagnostic::Name{owned_designator(Designator::of(identifier))});
+    set_name_target(context, designator, error);
+    return EntityRef{};
+  }
+  for (EntityRef entity : found)
+    if (context.error_node(entity)) return EntityRef{};
+  EntityRef error =
+      context.report_error(context.node_span(designator), VhdlDiagnosticKind::NotAnAttribute, {},
+                           vhdl_diagnostic::Name{owned_designator(Designator::of(identifier))});
+  set_name_target(context, designator, error);
+  return EntityRef{};
+}
+
+bool is_unit_kind(NodeKind kind) {
+  return kind == NodeKind::EntityDeclaration || kind == NodeKind::ArchitectureBody ||
+         kind == NodeKind::ConfigurationDeclaration || kind == NodeKind::PackageDeclaration;
+}
+
+// Gives the entity the attribute's value; a second value of the same attribute is a repetition.
+void record_value(Context& context, EntityRef entity, EntityRef attribute, NodeId specification,
+                  bool repetitions, std::vector<EntityRef>& designated) {
+  entity = unalias(context, entity);
+  if (entity.unit != context.unit_id()) return;
+  vhdl_ast::DesignUnit& unit = context.current();
+  vhdl_ast::AttributeValueList values = attribute_values(unit.node(entity.node));
+  for (const vhdl_ast::AttributeValue& value : values) {
+    if (value.attribute != attribute) continue;
+    if (repetitions) {
+      RelatedDeclaration note{value.specification, NoteLabel::PreviousDeclaration};
+      context.push_diagnostic(context.make_diagnostic(
+          context.node_span(specification), VhdlDiagnosticKind::DuplicateDeclaration, std::span(&note, 1)));
+    }
+    return;
+  }
+  std::vector<vhdl_ast::AttributeValue> grown(values.begin(), values.end());
+  grown.push_back(vhdl_ast::AttributeValue{attribute, context.here(specification)});
+  std::span<vhdl_ast::AttributeValue> stored =
+      unit.arena().copy(std::span<const vhdl_ast::AttributeValue>(grown));
+  unit.node_mut(entity.node).visit([&](auto& payload) {
+    if constexpr (requires { payload.attributes; })
+      payload.attributes = vhdl_ast::AttributeValueList::of(stored);
+  });
+  designated.push_back(entity);
+}
+
+vhdl_ast::RefList stored_refs(Context& context, const std::vector<EntityRef>& refs) {
+  std::span<EntityRef> stored = context.current().arena().copy(std::span<const EntityRef>(refs));
+  return vhdl_ast::RefList::of(stored);
+}
+
+}  // namespace
+
+void analyze_attribute_specification(Context& context, NodeId node) {
+  const auto* specification = context.current().node(node).get_if<vhdl_ast::AttributeSpecification>();
+  if (specification == nullptr) return;
+  NodeId designator = specification->attribute;
+  vhdl_ast::NameListOrAll entities = specification->entities;
+  EntityClass entity_class = specification->entity_class;
+  NodeId expression = specification->value;
+
+  EntityRef attribute = designator.is_some() ? specified_attribute(context, designator) : EntityRef{};
+  if (expression.is_some()) {
+    EntityRef type;
+    if (attribute.is_set())
+      type = type_mark_entity(
+          context,
+          EntityRef{attribute.unit, context.node(attribute).get<vhdl_ast::AttributeDeclaration>().type_mark});
+    Expectation expectation = type.is_set() ? Expectation::value(base_type(context, type))
+                                            : Expectation::of_class(TypeClass::AnyValue);
+    resolve::resolve_expression(context, expression, std::span(&expectation, 1));
+  }
+  if (!attribute.is_set()) return;
+
+  if (attribute == context.standard(StandardSlot::Foreign) && entity_class != EntityClass::Architecture &&
+      entity_class != EntityClass::Procedure && entity_class != EntityClass::Function)
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::AttributeNotApplicable));
+  DeclarativeRegion& region = context.regions().innermost();
+  bool late = std::any_of(region.others_attributes.begin(), region.others_attributes.end(),
+                          [&](const AttributeClassEntry& entry) {
+                            return entry.attribute == attribute && entry.entity_class == entity_class;
+                          });
+  if (late)
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::LateSpecification));
+  if (entities.kind != vhdl_ast::NameListOrAll::Kind::List)
+    region.others_attributes.push_back(AttributeClassEntry{attribute, entity_class});
+
+  std::vector<EntityRef> designated;
+  if (entities.kind == vhdl_ast::NameListOrAll::Kind::List) {
+    std::vector<NodeId> designators(entities.names.begin(), entities.names.end());
+    for (NodeId id : designators) {
+      const auto* entity_designator = context.current().node(id).get_if<vhdl_ast::EntityDesignator>();
+      if (entity_designator == nullptr) continue;
+      Designator tag = entity_designator->tag;
+      std::vector<EntityRef> candidates;
+      for (EntityRef entity : context.regions().innermost().lookup(tag))
+        if (entity.unit == context.unit_id()) candidates.push_back(entity);
+      for (EntityRef owner : context.regions().innermost().owners) {
+        if (!is_unit_kind(context.kind(owner)) ||
+            std::find(candidates.begin(), candidates.end(), owner) != candidates.end())
+          continue;
+        std::optional<Designator> name = context.node(owner).declared_name();
+        if (name && same_designator(*name, tag)) candidates.push_back(owner);
+      }
+      std::vector<EntityRef> kept;
+      for (EntityRef candidate : candidates)
+        if (declarations::entity_class_matches(context, candidate, entity_class)) kept.push_back(candidate);
+      if (kept.empty()) {
+        VhdlDiagnosticKind kind = VhdlDiagnosticKind::WrongClass;
+        vhdl_diagnostic::Payload payload = vhdl_diagnostic::WrongClass{entity_class};
+        if (candidates.empty()) {
+          kind = visible_declarations(context, tag).empty() ? VhdlDiagnosticKind::UndefinedName
+                                                            : VhdlDiagnosticKind::SpecificationNotAllowed;
+          payload = vhdl_diagnostic::Name{owned_designator(tag)};
+        }
+        EntityRef error = context.report_error(context.node_span(id), kind, {}, std::move(payload));
+        context.current().node_mut(id).get<vhdl_ast::EntityDesignator>().designated =
+            stored_refs(context, {error});
+        continue;
+      }
+      context.current().node_mut(id).get<vhdl_ast::EntityDesignator>().designated =
+          stored_refs(context, kept);
+      for (EntityRef entity : kept) record_value(context, entity, attribute, node, !late, designated);
+    }
+  } else {
+    std::vector<EntityRef> items;
+    for (const RegionDeclaration& declaration : context.regions().innermost().declarations)
+      if (declaration.entity.unit == context.unit_id()) items.push_back(declaration.entity);
+    bool repetitions = entities.kind == vhdl_ast::NameListOrAll::Kind::All;
+    for (EntityRef entity : items) {
+      NodeKind kind = context.kind(entity);
+      if (kind == NodeKind::InterfaceObjectDeclaration || kind == NodeKind::AliasDeclaration ||
+          kind == NodeKind::ImplicitAlias ||
+          !declarations::entity_class_matches(context, entity, entity_class))
+        continue;
+      record_value(context, entity, attribute, node, repetitions, designated);
+    }
+  }
+  context.current().node_mut(node).get<vhdl_ast::AttributeSpecification>().designated =
+      stored_refs(context, designated);
+}
+
+EntityRef find_attribute_value(const Context& context, EntityRef entity, EntityRef attribute) {
+  for (const vhdl_ast::AttributeValue& value : attribute_values(context.node(unalias(context, entity))))
+    if (value.attribute == attribute) return value.specification;
+  return EntityRef{};
+}
+
+EntityRef find_attribute_value_by_name(const Context& context, EntityRef entity,
+                                       names::Identifier attribute) {
+  for (const vhdl_ast::AttributeValue& value : attribute_values(context.node(unalias(context, entity)))) {
+    std::optional<Designator> name = context.node(value.attribute).declared_name();
+    if (name && name->kind == Designator::Kind::Identifier &&
+        name->identifier.is_extended() == attribute.is_extended() &&
+        name->identifier.eq_ignore_case(attribute))
+      return value.specification;
+  }
+  return EntityRef{};
+}
+
+}  // namespace vhdl_analyzer::specifications

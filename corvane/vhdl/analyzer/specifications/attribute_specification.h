@@ -1,0 +1,15 @@
+// Attribute specifications: the user-defined attribute, the named entities of the declarative part that
+// receive its value, the `others`/`all` lateness rule, and the values stored in the entity nodes.
+#pragma once
+
+#include "vhdl/analyzer/context.h"
+
+namespace vhdl_analyzer::specifications {
+
+void analyze_attribute_specification(Context& context, NodeId node);
+// The specification that gives `attribute` to the entity, or none.
+EntityRef find_attribute_value(const Context& context, EntityRef entity, EntityRef attribute);
+// The same, for an attribute known only by its name.
+EntityRef find_attribute_value_by_name(const Context& context, EntityRef entity, names::Identifier attribute);
+
+}  // namespace vhdl_analyzer::specifications

@@ -1,0 +1,103 @@
+#include "vhdl/analyzer/specifications/attribute_specification.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+#include "vhdl/analyzer/evaluate_static.h"
+
+namespace vhdl_analyzer {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+struct Row {
+  const char* name;
+  const char* declarations;
+  Codes expected;
+};
+
+const Row ROWS[] = {
+    {"value for a signal", "attribute a of s : signal is 1;", {}},
+    {"predefined attribute name", "attribute image of s : signal is 1;", {"not-an-attribute"}},
+    {"entity declared nowhere", "attribute a of nosuch : signal is 1;", {"undefined-name"}},
+    {"entity of another class", "attribute a of k : signal is 1;", {"wrong-class"}},
+    {"others after an explicit value",
+     "attribute a of s : signal is 1; attribute a of others : signal is 2;",
+     {}},
+    {"all after an explicit value",
+     "attribute a of s : signal is 1; attribute a of all : signal is 2;",
+     {"duplicate-declaration"}},
+    {"explicit after others",
+     "attribute a of others : signal is 2; attribute a of s : signal is 1;",
+     {"late-specification"}},
+    {"foreign for a signal", "attribute foreign of s : signal is \"x\";", {"attribute-not-applicable"}},
+};
+
+class AttributeSpecificationRows : public ::testing::TestWithParam<Row> {};
+
+TEST_P(AttributeSpecificationRows, Codes) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text =
+      "entity e is end; architecture arch of e is signal s, t : bit; constant k : integer := 1; "
+      "attribute a : integer; " +
+      std::string(GetParam().declarations) + " begin end;";
+  EXPECT_EQ(libraries.analyse_codes("work", text), GetParam().expected);
+}
+
+std::string row_name(const ::testing::TestParamInfo<Row>& row) {
+  std::string name = row.param.name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AttributeSpecificationRows, ::testing::ValuesIn(ROWS), row_name);
+
+TEST(AttributeSpecification, OnlyInTheDeclarativePartOfTheSpecification) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  EXPECT_EQ(libraries.analyse_codes(
+                "work",
+                "entity e is end; architecture arch of e is signal s : bit; attribute a : integer; "
+                "begin process attribute a of s : signal is 1; begin wait; end process; end;"),
+            Codes{"specification-not-allowed"});
+}
+
+TEST(AttributeSpecification, ValueOfAUserDefinedAttribute) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  auto unit = libraries
+                  .add("work",
+                       "package p is attribute a : integer; constant k : integer := 1; "
+                       "attribute a of k : constant is 7; constant c : integer := k'a; end;")
+                  .back();
+  ASSERT_TRUE(unit->diagnostics().empty());
+  Context context(*unit, libraries);
+  ASSERT_TRUE(context.load_standard().ok());
+  EntityRef k, value;
+  for (std::size_t i = 0; i < unit->size(); ++i) {
+    ast_core::NodeId id = ast_core::NodeId::from_index(i);
+    if (const auto* constant = unit->node(id).get_if<vhdl_ast::ConstantDeclaration>()) {
+      if (!k.is_set())
+        k = context.here(id);
+      else
+        value = context.here(constant->value);
+    }
+  }
+  // Attribute prefixes are bound by name binding; here by hand.
+  const auto& attribute = unit->node(value.node).get<vhdl_ast::AttributeName>();
+  unit->node_mut(attribute.prefix).get<vhdl_ast::SimpleName>().target = k;
+  EXPECT_EQ(specifications::find_attribute_value_by_name(context, k, names::Identifier::basic("A")).is_set(),
+            true);
+  StaticResult result = evaluate_static(context, value);
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result.value().scalar().number(), 7);
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer
