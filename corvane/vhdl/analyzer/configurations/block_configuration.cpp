@@ -5,7 +5,10 @@
 #include "vhdl/analyzer/configurations/component_specification.h"
 #include "vhdl/analyzer/configurations/queries.h"
 #include "vhdl/analyzer/context_clause.h"
+#include "vhdl/analyzer/evaluate_static.h"
+#include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/visibility.h"
@@ -179,6 +182,35 @@ bool is_block_statement_kind(NodeKind kind) {
   }
 }
 
+std::optional<ScalarValue> static_scalar(Context& context, NodeId expression) {
+  if (!expression.is_some()) return std::nullopt;
+  StaticResult value = evaluate_static(context, context.here(expression));
+  if (!value.ok() || !value.value().is_scalar()) return std::nullopt;
+  return value.value().scalar();
+}
+
+// The values a for generate specification selects; selector -2 when they cannot be computed.
+void select_values(Context& context, std::span<const NodeId> arguments, NodeId range,
+                   BlockConfigurationResult& result) {
+  result.selector = -2;
+  std::optional<ScalarValue> low;
+  std::optional<ScalarValue> high;
+  if (!arguments.empty()) {
+    low = static_scalar(context, arguments.front());
+    high = low;
+  } else if (const auto* explicit_range = context.current().node(range).get_if<vhdl_ast::ExplicitRange>()) {
+    result.descending = explicit_range->direction == vhdl_ast::RangeDirection::Downto;
+    NodeId left = explicit_range->left;
+    NodeId right = explicit_range->right;
+    low = static_scalar(context, left);
+    high = static_scalar(context, right);
+  }
+  if (!low || !high) return;
+  result.low = *low;
+  result.high = *high;
+  result.selector = static_cast<std::int32_t>(low->kind);
+}
+
 // The block statement, generate statement or alternative a nested block specification names.
 BlockConfigurationResult resolve_nested(Context& context, NodeId specification, const BlockTarget& target) {
   BlockConfigurationResult result;
@@ -231,7 +263,10 @@ BlockConfigurationResult resolve_nested(Context& context, NodeId specification, 
       resolve_names(context, argument);
     }
   }
-  if (range.is_some()) resolve_names(context, range);
+  if (range.is_some() && context.current().node(range).kind() == NodeKind::ExplicitRange)
+    resolve::resolve_range(context, range, {});
+  else if (range.is_some())
+    resolve_names(context, range);
   bool has_specification = !arguments.empty() || range.is_some();
   bool fits = true;
   if (kind == NodeKind::BlockStatement && has_specification) fits = false;
@@ -254,8 +289,9 @@ BlockConfigurationResult resolve_nested(Context& context, NodeId specification, 
   }
   result.erroneous = false;
   result.target = chosen.is_set() ? chosen : statement;
-  // Parts of a for generate statement are compared by their values, which are not evaluated here.
-  result.selector = kind == NodeKind::ForGenerateStatement && has_specification ? -2 : -1;
+  result.selector = -1;
+  if (kind == NodeKind::ForGenerateStatement && has_specification)
+    select_values(context, arguments, range, result);
   return result;
 }
 
@@ -522,7 +558,7 @@ void block_configuration_items(Context& context, std::span<const NodeId> items,
       BlockConfigurationResult result = block_configuration(context, item, target);
       if (result.selector == -2) continue;
       auto earlier = std::find_if(nested.begin(), nested.end(), [&](const NestedResult& n) {
-        return n.result.target == result.target && n.result.selector == -1 && result.selector == -1;
+        return n.result.target == result.target && configurations_overlap(n.result, result);
       });
       if (earlier != nested.end()) {
         const auto* record = context.current().node(item).get_if<vhdl_ast::BlockConfiguration>();
@@ -537,9 +573,50 @@ void block_configuration_items(Context& context, std::span<const NodeId> items,
   }
 }
 
+struct Interval {
+  bool empty = true;
+  ScalarValue lower;
+  ScalarValue upper;
+};
+
+// Whether a lies above b; values of different kinds are not ordered.
+bool above(const ScalarValue& a, const ScalarValue& b) {
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case ScalarKind::Integer:
+    case ScalarKind::Physical:
+      return a.number() > b.number();
+    case ScalarKind::Real:
+      return a.real_value() > b.real_value();
+    case ScalarKind::Enumeration:
+      return a.position > b.position;
+  }
+  return false;
+}
+
+Interval interval_of(const BlockConfigurationResult& result) {
+  Interval out;
+  out.lower = result.descending ? result.high : result.low;
+  out.upper = result.descending ? result.low : result.high;
+  out.empty = out.lower.kind != out.upper.kind || above(out.lower, out.upper);
+  return out;
+}
+
 }  // namespace
 
-BlockConfigurationResult block_configuration(Context& context, NodeId node, const BlockTarget& target) {
+bool configurations_overlap(const BlockConfigurationResult& a, const BlockConfigurationResult& b) {
+  if (a.selector == -2 || b.selector == -2) return false;
+  if (a.selector == -1 && b.selector == -1) return true;
+  if (a.selector == -1) return !interval_of(b).empty;
+  if (b.selector == -1) return !interval_of(a).empty;
+  Interval x = interval_of(a);
+  Interval y = interval_of(b);
+  return !x.empty && !y.empty && !above(x.lower, y.upper) && !above(y.lower, x.upper);
+}
+
+namespace {
+
+BlockConfigurationResult configure_block(Context& context, NodeId node, const BlockTarget& target) {
   const Node& record = context.current().node(node);
   if (record.kind() == NodeKind::Error) return {};
   if (record.kind() != NodeKind::BlockConfiguration)
@@ -562,6 +639,14 @@ BlockConfigurationResult block_configuration(Context& context, NodeId node, cons
   for (NodeId clause : use_clauses) context::analyze_use_clause(context, clause);
   block_configuration_items(context, items, result);
   RegionStack::pop(context, node);
+  return result;
+}
+
+}  // namespace
+
+BlockConfigurationResult block_configuration(Context& context, NodeId node, const BlockTarget& target) {
+  BlockConfigurationResult result;
+  guarded_call(context, context.node_span(node), [&] { result = configure_block(context, node, target); });
   return result;
 }
 

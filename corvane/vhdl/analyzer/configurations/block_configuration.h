@@ -7,6 +7,7 @@
 
 #include "vhdl/analyzer/configurations/binding_indication.h"
 #include "vhdl/analyzer/context.h"
+#include "vhdl/analyzer/static_value.h"
 
 namespace vhdl_analyzer::configurations {
 
@@ -24,11 +25,19 @@ struct BlockTarget {
 };
 
 struct BlockConfigurationResult {
-  // -2: takes no part in duplicate detection; -1: the whole target block.
+  // -2: takes no part in duplicate detection; -1: the whole target block; 0 to 3: the scalar kind of the
+  // index or range of a for generate specification.
   std::int32_t selector = -2;
+  // The index (low = high), or the range's left and right bounds as written.
+  ScalarValue low;
+  ScalarValue high;
+  bool descending = false;
   EntityRef target;
   bool erroneous = true;
 };
+
+// Whether two block configurations of one target configure a part of it twice.
+bool configurations_overlap(const BlockConfigurationResult& a, const BlockConfigurationResult& b);
 
 // Analyses a BlockConfiguration (or Error) node of the current unit against the target.
 BlockConfigurationResult block_configuration(Context& context, NodeId node, const BlockTarget& target);

@@ -314,6 +314,12 @@ const Row BLOCK_ROWS[] = {
     {"if generate alternative that does not exist", "for f(third) end for;", {"undefined-name"}},
     {"process label", "for p end for;", {"wrong-class"}},
     {"block configured twice", "for b end for; for b end for;", {"duplicate-configuration"}},
+    {"overlapping ranges", "for g(0 to 3) end for; for g(3 downto 2) end for;", {"duplicate-configuration"}},
+    {"separate ranges", "for g(0 to 1) end for; for g(2 to 3) end for;", {}},
+    {"one index twice", "for g(1) end for; for g(1) end for;", {"duplicate-configuration"}},
+    {"whole statement and an index", "for g end for; for g(1) end for;", {"duplicate-configuration"}},
+    {"whole statement and an empty range", "for g end for; for g(3 to 2) end for;", {}},
+    {"alternatives of an if generate", "for f(first) end for; for f(second) end for;", {}},
 };
 
 Codes analyse(const std::string& text) {
