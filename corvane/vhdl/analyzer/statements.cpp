@@ -10,6 +10,7 @@
 #include "vhdl/analyzer/declarations/interface_lists.h"
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/maps.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
@@ -156,6 +157,44 @@ void check_passive_process(Context& context, NodeId process) {
   }
 }
 
+// The generics and the ports of an entity or component, as references into its unit.
+std::pair<std::vector<EntityRef>, std::vector<EntityRef>> interface_lists(const Context& context,
+                                                                          EntityRef unit) {
+  std::pair<std::vector<EntityRef>, std::vector<EntityRef>> out;
+  auto fill = [&](const vhdl_ast::NodeList& generics, const vhdl_ast::NodeList& ports) {
+    for (NodeId generic : generics) out.first.push_back(EntityRef{unit.unit, generic});
+    for (NodeId port : ports) out.second.push_back(EntityRef{unit.unit, port});
+  };
+  const Node& node = context.node(unit);
+  if (const auto* entity = node.get_if<vhdl_ast::EntityDeclaration>()) fill(entity->generics, entity->ports);
+  if (const auto* component = node.get_if<vhdl_ast::ComponentDeclaration>())
+    fill(component->generics, component->ports);
+  return out;
+}
+
+// An instance of a component or an entity: its maps are matched to the formals of what it instantiates.
+// A name that denotes nothing certain, or a configuration, leaves the maps' names to plain binding.
+void analyze_component_instantiation(Context& context, NodeId node) {
+  const auto& statement = context.current().node(node).get<vhdl_ast::ComponentInstantiationStatement>();
+  vhdl_ast::InstantiatedUnit unit = statement.unit;
+  std::vector<NodeId> generic_map = copy_list(statement.generic_map);
+  std::vector<NodeId> port_map = copy_list(statement.port_map);
+  EntityRef target = unit.name.is_some() ? bind_name_by_lookup(context, unit.name) : EntityRef{};
+  NodeKind expected = unit.kind == vhdl_ast::InstantiatedUnit::Kind::Component
+                          ? NodeKind::ComponentDeclaration
+                      : unit.kind == vhdl_ast::InstantiatedUnit::Kind::Entity ? NodeKind::EntityDeclaration
+                                                                              : NodeKind::Error;
+  if (!target.is_set() || context.kind(target) != expected) {
+    resolve_names(context, unit.name);
+    for (NodeId element : generic_map) resolve_names(context, element);
+    for (NodeId element : port_map) resolve_names(context, element);
+    return;
+  }
+  auto [generics, ports] = interface_lists(context, target);
+  resolve::maps::resolve_map(context, node, generic_map, generics, resolve::maps::MapKind::Generic);
+  resolve::maps::resolve_map(context, node, port_map, ports, resolve::maps::MapKind::Port);
+}
+
 void append_call_checks(Context& context, NodeId statement) {
   const StatementContext* innermost = innermost_context(context);
   if (innermost == nullptr) return;
@@ -291,6 +330,9 @@ void analyze_statement_now(Context& context, NodeId node) {
     }
     case NodeKind::WaitStatement:
       analyze_wait(context, node);
+      return;
+    case NodeKind::ComponentInstantiationStatement:
+      analyze_component_instantiation(context, node);
       return;
     case NodeKind::ReturnStatement:
       analyze_return(context, node);

@@ -1,0 +1,82 @@
+#include "vhdl/analyzer/resolve/maps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer::resolve::maps {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+constexpr std::string_view COMPONENT_HEAD =
+    "entity top is end; architecture a of top is\n"
+    "component c is generic (en : boolean := true; n : integer := 1);\n"
+    "port (a : in bit; b : in bit := '0'; q : out bit); end component;\n"
+    "signal s, s1, s2 : bit; signal x : boolean;\nbegin\n";
+
+struct MapCase {
+  const char* name;
+  const char* statements;
+  Codes codes;
+};
+
+class MapRules : public ::testing::TestWithParam<MapCase> {};
+
+TEST_P(MapRules, MatchesElementsToFormals) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text = std::string(COMPONENT_HEAD) + GetParam().statements + "\nend;";
+  EXPECT_EQ(libraries.analyse_codes("lib", text), GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, MapRules,
+    ::testing::Values(
+        MapCase{"NamedAndPositional", "u : c port map (a => s, q => s1);", {}},
+        MapCase{"AllPositional", "u : c generic map (false, 2) port map (s, s1, s2);", {}},
+        MapCase{"MixedAssociations", "u : c port map (a => s, s1, q => s2);", {"mixed-associations"}},
+        MapCase{
+            "DuplicateAssociation", "u : c port map (a => s, q => s1, q => s2);", {"duplicate-association"}},
+        MapCase{"InputLeftOpen", "u : c port map (a => open, q => s1);", {"missing-actual"}},
+        MapCase{"InputWithDefaultLeftOut", "u : c port map (a => s);", {}},
+        MapCase{"LessEqualForArrow", "u : c port map (a <= s, q => s1);", {"less-equal-for-arrow"}},
+        MapCase{"BooleanRelationalActual", "u : c generic map (en <= x) port map (s, s1, s2);", {}},
+        MapCase{"TooManyPositionals", "u : c port map (s, s1, s2, s);", {"no-matching-overload"}},
+        MapCase{"UnknownFormal", "u : c port map (a => s, z => s1);", {"undefined-name"}},
+        MapCase{"InertialInGenericMap",
+                "u : c generic map (n => inertial 3) port map (a => s);",
+                {"inertial-not-allowed"}}),
+    [](const ::testing::TestParamInfo<MapCase>& row) { return std::string(row.param.name); });
+
+TEST(Maps, LessEqualIsReportedAtTheTokenWithTheFormal) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text = std::string(COMPONENT_HEAD) + "u : c port map (a <= s);\nend;";
+  auto units = libraries.add("lib", text);
+  ASSERT_EQ(units.size(), 2u);
+  const auto& diagnostics = units[1]->diagnostics();
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_EQ(text.substr(diagnostics[0].span.start, diagnostics[0].span.end - diagnostics[0].span.start),
+            "<=");
+  ASSERT_EQ(diagnostics[0].related.size(), 1u);
+  EXPECT_EQ(diagnostics[0].related[0].label, vhdl_diagnostic::NoteLabel::FormalDeclared);
+}
+
+TEST(Maps, EntityInstancesMatchTheEntityPorts) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  EXPECT_EQ(libraries.analyse_codes("lib",
+                                    "entity leaf is port (d : in bit; o : out bit); end;\n"
+                                    "entity top is end; architecture a of top is signal s : bit; begin\n"
+                                    "u1 : entity work.leaf port map (d => s, o => open);\n"
+                                    "u2 : entity work.leaf port map (o => s);\nend;"),
+            Codes{"missing-actual"});
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer::resolve::maps
