@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vhdl/analyzer/analyzer_test_support.h"
+
 namespace vhdl_analyzer {
 namespace {
 
@@ -32,6 +34,40 @@ TEST(TextWithoutWhiteSpace, RemovesUnicodeWhiteSpaceOnly) {
   EXPECT_EQ(text_without_white_space("a\xFF b"),
             "a\xFF"
             "b");
+}
+
+// The declarations of a package in order, seen from the analysis of a later unit.
+TEST(DeclarationLists, FirstEntityAndFirstProtectedType) {
+  testing::TestLibraries libraries;
+  libraries.add_standard();
+  auto units = libraries.add("work", R"(
+entity e is end;
+package p is
+  constant c : integer := 1;
+  type counter is protected procedure bump; end protected;
+  type other is protected end protected;
+end;
+package q is end;)");
+  ASSERT_EQ(units.size(), 3u);
+  Context context(*units[2], libraries);
+  ASSERT_TRUE(context.load_unit(units[0]->id()).ok());
+  ASSERT_TRUE(context.load_unit(units[1]->id()).ok());
+  EntityRef entity{units[0]->id(), ROOT};
+  std::vector<EntityRef> members;
+  for (const vhdl_ast::ScopeEntry& entry : units[1]->declared_names(ROOT)->entries)
+    members.push_back(entry.declaration);
+  ASSERT_GE(members.size(), 3u);
+
+  EXPECT_EQ(first_entity_declaration(context, members), std::nullopt);
+  std::vector<EntityRef> with_entity = members;
+  with_entity.push_back(entity);
+  EXPECT_EQ(first_entity_declaration(context, with_entity), entity);
+
+  auto found = first_protected_type(context, members);
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->first, members[1]);
+  EXPECT_EQ(context.kind(found->second), NodeKind::ProtectedTypeDeclaration);
+  EXPECT_EQ(first_protected_type(context, std::span(members).first(1)), std::nullopt);
 }
 
 }  // namespace
