@@ -25,12 +25,17 @@ bool is_basic(names::Identifier id, std::string_view text) {
 
 std::vector<NodeId> copy_list(const vhdl_ast::NodeList& list) { return {list.begin(), list.end()}; }
 
+// The unit's name as its library lists it; read from the root when the unit was given none.
+UnitName name_of(const vhdl_ast::DesignUnit& unit) {
+  return unit.name().form != UnitName::Form::None ? unit.name() : vhdl_ast::unit_name_of_root(unit);
+}
+
 bool is_package_standard(Context& context) {
   const vhdl_ast::DesignUnit& unit = context.current();
   if (!unit.library().is_some()) return false;
   names::Identifier library = context.loader().library(unit.library()).name;
-  return is_basic(library, "std") && unit.name().form == UnitName::Form::Primary &&
-         is_basic(unit.name().first, "standard");
+  UnitName name = name_of(unit);
+  return is_basic(library, "std") && name.form == UnitName::Form::Primary && is_basic(name.first, "standard");
 }
 
 void load_standard(Context& context) {
@@ -126,8 +131,9 @@ void analyze_architecture(Context& context) {
   }
 
   EntityRef entity;
-  if (unit.name().form == UnitName::Form::Architecture) {
-    entity = find_primary(context, unit.name().first, NodeKind::EntityDeclaration);
+  UnitName name = name_of(unit);
+  if (name.form == UnitName::Form::Architecture) {
+    entity = find_primary(context, name.first, NodeKind::EntityDeclaration);
   } else {
     entity = context.report_error(unit.span(entity_name.is_some() ? entity_name : ROOT),
                                   VhdlDiagnosticKind::WrongClass, {},
@@ -166,8 +172,9 @@ void analyze_package_body(Context& context) {
   const auto& body = unit.node(ROOT).get<vhdl_ast::PackageBody>();
   std::vector<NodeId> items = copy_list(body.declarations);
   EntityRef package;
-  if (unit.name().form == UnitName::Form::PackageBody)
-    package = find_primary(context, unit.name().first, NodeKind::PackageDeclaration);
+  UnitName name = name_of(unit);
+  if (name.form == UnitName::Form::PackageBody)
+    package = find_primary(context, name.first, NodeKind::PackageDeclaration);
   else
     package = find_primary(context, body.name.identifier, NodeKind::PackageDeclaration);
   unit.node_mut(ROOT).get<vhdl_ast::PackageBody>().reference = package;

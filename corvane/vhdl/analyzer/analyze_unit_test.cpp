@@ -207,6 +207,16 @@ TEST(AnalyzeUnitStandard, MissingStandardIsReportedOnce) {
             Codes{"design-unit-not-found"});
 }
 
+TEST(AnalyzeUnitStandard, UnitWithoutNameIsNamedFromItsRoot) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.add("lib", "entity e is end;");
+  auto units = libraries.add("lib", "architecture a of work.e is begin end;",
+                             [](vhdl_ast::DesignUnit& unit) { unit.set_name({}); });
+  ASSERT_EQ(units.size(), 1u);
+  EXPECT_EQ(TestLibraries::codes(*units[0]), Codes{});
+}
+
 TEST(AnalyzeUnitStandard, ErrorRootIsLeftAlone) {
   TestLibraries libraries;
   libraries.add_standard();
