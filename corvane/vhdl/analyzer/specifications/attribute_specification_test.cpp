@@ -34,6 +34,9 @@ const Row ROWS[] = {
     {"explicit after others",
      "attribute a of others : signal is 2; attribute a of s : signal is 1;",
      {"late-specification"}},
+    {"signal declared after others",
+     "attribute a of others : signal is 1; signal z : bit;",
+     {"late-specification"}},
     {"foreign for a signal", "attribute foreign of s : signal is \"x\";", {"attribute-not-applicable"}},
 };
 
