@@ -1,5 +1,9 @@
 #include "session/vhdl_loader.h"
 
+#include <optional>
+
+#include "vhdl/analyzer/context.h"
+
 namespace session {
 
 ast_core::LibraryId SessionVhdlLoader::library_by_name(names::Identifier name) {
@@ -53,14 +57,39 @@ util::Result<vhdl_analyzer::SharedStandardView, vhdl_analyzer::LoadError> Sessio
 
 bool SessionVhdlLoader::relaxed() { return session_.relaxed(); }
 
+namespace {
+
+using vhdl_analyzer::StandardSlot;
+using vhdl_ast::NodeKind;
+
+// The slot of the view that a node with an intrinsic mark fills: marks 0-10 and 12-21 name the types in
+// slot order, mark 11 is NOW (slot `now`, after the types) and 22 is FOREIGN; NOW must be a subprogram
+// and FOREIGN an attribute declaration. None for any other mark or node.
+std::optional<std::size_t> standard_slot(std::uint8_t mark, NodeKind kind) {
+  if (mark <= 10) return mark;
+  if (mark == 11) {
+    bool subprogram = kind == NodeKind::SubprogramDeclaration || kind == NodeKind::SubprogramBody ||
+                      kind == NodeKind::ImplicitSubprogram || kind == NodeKind::AliasDeclaration ||
+                      kind == NodeKind::Error;
+    if (!subprogram) return std::nullopt;
+    return static_cast<std::size_t>(StandardSlot::Now);
+  }
+  if (mark <= 21) return mark - 1;
+  if (mark == 22 && (kind == NodeKind::AttributeDeclaration || kind == NodeKind::Error))
+    return static_cast<std::size_t>(StandardSlot::Foreign);
+  return std::nullopt;
+}
+
+}  // namespace
+
 vhdl_analyzer::SharedStandardView build_standard_view(const vhdl_ast::DesignUnit& unit) {
   auto view = std::make_shared<vhdl_analyzer::StandardView>();
   std::size_t found = 0;
   std::span<const vhdl_ast::Node> nodes = unit.nodes();
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    std::uint8_t mark = nodes[i].intrinsic();
-    if (mark >= vhdl_analyzer::STANDARD_SLOT_COUNT || view->entries[mark].is_set()) continue;
-    view->entries[mark] = {unit.id(), vhdl_ast::NodeId::from_index(i)};
+    std::optional<std::size_t> slot = standard_slot(nodes[i].intrinsic(), nodes[i].kind());
+    if (!slot || view->entries[*slot].is_set()) continue;
+    view->entries[*slot] = {unit.id(), vhdl_ast::NodeId::from_index(i)};
     ++found;
   }
   if (found != vhdl_analyzer::STANDARD_SLOT_COUNT) return nullptr;

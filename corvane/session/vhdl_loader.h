@@ -23,8 +23,9 @@ class SessionVhdlLoader final : public vhdl_analyzer::VhdlUnitLoader {
   LibrarySession& session_;
 };
 
-// The view of package STANDARD: per intrinsic mark 0 to 22 the first node that carries it; null unless
-// every mark was found.
+// The view of package STANDARD: per intrinsic mark 0 to 22 the first node that carries it, stored under
+// the analyzer's slot of that mark (NOW's mark 11 goes to the slot after the types); null unless every
+// mark was found.
 vhdl_analyzer::SharedStandardView build_standard_view(const vhdl_ast::DesignUnit& unit);
 
 }  // namespace session

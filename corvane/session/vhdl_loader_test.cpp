@@ -85,6 +85,7 @@ TEST(VhdlLoader, StandardViewNeedsStdAndEveryMark) {
 }  // namespace session
 
 #include "builtin/embedded_session.h"
+#include "vhdl/analyzer/context.h"
 
 namespace session {
 namespace {
@@ -102,6 +103,34 @@ TEST(VhdlLoader, StandardViewOfTheBuiltInStdIsBuiltOnce) {
   for (const ast_core::EntityRef& entry : (*view)->entries) EXPECT_EQ(entry.unit, standard);
   EXPECT_EQ(*loader.standard_view(), *view);
   EXPECT_EQ(session->unit_view_cache().first, standard);
+}
+
+// NOW's mark comes between the types' marks; the view holds every entity at the analyzer's slot.
+TEST(VhdlLoader, StandardViewHoldsEachEntityAtItsSlot) {
+  std::unique_ptr<LibrarySession> session = builtin::std_sources();
+  session->analyze_all();
+  SessionVhdlLoader loader(*session);
+  auto view = loader.standard_view();
+  ASSERT_TRUE(view.ok());
+  ASSERT_NE(*view, nullptr);
+  LibraryKey std_library = session->find_library(names::Identifier::basic("std"));
+  UnitKey standard =
+      session->find_unit(std_library, vhdl_ast::UnitName::primary(names::Identifier::basic("standard")));
+  auto analyzed = session->analyzed_unit(standard);
+  ASSERT_TRUE(analyzed.ok());
+  const vhdl_ast::DesignUnit& unit = **analyzed;
+  auto kind_at = [&](vhdl_analyzer::StandardSlot slot) {
+    return unit.node((*view)->entries[static_cast<std::size_t>(slot)].node).kind();
+  };
+  using vhdl_analyzer::StandardSlot;
+  using vhdl_ast::NodeKind;
+  EXPECT_EQ(kind_at(StandardSlot::Natural), NodeKind::SubtypeDeclaration);
+  EXPECT_EQ(kind_at(StandardSlot::Positive), NodeKind::SubtypeDeclaration);
+  EXPECT_EQ(kind_at(StandardSlot::DelayLength), NodeKind::SubtypeDeclaration);
+  EXPECT_EQ(kind_at(StandardSlot::String), NodeKind::TypeDeclaration);
+  EXPECT_EQ(kind_at(StandardSlot::FileOpenStatus), NodeKind::TypeDeclaration);
+  EXPECT_EQ(kind_at(StandardSlot::Now), NodeKind::SubprogramDeclaration);
+  EXPECT_EQ(kind_at(StandardSlot::Foreign), NodeKind::AttributeDeclaration);
 }
 
 }  // namespace
