@@ -55,6 +55,7 @@ util::Result<LibraryKey, archive::ArchiveError> LibrarySession::load_library(nam
     // An archive on the search path wins over the built-in library of the same name.
     archive::InstallOptions options;
     options.trust_sources = archive_source_mode_;
+    options.builtin_source = embedded_std_source;
     auto read = archive::read_library_archive(*this, *path, name, options);
     if (read) {
       library = read->library;
@@ -108,6 +109,7 @@ util::Result<archive::Installed, archive::ArchiveError> LibrarySession::read_arc
     const std::filesystem::path& path) {
   archive::InstallOptions options;
   options.trust_sources = archive_source_mode_;
+  options.builtin_source = embedded_std_source;
   return archive::read_library_archive(*this, path, std::nullopt, options);
 }
 

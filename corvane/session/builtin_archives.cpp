@@ -5,9 +5,17 @@
 
 namespace session {
 
+std::optional<archive::BuiltinSource> embedded_std_source(std::string_view name) {
+  for (const builtin::BuiltinSource& source : builtin::std_library().sources)
+    if (source.name == name) return archive::BuiltinSource{source.name, source.text};
+  return std::nullopt;
+}
+
 util::Result<archive::Installed, archive::ArchiveError> SessionArchives::read(
     LibrarySession& session, const std::filesystem::path& path, names::Identifier name) {
-  return archive::read_library_archive(session, path, name, archive::InstallOptions{});
+  archive::InstallOptions options;
+  options.builtin_source = embedded_std_source;
+  return archive::read_library_archive(session, path, name, options);
 }
 
 std::vector<std::string> SessionArchives::take_source_findings(archive::Installed& read) {

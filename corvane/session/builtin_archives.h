@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "archive/library_reader.h"
@@ -10,6 +12,9 @@
 #include "session/library_session.h"
 
 namespace session {
+
+// The embedded text of a STD source by its built-in name ("standard.vhdl"); none for any other name.
+std::optional<archive::BuiltinSource> embedded_std_source(std::string_view name);
 
 struct SessionArchives {
   util::Result<archive::Installed, archive::ArchiveError> read(LibrarySession& session,
