@@ -4,6 +4,7 @@
 
 #include "vhdl/analyzer/configurations/queries.h"
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/maps.h"
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/visibility.h"
@@ -133,10 +134,10 @@ void check_default_list(Context& context, std::span<const EntityRef> locals,
   }
 }
 
-// Binds the names of an association's actual; formals name the entity's interface and are left alone.
-void resolve_actual(Context& context, NodeId element) {
-  const auto* association = context.current().node(element).get_if<vhdl_ast::AssociationElement>();
-  resolve_names(context, association != nullptr ? association->actual : element);
+// Records the formal of an association element whose design entity is in error.
+void set_association_formal(Context& context, NodeId element, EntityRef formal) {
+  if (auto* association = context.current().node_mut(element).get_if<vhdl_ast::AssociationElement>())
+    association->reference = formal;
 }
 
 }  // namespace
@@ -190,22 +191,29 @@ BoundEntity binding_indication(Context& context, NodeId binding, bool component_
   bool erroneous = chose_primary ? primary.state == BoundEntity::State::Erroneous : component_erroneous;
   if (!erroneous && !interface_lists(context, chosen)) erroneous = true;
 
+  std::optional<InterfaceLists> formals = erroneous ? std::nullopt : interface_lists(context, chosen);
+  if (!formals) {
+    for (NodeId element : generic_map) set_association_formal(context, element, chosen);
+    for (NodeId element : port_map) set_association_formal(context, element, chosen);
+    return result;
+  }
   context.regions().push({});
   if (!component_erroneous) visibility::import_members(context, component);
-  for (NodeId element : generic_map) resolve_actual(context, element);
-  for (NodeId element : port_map) resolve_actual(context, element);
+  resolve::maps::resolve_map(context, binding, generic_map, formals->generics,
+                             resolve::maps::MapKind::BindingGeneric);
+  resolve::maps::resolve_map(context, binding, port_map, formals->ports, resolve::maps::MapKind::BindingPort);
   context.regions().discard();
-  if (erroneous || component_erroneous) return result;
+  if (component_erroneous) return result;
 
   if (result.state == BoundEntity::State::Entity && !incremental &&
       context.kind(result.entity) == NodeKind::EntityDeclaration) {
     std::optional<InterfaceLists> locals = interface_lists(context, component);
-    std::optional<InterfaceLists> formals = interface_lists(context, result.entity);
+    std::optional<InterfaceLists> entity_lists = interface_lists(context, result.entity);
     std::vector<Designator> unmatched;
-    if (locals && formals) {
+    if (locals && entity_lists) {
       if (generic_map.empty())
-        check_default_list(context, locals->generics, formals->generics, false, unmatched);
-      if (port_map.empty()) check_default_list(context, locals->ports, formals->ports, true, unmatched);
+        check_default_list(context, locals->generics, entity_lists->generics, false, unmatched);
+      if (port_map.empty()) check_default_list(context, locals->ports, entity_lists->ports, true, unmatched);
     }
     for (const Designator& name : unmatched)
       context.push_diagnostic(context.make_diagnostic(context.node_span(binding),

@@ -181,6 +181,26 @@ begin
   u1 : leaf port map (s, s, s);
 end;)",
      {}},
+    {"binding map by position",
+     R"(
+architecture a of top is
+  component leaf is port (a : in bit; y : out bit); end component;
+  signal s : bit;
+  for u1 : leaf use entity work.leaf(one) port map (a, y);
+begin
+  u1 : leaf port map (s, s);
+end;)",
+     {}},
+    {"binding map naming no port of the entity",
+     R"(
+architecture a of top is
+  component leaf is port (a : in bit; y : out bit); end component;
+  signal s : bit;
+  for u1 : leaf use entity work.leaf(one) port map (q => a, y => y);
+begin
+  u1 : leaf port map (s, s);
+end;)",
+     {"undefined-name"}},
     {"specification inside a block statement",
      R"(
 architecture a of top is
