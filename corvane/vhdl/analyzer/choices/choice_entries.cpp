@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_set>
 
+#include "vhdl/analyzer/choices/check_choices.h"
 #include "vhdl/analyzer/eval/scalar_ranges.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -70,6 +71,33 @@ std::size_t hash_value(const StaticValue& value) {
                      26);
   }
   return hash;
+}
+
+// Whether the range constraint that gives a subtype its bounds has a bound that is not locally static.
+bool subtype_not_locally_static(Evaluator& evaluator, EntityRef subtype) {
+  Context& context = evaluator.context();
+  for (int step = 0; step < 64 && subtype.is_set(); ++step) {
+    const Node& node = context.node(subtype);
+    if (const auto* declaration = node.get_if<vhdl_ast::SubtypeDeclaration>()) {
+      subtype = at(subtype, declaration->subtype);
+      continue;
+    }
+    const auto* indication = node.get_if<vhdl_ast::SubtypeIndication>();
+    if (indication == nullptr) return false;
+    EntityRef constraint = at(subtype, indication->constraint);
+    if (!constraint.is_set()) {
+      subtype = unalias(context, type_mark_entity(context, at(subtype, indication->type_mark)));
+      continue;
+    }
+    const auto* range_constraint = context.node(constraint).get_if<vhdl_ast::RangeConstraint>();
+    if (range_constraint == nullptr) return false;
+    EntityRef range = at(constraint, range_constraint->range);
+    const auto* explicit_range = context.node(range).get_if<vhdl_ast::ExplicitRange>();
+    if (explicit_range == nullptr) return false;
+    return expression_level(evaluator, at(range, explicit_range->left)) < 2 ||
+           expression_level(evaluator, at(range, explicit_range->right)) < 2;
+  }
+  return false;
 }
 
 }  // namespace
@@ -329,7 +357,9 @@ bool covers_discrete_range(Evaluator& evaluator, EntityRef selector_type,
   std::optional<RangeBounds> bounds = range;
   if (!bounds) bounds = subtype_bounds(evaluator, selector_type, 0);
   if (!bounds) {
-    if (in_generate) return true;
+    // Only a subtype that is not locally static asks for the whole base type; bounds that are merely
+    // unknown decide nothing.
+    if (in_generate || !subtype_not_locally_static(evaluator, selector_type)) return true;
     bounds = subtype_bounds(evaluator, base_type(context, selector_type), 0);
   }
   if (!bounds || !discrete(bounds->left) || !discrete(bounds->right)) return true;
