@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/eval/evaluate_unit.h"
 
+#include "vhdl/analyzer/checks/aggregate_checks.h"
 #include "vhdl/analyzer/choices/check_choices.h"
 #include "vhdl/analyzer/eval/conversion.h"
 #include "vhdl/analyzer/evaluate_static.h"
@@ -77,6 +78,7 @@ void evaluate(Context& context) {
   }
   objects::AccessChecker(context).check_unit(parents);
   for (NodeId node : parents.nodes()) choices::check_statement_choices(evaluator, parents, node);
+  checks::check_aggregates(evaluator, parents);
 }
 
 }  // namespace vhdl_analyzer::eval

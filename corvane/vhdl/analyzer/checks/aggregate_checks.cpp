@@ -1,0 +1,184 @@
+#include "vhdl/analyzer/checks/aggregate_checks.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "vhdl/analyzer/choices/check_choices.h"
+#include "vhdl/analyzer/choices/choice_entries.h"
+#include "vhdl/analyzer/evaluate_static.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::checks {
+
+namespace {
+
+struct Association {
+  std::span<const NodeId> choices;
+  bool others = false;
+};
+
+std::vector<Association> associations_of(const Context& context, const vhdl_ast::Aggregate& aggregate,
+                                         bool& complete) {
+  std::vector<Association> out;
+  for (NodeId id : aggregate.associations) {
+    const Node& node = context.current().node(id);
+    const auto* association = node.get_if<vhdl_ast::ElementAssociation>();
+    if (association == nullptr) {
+      complete = false;
+      continue;
+    }
+    Association entry{association->choices.items()};
+    for (NodeId choice : entry.choices)
+      entry.others = entry.others || context.current().node(choice).kind() == NodeKind::OthersChoice;
+    out.push_back(entry);
+  }
+  return out;
+}
+
+// The type an aggregate stands for: the one resolution recorded, or the subtype of the object whose
+// initial value it is, or the element subtype of an enclosing array aggregate.
+EntityRef aggregate_type(const Context& context, const unevaluated::ParentMap& parents, NodeId aggregate,
+                         int depth) {
+  EntityRef recorded = recorded_type(context, context.here(aggregate));
+  if (recorded.is_set()) return recorded;
+  if (depth > 32) return {};
+  NodeId parent = parents.parent(aggregate);
+  if (!parent.is_some()) return {};
+  const Node& node = context.current().node(parent);
+  if (const auto* constant = node.get_if<vhdl_ast::ConstantDeclaration>())
+    return constant->value == aggregate ? object_subtype(context, context.here(parent)) : EntityRef{};
+  if (const auto* signal = node.get_if<vhdl_ast::SignalDeclaration>())
+    return signal->default_value == aggregate ? object_subtype(context, context.here(parent)) : EntityRef{};
+  if (const auto* variable = node.get_if<vhdl_ast::VariableDeclaration>())
+    return variable->default_value == aggregate ? object_subtype(context, context.here(parent)) : EntityRef{};
+  if (const auto* association = node.get_if<vhdl_ast::ElementAssociation>()) {
+    if (association->expression != aggregate) return {};
+    NodeId outer = parents.parent(parent);
+    if (!outer.is_some() || context.current().node(outer).kind() != NodeKind::Aggregate) return {};
+    EntityRef outer_type = aggregate_type(context, parents, outer, depth + 1);
+    if (!outer_type.is_set() || type_class_of(context, outer_type) != strings::TypeClass::Array) return {};
+    if (base_type_definition(context, outer_type).dimensions != 1) return {};
+    return array_element_subtype(context, outer_type);
+  }
+  return {};
+}
+
+std::vector<EntityRef> record_elements(const Context& context, EntityRef type) {
+  std::vector<EntityRef> out;
+  EntityRef base = base_type(context, type);
+  const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
+  if (declaration == nullptr) return out;
+  EntityRef definition{base.unit, declaration->definition};
+  const auto* record = context.node(definition).get_if<vhdl_ast::RecordTypeDefinition>();
+  if (record == nullptr) return out;
+  for (NodeId element : record->elements) out.push_back(EntityRef{base.unit, element});
+  return out;
+}
+
+void check_record(Context& context, NodeId aggregate, EntityRef type,
+                  const std::vector<Association>& associations, bool complete) {
+  std::vector<EntityRef> elements = record_elements(context, type);
+  if (elements.empty()) return;
+  std::vector<bool> covered(elements.size(), false);
+  bool others = false;
+  std::size_t position = 0;
+  bool named_seen = false;
+  for (const Association& association : associations) {
+    if (association.others) {
+      others = true;
+      continue;
+    }
+    if (association.choices.empty()) {
+      if (named_seen || position >= elements.size()) return;
+      covered[position++] = true;
+      continue;
+    }
+    named_seen = true;
+    for (NodeId choice : association.choices) {
+      const auto* expression = context.current().node(choice).get_if<vhdl_ast::ExpressionChoice>();
+      const auto* name = expression != nullptr
+                             ? context.current().node(expression->expression).get_if<vhdl_ast::SimpleName>()
+                             : nullptr;
+      if (name == nullptr) return;
+      Designator designator = Designator::of(name->identifier);
+      std::size_t found = elements.size();
+      for (std::size_t i = 0; i < elements.size() && found == elements.size(); ++i) {
+        std::optional<Designator> element_name = context.node(elements[i]).declared_name();
+        if (element_name && same_designator(*element_name, designator)) found = i;
+      }
+      if (found == elements.size()) return;
+      if (covered[found])
+        context.push_diagnostic(
+            context.make_diagnostic(context.node_span(choice), VhdlDiagnosticKind::DuplicateChoice));
+      covered[found] = true;
+    }
+  }
+  if (others || !complete) return;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    if (covered[i]) continue;
+    std::optional<Designator> name = context.node(elements[i]).declared_name();
+    if (!name) continue;
+    context.report_error(context.node_span(aggregate), VhdlDiagnosticKind::MissingElement, {},
+                         vhdl_diagnostic::Name{owned_designator(*name)});
+  }
+}
+
+void check_array(Evaluator& evaluator, NodeId aggregate, EntityRef type,
+                 const std::vector<Association>& associations, bool complete) {
+  Context& context = evaluator.context();
+  if (base_type_definition(context, type).dimensions != 1) return;
+  std::vector<NodeId> choices;
+  bool others = false;
+  for (const Association& association : associations) {
+    // Positional associations leave the coverage to the index range.
+    if (association.choices.empty()) return;
+    others = others || association.others;
+    choices.insert(choices.end(), association.choices.begin(), association.choices.end());
+  }
+  if (choices.size() < 2) return;
+  std::optional<std::vector<choices::ChoiceEntry>> entries = choices::choice_entries(
+      evaluator, context.here(aggregate), choices, first_index_subtype(context, type));
+  if (!entries) return;
+  for (const choices::ChoiceEntry& entry : *entries)
+    if (entry.form != choices::ChoiceEntry::Form::Interval) return;
+  if (!choices::check_duplicate_choices(context, *entries)) return;
+  if (others || !complete) return;
+  std::vector<const choices::ChoiceEntry*> ranges;
+  for (const choices::ChoiceEntry& entry : *entries)
+    if (!entry.is_null()) ranges.push_back(&entry);
+  std::stable_sort(ranges.begin(), ranges.end(),
+                   [](const auto* a, const auto* b) { return a->low < b->low; });
+  for (std::size_t i = 1; i < ranges.size(); ++i) {
+    if (ranges[i - 1]->high == std::numeric_limits<std::int64_t>::max()) return;
+    if (ranges[i - 1]->high + 1 < ranges[i]->low) {
+      context.push_diagnostic(context.make_diagnostic(ranges[i]->span, VhdlDiagnosticKind::MissingChoices));
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void check_aggregates(Evaluator& evaluator, const unevaluated::ParentMap& parents) {
+  Context& context = evaluator.context();
+  for (NodeId node : parents.nodes()) {
+    const auto* aggregate = context.current().node(node).get_if<vhdl_ast::Aggregate>();
+    if (aggregate == nullptr) continue;
+    EntityRef type = aggregate_type(context, parents, node, 0);
+    if (!type.is_set() || context.kind(type) == NodeKind::Error) continue;
+    bool complete = true;
+    std::vector<Association> associations = associations_of(context, *aggregate, complete);
+    std::vector<std::span<const NodeId>> choice_lists;
+    for (const Association& association : associations) choice_lists.push_back(association.choices);
+    if (!choices::check_others_placement(context, choice_lists)) continue;
+    strings::TypeClass type_class = type_class_of(context, type);
+    if (type_class == strings::TypeClass::Record)
+      check_record(context, node, type, associations, complete);
+    else if (type_class == strings::TypeClass::Array)
+      check_array(evaluator, node, type, associations, complete);
+  }
+}
+
+}  // namespace vhdl_analyzer::checks

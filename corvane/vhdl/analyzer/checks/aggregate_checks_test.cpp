@@ -1,0 +1,66 @@
+#include "vhdl/analyzer/checks/aggregate_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer::checks {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+constexpr std::string_view TYPES =
+    "package p is type r is record a : integer; b : integer; end record;\n"
+    "type t is array (0 to 7) of integer; type m is array (0 to 1) of t;\n";
+
+struct AggregateCase {
+  const char* name;
+  const char* declarations;
+  Codes codes;
+};
+
+class AggregateRules : public ::testing::TestWithParam<AggregateCase> {};
+
+TEST_P(AggregateRules, ChecksChoicesAgainstTheType) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text = std::string(TYPES) + GetParam().declarations + "\nend;";
+  EXPECT_EQ(libraries.analyse_codes("lib", text), GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aggregates, AggregateRules,
+    ::testing::Values(
+        AggregateCase{"RecordElementLeftOut", "constant c : r := (a => 1);", {"missing-element"}},
+        AggregateCase{"RecordWithOthers", "constant c : r := (a => 1, others => 0);", {}},
+        AggregateCase{"RecordComplete", "constant c : r := (b => 2, a => 1); constant d : r := (1, 2);", {}},
+        AggregateCase{
+            "RecordElementTwice", "constant c : r := (a => 1, a => 2, b => 3);", {"duplicate-choice"}},
+        AggregateCase{"OthersNotLast", "constant c : t := (others => 0, 1);", {"misplaced-others"}},
+        AggregateCase{"GapBetweenChoices", "constant c : t := (0 to 3 | 5 to 7 => 1);", {"missing-choices"}},
+        AggregateCase{"OverlappingChoices",
+                      "constant c : t := (0 to 3 | 2 to 5 => 1, others => 0);",
+                      {"duplicate-choice"}},
+        AggregateCase{"CoveringChoices", "constant c : t := (0 to 3 => 1, 4 to 7 => 0);", {}},
+        AggregateCase{"PositionalArray", "constant c : t := (1, 2, 3, 4, 5, 6, 7, 8);", {}},
+        AggregateCase{
+            "NestedArrayGap", "constant c : m := (others => (0 | 2 to 7 => 1));", {"missing-choices"}}),
+    [](const ::testing::TestParamInfo<AggregateCase>& row) { return std::string(row.param.name); });
+
+TEST(Aggregates, MissingChoicesIsPlacedAfterTheGap) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text = std::string(TYPES) + "constant c : t := (0 to 3 | 5 to 7 => 1);\nend;";
+  auto units = libraries.add("lib", text);
+  ASSERT_EQ(units.size(), 1u);
+  ASSERT_EQ(units[0]->diagnostics().size(), 1u);
+  source::file::Span span = units[0]->diagnostics()[0].span;
+  EXPECT_EQ(text.substr(span.start, span.end - span.start), "5 to 7");
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer::checks
