@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/interpreter/ulogic_tables.h"
 #include "util/fatal.h"
 
 namespace runtime::interpreter::built_in {
@@ -17,47 +18,8 @@ namespace {
 constexpr std::int64_t MIN = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t MAX = std::numeric_limits<std::int64_t>::max();
 
-// std_ulogic positions: 'U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-'.
-enum : std::uint8_t { U, X, ZERO, ONE, Z, W, L, H, DC };
-
-constexpr std::uint8_t NOT_TABLE[9] = {U, X, ONE, ZERO, X, X, ONE, ZERO, X};
-constexpr std::uint8_t TO_X01[9] = {X, X, ZERO, ONE, X, X, ZERO, ONE, X};
-constexpr std::uint8_t TO_X01Z[9] = {X, X, ZERO, ONE, Z, X, ZERO, ONE, X};
-constexpr std::uint8_t TO_UX01[9] = {U, X, ZERO, ONE, X, X, ZERO, ONE, X};
-
-constexpr std::uint8_t AND_TABLE[9][9] = {{U, U, ZERO, U, U, U, ZERO, U, U},
-                                          {U, X, ZERO, X, X, X, ZERO, X, X},
-                                          {ZERO, ZERO, ZERO, ZERO, ZERO, ZERO, ZERO, ZERO, ZERO},
-                                          {U, X, ZERO, ONE, X, X, ZERO, ONE, X},
-                                          {U, X, ZERO, X, X, X, ZERO, X, X},
-                                          {U, X, ZERO, X, X, X, ZERO, X, X},
-                                          {ZERO, ZERO, ZERO, ZERO, ZERO, ZERO, ZERO, ZERO, ZERO},
-                                          {U, X, ZERO, ONE, X, X, ZERO, ONE, X},
-                                          {U, X, ZERO, X, X, X, ZERO, X, X}};
-constexpr std::uint8_t OR_TABLE[9][9] = {
-    {U, U, U, ONE, U, U, U, ONE, U},       {U, X, X, ONE, X, X, X, ONE, X},
-    {U, X, ZERO, ONE, X, X, ZERO, ONE, X}, {ONE, ONE, ONE, ONE, ONE, ONE, ONE, ONE, ONE},
-    {U, X, X, ONE, X, X, X, ONE, X},       {U, X, X, ONE, X, X, X, ONE, X},
-    {U, X, ZERO, ONE, X, X, ZERO, ONE, X}, {ONE, ONE, ONE, ONE, ONE, ONE, ONE, ONE, ONE},
-    {U, X, X, ONE, X, X, X, ONE, X}};
-constexpr std::uint8_t XOR_TABLE[9][9] = {{U, U, U, U, U, U, U, U, U},
-                                          {U, X, X, X, X, X, X, X, X},
-                                          {U, X, ZERO, ONE, X, X, ZERO, ONE, X},
-                                          {U, X, ONE, ZERO, X, X, ONE, ZERO, X},
-                                          {U, X, X, X, X, X, X, X, X},
-                                          {U, X, X, X, X, X, X, X, X},
-                                          {U, X, ZERO, ONE, X, X, ZERO, ONE, X},
-                                          {U, X, ONE, ZERO, X, X, ONE, ZERO, X},
-                                          {U, X, X, X, X, X, X, X, X}};
-constexpr std::uint8_t MATCH_TABLE[9][9] = {{U, U, U, U, U, U, U, U, ONE},
-                                            {U, X, X, X, X, X, X, X, ONE},
-                                            {U, X, ONE, ZERO, X, X, ONE, ZERO, ONE},
-                                            {U, X, ZERO, ONE, X, X, ZERO, ONE, ONE},
-                                            {U, X, X, X, X, X, X, X, ONE},
-                                            {U, X, X, X, X, X, X, X, ONE},
-                                            {U, X, ONE, ZERO, X, X, ONE, ZERO, ONE},
-                                            {U, X, ZERO, ONE, X, X, ZERO, ONE, ONE},
-                                            {ONE, ONE, ONE, ONE, ONE, ONE, ONE, ONE, ONE}};
+using namespace ulogic;
+constexpr auto& MATCH_TABLE = MATCH_EQUAL_TABLE;
 
 std::uint64_t ulogic(std::uint64_t x) {
   TAVIK_ASSERT(x <= 8, "a std_ulogic operand is a position from 0 to 8");
