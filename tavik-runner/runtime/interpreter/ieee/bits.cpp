@@ -11,9 +11,6 @@ namespace {
 
 __extension__ typedef unsigned __int128 Wide;
 
-// The low bits of eight codes gathered into one byte, the first code at bit 7.
-std::uint64_t gather(std::uint64_t word) { return ((word & BYTE_LOW_BITS) * 0x8040201008040201ull) >> 56; }
-
 // Eight '0'/'1' codes from a byte, bit 7 first.
 std::uint64_t spread(std::uint64_t byte) {
   std::uint64_t picked = (byte * BYTE_LOW_BITS) & 0x0102040810204080ull;
@@ -30,25 +27,6 @@ PackedBits::Words zero_words(std::uint64_t length) {
 
 }  // namespace
 
-std::optional<std::uint64_t> pack_word(Codes elements) {
-  std::size_t n = elements.size();
-  TAVIK_ASSERT(n <= 64, "a word packs at most 64 elements");
-  std::uint64_t word = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t group = load_word(elements.data() + i);
-    if (!all_strong(group)) return std::nullopt;
-    word = (word << 8) | gather(group);
-  }
-  std::size_t rest = n - i;
-  if (rest != 0) {
-    std::uint64_t group = load_partial(elements.data() + i, rest, 2);
-    if (!all_strong(group)) return std::nullopt;
-    word = (word << rest) | (gather(group) >> (8 - rest));
-  }
-  return word;
-}
-
 void unpack_word_into(std::uint64_t word, std::size_t count, std::uint8_t* out) {
   TAVIK_ASSERT(count <= 64, "a word unpacks into at most 64 elements");
   std::size_t end = count;
@@ -58,12 +36,12 @@ void unpack_word_into(std::uint64_t word, std::size_t count, std::uint8_t* out) 
   }
   if (end != 0) {
     std::uint64_t codes = spread((word << (8 - end)) & 0xFF);
-    std::memcpy(out, &codes, end);
+    for (std::size_t j = 0; j < end; ++j, codes >>= 8) out[j] = static_cast<std::uint8_t>(codes);
   }
 }
 
 Elements unpack_word(std::uint64_t word, std::size_t count) {
-  Elements elements = make_elements(count, 2);
+  Elements elements(count);
   unpack_word_into(word, count, elements.data());
   return elements;
 }
@@ -71,20 +49,18 @@ Elements unpack_word(std::uint64_t word, std::size_t count) {
 std::optional<PackedBits> PackedBits::pack(Codes elements) {
   PackedBits bits;
   bits.length_ = elements.size();
-  bits.words_ = zero_words(bits.length_);
+  bits.words_.resize(word_count(bits.length_), 0);
   std::size_t end = elements.size();
   for (std::size_t w = 0; w < bits.words_.size(); ++w) {
     std::size_t start = end >= 64 ? end - 64 : 0;
-    auto word = pack_word(elements.subspan(start, end - start));
-    if (!word) return std::nullopt;
-    bits.words_[w] = *word;
+    if (!pack_word(elements.subspan(start, end - start), bits.words_[w])) return std::nullopt;
     end = start;
   }
   return bits;
 }
 
 Elements PackedBits::unpack() const {
-  Elements elements = make_elements(static_cast<std::size_t>(length_), 2);
+  Elements elements(static_cast<std::size_t>(length_));
   std::size_t end = elements.size();
   for (std::size_t w = 0; w < words_.size(); ++w) {
     std::size_t start = end >= 64 ? end - 64 : 0;

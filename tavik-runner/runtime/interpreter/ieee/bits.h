@@ -5,15 +5,44 @@
 #include <cstdint>
 #include <optional>
 
+#include "mir/small_list.h"
 #include "runtime/interpreter/ieee/elements.h"
 
 namespace runtime::interpreter::ieee {
 
 enum class Ordering : std::uint8_t { Less, Equal, Greater };
 
-// The low `count` (at most 64) elements of a '0'/'1' vector packed into one word, or none when an element
-// is not '0', '1', 'L' or 'H'.
-std::optional<std::uint64_t> pack_word(Codes elements);
+// The low bits of eight codes gathered into one byte, the first code at bit 7.
+inline std::uint64_t gather_bits(std::uint64_t codes) {
+  return ((codes & BYTE_LOW_BITS) * 0x8040201008040201ull) >> 56;
+}
+
+// Up to 64 elements packed into one word, the leftmost at the highest bit; false when an element is not
+// '0', '1', 'L' or 'H'.
+inline bool pack_word(Codes elements, std::uint64_t& word) {
+  std::size_t n = elements.size();
+  const std::uint8_t* bytes = elements.data();
+  word = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t group = load_word(bytes + i);
+    if (!all_strong(group)) return false;
+    word = (word << 8) | gather_bits(group);
+  }
+  std::size_t rest = n - i;
+  if (rest != 0) {
+    std::uint64_t group = STRONG_ZEROS << (8 * rest);
+    for (std::size_t j = 0; j < rest; ++j) group |= std::uint64_t{bytes[i + j]} << (8 * j);
+    if (!all_strong(group)) return false;
+    word = (word << rest) | (gather_bits(group) >> (8 - rest));
+  }
+  return true;
+}
+inline std::optional<std::uint64_t> pack_word(Codes elements) {
+  std::uint64_t word;
+  if (!pack_word(elements, word)) return std::nullopt;
+  return word;
+}
 // `count` (at most 64) elements from the low bits of a word, appended to `out` at `at`.
 void unpack_word_into(std::uint64_t word, std::size_t count, std::uint8_t* out);
 Elements unpack_word(std::uint64_t word, std::size_t count);

@@ -20,14 +20,13 @@ namespace {
 VectorResult unknown(std::size_t length) { return VectorResult::fresh(make_elements(length, X)); }
 
 // The word of a vector of at most 64 elements, sign-extended when signed.
-std::optional<std::uint64_t> extended_word(Codes vector, bool is_signed) {
-  auto word = pack_word(vector);
-  if (!word || !is_signed || vector.empty()) return word;
-  return static_cast<std::uint64_t>(sign_extend(*word, vector.size()));
+bool extended_word(Codes vector, bool is_signed, std::uint64_t& word) {
+  if (!pack_word(vector, word)) return false;
+  if (is_signed && !vector.empty()) word = static_cast<std::uint64_t>(sign_extend(word, vector.size()));
+  return true;
 }
 
-std::optional<std::uint64_t> word_operation(NumericOpTag operation, bool is_signed, std::uint64_t a,
-                                            std::uint64_t b) {
+std::uint64_t word_operation(NumericOpTag operation, bool is_signed, std::uint64_t a, std::uint64_t b) {
   switch (operation) {
     case NumericOpTag::Add:
       return a + b;
@@ -41,7 +40,7 @@ std::optional<std::uint64_t> word_operation(NumericOpTag operation, bool is_sign
       return (operation == NumericOpTag::Minimum) == less ? a : b;
     }
     default:
-      return std::nullopt;
+      util::fatal(std::string(mir::enum_name(operation)) + " is no arithmetic function of two vectors");
   }
 }
 
@@ -88,12 +87,12 @@ VectorResult vector_with_integer(NumericOpTag operation, bool is_signed, const O
     if (n < 64 && truncates(integer, n, is_signed) && sink.warn(truncation_text(is_signed))) {
       return VectorResult::stopped();
     }
-    auto word = extended_word(vector, is_signed);
-    if (!word) return unknown(n);
+    std::uint64_t word = 0;
+    if (!extended_word(vector, is_signed, word)) return unknown(n);
     auto value = static_cast<std::uint64_t>(integer);
-    std::uint64_t sum = operation == NumericOpTag::Add ? *word + value
-                        : vector_left                  ? *word - value
-                                                       : value - *word;
+    std::uint64_t sum = operation == NumericOpTag::Add ? word + value
+                        : vector_left                  ? word - value
+                                                       : value - word;
     return VectorResult::fresh(unpack_word(sum & low_mask(n), n));
   }
 
@@ -178,11 +177,11 @@ VectorResult vector_arithmetic(NumericOpTag operation, bool is_signed, Codes lef
       util::fatal(std::string(mir::enum_name(operation)) + " is no arithmetic function of two vectors");
   }
   if (length <= 64) {
-    auto a = extended_word(left, is_signed);
-    auto b = extended_word(right, is_signed);
-    if (!a || !b) return unknown(length);
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    if (!extended_word(left, is_signed, a) || !extended_word(right, is_signed, b)) return unknown(length);
     return VectorResult::fresh(
-        unpack_word(*word_operation(operation, is_signed, *a, *b) & low_mask(length), length));
+        unpack_word(word_operation(operation, is_signed, a, b) & low_mask(length), length));
   }
   auto a = PackedBits::pack(left);
   auto b = PackedBits::pack(right);

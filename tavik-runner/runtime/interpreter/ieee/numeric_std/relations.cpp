@@ -50,11 +50,15 @@ std::string quoted(NumericOpTag operation, std::string_view rest) {
   return "NUMERIC_STD.\"" + std::string(symbol(operation)) + "\": " + std::string(rest);
 }
 
-std::optional<std::uint64_t> operand_word(const Operand& operand, bool is_signed) {
-  if (!operand.is_vector()) return static_cast<std::uint64_t>(operand.value);
-  auto word = pack_word(operand.elements);
-  if (!word || !is_signed || operand.elements.empty()) return word;
-  return static_cast<std::uint64_t>(sign_extend(*word, operand.elements.size()));
+bool operand_word(const Operand& operand, bool is_signed, std::uint64_t& word) {
+  if (!operand.is_vector()) {
+    word = static_cast<std::uint64_t>(operand.value);
+    return true;
+  }
+  if (!pack_word(operand.elements, word)) return false;
+  if (is_signed && !operand.elements.empty())
+    word = static_cast<std::uint64_t>(sign_extend(word, operand.elements.size()));
+  return true;
 }
 
 std::optional<PackedBits> operand_bits(const Operand& operand, std::uint64_t width, bool is_signed) {
@@ -99,12 +103,13 @@ bool has_dont_care(Codes elements) {
 
 NumericOrdering compare(bool is_signed, const Operand& left, const Operand& right) {
   if (width_of(left) <= 64 && width_of(right) <= 64) {
-    auto a = operand_word(left, is_signed);
-    auto b = operand_word(right, is_signed);
-    if (!a || !b) return NumericOrdering::Unknown;
-    bool less = is_signed ? static_cast<std::int64_t>(*a) < static_cast<std::int64_t>(*b) : *a < *b;
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    if (!operand_word(left, is_signed, a) || !operand_word(right, is_signed, b))
+      return NumericOrdering::Unknown;
+    bool less = is_signed ? static_cast<std::int64_t>(a) < static_cast<std::int64_t>(b) : a < b;
     if (less) return NumericOrdering::Less;
-    return *a == *b ? NumericOrdering::Equal : NumericOrdering::Greater;
+    return a == b ? NumericOrdering::Equal : NumericOrdering::Greater;
   }
   std::uint64_t width = std::max(width_of(left), width_of(right));
   auto a = operand_bits(left, width, is_signed);
@@ -127,9 +132,9 @@ ScalarResult relation(NumericOpTag operation, bool is_signed, const Operand& lef
     util::fatal(std::string(mir::enum_name(operation)) + " has no STD_ULOGIC operand");
   }
   std::uint64_t fallback = operation == NumericOpTag::Ne ? 1 : 0;
-  std::string_view answer = fallback == 1 ? "TRUE" : "FALSE";
   auto warn = [&](std::string_view what) {
-    std::string text = quoted(operation, std::string(what) + ", returning " + std::string(answer));
+    std::string text =
+        quoted(operation, std::string(what) + (fallback == 1 ? ", returning TRUE" : ", returning FALSE"));
     return sink.warn(text) ? ScalarResult::stopped() : ScalarResult::of(fallback);
   };
   if ((left.is_vector() && left.elements.empty()) || (right.is_vector() && right.elements.empty())) {
