@@ -14,6 +14,7 @@
 #include "memory/segmented_address.h"
 #include "runtime/module/design_tables.h"
 #include "runtime/module/function_table.h"
+#include "runtime/module/ids.h"
 #include "runtime/module/scope_tables.h"
 #include "util/result.h"
 
