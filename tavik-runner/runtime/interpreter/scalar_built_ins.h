@@ -16,9 +16,21 @@ bool unary_folds(mir::Predefined1sTo1s operation, std::uint64_t x);
 // The value of a unary scalar operation; never fails. A std_ulogic operand above 8 is an internal error.
 std::uint64_t unary(mir::Predefined1sTo1s operation, std::uint64_t x);
 
-// The value of a binary scalar operation, or nothing where the operation fails (overflow, division by
-// zero, operands outside their domain).
+// The unary operation, or nothing where the absolute value or negation of -2^63 overflows.
+std::optional<std::uint64_t> checked_unary(mir::Predefined1sTo1s operation, std::uint64_t x);
+
+// The value of a binary scalar operation for folding, or nothing where its evaluation at run time would
+// fail (overflow, division by zero, operands outside their domain).
 std::optional<std::uint64_t> binary(mir::Predefined2sTo1s operation, std::uint64_t l, std::uint64_t r);
+
+// The value with wrapping integer arithmetic and IEEE 754 reals; a std_ulogic operand above 8 is fatal.
+std::uint64_t evaluate_binary(mir::Predefined2sTo1s operation, std::uint64_t l, std::uint64_t r);
+
+// A physical value times or divided by a real, rounded half away from zero.
+std::uint64_t scale_physical(std::uint64_t physical, double real, bool divide);
+
+// base ** exponent by repeated squaring; a negative exponent gives the reciprocal.
+double real_power(double base, std::int64_t exponent);
 
 struct CheckedResult {
   std::uint64_t value = 0;
