@@ -70,10 +70,25 @@ struct NetStamp {
   std::uint64_t changed = NEVER;
 };
 
+// One signal of a process's dynamic sensitivity, with its place in the signal's watcher list while that
+// list lives (the list's generation changes when it is released).
+struct Sensed {
+  std::uint32_t signal_id = 0;
+  std::uint32_t list = 0;
+  std::uint32_t generation = 0;
+  std::uint32_t position = 0;
+};
+
+// An entry of a signal's dynamic watcher list: the process and the slot of its sensitivity that holds it.
+struct Watcher {
+  std::uint32_t process_id = 0;
+  std::uint32_t slot = 0;
+};
+
 struct ProcessWait {
   std::uint64_t timeout_armed = 0;
   Time timeout = NO_TIME;
-  std::vector<std::uint32_t> sensitivity;
+  std::vector<Sensed> sensitivity;
   std::uint32_t wait_id = 0;  // 0 when not waiting
   bool postponed = false;
 };
@@ -125,7 +140,8 @@ class Kernel {
   std::vector<SignalState> signals;
   std::vector<std::uint64_t> driving;  // one driving value per signal leaf
 
-  std::vector<std::vector<std::uint32_t>> watcher_pool;
+  std::vector<std::vector<Watcher>> watcher_pool;
+  std::vector<std::uint32_t> watcher_generation;  // per pool list, bumped when the list is released
   std::vector<std::uint32_t> watcher_free;
 
   std::vector<std::uint64_t> composite_activity;

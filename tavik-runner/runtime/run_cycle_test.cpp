@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "runtime/observer/observer.h"
 #include "runtime/signals/drivers.h"
 #include "runtime/test_design.h"
@@ -376,6 +378,37 @@ TEST(RunCycle, StaleTimeoutsAreSkipped) {
   EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
   EXPECT_EQ(log, (std::vector<std::string>{"3ns+0"}));
   EXPECT_EQ(kernel.now, 3 * NS);  // no cycle at 10 ns
+}
+
+TEST(RunCycle, DynamicSensitivityFollowsEachWait) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t b = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  std::uint32_t drive_b = design.direct_driver(b);
+  design.process([&](ProcessRun& run) {
+    // a at 1, 2 and 4 ns; b at 3 ns.
+    if (run.step == 0) {
+      for (Time t : {1, 2, 4})
+        api::schedule_waveform(drive_a, std::vector<ScalarTransaction>{{t * NS, std::uint64_t(t)}}, 0);
+      api::schedule_transaction(drive_b, 1, 3 * NS, 0);
+    }
+    return suspend_forever();
+  });
+  // Three processes share a's list; the second listens to a twice and is woken once.
+  for (int k = 0; k < 3; ++k) {
+    design.process([&log, a, b, k](ProcessRun& run) {
+      if (run.step > 0) log.push_back(position() + " p" + std::to_string(k));
+      if (k == 1) return suspend_on({a, a});
+      // p0 and p2 switch to b after their first wake.
+      return run.step == 0 ? suspend_on({a}) : suspend_on({b});
+    });
+  }
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  std::sort(log.begin(), log.end());
+  EXPECT_EQ(log, (std::vector<std::string>{"1ns+0 p0", "1ns+0 p1", "1ns+0 p2", "2ns+0 p1", "3ns+0 p0",
+                                           "3ns+0 p2", "4ns+0 p1"}));
 }
 
 TEST(RunCycle, StaticWatcherGuardsFilterEvents) {

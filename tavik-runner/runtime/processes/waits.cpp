@@ -19,6 +19,7 @@ void wake(Kernel& kernel, std::uint32_t process_index) {
 void release_list(Kernel& kernel, SignalState& signal) {
   std::uint32_t list = signal.watch - 1;
   kernel.watcher_pool[list].clear();
+  ++kernel.watcher_generation[list];
   kernel.watcher_free.push_back(list);
   signal.watch = 0;
 }
@@ -42,6 +43,7 @@ bool literal_holds(const Kernel& kernel, std::uint32_t signal_id, std::uint32_t 
 }  // namespace
 
 void add_watchers(Kernel& kernel, std::uint32_t process_id, std::span<const std::uint32_t> signals) {
+  ProcessWait& w = kernel.waits[index_of(process_id)];
   for (std::uint32_t signal_id : signals) {
     SignalState& signal = kernel.signals[index_of(signal_id)];
     if (signal.watch == 0) {
@@ -50,30 +52,40 @@ void add_watchers(Kernel& kernel, std::uint32_t process_id, std::span<const std:
         kernel.watcher_free.pop_back();
       } else {
         kernel.watcher_pool.emplace_back();
+        kernel.watcher_generation.push_back(0);
         signal.watch = static_cast<std::uint32_t>(kernel.watcher_pool.size());
       }
     }
-    kernel.watcher_pool[signal.watch - 1].push_back(process_id);
+    std::uint32_t list = signal.watch - 1;
+    std::vector<Watcher>& watchers = kernel.watcher_pool[list];
+    auto slot = static_cast<std::uint32_t>(w.sensitivity.size());
+    w.sensitivity.push_back(
+        {signal_id, list, kernel.watcher_generation[list], static_cast<std::uint32_t>(watchers.size())});
+    watchers.push_back({process_id, slot});
   }
 }
 
+// Each sensitivity entry knows its place in the list it joined, so removal costs O(1) per signal: a list
+// released since (another generation) no longer holds the process.
 void remove_watchers(Kernel& kernel, std::uint32_t process_id) {
   ProcessWait& w = kernel.waits[index_of(process_id)];
-  for (std::uint32_t signal_id : w.sensitivity) {
-    SignalState& signal = kernel.signals[index_of(signal_id)];
+  for (const Sensed& sensed : w.sensitivity) {
+    SignalState& signal = kernel.signals[index_of(sensed.signal_id)];
     if (signal.watch == 0) continue;
-    std::vector<std::uint32_t>& list = kernel.watcher_pool[signal.watch - 1];
-    if (list.empty()) {
+    std::uint32_t list = signal.watch - 1;
+    std::vector<Watcher>& watchers = kernel.watcher_pool[list];
+    if (watchers.empty()) {
       release_list(kernel, signal);
       continue;
     }
-    for (std::size_t k = 0; k < list.size(); ++k) {
-      if (list[k] != process_id) continue;
-      list[k] = list.back();
-      list.pop_back();
-      if (list.empty()) release_list(kernel, signal);
-      break;
+    if (list != sensed.list || kernel.watcher_generation[list] != sensed.generation) continue;
+    Watcher moved = watchers.back();
+    watchers.pop_back();
+    if (sensed.position < watchers.size()) {
+      watchers[sensed.position] = moved;
+      kernel.waits[index_of(moved.process_id)].sensitivity[moved.slot].position = sensed.position;
     }
+    if (watchers.empty()) release_list(kernel, signal);
   }
   w.sensitivity.clear();
 }
@@ -85,10 +97,7 @@ void wait(Kernel& kernel, std::uint32_t process_id, std::uint32_t wait_id,
   w.timeout_armed = timeout_armed ? 1 : 0;
   w.timeout = timeout;
   w.wait_id = wait_id;
-  if (!signals.empty()) {
-    w.sensitivity.assign(signals.begin(), signals.end());
-    add_watchers(kernel, process_id, signals);
-  }
+  if (!signals.empty()) add_watchers(kernel, process_id, signals);
   if (!timeout_armed) return;
   if (timeout == kernel.now)
     kernel.process_wakes.push_delta(process_id);
@@ -156,8 +165,8 @@ void wake_up(Kernel& kernel) {
     }
     SignalState& signal = kernel.signals[signal_index];
     if (signal.watch == 0) continue;
-    for (std::uint32_t process_id : kernel.watcher_pool[signal.watch - 1]) {
-      std::uint32_t process_index = index_of(process_id);
+    for (const Watcher& watcher : kernel.watcher_pool[signal.watch - 1]) {
+      std::uint32_t process_index = index_of(watcher.process_id);
       if (kernel.waits[process_index].wait_id != 0) wake(kernel, process_index);
     }
     release_list(kernel, signal);
