@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mir/builder.h"
+#include "mir/call_graph/function_table.h"
 #include "mir/code/code.h"
 
 namespace runtime::module {
@@ -56,7 +57,7 @@ class FunctionTable {
   std::optional<std::string> describe_all_functions() const;
 
  private:
-  void describe_into(std::size_t index, std::vector<std::string>& messages) const;
+  std::vector<mir::call_graph::FunctionEntryView> views() const;
   std::vector<FunctionEntry> entries_;
 };
 

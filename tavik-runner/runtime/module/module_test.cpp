@@ -166,15 +166,16 @@ TEST(ModuleConstants, StringsIdsAndWords) {
   EXPECT_EQ(words[1], 0xFFFFFFFAu);
 }
 
-// Encoded code of one call per entry: callee pool entry, argument locals, result locals.
+// Encoded code of one call: callee pool entry, counts, scope, argument locals, result locals.
 mir::FunctionDefinition caller_of(std::uint32_t self, std::uint64_t callee_word, std::uint32_t arguments,
                                   std::vector<std::uint32_t> result_locals, std::uint32_t locals) {
   std::vector<std::uint32_t> words;
   auto results = static_cast<std::uint32_t>(result_locals.size());
-  std::uint32_t length = 3 + arguments + results;
+  std::uint32_t length = 4 + arguments + results;
   words.push_back(length << 16 | static_cast<std::uint32_t>(mir::Opcode::Call));
   words.push_back(mir::POOL_BIT | 0);
   words.push_back(arguments | results << 16);
+  words.push_back(mir::ABSENT_WORD);  // no scope
   for (std::uint32_t i = 0; i < arguments; ++i) words.push_back(i);
   for (std::uint32_t local : result_locals) words.push_back(local);
   words.push_back(0x0000FFFFu);
