@@ -42,6 +42,9 @@ util::Result<std::unique_ptr<Module>, memory::Exhausted> Module::create(
                                mir::layouts::DiscreteLayout{range.left, range.right, true, range.storage});
     module->builtin_layouts_[i] = node->offset;
   }
+  auto allocator = memory::allocator::Allocator::create();
+  if (!allocator) return util::Err(std::move(allocator).error());
+  module->allocator = std::move(*allocator);
   module->source_files = std::move(source_files);
   return module;
 }
@@ -75,6 +78,11 @@ std::string Module::position_text(const SourcePosition& position) const {
          std::to_string(position.column);
 }
 
+std::pair<memory::SegmentedAddress, memory::SegmentedAddress> Module::allocation_address(std::uint64_t id) {
+  memory::allocator::Allocated object = allocator.lookup(id);
+  return {memory::make_address(memory::Segment::Allocator, object.value_offset), object.layout};
+}
+
 void Module::lock() {
   TAVIK_ASSERT(!functions.entry(0xFFFFFFFFu).is_defined(), "function 0 is defined when the module is locked");
   read_only_heap.lock();
@@ -84,6 +92,7 @@ void Module::lock() {
 
 memory::SegmentBases Module::bases() const {
   memory::SegmentBases bases;
+  bases.allocator = allocator.base();
   bases.read_only = read_only_heap.base();
   bases.read_write = read_write_heap.base();
   return bases;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "memory/allocator.h"
 #include "memory/exhausted.h"
 #include "memory/heap.h"
 #include "memory/segmented_address.h"
@@ -59,6 +60,9 @@ class Module {
   // Frees both heaps before anything else, so a module never leaks them.
   ~Module();
 
+  // The value address (tag 1) and layout address of a live allocated object.
+  std::pair<memory::SegmentedAddress, memory::SegmentedAddress> allocation_address(std::uint64_t id);
+
   // Scoped entry lookup: bit 31 set selects the instance's tables, clear the global tables.
   ScopeTables& scope(std::uint32_t instance_id, std::uint32_t scoped_id);
   std::uint32_t add_instance(ScopeTables tables);
@@ -96,6 +100,7 @@ class Module {
   std::vector<ElaboratedValue> elaborated_values;
   std::vector<LocationEntry> locations;
   std::vector<SourceFileEntry> source_files;
+  memory::allocator::Allocator allocator;
   memory::heap::Heap read_only_heap;
   memory::heap::Heap read_write_heap;
 
