@@ -1,0 +1,477 @@
+// The dispatch loops: one indexed jump per instruction, handlers jumping straight to the next one,
+// operands decoded inline (pool constant or frame local by bit 31). The function-context loop is the same
+// body with elaboration's refusals.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "mir/code/code.h"
+#include "mir/opcode.h"
+#include "mir/small_list.h"
+#include "runtime/api/api.h"
+#include "runtime/api/context.h"
+#include "runtime/interpreter/context.h"
+#include "runtime/interpreter/scalar_built_ins.h"
+#include "runtime/kernel.h"
+#include "runtime/module/module.h"
+#include "util/fatal.h"
+
+// Computed goto (labels as values) is a GNU extension.
+#pragma GCC diagnostic ignored "-Wpedantic"
+
+namespace runtime::interpreter {
+
+namespace {
+
+using mir::Opcode;
+
+const module::FunctionEntry& entry_of(const module::Module& module, std::uint32_t function_id) {
+  std::uint32_t index = ~function_id;
+  if (index >= module.functions.size())
+    util::fatal("fn" + std::to_string(index) + " is not in the function table");
+  return module.functions.entry(function_id);
+}
+
+[[noreturn]] void local_outside(std::uint32_t local) {
+  util::fatal("local " + std::to_string(local) + " is outside the frame");
+}
+
+[[noreturn]] void unsupported(std::uint32_t opcode) {
+  util::fatal("the interpreter does not run " + std::string(mir::opcode_name(static_cast<Opcode>(opcode))) +
+              " instructions yet");
+}
+
+constexpr std::string_view EXECUTION_ERRORS[] = {
+    "function ended without a return statement",
+    "file could not be opened",
+    "dereference of a null access value",
+    "value does not belong to subtype",
+    "direction of a range choice differs from the aggregate's",
+    "number of aggregate elements differs from the length of the array",
+    "others choice next to a choice whose value analysis did not compute",
+};
+
+std::uint64_t load_scalar(const std::byte* at, std::uint32_t type) {
+  switch (type) {
+    case 0: {
+      std::uint8_t v;
+      std::memcpy(&v, at, 1);
+      return v;
+    }
+    case 1: {
+      std::int8_t v;
+      std::memcpy(&v, at, 1);
+      return static_cast<std::uint64_t>(std::int64_t{v});
+    }
+    case 2: {
+      std::uint16_t v;
+      std::memcpy(&v, at, 2);
+      return v;
+    }
+    case 3: {
+      std::int16_t v;
+      std::memcpy(&v, at, 2);
+      return static_cast<std::uint64_t>(std::int64_t{v});
+    }
+    case 4: {
+      std::uint32_t v;
+      std::memcpy(&v, at, 4);
+      return v;
+    }
+    case 5: {
+      std::int32_t v;
+      std::memcpy(&v, at, 4);
+      return static_cast<std::uint64_t>(std::int64_t{v});
+    }
+    default: {
+      std::uint64_t v;
+      std::memcpy(&v, at, 8);
+      return v;
+    }
+  }
+}
+
+void store_scalar(std::byte* at, std::uint32_t type, std::uint64_t value) {
+  static constexpr std::size_t WIDTH[] = {1, 1, 2, 2, 4, 4, 8};
+  std::memcpy(at, &value, WIDTH[type < 7 ? type : 6]);
+}
+
+memory::SegmentBases bases_of(const InterpreterContext& context) {
+  memory::SegmentBases bases = context.module->bases();
+  if (context.temp.has_reservation()) bases.temp_stack = context.temp.base();
+  bases.call_stack = reinterpret_cast<std::byte*>(context.stack.slots());
+  return bases;
+}
+
+template <bool FUNCTION_CONTEXT>
+ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
+  module::Module& module = *context.module;
+  const module::FunctionEntry* entry = &entry_of(module, context.function_id);
+  if (!entry->is_defined())
+    util::fatal("run of an undefined function fn" + std::to_string(~context.function_id));
+  if (context.pc >= entry->code.word_count()) {
+    util::fatal("instruction pointer fn" + std::to_string(~context.function_id) + "/@" +
+                std::to_string(context.pc) + " is outside its function");
+  }
+  api::CurrentContext& current = api::current();
+  if (current.kind == api::ContextKind::None)
+    util::fatal("must be executed in a process or elaboration context");
+  const Time now =
+      current.kind == api::ContextKind::Process && current.kernel != nullptr ? current.kernel->now : 0;
+
+  const std::uint32_t* code = entry->code.code_pointer();
+  const std::uint64_t* pool = reinterpret_cast<const std::uint64_t*>(code);
+  std::uint32_t pc = context.pc;
+  std::uint64_t* frame = context.stack.frame();
+  std::uint32_t frame_size = context.stack.frame_size();
+  mir::SmallList<std::uint64_t, 16> arguments;
+  mir::SmallList<std::uint32_t, 20> wait_signals;
+  ExecutionStatus status = ExecutionStatus::Returned;
+
+#define MIR_HANDLER_LABEL(name, head) &&op_##name,
+  static void* const HANDLERS[96] = {MIR_OPCODES(MIR_HANDLER_LABEL) && op_bad};
+#undef MIR_HANDLER_LABEL
+
+#define WORD(i) code[pc + (i)]
+#define LOCAL(w) (*((w) < frame_size ? &frame[w] : (local_outside(w), frame)))
+#define OPERAND(w) \
+  ((w)&mir::POOL_BIT ? pool[-1 - static_cast<std::ptrdiff_t>((w) & ~mir::POOL_BIT)] : LOCAL(w))
+#define DISPATCH()                               \
+  do {                                           \
+    std::uint32_t opcode_ = code[pc] & 0xFFFF;   \
+    goto* HANDLERS[opcode_ < 95 ? opcode_ : 95]; \
+  } while (false)
+#define NEXT()            \
+  do {                    \
+    pc += code[pc] >> 16; \
+    DISPATCH();           \
+  } while (false)
+#define FAIL(site, message)              \
+  do {                                   \
+    api::raise_error((site), (message)); \
+    pc += code[pc] >> 16;                \
+    status = ExecutionStatus::Failed;    \
+    goto done;                           \
+  } while (false)
+#define REFUSE(message)                               \
+  do {                                                \
+    if constexpr (FUNCTION_CONTEXT) FAIL(0, message); \
+    unsupported(code[pc] & 0xFFFF);                   \
+  } while (false)
+
+  DISPATCH();
+
+op_CopyScalar:
+  LOCAL(WORD(2)) = OPERAND(WORD(1));
+  NEXT();
+
+op_Load : {
+  std::uint64_t address = OPERAND(WORD(1));
+  LOCAL(WORD(3)) = load_scalar(memory::resolve(bases_of(context), address), WORD(2) & 0xFF);
+  NEXT();
+}
+
+op_Store : {
+  std::uint64_t value = LOCAL(WORD(1));
+  store_scalar(memory::resolve(bases_of(context), OPERAND(WORD(2))), WORD(3) & 0xFF, value);
+  NEXT();
+}
+
+op_Branch:
+  if ((OPERAND(WORD(2)) != 0) != ((WORD(3) & 0xFF) != 0)) {
+    pc = WORD(1);
+    DISPATCH();
+  }
+  NEXT();
+
+op_Jump:
+  pc = WORD(1);
+  DISPATCH();
+
+op_LoadFramePointer:
+  LOCAL(WORD(1)) = context.stack.frame_base_address();
+  NEXT();
+
+op_CallPredefined0sTo1s:
+  LOCAL(WORD(2)) = static_cast<std::uint64_t>(api::now(static_cast<std::uint8_t>(WORD(1) & 0xFF)));
+  NEXT();
+
+op_CallPredefined1sTo1s:
+  LOCAL(WORD(3)) = built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
+  NEXT();
+
+op_CallPredefined2sTo1s:
+  LOCAL(WORD(4)) = built_in::evaluate_binary(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),
+                                             OPERAND(WORD(2)), OPERAND(WORD(3)));
+  NEXT();
+
+op_CallPredefined1sTo1sChecked : {
+  auto value = built_in::checked_unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
+  if (!value) FAIL(WORD(3), "arithmetic overflow");
+  LOCAL(WORD(4)) = *value;
+  NEXT();
+}
+
+op_CallPredefined2sTo1sChecked : {
+  built_in::CheckedResult result = built_in::binary_checked(
+      static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)), OPERAND(WORD(3)));
+  if (!result.error.empty()) FAIL(WORD(4), result.error);
+  LOCAL(WORD(5)) = result.value;
+  NEXT();
+}
+
+op_BranchOn1s : {
+  std::uint64_t value = built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
+  LOCAL(WORD(3)) = value;
+  if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) {
+    pc = WORD(4);
+    DISPATCH();
+  }
+  NEXT();
+}
+
+op_BranchOn2s : {
+  std::uint64_t value = built_in::evaluate_binary(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),
+                                                  OPERAND(WORD(2)), OPERAND(WORD(3)));
+  LOCAL(WORD(4)) = value;
+  if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) {
+    pc = WORD(5);
+    DISPATCH();
+  }
+  NEXT();
+}
+
+op_Call : {
+  std::uint64_t callee_word = OPERAND(WORD(1));
+  auto callee_index = static_cast<std::uint32_t>(callee_word);
+  if (callee_index == 0xFFFFFFFFu) util::fatal("a call names its callee");
+  std::uint32_t scope_word = WORD(3);
+  std::uint32_t callee_scope = context.scope_id;
+  if (scope_word != mir::ABSENT_WORD) {
+    auto scope = static_cast<std::uint32_t>(OPERAND(scope_word));
+    if (scope == 0xFFFFFFFFu) util::fatal("a call names its scope");
+    callee_scope = ~scope;
+  }
+  const module::FunctionEntry& callee = entry_of(module, ~callee_index);
+  if (!callee.is_defined()) util::fatal("call of an undefined function");
+  std::uint32_t argument_count = WORD(2) & 0xFFFF;
+  arguments.clear();
+  for (std::uint32_t i = 0; i < argument_count; ++i) arguments.push_back(OPERAND(WORD(4 + i)));
+  if (context.wait_forbidden_depth != 0) {
+    if (context.wait_forbidden_depth == 0xFFFFFFFFu) util::fatal("wait-forbidden depth overflow");
+    ++context.wait_forbidden_depth;
+  } else if (entry->forbids_wait_in_callees) {
+    context.wait_forbidden_depth = 1;
+  }
+  context.stack.push_frame(CallerState{context.function_id, pc, context.tsp_mark, context.scope_id},
+                           arguments.span(), callee.locals);
+  context.scope_id = callee_scope;
+  context.function_id = ~callee_index;
+  context.tsp_mark = context.temp.top();
+  entry = &callee;
+  code = callee.code.code_pointer();
+  pool = reinterpret_cast<const std::uint64_t*>(code);
+  frame = context.stack.frame();
+  frame_size = context.stack.frame_size();
+  pc = 0;
+  DISPATCH();
+}
+
+op_Return : {
+  if (context.wait_forbidden_depth != 0) --context.wait_forbidden_depth;
+  if (context.stack.fp() == 0) {
+    status = ExecutionStatus::Returned;
+    goto done;
+  }
+  std::uint32_t result_base = entry->parameters;
+  std::uint64_t caller_word = context.stack.slots()[context.stack.fp() - 2];
+  auto caller_index = static_cast<std::uint32_t>(caller_word);
+  if (caller_index == 0xFFFFFFFFu) util::fatal("a frame saves its caller");
+  const module::FunctionEntry& caller = entry_of(module, ~caller_index);
+  const std::uint32_t* caller_code = caller.code.code_pointer();
+  auto call_pc = static_cast<std::uint32_t>(caller_word >> 32);
+  std::uint32_t counts = caller_code[call_pc + 2];
+  std::span<const std::uint32_t> result_locals(caller_code + call_pc + 4 + (counts & 0xFFFF), counts >> 16);
+  auto state = context.stack.pop_frame(result_base, result_locals);
+  if (!state) util::fatal("frame should have a caller");
+  context.function_id = state->function_id;
+  context.tsp_mark = state->tsp_mark;
+  context.scope_id = state->scope_id;
+  entry = &caller;
+  code = caller_code;
+  pool = reinterpret_cast<const std::uint64_t*>(code);
+  frame = context.stack.frame();
+  frame_size = context.stack.frame_size();
+  pc = call_pc;
+  NEXT();
+}
+
+op_Wait : {
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(WORD(5), "wait statement not allowed in this context");
+  } else {
+    if (!waits_allowed || context.wait_forbidden_depth != 0)
+      FAIL(WORD(5), "wait statement not allowed in this context");
+    std::uint32_t timeout_kind = WORD(1);
+    Time deadline = 0;
+    if (timeout_kind != 0) {
+      auto value = static_cast<Time>(OPERAND(WORD(2)));
+      if (timeout_kind == 1 ? value < 0 : value < now) FAIL(WORD(5), "negative timeout");
+      deadline = timeout_kind == 1 ? now + value : value;
+    }
+    std::uint32_t scalars = WORD(3) & 0xFFFF;
+    if ((WORD(3) >> 16) != 0) unsupported(code[pc] & 0xFFFF);
+    wait_signals.clear();
+    for (std::uint32_t i = 0; i < scalars; ++i) {
+      auto signal = static_cast<std::uint32_t>(OPERAND(WORD(7 + i)));
+      if (signal == 0xFFFFFFFFu) util::fatal("a wait names valid signals");
+      wait_signals.push_back(~signal);
+    }
+    std::sort(wait_signals.begin(), wait_signals.end());
+    std::uint32_t* unique_end = std::unique(wait_signals.begin(), wait_signals.end());
+    std::span<const std::uint32_t> signals(wait_signals.begin(),
+                                           static_cast<std::size_t>(unique_end - wait_signals.begin()));
+    api::wait(WORD(4), signals, timeout_kind != 0, deadline);
+    context.temp.reset_to(context.tsp_mark);
+    pc = WORD(6) != mir::ABSENT_WORD ? WORD(6) : pc + (code[pc] >> 16);
+    status = ExecutionStatus::Suspended;
+    goto done;
+  }
+}
+
+op_YieldPoint:
+op_EnterNative:
+  NEXT();
+
+op_EnvControl:
+  api::env_control((WORD(1) & 0xFF) == 1, static_cast<std::uint32_t>(OPERAND(WORD(2))));
+  pc += code[pc] >> 16;
+  status = ExecutionStatus::Stopped;
+  goto done;
+
+op_ExecutionError : {
+  std::uint32_t kind = WORD(2) & 0xFF;
+  if (kind >= std::size(EXECUTION_ERRORS)) util::fatal("an execution error has a known kind");
+  FAIL(WORD(1), EXECUTION_ERRORS[kind]);
+}
+
+op_CheckFact:
+  if (OPERAND(WORD(1)) == OPERAND(WORD(2))) NEXT();
+  api::fact_check_failed(WORD(3) & 0xFF, 0);
+  pc += code[pc] >> 16;
+  status = ExecutionStatus::Failed;
+  goto done;
+
+op_ResetTsp:
+  context.temp.reset_to(context.tsp_mark);
+  NEXT();
+
+op_SignalProperty:
+op_SignalPropertyReduction:
+op_SignalPropertyScalar:
+op_BranchOnSignalProperty:
+op_DriverRead:
+op_DriverReadScalar:
+  REFUSE("signal read during elaboration");
+
+op_ScheduleTransactions:
+op_ScheduleForce:
+op_ScheduleRelease:
+op_ScheduleTransactionsScalar:
+op_ScheduleTransactionsScalarScoped:
+op_ScheduleForceReleaseScalar:
+  REFUSE("signal assignment during elaboration");
+
+op_ProcessData:
+op_LoadProcessData:
+op_StoreProcessData:
+  REFUSE("process data accessed during elaboration");
+
+op_Invalid:
+  util::fatal("Invalid instruction at fn" + std::to_string(~context.function_id) + "/@" + std::to_string(pc));
+
+op_bad:
+  util::fatal("opcode " + std::to_string(code[pc] & 0xFFFF) + " at fn" +
+              std::to_string(~context.function_id) + "/@" + std::to_string(pc) + " is no instruction");
+
+op_Copy:
+op_Convert:
+op_IndexLookup:
+op_IndexLookupScalar:
+op_SliceLookup:
+op_CreateArrayLayout:
+op_CreateRecordLayout:
+op_CreateScalarLayout:
+op_ArrayAttribute:
+op_LayoutSize:
+op_InnerLayout:
+op_CheckSubtype:
+op_CheckCompositeSubtype:
+op_CheckElementMatch:
+op_CheckBounds:
+op_CheckSameIndexRanges:
+op_CheckSameScalarRange:
+op_Allocate:
+op_AllocateFrom:
+op_Deallocate:
+op_AllocationLookup:
+op_SignalIdLookup:
+op_ConstantLookup:
+op_VariableLookup:
+op_ConstantLookupScalar:
+op_SignalIdLookupScalar:
+op_SignalPropertyScoped:
+op_DriverIdLookup:
+op_DriverIdLookupScalar:
+op_FileIdLookup:
+op_CreateFile:
+op_FileOpen:
+op_FileClose:
+op_FileFlush:
+op_FileEndfile:
+op_FileRead:
+op_FileReadScalar:
+op_FileReadUntruncated:
+op_FileWrite:
+op_FileWriteScalar:
+op_Report:
+op_OffsetPointer:
+op_CallPredefined1sTo1c:
+op_CallPredefined2sTo1c:
+op_CallPredefined2cTo1s:
+op_CallPredefined1cTo1s:
+op_ParseScalar:
+op_CallPredefined1cTo1c:
+op_CallPredefined2cTo1c:
+op_CallPredefined1c1sTo1c:
+op_Concatenate:
+op_CallPredefined1s1cTo1c:
+op_CallIeee:
+op_ReserveTsp:
+op_Fill:
+op_FillScalar:
+op_DefaultInit:
+  unsupported(code[pc] & 0xFFFF);
+
+done:
+  context.pc = pc;
+  return status;
+
+#undef WORD
+#undef LOCAL
+#undef OPERAND
+#undef DISPATCH
+#undef NEXT
+#undef FAIL
+#undef REFUSE
+}
+
+}  // namespace
+
+ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed) {
+  return run<false>(context, waits_allowed);
+}
+
+ExecutionStatus execute_function_code(InterpreterContext& context) { return run<true>(context, false); }
+
+}  // namespace runtime::interpreter

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "mir/enums.h"
+#include "runtime/api/context.h"
+#include "runtime/interpreter/entry.h"
+#include "runtime/interpreter/interpreter_test_support.h"
+#include "runtime/test_design.h"
+
+namespace runtime::interpreter {
+namespace {
+
+using mir::Opcode;
+using test::Assembler;
+using test::byte_word;
+
+std::uint32_t op2(mir::Predefined2sTo1s op) { return static_cast<std::uint32_t>(op); }
+
+// Locals: 0 n (parameter), 1 result, 2 i, 3 condition. Sums 1 .. n.
+void define_sum(module::Module& module, std::uint32_t id) {
+  Assembler a;
+  a.emit(Opcode::CopyScalar, {a.constant(0), 1});
+  a.emit(Opcode::CopyScalar, {a.constant(1), 2});
+  std::uint32_t loop = a.at();
+  std::uint32_t branch =
+      a.emit(Opcode::BranchOn2s, {byte_word(op2(mir::Predefined2sTo1s::IntegerGreater)), 2, 0, 3, 0});
+  a.emit(Opcode::CallPredefined2sTo1sChecked,
+         {byte_word(op2(mir::Predefined2sTo1s::IntegerPlus)), 1, 2, 7, 1});
+  a.emit(Opcode::CallPredefined2sTo1s,
+         {byte_word(op2(mir::Predefined2sTo1s::IntegerPlus)), 2, a.constant(1), 2});
+  a.emit(Opcode::Jump, {loop});
+  a.patch(branch + 5, a.at());
+  a.emit(Opcode::Return, {});
+  a.define(module, id, 1, 1, 4);
+}
+
+struct Outcome {
+  std::optional<std::uint64_t> value;
+  api::EndReason end;
+};
+
+// Function 0 calls `callee` with `argument` and returns its result.
+Outcome run_through_function_0(module::Module& module, std::uint32_t callee, std::uint64_t argument) {
+  Assembler zero;
+  zero.emit(Opcode::Call,
+            {zero.constant(~callee), 1u | 1u << 16, mir::ABSENT_WORD, zero.constant(argument), 0});
+  zero.emit(Opcode::Return, {});
+  zero.define(module, 0xFFFFFFFFu, 0, 1, 1);
+  api::Function0Record record;
+  auto result = run_function_0(module, record, 0xFFFFFFFFu);
+  module.functions.reset_function_0();
+  Outcome outcome{std::nullopt, record.end};
+  if (result) {
+    outcome.value = result->words[0];
+    release_stacks(std::move(*result));
+  }
+  return outcome;
+}
+
+TEST(Interpreter, LoopsCallsAndReturnsInBothContexts) {
+  runtime::testing::TestDesign design;
+  module::Module& module = design.module();
+  std::uint32_t sum = module.functions.declare();
+  define_sum(module, sum);
+  Outcome outcome = run_through_function_0(module, sum, 100);
+  ASSERT_TRUE(outcome.value.has_value()) << outcome.end.message;
+  EXPECT_EQ(*outcome.value, 5050u);
+
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  InterpreterContext context = make_context(module, sum);
+  const std::uint64_t argument = 10;
+  auto result = run_scalar_function(context, 0xFFFFFFFFu, {&argument, 1}, nullptr);
+  EXPECT_EQ(result, 55u);
+}
+
+// The overflow happens in a callee; the run ends with the error at the instruction's site.
+TEST(Interpreter, CheckedOverflowFailsAtItsSite) {
+  auto owner = module::Module::create({}).value();
+  std::uint32_t add = owner->functions.declare();
+  Assembler a;
+  a.emit(Opcode::CallPredefined2sTo1sChecked,
+         {byte_word(op2(mir::Predefined2sTo1s::IntegerPlus)), 0, a.constant(1), 7, 1});
+  a.emit(Opcode::Return, {});
+  a.define(*owner, add, 1, 1, 2);
+  Outcome outcome = run_through_function_0(*owner, add, 9223372036854775807ull);
+  EXPECT_FALSE(outcome.value.has_value());
+  EXPECT_EQ(outcome.end.kind, 2);
+  EXPECT_EQ(outcome.end.message, "arithmetic overflow");
+  EXPECT_EQ(outcome.end.location, 7u);
+  EXPECT_EQ(run_through_function_0(*owner, add, 41).value, 42u);
+}
+
+// Each instruction alone in a function: whether the function context refuses it, and with which error.
+TEST(Interpreter, FunctionContextRefusals) {
+  struct Case {
+    Opcode opcode;
+    std::initializer_list<std::uint32_t> fields;
+    const char* message;
+  };
+  const Case cases[] = {
+      {Opcode::SignalPropertyScalar, {0, 0, 0}, "signal read during elaboration"},
+      {Opcode::DriverReadScalar, {0, 0}, "signal read during elaboration"},
+      {Opcode::ScheduleTransactionsScalar, {0, 0, 0, 0}, "signal assignment during elaboration"},
+      {Opcode::ScheduleForceReleaseScalar, {0, 0, 0}, "signal assignment during elaboration"},
+      {Opcode::ProcessData, {0}, "process data accessed during elaboration"},
+      {Opcode::LoadProcessData, {0, 1}, "process data accessed during elaboration"},
+      {Opcode::Wait, {0, 0, 0, 1, 9, mir::ABSENT_WORD}, "wait statement not allowed in this context"},
+      {Opcode::ExecutionError, {9, 3}, "value does not belong to subtype"},
+      {Opcode::ExecutionError, {9, 0}, "function ended without a return statement"},
+  };
+  for (const Case& c : cases) {
+    auto owner = module::Module::create({}).value();
+    module::Module& module = *owner;
+    Assembler a;
+    a.emit(c.opcode, c.fields);
+    a.emit(Opcode::Return, {});
+    a.define(module, 0xFFFFFFFFu, 0, 0, 2);
+    api::Function0Record record;
+    auto result = run_function_0(module, record, 0xFFFFFFFFu);
+    EXPECT_FALSE(result.has_value()) << mir::opcode_name(c.opcode);
+    EXPECT_EQ(record.end.message, c.message) << mir::opcode_name(c.opcode);
+    EXPECT_EQ(record.end.location, c.opcode == Opcode::Wait || c.opcode == Opcode::ExecutionError ? 9u : 0u);
+    module.functions.reset_function_0();
+  }
+}
+
+TEST(Interpreter, NoOpsAndBranches) {
+  auto owner = module::Module::create({}).value();
+  Assembler a;
+  a.emit(Opcode::YieldPoint, {});
+  a.emit(Opcode::EnterNative, {0});
+  a.emit(Opcode::ResetTsp, {});
+  a.emit(Opcode::CopyScalar, {a.constant(0), 1});
+  std::uint32_t branch = a.emit(Opcode::Branch, {0, 1, byte_word(1)});  // taken: zero condition, negated
+  a.emit(Opcode::CopyScalar, {a.constant(111), 0});
+  a.patch(branch + 1, a.at());
+  a.emit(Opcode::CallPredefined1sTo1s,
+         {byte_word(static_cast<std::uint32_t>(mir::Predefined1sTo1s::IntegerNegation)), a.constant(5), 1});
+  a.emit(Opcode::CheckFact, {a.constant(3), a.constant(3), 0});
+  a.emit(Opcode::CopyScalar, {1, 0});
+  a.emit(Opcode::Return, {});
+  a.define(*owner, 0xFFFFFFFFu, 0, 1, 2);
+  api::Function0Record record;
+  auto result = run_function_0(*owner, record, 0xFFFFFFFFu);
+  ASSERT_TRUE(result.has_value()) << record.end.message;
+  EXPECT_EQ(result->words[0], static_cast<std::uint64_t>(-5));
+  release_stacks(std::move(*result));
+}
+
+TEST(Interpreter, StopAndFailedCheckFact) {
+  auto owner = module::Module::create({}).value();
+  Assembler a;
+  a.emit(Opcode::EnvControl, {byte_word(1), a.constant(3)});
+  a.emit(Opcode::Return, {});
+  a.define(*owner, 0xFFFFFFFFu, 0, 0, 1);
+  api::Function0Record record;
+  EXPECT_FALSE(run_function_0(*owner, record, 0xFFFFFFFFu).has_value());
+  EXPECT_EQ(record.end.kind, 1);
+  EXPECT_TRUE(record.end.finish);
+  EXPECT_EQ(record.end.status, 3u);
+  owner->functions.reset_function_0();
+
+  Assembler b;
+  b.emit(Opcode::CheckFact, {b.constant(3), b.constant(4), 1});
+  b.emit(Opcode::Return, {});
+  b.define(*owner, 0xFFFFFFFFu, 0, 0, 1);
+  api::Function0Record second;
+  EXPECT_FALSE(run_function_0(*owner, second, 0xFFFFFFFFu).has_value());
+  EXPECT_EQ(second.end.kind, 2);
+}
+
+TEST(InterpreterDeath, MalformedCode) {
+  auto owner = module::Module::create({}).value();
+  Assembler a;
+  a.emit(Opcode::CopyScalar, {a.constant(0), 5});
+  a.emit(Opcode::Return, {});
+  a.define(*owner, 0xFFFFFFFFu, 0, 0, 2);
+  api::Function0Record record;
+  EXPECT_DEATH((void)run_function_0(*owner, record, 0xFFFFFFFFu), "local 5 is outside the frame");
+  owner->functions.reset_function_0();
+  Assembler b;
+  b.emit(Opcode::YieldPoint, {});
+  b.define(*owner, 0xFFFFFFFFu, 0, 0, 1);
+  EXPECT_DEATH((void)run_function_0(*owner, record, 0xFFFFFFFFu), "Invalid instruction at fn0/@1");
+}
+
+}  // namespace
+}  // namespace runtime::interpreter
