@@ -41,10 +41,12 @@ void CallStack::push_frame(const CallerState& caller, std::span<const std::uint6
   if (arguments.size() > 0xFFFFFFFFu) util::fatal("too many arguments");
   std::uint64_t new_sp = std::uint64_t{storage_.height} + 3 + callee_frame_size;
   if (new_sp > 0xFFFFFFFFu) util::fatal("stack overflow");
-  grow_to(new_sp);
+  if (new_sp > storage_.capacity) grow_to(new_sp);
   std::uint32_t fp = storage_.height + 3;
-  memory::stack::FrameHeader header{caller.scope_id, caller.function_id, caller.pc, caller.tsp_mark, 0};
-  if (!memory::stack::push_frame_header(storage_, header)) util::fatal("stack overflow");
+  std::uint64_t* header = storage_.buffer + storage_.height;
+  header[0] = ~caller.scope_id;
+  header[1] = std::uint64_t{caller.pc} << 32 | ~caller.function_id;
+  header[2] = std::uint64_t{caller.tsp_mark} << 32 | storage_.frame_pointer;
   storage_.height = static_cast<std::uint32_t>(new_sp);
   if (arguments.size() > callee_frame_size) util::fatal("more arguments than frame slots");
   if (!arguments.empty()) std::memcpy(storage_.buffer + fp, arguments.data(), arguments.size() * 8);

@@ -201,8 +201,8 @@ op_CallPredefined1sTo1s:
   NEXT();
 
 op_CallPredefined2sTo1s:
-  LOCAL(WORD(4)) = built_in::evaluate_binary(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),
-                                             OPERAND(WORD(2)), OPERAND(WORD(3)));
+  LOCAL(WORD(4)) = built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),
+                                                    OPERAND(WORD(2)), OPERAND(WORD(3)));
   NEXT();
 
 op_CallPredefined1sTo1sChecked : {
@@ -231,8 +231,8 @@ op_BranchOn1s : {
 }
 
 op_BranchOn2s : {
-  std::uint64_t value = built_in::evaluate_binary(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),
-                                                  OPERAND(WORD(2)), OPERAND(WORD(3)));
+  std::uint64_t value = built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),
+                                                         OPERAND(WORD(2)), OPERAND(WORD(3)));
   LOCAL(WORD(4)) = value;
   if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) {
     pc = WORD(5);

@@ -71,6 +71,17 @@ TEST(Interpreter, LoopsCallsAndReturnsInBothContexts) {
   const std::uint64_t argument = 10;
   auto result = run_scalar_function(context, 0xFFFFFFFFu, {&argument, 1}, nullptr);
   EXPECT_EQ(result, 55u);
+
+  // A function that the kernel runs may not wait.
+  std::uint32_t waits = module.functions.declare();
+  Assembler w;
+  w.emit(Opcode::Wait, {1, w.constant(0), 0, 1, 4, mir::ABSENT_WORD});
+  w.emit(Opcode::Return, {});
+  w.define(module, waits, 0, 0, 1);
+  InterpreterContext waiting = make_context(module, waits);
+  EXPECT_FALSE(run_function(waiting, 0xFFFFFFFFu, {}).has_value());
+  ASSERT_EQ(kernel.reports.errors.size(), 1u);
+  EXPECT_EQ(kernel.reports.errors[0].message, "wait statement not allowed in this context");
 }
 
 // The overflow happens in a callee; the run ends with the error at the instruction's site.

@@ -26,6 +26,33 @@ std::optional<std::uint64_t> binary(mir::Predefined2sTo1s operation, std::uint64
 // The value with wrapping integer arithmetic and IEEE 754 reals; a std_ulogic operand above 8 is fatal.
 std::uint64_t evaluate_binary(mir::Predefined2sTo1s operation, std::uint64_t l, std::uint64_t r);
 
+// evaluate_binary with the integer arithmetic and comparisons of loops inline.
+inline std::uint64_t evaluate_binary_inline(mir::Predefined2sTo1s operation, std::uint64_t l,
+                                            std::uint64_t r) {
+  auto a = static_cast<std::int64_t>(l);
+  auto b = static_cast<std::int64_t>(r);
+  switch (operation) {
+    case mir::Predefined2sTo1s::IntegerPlus:
+      return l + r;
+    case mir::Predefined2sTo1s::IntegerMinus:
+      return l - r;
+    case mir::Predefined2sTo1s::IntegerEquality:
+      return l == r ? 1 : 0;
+    case mir::Predefined2sTo1s::IntegerInequality:
+      return l != r ? 1 : 0;
+    case mir::Predefined2sTo1s::IntegerLess:
+      return a < b ? 1 : 0;
+    case mir::Predefined2sTo1s::IntegerLessEqual:
+      return a <= b ? 1 : 0;
+    case mir::Predefined2sTo1s::IntegerGreater:
+      return a > b ? 1 : 0;
+    case mir::Predefined2sTo1s::IntegerGreaterEqual:
+      return a >= b ? 1 : 0;
+    default:
+      return evaluate_binary(operation, l, r);
+  }
+}
+
 // A physical value times or divided by a real, rounded half away from zero.
 std::uint64_t scale_physical(std::uint64_t physical, double real, bool divide);
 
