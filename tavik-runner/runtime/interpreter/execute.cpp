@@ -16,8 +16,10 @@
 #include "runtime/module/module.h"
 #include "util/fatal.h"
 
-// Computed goto (labels as values) is a GNU extension.
+// Computed goto (labels as values) is a GNU extension. Global common-subexpression elimination would merge
+// the handlers' jumps into one shared indirect jump, which predicts worse.
 #pragma GCC diagnostic ignored "-Wpedantic"
+#pragma GCC optimize("no-gcse")
 
 namespace runtime::interpreter {
 

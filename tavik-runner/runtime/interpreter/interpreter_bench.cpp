@@ -1,8 +1,8 @@
 // Nanoseconds per instruction of an interpreted integer loop, and per call and return, in the
 // function-context loop. Run from a Release build.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "runtime/api/context.h"
 #include "runtime/interpreter/entry.h"
@@ -18,9 +18,14 @@ std::uint32_t op2(mir::Predefined2sTo1s op) { return static_cast<std::uint32_t>(
 
 double seconds_of(module::Module& module) {
   api::Function0Record record;
-  auto start = std::chrono::steady_clock::now();
+  // Processor time of this thread, so that other work on a shared machine does not count.
+  timespec start{};
+  timespec end{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
   auto result = run_function_0(module, record, 0xFFFFFFFFu);
-  double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+  double elapsed = static_cast<double>(end.tv_sec - start.tv_sec) +
+                   1e-9 * static_cast<double>(end.tv_nsec - start.tv_nsec);
   if (!result) {
     std::fprintf(stderr, "run failed: %s\n", record.end.message.c_str());
     std::exit(1);

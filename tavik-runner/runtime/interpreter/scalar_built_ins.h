@@ -31,9 +31,10 @@ inline std::uint64_t evaluate_binary_inline(mir::Predefined2sTo1s operation, std
                                             std::uint64_t r) {
   auto a = static_cast<std::int64_t>(l);
   auto b = static_cast<std::int64_t>(r);
+  // The two most frequent operations of loops are tested before the jump table of the others.
+  if (operation == mir::Predefined2sTo1s::IntegerPlus) return l + r;
+  if (operation == mir::Predefined2sTo1s::IntegerLess) return a < b ? 1 : 0;
   switch (operation) {
-    case mir::Predefined2sTo1s::IntegerPlus:
-      return l + r;
     case mir::Predefined2sTo1s::IntegerMinus:
       return l - r;
     case mir::Predefined2sTo1s::IntegerEquality:

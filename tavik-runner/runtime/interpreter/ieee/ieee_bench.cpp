@@ -1,8 +1,8 @@
 // Nanoseconds per call of the numeric_std "+", "*", "=" natives on 8-, 32- and 128-element vectors and of
 // the std_logic_1164 "and" of 64-element vectors. Run from a Release build.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -28,9 +28,14 @@ void measure(const char* name, F&& body) {
       std::getenv("TAVIK_BENCH_ROUNDS") ? std::atol(std::getenv("TAVIK_BENCH_ROUNDS")) : 2000000;
   std::uint64_t sink = 0;
   for (long i = 0; i < rounds / 10; ++i) sink += body();
-  auto start = std::chrono::steady_clock::now();
+  // Processor time of this thread, so that other work on a shared machine does not count.
+  timespec start{};
+  timespec end{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
   for (long i = 0; i < rounds; ++i) sink += body();
-  auto elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+  double elapsed =
+      1e9 * static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec);
   std::printf("%-32s %8.2f ns/op  (%llu)\n", name, elapsed / static_cast<double>(rounds),
               static_cast<unsigned long long>(sink & 1));
 }
