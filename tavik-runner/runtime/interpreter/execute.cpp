@@ -11,6 +11,7 @@
 #include "runtime/api/api.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/context.h"
+#include "runtime/interpreter/ieee/call_ieee.h"
 #include "runtime/interpreter/scalar_built_ins.h"
 #include "runtime/kernel.h"
 #include "runtime/module/module.h"
@@ -396,6 +397,35 @@ op_bad:
   util::fatal("opcode " + std::to_string(code[pc] & 0xFFFF) + " at fn" +
               std::to_string(~context.function_id) + "/@" + std::to_string(pc) + " is no instruction");
 
+op_CallIeee : {
+  const mir::IeeeBuiltinBytes bytes = {
+      static_cast<std::uint8_t>(WORD(1)), static_cast<std::uint8_t>(WORD(1) >> 8),
+      static_cast<std::uint8_t>(WORD(1) >> 16), static_cast<std::uint8_t>(WORD(1) >> 24),
+      static_cast<std::uint8_t>(WORD(2))};
+  auto builtin = mir::ieee_builtin_from_bytes(bytes);
+  if (!builtin) util::fatal("a CallIeee names a built-in");
+  std::uint32_t count = WORD(2) >> 16;
+  mir::SmallList<std::uint64_t, 4> ieee_arguments;
+  for (std::uint32_t i = 0; i < count; ++i) ieee_arguments.push_back(OPERAND(WORD(9 + i)));
+  ieee::NativeResult answer = ieee::call_ieee(context, *builtin, ieee_arguments.span(), WORD(3));
+  if (answer.tag == ieee::NativeResult::Tag::Error) {
+    if (answer.error) FAIL(WORD(3), *answer.error);
+    pc += code[pc] >> 16;
+    status = ExecutionStatus::Failed;
+    goto done;
+  }
+  if (WORD(4) == 0) {
+    LOCAL(WORD(5)) = answer.word;
+  } else {
+    std::uint32_t capacity = WORD(7);
+    std::uint64_t area = capacity != 0 ? context.stack.frame_slot_address(WORD(8)) : 0;
+    auto [elements, layout] = ieee::store_ieee_result(context, answer, area, capacity);
+    LOCAL(WORD(5)) = elements;
+    LOCAL(WORD(6)) = layout;
+  }
+  NEXT();
+}
+
 op_Copy:
 op_Convert:
 op_IndexLookup:
@@ -448,7 +478,6 @@ op_CallPredefined2cTo1c:
 op_CallPredefined1c1sTo1c:
 op_Concatenate:
 op_CallPredefined1s1cTo1c:
-op_CallIeee:
 op_ReserveTsp:
 op_Fill:
 op_FillScalar:

@@ -26,6 +26,7 @@ class Assembler {
     return start;
   }
   void patch(std::uint32_t word, std::uint32_t value) { words_[word] = value; }
+  void emit_word(std::uint32_t value) { words_.push_back(value); }
 
   // Ends the code with Invalid and defines it as the function `id` (function 0 when id is all ones).
   void define(module::Module& module, std::uint32_t id, std::uint32_t parameters, std::uint32_t results,
