@@ -39,6 +39,13 @@ const module::FunctionEntry& entry_of(const module::Module& module, std::uint32_
   util::fatal("local " + std::to_string(local) + " is outside the frame");
 }
 
+// The kernel-table index that a scalar signal or driver operand holds in its low 32 bits.
+std::uint32_t scalar_id(std::uint64_t word) {
+  auto index = static_cast<std::uint32_t>(word);
+  if (index == 0xFFFFFFFFu) util::fatal("a signal or driver operand names an entry");
+  return index;
+}
+
 [[noreturn]] void unsupported(std::uint32_t opcode) {
   util::fatal("the interpreter does not run " + std::string(mir::opcode_name(static_cast<Opcode>(opcode))) +
               " instructions yet");
@@ -369,12 +376,49 @@ op_ResetTsp:
   context.temp.reset_to(context.tsp_mark);
   NEXT();
 
+op_SignalPropertyScalar:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal read during elaboration");
+  } else {
+    LOCAL(WORD(3)) = api::signal_property(static_cast<std::uint8_t>(WORD(2)), ~scalar_id(OPERAND(WORD(1))));
+    NEXT();
+  }
+
+op_BranchOnSignalProperty:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal read during elaboration");
+  } else {
+    std::uint64_t value =
+        api::signal_property(static_cast<std::uint8_t>(WORD(2)), ~scalar_id(OPERAND(WORD(1))));
+    LOCAL(WORD(3)) = value;
+    if ((value != 0) != (((WORD(2) >> 8) & 0xFF) != 0)) {
+      pc = WORD(4);
+      DISPATCH();
+    }
+    NEXT();
+  }
+
+op_DriverReadScalar:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal read during elaboration");
+  } else {
+    LOCAL(WORD(2)) = api::driver_read(~scalar_id(OPERAND(WORD(1))));
+    NEXT();
+  }
+
+op_ScheduleForceReleaseScalar:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal assignment during elaboration");
+  } else {
+    bool force = WORD(3) != mir::ABSENT_WORD;
+    api::schedule_force(~scalar_id(OPERAND(WORD(1))), static_cast<std::uint8_t>(WORD(2)), force,
+                        force ? OPERAND(WORD(3)) : 0);
+    NEXT();
+  }
+
 op_SignalProperty:
 op_SignalPropertyReduction:
-op_SignalPropertyScalar:
-op_BranchOnSignalProperty:
 op_DriverRead:
-op_DriverReadScalar:
   REFUSE("signal read during elaboration");
 
 op_ScheduleTransactions:
@@ -382,7 +426,6 @@ op_ScheduleForce:
 op_ScheduleRelease:
 op_ScheduleTransactionsScalar:
 op_ScheduleTransactionsScalarScoped:
-op_ScheduleForceReleaseScalar:
   REFUSE("signal assignment during elaboration");
 
 op_ProcessData:

@@ -85,6 +85,26 @@ TEST(Interpreter, LoopsCallsAndReturnsInBothContexts) {
 }
 
 // The overflow happens in a callee; the run ends with the error at the instruction's site.
+TEST(Interpreter, ScalarSignalsInProcessContext) {
+  runtime::testing::TestDesign design;
+  module::Module& module = design.module();
+  std::uint32_t signal = design.signal(3);
+  std::uint32_t driver = design.direct_driver(signal);
+  std::uint32_t reader = module.functions.declare();
+  Assembler a;
+  a.emit(Opcode::SignalPropertyScalar, {a.constant(~signal), 0, 1});
+  a.emit(Opcode::DriverReadScalar, {a.constant(~driver), 2});
+  std::uint32_t branch = a.emit(Opcode::BranchOnSignalProperty, {a.constant(~signal), byte_word(4), 3, 0});
+  a.emit(Opcode::CallPredefined2sTo1s, {byte_word(op2(mir::Predefined2sTo1s::IntegerPlus)), 1, 2, 0});
+  a.patch(branch + 4, a.at());
+  a.emit(Opcode::Return, {});
+  a.define(module, reader, 0, 1, 4);
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  InterpreterContext context = make_context(module, reader);
+  EXPECT_EQ(run_scalar_function(context, 0xFFFFFFFFu, {}, nullptr), 6u);
+}
+
 TEST(Interpreter, CheckedOverflowFailsAtItsSite) {
   auto owner = module::Module::create({}).value();
   std::uint32_t add = owner->functions.declare();
