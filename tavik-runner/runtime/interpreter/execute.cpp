@@ -15,6 +15,7 @@
 #include "runtime/interpreter/scalar_built_ins.h"
 #include "runtime/kernel.h"
 #include "runtime/module/module.h"
+#include "runtime/signals/drivers.h"
 #include "util/fatal.h"
 
 // Computed goto (labels as values) is a GNU extension. Global common-subexpression elimination would merge
@@ -136,6 +137,7 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
   std::uint32_t frame_size = context.stack.frame_size();
   mir::SmallList<std::uint64_t, 16> arguments;
   mir::SmallList<std::uint32_t, 20> wait_signals;
+  mir::SmallList<ScalarTransaction, 16> waveform;
   ExecutionStatus status = ExecutionStatus::Returned;
 
 #define MIR_HANDLER_LABEL(name, head) &&op_##name,
@@ -421,10 +423,45 @@ op_SignalPropertyReduction:
 op_DriverRead:
   REFUSE("signal read during elaboration");
 
+op_ScheduleTransactionsScalar:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal assignment during elaboration");
+  } else {
+    std::uint32_t driver = ~scalar_id(OPERAND(WORD(1)));
+    std::uint32_t count = WORD(2) & 0xFFFF;
+    std::uint32_t site = WORD(4);
+    if (count == 0) util::fatal("a waveform has at least one element");
+    waveform.clear();
+    Time previous = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      auto delay = static_cast<Time>(OPERAND(WORD(6 + 2 * i)));
+      if (delay < 0) FAIL(site, "negative delay in a waveform element");
+      if (i > 0 && delay <= previous) FAIL(site, "waveform delays are not strictly increasing");
+      previous = delay;
+      Time at = NO_TIME;
+      if (__builtin_add_overflow(now, delay, &at)) at = NO_TIME;
+      waveform.push_back(ScalarTransaction{at, OPERAND(WORD(5 + 2 * i))});
+    }
+    auto first_delay = static_cast<Time>(OPERAND(WORD(6)));
+    Time reject = first_delay;
+    if (WORD(3) == mir::TRANSPORT_WORD) {
+      reject = 0;
+    } else if (WORD(3) != mir::ABSENT_WORD) {
+      reject = static_cast<Time>(OPERAND(WORD(3)));
+      if (reject < 0) FAIL(site, "negative reject time");
+      if (reject > first_delay) FAIL(site, "reject time is greater than the first delay");
+    }
+    if (count == 1) {
+      api::schedule_transaction(driver, waveform[0].value, waveform[0].delay, reject);
+    } else {
+      api::schedule_waveform(driver, waveform.span(), reject);
+    }
+    NEXT();
+  }
+
 op_ScheduleTransactions:
 op_ScheduleForce:
 op_ScheduleRelease:
-op_ScheduleTransactionsScalar:
 op_ScheduleTransactionsScalarScoped:
   REFUSE("signal assignment during elaboration");
 

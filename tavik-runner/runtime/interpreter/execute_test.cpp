@@ -105,6 +105,55 @@ TEST(Interpreter, ScalarSignalsInProcessContext) {
   EXPECT_EQ(run_scalar_function(context, 0xFFFFFFFFu, {}, nullptr), 6u);
 }
 
+TEST(Interpreter, ScalarWaveformChecks) {
+  struct Case {
+    std::vector<std::int64_t> delays;
+    std::int64_t reject;  // -2 transport, -3 inertial
+    const char* error;    // empty when the waveform is scheduled
+  };
+  const Case cases[] = {
+      {{2}, -3, ""},
+      {{2, 5}, -2, ""},
+      {{-1}, -3, "negative delay in a waveform element"},
+      {{2}, 3, "reject time is greater than the first delay"},
+      {{2}, -1, "negative reject time"},
+      {{2, 2}, -3, "waveform delays are not strictly increasing"},
+      {{2, -4}, -3, "negative delay in a waveform element"},
+  };
+  for (const Case& c : cases) {
+    runtime::testing::TestDesign design;
+    module::Module& module = design.module();
+    std::uint32_t driver = design.direct_driver(design.signal(0));
+    std::uint32_t assign = module.functions.declare();
+    Assembler a;
+    std::uint32_t mechanism = c.reject == -2   ? mir::TRANSPORT_WORD
+                              : c.reject == -3 ? mir::ABSENT_WORD
+                                               : a.constant(static_cast<std::uint64_t>(c.reject));
+    std::vector<std::uint32_t> fields = {a.constant(~driver), static_cast<std::uint32_t>(c.delays.size()),
+                                         mechanism, 5};
+    for (std::int64_t delay : c.delays) {
+      fields.push_back(a.constant(1));
+      fields.push_back(a.constant(static_cast<std::uint64_t>(delay)));
+    }
+    std::uint32_t start = a.emit(Opcode::ScheduleTransactionsScalar, {});
+    a.patch(start, static_cast<std::uint32_t>(fields.size() + 1) << 16 |
+                       mir::opcode_number(Opcode::ScheduleTransactionsScalar));
+    for (std::uint32_t field : fields) a.emit_word(field);
+    a.emit(Opcode::Return, {});
+    a.define(module, assign, 0, 0, 1);
+    Kernel& kernel = design.start();
+    api::ProcessContext process(kernel, 0);
+    InterpreterContext context = make_context(module, assign);
+    bool returned = run_function(context, 0xFFFFFFFFu, {}).has_value();
+    EXPECT_EQ(returned, std::string_view(c.error).empty()) << c.error;
+    if (!returned) {
+      ASSERT_EQ(kernel.reports.errors.size(), 1u);
+      EXPECT_EQ(kernel.reports.errors[0].message, c.error);
+      EXPECT_EQ(kernel.reports.errors[0].code, 5u);
+    }
+  }
+}
+
 TEST(Interpreter, CheckedOverflowFailsAtItsSite) {
   auto owner = module::Module::create({}).value();
   std::uint32_t add = owner->functions.declare();
