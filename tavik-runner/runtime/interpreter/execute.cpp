@@ -179,13 +179,16 @@ op_CopyScalar:
 
 op_Load : {
   std::uint64_t address = OPERAND(WORD(1));
+  if (address == 0) util::fatal("source address pointer should be non-null");
   LOCAL(WORD(3)) = load_scalar(memory::resolve(bases_of(context), address), WORD(2) & 0xFF);
   NEXT();
 }
 
 op_Store : {
   std::uint64_t value = LOCAL(WORD(1));
-  store_scalar(memory::resolve(bases_of(context), OPERAND(WORD(2))), WORD(3) & 0xFF, value);
+  std::uint64_t address = OPERAND(WORD(2));
+  if (address == 0) util::fatal("target address pointer should be non-null");
+  store_scalar(memory::resolve(bases_of(context), address), WORD(3) & 0xFF, value);
   NEXT();
 }
 
@@ -466,9 +469,36 @@ op_ScheduleTransactionsScalarScoped:
   REFUSE("signal assignment during elaboration");
 
 op_ProcessData:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "process data accessed during elaboration");
+  } else {
+    if (current.process_id == 0) util::fatal("process data read outside a process");
+    LOCAL(WORD(1)) = current.process_word;
+    NEXT();
+  }
+
 op_LoadProcessData:
 op_StoreProcessData:
-  REFUSE("process data accessed during elaboration");
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "process data accessed during elaboration");
+  } else {
+    if (current.process_id == 0) util::fatal("process data read outside a process");
+    std::span<std::uint64_t> locals = context.stack.frame_slice(WORD(1), WORD(2));
+    std::byte* data = memory::resolve(bases_of(context), current.process_word);
+    if ((code[pc] & 0xFFFF) == mir::opcode_number(Opcode::LoadProcessData)) {
+      std::memcpy(locals.data(), data, locals.size_bytes());
+    } else {
+      std::memcpy(data, locals.data(), locals.size_bytes());
+    }
+    NEXT();
+  }
+
+op_OffsetPointer : {
+  std::uint64_t base = OPERAND(WORD(1));
+  if (base == 0) util::fatal("base pointer should be non-null");
+  LOCAL(WORD(3)) = base + OPERAND(WORD(2));
+  NEXT();
+}
 
 op_Invalid:
   util::fatal("Invalid instruction at fn" + std::to_string(~context.function_id) + "/@" + std::to_string(pc));
@@ -547,7 +577,6 @@ op_FileReadUntruncated:
 op_FileWrite:
 op_FileWriteScalar:
 op_Report:
-op_OffsetPointer:
 op_CallPredefined1sTo1c:
 op_CallPredefined2sTo1c:
 op_CallPredefined2cTo1s:

@@ -227,6 +227,29 @@ TEST(Interpreter, NoOpsAndBranches) {
   release_stacks(std::move(*result));
 }
 
+// Stores a word through OffsetPointer into the read-write heap and loads it back as signed bytes; loads a
+// frame slot through LoadFramePointer.
+TEST(Interpreter, LoadsAndStores) {
+  auto owner = module::Module::create({}).value();
+  auto place = owner->read_write_heap.allocate(16, 3).value();
+  std::uint64_t base = memory::make_address(memory::Segment::ReadWriteHeap, place.offset);
+  Assembler a;
+  a.emit(Opcode::CopyScalar, {a.constant(0xFFFFFFFFFFFFFF80ull), 1});
+  a.emit(Opcode::OffsetPointer, {a.constant(base), a.constant(8), 2});
+  a.emit(Opcode::Store, {1, 2, static_cast<std::uint32_t>(mir::AccessType::U64)});
+  a.emit(Opcode::Load, {2, static_cast<std::uint32_t>(mir::AccessType::I8), 3});
+  a.emit(Opcode::LoadFramePointer, {2});
+  a.emit(Opcode::OffsetPointer, {2, a.constant(24), 2});
+  a.emit(Opcode::Load, {2, static_cast<std::uint32_t>(mir::AccessType::U16), 0});
+  a.emit(Opcode::Return, {});
+  a.define(*owner, 0xFFFFFFFFu, 0, 1, 4);
+  api::Function0Record record;
+  auto result = run_function_0(*owner, record, 0xFFFFFFFFu);
+  ASSERT_TRUE(result.has_value()) << record.end.message;
+  EXPECT_EQ(result->words[0], 0xFF80u);
+  release_stacks(std::move(*result));
+}
+
 TEST(Interpreter, StopAndFailedCheckFact) {
   auto owner = module::Module::create({}).value();
   Assembler a;
