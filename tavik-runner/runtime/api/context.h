@@ -24,6 +24,8 @@ struct EndReason {
 struct Function0Record {
   EndReason end;
   ReportSettings settings;
+  // Whether this evaluation may look up shared variables (elaboration decides).
+  bool shared_variables = false;
 };
 
 struct CurrentContext {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mir/code/code.h"
+#include "mir/layouts/records.h"
 #include "mir/opcode.h"
 #include "mir/small_list.h"
 #include "runtime/api/api.h"
@@ -14,6 +15,7 @@
 #include "runtime/interpreter/ieee/call_ieee.h"
 #include "runtime/interpreter/scalar_built_ins.h"
 #include "runtime/kernel.h"
+#include "runtime/module/ids.h"
 #include "runtime/module/module.h"
 #include "runtime/signals/drivers.h"
 #include "util/fatal.h"
@@ -38,6 +40,13 @@ const module::FunctionEntry& entry_of(const module::Module& module, std::uint32_
 
 [[noreturn]] void local_outside(std::uint32_t local) {
   util::fatal("local " + std::to_string(local) + " is outside the frame");
+}
+
+// The low 32 bits of a scoped ID operand; all ones names nothing.
+std::uint32_t scoped(std::uint64_t word) {
+  auto id = static_cast<std::uint32_t>(word);
+  if (id == 0xFFFFFFFFu) util::fatal("a scoped ID names an entry");
+  return id;
 }
 
 // The kernel-table index that a scalar signal or driver operand holds in its low 32 bits.
@@ -129,6 +138,9 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
     util::fatal("must be executed in a process or elaboration context");
   const Time now =
       current.kind == api::ContextKind::Process && current.kernel != nullptr ? current.kernel->now : 0;
+  // Elaboration's permission to touch shared variables, read once.
+  const bool shared_variables = current.kind == api::ContextKind::Elaboration &&
+                                current.elaboration != nullptr && current.elaboration->shared_variables;
 
   const std::uint32_t* code = entry->code.code_pointer();
   const std::uint64_t* pool = reinterpret_cast<const std::uint64_t*>(code);
@@ -536,6 +548,67 @@ op_CallIeee : {
   NEXT();
 }
 
+op_ConstantLookup:
+op_ConstantLookupScalar : {
+  std::uint32_t id = scoped(OPERAND(WORD(1)));
+  module::ScopeTables& tables = module.scope(context.scope_id, id);
+  std::uint32_t index = module::scoped_index(id);
+  bool elaborated = index < tables.constants.size() && tables.constants[index].set != 0;
+  if (!elaborated) {
+    if constexpr (FUNCTION_CONTEXT) FAIL(0, "object accessed before its declaration is elaborated");
+    util::fatal("a constant is looked up after its elaboration");
+  }
+  const module::ConstantEntry& constant = tables.constants[index];
+  std::uint64_t value = memory::make_address(memory::Segment::ReadOnlyHeap, constant.value);
+  std::uint64_t layout = memory::make_address(memory::Segment::ReadOnlyHeap, constant.layout);
+  if ((code[pc] & 0xFFFF) == mir::opcode_number(Opcode::ConstantLookup)) {
+    LOCAL(WORD(2)) = value;
+    LOCAL(WORD(3)) = layout;
+    NEXT();
+  }
+  memory::SegmentBases bases = bases_of(context);
+  auto header = mir::layouts::read_layout(memory::resolve(bases, layout));
+  std::uint32_t access = 6;
+  if (const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&header)) {
+    access = static_cast<std::uint32_t>(discrete->access_type);
+  } else if (!std::holds_alternative<mir::layouts::FpLayout>(header)) {
+    util::fatal("expected a scalar (discrete or floating-point) layout");
+  }
+  LOCAL(WORD(2)) = load_scalar(memory::resolve(bases, value), access);
+  NEXT();
+}
+
+op_VariableLookup : {
+  std::uint32_t id = scoped(OPERAND(WORD(1)));
+  module::ScopeTables& tables = module.scope(context.scope_id, id);
+  std::uint32_t index = module::scoped_index(id);
+  if (index >= tables.variables.size() || tables.variables[index].tag == 2) {
+    if constexpr (FUNCTION_CONTEXT) FAIL(0, "shared variable accessed before its declaration is elaborated");
+    util::fatal("a variable is looked up after its elaboration");
+  }
+  const module::VariableEntry& variable = tables.variables[index];
+  if constexpr (FUNCTION_CONTEXT) {
+    if (variable.tag == 1 && !shared_variables) FAIL(0, "shared variable accessed during elaboration");
+  }
+  if (variable.tag == 1) {
+    LOCAL(WORD(2)) = memory::make_address(memory::Segment::ReadOnlyHeap, variable.address);
+    LOCAL(WORD(3)) = memory::make_address(memory::Segment::ReadOnlyHeap, variable.layout);
+  } else {
+    LOCAL(WORD(2)) = variable.address;
+    LOCAL(WORD(3)) = 0;
+  }
+  NEXT();
+}
+
+op_FileIdLookup : {
+  std::uint32_t id = scoped(OPERAND(WORD(1)));
+  module::ScopeTables& tables = module.scope(context.scope_id, id);
+  std::uint32_t index = module::scoped_index(id);
+  if (index >= tables.files.size()) util::fatal("a file is looked up after its elaboration");
+  LOCAL(WORD(2)) = tables.files[index].file_id;
+  NEXT();
+}
+
 op_Copy:
 op_Convert:
 op_IndexLookup:
@@ -558,14 +631,10 @@ op_AllocateFrom:
 op_Deallocate:
 op_AllocationLookup:
 op_SignalIdLookup:
-op_ConstantLookup:
-op_VariableLookup:
-op_ConstantLookupScalar:
 op_SignalIdLookupScalar:
 op_SignalPropertyScoped:
 op_DriverIdLookup:
 op_DriverIdLookupScalar:
-op_FileIdLookup:
 op_CreateFile:
 op_FileOpen:
 op_FileClose:

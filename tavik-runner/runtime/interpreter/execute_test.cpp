@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "mir/enums.h"
+#include "mir/layouts/records.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/interpreter_test_support.h"
@@ -248,6 +251,50 @@ TEST(Interpreter, LoadsAndStores) {
   ASSERT_TRUE(result.has_value()) << record.end.message;
   EXPECT_EQ(result->words[0], 0xFF80u);
   release_stacks(std::move(*result));
+}
+
+// Elaboration-order checks of constant and variable lookups in the global scope tables (entry 0).
+TEST(Interpreter, LookupsDuringElaboration) {
+  auto owner = module::Module::create({}).value();
+  module::Module& module = *owner;
+  const std::uint32_t entry0 = 0x7FFFFFFFu;
+  auto run = [&](Opcode opcode, bool shared, std::string* error) -> std::optional<std::uint64_t> {
+    Assembler a;
+    a.emit(opcode, {a.constant(entry0), 0, 1});
+    a.emit(Opcode::Return, {});
+    a.define(module, 0xFFFFFFFFu, 0, 1, 2);
+    api::Function0Record record;
+    record.shared_variables = shared;
+    auto result = run_function_0(module, record, 0xFFFFFFFFu);
+    module.functions.reset_function_0();
+    *error = record.end.message;
+    if (!result) return std::nullopt;
+    std::uint64_t word = result->words[0];
+    release_stacks(std::move(*result));
+    return word;
+  };
+  std::string error;
+  EXPECT_FALSE(run(Opcode::ConstantLookupScalar, false, &error).has_value());
+  EXPECT_EQ(error, "object accessed before its declaration is elaborated");
+
+  auto value = module.read_only_heap.allocate(8, 3).value();
+  std::int32_t minus_five = -5;
+  std::memcpy(value.pointer, &minus_five, 4);
+  auto layout = module.read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
+  mir::layouts::write_layout(module.read_only_heap.base() + layout.offset,
+                             mir::layouts::DiscreteLayout{-10, 10, true, mir::AccessType::I32});
+  module::grow_to(module.global_scope.constants, 0) = module::ConstantEntry{1, value.offset, layout.offset};
+  EXPECT_EQ(run(Opcode::ConstantLookupScalar, false, &error), static_cast<std::uint64_t>(-5)) << error;
+
+  EXPECT_FALSE(run(Opcode::VariableLookup, false, &error).has_value());
+  EXPECT_EQ(error, "shared variable accessed before its declaration is elaborated");
+  module::grow_to(module.global_scope.variables, 0) = module::VariableEntry{1, value.offset, layout.offset};
+  EXPECT_FALSE(run(Opcode::VariableLookup, false, &error).has_value());
+  EXPECT_EQ(error, "shared variable accessed during elaboration");
+  EXPECT_EQ(run(Opcode::VariableLookup, true, &error),
+            memory::make_address(memory::Segment::ReadOnlyHeap, value.offset));
+  module.global_scope.variables[0] = module::VariableEntry{0, 1234, 0};
+  EXPECT_EQ(run(Opcode::VariableLookup, false, &error), 1234u);
 }
 
 TEST(Interpreter, StopAndFailedCheckFact) {
