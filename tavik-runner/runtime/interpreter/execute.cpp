@@ -123,6 +123,21 @@ memory::SegmentBases bases_of(const InterpreterContext& context) {
   return bases;
 }
 
+// The bytes of a string (an array of one-byte elements) given by its base and layout addresses.
+std::string string_operand(const InterpreterContext& context, std::uint64_t base, std::uint64_t layout) {
+  if (base == 0) util::fatal("composite base pointer should be non-null");
+  if (layout == 0) util::fatal("layout pointer should be non-null");
+  memory::SegmentBases bases = bases_of(context);
+  auto header = mir::layouts::read_layout(memory::resolve(bases, layout));
+  const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header);
+  if (array == nullptr) util::fatal("expected an array layout");
+  std::int64_t low = array->ascending() ? array->left : array->right;
+  std::int64_t high = array->ascending() ? array->right : array->left;
+  if (high < low) return {};
+  const auto* bytes = reinterpret_cast<const char*>(memory::resolve(bases, base));
+  return std::string(bytes, static_cast<std::size_t>(high - low + 1));
+}
+
 template <bool FUNCTION_CONTEXT>
 ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
   module::Module& module = *context.module;
@@ -609,6 +624,18 @@ op_FileIdLookup : {
   NEXT();
 }
 
+op_Report : {
+  std::string message = string_operand(context, OPERAND(WORD(2)), OPERAND(WORD(3)));
+  bool stop =
+      api::report((WORD(1) & 0xFF) == 1, static_cast<std::uint8_t>(OPERAND(WORD(4))), message, WORD(5));
+  if (stop) {
+    pc += code[pc] >> 16;
+    status = ExecutionStatus::Failed;
+    goto done;
+  }
+  NEXT();
+}
+
 op_Copy:
 op_Convert:
 op_IndexLookup:
@@ -645,7 +672,6 @@ op_FileReadScalar:
 op_FileReadUntruncated:
 op_FileWrite:
 op_FileWriteScalar:
-op_Report:
 op_CallPredefined1sTo1c:
 op_CallPredefined2sTo1c:
 op_CallPredefined2cTo1s:

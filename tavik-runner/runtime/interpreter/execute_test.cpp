@@ -297,6 +297,31 @@ TEST(Interpreter, LookupsDuringElaboration) {
   EXPECT_EQ(run(Opcode::VariableLookup, false, &error), 1234u);
 }
 
+TEST(Interpreter, ReportsReachTheKernel) {
+  runtime::testing::TestDesign design;
+  module::Module& module = design.module();
+  auto text = module.read_write_heap.allocate(5, 0).value();
+  std::memcpy(text.pointer, "hello", 5);
+  auto layout = module.read_write_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
+  mir::layouts::ArrayLayout array{1, 5, 1, 11, module.builtin_layout(module::BuiltinLayout::Character)};
+  mir::layouts::write_layout(module.read_write_heap.base() + layout.offset, array);
+  std::uint32_t reporter = module.functions.declare();
+  Assembler a;
+  a.emit(Opcode::Report,
+         {byte_word(1), a.constant(memory::make_address(memory::Segment::ReadWriteHeap, text.offset)),
+          a.constant(memory::make_address(memory::Segment::ReadWriteHeap, layout.offset)), a.constant(1), 0});
+  a.emit(Opcode::Return, {});
+  a.define(module, reporter, 0, 0, 1);
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  InterpreterContext context = make_context(module, reporter);
+  EXPECT_TRUE(run_function(context, 0xFFFFFFFFu, {}).has_value());
+  ASSERT_EQ(kernel.reports.records.size(), 1u);
+  EXPECT_EQ(kernel.reports.records[0].report.message, "hello");
+  EXPECT_EQ(kernel.reports.records[0].report.severity, 1);
+  EXPECT_TRUE(kernel.reports.records[0].report.is_report_statement);
+}
+
 TEST(Interpreter, StopAndFailedCheckFact) {
   auto owner = module::Module::create({}).value();
   Assembler a;
