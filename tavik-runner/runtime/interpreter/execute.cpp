@@ -636,6 +636,16 @@ op_Report : {
   NEXT();
 }
 
+op_ReserveTsp : {
+  std::uint64_t size = OPERAND(WORD(1));
+  if (size > 0xFFFFFFFFu) FAIL(WORD(3), "object does not fit into the free temp stack space");
+  auto allocation = context.temp.allocate(static_cast<std::uint32_t>(size));
+  if (!allocation) FAIL(WORD(3), "object does not fit into the free temp stack space");
+  if ((WORD(2) & 0xFF) != 0) context.tsp_mark = context.temp.top();
+  LOCAL(WORD(4)) = allocation->address;
+  NEXT();
+}
+
 op_Copy:
 op_Convert:
 op_IndexLookup:
@@ -682,7 +692,6 @@ op_CallPredefined2cTo1c:
 op_CallPredefined1c1sTo1c:
 op_Concatenate:
 op_CallPredefined1s1cTo1c:
-op_ReserveTsp:
 op_Fill:
 op_FillScalar:
 op_DefaultInit:

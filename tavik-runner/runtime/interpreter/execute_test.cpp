@@ -322,6 +322,33 @@ TEST(Interpreter, ReportsReachTheKernel) {
   EXPECT_TRUE(kernel.reports.records[0].report.is_report_statement);
 }
 
+TEST(Interpreter, TempStackReservations) {
+  auto owner = module::Module::create({}).value();
+  Assembler a;
+  a.emit(Opcode::ReserveTsp, {a.constant(0), 0, 3, 1});
+  a.emit(Opcode::ReserveTsp, {a.constant(12), 1, 3, 1});
+  a.emit(Opcode::ResetTsp, {});
+  a.emit(Opcode::ReserveTsp, {a.constant(8), 0, 3, 0});
+  a.emit(Opcode::CallPredefined2sTo1s, {byte_word(op2(mir::Predefined2sTo1s::IntegerMinus)), 0, 1, 0});
+  a.emit(Opcode::Return, {});
+  a.define(*owner, 0xFFFFFFFFu, 0, 1, 2);
+  api::Function0Record record;
+  auto result = run_function_0(*owner, record, 0xFFFFFFFFu);
+  ASSERT_TRUE(result.has_value()) << record.end.message;
+  EXPECT_EQ(result->words[0], 16u);  // the durable 12 bytes, rounded to 16, survive ResetTsp
+  release_stacks(std::move(*result));
+  owner->functions.reset_function_0();
+
+  Assembler b;
+  b.emit(Opcode::ReserveTsp, {b.constant(std::uint64_t{1} << 32), 0, 3, 0});
+  b.emit(Opcode::Return, {});
+  b.define(*owner, 0xFFFFFFFFu, 0, 0, 1);
+  api::Function0Record failed;
+  EXPECT_FALSE(run_function_0(*owner, failed, 0xFFFFFFFFu).has_value());
+  EXPECT_EQ(failed.end.message, "object does not fit into the free temp stack space");
+  EXPECT_EQ(failed.end.location, 3u);
+}
+
 TEST(Interpreter, StopAndFailedCheckFact) {
   auto owner = module::Module::create({}).value();
   Assembler a;
