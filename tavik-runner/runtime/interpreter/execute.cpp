@@ -21,9 +21,9 @@
 #include "util/fatal.h"
 
 // Computed goto (labels as values) is a GNU extension. Global common-subexpression elimination would merge
-// the handlers' jumps into one shared indirect jump, which predicts worse.
+// the handlers' jumps into one shared indirect jump, which predicts worse; so would cross-jumping.
 #pragma GCC diagnostic ignored "-Wpedantic"
-#pragma GCC optimize("no-gcse")
+#pragma GCC optimize("no-gcse", "no-crossjumping")
 
 namespace runtime::interpreter {
 
