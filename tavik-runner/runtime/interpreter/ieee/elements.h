@@ -15,7 +15,8 @@ class Elements {
  public:
   static constexpr std::size_t INLINE = 64;
 
-  Elements() = default;
+  // User-provided, so that value-initialisation leaves the inline bytes alone.
+  Elements() noexcept {}
   explicit Elements(std::size_t count) { grow(count); }
   Elements(const Elements& other) : Elements(other.size_) { copy_from(other); }
   Elements(Elements&& other) noexcept { take(other); }
@@ -28,12 +29,14 @@ class Elements {
   }
   Elements& operator=(Elements&& other) noexcept {
     if (this != &other) {
-      delete[] heap_;
+      if (heap_ != nullptr) delete[] heap_;
       take(other);
     }
     return *this;
   }
-  ~Elements() { delete[] heap_; }
+  ~Elements() {
+    if (heap_ != nullptr) delete[] heap_;
+  }
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
