@@ -64,7 +64,8 @@ std::string_view waveform_transactions(std::span<const WaveformElement> elements
 
 std::string_view schedule_scalar_waveform(std::uint32_t driver_id, std::span<const WaveformElement> elements,
                                           Reject reject, Time now) {
-  std::vector<ScalarTransaction> transactions;
+  // Scratch reused by every waveform of this thread, so that scheduling allocates nothing once warm.
+  thread_local std::vector<ScalarTransaction> transactions;
   Time reject_time = 0;
   std::string_view error = waveform_transactions(elements, reject, now, transactions, reject_time);
   if (!error.empty()) return error;
@@ -80,7 +81,8 @@ std::string_view schedule_composite_waveform(std::span<const std::uint32_t> driv
   TAVIK_ASSERT(values.size() == delays.size() * driver_ids.size(), "target and value lengths do not match");
   Time reject_time = 0;
   if (std::string_view error = reject_of(reject, delays[0], reject_time); !error.empty()) return error;
-  std::vector<ScalarTransaction> transactions(delays.size());
+  thread_local std::vector<ScalarTransaction> transactions;
+  transactions.resize(delays.size());
   for (std::size_t j = 0; j < driver_ids.size(); ++j) {
     for (std::size_t k = 0; k < delays.size(); ++k)
       transactions[k] = {absolute(now, delays[k]), values[k * driver_ids.size() + j]};
