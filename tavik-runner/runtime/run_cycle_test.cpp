@@ -418,7 +418,7 @@ TEST(RunCycle, StaticWatcherGuardsFilterEvents) {
   std::uint32_t driver = design.direct_driver(clk);
   // Two positions (0 and 1); only the rising change 0 -> 1 (position 1 + (0 + 1) x 2 = 3) is in the set.
   design.module().guard_tables.push_back({2, {std::uint64_t{1} << 3, 0, 0, 0}});
-  design.module().guards.push_back({module::id_of(0), 0, 0});
+  design.module().guards.push_back({0, module::id_of(0), 0, 0});
   design.process([&](ProcessRun& run) {
     api::schedule_transaction(driver, run.step % 2 == 0 ? 1 : 0, now() + 5 * NS, 0);
     return run.step < 4 ? suspend_on({clk}) : suspend_forever();
@@ -430,6 +430,44 @@ TEST(RunCycle, StaticWatcherGuardsFilterEvents) {
   design.watch(clk, {edge, 3, module::id_of(0)});
   EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
   EXPECT_EQ(log, (std::vector<std::string>{"5ns+0", "15ns+0", "25ns+0"}));
+}
+
+TEST(RunCycle, InstalledTableGuardsNeedEveryLiteral) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t clk = design.signal(0);
+  std::uint32_t en = design.signal(0);
+  std::uint32_t drive_clk = design.direct_driver(clk);
+  std::uint32_t drive_en = design.direct_driver(en);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      // clk rises at 10 and 30 ns; en becomes 1 at 20 ns.
+      std::vector<ScalarTransaction> clock = {{10 * NS, 1}, {15 * NS, 0}, {30 * NS, 1}};
+      api::schedule_waveform(drive_clk, clock, 0);
+      api::schedule_transaction(drive_en, 1, 20 * NS, 0);
+    }
+    return suspend_forever();
+  });
+  // wait until rising_edge(clk) and en = '1', on the static watchers of clk and en.
+  std::uint32_t waiter = design.process([&](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position());
+    return suspend_on({}, 3);
+  });
+  design.watch(clk, {waiter, 3, 0});
+  design.watch(en, {waiter, 3, 0});
+  module::GuardInstallation guards;
+  guards.tables = {{2, {std::uint64_t{1} << 3, 0, 0, 0}},
+                   {2, {(std::uint64_t{1} << 1) | (std::uint64_t{1} << 3), 0, 0, 0}}};
+  guards.literals = {{clk, module::id_of(0)}, {en, module::id_of(1)}};
+  guards.conjunction_offsets = {0, 2};
+  guards.disjunction_offsets = {0, 1};
+  guards.waits[{waiter, 3}] = {false, module::id_of(0)};
+  design.guards(std::move(guards));
+  Kernel& kernel = design.start();
+  EXPECT_EQ(design.module().guards.size(), 1u);  // both entries share the table-form record
+  EXPECT_EQ(module::static_watchers_of(design.module(), clk)[0].guard_id, module::id_of(0));
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"30ns+0"}));
 }
 
 TEST(RunCycle, StopAndFinishWithAStatus) {

@@ -10,6 +10,7 @@
 #include "runtime/api/api.h"
 #include "runtime/kernel.h"
 #include "runtime/module/module.h"
+#include "runtime/module/wake_guards.h"
 
 namespace runtime::testing {
 
@@ -90,11 +91,15 @@ class TestDesign {
   // Static watchers: entries per signal in table order, installed before the kernel is made.
   void watch(std::uint32_t signal_id, module::WatcherEntry entry) { watchers_.push_back({signal_id, entry}); }
 
+  // Wake guards installed over the static watchers when the kernel starts.
+  void guards(module::GuardInstallation installation) { guards_ = std::move(installation); }
+
   // Builds the kernel over the module and runs the initial update.
   Kernel& start() {
     std::vector<std::vector<module::WatcherEntry>> lists(module_->leaves.size());
     for (auto& [signal_id, entry] : watchers_) lists[module::index_of(signal_id)].push_back(entry);
     for (auto& list : lists) module_->static_watchers.push_list(list);
+    if (guards_) module::install_wake_guards(*module_, std::move(*guards_));
     kernel_ = std::make_unique<Kernel>(module_, Executor{enter, call, this});
     kernel_->reports.sink = reports::ReportSink{capture_report, capture_error, capture_text, this};
     initial_update(*kernel_);
@@ -137,6 +142,7 @@ class TestDesign {
   std::vector<ProcessRun> runs_;
   std::vector<std::pair<std::uint32_t, FunctionBody>> functions_;
   std::vector<std::pair<std::uint32_t, module::WatcherEntry>> watchers_;
+  std::optional<module::GuardInstallation> guards_;
   std::unique_ptr<Kernel> kernel_;
 };
 

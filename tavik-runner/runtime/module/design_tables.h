@@ -184,8 +184,9 @@ struct WatcherEntry {
 };
 
 // A wake guard: the simple form (first table not 0) tests the triggering signal and an optional second
-// signal; the table form (first table 0) holds a disjunction index in `second`.
+// signal; the table form (first table 0) holds the disjunction's ID in `second`.
 struct GuardRecord {
+  std::uint32_t disjunction = 0;  // the disjunction ID the guard stands for
   std::uint32_t first_table = 0;
   std::uint32_t second = 0;
   std::uint32_t second_table = 0;

@@ -113,7 +113,7 @@ bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t sig
     if (literal_holds(kernel, signal_id, guard.first_table)) return true;
     return guard.second != 0 && literal_holds(kernel, guard.second, guard.second_table);
   }
-  std::uint32_t disjunction = guard.second;
+  std::uint32_t disjunction = index_of(guard.second);
   for (std::uint32_t c = m.guard_disjunctions[disjunction]; c < m.guard_disjunctions[disjunction + 1]; ++c) {
     bool all = true;
     for (std::uint32_t l = m.guard_literals.begin(c); all && l < m.guard_literals.end(c); ++l) {
