@@ -83,8 +83,9 @@ std::pair<memory::SegmentedAddress, memory::SegmentedAddress> Module::allocation
   return {memory::make_address(memory::Segment::Allocator, object.value_offset), object.layout};
 }
 
-void Module::lock() {
+void Module::lock(scope_tables::BuildStatistics* statistics) {
   TAVIK_ASSERT(!functions.entry(0xFFFFFFFFu).is_defined(), "function 0 is defined when the module is locked");
+  runtime_scopes = scope_tables::build(*this, statistics);
   read_only_heap.lock();
   read_write_heap.lock();
   locked_ = true;

@@ -17,6 +17,7 @@
 #include "runtime/module/function_table.h"
 #include "runtime/module/ids.h"
 #include "runtime/module/scope_tables.h"
+#include "runtime/scope_tables.h"
 #include "util/result.h"
 
 namespace runtime::module {
@@ -73,8 +74,9 @@ class Module {
   // The file name, line and column of a location ("name:line:column"), or empty when unknown.
   std::string position_text(const SourcePosition& position) const;
 
-  // Checks that function 0 is empty, locks the read-only then the read-write heap and marks the module.
-  void lock();
+  // Checks that function 0 is empty, builds the run-time scope tables, locks the read-only then the
+  // read-write heap and marks the module. The run driver builds the call graph's flags before.
+  void lock(scope_tables::BuildStatistics* statistics = nullptr);
   bool locked() const { return locked_; }
 
   std::uint64_t builtin_layout(BuiltinLayout which) const {
@@ -86,6 +88,7 @@ class Module {
   FunctionTable functions;
   ScopeTables global_scope;
   std::vector<ScopeTables> instance_scopes;
+  std::optional<scope_tables::RunTimeScopeTables> runtime_scopes;  // present once locked
   std::vector<ProcessRecord> processes;
   std::vector<DriverDescriptor> drivers;
   std::vector<NetDescriptor> nets;

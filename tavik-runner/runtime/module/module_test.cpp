@@ -72,8 +72,10 @@ TEST(Module, LockFreezesAndShrinksTheHeaps) {
   auto module = new_module();
   ASSERT_TRUE(module->read_only_heap.allocate(3 << 20, 3));
   EXPECT_EQ(module->read_only_heap.capacity(), 4u << 20);
+  EXPECT_FALSE(module->runtime_scopes);
   module->lock();
   EXPECT_TRUE(module->locked());
+  EXPECT_TRUE(module->runtime_scopes);
   EXPECT_EQ(module->read_only_heap.capacity(), 4u << 20);
   EXPECT_DEATH((void)module->read_only_heap.allocate(8, 3), "assertion failed: !self.is_locked");
 }
