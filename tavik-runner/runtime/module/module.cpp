@@ -83,6 +83,16 @@ std::pair<memory::SegmentedAddress, memory::SegmentedAddress> Module::allocation
   return {memory::make_address(memory::Segment::Allocator, object.value_offset), object.layout};
 }
 
+std::string Module::location_text(const SourcePosition& position) const {
+  std::string text = position_text(position);
+  return text.empty() ? text : text + ":";
+}
+
+std::uint32_t Module::push_location(const ScopeDescription& scope, const SourcePosition& position) {
+  return add_location({scope.library_tag, scope.library_tag == 2 ? std::string() : scope.library_name,
+                       position, scope.unit_text});
+}
+
 void Module::lock(scope_tables::BuildStatistics* statistics) {
   TAVIK_ASSERT(!functions.entry(0xFFFFFFFFu).is_defined(), "function 0 is defined when the module is locked");
   runtime_scopes = scope_tables::build(*this, statistics);

@@ -42,6 +42,13 @@ struct LocationEntry {
   std::shared_ptr<const std::string> unit_text;
 };
 
+// The library and unit of the code being lowered, shared by the locations it appends.
+struct ScopeDescription {
+  std::uint64_t library_tag = 2;
+  std::string library_name;
+  std::shared_ptr<const std::string> unit_text;
+};
+
 // A value computed during elaboration: its value and layout addresses.
 struct ElaboratedValue {
   std::uint64_t value = 0;
@@ -73,6 +80,10 @@ class Module {
 
   // The file name, line and column of a location ("name:line:column"), or empty when unknown.
   std::string position_text(const SourcePosition& position) const;
+  // "file:line:column:" of a known position in a named source file, or empty.
+  std::string location_text(const SourcePosition& position) const;
+  // Appends a location of the lowered scope at the position; answers its ID.
+  std::uint32_t push_location(const ScopeDescription& scope, const SourcePosition& position);
 
   // Checks that function 0 is empty, builds the run-time scope tables, locks the read-only then the
   // read-write heap and marks the module. The run driver builds the call graph's flags before.

@@ -95,6 +95,21 @@ TEST(Module, PositionsPrintWithTheirFileOnly) {
   EXPECT_EQ(module->position_text({1, 1, 12, 5}), "");
   EXPECT_EQ(module->position_text({1, 2, 12, 5}), "");
   EXPECT_EQ(module->position_text({0, 0, 12, 5}), "");
+  EXPECT_EQ(module->location_text({1, 0, 12, 5}), "top.vhd:12:5:");
+  EXPECT_EQ(module->location_text({1, 2, 12, 5}), "");
+}
+
+TEST(Module, LocationsShareTheirUnitText) {
+  auto module = new_module();
+  ScopeDescription scope{0, "ieee", std::make_shared<const std::string>("package body numeric_std")};
+  std::uint32_t first = module->push_location(scope, {1, 0, 3, 4});
+  std::uint32_t second = module->push_location(scope, {1, 0, 3, 4});
+  EXPECT_EQ(first, 0xFFFFFFFFu);
+  EXPECT_EQ(second, 0xFFFFFFFEu);
+  EXPECT_EQ(module->locations[0].unit_text.get(), module->locations[1].unit_text.get());
+  scope.library_tag = 2;
+  module->push_location(scope, {});
+  EXPECT_EQ(module->locations[2].library_name, "");
 }
 
 TEST(ModuleLayouts, RecordPlacesFieldsByAlignment) {

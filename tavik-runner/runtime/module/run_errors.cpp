@@ -8,14 +8,6 @@
 #include "mir/call_graph/callees.h"
 
 namespace runtime::module {
-namespace {
-
-std::string location_text(const Module& module, const SourcePosition& position) {
-  std::string text = module.position_text(position);
-  return text.empty() ? text : text + ":";
-}
-
-}  // namespace
 
 std::string LocatedError::text() const {
   std::string result = location + "(elaboration error): " + message;
@@ -25,12 +17,12 @@ std::string LocatedError::text() const {
 
 LocatedError error_at(const Module& module, const InstancePaths& paths, std::uint32_t scope,
                       const SourcePosition& position, std::string message) {
-  return LocatedError{location_text(module, position), std::move(message), paths.path_of(scope)};
+  return LocatedError{module.location_text(position), std::move(message), paths.path_of(scope)};
 }
 
 std::string warning_text(const Module& module, const InstancePaths& paths, std::uint32_t scope,
                          const SourcePosition& position, std::string_view message) {
-  return location_text(module, position) + "warning: " + std::string(message) + " (" + paths.path_of(scope) +
+  return module.location_text(position) + "warning: " + std::string(message) + " (" + paths.path_of(scope) +
          ")\n";
 }
 
