@@ -11,8 +11,10 @@
 #include "mir/small_list.h"
 #include "runtime/api/api.h"
 #include "runtime/api/context.h"
+#include "runtime/interpreter/addresses.h"
 #include "runtime/interpreter/context.h"
 #include "runtime/interpreter/ieee/call_ieee.h"
+#include "runtime/interpreter/layouts.h"
 #include "runtime/interpreter/scalar_built_ins.h"
 #include "runtime/kernel.h"
 #include "runtime/module/ids.h"
@@ -116,18 +118,11 @@ void store_scalar(std::byte* at, std::uint32_t type, std::uint64_t value) {
   std::memcpy(at, &value, WIDTH[type < 7 ? type : 6]);
 }
 
-memory::SegmentBases bases_of(const InterpreterContext& context) {
-  memory::SegmentBases bases = context.module->bases();
-  if (context.temp.has_reservation()) bases.temp_stack = context.temp.base();
-  bases.call_stack = reinterpret_cast<std::byte*>(context.stack.slots());
-  return bases;
-}
-
 // The bytes of a string (an array of one-byte elements) given by its base and layout addresses.
 std::string string_operand(const InterpreterContext& context, std::uint64_t base, std::uint64_t layout) {
   if (base == 0) util::fatal("composite base pointer should be non-null");
   if (layout == 0) util::fatal("layout pointer should be non-null");
-  memory::SegmentBases bases = bases_of(context);
+  memory::SegmentBases bases = segment_bases(context);
   auto header = mir::layouts::read_layout(memory::resolve(bases, layout));
   const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header);
   if (array == nullptr) util::fatal("expected an array layout");
@@ -165,6 +160,7 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
   mir::SmallList<std::uint64_t, 16> arguments;
   mir::SmallList<std::uint32_t, 20> wait_signals;
   mir::SmallList<ScalarTransaction, 16> waveform;
+  mir::SmallList<FieldDescriptor, 8> record_fields;
   ExecutionStatus status = ExecutionStatus::Returned;
 
 #define MIR_HANDLER_LABEL(name, head) &&op_##name,
@@ -192,6 +188,9 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
     status = ExecutionStatus::Failed;    \
     goto done;                           \
   } while (false)
+// The storage operand of a layout-building instruction at word i: its kind, then the durable flag, the
+// address operand or the first local.
+#define STORAGE(i) LayoutStorage{WORD(i), WORD(i) == 1 ? OPERAND(WORD((i) + 1)) : WORD((i) + 1)}
 #define REFUSE(message)                               \
   do {                                                \
     if constexpr (FUNCTION_CONTEXT) FAIL(0, message); \
@@ -207,7 +206,7 @@ op_CopyScalar:
 op_Load : {
   std::uint64_t address = OPERAND(WORD(1));
   if (address == 0) util::fatal("source address pointer should be non-null");
-  LOCAL(WORD(3)) = load_scalar(memory::resolve(bases_of(context), address), WORD(2) & 0xFF);
+  LOCAL(WORD(3)) = load_scalar(memory::resolve(segment_bases(context), address), WORD(2) & 0xFF);
   NEXT();
 }
 
@@ -215,7 +214,7 @@ op_Store : {
   std::uint64_t value = LOCAL(WORD(1));
   std::uint64_t address = OPERAND(WORD(2));
   if (address == 0) util::fatal("target address pointer should be non-null");
-  store_scalar(memory::resolve(bases_of(context), address), WORD(3) & 0xFF, value);
+  store_scalar(memory::resolve(segment_bases(context), address), WORD(3) & 0xFF, value);
   NEXT();
 }
 
@@ -511,7 +510,7 @@ op_StoreProcessData:
   } else {
     if (current.process_id == 0) util::fatal("process data read outside a process");
     std::span<std::uint64_t> locals = context.stack.frame_slice(WORD(1), WORD(2));
-    std::byte* data = memory::resolve(bases_of(context), current.process_word);
+    std::byte* data = memory::resolve(segment_bases(context), current.process_word);
     if ((code[pc] & 0xFFFF) == mir::opcode_number(Opcode::LoadProcessData)) {
       std::memcpy(locals.data(), data, locals.size_bytes());
     } else {
@@ -581,7 +580,7 @@ op_ConstantLookupScalar : {
     LOCAL(WORD(3)) = layout;
     NEXT();
   }
-  memory::SegmentBases bases = bases_of(context);
+  memory::SegmentBases bases = segment_bases(context);
   auto header = mir::layouts::read_layout(memory::resolve(bases, layout));
   std::uint32_t access = 6;
   if (const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&header)) {
@@ -646,17 +645,52 @@ op_ReserveTsp : {
   NEXT();
 }
 
+op_CreateScalarLayout:
+  LOCAL(WORD(7)) = create_scalar_layout(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)) != 0,
+                                        WORD(4), STORAGE(5));
+  NEXT();
+
+op_CreateArrayLayout : {
+  std::optional<std::uint64_t> layout =
+      create_array_layout(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)),
+                          OPERAND(WORD(4)) != 0, OPERAND(WORD(5)), STORAGE(6));
+  if (!layout) FAIL(WORD(8), ARRAY_BOUND_ERROR);
+  LOCAL(WORD(9)) = *layout;
+  NEXT();
+}
+
+op_CreateRecordLayout : {
+  std::uint32_t count = WORD(1) & 0xFFFF;
+  record_fields.clear();
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::uint32_t at = 5 + 3 * i;
+    record_fields.push_back(FieldDescriptor{OPERAND(WORD(at)), WORD(at + 1), OPERAND(WORD(at + 2))});
+  }
+  LOCAL(WORD(4)) = create_record_layout(context, record_fields.span(), STORAGE(2));
+  NEXT();
+}
+
+op_ArrayAttribute : {
+  std::uint32_t attribute = WORD(2) & 0xFF;
+  if (attribute > 5) util::fatal("array attribute " + std::to_string(attribute) + " is one of six");
+  LOCAL(WORD(3)) =
+      array_attribute(context, OPERAND(WORD(1)), static_cast<mir::ArrayAttributeKind>(attribute));
+  NEXT();
+}
+
+op_LayoutSize:
+  LOCAL(WORD(2)) = layout_size(context, OPERAND(WORD(1)));
+  NEXT();
+
+op_InnerLayout:
+  LOCAL(WORD(3)) = inner_layout(context, OPERAND(WORD(1)), WORD(2));
+  NEXT();
+
 op_Copy:
 op_Convert:
 op_IndexLookup:
 op_IndexLookupScalar:
 op_SliceLookup:
-op_CreateArrayLayout:
-op_CreateRecordLayout:
-op_CreateScalarLayout:
-op_ArrayAttribute:
-op_LayoutSize:
-op_InnerLayout:
 op_CheckSubtype:
 op_CheckCompositeSubtype:
 op_CheckElementMatch:
@@ -708,6 +742,7 @@ done:
 #undef NEXT
 #undef FAIL
 #undef REFUSE
+#undef STORAGE
 }
 
 }  // namespace
