@@ -179,6 +179,30 @@ TEST(RunCycle, ResolutionOfSeveralDriversRunsOncePerCycle) {
   EXPECT_EQ(kernel.signals[0].active_time, 8 * NS);
 }
 
+TEST(RunCycle, StopsAndErrorsDuringANetUpdateFinishTheRun) {
+  for (bool fail : {false, true}) {
+    TestDesign design;
+    std::uint32_t resolution = design.function([fail](const FunctionCall& call) {
+      if (call.arguments[0] == 0) return true;  // initialisation
+      if (fail) {
+        api::raise_error(0, "resolution failed");
+        return false;
+      }
+      api::env_control(false, 5);  // a stop cannot take effect in the middle of a net update
+      return true;
+    });
+    std::uint32_t s = design.signal(0);
+    std::uint32_t driver = design.resolved(s, 1, resolution)[0];
+    design.process([&](ProcessRun&) {
+      api::schedule_transaction(driver, 1, 1 * NS, 0);
+      return suspend_forever();
+    });
+    EXPECT_EQ(run_cycle(design.start(), std::nullopt), (StepResult{RunStatus::Finished, fail ? 1u : 5u}));
+    EXPECT_EQ(design.errors,
+              fail ? std::vector<std::string>{"resolution failed"} : std::vector<std::string>{});
+  }
+}
+
 TEST(RunCycle, ForcesAndReleasesApplyAtTheNextNetUpdate) {
   TestDesign design;
   std::vector<std::string> log;
