@@ -204,6 +204,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  if (argc > 2 && std::strcmp(argv[1], "--clock") == 0) {
+    clock_bench(static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)), false);
+    return 0;
+  }
   for (std::uint32_t n : {1u, 10u, 100u, 1000u, 10000u, 100000u}) clock_bench(n, false);
   for (std::uint32_t n : {1u, 1000u, 100000u}) clock_bench(n, true);
   vector_bench();
