@@ -64,6 +64,23 @@ const ScopeBases& bases_of(const RunTimeScopeTables& tables, std::uint32_t scope
 
 }  // namespace
 
+std::vector<AddressTriple> entry_addresses(const std::vector<ObjectRecord>& records, std::uint64_t marker) {
+  std::vector<AddressTriple> triples;
+  triples.reserve(records.size());
+  auto read_only = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+  };
+  for (const ObjectRecord& record : records) {
+    if (record.kind == 2 || record.second == marker) {
+      triples.push_back({0, 0, 0});
+      continue;
+    }
+    triples.push_back(
+        {read_only(record.first), read_only(record.second), record.kind == 1 ? read_only(record.third) : 0});
+  }
+  return triples;
+}
+
 RunTimeScopeTables build(const module::Module& module, BuildStatistics* statistics) {
   auto start = std::chrono::steady_clock::now();
   RunTimeScopeTables tables;

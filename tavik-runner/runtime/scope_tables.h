@@ -38,6 +38,17 @@ struct BuildStatistics {
   std::uint64_t micros = 0;
 };
 
+// An elaborated object record as the run driver hands it over: kind, then three read-only heap offsets.
+struct ObjectRecord {
+  std::uint32_t kind = 0;
+  std::uint64_t third = 0;
+  std::uint64_t first = 0;
+  std::uint64_t second = 0;
+};
+// Address triples (first, second, and third for kind 1) with tag 2; zeros for kind 2 or a second offset equal
+// to the marker.
+std::vector<AddressTriple> entry_addresses(const std::vector<ObjectRecord>& records, std::uint64_t marker);
+
 RunTimeScopeTables build(const module::Module& module, BuildStatistics* statistics = nullptr);
 
 // Fatal "scope {} looks up {}, which is pending or not a scalar" for such an entry.

@@ -43,5 +43,15 @@ TEST(ScopeTables, FlattensInstancesThenGlobals) {
                "scope sc0 looks up ss1, which is pending or not a scalar");
 }
 
+TEST(ScopeTables, EntryAddresses) {
+  std::vector<ObjectRecord> records = {{1, 24, 8, 16}, {0, 24, 8, 16}, {2, 24, 8, 16}, {1, 24, 8, 99}};
+  std::vector<AddressTriple> triples = entry_addresses(records, 99);
+  auto ro = [](std::uint64_t offset) { return memory::make_address(memory::Segment::ReadOnlyHeap, offset); };
+  EXPECT_EQ(triples[0], (AddressTriple{ro(8), ro(16), ro(24)}));
+  EXPECT_EQ(triples[1], (AddressTriple{ro(8), ro(16), 0}));
+  EXPECT_EQ(triples[2], (AddressTriple{0, 0, 0}));
+  EXPECT_EQ(triples[3], (AddressTriple{0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace runtime::scope_tables
