@@ -12,6 +12,8 @@
 #include "runtime/api/api.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/addresses.h"
+#include "runtime/interpreter/array_match.h"
+#include "runtime/interpreter/composites.h"
 #include "runtime/interpreter/context.h"
 #include "runtime/interpreter/ieee/call_ieee.h"
 #include "runtime/interpreter/layouts.h"
@@ -72,51 +74,6 @@ constexpr std::string_view EXECUTION_ERRORS[] = {
     "number of aggregate elements differs from the length of the array",
     "others choice next to a choice whose value analysis did not compute",
 };
-
-std::uint64_t load_scalar(const std::byte* at, std::uint32_t type) {
-  switch (type) {
-    case 0: {
-      std::uint8_t v;
-      std::memcpy(&v, at, 1);
-      return v;
-    }
-    case 1: {
-      std::int8_t v;
-      std::memcpy(&v, at, 1);
-      return static_cast<std::uint64_t>(std::int64_t{v});
-    }
-    case 2: {
-      std::uint16_t v;
-      std::memcpy(&v, at, 2);
-      return v;
-    }
-    case 3: {
-      std::int16_t v;
-      std::memcpy(&v, at, 2);
-      return static_cast<std::uint64_t>(std::int64_t{v});
-    }
-    case 4: {
-      std::uint32_t v;
-      std::memcpy(&v, at, 4);
-      return v;
-    }
-    case 5: {
-      std::int32_t v;
-      std::memcpy(&v, at, 4);
-      return static_cast<std::uint64_t>(std::int64_t{v});
-    }
-    default: {
-      std::uint64_t v;
-      std::memcpy(&v, at, 8);
-      return v;
-    }
-  }
-}
-
-void store_scalar(std::byte* at, std::uint32_t type, std::uint64_t value) {
-  static constexpr std::size_t WIDTH[] = {1, 1, 2, 2, 4, 4, 8};
-  std::memcpy(at, &value, WIDTH[type < 7 ? type : 6]);
-}
 
 // The bytes of a string (an array of one-byte elements) given by its base and layout addresses.
 std::string string_operand(const InterpreterContext& context, std::uint64_t base, std::uint64_t layout) {
@@ -206,7 +163,7 @@ op_CopyScalar:
 op_Load : {
   std::uint64_t address = OPERAND(WORD(1));
   if (address == 0) util::fatal("source address pointer should be non-null");
-  LOCAL(WORD(3)) = load_scalar(memory::resolve(segment_bases(context), address), WORD(2) & 0xFF);
+  LOCAL(WORD(3)) = read_discrete(memory::resolve(segment_bases(context), address), WORD(2) & 0xFF);
   NEXT();
 }
 
@@ -214,7 +171,7 @@ op_Store : {
   std::uint64_t value = LOCAL(WORD(1));
   std::uint64_t address = OPERAND(WORD(2));
   if (address == 0) util::fatal("target address pointer should be non-null");
-  store_scalar(memory::resolve(segment_bases(context), address), WORD(3) & 0xFF, value);
+  write_discrete(memory::resolve(segment_bases(context), address), WORD(3) & 0xFF, value);
   NEXT();
 }
 
@@ -588,7 +545,7 @@ op_ConstantLookupScalar : {
   } else if (!std::holds_alternative<mir::layouts::FpLayout>(header)) {
     util::fatal("expected a scalar (discrete or floating-point) layout");
   }
-  LOCAL(WORD(2)) = load_scalar(memory::resolve(bases, value), access);
+  LOCAL(WORD(2)) = read_discrete(memory::resolve(bases, value), access);
   NEXT();
 }
 
@@ -687,7 +644,29 @@ op_InnerLayout:
   NEXT();
 
 op_Copy:
+  copy_value(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)), OPERAND(WORD(4)));
+  NEXT();
+
 op_Convert:
+  if (convert_composite(context, make_cursor(context, OPERAND(WORD(1)), OPERAND(WORD(2))),
+                        make_cursor(context, OPERAND(WORD(3)), OPERAND(WORD(4)))))
+    FAIL(WORD(5), SUBTYPE_ERROR);
+  NEXT();
+
+op_CallPredefined2cTo1s : {
+  std::uint32_t selector = WORD(1) & 0xFF;
+  if (selector > 11) util::fatal("composite relation " + std::to_string(selector) + " is one of twelve");
+  auto relation = static_cast<mir::Predefined2cTo1s>(selector);
+  array_ops::MatchAnswer match = array_ops::match_arrays(
+      context, relation, OPERAND(WORD(2)), OPERAND(WORD(3)), OPERAND(WORD(4)), OPERAND(WORD(5)));
+  if (match.kind == array_ops::MatchAnswer::Kind::Error) FAIL(WORD(6), match.error);
+  LOCAL(WORD(7)) = match.kind == array_ops::MatchAnswer::Kind::Value
+                       ? match.value
+                       : predefined_composite_relation(context, relation, OPERAND(WORD(2)), OPERAND(WORD(3)),
+                                                       OPERAND(WORD(4)), OPERAND(WORD(5)));
+  NEXT();
+}
+
 op_IndexLookup:
 op_IndexLookupScalar:
 op_SliceLookup:
@@ -718,7 +697,6 @@ op_FileWrite:
 op_FileWriteScalar:
 op_CallPredefined1sTo1c:
 op_CallPredefined2sTo1c:
-op_CallPredefined2cTo1s:
 op_CallPredefined1cTo1s:
 op_ParseScalar:
 op_CallPredefined1cTo1c:

@@ -19,6 +19,52 @@ std::uint32_t range_length(std::int64_t left, std::int64_t right, bool ascending
 std::optional<std::uint64_t> range_offset(std::int64_t left, std::int64_t right, bool ascending,
                                           std::int64_t index);
 
+// A discrete value widened to 64 bits by its access type: I8, I16 and I32 sign-extended, the others not.
+inline std::uint64_t read_discrete(const std::byte* at, std::uint32_t access) {
+  switch (access) {
+    case 0: {
+      std::uint8_t v;
+      std::memcpy(&v, at, 1);
+      return v;
+    }
+    case 1: {
+      std::int8_t v;
+      std::memcpy(&v, at, 1);
+      return static_cast<std::uint64_t>(std::int64_t{v});
+    }
+    case 2: {
+      std::uint16_t v;
+      std::memcpy(&v, at, 2);
+      return v;
+    }
+    case 3: {
+      std::int16_t v;
+      std::memcpy(&v, at, 2);
+      return static_cast<std::uint64_t>(std::int64_t{v});
+    }
+    case 4: {
+      std::uint32_t v;
+      std::memcpy(&v, at, 4);
+      return v;
+    }
+    case 5: {
+      std::int32_t v;
+      std::memcpy(&v, at, 4);
+      return static_cast<std::uint64_t>(std::int64_t{v});
+    }
+    default: {
+      std::uint64_t v;
+      std::memcpy(&v, at, 8);
+      return v;
+    }
+  }
+}
+// Stores the low 1, 2, 4 or 8 bytes of `value` that the access type takes.
+inline void write_discrete(std::byte* at, std::uint32_t access, std::uint64_t value) {
+  static constexpr std::size_t WIDTH[] = {1, 1, 2, 2, 4, 4, 8};
+  std::memcpy(at, &value, WIDTH[access < 7 ? access : 6]);
+}
+
 // Bytes of one value of the layout record at `record`.
 std::uint64_t layout_size(const std::byte* record);
 
@@ -32,6 +78,26 @@ struct ValueCursor {
     std::uint32_t word;
     std::memcpy(&word, header, 4);
     return static_cast<mir::layouts::LayoutKind>(word);
+  }
+  bool is_scalar() const {
+    return kind() == mir::layouts::LayoutKind::Discrete || kind() == mir::layouts::LayoutKind::Fp;
+  }
+  // The access type of a discrete layout.
+  std::uint32_t access() const {
+    std::uint32_t word;
+    std::memcpy(&word, header + 28, 4);
+    return word;
+  }
+  // The magnitude of an array layout's stride.
+  std::uint64_t element_stride() const {
+    std::int64_t stride;
+    std::memcpy(&stride, header + 16, 8);
+    return stride < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(stride)
+                      : static_cast<std::uint64_t>(stride);
+  }
+  // The scalar under the cursor: discrete widened, floating as its 8 bytes.
+  std::uint64_t scalar() const {
+    return read_discrete(value, kind() == mir::layouts::LayoutKind::Fp ? 6 : access());
   }
 };
 // The cursor of (value, layout); an empty array or record gets the never-read value pointer 1.
