@@ -72,6 +72,12 @@ class SmallList {
     data()[size_++] = value;
   }
   void clear() { size_ = 0; }
+  // Shrinks, or grows with copies of `fill`.
+  void resize(std::size_t count, const T& fill) {
+    reserve(count);
+    std::fill(data() + std::min<std::size_t>(size_, count), data() + count, fill);
+    size_ = static_cast<std::uint32_t>(count);
+  }
 
   friend bool operator==(const SmallList& a, const SmallList& b) {
     return a.size_ == b.size_ && std::equal(a.begin(), a.end(), b.begin());

@@ -4,7 +4,10 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <string>
 
+#include "runtime/interpreter/match_logic.h"
+#include "runtime/interpreter/ulogic_tables.h"
 #include "util/fatal.h"
 
 namespace runtime::interpreter::built_in {
@@ -17,47 +20,7 @@ namespace {
 constexpr std::int64_t MIN = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t MAX = std::numeric_limits<std::int64_t>::max();
 
-// std_ulogic positions: 'U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-'.
-enum : std::uint8_t { U, X, ZERO, ONE, Z, W, L, H, DC };
-
-constexpr std::uint8_t NOT_TABLE[9] = {U, X, ONE, ZERO, X, X, ONE, ZERO, X};
-constexpr std::uint8_t TO_X01[9] = {X, X, ZERO, ONE, X, X, ZERO, ONE, X};
-constexpr std::uint8_t TO_X01Z[9] = {X, X, ZERO, ONE, Z, X, ZERO, ONE, X};
-constexpr std::uint8_t TO_UX01[9] = {U, X, ZERO, ONE, X, X, ZERO, ONE, X};
-
-constexpr std::uint8_t AND_TABLE[9][9] = {{U, U, ZERO, U, U, U, ZERO, U, U},
-                                          {U, X, ZERO, X, X, X, ZERO, X, X},
-                                          {ZERO, ZERO, ZERO, ZERO, ZERO, ZERO, ZERO, ZERO, ZERO},
-                                          {U, X, ZERO, ONE, X, X, ZERO, ONE, X},
-                                          {U, X, ZERO, X, X, X, ZERO, X, X},
-                                          {U, X, ZERO, X, X, X, ZERO, X, X},
-                                          {ZERO, ZERO, ZERO, ZERO, ZERO, ZERO, ZERO, ZERO, ZERO},
-                                          {U, X, ZERO, ONE, X, X, ZERO, ONE, X},
-                                          {U, X, ZERO, X, X, X, ZERO, X, X}};
-constexpr std::uint8_t OR_TABLE[9][9] = {
-    {U, U, U, ONE, U, U, U, ONE, U},       {U, X, X, ONE, X, X, X, ONE, X},
-    {U, X, ZERO, ONE, X, X, ZERO, ONE, X}, {ONE, ONE, ONE, ONE, ONE, ONE, ONE, ONE, ONE},
-    {U, X, X, ONE, X, X, X, ONE, X},       {U, X, X, ONE, X, X, X, ONE, X},
-    {U, X, ZERO, ONE, X, X, ZERO, ONE, X}, {ONE, ONE, ONE, ONE, ONE, ONE, ONE, ONE, ONE},
-    {U, X, X, ONE, X, X, X, ONE, X}};
-constexpr std::uint8_t XOR_TABLE[9][9] = {{U, U, U, U, U, U, U, U, U},
-                                          {U, X, X, X, X, X, X, X, X},
-                                          {U, X, ZERO, ONE, X, X, ZERO, ONE, X},
-                                          {U, X, ONE, ZERO, X, X, ONE, ZERO, X},
-                                          {U, X, X, X, X, X, X, X, X},
-                                          {U, X, X, X, X, X, X, X, X},
-                                          {U, X, ZERO, ONE, X, X, ZERO, ONE, X},
-                                          {U, X, ONE, ZERO, X, X, ONE, ZERO, X},
-                                          {U, X, X, X, X, X, X, X, X}};
-constexpr std::uint8_t MATCH_TABLE[9][9] = {{U, U, U, U, U, U, U, U, ONE},
-                                            {U, X, X, X, X, X, X, X, ONE},
-                                            {U, X, ONE, ZERO, X, X, ONE, ZERO, ONE},
-                                            {U, X, ZERO, ONE, X, X, ZERO, ONE, ONE},
-                                            {U, X, X, X, X, X, X, X, ONE},
-                                            {U, X, X, X, X, X, X, X, ONE},
-                                            {U, X, ONE, ZERO, X, X, ONE, ZERO, ONE},
-                                            {U, X, ZERO, ONE, X, X, ZERO, ONE, ONE},
-                                            {ONE, ONE, ONE, ONE, ONE, ONE, ONE, ONE, ONE}};
+using namespace ulogic;
 
 std::uint64_t ulogic(std::uint64_t x) {
   TAVIK_ASSERT(x <= 8, "a std_ulogic operand is a position from 0 to 8");
@@ -88,7 +51,7 @@ std::optional<std::int64_t> checked_power(std::int64_t base, std::uint64_t expon
   return result;
 }
 
-double real_power(double base, std::uint64_t exponent) {
+double power_of_magnitude(double base, std::uint64_t exponent) {
   double result = 1.0;
   while (exponent != 0) {
     if ((exponent & 1) != 0) result *= base;
@@ -96,16 +59,6 @@ double real_power(double base, std::uint64_t exponent) {
     base *= base;
   }
   return result;
-}
-
-// Ordering of two std_ulogic values read as X01: 'U' and 'X' results where the order is unknown.
-std::uint64_t ulogic_order(std::uint64_t l, std::uint64_t r, bool (*holds)(int, int)) {
-  std::uint8_t a = TO_UX01[ulogic(l)];
-  std::uint8_t b = TO_UX01[ulogic(r)];
-  if (l == DC || r == DC) return X;
-  if (a == U || b == U) return U;
-  if (a == X || b == X) return X;
-  return holds(a == ONE, b == ONE) ? ONE : ZERO;
 }
 
 std::optional<std::int64_t> integer_div(std::int64_t l, std::int64_t r) {
@@ -203,7 +156,10 @@ std::uint64_t unary(Predefined1sTo1s operation, std::uint64_t x) {
   util::fatal("a unary operation is one of the predefined operations");
 }
 
-std::optional<std::uint64_t> binary(Predefined2sTo1s operation, std::uint64_t l, std::uint64_t r) {
+namespace {
+
+// The value of an operation that can be evaluated without an error, else nothing.
+std::optional<std::uint64_t> folded(Predefined2sTo1s operation, std::uint64_t l, std::uint64_t r) {
   std::int64_t a = as_int(l);
   std::int64_t b = as_int(r);
   double x = as_double(l);
@@ -233,6 +189,7 @@ std::optional<std::uint64_t> binary(Predefined2sTo1s operation, std::uint64_t l,
     }
     case Predefined2sTo1s::IntegerMod:
     case Predefined2sTo1s::PhysicalMod:
+      if (b == 0) return std::nullopt;
       return as_word(integer_mod(a, b));
     case Predefined2sTo1s::IntegerRem:
     case Predefined2sTo1s::PhysicalRem:
@@ -261,25 +218,29 @@ std::optional<std::uint64_t> binary(Predefined2sTo1s operation, std::uint64_t l,
     case Predefined2sTo1s::AccessInequality:
       return truth(l != r);
     case Predefined2sTo1s::IntegerLess:
-    case Predefined2sTo1s::EnumLess:
     case Predefined2sTo1s::PhysicalLess:
       return truth(a < b);
+    case Predefined2sTo1s::EnumLess:
+      return truth(l < r);
     case Predefined2sTo1s::IntegerLessEqual:
-    case Predefined2sTo1s::EnumLessEqual:
     case Predefined2sTo1s::PhysicalLessEqual:
       return truth(a <= b);
+    case Predefined2sTo1s::EnumLessEqual:
+      return truth(l <= r);
     case Predefined2sTo1s::IntegerGreater:
-    case Predefined2sTo1s::EnumGreater:
     case Predefined2sTo1s::PhysicalGreater:
       return truth(a > b);
+    case Predefined2sTo1s::EnumGreater:
+      return truth(l > r);
     case Predefined2sTo1s::IntegerGreaterEqual:
-    case Predefined2sTo1s::EnumGreaterEqual:
     case Predefined2sTo1s::PhysicalGreaterEqual:
       return truth(a >= b);
+    case Predefined2sTo1s::EnumGreaterEqual:
+      return truth(l >= r);
     case Predefined2sTo1s::EnumMinimum:
-      return as_word(std::min(a, b));
+      return std::min(l, r);
     case Predefined2sTo1s::EnumMaximum:
-      return as_word(std::max(a, b));
+      return std::max(l, r);
     case Predefined2sTo1s::BooleanXor:
     case Predefined2sTo1s::BitXor:
       return truth((l != 0) != (r != 0));
@@ -308,8 +269,8 @@ std::optional<std::uint64_t> binary(Predefined2sTo1s operation, std::uint64_t l,
       if (y == 0.0) return std::nullopt;
       return as_word(x / y);
     case Predefined2sTo1s::FloatingExp: {
-      if (b >= 0) return as_word(real_power(x, static_cast<std::uint64_t>(b)));
-      double p = real_power(x, 0 - static_cast<std::uint64_t>(b));
+      if (b >= 0) return as_word(power_of_magnitude(x, static_cast<std::uint64_t>(b)));
+      double p = power_of_magnitude(x, 0 - static_cast<std::uint64_t>(b));
       if (p == 0.0) return std::nullopt;
       return as_word(1.0 / p);
     }
@@ -326,7 +287,7 @@ std::optional<std::uint64_t> binary(Predefined2sTo1s operation, std::uint64_t l,
     case Predefined2sTo1s::FloatingGreaterEqual:
       return truth(x >= y);
     case Predefined2sTo1s::FloatingMinimum:
-      return as_word(y < x ? y : x);
+      return as_word(y > x ? x : y);
     case Predefined2sTo1s::FloatingMaximum:
       return as_word(y > x ? y : x);
     case Predefined2sTo1s::UniversalIRMul:
@@ -344,22 +305,28 @@ std::optional<std::uint64_t> binary(Predefined2sTo1s operation, std::uint64_t l,
       return round_to_integer(static_cast<double>(a) / y);
     case Predefined2sTo1s::StdUlogicMatchEquality:
       if (!is_ulogic(l) || !is_ulogic(r)) return std::nullopt;
-      return MATCH_TABLE[l][r];
+      return array_ops::match_logic(array_ops::MatchOperation::Equal, static_cast<std::uint8_t>(l),
+                                    static_cast<std::uint8_t>(r));
     case Predefined2sTo1s::StdUlogicMatchInequality:
       if (!is_ulogic(l) || !is_ulogic(r)) return std::nullopt;
-      return NOT_TABLE[MATCH_TABLE[l][r]];
+      return array_ops::match_logic(array_ops::MatchOperation::Inequal, static_cast<std::uint8_t>(l),
+                                    static_cast<std::uint8_t>(r));
     case Predefined2sTo1s::StdUlogicMatchLess:
       if (!is_ulogic(l) || !is_ulogic(r)) return std::nullopt;
-      return ulogic_order(l, r, [](int p, int q) { return p < q; });
+      return array_ops::match_logic(array_ops::MatchOperation::Less, static_cast<std::uint8_t>(l),
+                                    static_cast<std::uint8_t>(r));
     case Predefined2sTo1s::StdUlogicMatchLessEqual:
       if (!is_ulogic(l) || !is_ulogic(r)) return std::nullopt;
-      return ulogic_order(l, r, [](int p, int q) { return p <= q; });
+      return array_ops::match_logic(array_ops::MatchOperation::LessEqual, static_cast<std::uint8_t>(l),
+                                    static_cast<std::uint8_t>(r));
     case Predefined2sTo1s::StdUlogicMatchGreater:
       if (!is_ulogic(l) || !is_ulogic(r)) return std::nullopt;
-      return ulogic_order(l, r, [](int p, int q) { return p > q; });
+      return array_ops::match_logic(array_ops::MatchOperation::Greater, static_cast<std::uint8_t>(l),
+                                    static_cast<std::uint8_t>(r));
     case Predefined2sTo1s::StdUlogicMatchGreaterEqual:
       if (!is_ulogic(l) || !is_ulogic(r)) return std::nullopt;
-      return ulogic_order(l, r, [](int p, int q) { return p >= q; });
+      return array_ops::match_logic(array_ops::MatchOperation::GreaterEqual, static_cast<std::uint8_t>(l),
+                                    static_cast<std::uint8_t>(r));
     case Predefined2sTo1s::StdUlogicAnd:
       if (!is_ulogic(l) || !is_ulogic(r)) return std::nullopt;
       return AND_TABLE[l][r];
@@ -405,6 +372,90 @@ std::optional<std::uint64_t> binary(Predefined2sTo1s operation, std::uint64_t l,
   util::fatal("a binary operation is one of the predefined operations");
 }
 
+}  // namespace
+
+std::optional<std::uint64_t> checked_unary(Predefined1sTo1s operation, std::uint64_t x) {
+  bool wraps =
+      operation == Predefined1sTo1s::IntegerAbsolute || operation == Predefined1sTo1s::IntegerNegation ||
+      operation == Predefined1sTo1s::PhysicalAbsolute || operation == Predefined1sTo1s::PhysicalNegation;
+  if (wraps && x == (std::uint64_t{1} << 63)) return std::nullopt;
+  return unary(operation, x);
+}
+
+std::optional<std::uint64_t> binary(Predefined2sTo1s operation, std::uint64_t l, std::uint64_t r) {
+  return folded(operation, l, r);
+}
+
+double real_power(double base, std::int64_t exponent) {
+  if (exponent >= 0) return power_of_magnitude(base, static_cast<std::uint64_t>(exponent));
+  return 1.0 / power_of_magnitude(base, 0 - static_cast<std::uint64_t>(exponent));
+}
+
+std::uint64_t scale_physical(std::uint64_t physical, double real, bool divide) {
+  double value = static_cast<double>(as_int(physical));
+  return round_to_integer(divide ? value / real : real * value).value_or(0);
+}
+
+std::uint64_t evaluate_binary(Predefined2sTo1s operation, std::uint64_t l, std::uint64_t r) {
+  std::int64_t a = as_int(l);
+  std::int64_t b = as_int(r);
+  switch (operation) {
+    case Predefined2sTo1s::IntegerPlus:
+    case Predefined2sTo1s::PhysicalPlus:
+      return l + r;
+    case Predefined2sTo1s::IntegerMinus:
+    case Predefined2sTo1s::PhysicalMinus:
+      return l - r;
+    case Predefined2sTo1s::IntegerMul:
+    case Predefined2sTo1s::PhysicalIntegerMul:
+    case Predefined2sTo1s::IntegerPhysicalMul:
+      return l * r;
+    case Predefined2sTo1s::IntegerDiv:
+    case Predefined2sTo1s::PhysicalIntegerDiv:
+    case Predefined2sTo1s::PhysicalPhysicalDiv:
+      // Zero divisors and -2^63 / -1 reach only the checked form; nothing undefined happens here either.
+      if (b == 0) return 0;
+      return b == -1 ? 0 - l : as_word(a / b);
+    case Predefined2sTo1s::IntegerMod:
+    case Predefined2sTo1s::PhysicalMod:
+      return as_word(integer_mod(a, b));
+    case Predefined2sTo1s::IntegerRem:
+    case Predefined2sTo1s::PhysicalRem:
+      return b == 0 ? 0 : as_word(integer_rem(a, b));
+    case Predefined2sTo1s::IntegerExp: {
+      std::uint64_t exponent = r >= 4294967295ull ? 4294967295ull : r;
+      std::uint64_t result = 1;
+      std::uint64_t base = l;
+      while (exponent != 0) {
+        if ((exponent & 1) != 0) result *= base;
+        exponent >>= 1;
+        if (exponent != 0) base *= base;
+      }
+      return result;
+    }
+    case Predefined2sTo1s::FloatingDiv:
+      return as_word(as_double(l) / as_double(r));
+    case Predefined2sTo1s::FloatingExp:
+      return as_word(real_power(as_double(l), b));
+    case Predefined2sTo1s::UniversalRIDiv:
+      return as_word(as_double(l) / static_cast<double>(b));
+    case Predefined2sTo1s::PhysicalRealMul:
+      return scale_physical(l, as_double(r), false);
+    case Predefined2sTo1s::RealPhysicalMul:
+      return scale_physical(r, as_double(l), false);
+    case Predefined2sTo1s::PhysicalRealDiv:
+      return scale_physical(l, as_double(r), true);
+    default:
+      break;
+  }
+  auto value = folded(operation, l, r);
+  if (!value) {
+    std::uint64_t bad = l <= 8 ? r : l;
+    util::fatal("STD_ULOGIC position " + std::to_string(bad) + " is out of range");
+  }
+  return *value;
+}
+
 CheckedResult binary_checked(Predefined2sTo1s operation, std::uint64_t l, std::uint64_t r) {
   std::int64_t a = as_int(l);
   std::int64_t b = as_int(r);
@@ -447,9 +498,7 @@ CheckedResult binary_checked(Predefined2sTo1s operation, std::uint64_t l, std::u
     default:
       break;
   }
-  // The plain evaluation without a check; callers ask `binary` first where it could fail.
-  auto value = binary(operation, l, r);
-  return {value.value_or(0), {}};
+  return {evaluate_binary(operation, l, r), {}};
 }
 
 }  // namespace runtime::interpreter::built_in

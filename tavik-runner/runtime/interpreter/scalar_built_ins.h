@@ -16,9 +16,49 @@ bool unary_folds(mir::Predefined1sTo1s operation, std::uint64_t x);
 // The value of a unary scalar operation; never fails. A std_ulogic operand above 8 is an internal error.
 std::uint64_t unary(mir::Predefined1sTo1s operation, std::uint64_t x);
 
-// The value of a binary scalar operation, or nothing where the operation fails (overflow, division by
-// zero, operands outside their domain).
+// The unary operation, or nothing where the absolute value or negation of -2^63 overflows.
+std::optional<std::uint64_t> checked_unary(mir::Predefined1sTo1s operation, std::uint64_t x);
+
+// The value of a binary scalar operation for folding, or nothing where its evaluation at run time would
+// fail (overflow, division by zero, operands outside their domain).
 std::optional<std::uint64_t> binary(mir::Predefined2sTo1s operation, std::uint64_t l, std::uint64_t r);
+
+// The value with wrapping integer arithmetic and IEEE 754 reals; a std_ulogic operand above 8 is fatal.
+std::uint64_t evaluate_binary(mir::Predefined2sTo1s operation, std::uint64_t l, std::uint64_t r);
+
+// evaluate_binary with the integer arithmetic and comparisons of loops inline.
+inline std::uint64_t evaluate_binary_inline(mir::Predefined2sTo1s operation, std::uint64_t l,
+                                            std::uint64_t r) {
+  auto a = static_cast<std::int64_t>(l);
+  auto b = static_cast<std::int64_t>(r);
+  // The two most frequent operations of loops are tested before the jump table of the others.
+  if (operation == mir::Predefined2sTo1s::IntegerPlus) return l + r;
+  if (operation == mir::Predefined2sTo1s::IntegerLess) return a < b ? 1 : 0;
+  switch (operation) {
+    case mir::Predefined2sTo1s::IntegerMinus:
+      return l - r;
+    case mir::Predefined2sTo1s::IntegerEquality:
+      return l == r ? 1 : 0;
+    case mir::Predefined2sTo1s::IntegerInequality:
+      return l != r ? 1 : 0;
+    case mir::Predefined2sTo1s::IntegerLess:
+      return a < b ? 1 : 0;
+    case mir::Predefined2sTo1s::IntegerLessEqual:
+      return a <= b ? 1 : 0;
+    case mir::Predefined2sTo1s::IntegerGreater:
+      return a > b ? 1 : 0;
+    case mir::Predefined2sTo1s::IntegerGreaterEqual:
+      return a >= b ? 1 : 0;
+    default:
+      return evaluate_binary(operation, l, r);
+  }
+}
+
+// A physical value times or divided by a real, rounded half away from zero.
+std::uint64_t scale_physical(std::uint64_t physical, double real, bool divide);
+
+// base ** exponent by repeated squaring; a negative exponent gives the reciprocal.
+double real_power(double base, std::int64_t exponent);
 
 struct CheckedResult {
   std::uint64_t value = 0;

@@ -1,0 +1,236 @@
+// The allocator of objects created by VHDL allocators: a fixed 1 TiB reservation of 2 MiB pages, each split
+// into slots of one size class or joined into a span, with allocation IDs naming the live objects.
+#include "memory/allocator.h"
+
+#include <bit>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "memory/layout_copy.h"
+#include "memory/platform.h"
+#include "mir/layouts/records.h"
+
+namespace memory::allocator {
+namespace {
+
+std::uint64_t slot_size(std::uint8_t size_class) { return std::uint64_t{16} << size_class; }
+std::uint64_t slots_per_page(std::uint8_t size_class) { return (std::uint64_t{1} << 17) >> size_class; }
+
+std::uint64_t value_size(const mir::layouts::LayoutHeader& header) {
+  if (const auto* d = std::get_if<mir::layouts::DiscreteLayout>(&header)) {
+    switch (d->access_type) {
+      case mir::AccessType::U8:
+      case mir::AccessType::I8:
+        return 1;
+      case mir::AccessType::U16:
+      case mir::AccessType::I16:
+        return 2;
+      case mir::AccessType::U32:
+      case mir::AccessType::I32:
+        return 4;
+      case mir::AccessType::U64:
+        return 8;
+    }
+  }
+  if (const auto* a = std::get_if<mir::layouts::ArrayLayout>(&header)) return a->size_direction >> 1;
+  if (const auto* r = std::get_if<mir::layouts::RecordLayoutHeader>(&header)) return r->size;
+  return 8;
+}
+
+}  // namespace
+
+util::Result<Allocator, Exhausted> Allocator::create() {
+  auto reserved = platform::reserve(RESERVATION);
+  if (!reserved)
+    return util::Err(Exhausted{"failed to reserve " + std::to_string(RESERVATION) +
+                               " bytes of address space: " + reserved.error().text});
+  Allocator allocator;
+  allocator.base_ = *reserved;
+  return allocator;
+}
+
+Allocator::Allocator(Allocator&& other) noexcept { *this = std::move(other); }
+
+Allocator& Allocator::operator=(Allocator&& other) noexcept {
+  if (this != &other) {
+    if (base_ != nullptr) platform::release(base_, RESERVATION);
+    base_ = std::exchange(other.base_, nullptr);
+    pages_ = std::move(other.pages_);
+    for (int k = 0; k < 18; ++k) partial_[k] = std::move(other.partial_[k]);
+    free_pages_ = std::move(other.free_pages_);
+    next_id_ = std::exchange(other.next_id_, 1);
+    live_ = std::move(other.live_);
+  }
+  return *this;
+}
+
+Allocator::~Allocator() {
+  if (base_ != nullptr) platform::release(base_, RESERVATION);
+}
+
+util::Result<std::uint32_t, Exhausted> Allocator::grow() {
+  std::uint64_t n = pages_.size();
+  if ((n + 1) * PAGE > RESERVATION) return util::Err(Exhausted{"allocator out of memory"});
+  if (!platform::commit(base_ + n * PAGE, PAGE))
+    return util::Err(Exhausted{"failed to commit " + std::to_string(PAGE) + " bytes of memory"});
+  pages_.push_back(PageRecord{});
+  free_pages_.insert(static_cast<std::uint32_t>(n));
+  return static_cast<std::uint32_t>(n);
+}
+
+util::Result<std::uint64_t, Exhausted> Allocator::allocate_bytes(std::uint64_t len) {
+  std::uint64_t len2 = std::max<std::uint64_t>(len, 16);
+  if (len > PAGE) {
+    std::uint64_t count = (len2 + PAGE - 1) / PAGE;
+    TAVIK_ASSERT(pages_.size() <= 0xFFFFFFFFu, "page count fits in u32");
+    std::uint64_t start = 0;
+    std::uint64_t run = 0;
+    for (std::uint64_t i = 0; i < pages_.size() && run < count; ++i) {
+      if (pages_[i].state < 2) {
+        if (run++ == 0) start = i;
+      } else {
+        run = 0;
+      }
+    }
+    if (run == 0) start = pages_.size();
+    while (run < count) {
+      auto grown = grow();
+      if (!grown) return util::Err(std::move(grown).error());
+      ++run;
+    }
+    for (std::uint64_t i = start; i < start + count; ++i) {
+      auto found = free_pages_.find(static_cast<std::uint32_t>(i));
+      if (found == free_pages_.end())
+        util::fatal("internal error: entered unreachable code: span page is free");
+      free_pages_.erase(found);
+      pages_[i] = PageRecord{static_cast<std::uint8_t>(i == start ? 3 : 4), 0,
+                             static_cast<std::uint32_t>(count), NO_SLOT, 0};
+    }
+    return start * PAGE;
+  }
+  auto size_class = static_cast<std::uint8_t>(std::bit_width(len2 - 1) - 4);
+  std::vector<std::uint32_t>& partial = partial_[size_class];
+  if (partial.empty()) {
+    std::uint32_t page = 0;
+    if (free_pages_.empty()) {
+      auto grown = grow();
+      if (!grown) return util::Err(std::move(grown).error());
+      page = *grown;
+      free_pages_.erase(page);
+    } else {
+      page = *free_pages_.rbegin();
+      free_pages_.erase(std::prev(free_pages_.end()));
+    }
+    std::uint64_t slots = slots_per_page(size_class);
+    std::uint64_t first = std::uint64_t{page} * PAGE;
+    for (std::uint64_t j = slots; j-- > 0;) {
+      std::uint64_t at = first + j * slot_size(size_class);
+      word(at)[0] = 0;
+      word(at)[1] = j + 1 < slots ? at + slot_size(size_class) : NO_SLOT;
+    }
+    pages_[page] = PageRecord{2, size_class, 0, first, static_cast<std::uint32_t>(slots)};
+    partial.push_back(page);
+  }
+  TAVIK_ASSERT(!partial.empty(), "partial page list is non-empty");
+  std::uint32_t page = partial.back();
+  PageRecord& record = pages_[page];
+  if (record.state != 2) util::fatal("internal error: entered unreachable code: size-class page");
+  std::uint64_t head = record.free_head;
+  record.free_head = word(head)[1];
+  --record.free_slots;
+  ++record.count;
+  if (record.free_slots == 0) partial.pop_back();
+  return head;
+}
+
+void Allocator::remove_partial_page(std::uint8_t size_class, std::uint32_t page) {
+  std::erase(partial_[size_class], page);
+}
+
+void Allocator::release_slot(std::uint64_t header, std::uint32_t page) {
+  PageRecord& record = pages_[page];
+  *reinterpret_cast<std::uint8_t*>(base_ + header) = 0;
+  word(header)[1] = record.free_head;
+  record.free_head = header;
+  ++record.free_slots;
+  std::uint32_t old = record.count--;
+  if (old == 1) {
+    remove_partial_page(record.size_class, page);
+    record.state = 0;
+    free_pages_.insert(page);
+  } else if (old == slots_per_page(record.size_class)) {
+    partial_[record.size_class].push_back(page);
+  }
+}
+
+void Allocator::release_span(std::uint32_t first) {
+  *reinterpret_cast<std::uint8_t*>(base_ + std::uint64_t{first} * PAGE) = 0;
+  std::uint32_t count = pages_[first].count;
+  for (std::uint32_t i = first; i < first + count; ++i) {
+    pages_[i].state = 0;
+    free_pages_.insert(i);
+  }
+}
+
+util::Result<std::uint64_t, Exhausted> Allocator::allocate(SegmentedAddress layout,
+                                                           const SegmentBases& bases) {
+  std::uint64_t size = value_size(mir::layouts::read_layout(resolve(bases, layout)));
+  layout_copy::LayoutCopy copy(layout);
+  if (auto planned = copy.plan(layout, bases); !planned) return util::Err(std::move(planned).error());
+  std::uint64_t rounded = 0;
+  std::uint64_t total = 0;
+  if (__builtin_add_overflow(size, 7, &rounded) ||
+      __builtin_add_overflow(rounded / 8 * 8, 8 + copy.total(), &total))
+    return util::Err(Exhausted{"allocation too large"});
+  rounded = rounded / 8 * 8;
+  if (total > RESERVATION)
+    return util::Err(Exhausted{"allocation too large: " + std::to_string(total) + " bytes"});
+  std::lock_guard guard(lock_);
+  auto placed = allocate_bytes(total);
+  if (!placed) return util::Err(std::move(placed).error());
+  std::uint64_t o = *placed;
+  std::memset(base_ + o, 0, 8);
+  *reinterpret_cast<std::uint8_t*>(base_ + o) = 1;
+  std::uint8_t state = pages_[o / PAGE].state;
+  if (state != 2 && state != 3)
+    util::fatal("internal error: entered unreachable code: header is in a live block");
+  std::uint64_t c = o + 8 + rounded;
+  SegmentBases with_self = bases;
+  with_self.allocator = base_;
+  SegmentedAddress copied = copy.write(with_self, base_ + c, Segment::Allocator, c);
+  if (next_id_ == UINT64_MAX) return util::Err(Exhausted{"allocation ID overflow"});
+  std::uint64_t id = next_id_++;
+  live_[id] = Allocated{copied, o + 8};
+  return id;
+}
+
+Allocated Allocator::lookup(std::uint64_t id) {
+  std::lock_guard guard(lock_);
+  auto found = live_.find(id);
+  TAVIK_ASSERT(found != live_.end(), "allocation ID should identify a live object");
+  return found->second;
+}
+
+void Allocator::deallocate(std::uint64_t id) {
+  std::lock_guard guard(lock_);
+  auto found = live_.find(id);
+  if (found == live_.end()) return;
+  std::uint64_t v = found->second.value_offset;
+  live_.erase(found);
+  if (v < 8 || v % 8 != 0) return;
+  std::uint64_t b = v - 8;
+  std::uint64_t c = b / PAGE;
+  if (c >= pages_.size()) return;
+  bool live = *reinterpret_cast<std::uint8_t*>(base_ + b) != 0;
+  PageRecord& record = pages_[c];
+  if (record.state == 2) {
+    std::uint64_t k = record.size_class;
+    bool boundary = (b & ~(PAGE - 1)) + ((b & 0x1FFFF8) >> (k + 4)) * slot_size(record.size_class) == b;
+    if (boundary && live) release_slot(b, static_cast<std::uint32_t>(c));
+  } else if (record.state == 3 && b % PAGE == 0 && live) {
+    release_span(static_cast<std::uint32_t>(c));
+  }
+}
+
+}  // namespace memory::allocator

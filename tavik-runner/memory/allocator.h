@@ -1,0 +1,75 @@
+// The allocator of objects created by VHDL allocators: a fixed 1 TiB reservation of 2 MiB pages, each split
+// into slots of one size class or joined into a span, with allocation IDs naming the live objects.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "memory/exhausted.h"
+#include "memory/segmented_address.h"
+#include "util/result.h"
+
+namespace memory::allocator {
+
+inline constexpr std::uint64_t RESERVATION = std::uint64_t{1} << 40;
+inline constexpr std::uint64_t PAGE = std::uint64_t{1} << 21;
+inline constexpr std::uint64_t NO_SLOT = ~std::uint64_t{0};
+
+struct PageRecord {
+  std::uint8_t state = 0;  // 0 free, 2 size-class page, 3 first page of a span, 4 further page of a span
+  std::uint8_t size_class = 0;
+  std::uint32_t count = 0;  // live slots, or the span length in pages
+  std::uint64_t free_head = NO_SLOT;
+  std::uint32_t free_slots = 0;
+};
+
+struct Allocated {
+  SegmentedAddress layout = 0;
+  std::uint64_t value_offset = 0;  // from the reservation's base
+};
+
+class Allocator {
+ public:
+  // Reserves the 1 TiB range; the operating system's refusal is "failed to reserve {} bytes of address
+  // space: {}".
+  static util::Result<Allocator, Exhausted> create();
+  // An allocator without a reservation, until one made by `create` is moved in.
+  Allocator() = default;
+  Allocator(Allocator&& other) noexcept;
+  Allocator& operator=(Allocator&& other) noexcept;
+  ~Allocator();
+
+  std::byte* base() const { return base_; }
+
+  // An object of the layout (resolved through `bases`): header, value, and a copy of the layout's nodes
+  // that are not on the read-only heap. Answers its allocation ID.
+  util::Result<std::uint64_t, Exhausted> allocate(SegmentedAddress layout, const SegmentBases& bases);
+  // Fatal "allocation ID should identify a live object" for an ID that is not live.
+  Allocated lookup(std::uint64_t id);
+  // Releases a live object; anything else does nothing.
+  void deallocate(std::uint64_t id);
+
+  // Page level, with the lock held.
+  util::Result<std::uint64_t, Exhausted> allocate_bytes(std::uint64_t len);
+  util::Result<std::uint32_t, Exhausted> grow();
+  const std::vector<PageRecord>& pages() const { return pages_; }
+
+ private:
+  void remove_partial_page(std::uint8_t size_class, std::uint32_t page);
+  void release_slot(std::uint64_t header, std::uint32_t page);
+  void release_span(std::uint32_t first);
+  std::uint64_t* word(std::uint64_t offset) const { return reinterpret_cast<std::uint64_t*>(base_ + offset); }
+
+  std::byte* base_ = nullptr;
+  std::mutex lock_;
+  std::vector<PageRecord> pages_;
+  std::vector<std::uint32_t> partial_[18];
+  std::set<std::uint32_t> free_pages_;
+  std::uint64_t next_id_ = 1;
+  std::unordered_map<std::uint64_t, Allocated> live_;
+};
+
+}  // namespace memory::allocator

@@ -1,0 +1,107 @@
+#include "memory/allocator.h"
+
+#include <gtest/gtest.h>
+
+#include "memory/heap.h"
+#include "mir/layouts/records.h"
+#include "runtime/temp_stack.h"
+
+namespace memory::allocator {
+namespace {
+
+using mir::layouts::ArrayLayout;
+using mir::layouts::DiscreteLayout;
+
+struct AllocatorFixture : ::testing::Test {
+  Allocator allocator = Allocator::create().value();
+  heap::Heap read_only;
+  runtime::temp_stack::TempStack temp;
+  SegmentBases bases;
+
+  ~AllocatorFixture() override { read_only.free(); }
+  SegmentedAddress read_only_node(const mir::layouts::LayoutHeader& node) {
+    auto place = read_only.allocate(40, 3).value();
+    mir::layouts::write_layout(place.pointer, node);
+    return make_address(Segment::ReadOnlyHeap, place.offset);
+  }
+  SegmentedAddress temp_node(const mir::layouts::LayoutHeader& node, std::uint32_t fields = 0) {
+    auto place = temp.allocate(std::uint32_t{40 + 16 * fields}).value();
+    mir::layouts::write_layout(place.pointer, node);
+    return place.address;
+  }
+  SegmentBases current() {
+    bases.read_only = read_only.base();
+    bases.temp_stack = temp.base();
+    bases.allocator = allocator.base();
+    return bases;
+  }
+};
+
+TEST_F(AllocatorFixture, SlotsBySizeClass) {
+  EXPECT_EQ(allocator.allocate_bytes(1).value(), 0u);
+  EXPECT_EQ(allocator.pages()[0].state, 2);
+  EXPECT_EQ(allocator.pages()[0].free_slots, 131071u);
+  EXPECT_EQ(allocator.allocate_bytes(1).value(), 16u);
+  EXPECT_EQ(allocator.allocate_bytes(17).value(), PAGE);  // class 1 takes a new page
+  EXPECT_EQ(allocator.pages()[1].size_class, 1);
+  EXPECT_EQ(allocator.allocate_bytes(PAGE).value(), 2 * PAGE);  // class 17: one slot
+  EXPECT_EQ(allocator.pages()[2].size_class, 17);
+  EXPECT_EQ(allocator.allocate_bytes(PAGE + 1).value(), 3 * PAGE);  // a span of two pages
+  EXPECT_EQ(allocator.pages()[3].state, 3);
+  EXPECT_EQ(allocator.pages()[4].state, 4);
+}
+
+TEST_F(AllocatorFixture, ObjectsOfReadOnlyLayoutsCopyNothing) {
+  SegmentedAddress integer = read_only_node(DiscreteLayout{INT64_MIN, INT64_MAX, true, mir::AccessType::U64});
+  std::uint64_t first = allocator.allocate(integer, current()).value();
+  EXPECT_EQ(first, 1u);
+  Allocated object = allocator.lookup(first);
+  EXPECT_EQ(object.value_offset, 8u);
+  EXPECT_EQ(object.layout, integer);
+  EXPECT_EQ(allocator.allocate(integer, current()).value(), 2u);
+  allocator.deallocate(1);
+  allocator.deallocate(1);  // the second release does nothing
+  EXPECT_EQ(allocator.allocate(integer, current()).value(), 3u);
+  EXPECT_DEATH((void)allocator.lookup(1), "allocation ID should identify a live object");
+}
+
+TEST_F(AllocatorFixture, TemporaryLayoutsAreCopiedIntoTheObject) {
+  SegmentedAddress byte = read_only_node(DiscreteLayout{0, 255, true, mir::AccessType::U8});
+  SegmentedAddress array = temp_node(ArrayLayout{1, 10, 1, 21, byte});
+  std::uint64_t id = allocator.allocate(array, current()).value();
+  Allocated object = allocator.lookup(id);
+  // 8 + 16 + 40 = 64 bytes, class 2; the copy lies 24 bytes after the header.
+  EXPECT_EQ(segment_tag(object.layout), 1);
+  EXPECT_EQ(segment_offset(object.layout), object.value_offset - 8 + 24);
+  auto copy = std::get<ArrayLayout>(mir::layouts::read_layout(resolve(current(), object.layout)));
+  EXPECT_EQ(copy.inner_layout, byte);
+  EXPECT_EQ(copy.right, 10);
+}
+
+TEST_F(AllocatorFixture, SharedNodesAreCopiedOnce) {
+  SegmentedAddress byte = read_only_node(DiscreteLayout{0, 255, true, mir::AccessType::U8});
+  SegmentedAddress array = temp_node(ArrayLayout{1, 4, 1, 9, byte});
+  auto record_place = temp.allocate(std::uint32_t{72}).value();
+  mir::layouts::write_layout(record_place.pointer, mir::layouts::RecordLayoutHeader{2, 8});
+  mir::layouts::write_field(record_place.pointer, 0, {0, array});
+  mir::layouts::write_field(record_place.pointer, 1, {4, array});
+  std::uint64_t id = allocator.allocate(record_place.address, current()).value();
+  Allocated object = allocator.lookup(id);
+  const std::byte* record = resolve(current(), object.layout);
+  EXPECT_EQ(mir::layouts::read_field(record, 0).layout, mir::layouts::read_field(record, 1).layout);
+  EXPECT_EQ(segment_tag(mir::layouts::read_field(record, 0).layout), 1);
+}
+
+TEST_F(AllocatorFixture, EmptiedPagesServeOtherClasses) {
+  SegmentedAddress integer = read_only_node(DiscreteLayout{INT64_MIN, INT64_MAX, true, mir::AccessType::U64});
+  std::uint64_t id = allocator.allocate(integer, current()).value();
+  (void)allocator.allocate_bytes(40);  // class 2 on page 1
+  allocator.deallocate(id);
+  EXPECT_EQ(allocator.pages()[0].state, 0);
+  EXPECT_EQ(allocator.allocate_bytes(17).value(), 0u);  // class 1 reuses page 0
+  // With page 0 and 1 in use and nothing free, a two-page span grows the table.
+  EXPECT_EQ(allocator.allocate_bytes(PAGE + 1).value(), 2 * PAGE);
+}
+
+}  // namespace
+}  // namespace memory::allocator

@@ -1,0 +1,60 @@
+// The thread-local context through which process code and function 0 reach the kernel.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/kernel.h"
+
+namespace runtime::api {
+
+enum class ContextKind : std::uint8_t { None = 0, Process = 1, Elaboration = 2 };
+
+// Why function 0 ended without a value: none, 0 a stopping report, 1 STOP or FINISH, 2 a run-time error.
+struct EndReason {
+  static constexpr std::uint8_t NONE = 0xFF;
+  std::uint8_t kind = NONE;
+  bool finish = false;
+  std::uint32_t status = 0;
+  std::uint32_t location = 0;
+  std::string message;
+};
+
+// The elaboration context's record of one function-0 run.
+struct Function0Record {
+  EndReason end;
+  ReportSettings settings;
+  // Whether this evaluation may look up shared variables (elaboration decides).
+  bool shared_variables = false;
+};
+
+struct CurrentContext {
+  ContextKind kind = ContextKind::None;
+  Kernel* kernel = nullptr;                // process context
+  Function0Record* elaboration = nullptr;  // elaboration context
+  module::Module* module = nullptr;
+  std::uint32_t process_id = 0;  // 0 when no process is current
+  std::uint64_t process_word = 0;
+};
+
+CurrentContext& current();
+
+// Sets a process context (with the current process, or 0 for none) for its lifetime, then none.
+class ProcessContext {
+ public:
+  ProcessContext(Kernel& kernel, std::uint32_t process_id);
+  ~ProcessContext();
+  ProcessContext(const ProcessContext&) = delete;
+  ProcessContext& operator=(const ProcessContext&) = delete;
+};
+
+// Sets an elaboration context for its lifetime, then none.
+class ElaborationContext {
+ public:
+  ElaborationContext(module::Module& module, Function0Record& record);
+  ~ElaborationContext();
+  ElaborationContext(const ElaborationContext&) = delete;
+  ElaborationContext& operator=(const ElaborationContext&) = delete;
+};
+
+}  // namespace runtime::api

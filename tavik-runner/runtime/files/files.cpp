@@ -1,0 +1,344 @@
+// File objects over POSIX descriptors; standard input through the C stream, standard output through the
+// report writer's output function.
+#include "runtime/files/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "util/fatal.h"
+
+namespace runtime::files {
+
+namespace {
+
+constexpr std::size_t BUFFER_BYTES = 8192;
+
+std::string utf8_name(std::string_view name) {
+  std::string out;
+  for (char c : name) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      out += c;
+    } else {
+      out += static_cast<char>(0xC0 | (byte >> 6));
+      out += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  return out;
+}
+
+[[noreturn]] void io_failure(const char* operation, std::string_view what) {
+  util::fatal(std::string(operation) + std::string(what));
+}
+
+void write_fully(int fd, const std::uint8_t* bytes, std::size_t count, const char* failure) {
+  while (count != 0) {
+    ssize_t written = ::write(fd, bytes, count);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      io_failure(failure, std::strerror(errno));
+    }
+    bytes += written;
+    count -= static_cast<std::size_t>(written);
+  }
+}
+
+}  // namespace
+
+std::string_view status_name(OpenStatus status) {
+  switch (status) {
+    case OpenStatus::OpenOk:
+      return "OpenOk";
+    case OpenStatus::StatusError:
+      return "StatusError";
+    case OpenStatus::NameError:
+      return "NameError";
+    case OpenStatus::ModeError:
+      return "ModeError";
+  }
+  return "OpenOk";
+}
+
+Files::~Files() {
+  for (auto& [id, e] : entries_) {
+    if (e.state == State::Writer) {
+      if (!e.buffer.empty()) (void)::write(e.fd, e.buffer.data(), e.buffer.size());
+      ::close(e.fd);
+    } else if (e.state == State::Reader && !e.standard_input) {
+      ::close(e.fd);
+    }
+  }
+}
+
+Files::Entry& Files::entry(std::uint64_t id) {
+  auto found = entries_.find(id);
+  if (found == entries_.end()) util::fatal("invalid file ID fi" + std::to_string(id));
+  return found->second;
+}
+
+std::uint64_t Files::create(std::uint64_t element_layout, bool is_binary, bool unconstrained) {
+  std::lock_guard lock(mutex_);
+  if (next_id_ == UINT64_MAX) util::fatal("file ID overflow");
+  std::uint64_t id = next_id_++;
+  entries_[id].info = FileInfo{element_layout, is_binary, unconstrained};
+  return id;
+}
+
+OpenStatus Files::open(std::uint64_t id, std::string_view name, std::uint32_t kind) {
+  std::lock_guard lock(mutex_);
+  Entry& e = entry(id);
+  if (e.state != State::Closed) return OpenStatus::StatusError;
+  if (kind >= 3) {
+    util::fatal("invalid FILE_OPEN_KIND " + std::to_string(kind) +
+                "; expected 0 (READ_MODE), 1 (WRITE_MODE), or 2 (APPEND_MODE)");
+  }
+  if (name == "STD_OUTPUT") {
+    if (kind != 1) return OpenStatus::ModeError;
+    e.state = State::StandardOutput;
+    return OpenStatus::OpenOk;
+  }
+  if (name == "STD_INPUT") {
+    if (kind != 0) return OpenStatus::ModeError;
+    e.state = State::Reader;
+    e.standard_input = true;
+    e.has_lookahead = false;
+    return OpenStatus::OpenOk;
+  }
+  static constexpr int FLAGS[] = {O_RDONLY, O_WRONLY | O_CREAT | O_TRUNC, O_WRONLY | O_CREAT | O_APPEND};
+  int fd = ::open(utf8_name(name).c_str(), FLAGS[kind] | O_CLOEXEC, 0666);
+  if (fd < 0) return OpenStatus::NameError;
+  e.fd = fd;
+  e.standard_input = false;
+  e.has_lookahead = false;
+  e.state = kind == 0 ? State::Reader : State::Writer;
+  e.buffer.clear();
+  if (kind != 0) e.buffer.reserve(BUFFER_BYTES);
+  return OpenStatus::OpenOk;
+}
+
+void Files::close(std::uint64_t id) {
+  std::lock_guard lock(mutex_);
+  Entry& e = entry(id);
+  State state = e.state;
+  e.state = State::Closed;
+  e.has_lookahead = false;
+  if (state == State::Writer) {
+    write_out(e, "FILE_CLOSE failed to flush: ");
+    ::close(e.fd);
+  } else if (state == State::Reader && !e.standard_input) {
+    ::close(e.fd);
+  }
+  e.fd = -1;
+  e.standard_input = false;
+}
+
+FileInfo Files::info(std::uint64_t id) {
+  std::lock_guard lock(mutex_);
+  return entry(id).info;
+}
+
+std::optional<std::string_view> Files::check(std::uint64_t id, Access access) {
+  std::lock_guard lock(mutex_);
+  Entry& e = entry(id);
+  bool writer = e.state == State::Writer || e.state == State::StandardOutput;
+  switch (access) {
+    case Access::Read:
+      if (e.state == State::Closed) return "READ on a file that is not open";
+      if (writer) return "READ on a file that is not open for reading";
+      if (!e.has_lookahead) {
+        auto byte = read_one(e, "file read failed: ");
+        if (!byte) return "READ at the end of the file";
+        e.has_lookahead = true;
+        e.lookahead = *byte;
+      }
+      return std::nullopt;
+    case Access::Write:
+      if (e.state == State::Closed) return "WRITE on a file that is not open";
+      if (!writer) return "WRITE on a file that is not open for writing";
+      return std::nullopt;
+    case Access::Flush:
+      if (e.state == State::Closed) return "FLUSH on a file that is not open";
+      if (!writer) return "FLUSH on a file that is not open for writing";
+      return std::nullopt;
+    case Access::Endfile:
+      if (e.state == State::Closed) return "ENDFILE on a file that is not open";
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::uint8_t> Files::read_one(Entry& e, const char* failure) {
+  if (e.standard_input) {
+    std::fflush(stdout);
+    int c = std::fgetc(stdin);
+    if (c == EOF) {
+      if (std::ferror(stdin) && errno != EPIPE) io_failure(failure, std::strerror(errno));
+      std::clearerr(stdin);
+      return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(c);
+  }
+  std::uint8_t byte = 0;
+  while (true) {
+    ssize_t got = ::read(e.fd, &byte, 1);
+    if (got == 1) return byte;
+    if (got == 0) return std::nullopt;
+    if (errno == EINTR) continue;
+    if (errno == EPIPE) return std::nullopt;
+    io_failure(failure, std::strerror(errno));
+  }
+}
+
+Files::Entry& Files::reader(std::uint64_t id) {
+  Entry& e = entry(id);
+  if (e.state == State::Closed) util::fatal("READ called on a file that is not open");
+  if (e.state != State::Reader) util::fatal("READ called on a write-only file");
+  return e;
+}
+
+std::optional<std::uint8_t> Files::take_byte(Entry& e) {
+  if (e.has_lookahead) {
+    e.has_lookahead = false;
+    return e.lookahead;
+  }
+  return read_one(e, "file read failed: ");
+}
+
+std::optional<std::uint8_t> Files::read_byte(std::uint64_t id) {
+  std::lock_guard lock(mutex_);
+  return take_byte(reader(id));
+}
+
+std::optional<std::uint8_t> Files::read_char(std::uint64_t id) {
+  std::lock_guard lock(mutex_);
+  Entry& e = reader(id);
+  auto byte = take_byte(e);
+  if (!byte || *byte != 13) return byte;
+  auto next = read_one(e, "file read failed: ");
+  if (next && *next != 10) {
+    e.has_lookahead = true;
+    e.lookahead = *next;
+  }
+  return std::uint8_t{10};
+}
+
+void Files::read(std::uint64_t id, std::span<std::uint8_t> bytes) {
+  std::lock_guard lock(mutex_);
+  Entry& e = reader(id);
+  if (bytes.empty()) return;
+  std::size_t at = 0;
+  if (e.has_lookahead) {
+    bytes[at++] = e.lookahead;
+    e.has_lookahead = false;
+  }
+  while (at < bytes.size()) {
+    if (e.standard_input) {
+      auto byte = read_one(e, "READ failed: ");
+      if (!byte) io_failure("READ failed: ", "unexpected end of file");
+      bytes[at++] = *byte;
+      continue;
+    }
+    ssize_t got = ::read(e.fd, bytes.data() + at, bytes.size() - at);
+    if (got > 0) {
+      at += static_cast<std::size_t>(got);
+    } else if (got == 0 || errno == EPIPE) {
+      io_failure("READ failed: ", "unexpected end of file");
+    } else if (errno != EINTR) {
+      io_failure("READ failed: ", std::strerror(errno));
+    }
+  }
+}
+
+void Files::write_out(Entry& e, const char* failure) {
+  if (e.buffer.empty()) return;
+  write_fully(e.fd, e.buffer.data(), e.buffer.size(), failure);
+  e.buffer.clear();
+}
+
+void Files::emit_standard_output(std::string_view bytes) {
+  if (output_ != nullptr) {
+    output_(bytes);
+  } else if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
+    util::fatal("WRITE failed: standard output refused the text");
+  }
+}
+
+void Files::write(std::uint64_t id, std::string_view bytes) {
+  std::unique_lock lock(mutex_);
+  Entry& e = entry(id);
+  switch (e.state) {
+    case State::Closed:
+      util::fatal("WRITE called on a file that is not open");
+    case State::Reader:
+      util::fatal("WRITE called on a read-only file");
+    case State::StandardOutput:
+      lock.unlock();
+      emit_standard_output(bytes);
+      return;
+    case State::Writer:
+      break;
+  }
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  if (e.buffer.size() + bytes.size() <= BUFFER_BYTES) {
+    e.buffer.insert(e.buffer.end(), data, data + bytes.size());
+    return;
+  }
+  write_out(e, "WRITE failed: ");
+  if (bytes.size() >= BUFFER_BYTES) {
+    write_fully(e.fd, data, bytes.size(), "WRITE failed: ");
+  } else {
+    e.buffer.insert(e.buffer.end(), data, data + bytes.size());
+  }
+}
+
+void Files::flush(std::uint64_t id) {
+  std::unique_lock lock(mutex_);
+  Entry& e = entry(id);
+  switch (e.state) {
+    case State::Closed:
+      util::fatal("FLUSH called on a file that is not open");
+    case State::Reader:
+      util::fatal("FLUSH called on a read-only file");
+    case State::StandardOutput:
+      lock.unlock();
+      std::fflush(stdout);
+      return;
+    case State::Writer:
+      write_out(e, "FLUSH failed: ");
+      return;
+  }
+}
+
+bool Files::endfile(std::uint64_t id) {
+  std::lock_guard lock(mutex_);
+  Entry& e = entry(id);
+  switch (e.state) {
+    case State::Closed:
+      util::fatal("ENDFILE called on a file that is not open");
+    case State::Writer:
+    case State::StandardOutput:
+      return true;
+    case State::Reader:
+      break;
+  }
+  if (e.has_lookahead) return false;
+  auto byte = read_one(e, "file read failed: ");
+  if (!byte) return true;
+  e.has_lookahead = true;
+  e.lookahead = *byte;
+  return false;
+}
+
+void Files::flush_all() {
+  std::lock_guard lock(mutex_);
+  for (auto& [id, e] : entries_) {
+    if (e.state == State::Writer) write_out(e, "FLUSH failed: ");
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace runtime::files

@@ -1,0 +1,79 @@
+// The open files of one run: VHDL file objects by 64-bit ID, opened on disk files, standard input or
+// standard output; byte reads with one byte of look-ahead, buffered writes, ENDFILE and state checks.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace runtime::files {
+
+enum class OpenStatus : std::uint8_t { OpenOk = 0, StatusError = 1, NameError = 2, ModeError = 3 };
+enum class Access : std::uint8_t { Read = 0, Write = 1, Flush = 2, Endfile = 3 };
+
+struct FileInfo {
+  std::uint64_t element_layout = 0;
+  bool is_binary = false;
+  bool unconstrained = false;
+};
+
+class Files {
+ public:
+  // Where text written to STD_OUTPUT goes (the report writer's standard output); by default stdout.
+  using OutputFunction = void (*)(std::string_view bytes);
+  explicit Files(OutputFunction output = nullptr) : output_(output) {}
+  Files(const Files&) = delete;
+  Files& operator=(const Files&) = delete;
+  ~Files();
+
+  std::uint64_t create(std::uint64_t element_layout, bool is_binary, bool unconstrained);
+  // FILE_OPEN with the name's ISO 8859-1 bytes and the FILE_OPEN_KIND position.
+  OpenStatus open(std::uint64_t id, std::string_view name, std::uint32_t kind);
+  void close(std::uint64_t id);
+  FileInfo info(std::uint64_t id);
+  // The violated precondition of an access, or none.
+  std::optional<std::string_view> check(std::uint64_t id, Access access);
+  void read(std::uint64_t id, std::span<std::uint8_t> bytes);
+  std::optional<std::uint8_t> read_byte(std::uint64_t id);
+  // A byte with CR LF and lone CR read as LF.
+  std::optional<std::uint8_t> read_char(std::uint64_t id);
+  void write(std::uint64_t id, std::string_view bytes);
+  void flush(std::uint64_t id);
+  bool endfile(std::uint64_t id);
+  // Writes out every writer's buffer (end of the run).
+  void flush_all();
+
+ private:
+  enum class State : std::uint8_t { Closed, Reader, Writer, StandardOutput };
+  struct Entry {
+    FileInfo info;
+    State state = State::Closed;
+    int fd = -1;
+    bool standard_input = false;
+    bool has_lookahead = false;
+    std::uint8_t lookahead = 0;
+    std::vector<std::uint8_t> buffer;
+  };
+
+  Entry& entry(std::uint64_t id);
+  std::optional<std::uint8_t> read_one(Entry& entry, const char* failure);
+  std::optional<std::uint8_t> take_byte(Entry& entry);
+  Entry& reader(std::uint64_t id);
+  void write_out(Entry& entry, const char* failure);
+  void emit_standard_output(std::string_view bytes);
+
+  std::mutex mutex_;
+  std::uint64_t next_id_ = 1;
+  std::unordered_map<std::uint64_t, Entry> entries_;
+  OutputFunction output_;
+};
+
+// The open status as elaboration's message writes it: "OpenOk", "StatusError", "NameError", "ModeError".
+std::string_view status_name(OpenStatus status);
+
+}  // namespace runtime::files

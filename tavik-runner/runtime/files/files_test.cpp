@@ -1,0 +1,134 @@
+#include "runtime/files/files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace runtime::files {
+namespace {
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ = std::filesystem::temp_directory_path() /
+                 ("tavik_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(directory_);
+  }
+  void TearDown() override { std::filesystem::remove_all(directory_); }
+
+  std::string path(const char* name) const { return (directory_ / name).string(); }
+  void put(const char* name, std::string_view bytes) const {
+    std::ofstream(path(name), std::ios::binary) << bytes;
+  }
+  std::string contents(const char* name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::filesystem::path directory_;
+};
+
+TEST_F(FilesTest, OpenStatuses) {
+  Files files;
+  std::uint64_t id = files.create(0, false, false);
+  EXPECT_EQ(id, 1u);
+  EXPECT_EQ(files.create(0, true, false), 2u);
+  EXPECT_EQ(files.open(id, "STD_OUTPUT", 2), OpenStatus::ModeError);
+  EXPECT_EQ(files.open(id, "STD_INPUT", 1), OpenStatus::ModeError);
+  EXPECT_EQ(files.open(id, path("missing").c_str(), 0), OpenStatus::NameError);
+  EXPECT_EQ(files.open(id, path("made").c_str(), 1), OpenStatus::OpenOk);
+  EXPECT_EQ(files.open(id, "anything", 7), OpenStatus::StatusError);
+  files.close(id);
+  files.close(id);
+  EXPECT_EQ(files.open(id, path("made").c_str(), 0), OpenStatus::OpenOk);
+  EXPECT_TRUE(files.endfile(id));
+  files.close(id);
+  EXPECT_EQ(files.open(id, path("appended").c_str(), 2), OpenStatus::OpenOk);
+  EXPECT_TRUE(files.endfile(id));
+  files.close(id);
+  EXPECT_TRUE(std::filesystem::exists(path("appended")));
+  EXPECT_EQ(status_name(OpenStatus::NameError), "NameError");
+}
+
+TEST_F(FilesTest, TextLineEndsAndLookAhead) {
+  put("text", std::string("A\rB\r\nC\r", 7));
+  Files files;
+  std::uint64_t id = files.create(0, false, false);
+  ASSERT_EQ(files.open(id, path("text"), 0), OpenStatus::OpenOk);
+  std::string read;
+  EXPECT_FALSE(files.endfile(id));
+  while (auto c = files.read_char(id)) read += static_cast<char>(*c);
+  EXPECT_EQ(read, "A\nB\nC\n");
+  EXPECT_TRUE(files.endfile(id));
+  EXPECT_EQ(files.check(id, Access::Read), "READ at the end of the file");
+  files.close(id);
+  ASSERT_EQ(files.open(id, path("text"), 0), OpenStatus::OpenOk);
+  EXPECT_EQ(files.read_byte(id), std::uint8_t{'A'});
+  EXPECT_EQ(files.read_byte(id), std::uint8_t{13});
+  EXPECT_FALSE(files.check(id, Access::Read).has_value());
+  EXPECT_EQ(files.read_byte(id), std::uint8_t{'B'});
+}
+
+TEST_F(FilesTest, ChecksByState) {
+  Files files;
+  std::uint64_t id = files.create(0, false, false);
+  EXPECT_EQ(files.check(id, Access::Read), "READ on a file that is not open");
+  EXPECT_EQ(files.check(id, Access::Write), "WRITE on a file that is not open");
+  EXPECT_EQ(files.check(id, Access::Flush), "FLUSH on a file that is not open");
+  EXPECT_EQ(files.check(id, Access::Endfile), "ENDFILE on a file that is not open");
+  ASSERT_EQ(files.open(id, path("out"), 1), OpenStatus::OpenOk);
+  EXPECT_EQ(files.check(id, Access::Read), "READ on a file that is not open for reading");
+  EXPECT_FALSE(files.check(id, Access::Write).has_value());
+  files.close(id);
+  put("in", "x");
+  ASSERT_EQ(files.open(id, path("in"), 0), OpenStatus::OpenOk);
+  EXPECT_EQ(files.check(id, Access::Write), "WRITE on a file that is not open for writing");
+  EXPECT_EQ(files.check(id, Access::Flush), "FLUSH on a file that is not open for writing");
+  EXPECT_DEATH(files.write(id, "y"), "WRITE called on a read-only file");
+  EXPECT_DEATH(files.info(99), "invalid file ID fi99");
+}
+
+TEST_F(FilesTest, BinaryWritesAndReads) {
+  Files files;
+  std::uint64_t id = files.create(7, true, false);
+  EXPECT_EQ(files.info(id).element_layout, 7u);
+  ASSERT_EQ(files.open(id, path("bin"), 1), OpenStatus::OpenOk);
+  std::string big(10000, 'z');
+  files.write(id, "ab");
+  files.write(id, big);
+  files.write(id, "cd");
+  files.close(id);
+  EXPECT_EQ(contents("bin"), "ab" + big + "cd");
+  ASSERT_EQ(files.open(id, path("bin"), 0), OpenStatus::OpenOk);
+  std::uint8_t head[4];
+  files.read(id, head);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(head), 4), "abzz");
+  files.close(id);
+  put("short", "123");
+  ASSERT_EQ(files.open(id, path("short"), 0), OpenStatus::OpenOk);
+  EXPECT_DEATH(files.read(id, head), "READ failed: unexpected end of file");
+}
+
+std::string captured;
+void capture(std::string_view bytes) { captured += bytes; }
+
+TEST_F(FilesTest, StandardOutputGoesThroughTheWriter) {
+  Files files(capture);
+  std::uint64_t id = files.create(0, false, false);
+  ASSERT_EQ(files.open(id, "STD_OUTPUT", 1), OpenStatus::OpenOk);
+  files.write(id, "hello\n");
+  EXPECT_EQ(captured, "hello\n");
+  EXPECT_TRUE(files.endfile(id));
+  std::uint64_t lower = files.create(0, false, false);
+  std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(directory_);
+  EXPECT_EQ(files.open(lower, "std_output", 1), OpenStatus::OpenOk);
+  files.close(lower);
+  std::filesystem::current_path(previous);
+  EXPECT_TRUE(std::filesystem::exists(directory_ / "std_output"));
+}
+
+}  // namespace
+}  // namespace runtime::files

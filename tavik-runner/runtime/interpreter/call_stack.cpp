@@ -1,0 +1,128 @@
+// Frames on one growable slot buffer: push, pop with results, save and restore of suspended states.
+#include "runtime/interpreter/call_stack.h"
+
+#include <cstring>
+#include <string>
+
+#include "util/fatal.h"
+
+namespace runtime::interpreter {
+
+namespace {
+
+std::uint64_t slot_at(const memory::stack::Stack& s, std::uint64_t index) {
+  if (index >= s.height) util::fatal("a frame header slot lies below the stack pointer");
+  return s.buffer[index];
+}
+
+}  // namespace
+
+void CallStack::grow_to(std::uint64_t slots) {
+  if (!storage_.reserve(slots)) util::fatal("out of memory");
+}
+
+void CallStack::set_frame(std::uint32_t fp) {
+  if (fp > storage_.height) util::fatal("frame pointer above the stack pointer");
+  storage_.frame_pointer = fp;
+  storage_.frame_data = storage_.buffer + fp;
+  storage_.frame_size = storage_.height - fp;
+}
+
+void CallStack::enter(std::uint32_t frame_size, std::span<const std::uint64_t> arguments) {
+  grow_to(frame_size);
+  storage_.height = frame_size;
+  set_frame(0);
+  if (arguments.size() > frame_size) util::fatal("more arguments than frame slots");
+  if (!arguments.empty()) std::memcpy(storage_.buffer, arguments.data(), arguments.size() * 8);
+}
+
+void CallStack::push_frame(const CallerState& caller, std::span<const std::uint64_t> arguments,
+                           std::uint32_t callee_frame_size) {
+  if (arguments.size() > 0xFFFFFFFFu) util::fatal("too many arguments");
+  std::uint64_t new_sp = std::uint64_t{storage_.height} + 3 + callee_frame_size;
+  if (new_sp > 0xFFFFFFFFu) util::fatal("stack overflow");
+  if (new_sp > storage_.capacity) grow_to(new_sp);
+  std::uint32_t fp = storage_.height + 3;
+  std::uint64_t* header = storage_.buffer + storage_.height;
+  header[0] = ~caller.scope_id;
+  header[1] = std::uint64_t{caller.pc} << 32 | ~caller.function_id;
+  header[2] = std::uint64_t{caller.tsp_mark} << 32 | storage_.frame_pointer;
+  storage_.height = static_cast<std::uint32_t>(new_sp);
+  if (arguments.size() > callee_frame_size) util::fatal("more arguments than frame slots");
+  if (!arguments.empty()) std::memcpy(storage_.buffer + fp, arguments.data(), arguments.size() * 8);
+  set_frame(fp);
+}
+
+std::optional<CallerState> CallStack::pop_frame(std::uint32_t result_base,
+                                                std::span<const std::uint32_t> result_slots) {
+  std::uint32_t fp = storage_.frame_pointer;
+  if (fp == 0) return std::nullopt;
+  std::uint64_t saved = slot_at(storage_, std::uint64_t{fp} - 1);
+  std::uint64_t caller_word = slot_at(storage_, std::uint64_t{fp} - 2);
+  std::uint64_t scope_word = slot_at(storage_, std::uint64_t{fp} - 3);
+  auto caller_fp = static_cast<std::uint32_t>(saved);
+  for (std::size_t i = 0; i < result_slots.size(); ++i) {
+    std::uint64_t from = std::uint64_t{fp} + result_base + i;
+    std::uint64_t to = std::uint64_t{caller_fp} + result_slots[i];
+    if (from >= storage_.height || to >= storage_.height) util::fatal("a result slot lies outside the stack");
+    storage_.buffer[to] = storage_.buffer[from];
+  }
+  if (fp - 3 < storage_.height) storage_.height = fp - 3;
+  set_frame(caller_fp);
+  if (static_cast<std::uint32_t>(caller_word) == 0xFFFFFFFFu) util::fatal("a frame saves its caller");
+  if (static_cast<std::uint32_t>(scope_word) == 0xFFFFFFFFu)
+    util::fatal("a frame saves the scope of its caller");
+  return CallerState{~static_cast<std::uint32_t>(caller_word), static_cast<std::uint32_t>(caller_word >> 32),
+                     static_cast<std::uint32_t>(saved >> 32), ~static_cast<std::uint32_t>(scope_word)};
+}
+
+SavedStack CallStack::save(const CallerState& state) && {
+  if (storage_.height > 0xFFFFFFFCu) util::fatal("stack overflow");
+  std::uint64_t top = std::uint64_t{storage_.height} + 3;
+  grow_to(top);
+  std::uint32_t sp = storage_.height;
+  storage_.buffer[sp] = ~state.scope_id;
+  storage_.buffer[sp + 1] = std::uint64_t{state.pc} << 32 | ~state.function_id;
+  storage_.buffer[sp + 2] = std::uint64_t{state.tsp_mark} << 32 | storage_.frame_pointer;
+  storage_.height = static_cast<std::uint32_t>(top);
+  return SavedStack{std::move(storage_)};
+}
+
+std::pair<CallStack, CallerState> CallStack::restore_saved(SavedStack saved) {
+  CallStack stack(std::move(saved.storage));
+  memory::stack::Stack& s = stack.storage_;
+  if (s.height < 3) util::fatal("stack should have at least 3 slots");
+  std::uint64_t scope_word = s.buffer[s.height - 3];
+  std::uint64_t function_word = s.buffer[s.height - 2];
+  std::uint64_t frame_word = s.buffer[s.height - 1];
+  s.height -= 3;
+  stack.set_frame(static_cast<std::uint32_t>(frame_word));
+  if (static_cast<std::uint32_t>(function_word) == 0xFFFFFFFFu)
+    util::fatal("a saved stack records its function");
+  if (static_cast<std::uint32_t>(scope_word) == 0xFFFFFFFFu) util::fatal("a saved stack records its scope");
+  stack.native_frames = false;
+  CallerState state{~static_cast<std::uint32_t>(function_word),
+                    static_cast<std::uint32_t>(function_word >> 32),
+                    static_cast<std::uint32_t>(frame_word >> 32), ~static_cast<std::uint32_t>(scope_word)};
+  return {std::move(stack), state};
+}
+
+memory::SegmentedAddress CallStack::frame_slot_address(std::uint32_t n) const {
+  if (native_frames) {
+    auto address = reinterpret_cast<std::uintptr_t>(storage_.frame_data + n);
+    if (address >= (std::uint64_t{1} << 56)) util::fatal("a native frame address fits in 56 bits");
+    return memory::make_address(memory::Segment::Native, address);
+  }
+  std::uint64_t slot = std::uint64_t{storage_.frame_pointer} + n;
+  if (slot > 0x1FFFFFFFu) util::fatal("frame address overflows");
+  return memory::make_address(memory::Segment::CallStack, slot * 8);
+}
+
+std::span<std::uint64_t> CallStack::frame_slice(std::uint32_t first, std::uint32_t count) {
+  if (std::uint64_t{first} + count > storage_.frame_size) {
+    util::fatal("locals " + std::to_string(first) + " + " + std::to_string(count) + " are outside the frame");
+  }
+  return {storage_.frame_data + first, count};
+}
+
+}  // namespace runtime::interpreter

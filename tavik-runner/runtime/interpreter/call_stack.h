@@ -1,0 +1,65 @@
+// The frames of one interpreter context: a bottom frame at slot 0 and one frame per call, each called frame
+// under three header slots (caller scope, caller function and pc, caller frame pointer and tsp mark).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "memory/segmented_address.h"
+#include "memory/stack.h"
+
+namespace runtime::interpreter {
+
+// What a called frame saves of its caller, and what a suspended process keeps.
+struct CallerState {
+  std::uint32_t function_id = 0xFFFFFFFFu;
+  std::uint32_t pc = 0;
+  std::uint32_t tsp_mark = 0;
+  std::uint32_t scope_id = 0xFFFFFFFFu;
+};
+
+// A call stack whose top three slots hold a suspended state.
+struct SavedStack {
+  memory::stack::Stack storage;
+};
+
+class CallStack {
+ public:
+  CallStack() = default;
+  explicit CallStack(memory::stack::Stack storage) : storage_(std::move(storage)) {}
+
+  // The bottom frame of a run: `frame_size` slots, the arguments in the first ones.
+  void enter(std::uint32_t frame_size, std::span<const std::uint64_t> arguments);
+  void push_frame(const CallerState& caller, std::span<const std::uint64_t> arguments,
+                  std::uint32_t callee_frame_size);
+  // Pops the current frame, copying the callee's locals from `result_base` on into the caller's locals
+  // `result_slots`; none at the bottom frame.
+  std::optional<CallerState> pop_frame(std::uint32_t result_base,
+                                       std::span<const std::uint32_t> result_slots);
+  SavedStack save(const CallerState& state) &&;
+  static std::pair<CallStack, CallerState> restore_saved(SavedStack saved);
+
+  memory::SegmentedAddress frame_slot_address(std::uint32_t n) const;
+  memory::SegmentedAddress frame_base_address() const { return frame_slot_address(0); }
+  std::span<std::uint64_t> frame_slice(std::uint32_t first, std::uint32_t count);
+
+  std::uint64_t* frame() const { return storage_.frame_data; }
+  std::uint64_t* slots() const { return storage_.buffer; }
+  std::uint32_t sp() const { return storage_.height; }
+  std::uint32_t fp() const { return storage_.frame_pointer; }
+  std::uint32_t frame_size() const { return storage_.frame_size; }
+  std::uint32_t capacity() const { return storage_.capacity; }
+  bool native_frames = false;
+
+  // Hands the storage back (for the pool).
+  memory::stack::Stack release() && { return std::move(storage_); }
+
+ private:
+  void grow_to(std::uint64_t slots);
+  void set_frame(std::uint32_t fp);
+
+  memory::stack::Stack storage_;
+};
+
+}  // namespace runtime::interpreter

@@ -1,0 +1,79 @@
+#include "runtime/interpreter/call_stack.h"
+
+#include <gtest/gtest.h>
+
+namespace runtime::interpreter {
+namespace {
+
+TEST(InterpreterCallStack, PushPopCopiesResultsAndRestoresTheCaller) {
+  CallStack stack;
+  const std::uint64_t bottom_arguments[] = {7, 8};
+  stack.enter(4, bottom_arguments);
+  EXPECT_EQ(stack.sp(), 4u);
+  EXPECT_EQ(stack.fp(), 0u);
+  EXPECT_EQ(stack.frame()[1], 8u);
+
+  const std::uint64_t arguments[] = {1, 2, 3};
+  stack.push_frame(CallerState{~5u, 12, 64, 9}, arguments, 5);
+  EXPECT_EQ(stack.fp(), 7u);
+  EXPECT_EQ(stack.sp(), 12u);
+  EXPECT_EQ(stack.frame_size(), 5u);
+  EXPECT_EQ(stack.slots()[4], std::uint64_t{~9u});
+  EXPECT_EQ(stack.slots()[5], std::uint64_t{12} << 32 | 5u);
+  EXPECT_EQ(stack.slots()[6], std::uint64_t{64} << 32 | 0u);
+  stack.frame()[3] = 40;
+  stack.frame()[4] = 41;
+  const std::uint32_t result_slots[] = {3, 2};
+  auto caller = stack.pop_frame(3, result_slots);
+  ASSERT_TRUE(caller.has_value());
+  EXPECT_EQ(caller->function_id, ~5u);
+  EXPECT_EQ(caller->pc, 12u);
+  EXPECT_EQ(caller->tsp_mark, 64u);
+  EXPECT_EQ(caller->scope_id, 9u);
+  EXPECT_EQ(stack.sp(), 4u);
+  EXPECT_EQ(stack.fp(), 0u);
+  EXPECT_EQ(stack.frame()[3], 40u);
+  EXPECT_EQ(stack.frame()[2], 41u);
+  EXPECT_FALSE(stack.pop_frame(0, {}).has_value());
+}
+
+TEST(InterpreterCallStack, ZeroSizedFrameStillHasItsHeader) {
+  CallStack stack;
+  stack.enter(1, {});
+  stack.push_frame(CallerState{~0u, 0, 0, 0xFFFFFFFFu}, {}, 0);
+  EXPECT_EQ(stack.sp(), 4u);
+  EXPECT_EQ(stack.frame_size(), 0u);
+}
+
+TEST(InterpreterCallStack, SaveAndRestore) {
+  CallStack stack;
+  stack.enter(2, {});
+  stack.push_frame(CallerState{~1u, 4, 0, 3}, {}, 2);
+  SavedStack saved = std::move(stack).save(CallerState{~2u, 30, 16, 5});
+  EXPECT_EQ(saved.storage.height, 10u);
+  auto [restored, state] = CallStack::restore_saved(std::move(saved));
+  EXPECT_EQ(state.function_id, ~2u);
+  EXPECT_EQ(state.pc, 30u);
+  EXPECT_EQ(state.tsp_mark, 16u);
+  EXPECT_EQ(state.scope_id, 5u);
+  EXPECT_EQ(restored.fp(), 5u);
+  EXPECT_EQ(restored.sp(), 7u);
+
+  CallStack empty;
+  empty.enter(0, {});
+  auto [again, bottom] = CallStack::restore_saved(std::move(empty).save(CallerState{~0u, 0, 0, 0xFFFFFFFFu}));
+  EXPECT_EQ(again.sp(), 0u);
+  EXPECT_EQ(again.fp(), 0u);
+}
+
+TEST(InterpreterCallStack, FrameAddressesAndSlices) {
+  CallStack stack;
+  stack.enter(3, {});
+  EXPECT_EQ(stack.frame_slot_address(2), memory::make_address(memory::Segment::CallStack, 16));
+  EXPECT_EQ(stack.frame_slice(1, 2).size(), 2u);
+  EXPECT_DEATH((void)stack.frame_slice(2, 2), "locals 2 \\+ 2 are outside the frame");
+  EXPECT_DEATH((void)stack.frame_slot_address(0x20000000u), "frame address overflows");
+}
+
+}  // namespace
+}  // namespace runtime::interpreter

@@ -1,0 +1,337 @@
+// Composite values as wholes: byte and element-wise copies, conversion with subtype checks, equality and
+// order, and the predefined relations of arrays and records.
+#include "runtime/interpreter/composites.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "mir/layouts/records.h"
+#include "runtime/interpreter/addresses.h"
+#include "runtime/interpreter/scalar_built_ins.h"
+#include "util/fatal.h"
+
+namespace runtime::interpreter {
+
+namespace layouts = mir::layouts;
+using layouts::LayoutKind;
+
+namespace {
+
+struct ArrayView {
+  std::uint32_t length = 0;
+  std::uint64_t stride = 0;  // magnitude
+  std::uint64_t inner = 0;
+};
+
+ArrayView array_view(const std::byte* header) {
+  const auto array = std::get<layouts::ArrayLayout>(layouts::read_layout(header));
+  std::uint64_t stride = array.stride < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(array.stride)
+                                          : static_cast<std::uint64_t>(array.stride);
+  return {range_length(array.left, array.right, array.ascending()), stride, array.inner_layout};
+}
+
+std::uint32_t field_count(const ValueCursor& record) {
+  if (record.kind() != LayoutKind::Record) util::fatal("expected a record type layout");
+  return std::get<layouts::RecordLayoutHeader>(layouts::read_layout(record.header)).num_fields;
+}
+
+void same_record_shape(const ValueCursor& a, const ValueCursor& b) {
+  std::uint32_t a_fields = field_count(a);
+  std::uint32_t b_fields = field_count(b);
+  if (a_fields != b_fields) {
+    util::fatal("zipped record layouts do not match: " + std::to_string(a_fields) + " and " +
+                std::to_string(b_fields) + " fields");
+  }
+}
+
+[[noreturn]] void kinds_differ() { util::fatal("zipped layout kinds do not match"); }
+
+// Walks element k of both arrays for k = 0, 1, ..., calling `step` on the two element cursors until it
+// answers true; answers whether it did.
+template <class Step>
+bool zip_elements(const InterpreterContext& context, const ValueCursor& a, const ValueCursor& b,
+                  std::uint32_t length, Step step) {
+  if (length == 0) return false;
+  ArrayView a_view = array_view(a.header);
+  ArrayView b_view = array_view(b.header);
+  ValueCursor a_element = element_cursor(context, a, 0);
+  ValueCursor b_element = element_cursor(context, b, 0);
+  for (std::uint32_t k = 0; k < length; ++k) {
+    a_element.value = a.value + k * a_view.stride;
+    b_element.value = b.value + k * b_view.stride;
+    if (step(a_element, b_element)) return true;
+  }
+  return false;
+}
+
+template <class Step>
+bool zip_fields(const InterpreterContext& context, const ValueCursor& a, const ValueCursor& b, Step step) {
+  same_record_shape(a, b);
+  std::uint32_t count = field_count(a);
+  for (std::uint32_t i = 0; i < count; ++i)
+    if (step(field_cursor(context, a, i), field_cursor(context, b, i))) return true;
+  return false;
+}
+
+void transfer(const ValueCursor& source, const ValueCursor& target) {
+  if (source.kind() != target.kind()) util::fatal("Copy source and target layout kinds do not match");
+  if (source.kind() == LayoutKind::Fp) {
+    std::memcpy(target.value, source.value, 8);
+  } else {
+    write_discrete(target.value, target.access(), read_discrete(source.value, source.access()));
+  }
+}
+
+bool copy_walk(const InterpreterContext& context, const ValueCursor& source, const ValueCursor& target) {
+  if (source.is_scalar() && target.is_scalar()) {
+    transfer(source, target);
+    return false;
+  }
+  if (source.kind() != target.kind() || source.is_scalar() || target.is_scalar()) kinds_differ();
+  auto step = [&](const ValueCursor& s, const ValueCursor& t) { return copy_walk(context, s, t); };
+  if (source.kind() == LayoutKind::Record) return zip_fields(context, source, target, step);
+  std::uint32_t length = array_view(source.header).length;
+  if (length != array_view(target.header).length) return true;
+  return zip_elements(context, source, target, length, step);
+}
+
+// Converts one leaf; true when the value is outside the target's range (nothing is stored then).
+bool convert_leaf(const ValueCursor& source, const ValueCursor& target) {
+  if (!target.is_scalar()) util::fatal("subtype membership requires a discrete or floating layout");
+  if (!source.is_scalar()) kinds_differ();
+  std::uint64_t word = source.scalar();
+  bool source_fp = source.kind() == LayoutKind::Fp;
+  bool target_fp = target.kind() == LayoutKind::Fp;
+  if (!source_fp && target_fp) word = built_in::unary(mir::Predefined1sTo1s::IntegerToFloating, word);
+  if (source_fp && !target_fp) word = built_in::unary(mir::Predefined1sTo1s::FloatingToInteger, word);
+  layouts::LayoutHeader range = layouts::read_layout(target.header);
+  if (target_fp) {
+    const auto& fp = std::get<layouts::FpLayout>(range);
+    double low = fp.ascending ? fp.left : fp.right;
+    double high = fp.ascending ? fp.right : fp.left;
+    double value = std::bit_cast<double>(word);
+    if (!(low <= high && low <= value && value <= high)) return true;
+    std::memcpy(target.value, &word, 8);
+    return false;
+  }
+  const auto& discrete = std::get<layouts::DiscreteLayout>(range);
+  std::int64_t low = discrete.ascending ? discrete.left : discrete.right;
+  std::int64_t high = discrete.ascending ? discrete.right : discrete.left;
+  auto value = static_cast<std::int64_t>(word);
+  if (high < low || value < low || value > high) return true;
+  write_discrete(target.value, target.access(), word);
+  return false;
+}
+
+// True when the two values differ.
+bool differ_walk(const InterpreterContext& context, const ValueCursor& a, const ValueCursor& b) {
+  if (a.is_scalar() && b.is_scalar()) {
+    if (a.kind() != b.kind()) util::fatal("compared layout kinds do not match");
+    if (a.kind() == LayoutKind::Fp)
+      return !(std::bit_cast<double>(a.scalar()) == std::bit_cast<double>(b.scalar()));
+    return a.scalar() != b.scalar();
+  }
+  if (a.kind() != b.kind() || a.is_scalar() || b.is_scalar()) kinds_differ();
+  auto step = [&](const ValueCursor& x, const ValueCursor& y) { return differ_walk(context, x, y); };
+  if (a.kind() == LayoutKind::Record) return zip_fields(context, a, b, step);
+  std::uint32_t length = array_view(a.header).length;
+  if (length != array_view(b.header).length) return true;
+  return zip_elements(context, a, b, length, step);
+}
+
+// Whether the array layout holds U8 elements one byte apart (or no elements).
+bool packed_bytes(const InterpreterContext& context, const std::byte* header, ArrayView& view) {
+  view = array_view(header);
+  if (view.length == 0) return true;
+  if (view.stride != 1) return false;
+  const std::byte* inner = native_pointer(context, view.inner, "layout pointer should be non-null");
+  const layouts::LayoutHeader element = layouts::read_layout(inner);
+  const auto* discrete = std::get_if<layouts::DiscreteLayout>(&element);
+  return discrete != nullptr && discrete->access_type == mir::AccessType::U8;
+}
+
+const std::byte* layout_record(const InterpreterContext& context, std::uint64_t layout) {
+  return native_pointer(context, layout, "layout pointer should be non-null");
+}
+
+LayoutKind kind_of(const std::byte* record) {
+  std::uint32_t word;
+  std::memcpy(&word, record, 4);
+  return static_cast<LayoutKind>(word);
+}
+
+int order_of(std::uint32_t a, std::uint32_t b) { return a < b ? -1 : a > b ? 1 : 0; }
+
+}  // namespace
+
+bool layouts_same_storage(const InterpreterContext& context, std::uint64_t a, std::uint64_t b) {
+  if (a == b) return true;
+  const std::byte* a_record = layout_record(context, a);
+  const std::byte* b_record = layout_record(context, b);
+  const layouts::LayoutHeader x = layouts::read_layout(a_record);
+  const layouts::LayoutHeader y = layouts::read_layout(b_record);
+  if (x.index() != y.index()) return false;
+  switch (static_cast<LayoutKind>(x.index())) {
+    case LayoutKind::Fp:
+      return true;
+    case LayoutKind::Discrete:
+      return std::get<layouts::DiscreteLayout>(x).access_type ==
+             std::get<layouts::DiscreteLayout>(y).access_type;
+    case LayoutKind::Array: {
+      ArrayView p = array_view(a_record);
+      ArrayView q = array_view(b_record);
+      if (p.length != q.length || p.stride != q.stride) return false;
+      return p.length == 0 || layouts_same_storage(context, p.inner, q.inner);
+    }
+    case LayoutKind::Record: {
+      const auto& p = std::get<layouts::RecordLayoutHeader>(x);
+      const auto& q = std::get<layouts::RecordLayoutHeader>(y);
+      if (p.num_fields != q.num_fields || p.size != q.size) return false;
+      for (std::uint32_t i = 0; i < p.num_fields; ++i) {
+        layouts::RecordField f = layouts::read_field(a_record, i);
+        layouts::RecordField g = layouts::read_field(b_record, i);
+        if (f.offset != g.offset || !layouts_same_storage(context, f.layout, g.layout)) return false;
+      }
+      return true;
+    }
+  }
+  util::fatal("a layout has one of four kinds");
+}
+
+void copy_bytes(const InterpreterContext& context, std::uint64_t source, std::uint64_t target,
+                std::uint64_t length) {
+  if (length == 0) return;
+  std::byte* from = native_pointer(context, source, "source address pointer should be non-null");
+  std::byte* to = native_pointer(context, target, "target address pointer should be non-null");
+  std::memmove(to, from, length);
+}
+
+CopyPlan copy_plan(const InterpreterContext& context, std::uint64_t source_layout,
+                   std::uint64_t target_layout) {
+  std::uint64_t size = layout_size(context, source_layout);
+  if (target_layout == 0) util::fatal("layout pointer should be non-null");
+  return {layouts_same_storage(context, source_layout, target_layout), size};
+}
+
+bool copy_composite(InterpreterContext& context, std::uint64_t source, std::uint64_t source_layout,
+                    std::uint64_t target, std::uint64_t target_layout) {
+  std::uint64_t source_size = layout_size(context, source_layout);
+  std::uint64_t target_size = layout_size(context, target_layout);
+  std::uint64_t s = memory::segment_offset(source);
+  std::uint64_t t = memory::segment_offset(target);
+  bool overlap = memory::segment_tag(source) == memory::segment_tag(target) && source_size != 0 &&
+                 target_size != 0 && s < t + target_size && t < s + source_size;
+  if (!overlap) {
+    return copy_walk(context, make_cursor(context, source, source_layout),
+                     make_cursor(context, target, target_layout));
+  }
+  if (source_size > 0xFFFFFFFFu) util::fatal("composite should fit on the temp stack");
+  std::uint32_t mark = context.temp.top();
+  auto snapshot = context.temp.allocate(source_size);
+  if (!snapshot) util::fatal(snapshot.error().message);
+  copy_walk(context, make_cursor(context, source, source_layout),
+            make_cursor(context, snapshot->address, source_layout));
+  bool mismatch = copy_walk(context, make_cursor(context, snapshot->address, source_layout),
+                            make_cursor(context, target, target_layout));
+  context.temp.reset_to(mark);
+  return mismatch;
+}
+
+void copy_value(InterpreterContext& context, std::uint64_t source, std::uint64_t source_layout,
+                std::uint64_t target, std::uint64_t target_layout) {
+  CopyPlan plan = copy_plan(context, source_layout, target_layout);
+  if (plan.same_storage) {
+    copy_bytes(context, source, target, plan.size);
+  } else {
+    copy_composite(context, source, source_layout, target, target_layout);
+  }
+}
+
+bool convert_composite(const InterpreterContext& context, const ValueCursor& source,
+                       const ValueCursor& target) {
+  if (source.is_scalar() || target.is_scalar()) return convert_leaf(source, target);
+  if (source.kind() != target.kind()) kinds_differ();
+  auto step = [&](const ValueCursor& s, const ValueCursor& t) { return convert_composite(context, s, t); };
+  if (source.kind() == LayoutKind::Record) return zip_fields(context, source, target, step);
+  std::uint32_t length = array_view(source.header).length;
+  if (length != array_view(target.header).length) return true;
+  return zip_elements(context, source, target, length, step);
+}
+
+bool composite_equal(const InterpreterContext& context, std::uint64_t left, std::uint64_t left_layout,
+                     std::uint64_t right, std::uint64_t right_layout) {
+  const std::byte* a = layout_record(context, left_layout);
+  const std::byte* b = layout_record(context, right_layout);
+  ArrayView p;
+  ArrayView q;
+  if (kind_of(a) == LayoutKind::Array && kind_of(b) == LayoutKind::Array && packed_bytes(context, a, p) &&
+      packed_bytes(context, b, q)) {
+    if (p.length != q.length) return false;
+    if (p.length == 0) return true;
+    return std::memcmp(native_pointer(context, left, "value pointer should be non-null"),
+                       native_pointer(context, right, "value pointer should be non-null"), p.length) == 0;
+  }
+  return !differ_walk(context, make_cursor(context, left, left_layout),
+                      make_cursor(context, right, right_layout));
+}
+
+int array_order(const InterpreterContext& context, std::uint64_t left, std::uint64_t left_layout,
+                std::uint64_t right, std::uint64_t right_layout) {
+  ValueCursor a = make_cursor(context, left, left_layout);
+  ValueCursor b = make_cursor(context, right, right_layout);
+  if (a.kind() != LayoutKind::Array || b.kind() != LayoutKind::Array)
+    util::fatal("ordering requires array operands");
+  ArrayView p;
+  ArrayView q;
+  std::uint32_t common = 0;
+  if (packed_bytes(context, a.header, p) && packed_bytes(context, b.header, q)) {
+    common = std::min(p.length, q.length);
+    if (common != 0) {
+      int byte_order = std::memcmp(a.value, b.value, common);
+      if (byte_order != 0) return byte_order < 0 ? -1 : 1;
+    }
+    return order_of(p.length, q.length);
+  }
+  p = array_view(a.header);
+  q = array_view(b.header);
+  common = std::min(p.length, q.length);
+  int order = 0;
+  zip_elements(context, a, b, common, [&](const ValueCursor& x, const ValueCursor& y) {
+    if (!x.is_scalar() || !y.is_scalar())
+      util::fatal("expected a scalar (discrete or floating-point) layout");
+    auto u = static_cast<std::int64_t>(x.scalar());
+    auto v = static_cast<std::int64_t>(y.scalar());
+    order = u < v ? -1 : u > v ? 1 : 0;
+    return order != 0;
+  });
+  return order != 0 ? order : order_of(p.length, q.length);
+}
+
+bool predefined_composite_relation(const InterpreterContext& context, mir::Predefined2cTo1s relation,
+                                   std::uint64_t left, std::uint64_t left_layout, std::uint64_t right,
+                                   std::uint64_t right_layout) {
+  using mir::Predefined2cTo1s;
+  switch (relation) {
+    case Predefined2cTo1s::ArrayEquality:
+    case Predefined2cTo1s::RecordEquality:
+      return composite_equal(context, left, left_layout, right, right_layout);
+    case Predefined2cTo1s::ArrayInequality:
+    case Predefined2cTo1s::RecordInequality:
+      return !composite_equal(context, left, left_layout, right, right_layout);
+    case Predefined2cTo1s::ArrayLess:
+      return array_order(context, left, left_layout, right, right_layout) == -1;
+    case Predefined2cTo1s::ArrayLessEqual:
+      return array_order(context, left, left_layout, right, right_layout) != 1;
+    case Predefined2cTo1s::ArrayGreater:
+      return array_order(context, left, left_layout, right, right_layout) == 1;
+    case Predefined2cTo1s::ArrayGreaterEqual:
+      return array_order(context, left, left_layout, right, right_layout) != -1;
+    default:
+      util::fatal("matching relations of arrays are answered before the composite relations");
+  }
+}
+
+}  // namespace runtime::interpreter

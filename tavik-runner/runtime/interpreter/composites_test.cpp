@@ -1,0 +1,310 @@
+#include "runtime/interpreter/composites.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "runtime/api/context.h"
+#include "runtime/interpreter/addresses.h"
+#include "runtime/interpreter/array_match.h"
+#include "runtime/interpreter/entry.h"
+#include "runtime/interpreter/interpreter_test_support.h"
+#include "runtime/module/module.h"
+#include "runtime/test_design.h"
+
+namespace runtime::interpreter {
+namespace {
+
+using mir::Opcode;
+using mir::Predefined2cTo1s;
+using test::Assembler;
+using test::byte_word;
+
+constexpr std::uint32_t U8 = 0, I8 = 1, I16 = 3, I32 = 5;
+constexpr std::uint64_t WIDTH[] = {1, 1, 2, 2, 4, 4, 8};
+
+// Layouts and values on the temp stack of a bare context.
+class Values {
+ public:
+  Values() : owner_(module::Module::create({}).value()) { context.module = owner_.get(); }
+  ~Values() { temp_stack::give_back(std::move(context.temp)); }
+
+  std::uint64_t discrete(std::uint32_t access, std::int64_t left = -1000, std::int64_t right = 1000) {
+    return create_scalar_layout(context, static_cast<std::uint64_t>(left), static_cast<std::uint64_t>(right),
+                                left <= right, access, {});
+  }
+  std::uint64_t real(double left = -1e300, double right = 1e300) {
+    return create_scalar_layout(context, std::bit_cast<std::uint64_t>(left),
+                                std::bit_cast<std::uint64_t>(right), true, mir::ScalarLayoutKind::FP_WORD,
+                                {});
+  }
+  std::uint64_t array(std::uint64_t element, std::uint64_t element_size, std::int64_t left,
+                      std::int64_t right, bool ascending = true) {
+    return *create_array_layout(context, element_size, static_cast<std::uint64_t>(left),
+                                static_cast<std::uint64_t>(right), ascending, element, {});
+  }
+  // A vector of `values` stored with `access` in an array of the given bounds.
+  std::pair<std::uint64_t, std::uint64_t> vector(std::uint32_t access, std::vector<std::int64_t> values,
+                                                 std::int64_t left = 0, bool ascending = true) {
+    std::int64_t n = static_cast<std::int64_t>(values.size());
+    std::int64_t right = ascending ? left + n - 1 : left - n + 1;
+    std::uint64_t layout = array(discrete(access), WIDTH[access], left, right, ascending);
+    std::uint64_t base = place(values.size() * WIDTH[access]);
+    for (std::size_t i = 0; i < values.size(); ++i)
+      write_discrete(at(base) + i * WIDTH[access], access, static_cast<std::uint64_t>(values[i]));
+    return {base, layout};
+  }
+  std::pair<std::uint64_t, std::uint64_t> reals(std::vector<double> values) {
+    std::uint64_t layout = array(real(), 8, 0, static_cast<std::int64_t>(values.size()) - 1);
+    std::uint64_t base = place(values.size() * 8);
+    if (!values.empty()) std::memcpy(at(base), values.data(), values.size() * 8);
+    return {base, layout};
+  }
+  std::pair<std::uint64_t, std::uint64_t> text(std::string_view bytes) {
+    std::vector<std::int64_t> values(bytes.begin(), bytes.end());
+    return vector(U8, values, 1);
+  }
+  std::uint64_t place(std::uint64_t bytes) {
+    return context.temp.allocate(std::max<std::uint64_t>(bytes, 8))->address;
+  }
+  std::byte* at(std::uint64_t address) { return native_pointer(context, address, "value"); }
+  std::int64_t element(std::uint64_t base, std::uint32_t access, std::uint32_t k) {
+    return static_cast<std::int64_t>(read_discrete(at(base) + k * WIDTH[access], access));
+  }
+
+  InterpreterContext context;
+
+ private:
+  std::unique_ptr<module::Module> owner_;
+};
+
+TEST(Composites, SameStorageCopiesMoveBytesWhateverTheBounds) {
+  Values v;
+  auto [a, a_layout] = v.vector(U8, {7, 6, 5, 4, 3, 2, 1, 0}, 7, false);
+  auto [b, b_layout] = v.vector(U8, {0, 0, 0, 0, 0, 0, 0, 0}, 0, true);
+  EXPECT_TRUE(layouts_same_storage(v.context, a_layout, b_layout));
+  copy_value(v.context, a, a_layout, b, b_layout);
+  EXPECT_EQ(v.element(b, U8, 0), 7);  // B(0) receives A(7)
+  EXPECT_EQ(v.element(b, U8, 7), 0);
+}
+
+TEST(Composites, ElementWiseCopiesWidenEachElement) {
+  Values v;
+  auto [a, a_layout] = v.vector(I8, {-1, 2, -3});
+  auto [b, b_layout] = v.vector(I16, {0, 0, 0}, 5, false);
+  EXPECT_FALSE(layouts_same_storage(v.context, a_layout, b_layout));
+  copy_value(v.context, a, a_layout, b, b_layout);
+  EXPECT_EQ(v.element(b, I16, 0), -1);
+  EXPECT_EQ(v.element(b, I16, 2), -3);
+
+  // Lengths 3 and 4: nothing is copied, and the walk reports the mismatch.
+  auto [c, c_layout] = v.vector(I16, {9, 9, 9, 9});
+  EXPECT_TRUE(copy_composite(v.context, a, a_layout, c, c_layout));
+  EXPECT_EQ(v.element(c, I16, 0), 9);
+}
+
+TEST(Composites, OverlappingCopiesReadASnapshot) {
+  Values v;
+  std::uint64_t buffer = v.place(8);
+  for (int i = 0; i < 8; ++i) v.at(buffer)[i] = static_cast<std::byte>(i + 1);
+  std::uint64_t narrow = v.array(v.discrete(I8), 1, 0, 3);
+  std::uint64_t wide = v.array(v.discrete(I16), 2, 0, 3);
+  EXPECT_FALSE(copy_composite(v.context, buffer, narrow, buffer, wide));
+  for (std::uint32_t k = 0; k < 4; ++k) EXPECT_EQ(v.element(buffer, I16, k), k + 1);
+  std::uint32_t top = v.context.temp.top();
+  copy_composite(v.context, buffer, wide, buffer + 1, narrow);
+  EXPECT_EQ(v.context.temp.top(), top);  // the snapshot is released
+}
+
+TEST(Composites, ConvertChecksEveryLeafAgainstTheTarget) {
+  Values v;
+  auto [ints, ints_layout] = v.vector(I32, {-2, 0, 7});
+  auto [reals, reals_layout] = v.reals({0, 0, 0});
+  EXPECT_FALSE(convert_composite(v.context, make_cursor(v.context, ints, ints_layout),
+                                 make_cursor(v.context, reals, reals_layout)));
+  EXPECT_EQ(std::bit_cast<double>(read_discrete(v.at(reals) + 16, 6)), 7.0);
+
+  struct Case {
+    double value;
+    bool fails;
+  };
+  const Case cases[] = {{1.5, false}, {2.5, true}, {-0.4, false}, {-0.6, true}};
+  std::uint64_t small = v.discrete(I32, 0, 2);
+  for (const Case& c : cases) {
+    auto [source, source_layout] = v.reals({c.value});
+    std::uint64_t target = v.place(4);
+    std::uint64_t target_layout = v.array(small, 4, 0, 0);
+    EXPECT_EQ(convert_composite(v.context, make_cursor(v.context, source, source_layout),
+                                make_cursor(v.context, target, target_layout)),
+              c.fails)
+        << c.value;
+  }
+  // A null target range and a NaN never belong.
+  auto [nan, nan_layout] = v.reals({std::nan("")});
+  std::uint64_t target = v.place(8);
+  EXPECT_TRUE(convert_composite(v.context, make_cursor(v.context, nan, nan_layout),
+                                make_cursor(v.context, target, v.array(v.real(0, 1), 8, 0, 0))));
+  EXPECT_TRUE(convert_composite(v.context,
+                                make_cursor(v.context, ints, v.array(v.discrete(I32, 5, 1), 4, 0, 0)),
+                                make_cursor(v.context, target, v.array(v.discrete(I32, 5, 1), 4, 0, 0))));
+}
+
+TEST(Composites, EqualityAndOrder) {
+  Values v;
+  auto equal = [&](std::pair<std::uint64_t, std::uint64_t> a, std::pair<std::uint64_t, std::uint64_t> b) {
+    return composite_equal(v.context, a.first, a.second, b.first, b.second);
+  };
+  auto order = [&](std::pair<std::uint64_t, std::uint64_t> a, std::pair<std::uint64_t, std::uint64_t> b) {
+    return array_order(v.context, a.first, a.second, b.first, b.second);
+  };
+  EXPECT_TRUE(equal(v.vector(U8, {}, 1), v.vector(I32, {}, 9, false)));
+  EXPECT_TRUE(equal(v.text("abc"), v.text("abc")));
+  EXPECT_FALSE(equal(v.text("abc"), v.text("abd")));
+  EXPECT_FALSE(equal(v.reals({1, std::nan("")}), v.reals({1, std::nan("")})));
+  EXPECT_TRUE(equal(v.reals({-0.0}), v.reals({0.0})));
+  EXPECT_TRUE(equal(v.vector(I8, {-1, 2}), v.vector(I32, {-1, 2}, 4, false)));
+
+  EXPECT_EQ(order(v.text("abc"), v.text("abd")), -1);
+  EXPECT_EQ(order(v.text("ab"), v.text("abc")), -1);
+  EXPECT_EQ(order(v.text(""), v.text("a")), -1);
+  EXPECT_EQ(order(v.text(""), v.text("")), 0);
+  EXPECT_EQ(order(v.text("b"), v.text("abc")), 1);
+  EXPECT_EQ(order(v.vector(I32, {-1}), v.vector(I32, {0})), -1);
+  EXPECT_EQ(order(v.vector(I32, {3, 4}), v.vector(I32, {3})), 1);
+
+  // Records that differ only in their last field.
+  std::uint64_t byte = v.discrete(U8);
+  const FieldDescriptor fields[] = {{1, 0, byte}, {4, 2, v.discrete(I32)}};
+  std::uint64_t record = create_record_layout(v.context, fields, {});
+  std::uint64_t x = v.place(8);
+  std::uint64_t y = v.place(8);
+  write_discrete(v.at(x) + 4, I32, 5);
+  write_discrete(v.at(y) + 4, I32, 6);
+  EXPECT_TRUE(
+      predefined_composite_relation(v.context, Predefined2cTo1s::RecordInequality, x, record, y, record));
+  write_discrete(v.at(y) + 4, I32, 5);
+  EXPECT_TRUE(
+      predefined_composite_relation(v.context, Predefined2cTo1s::RecordEquality, x, record, y, record));
+}
+
+TEST(Composites, MatchingRelationsOfArrays) {
+  Values v;
+  struct Case {
+    Predefined2cTo1s operation;
+    std::vector<std::int64_t> left, right;
+    std::uint64_t result;
+  };
+  const Case cases[] = {
+      {Predefined2cTo1s::BitArrayMatchEquality, {0, 1}, {0, 1}, 1},
+      {Predefined2cTo1s::BitArrayMatchInequality, {0, 1}, {0, 1}, 0},
+      {Predefined2cTo1s::BitArrayMatchEquality, {0, 1}, {1, 1}, 0},
+      {Predefined2cTo1s::StdUlogicArrayMatchEquality, {2, 3}, {8, 7}, 3},  // "01" ?= "-H"
+      {Predefined2cTo1s::StdUlogicArrayMatchEquality, {2, 1}, {2, 2}, 1},  // an 'X' gives 'X'
+      {Predefined2cTo1s::StdUlogicArrayMatchInequality, {2, 3}, {3, 3}, 3},
+      {Predefined2cTo1s::StdUlogicArrayMatchEquality, {}, {}, 3},
+      {Predefined2cTo1s::StdUlogicArrayMatchInequality, {}, {}, 2},
+  };
+  for (const Case& c : cases) {
+    auto [a, a_layout] = v.vector(U8, c.left);
+    auto [b, b_layout] = v.vector(U8, c.right, 3, false);
+    array_ops::MatchAnswer answer = array_ops::match_arrays(v.context, c.operation, a, a_layout, b, b_layout);
+    ASSERT_EQ(answer.kind, array_ops::MatchAnswer::Kind::Value);
+    EXPECT_EQ(answer.value, c.result) << mir::enum_name(c.operation);
+  }
+  auto [a, a_layout] = v.vector(U8, {1});
+  auto [b, b_layout] = v.vector(U8, {1, 1});
+  EXPECT_EQ(
+      array_ops::match_arrays(v.context, Predefined2cTo1s::BitArrayMatchEquality, a, a_layout, b, b_layout)
+          .error,
+      array_ops::LENGTH_ERROR);
+  EXPECT_EQ(array_ops::match_arrays(v.context, Predefined2cTo1s::ArrayLess, a, a_layout, b, b_layout).kind,
+            array_ops::MatchAnswer::Kind::NotHandled);
+}
+
+// Function 0 builds "ab" in local 0/1 and "abc" in 2/3 from constants, then runs `body`.
+TEST(Composites, InstructionsInBothLoops) {
+  auto build = [](Assembler& a) {
+    a.emit(Opcode::CreateScalarLayout, {a.constant(0), a.constant(255), a.constant(1), U8, 0, 0, 4});
+    a.emit(Opcode::CreateArrayLayout,
+           {a.constant(1), a.constant(1), a.constant(2), a.constant(1), 4, 0, 0, 0, 1});
+    a.emit(Opcode::CreateArrayLayout,
+           {a.constant(1), a.constant(1), a.constant(3), a.constant(1), 4, 0, 0, 0, 3});
+    a.emit(Opcode::ReserveTsp, {a.constant(8), 0, 0, 0});
+    a.emit(Opcode::ReserveTsp, {a.constant(8), 0, 0, 2});
+    a.emit(Opcode::CopyScalar, {a.constant(0x636261), 5});
+    a.emit(Opcode::Store, {5, 0, 6});
+    a.emit(Opcode::Store, {5, 2, 6});
+  };
+  runtime::testing::TestDesign design;
+  module::Module& module = design.module();
+  // Less: "ab" < "abc"; a length error of "?=" at site 6; Convert of "abc" into a 'a' to 'b' subtype at 7.
+  std::uint32_t less = module.functions.declare();
+  Assembler a;
+  build(a);
+  a.emit(Opcode::CallPredefined2cTo1s, {byte_word(2), 0, 1, 2, 3, 5, 6});
+  a.emit(Opcode::Copy, {0, 1, 2, 1});  // "ab" over the start of "abc"
+  a.emit(Opcode::CallPredefined2cTo1s, {byte_word(0), 0, 1, 2, 1, 5, 7});
+  a.emit(Opcode::CopyScalar, {6, 0});
+  a.emit(Opcode::CopyScalar, {7, 1});
+  a.emit(Opcode::Return, {});
+  a.define(module, less, 0, 2, 8);
+  std::uint32_t match = module.functions.declare();
+  Assembler m;
+  build(m);
+  m.emit(Opcode::CallPredefined2cTo1s, {byte_word(8), 0, 1, 2, 3, 6, 5});
+  m.emit(Opcode::Return, {});
+  m.define(module, match, 0, 0, 8);
+  Kernel& kernel = design.start();
+  {
+    api::ProcessContext process(kernel, 0);
+    InterpreterContext context = make_context(module, less);
+    auto result = run_function(context, 0xFFFFFFFFu, {});
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->words[0], 1u);
+    EXPECT_EQ(result->words[1], 1u);
+    release_stacks(std::move(*result));
+    InterpreterContext failing = make_context(module, match);
+    EXPECT_FALSE(run_function(failing, 0xFFFFFFFFu, {}).has_value());
+  }
+  ASSERT_EQ(kernel.reports.errors.size(), 1u);
+  EXPECT_EQ(kernel.reports.errors[0].message, array_ops::LENGTH_ERROR);
+  EXPECT_EQ(kernel.reports.errors[0].code, 6u);
+
+  auto owner = module::Module::create({}).value();
+  Assembler b;
+  build(b);
+  b.emit(Opcode::CreateScalarLayout, {b.constant('a'), b.constant('b'), b.constant(1), U8, 0, 0, 4});
+  b.emit(Opcode::CreateArrayLayout,
+         {b.constant(1), b.constant(1), b.constant(3), b.constant(1), 4, 0, 0, 0, 1});
+  b.emit(Opcode::Convert, {2, 3, 0, 1, 7});
+  b.emit(Opcode::Return, {});
+  b.define(*owner, 0xFFFFFFFFu, 0, 0, 8);
+  api::Function0Record record;
+  EXPECT_FALSE(run_function_0(*owner, record, 0xFFFFFFFFu).has_value());
+  EXPECT_EQ(record.end.message, SUBTYPE_ERROR);
+  EXPECT_EQ(record.end.location, 7u);
+}
+
+TEST(CompositesDeath, OperandsOfDifferentShapes) {
+  Values v;
+  auto [ints, ints_layout] = v.vector(I32, {1});
+  auto [reals, reals_layout] = v.reals({1});
+  EXPECT_DEATH(copy_composite(v.context, ints, ints_layout, reals, reals_layout),
+               "Copy source and target layout kinds do not match");
+  EXPECT_DEATH((void)composite_equal(v.context, ints, ints_layout, reals, reals_layout),
+               "compared layout kinds do not match");
+  std::uint64_t nested = v.array(ints_layout, 4, 0, 0);
+  EXPECT_DEATH(copy_composite(v.context, ints, nested, ints, ints_layout),
+               "zipped layout kinds do not match");
+  EXPECT_DEATH((void)array_order(v.context, ints, v.discrete(I32), ints, ints_layout),
+               "ordering requires array operands");
+  EXPECT_DEATH((void)array_order(v.context, ints, nested, ints, nested),
+               "expected a scalar \\(discrete or floating-point\\) layout");
+}
+
+}  // namespace
+}  // namespace runtime::interpreter

@@ -1,0 +1,33 @@
+// The state of one run of intermediate code: the running function, its pc, call stack and temp stack.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/interpreter/call_stack.h"
+#include "runtime/temp_stack.h"
+
+namespace runtime::module {
+class Module;
+}
+
+namespace runtime::interpreter {
+
+enum class ExecutionStatus : std::uint8_t { Returned = 0, Suspended = 1, Stopped = 2, Failed = 4 };
+
+struct InterpreterContext {
+  temp_stack::TempStack temp;
+  std::uint32_t function_id = 0xFFFFFFFFu;  // complement of the function-table index
+  std::uint32_t pc = 0;
+  module::Module* module = nullptr;
+  CallStack stack;
+  std::uint32_t tsp_mark = 0;
+  std::uint32_t wait_forbidden_depth = 0;
+  std::uint32_t scope_id = 0xFFFFFFFFu;
+};
+
+// Runs process-context code until it returns from its bottom frame, suspends, stops or fails.
+ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed);
+// Runs function-context (elaboration) code: no waits, no native code, no signal or process operations.
+ExecutionStatus execute_function_code(InterpreterContext& context);
+
+}  // namespace runtime::interpreter

@@ -1,0 +1,734 @@
+// The dispatch loops: one indexed jump per instruction, handlers jumping straight to the next one,
+// operands decoded inline (pool constant or frame local by bit 31). The function-context loop is the same
+// body with elaboration's refusals.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "mir/code/code.h"
+#include "mir/layouts/records.h"
+#include "mir/opcode.h"
+#include "mir/small_list.h"
+#include "runtime/api/api.h"
+#include "runtime/api/context.h"
+#include "runtime/interpreter/addresses.h"
+#include "runtime/interpreter/array_match.h"
+#include "runtime/interpreter/composites.h"
+#include "runtime/interpreter/context.h"
+#include "runtime/interpreter/ieee/call_ieee.h"
+#include "runtime/interpreter/layouts.h"
+#include "runtime/interpreter/scalar_built_ins.h"
+#include "runtime/kernel.h"
+#include "runtime/module/ids.h"
+#include "runtime/module/module.h"
+#include "runtime/signals/drivers.h"
+#include "util/fatal.h"
+
+// Computed goto (labels as values) is a GNU extension. Global common-subexpression elimination would merge
+// the handlers' jumps into one shared indirect jump, which predicts worse; so would cross-jumping.
+#pragma GCC diagnostic ignored "-Wpedantic"
+#pragma GCC optimize("no-gcse", "no-crossjumping")
+
+namespace runtime::interpreter {
+
+namespace {
+
+using mir::Opcode;
+
+const module::FunctionEntry& entry_of(const module::Module& module, std::uint32_t function_id) {
+  std::uint32_t index = ~function_id;
+  if (index >= module.functions.size())
+    util::fatal("fn" + std::to_string(index) + " is not in the function table");
+  return module.functions.entry(function_id);
+}
+
+[[noreturn]] void local_outside(std::uint32_t local) {
+  util::fatal("local " + std::to_string(local) + " is outside the frame");
+}
+
+// The low 32 bits of a scoped ID operand; all ones names nothing.
+std::uint32_t scoped(std::uint64_t word) {
+  auto id = static_cast<std::uint32_t>(word);
+  if (id == 0xFFFFFFFFu) util::fatal("a scoped ID names an entry");
+  return id;
+}
+
+// The kernel-table index that a scalar signal or driver operand holds in its low 32 bits.
+std::uint32_t scalar_id(std::uint64_t word) {
+  auto index = static_cast<std::uint32_t>(word);
+  if (index == 0xFFFFFFFFu) util::fatal("a signal or driver operand names an entry");
+  return index;
+}
+
+[[noreturn]] void unsupported(std::uint32_t opcode) {
+  util::fatal("the interpreter does not run " + std::string(mir::opcode_name(static_cast<Opcode>(opcode))) +
+              " instructions yet");
+}
+
+constexpr std::string_view EXECUTION_ERRORS[] = {
+    "function ended without a return statement",
+    "file could not be opened",
+    "dereference of a null access value",
+    "value does not belong to subtype",
+    "direction of a range choice differs from the aggregate's",
+    "number of aggregate elements differs from the length of the array",
+    "others choice next to a choice whose value analysis did not compute",
+};
+
+// The bytes of a string (an array of one-byte elements) given by its base and layout addresses.
+std::string string_operand(const InterpreterContext& context, std::uint64_t base, std::uint64_t layout) {
+  if (base == 0) util::fatal("composite base pointer should be non-null");
+  if (layout == 0) util::fatal("layout pointer should be non-null");
+  memory::SegmentBases bases = segment_bases(context);
+  auto header = mir::layouts::read_layout(memory::resolve(bases, layout));
+  const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header);
+  if (array == nullptr) util::fatal("expected an array layout");
+  std::int64_t low = array->ascending() ? array->left : array->right;
+  std::int64_t high = array->ascending() ? array->right : array->left;
+  if (high < low) return {};
+  const auto* bytes = reinterpret_cast<const char*>(memory::resolve(bases, base));
+  return std::string(bytes, static_cast<std::size_t>(high - low + 1));
+}
+
+template <bool FUNCTION_CONTEXT>
+ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
+  module::Module& module = *context.module;
+  const module::FunctionEntry* entry = &entry_of(module, context.function_id);
+  if (!entry->is_defined())
+    util::fatal("run of an undefined function fn" + std::to_string(~context.function_id));
+  if (context.pc >= entry->code.word_count()) {
+    util::fatal("instruction pointer fn" + std::to_string(~context.function_id) + "/@" +
+                std::to_string(context.pc) + " is outside its function");
+  }
+  api::CurrentContext& current = api::current();
+  if (current.kind == api::ContextKind::None)
+    util::fatal("must be executed in a process or elaboration context");
+  const Time now =
+      current.kind == api::ContextKind::Process && current.kernel != nullptr ? current.kernel->now : 0;
+  // Elaboration's permission to touch shared variables, read once.
+  const bool shared_variables = current.kind == api::ContextKind::Elaboration &&
+                                current.elaboration != nullptr && current.elaboration->shared_variables;
+
+  const std::uint32_t* code = entry->code.code_pointer();
+  const std::uint64_t* pool = reinterpret_cast<const std::uint64_t*>(code);
+  std::uint32_t pc = context.pc;
+  std::uint64_t* frame = context.stack.frame();
+  std::uint32_t frame_size = context.stack.frame_size();
+  mir::SmallList<std::uint64_t, 16> arguments;
+  mir::SmallList<std::uint32_t, 20> wait_signals;
+  mir::SmallList<ScalarTransaction, 16> waveform;
+  mir::SmallList<FieldDescriptor, 8> record_fields;
+  ExecutionStatus status = ExecutionStatus::Returned;
+
+#define MIR_HANDLER_LABEL(name, head) &&op_##name,
+  static void* const HANDLERS[96] = {MIR_OPCODES(MIR_HANDLER_LABEL) && op_bad};
+#undef MIR_HANDLER_LABEL
+
+#define WORD(i) code[pc + (i)]
+#define LOCAL(w) (*((w) < frame_size ? &frame[w] : (local_outside(w), frame)))
+#define OPERAND(w) \
+  ((w)&mir::POOL_BIT ? pool[-1 - static_cast<std::ptrdiff_t>((w) & ~mir::POOL_BIT)] : LOCAL(w))
+#define DISPATCH()                               \
+  do {                                           \
+    std::uint32_t opcode_ = code[pc] & 0xFFFF;   \
+    goto* HANDLERS[opcode_ < 95 ? opcode_ : 95]; \
+  } while (false)
+#define NEXT()            \
+  do {                    \
+    pc += code[pc] >> 16; \
+    DISPATCH();           \
+  } while (false)
+#define FAIL(site, message)              \
+  do {                                   \
+    api::raise_error((site), (message)); \
+    pc += code[pc] >> 16;                \
+    status = ExecutionStatus::Failed;    \
+    goto done;                           \
+  } while (false)
+// The storage operand of a layout-building instruction at word i: its kind, then the durable flag, the
+// address operand or the first local.
+#define STORAGE(i) LayoutStorage{WORD(i), WORD(i) == 1 ? OPERAND(WORD((i) + 1)) : WORD((i) + 1)}
+#define REFUSE(message)                               \
+  do {                                                \
+    if constexpr (FUNCTION_CONTEXT) FAIL(0, message); \
+    unsupported(code[pc] & 0xFFFF);                   \
+  } while (false)
+
+  DISPATCH();
+
+op_CopyScalar:
+  LOCAL(WORD(2)) = OPERAND(WORD(1));
+  NEXT();
+
+op_Load : {
+  std::uint64_t address = OPERAND(WORD(1));
+  if (address == 0) util::fatal("source address pointer should be non-null");
+  LOCAL(WORD(3)) = read_discrete(memory::resolve(segment_bases(context), address), WORD(2) & 0xFF);
+  NEXT();
+}
+
+op_Store : {
+  std::uint64_t value = LOCAL(WORD(1));
+  std::uint64_t address = OPERAND(WORD(2));
+  if (address == 0) util::fatal("target address pointer should be non-null");
+  write_discrete(memory::resolve(segment_bases(context), address), WORD(3) & 0xFF, value);
+  NEXT();
+}
+
+op_Branch:
+  if ((OPERAND(WORD(2)) != 0) != ((WORD(3) & 0xFF) != 0)) {
+    pc = WORD(1);
+    DISPATCH();
+  }
+  NEXT();
+
+op_Jump:
+  pc = WORD(1);
+  DISPATCH();
+
+op_LoadFramePointer:
+  LOCAL(WORD(1)) = context.stack.frame_base_address();
+  NEXT();
+
+op_CallPredefined0sTo1s:
+  LOCAL(WORD(2)) = static_cast<std::uint64_t>(api::now(static_cast<std::uint8_t>(WORD(1) & 0xFF)));
+  NEXT();
+
+op_CallPredefined1sTo1s:
+  LOCAL(WORD(3)) = built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
+  NEXT();
+
+op_CallPredefined2sTo1s:
+  LOCAL(WORD(4)) = built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),
+                                                    OPERAND(WORD(2)), OPERAND(WORD(3)));
+  NEXT();
+
+op_CallPredefined1sTo1sChecked : {
+  auto value = built_in::checked_unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
+  if (!value) FAIL(WORD(3), "arithmetic overflow");
+  LOCAL(WORD(4)) = *value;
+  NEXT();
+}
+
+op_CallPredefined2sTo1sChecked : {
+  built_in::CheckedResult result = built_in::binary_checked(
+      static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)), OPERAND(WORD(3)));
+  if (!result.error.empty()) FAIL(WORD(4), result.error);
+  LOCAL(WORD(5)) = result.value;
+  NEXT();
+}
+
+op_BranchOn1s : {
+  std::uint64_t value = built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
+  LOCAL(WORD(3)) = value;
+  if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) {
+    pc = WORD(4);
+    DISPATCH();
+  }
+  NEXT();
+}
+
+op_BranchOn2s : {
+  std::uint64_t value = built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),
+                                                         OPERAND(WORD(2)), OPERAND(WORD(3)));
+  LOCAL(WORD(4)) = value;
+  if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) {
+    pc = WORD(5);
+    DISPATCH();
+  }
+  NEXT();
+}
+
+op_Call : {
+  std::uint64_t callee_word = OPERAND(WORD(1));
+  auto callee_index = static_cast<std::uint32_t>(callee_word);
+  if (callee_index == 0xFFFFFFFFu) util::fatal("a call names its callee");
+  std::uint32_t scope_word = WORD(3);
+  std::uint32_t callee_scope = context.scope_id;
+  if (scope_word != mir::ABSENT_WORD) {
+    auto scope = static_cast<std::uint32_t>(OPERAND(scope_word));
+    if (scope == 0xFFFFFFFFu) util::fatal("a call names its scope");
+    callee_scope = ~scope;
+  }
+  const module::FunctionEntry& callee = entry_of(module, ~callee_index);
+  if (!callee.is_defined()) util::fatal("call of an undefined function");
+  std::uint32_t argument_count = WORD(2) & 0xFFFF;
+  arguments.clear();
+  for (std::uint32_t i = 0; i < argument_count; ++i) arguments.push_back(OPERAND(WORD(4 + i)));
+  if (context.wait_forbidden_depth != 0) {
+    if (context.wait_forbidden_depth == 0xFFFFFFFFu) util::fatal("wait-forbidden depth overflow");
+    ++context.wait_forbidden_depth;
+  } else if (entry->forbids_wait_in_callees) {
+    context.wait_forbidden_depth = 1;
+  }
+  context.stack.push_frame(CallerState{context.function_id, pc, context.tsp_mark, context.scope_id},
+                           arguments.span(), callee.locals);
+  context.scope_id = callee_scope;
+  context.function_id = ~callee_index;
+  context.tsp_mark = context.temp.top();
+  entry = &callee;
+  code = callee.code.code_pointer();
+  pool = reinterpret_cast<const std::uint64_t*>(code);
+  frame = context.stack.frame();
+  frame_size = context.stack.frame_size();
+  pc = 0;
+  DISPATCH();
+}
+
+op_Return : {
+  if (context.wait_forbidden_depth != 0) --context.wait_forbidden_depth;
+  if (context.stack.fp() == 0) {
+    status = ExecutionStatus::Returned;
+    goto done;
+  }
+  std::uint32_t result_base = entry->parameters;
+  std::uint64_t caller_word = context.stack.slots()[context.stack.fp() - 2];
+  auto caller_index = static_cast<std::uint32_t>(caller_word);
+  if (caller_index == 0xFFFFFFFFu) util::fatal("a frame saves its caller");
+  const module::FunctionEntry& caller = entry_of(module, ~caller_index);
+  const std::uint32_t* caller_code = caller.code.code_pointer();
+  auto call_pc = static_cast<std::uint32_t>(caller_word >> 32);
+  std::uint32_t counts = caller_code[call_pc + 2];
+  std::span<const std::uint32_t> result_locals(caller_code + call_pc + 4 + (counts & 0xFFFF), counts >> 16);
+  auto state = context.stack.pop_frame(result_base, result_locals);
+  if (!state) util::fatal("frame should have a caller");
+  context.function_id = state->function_id;
+  context.tsp_mark = state->tsp_mark;
+  context.scope_id = state->scope_id;
+  entry = &caller;
+  code = caller_code;
+  pool = reinterpret_cast<const std::uint64_t*>(code);
+  frame = context.stack.frame();
+  frame_size = context.stack.frame_size();
+  pc = call_pc;
+  NEXT();
+}
+
+op_Wait : {
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(WORD(5), "wait statement not allowed in this context");
+  } else {
+    if (!waits_allowed || context.wait_forbidden_depth != 0)
+      FAIL(WORD(5), "wait statement not allowed in this context");
+    std::uint32_t timeout_kind = WORD(1);
+    Time deadline = 0;
+    if (timeout_kind != 0) {
+      auto value = static_cast<Time>(OPERAND(WORD(2)));
+      if (timeout_kind == 1 ? value < 0 : value < now) FAIL(WORD(5), "negative timeout");
+      deadline = timeout_kind == 1 ? now + value : value;
+    }
+    std::uint32_t scalars = WORD(3) & 0xFFFF;
+    if ((WORD(3) >> 16) != 0) unsupported(code[pc] & 0xFFFF);
+    wait_signals.clear();
+    for (std::uint32_t i = 0; i < scalars; ++i) {
+      auto signal = static_cast<std::uint32_t>(OPERAND(WORD(7 + i)));
+      if (signal == 0xFFFFFFFFu) util::fatal("a wait names valid signals");
+      wait_signals.push_back(~signal);
+    }
+    std::sort(wait_signals.begin(), wait_signals.end());
+    std::uint32_t* unique_end = std::unique(wait_signals.begin(), wait_signals.end());
+    std::span<const std::uint32_t> signals(wait_signals.begin(),
+                                           static_cast<std::size_t>(unique_end - wait_signals.begin()));
+    api::wait(WORD(4), signals, timeout_kind != 0, deadline);
+    context.temp.reset_to(context.tsp_mark);
+    pc = WORD(6) != mir::ABSENT_WORD ? WORD(6) : pc + (code[pc] >> 16);
+    status = ExecutionStatus::Suspended;
+    goto done;
+  }
+}
+
+op_YieldPoint:
+op_EnterNative:
+  NEXT();
+
+op_EnvControl:
+  api::env_control((WORD(1) & 0xFF) == 1, static_cast<std::uint32_t>(OPERAND(WORD(2))));
+  pc += code[pc] >> 16;
+  status = ExecutionStatus::Stopped;
+  goto done;
+
+op_ExecutionError : {
+  std::uint32_t kind = WORD(2) & 0xFF;
+  if (kind >= std::size(EXECUTION_ERRORS)) util::fatal("an execution error has a known kind");
+  FAIL(WORD(1), EXECUTION_ERRORS[kind]);
+}
+
+op_CheckFact:
+  if (OPERAND(WORD(1)) == OPERAND(WORD(2))) NEXT();
+  api::fact_check_failed(WORD(3) & 0xFF, 0);
+  pc += code[pc] >> 16;
+  status = ExecutionStatus::Failed;
+  goto done;
+
+op_ResetTsp:
+  context.temp.reset_to(context.tsp_mark);
+  NEXT();
+
+op_SignalPropertyScalar:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal read during elaboration");
+  } else {
+    LOCAL(WORD(3)) = api::signal_property(static_cast<std::uint8_t>(WORD(2)), ~scalar_id(OPERAND(WORD(1))));
+    NEXT();
+  }
+
+op_BranchOnSignalProperty:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal read during elaboration");
+  } else {
+    std::uint64_t value =
+        api::signal_property(static_cast<std::uint8_t>(WORD(2)), ~scalar_id(OPERAND(WORD(1))));
+    LOCAL(WORD(3)) = value;
+    if ((value != 0) != (((WORD(2) >> 8) & 0xFF) != 0)) {
+      pc = WORD(4);
+      DISPATCH();
+    }
+    NEXT();
+  }
+
+op_DriverReadScalar:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal read during elaboration");
+  } else {
+    LOCAL(WORD(2)) = api::driver_read(~scalar_id(OPERAND(WORD(1))));
+    NEXT();
+  }
+
+op_ScheduleForceReleaseScalar:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal assignment during elaboration");
+  } else {
+    bool force = WORD(3) != mir::ABSENT_WORD;
+    api::schedule_force(~scalar_id(OPERAND(WORD(1))), static_cast<std::uint8_t>(WORD(2)), force,
+                        force ? OPERAND(WORD(3)) : 0);
+    NEXT();
+  }
+
+op_SignalProperty:
+op_SignalPropertyReduction:
+op_DriverRead:
+  REFUSE("signal read during elaboration");
+
+op_ScheduleTransactionsScalar:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal assignment during elaboration");
+  } else {
+    std::uint32_t driver = ~scalar_id(OPERAND(WORD(1)));
+    std::uint32_t count = WORD(2) & 0xFFFF;
+    std::uint32_t site = WORD(4);
+    if (count == 0) util::fatal("a waveform has at least one element");
+    waveform.clear();
+    Time previous = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      auto delay = static_cast<Time>(OPERAND(WORD(6 + 2 * i)));
+      if (delay < 0) FAIL(site, "negative delay in a waveform element");
+      if (i > 0 && delay <= previous) FAIL(site, "waveform delays are not strictly increasing");
+      previous = delay;
+      Time at = NO_TIME;
+      if (__builtin_add_overflow(now, delay, &at)) at = NO_TIME;
+      waveform.push_back(ScalarTransaction{at, OPERAND(WORD(5 + 2 * i))});
+    }
+    auto first_delay = static_cast<Time>(OPERAND(WORD(6)));
+    Time reject = first_delay;
+    if (WORD(3) == mir::TRANSPORT_WORD) {
+      reject = 0;
+    } else if (WORD(3) != mir::ABSENT_WORD) {
+      reject = static_cast<Time>(OPERAND(WORD(3)));
+      if (reject < 0) FAIL(site, "negative reject time");
+      if (reject > first_delay) FAIL(site, "reject time is greater than the first delay");
+    }
+    if (count == 1) {
+      api::schedule_transaction(driver, waveform[0].value, waveform[0].delay, reject);
+    } else {
+      api::schedule_waveform(driver, waveform.span(), reject);
+    }
+    NEXT();
+  }
+
+op_ScheduleTransactions:
+op_ScheduleForce:
+op_ScheduleRelease:
+op_ScheduleTransactionsScalarScoped:
+  REFUSE("signal assignment during elaboration");
+
+op_ProcessData:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "process data accessed during elaboration");
+  } else {
+    if (current.process_id == 0) util::fatal("process data read outside a process");
+    LOCAL(WORD(1)) = current.process_word;
+    NEXT();
+  }
+
+op_LoadProcessData:
+op_StoreProcessData:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "process data accessed during elaboration");
+  } else {
+    if (current.process_id == 0) util::fatal("process data read outside a process");
+    std::span<std::uint64_t> locals = context.stack.frame_slice(WORD(1), WORD(2));
+    std::byte* data = memory::resolve(segment_bases(context), current.process_word);
+    if ((code[pc] & 0xFFFF) == mir::opcode_number(Opcode::LoadProcessData)) {
+      std::memcpy(locals.data(), data, locals.size_bytes());
+    } else {
+      std::memcpy(data, locals.data(), locals.size_bytes());
+    }
+    NEXT();
+  }
+
+op_OffsetPointer : {
+  std::uint64_t base = OPERAND(WORD(1));
+  if (base == 0) util::fatal("base pointer should be non-null");
+  LOCAL(WORD(3)) = base + OPERAND(WORD(2));
+  NEXT();
+}
+
+op_Invalid:
+  util::fatal("Invalid instruction at fn" + std::to_string(~context.function_id) + "/@" + std::to_string(pc));
+
+op_bad:
+  util::fatal("opcode " + std::to_string(code[pc] & 0xFFFF) + " at fn" +
+              std::to_string(~context.function_id) + "/@" + std::to_string(pc) + " is no instruction");
+
+op_CallIeee : {
+  const mir::IeeeBuiltinBytes bytes = {
+      static_cast<std::uint8_t>(WORD(1)), static_cast<std::uint8_t>(WORD(1) >> 8),
+      static_cast<std::uint8_t>(WORD(1) >> 16), static_cast<std::uint8_t>(WORD(1) >> 24),
+      static_cast<std::uint8_t>(WORD(2))};
+  auto builtin = mir::ieee_builtin_from_bytes(bytes);
+  if (!builtin) util::fatal("a CallIeee names a built-in");
+  std::uint32_t count = WORD(2) >> 16;
+  mir::SmallList<std::uint64_t, 4> ieee_arguments;
+  for (std::uint32_t i = 0; i < count; ++i) ieee_arguments.push_back(OPERAND(WORD(9 + i)));
+  ieee::NativeResult answer = ieee::call_ieee(context, *builtin, ieee_arguments.span(), WORD(3));
+  if (answer.tag == ieee::NativeResult::Tag::Error) {
+    if (answer.error) FAIL(WORD(3), *answer.error);
+    pc += code[pc] >> 16;
+    status = ExecutionStatus::Failed;
+    goto done;
+  }
+  if (WORD(4) == 0) {
+    LOCAL(WORD(5)) = answer.word;
+  } else {
+    std::uint32_t capacity = WORD(7);
+    std::uint64_t area = capacity != 0 ? context.stack.frame_slot_address(WORD(8)) : 0;
+    auto [elements, layout] = ieee::store_ieee_result(context, answer, area, capacity);
+    LOCAL(WORD(5)) = elements;
+    LOCAL(WORD(6)) = layout;
+  }
+  NEXT();
+}
+
+op_ConstantLookup:
+op_ConstantLookupScalar : {
+  std::uint32_t id = scoped(OPERAND(WORD(1)));
+  module::ScopeTables& tables = module.scope(context.scope_id, id);
+  std::uint32_t index = module::scoped_index(id);
+  bool elaborated = index < tables.constants.size() && tables.constants[index].set != 0;
+  if (!elaborated) {
+    if constexpr (FUNCTION_CONTEXT) FAIL(0, "object accessed before its declaration is elaborated");
+    util::fatal("a constant is looked up after its elaboration");
+  }
+  const module::ConstantEntry& constant = tables.constants[index];
+  std::uint64_t value = memory::make_address(memory::Segment::ReadOnlyHeap, constant.value);
+  std::uint64_t layout = memory::make_address(memory::Segment::ReadOnlyHeap, constant.layout);
+  if ((code[pc] & 0xFFFF) == mir::opcode_number(Opcode::ConstantLookup)) {
+    LOCAL(WORD(2)) = value;
+    LOCAL(WORD(3)) = layout;
+    NEXT();
+  }
+  memory::SegmentBases bases = segment_bases(context);
+  auto header = mir::layouts::read_layout(memory::resolve(bases, layout));
+  std::uint32_t access = 6;
+  if (const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&header)) {
+    access = static_cast<std::uint32_t>(discrete->access_type);
+  } else if (!std::holds_alternative<mir::layouts::FpLayout>(header)) {
+    util::fatal("expected a scalar (discrete or floating-point) layout");
+  }
+  LOCAL(WORD(2)) = read_discrete(memory::resolve(bases, value), access);
+  NEXT();
+}
+
+op_VariableLookup : {
+  std::uint32_t id = scoped(OPERAND(WORD(1)));
+  module::ScopeTables& tables = module.scope(context.scope_id, id);
+  std::uint32_t index = module::scoped_index(id);
+  if (index >= tables.variables.size() || tables.variables[index].tag == 2) {
+    if constexpr (FUNCTION_CONTEXT) FAIL(0, "shared variable accessed before its declaration is elaborated");
+    util::fatal("a variable is looked up after its elaboration");
+  }
+  const module::VariableEntry& variable = tables.variables[index];
+  if constexpr (FUNCTION_CONTEXT) {
+    if (variable.tag == 1 && !shared_variables) FAIL(0, "shared variable accessed during elaboration");
+  }
+  if (variable.tag == 1) {
+    LOCAL(WORD(2)) = memory::make_address(memory::Segment::ReadOnlyHeap, variable.address);
+    LOCAL(WORD(3)) = memory::make_address(memory::Segment::ReadOnlyHeap, variable.layout);
+  } else {
+    LOCAL(WORD(2)) = variable.address;
+    LOCAL(WORD(3)) = 0;
+  }
+  NEXT();
+}
+
+op_FileIdLookup : {
+  std::uint32_t id = scoped(OPERAND(WORD(1)));
+  module::ScopeTables& tables = module.scope(context.scope_id, id);
+  std::uint32_t index = module::scoped_index(id);
+  if (index >= tables.files.size()) util::fatal("a file is looked up after its elaboration");
+  LOCAL(WORD(2)) = tables.files[index].file_id;
+  NEXT();
+}
+
+op_Report : {
+  std::string message = string_operand(context, OPERAND(WORD(2)), OPERAND(WORD(3)));
+  bool stop =
+      api::report((WORD(1) & 0xFF) == 1, static_cast<std::uint8_t>(OPERAND(WORD(4))), message, WORD(5));
+  if (stop) {
+    pc += code[pc] >> 16;
+    status = ExecutionStatus::Failed;
+    goto done;
+  }
+  NEXT();
+}
+
+op_ReserveTsp : {
+  std::uint64_t size = OPERAND(WORD(1));
+  if (size > 0xFFFFFFFFu) FAIL(WORD(3), "object does not fit into the free temp stack space");
+  auto allocation = context.temp.allocate(static_cast<std::uint32_t>(size));
+  if (!allocation) FAIL(WORD(3), "object does not fit into the free temp stack space");
+  if ((WORD(2) & 0xFF) != 0) context.tsp_mark = context.temp.top();
+  LOCAL(WORD(4)) = allocation->address;
+  NEXT();
+}
+
+op_CreateScalarLayout:
+  LOCAL(WORD(7)) = create_scalar_layout(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)) != 0,
+                                        WORD(4), STORAGE(5));
+  NEXT();
+
+op_CreateArrayLayout : {
+  std::optional<std::uint64_t> layout =
+      create_array_layout(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)),
+                          OPERAND(WORD(4)) != 0, OPERAND(WORD(5)), STORAGE(6));
+  if (!layout) FAIL(WORD(8), ARRAY_BOUND_ERROR);
+  LOCAL(WORD(9)) = *layout;
+  NEXT();
+}
+
+op_CreateRecordLayout : {
+  std::uint32_t count = WORD(1) & 0xFFFF;
+  record_fields.clear();
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::uint32_t at = 5 + 3 * i;
+    record_fields.push_back(FieldDescriptor{OPERAND(WORD(at)), WORD(at + 1), OPERAND(WORD(at + 2))});
+  }
+  LOCAL(WORD(4)) = create_record_layout(context, record_fields.span(), STORAGE(2));
+  NEXT();
+}
+
+op_ArrayAttribute : {
+  std::uint32_t attribute = WORD(2) & 0xFF;
+  if (attribute > 5) util::fatal("array attribute " + std::to_string(attribute) + " is one of six");
+  LOCAL(WORD(3)) =
+      array_attribute(context, OPERAND(WORD(1)), static_cast<mir::ArrayAttributeKind>(attribute));
+  NEXT();
+}
+
+op_LayoutSize:
+  LOCAL(WORD(2)) = layout_size(context, OPERAND(WORD(1)));
+  NEXT();
+
+op_InnerLayout:
+  LOCAL(WORD(3)) = inner_layout(context, OPERAND(WORD(1)), WORD(2));
+  NEXT();
+
+op_Copy:
+  copy_value(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)), OPERAND(WORD(4)));
+  NEXT();
+
+op_Convert:
+  if (convert_composite(context, make_cursor(context, OPERAND(WORD(1)), OPERAND(WORD(2))),
+                        make_cursor(context, OPERAND(WORD(3)), OPERAND(WORD(4)))))
+    FAIL(WORD(5), SUBTYPE_ERROR);
+  NEXT();
+
+op_CallPredefined2cTo1s : {
+  std::uint32_t selector = WORD(1) & 0xFF;
+  if (selector > 11) util::fatal("composite relation " + std::to_string(selector) + " is one of twelve");
+  auto relation = static_cast<mir::Predefined2cTo1s>(selector);
+  array_ops::MatchAnswer match = array_ops::match_arrays(
+      context, relation, OPERAND(WORD(2)), OPERAND(WORD(3)), OPERAND(WORD(4)), OPERAND(WORD(5)));
+  if (match.kind == array_ops::MatchAnswer::Kind::Error) FAIL(WORD(6), match.error);
+  LOCAL(WORD(7)) = match.kind == array_ops::MatchAnswer::Kind::Value
+                       ? match.value
+                       : predefined_composite_relation(context, relation, OPERAND(WORD(2)), OPERAND(WORD(3)),
+                                                       OPERAND(WORD(4)), OPERAND(WORD(5)));
+  NEXT();
+}
+
+op_IndexLookup:
+op_IndexLookupScalar:
+op_SliceLookup:
+op_CheckSubtype:
+op_CheckCompositeSubtype:
+op_CheckElementMatch:
+op_CheckBounds:
+op_CheckSameIndexRanges:
+op_CheckSameScalarRange:
+op_Allocate:
+op_AllocateFrom:
+op_Deallocate:
+op_AllocationLookup:
+op_SignalIdLookup:
+op_SignalIdLookupScalar:
+op_SignalPropertyScoped:
+op_DriverIdLookup:
+op_DriverIdLookupScalar:
+op_CreateFile:
+op_FileOpen:
+op_FileClose:
+op_FileFlush:
+op_FileEndfile:
+op_FileRead:
+op_FileReadScalar:
+op_FileReadUntruncated:
+op_FileWrite:
+op_FileWriteScalar:
+op_CallPredefined1sTo1c:
+op_CallPredefined2sTo1c:
+op_CallPredefined1cTo1s:
+op_ParseScalar:
+op_CallPredefined1cTo1c:
+op_CallPredefined2cTo1c:
+op_CallPredefined1c1sTo1c:
+op_Concatenate:
+op_CallPredefined1s1cTo1c:
+op_Fill:
+op_FillScalar:
+op_DefaultInit:
+  unsupported(code[pc] & 0xFFFF);
+
+done:
+  context.pc = pc;
+  return status;
+
+#undef WORD
+#undef LOCAL
+#undef OPERAND
+#undef DISPATCH
+#undef NEXT
+#undef FAIL
+#undef REFUSE
+#undef STORAGE
+}
+
+}  // namespace
+
+ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed) {
+  return run<false>(context, waits_allowed);
+}
+
+ExecutionStatus execute_function_code(InterpreterContext& context) { return run<true>(context, false); }
+
+}  // namespace runtime::interpreter

@@ -1,0 +1,390 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "mir/enums.h"
+#include "mir/layouts/records.h"
+#include "runtime/api/context.h"
+#include "runtime/interpreter/entry.h"
+#include "runtime/interpreter/interpreter_test_support.h"
+#include "runtime/test_design.h"
+
+namespace runtime::interpreter {
+namespace {
+
+using mir::Opcode;
+using test::Assembler;
+using test::byte_word;
+
+std::uint32_t op2(mir::Predefined2sTo1s op) { return static_cast<std::uint32_t>(op); }
+
+// Locals: 0 n (parameter), 1 result, 2 i, 3 condition. Sums 1 .. n.
+void define_sum(module::Module& module, std::uint32_t id) {
+  Assembler a;
+  a.emit(Opcode::CopyScalar, {a.constant(0), 1});
+  a.emit(Opcode::CopyScalar, {a.constant(1), 2});
+  std::uint32_t loop = a.at();
+  std::uint32_t branch =
+      a.emit(Opcode::BranchOn2s, {byte_word(op2(mir::Predefined2sTo1s::IntegerGreater)), 2, 0, 3, 0});
+  a.emit(Opcode::CallPredefined2sTo1sChecked,
+         {byte_word(op2(mir::Predefined2sTo1s::IntegerPlus)), 1, 2, 7, 1});
+  a.emit(Opcode::CallPredefined2sTo1s,
+         {byte_word(op2(mir::Predefined2sTo1s::IntegerPlus)), 2, a.constant(1), 2});
+  a.emit(Opcode::Jump, {loop});
+  a.patch(branch + 5, a.at());
+  a.emit(Opcode::Return, {});
+  a.define(module, id, 1, 1, 4);
+}
+
+struct Outcome {
+  std::optional<std::uint64_t> value;
+  api::EndReason end;
+};
+
+// Function 0 calls `callee` with `argument` and returns its result.
+Outcome run_through_function_0(module::Module& module, std::uint32_t callee, std::uint64_t argument) {
+  Assembler zero;
+  zero.emit(Opcode::Call,
+            {zero.constant(~callee), 1u | 1u << 16, mir::ABSENT_WORD, zero.constant(argument), 0});
+  zero.emit(Opcode::Return, {});
+  zero.define(module, 0xFFFFFFFFu, 0, 1, 1);
+  api::Function0Record record;
+  auto result = run_function_0(module, record, 0xFFFFFFFFu);
+  module.functions.reset_function_0();
+  Outcome outcome{std::nullopt, record.end};
+  if (result) {
+    outcome.value = result->words[0];
+    release_stacks(std::move(*result));
+  }
+  return outcome;
+}
+
+TEST(Interpreter, LoopsCallsAndReturnsInBothContexts) {
+  runtime::testing::TestDesign design;
+  module::Module& module = design.module();
+  std::uint32_t sum = module.functions.declare();
+  define_sum(module, sum);
+  Outcome outcome = run_through_function_0(module, sum, 100);
+  ASSERT_TRUE(outcome.value.has_value()) << outcome.end.message;
+  EXPECT_EQ(*outcome.value, 5050u);
+
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  InterpreterContext context = make_context(module, sum);
+  const std::uint64_t argument = 10;
+  auto result = run_scalar_function(context, 0xFFFFFFFFu, {&argument, 1}, nullptr);
+  EXPECT_EQ(result, 55u);
+
+  // A function that the kernel runs may not wait.
+  std::uint32_t waits = module.functions.declare();
+  Assembler w;
+  w.emit(Opcode::Wait, {1, w.constant(0), 0, 1, 4, mir::ABSENT_WORD});
+  w.emit(Opcode::Return, {});
+  w.define(module, waits, 0, 0, 1);
+  InterpreterContext waiting = make_context(module, waits);
+  EXPECT_FALSE(run_function(waiting, 0xFFFFFFFFu, {}).has_value());
+  ASSERT_EQ(kernel.reports.errors.size(), 1u);
+  EXPECT_EQ(kernel.reports.errors[0].message, "wait statement not allowed in this context");
+}
+
+// The overflow happens in a callee; the run ends with the error at the instruction's site.
+TEST(Interpreter, ScalarSignalsInProcessContext) {
+  runtime::testing::TestDesign design;
+  module::Module& module = design.module();
+  std::uint32_t signal = design.signal(3);
+  std::uint32_t driver = design.direct_driver(signal);
+  std::uint32_t reader = module.functions.declare();
+  Assembler a;
+  a.emit(Opcode::SignalPropertyScalar, {a.constant(~signal), 0, 1});
+  a.emit(Opcode::DriverReadScalar, {a.constant(~driver), 2});
+  std::uint32_t branch = a.emit(Opcode::BranchOnSignalProperty, {a.constant(~signal), byte_word(4), 3, 0});
+  a.emit(Opcode::CallPredefined2sTo1s, {byte_word(op2(mir::Predefined2sTo1s::IntegerPlus)), 1, 2, 0});
+  a.patch(branch + 4, a.at());
+  a.emit(Opcode::Return, {});
+  a.define(module, reader, 0, 1, 4);
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  InterpreterContext context = make_context(module, reader);
+  EXPECT_EQ(run_scalar_function(context, 0xFFFFFFFFu, {}, nullptr), 6u);
+}
+
+TEST(Interpreter, ScalarWaveformChecks) {
+  struct Case {
+    std::vector<std::int64_t> delays;
+    std::int64_t reject;  // -2 transport, -3 inertial
+    const char* error;    // empty when the waveform is scheduled
+  };
+  const Case cases[] = {
+      {{2}, -3, ""},
+      {{2, 5}, -2, ""},
+      {{-1}, -3, "negative delay in a waveform element"},
+      {{2}, 3, "reject time is greater than the first delay"},
+      {{2}, -1, "negative reject time"},
+      {{2, 2}, -3, "waveform delays are not strictly increasing"},
+      {{2, -4}, -3, "negative delay in a waveform element"},
+  };
+  for (const Case& c : cases) {
+    runtime::testing::TestDesign design;
+    module::Module& module = design.module();
+    std::uint32_t driver = design.direct_driver(design.signal(0));
+    std::uint32_t assign = module.functions.declare();
+    Assembler a;
+    std::uint32_t mechanism = c.reject == -2   ? mir::TRANSPORT_WORD
+                              : c.reject == -3 ? mir::ABSENT_WORD
+                                               : a.constant(static_cast<std::uint64_t>(c.reject));
+    std::vector<std::uint32_t> fields = {a.constant(~driver), static_cast<std::uint32_t>(c.delays.size()),
+                                         mechanism, 5};
+    for (std::int64_t delay : c.delays) {
+      fields.push_back(a.constant(1));
+      fields.push_back(a.constant(static_cast<std::uint64_t>(delay)));
+    }
+    std::uint32_t start = a.emit(Opcode::ScheduleTransactionsScalar, {});
+    a.patch(start, static_cast<std::uint32_t>(fields.size() + 1) << 16 |
+                       mir::opcode_number(Opcode::ScheduleTransactionsScalar));
+    for (std::uint32_t field : fields) a.emit_word(field);
+    a.emit(Opcode::Return, {});
+    a.define(module, assign, 0, 0, 1);
+    Kernel& kernel = design.start();
+    api::ProcessContext process(kernel, 0);
+    InterpreterContext context = make_context(module, assign);
+    bool returned = run_function(context, 0xFFFFFFFFu, {}).has_value();
+    EXPECT_EQ(returned, std::string_view(c.error).empty()) << c.error;
+    if (!returned) {
+      ASSERT_EQ(kernel.reports.errors.size(), 1u);
+      EXPECT_EQ(kernel.reports.errors[0].message, c.error);
+      EXPECT_EQ(kernel.reports.errors[0].code, 5u);
+    }
+  }
+}
+
+TEST(Interpreter, CheckedOverflowFailsAtItsSite) {
+  auto owner = module::Module::create({}).value();
+  std::uint32_t add = owner->functions.declare();
+  Assembler a;
+  a.emit(Opcode::CallPredefined2sTo1sChecked,
+         {byte_word(op2(mir::Predefined2sTo1s::IntegerPlus)), 0, a.constant(1), 7, 1});
+  a.emit(Opcode::Return, {});
+  a.define(*owner, add, 1, 1, 2);
+  Outcome outcome = run_through_function_0(*owner, add, 9223372036854775807ull);
+  EXPECT_FALSE(outcome.value.has_value());
+  EXPECT_EQ(outcome.end.kind, 2);
+  EXPECT_EQ(outcome.end.message, "arithmetic overflow");
+  EXPECT_EQ(outcome.end.location, 7u);
+  EXPECT_EQ(run_through_function_0(*owner, add, 41).value, 42u);
+}
+
+// Each instruction alone in a function: whether the function context refuses it, and with which error.
+TEST(Interpreter, FunctionContextRefusals) {
+  struct Case {
+    Opcode opcode;
+    std::initializer_list<std::uint32_t> fields;
+    const char* message;
+  };
+  const Case cases[] = {
+      {Opcode::SignalPropertyScalar, {0, 0, 0}, "signal read during elaboration"},
+      {Opcode::DriverReadScalar, {0, 0}, "signal read during elaboration"},
+      {Opcode::ScheduleTransactionsScalar, {0, 0, 0, 0}, "signal assignment during elaboration"},
+      {Opcode::ScheduleForceReleaseScalar, {0, 0, 0}, "signal assignment during elaboration"},
+      {Opcode::ProcessData, {0}, "process data accessed during elaboration"},
+      {Opcode::LoadProcessData, {0, 1}, "process data accessed during elaboration"},
+      {Opcode::Wait, {0, 0, 0, 1, 9, mir::ABSENT_WORD}, "wait statement not allowed in this context"},
+      {Opcode::ExecutionError, {9, 3}, "value does not belong to subtype"},
+      {Opcode::ExecutionError, {9, 0}, "function ended without a return statement"},
+  };
+  for (const Case& c : cases) {
+    auto owner = module::Module::create({}).value();
+    module::Module& module = *owner;
+    Assembler a;
+    a.emit(c.opcode, c.fields);
+    a.emit(Opcode::Return, {});
+    a.define(module, 0xFFFFFFFFu, 0, 0, 2);
+    api::Function0Record record;
+    auto result = run_function_0(module, record, 0xFFFFFFFFu);
+    EXPECT_FALSE(result.has_value()) << mir::opcode_name(c.opcode);
+    EXPECT_EQ(record.end.message, c.message) << mir::opcode_name(c.opcode);
+    EXPECT_EQ(record.end.location, c.opcode == Opcode::Wait || c.opcode == Opcode::ExecutionError ? 9u : 0u);
+    module.functions.reset_function_0();
+  }
+}
+
+TEST(Interpreter, NoOpsAndBranches) {
+  auto owner = module::Module::create({}).value();
+  Assembler a;
+  a.emit(Opcode::YieldPoint, {});
+  a.emit(Opcode::EnterNative, {0});
+  a.emit(Opcode::ResetTsp, {});
+  a.emit(Opcode::CopyScalar, {a.constant(0), 1});
+  std::uint32_t branch = a.emit(Opcode::Branch, {0, 1, byte_word(1)});  // taken: zero condition, negated
+  a.emit(Opcode::CopyScalar, {a.constant(111), 0});
+  a.patch(branch + 1, a.at());
+  a.emit(Opcode::CallPredefined1sTo1s,
+         {byte_word(static_cast<std::uint32_t>(mir::Predefined1sTo1s::IntegerNegation)), a.constant(5), 1});
+  a.emit(Opcode::CheckFact, {a.constant(3), a.constant(3), 0});
+  a.emit(Opcode::CopyScalar, {1, 0});
+  a.emit(Opcode::Return, {});
+  a.define(*owner, 0xFFFFFFFFu, 0, 1, 2);
+  api::Function0Record record;
+  auto result = run_function_0(*owner, record, 0xFFFFFFFFu);
+  ASSERT_TRUE(result.has_value()) << record.end.message;
+  EXPECT_EQ(result->words[0], static_cast<std::uint64_t>(-5));
+  release_stacks(std::move(*result));
+}
+
+// Stores a word through OffsetPointer into the read-write heap and loads it back as signed bytes; loads a
+// frame slot through LoadFramePointer.
+TEST(Interpreter, LoadsAndStores) {
+  auto owner = module::Module::create({}).value();
+  auto place = owner->read_write_heap.allocate(16, 3).value();
+  std::uint64_t base = memory::make_address(memory::Segment::ReadWriteHeap, place.offset);
+  Assembler a;
+  a.emit(Opcode::CopyScalar, {a.constant(0xFFFFFFFFFFFFFF80ull), 1});
+  a.emit(Opcode::OffsetPointer, {a.constant(base), a.constant(8), 2});
+  a.emit(Opcode::Store, {1, 2, static_cast<std::uint32_t>(mir::AccessType::U64)});
+  a.emit(Opcode::Load, {2, static_cast<std::uint32_t>(mir::AccessType::I8), 3});
+  a.emit(Opcode::LoadFramePointer, {2});
+  a.emit(Opcode::OffsetPointer, {2, a.constant(24), 2});
+  a.emit(Opcode::Load, {2, static_cast<std::uint32_t>(mir::AccessType::U16), 0});
+  a.emit(Opcode::Return, {});
+  a.define(*owner, 0xFFFFFFFFu, 0, 1, 4);
+  api::Function0Record record;
+  auto result = run_function_0(*owner, record, 0xFFFFFFFFu);
+  ASSERT_TRUE(result.has_value()) << record.end.message;
+  EXPECT_EQ(result->words[0], 0xFF80u);
+  release_stacks(std::move(*result));
+}
+
+// Elaboration-order checks of constant and variable lookups in the global scope tables (entry 0).
+TEST(Interpreter, LookupsDuringElaboration) {
+  auto owner = module::Module::create({}).value();
+  module::Module& module = *owner;
+  const std::uint32_t entry0 = 0x7FFFFFFFu;
+  auto run = [&](Opcode opcode, bool shared, std::string* error) -> std::optional<std::uint64_t> {
+    Assembler a;
+    a.emit(opcode, {a.constant(entry0), 0, 1});
+    a.emit(Opcode::Return, {});
+    a.define(module, 0xFFFFFFFFu, 0, 1, 2);
+    api::Function0Record record;
+    record.shared_variables = shared;
+    auto result = run_function_0(module, record, 0xFFFFFFFFu);
+    module.functions.reset_function_0();
+    *error = record.end.message;
+    if (!result) return std::nullopt;
+    std::uint64_t word = result->words[0];
+    release_stacks(std::move(*result));
+    return word;
+  };
+  std::string error;
+  EXPECT_FALSE(run(Opcode::ConstantLookupScalar, false, &error).has_value());
+  EXPECT_EQ(error, "object accessed before its declaration is elaborated");
+
+  auto value = module.read_only_heap.allocate(8, 3).value();
+  std::int32_t minus_five = -5;
+  std::memcpy(value.pointer, &minus_five, 4);
+  auto layout = module.read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
+  mir::layouts::write_layout(module.read_only_heap.base() + layout.offset,
+                             mir::layouts::DiscreteLayout{-10, 10, true, mir::AccessType::I32});
+  module::grow_to(module.global_scope.constants, 0) = module::ConstantEntry{1, value.offset, layout.offset};
+  EXPECT_EQ(run(Opcode::ConstantLookupScalar, false, &error), static_cast<std::uint64_t>(-5)) << error;
+
+  EXPECT_FALSE(run(Opcode::VariableLookup, false, &error).has_value());
+  EXPECT_EQ(error, "shared variable accessed before its declaration is elaborated");
+  module::grow_to(module.global_scope.variables, 0) = module::VariableEntry{1, value.offset, layout.offset};
+  EXPECT_FALSE(run(Opcode::VariableLookup, false, &error).has_value());
+  EXPECT_EQ(error, "shared variable accessed during elaboration");
+  EXPECT_EQ(run(Opcode::VariableLookup, true, &error),
+            memory::make_address(memory::Segment::ReadOnlyHeap, value.offset));
+  module.global_scope.variables[0] = module::VariableEntry{0, 1234, 0};
+  EXPECT_EQ(run(Opcode::VariableLookup, false, &error), 1234u);
+}
+
+TEST(Interpreter, ReportsReachTheKernel) {
+  runtime::testing::TestDesign design;
+  module::Module& module = design.module();
+  auto text = module.read_write_heap.allocate(5, 0).value();
+  std::memcpy(text.pointer, "hello", 5);
+  auto layout = module.read_write_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
+  mir::layouts::ArrayLayout array{1, 5, 1, 11, module.builtin_layout(module::BuiltinLayout::Character)};
+  mir::layouts::write_layout(module.read_write_heap.base() + layout.offset, array);
+  std::uint32_t reporter = module.functions.declare();
+  Assembler a;
+  a.emit(Opcode::Report,
+         {byte_word(1), a.constant(memory::make_address(memory::Segment::ReadWriteHeap, text.offset)),
+          a.constant(memory::make_address(memory::Segment::ReadWriteHeap, layout.offset)), a.constant(1), 0});
+  a.emit(Opcode::Return, {});
+  a.define(module, reporter, 0, 0, 1);
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  InterpreterContext context = make_context(module, reporter);
+  EXPECT_TRUE(run_function(context, 0xFFFFFFFFu, {}).has_value());
+  ASSERT_EQ(kernel.reports.records.size(), 1u);
+  EXPECT_EQ(kernel.reports.records[0].report.message, "hello");
+  EXPECT_EQ(kernel.reports.records[0].report.severity, 1);
+  EXPECT_TRUE(kernel.reports.records[0].report.is_report_statement);
+}
+
+TEST(Interpreter, TempStackReservations) {
+  auto owner = module::Module::create({}).value();
+  Assembler a;
+  a.emit(Opcode::ReserveTsp, {a.constant(0), 0, 3, 1});
+  a.emit(Opcode::ReserveTsp, {a.constant(12), 1, 3, 1});
+  a.emit(Opcode::ResetTsp, {});
+  a.emit(Opcode::ReserveTsp, {a.constant(8), 0, 3, 0});
+  a.emit(Opcode::CallPredefined2sTo1s, {byte_word(op2(mir::Predefined2sTo1s::IntegerMinus)), 0, 1, 0});
+  a.emit(Opcode::Return, {});
+  a.define(*owner, 0xFFFFFFFFu, 0, 1, 2);
+  api::Function0Record record;
+  auto result = run_function_0(*owner, record, 0xFFFFFFFFu);
+  ASSERT_TRUE(result.has_value()) << record.end.message;
+  EXPECT_EQ(result->words[0], 16u);  // the durable 12 bytes, rounded to 16, survive ResetTsp
+  release_stacks(std::move(*result));
+  owner->functions.reset_function_0();
+
+  Assembler b;
+  b.emit(Opcode::ReserveTsp, {b.constant(std::uint64_t{1} << 32), 0, 3, 0});
+  b.emit(Opcode::Return, {});
+  b.define(*owner, 0xFFFFFFFFu, 0, 0, 1);
+  api::Function0Record failed;
+  EXPECT_FALSE(run_function_0(*owner, failed, 0xFFFFFFFFu).has_value());
+  EXPECT_EQ(failed.end.message, "object does not fit into the free temp stack space");
+  EXPECT_EQ(failed.end.location, 3u);
+}
+
+TEST(Interpreter, StopAndFailedCheckFact) {
+  auto owner = module::Module::create({}).value();
+  Assembler a;
+  a.emit(Opcode::EnvControl, {byte_word(1), a.constant(3)});
+  a.emit(Opcode::Return, {});
+  a.define(*owner, 0xFFFFFFFFu, 0, 0, 1);
+  api::Function0Record record;
+  EXPECT_FALSE(run_function_0(*owner, record, 0xFFFFFFFFu).has_value());
+  EXPECT_EQ(record.end.kind, 1);
+  EXPECT_TRUE(record.end.finish);
+  EXPECT_EQ(record.end.status, 3u);
+  owner->functions.reset_function_0();
+
+  Assembler b;
+  b.emit(Opcode::CheckFact, {b.constant(3), b.constant(4), 1});
+  b.emit(Opcode::Return, {});
+  b.define(*owner, 0xFFFFFFFFu, 0, 0, 1);
+  api::Function0Record second;
+  EXPECT_FALSE(run_function_0(*owner, second, 0xFFFFFFFFu).has_value());
+  EXPECT_EQ(second.end.kind, 2);
+}
+
+TEST(InterpreterDeath, MalformedCode) {
+  auto owner = module::Module::create({}).value();
+  Assembler a;
+  a.emit(Opcode::CopyScalar, {a.constant(0), 5});
+  a.emit(Opcode::Return, {});
+  a.define(*owner, 0xFFFFFFFFu, 0, 0, 2);
+  api::Function0Record record;
+  EXPECT_DEATH((void)run_function_0(*owner, record, 0xFFFFFFFFu), "local 5 is outside the frame");
+  owner->functions.reset_function_0();
+  Assembler b;
+  b.emit(Opcode::YieldPoint, {});
+  b.define(*owner, 0xFFFFFFFFu, 0, 0, 1);
+  EXPECT_DEATH((void)run_function_0(*owner, record, 0xFFFFFFFFu), "Invalid instruction at fn0/@1");
+}
+
+}  // namespace
+}  // namespace runtime::interpreter

@@ -1,0 +1,187 @@
+// Packing of element vectors into words and word-wise arithmetic on the packed numbers.
+#include "runtime/interpreter/ieee/bits.h"
+
+#include <algorithm>
+
+#include "util/fatal.h"
+
+namespace runtime::interpreter::ieee {
+
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+// Eight '0'/'1' codes from a byte, bit 7 first.
+std::uint64_t spread(std::uint64_t byte) {
+  std::uint64_t picked = (byte * BYTE_LOW_BITS) & 0x0102040810204080ull;
+  return (((picked + 0x7F7F7F7F7F7F7F7Full) >> 7) & BYTE_LOW_BITS) + STRONG_ZEROS;
+}
+
+std::size_t word_count(std::uint64_t length) { return static_cast<std::size_t>((length + 63) / 64); }
+
+PackedBits::Words zero_words(std::uint64_t length) {
+  PackedBits::Words words;
+  words.resize(word_count(length), 0);
+  return words;
+}
+
+}  // namespace
+
+void unpack_word_into(std::uint64_t word, std::size_t count, std::uint8_t* out) {
+  TAVIK_ASSERT(count <= 64, "a word unpacks into at most 64 elements");
+  std::size_t end = count;
+  for (; end >= 8; end -= 8) {
+    store_word(out + end - 8, spread(word & 0xFF));
+    word >>= 8;
+  }
+  if (end != 0) {
+    std::uint64_t codes = spread((word << (8 - end)) & 0xFF);
+    for (std::size_t j = 0; j < end; ++j, codes >>= 8) out[j] = static_cast<std::uint8_t>(codes);
+  }
+}
+
+Elements unpack_word(std::uint64_t word, std::size_t count) {
+  Elements elements(count);
+  unpack_word_into(word, count, elements.data());
+  return elements;
+}
+
+std::optional<PackedBits> PackedBits::pack(Codes elements) {
+  PackedBits bits;
+  bits.length_ = elements.size();
+  bits.words_.resize(word_count(bits.length_), 0);
+  std::size_t end = elements.size();
+  for (std::size_t w = 0; w < bits.words_.size(); ++w) {
+    std::size_t start = end >= 64 ? end - 64 : 0;
+    if (!pack_word(elements.subspan(start, end - start), bits.words_[w])) return std::nullopt;
+    end = start;
+  }
+  return bits;
+}
+
+Elements PackedBits::unpack() const {
+  Elements elements(static_cast<std::size_t>(length_));
+  std::size_t end = elements.size();
+  for (std::size_t w = 0; w < words_.size(); ++w) {
+    std::size_t start = end >= 64 ? end - 64 : 0;
+    unpack_word_into(words_[w], end - start, elements.data() + start);
+    end = start;
+  }
+  return elements;
+}
+
+PackedBits PackedBits::zero(std::uint64_t length) {
+  PackedBits bits;
+  bits.length_ = length;
+  bits.words_ = zero_words(length);
+  return bits;
+}
+
+PackedBits PackedBits::from_integer(std::int64_t value, std::uint64_t length) {
+  PackedBits bits = zero(length);
+  for (std::size_t w = 0; w < bits.words_.size(); ++w) {
+    bits.words_[w] = w == 0 ? static_cast<std::uint64_t>(value) : value < 0 ? ~0ull : 0;
+  }
+  bits.clear_above_length();
+  return bits;
+}
+
+PackedBits PackedBits::extend(const PackedBits& x, std::uint64_t length, bool is_signed) {
+  TAVIK_ASSERT(length >= x.length_, "extension never shortens");
+  PackedBits bits = zero(length);
+  std::copy(x.words_.begin(), x.words_.end(), bits.words_.begin());
+  if (is_signed && x.length_ > 0 && x.bit(x.length_ - 1)) {
+    std::size_t top = x.words_.size() - 1;
+    if (x.length_ % 64 != 0) bits.words_[top] |= ~low_mask(x.length_ % 64);
+    for (std::size_t w = top + 1; w < bits.words_.size(); ++w) bits.words_[w] = ~0ull;
+    bits.clear_above_length();
+  }
+  return bits;
+}
+
+PackedBits PackedBits::add(const PackedBits& x, const PackedBits& y, bool carry) {
+  PackedBits bits;
+  bits.length_ = x.length_;
+  std::size_t n = std::min(x.words_.size(), y.words_.size());
+  bits.words_.resize(n, 0);
+  std::uint64_t c = carry ? 1 : 0;
+  for (std::size_t w = 0; w < n; ++w) {
+    Wide sum = Wide{x.words_[w]} + y.words_[w] + c;
+    bits.words_[w] = static_cast<std::uint64_t>(sum);
+    c = static_cast<std::uint64_t>(sum >> 64);
+  }
+  bits.clear_above_length();
+  return bits;
+}
+
+PackedBits PackedBits::subtract(const PackedBits& x, const PackedBits& y) {
+  PackedBits inverted = y;
+  for (std::uint64_t& word : inverted.words_) word = ~word;
+  inverted.clear_above_length();
+  return add(x, inverted, true);
+}
+
+PackedBits PackedBits::negate(const PackedBits& x) { return subtract(zero(x.length_), x); }
+
+PackedBits PackedBits::multiply(const PackedBits& x, const PackedBits& y) {
+  PackedBits product = zero(x.length_);
+  std::size_t n = product.words_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    std::uint64_t carry = 0;
+    for (std::size_t j = 0; i + j < n; ++j) {
+      Wide t = Wide{x.words_[i]} * y.words_[j] + product.words_[i + j] + carry;
+      product.words_[i + j] = static_cast<std::uint64_t>(t);
+      carry = static_cast<std::uint64_t>(t >> 64);
+    }
+  }
+  product.clear_above_length();
+  return product;
+}
+
+Ordering PackedBits::compare(const PackedBits& x, const PackedBits& y, bool is_signed) {
+  if (is_signed && x.length_ > 0) {
+    bool s = x.bit(x.length_ - 1);
+    bool t = y.bit(x.length_ - 1);
+    if (!s && t) return Ordering::Greater;
+    if (s && !t) return Ordering::Less;
+  }
+  for (std::size_t w = x.words_.size(); w-- > 0;) {
+    if (x.words_[w] != y.words_[w]) return x.words_[w] < y.words_[w] ? Ordering::Less : Ordering::Greater;
+  }
+  return Ordering::Equal;
+}
+
+void PackedBits::divide(const PackedBits& x, const PackedBits& y, PackedBits& quotient,
+                        PackedBits& remainder) {
+  // The partial remainder stays below twice the divisor: one bit wider than the operands.
+  std::uint64_t width = std::max(x.length_, y.length_) + 1;
+  PackedBits divisor = extend(y, width, false);
+  PackedBits partial = zero(width);
+  quotient = zero(x.length_);
+  for (std::uint64_t k = x.length_; k-- > 0;) {
+    std::uint64_t carry = x.bit(k) ? 1 : 0;
+    for (std::uint64_t& word : partial.words_) {
+      std::uint64_t next = word >> 63;
+      word = (word << 1) | carry;
+      carry = next;
+    }
+    partial.clear_above_length();
+    if (compare(partial, divisor, false) != Ordering::Less) {
+      partial = subtract(partial, divisor);
+      quotient.words_[k / 64] |= 1ull << (k % 64);
+    }
+  }
+  remainder = zero(y.length_);
+  for (std::size_t w = 0; w < remainder.words_.size(); ++w) remainder.words_[w] = partial.words_[w];
+  remainder.clear_above_length();
+}
+
+bool PackedBits::is_zero() const {
+  return std::all_of(words_.begin(), words_.end(), [](std::uint64_t w) { return w == 0; });
+}
+
+void PackedBits::clear_above_length() {
+  if (length_ % 64 != 0 && !words_.empty()) words_[words_.size() - 1] &= low_mask(length_ % 64);
+}
+
+}  // namespace runtime::interpreter::ieee

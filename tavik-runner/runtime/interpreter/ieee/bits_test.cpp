@@ -1,0 +1,66 @@
+#include "runtime/interpreter/ieee/bits.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "runtime/interpreter/ieee/numeric_std/numeric_std_test_support.h"
+
+namespace runtime::interpreter::ieee {
+namespace {
+
+using test::s;
+using test::v;
+
+PackedBits packed(std::string_view text) { return *PackedBits::pack(test::v(text)); }
+
+TEST(PackedBits, PackAndUnpack) {
+  PackedBits empty = packed("");
+  EXPECT_EQ(empty.length(), 0u);
+  EXPECT_TRUE(empty.words().empty());
+  EXPECT_EQ(empty.unpack().size(), 0u);
+  EXPECT_EQ(packed("LH01").words()[0], 5u);
+  for (const char* bad : {"X", "01U", "Z1", "W", "-0000000000"})
+    EXPECT_FALSE(PackedBits::pack(v(bad))) << bad;
+  PackedBits wide = packed("1" + std::string(63, '0') + "1");
+  ASSERT_EQ(wide.words().size(), 2u);
+  EXPECT_EQ(wide.words()[0], 1u);
+  EXPECT_EQ(wide.words()[1], 1u);
+  std::mt19937 random(3);
+  for (int round = 0; round < 500; ++round) {
+    std::string text;
+    std::size_t n = random() % 300;
+    for (std::size_t i = 0; i < n; ++i) text += "01LH"[random() % 4];
+    std::string expected = text;
+    for (char& c : expected) c = c == 'L' ? '0' : c == 'H' ? '1' : c;
+    ASSERT_EQ(s(packed(text).unpack()), expected);
+    if (n <= 64) {
+      ASSERT_EQ(*pack_word(v(text)), packed(text).words().empty() ? 0u : packed(text).words()[0]);
+      ASSERT_EQ(s(unpack_word(*pack_word(v(text)), n)), expected);
+    }
+  }
+}
+
+TEST(PackedBits, Arithmetic) {
+  PackedBits minus_one = PackedBits::from_integer(-1, 70);
+  EXPECT_EQ(minus_one.words()[0], ~0ull);
+  EXPECT_EQ(minus_one.words()[1], 0x3Fu);
+  EXPECT_EQ(PackedBits::from_integer(5, 2).words()[0], 1u);
+  EXPECT_TRUE(PackedBits::from_integer(5, 0).words().empty());
+  EXPECT_EQ(s(PackedBits::extend(packed("100"), 5, true).unpack()), "11100");
+  EXPECT_EQ(s(PackedBits::extend(packed("100"), 5, false).unpack()), "00100");
+  EXPECT_EQ(s(PackedBits::extend(packed("1"), 130, true).unpack()), std::string(130, '1'));
+  EXPECT_TRUE(PackedBits::subtract(packed("1011"), packed("1011")).is_zero());
+  EXPECT_EQ(s(PackedBits::negate(packed("100")).unpack()), "100");
+  EXPECT_EQ(PackedBits::compare(packed(""), packed(""), true), Ordering::Equal);
+  EXPECT_EQ(PackedBits::compare(packed("10"), packed("01"), true), Ordering::Less);
+  EXPECT_EQ(PackedBits::compare(packed("10"), packed("01"), false), Ordering::Greater);
+  PackedBits q;
+  PackedBits r;
+  PackedBits::divide(packed(std::string(100, '1')), packed("1" + std::string(70, '0')), q, r);
+  EXPECT_EQ(s(q.unpack()), std::string(70, '0') + std::string(30, '1'));
+  EXPECT_EQ(s(r.unpack()), "0" + std::string(70, '1'));
+}
+
+}  // namespace
+}  // namespace runtime::interpreter::ieee

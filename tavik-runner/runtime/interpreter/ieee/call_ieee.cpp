@@ -1,0 +1,420 @@
+// CallIeee: decoding of the argument words by the descriptor, dispatch to the std_logic_1164 and numeric_std
+// natives, and the layout of vector results.
+#include "runtime/interpreter/ieee/call_ieee.h"
+
+#include <cstring>
+#include <string>
+
+#include "mir/layouts/records.h"
+#include "runtime/api/api.h"
+#include "runtime/interpreter/ieee/numeric_std/arithmetic.h"
+#include "runtime/interpreter/ieee/numeric_std/conversions.h"
+#include "runtime/interpreter/ieee/numeric_std/relations.h"
+#include "runtime/interpreter/ieee/std_logic_1164.h"
+#include "runtime/module/module.h"
+#include "util/fatal.h"
+
+namespace runtime::interpreter::ieee {
+
+namespace {
+
+using mir::NumericOperandKind;
+using mir::NumericOpTag;
+namespace layouts = mir::layouts;
+
+memory::SegmentBases bases_of(const InterpreterContext& context) {
+  memory::SegmentBases bases = context.module->bases();
+  if (context.temp.has_reservation()) bases.temp_stack = context.temp.base();
+  bases.call_stack = reinterpret_cast<std::byte*>(context.stack.slots());
+  return bases;
+}
+
+layouts::ArrayLayout array_layout_at(const InterpreterContext& context, std::uint64_t layout) {
+  auto header = layouts::read_layout(memory::resolve(bases_of(context), layout));
+  const auto* array = std::get_if<layouts::ArrayLayout>(&header);
+  if (array == nullptr) util::fatal("expected an array operand");
+  return *array;
+}
+
+std::uint64_t length_of(const layouts::ArrayLayout& array) {
+  std::int64_t low = array.ascending() ? array.left : array.right;
+  std::int64_t high = array.ascending() ? array.right : array.left;
+  return high < low ? 0 : static_cast<std::uint64_t>(high - low + 1);
+}
+
+std::uint8_t ulogic_position(std::uint64_t word) {
+  if (word > 8) util::fatal("STD_ULOGIC position " + std::to_string(word) + " is out of range");
+  return static_cast<std::uint8_t>(word);
+}
+
+bool report_through_api(void* site, ReportKind kind, Severity severity, std::string_view text) {
+  return api::report(kind == ReportKind::Report, static_cast<std::uint8_t>(severity), text,
+                     *static_cast<const std::uint32_t*>(site));
+}
+
+// One numeric operand with the words it came from.
+struct NumericOperand {
+  NumericOperandKind kind = NumericOperandKind::None;
+  VectorView view;
+  std::uint64_t word = 0;
+
+  Operand operand() const {
+    switch (kind) {
+      case NumericOperandKind::Vector:
+      case NumericOperandKind::SizeOf:
+        return Operand::vector(view.elements);
+      case NumericOperandKind::Ulogic:
+        return Operand::ulogic(ulogic_position(word));
+      case NumericOperandKind::Natural:
+      case NumericOperandKind::Integer:
+      case NumericOperandKind::None:
+        return Operand::integer(static_cast<std::int64_t>(word));
+    }
+    return Operand::integer(0);
+  }
+  bool is_vector() const { return kind == NumericOperandKind::Vector || kind == NumericOperandKind::SizeOf; }
+  std::uint64_t length() const { return is_vector() ? view.elements.size() : word; }
+  std::uint64_t scalar() const {
+    if (is_vector()) util::fatal("expected a scalar actual");
+    return word;
+  }
+  VectorBounds bounds() const {
+    if (!is_vector()) util::fatal("expected a vector actual");
+    return {view.left, view.ascending};
+  }
+};
+
+NumericOperand take_operand(const InterpreterContext& context, NumericOperandKind kind,
+                            std::span<const std::uint64_t> words, std::size_t& at) {
+  NumericOperand operand;
+  operand.kind = kind;
+  switch (kind) {
+    case NumericOperandKind::Vector:
+    case NumericOperandKind::SizeOf:
+      if (at >= words.size()) util::fatal("the base of a vector");
+      if (at + 1 >= words.size()) util::fatal("the layout of a vector");
+      operand.view = read_vector_operand(context, words[at], words[at + 1]);
+      at += 2;
+      break;
+    case NumericOperandKind::Natural:
+    case NumericOperandKind::Integer:
+    case NumericOperandKind::Ulogic:
+      if (at >= words.size()) util::fatal("a scalar");
+      operand.word = words[at++];
+      break;
+    case NumericOperandKind::None:
+      break;
+  }
+  return operand;
+}
+
+NativeResult scalar(std::uint64_t word) {
+  NativeResult result;
+  result.word = word;
+  return result;
+}
+
+NativeResult vector(Elements elements, NativeResult::RangeKind range,
+                    NativeResult::ElementKind element = NativeResult::ElementKind::StdUlogic) {
+  NativeResult result;
+  result.tag = NativeResult::Tag::Vector;
+  result.elements = std::move(elements);
+  result.range = range;
+  result.element = element;
+  return result;
+}
+
+NativeResult error(std::optional<std::string> message) {
+  NativeResult result;
+  result.tag = NativeResult::Tag::Error;
+  result.error = std::move(message);
+  return result;
+}
+
+NativeResult from_vector_result(VectorResult answer) {
+  if (answer.failed()) {
+    return error(answer.error.empty() ? std::nullopt : std::optional<std::string>(std::string(answer.error)));
+  }
+  if (answer.kind == VectorResult::Kind::Fresh) {
+    return vector(std::move(answer.elements), NativeResult::RangeKind::Descending);
+  }
+  NativeResult result = vector(std::move(answer.elements), NativeResult::RangeKind::Explicit);
+  result.left = answer.left;
+  result.right = answer.right;
+  result.ascending = answer.ascending;
+  return result;
+}
+
+NativeResult from_scalar_result(const ScalarResult& answer) {
+  if (answer.failed) {
+    return error(answer.error.empty() ? std::nullopt : std::optional<std::string>(std::string(answer.error)));
+  }
+  return scalar(answer.value);
+}
+
+NativeResult from_digits(VectorOrError digits) {
+  if (!digits.error.empty()) return error(std::string(digits.error));
+  return vector(std::move(digits.elements), NativeResult::RangeKind::OneToN,
+                NativeResult::ElementKind::Character);
+}
+
+NativeResult call_logic(const InterpreterContext& context, const mir::LogicBuiltin& builtin,
+                        std::span<const std::uint64_t> words, const WarningSink& sink) {
+  using Tag = mir::LogicBuiltinTag;
+  using Range = NativeResult::RangeKind;
+  auto word = [&](std::size_t i) {
+    if (i >= words.size()) util::fatal("a scalar");
+    return words[i];
+  };
+  auto view = [&](std::size_t i) {
+    if (i >= words.size()) util::fatal("the base of a vector");
+    if (i + 1 >= words.size()) util::fatal("the layout of a vector");
+    return read_vector_operand(context, words[i], words[i + 1]);
+  };
+  switch (builtin.tag) {
+    case Tag::Binary: {
+      VectorView left = view(0);
+      VectorView right = view(2);
+      VectorResult answer = checked_logic_vectors(builtin.logic, left.elements, right.elements, sink);
+      if (answer.failed()) return error(std::nullopt);
+      return vector(std::move(answer.elements), Range::OneToN);
+    }
+    case Tag::VectorScalar: {
+      std::uint8_t s = ulogic_position(word(2));
+      return vector(logic_vector_scalar(builtin.logic, s, view(0).elements, true), Range::OneToN);
+    }
+    case Tag::ScalarVector: {
+      std::uint8_t s = ulogic_position(word(0));
+      return vector(logic_vector_scalar(builtin.logic, s, view(1).elements, false), Range::OneToN);
+    }
+    case Tag::Not:
+      return vector(not_vector(view(0).elements), Range::OneToN);
+    case Tag::Reduce:
+      return scalar(reduce_vector(builtin.logic, view(0).elements));
+    case Tag::Shift: {
+      VectorOrError shifted =
+          shift_vector(builtin.shift, view(0).elements, static_cast<std::int64_t>(word(2)));
+      if (!shifted.error.empty()) return error(std::string(shifted.error));
+      return vector(std::move(shifted.elements), Range::OneToN);
+    }
+    case Tag::Map: {
+      Range range = builtin.map == mir::MapTarget::ToStdUlogicVector ? Range::Descending : Range::OneToN;
+      return vector(map_vector(builtin.map, builtin.element, view(0).elements), range);
+    }
+    case Tag::To01: {
+      VectorView v = view(0);
+      if (builtin.element == mir::ElementKind::Bit) {
+        return vector(map_vector(mir::MapTarget::ToX01, mir::ElementKind::Bit, v.elements),
+                      Range::Descending);
+      }
+      return vector(to_01_vector(v.elements, ulogic_position(word(2))), Range::Descending);
+    }
+    case Tag::ToBitVector:
+      return vector(to_bit_vector(view(0).elements, static_cast<std::uint8_t>(word(2) != 0)),
+                    Range::Descending, NativeResult::ElementKind::Bit);
+    case Tag::IsX:
+      return scalar(has_metavalue(view(0).elements) ? 1 : 0);
+    case Tag::ToHstring:
+      return from_digits(to_digit_string(view(0).elements, 4));
+    case Tag::ToOstring:
+      return from_digits(to_digit_string(view(0).elements, 3));
+    case Tag::Resolved:
+      return scalar(resolve_vector(view(0).elements));
+  }
+  util::fatal("a logic built-in is one of its variants");
+}
+
+NativeResult call_numeric(const InterpreterContext& context, const mir::NumericBuiltin& builtin,
+                          std::span<const std::uint64_t> words, const WarningSink& sink) {
+  std::size_t at = 0;
+  NumericOperand left = take_operand(context, builtin.left, words, at);
+  NumericOperand right = take_operand(context, builtin.right, words, at);
+  bool is_signed = builtin.sign == mir::NumericSign::Signed;
+  NumericOpTag op = builtin.op.tag;
+  switch (op) {
+    case NumericOpTag::Add:
+    case NumericOpTag::Sub:
+    case NumericOpTag::Mul:
+    case NumericOpTag::Div:
+    case NumericOpTag::Rem:
+    case NumericOpTag::Mod:
+    case NumericOpTag::Minimum:
+    case NumericOpTag::Maximum:
+      return from_vector_result(
+          numeric_std::arithmetic(op, is_signed, left.operand(), right.operand(), sink));
+    case NumericOpTag::Abs:
+    case NumericOpTag::Neg:
+      return from_vector_result(numeric_std::negate_or_abs(op, left.view.elements));
+    case NumericOpTag::Eq:
+    case NumericOpTag::Ne:
+    case NumericOpTag::Lt:
+    case NumericOpTag::Le:
+    case NumericOpTag::Gt:
+    case NumericOpTag::Ge:
+      return from_scalar_result(numeric_std::relation(op, is_signed, left.operand(), right.operand(), sink));
+    case NumericOpTag::MatchEq:
+    case NumericOpTag::MatchNe:
+    case NumericOpTag::MatchLt:
+    case NumericOpTag::MatchLe:
+    case NumericOpTag::MatchGt:
+    case NumericOpTag::MatchGe:
+      return from_scalar_result(
+          numeric_std::match_relation(op, is_signed, left.operand(), right.operand(), sink));
+    case NumericOpTag::ShiftLeft:
+    case NumericOpTag::ShiftRight:
+    case NumericOpTag::RotateLeft:
+    case NumericOpTag::RotateRight:
+    case NumericOpTag::Sll:
+    case NumericOpTag::Srl:
+    case NumericOpTag::Sla:
+    case NumericOpTag::Sra:
+    case NumericOpTag::Rol:
+    case NumericOpTag::Ror:
+      return from_vector_result(numeric_std::shift(op, left.view.elements, left.bounds(),
+                                                   static_cast<std::int64_t>(right.scalar()), is_signed));
+    case NumericOpTag::Not:
+    case NumericOpTag::Logic:
+      return from_vector_result(logical_vector(builtin.op, left.operand(), right.operand(), sink));
+    case NumericOpTag::Reduce:
+      return scalar(reduce_vector(builtin.op.logic, left.view.elements));
+    case NumericOpTag::Resize:
+      return from_vector_result(numeric_std::resize(left.view.elements, right.length(), is_signed));
+    case NumericOpTag::ToInteger:
+      return from_scalar_result(numeric_std::to_integer(left.view.elements, is_signed, sink));
+    case NumericOpTag::ToVector:
+      return from_vector_result(
+          numeric_std::to_vector(static_cast<std::int64_t>(left.scalar()), right.length(), is_signed, sink));
+    case NumericOpTag::To01:
+      return from_vector_result(
+          numeric_std::to_01(left.view.elements, ulogic_position(right.scalar()), is_signed, sink));
+    case NumericOpTag::ToX01:
+    case NumericOpTag::ToX01Z:
+    case NumericOpTag::ToUX01: {
+      mir::MapTarget target = op == NumericOpTag::ToX01    ? mir::MapTarget::ToX01
+                              : op == NumericOpTag::ToX01Z ? mir::MapTarget::ToX01Z
+                                                           : mir::MapTarget::ToUX01;
+      return vector(map_vector(target, mir::ElementKind::StdUlogic, left.view.elements),
+                    NativeResult::RangeKind::OneToN);
+    }
+    case NumericOpTag::IsX:
+      return scalar(has_metavalue(left.view.elements) ? 1 : 0);
+    case NumericOpTag::StdMatch:
+      return from_scalar_result(numeric_std::std_match(left.view.elements, right.view.elements, sink));
+    case NumericOpTag::FindLeftmost:
+    case NumericOpTag::FindRightmost:
+      return scalar(static_cast<std::uint64_t>(numeric_std::find_extreme(left.view.elements, left.bounds(),
+                                                                         ulogic_position(right.scalar()),
+                                                                         op == NumericOpTag::FindLeftmost)));
+    case NumericOpTag::ToHstring:
+      return from_digits(numeric_std::to_digit_string(left.view.elements, 4, is_signed));
+    case NumericOpTag::ToOstring:
+      return from_digits(numeric_std::to_digit_string(left.view.elements, 3, is_signed));
+  }
+  util::fatal("a numeric built-in is one of its operations");
+}
+
+}  // namespace
+
+VectorView read_vector_operand(const InterpreterContext& context, std::uint64_t base, std::uint64_t layout) {
+  if (base == 0) util::fatal("vector base pointer should be non-null");
+  if (layout == 0) util::fatal("vector layout pointer should be non-null");
+  layouts::ArrayLayout array = array_layout_at(context, layout);
+  VectorView view;
+  view.left = array.left;
+  view.right = array.right;
+  view.ascending = array.ascending();
+  std::uint64_t length = length_of(array);
+  if (length == 0) return view;
+  const module::Module& module = *context.module;
+  bool bytes = array.inner_layout == module.builtin_layout(module::BuiltinLayout::StdUlogic) ||
+               array.inner_layout == module.builtin_layout(module::BuiltinLayout::Bit);
+  mir::AccessType access = mir::AccessType::U8;
+  if (!bytes) {
+    auto element = layouts::read_layout(memory::resolve(bases_of(context), array.inner_layout));
+    if (const auto* discrete = std::get_if<layouts::DiscreteLayout>(&element)) {
+      access = discrete->access_type;
+    } else if (std::holds_alternative<layouts::FpLayout>(element)) {
+      access = mir::AccessType::U64;
+    } else {
+      util::fatal("expected a scalar (discrete or floating-point) layout");
+    }
+  }
+  const std::byte* at = memory::resolve(bases_of(context), base);
+  std::uint64_t stride = static_cast<std::uint64_t>(array.stride < 0 ? -array.stride : array.stride);
+  if (access == mir::AccessType::U8 && stride == 1) {
+    view.elements = Codes(reinterpret_cast<const std::uint8_t*>(at), length);
+    return view;
+  }
+  static constexpr std::size_t WIDTH[] = {1, 1, 2, 2, 4, 4, 8};
+  std::size_t width = WIDTH[static_cast<std::size_t>(access)];
+  view.owned.resize_uninitialised(length);
+  for (std::uint64_t i = 0; i < length; ++i) {
+    std::uint64_t value = 0;
+    std::memcpy(&value, at + i * stride, width);
+    if (value > 255) util::fatal("a STD_ULOGIC or BIT position");
+    view.owned[i] = static_cast<std::uint8_t>(value);
+  }
+  view.elements = view.owned;
+  return view;
+}
+
+NativeResult call_ieee(const InterpreterContext& context, const mir::IeeeBuiltin& builtin,
+                       std::span<const std::uint64_t> words, std::uint32_t site) {
+  WarningSink sink(&site, report_through_api);
+  return builtin.is_logic ? call_logic(context, builtin.logic, words, sink)
+                          : call_numeric(context, builtin.numeric, words, sink);
+}
+
+std::pair<std::uint64_t, std::uint64_t> store_ieee_result(InterpreterContext& context,
+                                                          const NativeResult& result, std::uint64_t area,
+                                                          std::uint32_t capacity) {
+  if (result.tag == NativeResult::Tag::Scalar) return {result.word, 0};
+  TAVIK_ASSERT(result.tag == NativeResult::Tag::Vector, "an error result is raised, not stored");
+  std::uint64_t n = result.elements.size();
+  if (n > 0x7FFFFFFFu) util::fatal("vector length fits in an index");
+  layouts::ArrayLayout layout;
+  switch (result.range) {
+    case NativeResult::RangeKind::OneToN:
+      layout.left = 1;
+      layout.right = static_cast<std::int32_t>(n);
+      layout.size_direction = n * 2 + 1;
+      break;
+    case NativeResult::RangeKind::Descending:
+      layout.left = static_cast<std::int32_t>(n) - 1;
+      layout.right = 0;
+      layout.size_direction = n * 2;
+      break;
+    case NativeResult::RangeKind::Explicit:
+      layout.left = result.left;
+      layout.right = result.right;
+      layout.size_direction = n * 2 + (result.ascending ? 1 : 0);
+      break;
+  }
+  layout.stride = (layout.size_direction & 1) != 0 ? 1 : -1;
+  const module::Module& module = *context.module;
+  module::BuiltinLayout element =
+      result.element == NativeResult::ElementKind::StdUlogic ? module::BuiltinLayout::StdUlogic
+      : result.element == NativeResult::ElementKind::Bit     ? module::BuiltinLayout::Bit
+                                                             : module::BuiltinLayout::Character;
+  layout.inner_layout = module.builtin_layout(element);
+  if (area != 0 && capacity >= n) {
+    std::byte* target = memory::resolve(bases_of(context), area);
+    layouts::write_layout(target, layout);
+    if (n != 0) std::memcpy(target + layouts::LAYOUT_RECORD_BYTES, result.elements.data(), n);
+    std::uint64_t elements =
+        n == 0 ? layouts::make_address(layouts::REGION_READ_ONLY, 0) : area + layouts::LAYOUT_RECORD_BYTES;
+    return {elements, area};
+  }
+  std::uint64_t elements = layouts::make_address(layouts::REGION_READ_ONLY, 0);
+  if (n != 0) {
+    auto allocation = context.temp.allocate(n);
+    if (!allocation) util::fatal(std::string(allocation.error().message));
+    std::memcpy(allocation->pointer, result.elements.data(), n);
+    elements = allocation->address;
+  }
+  auto placed = context.temp.place_array_layout(0, layout, bases_of(context));
+  if (!placed) util::fatal(std::string(placed.error().message));
+  return {elements, *placed};
+}
+
+}  // namespace runtime::interpreter::ieee

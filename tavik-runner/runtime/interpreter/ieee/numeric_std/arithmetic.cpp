@@ -1,0 +1,274 @@
+// numeric_std arithmetic: one machine word up to 64 bits, packed numbers beyond; the package's results
+// for null vectors, metavalues, integer operands and division by zero.
+#include "runtime/interpreter/ieee/numeric_std/arithmetic.h"
+
+#include <bit>
+#include <string>
+
+#include "runtime/interpreter/ieee/bits.h"
+#include "runtime/interpreter/ieee/numeric_std/conversions.h"
+#include "runtime/interpreter/ulogic_tables.h"
+#include "util/fatal.h"
+
+namespace runtime::interpreter::ieee::numeric_std {
+
+using mir::NumericOpTag;
+using namespace ulogic;
+
+namespace {
+
+VectorResult unknown(std::size_t length) { return VectorResult::fresh(make_elements(length, X)); }
+
+// The word of a vector of at most 64 elements, sign-extended when signed.
+bool extended_word(Codes vector, bool is_signed, std::uint64_t& word) {
+  if (!pack_word(vector, word)) return false;
+  if (is_signed && !vector.empty()) word = static_cast<std::uint64_t>(sign_extend(word, vector.size()));
+  return true;
+}
+
+std::uint64_t word_operation(NumericOpTag operation, bool is_signed, std::uint64_t a, std::uint64_t b) {
+  switch (operation) {
+    case NumericOpTag::Add:
+      return a + b;
+    case NumericOpTag::Sub:
+      return a - b;
+    case NumericOpTag::Mul:
+      return a * b;
+    case NumericOpTag::Minimum:
+    case NumericOpTag::Maximum: {
+      bool less = is_signed ? static_cast<std::int64_t>(a) < static_cast<std::int64_t>(b) : a < b;
+      return (operation == NumericOpTag::Minimum) == less ? a : b;
+    }
+    default:
+      util::fatal(std::string(mir::enum_name(operation)) + " is no arithmetic function of two vectors");
+  }
+}
+
+std::uint64_t bit_count(std::int64_t value, bool is_signed) {
+  if (!is_signed)
+    return std::max<std::uint64_t>(
+        1, static_cast<std::uint64_t>(std::bit_width(static_cast<std::uint64_t>(value))));
+  std::uint64_t magnitude = static_cast<std::uint64_t>(value < 0 ? -(value + 1) : value);
+  return static_cast<std::uint64_t>(std::bit_width(magnitude)) + 1;
+}
+
+std::string_view truncated_text(NumericOpTag operation) {
+  switch (operation) {
+    case NumericOpTag::Div:
+      return "NUMERIC_STD.\"/\": Quotient Truncated";
+    case NumericOpTag::Rem:
+      return "NUMERIC_STD.\"rem\": Remainder Truncated";
+    default:
+      return "NUMERIC_STD.\"mod\": Modulus Truncated";
+  }
+}
+
+// RESIZE to `length` after the package's check that the dropped leftmost elements carry no value.
+VectorResult truncate_checked(NumericOpTag operation, bool is_signed, VectorResult result, std::size_t length,
+                              const WarningSink& sink) {
+  const Elements& e = result.elements;
+  if (e.size() > length && e[e.size() - 1] != X) {
+    std::size_t dropped = e.size() - length;
+    std::uint8_t expected = is_signed ? e[dropped] : std::uint8_t{ZERO};
+    bool differs = std::any_of(e.begin(), e.begin() + dropped, [&](std::uint8_t v) { return v != expected; });
+    if (differs && sink.warn(truncated_text(operation))) return VectorResult::stopped();
+  }
+  return resize(e, length, is_signed);
+}
+
+VectorResult vector_with_integer(NumericOpTag operation, bool is_signed, const Operand& left,
+                                 const Operand& right, const WarningSink& sink) {
+  bool vector_left = left.is_vector();
+  Codes vector = vector_left ? left.elements : right.elements;
+  std::int64_t integer = vector_left ? right.value : left.value;
+  std::size_t n = vector.size();
+
+  if ((operation == NumericOpTag::Add || operation == NumericOpTag::Sub) && n >= 1 && n <= 64) {
+    if (n < 64 && truncates(integer, n, is_signed) && sink.warn(truncation_text(is_signed))) {
+      return VectorResult::stopped();
+    }
+    std::uint64_t word = 0;
+    if (!extended_word(vector, is_signed, word)) return unknown(n);
+    auto value = static_cast<std::uint64_t>(integer);
+    std::uint64_t sum = operation == NumericOpTag::Add ? word + value
+                        : vector_left                  ? word - value
+                                                       : value - word;
+    return VectorResult::fresh(unpack_word(sum & low_mask(n), n));
+  }
+
+  if (operation == NumericOpTag::Div || operation == NumericOpTag::Rem || operation == NumericOpTag::Mod) {
+    if (n == 0) return VectorResult::null_vector();
+    std::uint64_t b = bit_count(integer, is_signed);
+    if (vector_left && operation == NumericOpTag::Div && b > n)
+      return VectorResult::fresh(make_elements(n, ZERO));
+    std::uint64_t m = std::max<std::uint64_t>(n, b);
+    VectorResult converted = to_vector(integer, m, is_signed, sink);
+    if (converted.failed()) return converted;
+    if (!vector_left && !is_signed && operation == NumericOpTag::Rem && b > n) {
+      return VectorResult::failure("element count does not match");
+    }
+    VectorResult result = vector_left ? divide(operation, is_signed, vector, converted.elements, sink)
+                                      : divide(operation, is_signed, converted.elements, vector, sink);
+    if (result.failed()) return result;
+    if (!vector_left && operation != NumericOpTag::Div) result = resize(result.elements, m, is_signed);
+    return truncate_checked(operation, is_signed, std::move(result), n, sink);
+  }
+
+  VectorResult converted = to_vector(integer, n, is_signed, sink);
+  if (converted.failed()) return converted;
+  Codes as_vector = converted.elements;
+  return vector_left ? vector_arithmetic(operation, is_signed, vector, as_vector)
+                     : vector_arithmetic(operation, is_signed, as_vector, vector);
+}
+
+VectorResult vector_with_ulogic(NumericOpTag operation, bool is_signed, const Operand& left,
+                                const Operand& right) {
+  bool vector_left = left.is_vector();
+  Codes vector = vector_left ? left.elements : right.elements;
+  auto value = static_cast<std::uint8_t>(vector_left ? right.value : left.value);
+  if (vector.empty()) {
+    if (operation == NumericOpTag::Add && !is_signed)
+      return VectorResult::ranged(make_elements(1, value), 0, 0, true);
+    return VectorResult::failure("index does not belong to the index range");
+  }
+  Elements as_vector = make_elements(vector.size(), ZERO);
+  as_vector[vector.size() - 1] = value;
+  return vector_left ? vector_arithmetic(operation, is_signed, vector, as_vector)
+                     : vector_arithmetic(operation, is_signed, as_vector, vector);
+}
+
+}  // namespace
+
+VectorResult arithmetic(NumericOpTag operation, bool is_signed, const Operand& left, const Operand& right,
+                        const WarningSink& sink) {
+  using Kind = Operand::Kind;
+  if (left.is_vector() && right.is_vector()) {
+    if (operation == NumericOpTag::Div || operation == NumericOpTag::Rem || operation == NumericOpTag::Mod) {
+      return divide(operation, is_signed, left.elements, right.elements, sink);
+    }
+    return vector_arithmetic(operation, is_signed, left.elements, right.elements);
+  }
+  if ((left.is_vector() && right.kind == Kind::Integer) ||
+      (right.is_vector() && left.kind == Kind::Integer)) {
+    return vector_with_integer(operation, is_signed, left, right, sink);
+  }
+  bool with_ulogic =
+      (left.is_vector() && right.kind == Kind::Ulogic) || (right.is_vector() && left.kind == Kind::Ulogic);
+  if (with_ulogic && (operation == NumericOpTag::Add || operation == NumericOpTag::Sub)) {
+    return vector_with_ulogic(operation, is_signed, left, right);
+  }
+  util::fatal(std::string(mir::enum_name(operation)) + " on these operands is no arithmetic function");
+}
+
+VectorResult vector_arithmetic(NumericOpTag operation, bool is_signed, Codes left, Codes right) {
+  if (left.empty() || right.empty()) return VectorResult::null_vector();
+  std::size_t length = 0;
+  switch (operation) {
+    case NumericOpTag::Add:
+    case NumericOpTag::Sub:
+    case NumericOpTag::Minimum:
+    case NumericOpTag::Maximum:
+      length = std::max(left.size(), right.size());
+      break;
+    case NumericOpTag::Mul:
+      length = left.size() + right.size();
+      break;
+    default:
+      util::fatal(std::string(mir::enum_name(operation)) + " is no arithmetic function of two vectors");
+  }
+  if (length <= 64) {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    if (!extended_word(left, is_signed, a) || !extended_word(right, is_signed, b)) return unknown(length);
+    return VectorResult::fresh(
+        unpack_word(word_operation(operation, is_signed, a, b) & low_mask(length), length));
+  }
+  auto a = PackedBits::pack(left);
+  auto b = PackedBits::pack(right);
+  if (!a || !b) return unknown(length);
+  PackedBits x = PackedBits::extend(*a, length, is_signed);
+  PackedBits y = PackedBits::extend(*b, length, is_signed);
+  switch (operation) {
+    case NumericOpTag::Add:
+      return VectorResult::fresh(PackedBits::add(x, y, false).unpack());
+    case NumericOpTag::Sub:
+      return VectorResult::fresh(PackedBits::subtract(x, y).unpack());
+    case NumericOpTag::Mul:
+      return VectorResult::fresh(PackedBits::multiply(x, y).unpack());
+    default: {
+      bool less = PackedBits::compare(x, y, is_signed) == Ordering::Less;
+      bool take_left = (operation == NumericOpTag::Minimum) == less;
+      return VectorResult::fresh((take_left ? x : y).unpack());
+    }
+  }
+}
+
+VectorResult divide(NumericOpTag operation, bool is_signed, Codes left, Codes right,
+                    const WarningSink& sink) {
+  if (operation != NumericOpTag::Div && operation != NumericOpTag::Rem && operation != NumericOpTag::Mod) {
+    util::fatal(std::string(mir::enum_name(operation)) + " is no division");
+  }
+  if (left.empty() || right.empty()) return VectorResult::null_vector();
+  std::size_t length = operation == NumericOpTag::Div ? left.size() : right.size();
+  auto a = PackedBits::pack(left);
+  auto b = PackedBits::pack(right);
+  if (!a || !b) return unknown(length);
+  bool left_negative = is_signed && a->bit(left.size() - 1);
+  bool right_negative = is_signed && b->bit(right.size() - 1);
+  PackedBits dividend = left_negative ? PackedBits::negate(*a) : *a;
+  PackedBits divisor = right_negative ? PackedBits::negate(*b) : *b;
+  bool left_one = left[0] == ONE;
+  if (divisor.is_zero()) {
+    if (sink.report(ReportKind::Assertion, Severity::Error, "NUMERIC_STD.DIVMOD: DIV, MOD, or REM by zero")) {
+      return VectorResult::stopped();
+    }
+    if (is_signed && operation == NumericOpTag::Mod && left_one &&
+        sink.warn("NUMERIC_STD.\"/=\": metavalue detected, returning TRUE")) {
+      return VectorResult::stopped();
+    }
+    return unknown(length);
+  }
+  PackedBits quotient;
+  PackedBits remainder;
+  if (dividend.words().size() <= 1 && divisor.words().size() <= 1) {
+    std::uint64_t x = dividend.words().empty() ? 0 : dividend.words()[0];
+    std::uint64_t y = divisor.words()[0];
+    quotient = PackedBits::from_integer(static_cast<std::int64_t>(x / y), left.size());
+    remainder = PackedBits::from_integer(static_cast<std::int64_t>(x % y), right.size());
+  } else {
+    PackedBits::divide(dividend, divisor, quotient, remainder);
+  }
+  switch (operation) {
+    case NumericOpTag::Div:
+      if (left_negative != right_negative) quotient = PackedBits::negate(quotient);
+      return VectorResult::fresh(quotient.unpack());
+    case NumericOpTag::Rem:
+      if (left_negative) remainder = PackedBits::negate(remainder);
+      return VectorResult::fresh(remainder.unpack());
+    default:
+      if (right_negative && left_one) {
+        remainder = PackedBits::negate(remainder);
+      } else if (!remainder.is_zero()) {
+        if (right_negative) {
+          remainder = PackedBits::subtract(remainder, divisor);
+        } else if (left_one) {
+          remainder = PackedBits::subtract(divisor, remainder);
+        }
+      }
+      return VectorResult::fresh(remainder.unpack());
+  }
+}
+
+VectorResult negate_or_abs(NumericOpTag operation, Codes vector) {
+  if (vector.empty()) return VectorResult::null_vector();
+  auto bits = PackedBits::pack(vector);
+  if (!bits) return unknown(vector.size());
+  bool negate =
+      operation == NumericOpTag::Neg || (operation == NumericOpTag::Abs && bits->bit(vector.size() - 1));
+  if (operation != NumericOpTag::Neg && operation != NumericOpTag::Abs) {
+    util::fatal(std::string(mir::enum_name(operation)) + " is no sign operation");
+  }
+  return VectorResult::fresh((negate ? PackedBits::negate(*bits) : *bits).unpack());
+}
+
+}  // namespace runtime::interpreter::ieee::numeric_std

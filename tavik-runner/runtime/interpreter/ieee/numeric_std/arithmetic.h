@@ -1,0 +1,20 @@
+// numeric_std arithmetic on UNSIGNED and SIGNED: "+", "-", "*", "/", "rem", "mod", MINIMUM, MAXIMUM with
+// their NATURAL, INTEGER and STD_ULOGIC forms, and the unary "-" and "abs" of SIGNED.
+#pragma once
+
+#include "mir/ieee_builtin.h"
+#include "runtime/interpreter/ieee/natives.h"
+
+namespace runtime::interpreter::ieee::numeric_std {
+
+VectorResult arithmetic(mir::NumericOpTag operation, bool is_signed, const Operand& left,
+                        const Operand& right, const WarningSink& sink);
+// Add, Sub, Mul, Minimum, Maximum of two vectors; reports nothing.
+VectorResult vector_arithmetic(mir::NumericOpTag operation, bool is_signed, Codes left, Codes right);
+// Div, Rem, Mod of two vectors.
+VectorResult divide(mir::NumericOpTag operation, bool is_signed, Codes left, Codes right,
+                    const WarningSink& sink);
+// Neg and Abs of a SIGNED.
+VectorResult negate_or_abs(mir::NumericOpTag operation, Codes vector);
+
+}  // namespace runtime::interpreter::ieee::numeric_std

@@ -1,0 +1,309 @@
+// std_logic_1164 vector operations: word-wise on '0', '1', 'L', 'H', through the tables otherwise.
+#include "runtime/interpreter/ieee/std_logic_1164.h"
+
+#include <bit>
+#include <string>
+
+#include "runtime/interpreter/ulogic_tables.h"
+#include "util/fatal.h"
+
+namespace runtime::interpreter::ieee {
+
+using namespace ulogic;
+using mir::LogicOp;
+
+namespace {
+
+constexpr std::uint64_t STRONG_ONES = 0x0303030303030303ull;
+
+std::uint8_t checked(std::uint8_t position) {
+  if (position > 8) util::fatal("STD_ULOGIC position " + std::to_string(position) + " is out of range");
+  return position;
+}
+
+// The operation on the low bits of two words of strong codes, as a word of '0' and '1' codes.
+std::uint64_t word_logic(LogicOp operation, std::uint64_t a, std::uint64_t b) {
+  std::uint64_t bits = 0;
+  switch (operation) {
+    case LogicOp::And:
+      bits = a & b;
+      break;
+    case LogicOp::Nand:
+      bits = ~(a & b);
+      break;
+    case LogicOp::Or:
+      bits = a | b;
+      break;
+    case LogicOp::Nor:
+      bits = ~(a | b);
+      break;
+    case LogicOp::Xor:
+      bits = a ^ b;
+      break;
+    case LogicOp::Xnor:
+      bits = ~(a ^ b);
+      break;
+  }
+  return (bits & BYTE_LOW_BITS) | STRONG_ZEROS;
+}
+
+const Table2& base_table(LogicOp operation) {
+  switch (operation) {
+    case LogicOp::And:
+    case LogicOp::Nand:
+      return AND_TABLE;
+    case LogicOp::Or:
+    case LogicOp::Nor:
+      return OR_TABLE;
+    case LogicOp::Xor:
+    case LogicOp::Xnor:
+      return XOR_TABLE;
+  }
+  util::fatal("a logic operation is one of and, nand, or, nor, xor, xnor");
+}
+
+bool inverted(LogicOp operation) {
+  return operation == LogicOp::Nand || operation == LogicOp::Nor || operation == LogicOp::Xnor;
+}
+
+// Applies `word_rule` to each group of eight elements (a shorter last group padded with '0') and
+// `element_rule` to the elements of groups that hold a metavalue.
+template <class WordRule, class ElementRule>
+Elements map_groups(std::size_t n, WordRule word_rule, ElementRule element_rule) {
+  Elements result = make_elements(n, ZERO);
+  std::uint8_t* out = result.data();
+  for (std::size_t i = 0; i < n; i += 8) {
+    std::size_t count = std::min<std::size_t>(8, n - i);
+    std::uint64_t word = 0;
+    if (word_rule(i, count, word)) {
+      if (count == 8) {
+        store_word(out + i, word);
+      } else {
+        std::memcpy(out + i, &word, count);
+      }
+      continue;
+    }
+    for (std::size_t j = i; j < i + count; ++j) out[j] = element_rule(j);
+  }
+  return result;
+}
+
+std::uint64_t load_group(Codes codes, std::size_t i, std::size_t count) {
+  return count == 8 ? load_word(codes.data() + i) : load_partial(codes.data() + i, count, ZERO);
+}
+
+}  // namespace
+
+std::uint8_t logic_scalar(LogicOp operation, std::uint8_t left, std::uint8_t right) {
+  std::uint8_t value = base_table(operation)[checked(left)][checked(right)];
+  return inverted(operation) ? NOT_TABLE[value] : value;
+}
+
+Elements logic_vectors(LogicOp operation, Codes left, Codes right) {
+  TAVIK_ASSERT(left.size() == right.size(), "the operands of a vector logic operation have one length");
+  return map_groups(
+      left.size(),
+      [&](std::size_t i, std::size_t count, std::uint64_t& word) {
+        std::uint64_t a = load_group(left, i, count);
+        std::uint64_t b = load_group(right, i, count);
+        if (!all_strong(a) || !all_strong(b)) return false;
+        word = word_logic(operation, a, b);
+        return true;
+      },
+      [&](std::size_t j) { return logic_scalar(operation, left[j], right[j]); });
+}
+
+Elements logic_vector_scalar(LogicOp operation, std::uint8_t scalar, Codes vector, bool scalar_on_right) {
+  checked(scalar);
+  bool strong_scalar = scalar == ZERO || scalar == ONE || scalar == L || scalar == H;
+  std::uint64_t scalar_word = scalar * BYTE_LOW_BITS;
+  return map_groups(
+      vector.size(),
+      [&](std::size_t i, std::size_t count, std::uint64_t& word) {
+        if (!strong_scalar) return false;
+        std::uint64_t v = load_group(vector, i, count);
+        if (!all_strong(v)) return false;
+        word =
+            scalar_on_right ? word_logic(operation, v, scalar_word) : word_logic(operation, scalar_word, v);
+        return true;
+      },
+      [&](std::size_t j) {
+        return scalar_on_right ? logic_scalar(operation, vector[j], scalar)
+                               : logic_scalar(operation, scalar, vector[j]);
+      });
+}
+
+Elements not_vector(Codes vector) {
+  return map_groups(
+      vector.size(),
+      [&](std::size_t i, std::size_t count, std::uint64_t& word) {
+        std::uint64_t v = load_group(vector, i, count);
+        if (!all_strong(v)) return false;
+        word = (v & BYTE_LOW_BITS) ^ STRONG_ONES;
+        return true;
+      },
+      [&](std::size_t j) { return NOT_TABLE[checked(vector[j])]; });
+}
+
+std::uint8_t reduce_vector(LogicOp operation, Codes vector) {
+  std::size_t n = vector.size();
+  std::size_t ones = 0;
+  bool strong = true;
+  for (std::size_t i = 0; i < n && strong; i += 8) {
+    std::size_t count = std::min<std::size_t>(8, n - i);
+    std::uint64_t v = load_group(vector, i, count);
+    strong = all_strong(v);
+    ones += static_cast<std::size_t>(std::popcount(v & BYTE_LOW_BITS));
+  }
+  if (strong) {
+    bool value = false;
+    switch (operation) {
+      case LogicOp::And:
+      case LogicOp::Nand:
+        value = ones == n;
+        break;
+      case LogicOp::Or:
+      case LogicOp::Nor:
+        value = ones > 0;
+        break;
+      case LogicOp::Xor:
+      case LogicOp::Xnor:
+        value = (ones & 1) != 0;
+        break;
+    }
+    return value != inverted(operation) ? ONE : ZERO;
+  }
+  const Table2& table = base_table(operation);
+  std::uint8_t result = operation == LogicOp::And || operation == LogicOp::Nand ? ONE : ZERO;
+  for (std::size_t i = n; i-- > 0;) result = table[checked(vector[i])][result];
+  return inverted(operation) ? NOT_TABLE[result] : result;
+}
+
+Elements map_vector(mir::MapTarget conversion, mir::ElementKind element, Codes vector) {
+  Elements result = make_elements(vector.size(), ZERO);
+  if (element == mir::ElementKind::Bit) {
+    for (std::size_t i = 0; i < vector.size(); ++i) result[i] = vector[i] == 0 ? ZERO : ONE;
+    return result;
+  }
+  const std::uint8_t* table = nullptr;
+  switch (conversion) {
+    case mir::MapTarget::ToX01:
+      table = TO_X01;
+      break;
+    case mir::MapTarget::ToX01Z:
+      table = TO_X01Z;
+      break;
+    case mir::MapTarget::ToUX01:
+      table = TO_UX01;
+      break;
+    case mir::MapTarget::ToStdUlogicVector:
+      for (std::size_t i = 0; i < vector.size(); ++i) result[i] = checked(vector[i]);
+      return result;
+  }
+  for (std::size_t i = 0; i < vector.size(); ++i) result[i] = table[checked(vector[i])];
+  return result;
+}
+
+Elements to_01_vector(Codes vector, std::uint8_t xmap) {
+  Elements result = make_elements(vector.size(), ZERO);
+  for (std::size_t i = 0; i < vector.size(); ++i) {
+    std::uint8_t value = TO_X01[checked(vector[i])];
+    if (value == X) return make_elements(vector.size(), xmap);
+    result[i] = value;
+  }
+  return result;
+}
+
+Elements to_bit_vector(Codes vector, std::uint8_t xmap_bit) {
+  Elements result = make_elements(vector.size(), 0);
+  for (std::size_t i = 0; i < vector.size(); ++i) {
+    std::uint8_t value = TO_X01[checked(vector[i])];
+    result[i] = value == ONE ? 1 : value == ZERO ? 0 : xmap_bit;
+  }
+  return result;
+}
+
+VectorOrError shift_vector(mir::ShiftOp operation, Codes vector, std::int64_t amount) {
+  using mir::ShiftOp;
+  if (amount < -2147483647) return {{}, "value does not belong to subtype"};
+  if (amount < 0) {
+    amount = -amount;
+    switch (operation) {
+      case ShiftOp::Sll:
+        operation = ShiftOp::Srl;
+        break;
+      case ShiftOp::Srl:
+        operation = ShiftOp::Sll;
+        break;
+      case ShiftOp::Rol:
+        operation = ShiftOp::Ror;
+        break;
+      case ShiftOp::Ror:
+        operation = ShiftOp::Rol;
+        break;
+    }
+  }
+  std::size_t n = vector.size();
+  Elements result = make_elements(n, ZERO);
+  if (operation == ShiftOp::Rol || operation == ShiftOp::Ror) {
+    if (n == 0) return {std::move(result), {}};
+    auto k = static_cast<std::size_t>(static_cast<std::uint64_t>(amount) % n);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (operation == ShiftOp::Rol) {
+        result[i] = vector[(i + k) % n];
+      } else {
+        result[(i + k) % n] = vector[i];
+      }
+    }
+    return {std::move(result), {}};
+  }
+  if (amount > 2147483646) return {{}, "index bound is outside the supported range of -2**31 to 2**31-1"};
+  std::size_t k = std::min(static_cast<std::size_t>(amount), n);
+  if (operation == ShiftOp::Sll) {
+    std::copy(vector.begin() + static_cast<std::ptrdiff_t>(k), vector.end(), result.begin());
+  } else {
+    std::copy(vector.begin(), vector.end() - static_cast<std::ptrdiff_t>(k), result.begin() + k);
+  }
+  return {std::move(result), {}};
+}
+
+VectorOrError to_digit_string(Codes vector, std::uint32_t bits_per_digit) {
+  TAVIK_ASSERT(bits_per_digit == 3 || bits_per_digit == 4, "a digit holds three or four bits");
+  if (vector.empty()) return {{}, "index does not belong to the index range"};
+  std::size_t pad = (bits_per_digit - vector.size() % bits_per_digit) % bits_per_digit;
+  std::uint8_t fill = checked(vector[0]) == Z ? Z : ZERO;
+  std::size_t digits = (vector.size() + pad) / bits_per_digit;
+  Elements text = make_elements(digits, '0');
+  for (std::size_t d = 0; d < digits; ++d) {
+    bool all_z = true;
+    bool binary = true;
+    unsigned value = 0;
+    for (std::size_t b = 0; b < bits_per_digit; ++b) {
+      std::size_t position = d * bits_per_digit + b;
+      std::uint8_t element = position < pad ? fill : TO_X01Z[checked(vector[position - pad])];
+      all_z = all_z && element == Z;
+      binary = binary && (element == ZERO || element == ONE);
+      value = value * 2 + (element == ONE ? 1 : 0);
+    }
+    text[d] = all_z ? 'Z' : !binary ? 'X' : "0123456789ABCDEF"[value];
+  }
+  return {std::move(text), {}};
+}
+
+bool has_metavalue(Codes vector) {
+  std::size_t n = vector.size();
+  for (std::size_t i = 0; i < n; i += 8) {
+    if (!all_strong(load_group(vector, i, std::min<std::size_t>(8, n - i)))) return true;
+  }
+  return false;
+}
+
+std::uint8_t resolve_vector(Codes drivers) {
+  if (drivers.empty()) return Z;
+  if (drivers.size() == 1) return drivers[0];
+  std::uint8_t result = Z;
+  for (std::uint8_t driver : drivers) result = RESOLUTION_TABLE[result][checked(driver)];
+  return result;
+}
+
+}  // namespace runtime::interpreter::ieee

@@ -1,0 +1,36 @@
+// Native std_logic_1164 operations on vectors: logic, not, reductions, conversions, shifts, digit strings
+// and resolution, eight elements per 64-bit word where all are '0', '1', 'L' or 'H'.
+#pragma once
+
+#include <string_view>
+
+#include "mir/ieee_builtin.h"
+#include "runtime/interpreter/ieee/elements.h"
+
+namespace runtime::interpreter::ieee {
+
+// A vector result or the text of the run-time error that the package body runs into.
+struct VectorOrError {
+  Elements elements;
+  std::string_view error;
+};
+
+// Both operands have the same length.
+Elements logic_vectors(mir::LogicOp operation, Codes left, Codes right);
+Elements logic_vector_scalar(mir::LogicOp operation, std::uint8_t scalar, Codes vector, bool scalar_on_right);
+Elements not_vector(Codes vector);
+std::uint8_t reduce_vector(mir::LogicOp operation, Codes vector);
+// To_X01, To_X01Z, To_UX01 or To_StdULogicVector; BIT elements become '0' and '1'.
+Elements map_vector(mir::MapTarget conversion, mir::ElementKind element, Codes vector);
+Elements to_01_vector(Codes vector, std::uint8_t xmap);
+Elements to_bit_vector(Codes vector, std::uint8_t xmap_bit);
+VectorOrError shift_vector(mir::ShiftOp operation, Codes vector, std::int64_t amount);
+// TO_HSTRING (4 bits per digit) and TO_OSTRING (3): CHARACTER bytes.
+VectorOrError to_digit_string(Codes vector, std::uint32_t bits_per_digit);
+bool has_metavalue(Codes vector);
+std::uint8_t resolve_vector(Codes drivers);
+
+// The table of a logic operation on two positions (nand, nor and xnor through not).
+std::uint8_t logic_scalar(mir::LogicOp operation, std::uint8_t left, std::uint8_t right);
+
+}  // namespace runtime::interpreter::ieee

@@ -1,0 +1,140 @@
+// Run-time layouts: index arithmetic, the value cursor of composite walks, and the layout instructions.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <span>
+
+#include "mir/enums.h"
+#include "mir/layouts/records.h"
+#include "runtime/interpreter/context.h"
+
+namespace runtime::interpreter {
+
+// The elements of a range: 0 when null, else high - low + 1; a length of 2^32 is fatal.
+std::uint32_t range_length(std::int64_t left, std::int64_t right, bool ascending);
+// The offset of `index` from `left`, when the index belongs to the (non-null) range.
+std::optional<std::uint64_t> range_offset(std::int64_t left, std::int64_t right, bool ascending,
+                                          std::int64_t index);
+
+// A discrete value widened to 64 bits by its access type: I8, I16 and I32 sign-extended, the others not.
+inline std::uint64_t read_discrete(const std::byte* at, std::uint32_t access) {
+  switch (access) {
+    case 0: {
+      std::uint8_t v;
+      std::memcpy(&v, at, 1);
+      return v;
+    }
+    case 1: {
+      std::int8_t v;
+      std::memcpy(&v, at, 1);
+      return static_cast<std::uint64_t>(std::int64_t{v});
+    }
+    case 2: {
+      std::uint16_t v;
+      std::memcpy(&v, at, 2);
+      return v;
+    }
+    case 3: {
+      std::int16_t v;
+      std::memcpy(&v, at, 2);
+      return static_cast<std::uint64_t>(std::int64_t{v});
+    }
+    case 4: {
+      std::uint32_t v;
+      std::memcpy(&v, at, 4);
+      return v;
+    }
+    case 5: {
+      std::int32_t v;
+      std::memcpy(&v, at, 4);
+      return static_cast<std::uint64_t>(std::int64_t{v});
+    }
+    default: {
+      std::uint64_t v;
+      std::memcpy(&v, at, 8);
+      return v;
+    }
+  }
+}
+// Stores the low 1, 2, 4 or 8 bytes of `value` that the access type takes.
+inline void write_discrete(std::byte* at, std::uint32_t access, std::uint64_t value) {
+  static constexpr std::size_t WIDTH[] = {1, 1, 2, 2, 4, 4, 8};
+  std::memcpy(at, &value, WIDTH[access < 7 ? access : 6]);
+}
+
+// Bytes of one value of the layout record at `record`.
+std::uint64_t layout_size(const std::byte* record);
+
+// A layout's 40 header bytes with the native pointers of the layout record and of the value.
+struct ValueCursor {
+  std::byte header[mir::layouts::LAYOUT_RECORD_BYTES];
+  const std::byte* layout = nullptr;
+  std::byte* value = nullptr;
+
+  mir::layouts::LayoutKind kind() const {
+    std::uint32_t word;
+    std::memcpy(&word, header, 4);
+    return static_cast<mir::layouts::LayoutKind>(word);
+  }
+  bool is_scalar() const {
+    return kind() == mir::layouts::LayoutKind::Discrete || kind() == mir::layouts::LayoutKind::Fp;
+  }
+  // The access type of a discrete layout.
+  std::uint32_t access() const {
+    std::uint32_t word;
+    std::memcpy(&word, header + 28, 4);
+    return word;
+  }
+  // The magnitude of an array layout's stride.
+  std::uint64_t element_stride() const {
+    std::int64_t stride;
+    std::memcpy(&stride, header + 16, 8);
+    return stride < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(stride)
+                      : static_cast<std::uint64_t>(stride);
+  }
+  // The scalar under the cursor: discrete widened, floating as its 8 bytes.
+  std::uint64_t scalar() const {
+    return read_discrete(value, kind() == mir::layouts::LayoutKind::Fp ? 6 : access());
+  }
+};
+// The cursor of (value, layout); an empty array or record gets the never-read value pointer 1.
+ValueCursor make_cursor(const InterpreterContext& context, std::uint64_t value, std::uint64_t layout);
+// The cursor of the element at `offset` of an array cursor.
+ValueCursor element_cursor(const InterpreterContext& context, const ValueCursor& array, std::uint64_t offset);
+// The cursor of field `field` of a record cursor.
+ValueCursor field_cursor(const InterpreterContext& context, const ValueCursor& record, std::uint32_t field);
+
+// Where a new layout record goes, as encoded: kind 0 the temp stack (payload: durable), 1 the address in
+// the payload, 2 the frame locals from the payload on.
+struct LayoutStorage {
+  std::uint32_t kind = 0;
+  std::uint64_t payload = 0;
+};
+
+std::uint64_t create_scalar_layout(InterpreterContext& context, std::uint64_t left, std::uint64_t right,
+                                   bool ascending, std::uint32_t kind, LayoutStorage storage);
+// None when a bound or the size is outside the supported range; nothing is taken then.
+std::optional<std::uint64_t> create_array_layout(InterpreterContext& context, std::uint64_t element_size,
+                                                 std::uint64_t left, std::uint64_t right, bool ascending,
+                                                 std::uint64_t inner_layout, LayoutStorage storage);
+
+struct FieldDescriptor {
+  std::uint64_t size = 0;
+  std::uint32_t alignment = 0;  // exponent of a power of two
+  std::uint64_t layout = 0;
+};
+std::uint64_t create_record_layout(InterpreterContext& context, std::span<const FieldDescriptor> fields,
+                                   LayoutStorage storage);
+
+std::uint64_t array_attribute(const InterpreterContext& context, std::uint64_t layout,
+                              mir::ArrayAttributeKind attribute);
+std::uint64_t layout_size(const InterpreterContext& context, std::uint64_t layout);
+std::uint64_t inner_layout(const InterpreterContext& context, std::uint64_t layout, std::uint32_t index);
+
+inline constexpr const char* ARRAY_BOUND_ERROR =
+    "index bound is outside the supported range of -2**31 to 2**31-1";
+
+}  // namespace runtime::interpreter

@@ -1,0 +1,123 @@
+#include "runtime/interpreter/scalar_built_ins.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "runtime/interpreter/match_logic.h"
+
+namespace runtime::interpreter::built_in {
+namespace {
+
+using mir::Predefined1sTo1s;
+using mir::Predefined2sTo1s;
+
+constexpr std::uint64_t MIN = std::uint64_t{1} << 63;
+std::uint64_t w(std::int64_t value) { return static_cast<std::uint64_t>(value); }
+std::uint64_t f(double value) { return std::bit_cast<std::uint64_t>(value); }
+double d(std::uint64_t word) { return std::bit_cast<double>(word); }
+
+TEST(ScalarBuiltIns, Unary) {
+  EXPECT_EQ(unary(Predefined1sTo1s::IntegerAbsolute, MIN), MIN);
+  EXPECT_EQ(unary(Predefined1sTo1s::IntegerNegation, MIN), MIN);
+  EXPECT_FALSE(checked_unary(Predefined1sTo1s::IntegerAbsolute, MIN));
+  EXPECT_FALSE(checked_unary(Predefined1sTo1s::PhysicalNegation, MIN));
+  EXPECT_EQ(checked_unary(Predefined1sTo1s::IntegerNegation, w(5)), w(-5));
+  EXPECT_EQ(unary(Predefined1sTo1s::FloatingToInteger, f(2.5)), w(3));
+  EXPECT_EQ(unary(Predefined1sTo1s::FloatingToInteger, f(-2.5)), w(-3));
+  EXPECT_EQ(unary(Predefined1sTo1s::FloatingToInteger, f(std::nan(""))), w(0));
+  EXPECT_EQ(unary(Predefined1sTo1s::FloatingToInteger, f(1e300)), w(9223372036854775807));
+  EXPECT_EQ(unary(Predefined1sTo1s::FloatingToInteger, f(-1e300)), MIN);
+  EXPECT_EQ(unary(Predefined1sTo1s::StdUlogicIsX, 4), 1u);
+  EXPECT_EQ(unary(Predefined1sTo1s::StdUlogicCondition, 7), 1u);
+  EXPECT_EQ(unary(Predefined1sTo1s::BitToUX01, 1), 3u);
+}
+
+TEST(ScalarBuiltIns, CheckedAndFolded) {
+  struct Case {
+    Predefined2sTo1s op;
+    std::uint64_t l;
+    std::uint64_t r;
+    std::uint64_t value;  // of the checked form when `error` is empty
+    const char* error;
+    bool folds;
+  };
+  const Case cases[] = {
+      {Predefined2sTo1s::IntegerMod, w(-7), w(2), w(1), "", true},
+      {Predefined2sTo1s::IntegerMod, w(7), w(-2), w(-1), "", true},
+      {Predefined2sTo1s::IntegerRem, w(-7), w(2), w(-1), "", true},
+      {Predefined2sTo1s::IntegerMod, MIN, w(-1), 0, "", true},
+      {Predefined2sTo1s::IntegerRem, MIN, w(-1), 0, "", true},
+      {Predefined2sTo1s::IntegerMod, w(5), 0, 0, "division by zero", false},
+      {Predefined2sTo1s::IntegerRem, w(5), 0, 0, "division by zero", false},
+      {Predefined2sTo1s::IntegerDiv, w(5), 0, 0, "division by zero", false},
+      {Predefined2sTo1s::IntegerDiv, MIN, w(-1), 0, "arithmetic overflow", false},
+      {Predefined2sTo1s::IntegerExp, w(2), w(62), w(4611686018427387904), "", true},
+      {Predefined2sTo1s::IntegerExp, w(2), w(63), 0, "arithmetic overflow", false},
+      {Predefined2sTo1s::IntegerExp, w(-1), w(4294967297), w(-1), "", true},
+      {Predefined2sTo1s::IntegerExp, w(1), w(1) << 40, w(1), "", true},
+      {Predefined2sTo1s::IntegerExp, w(7), 0, w(1), "", true},
+      {Predefined2sTo1s::IntegerExp, w(2), w(-1), 0, "", false},
+      {Predefined2sTo1s::IntegerPlus, w(9223372036854775807), w(1), 0, "arithmetic overflow", false},
+      {Predefined2sTo1s::PhysicalRealMul, w(1000000), f(2.5), w(2500000), "", true},
+      {Predefined2sTo1s::PhysicalRealDiv, w(5), f(2.0), w(3), "", true},
+      {Predefined2sTo1s::PhysicalRealDiv, w(5), f(0.0), 0, "division by zero", false},
+      {Predefined2sTo1s::PhysicalRealMul, w(5), f(1e300), 0, "arithmetic overflow", false},
+      {Predefined2sTo1s::EnumLess, 1, MIN, 1, "", true},
+      {Predefined2sTo1s::EnumMaximum, 1, MIN, MIN, "", true},
+      {Predefined2sTo1s::StdUlogicStdMatch, 8, 1, 1, "", true},
+      {Predefined2sTo1s::StdUlogicStdMatch, 6, 2, 1, "", true},
+      {Predefined2sTo1s::StdUlogicStdMatch, 1, 1, 0, "", true},
+      {Predefined2sTo1s::StdUlogicRisingEdge, 7, 6, 1, "", true},
+      {Predefined2sTo1s::StdUlogicRisingEdge, 3, 1, 0, "", true},
+      {Predefined2sTo1s::StdUlogicTo01, 5, 1, 1, "", true},
+  };
+  for (const Case& c : cases) {
+    CheckedResult checked = binary_checked(c.op, c.l, c.r);
+    EXPECT_EQ(checked.error, c.error) << mir::enum_name(c.op);
+    if (checked.error.empty()) {
+      EXPECT_EQ(checked.value, c.value) << mir::enum_name(c.op);
+    }
+    auto folded = binary(c.op, c.l, c.r);
+    EXPECT_EQ(folded.has_value(), c.folds) << mir::enum_name(c.op);
+    if (folded) {
+      EXPECT_EQ(*folded, c.value) << mir::enum_name(c.op);
+    }
+  }
+  EXPECT_FALSE(binary(Predefined2sTo1s::StdUlogicAnd, 9, 1));
+  EXPECT_FALSE(binary(Predefined2sTo1s::FloatingDiv, f(1.0), f(-0.0)));
+  EXPECT_EQ(d(evaluate_binary(Predefined2sTo1s::FloatingDiv, f(1.0), f(0.0))), INFINITY);
+  EXPECT_EQ(evaluate_binary(Predefined2sTo1s::IntegerPlus, w(9223372036854775807), 1), MIN);
+}
+
+TEST(ScalarBuiltIns, Reals) {
+  EXPECT_EQ(d(*binary(Predefined2sTo1s::FloatingMinimum, f(-0.0), f(0.0))), 0.0);
+  EXPECT_FALSE(std::signbit(d(*binary(Predefined2sTo1s::FloatingMinimum, f(-0.0), f(0.0)))));
+  EXPECT_TRUE(std::isnan(d(*binary(Predefined2sTo1s::FloatingMaximum, f(std::nan("")), f(1.0)))));
+  EXPECT_EQ(real_power(2.0, -2), 0.25);
+  EXPECT_EQ(real_power(std::nan(""), 0), 1.0);
+  EXPECT_FALSE(binary(Predefined2sTo1s::FloatingExp, f(1e-300), w(-2)));
+  EXPECT_EQ(scale_physical(w(-5), 2.0, true), w(-3));
+}
+
+TEST(ScalarBuiltIns, MatchLogic) {
+  using array_ops::MatchOperation;
+  constexpr std::uint8_t U = 0, X = 1, ZERO = 2, ONE = 3, H = 7, DC = 8;
+  EXPECT_EQ(array_ops::match_logic(MatchOperation::Less, ONE, X), X);
+  EXPECT_EQ(array_ops::match_logic(MatchOperation::Less, ZERO, ONE), ONE);
+  EXPECT_EQ(array_ops::match_logic(MatchOperation::GreaterEqual, H, ONE), ONE);
+  EXPECT_EQ(array_ops::match_logic(MatchOperation::Equal, DC, U), ONE);
+  EXPECT_EQ(array_ops::match_logic(MatchOperation::Less, DC, ONE), X);
+  EXPECT_EQ(array_ops::match_logic(MatchOperation::Inequal, ONE, H), ZERO);
+  for (std::uint8_t a = 0; a < 9; ++a) {
+    for (std::uint8_t b = 0; b < 9; ++b) {
+      EXPECT_EQ(*binary(Predefined2sTo1s::StdUlogicMatchLessEqual, a, b),
+                array_ops::match_logic(MatchOperation::LessEqual, a, b));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace runtime::interpreter::built_in

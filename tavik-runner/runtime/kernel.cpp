@@ -1,0 +1,73 @@
+// The simulation state of one run: created from the module's tables, with every process ready.
+#include "runtime/kernel.h"
+
+#include "runtime/observer/observer.h"
+#include "runtime/signals/drivers.h"
+
+namespace runtime {
+
+const char* run_status_text(RunStatus status) {
+  switch (status) {
+    case RunStatus::Deadline:
+      return "Deadline";
+    case RunStatus::Stopped:
+      return "Stopped";
+    case RunStatus::Finished:
+      return "Finished";
+    case RunStatus::Interrupted:
+      return "Interrupted";
+  }
+  return "?";
+}
+
+Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_executor)
+    : module(std::move(shared_module)), executor(process_executor) {
+  const module::Module& m = *module;
+  drivers.resize(m.drivers.size());
+  elidable.resize(m.drivers.size());
+  for (std::size_t i = 0; i < m.drivers.size(); ++i) {
+    drivers[i].value = m.drivers[i].initial;
+    elidable[i] = m.drivers[i].direct && m.drivers[i].direct->elidable ? 1 : 0;
+  }
+  signals.resize(m.leaves.size());
+  driving.resize(m.leaves.size());
+  for (std::size_t i = 0; i < m.leaves.size(); ++i) {
+    signals[i].value = signals[i].last_value = driving[i] = m.leaves[i].initial;
+  }
+  net_stamps.resize(m.nets.size());
+  composite_activity.assign(m.composite_activity_slots, NEVER);
+  waits.resize(m.processes.size());
+  for (std::size_t i = 0; i < m.processes.size(); ++i) {
+    waits[i].postponed = m.processes[i].postponed;
+    (waits[i].postponed ? postponed_ready : ready).push_back(module::id_of(i));
+  }
+}
+
+Kernel::~Kernel() {
+  for (ScalarDriver& driver : drivers) delete driver.queue;
+}
+
+void attach_observer(Kernel& kernel, std::unique_ptr<observer::Observer> observer) {
+  kernel.attached = std::move(observer);
+}
+
+void initial_update(Kernel& kernel) {
+  for (std::size_t i = 0; i < kernel.net_stamps.size(); ++i) {
+    kernel.net_stamps[i].queued = kernel.cycle;
+    kernel.nets_to_update.push_back(module::id_of(i));
+  }
+  bool ok = signals::update_nets(kernel, true);
+  kernel.nets_to_update.clear();
+  kernel.signals_with_event.clear();
+  if (!ok || kernel.status) {
+    kernel.end(RunStatus::Finished, kernel.status ? kernel.exit_status : 1);
+    return;
+  }
+  for (SignalState& s : kernel.signals) {
+    s.last_value = s.value;
+    s.event_time = s.active_time = NO_TIME;
+    s.event_delta = s.active_delta = 0;
+  }
+}
+
+}  // namespace runtime

@@ -1,0 +1,219 @@
+// The simulation state of one run and the kernel step that advances it through time and delta cycles.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/module/module.h"
+#include "runtime/reports/report_buffer.h"
+#include "runtime/signals/transaction_queue.h"
+#include "runtime/time.h"
+#include "runtime/wake_list.h"
+
+namespace runtime {
+
+namespace observer {
+class Observer;
+}
+
+// The result of one kernel step; the exit status beside it counts with Stopped and Finished.
+enum class RunStatus : std::uint8_t { Deadline = 0, Stopped = 1, Finished = 2, Interrupted = 3 };
+const char* run_status_text(RunStatus status);
+
+struct StepResult {
+  RunStatus status = RunStatus::Finished;
+  std::uint32_t exit_status = 0;
+  friend bool operator==(const StepResult&, const StepResult&) = default;
+};
+
+// The outcome of one process entry.
+enum class ProcessOutcome : std::uint8_t { Returned = 0, Suspended = 1, Stopped = 2, Failed = 4 };
+
+// One leaf of a signal.
+struct SignalState {
+  Time event_time = NO_TIME;
+  std::uint64_t event_delta = 0;
+  Time active_time = NO_TIME;
+  std::uint64_t active_delta = 0;
+  std::uint64_t value = 0;       // the effective value
+  std::uint64_t last_value = 0;  // the value before the last event
+  std::uint32_t watch = 0;       // 1 + index of the dynamic watcher list, 0 for none
+  std::uint8_t flags = 0;
+
+  static constexpr std::uint8_t DRIVING_FORCED = 1;
+  static constexpr std::uint8_t EFFECTIVE_FORCED = 2;
+  static constexpr std::uint8_t FORCE_SCHEDULED = 4;
+};
+
+struct ScalarDriver {
+  std::uint64_t value = 0;
+  std::uint64_t next_value = 0;
+  Time next_time = -1;  // -1 when nothing is pending
+  signals::TransactionQueue* queue = nullptr;
+  std::uint64_t matured = NEVER;
+};
+
+struct ForceEntry {
+  std::optional<std::uint64_t> driving_force;
+  bool driving_release = false;
+  std::optional<std::uint64_t> effective_force;
+  bool effective_release = false;
+};
+
+struct NetStamp {
+  std::uint64_t queued = NEVER;
+  std::uint64_t changed = NEVER;
+};
+
+// One signal of a process's dynamic sensitivity, with its place in the signal's watcher list while that
+// list lives (the list's generation changes when it is released).
+struct Sensed {
+  std::uint32_t signal_id = 0;
+  std::uint32_t list = 0;
+  std::uint32_t generation = 0;
+  std::uint32_t position = 0;
+};
+
+// An entry of a signal's dynamic watcher list: the process and the slot of its sensitivity that holds it.
+struct Watcher {
+  std::uint32_t process_id = 0;
+  std::uint32_t slot = 0;
+};
+
+struct ProcessWait {
+  std::uint64_t timeout_armed = 0;
+  Time timeout = NO_TIME;
+  std::vector<Sensed> sensitivity;
+  std::uint32_t wait_id = 0;  // 0 when not waiting
+  bool postponed = false;
+};
+
+struct ReportSettings {
+  bool stop_enabled = true;
+  std::uint8_t threshold = 3;  // failure
+  bool ieee_asserts = true;
+};
+
+class Kernel;
+
+// A call of a conversion or resolution function by the signal update, with no current process: the
+// arguments are rows x columns source words (one row per source, one column per leaf); the callee writes
+// one word per result element.
+struct FunctionCall {
+  std::uint32_t function_id = 0;
+  std::uint32_t scope_id = 0;
+  std::span<const std::uint64_t> arguments;
+  std::uint32_t rows = 0;
+  std::uint32_t columns = 0;
+  std::span<std::uint64_t> results;
+};
+
+// What runs the code of processes and functions: the interpreter (with native code), or test processes.
+// Called through plain function pointers, once per process entry and per function call.
+struct Executor {
+  // Enters or resumes a process in the process context that the kernel has set (runtime::api).
+  ProcessOutcome (*enter_process)(void* self, Kernel& kernel, std::uint32_t process_id) = nullptr;
+  // Runs a function for the signal update; false when it failed (its error is already raised).
+  bool (*call_function)(void* self, Kernel& kernel, const FunctionCall& call) = nullptr;
+  void* self = nullptr;
+};
+
+class Kernel {
+ public:
+  // Every process starts in the ready list, or the postponed ready list, in process-table order.
+  Kernel(std::shared_ptr<module::Module> module, Executor executor);
+  Kernel(const Kernel&) = delete;
+  Kernel& operator=(const Kernel&) = delete;
+  ~Kernel();
+
+  // Next-time result.
+  bool has_next_time = false;
+  Time next_time = NO_TIME;
+
+  std::vector<std::uint32_t> force_list;
+  std::vector<ScalarDriver> drivers;
+  std::vector<SignalState> signals;
+  std::vector<std::uint64_t> driving;  // one driving value per signal leaf
+
+  std::vector<std::vector<Watcher>> watcher_pool;
+  std::vector<std::uint32_t> watcher_generation;  // per pool list, bumped when the list is released
+  std::vector<std::uint32_t> watcher_free;
+
+  std::vector<std::uint64_t> composite_activity;
+  std::vector<NetStamp> net_stamps;
+
+  std::vector<std::uint32_t> nets_to_update;
+  std::vector<std::uint32_t> signals_with_event;
+
+  std::vector<ProcessWait> waits;
+  std::vector<std::uint32_t> ready;
+  std::vector<std::uint32_t> postponed_ready;
+
+  reports::ReportBuffer reports;
+
+  std::optional<RunStatus> status;
+  std::uint32_t exit_status = 0;
+
+  WakeList driver_wakes;
+  WakeList process_wakes;
+
+  std::shared_ptr<module::Module> module;
+  Executor executor;
+
+  std::vector<std::uint8_t> elidable;
+  std::unordered_map<std::uint32_t, ForceEntry> forces;
+
+  Time now = 0;
+  std::uint64_t delta = 0;
+  std::uint64_t cycle = 0;
+  Time reached = 0;
+
+  std::unique_ptr<observer::Observer> attached;
+  ReportSettings settings;
+  std::uint8_t phase = 0;
+  bool delta_forced = false;
+
+  // Scratch words of function arguments and results, reused between calls.
+  std::vector<std::uint64_t> call_arguments;
+  std::vector<std::uint64_t> call_results;
+  std::vector<std::uint32_t> running;  // the list being run by run_ready
+
+  // Sets the status to Finished or Stopped with the exit status.
+  void end(RunStatus end_status, std::uint32_t end_exit_status) {
+    status = end_status;
+    exit_status = end_exit_status;
+  }
+  bool has_event(const SignalState& s) const { return s.event_time == now && s.event_delta == delta; }
+  bool is_active(const SignalState& s) const { return s.active_time == now && s.active_delta == delta; }
+  // Sets the event of a signal whose value changed from `old`, listing it once per cycle.
+  void set_event(std::uint32_t signal_index, std::uint64_t old) {
+    SignalState& s = signals[signal_index];
+    s.last_value = old;
+    if (!has_event(s)) {
+      s.event_time = now;
+      s.event_delta = delta;
+      signals_with_event.push_back(::runtime::module::id_of(signal_index));
+    }
+  }
+  void set_active(SignalState& s) {
+    s.active_time = now;
+    s.active_delta = delta;
+  }
+};
+
+// Replaces any attached observer.
+void attach_observer(Kernel& kernel, std::unique_ptr<observer::Observer> observer);
+
+// One kernel step: as many cycles as fit before the deadline (taken into account when valid), an
+// interrupt of the observer, a stop or the end of the run.
+StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline);
+
+// The initial net update over all nets, run by the run driver before the first step.
+void initial_update(Kernel& kernel);
+
+}  // namespace runtime

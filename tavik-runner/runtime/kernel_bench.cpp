@@ -1,0 +1,216 @@
+// Kernel benchmark on hand-built designs: (a) one clock process and N processes sensitive to it, each
+// reading and driving one scalar signal; (b) a 32-bit vector signal updated every cycle; (c) a chain of
+// delta cycles. Also counts how many temp stacks with live data the address space holds.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "runtime/api/api.h"
+#include "runtime/kernel.h"
+#include "runtime/temp_stack.h"
+
+namespace {
+
+using namespace runtime;
+constexpr Time NS = 1'000'000;
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct Bench {
+  std::shared_ptr<module::Module> module = module::Module::create({}).value();
+  std::vector<std::uint32_t> signals;
+  std::vector<std::uint32_t> drivers;
+
+  std::uint32_t signal_with_driver() {
+    module->nets.emplace_back();
+    module->leaves.push_back({0, module::id_of(module->nets.size() - 1)});
+    std::uint32_t signal = module::id_of(module->leaves.size() - 1);
+    module::DriverDescriptor d;
+    d.signal_id = signal;
+    d.direct = module::DirectTarget{signal, true, false};
+    module->drivers.push_back(d);
+    signals.push_back(signal);
+    drivers.push_back(module::id_of(module->drivers.size() - 1));
+    return signal;
+  }
+  std::uint32_t process() {
+    module->processes.push_back({0, 0xFFFFFFFFu, 0, 0, false});
+    return module::id_of(module->processes.size() - 1);
+  }
+};
+
+// (a) Process 0 toggles clk every 5 ns; processes 1..N wake on clk and invert their own signal.
+struct ClockDesign {
+  Bench bench;
+  std::uint32_t clk = 0;
+  bool dynamic = false;
+
+  ClockDesign(std::uint32_t n, bool dynamic_sensitivity) : dynamic(dynamic_sensitivity) {
+    clk = bench.signal_with_driver();
+    bench.process();
+    std::vector<module::WatcherEntry> watchers;
+    for (std::uint32_t k = 0; k < n; ++k) {
+      bench.signal_with_driver();
+      std::uint32_t process = bench.process();
+      watchers.push_back({process, 1, 0});
+    }
+    for (std::size_t s = 0; s < bench.module->leaves.size(); ++s)
+      bench.module->static_watchers.push_list(s == 0 && !dynamic
+                                                  ? std::span<const module::WatcherEntry>(watchers)
+                                                  : std::span<const module::WatcherEntry>());
+  }
+
+  static ProcessOutcome enter(void* self, Kernel&, std::uint32_t process_id) {
+    auto& design = *static_cast<ClockDesign*>(self);
+    std::uint32_t index = module::index_of(process_id);
+    if (index == 0) {
+      api::schedule_transaction(design.bench.drivers[0], api::signal_property(0, design.clk) ^ 1, api::now(0),
+                                0);
+      api::wait(1, {}, true, api::now(0) + 5 * NS);
+      return ProcessOutcome::Suspended;
+    }
+    std::uint64_t clock = api::signal_property(0, design.clk);
+    std::uint64_t own = api::signal_property(0, design.bench.signals[index]);
+    api::schedule_transaction(design.bench.drivers[index], (own ^ 1) & (clock | 1), api::now(0), 0);
+    if (design.dynamic)
+      api::wait(1, std::span<const std::uint32_t>(&design.clk, 1), false, 0);
+    else
+      api::wait(1, {}, false, 0);
+    return ProcessOutcome::Suspended;
+  }
+  static bool call(void*, Kernel&, const FunctionCall&) { return false; }
+};
+
+void clock_bench(std::uint32_t n, bool dynamic) {
+  ClockDesign design(n, dynamic);
+  Kernel kernel(design.bench.module, Executor{ClockDesign::enter, ClockDesign::call, &design});
+  initial_update(kernel);
+  // Warm up: initialisation and a few periods.
+  (void)run_cycle(kernel, 50 * NS);
+  std::uint64_t target_activations = 2'000'000;
+  std::uint64_t periods = std::max<std::uint64_t>(20, target_activations / n);
+  std::uint64_t cycles_before = kernel.cycle;
+  auto start = std::chrono::steady_clock::now();
+  (void)run_cycle(kernel, 50 * NS + static_cast<Time>(periods) * 5 * NS);
+  double elapsed = seconds_since(start);
+  // Each period: one clock activation and N worker activations, N + 1 signal updates, 3 cycles.
+  double activations = static_cast<double>(periods) * (n + 1);
+  std::printf(
+      "(a) %-8s N=%-7u periods=%-9llu cycles=%-9llu %7.1f ns per activation (wake, run, suspend, one "
+      "signal update)\n",
+      dynamic ? "dynamic" : "static", n, static_cast<unsigned long long>(periods),
+      static_cast<unsigned long long>(kernel.cycle - cycles_before), elapsed * 1e9 / activations);
+}
+
+// (b) One process writes a 32-bit counter into the 32 leaves of a vector signal every nanosecond.
+struct VectorDesign {
+  Bench bench;
+  std::uint64_t counter = 0;
+  VectorDesign() {
+    for (int bit = 0; bit < 32; ++bit) bench.signal_with_driver();
+    bench.process();
+    for (std::size_t s = 0; s < bench.module->leaves.size(); ++s) bench.module->static_watchers.push_list({});
+  }
+  static ProcessOutcome enter(void* self, Kernel&, std::uint32_t) {
+    auto& design = *static_cast<VectorDesign*>(self);
+    ++design.counter;
+    Time now = api::now(0);
+    for (std::uint32_t bit = 0; bit < 32; ++bit)
+      api::schedule_transaction(design.bench.drivers[bit], (design.counter >> bit) & 1, now + 1 * NS, 0);
+    api::wait(1, {}, true, now + 1 * NS);
+    return ProcessOutcome::Suspended;
+  }
+  static bool call(void*, Kernel&, const FunctionCall&) { return false; }
+};
+
+void vector_bench() {
+  VectorDesign design;
+  Kernel kernel(design.bench.module, Executor{VectorDesign::enter, VectorDesign::call, &design});
+  initial_update(kernel);
+  (void)run_cycle(kernel, 10 * NS);
+  std::uint64_t cycles = 2'000'000;
+  auto start = std::chrono::steady_clock::now();
+  (void)run_cycle(kernel, 10 * NS + static_cast<Time>(cycles) * NS);
+  double elapsed = seconds_since(start);
+  std::printf("(b) 32-bit vector: %7.1f ns per cycle, %5.1f ns per leaf update\n", elapsed * 1e9 / cycles,
+              elapsed * 1e9 / cycles / 32);
+}
+
+// (c) Process k waits on s(k-1) and drives s(k); process 0 starts the chain every nanosecond.
+struct ChainDesign {
+  Bench bench;
+  std::uint32_t length;
+  explicit ChainDesign(std::uint32_t n) : length(n) {
+    for (std::uint32_t k = 0; k < n; ++k) bench.signal_with_driver();
+    std::vector<std::vector<module::WatcherEntry>> watchers(n);
+    for (std::uint32_t k = 0; k < n; ++k) {
+      std::uint32_t process = bench.process();
+      if (k > 0) watchers[k - 1].push_back({process, 1, 0});
+    }
+    for (auto& list : watchers) bench.module->static_watchers.push_list(list);
+  }
+  static ProcessOutcome enter(void* self, Kernel&, std::uint32_t process_id) {
+    auto& design = *static_cast<ChainDesign*>(self);
+    std::uint32_t k = module::index_of(process_id);
+    std::uint64_t value = api::signal_property(0, design.bench.signals[k]) ^ 1;
+    api::schedule_transaction(design.bench.drivers[k], value, api::now(0), 0);
+    api::wait(1, {}, k == 0, api::now(0) + NS);
+    return ProcessOutcome::Suspended;
+  }
+  static bool call(void*, Kernel&, const FunctionCall&) { return false; }
+};
+
+void chain_bench() {
+  ChainDesign design(1000);
+  Kernel kernel(design.bench.module, Executor{ChainDesign::enter, ChainDesign::call, &design});
+  initial_update(kernel);
+  (void)run_cycle(kernel, 2 * NS);
+  std::uint64_t before = kernel.cycle;
+  auto start = std::chrono::steady_clock::now();
+  (void)run_cycle(kernel, 2 * NS + 5000 * NS);
+  double elapsed = seconds_since(start);
+  std::uint64_t cycles = kernel.cycle - before;
+  std::printf("(c) delta chain of 1000: %llu cycles, %6.1f ns per delta cycle (one activation, one update)\n",
+              static_cast<unsigned long long>(cycles), elapsed * 1e9 / static_cast<double>(cycles));
+}
+
+// How many temp stacks holding data can exist at once, as processes suspended inside subprograms keep theirs.
+void temp_stack_limit() {
+  std::vector<temp_stack::TempStack> stacks;
+  stacks.reserve(200000);
+  for (std::size_t k = 0; k < 200000; ++k) {
+    temp_stack::TempStack stack;
+    auto placed = stack.allocate(std::uint32_t{8});
+    if (!placed) {
+      std::printf("temp stacks with live data: %zu, then \"%s\"\n", stacks.size(),
+                  placed.error().message.c_str());
+      return;
+    }
+    stacks.push_back(std::move(stack));
+  }
+  std::printf("temp stacks with live data: all %zu reserved\n", stacks.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--temp-stacks") == 0) {
+    temp_stack_limit();
+    return 0;
+  }
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  if (argc > 2 && std::strcmp(argv[1], "--clock") == 0) {
+    clock_bench(static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)), false);
+    return 0;
+  }
+  for (std::uint32_t n : {1u, 10u, 100u, 1000u, 10000u, 100000u}) clock_bench(n, false);
+  for (std::uint32_t n : {1u, 1000u, 100000u}) clock_bench(n, true);
+  vector_bench();
+  chain_bench();
+  return 0;
+}

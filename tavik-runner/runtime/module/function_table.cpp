@@ -1,0 +1,85 @@
+// The function table of the module: entries, function 0 and the call verification.
+#include "runtime/module/function_table.h"
+
+#include "mir/call_graph/callees.h"
+#include "runtime/module/ids.h"
+#include "util/fatal.h"
+
+namespace runtime::module {
+namespace {
+
+FunctionEntry empty_entry(std::uint32_t id) {
+  FunctionEntry entry;
+  entry.id = id;
+  return entry;
+}
+
+}  // namespace
+
+std::string function_text(std::uint32_t function_id) { return "fn" + std::to_string(index_of(function_id)); }
+
+FunctionTable::FunctionTable() { entries_.push_back(empty_entry(0xFFFFFFFFu)); }
+
+std::uint32_t FunctionTable::declare() {
+  check_table_room(entries_.size());
+  entries_.push_back(empty_entry(id_of(entries_.size())));
+  return entries_.back().id;
+}
+
+const FunctionEntry& FunctionTable::entry(std::uint32_t function_id) const {
+  std::uint32_t index = index_of(function_id);
+  TAVIK_ASSERT(index < entries_.size(), "a function ID names an entry of the function table");
+  return entries_[index];
+}
+
+FunctionEntry& FunctionTable::entry(std::uint32_t function_id) {
+  std::uint32_t index = index_of(function_id);
+  TAVIK_ASSERT(index < entries_.size(), "a function ID names an entry of the function table");
+  return entries_[index];
+}
+
+void FunctionTable::define(std::uint32_t function_id, mir::FunctionDefinition definition) {
+  FunctionEntry& target = entry(function_id);
+  target.memory_ranges = std::move(definition.memory_ranges);
+  target.source = std::move(definition.retained);
+  target.code = std::move(definition.code);
+  target.parameters = definition.parameters;
+  target.results = definition.results;
+  target.locals = definition.locals;
+  target.regions = definition.regions;
+  target.id = definition.function.value;
+  target.forbids_wait_in_callees = definition.forbids_wait_in_callees;
+  target.simulation_only = definition.simulation_only;
+  target.recursive = target.native_eligible = target.native_process = false;
+}
+
+void FunctionTable::define_function_0(mir::FunctionDefinition definition) {
+  TAVIK_ASSERT(!entries_[0].is_defined(), "function 0 is already defined");
+  define(0xFFFFFFFFu, std::move(definition));
+}
+
+void FunctionTable::reset_function_0() { entries_[0] = empty_entry(0xFFFFFFFFu); }
+
+std::vector<mir::call_graph::FunctionEntryView> FunctionTable::views() const {
+  std::vector<mir::call_graph::FunctionEntryView> views;
+  views.reserve(entries_.size());
+  for (const FunctionEntry& entry : entries_)
+    views.push_back({&entry.code, mir::FunctionId{entry.id}, entry.locals, entry.parameters, entry.results});
+  return views;
+}
+
+std::optional<std::string> FunctionTable::describe_function(std::uint32_t function_id) const {
+  std::uint32_t index = index_of(function_id);
+  TAVIK_ASSERT(index < entries_.size(), "a function ID names an entry of the function table");
+  auto checked = mir::call_graph::check_calls_of(views(), index);
+  if (checked) return std::nullopt;
+  return checked.error().render();
+}
+
+std::optional<std::string> FunctionTable::describe_all_functions() const {
+  auto checked = mir::call_graph::check_all_calls(views());
+  if (checked) return std::nullopt;
+  return checked.error().render();
+}
+
+}  // namespace runtime::module

@@ -1,0 +1,64 @@
+// The function table of the module: entries, function 0 and the call verification.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mir/builder.h"
+#include "mir/call_graph/function_table.h"
+#include "mir/code/code.h"
+
+namespace runtime::module {
+
+struct FunctionEntry {
+  // Frame-resident local ranges; absent means every local. A new entry holds a present, empty list.
+  std::optional<std::vector<mir::MemoryRange>> memory_ranges = std::vector<mir::MemoryRange>{};
+  std::unique_ptr<mir::RetainedFunction> source;
+  mir::Code code;
+  std::uint32_t parameters = 0;
+  std::uint32_t results = 0;
+  std::uint32_t locals = 0;
+  std::uint32_t regions = 0;
+  std::uint32_t id = 0;
+  bool forbids_wait_in_callees = false;
+  bool simulation_only = false;
+  bool recursive = false;
+  bool native_eligible = false;
+  bool native_process = false;
+
+  bool is_defined() const { return code.word_count() != 0; }
+};
+
+// "fn" and the entry index.
+std::string function_text(std::uint32_t function_id);
+
+class FunctionTable {
+ public:
+  // A table with function 0 in its empty state.
+  FunctionTable();
+
+  std::uint32_t declare();
+  // Replaces the whole entry; the definition's function must be the entry's own ID.
+  void define(std::uint32_t function_id, mir::FunctionDefinition definition);
+  // Fatal "function 0 is already defined" while function 0 holds code.
+  void define_function_0(mir::FunctionDefinition definition);
+  void reset_function_0();
+
+  const FunctionEntry& entry(std::uint32_t function_id) const;
+  FunctionEntry& entry(std::uint32_t function_id);
+  std::size_t size() const { return entries_.size(); }
+  const std::vector<FunctionEntry>& entries() const { return entries_; }
+
+  // Call verification: none, or "call arity mismatch:" with one line per fault.
+  std::optional<std::string> describe_function(std::uint32_t function_id) const;
+  std::optional<std::string> describe_all_functions() const;
+
+ private:
+  std::vector<mir::call_graph::FunctionEntryView> views() const;
+  std::vector<FunctionEntry> entries_;
+};
+
+}  // namespace runtime::module

@@ -1,0 +1,127 @@
+// The runtime module: every table that compiled code, the kernel and the JIT address by number, the
+// built-in layouts and the two heaps of one elaborated design.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "memory/allocator.h"
+#include "memory/exhausted.h"
+#include "memory/heap.h"
+#include "memory/segmented_address.h"
+#include "runtime/module/design_tables.h"
+#include "runtime/module/function_table.h"
+#include "runtime/module/ids.h"
+#include "runtime/module/scope_tables.h"
+#include "runtime/scope_tables.h"
+#include "util/result.h"
+
+namespace runtime::module {
+
+struct SourceFileEntry {
+  std::optional<std::string> name;  // absent when the source has no file name
+  std::uint64_t word = 0;
+};
+
+// Known flag (1 = known), source-file index, line and column.
+struct SourcePosition {
+  std::uint32_t known = 0;
+  std::uint32_t file = 0;
+  std::uint32_t line = 0;
+  std::uint32_t column = 0;
+};
+
+struct LocationEntry {
+  std::uint64_t library_tag = 2;  // 0 basic identifier, 1 extended identifier, 2 no library name
+  std::string library_name;
+  SourcePosition position;
+  std::shared_ptr<const std::string> unit_text;
+};
+
+// The library and unit of the code being lowered, shared by the locations it appends.
+struct ScopeDescription {
+  std::uint64_t library_tag = 2;
+  std::string library_name;
+  std::shared_ptr<const std::string> unit_text;
+};
+
+// A value computed during elaboration: its value and layout addresses.
+struct ElaboratedValue {
+  std::uint64_t value = 0;
+  std::uint64_t layout = 0;
+};
+
+// Read-only heap offsets of the six built-in scalar layouts.
+enum class BuiltinLayout : std::uint8_t { Character, Id, FullRange, Positive, StdUlogic, Bit };
+
+class Module {
+ public:
+  // An empty module with function 0, the six built-in layouts and empty tables.
+  static util::Result<std::unique_ptr<Module>, memory::Exhausted> create(
+      std::vector<SourceFileEntry> source_files);
+  Module(const Module&) = delete;
+  Module& operator=(const Module&) = delete;
+  // Frees both heaps before anything else, so a module never leaks them.
+  ~Module();
+
+  // The value address (tag 1) and layout address of a live allocated object.
+  std::pair<memory::SegmentedAddress, memory::SegmentedAddress> allocation_address(std::uint64_t id);
+
+  // Scoped entry lookup: bit 31 set selects the instance's tables, clear the global tables.
+  ScopeTables& scope(std::uint32_t instance_id, std::uint32_t scoped_id);
+  std::uint32_t add_instance(ScopeTables tables);
+  std::uint32_t add_process(const ProcessRecord& process);
+  std::uint32_t add_elaborated_value(ElaboratedValue value);
+  std::uint32_t add_location(LocationEntry location);
+
+  // The file name, line and column of a location ("name:line:column"), or empty when unknown.
+  std::string position_text(const SourcePosition& position) const;
+  // "file:line:column:" of a known position in a named source file, or empty.
+  std::string location_text(const SourcePosition& position) const;
+  // Appends a location of the lowered scope at the position; answers its ID.
+  std::uint32_t push_location(const ScopeDescription& scope, const SourcePosition& position);
+
+  // Checks that function 0 is empty, builds the run-time scope tables, locks the read-only then the
+  // read-write heap and marks the module. The run driver builds the call graph's flags before.
+  void lock(scope_tables::BuildStatistics* statistics = nullptr);
+  bool locked() const { return locked_; }
+
+  std::uint64_t builtin_layout(BuiltinLayout which) const {
+    return builtin_layouts_[static_cast<int>(which)];
+  }
+  // The bases of tags 1 to 3; the evaluation context adds its temp stack and call stack.
+  memory::SegmentBases bases() const;
+
+  FunctionTable functions;
+  ScopeTables global_scope;
+  std::vector<ScopeTables> instance_scopes;
+  std::optional<scope_tables::RunTimeScopeTables> runtime_scopes;  // present once locked
+  std::vector<ProcessRecord> processes;
+  std::vector<DriverDescriptor> drivers;
+  std::vector<NetDescriptor> nets;
+  std::vector<SignalLeaf> leaves;
+  std::vector<std::uint32_t> element_leaves;
+  std::uint32_t composite_activity_slots = 0;
+  ListTable<WatcherEntry> static_watchers;  // one list per signal leaf, by signal index
+  std::vector<GuardRecord> guards;
+  std::vector<GuardTable> guard_tables;
+  ListTable<GuardLiteral> guard_literals;            // one list per conjunction
+  std::vector<std::uint32_t> guard_disjunctions{0};  // conjunctions of disjunction d: [d], [d + 1]
+  std::vector<ElaboratedValue> elaborated_values;
+  std::vector<LocationEntry> locations;
+  std::vector<SourceFileEntry> source_files;
+  memory::allocator::Allocator allocator;
+  memory::heap::Heap read_only_heap;
+  memory::heap::Heap read_write_heap;
+
+ private:
+  Module() = default;
+  std::array<std::uint64_t, 6> builtin_layouts_{};
+  bool locked_ = false;
+};
+
+}  // namespace runtime::module

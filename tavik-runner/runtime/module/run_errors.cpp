@@ -1,0 +1,88 @@
+// Errors that end elaboration and the runner's exit status: exit-status errors, located errors with their
+// instance path, warnings, the end of function 0, and lowering errors deferred to their callers.
+#include "runtime/module/run_errors.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "mir/call_graph/callees.h"
+
+namespace runtime::module {
+
+std::string LocatedError::text() const {
+  std::string result = location + "(elaboration error): " + message;
+  if (!path.empty()) result += " (" + path + ")";
+  return result;
+}
+
+LocatedError error_at(const Module& module, const InstancePaths& paths, std::uint32_t scope,
+                      const SourcePosition& position, std::string message) {
+  return LocatedError{module.location_text(position), std::move(message), paths.path_of(scope)};
+}
+
+std::string warning_text(const Module& module, const InstancePaths& paths, std::uint32_t scope,
+                         const SourcePosition& position, std::string_view message) {
+  return module.location_text(position) + "warning: " + std::string(message) + " (" + paths.path_of(scope) +
+         ")\n";
+}
+
+void warn(const Module& module, const InstancePaths& paths, std::uint32_t scope,
+          const SourcePosition& position, std::string_view message) {
+  std::string line = warning_text(module, paths, scope, position, message);
+  (void)std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+LocatedError as_located_error(std::string full_text) { return LocatedError{{}, std::move(full_text), {}}; }
+
+ElaborationError function_0_result(const Module& module, const InstancePaths& paths,
+                                   const api::EndReason& end, const EvaluationSite& site) {
+  switch (end.kind) {
+    case api::EndReason::NONE:
+      return OtherError{"function 0 ended without a reason"};
+    case 2: {
+      SourcePosition position = site.position;
+      if (end.location != 0 && index_of(end.location) < module.locations.size()) {
+        const SourcePosition& recorded = module.locations[index_of(end.location)].position;
+        if (recorded.known == 1) position = recorded;
+      }
+      return error_at(module, paths, site.scope, position, end.message);
+    }
+    case 0:
+      return ExitStatusError{1};
+    default:
+      return ExitStatusError{end.status};
+  }
+}
+
+std::variant<std::uint32_t, OtherError> exit_code(const ElaborationError& error) {
+  if (const auto* status = std::get_if<ExitStatusError>(&error)) return status->status;
+  if (const auto* located = std::get_if<LocatedError>(&error)) {
+    std::string line = located->text() + "\n";
+    (void)std::fwrite(line.data(), 1, line.size(), stderr);
+    return std::uint32_t{1};
+  }
+  return std::get<OtherError>(error);
+}
+
+std::optional<std::string> check_callees_defined(
+    const FunctionTable& functions, const std::unordered_map<std::uint32_t, std::string>& lowering_errors,
+    std::unordered_set<std::uint32_t>& checked, std::uint32_t function_id) {
+  if (lowering_errors.empty()) return std::nullopt;
+  std::vector<std::uint32_t> stack{function_id};
+  std::unordered_set<std::uint32_t> visited;
+  bool all_defined = true;
+  while (!stack.empty()) {
+    std::uint32_t g = stack.back();
+    stack.pop_back();
+    if (checked.contains(g) || !visited.insert(g).second) continue;
+    const FunctionEntry& entry = functions.entry(g);
+    if (auto failed = lowering_errors.find(g); failed != lowering_errors.end()) return failed->second;
+    if (!entry.is_defined()) all_defined = false;
+    mir::call_graph::for_each_constant_callee(entry.code, 0,
+                                              [&](mir::FunctionId callee) { stack.push_back(callee.value); });
+  }
+  if (all_defined) checked.insert(visited.begin(), visited.end());
+  return std::nullopt;
+}
+
+}  // namespace runtime::module

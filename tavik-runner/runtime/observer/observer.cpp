@@ -1,0 +1,59 @@
+// The kernel-side half of the link to a client: events of subscribed signals, reports while a client is
+// connected, and the flag through which the run loop takes over between cycles.
+#include "runtime/observer/observer.h"
+
+#include "runtime/kernel.h"
+
+namespace runtime::observer {
+namespace {
+
+void add(Observer& observer, ClientReport report) {
+  observer.pending_size += (report.message.size() + report.file.size() + 32 + 23) / 24;
+  observer.pending_reports.push_back(std::move(report));
+}
+
+void forward_report(void* self, const module::Module& module, Time now, std::uint64_t delta,
+                    const reports::Report& report) {
+  std::string file;
+  if (report.location != 0 && module::index_of(report.location) < module.locations.size()) {
+    const module::SourcePosition& position = module.locations[module::index_of(report.location)].position;
+    if (position.known == 1 && position.file < module.source_files.size() &&
+        module.source_files[position.file].name)
+      file = *module.source_files[position.file].name;
+  }
+  add(*static_cast<Observer*>(self), {report.message, std::move(file), now, delta, 1, report.severity});
+}
+
+void forward_error(void* self, Time now, std::uint64_t delta, const reports::ErrorEntry& error) {
+  add(*static_cast<Observer*>(self), {error.message, {}, now, delta, 0, 2});
+}
+
+}  // namespace
+
+Observer::Observer(std::shared_ptr<std::atomic<bool>> command_pending)
+    : command_pending_(std::move(command_pending)), forward_{forward_report, forward_error, nullptr, this} {}
+
+void Observer::subscribe_signal(std::uint32_t signal_id) {
+  std::uint32_t index = module::index_of(signal_id);
+  if (bits_.size() <= index / 64) bits_.resize(index / 64 + 1, 0);
+  std::uint64_t bit = std::uint64_t{1} << (index % 64);
+  if ((bits_[index / 64] & bit) == 0) ++subscribed_count_;
+  bits_[index / 64] |= bit;
+}
+
+void Observer::unsubscribe_signal(std::uint32_t signal_id) {
+  std::uint32_t index = module::index_of(signal_id);
+  if (!subscribed(index)) return;
+  bits_[index / 64] &= ~(std::uint64_t{1} << (index % 64));
+  --subscribed_count_;
+}
+
+void Observer::record_events(std::span<const std::uint32_t> signals_with_event, Time now, std::uint64_t delta,
+                             std::span<const SignalState> signals) {
+  for (std::uint32_t signal_id : signals_with_event) {
+    std::uint32_t index = module::index_of(signal_id);
+    if (subscribed(index)) pending_events.push_back({now, delta, signals[index].value, signal_id});
+  }
+}
+
+}  // namespace runtime::observer

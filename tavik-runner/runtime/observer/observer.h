@@ -1,0 +1,79 @@
+// The kernel-side half of the link to a client: events of subscribed signals, reports while a client is
+// connected, and the flag through which the run loop takes over between cycles.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "runtime/reports/report_buffer.h"
+#include "runtime/time.h"
+
+namespace runtime {
+struct SignalState;
+}
+
+namespace runtime::observer {
+
+struct ObservedEvent {
+  Time time = 0;
+  std::uint64_t delta = 0;
+  std::uint64_t value = 0;
+  std::uint32_t signal_id = 0;
+};
+
+struct ClientReport {
+  std::string message;
+  std::string file;
+  Time time = 0;
+  std::uint64_t delta = 0;
+  std::uint8_t kind = 0;  // 1 a report or assertion, 0 a run-time error
+  std::uint8_t severity = 0;
+};
+
+class Observer {
+ public:
+  static constexpr std::uint64_t LIMIT = 0x55555;
+
+  explicit Observer(std::shared_ptr<std::atomic<bool>> command_pending);
+
+  void subscribe_signal(std::uint32_t signal_id);
+  // Clears a signal's bit; the run loop's unsubscription and the clearing of all subscriptions use it.
+  void unsubscribe_signal(std::uint32_t signal_id);
+  bool subscribed(std::uint32_t signal_index) const {
+    return signal_index / 64 < bits_.size() && ((bits_[signal_index / 64] >> (signal_index % 64)) & 1) != 0;
+  }
+  std::uint32_t subscribed_count() const { return subscribed_count_; }
+
+  // Appends the events of the subscribed signals among those with an event.
+  void record_events(std::span<const std::uint32_t> signals_with_event, Time now, std::uint64_t delta,
+                     std::span<const SignalState> signals);
+  // The sink through which flushed reports and errors reach the client while one is connected.
+  const reports::ReportSink* forwarding_sink() const { return client_connected ? &forward_ : nullptr; }
+
+  // The kernel returns Interrupted at the start of a cycle when this holds.
+  bool wants_attention() const {
+    return command_pending_->load(std::memory_order_relaxed) || pending_size + pending_events.size() >= LIMIT;
+  }
+  void clear_pending() {
+    pending_events.clear();
+    pending_reports.clear();
+    pending_size = 0;
+  }
+
+  std::vector<ObservedEvent> pending_events;
+  std::vector<ClientReport> pending_reports;
+  std::uint64_t pending_size = 0;
+  bool client_connected = false;
+
+ private:
+  std::vector<std::uint64_t> bits_;
+  std::shared_ptr<std::atomic<bool>> command_pending_;
+  std::uint32_t subscribed_count_ = 0;
+  reports::ReportSink forward_;
+};
+
+}  // namespace runtime::observer

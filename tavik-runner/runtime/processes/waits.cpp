@@ -1,0 +1,204 @@
+// Process waits and wake-up: timeouts, dynamic sensitivity, static watchers with wake guards, and the
+// run of the ready lists.
+#include "runtime/processes/waits.h"
+
+#include "runtime/api/context.h"
+
+namespace runtime::processes {
+namespace {
+
+using module::index_of;
+
+void wake(Kernel& kernel, std::uint32_t process_index) {
+  ProcessWait& w = kernel.waits[process_index];
+  w.wait_id = 0;
+  w.timeout_armed = 0;
+  (w.postponed ? kernel.postponed_ready : kernel.ready).push_back(module::id_of(process_index));
+}
+
+void release_list(Kernel& kernel, SignalState& signal) {
+  std::uint32_t list = signal.watch - 1;
+  kernel.watcher_pool[list].clear();
+  ++kernel.watcher_generation[list];
+  kernel.watcher_free.push_back(list);
+  signal.watch = 0;
+}
+
+bool literal_holds(const Kernel& kernel, std::uint32_t signal_id, std::uint32_t table_id) {
+  const SignalState& x = kernel.signals[index_of(signal_id)];
+  const module::GuardTable& table = kernel.module->guard_tables[index_of(table_id)];
+  std::uint64_t w = table.positions;
+  std::uint64_t v = x.value;
+  if (v >= w) return true;
+  std::uint64_t position = v;
+  if (kernel.has_event(x)) {
+    std::uint64_t l = x.last_value;
+    if (l >= w) return true;
+    position = v + (l + 1) * w;
+  }
+  TAVIK_ASSERT(position < 256, "a guard table position is below 256");
+  return ((table.bits[position >> 6] >> (position & 63)) & 1) != 0;
+}
+
+}  // namespace
+
+void add_watchers(Kernel& kernel, std::uint32_t process_id, std::span<const std::uint32_t> signals) {
+  ProcessWait& w = kernel.waits[index_of(process_id)];
+  for (std::uint32_t signal_id : signals) {
+    SignalState& signal = kernel.signals[index_of(signal_id)];
+    if (signal.watch == 0) {
+      if (!kernel.watcher_free.empty()) {
+        signal.watch = kernel.watcher_free.back() + 1;
+        kernel.watcher_free.pop_back();
+      } else {
+        kernel.watcher_pool.emplace_back();
+        kernel.watcher_generation.push_back(0);
+        signal.watch = static_cast<std::uint32_t>(kernel.watcher_pool.size());
+      }
+    }
+    std::uint32_t list = signal.watch - 1;
+    std::vector<Watcher>& watchers = kernel.watcher_pool[list];
+    auto slot = static_cast<std::uint32_t>(w.sensitivity.size());
+    w.sensitivity.push_back(
+        {signal_id, list, kernel.watcher_generation[list], static_cast<std::uint32_t>(watchers.size())});
+    watchers.push_back({process_id, slot});
+  }
+}
+
+// Each sensitivity entry knows its place in the list it joined, so removal costs O(1) per signal: a list
+// released since (another generation) no longer holds the process.
+void remove_watchers(Kernel& kernel, std::uint32_t process_id) {
+  ProcessWait& w = kernel.waits[index_of(process_id)];
+  for (const Sensed& sensed : w.sensitivity) {
+    SignalState& signal = kernel.signals[index_of(sensed.signal_id)];
+    if (signal.watch == 0) continue;
+    std::uint32_t list = signal.watch - 1;
+    std::vector<Watcher>& watchers = kernel.watcher_pool[list];
+    if (watchers.empty()) {
+      release_list(kernel, signal);
+      continue;
+    }
+    if (list != sensed.list || kernel.watcher_generation[list] != sensed.generation) continue;
+    Watcher moved = watchers.back();
+    watchers.pop_back();
+    if (sensed.position < watchers.size()) {
+      watchers[sensed.position] = moved;
+      kernel.waits[index_of(moved.process_id)].sensitivity[moved.slot].position = sensed.position;
+    }
+    if (watchers.empty()) release_list(kernel, signal);
+  }
+  w.sensitivity.clear();
+}
+
+void wait(Kernel& kernel, std::uint32_t process_id, std::uint32_t wait_id,
+          std::span<const std::uint32_t> signals, bool timeout_armed, Time timeout) {
+  ProcessWait& w = kernel.waits[index_of(process_id)];
+  if (!w.sensitivity.empty()) remove_watchers(kernel, process_id);
+  w.timeout_armed = timeout_armed ? 1 : 0;
+  w.timeout = timeout;
+  w.wait_id = wait_id;
+  if (!signals.empty()) add_watchers(kernel, process_id, signals);
+  if (!timeout_armed) return;
+  if (timeout == kernel.now)
+    kernel.process_wakes.push_delta(process_id);
+  else
+    kernel.process_wakes.push_time(timeout, process_id);
+}
+
+bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t signal_id) {
+  if (guard_id == 0) return true;
+  const module::Module& m = *kernel.module;
+  const module::GuardRecord& guard = m.guards[index_of(guard_id)];
+  if (guard.first_table != 0) {
+    if (literal_holds(kernel, signal_id, guard.first_table)) return true;
+    return guard.second != 0 && literal_holds(kernel, guard.second, guard.second_table);
+  }
+  std::uint32_t disjunction = index_of(guard.second);
+  for (std::uint32_t c = m.guard_disjunctions[disjunction]; c < m.guard_disjunctions[disjunction + 1]; ++c) {
+    bool all = true;
+    for (std::uint32_t l = m.guard_literals.begin(c); all && l < m.guard_literals.end(c); ++l) {
+      const module::GuardLiteral& literal = m.guard_literals.items[l];
+      all = literal_holds(kernel, literal.slot, literal.table);
+    }
+    if (all) return true;
+  }
+  return false;
+}
+
+void wake_up(Kernel& kernel) {
+  WakeList& timeouts = kernel.process_wakes;
+  auto expire = [&](std::uint32_t process_id) {
+    std::uint32_t index = index_of(process_id);
+    const ProcessWait& w = kernel.waits[index];
+    if (w.timeout_armed != 0 && w.timeout == kernel.now) wake(kernel, index);
+  };
+  while (!timeouts.delta.empty()) {
+    std::uint32_t id = timeouts.delta.back();
+    timeouts.delta.pop_back();
+    expire(id);
+  }
+  timeouts.sort();
+  while (!timeouts.time.empty() && timeouts.time.back().time == kernel.now) {
+    std::uint32_t id = timeouts.time.back().id;
+    timeouts.pop_time();
+    expire(id);
+  }
+
+  const module::Module& m = *kernel.module;
+  for (std::uint32_t signal_id : kernel.signals_with_event) {
+    std::uint32_t signal_index = index_of(signal_id);
+    if (signal_index < m.static_watchers.size()) {
+      std::uint32_t last_guard = 0;
+      bool last_result = true;
+      for (std::uint32_t k = m.static_watchers.begin(signal_index); k < m.static_watchers.end(signal_index);
+           ++k) {
+        const module::WatcherEntry& entry = m.static_watchers.items[k];
+        if (entry.guard_id != last_guard || k == m.static_watchers.begin(signal_index)) {
+          last_result = guard_holds(kernel, entry.guard_id, signal_id);
+          last_guard = entry.guard_id;
+        }
+        if (!last_result) continue;
+        std::uint32_t process_index = index_of(entry.process_id);
+        std::uint32_t waiting = kernel.waits[process_index].wait_id;
+        if (waiting != 0 && waiting == entry.wait_id) wake(kernel, process_index);
+      }
+    }
+    SignalState& signal = kernel.signals[signal_index];
+    if (signal.watch == 0) continue;
+    for (const Watcher& watcher : kernel.watcher_pool[signal.watch - 1]) {
+      std::uint32_t process_index = index_of(watcher.process_id);
+      if (kernel.waits[process_index].wait_id != 0) wake(kernel, process_index);
+    }
+    release_list(kernel, signal);
+  }
+}
+
+void run_ready(Kernel& kernel, bool postponed) {
+  std::vector<std::uint32_t>& list = postponed ? kernel.postponed_ready : kernel.ready;
+  if (list.empty()) return;
+  // The list runs from the kernel's spare vector, so that processes woken meanwhile append to a fresh one.
+  std::swap(kernel.running, list);
+  std::size_t k = 0;
+  for (; k < kernel.running.size(); ++k) {
+    std::uint32_t process_id = kernel.running[k];
+    ProcessOutcome outcome;
+    {
+      api::ProcessContext context(kernel, process_id);
+      outcome = kernel.executor.enter_process(kernel.executor.self, kernel, process_id);
+    }
+    if (outcome == ProcessOutcome::Returned)
+      util::fatal("in the current implementation, a process function never returns");
+    if (outcome == ProcessOutcome::Failed && !kernel.status) kernel.end(RunStatus::Finished, 1);
+    if (outcome != ProcessOutcome::Suspended) break;
+    if (kernel.status) {
+      ++k;
+      break;
+    }
+  }
+  // A process that stopped or failed, and those behind it, stay in the list ahead of any woken since.
+  if (k < kernel.running.size())
+    list.insert(list.begin(), kernel.running.begin() + static_cast<std::ptrdiff_t>(k), kernel.running.end());
+  kernel.running.clear();
+}
+
+}  // namespace runtime::processes

@@ -1,0 +1,26 @@
+// Process waits and wake-up: timeouts, dynamic sensitivity, static watchers with wake guards, and the
+// run of the ready lists.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "runtime/kernel.h"
+
+namespace runtime::processes {
+
+void wait(Kernel& kernel, std::uint32_t process_id, std::uint32_t wait_id,
+          std::span<const std::uint32_t> signals, bool timeout_armed, Time timeout);
+void add_watchers(Kernel& kernel, std::uint32_t process_id, std::span<const std::uint32_t> signals);
+void remove_watchers(Kernel& kernel, std::uint32_t process_id);
+
+// Wakes the processes whose timeout is now, then the watchers of each signal with an event.
+void wake_up(Kernel& kernel);
+// Whether guard `guard_id` lets an event of the triggering signal through.
+bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t signal_id);
+
+// Runs the ready list (or the postponed one) through the executor, in list order. A process that stops
+// or fails ends the phase; it and the processes behind it stay in the list.
+void run_ready(Kernel& kernel, bool postponed);
+
+}  // namespace runtime::processes

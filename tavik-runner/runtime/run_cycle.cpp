@@ -1,0 +1,195 @@
+// The kernel step: the phases of the simulation cycle as a resumable state machine.
+#include <cstdio>
+
+#include "runtime/kernel.h"
+#include "runtime/observer/observer.h"
+#include "runtime/processes/waits.h"
+#include "runtime/signals/drivers.h"
+
+namespace runtime {
+namespace {
+
+void flush_reports(Kernel& kernel) {
+  if (kernel.reports.empty()) return;
+  reports::flush(kernel.reports, *kernel.module, kernel.now, kernel.delta,
+                 kernel.attached ? kernel.attached->forwarding_sink() : nullptr);
+}
+
+void clear_cycle_lists(Kernel& kernel) {
+  kernel.nets_to_update.clear();
+  kernel.signals_with_event.clear();
+}
+
+// Whether some listed entry for t is live: a driver whose next transaction or a process whose armed
+// timeout is at t.
+bool validate(const Kernel& kernel, Time t) {
+  auto driver_due = [&](std::uint32_t id) { return kernel.drivers[module::index_of(id)].next_time == t; };
+  auto process_due = [&](std::uint32_t id) {
+    const ProcessWait& w = kernel.waits[module::index_of(id)];
+    return w.timeout_armed != 0 && w.timeout == t;
+  };
+  if (t == kernel.now) {
+    for (std::uint32_t id : kernel.driver_wakes.delta)
+      if (driver_due(id)) return true;
+  }
+  for (auto entry = kernel.driver_wakes.time.rbegin();
+       entry != kernel.driver_wakes.time.rend() && entry->time == t; ++entry)
+    if (driver_due(entry->id)) return true;
+  if (t == kernel.now) {
+    for (std::uint32_t id : kernel.process_wakes.delta)
+      if (process_due(id)) return true;
+  }
+  for (auto entry = kernel.process_wakes.time.rbegin();
+       entry != kernel.process_wakes.time.rend() && entry->time == t; ++entry)
+    if (process_due(entry->id)) return true;
+  return false;
+}
+
+void drop_stale(Kernel& kernel, Time t) {
+  kernel.driver_wakes.delta.clear();
+  kernel.process_wakes.delta.clear();
+  while (!kernel.driver_wakes.time.empty() && kernel.driver_wakes.time.back().time == t)
+    kernel.driver_wakes.pop_time();
+  while (!kernel.process_wakes.time.empty() && kernel.process_wakes.time.back().time == t)
+    kernel.process_wakes.pop_time();
+}
+
+}  // namespace
+
+namespace signals {
+
+void next_time(Kernel& kernel) {
+  if (!kernel.force_list.empty() || kernel.delta_forced) {
+    kernel.driver_wakes.sort();
+    kernel.process_wakes.sort();
+    kernel.has_next_time = true;
+    kernel.next_time = kernel.now;
+    return;
+  }
+  for (;;) {
+    kernel.driver_wakes.sort();
+    kernel.process_wakes.sort();
+    Time driver_time = NO_TIME;
+    Time process_time = NO_TIME;
+    bool has_driver = kernel.driver_wakes.candidate(kernel.now, driver_time);
+    bool has_process = kernel.process_wakes.candidate(kernel.now, process_time);
+    if (!has_driver && !has_process) {
+      kernel.has_next_time = false;
+      return;
+    }
+    Time t = !has_driver                               ? process_time
+             : !has_process                            ? driver_time
+             : time_earlier(process_time, driver_time) ? process_time
+                                                       : driver_time;
+    if (validate(kernel, t)) {
+      kernel.has_next_time = true;
+      kernel.next_time = t;
+      return;
+    }
+    drop_stale(kernel, t);
+  }
+}
+
+}  // namespace signals
+
+namespace {
+
+// Phase 1: one simulation cycle, unless the run ends, the observer interrupts or the deadline comes first.
+void advance(Kernel& kernel, bool first_phase, const std::optional<Time>& deadline) {
+  if (!kernel.has_next_time) {
+    flush_reports(kernel);
+    clear_cycle_lists(kernel);
+    kernel.end(RunStatus::Finished, 0);
+    return;
+  }
+  flush_reports(kernel);
+  clear_cycle_lists(kernel);
+  Time t = kernel.next_time;
+  if (!first_phase && kernel.attached && kernel.attached->wants_attention()) {
+    kernel.status = RunStatus::Interrupted;
+    return;
+  }
+  bool has_deadline = deadline && time_valid(*deadline);
+  if (has_deadline && (!time_valid(t) || time_earlier(*deadline, t))) {
+    kernel.reached = *deadline;
+    kernel.status = RunStatus::Deadline;
+    return;
+  }
+  if (!time_valid(t)) {
+    // Only transactions or timeouts at no time (past TIME'HIGH) are left: nothing can happen any more.
+    kernel.end(RunStatus::Finished, 0);
+    return;
+  }
+  if (time_valid(kernel.now) && time_earlier(kernel.now, t)) {
+    kernel.now = t;
+    kernel.delta = 0;
+  } else {
+    ++kernel.delta;
+  }
+  ++kernel.cycle;
+  kernel.reached = t;
+  kernel.delta_forced = false;
+  signals::mature_drivers(kernel);
+  if (!signals::update_nets(kernel, false) || kernel.status) {
+    // A stop cannot take effect in the middle of a net update.
+    kernel.end(RunStatus::Finished, kernel.status ? kernel.exit_status : 1);
+    return;
+  }
+  if (kernel.attached && kernel.attached->subscribed_count() != 0)
+    kernel.attached->record_events(kernel.signals_with_event, kernel.now, kernel.delta, kernel.signals);
+  processes::wake_up(kernel);
+  kernel.phase = 2;
+}
+
+}  // namespace
+
+StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
+  if (kernel.status == RunStatus::Finished) {
+    flush_reports(kernel);
+    return {RunStatus::Finished, kernel.exit_status};
+  }
+  kernel.status.reset();
+  bool first_phase = true;
+  while (!kernel.status) {
+    switch (kernel.phase) {
+      case 0:
+        processes::run_ready(kernel, false);
+        if (!kernel.status) processes::run_ready(kernel, true);
+        if (kernel.status) break;
+        flush_reports(kernel);
+        clear_cycle_lists(kernel);
+        signals::next_time(kernel);
+        kernel.phase = 1;
+        break;
+      case 1:
+        advance(kernel, first_phase, deadline);
+        break;
+      case 2:
+        processes::run_ready(kernel, false);
+        if (kernel.status) break;
+        signals::next_time(kernel);
+        kernel.phase = kernel.has_next_time && kernel.next_time == kernel.now ? 1 : 3;
+        break;
+      case 3:
+        processes::run_ready(kernel, true);
+        if (kernel.status) break;
+        flush_reports(kernel);
+        clear_cycle_lists(kernel);
+        signals::next_time(kernel);
+        if (kernel.has_next_time && kernel.next_time == kernel.now) {
+          kernel.reports.errors.push_back({"postponed process execution triggered a delta cycle", 0});
+          kernel.end(RunStatus::Finished, 1);
+        } else {
+          kernel.phase = 1;
+        }
+        break;
+      default:
+        util::fatal("the kernel's phase is 0 to 3");
+    }
+    first_phase = false;
+  }
+  flush_reports(kernel);
+  return {*kernel.status, kernel.exit_status};
+}
+
+}  // namespace runtime

@@ -1,0 +1,634 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "runtime/observer/observer.h"
+#include "runtime/signals/drivers.h"
+#include "runtime/test_design.h"
+
+namespace runtime {
+namespace {
+
+using testing::now;
+using testing::ProcessRun;
+using testing::suspend_for;
+using testing::suspend_forever;
+using testing::suspend_on;
+using testing::TestDesign;
+using testing::value_of;
+
+constexpr Time NS = 1'000'000;
+constexpr auto Suspended = ProcessOutcome::Suspended;
+
+std::string position() {
+  Kernel& kernel = *api::current().kernel;
+  return std::to_string(kernel.now / NS) + "ns+" + std::to_string(kernel.delta);
+}
+
+// A process that logs "<time>+<delta> <name>=<value>" whenever the signal changes.
+void monitor(TestDesign& design, std::vector<std::string>& log, std::uint32_t signal, std::string name) {
+  design.process([&log, signal, name](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position() + " " + name + "=" + std::to_string(value_of(signal)));
+    return suspend_on({signal});
+  });
+}
+
+StepResult run_to_end(Kernel& kernel) {
+  StepResult result = run_cycle(kernel, std::nullopt);
+  while (result.status == RunStatus::Stopped) result = run_cycle(kernel, std::nullopt);
+  return result;
+}
+
+TEST(RunCycle, ADesignWithoutActivityFinishesAtTimeZero) {
+  TestDesign design;
+  design.process([](ProcessRun&) { return suspend_forever(); });
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_cycle(kernel, std::nullopt), (StepResult{RunStatus::Finished, 0}));
+  EXPECT_EQ(kernel.now, 0);
+  EXPECT_EQ(kernel.cycle, 0u);
+  // A finished kernel stays finished.
+  EXPECT_EQ(run_cycle(kernel, std::nullopt), (StepResult{RunStatus::Finished, 0}));
+}
+
+TEST(RunCycle, ZeroDelayAssignmentsRunInDeltaCycles) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t b = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  std::uint32_t drive_b = design.direct_driver(b);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) api::schedule_transaction(drive_a, 1, now(), 0);
+    return suspend_forever();
+  });
+  // b follows a one delta later.
+  design.process([&](ProcessRun& run) {
+    if (run.step > 0) api::schedule_transaction(drive_b, value_of(a) + 10, now(), 0);
+    return suspend_on({a});
+  });
+  monitor(design, log, a, "a");
+  monitor(design, log, b, "b");
+  EXPECT_EQ(run_to_end(design.start()), (StepResult{RunStatus::Finished, 0}));
+  EXPECT_EQ(log, (std::vector<std::string>{"0ns+1 a=1", "0ns+2 b=11"}));
+}
+
+TEST(RunCycle, WaitForZeroRunsInTheNextDelta) {
+  TestDesign design;
+  std::vector<std::string> log;
+  design.process([&](ProcessRun& run) {
+    log.push_back(position());
+    if (run.step == 3) return suspend_forever();
+    return suspend_for(0);
+  });
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"0ns+0", "0ns+1", "0ns+2", "0ns+3"}));
+}
+
+struct DelayCase {
+  const char* name;
+  std::uint64_t initial;
+  // Transactions scheduled at time 0, in order: (value, time in ns, reject in ns; 0 is transport).
+  std::vector<std::tuple<std::uint64_t, Time, Time>> transactions;
+  std::vector<std::string> expected;
+};
+
+class Delays : public ::testing::TestWithParam<DelayCase> {};
+
+TEST_P(Delays, TransportAndInertialSchedules) {
+  const DelayCase& c = GetParam();
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t s = design.signal(c.initial);
+  std::uint32_t driver = design.direct_driver(s);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0)
+      for (auto [value, at, reject] : c.transactions)
+        api::schedule_transaction(driver, value, at * NS, reject * NS);
+    return suspend_forever();
+  });
+  monitor(design, log, s, "s");
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  EXPECT_EQ(log, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunCycle, Delays,
+    ::testing::Values(
+        // The later transport transaction is deleted by an earlier one.
+        DelayCase{"TransportDeletesLater", 5, {{1, 10, 0}, {0, 5, 0}}, {"5ns+0 s=0"}},
+        // Transport keeps earlier transactions.
+        DelayCase{"TransportKeepsEarlier", 5, {{1, 10, 0}, {0, 12, 0}}, {"10ns+0 s=1", "12ns+0 s=0"}},
+        // Inertial: the pending 1 at 10 ns lies in the window [7, 12) with another value and is rejected.
+        DelayCase{"InertialRejectsPulse", 5, {{1, 10, 5}, {0, 12, 5}}, {"12ns+0 s=0"}},
+        // Inertial with an equal value keeps both.
+        DelayCase{"InertialKeepsEqualValue", 5, {{1, 10, 5}, {1, 12, 5}}, {"10ns+0 s=1"}},
+        // A reject limit shorter than the pulse keeps it: reject 1 ns inertial.
+        DelayCase{"RejectShorterThanPulse", 5, {{1, 10, 1}, {0, 12, 1}}, {"10ns+0 s=1", "12ns+0 s=0"}}),
+    [](const auto& param_info) { return param_info.param.name; });
+
+TEST(RunCycle, WaveformWithRejectLimit) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t s = design.signal(0);
+  std::uint32_t driver = design.direct_driver(s);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      std::vector<ScalarTransaction> first = {{10 * NS, 1}, {20 * NS, 2}, {30 * NS, 3}};
+      api::schedule_waveform(driver, first, 0);
+      // s <= reject 3 ns inertial 4 after 22 ns, 5 after 25 ns: 3 is deleted, and 2 lies in the rejection
+      // window [19 ns, 22 ns) with another value.
+      std::vector<ScalarTransaction> second = {{22 * NS, 4}, {25 * NS, 5}};
+      api::schedule_waveform(driver, second, 3 * NS);
+    }
+    return suspend_forever();
+  });
+  monitor(design, log, s, "s");
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"10ns+0 s=1", "22ns+0 s=4", "25ns+0 s=5"}));
+}
+
+TEST(RunCycle, ResolutionOfSeveralDriversRunsOncePerCycle) {
+  TestDesign design;
+  std::vector<std::string> log;
+  int calls = 0;
+  std::uint32_t resolution = design.function([&](const FunctionCall& call) {
+    ++calls;
+    std::uint64_t sum = 0;
+    for (std::uint64_t word : call.arguments) sum += word;
+    call.results[0] = sum;
+    return true;
+  });
+  std::uint32_t s = design.signal(0);
+  std::vector<std::uint32_t> drivers = design.resolved(s, 2, resolution);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      api::schedule_transaction(drivers[0], 3, 5 * NS, 0);
+      api::schedule_transaction(drivers[1], 4, 5 * NS, 0);
+      api::schedule_transaction(drivers[1], 4, 8 * NS, 0);
+    }
+    return suspend_forever();
+  });
+  monitor(design, log, s, "s");
+  Kernel& kernel = design.start();
+  EXPECT_EQ(calls, 1);  // initialisation resolves the initial driving values
+  calls = 0;
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"5ns+0 s=7"}));
+  // Once at 5 ns; at 8 ns the driver is active without a change: only the activity prefix runs.
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(kernel.signals[0].active_time, 8 * NS);
+}
+
+TEST(RunCycle, StopsAndErrorsDuringANetUpdateFinishTheRun) {
+  for (bool fail : {false, true}) {
+    TestDesign design;
+    std::uint32_t resolution = design.function([fail](const FunctionCall& call) {
+      if (call.arguments[0] == 0) return true;  // initialisation
+      if (fail) {
+        api::raise_error(0, "resolution failed");
+        return false;
+      }
+      api::env_control(false, 5);  // a stop cannot take effect in the middle of a net update
+      return true;
+    });
+    std::uint32_t s = design.signal(0);
+    std::uint32_t driver = design.resolved(s, 1, resolution)[0];
+    design.process([&](ProcessRun&) {
+      api::schedule_transaction(driver, 1, 1 * NS, 0);
+      return suspend_forever();
+    });
+    EXPECT_EQ(run_cycle(design.start(), std::nullopt), (StepResult{RunStatus::Finished, fail ? 1u : 5u}));
+    EXPECT_EQ(design.errors,
+              fail ? std::vector<std::string>{"resolution failed"} : std::vector<std::string>{});
+  }
+}
+
+TEST(RunCycle, ForcesAndReleasesApplyAtTheNextNetUpdate) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t resolution = design.function([](const FunctionCall& call) {
+    call.results[0] = call.arguments[0];
+    return true;
+  });
+  std::uint32_t s = design.signal(0);
+  std::uint32_t driver = design.resolved(s, 1, resolution)[0];
+  design.process([&](ProcessRun& run) {
+    switch (run.step) {
+      case 0:
+        api::schedule_transaction(driver, 1, 1 * NS, 0);
+        return suspend_for(2 * NS);
+      case 1:
+        api::schedule_force(s, 0, true, 9);  // force s to 9 at 2 ns
+        api::schedule_transaction(driver, 2, 3 * NS, 0);
+        return suspend_for(2 * NS);
+      case 2:
+        api::schedule_force(s, 0, false, 0);  // release at 4 ns: back to the driving value 2
+        return suspend_forever();
+      default:
+        return suspend_forever();
+    }
+  });
+  monitor(design, log, s, "s");
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"1ns+0 s=1", "2ns+1 s=9", "4ns+1 s=2"}));
+}
+
+TEST(RunCycle, SignalAttributes) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t s = design.signal(0);
+  std::uint32_t driver = design.direct_driver(s);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      // 'LAST_EVENT and 'LAST_ACTIVE of a signal that never changed are TIME'HIGH.
+      EXPECT_EQ(api::signal_property(2, s), static_cast<std::uint64_t>(TIME_HIGH));
+      EXPECT_EQ(api::signal_property(3, s), static_cast<std::uint64_t>(TIME_HIGH));
+      api::schedule_transaction(driver, 1, 2 * NS, 0);
+      api::schedule_transaction(driver, 1, 4 * NS, 0);
+      return suspend_for(2 * NS);
+    }
+    // value, last_value, last_event, last_active, event, active
+    std::string line = position();
+    for (std::uint8_t property = 0; property < 6; ++property)
+      line +=
+          " " + std::to_string(api::signal_property(property, s) / (property == 2 || property == 3 ? NS : 1));
+    log.push_back(line);
+    return run.step < 3 ? suspend_for(2 * NS) : suspend_forever();
+  });
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"2ns+0 1 0 0 0 1 1", "4ns+0 1 0 2 0 0 1", "6ns+0 1 0 4 2 0 0"}));
+}
+
+TEST(RunCycle, ImplicitSignals) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t s = design.signal(0);
+  std::uint32_t driver = design.direct_driver(s);
+  // s'STABLE(3 ns), s'TRANSACTION, s'DELAYED(1 ns).
+  std::uint32_t stable = design.signal(1);
+  std::uint32_t stable_driver = design.timeout_driver(stable);
+  design.net_of(stable).instructions.emplace_back(
+      module::net::ImplicitTimeout{stable, {s}, stable_driver, 3 * NS, module::Gate::Event});
+  std::uint32_t transaction = design.signal(0);
+  design.net_of(transaction).instructions.emplace_back(module::net::TransactionToggle{transaction, {s}});
+  std::uint32_t delayed = design.signal(0);
+  std::uint32_t delayed_driver = design.net_driver(delayed, 0);
+  design.net_of(delayed).instructions.emplace_back(
+      module::net::SetDrivingFromDriver{delayed, delayed_driver});
+  design.net_of(delayed).instructions.emplace_back(module::net::SetEffectiveFromDriving{delayed});
+  design.net_of(delayed).instructions.emplace_back(
+      module::net::ScheduleDelayed{{s}, {delayed_driver}, 1 * NS});
+  // s gets a net fed by its driver; the implicit signals' programs join that net, after s's own.
+  module::DriverDescriptor& d = design.module().drivers[module::index_of(driver)];
+  d.direct.reset();
+  d.net_id = design.module().leaves[module::index_of(s)].net_id;
+  auto& own = design.net_of(s).instructions;
+  own.emplace_back(module::net::SetActiveIf{s, {{module::ActivitySource::Kind::Driver, driver}}});
+  own.emplace_back(module::net::SetDrivingFromDriver{s, driver});
+  own.emplace_back(module::net::SetEffectiveFromDriving{s});
+  // Queue the implicit nets with s: one net holding all programs, in order.
+  for (auto implicit : {stable, transaction, delayed}) {
+    auto& from = design.net_of(implicit).instructions;
+    for (auto& instruction : from) own.push_back(std::move(instruction));
+    from.clear();
+  }
+  std::uint32_t delayed_net = design.module().leaves[module::index_of(s)].net_id;
+  design.module().drivers[module::index_of(stable_driver)].net_id = delayed_net;
+  design.module().drivers[module::index_of(delayed_driver)].net_id = delayed_net;
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      api::schedule_transaction(driver, 1, 10 * NS, 0);
+      api::schedule_transaction(driver, 1, 11 * NS, 0);  // active without an event
+    }
+    return suspend_forever();
+  });
+  monitor(design, log, stable, "stable");
+  monitor(design, log, transaction, "transaction");
+  monitor(design, log, delayed, "delayed");
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"10ns+0 stable=0", "10ns+0 transaction=1", "11ns+0 transaction=0",
+                                           "11ns+0 delayed=1", "13ns+0 stable=1"}));
+}
+
+TEST(RunCycle, PostponedProcessesRunAfterTheLastDelta) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t s = design.signal(0);
+  std::uint32_t driver = design.direct_driver(s);
+  design.process([&](ProcessRun& run) {
+    log.push_back(position() + " ordinary");
+    if (run.step < 2) api::schedule_transaction(driver, run.step + 1, now(), 0);
+    return suspend_on({s});
+  });
+  design.process(
+      [&](ProcessRun&) {
+        log.push_back(position() + " postponed");
+        return suspend_on({s});
+      },
+      true);
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"0ns+0 ordinary", "0ns+0 postponed", "0ns+1 ordinary",
+                                           "0ns+2 ordinary", "0ns+2 postponed"}));
+}
+
+TEST(RunCycle, APostponedProcessMayNotTriggerADelta) {
+  TestDesign design;
+  std::uint32_t s = design.signal(0);
+  std::uint32_t driver = design.direct_driver(s);
+  design.process(
+      [&](ProcessRun& run) {
+        if (run.step == 0) return suspend_for(1 * NS);  // initialisation itself is not checked
+        api::schedule_transaction(driver, 1, now(), 0);
+        return suspend_forever();
+      },
+      true);
+  EXPECT_EQ(run_to_end(design.start()), (StepResult{RunStatus::Finished, 1}));
+  EXPECT_EQ(design.errors, (std::vector<std::string>{"postponed process execution triggered a delta cycle"}));
+}
+
+TEST(RunCycle, WakeUpOrderTimeoutsThenSignalsStaticBeforeDynamic) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t b = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  std::uint32_t drive_b = design.direct_driver(b);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      api::schedule_transaction(drive_b, 1, 5 * NS, 0);
+      api::schedule_transaction(drive_a, 1, 5 * NS, 0);
+    }
+    return suspend_forever();
+  });
+  // Each logs its name when woken, then waits forever.
+  auto named = [&](std::string name, std::function<ProcessOutcome()> suspend) {
+    return [&log, name, suspend](ProcessRun& run) {
+      if (run.step > 0) log.push_back(name);
+      return run.step == 0 ? suspend() : suspend_forever();
+    };
+  };
+  std::uint32_t dynamic_b = design.process(named("dynamic b", [&] { return suspend_on({b}); }));
+  std::uint32_t static_a = design.process(named("static a", [&] { return suspend_on({}, 7); }));
+  design.process(named("timeout", [&] { return suspend_for(5 * NS); }));
+  std::uint32_t dynamic_a = design.process(named("dynamic a", [&] { return suspend_on({a}); }));
+  design.watch(a, {static_a, 7, 0});
+  (void)dynamic_b;
+  (void)dynamic_a;
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  // Signals in event order (b matured first: the delta list runs last entry first, the time list earliest
+  // first, equal times in any order) are not fixed here, so only the rule within each signal is checked.
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[0], "timeout");
+  auto at = [&](const std::string& name) { return std::find(log.begin(), log.end(), name) - log.begin(); };
+  EXPECT_LT(at("static a"), at("dynamic a"));
+}
+
+TEST(RunCycle, StaleTimeoutsAreSkipped) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t b = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) api::schedule_transaction(drive_a, 1, 3 * NS, 0);
+    return suspend_forever();
+  });
+  design.process([&](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position());
+    if (run.step == 0) return suspend_for(10 * NS, {a, b});
+    return suspend_forever();
+  });
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"3ns+0"}));
+  EXPECT_EQ(kernel.now, 3 * NS);  // no cycle at 10 ns
+}
+
+TEST(RunCycle, DynamicSensitivityFollowsEachWait) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t b = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  std::uint32_t drive_b = design.direct_driver(b);
+  design.process([&](ProcessRun& run) {
+    // a at 1, 2 and 4 ns; b at 3 ns.
+    if (run.step == 0) {
+      for (Time t : {1, 2, 4})
+        api::schedule_waveform(drive_a, std::vector<ScalarTransaction>{{t * NS, std::uint64_t(t)}}, 0);
+      api::schedule_transaction(drive_b, 1, 3 * NS, 0);
+    }
+    return suspend_forever();
+  });
+  // Three processes share a's list; the second listens to a twice and is woken once.
+  for (int k = 0; k < 3; ++k) {
+    design.process([&log, a, b, k](ProcessRun& run) {
+      if (run.step > 0) log.push_back(position() + " p" + std::to_string(k));
+      if (k == 1) return suspend_on({a, a});
+      // p0 and p2 switch to b after their first wake.
+      return run.step == 0 ? suspend_on({a}) : suspend_on({b});
+    });
+  }
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  std::sort(log.begin(), log.end());
+  EXPECT_EQ(log, (std::vector<std::string>{"1ns+0 p0", "1ns+0 p1", "1ns+0 p2", "2ns+0 p1", "3ns+0 p0",
+                                           "3ns+0 p2", "4ns+0 p1"}));
+}
+
+TEST(RunCycle, StaticWatcherGuardsFilterEvents) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t clk = design.signal(0);
+  std::uint32_t driver = design.direct_driver(clk);
+  // Two positions (0 and 1); only the rising change 0 -> 1 (position 1 + (0 + 1) x 2 = 3) is in the set.
+  design.module().guard_tables.push_back({2, {std::uint64_t{1} << 3, 0, 0, 0}});
+  design.module().guards.push_back({0, module::id_of(0), 0, 0});
+  design.process([&](ProcessRun& run) {
+    api::schedule_transaction(driver, run.step % 2 == 0 ? 1 : 0, now() + 5 * NS, 0);
+    return run.step < 4 ? suspend_on({clk}) : suspend_forever();
+  });
+  std::uint32_t edge = design.process([&](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position());
+    return suspend_on({}, 3);
+  });
+  design.watch(clk, {edge, 3, module::id_of(0)});
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"5ns+0", "15ns+0", "25ns+0"}));
+}
+
+TEST(RunCycle, InstalledTableGuardsNeedEveryLiteral) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t clk = design.signal(0);
+  std::uint32_t en = design.signal(0);
+  std::uint32_t drive_clk = design.direct_driver(clk);
+  std::uint32_t drive_en = design.direct_driver(en);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      // clk rises at 10 and 30 ns; en becomes 1 at 20 ns.
+      std::vector<ScalarTransaction> clock = {{10 * NS, 1}, {15 * NS, 0}, {30 * NS, 1}};
+      api::schedule_waveform(drive_clk, clock, 0);
+      api::schedule_transaction(drive_en, 1, 20 * NS, 0);
+    }
+    return suspend_forever();
+  });
+  // wait until rising_edge(clk) and en = '1', on the static watchers of clk and en.
+  std::uint32_t waiter = design.process([&](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position());
+    return suspend_on({}, 3);
+  });
+  design.watch(clk, {waiter, 3, 0});
+  design.watch(en, {waiter, 3, 0});
+  module::GuardInstallation guards;
+  guards.tables = {{2, {std::uint64_t{1} << 3, 0, 0, 0}},
+                   {2, {(std::uint64_t{1} << 1) | (std::uint64_t{1} << 3), 0, 0, 0}}};
+  guards.literals = {{clk, module::id_of(0)}, {en, module::id_of(1)}};
+  guards.conjunction_offsets = {0, 2};
+  guards.disjunction_offsets = {0, 1};
+  guards.waits[{waiter, 3}] = {false, module::id_of(0)};
+  design.guards(std::move(guards));
+  Kernel& kernel = design.start();
+  EXPECT_EQ(design.module().guards.size(), 1u);  // both entries share the table-form record
+  EXPECT_EQ(module::static_watchers_of(design.module(), clk)[0].guard_id, module::id_of(0));
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"30ns+0"}));
+}
+
+TEST(RunCycle, StopAndFinishWithAStatus) {
+  TestDesign design;
+  std::vector<std::string> log;
+  design.process([&](ProcessRun& run) {
+    log.push_back(position() + " step " + std::to_string(run.step));
+    if (run.step == 0) {
+      api::env_control(false, 4);  // std.env.stop(4)
+      return ProcessOutcome::Stopped;
+    }
+    if (run.step == 1) return suspend_for(2 * NS);
+    api::env_control(true, 3);  // std.env.finish(3)
+    return ProcessOutcome::Stopped;
+  });
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_cycle(kernel, std::nullopt), (StepResult{RunStatus::Stopped, 4}));
+  EXPECT_EQ(run_cycle(kernel, std::nullopt), (StepResult{RunStatus::Finished, 3}));
+  EXPECT_EQ(log, (std::vector<std::string>{"0ns+0 step 0", "0ns+0 step 1", "2ns+0 step 2"}));
+}
+
+TEST(RunCycle, RunTimeErrorsEndTheRunWithStatusOne) {
+  TestDesign design;
+  int later = 0;
+  design.process([&](ProcessRun&) {
+    api::raise_error(0, "index 9 is outside 0 to 7");
+    return ProcessOutcome::Failed;
+  });
+  design.process([&](ProcessRun&) {
+    ++later;
+    return suspend_forever();
+  });
+  EXPECT_EQ(run_cycle(design.start(), std::nullopt), (StepResult{RunStatus::Finished, 1}));
+  EXPECT_EQ(design.errors, (std::vector<std::string>{"index 9 is outside 0 to 7"}));
+  EXPECT_EQ(later, 0);  // the processes behind the failing one do not run
+}
+
+TEST(RunCycle, ReportsAreWrittenInProcessOrderAndStopAtTheThreshold) {
+  TestDesign design;
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) return suspend_for(0);
+    api::report(true, 0, "first process", 0);
+    return suspend_forever();
+  });
+  design.process([&](ProcessRun&) {
+    api::report(true, 0, "second process", 0);
+    api::write_output("text\n");
+    return suspend_for(1 * NS);
+  });
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) return suspend_for(1 * NS);
+    if (run.step == 1) return suspend_for(0);
+    api::report(true, 3, "failure", 0);
+    return suspend_forever();
+  });
+  Kernel& kernel = design.start();
+  kernel.settings = {true, 2, true};
+  EXPECT_EQ(run_to_end(kernel), (StepResult{RunStatus::Finished, 1}));
+  EXPECT_EQ(design.reports, (std::vector<std::string>{"0+0 second process", "0+1 first process",
+                                                      "1000000+0 second process", "1000000+1 failure"}));
+  EXPECT_EQ(design.text, "text\ntext\n");
+}
+
+TEST(RunCycle, DeadlinesAndTimeHigh) {
+  TestDesign design;
+  std::vector<std::string> log;
+  design.process([&](ProcessRun& run) {
+    log.push_back(std::to_string(now()));
+    if (run.step == 0) return suspend_for(10 * NS);
+    if (run.step == 1) return suspend_for(TIME_HIGH - 10 * NS);
+    return suspend_for(1);  // past TIME'HIGH: never
+  });
+  Kernel& kernel = design.start();
+  // A cycle at exactly the deadline runs; the next call stops before the following one.
+  EXPECT_EQ(run_cycle(kernel, 10 * NS).status, RunStatus::Deadline);
+  EXPECT_EQ(kernel.reached, 10 * NS);
+  EXPECT_EQ(log.size(), 2u);
+  EXPECT_EQ(run_cycle(kernel, 20 * NS).status, RunStatus::Deadline);
+  EXPECT_EQ(kernel.reached, 20 * NS);
+  EXPECT_EQ(run_cycle(kernel, std::nullopt), (StepResult{RunStatus::Finished, 0}));
+  EXPECT_EQ(kernel.now, TIME_HIGH);
+  EXPECT_EQ(log, (std::vector<std::string>{"0", "10000000", std::to_string(TIME_HIGH)}));
+}
+
+TEST(RunCycle, InterruptsComeAtCycleBoundariesWithoutStalling) {
+  TestDesign design;
+  design.process([&](ProcessRun& run) { return run.step < 3 ? suspend_for(1 * NS) : suspend_forever(); });
+  Kernel& kernel = design.start();
+  auto pending = std::make_shared<std::atomic<bool>>(true);
+  attach_observer(kernel, std::make_unique<observer::Observer>(pending));
+  EXPECT_EQ(run_cycle(kernel, std::nullopt).status, RunStatus::Interrupted);
+  Time before = kernel.now;
+  EXPECT_EQ(run_cycle(kernel, std::nullopt).status, RunStatus::Interrupted);
+  EXPECT_GT(kernel.now, before);  // every call makes progress
+  pending->store(false);
+  EXPECT_EQ(run_cycle(kernel, std::nullopt).status, RunStatus::Finished);
+}
+
+TEST(RunCycle, ObserverRecordsEventsOfSubscribedSignals) {
+  TestDesign design;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t b = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  std::uint32_t drive_b = design.direct_driver(b);
+  design.process([&](ProcessRun&) {
+    api::schedule_transaction(drive_a, 1, 2 * NS, 0);
+    api::schedule_transaction(drive_b, 1, 2 * NS, 0);
+    return suspend_forever();
+  });
+  Kernel& kernel = design.start();
+  auto observer = std::make_unique<observer::Observer>(std::make_shared<std::atomic<bool>>(false));
+  observer->subscribe_signal(b);
+  observer->subscribe_signal(b);
+  EXPECT_EQ(observer->subscribed_count(), 1u);
+  observer::Observer& seen = *observer;
+  attach_observer(kernel, std::move(observer));
+  EXPECT_EQ(run_cycle(kernel, std::nullopt).status, RunStatus::Finished);
+  ASSERT_EQ(seen.pending_events.size(), 1u);
+  EXPECT_EQ(seen.pending_events[0].signal_id, b);
+  EXPECT_EQ(seen.pending_events[0].time, 2 * NS);
+}
+
+TEST(RunCycle, ElidedZeroDelayAssignmentStillMakesADelta) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t s = design.signal(3);
+  std::uint32_t driver = design.direct_driver(s, true);
+  design.process([&](ProcessRun& run) {
+    log.push_back(position());
+    if (run.step == 0) api::schedule_transaction(driver, 3, now(), 0);
+    return run.step == 0 ? suspend_for(0) : suspend_forever();
+  });
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"0ns+0", "0ns+1"}));
+  EXPECT_EQ(kernel.drivers[0].next_time, -1);
+}
+
+}  // namespace
+}  // namespace runtime

@@ -1,0 +1,117 @@
+// Run-time scope tables: the module's scope tables flattened when it is locked, so that a scoped signal or
+// driver ID resolves with one addition and one read.
+#include "runtime/scope_tables.h"
+
+#include <chrono>
+#include <cstring>
+#include <string>
+
+#include "memory/segmented_address.h"
+#include "runtime/module/module.h"
+
+namespace runtime::scope_tables {
+namespace {
+
+std::uint32_t length_of(std::size_t size) {
+  TAVIK_ASSERT(size <= 0xFFFFFFFFu, "a scope table has at most `u32::MAX` entries");
+  return static_cast<std::uint32_t>(size);
+}
+
+void append(const module::Module& module, const std::vector<module::IdArrayEntry>& entries,
+            std::vector<std::uint32_t>& ids, std::vector<AddressTriple>& addresses) {
+  std::uint64_t id_layout = module.builtin_layout(module::BuiltinLayout::Id);
+  for (const module::IdArrayEntry& entry : entries) {
+    bool pending = entry.tag == 2;
+    bool scalar = !pending && memory::segment_offset(entry.layout) == id_layout;
+    if (scalar) {
+      std::uint32_t id;
+      std::memcpy(&id, module.read_only_heap.base() + memory::segment_offset(entry.value), 4);
+      ids.push_back(~id);
+    } else {
+      ids.push_back(0xFFFFFFFFu);
+    }
+    if (pending || scalar) {
+      addresses.push_back({0, 0, 0});
+      continue;
+    }
+    auto read_only = [](std::uint64_t offset) {
+      return memory::make_address(memory::Segment::ReadOnlyHeap, memory::segment_offset(offset));
+    };
+    // The second word of an entry carries the value layout, when it has one.
+    addresses.push_back(
+        {read_only(entry.value), read_only(entry.layout), entry.word == 0 ? 0 : read_only(entry.word)});
+  }
+}
+
+std::uint32_t lookup(const std::vector<std::uint32_t>& table, std::uint32_t base, std::uint32_t scope_id,
+                     std::uint32_t scoped_id, const char* prefix) {
+  std::uint64_t index = std::uint64_t{base} + (~scoped_id & 0x7FFFFFFFu);
+  TAVIK_ASSERT(index < table.size(), "a scoped ID lies inside the run-time scope tables");
+  std::uint32_t entry = table[index];
+  if (entry == 0xFFFFFFFFu)
+    util::fatal("scope sc" + std::to_string(~scope_id) + " looks up " + prefix + std::to_string(~scoped_id) +
+                ", which is pending or not a scalar");
+  return ~entry;
+}
+
+const ScopeBases& bases_of(const RunTimeScopeTables& tables, std::uint32_t scope_id,
+                           std::uint32_t scoped_id) {
+  if ((scoped_id & 0x80000000u) == 0) return tables.global_bases;
+  TAVIK_ASSERT(~scope_id < tables.scope_bases.size(),
+               "a scope ID names an instance of the run-time scope tables");
+  return tables.scope_bases[~scope_id];
+}
+
+}  // namespace
+
+std::vector<AddressTriple> entry_addresses(const std::vector<ObjectRecord>& records, std::uint64_t marker) {
+  std::vector<AddressTriple> triples;
+  triples.reserve(records.size());
+  auto read_only = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+  };
+  for (const ObjectRecord& record : records) {
+    if (record.kind == 2 || record.second == marker) {
+      triples.push_back({0, 0, 0});
+      continue;
+    }
+    triples.push_back(
+        {read_only(record.first), read_only(record.second), record.kind == 1 ? read_only(record.third) : 0});
+  }
+  return triples;
+}
+
+RunTimeScopeTables build(const module::Module& module, BuildStatistics* statistics) {
+  auto start = std::chrono::steady_clock::now();
+  RunTimeScopeTables tables;
+  for (const module::ScopeTables& scope : module.instance_scopes) {
+    tables.scope_bases.push_back({length_of(tables.signal_ids.size()), length_of(tables.driver_ids.size())});
+    append(module, scope.signals, tables.signal_ids, tables.signal_addresses);
+    append(module, scope.drivers, tables.driver_ids, tables.driver_addresses);
+  }
+  tables.global_bases = {length_of(tables.signal_ids.size()), length_of(tables.driver_ids.size())};
+  append(module, module.global_scope.signals, tables.signal_ids, tables.signal_addresses);
+  if (statistics != nullptr) {
+    statistics->entries = tables.signal_ids.size() + tables.driver_ids.size();
+    statistics->bytes = 4 * statistics->entries + 8 * (tables.scope_bases.size() + 1) +
+                        24 * (tables.signal_addresses.size() + tables.driver_addresses.size());
+    statistics->read_only_heap_bytes = module.read_only_heap.length();
+    statistics->read_write_heap_bytes = module.read_write_heap.length();
+    statistics->micros = static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  return tables;
+}
+
+std::uint32_t signal_id(const RunTimeScopeTables& tables, std::uint32_t scope_id, std::uint32_t scoped_id) {
+  return lookup(tables.signal_ids, bases_of(tables, scope_id, scoped_id).signal_base, scope_id, scoped_id,
+                "ss");
+}
+
+std::uint32_t driver_id(const RunTimeScopeTables& tables, std::uint32_t scope_id, std::uint32_t scoped_id) {
+  return lookup(tables.driver_ids, bases_of(tables, scope_id, scoped_id).driver_base, scope_id, scoped_id,
+                "sp");
+}
+
+}  // namespace runtime::scope_tables

@@ -1,0 +1,58 @@
+// Run-time scope tables: the module's scope tables flattened when it is locked, so that a scoped signal or
+// driver ID resolves with one addition and one read.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace runtime::module {
+class Module;
+}
+
+namespace runtime::scope_tables {
+
+struct ScopeBases {
+  std::uint32_t signal_base = 0;
+  std::uint32_t driver_base = 0;
+};
+
+// Read-only heap addresses of a composite object: ID array, layout, value layout; zeros for scalars.
+using AddressTriple = std::array<std::uint64_t, 3>;
+
+struct RunTimeScopeTables {
+  std::vector<ScopeBases> scope_bases;
+  std::vector<std::uint32_t> signal_ids;  // complement of the signal ID, 0xFFFFFFFF pending or composite
+  std::vector<std::uint32_t> driver_ids;
+  std::vector<AddressTriple> signal_addresses;
+  std::vector<AddressTriple> driver_addresses;
+  ScopeBases global_bases;
+};
+
+// The figures of the "scope tables" statistics event.
+struct BuildStatistics {
+  std::uint64_t entries = 0;
+  std::uint64_t bytes = 0;
+  std::uint64_t read_only_heap_bytes = 0;
+  std::uint64_t read_write_heap_bytes = 0;
+  std::uint64_t micros = 0;
+};
+
+// An elaborated object record as the run driver hands it over: kind, then three read-only heap offsets.
+struct ObjectRecord {
+  std::uint32_t kind = 0;
+  std::uint64_t third = 0;
+  std::uint64_t first = 0;
+  std::uint64_t second = 0;
+};
+// Address triples (first, second, and third for kind 1) with tag 2; zeros for kind 2 or a second offset equal
+// to the marker.
+std::vector<AddressTriple> entry_addresses(const std::vector<ObjectRecord>& records, std::uint64_t marker);
+
+RunTimeScopeTables build(const module::Module& module, BuildStatistics* statistics = nullptr);
+
+// Fatal "scope {} looks up {}, which is pending or not a scalar" for such an entry.
+std::uint32_t signal_id(const RunTimeScopeTables& tables, std::uint32_t scope_id, std::uint32_t scoped_id);
+std::uint32_t driver_id(const RunTimeScopeTables& tables, std::uint32_t scope_id, std::uint32_t scoped_id);
+
+}  // namespace runtime::scope_tables

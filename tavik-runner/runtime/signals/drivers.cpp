@@ -1,0 +1,214 @@
+// Scalar drivers: scheduling transactions with transport or inertial delay, their maturation, and the
+// force and release requests applied at the next net update.
+#include "runtime/signals/drivers.h"
+
+namespace runtime {
+
+void schedule_transaction(Kernel& kernel, std::uint32_t driver_id, std::uint64_t value, Time time,
+                          Time reject) {
+  std::uint32_t index = module::index_of(driver_id);
+  ScalarDriver& driver = kernel.drivers[index];
+  if (time == kernel.now && kernel.elidable[index] != 0 && value == driver.value) {
+    signals::clear_pending(driver);
+    kernel.delta_forced = true;
+    return;
+  }
+  signals::add_transaction(driver, value, time, reject);
+  if (time == kernel.now)
+    kernel.driver_wakes.push_delta(driver_id);
+  else
+    kernel.driver_wakes.push_time(time, driver_id);
+}
+
+}  // namespace runtime
+
+namespace runtime::signals {
+
+void clear_pending(ScalarDriver& driver) {
+  driver.next_value = 0;
+  driver.next_time = -1;
+  if (driver.queue != nullptr) driver.queue->clear();
+}
+
+void add_transaction(ScalarDriver& driver, std::uint64_t value, Time time, Time reject) {
+  if (driver.queue != nullptr && !driver.queue->empty()) {
+    ScalarTransaction one{time, value};
+    add_transactions(driver, std::span<const ScalarTransaction>(&one, 1), reject);
+    return;
+  }
+  // -1 is nothing pending; a transaction at no time (an overflowed sum) is pending and never matures.
+  Time pending = driver.next_time;
+  bool replace = pending == -1 || !time_earlier(pending, time);
+  if (!replace && reject != 0 && driver.next_value != value && time_valid(time) &&
+      time_valid(time - reject) && !time_earlier(pending, time - reject))
+    replace = true;
+  if (replace) {
+    driver.next_value = value;
+    driver.next_time = time;
+    return;
+  }
+  if (driver.queue == nullptr) driver.queue = new TransactionQueue();
+  driver.queue->push_back({value, time});
+}
+
+void add_transactions(ScalarDriver& driver, std::span<const ScalarTransaction> transactions, Time reject) {
+  TAVIK_ASSERT(!transactions.empty(), "a waveform has at least one element");
+  if (driver.queue == nullptr) driver.queue = new TransactionQueue();
+  TransactionQueue& queue = *driver.queue;
+  if (driver.next_time != -1) queue.push_front({driver.next_value, driver.next_time});
+  Time first = transactions.front().delay;
+  // Transport and inertial deletion of everything at or after the first new transaction.
+  while (!queue.empty() && (queue.back().time < 0 || !time_earlier(queue.back().time, first)))
+    queue.pop_back();
+  if (reject != 0) {
+    Time window = time_valid(first) ? first - reject : NO_TIME;
+    if (time_valid(window)) {
+      std::uint64_t c = 0;
+      while (c < queue.size() && time_valid(queue.at(c).time) && queue.at(c).time < window) ++c;
+      std::uint64_t h = queue.size();
+      while (h > c && queue.at(h - 1).value == transactions.front().value) --h;
+      queue.erase(c, h);
+    }
+  }
+  for (const ScalarTransaction& t : transactions) queue.push_back({t.value, t.delay});
+  TAVIK_ASSERT(!queue.empty(), "the new transactions are pending");
+  Transaction next = queue.pop_front();
+  driver.next_value = next.value;
+  driver.next_time = next.time;
+}
+
+void schedule_force(Kernel& kernel, std::uint32_t signal_id, std::uint8_t mode, bool force,
+                    std::uint64_t value) {
+  std::uint32_t index = module::index_of(signal_id);
+  ForceEntry& entry = kernel.forces[index];
+  if (mode == 1) {
+    if (force)
+      entry.driving_force = value;
+    else
+      entry.driving_release = true;
+  } else {
+    if (force) {
+      entry.effective_force = value;
+      if (mode == 2) entry.driving_force = value;
+    } else {
+      entry.effective_release = true;
+      if (mode == 2) entry.driving_release = true;
+    }
+  }
+  kernel.signals[index].flags |= SignalState::FORCE_SCHEDULED;
+  kernel.force_list.push_back(signal_id);
+}
+
+namespace {
+
+ForceEntry& scheduled_entry(Kernel& kernel, std::uint32_t signal_index) {
+  auto found = kernel.forces.find(signal_index);
+  if (found == kernel.forces.end())
+    util::fatal(
+        "internal error: entered unreachable code: a signal flagged with a scheduled force has an entry");
+  return found->second;
+}
+
+void drop_if_done(Kernel& kernel, std::uint32_t signal_index, const ForceEntry& entry) {
+  if (entry.driving_force || entry.driving_release || entry.effective_force || entry.effective_release)
+    return;
+  kernel.forces.erase(signal_index);
+  kernel.signals[signal_index].flags &= static_cast<std::uint8_t>(~SignalState::FORCE_SCHEDULED);
+}
+
+}  // namespace
+
+void apply_driving_force(Kernel& kernel, std::uint32_t signal_index) {
+  SignalState& signal = kernel.signals[signal_index];
+  if ((signal.flags & SignalState::FORCE_SCHEDULED) == 0) return;
+  ForceEntry& entry = scheduled_entry(kernel, signal_index);
+  std::optional<std::uint64_t> force = std::exchange(entry.driving_force, std::nullopt);
+  bool release = std::exchange(entry.driving_release, false);
+  drop_if_done(kernel, signal_index, entry);
+  if (release) signal.flags &= static_cast<std::uint8_t>(~SignalState::DRIVING_FORCED);
+  if (force) {
+    kernel.driving[signal_index] = *force;
+    signal.flags |= SignalState::DRIVING_FORCED;
+  }
+}
+
+void apply_effective_force(Kernel& kernel, std::uint32_t signal_index) {
+  SignalState& signal = kernel.signals[signal_index];
+  if ((signal.flags & SignalState::FORCE_SCHEDULED) == 0) return;
+  ForceEntry& entry = scheduled_entry(kernel, signal_index);
+  std::optional<std::uint64_t> force = std::exchange(entry.effective_force, std::nullopt);
+  bool release = std::exchange(entry.effective_release, false);
+  drop_if_done(kernel, signal_index, entry);
+  if (release) signal.flags &= static_cast<std::uint8_t>(~SignalState::EFFECTIVE_FORCED);
+  if (force) {
+    signal.value = *force;
+    signal.flags |= SignalState::EFFECTIVE_FORCED;
+  }
+}
+
+namespace {
+
+void queue_net(Kernel& kernel, std::uint32_t net_id) {
+  NetStamp& stamp = kernel.net_stamps[module::index_of(net_id)];
+  if (stamp.queued == kernel.cycle) return;
+  stamp.queued = kernel.cycle;
+  kernel.nets_to_update.push_back(net_id);
+}
+
+void mature(Kernel& kernel, std::uint32_t driver_id) {
+  std::uint32_t index = module::index_of(driver_id);
+  ScalarDriver& driver = kernel.drivers[index];
+  if (driver.matured == kernel.cycle || driver.next_time != kernel.now) return;
+  std::uint64_t old = driver.value;
+  driver.value = driver.next_value;
+  if (driver.queue != nullptr && !driver.queue->empty()) {
+    Transaction next = driver.queue->pop_front();
+    driver.next_value = next.value;
+    driver.next_time = next.time;
+  } else {
+    driver.next_value = 0;
+    driver.next_time = -1;
+  }
+  driver.matured = kernel.cycle;
+  const module::DriverDescriptor& descriptor = kernel.module->drivers[index];
+  bool changed = driver.value != old;
+  if (!descriptor.direct) {
+    queue_net(kernel, descriptor.net_id);
+    if (changed) kernel.net_stamps[module::index_of(descriptor.net_id)].changed = kernel.cycle;
+    return;
+  }
+  std::uint32_t signal_index = module::index_of(descriptor.direct->signal_id);
+  SignalState& signal = kernel.signals[signal_index];
+  if (descriptor.direct->observed) kernel.set_active(signal);
+  if (!changed) return;
+  std::uint64_t previous = signal.value;
+  signal.value = driver.value;
+  if (previous != driver.value) kernel.set_event(signal_index, previous);
+}
+
+}  // namespace
+
+void mature_drivers(Kernel& kernel) {
+  WakeList& wakes = kernel.driver_wakes;
+  while (!wakes.delta.empty()) {
+    std::uint32_t id = wakes.delta.back();
+    wakes.delta.pop_back();
+    mature(kernel, id);
+  }
+  wakes.sort();
+  while (!wakes.time.empty() && wakes.time.back().time == kernel.now) {
+    std::uint32_t id = wakes.time.back().id;
+    wakes.pop_time();
+    mature(kernel, id);
+  }
+  for (std::uint32_t signal_id : kernel.force_list) {
+    std::uint32_t index = module::index_of(signal_id);
+    if ((kernel.signals[index].flags & SignalState::FORCE_SCHEDULED) == 0) continue;
+    std::uint32_t net_id = kernel.module->leaves[index].net_id;
+    queue_net(kernel, net_id);
+    kernel.net_stamps[module::index_of(net_id)].changed = kernel.cycle;
+  }
+  kernel.force_list.clear();
+}
+
+}  // namespace runtime::signals

@@ -1,0 +1,299 @@
+// The signal update: runs the update programs of the queued nets, computing driving values, effective
+// values, activity, events and the implicit signals.
+#include <algorithm>
+
+#include "runtime/api/context.h"
+#include "runtime/signals/drivers.h"
+
+namespace runtime::signals {
+namespace {
+
+using module::index_of;
+namespace net = module::net;
+
+struct Update {
+  Kernel& kernel;
+  bool initialisation;
+
+  SignalState& signal(std::uint32_t id) { return kernel.signals[index_of(id)]; }
+  std::uint64_t& driving(std::uint32_t id) { return kernel.driving[index_of(id)]; }
+  bool driver_matured(std::uint32_t driver_id) {
+    return kernel.drivers[index_of(driver_id)].matured == kernel.cycle;
+  }
+
+  bool source_active(const module::ActivitySource& source) {
+    switch (source.kind) {
+      case module::ActivitySource::Kind::Driver:
+        return driver_matured(source.id);
+      case module::ActivitySource::Kind::Element:
+        return kernel.is_active(signal(source.id));
+      case module::ActivitySource::Kind::Composite:
+        return kernel.composite_activity[index_of(source.id)] == kernel.cycle;
+    }
+    return false;
+  }
+  bool any_active(const std::vector<module::ActivitySource>& sources) {
+    return std::any_of(sources.begin(), sources.end(),
+                       [&](const auto& source) { return source_active(source); });
+  }
+
+  // A call with no current process; the origin locates reports made meanwhile.
+  bool call(std::uint32_t function_id, std::uint32_t scope_id, std::uint32_t origin, std::uint32_t rows,
+            std::uint32_t columns, std::size_t results) {
+    kernel.call_results.assign(results, 0);
+    FunctionCall call{function_id, scope_id, kernel.call_arguments, rows, columns, kernel.call_results};
+    kernel.reports.net_location = origin;
+    api::ProcessContext context(kernel, 0);
+    bool ok = kernel.executor.call_function(kernel.executor.self, kernel, call);
+    kernel.reports.net_location = 0;
+    return ok;
+  }
+  bool convert(std::uint32_t conversion_id, std::uint32_t scope_id, std::uint32_t origin,
+               std::uint64_t& word) {
+    if (conversion_id == 0) return true;
+    kernel.call_arguments.assign(1, word);
+    if (!call(conversion_id, scope_id, origin, 1, 1, 1)) return false;
+    word = kernel.call_results[0];
+    return true;
+  }
+
+  // Writes a driving value unless it is forced; applies the target's scheduled force first.
+  void write_driving(std::uint32_t target_id, std::uint64_t value) {
+    if ((signal(target_id).flags & SignalState::DRIVING_FORCED) == 0) driving(target_id) = value;
+  }
+  bool driving_forced(std::uint32_t target_id) {
+    apply_driving_force(kernel, index_of(target_id));
+    return (signal(target_id).flags & SignalState::DRIVING_FORCED) != 0;
+  }
+  // Effective values: the scheduled force first, then the value unless forced, then the event.
+  void write_effective(std::uint32_t target_id, std::uint64_t old, const std::uint64_t* value) {
+    SignalState& s = signal(target_id);
+    if (value != nullptr && (s.flags & SignalState::EFFECTIVE_FORCED) == 0) s.value = *value;
+    if (s.value != old) kernel.set_event(index_of(target_id), old);
+  }
+  std::uint64_t begin_effective(std::uint32_t target_id) {
+    std::uint64_t old = signal(target_id).value;
+    apply_effective_force(kernel, index_of(target_id));
+    return old;
+  }
+
+  bool gather_sources(const std::vector<module::ResolutionSource>& sources) {
+    kernel.call_arguments.clear();
+    for (const auto& source : sources)
+      kernel.call_arguments.push_back(source.kind == module::ResolutionSource::Kind::Driver
+                                          ? kernel.drivers[index_of(source.id)].value
+                                          : driving(source.id));
+    TAVIK_ASSERT(kernel.call_arguments.size() <= (std::uint64_t{1} << 28),
+                 "assertion failed: size <= u64::from(Self::TOTAL_SIZE)");
+    return true;
+  }
+
+  bool run(const module::NetInstruction& instruction) {
+    return std::visit([&](const auto& item) { return step(item); }, instruction);
+  }
+
+  bool step(const net::SetActiveIf& i) {
+    SignalState& target = signal(i.target_id);
+    if (kernel.is_active(target)) return true;
+    if ((target.flags & SignalState::FORCE_SCHEDULED) != 0 || any_active(i.sources))
+      kernel.set_active(target);
+    return true;
+  }
+  bool step(const net::CompositeSetActiveIf& i) {
+    std::uint64_t& stamp = kernel.composite_activity[index_of(i.target_id)];
+    if (stamp != kernel.cycle && any_active(i.sources)) stamp = kernel.cycle;
+    return true;
+  }
+  bool step(const net::SetDrivingFromDefault& i) {
+    if (!driving_forced(i.target_id)) driving(i.target_id) = i.value;
+    return true;
+  }
+  bool step(const net::SetDrivingFromDriver& i) {
+    if (!driving_forced(i.target_id)) driving(i.target_id) = kernel.drivers[index_of(i.driver_id)].value;
+    return true;
+  }
+  bool step(const net::SetDrivingFromFormal& i) {
+    if (driving_forced(i.target_id)) return true;
+    std::uint64_t word = driving(i.formal_id);
+    if (!convert(i.conversion_id, i.scope_id, i.origin, word)) return false;
+    driving(i.target_id) = word;
+    return true;
+  }
+  bool step(const net::SetDrivingFromCompositeFormal& i) {
+    for (std::uint32_t target : i.target_ids) apply_driving_force(kernel, index_of(target));
+    kernel.call_arguments.clear();
+    for (std::uint32_t formal : i.formal_ids) kernel.call_arguments.push_back(driving(formal));
+    auto columns = static_cast<std::uint32_t>(i.formal_ids.size());
+    if (!call(i.conversion_id, i.scope_id, i.origin, 1, columns, i.target_ids.size())) return false;
+    for (std::size_t k = 0; k < i.target_ids.size(); ++k)
+      write_driving(i.target_ids[k], kernel.call_results[k]);
+    return true;
+  }
+  bool step(const net::SetDrivingFromResolution& i) {
+    if (driving_forced(i.target_id)) return true;
+    gather_sources(i.sources);
+    auto rows = static_cast<std::uint32_t>(i.sources.size());
+    if (!call(i.resolution_id, i.scope_id, i.origin, rows, 1, 1)) return false;
+    driving(i.target_id) = kernel.call_results[0];
+    return true;
+  }
+  bool step(const net::SetDrivingFromCompositeResolution& i) {
+    for (std::uint32_t target : i.target_ids) apply_driving_force(kernel, index_of(target));
+    kernel.call_arguments.clear();
+    std::uint32_t columns = 0;
+    for (const auto& source : i.sources) {
+      columns = static_cast<std::uint32_t>(source.ids.size());
+      for (std::uint32_t id : source.ids)
+        kernel.call_arguments.push_back(source.kind == module::CompositeSource::Kind::Drivers
+                                            ? kernel.drivers[index_of(id)].value
+                                            : driving(id));
+    }
+    TAVIK_ASSERT(kernel.call_arguments.size() <= (std::uint64_t{1} << 28),
+                 "assertion failed: size <= u64::from(Self::TOTAL_SIZE)");
+    auto rows = static_cast<std::uint32_t>(i.sources.size());
+    if (!call(i.resolution_id, i.scope_id, i.origin, rows, columns, i.target_ids.size())) return false;
+    for (std::size_t k = 0; k < i.target_ids.size(); ++k)
+      write_driving(i.target_ids[k], kernel.call_results[k]);
+    return true;
+  }
+  bool step(const std::unique_ptr<net::DelayedResolution>& i) {
+    if (initialisation) {
+      for (auto [signal_id, driver_id] : i->initial)
+        if (!driving_forced(signal_id)) driving(signal_id) = kernel.drivers[index_of(driver_id)].value;
+      return true;
+    }
+    const module::NetInstruction* inner = &i->resolution;
+    while (const auto* nested = std::get_if<std::unique_ptr<net::DelayedResolution>>(inner))
+      inner = &(*nested)->resolution;
+    return run(*inner);
+  }
+  bool step(const net::SetEffectiveFromDriving& i) {
+    std::uint64_t old = begin_effective(i.target_id);
+    std::uint64_t value = driving(i.target_id);
+    write_effective(i.target_id, old, &value);
+    return true;
+  }
+  bool step(const net::SetEffectiveFromActual& i) {
+    std::uint64_t old = begin_effective(i.target_id);
+    std::uint64_t value = signal(i.actual_id).value;
+    if (!convert(i.conversion_id, i.scope_id, i.origin, value)) return false;
+    write_effective(i.target_id, old, &value);
+    return true;
+  }
+  bool step(const net::SetEffectiveFromCompositeActual& i) {
+    kernel.call_arguments.clear();
+    for (std::uint32_t actual : i.actual_ids) kernel.call_arguments.push_back(signal(actual).value);
+    // The olds are kept in the tail of the argument scratch, after the call's own words.
+    std::size_t first_old = kernel.call_arguments.size();
+    for (std::uint32_t target : i.target_ids) kernel.call_arguments.push_back(begin_effective(target));
+    std::span<const std::uint64_t> arguments(kernel.call_arguments.data(), first_old);
+    kernel.call_results.assign(i.target_ids.size(), 0);
+    FunctionCall request{i.conversion_id,    i.scope_id, arguments, 1, static_cast<std::uint32_t>(first_old),
+                         kernel.call_results};
+    kernel.reports.net_location = i.origin;
+    bool ok;
+    {
+      api::ProcessContext context(kernel, 0);
+      ok = kernel.executor.call_function(kernel.executor.self, kernel, request);
+    }
+    kernel.reports.net_location = 0;
+    if (!ok) return false;
+    for (std::size_t k = 0; k < i.target_ids.size(); ++k)
+      write_effective(i.target_ids[k], kernel.call_arguments[first_old + k], &kernel.call_results[k]);
+    return true;
+  }
+  bool step(const net::SetEffectiveFromDefault& i) {
+    std::uint64_t old = begin_effective(i.target_id);
+    write_effective(i.target_id, old, &i.value);
+    return true;
+  }
+  bool step(const net::ImplicitTimeout& i) {
+    bool triggered = std::any_of(i.prefix_leaves.begin(), i.prefix_leaves.end(), [&](std::uint32_t leaf) {
+      return i.gate == module::Gate::Event ? kernel.has_event(signal(leaf)) : kernel.is_active(signal(leaf));
+    });
+    SignalState& target = signal(i.target_id);
+    ScalarDriver& driver = kernel.drivers[index_of(i.driver_id)];
+    if (triggered) {
+      std::uint64_t old = target.value;
+      target.value = 0;
+      kernel.set_active(target);
+      if (old != 0) kernel.set_event(index_of(i.target_id), old);
+      clear_pending(driver);
+      Time at = time_add(kernel.now, i.delay);
+      if (time_valid(at)) schedule_transaction(kernel, i.driver_id, 1, at, 0);
+    } else if (driver.matured == kernel.cycle) {
+      std::uint64_t old = target.value;
+      target.value = driver.value;
+      kernel.set_active(target);
+      if (old != target.value) kernel.set_event(index_of(i.target_id), old);
+    }
+    return true;
+  }
+  bool step(const net::TransactionToggle& i) {
+    for (std::uint32_t leaf : i.prefix_leaves) {
+      if (!kernel.is_active(signal(leaf))) continue;
+      SignalState& target = signal(i.target_id);
+      std::uint64_t old = target.value;
+      target.value = (old & 0xFF) ^ 1;
+      kernel.set_active(target);
+      if (old != target.value) kernel.set_event(index_of(i.target_id), old);
+      break;
+    }
+    return true;
+  }
+  bool step(const net::ScheduleDelayed& i) {
+    std::size_t pairs = std::min(i.prefix_leaves.size(), i.driver_ids.size());
+    if (initialisation) {
+      for (std::size_t k = 0; k < pairs; ++k)
+        kernel.drivers[index_of(i.driver_ids[k])].value = signal(i.prefix_leaves[k]).value;
+    } else if (std::none_of(i.prefix_leaves.begin(), i.prefix_leaves.end(),
+                            [&](std::uint32_t leaf) { return kernel.has_event(signal(leaf)); })) {
+      return true;
+    }
+    Time at = time_add(kernel.now, i.delay);
+    if (!time_valid(at)) return true;
+    for (std::size_t k = 0; k < pairs; ++k)
+      schedule_transaction(kernel, i.driver_ids[k], signal(i.prefix_leaves[k]).value, at, 0);
+    return true;
+  }
+};
+
+bool runs_at_initialisation(const module::NetInstruction& instruction) {
+  return !(std::holds_alternative<net::SetActiveIf>(instruction) ||
+           std::holds_alternative<net::CompositeSetActiveIf>(instruction) ||
+           std::holds_alternative<net::ImplicitTimeout>(instruction) ||
+           std::holds_alternative<net::TransactionToggle>(instruction));
+}
+
+}  // namespace
+
+bool update_nets(Kernel& kernel, bool initialisation) {
+  if (kernel.nets_to_update.empty()) return true;
+  Update update{kernel, initialisation};
+  // The list is read by index: function calls may not queue nets, and its storage is kept for reuse.
+  for (std::size_t n = 0; n < kernel.nets_to_update.size(); ++n) {
+    std::uint32_t net_index = index_of(kernel.nets_to_update[n]);
+    const module::NetDescriptor& net_descriptor = kernel.module->nets[net_index];
+    std::size_t count = net_descriptor.instructions.size();
+    if (!initialisation && kernel.net_stamps[net_index].changed != kernel.cycle) {
+      switch (net_descriptor.unchanged.kind) {
+        case module::Unchanged::Kind::Tape:
+          break;
+        case module::Unchanged::Kind::ActivityPrefix:
+          count = std::min<std::size_t>(count, net_descriptor.unchanged.prefix);
+          break;
+        case module::Unchanged::Kind::Nothing:
+          count = 0;
+          break;
+      }
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+      const module::NetInstruction& instruction = net_descriptor.instructions[k];
+      if (initialisation && !runs_at_initialisation(instruction)) continue;
+      if (!update.run(instruction)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace runtime::signals

@@ -1,0 +1,50 @@
+// Driver and process IDs scheduled for future cycles: a delta list for the current time and a time list
+// sorted lazily, latest first, so that its last entry is the earliest.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "runtime/time.h"
+
+namespace runtime {
+
+struct TimedId {
+  Time time = NO_TIME;
+  std::uint32_t id = 0;
+};
+
+struct WakeList {
+  std::vector<std::uint32_t> delta;
+  std::vector<TimedId> time;
+  bool dirty = false;
+  std::size_t sorted = 0;  // length of the prefix of `time` known to be in order
+
+  void pop_time() {
+    time.pop_back();
+    if (sorted > time.size()) sorted = time.size();
+  }
+
+  void push_delta(std::uint32_t id) { delta.push_back(id); }
+  void push_time(Time at, std::uint32_t id) {
+    time.push_back({at, id});
+    dirty = true;
+  }
+  // Sorts a dirty time list latest first (no time counts as latest).
+  void sort();
+  // The earliest candidate: now when the delta list holds anything, else the last time entry's time.
+  bool candidate(Time now, Time& out) const {
+    if (!delta.empty()) {
+      out = now;
+      return true;
+    }
+    if (!time.empty()) {
+      out = time.back().time;
+      return true;
+    }
+    return false;
+  }
+};
+
+}  // namespace runtime
