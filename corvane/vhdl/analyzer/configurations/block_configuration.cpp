@@ -233,13 +233,14 @@ BlockConfigurationResult resolve_nested(Context& context, NodeId specification, 
     result.target = target.ref;
     return result;
   }
-  EntityRef meaning = name_meaning(context, label);
-  if (!meaning.is_set()) {
-    if (const auto* simple = context.current().node(label).get_if<vhdl_ast::SimpleName>()) {
-      meaning = statement_with_label(context, target.ref, Designator::of(simple->identifier));
-      if (meaning.is_set()) set_name_target(context, label, meaning);
-    }
+  // A label of the enclosing block's statements comes first: the labels of block statements and generate
+  // bodies are not entered in their regions.
+  EntityRef meaning;
+  if (const auto* simple = context.current().node(label).get_if<vhdl_ast::SimpleName>()) {
+    meaning = statement_with_label(context, target.ref, Designator::of(simple->identifier));
+    if (meaning.is_set()) set_name_target(context, label, meaning);
   }
+  if (!meaning.is_set()) meaning = name_meaning(context, label);
   if (!meaning.is_set() || !is_block_statement_kind(context.kind(meaning))) {
     result.target = bind_wrong_class(context, label, meaning, vhdl_ast::EntityClass::Label);
     return result;

@@ -283,6 +283,44 @@ configuration cfg of mid is
   end for;
 end;)",
      {}},
+    {"entity name that denotes a package",
+     R"(
+package pk is end;
+configuration cfg of work.pk is
+  for s end for;
+end;)",
+     {"wrong-class"}},
+    {"block specification written as a selected name",
+     R"(
+configuration cfg of mid is
+  for work.s end for;
+end;)",
+     {"wrong-class"}},
+    {"use clause of the configuration",
+     R"(
+package pk is constant n : integer := 1; end;
+use work.pk.all;
+configuration cfg of mid is
+  use work.pk.all;
+  for s
+    for u1 : leaf use entity work.leaf(one); end for;
+  end for;
+end;)",
+     {}},
+    {"instance written without a map",
+     R"(
+entity holder is end;
+architecture s of holder is
+  component leaf is port (a : in bit := '0'; y : out bit); end component;
+begin
+  u1 : leaf;
+end;
+configuration cfg of holder is
+  for s
+    for u1 : leaf use entity work.leaf(one); end for;
+  end for;
+end;)",
+     {}},
     {"component configuration with only a generic map",
      R"(
 entity g is generic (n : integer := 0); end;
@@ -363,6 +401,33 @@ TEST(BlockConfigurations, Rows) {
     std::string text =
         std::string(BLOCKS) + "configuration cfg of blocks is for s " + row.text + " end for; end;";
     EXPECT_EQ(analyse(text), row.expected) << row.name;
+  }
+}
+
+TEST(ConfigurationDeclarations, EntityOfAnotherLibrary) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.add("other", "entity e is end; architecture a of e is begin end;");
+  Codes codes =
+      libraries.analyse_codes("work", "library other; configuration cfg of other.e is for a end for; end;");
+  EXPECT_EQ(codes, Codes{"not-working-library"});
+}
+
+// Broken configurations are analysed as far as they parse, without a crash.
+TEST(ConfigurationDeclarations, BrokenTexts) {
+  const char* texts[] = {
+      "configuration cfg of mid is for end for; end;",
+      "configuration cfg of mid is for s for u1 : use; end for; end for; end;",
+      "configuration cfg of mid is for s for : leaf end for; end for; end;",
+      "configuration cfg of mid is for s(1 to) end for; end;",
+      "configuration cfg of is end;",
+      "architecture a of top is for u1 : use entity; begin end;",
+      "architecture a of top is for all : leaf use configuration; begin end;",
+  };
+  for (const char* text : texts) {
+    TestLibraries libraries;
+    libraries.add_standard();
+    libraries.add("work", std::string(DESIGN) + text);
   }
 }
 
