@@ -276,6 +276,7 @@ util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::fi
                                                      std::to_string(r.remaining()) + " bytes unread")};
   if (auto problem = codec::check_unit(*decoded->unit))
     return util::Err{ArchiveError::corrupt(path, "design unit " + std::to_string(unit) + ": " + *problem)};
+  codec::rebuild_parents(*decoded->unit);
   return std::move(*decoded);
 }
 

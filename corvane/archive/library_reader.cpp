@@ -337,6 +337,7 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
     if (has_error(*unit->unit)) return corrupt(path, "design unit " + position_text(i) + " has an error");
     if (auto problem = codec::check_unit(*unit->unit))
       return corrupt(path, "design unit " + position_text(i) + ": " + *problem);
+    codec::rebuild_parents(*unit->unit);
     decoded.push_back(std::move(*unit));
     decoded_positions.push_back(static_cast<std::uint32_t>(i));
   }

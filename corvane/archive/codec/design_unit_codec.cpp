@@ -287,4 +287,23 @@ std::optional<std::string> check_unit(const DesignUnit& unit) {
   return std::nullopt;
 }
 
+void rebuild_parents(DesignUnit& unit) {
+  const std::size_t count = unit.size();
+  for (std::size_t i = 0; i < count; ++i) unit.set_node_slot(NodeId::from_index(i), 0);
+  for (std::size_t i = 0; i < count; ++i) {
+    NodeId parent = NodeId::from_index(i);
+    visit_children(unit.node(parent), [&](NodeId child) {
+      if (child.index() != 0 && unit.slot(child) == 0) unit.set_node_slot(child, parent.value);
+    });
+  }
+  for (std::size_t i = 1; i < count; ++i) {
+    NodeId id = NodeId::from_index(i);
+    if (unit.slot(id) != 0) continue;
+    EntityRef anchor = unit.node(id).origin();
+    if (!anchor.is_set()) anchor = unit.origin(id).value_or(EntityRef{});
+    if (anchor.unit == unit.id() && anchor.node && anchor.node.index() < count && anchor.node != id)
+      unit.set_node_slot(id, anchor.node.value);
+  }
+}
+
 }  // namespace archive::codec

@@ -45,4 +45,8 @@ inline constexpr std::uint32_t MAX_NODE_DEPTH = 4096;
 // backwards, and the root names a node. Gives the first violation's message.
 std::optional<std::string> check_unit(const vhdl_ast::DesignUnit& unit);
 
+// Rebuilds the parent of every node of a unit that passed check_unit, as freezing set it: the first node
+// that lists it as a child, else (derived nodes) its anchor in this unit; the root has none.
+void rebuild_parents(vhdl_ast::DesignUnit& unit);
+
 }  // namespace archive::codec

@@ -96,6 +96,32 @@ TEST(DesignUnitCodecTest, RoundTripWithMapsInNodeOrder) {
             bytes.end());
 }
 
+// Parents as freezing leaves them: the listing node, else the anchor in the same unit; none for the root.
+TEST(DesignUnitCodecTest, ParentsRebuiltAfterDecoding) {
+  DesignUnit unit;
+  unit.set_id(ast_core::UnitId::from_index(2));
+  NodeId root = unit.push(RangeConstraint{NodeId::from_index(1)}, Span{0, 9});
+  NodeId child = unit.push(ParenthesizedExpression{NodeId::from_index(2), {}}, Span{1, 8});
+  NodeId grandchild = unit.push(OthersChoice{}, Span{2, 7});
+  NodeId anchored = unit.push(OthersChoice{}, Span{0, 0});
+  NodeId foreign = unit.push(OthersChoice{}, Span{0, 0});
+  unit.set_root(root);
+  unit.set_origin(anchored, EntityRef{unit.id(), child});
+  unit.set_origin(foreign, EntityRef{ast_core::UnitId::from_index(3), child});
+  Bytes bytes = unit_bytes(unit);
+  Reader r(bytes);
+  auto decoded = decode_design_unit(r);
+  ASSERT_TRUE(decoded) << message(decoded.error());
+  DesignUnit& copy = *decoded->unit;
+  ASSERT_FALSE(check_unit(copy));
+  rebuild_parents(copy);
+  EXPECT_FALSE(copy.parent(root).is_some());
+  EXPECT_EQ(copy.parent(child), root);
+  EXPECT_EQ(copy.parent(grandchild), child);
+  EXPECT_EQ(copy.parent(anchored), child);
+  EXPECT_FALSE(copy.parent(foreign).is_some());
+}
+
 TEST(DesignUnitCodecTest, RefusedFields) {
   DesignUnit unit;
   Bytes bytes = unit_bytes(unit);
