@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "vhdl/analyzer/calls/callees.h"
+#include "vhdl/analyzer/calls/pure_references.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
 #include "vhdl/ast/traversal.h"
@@ -198,6 +199,7 @@ void check_deferred_calls(Context& context) {
   context.deferred_call_checks().clear();
   std::unordered_set<std::uint64_t> seen;
   RunCache cache;
+  check_pure_references(context, cache);
   for (const DeferredCallCheck& item : items) {
     std::uint64_t key = (std::uint64_t{static_cast<std::uint32_t>(item.kind)} << 32) | item.node.value;
     if (item.kind == DeferredCallKind::PureFunction || !seen.insert(key).second) continue;

@@ -96,8 +96,76 @@ INSTANTIATE_TEST_SUITE_P(
                  "package p is procedure q; end; package body p is procedure q is begin wait; end; end; "
                  "entity e is end; architecture a of e is signal s : bit; begin process (s) begin "
                  "work.p.q; end process; end;",
-                 {}}),
+                 {}},
+        CallCase{"PureFunctionReadsAnArchitectureSignal",
+                 "entity e is end; architecture a of e is signal s : integer; "
+                 "function f return integer is begin return s; end; begin end;",
+                 {"side-effect"}},
+        CallCase{
+            "PureFunctionReadsAPackageVariable",
+            "package p is shared variable v : integer; function f return integer; end; package body p is "
+            "function f return integer is begin return v; end; end;",
+            {"protected-type-required", "side-effect"}},
+        CallCase{
+            "PureFunctionWithItsOwnObjects",
+            "package p is function f (signal t : bit; x : integer) return integer; end; package body p is "
+            "function f (signal t : bit; x : integer) return integer is variable v : integer := x; "
+            "function g return integer is variable w : integer := 1; begin return w; end; "
+            "begin if t = '1' and t'event then v := v + g; end if; return v; end; end;",
+            {}},
+        CallCase{"ImpureFunctionReadsASignal",
+                 "entity e is end; architecture a of e is signal s : integer; "
+                 "impure function f return integer is begin return s; end; begin end;",
+                 {}},
+        CallCase{"PureFunctionNamesASignalAttribute",
+                 "entity e is end; architecture a of e is signal s : bit_vector(0 to 3); "
+                 "function f return integer is begin return s'length; end; begin end;",
+                 {}},
+        CallCase{"ImpureFunctionInAProcess",
+                 "entity e is end; architecture a of e is signal s : bit; "
+                 "impure function next_value return integer is begin return 1; end; "
+                 "begin process (s) variable v : integer; begin v := next_value; end process; end;",
+                 {}},
+        CallCase{
+            "ProcessAllOverRecordsAndArrays",
+            "entity e is end; architecture a of e is type r_t is record a : integer; b : bit; end record; "
+            "type arr_t is array (0 to 3) of bit; signal r : r_t; signal v : arr_t; signal o : bit; "
+            "function pick (x : arr_t; i : integer) return bit is begin return x(i); end; "
+            "begin process (all) begin if r.a = 1 then o <= pick(v, 2); else o <= r.b; end if; "
+            "end process; end;",
+            {}},
+        CallCase{"SignalAttributesInsideSubprograms",
+                 "entity e is end; architecture a of e is signal s : bit; "
+                 "procedure w (signal t : in bit) is begin wait until t'event and t = '1'; end; "
+                 "function rising (signal t : bit) return boolean is begin return t'event and t = '1'; end; "
+                 "begin process begin w(s); end process; process (s) begin if rising(s) then null; end if; "
+                 "end process; end;",
+                 {}},
+        CallCase{
+            "GenericSubprogramInstance",
+            "entity e is end; architecture a of e is signal s : bit; "
+            "procedure gp generic (n : integer) (x : integer) is begin assert x > n; end; "
+            "procedure p1 is new gp generic map (n => 1); begin process (s) begin p1(2); end process; end;",
+            {}}),
     [](const ::testing::TestParamInfo<CallCase>& row) { return std::string(row.param.name); });
+
+TEST(DeferredCalls, SideEffectsAreRelaxable) {
+  constexpr std::string_view TEXT =
+      "entity e is end; architecture a of e is signal s : integer; "
+      "function f return integer is begin return s; end; begin end;";
+  for (bool relaxed : {false, true}) {
+    TestLibraries libraries;
+    libraries.relaxed_ = relaxed;
+    libraries.add_standard();
+    auto units = libraries.add("lib", TEXT);
+    ASSERT_EQ(units.size(), 2u);
+    const auto& diagnostics = units[1]->diagnostics();
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_TRUE(diagnostics[0].relaxable);
+    EXPECT_EQ(diagnostics[0].severity,
+              relaxed ? vhdl_diagnostic::Severity::Warning : vhdl_diagnostic::Severity::Error);
+  }
+}
 
 }  // namespace
 }  // namespace vhdl_analyzer::calls
