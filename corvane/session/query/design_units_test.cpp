@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "session/session_test_support.h"
 #include "vhdl/analyzer/analyzer_test_support.h"
 
@@ -318,6 +320,42 @@ end architecture;
   EXPECT_EQ(outline,
             (Strings{"a:architecture", "v:shared variable", "s:signal", "s1:alias", "s2:alias", "p:process",
                      "w:variable", "k:loop parameter", "g:generate statement", "j:generate parameter"}));
+}
+
+}  // namespace
+}  // namespace session
+
+namespace session {
+namespace {
+
+TEST(DesignUnitsQuery, DefinitionOfLibraryNameIsItsLibraryClause) {
+  QueryFixture f(
+      {"library std;\nuse std.standard.all;\nentity l is\nend entity;\n"
+       "architecture a of l is\n  constant k : std.standard.bit := '0';\nbegin\nend architecture;\n"});
+  // In the architecture: the clause of its entity.
+  EXPECT_EQ(f.definition(0, "std.standard.bit"), Strings{"library std;"});
+  // In the entity's own use clause.
+  EXPECT_EQ(f.definition(0, "std.standard.all"), Strings{"library std;"});
+  FollowResult library = f.target(0, "std.standard.all");
+  EXPECT_TRUE(library.found);
+  EXPECT_FALSE(library.unit);
+  EXPECT_EQ(library.library(), f.std_library);
+  EXPECT_EQ(f.index->rename_status(library), RenameStatus::Library);
+  // Every unit is searched for a library: the clause's own name, then the two uses.
+  EXPECT_EQ(f.index->references(library).size(), 3u);
+}
+
+TEST(DesignUnitsQuery, ConcurrentFirstRequestsComputeOnce) {
+  QueryFixture f({PACKAGE_P, DESIGN_E});
+  UnitKey rtl = f.unit_at(1, f.offset_of(1, "architecture rtl", 0));
+  std::span<const Occurrence> first, second;
+  std::thread one([&] { first = f.index->occurrences(rtl); });
+  std::thread two([&] { second = f.index->occurrences(rtl); });
+  one.join();
+  two.join();
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(first.data(), second.data());
+  EXPECT_EQ(first.size(), second.size());
 }
 
 }  // namespace
