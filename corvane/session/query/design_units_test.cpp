@@ -360,3 +360,51 @@ TEST(DesignUnitsQuery, ConcurrentFirstRequestsComputeOnce) {
 
 }  // namespace
 }  // namespace session
+
+namespace session {
+namespace {
+
+TEST(DesignUnitsQuery, BodyParametersFollowTheSpecificationWhenNamesAgree) {
+  QueryFixture f({R"(package r is
+  function h(a : bit; b : bit) return bit;
+end package;
+package body r is
+  function h(A : bit; \b\ : bit) return bit is
+  begin
+    return A and \b\;
+  end function;
+end package body;
+)"});
+  UnitKey package = f.unit_at(0, 0);
+  UnitKey body = f.unit_at(0, f.offset_of(0, "package body", 0));
+  FollowResult a = f.target(0, "A and");
+  FollowResult b = f.target(0, "\\b\\;");
+  EXPECT_EQ(a.unit, package);
+  EXPECT_EQ(b.unit, body);
+  // Renaming the specification's parameter takes the body's parameter of the same name along.
+  std::vector<DeclarationRef> equivalents = f.index->equivalents({a.unit, a.node});
+  ASSERT_EQ(equivalents.size(), 2u);
+  EXPECT_EQ(equivalents[1].unit, body);
+  EXPECT_EQ(f.index->references(a).size(), 1u);
+}
+
+TEST(DesignUnitsQuery, NewNamesAreSingleIdentifiers) {
+  struct Case {
+    std::string_view text;
+    std::optional<std::string> display;
+  };
+  for (const Case& c : std::vector<Case>{{"count", "count"},
+                                         {"\\odd name\\", "\\odd name\\"},
+                                         {"", std::nullopt},
+                                         {"a b", std::nullopt},
+                                         {" a", std::nullopt},
+                                         {"1a", std::nullopt},
+                                         {"a_", std::nullopt},
+                                         {"\"and\"", std::nullopt}}) {
+    std::optional<OwnedIdentifier> parsed = parse_new_name(c.text);
+    EXPECT_EQ(parsed ? std::optional{parsed->display()} : std::nullopt, c.display) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace session
