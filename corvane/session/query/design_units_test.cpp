@@ -408,3 +408,35 @@ TEST(DesignUnitsQuery, NewNamesAreSingleIdentifiers) {
 
 }  // namespace
 }  // namespace session
+
+namespace session {
+namespace {
+
+TEST(DesignUnitsQuery, SemanticTokensOfAttributeNames) {
+  QueryFixture f({R"(entity t is
+  port (clk : in bit);
+end entity;
+architecture a of t is
+  attribute mark : integer;
+  signal s : bit;
+  attribute mark of s : signal is 1;
+begin
+  process (clk)
+  begin
+    if clk ' event then
+      s <= clk;
+    end if;
+  end process;
+end architecture;
+)"});
+  UnitKey a = f.unit_at(0, f.offset_of(0, "architecture", 0));
+  std::vector<UnitKey> units{a};
+  Strings tokens;
+  for (const SemanticToken& token : f.index->semantic_tokens(units))
+    tokens.push_back(std::string(f.slice(a, token.span)) + ":" + std::string(category_name(token.category)));
+  EXPECT_EQ(tokens, (Strings{"t:entity", "integer:type", "bit:type", "mark:attribute", "clk:port", "clk:port",
+                             "event:predefined attribute", "s:signal", "clk:port"}));
+}
+
+}  // namespace
+}  // namespace session
