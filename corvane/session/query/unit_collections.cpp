@@ -165,6 +165,7 @@ void add_library_clause_names(const DesignUnits& index, const vhdl_ast::LibraryC
 std::vector<Occurrence> unit_occurrences(const DesignUnits& index, UnitKey,
                                          const vhdl_ast::DesignUnit& unit) {
   std::vector<Occurrence> out;
+  if (unit.size() == 0) return out;
   for (std::size_t i = 0; i < unit.size(); ++i) {
     NodeId id = NodeId::from_index(i);
     const vhdl_ast::Node& node = unit.node(id);
@@ -221,6 +222,10 @@ std::vector<Occurrence> unit_occurrences(const DesignUnits& index, UnitKey,
     }
     out.push_back(occurrence);
   }
+  // Names that the analyzer copied from elsewhere carry spans of other texts.
+  Span whole = unit.span(NodeId::from_index(0));
+  std::erase_if(out,
+                [&](const Occurrence& o) { return o.span.start < whole.start || o.span.end > whole.end; });
   std::ranges::stable_sort(out, [](const Occurrence& a, const Occurrence& b) {
     return a.span.start != b.span.start ? a.span.start < b.span.start : a.span.end < b.span.end;
   });
