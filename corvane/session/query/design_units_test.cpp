@@ -440,3 +440,43 @@ end architecture;
 
 }  // namespace
 }  // namespace session
+
+namespace session {
+namespace {
+
+TEST(DesignUnitsQuery, MalformedTextsAnswerWithoutTrouble) {
+  for (std::string_view text :
+       {"", ";;;", "garbage entity", "entity is end;", "architecture of is begin end;",
+        "package body is end;",
+        "entity e is end;\nentity e is end;\narchitecture a of e is begin x <= e; end;",
+        "library; use .all; context c is end;", "library nowhere; use nowhere.p.all; entity e is end;",
+        "package p is type t; type t is range 0 to 1; alias a is b.c; end;",
+        "context c is library std; context work.c; end;\ncontext work.c; entity z is end;"}) {
+    QueryFixture f({text});
+    std::span<const UnitKey> units = f.session.units_of_file(f.files[0]);
+    (void)f.index->semantic_tokens(units);
+    for (UnitKey unit : units) {
+      (void)f.index->symbols(unit);
+      (void)f.index->implementation(unit, NodeId::from_index(0));
+      (void)f.index->context_declarations(unit);
+      for (const Occurrence& occurrence : f.index->occurrences(unit)) {
+        (void)f.index->definition(unit, {occurrence.kind, occurrence.target_unit, occurrence.target_node});
+        FollowResult target = f.index->follow_occurrence(occurrence);
+        (void)f.index->references(target);
+        (void)f.index->rename_status(target);
+      }
+      const vhdl_ast::DesignUnit* design_unit = f.index->unit_slot(unit);
+      for (std::size_t i = 0; design_unit && i < design_unit->size(); ++i) {
+        NodeId node = NodeId::from_index(i);
+        (void)f.index->declaration_location(unit, node);
+        (void)f.index->follow_node(unit, node);
+        (void)f.index->unalias(unit, node);
+        (void)f.index->error_candidates(unit, node);
+        (void)f.index->equivalents({unit, node});
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace session
