@@ -346,6 +346,7 @@ architecture one of leaf is begin end;
 entity blocks is generic (sel : integer := 0); end;
 architecture s of blocks is
   component leaf is end component;
+  subtype low_half is integer range 0 to 1;
 begin
   b : block begin u1 : leaf; end block;
   g : for i in 0 to 3 generate u2 : leaf; end generate;
@@ -377,6 +378,13 @@ const Row BLOCK_ROWS[] = {
     {"one index twice", "for g(1) end for; for g(1) end for;", {"duplicate-configuration"}},
     {"whole statement and an index", "for g end for; for g(1) end for;", {"duplicate-configuration"}},
     {"whole statement and an empty range", "for g end for; for g(3 to 2) end for;", {}},
+    {"range of a subtype and an index in it",
+     "for g(low_half) end for; for g(1) end for;",
+     {"duplicate-configuration"}},
+    {"range of a subtype and an index outside it", "for g(low_half) end for; for g(2) end for;", {}},
+    {"range attribute and an index",
+     "for g(low_half'range) end for; for g(0) end for;",
+     {"duplicate-configuration"}},
     {"alternatives of an if generate", "for f(first) end for; for f(second) end for;", {}},
 };
 
