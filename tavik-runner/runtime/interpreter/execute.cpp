@@ -13,10 +13,12 @@
 #include "runtime/api/context.h"
 #include "runtime/interpreter/addresses.h"
 #include "runtime/interpreter/array_match.h"
+#include "runtime/interpreter/checks.h"
 #include "runtime/interpreter/composites.h"
 #include "runtime/interpreter/context.h"
 #include "runtime/interpreter/ieee/call_ieee.h"
 #include "runtime/interpreter/layouts.h"
+#include "runtime/interpreter/lookups.h"
 #include "runtime/interpreter/scalar_built_ins.h"
 #include "runtime/kernel.h"
 #include "runtime/module/ids.h"
@@ -667,15 +669,69 @@ op_CallPredefined2cTo1s : {
   NEXT();
 }
 
-op_IndexLookup:
-op_IndexLookupScalar:
-op_SliceLookup:
+op_IndexLookup : {
+  ElementPlace place = element_lookup(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
+  if (place.address == 0) FAIL(WORD(4), INDEX_ERROR);
+  LOCAL(WORD(5)) = place.address;
+  LOCAL(WORD(6)) = place.layout;
+  NEXT();
+}
+
+op_IndexLookupScalar : {
+  ElementPlace place = element_lookup(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
+  if (place.address == 0) FAIL(WORD(5), INDEX_ERROR);
+  LOCAL(WORD(6)) = read_discrete(memory::resolve(segment_bases(context), place.address), WORD(4));
+  NEXT();
+}
+
+op_SliceLookup : {
+  Slice slice = slice_lookup(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)), OPERAND(WORD(4)),
+                             OPERAND(WORD(5)) != 0);
+  if (!slice.error.empty()) FAIL(WORD(8), slice.error);
+  LOCAL(WORD(9)) = slice.address;
+  LOCAL(WORD(10)) = place_array_layout(context, slice.layout, STORAGE(6));
+  NEXT();
+}
+
+op_Fill:
+  if (!fill_array(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)), OPERAND(WORD(4)),
+                  OPERAND(WORD(5)), OPERAND(WORD(6))))
+    FAIL(WORD(7), INDEX_ERROR);
+  NEXT();
+
+op_FillScalar:
+  if (!fill_array(context, 0, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)), OPERAND(WORD(4)),
+                  OPERAND(WORD(5))))
+    FAIL(WORD(6), INDEX_ERROR);
+  NEXT();
+
 op_CheckSubtype:
+  if (!scalar_in_subtype(context, OPERAND(WORD(1)), OPERAND(WORD(2)))) FAIL(WORD(3), SUBTYPE_ERROR);
+  NEXT();
+
 op_CheckCompositeSubtype:
+  if (!composite_in_subtype(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)),
+                            (WORD(4) & 0xFF) != 0))
+    FAIL(WORD(5), SUBTYPE_ERROR);
+  NEXT();
+
 op_CheckElementMatch:
+  if (element_counts_differ(context, OPERAND(WORD(1)), OPERAND(WORD(2)))) FAIL(WORD(3), ELEMENT_COUNT_ERROR);
+  NEXT();
+
 op_CheckBounds:
+  if (!bounds_in_subtype(context, OPERAND(WORD(1)), OPERAND(WORD(2)), (WORD(3) & 0xFF) != 0))
+    FAIL(WORD(4), BOUND_ERROR);
+  NEXT();
+
 op_CheckSameIndexRanges:
+  if (index_ranges_differ(context, OPERAND(WORD(1)), OPERAND(WORD(2)))) FAIL(WORD(3), INDEX_RANGES_ERROR);
+  NEXT();
+
 op_CheckSameScalarRange:
+  if (!same_scalar_range(context, OPERAND(WORD(1)), OPERAND(WORD(2)))) FAIL(WORD(3), ALIAS_RANGE_ERROR);
+  NEXT();
+
 op_Allocate:
 op_AllocateFrom:
 op_Deallocate:
@@ -704,8 +760,6 @@ op_CallPredefined2cTo1c:
 op_CallPredefined1c1sTo1c:
 op_Concatenate:
 op_CallPredefined1s1cTo1c:
-op_Fill:
-op_FillScalar:
 op_DefaultInit:
   unsupported(code[pc] & 0xFFFF);
 
