@@ -15,6 +15,7 @@
 #include "runtime/interpreter/array_match.h"
 #include "runtime/interpreter/checks.h"
 #include "runtime/interpreter/composites.h"
+#include "runtime/interpreter/concatenate.h"
 #include "runtime/interpreter/context.h"
 #include "runtime/interpreter/ieee/call_ieee.h"
 #include "runtime/interpreter/layouts.h"
@@ -758,8 +759,26 @@ op_ParseScalar:
 op_CallPredefined1cTo1c:
 op_CallPredefined2cTo1c:
 op_CallPredefined1c1sTo1c:
-op_Concatenate:
 op_CallPredefined1s1cTo1c:
+op_Concatenate : {
+  array_ops::ArrayOperand left =
+      array_ops::array_operand(context, WORD(1), OPERAND(WORD(2)), WORD(1) == 2 ? 0 : OPERAND(WORD(3)));
+  array_ops::ArrayOperand right =
+      array_ops::array_operand(context, WORD(4), OPERAND(WORD(5)), WORD(4) == 2 ? 0 : OPERAND(WORD(6)));
+  std::uint32_t capacity = WORD(12);
+  std::uint64_t destination = 0;
+  if (capacity != 0) {
+    context.stack.frame_slice(WORD(13), static_cast<std::uint32_t>((std::uint64_t{capacity} + 7) / 8 + 5));
+    destination = context.stack.frame_slot_address(WORD(13));
+  }
+  array_ops::Concatenation joined =
+      array_ops::concatenate(context, left, right, OPERAND(WORD(7)), OPERAND(WORD(8)), destination, capacity);
+  if (!joined.error.empty()) FAIL(WORD(9), joined.error);
+  LOCAL(WORD(10)) = joined.base;
+  LOCAL(WORD(11)) = joined.layout;
+  NEXT();
+}
+
 op_DefaultInit:
   unsupported(code[pc] & 0xFFFF);
 
