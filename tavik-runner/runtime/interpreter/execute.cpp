@@ -13,6 +13,7 @@
 #include "runtime/api/context.h"
 #include "runtime/interpreter/addresses.h"
 #include "runtime/interpreter/array_match.h"
+#include "runtime/interpreter/array_operators.h"
 #include "runtime/interpreter/checks.h"
 #include "runtime/interpreter/composites.h"
 #include "runtime/interpreter/concatenate.h"
@@ -91,6 +92,14 @@ std::string string_operand(const InterpreterContext& context, std::uint64_t base
   if (high < low) return {};
   const auto* bytes = reinterpret_cast<const char*>(memory::resolve(bases, base));
   return std::string(bytes, static_cast<std::size_t>(high - low + 1));
+}
+
+// The frame area of `capacity` bytes after a 40-byte layout record from local `first`; 0 when the
+// capacity is 0.
+std::uint64_t frame_destination(InterpreterContext& context, std::uint32_t capacity, std::uint32_t first) {
+  if (capacity == 0) return 0;
+  context.stack.frame_slice(first, static_cast<std::uint32_t>((std::uint64_t{capacity} + 7) / 8 + 5));
+  return context.stack.frame_slot_address(first);
 }
 
 template <bool FUNCTION_CONTEXT>
@@ -733,6 +742,67 @@ op_CheckSameScalarRange:
   if (!same_scalar_range(context, OPERAND(WORD(1)), OPERAND(WORD(2)))) FAIL(WORD(3), ALIAS_RANGE_ERROR);
   NEXT();
 
+op_Concatenate : {
+  array_ops::ArrayOperand left =
+      array_ops::array_operand(context, WORD(1), OPERAND(WORD(2)), WORD(1) == 2 ? 0 : OPERAND(WORD(3)));
+  array_ops::ArrayOperand right =
+      array_ops::array_operand(context, WORD(4), OPERAND(WORD(5)), WORD(4) == 2 ? 0 : OPERAND(WORD(6)));
+  array_ops::Concatenation joined =
+      array_ops::concatenate(context, left, right, OPERAND(WORD(7)), OPERAND(WORD(8)),
+                             frame_destination(context, WORD(12), WORD(13)), WORD(12));
+  if (!joined.error.empty()) FAIL(WORD(9), joined.error);
+  LOCAL(WORD(10)) = joined.base;
+  LOCAL(WORD(11)) = joined.layout;
+  NEXT();
+}
+
+op_CallPredefined1cTo1s : {
+  std::uint32_t operation = WORD(1) & 0xFF;
+  if (operation > static_cast<std::uint32_t>(mir::Predefined1cTo1s::VectorMaximum))
+    unsupported(code[pc] & 0xFFFF);
+  LOCAL(WORD(4)) =
+      array_ops::reduce_array(context, static_cast<mir::Predefined1cTo1s>(operation),
+                              array_ops::array_value(context, OPERAND(WORD(2)), OPERAND(WORD(3))));
+  NEXT();
+}
+
+op_CallPredefined1cTo1c : {
+  if (WORD(1) != 0) unsupported(code[pc] & 0xFFFF);
+  array_ops::ArrayAnswer answer =
+      array_ops::array_not(context, array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4))),
+                           frame_destination(context, WORD(7), WORD(8)), WORD(7));
+  LOCAL(WORD(5)) = answer.base;
+  LOCAL(WORD(6)) = answer.layout;
+  NEXT();
+}
+
+op_CallPredefined2cTo1c : {
+  std::uint32_t operation = WORD(1) & 0xFF;
+  if (operation > 7) util::fatal("array operation " + std::to_string(operation) + " is one of eight");
+  array_ops::ArrayAnswer answer =
+      array_ops::binary_array_operation(context, static_cast<mir::Predefined2cTo1c>(operation),
+                                        array_ops::array_value(context, OPERAND(WORD(2)), OPERAND(WORD(3))),
+                                        array_ops::array_value(context, OPERAND(WORD(4)), OPERAND(WORD(5))),
+                                        frame_destination(context, WORD(9), WORD(10)), WORD(9));
+  if (!answer.error.empty()) FAIL(WORD(6), answer.error);
+  LOCAL(WORD(7)) = answer.base;
+  LOCAL(WORD(8)) = answer.layout;
+  NEXT();
+}
+
+op_CallPredefined1c1sTo1c : {
+  std::uint32_t operation = WORD(1) & 0xFF;
+  if (operation > 11)
+    util::fatal("array-scalar operation " + std::to_string(operation) + " is one of twelve");
+  array_ops::ArrayAnswer answer = array_ops::array_scalar_operation(
+      context, static_cast<mir::Predefined1c1sTo1c>(operation),
+      array_ops::array_value(context, OPERAND(WORD(2)), OPERAND(WORD(3))), OPERAND(WORD(4)),
+      frame_destination(context, WORD(7), WORD(8)), WORD(7));
+  LOCAL(WORD(5)) = answer.base;
+  LOCAL(WORD(6)) = answer.layout;
+  NEXT();
+}
+
 op_Allocate:
 op_AllocateFrom:
 op_Deallocate:
@@ -754,31 +824,8 @@ op_FileWrite:
 op_FileWriteScalar:
 op_CallPredefined1sTo1c:
 op_CallPredefined2sTo1c:
-op_CallPredefined1cTo1s:
 op_ParseScalar:
-op_CallPredefined1cTo1c:
-op_CallPredefined2cTo1c:
-op_CallPredefined1c1sTo1c:
 op_CallPredefined1s1cTo1c:
-op_Concatenate : {
-  array_ops::ArrayOperand left =
-      array_ops::array_operand(context, WORD(1), OPERAND(WORD(2)), WORD(1) == 2 ? 0 : OPERAND(WORD(3)));
-  array_ops::ArrayOperand right =
-      array_ops::array_operand(context, WORD(4), OPERAND(WORD(5)), WORD(4) == 2 ? 0 : OPERAND(WORD(6)));
-  std::uint32_t capacity = WORD(12);
-  std::uint64_t destination = 0;
-  if (capacity != 0) {
-    context.stack.frame_slice(WORD(13), static_cast<std::uint32_t>((std::uint64_t{capacity} + 7) / 8 + 5));
-    destination = context.stack.frame_slot_address(WORD(13));
-  }
-  array_ops::Concatenation joined =
-      array_ops::concatenate(context, left, right, OPERAND(WORD(7)), OPERAND(WORD(8)), destination, capacity);
-  if (!joined.error.empty()) FAIL(WORD(9), joined.error);
-  LOCAL(WORD(10)) = joined.base;
-  LOCAL(WORD(11)) = joined.layout;
-  NEXT();
-}
-
 op_DefaultInit:
   unsupported(code[pc] & 0xFFFF);
 
