@@ -2,6 +2,7 @@
 // operands decoded inline (pool constant or frame local by bit 31). The function-context loop is the same
 // body with elaboration's refusals.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "runtime/interpreter/addresses.h"
 #include "runtime/interpreter/array_match.h"
 #include "runtime/interpreter/array_operators.h"
+#include "runtime/interpreter/array_strings.h"
 #include "runtime/interpreter/checks.h"
 #include "runtime/interpreter/composites.h"
 #include "runtime/interpreter/concatenate.h"
@@ -758,8 +760,15 @@ op_Concatenate : {
 
 op_CallPredefined1cTo1s : {
   std::uint32_t operation = WORD(1) & 0xFF;
-  if (operation > static_cast<std::uint32_t>(mir::Predefined1cTo1s::VectorMaximum))
-    unsupported(code[pc] & 0xFFFF);
+  if (operation == static_cast<std::uint32_t>(mir::Predefined1cTo1s::TextioReadReal)) {
+    array_ops::ScalarElements elements;
+    array_ops::scalar_elements(context, array_ops::array_value(context, OPERAND(WORD(2)), OPERAND(WORD(3))),
+                               elements);
+    LOCAL(WORD(4)) = std::bit_cast<std::uint64_t>(array_ops::textio_read_real(elements.span()));
+    NEXT();
+  }
+  if (operation > static_cast<std::uint32_t>(mir::Predefined1cTo1s::TextioReadReal))
+    util::fatal("array reduction " + std::to_string(operation) + " is one of nine");
   LOCAL(WORD(4)) =
       array_ops::reduce_array(context, static_cast<mir::Predefined1cTo1s>(operation),
                               array_ops::array_value(context, OPERAND(WORD(2)), OPERAND(WORD(3))));
@@ -767,6 +776,16 @@ op_CallPredefined1cTo1s : {
 }
 
 op_CallPredefined1cTo1c : {
+  if (WORD(1) == 2 || WORD(1) == 3) {
+    array_ops::ScalarElements bits;
+    array_ops::scalar_elements(context, array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4))),
+                               bits);
+    std::string text = array_ops::bit_vector_digits(bits.span(), WORD(1) == 2 ? 3 : 4);
+    array_ops::ArrayAnswer answer = array_ops::store_string_result(context, text, WORD(7), WORD(8));
+    LOCAL(WORD(5)) = answer.base;
+    LOCAL(WORD(6)) = answer.layout;
+    NEXT();
+  }
   if (WORD(1) != 0) unsupported(code[pc] & 0xFFFF);
   array_ops::ArrayAnswer answer =
       array_ops::array_not(context, array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4))),
@@ -803,6 +822,16 @@ op_CallPredefined1c1sTo1c : {
   NEXT();
 }
 
+op_ParseScalar : {
+  if (WORD(1) > 1) unsupported(code[pc] & 0xFFFF);
+  std::string text =
+      array_ops::array_text(context, array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4))));
+  std::optional<std::uint64_t> value = array_ops::parse_number(WORD(1), text);
+  if (!value) FAIL(WORD(5), array_ops::VALUE_ERROR);
+  LOCAL(WORD(6)) = *value;
+  NEXT();
+}
+
 op_Allocate:
 op_AllocateFrom:
 op_Deallocate:
@@ -824,7 +853,6 @@ op_FileWrite:
 op_FileWriteScalar:
 op_CallPredefined1sTo1c:
 op_CallPredefined2sTo1c:
-op_ParseScalar:
 op_CallPredefined1s1cTo1c:
 op_DefaultInit:
   unsupported(code[pc] & 0xFFFF);
