@@ -17,6 +17,7 @@
 #include "runtime/interpreter/array_operators.h"
 #include "runtime/interpreter/array_strings.h"
 #include "runtime/interpreter/checks.h"
+#include "runtime/interpreter/composite_signals.h"
 #include "runtime/interpreter/composites.h"
 #include "runtime/interpreter/concatenate.h"
 #include "runtime/interpreter/context.h"
@@ -132,6 +133,8 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
   mir::SmallList<std::uint32_t, 20> wait_signals;
   mir::SmallList<ScalarTransaction, 16> waveform;
   mir::SmallList<FieldDescriptor, 8> record_fields;
+  Leaves leaves;
+  mir::SmallList<std::uint32_t, 8> element_starts;
   ExecutionStatus status = ExecutionStatus::Returned;
 
 #define MIR_HANDLER_LABEL(name, head) &&op_##name,
@@ -419,9 +422,24 @@ op_ScheduleForceReleaseScalar:
   }
 
 op_SignalProperty:
-op_SignalPropertyReduction:
-op_DriverRead:
   REFUSE("signal read during elaboration");
+
+op_SignalPropertyReduction:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal read during elaboration");
+  } else {
+    LOCAL(WORD(4)) = reduce_signal_property(context, static_cast<std::uint8_t>(WORD(3)), OPERAND(WORD(1)),
+                                            OPERAND(WORD(2)));
+    NEXT();
+  }
+
+op_DriverRead:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal read during elaboration");
+  } else {
+    LOCAL(WORD(4)) = read_driver_values(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
+    NEXT();
+  }
 
 op_ScheduleTransactionsScalar:
   if constexpr (FUNCTION_CONTEXT) {
@@ -460,8 +478,80 @@ op_ScheduleTransactionsScalar:
   }
 
 op_ScheduleTransactions:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal assignment during elaboration");
+  } else {
+    std::uint32_t count = WORD(3) & 0xFFFF;
+    std::uint32_t site = WORD(6);
+    if (count == 0) util::fatal("a waveform has at least one element");
+    ValueCursor ids = make_cursor(context, OPERAND(WORD(1)), OPERAND(WORD(2)));
+    Time previous = 0;
+    leaves.clear();
+    element_starts.clear();
+    Leaves element_leaves;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const std::uint32_t at = 7 + 3 * i;
+      auto delay = static_cast<Time>(OPERAND(WORD(at + 2)));
+      if (delay < 0) FAIL(site, "negative delay in a waveform element");
+      if (i > 0 && delay <= previous) FAIL(site, "waveform delays are not strictly increasing");
+      previous = delay;
+      pair_leaves(context, ids, make_cursor(context, OPERAND(WORD(at)), OPERAND(WORD(at + 1))),
+                  element_leaves);
+      element_starts.push_back(static_cast<std::uint32_t>(leaves.size()));
+      for (const Leaf& leaf : element_leaves) leaves.push_back(leaf);
+    }
+    auto first_delay = static_cast<Time>(OPERAND(WORD(9)));
+    Time reject = first_delay;
+    if (WORD(4) == mir::TRANSPORT_WORD) {
+      reject = 0;
+    } else if (WORD(4) != mir::ABSENT_WORD) {
+      reject = static_cast<Time>(OPERAND(WORD(4)));
+      if (reject < 0) FAIL(site, "negative reject time");
+      if (reject > first_delay) FAIL(site, "reject time is greater than the first delay");
+    }
+    std::size_t per_element = count == 1 ? leaves.size() : element_starts[1];
+    for (std::uint32_t i = 1; i < count; ++i) {
+      std::size_t end = i + 1 < count ? element_starts[i + 1] : leaves.size();
+      per_element = std::min<std::size_t>(per_element, end - element_starts[i]);
+    }
+    for (std::size_t k = 0; k < per_element; ++k) {
+      waveform.clear();
+      for (std::uint32_t i = 0; i < count; ++i) {
+        Time at = NO_TIME;
+        if (__builtin_add_overflow(now, static_cast<Time>(OPERAND(WORD(9 + 3 * i))), &at)) at = NO_TIME;
+        waveform.push_back(ScalarTransaction{at, leaves[element_starts[i] + k].value});
+      }
+      std::uint32_t driver = ~leaves[k].entity;
+      if (count == 1) {
+        api::schedule_transaction(driver, waveform[0].value, waveform[0].delay, reject);
+      } else {
+        api::schedule_waveform(driver, waveform.span(), reject);
+      }
+    }
+    NEXT();
+  }
+
 op_ScheduleForce:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal assignment during elaboration");
+  } else {
+    pair_leaves(context, make_cursor(context, OPERAND(WORD(1)), OPERAND(WORD(2))),
+                make_cursor(context, OPERAND(WORD(4)), OPERAND(WORD(5))), leaves);
+    for (const Leaf& leaf : leaves)
+      api::schedule_force(~leaf.entity, static_cast<std::uint8_t>(WORD(3)), true, leaf.value);
+    NEXT();
+  }
+
 op_ScheduleRelease:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal assignment during elaboration");
+  } else {
+    view_leaves(context, make_cursor(context, OPERAND(WORD(1)), OPERAND(WORD(2))), leaves);
+    for (const Leaf& leaf : leaves)
+      api::schedule_force(~leaf.entity, static_cast<std::uint8_t>(WORD(3)), false, 0);
+    NEXT();
+  }
+
 op_ScheduleTransactionsScalarScoped:
   REFUSE("signal assignment during elaboration");
 
