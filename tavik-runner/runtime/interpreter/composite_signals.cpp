@@ -90,6 +90,11 @@ bool walk(const InterpreterContext& context, const ValueCursor& ids, const Value
 bool pair_leaves(const InterpreterContext& context, const ValueCursor& ids, const ValueCursor& values,
                  Leaves& leaves) {
   leaves.clear();
+  return append_leaves(context, ids, values, leaves);
+}
+
+bool append_leaves(const InterpreterContext& context, const ValueCursor& ids, const ValueCursor& values,
+                   Leaves& leaves) {
   auto step = [&](const ValueCursor& id, const ValueCursor* value) {
     leaves.push_back(Leaf{entity_at(id), value->scalar()});
   };

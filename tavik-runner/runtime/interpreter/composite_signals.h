@@ -23,6 +23,9 @@ using Leaves = mir::SmallList<Leaf, 16>;
 // met in the walk differ in length (the walk stops there).
 bool pair_leaves(const InterpreterContext& context, const ValueCursor& ids, const ValueCursor& values,
                  Leaves& leaves);
+// As pair_leaves, appending to `leaves` without clearing it.
+bool append_leaves(const InterpreterContext& context, const ValueCursor& ids, const ValueCursor& values,
+                   Leaves& leaves);
 // The leaves of an ID view alone (values 0).
 void view_leaves(const InterpreterContext& context, const ValueCursor& ids, Leaves& leaves);
 

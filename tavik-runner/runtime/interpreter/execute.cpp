@@ -105,6 +105,21 @@ std::uint64_t frame_destination(InterpreterContext& context, std::uint32_t capac
   return context.stack.frame_slot_address(first);
 }
 
+std::uint64_t file_id(std::uint64_t word) {
+  if (word == 0) util::fatal("file ID must be valid");
+  return word;
+}
+
+// The storage width of one scalar element of a binary file.
+std::uint32_t file_element_access(const InterpreterContext& context, std::uint64_t element_layout) {
+  const auto header =
+      mir::layouts::read_layout(native_pointer(context, element_layout, "layout pointer should be non-null"));
+  if (const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&header))
+    return static_cast<std::uint32_t>(discrete->access_type);
+  if (std::holds_alternative<mir::layouts::FpLayout>(header)) return 6;
+  util::fatal("expected a scalar (discrete or floating-point) layout");
+}
+
 template <bool FUNCTION_CONTEXT>
 ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
   module::Module& module = *context.module;
@@ -488,17 +503,14 @@ op_ScheduleTransactions:
     Time previous = 0;
     leaves.clear();
     element_starts.clear();
-    Leaves element_leaves;
     for (std::uint32_t i = 0; i < count; ++i) {
       const std::uint32_t at = 7 + 3 * i;
       auto delay = static_cast<Time>(OPERAND(WORD(at + 2)));
       if (delay < 0) FAIL(site, "negative delay in a waveform element");
       if (i > 0 && delay <= previous) FAIL(site, "waveform delays are not strictly increasing");
       previous = delay;
-      pair_leaves(context, ids, make_cursor(context, OPERAND(WORD(at)), OPERAND(WORD(at + 1))),
-                  element_leaves);
       element_starts.push_back(static_cast<std::uint32_t>(leaves.size()));
-      for (const Leaf& leaf : element_leaves) leaves.push_back(leaf);
+      append_leaves(context, ids, make_cursor(context, OPERAND(WORD(at)), OPERAND(WORD(at + 1))), leaves);
     }
     auto first_delay = static_cast<Time>(OPERAND(WORD(9)));
     Time reject = first_delay;
@@ -595,30 +607,32 @@ op_bad:
               std::to_string(~context.function_id) + "/@" + std::to_string(pc) + " is no instruction");
 
 op_CallIeee : {
-  const mir::IeeeBuiltinBytes bytes = {
-      static_cast<std::uint8_t>(WORD(1)), static_cast<std::uint8_t>(WORD(1) >> 8),
-      static_cast<std::uint8_t>(WORD(1) >> 16), static_cast<std::uint8_t>(WORD(1) >> 24),
-      static_cast<std::uint8_t>(WORD(2))};
-  auto builtin = mir::ieee_builtin_from_bytes(bytes);
-  if (!builtin) util::fatal("a CallIeee names a built-in");
-  std::uint32_t count = WORD(2) >> 16;
-  mir::SmallList<std::uint64_t, 4> ieee_arguments;
-  for (std::uint32_t i = 0; i < count; ++i) ieee_arguments.push_back(OPERAND(WORD(9 + i)));
-  ieee::NativeResult answer = ieee::call_ieee(context, *builtin, ieee_arguments.span(), WORD(3));
-  if (answer.tag == ieee::NativeResult::Tag::Error) {
-    if (answer.error) FAIL(WORD(3), *answer.error);
-    pc += code[pc] >> 16;
-    status = ExecutionStatus::Failed;
-    goto done;
-  }
-  if (WORD(4) == 0) {
-    LOCAL(WORD(5)) = answer.word;
-  } else {
-    std::uint32_t capacity = WORD(7);
-    std::uint64_t area = capacity != 0 ? context.stack.frame_slot_address(WORD(8)) : 0;
-    auto [elements, layout] = ieee::store_ieee_result(context, answer, area, capacity);
-    LOCAL(WORD(5)) = elements;
-    LOCAL(WORD(6)) = layout;
+  {
+    const mir::IeeeBuiltinBytes bytes = {
+        static_cast<std::uint8_t>(WORD(1)), static_cast<std::uint8_t>(WORD(1) >> 8),
+        static_cast<std::uint8_t>(WORD(1) >> 16), static_cast<std::uint8_t>(WORD(1) >> 24),
+        static_cast<std::uint8_t>(WORD(2))};
+    auto builtin = mir::ieee_builtin_from_bytes(bytes);
+    if (!builtin) util::fatal("a CallIeee names a built-in");
+    std::uint32_t count = WORD(2) >> 16;
+    mir::SmallList<std::uint64_t, 4> ieee_arguments;
+    for (std::uint32_t i = 0; i < count; ++i) ieee_arguments.push_back(OPERAND(WORD(9 + i)));
+    ieee::NativeResult answer = ieee::call_ieee(context, *builtin, ieee_arguments.span(), WORD(3));
+    if (answer.tag == ieee::NativeResult::Tag::Error) {
+      if (answer.error) FAIL(WORD(3), *answer.error);
+      pc += code[pc] >> 16;
+      status = ExecutionStatus::Failed;
+      goto done;
+    }
+    if (WORD(4) == 0) {
+      LOCAL(WORD(5)) = answer.word;
+    } else {
+      std::uint32_t capacity = WORD(7);
+      std::uint64_t area = capacity != 0 ? context.stack.frame_slot_address(WORD(8)) : 0;
+      auto [elements, layout] = ieee::store_ieee_result(context, answer, area, capacity);
+      LOCAL(WORD(5)) = elements;
+      LOCAL(WORD(6)) = layout;
+    }
   }
   NEXT();
 }
@@ -685,13 +699,15 @@ op_FileIdLookup : {
 }
 
 op_Report : {
-  std::string message = string_operand(context, OPERAND(WORD(2)), OPERAND(WORD(3)));
-  bool stop =
-      api::report((WORD(1) & 0xFF) == 1, static_cast<std::uint8_t>(OPERAND(WORD(4))), message, WORD(5));
-  if (stop) {
-    pc += code[pc] >> 16;
-    status = ExecutionStatus::Failed;
-    goto done;
+  {
+    std::string message = string_operand(context, OPERAND(WORD(2)), OPERAND(WORD(3)));
+    bool stop =
+        api::report((WORD(1) & 0xFF) == 1, static_cast<std::uint8_t>(OPERAND(WORD(4))), message, WORD(5));
+    if (stop) {
+      pc += code[pc] >> 16;
+      status = ExecutionStatus::Failed;
+      goto done;
+    }
   }
   NEXT();
 }
@@ -851,10 +867,12 @@ op_Concatenate : {
 op_CallPredefined1cTo1s : {
   std::uint32_t operation = WORD(1) & 0xFF;
   if (operation == static_cast<std::uint32_t>(mir::Predefined1cTo1s::TextioReadReal)) {
-    array_ops::ScalarElements elements;
-    array_ops::scalar_elements(context, array_ops::array_value(context, OPERAND(WORD(2)), OPERAND(WORD(3))),
-                               elements);
-    LOCAL(WORD(4)) = std::bit_cast<std::uint64_t>(array_ops::textio_read_real(elements.span()));
+    {
+      array_ops::ScalarElements elements;
+      array_ops::scalar_elements(context, array_ops::array_value(context, OPERAND(WORD(2)), OPERAND(WORD(3))),
+                                 elements);
+      LOCAL(WORD(4)) = std::bit_cast<std::uint64_t>(array_ops::textio_read_real(elements.span()));
+    }
     NEXT();
   }
   if (operation > static_cast<std::uint32_t>(mir::Predefined1cTo1s::TextioReadReal))
@@ -867,13 +885,15 @@ op_CallPredefined1cTo1s : {
 
 op_CallPredefined1cTo1c : {
   if (WORD(1) == 2 || WORD(1) == 3) {
-    array_ops::ScalarElements bits;
-    array_ops::scalar_elements(context, array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4))),
-                               bits);
-    std::string text = array_ops::bit_vector_digits(bits.span(), WORD(1) == 2 ? 3 : 4);
-    array_ops::ArrayAnswer answer = array_ops::store_string_result(context, text, WORD(7), WORD(8));
-    LOCAL(WORD(5)) = answer.base;
-    LOCAL(WORD(6)) = answer.layout;
+    {
+      array_ops::ScalarElements bits;
+      array_ops::scalar_elements(context, array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4))),
+                                 bits);
+      std::string text = array_ops::bit_vector_digits(bits.span(), WORD(1) == 2 ? 3 : 4);
+      array_ops::ArrayAnswer answer = array_ops::store_string_result(context, text, WORD(7), WORD(8));
+      LOCAL(WORD(5)) = answer.base;
+      LOCAL(WORD(6)) = answer.layout;
+    }
     NEXT();
   }
   if (WORD(1) != 0) unsupported(code[pc] & 0xFFFF);
@@ -913,12 +933,88 @@ op_CallPredefined1c1sTo1c : {
 }
 
 op_ParseScalar : {
-  if (WORD(1) > 1) unsupported(code[pc] & 0xFFFF);
-  std::string text =
-      array_ops::array_text(context, array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4))));
-  std::optional<std::uint64_t> value = array_ops::parse_number(WORD(1), text);
-  if (!value) FAIL(WORD(5), array_ops::VALUE_ERROR);
-  LOCAL(WORD(6)) = *value;
+  {
+    if (WORD(1) > 1) unsupported(code[pc] & 0xFFFF);
+    std::string text =
+        array_ops::array_text(context, array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4))));
+    std::optional<std::uint64_t> value = array_ops::parse_number(WORD(1), text);
+    if (!value) FAIL(WORD(5), array_ops::VALUE_ERROR);
+    LOCAL(WORD(6)) = *value;
+  }
+  NEXT();
+}
+
+op_CreateFile : {
+  bool binary = (WORD(1) & 0xFF) != 0;
+  std::uint64_t element = OPERAND(WORD(2));
+  if (!binary) {
+    const auto header =
+        mir::layouts::read_layout(native_pointer(context, element, "layout pointer should be non-null"));
+    const auto* text = std::get_if<mir::layouts::ArrayLayout>(&header);
+    if (text == nullptr) util::fatal("text files must have a STRING (array of CHARACTER) element type");
+    const auto character = mir::layouts::read_layout(
+        native_pointer(context, text->inner_layout, "layout pointer should be non-null"));
+    const auto* byte = std::get_if<mir::layouts::DiscreteLayout>(&character);
+    std::uint64_t stride = text->stride < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(text->stride)
+                                            : static_cast<std::uint64_t>(text->stride);
+    if (byte == nullptr || byte->access_type != mir::AccessType::U8 || stride != 1)
+      util::fatal("text files must have a STRING (array of CHARACTER) element type");
+  }
+  LOCAL(WORD(3)) = module.files.create(element, binary, ((WORD(1) >> 8) & 0xFF) != 0);
+  NEXT();
+}
+
+op_FileOpen : {
+  {
+    std::string name = string_operand(context, OPERAND(WORD(2)), OPERAND(WORD(3)));
+    LOCAL(WORD(5)) = static_cast<std::uint64_t>(
+        module.files.open(file_id(OPERAND(WORD(1))), name, static_cast<std::uint32_t>(OPERAND(WORD(4)))));
+  }
+  NEXT();
+}
+
+op_FileClose:
+  module.files.close(file_id(OPERAND(WORD(1))));
+  NEXT();
+
+op_FileFlush : {
+  std::uint64_t file = file_id(OPERAND(WORD(1)));
+  if (auto refused = module.files.check(file, files::Access::Flush)) FAIL(WORD(2), *refused);
+  module.files.flush(file);
+  NEXT();
+}
+
+op_FileEndfile : {
+  std::uint64_t file = file_id(OPERAND(WORD(1)));
+  if (auto refused = module.files.check(file, files::Access::Endfile)) FAIL(WORD(3), *refused);
+  LOCAL(WORD(2)) = module.files.endfile(file) ? 1 : 0;
+  NEXT();
+}
+
+op_FileReadScalar : {
+  std::uint64_t file = file_id(OPERAND(WORD(1)));
+  if (auto refused = module.files.check(file, files::Access::Read)) FAIL(WORD(3), *refused);
+  files::FileInfo info = module.files.info(file);
+  if (!info.is_binary) util::fatal("scalar READ on a text file");
+  std::uint32_t access = file_element_access(context, info.element_layout);
+  static constexpr std::uint32_t WIDTHS[] = {1, 1, 2, 2, 4, 4, 8};
+  std::uint8_t bytes[8] = {};
+  if (module.files.endfile(file)) util::fatal("READ called when ENDFILE is true");
+  module.files.read(file, std::span<std::uint8_t>(bytes, WIDTHS[access]));
+  LOCAL(WORD(2)) = read_discrete(reinterpret_cast<const std::byte*>(bytes), access);
+  NEXT();
+}
+
+op_FileWriteScalar : {
+  std::uint64_t file = file_id(OPERAND(WORD(1)));
+  if (auto refused = module.files.check(file, files::Access::Write)) FAIL(WORD(3), *refused);
+  files::FileInfo info = module.files.info(file);
+  if (!info.is_binary) util::fatal("scalar WRITE on a text file");
+  std::uint32_t access = file_element_access(context, info.element_layout);
+  static constexpr std::uint32_t WIDTHS[] = {1, 1, 2, 2, 4, 4, 8};
+  std::byte bytes[8] = {};
+  write_discrete(bytes, access, OPERAND(WORD(2)));
+  module.files.write(file, std::string_view(reinterpret_cast<const char*>(bytes), WIDTHS[access]));
   NEXT();
 }
 
@@ -931,16 +1027,9 @@ op_SignalIdLookupScalar:
 op_SignalPropertyScoped:
 op_DriverIdLookup:
 op_DriverIdLookupScalar:
-op_CreateFile:
-op_FileOpen:
-op_FileClose:
-op_FileFlush:
-op_FileEndfile:
 op_FileRead:
-op_FileReadScalar:
 op_FileReadUntruncated:
 op_FileWrite:
-op_FileWriteScalar:
 op_CallPredefined1sTo1c:
 op_CallPredefined2sTo1c:
 op_CallPredefined1s1cTo1c:
