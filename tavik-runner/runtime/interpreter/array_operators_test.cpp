@@ -165,12 +165,12 @@ TEST(ArrayOperatorInstructions, RunInTheLoopWithFrameDestinations) {
 TEST(ArrayOperatorInstructionsDeath, UnbuiltInstructionsStop) {
   auto owner = module::Module::create({}).value();
   Assembler a;
-  a.emit(Opcode::CallPredefined1s1cTo1c, {0, 0, 0, 0, 0, 0, 0, 0});
+  a.emit(Opcode::CallPredefined1sTo1c, {0, 0, 0, 0, 0, 0, 0});
   a.emit(Opcode::Return, {});
   a.define(*owner, 0xFFFFFFFFu, 0, 0, 2);
   api::Function0Record record;
   EXPECT_DEATH((void)run_function_0(*owner, record, 0xFFFFFFFFu),
-               "the interpreter does not run CallPredefined1s1cTo1c instructions yet");
+               "the interpreter does not run CallPredefined1sTo1c instructions yet");
 }
 
 }  // namespace

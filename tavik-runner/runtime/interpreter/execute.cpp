@@ -12,6 +12,7 @@
 #include "mir/small_list.h"
 #include "runtime/api/api.h"
 #include "runtime/api/context.h"
+#include "runtime/float_format.h"
 #include "runtime/interpreter/addresses.h"
 #include "runtime/interpreter/array_match.h"
 #include "runtime/interpreter/array_operators.h"
@@ -21,6 +22,7 @@
 #include "runtime/interpreter/composites.h"
 #include "runtime/interpreter/concatenate.h"
 #include "runtime/interpreter/context.h"
+#include "runtime/interpreter/file_values.h"
 #include "runtime/interpreter/ieee/call_ieee.h"
 #include "runtime/interpreter/layouts.h"
 #include "runtime/interpreter/lookups.h"
@@ -1018,6 +1020,45 @@ op_FileWriteScalar : {
   NEXT();
 }
 
+op_FileRead : {
+  std::uint64_t file = file_id(OPERAND(WORD(1)));
+  if (auto refused = module.files.check(file, files::Access::Read)) FAIL(WORD(5), *refused);
+  if (module.files.endfile(file)) util::fatal("READ called when ENDFILE is true");
+  files::FileInfo info = module.files.info(file);
+  std::uint64_t count =
+      read_value(context, file, OPERAND(WORD(2)), OPERAND(WORD(3)), info.is_binary, info.unconstrained, true);
+  if (WORD(4) != mir::ABSENT_WORD) LOCAL(WORD(4)) = count;
+  NEXT();
+}
+
+op_FileReadUntruncated : {
+  std::uint64_t file = file_id(OPERAND(WORD(1)));
+  if (auto refused = module.files.check(file, files::Access::Read)) FAIL(WORD(4), *refused);
+  LOCAL(WORD(5)) = read_text_untruncated(context, file, OPERAND(WORD(2)), OPERAND(WORD(3)));
+  NEXT();
+}
+
+op_FileWrite : {
+  std::uint64_t file = file_id(OPERAND(WORD(1)));
+  if (auto refused = module.files.check(file, files::Access::Write)) FAIL(WORD(4), *refused);
+  files::FileInfo info = module.files.info(file);
+  write_value(context, file, OPERAND(WORD(2)), OPERAND(WORD(3)), info.is_binary, info.unconstrained, true);
+  NEXT();
+}
+
+op_CallPredefined1s1cTo1c : {
+  {
+    std::string format = string_operand(context, OPERAND(WORD(2)), OPERAND(WORD(3)));
+    std::optional<std::string> text =
+        float_format::real_to_string_format(std::bit_cast<double>(OPERAND(WORD(1))), format);
+    if (!text) FAIL(WORD(4), "TO_STRING format is not one conversion specification of a real");
+    array_ops::ArrayAnswer answer = array_ops::store_string_result(context, *text, WORD(7), WORD(8));
+    LOCAL(WORD(5)) = answer.base;
+    LOCAL(WORD(6)) = answer.layout;
+  }
+  NEXT();
+}
+
 op_Allocate:
 op_AllocateFrom:
 op_Deallocate:
@@ -1027,12 +1068,8 @@ op_SignalIdLookupScalar:
 op_SignalPropertyScoped:
 op_DriverIdLookup:
 op_DriverIdLookupScalar:
-op_FileRead:
-op_FileReadUntruncated:
-op_FileWrite:
 op_CallPredefined1sTo1c:
 op_CallPredefined2sTo1c:
-op_CallPredefined1s1cTo1c:
 op_DefaultInit:
   unsupported(code[pc] & 0xFFFF);
 

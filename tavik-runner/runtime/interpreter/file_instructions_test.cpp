@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -102,6 +103,52 @@ TEST(FileInstructions, RefusalsAndBrokenFiles) {
   EXPECT_DEATH((void)run_function(context, 0xFFFFFFFFu, {}),
                "text files must have a STRING \\(array of CHARACTER\\) element type");
   return_stacks(context);
+}
+
+}  // namespace
+}  // namespace runtime::interpreter
+
+namespace runtime::interpreter {
+namespace {
+
+// TO_STRING(2.5, "%.2f") and a format of two conversions.
+TEST(FormattedReals, ToStringWithAFormat) {
+  struct Case {
+    std::uint64_t format;  // up to 8 bytes of the format text
+    std::uint32_t length;
+    std::string_view error;
+  };
+  const Case cases[] = {{0x66322E25, 4, ""},
+                        {0x6425, 2, "TO_STRING format is not one conversion specification of a real"}};
+  for (const Case& c : cases) {
+    auto owner = module::Module::create({}).value();
+    Assembler a;
+    // Locals: 0/1 the format, 2 element layout, 3 scratch, 4/5 the result.
+    a.emit(Opcode::CreateScalarLayout, {a.constant(0), a.constant(255), a.constant(1), 0, 0, 0, 2});
+    a.emit(Opcode::CreateArrayLayout,
+           {a.constant(1), a.constant(1), a.constant(c.length), a.constant(1), 2, 0, 0, 0, 1});
+    a.emit(Opcode::ReserveTsp, {a.constant(8), 0, 0, 0});
+    a.emit(Opcode::CopyScalar, {a.constant(c.format), 3});
+    a.emit(Opcode::Store, {3, 0, 6});
+    a.emit(Opcode::CallPredefined1s1cTo1c,
+           {a.constant(std::bit_cast<std::uint64_t>(2.5)), 0, 1, 9, 4, 5, 0, 0});
+    a.emit(Opcode::ArrayAttribute, {5, 4, 0});
+    a.emit(Opcode::IndexLookupScalar, {4, 5, a.constant(4), 0, 9, 1});
+    a.emit(Opcode::Return, {});
+    a.define(*owner, 0xFFFFFFFFu, 0, 2, 6);
+    api::Function0Record record;
+    auto result = run_function_0(*owner, record, 0xFFFFFFFFu);
+    if (c.error.empty()) {
+      ASSERT_TRUE(result.has_value()) << record.end.message;
+      EXPECT_EQ(result->words[0], 4u);  // "2.50"
+      EXPECT_EQ(result->words[1], static_cast<std::uint64_t>('0'));
+      release_stacks(std::move(*result));
+    } else {
+      EXPECT_FALSE(result.has_value());
+      EXPECT_EQ(record.end.message, c.error);
+      EXPECT_EQ(record.end.location, 9u);
+    }
+  }
 }
 
 }  // namespace
