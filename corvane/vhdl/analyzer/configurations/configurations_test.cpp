@@ -461,6 +461,38 @@ end;)";
   EXPECT_EQ(analyse(text), Codes{"inconsistent-binding"});
 }
 
+// Instances bound by a configuration specification, bound again by component configurations.
+TEST(ComponentConfigurations, IncrementalBindings) {
+  const char* bound = R"(
+entity pair is end;
+architecture s of pair is
+  component leaf is port (a : in bit; y : out bit); end component;
+  signal t : bit;
+  for all : leaf use entity work.leaf(one);
+begin
+  u1 : leaf port map (t, t);
+end;
+)";
+  const Row rows[] = {
+      {"same architecture with a port map",
+       "for all : leaf use entity work.leaf(ONE) port map (a => a, y => y);",
+       {}},
+      {"maps only", "for all : leaf port map (a => a, y => y);", {}},
+      {"another architecture",
+       "for all : leaf use entity work.leaf(two) port map (a => a, y => y);",
+       {"invalid-binding-indication"}},
+      {"no architecture",
+       "for all : leaf use entity work.leaf port map (a => a, y => y);",
+       {"invalid-binding-indication"}},
+      {"no map aspect", "for all : leaf use entity work.leaf(one);", {"invalid-binding-indication"}},
+  };
+  for (const Row& row : rows) {
+    std::string text = std::string(DESIGN) + bound + "configuration cfg of pair is for s " + row.text +
+                       " end for; end for; end;";
+    EXPECT_EQ(analyse(text), row.expected) << row.name;
+  }
+}
+
 TEST(BlockConfigurations, InstancesBoundOpenWithAnInnerBlock) {
   std::string text = std::string(DESIGN) + R"(
 entity pair is end;
