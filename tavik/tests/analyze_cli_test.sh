@@ -166,5 +166,50 @@ check "without -L the library is unknown" [ $? -eq 1 ]
 "$tavik" analyze -L other user.vhd > out.txt 2> err.txt
 check "with -L the library is found" [ $? -eq 0 ]
 
+# The cache: STD's sources and archive under the program's folder, no IEEE for a design without it.
+std_folder() { find cache/corvane -mindepth 2 -maxdepth 2 -path 'cache/corvane/v121*/std' -type d | head -1; }
+ieee_folder() { find cache/corvane -mindepth 2 -maxdepth 2 -path 'cache/corvane/v121*/ieee' -type d | head -1; }
+no_temporary_file() { [ -z "$(find . -name '*.tmp')" ]; }
+std_is_cached() {
+  local folder
+  folder="$(std_folder)"
+  [ -n "$folder" ] && [ -f "$folder/standard.vhdl" ] && [ -f "$folder/textio.vhdl" ] && header_is_archive "$folder/std.clib"
+}
+fresh
+write_ok
+"$tavik" analyze ok.vhd > out.txt 2> err.txt
+check "STD cached" std_is_cached
+check "no ieee folder without ieee" [ -z "$(ieee_folder)" ]
+check "no temporary file after the STD run" no_temporary_file
+
+# With IEEE: its folder and archive appear; a warm run rewrites nothing; a truncated archive is rebuilt
+# silently.
+cat > ieee_user.vhd <<'VHDL'
+library ieee;
+use ieee.std_logic_1164.all;
+entity ieee_user is
+  port (a : in std_logic; y : out std_logic);
+end entity ieee_user;
+VHDL
+"$tavik" analyze ieee_user.vhd > out.txt 2> err.txt
+check "ieee design exits 0" [ $? -eq 0 ]
+ieee_is_cached() { [ -n "$(ieee_folder)" ] && header_is_archive "$(ieee_folder)/ieee.clib"; }
+check "IEEE cached" ieee_is_cached
+check "no temporary file after the IEEE run" no_temporary_file
+cache_state() { find cache -type f -printf '%p %i %s %T@\n' | sort; }
+before="$(cache_state)"
+"$tavik" analyze ieee_user.vhd > out.txt 2> err.txt
+check "warm run exits 0" [ $? -eq 0 ]
+check "warm run rewrites nothing in the cache" [ "$(cache_state)" = "$before" ]
+if ieee_is_cached; then
+  size="$(stat -c %s "$(ieee_folder)/ieee.clib")"
+  truncate -s $((size / 2)) "$(ieee_folder)/ieee.clib"
+fi
+"$tavik" analyze ieee_user.vhd > out.txt 2> err.txt
+check "truncated ieee.clib: exits 0" [ $? -eq 0 ]
+check "truncated ieee.clib: silent" test ! -s out.txt -a ! -s err.txt
+check "truncated ieee.clib: rebuilt" ieee_is_cached
+check "no temporary file after the rebuild" no_temporary_file
+
 echo "analyze_cli: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]

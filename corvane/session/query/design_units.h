@@ -120,6 +120,9 @@ inline constexpr std::uint8_t NO_CATEGORY = 255;
 inline constexpr std::uint8_t CATEGORY_PREDEFINED_ATTRIBUTE = 32;
 std::string_view category_name(std::uint8_t category);
 
+// A new name for a rename: the text when it is exactly one VHDL identifier token, without diagnostics.
+std::optional<OwnedIdentifier> parse_new_name(std::string_view text);
+
 class DesignUnits {
  public:
   enum class SlotKind : std::uint8_t { Vhdl = 0, SystemVerilog = 1, Vacant = 2 };

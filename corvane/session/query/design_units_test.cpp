@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "session/session_test_support.h"
 #include "vhdl/analyzer/analyzer_test_support.h"
 
@@ -318,6 +320,162 @@ end architecture;
   EXPECT_EQ(outline,
             (Strings{"a:architecture", "v:shared variable", "s:signal", "s1:alias", "s2:alias", "p:process",
                      "w:variable", "k:loop parameter", "g:generate statement", "j:generate parameter"}));
+}
+
+}  // namespace
+}  // namespace session
+
+namespace session {
+namespace {
+
+TEST(DesignUnitsQuery, DefinitionOfLibraryNameIsItsLibraryClause) {
+  QueryFixture f(
+      {"library std;\nuse std.standard.all;\nentity l is\nend entity;\n"
+       "architecture a of l is\n  constant k : std.standard.bit := '0';\nbegin\nend architecture;\n"});
+  // In the architecture: the clause of its entity.
+  EXPECT_EQ(f.definition(0, "std.standard.bit"), Strings{"library std;"});
+  // In the entity's own use clause.
+  EXPECT_EQ(f.definition(0, "std.standard.all"), Strings{"library std;"});
+  FollowResult library = f.target(0, "std.standard.all");
+  EXPECT_TRUE(library.found);
+  EXPECT_FALSE(library.unit);
+  EXPECT_EQ(library.library(), f.std_library);
+  EXPECT_EQ(f.index->rename_status(library), RenameStatus::Library);
+  // Every unit is searched for a library: the clause's own name, then the two uses.
+  EXPECT_EQ(f.index->references(library).size(), 3u);
+}
+
+TEST(DesignUnitsQuery, ConcurrentFirstRequestsComputeOnce) {
+  QueryFixture f({PACKAGE_P, DESIGN_E});
+  UnitKey rtl = f.unit_at(1, f.offset_of(1, "architecture rtl", 0));
+  std::span<const Occurrence> first, second;
+  std::thread one([&] { first = f.index->occurrences(rtl); });
+  std::thread two([&] { second = f.index->occurrences(rtl); });
+  one.join();
+  two.join();
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(first.data(), second.data());
+  EXPECT_EQ(first.size(), second.size());
+}
+
+}  // namespace
+}  // namespace session
+
+namespace session {
+namespace {
+
+TEST(DesignUnitsQuery, BodyParametersFollowTheSpecificationWhenNamesAgree) {
+  QueryFixture f({R"(package r is
+  function h(a : bit; b : bit) return bit;
+end package;
+package body r is
+  function h(A : bit; \b\ : bit) return bit is
+  begin
+    return A and \b\;
+  end function;
+end package body;
+)"});
+  UnitKey package = f.unit_at(0, 0);
+  UnitKey body = f.unit_at(0, f.offset_of(0, "package body", 0));
+  FollowResult a = f.target(0, "A and");
+  FollowResult b = f.target(0, "\\b\\;");
+  EXPECT_EQ(a.unit, package);
+  EXPECT_EQ(b.unit, body);
+  // Renaming the specification's parameter takes the body's parameter of the same name along.
+  std::vector<DeclarationRef> equivalents = f.index->equivalents({a.unit, a.node});
+  ASSERT_EQ(equivalents.size(), 2u);
+  EXPECT_EQ(equivalents[1].unit, body);
+  EXPECT_EQ(f.index->references(a).size(), 1u);
+}
+
+TEST(DesignUnitsQuery, NewNamesAreSingleIdentifiers) {
+  struct Case {
+    std::string_view text;
+    std::optional<std::string> display;
+  };
+  for (const Case& c : std::vector<Case>{{"count", "count"},
+                                         {"\\odd name\\", "\\odd name\\"},
+                                         {"", std::nullopt},
+                                         {"a b", std::nullopt},
+                                         {" a", std::nullopt},
+                                         {"1a", std::nullopt},
+                                         {"a_", std::nullopt},
+                                         {"\"and\"", std::nullopt}}) {
+    std::optional<OwnedIdentifier> parsed = parse_new_name(c.text);
+    EXPECT_EQ(parsed ? std::optional{parsed->display()} : std::nullopt, c.display) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace session
+
+namespace session {
+namespace {
+
+TEST(DesignUnitsQuery, SemanticTokensOfAttributeNames) {
+  QueryFixture f({R"(entity t is
+  port (clk : in bit);
+end entity;
+architecture a of t is
+  attribute mark : integer;
+  signal s : bit;
+  attribute mark of s : signal is 1;
+begin
+  process (clk)
+  begin
+    if clk ' event then
+      s <= clk;
+    end if;
+  end process;
+end architecture;
+)"});
+  UnitKey a = f.unit_at(0, f.offset_of(0, "architecture", 0));
+  std::vector<UnitKey> units{a};
+  Strings tokens;
+  for (const SemanticToken& token : f.index->semantic_tokens(units))
+    tokens.push_back(std::string(f.slice(a, token.span)) + ":" + std::string(category_name(token.category)));
+  EXPECT_EQ(tokens, (Strings{"t:entity", "integer:type", "bit:type", "mark:attribute", "clk:port", "clk:port",
+                             "event:predefined attribute", "s:signal", "clk:port"}));
+}
+
+}  // namespace
+}  // namespace session
+
+namespace session {
+namespace {
+
+TEST(DesignUnitsQuery, MalformedTextsAnswerWithoutTrouble) {
+  for (std::string_view text :
+       {"", ";;;", "garbage entity", "entity is end;", "architecture of is begin end;",
+        "package body is end;",
+        "entity e is end;\nentity e is end;\narchitecture a of e is begin x <= e; end;",
+        "library; use .all; context c is end;", "library nowhere; use nowhere.p.all; entity e is end;",
+        "package p is type t; type t is range 0 to 1; alias a is b.c; end;",
+        "context c is library std; context work.c; end;\ncontext work.c; entity z is end;"}) {
+    QueryFixture f({text});
+    std::span<const UnitKey> units = f.session.units_of_file(f.files[0]);
+    (void)f.index->semantic_tokens(units);
+    for (UnitKey unit : units) {
+      (void)f.index->symbols(unit);
+      (void)f.index->implementation(unit, NodeId::from_index(0));
+      (void)f.index->context_declarations(unit);
+      for (const Occurrence& occurrence : f.index->occurrences(unit)) {
+        (void)f.index->definition(unit, {occurrence.kind, occurrence.target_unit, occurrence.target_node});
+        FollowResult target = f.index->follow_occurrence(occurrence);
+        (void)f.index->references(target);
+        (void)f.index->rename_status(target);
+      }
+      const vhdl_ast::DesignUnit* design_unit = f.index->unit_slot(unit);
+      for (std::size_t i = 0; design_unit && i < design_unit->size(); ++i) {
+        NodeId node = NodeId::from_index(i);
+        (void)f.index->declaration_location(unit, node);
+        (void)f.index->follow_node(unit, node);
+        (void)f.index->unalias(unit, node);
+        (void)f.index->error_candidates(unit, node);
+        (void)f.index->equivalents({unit, node});
+      }
+    }
+  }
 }
 
 }  // namespace

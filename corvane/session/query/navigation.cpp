@@ -232,7 +232,8 @@ std::vector<DeclarationLocation> DesignUnits::definition(UnitKey position_unit,
     return out;
   }
   if (target.kind != Occurrence::DENOTES) return out;
-  FollowResult followed = follow_node(target.unit, target.node);
+  FollowResult followed =
+      target.unit ? follow_node(target.unit, target.node) : FollowResult{true, UnitKey::none(), target.node};
   if (followed.found && !followed.unit) {
     LibraryKey library = followed.library();
     std::vector<UnitKey> first{position_unit};

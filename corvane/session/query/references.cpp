@@ -4,6 +4,8 @@
 #include <set>
 
 #include "session/query/design_units.h"
+#include "vhdl/lexer/token_value.h"
+#include "vhdl/tokenizer/tokenizer.h"
 
 namespace session {
 namespace {
@@ -55,6 +57,23 @@ bool colourable(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<OwnedIdentifier> parse_new_name(std::string_view text) {
+  vhdl_lexer::Document document = vhdl_tokenizer::lex_and_tokenize(std::string(text));
+  if (!document.tokenizer_diagnostics().empty()) return std::nullopt;
+  std::span<const vhdl_tokenizer::Token> tokens = document.tokens();
+  std::span<const Span> spans = document.token_spans();
+  std::optional<OwnedIdentifier> found;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (spans[i].start == spans[i].end && spans[i].start == text.size()) continue;  // the end of the text
+    if (found || tokens[i].kind != vhdl_parser::TokenKind::Identifier) return std::nullopt;
+    if (spans[i].start != 0 || spans[i].end != text.size()) return std::nullopt;
+    std::optional<vhdl_lexer::IdentifierValue> value = vhdl_lexer::identifier_of(document, tokens[i]);
+    if (!value) return std::nullopt;
+    found = OwnedIdentifier::of(value->view());
+  }
+  return found;
+}
 
 FollowResult DesignUnits::follow_occurrence(const Occurrence& occurrence) const {
   if (occurrence.kind != Occurrence::DENOTES || occurrence.name_mismatch) return {};

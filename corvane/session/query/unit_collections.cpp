@@ -116,6 +116,34 @@ bool name_mismatch(const DesignUnits& index, const vhdl_ast::Node& name, Declara
   return false;
 }
 
+// The span of the attribute designator of an attribute name: the word after the apostrophe that follows
+// the prefix (and the signature), read from the source text.
+std::optional<Span> attribute_designator_span(const vhdl_ast::DesignUnit& unit, NodeId name,
+                                              const vhdl_ast::AttributeName& attribute) {
+  const source::file::SourceFile* file = unit.source_file();
+  const source::file::SourceText* text = file ? file->contents() : nullptr;
+  Span span = unit.span(name);
+  if (!text || span.end > text->length() || span.start >= span.end) return std::nullopt;
+  std::uint32_t from = span.start;
+  for (NodeId part : {attribute.prefix, attribute.signature})
+    if (part && part.index() < unit.size()) from = std::max(from, unit.span(part).end);
+  if (from >= span.end) return std::nullopt;
+  std::string_view rest = text->slice(from, span.end);
+  std::size_t tick = rest.find('\'');
+  if (tick == std::string_view::npos) return std::nullopt;
+  std::size_t start = tick + 1;
+  while (start < rest.size() && (rest[start] == ' ' || rest[start] == '\t')) ++start;
+  std::size_t end = start;
+  auto word = [](char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    return u >= 0x80 || u == '_' || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') ||
+           (u >= 'A' && u <= 'Z');
+  };
+  while (end < rest.size() && word(rest[end])) ++end;
+  if (end == start) return std::nullopt;
+  return Span{from + static_cast<std::uint32_t>(start), from + static_cast<std::uint32_t>(end)};
+}
+
 void add_library_clause_names(const DesignUnits& index, const vhdl_ast::LibraryClause& clause,
                               std::vector<Occurrence>& out) {
   for (const vhdl_ast::LibraryName& name : clause.names) {
@@ -137,11 +165,29 @@ void add_library_clause_names(const DesignUnits& index, const vhdl_ast::LibraryC
 std::vector<Occurrence> unit_occurrences(const DesignUnits& index, UnitKey,
                                          const vhdl_ast::DesignUnit& unit) {
   std::vector<Occurrence> out;
+  if (unit.size() == 0) return out;
   for (std::size_t i = 0; i < unit.size(); ++i) {
     NodeId id = NodeId::from_index(i);
     const vhdl_ast::Node& node = unit.node(id);
     if (const auto* clause = node.get_if<vhdl_ast::LibraryClause>()) {
       add_library_clause_names(index, *clause, out);
+      continue;
+    }
+    if (const auto* attribute = node.get_if<vhdl_ast::AttributeName>()) {
+      std::optional<Span> designator = attribute_designator_span(unit, id, *attribute);
+      if (!designator) continue;
+      Occurrence occurrence;
+      occurrence.node = id;
+      occurrence.span = *designator;
+      const ast_core::EntityRef declared = attribute->attribute_resolution.ref;
+      if (attribute->attribute.predefined == 255) {
+        if (attribute->attribute_resolution.state != 1 || !index.node_of(declared.unit, declared.node))
+          continue;
+        occurrence.kind = Occurrence::DENOTES;
+        occurrence.target_unit = declared.unit;
+        occurrence.target_node = declared.node;
+      }
+      out.push_back(occurrence);
       continue;
     }
     std::optional<DeclarationRef> target = session::resolved_declaration(unit, id);
@@ -176,6 +222,10 @@ std::vector<Occurrence> unit_occurrences(const DesignUnits& index, UnitKey,
     }
     out.push_back(occurrence);
   }
+  // Names that the analyzer copied from elsewhere carry spans of other texts.
+  Span whole = unit.span(NodeId::from_index(0));
+  std::erase_if(out,
+                [&](const Occurrence& o) { return o.span.start < whole.start || o.span.end > whole.end; });
   std::ranges::stable_sort(out, [](const Occurrence& a, const Occurrence& b) {
     return a.span.start != b.span.start ? a.span.start < b.span.start : a.span.end < b.span.end;
   });

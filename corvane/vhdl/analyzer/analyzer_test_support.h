@@ -8,7 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "vhdl/analyzer/analyze_unit.h"
+#include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/unit_loader.h"
 #include "vhdl/parser/driver.h"
 
@@ -217,5 +220,26 @@ inline util::Result<SharedStandardView, LoadError> TestLibraries::standard_view(
   }
   return SharedStandardView(view);
 }
+
+// A package analysed with the small STANDARD, a context over it, and its declarations by name.
+struct AnalysedPackage {
+  TestLibraries libraries;
+  std::shared_ptr<vhdl_ast::DesignUnit> unit;
+  std::unique_ptr<Context> context;
+
+  explicit AnalysedPackage(std::string_view text) {
+    libraries.add_standard();
+    unit = libraries.add("work", text).back();
+    context = std::make_unique<Context>(*unit, libraries);
+    EXPECT_TRUE(context->load_standard().ok());
+  }
+  EntityRef named(std::string_view name) const {
+    for (const vhdl_ast::ScopeEntry& entry : unit->declared_names(ROOT)->entries.items())
+      if (entry.designator.kind == Designator::Kind::Identifier &&
+          entry.designator.identifier.eq_ignore_case(names::Identifier::basic(name)))
+        return entry.declaration;
+    return EntityRef{};
+  }
+};
 
 }  // namespace vhdl_analyzer::testing

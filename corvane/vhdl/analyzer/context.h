@@ -143,6 +143,7 @@ class Context {
 
   // Ranges resolved once, with the type each was given (unit 0: none).
   std::unordered_map<std::uint32_t, EntityRef>& resolved_ranges() { return resolved_ranges_; }
+  const std::unordered_map<std::uint32_t, EntityRef>& resolved_ranges() const { return resolved_ranges_; }
 
   RegionStack& regions() { return regions_; }
   std::unordered_map<std::uint32_t, EntityRef>& library_references() { return library_references_; }

@@ -4,6 +4,7 @@
 
 #include "platform/stack.h"
 #include "vhdl/analyzer/declarations/predefined_operations.h"
+#include "vhdl/analyzer/eval/aggregate_nodes.h"
 #include "vhdl/analyzer/eval/aggregates.h"
 #include "vhdl/analyzer/eval/arithmetic.h"
 #include "vhdl/analyzer/eval/attribute_values.h"
@@ -344,7 +345,16 @@ std::optional<RangeBounds> name_dimension_range(Evaluator& evaluator, EntityRef 
   if (!subtype.is_set()) subtype = recorded_type(context, name);
   if (!subtype.is_set()) return std::nullopt;
   if (std::optional<RangeBounds> range = array_first_dimension_range(evaluator, subtype, depth)) return range;
-  if (!value.is_array() || value.size() == 0) return std::nullopt;
+  // An unconstrained constant counts its elements from the index subtype's left bound only when its value is
+  // a string or a positional aggregate; other values bring bounds of their own.
+  const auto* constant = context.node(entity).get_if<vhdl_ast::ConstantDeclaration>();
+  if (constant == nullptr || !value.is_array() || value.size() == 0) return std::nullopt;
+  NodeKind value_kind = context.kind(EntityRef{entity.unit, constant->value});
+  bool counted_from_left = value_kind == NodeKind::StringLiteral ||
+                           value_kind == NodeKind::BitStringLiteral ||
+                           (value_kind == NodeKind::Aggregate && context.unit(entity.unit) != nullptr &&
+                            !aggregate_is_named(*context.unit(entity.unit), constant->value));
+  if (!counted_from_left) return std::nullopt;
   EntityRef index = first_index_subtype(context, subtype);
   std::optional<RangeBounds> index_bounds =
       index.is_set() ? range_node_bounds(evaluator, index, depth) : std::nullopt;

@@ -1,5 +1,9 @@
 #include "vhdl/analyzer/type_queries.h"
 
+#include <algorithm>
+
+#include "vhdl/analyzer/static_types.h"
+
 namespace vhdl_analyzer {
 
 namespace {
@@ -251,6 +255,14 @@ EntityRef designated_subtype(const Context& context, EntityRef type) {
   return access != nullptr ? EntityRef{declaration.unit, access->subtype} : EntityRef{};
 }
 
+EntityRef designated_element_subtype(const Context& context, EntityRef access) {
+  EntityRef designated = designated_subtype(context, access);
+  if (!designated.is_set() || base_type_definition(context, designated).code != DefinitionCode::Array)
+    return EntityRef{};
+  EntityRef constrained = nearest_element_constraint(context, access);
+  return constrained.is_set() ? constrained : element_subtype_of(context, designated);
+}
+
 EntityRef record_element_by_name(const Context& context, EntityRef type, const Designator& designator) {
   EntityRef declaration;
   const vhdl_ast::TypeDeclaration* base = base_declaration(context, type, declaration);
@@ -264,6 +276,163 @@ EntityRef record_element_by_name(const Context& context, EntityRef type, const D
     if (item != nullptr && same_designator(item->name, designator)) return ref;
   }
   return EntityRef{};
+}
+
+SmallList<EntityRef, 2> array_index_subtypes(const Context& context, EntityRef type) {
+  SmallList<EntityRef, 2> out;
+  EntityRef declaration;
+  const vhdl_ast::TypeDeclaration* base = base_declaration(context, type, declaration);
+  if (base == nullptr) return out;
+  EntityRef definition{declaration.unit, base->definition};
+  const Node& node = context.node(definition);
+  // An index subtype definition is the type mark's entity, a subtype indication stands for itself, and a
+  // range takes the type it was resolved to where that is known.
+  auto index_subtype = [&](NodeId index) {
+    EntityRef ref{definition.unit, index};
+    NodeKind kind = context.kind(ref);
+    if (kind == NodeKind::Error || kind == NodeKind::SubtypeIndication) return ref;
+    if (EntityRef mark = type_mark_entity(context, ref); mark.is_set()) return mark;
+    if (definition.unit == context.unit_id()) {
+      const auto& ranges = context.resolved_ranges();
+      auto found = ranges.find(index.value);
+      if (found != ranges.end() && found->second.is_set()) return found->second;
+    }
+    return ref;
+  };
+  if (const auto* unbounded = node.get_if<vhdl_ast::UnboundedArrayDefinition>()) {
+    for (NodeId index : unbounded->index_types) out.push_back(index_subtype(index));
+  } else if (const auto* constrained = node.get_if<vhdl_ast::ConstrainedArrayDefinition>()) {
+    if (constrained->index_refs.refs.size == constrained->index_ranges.size &&
+        constrained->index_refs.refs.size != 0) {
+      for (EntityRef ref : constrained->index_refs.refs) out.push_back(ref);
+    } else {
+      for (NodeId index : constrained->index_ranges) out.push_back(index_subtype(index));
+    }
+  }
+  return out;
+}
+
+SmallList<EntityRef, 4> elements_of_record(const Context& context, EntityRef type) {
+  SmallList<EntityRef, 4> out;
+  EntityRef declaration;
+  const vhdl_ast::TypeDeclaration* base = base_declaration(context, type, declaration);
+  if (base == nullptr) return out;
+  const auto* record =
+      context.node(EntityRef{declaration.unit, base->definition}).get_if<vhdl_ast::RecordTypeDefinition>();
+  if (record == nullptr) return out;
+  for (NodeId element : record->elements)
+    if (context.kind(EntityRef{declaration.unit, element}) == NodeKind::ElementDeclaration)
+      out.push_back(EntityRef{declaration.unit, element});
+  return out;
+}
+
+bool names_element(names::Identifier element_name, const Designator& designator) {
+  if (designator.kind != Designator::Kind::Identifier) return false;
+  if (element_name.is_extended() != designator.identifier.is_extended()) return false;
+  return element_name.is_extended() ? element_name.text() == designator.identifier.text()
+                                    : element_name.eq_ignore_case(designator.identifier);
+}
+
+EntityRef record_element_subtype(const Context& context, EntityRef subtype, EntityRef element) {
+  const auto* declared = context.node(element).get_if<vhdl_ast::ElementDeclaration>();
+  if (declared == nullptr) return EntityRef{};
+  EntityRef at = subtype;
+  for (int step = 0; step < MAX_STEPS && at.is_set(); ++step) {
+    const Node& node = context.node(at);
+    EntityRef constraint;
+    if (const auto* indication = node.get_if<vhdl_ast::SubtypeIndication>();
+        indication != nullptr && indication->constraint.is_some())
+      constraint = EntityRef{at.unit, indication->constraint};
+    if (const auto* element_subtype = node.get_if<vhdl_ast::ElementSubtype>())
+      constraint = element_subtype->element.ref;
+    if (const auto* record = context.node(constraint).get_if<vhdl_ast::RecordConstraint>()) {
+      for (NodeId entry : record->elements) {
+        const auto* named =
+            context.node(EntityRef{constraint.unit, entry}).get_if<vhdl_ast::RecordElementConstraint>();
+        if (named != nullptr && named->constraint.is_some() &&
+            names_element(named->element_name, declared->name))
+          return EntityRef{constraint.unit, named->constraint};
+      }
+    }
+    EntityRef next = subtype_chain_step(context, at);
+    if (next == subtype) break;
+    at = next;
+  }
+  return EntityRef{};
+}
+
+namespace {
+
+BoundClass class_of_view(TypeDefinitionView view) {
+  switch (view.code) {
+    case DefinitionCode::Integer:
+    case DefinitionCode::UniversalInteger:
+      return BoundClass::Integer;
+    case DefinitionCode::Floating:
+    case DefinitionCode::UniversalReal:
+      return BoundClass::Floating;
+    default:
+      return BoundClass::Unknown;
+  }
+}
+
+// The class of the type a name denotes: a type's own, or an object's subtype's.
+BoundClass named_class(const Context& context, EntityRef name) {
+  EntityRef target = name_target(context, name);
+  if (!target.is_set()) return BoundClass::Unknown;
+  if (context.type_entity(target).has_value() && context.kind(target) != NodeKind::Error)
+    return class_of_view(base_type_definition(context, target));
+  EntityRef subtype = object_subtype(context, unalias(context, target));
+  return subtype.is_set() ? class_of_view(base_type_definition(context, subtype)) : BoundClass::Unknown;
+}
+
+}  // namespace
+
+BoundClass bound_class(const Context& context, EntityRef expression, int depth) {
+  for (; depth <= MAX_STEPS; ++depth) {
+    const Node& node = context.node(expression);
+    switch (node.kind()) {
+      case NodeKind::ParenthesizedExpression:
+        expression = EntityRef{expression.unit, node.get<vhdl_ast::ParenthesizedExpression>().expression};
+        continue;
+      case NodeKind::UnaryOperation:
+        expression = EntityRef{expression.unit, node.get<vhdl_ast::UnaryOperation>().operand};
+        continue;
+      case NodeKind::SimpleName:
+      case NodeKind::SelectedName: {
+        EntityRef target = name_target(context, expression);
+        EntityRef subtype = target.is_set() ? object_subtype(context, unalias(context, target)) : EntityRef{};
+        return subtype.is_set() ? class_of_view(base_type_definition(context, subtype)) : BoundClass::Unknown;
+      }
+      case NodeKind::AttributeName:
+        return named_class(context, EntityRef{expression.unit, node.get<vhdl_ast::AttributeName>().prefix});
+      case NodeKind::NumericLiteral:
+        return node.get<vhdl_ast::NumericLiteral>().value.kind == vhdl_ast::AbstractValue::Kind::Real
+                   ? BoundClass::Floating
+                   : BoundClass::Integer;
+      case NodeKind::BinaryOperation: {
+        const auto& binary = node.get<vhdl_ast::BinaryOperation>();
+        BoundClass left = bound_class(context, EntityRef{expression.unit, binary.left}, depth + 1);
+        if (left != BoundClass::Unknown) return left;
+        return bound_class(context, EntityRef{expression.unit, binary.right}, depth + 1);
+      }
+      default:
+        return BoundClass::Unknown;
+    }
+  }
+  return BoundClass::Unknown;
+}
+
+void forget_profiles(const Context& context, std::span<const std::pair<EntityRef, EntityRef>> pairs) {
+  auto mentions = [&](EntityRef type) {
+    return type.is_set() &&
+           std::any_of(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.first == type; });
+  };
+  std::erase_if(context.profile_cache(), [&](const auto& entry) {
+    const TypeProfile& profile = *entry.second;
+    return mentions(profile.result) ||
+           std::any_of(profile.parameters.begin(), profile.parameters.end(), mentions);
+  });
 }
 
 EntityRef parameter_base_type(const Context& context, EntityRef parameter) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <utility>
 
 #include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/small_list.h"
@@ -52,9 +54,28 @@ EntityRef element_subtype_of(const Context& context, EntityRef type);
 EntityRef vector_element_subtype(const Context& context, EntityRef type);
 // The designated subtype indication of an access type; none otherwise.
 EntityRef designated_subtype(const Context& context, EntityRef type);
+// The element subtype of the array that an access type designates: the access subtype's nearest element
+// constraint, else the designated subtype's element subtype; none when it designates no array.
+EntityRef designated_element_subtype(const Context& context, EntityRef access);
 // The first element of a record type with that designator; none otherwise.
 EntityRef record_element_by_name(const Context& context, EntityRef type, const Designator& designator);
 TypeDefinitionView definition_view(const Context& context, EntityRef definition);
+
+// The index subtypes of an array type, in index order: the index subtype definitions of an unbounded
+// array, the index ranges' types of a constrained one (an Error or undetermined index stays as its node);
+// empty for anything that is not an array type.
+SmallList<EntityRef, 2> array_index_subtypes(const Context& context, EntityRef type);
+// The element declarations of a record type or subtype, in declaration order; empty otherwise.
+SmallList<EntityRef, 4> elements_of_record(const Context& context, EntityRef type);
+// The subtype that the nearest record constraint on the subtype chain gives to the element; none when
+// the second argument is not an element declaration or no constraint names it.
+EntityRef record_element_subtype(const Context& context, EntityRef subtype, EntityRef element);
+// Whether the bounds of an expression are of an integer or a floating-point type, from its names,
+// attributes and literals.
+enum class BoundClass : std::uint8_t { Integer = 1, Floating = 2, Unknown = 255 };
+BoundClass bound_class(const Context& context, EntityRef expression, int depth);
+// Whether a record element constraint's element name denotes the designator.
+bool names_element(names::Identifier element_name, const Designator& designator);
 
 // The parameter and result base types of an overloadable entity. `complete` is false when a type could
 // not be determined, in which case the profile decides no comparison.
@@ -67,6 +88,8 @@ struct TypeProfile {
 TypeProfile type_profile(const Context& context, EntityRef entity, int depth);
 // The profile from the context's cache, computed on first use.
 const TypeProfile& cached_type_profile(const Context& context, EntityRef entity);
+// Removes every cached profile whose result or a parameter type is the first reference of a pair.
+void forget_profiles(const Context& context, std::span<const std::pair<EntityRef, EntityRef>> pairs);
 // The base type of an interface object's subtype; any other node unchanged.
 EntityRef parameter_base_type(const Context& context, EntityRef parameter);
 

@@ -85,19 +85,6 @@ void transfer(const ValueCursor& source, const ValueCursor& target) {
   }
 }
 
-bool copy_walk(const InterpreterContext& context, const ValueCursor& source, const ValueCursor& target) {
-  if (source.is_scalar() && target.is_scalar()) {
-    transfer(source, target);
-    return false;
-  }
-  if (source.kind() != target.kind() || source.is_scalar() || target.is_scalar()) kinds_differ();
-  auto step = [&](const ValueCursor& s, const ValueCursor& t) { return copy_walk(context, s, t); };
-  if (source.kind() == LayoutKind::Record) return zip_fields(context, source, target, step);
-  std::uint32_t length = array_view(source.header).length;
-  if (length != array_view(target.header).length) return true;
-  return zip_elements(context, source, target, length, step);
-}
-
 // Converts one leaf; true when the value is outside the target's range (nothing is stored then).
 bool convert_leaf(const ValueCursor& source, const ValueCursor& target) {
   if (!target.is_scalar()) util::fatal("subtype membership requires a discrete or floating layout");
@@ -166,6 +153,19 @@ LayoutKind kind_of(const std::byte* record) {
 int order_of(std::uint32_t a, std::uint32_t b) { return a < b ? -1 : a > b ? 1 : 0; }
 
 }  // namespace
+
+bool copy_walk(const InterpreterContext& context, const ValueCursor& source, const ValueCursor& target) {
+  if (source.is_scalar() && target.is_scalar()) {
+    transfer(source, target);
+    return false;
+  }
+  if (source.kind() != target.kind() || source.is_scalar() || target.is_scalar()) kinds_differ();
+  auto step = [&](const ValueCursor& s, const ValueCursor& t) { return copy_walk(context, s, t); };
+  if (source.kind() == LayoutKind::Record) return zip_fields(context, source, target, step);
+  std::uint32_t length = array_view(source.header).length;
+  if (length != array_view(target.header).length) return true;
+  return zip_elements(context, source, target, length, step);
+}
 
 bool layouts_same_storage(const InterpreterContext& context, std::uint64_t a, std::uint64_t b) {
   if (a == b) return true;

@@ -33,6 +33,9 @@ bool copy_composite(InterpreterContext& context, std::uint64_t source, std::uint
 void copy_value(InterpreterContext& context, std::uint64_t source, std::uint64_t source_layout,
                 std::uint64_t target, std::uint64_t target_layout);
 
+// The recursive copy of one value into another by their cursors; true on arrays of different lengths.
+bool copy_walk(const InterpreterContext& context, const ValueCursor& source, const ValueCursor& target);
+
 // The walk of Convert; true when a leaf is outside the target's subtype or two arrays differ in length.
 bool convert_composite(const InterpreterContext& context, const ValueCursor& source,
                        const ValueCursor& target);

@@ -2,6 +2,7 @@
 #include "runtime/interpreter/entry.h"
 
 #include "runtime/api/context.h"
+#include "runtime/kernel.h"
 #include "runtime/module/module.h"
 #include "util/fatal.h"
 
@@ -68,6 +69,14 @@ std::optional<RunResult> run_function_0(module::Module& module, api::Function0Re
   InterpreterContext context = make_context(module, 0xFFFFFFFFu);
   api::ElaborationContext elaboration(module, record);
   return run_function(context, scope_id, {});
+}
+
+std::optional<std::uint64_t> call_with_one_argument(Kernel& kernel, std::uint32_t function_id,
+                                                    std::uint32_t scope_id, std::uint64_t argument) {
+  api::ProcessContext process(kernel, 0);
+  InterpreterContext context = make_context(*kernel.module, function_id);
+  context.tsp_mark = context.temp.top();
+  return run_scalar_function(context, scope_id, {&argument, 1}, nullptr);
 }
 
 void release_stacks(RunResult result) {

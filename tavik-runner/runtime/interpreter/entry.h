@@ -13,6 +13,10 @@ namespace runtime::api {
 struct Function0Record;
 }
 
+namespace runtime {
+class Kernel;
+}
+
 namespace runtime::interpreter {
 
 // The result words of a run, and the temp stack that composite results point into.
@@ -35,6 +39,10 @@ std::optional<std::uint64_t> run_scalar_function(InterpreterContext& context, st
 // Runs function 0 in the elaboration context; on none the record holds the end reason.
 std::optional<RunResult> run_function_0(module::Module& module, api::Function0Record& record,
                                         std::uint32_t scope_id);
+// Runs a function of one argument for the kernel's signal update, in a process context without a
+// current process; none when the run did not return a word.
+std::optional<std::uint64_t> call_with_one_argument(Kernel& kernel, std::uint32_t function_id,
+                                                    std::uint32_t scope_id, std::uint64_t argument);
 // Returns a result's temp stack to the pool.
 void release_stacks(RunResult result);
 

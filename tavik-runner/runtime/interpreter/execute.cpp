@@ -2,6 +2,7 @@
 // operands decoded inline (pool constant or frame local by bit 31). The function-context loop is the same
 // body with elaboration's refusals.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -11,12 +12,20 @@
 #include "mir/small_list.h"
 #include "runtime/api/api.h"
 #include "runtime/api/context.h"
+#include "runtime/float_format.h"
 #include "runtime/interpreter/addresses.h"
 #include "runtime/interpreter/array_match.h"
+#include "runtime/interpreter/array_operators.h"
+#include "runtime/interpreter/array_strings.h"
+#include "runtime/interpreter/checks.h"
+#include "runtime/interpreter/composite_signals.h"
 #include "runtime/interpreter/composites.h"
+#include "runtime/interpreter/concatenate.h"
 #include "runtime/interpreter/context.h"
+#include "runtime/interpreter/file_values.h"
 #include "runtime/interpreter/ieee/call_ieee.h"
 #include "runtime/interpreter/layouts.h"
+#include "runtime/interpreter/lookups.h"
 #include "runtime/interpreter/scalar_built_ins.h"
 #include "runtime/kernel.h"
 #include "runtime/module/ids.h"
@@ -90,6 +99,29 @@ std::string string_operand(const InterpreterContext& context, std::uint64_t base
   return std::string(bytes, static_cast<std::size_t>(high - low + 1));
 }
 
+// The frame area of `capacity` bytes after a 40-byte layout record from local `first`; 0 when the
+// capacity is 0.
+std::uint64_t frame_destination(InterpreterContext& context, std::uint32_t capacity, std::uint32_t first) {
+  if (capacity == 0) return 0;
+  context.stack.frame_slice(first, static_cast<std::uint32_t>((std::uint64_t{capacity} + 7) / 8 + 5));
+  return context.stack.frame_slot_address(first);
+}
+
+std::uint64_t file_id(std::uint64_t word) {
+  if (word == 0) util::fatal("file ID must be valid");
+  return word;
+}
+
+// The storage width of one scalar element of a binary file.
+std::uint32_t file_element_access(const InterpreterContext& context, std::uint64_t element_layout) {
+  const auto header =
+      mir::layouts::read_layout(native_pointer(context, element_layout, "layout pointer should be non-null"));
+  if (const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&header))
+    return static_cast<std::uint32_t>(discrete->access_type);
+  if (std::holds_alternative<mir::layouts::FpLayout>(header)) return 6;
+  util::fatal("expected a scalar (discrete or floating-point) layout");
+}
+
 template <bool FUNCTION_CONTEXT>
 ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
   module::Module& module = *context.module;
@@ -118,6 +150,8 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
   mir::SmallList<std::uint32_t, 20> wait_signals;
   mir::SmallList<ScalarTransaction, 16> waveform;
   mir::SmallList<FieldDescriptor, 8> record_fields;
+  Leaves leaves;
+  mir::SmallList<std::uint32_t, 8> element_starts;
   ExecutionStatus status = ExecutionStatus::Returned;
 
 #define MIR_HANDLER_LABEL(name, head) &&op_##name,
@@ -405,9 +439,24 @@ op_ScheduleForceReleaseScalar:
   }
 
 op_SignalProperty:
-op_SignalPropertyReduction:
-op_DriverRead:
   REFUSE("signal read during elaboration");
+
+op_SignalPropertyReduction:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal read during elaboration");
+  } else {
+    LOCAL(WORD(4)) = reduce_signal_property(context, static_cast<std::uint8_t>(WORD(3)), OPERAND(WORD(1)),
+                                            OPERAND(WORD(2)));
+    NEXT();
+  }
+
+op_DriverRead:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal read during elaboration");
+  } else {
+    LOCAL(WORD(4)) = read_driver_values(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
+    NEXT();
+  }
 
 op_ScheduleTransactionsScalar:
   if constexpr (FUNCTION_CONTEXT) {
@@ -446,8 +495,77 @@ op_ScheduleTransactionsScalar:
   }
 
 op_ScheduleTransactions:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal assignment during elaboration");
+  } else {
+    std::uint32_t count = WORD(3) & 0xFFFF;
+    std::uint32_t site = WORD(6);
+    if (count == 0) util::fatal("a waveform has at least one element");
+    ValueCursor ids = make_cursor(context, OPERAND(WORD(1)), OPERAND(WORD(2)));
+    Time previous = 0;
+    leaves.clear();
+    element_starts.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const std::uint32_t at = 7 + 3 * i;
+      auto delay = static_cast<Time>(OPERAND(WORD(at + 2)));
+      if (delay < 0) FAIL(site, "negative delay in a waveform element");
+      if (i > 0 && delay <= previous) FAIL(site, "waveform delays are not strictly increasing");
+      previous = delay;
+      element_starts.push_back(static_cast<std::uint32_t>(leaves.size()));
+      append_leaves(context, ids, make_cursor(context, OPERAND(WORD(at)), OPERAND(WORD(at + 1))), leaves);
+    }
+    auto first_delay = static_cast<Time>(OPERAND(WORD(9)));
+    Time reject = first_delay;
+    if (WORD(4) == mir::TRANSPORT_WORD) {
+      reject = 0;
+    } else if (WORD(4) != mir::ABSENT_WORD) {
+      reject = static_cast<Time>(OPERAND(WORD(4)));
+      if (reject < 0) FAIL(site, "negative reject time");
+      if (reject > first_delay) FAIL(site, "reject time is greater than the first delay");
+    }
+    std::size_t per_element = count == 1 ? leaves.size() : element_starts[1];
+    for (std::uint32_t i = 1; i < count; ++i) {
+      std::size_t end = i + 1 < count ? element_starts[i + 1] : leaves.size();
+      per_element = std::min<std::size_t>(per_element, end - element_starts[i]);
+    }
+    for (std::size_t k = 0; k < per_element; ++k) {
+      waveform.clear();
+      for (std::uint32_t i = 0; i < count; ++i) {
+        Time at = NO_TIME;
+        if (__builtin_add_overflow(now, static_cast<Time>(OPERAND(WORD(9 + 3 * i))), &at)) at = NO_TIME;
+        waveform.push_back(ScalarTransaction{at, leaves[element_starts[i] + k].value});
+      }
+      std::uint32_t driver = ~leaves[k].entity;
+      if (count == 1) {
+        api::schedule_transaction(driver, waveform[0].value, waveform[0].delay, reject);
+      } else {
+        api::schedule_waveform(driver, waveform.span(), reject);
+      }
+    }
+    NEXT();
+  }
+
 op_ScheduleForce:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal assignment during elaboration");
+  } else {
+    pair_leaves(context, make_cursor(context, OPERAND(WORD(1)), OPERAND(WORD(2))),
+                make_cursor(context, OPERAND(WORD(4)), OPERAND(WORD(5))), leaves);
+    for (const Leaf& leaf : leaves)
+      api::schedule_force(~leaf.entity, static_cast<std::uint8_t>(WORD(3)), true, leaf.value);
+    NEXT();
+  }
+
 op_ScheduleRelease:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal assignment during elaboration");
+  } else {
+    view_leaves(context, make_cursor(context, OPERAND(WORD(1)), OPERAND(WORD(2))), leaves);
+    for (const Leaf& leaf : leaves)
+      api::schedule_force(~leaf.entity, static_cast<std::uint8_t>(WORD(3)), false, 0);
+    NEXT();
+  }
+
 op_ScheduleTransactionsScalarScoped:
   REFUSE("signal assignment during elaboration");
 
@@ -491,30 +609,32 @@ op_bad:
               std::to_string(~context.function_id) + "/@" + std::to_string(pc) + " is no instruction");
 
 op_CallIeee : {
-  const mir::IeeeBuiltinBytes bytes = {
-      static_cast<std::uint8_t>(WORD(1)), static_cast<std::uint8_t>(WORD(1) >> 8),
-      static_cast<std::uint8_t>(WORD(1) >> 16), static_cast<std::uint8_t>(WORD(1) >> 24),
-      static_cast<std::uint8_t>(WORD(2))};
-  auto builtin = mir::ieee_builtin_from_bytes(bytes);
-  if (!builtin) util::fatal("a CallIeee names a built-in");
-  std::uint32_t count = WORD(2) >> 16;
-  mir::SmallList<std::uint64_t, 4> ieee_arguments;
-  for (std::uint32_t i = 0; i < count; ++i) ieee_arguments.push_back(OPERAND(WORD(9 + i)));
-  ieee::NativeResult answer = ieee::call_ieee(context, *builtin, ieee_arguments.span(), WORD(3));
-  if (answer.tag == ieee::NativeResult::Tag::Error) {
-    if (answer.error) FAIL(WORD(3), *answer.error);
-    pc += code[pc] >> 16;
-    status = ExecutionStatus::Failed;
-    goto done;
-  }
-  if (WORD(4) == 0) {
-    LOCAL(WORD(5)) = answer.word;
-  } else {
-    std::uint32_t capacity = WORD(7);
-    std::uint64_t area = capacity != 0 ? context.stack.frame_slot_address(WORD(8)) : 0;
-    auto [elements, layout] = ieee::store_ieee_result(context, answer, area, capacity);
-    LOCAL(WORD(5)) = elements;
-    LOCAL(WORD(6)) = layout;
+  {
+    const mir::IeeeBuiltinBytes bytes = {
+        static_cast<std::uint8_t>(WORD(1)), static_cast<std::uint8_t>(WORD(1) >> 8),
+        static_cast<std::uint8_t>(WORD(1) >> 16), static_cast<std::uint8_t>(WORD(1) >> 24),
+        static_cast<std::uint8_t>(WORD(2))};
+    auto builtin = mir::ieee_builtin_from_bytes(bytes);
+    if (!builtin) util::fatal("a CallIeee names a built-in");
+    std::uint32_t count = WORD(2) >> 16;
+    mir::SmallList<std::uint64_t, 4> ieee_arguments;
+    for (std::uint32_t i = 0; i < count; ++i) ieee_arguments.push_back(OPERAND(WORD(9 + i)));
+    ieee::NativeResult answer = ieee::call_ieee(context, *builtin, ieee_arguments.span(), WORD(3));
+    if (answer.tag == ieee::NativeResult::Tag::Error) {
+      if (answer.error) FAIL(WORD(3), *answer.error);
+      pc += code[pc] >> 16;
+      status = ExecutionStatus::Failed;
+      goto done;
+    }
+    if (WORD(4) == 0) {
+      LOCAL(WORD(5)) = answer.word;
+    } else {
+      std::uint32_t capacity = WORD(7);
+      std::uint64_t area = capacity != 0 ? context.stack.frame_slot_address(WORD(8)) : 0;
+      auto [elements, layout] = ieee::store_ieee_result(context, answer, area, capacity);
+      LOCAL(WORD(5)) = elements;
+      LOCAL(WORD(6)) = layout;
+    }
   }
   NEXT();
 }
@@ -581,13 +701,15 @@ op_FileIdLookup : {
 }
 
 op_Report : {
-  std::string message = string_operand(context, OPERAND(WORD(2)), OPERAND(WORD(3)));
-  bool stop =
-      api::report((WORD(1) & 0xFF) == 1, static_cast<std::uint8_t>(OPERAND(WORD(4))), message, WORD(5));
-  if (stop) {
-    pc += code[pc] >> 16;
-    status = ExecutionStatus::Failed;
-    goto done;
+  {
+    std::string message = string_operand(context, OPERAND(WORD(2)), OPERAND(WORD(3)));
+    bool stop =
+        api::report((WORD(1) & 0xFF) == 1, static_cast<std::uint8_t>(OPERAND(WORD(4))), message, WORD(5));
+    if (stop) {
+      pc += code[pc] >> 16;
+      status = ExecutionStatus::Failed;
+      goto done;
+    }
   }
   NEXT();
 }
@@ -667,15 +789,276 @@ op_CallPredefined2cTo1s : {
   NEXT();
 }
 
-op_IndexLookup:
-op_IndexLookupScalar:
-op_SliceLookup:
+op_IndexLookup : {
+  ElementPlace place = element_lookup(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
+  if (place.address == 0) FAIL(WORD(4), INDEX_ERROR);
+  LOCAL(WORD(5)) = place.address;
+  LOCAL(WORD(6)) = place.layout;
+  NEXT();
+}
+
+op_IndexLookupScalar : {
+  ElementPlace place = element_lookup(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
+  if (place.address == 0) FAIL(WORD(5), INDEX_ERROR);
+  LOCAL(WORD(6)) = read_discrete(memory::resolve(segment_bases(context), place.address), WORD(4));
+  NEXT();
+}
+
+op_SliceLookup : {
+  Slice slice = slice_lookup(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)), OPERAND(WORD(4)),
+                             OPERAND(WORD(5)) != 0);
+  if (!slice.error.empty()) FAIL(WORD(8), slice.error);
+  LOCAL(WORD(9)) = slice.address;
+  LOCAL(WORD(10)) = place_array_layout(context, slice.layout, STORAGE(6));
+  NEXT();
+}
+
+op_Fill:
+  if (!fill_array(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)), OPERAND(WORD(4)),
+                  OPERAND(WORD(5)), OPERAND(WORD(6))))
+    FAIL(WORD(7), INDEX_ERROR);
+  NEXT();
+
+op_FillScalar:
+  if (!fill_array(context, 0, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)), OPERAND(WORD(4)),
+                  OPERAND(WORD(5))))
+    FAIL(WORD(6), INDEX_ERROR);
+  NEXT();
+
 op_CheckSubtype:
+  if (!scalar_in_subtype(context, OPERAND(WORD(1)), OPERAND(WORD(2)))) FAIL(WORD(3), SUBTYPE_ERROR);
+  NEXT();
+
 op_CheckCompositeSubtype:
+  if (!composite_in_subtype(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)),
+                            (WORD(4) & 0xFF) != 0))
+    FAIL(WORD(5), SUBTYPE_ERROR);
+  NEXT();
+
 op_CheckElementMatch:
+  if (element_counts_differ(context, OPERAND(WORD(1)), OPERAND(WORD(2)))) FAIL(WORD(3), ELEMENT_COUNT_ERROR);
+  NEXT();
+
 op_CheckBounds:
+  if (!bounds_in_subtype(context, OPERAND(WORD(1)), OPERAND(WORD(2)), (WORD(3) & 0xFF) != 0))
+    FAIL(WORD(4), BOUND_ERROR);
+  NEXT();
+
 op_CheckSameIndexRanges:
+  if (index_ranges_differ(context, OPERAND(WORD(1)), OPERAND(WORD(2)))) FAIL(WORD(3), INDEX_RANGES_ERROR);
+  NEXT();
+
 op_CheckSameScalarRange:
+  if (!same_scalar_range(context, OPERAND(WORD(1)), OPERAND(WORD(2)))) FAIL(WORD(3), ALIAS_RANGE_ERROR);
+  NEXT();
+
+op_Concatenate : {
+  array_ops::ArrayOperand left =
+      array_ops::array_operand(context, WORD(1), OPERAND(WORD(2)), WORD(1) == 2 ? 0 : OPERAND(WORD(3)));
+  array_ops::ArrayOperand right =
+      array_ops::array_operand(context, WORD(4), OPERAND(WORD(5)), WORD(4) == 2 ? 0 : OPERAND(WORD(6)));
+  array_ops::Concatenation joined =
+      array_ops::concatenate(context, left, right, OPERAND(WORD(7)), OPERAND(WORD(8)),
+                             frame_destination(context, WORD(12), WORD(13)), WORD(12));
+  if (!joined.error.empty()) FAIL(WORD(9), joined.error);
+  LOCAL(WORD(10)) = joined.base;
+  LOCAL(WORD(11)) = joined.layout;
+  NEXT();
+}
+
+op_CallPredefined1cTo1s : {
+  std::uint32_t operation = WORD(1) & 0xFF;
+  if (operation == static_cast<std::uint32_t>(mir::Predefined1cTo1s::TextioReadReal)) {
+    {
+      array_ops::ScalarElements elements;
+      array_ops::scalar_elements(context, array_ops::array_value(context, OPERAND(WORD(2)), OPERAND(WORD(3))),
+                                 elements);
+      LOCAL(WORD(4)) = std::bit_cast<std::uint64_t>(array_ops::textio_read_real(elements.span()));
+    }
+    NEXT();
+  }
+  if (operation > static_cast<std::uint32_t>(mir::Predefined1cTo1s::TextioReadReal))
+    util::fatal("array reduction " + std::to_string(operation) + " is one of nine");
+  LOCAL(WORD(4)) =
+      array_ops::reduce_array(context, static_cast<mir::Predefined1cTo1s>(operation),
+                              array_ops::array_value(context, OPERAND(WORD(2)), OPERAND(WORD(3))));
+  NEXT();
+}
+
+op_CallPredefined1cTo1c : {
+  if (WORD(1) == 2 || WORD(1) == 3) {
+    {
+      array_ops::ScalarElements bits;
+      array_ops::scalar_elements(context, array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4))),
+                                 bits);
+      std::string text = array_ops::bit_vector_digits(bits.span(), WORD(1) == 2 ? 3 : 4);
+      array_ops::ArrayAnswer answer = array_ops::store_string_result(context, text, WORD(7), WORD(8));
+      LOCAL(WORD(5)) = answer.base;
+      LOCAL(WORD(6)) = answer.layout;
+    }
+    NEXT();
+  }
+  if (WORD(1) != 0) unsupported(code[pc] & 0xFFFF);
+  array_ops::ArrayAnswer answer =
+      array_ops::array_not(context, array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4))),
+                           frame_destination(context, WORD(7), WORD(8)), WORD(7));
+  LOCAL(WORD(5)) = answer.base;
+  LOCAL(WORD(6)) = answer.layout;
+  NEXT();
+}
+
+op_CallPredefined2cTo1c : {
+  std::uint32_t operation = WORD(1) & 0xFF;
+  if (operation > 7) util::fatal("array operation " + std::to_string(operation) + " is one of eight");
+  array_ops::ArrayAnswer answer =
+      array_ops::binary_array_operation(context, static_cast<mir::Predefined2cTo1c>(operation),
+                                        array_ops::array_value(context, OPERAND(WORD(2)), OPERAND(WORD(3))),
+                                        array_ops::array_value(context, OPERAND(WORD(4)), OPERAND(WORD(5))),
+                                        frame_destination(context, WORD(9), WORD(10)), WORD(9));
+  if (!answer.error.empty()) FAIL(WORD(6), answer.error);
+  LOCAL(WORD(7)) = answer.base;
+  LOCAL(WORD(8)) = answer.layout;
+  NEXT();
+}
+
+op_CallPredefined1c1sTo1c : {
+  std::uint32_t operation = WORD(1) & 0xFF;
+  if (operation > 11)
+    util::fatal("array-scalar operation " + std::to_string(operation) + " is one of twelve");
+  array_ops::ArrayAnswer answer = array_ops::array_scalar_operation(
+      context, static_cast<mir::Predefined1c1sTo1c>(operation),
+      array_ops::array_value(context, OPERAND(WORD(2)), OPERAND(WORD(3))), OPERAND(WORD(4)),
+      frame_destination(context, WORD(7), WORD(8)), WORD(7));
+  LOCAL(WORD(5)) = answer.base;
+  LOCAL(WORD(6)) = answer.layout;
+  NEXT();
+}
+
+op_ParseScalar : {
+  {
+    if (WORD(1) > 1) unsupported(code[pc] & 0xFFFF);
+    std::string text =
+        array_ops::array_text(context, array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4))));
+    std::optional<std::uint64_t> value = array_ops::parse_number(WORD(1), text);
+    if (!value) FAIL(WORD(5), array_ops::VALUE_ERROR);
+    LOCAL(WORD(6)) = *value;
+  }
+  NEXT();
+}
+
+op_CreateFile : {
+  bool binary = (WORD(1) & 0xFF) != 0;
+  std::uint64_t element = OPERAND(WORD(2));
+  if (!binary) {
+    const auto header =
+        mir::layouts::read_layout(native_pointer(context, element, "layout pointer should be non-null"));
+    const auto* text = std::get_if<mir::layouts::ArrayLayout>(&header);
+    if (text == nullptr) util::fatal("text files must have a STRING (array of CHARACTER) element type");
+    const auto character = mir::layouts::read_layout(
+        native_pointer(context, text->inner_layout, "layout pointer should be non-null"));
+    const auto* byte = std::get_if<mir::layouts::DiscreteLayout>(&character);
+    std::uint64_t stride = text->stride < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(text->stride)
+                                            : static_cast<std::uint64_t>(text->stride);
+    if (byte == nullptr || byte->access_type != mir::AccessType::U8 || stride != 1)
+      util::fatal("text files must have a STRING (array of CHARACTER) element type");
+  }
+  LOCAL(WORD(3)) = module.files.create(element, binary, ((WORD(1) >> 8) & 0xFF) != 0);
+  NEXT();
+}
+
+op_FileOpen : {
+  {
+    std::string name = string_operand(context, OPERAND(WORD(2)), OPERAND(WORD(3)));
+    LOCAL(WORD(5)) = static_cast<std::uint64_t>(
+        module.files.open(file_id(OPERAND(WORD(1))), name, static_cast<std::uint32_t>(OPERAND(WORD(4)))));
+  }
+  NEXT();
+}
+
+op_FileClose:
+  module.files.close(file_id(OPERAND(WORD(1))));
+  NEXT();
+
+op_FileFlush : {
+  std::uint64_t file = file_id(OPERAND(WORD(1)));
+  if (auto refused = module.files.check(file, files::Access::Flush)) FAIL(WORD(2), *refused);
+  module.files.flush(file);
+  NEXT();
+}
+
+op_FileEndfile : {
+  std::uint64_t file = file_id(OPERAND(WORD(1)));
+  if (auto refused = module.files.check(file, files::Access::Endfile)) FAIL(WORD(3), *refused);
+  LOCAL(WORD(2)) = module.files.endfile(file) ? 1 : 0;
+  NEXT();
+}
+
+op_FileReadScalar : {
+  std::uint64_t file = file_id(OPERAND(WORD(1)));
+  if (auto refused = module.files.check(file, files::Access::Read)) FAIL(WORD(3), *refused);
+  files::FileInfo info = module.files.info(file);
+  if (!info.is_binary) util::fatal("scalar READ on a text file");
+  std::uint32_t access = file_element_access(context, info.element_layout);
+  static constexpr std::uint32_t WIDTHS[] = {1, 1, 2, 2, 4, 4, 8};
+  std::uint8_t bytes[8] = {};
+  if (module.files.endfile(file)) util::fatal("READ called when ENDFILE is true");
+  module.files.read(file, std::span<std::uint8_t>(bytes, WIDTHS[access]));
+  LOCAL(WORD(2)) = read_discrete(reinterpret_cast<const std::byte*>(bytes), access);
+  NEXT();
+}
+
+op_FileWriteScalar : {
+  std::uint64_t file = file_id(OPERAND(WORD(1)));
+  if (auto refused = module.files.check(file, files::Access::Write)) FAIL(WORD(3), *refused);
+  files::FileInfo info = module.files.info(file);
+  if (!info.is_binary) util::fatal("scalar WRITE on a text file");
+  std::uint32_t access = file_element_access(context, info.element_layout);
+  static constexpr std::uint32_t WIDTHS[] = {1, 1, 2, 2, 4, 4, 8};
+  std::byte bytes[8] = {};
+  write_discrete(bytes, access, OPERAND(WORD(2)));
+  module.files.write(file, std::string_view(reinterpret_cast<const char*>(bytes), WIDTHS[access]));
+  NEXT();
+}
+
+op_FileRead : {
+  std::uint64_t file = file_id(OPERAND(WORD(1)));
+  if (auto refused = module.files.check(file, files::Access::Read)) FAIL(WORD(5), *refused);
+  if (module.files.endfile(file)) util::fatal("READ called when ENDFILE is true");
+  files::FileInfo info = module.files.info(file);
+  std::uint64_t count =
+      read_value(context, file, OPERAND(WORD(2)), OPERAND(WORD(3)), info.is_binary, info.unconstrained, true);
+  if (WORD(4) != mir::ABSENT_WORD) LOCAL(WORD(4)) = count;
+  NEXT();
+}
+
+op_FileReadUntruncated : {
+  std::uint64_t file = file_id(OPERAND(WORD(1)));
+  if (auto refused = module.files.check(file, files::Access::Read)) FAIL(WORD(4), *refused);
+  LOCAL(WORD(5)) = read_text_untruncated(context, file, OPERAND(WORD(2)), OPERAND(WORD(3)));
+  NEXT();
+}
+
+op_FileWrite : {
+  std::uint64_t file = file_id(OPERAND(WORD(1)));
+  if (auto refused = module.files.check(file, files::Access::Write)) FAIL(WORD(4), *refused);
+  files::FileInfo info = module.files.info(file);
+  write_value(context, file, OPERAND(WORD(2)), OPERAND(WORD(3)), info.is_binary, info.unconstrained, true);
+  NEXT();
+}
+
+op_CallPredefined1s1cTo1c : {
+  {
+    std::string format = string_operand(context, OPERAND(WORD(2)), OPERAND(WORD(3)));
+    std::optional<std::string> text =
+        float_format::real_to_string_format(std::bit_cast<double>(OPERAND(WORD(1))), format);
+    if (!text) FAIL(WORD(4), "TO_STRING format is not one conversion specification of a real");
+    array_ops::ArrayAnswer answer = array_ops::store_string_result(context, *text, WORD(7), WORD(8));
+    LOCAL(WORD(5)) = answer.base;
+    LOCAL(WORD(6)) = answer.layout;
+  }
+  NEXT();
+}
+
 op_Allocate:
 op_AllocateFrom:
 op_Deallocate:
@@ -685,27 +1068,8 @@ op_SignalIdLookupScalar:
 op_SignalPropertyScoped:
 op_DriverIdLookup:
 op_DriverIdLookupScalar:
-op_CreateFile:
-op_FileOpen:
-op_FileClose:
-op_FileFlush:
-op_FileEndfile:
-op_FileRead:
-op_FileReadScalar:
-op_FileReadUntruncated:
-op_FileWrite:
-op_FileWriteScalar:
 op_CallPredefined1sTo1c:
 op_CallPredefined2sTo1c:
-op_CallPredefined1cTo1s:
-op_ParseScalar:
-op_CallPredefined1cTo1c:
-op_CallPredefined2cTo1c:
-op_CallPredefined1c1sTo1c:
-op_Concatenate:
-op_CallPredefined1s1cTo1c:
-op_Fill:
-op_FillScalar:
 op_DefaultInit:
   unsupported(code[pc] & 0xFFFF);
 

@@ -300,10 +300,14 @@ TEST(Interpreter, LookupsDuringElaboration) {
 TEST(Interpreter, ReportsReachTheKernel) {
   runtime::testing::TestDesign design;
   module::Module& module = design.module();
-  auto text = module.read_write_heap.allocate(5, 0).value();
-  std::memcpy(text.pointer, "hello", 5);
+  // Longer than a string's inline bytes, so a handler that kept it past its jump would leak it.
+  const std::string_view message = "hello from a report longer than inline text";
+  const auto n = static_cast<std::int32_t>(message.size());
+  auto text = module.read_write_heap.allocate(message.size(), 0).value();
+  std::memcpy(text.pointer, message.data(), message.size());
   auto layout = module.read_write_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
-  mir::layouts::ArrayLayout array{1, 5, 1, 11, module.builtin_layout(module::BuiltinLayout::Character)};
+  mir::layouts::ArrayLayout array{1, n, 1, static_cast<std::uint64_t>(n) * 2 + 1,
+                                  module.builtin_layout(module::BuiltinLayout::Character)};
   mir::layouts::write_layout(module.read_write_heap.base() + layout.offset, array);
   std::uint32_t reporter = module.functions.declare();
   Assembler a;
@@ -317,7 +321,7 @@ TEST(Interpreter, ReportsReachTheKernel) {
   InterpreterContext context = make_context(module, reporter);
   EXPECT_TRUE(run_function(context, 0xFFFFFFFFu, {}).has_value());
   ASSERT_EQ(kernel.reports.records.size(), 1u);
-  EXPECT_EQ(kernel.reports.records[0].report.message, "hello");
+  EXPECT_EQ(kernel.reports.records[0].report.message, message);
   EXPECT_EQ(kernel.reports.records[0].report.severity, 1);
   EXPECT_TRUE(kernel.reports.records[0].report.is_report_statement);
 }

@@ -183,6 +183,11 @@ std::optional<std::uint64_t> create_array_layout(InterpreterContext& context, st
       ascending ? static_cast<std::int64_t>(element_size) : -static_cast<std::int64_t>(element_size);
   body.size_direction = size * 2 + (ascending ? 1 : 0);
   body.inner_layout = inner_layout;
+  return place_array_layout(context, body, storage);
+}
+
+std::uint64_t place_array_layout(InterpreterContext& context, const layouts::ArrayLayout& body,
+                                 LayoutStorage storage) {
   Placed placed = take(context, storage, layouts::LAYOUT_RECORD_BYTES);
   layouts::write_layout(placed.pointer, body);
   return placed.address;

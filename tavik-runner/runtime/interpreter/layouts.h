@@ -121,6 +121,10 @@ std::optional<std::uint64_t> create_array_layout(InterpreterContext& context, st
                                                  std::uint64_t left, std::uint64_t right, bool ascending,
                                                  std::uint64_t inner_layout, LayoutStorage storage);
 
+// Writes an array layout record through `storage`; answers its address.
+std::uint64_t place_array_layout(InterpreterContext& context, const mir::layouts::ArrayLayout& body,
+                                 LayoutStorage storage);
+
 struct FieldDescriptor {
   std::uint64_t size = 0;
   std::uint32_t alignment = 0;  // exponent of a power of two

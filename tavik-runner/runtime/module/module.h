@@ -13,6 +13,7 @@
 #include "memory/exhausted.h"
 #include "memory/heap.h"
 #include "memory/segmented_address.h"
+#include "runtime/files/files.h"
 #include "runtime/module/design_tables.h"
 #include "runtime/module/function_table.h"
 #include "runtime/module/ids.h"
@@ -117,6 +118,7 @@ class Module {
   memory::allocator::Allocator allocator;
   memory::heap::Heap read_only_heap;
   memory::heap::Heap read_write_heap;
+  files::Files files;  // the run's open VHDL files
 
  private:
   Module() = default;

@@ -10,6 +10,7 @@
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/statements.h"
+#include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/visibility.h"
 #include "vhdl/ast/traversal.h"
@@ -189,26 +190,28 @@ std::optional<ScalarValue> static_scalar(Context& context, NodeId expression) {
   return value.value().scalar();
 }
 
-// The values a for generate specification selects; selector -2 when they cannot be computed.
+// The values a for generate specification selects: an index, a range, or the range of a subtype named
+// as the only argument; selector -2 when they cannot be computed.
 void select_values(Context& context, std::span<const NodeId> arguments, NodeId range,
                    BlockConfigurationResult& result) {
   result.selector = -2;
-  std::optional<ScalarValue> low;
-  std::optional<ScalarValue> high;
-  if (!arguments.empty()) {
-    low = static_scalar(context, arguments.front());
-    high = low;
-  } else if (const auto* explicit_range = context.current().node(range).get_if<vhdl_ast::ExplicitRange>()) {
-    result.descending = explicit_range->direction == vhdl_ast::RangeDirection::Downto;
-    NodeId left = explicit_range->left;
-    NodeId right = explicit_range->right;
-    low = static_scalar(context, left);
-    high = static_scalar(context, right);
+  Evaluator evaluator(context);
+  std::optional<RangeBounds> bounds;
+  if (arguments.size() == 1) {
+    EntityRef named = name_target(context, context.here(arguments.front()));
+    if (named.is_set() && context.type_entity(named) && context.kind(named) != NodeKind::Error) {
+      bounds = subtype_bounds(evaluator, named, 0);
+    } else if (std::optional<ScalarValue> index = static_scalar(context, arguments.front())) {
+      bounds = RangeBounds{*index, *index, vhdl_ast::RangeDirection::To};
+    }
+  } else if (arguments.empty() && range.is_some()) {
+    bounds = range_node_bounds(evaluator, context.here(range), 0);
   }
-  if (!low || !high) return;
-  result.low = *low;
-  result.high = *high;
-  result.selector = static_cast<std::int32_t>(low->kind);
+  if (!bounds) return;
+  result.low = bounds->left;
+  result.high = bounds->right;
+  result.descending = !bounds->ascending();
+  result.selector = static_cast<std::int32_t>(bounds->left.kind);
 }
 
 // The block statement, generate statement or alternative a nested block specification names.

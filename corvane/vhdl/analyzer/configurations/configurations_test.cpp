@@ -346,6 +346,7 @@ architecture one of leaf is begin end;
 entity blocks is generic (sel : integer := 0); end;
 architecture s of blocks is
   component leaf is end component;
+  subtype low_half is integer range 0 to 1;
 begin
   b : block begin u1 : leaf; end block;
   g : for i in 0 to 3 generate u2 : leaf; end generate;
@@ -377,6 +378,13 @@ const Row BLOCK_ROWS[] = {
     {"one index twice", "for g(1) end for; for g(1) end for;", {"duplicate-configuration"}},
     {"whole statement and an index", "for g end for; for g(1) end for;", {"duplicate-configuration"}},
     {"whole statement and an empty range", "for g end for; for g(3 to 2) end for;", {}},
+    {"range of a subtype and an index in it",
+     "for g(low_half) end for; for g(1) end for;",
+     {"duplicate-configuration"}},
+    {"range of a subtype and an index outside it", "for g(low_half) end for; for g(2) end for;", {}},
+    {"range attribute and an index",
+     "for g(low_half'range) end for; for g(0) end for;",
+     {"duplicate-configuration"}},
     {"alternatives of an if generate", "for f(first) end for; for f(second) end for;", {}},
 };
 
@@ -451,6 +459,38 @@ configuration cfg of pair is
   end for;
 end;)";
   EXPECT_EQ(analyse(text), Codes{"inconsistent-binding"});
+}
+
+// Instances bound by a configuration specification, bound again by component configurations.
+TEST(ComponentConfigurations, IncrementalBindings) {
+  const char* bound = R"(
+entity pair is end;
+architecture s of pair is
+  component leaf is port (a : in bit; y : out bit); end component;
+  signal t : bit;
+  for all : leaf use entity work.leaf(one);
+begin
+  u1 : leaf port map (t, t);
+end;
+)";
+  const Row rows[] = {
+      {"same architecture with a port map",
+       "for all : leaf use entity work.leaf(ONE) port map (a => a, y => y);",
+       {}},
+      {"maps only", "for all : leaf port map (a => a, y => y);", {}},
+      {"another architecture",
+       "for all : leaf use entity work.leaf(two) port map (a => a, y => y);",
+       {"invalid-binding-indication"}},
+      {"no architecture",
+       "for all : leaf use entity work.leaf port map (a => a, y => y);",
+       {"invalid-binding-indication"}},
+      {"no map aspect", "for all : leaf use entity work.leaf(one);", {"invalid-binding-indication"}},
+  };
+  for (const Row& row : rows) {
+    std::string text = std::string(DESIGN) + bound + "configuration cfg of pair is for s " + row.text +
+                       " end for; end for; end;";
+    EXPECT_EQ(analyse(text), row.expected) << row.name;
+  }
 }
 
 TEST(BlockConfigurations, InstancesBoundOpenWithAnInnerBlock) {

@@ -19,6 +19,7 @@
 #include "vhdl/analyzer/specifications/disconnection.h"
 #include "vhdl/analyzer/specifications/group_declaration.h"
 #include "vhdl/analyzer/statements.h"
+#include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::declarations {
@@ -39,27 +40,6 @@ void resolve_initial_value(Context& context, NodeId subtype, NodeId value) {
 bool is_sequential_owner(NodeKind kind) {
   return kind == NodeKind::SubprogramBody || kind == NodeKind::ProtectedTypeBody ||
          kind == NodeKind::ProcessStatement;
-}
-
-// Whether the type is, or contains through array elements and record elements, an access type.
-bool contains_access_type(const Context& context, EntityRef type, int depth) {
-  if (depth > 64) return false;
-  TypeDefinitionView view = base_type_definition(context, type);
-  if (view.code == DefinitionCode::Access) return true;
-  if (view.code == DefinitionCode::Array) return contains_access_type(context, view.element, depth + 1);
-  if (view.code != DefinitionCode::Record) return false;
-  EntityRef base = base_type(context, type);
-  const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
-  if (declaration == nullptr) return false;
-  const auto* record =
-      context.node(EntityRef{base.unit, declaration->definition}).get_if<vhdl_ast::RecordTypeDefinition>();
-  if (record == nullptr) return false;
-  for (NodeId element : record->elements) {
-    const auto* item = context.node(EntityRef{base.unit, element}).get_if<vhdl_ast::ElementDeclaration>();
-    if (item != nullptr && contains_access_type(context, EntityRef{base.unit, item->subtype}, depth + 1))
-      return true;
-  }
-  return false;
 }
 
 // Constants and signals cannot be of a file or protected type, nor of a type with an access part.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "vhdl/analyzer/type_predicates.h"
+
 namespace vhdl_analyzer {
 
 namespace {
@@ -231,7 +233,8 @@ class Declarer {
       declare(op(Operator::MatchEqual), {{"L", t()}, {"R", t()}}, e, Op::MatchingEquality);
       declare(op(Operator::MatchNotEqual), {{"L", t()}, {"R", t()}}, e, Op::MatchingInequality);
     }
-    if (element_class == DefinitionCode::Enumeration && is_character_enumeration(element_base)) {
+    if (element_class == DefinitionCode::Enumeration &&
+        vhdl_analyzer::is_character_enumeration(context_, element_base)) {
       if (!known(StandardSlot::String)) return;
       EntityRef string = standard(StandardSlot::String);
       EntityRef to_string = declare(word("TO_STRING"), {{"VALUE", t()}}, string, Op::ToString);
@@ -309,22 +312,6 @@ class Declarer {
       if (equal) return true;
     }
     return false;
-  }
-
-  bool is_character_enumeration(EntityRef type) {
-    const auto* declaration = context_.node(type).get_if<vhdl_ast::TypeDeclaration>();
-    if (declaration == nullptr) return false;
-    const auto* enumeration = context_.node(EntityRef{type.unit, declaration->definition})
-                                  .get_if<vhdl_ast::EnumerationTypeDefinition>();
-    if (enumeration == nullptr) return false;
-    for (NodeId literal : enumeration->literals) {
-      const Node& node = context_.node(EntityRef{type.unit, literal});
-      if (node.kind() == NodeKind::Error) continue;
-      const auto* enumeration_literal = node.get_if<vhdl_ast::EnumerationLiteral>();
-      if (enumeration_literal == nullptr || enumeration_literal->name.kind != Designator::Kind::Character)
-        return false;
-    }
-    return true;
   }
 
   // A subtype with an index constraint somewhere on its chain, or a constrained array definition.

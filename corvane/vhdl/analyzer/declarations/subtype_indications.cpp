@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 
+#include "vhdl/analyzer/declarations/constraints.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/visibility.h"
@@ -52,10 +53,12 @@ EntityRef analyze_subtype_indication(Context& context, NodeId node, bool in_acce
   if (const auto* indication = record.get_if<vhdl_ast::SubtypeIndication>()) {
     NodeId mark = indication->type_mark;
     if (!mark.is_some()) return EntityRef{};
+    NodeId constraint = indication->constraint;
     EntityRef type = bind_type_mark(context, mark, in_access_definition);
     if (type.is_set() && context.type_entity(type) && !context.error_node(type)) {
       auto& payload = context.current().node_mut(node).get<vhdl_ast::SubtypeIndication>();
       payload.reference = type;
+      apply_constraint(context, constraint, type);
     }
     return type;
   }

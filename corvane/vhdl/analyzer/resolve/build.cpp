@@ -4,6 +4,7 @@
 #include "vhdl/analyzer/homographs.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/visibility.h"
 
@@ -26,6 +27,32 @@ TracerKind names_kind(Context& context, const Designator& designator) {
   kind.tag = TracerKind::Tag::Names;
   kind.names = visible_set(context, visible_declarations(context, designator));
   return kind;
+}
+
+// An object of a scalar type: nothing can be selected from it.
+bool is_scalar_object(const Context& context, EntityRef entity) {
+  switch (context.kind(entity)) {
+    case NodeKind::ConstantDeclaration:
+    case NodeKind::SignalDeclaration:
+    case NodeKind::VariableDeclaration:
+    case NodeKind::InterfaceObjectDeclaration:
+      break;
+    default:
+      return false;
+  }
+  EntityRef subtype = object_subtype(context, entity);
+  if (!subtype.is_set()) return false;
+  switch (base_type_definition(context, subtype).code) {
+    case DefinitionCode::Enumeration:
+    case DefinitionCode::Integer:
+    case DefinitionCode::Floating:
+    case DefinitionCode::Physical:
+    case DefinitionCode::UniversalInteger:
+    case DefinitionCode::UniversalReal:
+      return true;
+    default:
+      return false;
+  }
 }
 
 TracerKind silent_error() {
@@ -122,6 +149,11 @@ TracerKind build_tracer_kind(Context& context, NodeId node) {
       Designator suffix = selected.suffix;
       EntityRef prefix = bind_name_by_lookup(context, selected.prefix);
       NodeKind prefix_kind = context.kind(prefix);
+      if (prefix.is_set() && is_scalar_object(context, prefix)) {
+        EntityRef error = context.report_error(context.node_span(node), VhdlDiagnosticKind::NotSelectable);
+        set_name_target(context, node, error);
+        return TracerKind::fixed(error, InterpretationResult::of(InterpretationResult::Tag::Error));
+      }
       if (!prefix.is_set() ||
           (prefix_kind != NodeKind::PackageDeclaration && prefix_kind != NodeKind::LibraryReference &&
            prefix_kind != NodeKind::PackageInstantiationDeclaration))

@@ -51,6 +51,14 @@ const Row ROWS[] = {
      "package p is type t is range 0 to 9; constant a : t := 1; constant b : integer := a + 2; end;",
      {"type-mismatch"}},
     {"a value of one other type", "package p is constant c : bit := 5; end;", {"type-mismatch"}},
+    {"an undeclared operand", "package p is constant c : integer := nosuch + 1; end;", {"undefined-name"}},
+    {"one name made visible by two use clauses",
+     "package a is constant k : integer := 1; end; package b is constant k : integer := 2; end;\n"
+     "use work.a.all, work.b.all; package p is constant c : integer := k; end;",
+     {"ambiguous-name"}},
+    {"selection from a scalar object",
+     "package p is constant c : integer := 5; constant d : integer := c.x + c.y; end;",
+     {"not-selectable", "not-selectable"}},
     {"a type mark where a value belongs",
      "package p is constant c : integer := integer; end;",
      {"not-a-value"}},
@@ -148,6 +156,14 @@ TEST(Resolve, OperatorsRecordTheSubprogramTheyCall) {
     EXPECT_EQ(add->operation, 69);  // add
   }
   EXPECT_TRUE(found);
+}
+
+TEST(Resolve, TwelveThousandParenthesesReportOnce) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text = "package p is constant c : integer := " + std::string(12000, '(') + "1" +
+                     std::string(12000, ')') + "; end;";
+  EXPECT_EQ(libraries.analyse_codes("lib", text), Codes{"nesting-too-deep"});
 }
 
 }  // namespace

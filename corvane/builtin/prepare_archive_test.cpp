@@ -1,0 +1,96 @@
+// Preparing STD with the library archive itself: the cache is built once, read after that, and rebuilt
+// when a materialised source or the archive is damaged.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "builtin/cache_paths.h"
+#include "builtin/materialise.h"
+#include "session/builtin_archives.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrepareArchiveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cache_ = fs::temp_directory_path() / ("builtin-archive-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(cache_);
+  }
+  void TearDown() override { fs::remove_all(cache_); }
+
+  fs::path std_archive() const { return builtin::archive_path(builtin::std_library(), cache_); }
+  static std::int64_t modification_nanoseconds(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mtim.tv_sec * 1000000000 + info.st_mtim.tv_nsec;
+  }
+  // Prepares STD into a new session and checks that it arrived whole, without a warning.
+  void prepare_std() {
+    session::LibrarySession session;
+    auto prepared = session::prepare_builtin_library(session, cache_, builtin::std_library());
+    ASSERT_TRUE(prepared.ok()) << prepared.error().display();
+    EXPECT_FALSE(prepared.value().warning.has_value()) << *prepared.value().warning;
+    EXPECT_TRUE(prepared.value().stale.empty());
+    const session::Library& library = session.library(prepared.value().library);
+    EXPECT_EQ(library.name.view().text(), "STD");
+    EXPECT_EQ(library.index.named_count(), 4u);  // STANDARD, TEXTIO and its body, ENV
+  }
+
+  fs::path cache_;
+};
+
+TEST_F(PrepareArchiveTest, BuiltOnceThenReadWithoutWriting) {
+  prepare_std();
+  ASSERT_TRUE(fs::exists(std_archive()));
+  std::int64_t written = modification_nanoseconds(std_archive());
+  prepare_std();
+  EXPECT_EQ(modification_nanoseconds(std_archive()), written);
+}
+
+TEST_F(PrepareArchiveTest, IeeeOnAnEmptyCacheBuildsStdFirstThenReadsBoth) {
+  // Sessions are set up as the analyze command does: STD first, IEEE when a clause names it.
+  fs::path ieee_archive = builtin::archive_path(builtin::ieee_library(), cache_);
+  auto prepare_ieee = [&] {
+    auto session = session::LibrarySession::with_builtin_cache(cache_);
+    EXPECT_TRUE(session.ok()) << session.error().display();
+    if (!session.ok()) return;
+    auto prepared = session::prepare_builtin_library(*session.value(), cache_, builtin::ieee_library());
+    ASSERT_TRUE(prepared.ok()) << prepared.error().display();
+    EXPECT_FALSE(prepared.value().warning.has_value());
+    EXPECT_TRUE(prepared.value().stale.empty()) << archive::display_stale_reasons(prepared.value().stale);
+  };
+  prepare_ieee();
+  ASSERT_TRUE(fs::exists(std_archive()));
+  ASSERT_TRUE(fs::exists(ieee_archive));
+  std::int64_t std_written = modification_nanoseconds(std_archive());
+  std::int64_t ieee_written = modification_nanoseconds(ieee_archive);
+  prepare_ieee();
+  EXPECT_EQ(modification_nanoseconds(std_archive()), std_written);
+  EXPECT_EQ(modification_nanoseconds(ieee_archive), ieee_written);
+}
+
+TEST_F(PrepareArchiveTest, EditedSourceIsRestoredAndTheArchiveRebuilt) {
+  prepare_std();
+  fs::path textio = builtin::source_path(builtin::std_library(), cache_, "textio.vhdl");
+  std::ofstream(textio, std::ios::app) << "-- edited\n";
+  prepare_std();
+  EXPECT_TRUE(builtin::is_materialised(textio, builtin::std_library().sources[1].text));
+}
+
+TEST_F(PrepareArchiveTest, CorruptArchiveIsRebuiltSilently) {
+  prepare_std();
+  std::ofstream(std_archive(), std::ios::binary | std::ios::trunc) << "CORVLIB\0 not an archive";
+  prepare_std();
+  session::LibrarySession session;
+  session::SessionArchives archives;
+  auto read = archives.read(session, std_archive(), names::Identifier::basic("STD"));
+  ASSERT_TRUE(read.ok()) << read.error().display();
+  EXPECT_TRUE(read.value().stale.empty());
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include "vhdl/analyzer/declarations/constraints.h"
+
+#include <vector>
+
+#include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::declarations {
+
+namespace {
+
+constexpr int MAX_DEPTH = 64;
+
+bool is_scalar(DefinitionCode code) {
+  return code == DefinitionCode::Enumeration || code == DefinitionCode::Integer ||
+         code == DefinitionCode::Floating || code == DefinitionCode::Physical ||
+         code == DefinitionCode::UniversalInteger || code == DefinitionCode::UniversalReal;
+}
+
+EntityRef report_not_allowed(Context& context, NodeId constraint) {
+  return context.report_error(context.node_span(constraint), VhdlDiagnosticKind::ConstraintNotAllowed);
+}
+
+// An array-style constraint of a record type, (a(0 to 3), b(1 to 2)), becomes the record constraint it
+// stands for; the node is replaced in place. False when the constraint is not of that form.
+bool rewrite_as_record_constraint(Context& context, NodeId constraint) {
+  vhdl_ast::DesignUnit& unit = context.current();
+  const auto* array = unit.node(constraint).get_if<vhdl_ast::ArrayConstraint>();
+  if (array == nullptr || !array->index_ranges.present || array->index_ranges.size == 0 ||
+      array->element_constraint.is_some())
+    return false;
+  std::vector<NodeId> ranges(array->index_ranges.begin(), array->index_ranges.end());
+  for (NodeId range : ranges) {
+    const auto* indication = unit.node(range).get_if<vhdl_ast::SubtypeIndication>();
+    if (indication == nullptr || indication->resolution_indication.is_some() ||
+        !indication->constraint.is_some() || unit.node(indication->type_mark).kind() != NodeKind::SimpleName)
+      return false;
+  }
+  std::vector<NodeId> elements;
+  elements.reserve(ranges.size());
+  for (NodeId range : ranges) {
+    const auto& indication = unit.node(range).get<vhdl_ast::SubtypeIndication>();
+    vhdl_ast::RecordElementConstraint entry;
+    entry.element_name = unit.node(indication.type_mark).get<vhdl_ast::SimpleName>().identifier;
+    entry.constraint = indication.constraint;
+    NodeId element = unit.push(entry, unit.span(range));
+    unit.set_node_slot(element, constraint.value);
+    unit.set_node_slot(indication.constraint, element.value);
+    elements.push_back(element);
+  }
+  vhdl_ast::RecordConstraint record;
+  record.elements = unit.list(elements);
+  unit.node_mut(constraint) = Node::from_payload(unit.arena(), record);
+  return true;
+}
+
+// The span of a record element constraint's element name at its start.
+source::file::Span element_name_span(const Context& context, NodeId entry, names::Identifier name) {
+  source::file::Span span = context.node_span(entry);
+  if (name.is_extended()) return span;
+  std::uint32_t end = span.start + static_cast<std::uint32_t>(name.text().size());
+  return source::file::Span{span.start, end < span.end ? end : span.end};
+}
+
+void apply_record_constraint(Context& context, NodeId constraint, EntityRef type, DefinitionCode code,
+                             EntityRef access, int depth) {
+  std::vector<NodeId> entries;
+  const auto& record = context.current().node(constraint).get<vhdl_ast::RecordConstraint>();
+  entries.assign(record.elements.begin(), record.elements.end());
+  EntityRef misplaced;
+  if (code != DefinitionCode::Record && code != DefinitionCode::NotAType)
+    misplaced = report_not_allowed(context, constraint);
+  for (NodeId entry : entries) {
+    const Node& node = context.current().node(entry);
+    if (node.kind() == NodeKind::Error) continue;
+    TAVIK_ASSERT(node.kind() == NodeKind::RecordElementConstraint,
+                 "a record constraint lists element constraints");
+    const auto& element_constraint = node.get<vhdl_ast::RecordElementConstraint>();
+    names::Identifier name = element_constraint.element_name;
+    NodeId nested = element_constraint.constraint;
+    EntityRef bound = misplaced;
+    EntityRef element_subtype = misplaced;
+    if (code == DefinitionCode::Record) {
+      EntityRef element = record_element_by_name(context, type, Designator::of(name));
+      EntityRef declared = element.is_set() ? object_subtype(context, element) : EntityRef{};
+      if (declared.is_set()) {
+        bound = element;
+        if (access.is_set()) element_subtype = record_element_subtype(context, access, element);
+        if (!element_subtype.is_set()) element_subtype = record_element_subtype(context, type, element);
+        if (!element_subtype.is_set()) element_subtype = declared;
+      } else {
+        bound =
+            context.report_error(element_name_span(context, entry, name), VhdlDiagnosticKind::UndefinedName,
+                                 {}, vhdl_diagnostic::Name{owned_designator(Designator::of(name))});
+        element_subtype = bound;
+      }
+    }
+    if (bound.is_set()) {
+      auto& slot = context.current().node_mut(entry).get<vhdl_ast::RecordElementConstraint>().resolution;
+      slot.state = 1;
+      slot.ref = bound;
+    }
+    if (nested.is_some() && element_subtype.is_set())
+      apply_constraint(context, nested, element_subtype, depth + 1);
+  }
+}
+
+void apply_array_constraint(Context& context, NodeId constraint, EntityRef type, DefinitionCode code,
+                            EntityRef access, int depth) {
+  const auto& array = context.current().node(constraint).get<vhdl_ast::ArrayConstraint>();
+  std::vector<NodeId> ranges(array.index_ranges.begin(), array.index_ranges.end());
+  NodeId element_constraint = array.element_constraint;
+  EntityRef element_type;
+  if (code == DefinitionCode::Array) {
+    std::size_t indexes = array_index_subtypes(context, type).size();
+    if (array.index_ranges.present && !ranges.empty() && indexes != 0 && ranges.size() != indexes)
+      context.report_error(context.node_span(constraint), VhdlDiagnosticKind::NoMatchingOverload);
+    if (access.is_set()) element_type = designated_element_subtype(context, access);
+    if (!element_type.is_set()) element_type = element_subtype_of(context, type);
+  } else if (code != DefinitionCode::NotAType) {
+    element_type = report_not_allowed(context, constraint);
+  }
+  if (element_constraint.is_some() && element_type.is_set())
+    apply_constraint(context, element_constraint, element_type, depth + 1);
+}
+
+}  // namespace
+
+EntityRef apply_constraint(Context& context, NodeId constraint, EntityRef type, int depth) {
+  if (!constraint.is_some() || depth > MAX_DEPTH) return EntityRef{};
+  DefinitionCode code = base_type_definition(context, type).code;
+  EntityRef access;
+  NodeKind kind = context.current().node(constraint).kind();
+  if (code == DefinitionCode::Access && kind != NodeKind::RangeConstraint) {
+    EntityRef designated = designated_subtype(context, type);
+    if (designated.is_set()) {
+      access = type;
+      type = designated;
+      code = base_type_definition(context, type).code;
+    }
+  }
+  if (code == DefinitionCode::Record && rewrite_as_record_constraint(context, constraint))
+    kind = NodeKind::RecordConstraint;
+  switch (kind) {
+    case NodeKind::RangeConstraint: {
+      NodeId range = context.current().node(constraint).get<vhdl_ast::RangeConstraint>().range;
+      if (is_scalar(code)) return resolve::resolve_range(context, range, type);
+      if (code != DefinitionCode::NotAType) report_not_allowed(context, constraint);
+      return EntityRef{};
+    }
+    case NodeKind::ArrayConstraint:
+      apply_array_constraint(context, constraint, type, code, access, depth);
+      return EntityRef{};
+    case NodeKind::RecordConstraint:
+      apply_record_constraint(context, constraint, type, code, access, depth);
+      return EntityRef{};
+    default:
+      return EntityRef{};
+  }
+}
+
+}  // namespace vhdl_analyzer::declarations

@@ -1,0 +1,82 @@
+#include "vhdl/analyzer/declarations/constraints.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+struct Row {
+  const char* name;
+  const char* text;
+  Codes expected;
+};
+
+const Row ROWS[] = {
+    {"a range constraint on an integer type", "package p is subtype s is integer range 1 to 10; end;", {}},
+    {"an index constraint on an array type", "package p is subtype s is bit_vector(0 to 3); end;", {}},
+    {"a range constraint on a record type",
+     "package p is type r is record a : integer; end record; subtype s is r range 1 to 2; end;",
+     {"constraint-not-allowed"}},
+    {"an index constraint on a scalar type",
+     "package p is subtype s is integer(0 to 3); end;",
+     {"constraint-not-allowed"}},
+    {"two index ranges on a one-dimensional array",
+     "package p is subtype s is integer_vector(1 to 3, 1 to 3); end;",
+     {"no-matching-overload"}},
+    {"a record constraint written like an index constraint",
+     "package p is type r is record f : bit_vector; g : integer; end record; subtype s is r(f(0 to 3)); end;",
+     {}},
+    {"a record constraint naming no element",
+     "package p is type r is record f : bit_vector; end record; subtype s is r(g(0 to 3)); end;",
+     {"undefined-name"}},
+    {"a constrained access to an array",
+     "package p is type a is access bit_vector; subtype s is a(0 to 7); end;",
+     {}},
+    {"an element constraint of an array of arrays",
+     "package p is type m is array (natural range <>) of bit_vector; subtype s is m(0 to 1)(0 to 7); end;",
+     {}},
+    {"an element constraint of an array of records",
+     "package p is type r is record f : bit_vector; end record; type v is array (natural range <>) of r;\n"
+     "subtype s is v(0 to 1)(f(0 to 3)); end;",
+     {}},
+    {"a constraint on an unbound type mark",
+     "package p is subtype s is nothing(0 to 3); end;",
+     {"undefined-name"}},
+};
+
+TEST(Constraints, ChecksOfConstraints) {
+  for (const Row& row : ROWS) {
+    TestLibraries libraries;
+    libraries.add_standard();
+    EXPECT_EQ(libraries.analyse_codes("lib", row.text), row.expected) << row.name;
+  }
+}
+
+TEST(Constraints, RecordConstraintsBindTheirElements) {
+  testing::AnalysedPackage p(
+      "package p is type r is record x : bit_vector; y : integer; end record;\n"
+      "subtype rc is r(x(0 to 3)); subtype rcc is rc; end;");
+  const Context& c = *p.context;
+  EXPECT_EQ(TestLibraries::codes(*p.unit), Codes{});
+  EntityRef x = record_element_by_name(c, p.named("r"), Designator::of(names::Identifier::basic("x")));
+  EntityRef y = record_element_by_name(c, p.named("r"), Designator::of(names::Identifier::basic("y")));
+  EntityRef constraint = record_element_subtype(c, p.named("rcc"), x);
+  EXPECT_EQ(c.kind(constraint), NodeKind::ArrayConstraint);
+  EntityRef entry{constraint.unit, c.current().parent(constraint.node)};
+  const auto* element = c.node(entry).get_if<vhdl_ast::RecordElementConstraint>();
+  ASSERT_NE(element, nullptr);
+  EXPECT_EQ(element->resolution.ref, x);
+  EXPECT_FALSE(record_element_subtype(c, p.named("rcc"), y).is_set());
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer

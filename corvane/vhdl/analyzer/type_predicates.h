@@ -1,0 +1,21 @@
+// Yes/no questions about types that declaration checks, conversions and case statements ask.
+#pragma once
+
+#include "vhdl/analyzer/context.h"
+
+namespace vhdl_analyzer {
+
+// Whether a value of one type may be converted to the other: the same base type, numeric types, or arrays
+// of equal dimensionality whose element types are closely related.
+bool closely_related(const Context& context, EntityRef a, EntityRef b);
+// Whether the type is, or contains through array and record elements, an access type.
+bool contains_access_type(const Context& context, EntityRef type, int depth);
+// Whether an array or record subtype carries a constraint somewhere on its subtype chain.
+bool is_constrained_composite(const Context& context, EntityRef subtype);
+// Whether every scalar subelement of the subtype is resolved, by the resolution indication given (unit 0
+// for none) or by those on the subtype chain.
+bool is_resolved_subtype(const Context& context, EntityRef resolution, EntityRef subtype, int depth);
+// Whether the base type is an enumeration type whose literals are all character literals.
+bool is_character_enumeration(const Context& context, EntityRef type);
+
+}  // namespace vhdl_analyzer

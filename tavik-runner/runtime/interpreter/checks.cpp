@@ -1,0 +1,226 @@
+// Subtype, bounds and range checks of scalar and composite values, and the structural layout checks.
+#include "runtime/interpreter/checks.h"
+
+#include <bit>
+#include <string>
+
+#include "mir/layouts/records.h"
+#include "runtime/interpreter/addresses.h"
+#include "runtime/interpreter/layouts.h"
+#include "util/fatal.h"
+
+namespace runtime::interpreter {
+
+namespace layouts = mir::layouts;
+
+namespace {
+
+const std::byte* record_of(const InterpreterContext& context, std::uint64_t layout) {
+  return native_pointer(context, layout, "layout pointer should be non-null");
+}
+
+bool is_scalar(const layouts::LayoutHeader& header) {
+  return std::holds_alternative<layouts::DiscreteLayout>(header) ||
+         std::holds_alternative<layouts::FpLayout>(header);
+}
+
+std::uint32_t length_of(const layouts::ArrayLayout& array) {
+  return range_length(array.left, array.right, array.ascending());
+}
+
+template <class T>
+bool within(T value, T left, T right, bool ascending) {
+  T low = ascending ? left : right;
+  T high = ascending ? right : left;
+  return low <= high && low <= value && value <= high;
+}
+
+// A word against a scalar subtype header: as a double when the subtype is floating.
+bool word_in(std::uint64_t value, const layouts::LayoutHeader& subtype) {
+  if (const auto* discrete = std::get_if<layouts::DiscreteLayout>(&subtype))
+    return within(static_cast<std::int64_t>(value), discrete->left, discrete->right, discrete->ascending);
+  if (const auto* fp = std::get_if<layouts::FpLayout>(&subtype))
+    return within(std::bit_cast<double>(value), fp->left, fp->right, fp->ascending);
+  util::fatal("subtype membership requires a discrete or floating layout");
+}
+
+// Every value of layout `value` satisfies the scalar ranges of `subtype`.
+bool contained(const InterpreterContext& context, std::uint64_t subtype, std::uint64_t value) {
+  const std::byte* s_record = record_of(context, subtype);
+  const std::byte* v_record = record_of(context, value);
+  layouts::LayoutHeader s = layouts::read_layout(s_record);
+  layouts::LayoutHeader v = layouts::read_layout(v_record);
+  if (s.index() != v.index()) return false;
+  if (const auto* d = std::get_if<layouts::DiscreteLayout>(&s)) {
+    const auto& e = std::get<layouts::DiscreteLayout>(v);
+    if (e.ascending ? e.right < e.left : e.left < e.right) return false;
+    return within(e.left, d->left, d->right, d->ascending) &&
+           within(e.right, d->left, d->right, d->ascending);
+  }
+  if (const auto* f = std::get_if<layouts::FpLayout>(&s)) {
+    const auto& g = std::get<layouts::FpLayout>(v);
+    if (g.ascending ? g.right < g.left : g.left < g.right) return false;
+    return within(g.left, f->left, f->right, f->ascending) &&
+           within(g.right, f->left, f->right, f->ascending);
+  }
+  if (const auto* a = std::get_if<layouts::ArrayLayout>(&s)) {
+    const auto& b = std::get<layouts::ArrayLayout>(v);
+    return length_of(b) == 0 || contained(context, a->inner_layout, b.inner_layout);
+  }
+  const auto& r = std::get<layouts::RecordLayoutHeader>(s);
+  if (r.num_fields != std::get<layouts::RecordLayoutHeader>(v).num_fields) return false;
+  for (std::uint32_t i = 0; i < r.num_fields; ++i) {
+    if (!contained(context, layouts::read_field(s_record, i).layout, layouts::read_field(v_record, i).layout))
+      return false;
+  }
+  return true;
+}
+
+bool member(const InterpreterContext& context, const std::byte* value, std::uint64_t value_layout,
+            std::uint64_t subtype) {
+  const std::byte* v_record = record_of(context, value_layout);
+  const std::byte* s_record = record_of(context, subtype);
+  layouts::LayoutHeader v = layouts::read_layout(v_record);
+  layouts::LayoutHeader s = layouts::read_layout(s_record);
+  if (is_scalar(v) && is_scalar(s)) {
+    const auto* discrete = std::get_if<layouts::DiscreteLayout>(&v);
+    std::uint32_t access = discrete != nullptr ? static_cast<std::uint32_t>(discrete->access_type) : 6;
+    return word_in(read_discrete(value, access), s);
+  }
+  if (const auto* va = std::get_if<layouts::ArrayLayout>(&v)) {
+    const auto* sa = std::get_if<layouts::ArrayLayout>(&s);
+    if (sa == nullptr) util::fatal("CheckCompositeSubtype layout kinds do not match");
+    std::uint32_t length = length_of(*va);
+    if (length != length_of(*sa)) return false;
+    if (length == 0) return true;
+    std::uint64_t stride = va->stride < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(va->stride)
+                                          : static_cast<std::uint64_t>(va->stride);
+    layouts::LayoutHeader v_element = layouts::read_layout(record_of(context, va->inner_layout));
+    layouts::LayoutHeader s_element = layouts::read_layout(record_of(context, sa->inner_layout));
+    if (is_scalar(v_element) && is_scalar(s_element)) {
+      const auto* discrete = std::get_if<layouts::DiscreteLayout>(&v_element);
+      std::uint32_t access = discrete != nullptr ? static_cast<std::uint32_t>(discrete->access_type) : 6;
+      for (std::uint32_t k = 0; k < length; ++k)
+        if (!word_in(read_discrete(value + k * stride, access), s_element)) return false;
+      return true;
+    }
+    for (std::uint32_t k = 0; k < length; ++k)
+      if (!member(context, value + k * stride, va->inner_layout, sa->inner_layout)) return false;
+    return true;
+  }
+  if (const auto* vr = std::get_if<layouts::RecordLayoutHeader>(&v)) {
+    const auto* sr = std::get_if<layouts::RecordLayoutHeader>(&s);
+    if (sr == nullptr) util::fatal("CheckCompositeSubtype layout kinds do not match");
+    if (vr->num_fields != sr->num_fields) {
+      util::fatal("CheckCompositeSubtype record layouts do not match: " + std::to_string(vr->num_fields) +
+                  " and " + std::to_string(sr->num_fields) + " fields");
+    }
+    for (std::uint32_t i = 0; i < vr->num_fields; ++i) {
+      layouts::RecordField field = layouts::read_field(v_record, i);
+      if (!member(context, value + field.offset, field.layout, layouts::read_field(s_record, i).layout))
+        return false;
+    }
+    return true;
+  }
+  util::fatal("CheckCompositeSubtype layout kinds do not match");
+}
+
+enum class Compare { Lengths, Bounds };
+
+bool differ(const InterpreterContext& context, std::uint64_t a_layout, std::uint64_t b_layout,
+            Compare compare) {
+  const std::byte* a_record = record_of(context, a_layout);
+  const std::byte* b_record = record_of(context, b_layout);
+  layouts::LayoutHeader a = layouts::read_layout(a_record);
+  layouts::LayoutHeader b = layouts::read_layout(b_record);
+  if (is_scalar(a) && is_scalar(b)) return false;
+  if (a.index() != b.index()) return true;
+  if (const auto* ra = std::get_if<layouts::RecordLayoutHeader>(&a)) {
+    if (ra->num_fields != std::get<layouts::RecordLayoutHeader>(b).num_fields) return true;
+    for (std::uint32_t i = 0; i < ra->num_fields; ++i) {
+      if (differ(context, layouts::read_field(a_record, i).layout, layouts::read_field(b_record, i).layout,
+                 compare))
+        return true;
+    }
+    return false;
+  }
+  const auto& x = std::get<layouts::ArrayLayout>(a);
+  const auto& y = std::get<layouts::ArrayLayout>(b);
+  std::uint32_t length = length_of(x);
+  if (compare == Compare::Bounds) {
+    if (x.left != y.left || x.right != y.right || x.ascending() != y.ascending()) return true;
+  } else if (length != length_of(y)) {
+    return true;
+  }
+  return length != 0 && differ(context, x.inner_layout, y.inner_layout, compare);
+}
+
+}  // namespace
+
+bool scalar_in_subtype(const InterpreterContext& context, std::uint64_t value, std::uint64_t subtype) {
+  return word_in(value, layouts::read_layout(record_of(context, subtype)));
+}
+
+bool composite_in_subtype(const InterpreterContext& context, std::uint64_t value, std::uint64_t value_layout,
+                          std::uint64_t subtype, bool trusted) {
+  if (value_layout == 0 || subtype == 0) util::fatal("layout pointer should be non-null");
+  if (trusted && contained(context, subtype, value_layout)) return true;
+  ValueCursor cursor = make_cursor(context, value, value_layout);
+  return member(context, cursor.value, value_layout, subtype);
+}
+
+bool bounds_in_subtype(const InterpreterContext& context, std::uint64_t range, std::uint64_t subtype,
+                       bool allow_null) {
+  layouts::LayoutHeader r = layouts::read_layout(record_of(context, range));
+  layouts::LayoutHeader s = layouts::read_layout(record_of(context, subtype));
+  if (const auto* fp = std::get_if<layouts::FpLayout>(&r)) {
+    const auto* target = std::get_if<layouts::FpLayout>(&s);
+    if (target == nullptr) util::fatal("CheckBounds of a floating range requires a floating subtype");
+    if (allow_null && (fp->ascending ? fp->right < fp->left : fp->left < fp->right)) return true;
+    return within(fp->left, target->left, target->right, target->ascending) &&
+           within(fp->right, target->left, target->right, target->ascending);
+  }
+  std::int64_t left = 0;
+  std::int64_t right = 0;
+  bool ascending = true;
+  if (const auto* discrete = std::get_if<layouts::DiscreteLayout>(&r)) {
+    left = discrete->left;
+    right = discrete->right;
+    ascending = discrete->ascending;
+  } else if (const auto* array = std::get_if<layouts::ArrayLayout>(&r)) {
+    left = array->left;
+    right = array->right;
+    ascending = array->ascending();
+  } else {
+    util::fatal("CheckBounds requires a discrete or array layout");
+  }
+  const auto* target = std::get_if<layouts::DiscreteLayout>(&s);
+  if (target == nullptr) util::fatal("CheckBounds subtype must be discrete");
+  if (allow_null && (ascending ? right < left : left < right)) return true;
+  return within(left, target->left, target->right, target->ascending) &&
+         within(right, target->left, target->right, target->ascending);
+}
+
+bool same_scalar_range(const InterpreterContext& context, std::uint64_t alias, std::uint64_t object) {
+  layouts::LayoutHeader a = layouts::read_layout(record_of(context, alias));
+  layouts::LayoutHeader b = layouts::read_layout(record_of(context, object));
+  const auto* da = std::get_if<layouts::DiscreteLayout>(&a);
+  const auto* db = std::get_if<layouts::DiscreteLayout>(&b);
+  if (da != nullptr && db != nullptr)
+    return da->left == db->left && da->right == db->right && da->ascending == db->ascending;
+  const auto* fa = std::get_if<layouts::FpLayout>(&a);
+  const auto* fb = std::get_if<layouts::FpLayout>(&b);
+  if (fa != nullptr && fb != nullptr)
+    return fa->left == fb->left && fa->right == fb->right && fa->ascending == fb->ascending;
+  util::fatal("CheckSameScalarRange requires two discrete or two floating layouts");
+}
+
+bool element_counts_differ(const InterpreterContext& context, std::uint64_t a, std::uint64_t b) {
+  return differ(context, a, b, Compare::Lengths);
+}
+
+bool index_ranges_differ(const InterpreterContext& context, std::uint64_t a, std::uint64_t b) {
+  return differ(context, a, b, Compare::Bounds);
+}
+
+}  // namespace runtime::interpreter

@@ -1,0 +1,138 @@
+#include "runtime/interpreter/checks.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+
+#include "runtime/api/context.h"
+#include "runtime/interpreter/composites.h"
+#include "runtime/interpreter/entry.h"
+#include "runtime/interpreter/interpreter_test_support.h"
+#include "runtime/interpreter/value_test_support.h"
+
+namespace runtime::interpreter {
+namespace {
+
+using mir::Opcode;
+using test::Assembler;
+using test::I32;
+using test::U8;
+using test::Values;
+
+std::uint64_t word(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+TEST(Checks, ScalarMembership) {
+  Values v;
+  EXPECT_FALSE(scalar_in_subtype(v.context, 0, v.range(I32, 1, 0, true)));  // a null subtype admits nothing
+  EXPECT_TRUE(scalar_in_subtype(v.context, 0, v.range(I32, 1, -1, false)));
+  EXPECT_TRUE(scalar_in_subtype(v.context, static_cast<std::uint64_t>(-1), v.range(I32, -1, 1, true)));
+  EXPECT_FALSE(scalar_in_subtype(v.context, 2, v.range(I32, -1, 1, true)));
+  EXPECT_FALSE(scalar_in_subtype(v.context, word(std::nan("")), v.real()));
+  EXPECT_TRUE(scalar_in_subtype(v.context, word(0.5), v.real(0, 1)));
+  EXPECT_FALSE(scalar_in_subtype(v.context, word(1.5), v.real(0, 1)));
+}
+
+TEST(Checks, CompositeMembershipComparesLengthsAndElements) {
+  Values v;
+  std::uint64_t character = v.discrete(U8, 0, 255);
+  auto [abc, abc_layout] = v.text("abc");
+  EXPECT_TRUE(composite_in_subtype(v.context, abc, abc_layout, v.array(character, 1, 5, 7), false));
+  EXPECT_FALSE(composite_in_subtype(v.context, abc, abc_layout, v.array(character, 1, 1, 4), false));
+  EXPECT_FALSE(
+      composite_in_subtype(v.context, abc, abc_layout, v.array(v.discrete(U8, 'a', 'b'), 1, 1, 3), false));
+  EXPECT_TRUE(
+      composite_in_subtype(v.context, abc, abc_layout, v.array(v.discrete(U8, 'a', 'c'), 1, 1, 3), false));
+  // The trusted shortcut: the value's element range lies within the subtype's.
+  EXPECT_TRUE(composite_in_subtype(v.context, abc, abc_layout, v.array(character, 1, 1, 3), true));
+
+  auto [empty, empty_layout] = v.text("");
+  EXPECT_TRUE(composite_in_subtype(v.context, empty, empty_layout, v.array(character, 1, 1, 0), false));
+  EXPECT_FALSE(composite_in_subtype(v.context, empty, empty_layout, v.array(character, 1, 1, 1), false));
+
+  // Records check field by field.
+  const FieldDescriptor fields[] = {{1, 0, character}, {4, 2, v.discrete(I32)}};
+  const FieldDescriptor narrow[] = {{1, 0, character}, {4, 2, v.discrete(I32, 0, 9)}};
+  std::uint64_t record = create_record_layout(v.context, fields, {});
+  std::uint64_t subtype = create_record_layout(v.context, narrow, {});
+  std::uint64_t value = v.place(8);
+  write_discrete(v.at(value) + 4, I32, 10);
+  EXPECT_FALSE(composite_in_subtype(v.context, value, record, subtype, false));
+  write_discrete(v.at(value) + 4, I32, 9);
+  EXPECT_TRUE(composite_in_subtype(v.context, value, record, subtype, false));
+}
+
+TEST(Checks, BoundsAndRanges) {
+  Values v;
+  std::uint64_t subtype = v.range(I32, 1, 10, true);
+  EXPECT_TRUE(bounds_in_subtype(v.context, v.range(I32, 10, 1, false), subtype, false));
+  EXPECT_FALSE(bounds_in_subtype(v.context, v.range(I32, 11, 1, false), subtype, false));
+  std::uint64_t small = v.range(I32, 1, 3, true);
+  EXPECT_TRUE(bounds_in_subtype(v.context, v.range(I32, 5, 4, true), small, true));
+  EXPECT_FALSE(bounds_in_subtype(v.context, v.range(I32, 5, 4, true), small, false));
+  EXPECT_TRUE(bounds_in_subtype(v.context, v.array(v.discrete(U8), 1, 2, 3), small, false));
+  EXPECT_FALSE(bounds_in_subtype(v.context, v.real(0, std::nan("")), v.real(0, 1), false));
+
+  EXPECT_FALSE(same_scalar_range(v.context, v.range(I32, 0, 7, true), v.range(I32, 7, 0, false)));
+  EXPECT_TRUE(same_scalar_range(v.context, v.range(I32, 0, 7, true), v.range(U8, 0, 7, true)));
+  EXPECT_TRUE(same_scalar_range(v.context, v.real(0, 1), v.real(0, 1)));
+
+  std::uint64_t element = v.discrete(U8);
+  std::uint64_t a = v.array(element, 1, 0, 3);
+  std::uint64_t b = v.array(element, 1, 4, 1, false);
+  EXPECT_FALSE(element_counts_differ(v.context, a, b));
+  EXPECT_TRUE(index_ranges_differ(v.context, a, b));
+  EXPECT_TRUE(element_counts_differ(v.context, a, v.array(element, 1, 0, 4)));
+  EXPECT_TRUE(element_counts_differ(v.context, a, element));
+  EXPECT_FALSE(index_ranges_differ(v.context, a, v.array(v.discrete(I32), 4, 0, 3)));
+}
+
+TEST(Checks, FailuresReportAtTheirSites) {
+  struct Case {
+    Opcode opcode;
+    std::vector<std::uint32_t> fields;  // locals: 0 'a' to 'c', 1 1 to 3, 2 zero, 3 an array
+    std::string_view message;
+    std::uint32_t site;
+  };
+  const Case cases[] = {
+      {Opcode::CheckSubtype, {2, 0, 11}, SUBTYPE_ERROR, 11},
+      {Opcode::CheckBounds, {0, 1, 0, 12}, BOUND_ERROR, 12},
+      {Opcode::CheckSameScalarRange, {0, 1, 13}, ALIAS_RANGE_ERROR, 13},
+      {Opcode::CheckElementMatch, {0, 3, 14}, ELEMENT_COUNT_ERROR, 14},
+      {Opcode::CheckSameIndexRanges, {3, 0, 15}, INDEX_RANGES_ERROR, 15},
+  };
+  for (const Case& c : cases) {
+    auto owner = module::Module::create({}).value();
+    Assembler a;
+    a.emit(Opcode::CreateScalarLayout, {a.constant('a'), a.constant('c'), a.constant(1), U8, 0, 0, 0});
+    a.emit(Opcode::CreateScalarLayout, {a.constant(1), a.constant(3), a.constant(1), I32, 0, 0, 1});
+    a.emit(Opcode::CopyScalar, {a.constant(0), 2});
+    a.emit(Opcode::CreateArrayLayout,
+           {a.constant(1), a.constant(1), a.constant(3), a.constant(1), 0, 0, 0, 0, 3});
+    a.emit_word(static_cast<std::uint32_t>(c.fields.size() + 1) << 16 | mir::opcode_number(c.opcode));
+    for (std::uint32_t field : c.fields) a.emit_word(field);
+    a.emit(Opcode::Return, {});
+    a.define(*owner, 0xFFFFFFFFu, 0, 0, 4);
+    api::Function0Record record;
+    EXPECT_FALSE(run_function_0(*owner, record, 0xFFFFFFFFu).has_value()) << mir::opcode_name(c.opcode);
+    EXPECT_EQ(record.end.message, c.message);
+    EXPECT_EQ(record.end.location, c.site);
+  }
+}
+
+TEST(ChecksDeath, LayoutsOfTheWrongKind) {
+  Values v;
+  std::uint64_t array = v.array(v.discrete(U8), 1, 0, 3);
+  EXPECT_DEATH((void)scalar_in_subtype(v.context, 0, array),
+               "subtype membership requires a discrete or floating");
+  EXPECT_DEATH((void)bounds_in_subtype(v.context, v.real(0, 1), v.discrete(I32), false),
+               "CheckBounds of a floating range requires a floating subtype");
+  EXPECT_DEATH((void)bounds_in_subtype(v.context, array, v.real(0, 1), false),
+               "CheckBounds subtype must be discrete");
+  EXPECT_DEATH((void)same_scalar_range(v.context, v.real(0, 1), v.discrete(I32)),
+               "CheckSameScalarRange requires two discrete or two floating layouts");
+  EXPECT_DEATH((void)scalar_in_subtype(v.context, 0, 0), "layout pointer should be non-null");
+}
+
+}  // namespace
+}  // namespace runtime::interpreter

@@ -1,0 +1,40 @@
+// Composite signals and drivers through their ID views: driver reads, property reductions, and the
+// scalar leaves that transactions and forces go to.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include "mir/small_list.h"
+#include "runtime/interpreter/context.h"
+#include "runtime/interpreter/layouts.h"
+
+namespace runtime::interpreter {
+
+// One scalar leaf: the kernel-table operand word of the entity (as scalar signal and driver operands
+// carry it) and the value word.
+struct Leaf {
+  std::uint32_t entity = 0;
+  std::uint64_t value = 0;
+};
+using Leaves = mir::SmallList<Leaf, 16>;
+
+// The leaves of an ID view paired with a value of the same shape, in walk order; true when two arrays
+// met in the walk differ in length (the walk stops there).
+bool pair_leaves(const InterpreterContext& context, const ValueCursor& ids, const ValueCursor& values,
+                 Leaves& leaves);
+// As pair_leaves, appending to `leaves` without clearing it.
+bool append_leaves(const InterpreterContext& context, const ValueCursor& ids, const ValueCursor& values,
+                   Leaves& leaves);
+// The leaves of an ID view alone (values 0).
+void view_leaves(const InterpreterContext& context, const ValueCursor& ids, Leaves& leaves);
+
+// The current values of a composite's drivers as a new temp-stack value of `value_layout`.
+std::uint64_t read_driver_values(InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
+                                 std::uint64_t value_layout);
+// LAST_EVENT, LAST_ACTIVE (the minimum over the elements, TIME'HIGH when none), EVENT and ACTIVE (any
+// element) of a composite signal.
+std::uint64_t reduce_signal_property(const InterpreterContext& context, std::uint8_t property,
+                                     std::uint64_t view, std::uint64_t view_layout);
+
+}  // namespace runtime::interpreter

@@ -1,0 +1,172 @@
+#include "runtime/interpreter/composite_signals.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "runtime/api/context.h"
+#include "runtime/interpreter/addresses.h"
+#include "runtime/interpreter/entry.h"
+#include "runtime/interpreter/interpreter_test_support.h"
+#include "runtime/test_design.h"
+
+namespace runtime::interpreter {
+namespace {
+
+using mir::Opcode;
+using test::Assembler;
+
+constexpr std::uint32_t U8 = 0, U32 = 4;
+
+// Three signals 5, 6 and 7 with direct drivers, and their ID views on a bare context's temp stack.
+class CompositeSignals : public ::testing::Test {
+ protected:
+  CompositeSignals() {
+    for (std::uint64_t initial : {5u, 6u, 7u}) {
+      signals.push_back(design.signal(initial));
+      drivers.push_back(design.direct_driver(signals.back()));
+    }
+    context.module = &design.module();
+    id_element = create_scalar_layout(context, 0, 0xFFFFFFFFu, true, U32, {});
+    byte_element = create_scalar_layout(context, 0, 255, true, U8, {});
+  }
+  ~CompositeSignals() override { temp_stack::give_back(std::move(context.temp)); }
+
+  // An ID view of the given IDs (kept as scalar operands carry them) with its layout.
+  std::pair<std::uint64_t, std::uint64_t> view(const std::vector<std::uint32_t>& ids) {
+    std::uint64_t layout = *create_array_layout(context, 4, 0, ids.size() - 1, true, id_element, {});
+    auto place = context.temp.allocate(std::uint32_t{16}).value();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      std::uint32_t operand = ~ids[i];
+      std::memcpy(place.pointer + 4 * i, &operand, 4);
+    }
+    return {place.address, layout};
+  }
+
+  runtime::testing::TestDesign design;
+  std::vector<std::uint32_t> signals;
+  std::vector<std::uint32_t> drivers;
+  InterpreterContext context;
+  std::uint64_t id_element = 0;
+  std::uint64_t byte_element = 0;
+};
+
+TEST_F(CompositeSignals, DriverValuesAndReductions) {
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  auto [driver_view, driver_layout] = view(drivers);
+  std::uint64_t bytes = *create_array_layout(context, 1, 0, 2, true, byte_element, {});
+  std::uint64_t value = read_driver_values(context, driver_view, driver_layout, bytes);
+  const std::byte* at = native_pointer(context, value, "value");
+  EXPECT_EQ(std::to_integer<int>(at[0]), 5);
+  EXPECT_EQ(std::to_integer<int>(at[2]), 7);
+
+  auto [signal_view, signal_layout] = view(signals);
+  EXPECT_EQ(reduce_signal_property(context, 2, signal_view, signal_layout), 0x7FFFFFFFFFFFFFFFu);  // no event
+  EXPECT_EQ(reduce_signal_property(context, 4, signal_view, signal_layout), 0u);
+  EXPECT_DEATH((void)reduce_signal_property(context, 0, signal_view, signal_layout),
+               "Value is not a scalar reduction");
+}
+
+TEST_F(CompositeSignals, LeavesOfRecordsPairInFieldOrder) {
+  auto [ids, ids_layout] = view({signals[0], signals[1], signals[2]});
+  std::uint64_t pair_layout = *create_array_layout(context, 4, 0, 1, true, id_element, {});
+  const FieldDescriptor id_fields[] = {{4, 2, id_element}, {8, 2, pair_layout}};
+  std::uint64_t record_ids = create_record_layout(context, id_fields, {});
+  std::uint64_t value_pair = *create_array_layout(context, 1, 3, 2, false, byte_element, {});
+  const FieldDescriptor value_fields[] = {{1, 0, byte_element}, {2, 0, value_pair}};
+  std::uint64_t record_values = create_record_layout(context, value_fields, {});
+  auto values = context.temp.allocate(std::uint32_t{8}).value();
+  const unsigned char bytes[] = {10, 20, 30};
+  std::memcpy(values.pointer, bytes, 3);
+  Leaves leaves;
+  EXPECT_FALSE(pair_leaves(context, make_cursor(context, ids, record_ids),
+                           make_cursor(context, values.address, record_values), leaves));
+  ASSERT_EQ(leaves.size(), 3u);
+  for (std::uint32_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(leaves[i].entity, ~signals[i]);
+    EXPECT_EQ(leaves[i].value, bytes[i]);
+  }
+  // Arrays of different lengths stop the walk.
+  EXPECT_TRUE(pair_leaves(context, make_cursor(context, ids, ids_layout),
+                          make_cursor(context, values.address, value_pair), leaves));
+
+  std::uint32_t invalid = 0xFFFFFFFFu;
+  std::memcpy(native_pointer(context, ids, "ids"), &invalid, 4);
+  EXPECT_DEATH(view_leaves(context, make_cursor(context, ids, ids_layout), leaves),
+               "entity ID should be valid");
+}
+
+// A composite waveform in process context: the checks of its delays, then one transaction per driver.
+TEST_F(CompositeSignals, TransactionsOnCompositeDrivers) {
+  module::Module& module = design.module();
+  struct Case {
+    std::int64_t delay;
+    const char* error;
+  };
+  const Case cases[] = {{2, ""}, {-1, "negative delay in a waveform element"}};
+  Kernel& kernel = design.start();
+  for (const Case& c : cases) {
+    std::uint32_t function = module.functions.declare();
+    Assembler a;
+    // Locals: 0/1 the driver view, 2/3 the value.
+    a.emit(Opcode::CreateScalarLayout, {a.constant(0), a.constant(0xFFFFFFFFu), a.constant(1), U32, 0, 0, 4});
+    a.emit(Opcode::CreateArrayLayout,
+           {a.constant(4), a.constant(0), a.constant(2), a.constant(1), 4, 0, 0, 0, 1});
+    a.emit(Opcode::CreateScalarLayout, {a.constant(0), a.constant(255), a.constant(1), U8, 0, 0, 4});
+    a.emit(Opcode::CreateArrayLayout,
+           {a.constant(1), a.constant(0), a.constant(2), a.constant(1), 4, 0, 0, 0, 3});
+    a.emit(Opcode::ReserveTsp, {a.constant(16), 0, 0, 0});
+    a.emit(Opcode::ReserveTsp, {a.constant(8), 0, 0, 2});
+    a.emit(Opcode::CopyScalar, {a.constant(std::uint64_t{~drivers[1]} << 32 | ~drivers[0]), 5});
+    a.emit(Opcode::Store, {5, 0, 6});
+    a.emit(Opcode::OffsetPointer, {0, a.constant(8), 6});
+    a.emit(Opcode::CopyScalar, {a.constant(~drivers[2]), 5});
+    a.emit(Opcode::Store, {5, 6, U32});
+    a.emit(Opcode::CopyScalar, {a.constant(0x090807), 5});
+    a.emit(Opcode::Store, {5, 2, 6});
+    a.emit(Opcode::ScheduleTransactions, {0, 1, 1, mir::TRANSPORT_WORD, mir::ABSENT_WORD, 17, 2, 3,
+                                          a.constant(static_cast<std::uint64_t>(c.delay))});
+    a.emit(Opcode::Return, {});
+    a.define(module, function, 0, 0, 7);
+    api::ProcessContext process(kernel, 0);
+    InterpreterContext run_context = make_context(module, function);
+    std::size_t errors = kernel.reports.errors.size();
+    bool returned = run_function(run_context, 0xFFFFFFFFu, {}).has_value();
+    EXPECT_EQ(returned, *c.error == '\0');
+    if (*c.error != '\0') {
+      ASSERT_EQ(kernel.reports.errors.size(), errors + 1);
+      EXPECT_EQ(kernel.reports.errors.back().message, c.error);
+      EXPECT_EQ(kernel.reports.errors.back().code, 17u);
+    }
+  }
+}
+
+TEST(CompositeSignalInstructions, RefusedDuringElaboration) {
+  struct Case {
+    Opcode opcode;
+    std::vector<std::uint32_t> fields;
+    const char* message;
+  };
+  const Case cases[] = {
+      {Opcode::DriverRead, {0, 0, 0, 0}, "signal read during elaboration"},
+      {Opcode::SignalPropertyReduction, {0, 0, 2, 0}, "signal read during elaboration"},
+      {Opcode::ScheduleTransactions, {0, 0, 0, 0, 0, 0}, "signal assignment during elaboration"},
+      {Opcode::ScheduleForce, {0, 0, 0, 0, 0}, "signal assignment during elaboration"},
+      {Opcode::ScheduleRelease, {0, 0, 0}, "signal assignment during elaboration"},
+  };
+  for (const Case& c : cases) {
+    auto owner = module::Module::create({}).value();
+    Assembler a;
+    a.emit_word(static_cast<std::uint32_t>(c.fields.size() + 1) << 16 | mir::opcode_number(c.opcode));
+    for (std::uint32_t field : c.fields) a.emit_word(field);
+    a.emit(Opcode::Return, {});
+    a.define(*owner, 0xFFFFFFFFu, 0, 0, 1);
+    api::Function0Record record;
+    EXPECT_FALSE(run_function_0(*owner, record, 0xFFFFFFFFu).has_value());
+    EXPECT_EQ(record.end.message, c.message) << mir::opcode_name(c.opcode);
+  }
+}
+
+}  // namespace
+}  // namespace runtime::interpreter

@@ -1,0 +1,149 @@
+// The "&" operator on one-dimensional arrays: arrays and elements joined under the VHDL-2008 bounds rule.
+#include "runtime/interpreter/concatenate.h"
+
+#include <cstring>
+
+#include "runtime/interpreter/addresses.h"
+#include "runtime/interpreter/composites.h"
+#include "runtime/interpreter/layouts.h"
+#include "util/fatal.h"
+
+namespace runtime::interpreter::array_ops {
+
+namespace layouts = mir::layouts;
+
+namespace {
+
+std::uint64_t length_of(const ArrayOperand& operand) {
+  if (operand.form != ArrayOperand::Form::Array) return 1;
+  return range_length(operand.array.left, operand.array.right, operand.array.ascending());
+}
+
+// Copies one operand to `target` (its first element place); answers the place after it.
+std::uint64_t place_operand(InterpreterContext& context, const ArrayOperand& operand, std::uint64_t target,
+                            std::uint64_t element_layout, std::uint64_t element_size) {
+  switch (operand.form) {
+    case ArrayOperand::Form::Scalar: {
+      const auto element =
+          layouts::read_layout(native_pointer(context, element_layout, "layout pointer should be non-null"));
+      std::uint32_t access = 6;
+      if (const auto* discrete = std::get_if<layouts::DiscreteLayout>(&element)) {
+        access = static_cast<std::uint32_t>(discrete->access_type);
+      } else if (!std::holds_alternative<layouts::FpLayout>(element)) {
+        util::fatal("expected a scalar (discrete or floating-point) layout");
+      }
+      write_discrete(native_pointer(context, target, "concatenation target should be non-null"), access,
+                     operand.base);
+      return target + element_size;
+    }
+    case ArrayOperand::Form::Element: {
+      CopyPlan plan = copy_plan(context, operand.layout, element_layout);
+      if (plan.same_storage) {
+        copy_bytes(context, operand.base, target, plan.size);
+      } else {
+        copy_walk(context, make_cursor(context, operand.base, operand.layout),
+                  make_cursor(context, target, element_layout));
+      }
+      return target + element_size;
+    }
+    case ArrayOperand::Form::Array:
+      break;
+  }
+  std::uint64_t length = length_of(operand);
+  if (length == 0) return target;
+  if (layouts_same_storage(context, operand.array.inner_layout, element_layout)) {
+    copy_bytes(context, operand.base, target, operand.array.size_direction >> 1);
+  } else {
+    ValueCursor source = make_cursor(context, operand.base, operand.layout);
+    std::uint64_t stride = source.element_stride();
+    ValueCursor from = element_cursor(context, source, 0);
+    ValueCursor to = make_cursor(context, target, element_layout);
+    for (std::uint64_t k = 0; k < length; ++k) {
+      from.value = source.value + k * stride;
+      to.value =
+          native_pointer(context, target + k * element_size, "concatenation target should be non-null");
+      copy_walk(context, from, to);
+    }
+  }
+  return target + length * element_size;
+}
+
+}  // namespace
+
+ArrayOperand array_operand(const InterpreterContext& context, std::uint32_t form, std::uint64_t base,
+                           std::uint64_t layout) {
+  ArrayOperand operand;
+  if (form > 2) util::fatal("a concatenation operand is an array, an element or a scalar");
+  operand.form = static_cast<ArrayOperand::Form>(form);
+  operand.base = base;
+  if (operand.form == ArrayOperand::Form::Scalar) return operand;
+  if (base == 0) util::fatal("composite base pointer should be non-null");
+  operand.layout = layout;
+  const std::byte* record = native_pointer(context, layout, "layout pointer should be non-null");
+  if (operand.form == ArrayOperand::Form::Array) {
+    const auto header = layouts::read_layout(record);
+    const auto* array = std::get_if<layouts::ArrayLayout>(&header);
+    if (array == nullptr) util::fatal("expected an array operand");
+    operand.array = *array;
+  }
+  return operand;
+}
+
+Concatenation concatenate(InterpreterContext& context, const ArrayOperand& left, const ArrayOperand& right,
+                          std::uint64_t index_subtype, std::uint64_t element_layout,
+                          std::uint64_t destination, std::uint64_t capacity) {
+  std::uint64_t left_length = length_of(left);
+  std::uint64_t right_length = length_of(right);
+  if (left.form == ArrayOperand::Form::Array && right.form == ArrayOperand::Form::Array && left_length == 0 &&
+      right_length == 0)
+    return {right.base, right.layout, {}};
+  const auto subtype =
+      layouts::read_layout(native_pointer(context, index_subtype, "layout pointer should be non-null"));
+  const auto* index = std::get_if<layouts::DiscreteLayout>(&subtype);
+  if (index == nullptr) util::fatal("the index subtype of a concatenation is discrete");
+  std::uint64_t n = left_length + right_length;
+  std::int64_t first = index->left;
+  std::int64_t last = 0;
+  auto steps = static_cast<std::int64_t>(n - 1);
+  bool overflow = index->ascending ? __builtin_add_overflow(first, steps, &last)
+                                   : __builtin_sub_overflow(first, steps, &last);
+  bool null = index->ascending ? index->right < index->left : index->left < index->right;
+  bool beyond = index->ascending ? last > index->right : last < index->right;
+  if (overflow || null || beyond) return {0, 0, CONCATENATION_BOUND_ERROR};
+  auto fits = [](std::int64_t bound) { return bound >= INT32_MIN && bound <= INT32_MAX; };
+  std::uint64_t element_size =
+      layout_size(native_pointer(context, element_layout, "layout pointer should be non-null"));
+  std::uint64_t bytes = 0;
+  if (!fits(first) || !fits(last) || __builtin_mul_overflow(element_size, n, &bytes))
+    return {0, 0, ARRAY_BOUND_ERROR};
+  if (bytes > 0xFFFFFFFFu) util::fatal("concatenation should fit on the temp stack");
+
+  std::uint64_t elements = 0;
+  std::uint64_t record = 0;
+  if (destination != 0 && capacity >= bytes) {
+    record = destination;
+    elements = destination + layouts::LAYOUT_RECORD_BYTES;
+  } else {
+    auto allocation = context.temp.allocate(bytes);
+    if (!allocation) util::fatal(allocation.error().message);
+    elements = allocation->address;
+  }
+  std::uint64_t next = place_operand(context, left, elements, element_layout, element_size);
+  place_operand(context, right, next, element_layout, element_size);
+
+  layouts::ArrayLayout body;
+  body.left = static_cast<std::int32_t>(first);
+  body.right = static_cast<std::int32_t>(last);
+  body.stride =
+      index->ascending ? static_cast<std::int64_t>(element_size) : -static_cast<std::int64_t>(element_size);
+  body.size_direction = bytes * 2 + (index->ascending ? 1 : 0);
+  body.inner_layout = element_layout;
+  if (record != 0) {
+    layouts::write_layout(native_pointer(context, record, "concatenation target should be non-null"), body);
+  } else {
+    record = place_array_layout(context, body, LayoutStorage{});
+  }
+  return {elements, record, {}};
+}
+
+}  // namespace runtime::interpreter::array_ops

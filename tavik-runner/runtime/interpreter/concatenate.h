@@ -1,0 +1,37 @@
+// The "&" operator on one-dimensional arrays: arrays and elements joined under the VHDL-2008 bounds rule.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "mir/layouts/records.h"
+#include "runtime/interpreter/context.h"
+
+namespace runtime::interpreter::array_ops {
+
+// One operand of a concatenation: an array, a composite element or a scalar element.
+struct ArrayOperand {
+  enum class Form : std::uint8_t { Array = 0, Element = 1, Scalar = 2 };
+  Form form = Form::Array;
+  std::uint64_t base = 0;    // Array, Element; the value word of a Scalar
+  std::uint64_t layout = 0;  // Array, Element
+  mir::layouts::ArrayLayout array;
+};
+ArrayOperand array_operand(const InterpreterContext& context, std::uint32_t form, std::uint64_t base,
+                           std::uint64_t layout);
+
+struct Concatenation {
+  std::uint64_t base = 0;
+  std::uint64_t layout = 0;
+  std::string_view error;  // empty on success
+};
+// The result goes to `destination` (layout record first, elements 40 bytes on) when it is not 0 and
+// `capacity` holds the elements, else to the temp stack.
+Concatenation concatenate(InterpreterContext& context, const ArrayOperand& left, const ArrayOperand& right,
+                          std::uint64_t index_subtype, std::uint64_t element_layout,
+                          std::uint64_t destination, std::uint64_t capacity);
+
+inline constexpr std::string_view CONCATENATION_BOUND_ERROR =
+    "bound of a concatenation does not belong to the index subtype of its type";
+
+}  // namespace runtime::interpreter::array_ops
