@@ -18,6 +18,7 @@
 #include "session/analyze/open_session.h"
 #include "session/analyze/report_keys.h"
 #include "session/order/report_order.h"
+#include "session/query/file_reports.h"
 
 namespace analyze {
 namespace {
@@ -52,12 +53,6 @@ AnalysisReport file_failure_report(const session::SourceError& error) {
       std::holds_alternative<session::SourceError::CannotRead>(error.value) ? "io" : "source-not-loaded";
   out.message = error.fmt();
   return out;
-}
-
-// Diagnostics that repeat an error of an instantiated unit are summarised there and not reported again; a
-// relaxable one marked under relaxed rules is reported, as a warning.
-bool reported(const vhdl_diagnostic::Diagnostic& diagnostic) {
-  return diagnostic.marker == 0 || diagnostic.relaxable;
 }
 
 void append(std::vector<AnalysisReport>& to, std::vector<AnalysisReport> from) {
@@ -129,7 +124,7 @@ std::vector<AnalysisReport> drive(const AnalyzeOptions& options) {
     if (!analysed) continue;
     const std::uint32_t file = index_of_file(record.file);
     for (const vhdl_diagnostic::Diagnostic& diagnostic : analysed->diagnostics()) {
-      if (!reported(diagnostic)) continue;
+      if (!session::reported_diagnostic(diagnostic)) continue;
       keyed.push_back({file, diagnostic.span.start, unit_diagnostic_report(session, unit, diagnostic)});
     }
   }
