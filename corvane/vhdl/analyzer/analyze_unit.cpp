@@ -8,6 +8,7 @@
 #include "vhdl/analyzer/declarations/declarative_items.h"
 #include "vhdl/analyzer/declarations/declare.h"
 #include "vhdl/analyzer/declarations/interface_lists.h"
+#include "vhdl/analyzer/deferred_constants.h"
 #include "vhdl/analyzer/eval/evaluate_unit.h"
 #include "vhdl/analyzer/generics/instantiated_unit.h"
 #include "vhdl/analyzer/name_binding.h"
@@ -299,6 +300,7 @@ void analyze_design_unit(vhdl_ast::DesignUnit& unit, VhdlUnitLoader& loader) {
       break;
   }
   context.regions().discard();
+  check_deferred_constant_uses(context);
   calls::check_deferred_calls(context);
   eval::evaluate(context);
 }

@@ -67,6 +67,16 @@ bool in_passive_process(const vhdl_ast::DesignUnit& unit, const unevaluated::Par
   return false;
 }
 
+bool in_pure_function(const vhdl_ast::DesignUnit& unit, const unevaluated::ParentMap& parents, NodeId node) {
+  NodeId at = parent_in(unit, parents, node);
+  for (int step = 0; at.is_some() && step < MAX_PARENT_STEPS; ++step) {
+    const auto* body = unit.node(at).get_if<vhdl_ast::SubprogramBody>();
+    if (body != nullptr && body->is_function && body->purity != vhdl_ast::Purity::Impure) return true;
+    at = parent_in(unit, parents, at);
+  }
+  return false;
+}
+
 bool is_nested_region(NodeKind kind) {
   return kind == NodeKind::SubprogramDeclaration || kind == NodeKind::SubprogramBody ||
          kind == NodeKind::ProtectedTypeBody;
@@ -108,7 +118,7 @@ EntityRef search_bodies(const Context& context, RunCache& cache, EntityRef calle
     if (found == cache.summaries.end())
       found = cache.summaries.emplace(body->body, summarize_subprogram(context, cache, body->body)).first;
     const BodySummary& summary = found->second;
-    Verdict verdict = rule(summary);
+    Verdict verdict = rule(body->body, summary);
     if (verdict.skip) continue;
     if (verdict.finding.is_set()) return verdict.finding;
     for (const CallSite& call : summary.calls)
@@ -127,6 +137,7 @@ BodySummary summarize_subprogram(const Context& context, RunCache& cache, Entity
   if (!parents) parents = std::make_unique<unevaluated::ParentMap>(*unit);
   summary.in_no_wait_context = in_no_wait_context(*unit, *parents, root.node);
   summary.in_passive_process = in_passive_process(*unit, *parents, root.node);
+  summary.in_pure_function = in_pure_function(*unit, *parents, root.node);
   std::vector<NodeId> work;
   const Node& root_node = unit->node(root.node);
   if (const auto* body = root_node.get_if<vhdl_ast::SubprogramBody>()) {
@@ -150,6 +161,11 @@ BodySummary summarize_subprogram(const Context& context, RunCache& cache, Entity
       summary.first_signal_assignment = EntityRef{root.unit, node};
     if (NodeId call = statement_call(record); call.is_some()) statement_calls.insert(call.value);
     EntityRef at{root.unit, node};
+    if (kind == NodeKind::SimpleName || kind == NodeKind::SelectedName) {
+      EntityRef target = name_target(context, at);
+      if (target.is_set() && context.kind(target) != NodeKind::Error)
+        summary.object_references.push_back(ObjectReference{target, at});
+    }
     EntityRef callee = statement_calls.contains(node.value) ? EntityRef{} : callee_of(context, at);
     if (callee.is_set()) summary.calls.push_back(CallSite{callee, at, is_function_call(context, at)});
     std::vector<NodeId> children;
@@ -202,22 +218,40 @@ void check_deferred_calls(Context& context) {
   check_pure_references(context, cache);
   for (const DeferredCallCheck& item : items) {
     std::uint64_t key = (std::uint64_t{static_cast<std::uint32_t>(item.kind)} << 32) | item.node.value;
-    if (item.kind == DeferredCallKind::PureFunction || !seen.insert(key).second) continue;
-    if (item.kind != DeferredCallKind::NoWait && item.kind != DeferredCallKind::Passive) continue;
+    if (item.kind == DeferredCallKind::PureFunction) key ^= std::uint64_t{item.scope.value} << 40;
+    if (!seen.insert(key).second || item.kind == DeferredCallKind::ProcessAll) continue;
     EntityRef call = context.here(item.node);
     EntityRef callee = callee_of(context, call);
     if (!callee.is_set()) continue;
     EntityRef finding;
     VhdlDiagnosticKind kind;
+    if (item.kind == DeferredCallKind::PureFunction) {
+      if (is_function_call(context, call)) continue;
+      EntityRef function = context.here(item.scope);
+      finding = search_bodies(context, cache, callee, true, [&](EntityRef body, const BodySummary& summary) {
+        // Bodies inside the function, or inside another pure function, are left alone.
+        if (within_node(context, cache, body, function) || summary.in_pure_function) return Verdict{true, {}};
+        for (const ObjectReference& reference : summary.object_references)
+          if (!within_node(context, cache, reference.object, body) &&
+              is_outside_scopes(context, cache, reference.object, function))
+            return Verdict{false, reference.at};
+        return Verdict{false, {}};
+      });
+      if (!finding.is_set()) continue;
+      RelatedDeclaration note{finding, NoteLabel::BecauseOfThis};
+      context.push_relaxable_diagnostic(context.make_diagnostic(
+          context.current().first_line_span(item.node), VhdlDiagnosticKind::SideEffect, std::span(&note, 1)));
+      continue;
+    }
     if (item.kind == DeferredCallKind::NoWait) {
       kind = VhdlDiagnosticKind::WaitNotAllowed;
-      finding = search_bodies(context, cache, callee, true, [](const BodySummary& summary) {
+      finding = search_bodies(context, cache, callee, true, [](EntityRef, const BodySummary& summary) {
         if (summary.in_no_wait_context) return Verdict{true, {}};
         return Verdict{false, summary.first_wait};
       });
     } else {
       kind = VhdlDiagnosticKind::NotPassive;
-      finding = search_bodies(context, cache, callee, false, [](const BodySummary& summary) {
+      finding = search_bodies(context, cache, callee, false, [](EntityRef, const BodySummary& summary) {
         if (summary.in_passive_process) return Verdict{true, {}};
         return Verdict{false, summary.first_signal_assignment};
       });

@@ -20,12 +20,19 @@ struct CallSite {
 };
 
 // What a subprogram body or process does, as far as the call checks ask.
+struct ObjectReference {
+  EntityRef object;  // what the name denotes
+  EntityRef at;      // the name
+};
+
 struct BodySummary {
+  std::vector<ObjectReference> object_references;
   std::vector<CallSite> calls;
   EntityRef first_wait;
   EntityRef first_signal_assignment;
   bool in_no_wait_context = false;
   bool in_passive_process = false;
+  bool in_pure_function = false;  // a pure function body encloses the summarised node
 };
 
 struct BodyOfCallee {

@@ -142,6 +142,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "end process; end;",
                  {}},
         CallCase{
+            "PureFunctionCallsAProcedureWithOwnVariables",
+            "package p is procedure q (x : out integer); function f return integer; end; package body p is "
+            "procedure q (x : out integer) is variable v : integer := 1; begin v := v + 1; x := v; end; "
+            "function f return integer is variable r : integer; begin q(r); return r; end; end;",
+            {}},
+        CallCase{"PureFunctionCallsAProcedureThatWritesASharedVariable",
+                 "package p is type pt is protected procedure m; end protected; "
+                 "shared variable sv : pt; shared variable count : integer; "
+                 "procedure bump; function f return integer; end; package body p is "
+                 "type pt is protected body procedure m is begin null; end; end protected body; "
+                 "procedure bump is begin count := count + 1; end; "
+                 "function f return integer is begin bump; return 1; end; end;",
+                 {"protected-type-required", "side-effect"}},
+        CallCase{
             "GenericSubprogramInstance",
             "entity e is end; architecture a of e is signal s : bit; "
             "procedure gp generic (n : integer) (x : integer) is begin assert x > n; end; "

@@ -25,8 +25,9 @@ NodeId parent_in(const vhdl_ast::DesignUnit& unit, const unevaluated::ParentMap&
   return stored.is_some() ? stored : parents.parent(node);
 }
 
-// Whether `ancestor` is `node` or one of its parents.
-bool within(const Context& context, RunCache& cache, EntityRef node, EntityRef ancestor) {
+}  // namespace
+
+bool within_node(const Context& context, RunCache& cache, EntityRef node, EntityRef ancestor) {
   if (node.unit != ancestor.unit) return false;
   const unevaluated::ParentMap* parents = parents_of(context, cache, node.unit);
   if (parents == nullptr) return false;
@@ -38,6 +39,8 @@ bool within(const Context& context, RunCache& cache, EntityRef node, EntityRef a
   }
   return false;
 }
+
+namespace {
 
 EntityRef enclosing_body(const Context& context, RunCache& cache, EntityRef node) {
   const unevaluated::ParentMap* parents = parents_of(context, cache, node.unit);
@@ -80,12 +83,12 @@ bool is_outside_scopes(Context& context, RunCache& cache, EntityRef object, Enti
   object = unalias(context, object);
   if (!object.is_set() || !is_tracked(context, object)) return false;
   if (context.kind(object) == NodeKind::FileDeclaration) return true;
-  if (within(context, cache, object, function)) return false;
+  if (within_node(context, cache, object, function)) return false;
   EntityRef body = enclosing_body(context, cache, object);
   // Global to every subprogram: a signal or shared variable of a design unit, a process variable.
   if (!body.is_set()) return true;
   // An object of a subprogram that encloses F.
-  return within(context, cache, function, body);
+  return within_node(context, cache, function, body);
 }
 
 void check_pure_references(Context& context, RunCache& cache) {

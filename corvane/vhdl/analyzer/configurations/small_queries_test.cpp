@@ -70,5 +70,61 @@ package q is end;)");
   EXPECT_EQ(first_protected_type(context, std::span(members).first(1)), std::nullopt);
 }
 
+// The nodes of a unit of one kind whose name reads `text`.
+std::vector<NodeId> names_reading(const vhdl_ast::DesignUnit& unit, NodeKind kind, std::string_view text) {
+  std::vector<NodeId> out;
+  for (std::size_t i = 0; i < unit.size(); ++i) {
+    NodeId id = NodeId::from_index(i);
+    const Node& node = unit.node(id);
+    if (node.kind() != kind) continue;
+    if (const auto* simple = node.get_if<vhdl_ast::SimpleName>(); simple && simple->identifier.text() == text)
+      out.push_back(id);
+    if (const auto* selected = node.get_if<vhdl_ast::SelectedName>();
+        selected && selected->suffix.identifier.text() == text)
+      out.push_back(id);
+  }
+  return out;
+}
+
+TEST(DeclarationLists, BaseTypesOfNames) {
+  testing::TestLibraries libraries;
+  libraries.add_standard();
+  auto units = libraries.add("work", R"(
+package p is
+  type t is range 0 to 9;
+  subtype small is t range 0 to 1;
+  function f return t;
+  function f return boolean;
+end;
+use work.p.all;
+package q is
+  constant a : work.p.small := 0;
+  constant b : t := 0;
+  constant c : t := f;
+end;)");
+  ASSERT_EQ(units.size(), 2u);
+  const vhdl_ast::DesignUnit& q = *units[1];
+  Context context(*units[1], libraries);
+  ASSERT_TRUE(context.load_unit(units[0]->id()).ok());
+  std::vector<EntityRef> members;
+  for (const vhdl_ast::ScopeEntry& entry : units[0]->declared_names(ROOT)->entries)
+    members.push_back(entry.declaration);
+  ASSERT_GE(members.size(), 4u);
+  EntityRef t = members[0];
+  context.regions().push({});
+  context.regions().innermost().insert(Designator::of(names::Identifier::basic("t")), t);
+  context.regions().innermost().insert(Designator::of(names::Identifier::basic("f")), members[2]);
+  context.regions().innermost().insert(Designator::of(names::Identifier::basic("f")), members[3]);
+
+  std::vector<NodeId> selected = names_reading(q, NodeKind::SelectedName, "small");
+  std::vector<NodeId> simple = names_reading(q, NodeKind::SimpleName, "t");
+  std::vector<NodeId> overloaded = names_reading(q, NodeKind::SimpleName, "f");
+  ASSERT_EQ(selected.size(), 1u);
+  ASSERT_EQ(simple.size(), 2u);
+  ASSERT_EQ(overloaded.size(), 1u);
+  std::vector<NodeId> names = {selected[0], simple[0], overloaded[0]};
+  EXPECT_EQ(base_types_of_names(context, names), (std::vector<EntityRef>{t, t, EntityRef{}}));
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer
