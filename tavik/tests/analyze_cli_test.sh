@@ -110,8 +110,9 @@ check "next run is clean" [ $? -eq 0 ]
 # Textual order refuses a use of a later unit; dependency order accepts it.
 write_order() {
   cat > order.vhd <<'VHDL'
+use work.q.all;
 package p is
-  constant c : integer := work.q.k;
+  constant c : integer := k;
 end package p;
 package q is
   constant k : integer := 1;
@@ -139,8 +140,8 @@ cat > bad.vhd <<'VHDL'
 entity bad is
 end entity bad;
 architecture a of bad is
+  constant c : integer := undefined_name;
 begin
-  undefined_name <= 1;
 end architecture a;
 VHDL
 "$tavik" analyze --message-format=json bad.vhd > /dev/full 2> err.txt
