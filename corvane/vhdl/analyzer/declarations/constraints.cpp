@@ -113,9 +113,16 @@ void apply_array_constraint(Context& context, NodeId constraint, EntityRef type,
   NodeId element_constraint = array.element_constraint;
   EntityRef element_type;
   if (code == DefinitionCode::Array) {
-    std::size_t indexes = array_index_subtypes(context, type).size();
-    if (array.index_ranges.present && !ranges.empty() && indexes != 0 && ranges.size() != indexes)
+    SmallList<EntityRef, 2> indexes = array_index_subtypes(context, type);
+    if (array.index_ranges.present && !ranges.empty() && !indexes.empty() && ranges.size() != indexes.size())
       context.report_error(context.node_span(constraint), VhdlDiagnosticKind::NoMatchingOverload);
+    // Explicit index ranges take the type of their index subtype.
+    for (std::size_t i = 0; i < ranges.size() && i < indexes.size(); ++i) {
+      EntityRef index = indexes[i];
+      if (context.kind(EntityRef{context.unit_id(), ranges[i]}) == NodeKind::ExplicitRange &&
+          context.type_entity(index) && context.kind(index) != NodeKind::Error)
+        resolve::resolve_range(context, ranges[i], index);
+    }
     if (access.is_set()) element_type = designated_element_subtype(context, access);
     if (!element_type.is_set()) element_type = element_subtype_of(context, type);
   } else if (code != DefinitionCode::NotAType) {

@@ -48,6 +48,10 @@ const Row ROWS[] = {
      "package p is type r is record f : bit_vector; end record; type v is array (natural range <>) of r;\n"
      "subtype s is v(0 to 1)(f(0 to 3)); end;",
      {}},
+    {"index ranges of the index type", "package p is subtype s is string(1 to 5); end;", {}},
+    {"an index range of another type",
+     "package p is subtype s is bit_vector('0' to '1'); end;",
+     {"no-matching-overload", "no-matching-overload"}},
     {"a constraint on an unbound type mark",
      "package p is subtype s is nothing(0 to 3); end;",
      {"undefined-name"}},
