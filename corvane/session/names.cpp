@@ -1,5 +1,7 @@
 #include "session/names.h"
 
+#include "util/utf8.h"
+
 #include <array>
 #include <cstring>
 
@@ -236,7 +238,7 @@ std::string OwnedDesignator::render(bool source) const {
       return "\"" + std::string(spelling(op_)) + "\"";
     case Kind::Character: {
       std::string out = "'";
-      append_utf8(out, character_);
+      util::append_utf8(out, character_);
       out.push_back('\'');
       return out;
     }
@@ -259,24 +261,6 @@ bool operator==(const OwnedDesignator& a, const OwnedDesignator& b) {
       return a.character_ == b.character_;
   }
   return false;
-}
-
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
 }
 
 std::string_view predefined_attribute_name(std::uint8_t code) {

@@ -151,9 +151,6 @@ class OwnedDesignator {
   std::string text_;
 };
 
-// Appends the UTF-8 encoding of a character.
-void append_utf8(std::string& out, char32_t character);
-
 // Attribute designators: a predefined attribute by its code 0 to 32 (base ... path_name), or a
 // user-defined attribute (USER_ATTRIBUTE) that keeps its identifier.
 inline constexpr std::uint8_t PREDEFINED_ATTRIBUTE_COUNT = 33;

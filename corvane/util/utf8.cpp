@@ -1,7 +1,7 @@
 // UTF-8 decoding and encoding of single code points.
-#include "vhdl/analyzer/strings/utf8.h"
+#include "util/utf8.h"
 
-namespace strings {
+namespace util {
 
 std::optional<std::uint32_t> next_code_point(std::string_view& text) {
   if (text.empty()) return std::nullopt;
@@ -51,4 +51,4 @@ void append_utf8(std::string& out, std::uint32_t c) {
   }
 }
 
-}  // namespace strings
+}  // namespace util

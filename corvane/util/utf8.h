@@ -1,4 +1,4 @@
-// UTF-8 decoding and encoding of single code points for value texts.
+// UTF-8 decoding and encoding of single code points.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace strings {
+namespace util {
 
 // Decodes the code point at the start of `text` and drops its bytes; none for a malformed sequence, an
 // overlong form, a surrogate or a value above U+10FFFF (nothing is dropped then).
@@ -20,4 +20,4 @@ inline bool is_scalar_value(std::uint64_t code_point) {
   return code_point < 0x110000 && (code_point < 0xD800 || code_point > 0xDFFF);
 }
 
-}  // namespace strings
+}  // namespace util

@@ -3,27 +3,19 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+
+#include "util/utf8.h"
 
 namespace run_options::text {
 namespace {
 
 // The code point starting at `at` and its length in bytes; a malformed byte counts as one character.
 std::pair<char32_t, std::size_t> decode(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-  const std::uint8_t lead = byte(at);
-  std::size_t length = lead < 0x80           ? 1
-                       : (lead >> 5) == 0x6  ? 2
-                       : (lead >> 4) == 0xE  ? 3
-                       : (lead >> 3) == 0x1E ? 4
-                                             : 1;
-  if (at + length > text.size()) length = 1;
-  if (length == 1) return {lead, 1};
-  char32_t code = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return {lead, 1};
-    code = (code << 6) | (byte(at + i) & 0x3F);
-  }
-  return {code, length};
+  std::string_view rest = text.substr(at);
+  if (std::optional<std::uint32_t> code = util::next_code_point(rest))
+    return {*code, text.size() - at - rest.size()};
+  return {static_cast<std::uint8_t>(text[at]), 1};
 }
 
 bool is_white_space(char32_t c) {
@@ -73,12 +65,8 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }
 
 bool valid_utf8(std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<std::uint8_t>(text[at]);
-    auto [code, length] = decode(text, at);
-    if (length == 1 && lead >= 0x80) return false;
-    at += length;
-  }
+  while (!text.empty())
+    if (!util::next_code_point(text)) return false;
   return true;
 }
 

@@ -1,6 +1,8 @@
 // Builder end checks: names and labels after `end`, end words, operator-symbol strings, alternative labels.
 #include "vhdl/parser/builder.h"
 
+#include "util/utf8.h"
+
 namespace vhdl_parser {
 
 using vhdl_diagnostic::Diagnostic;
@@ -49,22 +51,7 @@ std::string designator_text(const vhdl_ast::Designator& designator) {
     }
     case vhdl_ast::Designator::Kind::Character: {
       std::string out = "'";
-      std::uint32_t c = designator.character;
-      if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-      } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-      } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-      } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-      }
+      util::append_utf8(out, designator.character);
       out.push_back('\'');
       return out;
     }

@@ -1,6 +1,6 @@
 #include "vhdl/analyzer/configurations/small_queries.h"
 
-#include "vhdl/analyzer/strings/utf8.h"
+#include "util/utf8.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/visibility.h"
 
@@ -72,7 +72,7 @@ std::string text_without_white_space(std::string_view text) {
   out.reserve(text.size());
   while (!text.empty()) {
     std::string_view rest = text;
-    std::optional<std::uint32_t> c = strings::next_code_point(rest);
+    std::optional<std::uint32_t> c = util::next_code_point(rest);
     if (!c) {
       out.push_back(text.front());
       text.remove_prefix(1);
@@ -88,7 +88,7 @@ std::optional<std::vector<std::uint8_t>> digit_values(std::string_view text, std
   if (base < 2 || base > 36) return std::nullopt;
   std::vector<std::uint8_t> out;
   while (!text.empty()) {
-    std::optional<std::uint32_t> c = strings::next_code_point(text);
+    std::optional<std::uint32_t> c = util::next_code_point(text);
     if (!c) return std::nullopt;
     if (*c == '_') continue;
     std::uint32_t value = 36;

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "util/utf8.h"
 #include "vhdl/analyzer/eval/arithmetic.h"
 #include "vhdl/analyzer/eval/scalar_ranges.h"
 #include "vhdl/analyzer/strings/parse_value.h"
-#include "vhdl/analyzer/strings/utf8.h"
 
 namespace vhdl_analyzer {
 namespace {
@@ -30,7 +30,7 @@ StaticResult enumeration_value(const strings::ParsedValue& parsed, std::span<con
   } else {
     if (strings::is_letter(parsed.character)) {
       std::string letter;
-      strings::append_utf8(letter, parsed.character);
+      util::append_utf8(letter, parsed.character);
       position = position_of_designator(literals, TextDesignator::basic(letter));
     }
     if (!position)

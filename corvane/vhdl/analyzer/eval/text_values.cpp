@@ -4,9 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "util/utf8.h"
 #include "vhdl/analyzer/eval/operation_codes.h"
 #include "vhdl/analyzer/strings/real_format.h"
-#include "vhdl/analyzer/strings/utf8.h"
 
 namespace vhdl_analyzer {
 namespace {
@@ -24,7 +24,7 @@ StaticResult text_to_character_array(std::string_view text, ElementBudget& budge
   std::vector<StaticValue> elements;
   elements.reserve(text.size());
   while (!text.empty()) {
-    std::optional<std::uint32_t> c = strings::next_code_point(text);
+    std::optional<std::uint32_t> c = util::next_code_point(text);
     if (!c || *c >= 256) return fail(StaticError::NotStatic);
     elements.emplace_back(ScalarValue::enumeration(*c));
   }
@@ -36,10 +36,10 @@ TextResult code_point_text(std::span<const StaticValue> elements) {
   std::string out;
   out.reserve(elements.size());
   for (const StaticValue& e : elements) {
-    if (!e.is_scalar(ScalarKind::Enumeration) || !strings::is_scalar_value(e.scalar().position)) {
+    if (!e.is_scalar(ScalarKind::Enumeration) || !util::is_scalar_value(e.scalar().position)) {
       return fail(StaticError::NotStatic);
     }
-    strings::append_utf8(out, e.scalar().position);
+    util::append_utf8(out, e.scalar().position);
   }
   return out;
 }
@@ -51,7 +51,7 @@ std::optional<std::string> string_value_text(std::span<const TextDesignator> lit
     if (!e.is_scalar(ScalarKind::Enumeration)) return std::nullopt;
     const std::uint32_t p = e.scalar().position;
     if (p >= literals.size() || literals[p].tag != TextDesignator::Tag::Character) return std::nullopt;
-    strings::append_utf8(out, literals[p].character);
+    util::append_utf8(out, literals[p].character);
   }
   return out;
 }
@@ -65,7 +65,7 @@ StaticResult string_literal_value(std::string_view text, std::span<const TextDes
   }
   std::vector<StaticValue> elements;
   while (!text.empty()) {
-    std::optional<std::uint32_t> c = strings::next_code_point(text);
+    std::optional<std::uint32_t> c = util::next_code_point(text);
     if (!c) return fail(StaticError::NotStatic);
     auto found = first_position.find(*c);
     if (found == first_position.end()) return fail(StaticError::NotStatic);

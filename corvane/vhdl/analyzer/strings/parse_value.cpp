@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "vhdl/analyzer/strings/utf8.h"
+#include "util/utf8.h"
 
 namespace strings {
 namespace {
@@ -20,7 +20,7 @@ bool is_whitespace(std::uint32_t c) {
 std::optional<std::vector<std::uint32_t>> code_points(std::string_view text) {
   std::vector<std::uint32_t> out;
   while (!text.empty()) {
-    std::optional<std::uint32_t> c = next_code_point(text);
+    std::optional<std::uint32_t> c = util::next_code_point(text);
     if (!c) return std::nullopt;
     out.push_back(*c);
   }
@@ -29,7 +29,7 @@ std::optional<std::vector<std::uint32_t>> code_points(std::string_view text) {
 
 std::string encode(std::span<const std::uint32_t> points) {
   std::string out;
-  for (std::uint32_t c : points) append_utf8(out, c);
+  for (std::uint32_t c : points) util::append_utf8(out, c);
   return out;
 }
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "util/utf8.h"
 #include "vhdl/analyzer/strings/real_format.h"
-#include "vhdl/analyzer/strings/utf8.h"
 
 namespace strings {
 
@@ -51,7 +51,7 @@ std::string designator_image(const TextDesignator& designator, bool bare) {
       return std::string(names::spelling(designator.op));
     case TextDesignator::Tag::Character:
       if (!bare) out.push_back('\'');
-      append_utf8(out, designator.character);
+      util::append_utf8(out, designator.character);
       if (!bare) out.push_back('\'');
       return out;
   }
