@@ -62,22 +62,20 @@ namespace {
 using vhdl_analyzer::StandardSlot;
 using vhdl_ast::NodeKind;
 
-// The slot of the view that a node with an intrinsic mark fills: marks 0-10 and 12-21 name the types in
-// slot order, mark 11 is NOW (slot `now`, after the types) and 22 is FOREIGN; NOW must be a subprogram
-// and FOREIGN an attribute declaration. None for any other mark or node.
+// The slot of the view that a node with an intrinsic mark fills; NOW must be a subprogram and FOREIGN an
+// attribute declaration. None for any other mark or node.
 std::optional<std::size_t> standard_slot(std::uint8_t mark, NodeKind kind) {
-  if (mark <= 10) return mark;
-  if (mark == 11) {
-    bool subprogram = kind == NodeKind::SubprogramDeclaration || kind == NodeKind::SubprogramBody ||
-                      kind == NodeKind::ImplicitSubprogram || kind == NodeKind::AliasDeclaration ||
-                      kind == NodeKind::Error;
+  const std::optional<std::size_t> slot = vhdl_analyzer::intrinsic_slot(mark);
+  if (slot == static_cast<std::size_t>(StandardSlot::Now)) {
+    const bool subprogram = kind == NodeKind::SubprogramDeclaration || kind == NodeKind::SubprogramBody ||
+                            kind == NodeKind::ImplicitSubprogram || kind == NodeKind::AliasDeclaration ||
+                            kind == NodeKind::Error;
     if (!subprogram) return std::nullopt;
-    return static_cast<std::size_t>(StandardSlot::Now);
   }
-  if (mark <= 21) return mark - 1;
-  if (mark == 22 && (kind == NodeKind::AttributeDeclaration || kind == NodeKind::Error))
-    return static_cast<std::size_t>(StandardSlot::Foreign);
-  return std::nullopt;
+  if (slot == static_cast<std::size_t>(StandardSlot::Foreign) && kind != NodeKind::AttributeDeclaration &&
+      kind != NodeKind::Error)
+    return std::nullopt;
+  return slot;
 }
 
 }  // namespace

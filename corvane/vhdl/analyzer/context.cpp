@@ -245,4 +245,12 @@ void Context::push_diagnostic(vhdl_diagnostic::Diagnostic diagnostic) {
   current_.push_diagnostic(std::move(diagnostic));
 }
 
+std::optional<std::size_t> intrinsic_slot(std::uint8_t marker) {
+  if (marker <= 10) return marker;
+  if (marker == 11) return static_cast<std::size_t>(StandardSlot::Now);
+  if (marker <= 21) return marker - 1;
+  if (marker == 22) return static_cast<std::size_t>(StandardSlot::Foreign);
+  return std::nullopt;
+}
+
 }  // namespace vhdl_analyzer

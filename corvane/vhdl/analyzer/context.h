@@ -55,6 +55,10 @@ enum class StandardSlot : std::uint8_t {
   Foreign,
 };
 
+// The slot of STANDARD's view that a declaration with an intrinsic mark fills: marks 0-10 and 12-21 name the
+// types in slot order, 11 is NOW and 22 FOREIGN; none for any other mark.
+std::optional<std::size_t> intrinsic_slot(std::uint8_t marker);
+
 using vhdl_diagnostic::NoteLabel;
 using vhdl_diagnostic::RelatedDeclaration;
 

@@ -11,15 +11,6 @@ bool is_implicit(NodeKind kind) {
   return kind == NodeKind::ImplicitSubprogram || kind == NodeKind::ImplicitAlias;
 }
 
-// The slot of an intrinsic marker of STANDARD's source, or none.
-std::optional<std::size_t> intrinsic_slot(std::uint8_t marker) {
-  if (marker <= 10) return marker;
-  if (marker == 11) return static_cast<std::size_t>(StandardSlot::Now);
-  if (marker <= 21) return marker - 1;
-  if (marker == 22) return static_cast<std::size_t>(StandardSlot::Foreign);
-  return std::nullopt;
-}
-
 // The type of a signal declaration's subtype, for the disconnection check.
 EntityRef guarded_signal_type(const Context& context, EntityRef signal) {
   const Node& node = context.node(signal);
