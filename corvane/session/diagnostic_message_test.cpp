@@ -241,7 +241,7 @@ std::vector<Case> argument_cases() {
             vhdl_diagnostic::Name{names::OwnedDesignator::of_operator(names::Operator::And)}),
        "duplicate-association", "`\"and\"` is associated more than once"},
       {make(K::SpecificationNotAllowed, vhdl_diagnostic::Name{names::OwnedDesignator::of_character('x')}),
-       "specification-not-allowed", "`'x'` is not declared in the declarative part of the specification"},
+       "specification-not-allowed", "`'x'` is not declared in the declarative part where it is specified"},
       {make(K::NotAnAttribute, basic("a")), "not-an-attribute",
        "`a` does not denote a user-defined attribute"},
       {make(K::ArchitectureMismatch, basic("rtl")), "architecture-mismatch",

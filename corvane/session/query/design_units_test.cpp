@@ -381,7 +381,7 @@ end package body;
   FollowResult b = f.target(0, "\\b\\;");
   EXPECT_EQ(a.unit, package);
   EXPECT_EQ(b.unit, body);
-  // Renaming the specification's parameter takes the body's parameter of the same name along.
+  // Renaming the subprogram declaration's parameter takes the body's parameter of the same name along.
   std::vector<DeclarationRef> equivalents = f.index->equivalents({a.unit, a.node});
   ASSERT_EQ(equivalents.size(), 2u);
   EXPECT_EQ(equivalents[1].unit, body);

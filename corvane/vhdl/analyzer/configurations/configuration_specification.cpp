@@ -21,7 +21,7 @@ EntityRef innermost_block(Context& context) {
   return EntityRef{};
 }
 
-// Records the specification's component and instances in the innermost region; the conflicts found.
+// Records the configured component and instances in the innermost region; the conflicts found.
 void register_specification(Context& context, NodeId node, NodeId component_specification,
                             vhdl_ast::NameListOrAll::Kind list_kind, const SpecifiedInstances& specified) {
   std::vector<ConfigurationRecord>& records = context.regions().innermost().configurations;

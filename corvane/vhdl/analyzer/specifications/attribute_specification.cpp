@@ -31,7 +31,7 @@ vhdl_ast::AttributeValueList attribute_values(const Node& node) {
   return out;
 }
 
-// The attribute the specification names; none after a report or when it cannot be known.
+// The attribute that the node names; none after a report or when it cannot be known.
 EntityRef specified_attribute(Context& context, NodeId designator) {
   const auto* simple = context.current().node(designator).get_if<vhdl_ast::SimpleName>();
   if (simple == nullptr) return EntityRef{};

@@ -7,7 +7,7 @@
 namespace vhdl_analyzer::specifications {
 
 void analyze_attribute_specification(Context& context, NodeId node);
-// The specification that gives `attribute` to the entity, or none.
+// The attribute specification node that gives `attribute` to the entity, or none.
 EntityRef find_attribute_value(const Context& context, EntityRef entity, EntityRef attribute);
 // The same, for an attribute known only by its name.
 EntityRef find_attribute_value_by_name(const Context& context, EntityRef entity, names::Identifier attribute);
