@@ -32,28 +32,6 @@ Decoded<ArchivedUnitName> decode_unit_key(Reader& r) {
   return key;
 }
 
-// A count of items of at least one byte each, so more than the bytes left cannot be read.
-Decoded<std::size_t> bounded_count(Reader& r) {
-  auto n = r.count();
-  if (!n) return fail(n.error().kind);
-  if (*n > r.remaining()) return fail(DecodeKind::EndOfInput);
-  return static_cast<std::size_t>(*n);
-}
-
-template <class T, class F>
-Decoded<std::vector<T>> decode_list(Reader& r, F&& item) {
-  auto count = bounded_count(r);
-  if (!count) return fail(count.error().kind);
-  std::vector<T> items;
-  items.reserve(r.reservation(*count, sizeof(T)));
-  for (std::size_t i = 0; i < *count; ++i) {
-    auto value = item(r);
-    if (!value) return fail(value.error().kind);
-    items.push_back(std::move(*value));
-  }
-  return items;
-}
-
 template <class T, class F>
 Encoded encode_list(Writer& w, const std::vector<T>& items, F&& item) {
   w.u64(items.size());
@@ -68,7 +46,7 @@ void encode_indexes(Writer& w, const std::vector<std::uint32_t>& indexes) {
 }
 
 Decoded<std::vector<std::uint32_t>> decode_indexes(Reader& r) {
-  return decode_list<std::uint32_t>(r, [](Reader& reader) { return reader.u32(); });
+  return decode_vector<std::uint32_t>(r, [](Reader& reader) { return reader.u32(); });
 }
 
 Decoded<util::Sha256Digest> decode_digest(Reader& r) {
@@ -108,7 +86,7 @@ Decoded<FileEntry> decode_file(Reader& r) {
   if (!kind) return fail(kind.error().kind);
   file.location.kind = static_cast<FileLocation::Kind>(*kind);
   if (file.location.kind == FileLocation::Kind::Relative) {
-    auto components = decode_list<std::string>(r, [](Reader& reader) -> Decoded<std::string> {
+    auto components = decode_vector<std::string>(r, [](Reader& reader) -> Decoded<std::string> {
       auto text = reader.string();
       if (!text) return fail(text.error().kind);
       return std::string(*text);
@@ -140,7 +118,7 @@ Decoded<FileEntry> decode_file(Reader& r) {
   auto language = r.variant(3);
   if (!language) return fail(language.error().kind);
   if (*language != 0) return fail(DecodeKind::Refused);
-  auto diagnostics = decode_list<vhdl_diagnostic::Diagnostic>(r, decode_diagnostic);
+  auto diagnostics = decode_vector<vhdl_diagnostic::Diagnostic>(r, decode_diagnostic);
   if (!diagnostics) return fail(diagnostics.error().kind);
   file.diagnostics = std::move(*diagnostics);
   return file;
@@ -219,13 +197,13 @@ Decoded<ArchivedLibrary> decode_library_record(Reader& r) {
   auto revision = decode_digest(r);
   if (!revision) return fail(revision.error().kind);
   library.revision = *revision;
-  auto library_names = decode_list<names::OwnedIdentifier>(r, decode_owned_identifier);
+  auto library_names = decode_vector<names::OwnedIdentifier>(r, decode_owned_identifier);
   if (!library_names) return fail(library_names.error().kind);
   library.library_names = std::move(*library_names);
   auto settings = r.tag();
   if (!settings) return fail(settings.error().kind);
   if (*settings) return fail(DecodeKind::Refused);
-  auto libraries = decode_list<LibraryEntry>(r, [](Reader& reader) -> Decoded<LibraryEntry> {
+  auto libraries = decode_vector<LibraryEntry>(r, [](Reader& reader) -> Decoded<LibraryEntry> {
     auto entry_name = decode_owned_identifier(reader);
     if (!entry_name) return fail(entry_name.error().kind);
     auto dependency = reader.boolean();
@@ -234,13 +212,13 @@ Decoded<ArchivedLibrary> decode_library_record(Reader& r) {
   });
   if (!libraries) return fail(libraries.error().kind);
   library.libraries = std::move(*libraries);
-  auto files = decode_list<FileEntry>(r, decode_file);
+  auto files = decode_vector<FileEntry>(r, decode_file);
   if (!files) return fail(files.error().kind);
   library.files = std::move(*files);
   auto compilation_units = r.count();
   if (!compilation_units) return fail(compilation_units.error().kind);
   if (*compilation_units != 0) return fail(DecodeKind::Refused);
-  auto external = decode_list<ExternalUnitEntry>(r, [](Reader& reader) -> Decoded<ExternalUnitEntry> {
+  auto external = decode_vector<ExternalUnitEntry>(r, [](Reader& reader) -> Decoded<ExternalUnitEntry> {
     ExternalUnitEntry entry;
     auto index = reader.u32();
     if (!index) return fail(index.error().kind);
@@ -255,7 +233,7 @@ Decoded<ArchivedLibrary> decode_library_record(Reader& r) {
   });
   if (!external) return fail(external.error().kind);
   library.external_units = std::move(*external);
-  auto units = decode_list<DesignUnitEntry>(r, [](Reader& reader) -> Decoded<DesignUnitEntry> {
+  auto units = decode_vector<DesignUnitEntry>(r, [](Reader& reader) -> Decoded<DesignUnitEntry> {
     DesignUnitEntry entry;
     auto file = reader.u32();
     if (!file) return fail(file.error().kind);
@@ -283,7 +261,7 @@ Decoded<ArchivedLibrary> decode_library_record(Reader& r) {
   });
   if (!units) return fail(units.error().kind);
   library.units = std::move(*units);
-  auto lookups = decode_list<LookupEntry>(r, [](Reader& reader) -> Decoded<LookupEntry> {
+  auto lookups = decode_vector<LookupEntry>(r, [](Reader& reader) -> Decoded<LookupEntry> {
     LookupEntry entry;
     auto index = reader.u32();
     if (!index) return fail(index.error().kind);

@@ -69,28 +69,6 @@ Decoded<TokenDescription> decode_token(Reader& r) {
   }
 }
 
-// A count of items that take at least one byte each.
-Decoded<std::size_t> bounded_count(Reader& r) {
-  auto n = r.count();
-  if (!n) return fail(n.error().kind);
-  if (*n > r.remaining()) return fail(DecodeKind::EndOfInput);
-  return static_cast<std::size_t>(*n);
-}
-
-template <class T, class F>
-Decoded<std::vector<T>> decode_vector(Reader& r, F&& item) {
-  auto count = bounded_count(r);
-  if (!count) return fail(count.error().kind);
-  std::vector<T> items;
-  items.reserve(r.reservation(*count, sizeof(T)));
-  for (std::size_t i = 0; i < *count; ++i) {
-    auto value = item(r);
-    if (!value) return fail(value.error().kind);
-    items.push_back(std::move(*value));
-  }
-  return items;
-}
-
 Encoded encode_payload(Writer&, const std::monostate&) { return util::Unit{}; }
 Encoded encode_payload(Writer& w, const UnexpectedToken& p) {
   if (auto e = encode_token(w, p.found); !e) return e;

@@ -261,6 +261,29 @@ class Reader {
   const std::uint8_t* end_;
 };
 
+// A count of items that take at least one byte each, so more than the bytes left cannot be read.
+inline Decoded<std::size_t> bounded_count(Reader& r) {
+  auto n = r.count();
+  if (!n) return fail(n.error().kind);
+  if (*n > r.remaining()) return fail(DecodeKind::EndOfInput);
+  return static_cast<std::size_t>(*n);
+}
+
+// A bounded count, then that many items read by `item`.
+template <class T, class F>
+Decoded<std::vector<T>> decode_vector(Reader& r, F&& item) {
+  auto count = bounded_count(r);
+  if (!count) return fail(count.error().kind);
+  std::vector<T> items;
+  items.reserve(r.reservation(*count, sizeof(T)));
+  for (std::size_t i = 0; i < *count; ++i) {
+    auto value = item(r);
+    if (!value) return fail(value.error().kind);
+    items.push_back(std::move(*value));
+  }
+  return items;
+}
+
 // Whether the bytes are well-formed UTF-8 (no surrogates, no overlong forms, at most U+10FFFF).
 bool is_utf8(std::span<const std::uint8_t> bytes);
 
