@@ -1,0 +1,140 @@
+#include "analyze/command.h"
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace analyze {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder with its own cache, removed at the end.
+class CommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tavik-analyze-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    fs::create_directory(root_ / "work");
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache != nullptr) saved_cache_ = cache;
+    setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
+  }
+  void TearDown() override {
+    if (saved_cache_)
+      setenv("XDG_CACHE_HOME", saved_cache_->c_str(), 1);
+    else
+      unsetenv("XDG_CACHE_HOME");
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  std::string write(const std::string& name, const std::string& text) {
+    const fs::path path = root_ / name;
+    std::ofstream(path) << text;
+    return path.string();
+  }
+
+  // The JSON lines of an analysis of the files, and its exit status.
+  std::pair<int, std::vector<std::string>> analyse_json(const std::vector<std::string>& files) {
+    AnalyzeOptions options;
+    options.common.workdir = (root_ / "work").string();
+    options.message_format = MessageFormat::Json;
+    options.files = files;
+    std::FILE* out = std::tmpfile();
+    std::FILE* text = std::tmpfile();
+    auto status = analyze_and_report(options, out, text, false);
+    EXPECT_TRUE(status.ok());
+    std::rewind(out);
+    std::vector<std::string> lines;
+    std::string line;
+    for (int c = std::fgetc(out); c != EOF; c = std::fgetc(out)) {
+      if (c == '\n') {
+        lines.push_back(line);
+        line.clear();
+      } else {
+        line.push_back(static_cast<char>(c));
+      }
+    }
+    EXPECT_TRUE(line.empty()) << "the last line is not terminated";
+    EXPECT_EQ(std::ftell(text), 0) << "text output written in JSON mode";
+    std::fclose(out);
+    std::fclose(text);
+    return {status ? *status : -1, lines};
+  }
+
+  fs::path root_;
+  std::optional<std::string> saved_cache_;
+};
+
+// The position of each key of a report among the keys that a report may have, in their fixed order.
+int key_rank(const std::string& key) {
+  static const std::vector<std::string> order = {"type",      "severity", "code",     "message",
+                                                 "relaxable", "unit",     "location", "notes"};
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (order[i] == key) return static_cast<int>(i);
+  return -1;
+}
+
+TEST_F(CommandTest, JsonReportsParseInKeyOrderSortedByFileAndOffset) {
+  const std::string second = write("second.vhd",
+                                   "package p is\n"
+                                   "  type t;\n"
+                                   "end package;\n"
+                                   "architecture a of nope is begin end;\n");
+  const std::string first = write("first.vhd",
+                                  "entity e is end;\n"
+                                  "architecture a of other.e is begin end;\n"
+                                  "architecture b of nothing is begin end;\n");
+  auto [status, lines] = analyse_json({first, second});
+  EXPECT_EQ(status, 1);
+  ASSERT_GE(lines.size(), 4u);
+
+  std::vector<std::string> files;
+  std::vector<std::int64_t> offsets;
+  for (const std::string& line : lines) {
+    nlohmann::ordered_json report = nlohmann::ordered_json::parse(line, nullptr, false);
+    ASSERT_FALSE(report.is_discarded()) << line;
+    int previous = -1;
+    for (const auto& [key, value] : report.items()) {
+      const int rank = key_rank(key);
+      EXPECT_GT(rank, previous) << "key " << key << " out of order in " << line;
+      previous = rank;
+      EXPECT_FALSE(value.is_null()) << line;
+    }
+    ASSERT_TRUE(report.contains("location")) << line;
+    files.push_back(report["location"]["file"].get<std::string>());
+    offsets.push_back(report["location"]["start"]["offset"].get<std::int64_t>());
+  }
+  // The files in the order given, offsets ascending within each.
+  std::size_t switch_at = 0;
+  while (switch_at < files.size() && files[switch_at] == first) ++switch_at;
+  ASSERT_GT(switch_at, 0u);
+  for (std::size_t i = switch_at; i < files.size(); ++i) {
+    EXPECT_EQ(files[i], second);
+  }
+  for (std::size_t i = 1; i < files.size(); ++i) {
+    if (files[i] == files[i - 1]) {
+      EXPECT_LT(offsets[i - 1], offsets[i]);
+    }
+  }
+}
+
+TEST_F(CommandTest, CleanDesignGivesNoLineAndStatusZero) {
+  const std::string file = write("ok.vhd", "entity ok is end;\narchitecture a of ok is begin end;\n");
+  auto [status, lines] = analyse_json({file});
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(lines.empty());
+}
+
+}  // namespace
+}  // namespace analyze
