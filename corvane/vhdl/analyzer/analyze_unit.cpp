@@ -10,7 +10,7 @@
 #include "vhdl/analyzer/declarations/interface_lists.h"
 #include "vhdl/analyzer/deferred_constants.h"
 #include "vhdl/analyzer/eval/evaluate_unit.h"
-#include "vhdl/analyzer/generics/instantiated_unit.h"
+#include "vhdl/analyzer/generics/instantiation.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/statements.h"
 
@@ -294,7 +294,7 @@ void analyze_design_unit(vhdl_ast::DesignUnit& unit, VhdlUnitLoader& loader) {
     case NodeKind::PackageInstantiationDeclaration:
       analyze_unit_context_clause(context);
       declare_unit_name(context);
-      generics::check_instantiated_unit(context, ROOT);
+      generics::analyze_package_instantiation(context, ROOT);
       break;
     default:
       break;

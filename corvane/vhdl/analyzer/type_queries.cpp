@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/static_types.h"
 
 namespace vhdl_analyzer {
@@ -513,9 +514,12 @@ TypeProfile type_profile(const Context& context, EntityRef entity, int depth) {
       profile.complete = false;
       break;
     }
-    case NodeKind::SubprogramInstantiationDeclaration:
+    case NodeKind::SubprogramInstantiationDeclaration: {
+      EntityRef instance = generics::instantiated_subprogram(context, entity);
+      if (instance != entity && depth < MAX_STEPS - 1) return type_profile(context, instance, depth + 1);
       profile.complete = false;
       break;
+    }
     default:
       break;
   }

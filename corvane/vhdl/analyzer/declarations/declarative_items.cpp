@@ -11,7 +11,7 @@
 #include "vhdl/analyzer/declarations/subprograms.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/declarations/type_declarations.h"
-#include "vhdl/analyzer/generics/instantiated_unit.h"
+#include "vhdl/analyzer/generics/instantiation.h"
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/resolve.h"
@@ -282,8 +282,11 @@ void analyze_item_now(Context& context, NodeId node) {
       analyze_subprogram_body(context, node);
       break;
     case NodeKind::SubprogramInstantiationDeclaration:
+      generics::analyze_subprogram_instantiation(context, node);
+      declare_node(context, node);
+      break;
     case NodeKind::PackageInstantiationDeclaration:
-      generics::check_instantiated_unit(context, node);
+      generics::analyze_package_instantiation(context, node);
       declare_node(context, node);
       break;
     case NodeKind::AttributeSpecification:

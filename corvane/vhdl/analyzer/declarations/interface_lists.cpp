@@ -6,6 +6,7 @@
 #include "vhdl/analyzer/declarations/declare.h"
 #include "vhdl/analyzer/declarations/predefined_operations.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
+#include "vhdl/analyzer/generics/instantiation.h"
 
 namespace vhdl_analyzer::declarations {
 
@@ -83,7 +84,10 @@ void analyze_interface_list(Context& context, std::span<const NodeId> elements, 
         analyze_interface_object(context, element, kind);
         break;
       case NodeKind::InterfaceTypeDeclaration:
+        declare_node(context, element);
+        break;
       case NodeKind::InterfacePackageDeclaration:
+        generics::analyze_interface_package(context, element);
         declare_node(context, element);
         break;
       case NodeKind::InterfaceSubprogramDeclaration: {

@@ -17,6 +17,7 @@ namespace {
 
 struct Specification {
   Designator name;
+  std::vector<NodeId> generics;
   std::vector<NodeId> parameters;
   NodeId return_type;
   bool is_function = false;
@@ -25,12 +26,14 @@ struct Specification {
 template <class P>
 Specification specification_of(const P& payload) {
   return {payload.name,
+          {payload.generics.begin(), payload.generics.end()},
           {payload.parameters.begin(), payload.parameters.end()},
           payload.return_type,
           payload.is_function};
 }
 
 void analyze_specification(Context& context, const Specification& specification) {
+  analyze_interface_list(context, specification.generics, InterfaceListKind::Generic);
   analyze_interface_list(context, specification.parameters,
                          specification.is_function ? InterfaceListKind::FunctionParameters
                                                    : InterfaceListKind::ProcedureParameters);
@@ -51,7 +54,8 @@ bool completes(Context& context, EntityRef body, EntityRef declaration) {
   if (subprogram == nullptr) return false;
   TypeProfile mine = type_profile(context, body, 0);
   TypeProfile theirs = type_profile(context, declaration, 0);
-  if (mine.complete && theirs.complete) {
+  // The generic types of a generic subprogram's declaration and body are declared twice: the texts tell.
+  if (mine.complete && theirs.complete && subprogram->generics.empty()) {
     if (mine.parameters.size() != theirs.parameters.size() || !(mine.result == theirs.result)) return false;
     for (std::size_t i = 0; i < mine.parameters.size(); ++i)
       if (!(mine.parameters[i] == theirs.parameters[i])) return false;

@@ -1,19 +1,138 @@
-#include "vhdl/analyzer/generics/instantiated_unit.h"
+#include "vhdl/analyzer/generics/instantiation.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "builtin/builtin_library.h"
 #include "vhdl/analyzer/analyzer_test_support.h"
+#include "vhdl/analyzer/generics/instance_queries.h"
 
 namespace vhdl_analyzer {
 namespace {
 
 using testing::TestLibraries;
 using Codes = std::vector<std::string>;
+using Units = std::vector<std::shared_ptr<vhdl_ast::DesignUnit>>;
 
-TEST(InstantiatedUnit, ErrorsOfTheGenericPackageAreSummarisedOnce) {
+// The codes a report shows: repeats of an instantiated unit's errors are kept quiet.
+Codes reported_codes(const Units& units) {
+  Codes out;
+  for (const auto& unit : units)
+    for (const vhdl_diagnostic::Diagnostic& diagnostic : unit->diagnostics())
+      if (diagnostic.marker == 0 || diagnostic.relaxable)
+        out.emplace_back(vhdl_diagnostic::code(diagnostic.kind));
+  return out;
+}
+
+constexpr std::string_view GENERIC_WORD = R"(
+package word_pkg is
+  generic (type t; default_value : t);
+  subtype word is t;
+  constant zero : word := default_value;
+  function pass(x : t) return t;
+end package;
+)";
+
+struct Row {
+  const char* name;
+  std::string text;
+  Codes expected;
+};
+
+TEST(Instantiation, AcceptanceRows) {
+  const Row rows[] = {
+      {"an error of the generic package is summarised once",
+       "package g is generic (n : integer); constant k : integer := nosuch; end; "
+       "package i is new work.g generic map (n => 1);",
+       {"undefined-name", "instantiated-unit-has-errors"}},
+      {"a generic subprogram instance called with its actual type",
+       "package p is procedure swap generic (type t) parameter (a, b : inout t); "
+       "procedure swap_int is new swap generic map (t => integer); end; "
+       "use work.p.all; entity e is end; architecture a of e is begin process variable x, y : integer := 0; "
+       "begin "
+       "swap_int(x, y); wait; end process; end;",
+       {}},
+      {"a generic subprogram instance refuses another type",
+       "package p is procedure swap generic (type t) parameter (a, b : inout t); "
+       "procedure swap_int is new swap generic map (t => integer); end; "
+       "use work.p.all; entity e is end; architecture a of e is begin process variable x, y : boolean := "
+       "false; begin "
+       "swap_int(x, y); wait; end process; end;",
+       {"no-matching-overload"}},
+      {"a package instance whose generic type is used in a port",
+       std::string(GENERIC_WORD) +
+           "package int_word is new work.word_pkg generic map (t => integer, default_value => 0); "
+           "use work.int_word.all; entity e is port (x : in word := zero); end; "
+           "architecture a of e is constant c : integer := pass(x) + 1; begin end;",
+       {}},
+      {"an instance in a declarative part",
+       std::string(GENERIC_WORD) +
+           "package outer is package inner is new work.word_pkg generic map (t => boolean, "
+           "default_value => false); constant c : boolean := inner.pass(inner.zero); end;",
+       {}},
+      {"a generic package with a generic package formal",
+       std::string(GENERIC_WORD) +
+           "package user is generic (package w is new work.word_pkg generic map (<>)); "
+           "function twice(x : w.word) return w.word; end; "
+           "package int_word is new work.word_pkg generic map (t => integer, default_value => 0); "
+           "package int_user is new work.user generic map (w => work.int_word); "
+           "package q is constant c : integer := work.int_user.twice(5) + work.int_word.pass(1); end;",
+       {}},
+      {"generic map (<>) and default on interface packages",
+       std::string(GENERIC_WORD) +
+           "package user is generic (package w is new work.word_pkg generic map (<>); "
+           "package v is new work.word_pkg generic map (t => bit, default_value => '1')); "
+           "constant one : bit := v.zero; end;",
+       {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TestLibraries libraries;
+    libraries.add_standard();
+    EXPECT_EQ(reported_codes(libraries.add("work", row.text)), row.expected);
+  }
+}
+
+TEST(Instantiation, UserInstanceOfFixedGenericPackageInExpressions) {
+  TestLibraries libraries;
+  for (const builtin::BuiltinLibrary* library : {&builtin::std_library(), &builtin::ieee_library()})
+    for (const builtin::BuiltinSource& source : library->sources)
+      if (source.name.ends_with(".vhdl") || source.name.ends_with(".vhd"))
+        libraries.add(library->name, source.text);
+  Units units = libraries.add("work", R"(library ieee;
+package my_fixed_pkg is new ieee.fixed_generic_pkg
+  generic map (fixed_round_style => ieee.fixed_float_types.fixed_truncate,
+               fixed_overflow_style => ieee.fixed_float_types.fixed_wrap,
+               fixed_guard_bits => 2, no_warning => true);
+library ieee;
+use ieee.std_logic_1164.all;
+use work.my_fixed_pkg.all;
+entity fixed_user is end;
+architecture a of fixed_user is
+  constant a : sfixed(3 downto -4) := to_sfixed(1.5, 3, -4);
+  constant b : sfixed(4 downto -4) := to_sfixed(1.5, 3, -4) + to_sfixed(0.25, 3, -4);
+begin
+end;
+)");
+  EXPECT_EQ(reported_codes(units), Codes{});
+  ASSERT_EQ(units.size(), 3u);
+  // The instance lists the package's declarations.
+  const vhdl_ast::ScopeTable* table = units[0]->declared_names(units[0]->root());
+  ASSERT_NE(table, nullptr);
+  EXPECT_GT(table->entries.size, 100u);
+  // Its functions take and give the instance's own types.
+  EXPECT_EQ(reported_codes(libraries.add("work", R"(library ieee;
+use work.my_fixed_pkg.all;
+package fixed_misuse is
+  constant c : sfixed(3 downto -4) := to_sfixed(1.5, 3, -4) + true;
+end;
+)")),
+            Codes{"no-matching-overload"});
+}
+
+TEST(Instantiation, ErrorsOfTheInstanceAreRepeatedQuietly) {
   TestLibraries libraries;
   libraries.add_standard();
   EXPECT_EQ(libraries.analyse_codes(
@@ -21,13 +140,14 @@ TEST(InstantiatedUnit, ErrorsOfTheGenericPackageAreSummarisedOnce) {
             Codes{"undefined-name"});
   auto units = libraries.add("work", "package i is new work.g generic map (n => 1);");
   ASSERT_EQ(units.size(), 1u);
-  EXPECT_EQ(TestLibraries::codes(*units[0]), Codes{"instantiated-unit-has-errors"});
-  const vhdl_diagnostic::Diagnostic& diagnostic = units[0]->diagnostics()[0];
-  ASSERT_EQ(diagnostic.related.size(), 1u);
-  EXPECT_EQ(diagnostic.related[0].label, vhdl_diagnostic::NoteLabel::UninstantiatedError);
+  EXPECT_EQ(reported_codes(units), Codes{"instantiated-unit-has-errors"});
+  const vhdl_diagnostic::Diagnostic& summary = units[0]->diagnostics().back();
+  ASSERT_EQ(summary.related.size(), 1u);
+  EXPECT_EQ(summary.related[0].label, vhdl_diagnostic::NoteLabel::UninstantiatedError);
+  EXPECT_NE(summary.related[0].declaration.unit, units[0]->id());
 }
 
-TEST(InstantiatedUnit, CleanGenericPackagesGiveNothing) {
+TEST(Instantiation, CleanGenericPackagesGiveNothing) {
   TestLibraries libraries;
   libraries.add_standard();
   EXPECT_EQ(libraries.analyse_codes("work",
@@ -37,14 +157,49 @@ TEST(InstantiatedUnit, CleanGenericPackagesGiveNothing) {
             Codes{});
 }
 
-TEST(InstantiatedUnit, NestedInstanceOfAGenericPackageWithAnError) {
+TEST(Instantiation, WrongUninstantiatedUnits) {
+  const Row rows[] = {
+      {"a package without generics", "package q is end; package p is new work.q;", {"wrong-class"}},
+      {"a package instantiated within itself",
+       "package gp is generic (n : integer); package p is new work.gp generic map (n => 4); end;",
+       {"recursive-instantiation"}},
+      {"two generic functions without a signature",
+       "package p is function g generic (type t) parameter (x : t) return t; "
+       "function g generic (type t) parameter (x, y : t) return t; "
+       "function f is new g generic map (t => integer); end;",
+       {"ambiguous-name"}},
+      {"a generic procedure is not a function",
+       "package p is function g generic (type t) parameter (x : t) return t; "
+       "procedure g generic (type t) parameter (x : t); "
+       "function f is new g generic map (t => integer); constant c : integer := f(1); end;",
+       {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TestLibraries libraries;
+    libraries.add_standard();
+    EXPECT_EQ(reported_codes(libraries.add("work", row.text)), row.expected);
+  }
+}
+
+TEST(Instantiation, SubprogramInstanceStandsForItsCopy) {
   TestLibraries libraries;
   libraries.add_standard();
-  EXPECT_EQ(
-      libraries.analyse_codes("work",
-                              "package g is generic (n : integer); constant k : integer := nosuch; end; "
-                              "package p is package j is new work.g generic map (n => 2); end;"),
-      (Codes{"undefined-name", "instantiated-unit-has-errors"}));
+  Units units = libraries.add("work",
+                              "package p is function id generic (type t) parameter (x : t) return t; "
+                              "function id_bit is new id generic map (t => bit); end;");
+  ASSERT_EQ(units.size(), 1u);
+  const vhdl_ast::DesignUnit& unit = *units[0];
+  const auto& package = unit.node(unit.root()).get<vhdl_ast::PackageDeclaration>();
+  NodeId instantiation = package.declarations[1];
+  const auto& declaration = unit.node(instantiation).get<vhdl_ast::SubprogramInstantiationDeclaration>();
+  ASSERT_EQ(declaration.instance.state, 1u);
+  NodeId copy = declaration.instance.node;
+  ASSERT_TRUE(copy.is_some());
+  const auto& function = unit.node(copy).get<vhdl_ast::SubprogramDeclaration>();
+  EXPECT_EQ(function.name.identifier.text(), "id_bit");
+  EXPECT_EQ(unit.parent(copy), instantiation);
+  EXPECT_EQ(unit.origin(copy), (EntityRef{unit.id(), package.declarations[0]}));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/resolve/signatures.h"
@@ -82,6 +83,13 @@ void meanings_of(const Context& context, EntityRef declaration,
     case NodeKind::SubtypeDeclaration:
     case NodeKind::InterfaceTypeDeclaration:
       add(denotes, InterpretationResult::of(Tag::Type, declaration));
+      return;
+    case NodeKind::SubprogramInstantiationDeclaration:
+      if (EntityRef instance = generics::instantiated_subprogram(context, declaration);
+          instance != declaration)
+        meanings_of(context, instance, out);
+      else
+        add(denotes, InterpretationResult::of(Tag::Error));
       return;
     case NodeKind::SubprogramDeclaration:
     case NodeKind::SubprogramBody:

@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/resolve/signatures.h"
 
+#include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/region.h"
 #include "vhdl/analyzer/type_queries.h"
 
@@ -35,6 +36,11 @@ std::optional<SubprogramSignature> signature_of(const Context& context, EntityRe
       return explicit_signature(context, subprogram, node.get<vhdl_ast::SubprogramBody>());
     case NodeKind::InterfaceSubprogramDeclaration:
       return explicit_signature(context, subprogram, node.get<vhdl_ast::InterfaceSubprogramDeclaration>());
+    case NodeKind::SubprogramInstantiationDeclaration: {
+      EntityRef instance = generics::instantiated_subprogram(context, subprogram);
+      if (instance == subprogram) return std::nullopt;
+      return signature_of(context, instance);
+    }
     case NodeKind::ImplicitSubprogram: {
       const auto& implicit = node.get<vhdl_ast::ImplicitSubprogram>();
       SubprogramSignature signature;

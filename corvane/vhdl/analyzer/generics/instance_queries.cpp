@@ -1,0 +1,32 @@
+#include "vhdl/analyzer/generics/instance_queries.h"
+
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::generics {
+
+EntityRef instance_root(const Context& context, EntityRef declaration) {
+  if (!declaration.is_set()) return EntityRef{};
+  const vhdl_ast::DesignUnit* unit = context.unit(declaration.unit);
+  if (unit == nullptr || !declaration.node.is_some() || declaration.node.index() >= unit->size())
+    return EntityRef{};
+  return unit->node(declaration.node).visit([&](const auto& payload) -> EntityRef {
+    using P = std::remove_cvref_t<decltype(payload)>;
+    if constexpr (std::is_same_v<P, vhdl_ast::PackageInstantiationDeclaration> ||
+                  std::is_same_v<P, vhdl_ast::SubprogramInstantiationDeclaration> ||
+                  std::is_same_v<P, vhdl_ast::InterfacePackageDeclaration>) {
+      if (payload.instance.state == 1 && payload.instance.node.is_some())
+        return EntityRef{declaration.unit, payload.instance.node};
+    }
+    return EntityRef{};
+  });
+}
+
+EntityRef bound_package(const Context& context, EntityRef entity) { return unalias(context, entity); }
+
+EntityRef instantiated_subprogram(const Context& context, EntityRef entity) {
+  if (!entity.is_set() || context.kind(entity) != NodeKind::SubprogramInstantiationDeclaration) return entity;
+  EntityRef root = instance_root(context, entity);
+  return root.is_set() ? root : entity;
+}
+
+}  // namespace vhdl_analyzer::generics

@@ -1,0 +1,292 @@
+#include "vhdl/analyzer/generics/instantiate.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "vhdl/analyzer/context_clause.h"
+#include "vhdl/analyzer/generics/instance_queries.h"
+#include "vhdl/analyzer/generics/refresh.h"
+#include "vhdl/analyzer/type_queries.h"
+#include "vhdl/ast/traversal.h"
+
+namespace vhdl_analyzer::generics {
+
+namespace {
+
+using RefMap = std::unordered_map<EntityRef, EntityRef, EntityRefHash>;
+using vhdl_ast::DesignUnit;
+
+// The implicit items of a unit by the node they belong to, in node order.
+using ImplicitItems = std::unordered_map<std::uint32_t, std::vector<NodeId>>;
+
+bool is_indexed_implicit(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::LibraryReference:
+    case NodeKind::ImplicitSubprogram:
+    case NodeKind::ImplicitAlias:
+    case NodeKind::ImplicitSignal:
+    case NodeKind::AnonymousType:
+    case NodeKind::AnonymousSubtype:
+    case NodeKind::SliceSubtype:
+    case NodeKind::ElementSubtype:
+      return true;
+    default:
+      return false;
+  }
+}
+
+ImplicitItems implicit_items_by_owner(const DesignUnit& unit, UnitId unit_id) {
+  ImplicitItems items;
+  for (std::size_t i = 0; i < unit.size(); ++i) {
+    const Node& node = unit.nodes()[i];
+    if (!is_indexed_implicit(node.kind())) continue;
+    EntityRef owner = node.origin();
+    if (owner.unit == unit_id && owner.node.is_some())
+      items[owner.node.value].push_back(NodeId::from_index(i));
+  }
+  return items;
+}
+
+std::span<const NodeId> items_of(const ImplicitItems& items, NodeId owner) {
+  auto found = items.find(owner.value);
+  if (found == items.end()) return {};
+  return found->second;
+}
+
+// The parameters of a subprogram of any kind, or none.
+std::span<const NodeId> parameters_of(const Node& node) {
+  return node.visit([](const auto& payload) -> std::span<const NodeId> {
+    if constexpr (requires { payload.parameters.data; }) return payload.parameters.items();
+    return {};
+  });
+}
+
+// Pairs the formal's parameters with the actual's when both have as many.
+void map_parameters(const Context& context, EntityRef formal, EntityRef actual, RefMap& substitution) {
+  std::span<const NodeId> formals = parameters_of(context.node(formal));
+  std::span<const NodeId> actuals = parameters_of(context.node(actual));
+  if (formals.size() != actuals.size()) return;
+  for (std::size_t i = 0; i < formals.size(); ++i)
+    substitution[EntityRef{formal.unit, formals[i]}] = EntityRef{actual.unit, actuals[i]};
+}
+
+std::vector<NodeId> children_of(const Node& node) {
+  std::vector<NodeId> out;
+  vhdl_ast::visit_children(node, [&](NodeId child) { out.push_back(child); });
+  return out;
+}
+
+// Maps the nodes of a formal package's instance to those of its actual's instance, node by node while the
+// two subtrees have the same shape; implicit items are paired as children are.
+void map_package_instances(const Context& context, EntityRef formal_root, EntityRef actual_root,
+                           RefMap& substitution) {
+  const DesignUnit* formal_unit = context.unit(formal_root.unit);
+  const DesignUnit* actual_unit = context.unit(actual_root.unit);
+  if (formal_unit == nullptr || actual_unit == nullptr) return;
+  ImplicitItems formal_items = implicit_items_by_owner(*formal_unit, formal_root.unit);
+  ImplicitItems actual_items = implicit_items_by_owner(*actual_unit, actual_root.unit);
+  std::vector<std::pair<NodeId, NodeId>> work{{formal_root.node, actual_root.node}};
+  while (!work.empty()) {
+    auto [formal, actual] = work.back();
+    work.pop_back();
+    if (!formal.is_some() || !actual.is_some() || formal.index() >= formal_unit->size() ||
+        actual.index() >= actual_unit->size())
+      continue;
+    const Node& formal_node = formal_unit->node(formal);
+    const Node& actual_node = actual_unit->node(actual);
+    if (formal_node.kind() != actual_node.kind()) continue;
+    std::vector<NodeId> formal_children = children_of(formal_node);
+    std::vector<NodeId> actual_children = children_of(actual_node);
+    if (formal_children.size() != actual_children.size()) continue;
+    EntityRef key{formal_root.unit, formal};
+    if (!substitution.emplace(key, EntityRef{actual_root.unit, actual}).second) continue;
+    for (std::size_t i = 0; i < formal_children.size(); ++i)
+      work.emplace_back(formal_children[i], actual_children[i]);
+    std::span<const NodeId> formal_implicit = items_of(formal_items, formal);
+    std::span<const NodeId> actual_implicit = items_of(actual_items, actual);
+    if (formal_implicit.size() == actual_implicit.size())
+      for (std::size_t i = 0; i < formal_implicit.size(); ++i)
+        work.emplace_back(formal_implicit[i], actual_implicit[i]);
+  }
+}
+
+// Formal -> actual for the generic types, subprograms and packages of the map.
+RefMap substitutions(Context& context, std::span<const GenericAssociation> associations) {
+  RefMap substitution;
+  for (const GenericAssociation& association : associations) {
+    if (!association.formal.is_set() || !association.actual.is_set()) continue;
+    if (context.error_node(association.actual)) continue;
+    switch (association.generic_class) {
+      case GenericClass::Constant:
+        break;
+      case GenericClass::Type:
+        substitution[association.formal] = association.actual;
+        break;
+      case GenericClass::Subprogram:
+        substitution[association.formal] = association.actual;
+        map_parameters(context, association.formal, association.actual, substitution);
+        break;
+      case GenericClass::Package: {
+        EntityRef actual = bound_package(context, association.actual);
+        substitution[association.formal] = actual;
+        EntityRef formal_root = instance_root(context, association.formal);
+        EntityRef actual_root = instance_root(context, actual);
+        if (formal_root.is_set() && actual_root.is_set())
+          map_package_instances(context, formal_root, actual_root, substitution);
+        break;
+      }
+    }
+  }
+  return substitution;
+}
+
+// Follows chains of substitutions, at most as many steps as there are entries.
+void compose(RefMap& substitution) {
+  for (auto& [formal, actual] : substitution) {
+    for (std::size_t step = 0; step < substitution.size(); ++step) {
+      auto next = substitution.find(actual);
+      if (next == substitution.end() || next->second == actual) break;
+      actual = next->second;
+    }
+  }
+}
+
+// Drops the children left without a copy from the top-level lists of a copied node.
+void drop_missing_children(Node& node) {
+  node.visit([](auto& payload) {
+    payload.for_each_field([](auto& field) {
+      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, vhdl_ast::NodeList>) {
+        std::uint32_t kept = 0;
+        for (std::uint32_t i = 0; i < field.size; ++i)
+          if (field.data[i].is_some()) field.data[kept++] = field.data[i];
+        field.size = kept;
+      }
+    });
+  });
+}
+
+void rename_root(Node& node, const Designator& designator) {
+  if (auto* package = node.get_if<vhdl_ast::PackageDeclaration>()) {
+    package->generics = vhdl_ast::NodeList{nullptr, 0, true};
+    if (designator.kind == Designator::Kind::Identifier) package->name = designator;
+  } else if (auto* declaration = node.get_if<vhdl_ast::SubprogramDeclaration>()) {
+    declaration->name = designator;
+  } else if (auto* body = node.get_if<vhdl_ast::SubprogramBody>()) {
+    body->name = designator;
+  }
+}
+
+}  // namespace
+
+std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstantiated,
+                                          std::span<const GenericAssociation> associations,
+                                          NodeId instantiation, const Designator& designator) {
+  context.ensure_loaded(uninstantiated.unit);
+  const DesignUnit* source = context.unit(uninstantiated.unit);
+  if (source == nullptr || !uninstantiated.node.is_some() || uninstantiated.node.index() >= source->size())
+    return std::nullopt;
+  const UnitId source_id = uninstantiated.unit;
+  DesignUnit& target = context.current();
+  const UnitId target_id = target.id();
+
+  RefMap substitution = substitutions(context, associations);
+  std::unordered_set<std::uint32_t> excluded;
+  if (const auto* package = source->node(uninstantiated.node).get_if<vhdl_ast::PackageDeclaration>())
+    for (NodeId generic : package->generics) excluded.insert(generic.value);
+
+  ImplicitItems implicit = implicit_items_by_owner(*source, source_id);
+  for (NodeId item : items_of(implicit, uninstantiated.node))
+    if (const auto* library = source->node(item).get_if<vhdl_ast::LibraryReference>())
+      substitution[EntityRef{source_id, item}] = context::library_reference(context, library->library);
+  // The library references may have grown the current unit, which may be the source.
+  source = context.unit(source_id);
+
+  // The declaration and everything below it, with the implicit items of each node.
+  CopyMap copies;
+  std::vector<NodeId> collected;
+  std::unordered_map<std::uint32_t, std::uint32_t> walk_parent;
+  std::vector<std::pair<NodeId, NodeId>> stack{{uninstantiated.node, NodeId{}}};
+  while (!stack.empty()) {
+    auto [id, parent] = stack.back();
+    stack.pop_back();
+    if (!id.is_some() || id.index() >= source->size() || excluded.contains(id.value) ||
+        copies.contains(id.value) || substitution.contains(EntityRef{source_id, id}))
+      continue;
+    copies.emplace(id.value, 0);
+    collected.push_back(id);
+    walk_parent.emplace(id.value, parent.value);
+    const Node& node = source->node(id);
+    std::size_t first = stack.size();
+    vhdl_ast::visit_children(node, [&](NodeId child) { stack.emplace_back(child, id); });
+    for (NodeId item : items_of(implicit, id)) stack.emplace_back(item, id);
+    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(first), stack.end());
+  }
+  std::sort(collected.begin(), collected.end(), [](NodeId a, NodeId b) { return a.index() < b.index(); });
+  const std::size_t base = target.size();
+  for (std::size_t i = 0; i < collected.size(); ++i)
+    copies[collected[i].value] = NodeId::from_index(base + i).value;
+
+  for (auto& [formal, actual] : substitution)
+    if (actual.unit == source_id)
+      if (auto copy = copies.find(actual.node.value); copy != copies.end())
+        actual = EntityRef{target_id, NodeId{copy->second}};
+  compose(substitution);
+  auto rewrite = [&](EntityRef& ref) {
+    if (ref.unit != source_id) return;
+    if (auto found = substitution.find(ref); found != substitution.end()) {
+      ref = found->second;
+      return;
+    }
+    if (auto copy = copies.find(ref.node.value); copy != copies.end())
+      ref = EntityRef{target_id, NodeId{copy->second}};
+  };
+  auto copy_of = [&](NodeId id) {
+    auto copy = copies.find(id.value);
+    return copy == copies.end() ? NodeId{} : NodeId{copy->second};
+  };
+
+  std::vector<NodeCopy> records = copy_nodes(*source, source_id, copies, collected, target.arena());
+  source::file::Span span = target.span(instantiation);
+  NodeId remembered;
+  target.reserve(base + records.size());
+  for (NodeCopy& record : records) {
+    Node node = record.node;
+    vhdl_ast::rewrite_children(node, [&](NodeId& child) { child = copy_of(child); });
+    drop_missing_children(node);
+    vhdl_ast::rewrite_references(node, rewrite);
+    if (record.id == uninstantiated.node) rename_root(node, designator);
+    if (record.diagnostic) {
+      vhdl_diagnostic::Diagnostic diagnostic = std::move(*record.diagnostic);
+      diagnostic.span = span;
+      diagnostic.marker = 1;
+      node =
+          Node::from_payload(target.arena(), vhdl_ast::Error{target.push_diagnostic(std::move(diagnostic))});
+      if (!remembered.is_some()) remembered = record.id;
+    }
+    if (!remembered.is_some() && record.first_error.is_some()) remembered = record.first_error;
+    NodeId id = target.push_node(node, span.start, span.end);
+    TAVIK_ASSERT(id == copy_of(record.id), "copies are appended in the order of their ids");
+    NodeId parent = record.id == uninstantiated.node ? instantiation : copy_of(record.parent);
+    if (!parent.is_some()) {
+      auto walked = walk_parent.find(record.id.value);
+      if (walked != walk_parent.end()) parent = copy_of(NodeId{walked->second});
+    }
+    if (parent.is_some()) target.set_node_slot(id, parent.value);
+    target.set_origin(id, EntityRef{source_id, record.id});
+  }
+
+  if (remembered.is_some()) {
+    RelatedDeclaration note{EntityRef{source_id, remembered}, NoteLabel::UninstantiatedError};
+    context.push_diagnostic(
+        context.make_diagnostic(span, VhdlDiagnosticKind::InstantiatedUnitHasErrors, std::span(&note, 1)));
+  }
+  NodeId root = copy_of(uninstantiated.node);
+  InstanceRecord record{std::move(copies), root, source_id};
+  if (target.node(instantiation).kind() != NodeKind::InterfacePackageDeclaration)
+    refresh_instance_nodes(context, record.copies);
+  return record;
+}
+
+}  // namespace vhdl_analyzer::generics

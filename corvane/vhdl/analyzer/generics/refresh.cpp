@@ -1,0 +1,74 @@
+#include "vhdl/analyzer/generics/refresh.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "vhdl/ast/traversal.h"
+
+namespace vhdl_analyzer::generics {
+
+namespace {
+
+bool is_instantiation(NodeKind kind) {
+  return kind == NodeKind::PackageInstantiationDeclaration ||
+         kind == NodeKind::SubprogramInstantiationDeclaration;
+}
+
+// Whether a nested package or subprogram is itself uninstantiated, unless it is the copy an instantiation
+// made.
+template <class P>
+bool nested_uninstantiated(const vhdl_ast::DesignUnit& unit, NodeId id, const P& payload) {
+  if (payload.generics.empty() || !payload.generic_map.empty()) return false;
+  NodeId parent = unit.parent(id);
+  return !parent.is_some() || !is_instantiation(unit.node(parent).kind());
+}
+
+}  // namespace
+
+std::vector<NodeId> refreshed_copies(const Context& context, const CopyMap& copies) {
+  const vhdl_ast::DesignUnit& unit = context.current();
+  std::vector<NodeId> sorted;
+  sorted.reserve(copies.size());
+  std::unordered_set<std::uint32_t> working;
+  working.reserve(copies.size());
+  for (const auto& [source, copy] : copies) {
+    sorted.push_back(NodeId{copy});
+    working.insert(copy);
+  }
+  std::sort(sorted.begin(), sorted.end(), [](NodeId a, NodeId b) { return a.index() < b.index(); });
+
+  std::vector<NodeId> left_out;
+  for (NodeId id : sorted) {
+    const Node& node = unit.node(id);
+    if (const auto* body = node.get_if<vhdl_ast::SubprogramBody>()) {
+      left_out.insert(left_out.end(), body->declarations.begin(), body->declarations.end());
+      left_out.insert(left_out.end(), body->statements.begin(), body->statements.end());
+    } else if (node.kind() == NodeKind::InterfacePackageDeclaration) {
+      left_out.push_back(id);
+    } else if (const auto* package = node.get_if<vhdl_ast::PackageDeclaration>()) {
+      if (nested_uninstantiated(unit, id, *package)) left_out.push_back(id);
+    } else if (const auto* declaration = node.get_if<vhdl_ast::SubprogramDeclaration>()) {
+      if (nested_uninstantiated(unit, id, *declaration)) left_out.push_back(id);
+    }
+  }
+  // Only the connected part of the set below a left-out node goes.
+  while (!left_out.empty()) {
+    NodeId id = left_out.back();
+    left_out.pop_back();
+    if (!id.is_some() || working.erase(id.value) == 0) continue;
+    vhdl_ast::visit_children(unit.node(id), [&](NodeId child) { left_out.push_back(child); });
+  }
+  std::erase_if(sorted, [&](NodeId id) { return !working.contains(id.value); });
+  return sorted;
+}
+
+void refresh_instance_nodes(Context& context, const CopyMap& copies) {
+  if (copies.empty()) return;
+  vhdl_ast::DesignUnit& unit = context.current();
+  for (NodeId id : refreshed_copies(context, copies))
+    if (auto* range = unit.node_mut(id).get_if<vhdl_ast::ExplicitRange>())
+      if (range->value.value == vhdl_ast::RangeMarker::NO_VALUE)
+        range->value.value = vhdl_ast::RangeMarker::NOT_COMPUTED;
+}
+
+}  // namespace vhdl_analyzer::generics
