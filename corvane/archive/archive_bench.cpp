@@ -1,6 +1,6 @@
-// Benchmark: reads and decodes a library archive of a folder of VHDL files (the IEEE sources by default),
-// then encodes and writes it back (not with TAVIK_BENCH_LOAD_ONLY set). TAVIK_BENCH_ROUNDS rounds, 30 by
-// default.
+// Benchmark: reads a library archive of a folder of VHDL files (the IEEE sources by default) with the unit
+// headers that installation decodes, decodes and checks every unit, then encodes and writes it back (not with
+// TAVIK_BENCH_LOAD_ONLY set). TAVIK_BENCH_ROUNDS rounds, 30 by default.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -79,8 +79,9 @@ int main(int argc, char** argv) {
               payload_bytes, static_cast<std::uintmax_t>(std::filesystem::file_size(target)));
 
   Clock::duration best_open = Clock::duration::max();
+  Clock::duration best_headers = Clock::duration::max();
   Clock::duration best_check = Clock::duration::max();
-  Clock::duration best_read = Clock::duration::max();
+  Clock::duration best_decode = Clock::duration::max();
   Clock::duration best_write = Clock::duration::max();
   for (int round = 0; round < rounds; ++round) {
     auto start = Clock::now();
@@ -90,6 +91,13 @@ int main(int argc, char** argv) {
       return 1;
     }
     auto opened = Clock::now();
+    // What installation decodes of each unit before the session asks for it.
+    util::Arena names;
+    for (std::size_t i = 0; i < image->library.units.size(); ++i) {
+      archive::codec::Reader r(image->payload(i));
+      if (!archive::codec::decode_unit_header(r, names)) return 1;
+    }
+    auto headers = Clock::now();
     std::vector<archive::codec::DecodedUnit> decoded;
     for (std::size_t i = 0; i < image->library.units.size(); ++i) {
       archive::codec::Reader r(image->payload(i));
@@ -108,8 +116,9 @@ int main(int argc, char** argv) {
       }
     auto loaded = Clock::now();
     best_open = std::min(best_open, opened - start);
+    best_headers = std::min(best_headers, headers - opened);
     best_check = std::min(best_check, loaded - checking);
-    best_read = std::min(best_read, loaded - start);
+    best_decode = std::min(best_decode, loaded - headers);
     if (std::getenv("TAVIK_BENCH_LOAD_ONLY")) continue;
     std::vector<Bytes> again;
     for (const auto& unit : decoded) {
@@ -122,8 +131,11 @@ int main(int argc, char** argv) {
     auto saved = Clock::now();
     best_write = std::min(best_write, saved - loaded);
   }
-  std::printf("load: %.2f ms (record: %.2f ms, unit checks: %.2f ms); best of %d\n", milliseconds(best_read),
-              milliseconds(best_open), milliseconds(best_check), rounds);
+  std::printf("load: %.2f ms (record: %.2f ms, unit headers: %.2f ms); best of %d\n",
+              milliseconds(best_open + best_headers), milliseconds(best_open), milliseconds(best_headers),
+              rounds);
+  std::printf("decode of every unit: %.2f ms (unit checks: %.2f ms)\n", milliseconds(best_decode),
+              milliseconds(best_check));
   if (best_write != Clock::duration::max()) std::printf("save: %.2f ms\n", milliseconds(best_write));
   std::filesystem::remove(target);
   return 0;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "archive/archived_units.h"
 #include "archive/codec/design_unit_codec.h"
 #include "archive/library_writer.h"
 #include "archive/source_files.h"
@@ -45,12 +46,6 @@ ArchivedUnitName archived_name(const vhdl_ast::UnitName& name) {
       break;
   }
   return {};
-}
-
-bool has_error(const vhdl_ast::DesignUnit& unit) {
-  for (const auto& diagnostic : unit.diagnostics())
-    if (diagnostic.severity == vhdl_diagnostic::Severity::Error) return true;
-  return false;
 }
 
 std::string position_text(std::size_t position) { return std::to_string(position); }
@@ -95,8 +90,7 @@ std::string display_stale_reasons(const std::vector<StaleReason>& reasons) {
 }
 
 util::Result<Installed, ArchiveError> install_library(session::LibrarySession& session,
-                                                      const std::filesystem::path& path,
-                                                      const ArchiveImage& image,
+                                                      const std::filesystem::path& path, ArchiveImage image,
                                                       const InstallOptions& options) {
   const ArchivedLibrary& record = image.library;
   const std::size_t unit_count = record.units.size();
@@ -254,9 +248,10 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
       stale.push_back(std::move(reason));
       continue;
     }
-    auto analyzed = session.analyzed_unit(unit);
-    const session::SharedAnalyzedUnit& frozen = session.analyzed(unit);
-    if (!analyzed || !frozen || frozen->digest != external.digest || has_error(*frozen->unit)) {
+    // A pending unit is analysed now; a frozen one is compared without decoding it.
+    bool available = session.unit(unit).state == session::UnitState::Analysed || session.analyzed_unit(unit);
+    std::optional<session::FrozenFacts> facts = available ? session.frozen_facts(unit) : std::nullopt;
+    if (!facts || facts->digest != external.digest || facts->has_error) {
       stale.push_back(std::move(reason));
       continue;
     }
@@ -318,31 +313,41 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
       }
   }
 
-  // The payloads of the units that stay.
-  std::vector<codec::DecodedUnit> decoded;
-  std::vector<std::uint32_t> decoded_positions;
+  // The headers of the units that stay: the fields before their node tables. The nodes are decoded and
+  // checked when the session first asks for the unit.
+  std::vector<codec::UnitHeader> headers(unit_count);
+  std::vector<std::uint32_t> kept;
+  util::Arena names;
   for (std::size_t i = 0; i < unit_count; ++i) {
     if (dropped[i]) continue;
     const DesignUnitEntry& entry = record.units[i];
     if (entry.file >= files.size() || !files[entry.file].usable)
       return corrupt(path, "design unit " + position_text(i) + " has no source");
     codec::Reader r(image.payload(i));
-    auto unit = codec::decode_design_unit(r);
-    if (!unit)
+    auto header = codec::decode_unit_header(r, names);
+    if (!header)
       return corrupt(path,
-                     "design unit " + position_text(i) + ": " + std::string(codec::message(unit.error())));
-    if (r.remaining() != 0)
-      return corrupt(path, "design unit " + position_text(i) + " is followed by " +
-                               std::to_string(r.remaining()) + " bytes");
-    if (has_error(*unit->unit)) return corrupt(path, "design unit " + position_text(i) + " has an error");
-    if (auto problem = codec::check_unit(*unit->unit))
-      return corrupt(path, "design unit " + position_text(i) + ": " + *problem);
-    codec::rebuild_parents(*unit->unit);
-    decoded.push_back(std::move(*unit));
-    decoded_positions.push_back(static_cast<std::uint32_t>(i));
+                     "design unit " + position_text(i) + ": " + std::string(codec::message(header.error())));
+    if (header->node_count > r.remaining())
+      return corrupt(path,
+                     "design unit " + position_text(i) + ": " +
+                         std::string(codec::message(codec::DecodeError{codec::DecodeKind::EndOfInput})));
+    if (header->id != UnitKey::from_index(i))
+      return corrupt(path, "design unit " + position_text(i) + " has ID " + std::to_string(header->id.value));
+    if (!(archived_name(header->name) == entry.key))
+      return corrupt(path, "design unit " + position_text(i) + " has key " +
+                               display(archived_name(header->name)) + ", but is listed as " +
+                               display(entry.key));
+    std::vector<std::uint32_t> dependencies;
+    for (UnitKey dependency : header->dependencies) dependencies.push_back(dependency.index());
+    std::sort(dependencies.begin(), dependencies.end());
+    if (dependencies != entry.dependencies)
+      return corrupt(path, "design unit " + position_text(i) + " has other dependencies than listed");
+    headers[i] = std::move(*header);
+    kept.push_back(static_cast<std::uint32_t>(i));
   }
 
-  // Consistency of the decoded units with the record and with each other.
+  // Consistency of the kept units with the record.
   std::unordered_set<std::uint64_t> sequences;
   for (const DesignUnitEntry& entry : record.units) {
     if (!sequences.insert(entry.sequence).second)
@@ -352,65 +357,10 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
       return corrupt(path,
                      "the analysis sequence number " + std::to_string(entry.sequence) + " is too large");
   }
-  constexpr std::size_t ABSENT = ~std::size_t{0};
-  std::vector<std::size_t> node_counts(unit_count + external_count, ABSENT);
-  for (std::size_t k = 0; k < decoded.size(); ++k)
-    node_counts[decoded_positions[k]] = decoded[k].unit->size();
-  for (std::size_t e = 0; e < external_count; ++e)
-    if (resolved[e]) node_counts[unit_count + e] = session.analyzed(resolved[e])->unit->size();
-  for (std::size_t k = 0; k < decoded.size(); ++k) {
-    const vhdl_ast::DesignUnit& unit = *decoded[k].unit;
-    std::size_t position = decoded_positions[k];
-    const DesignUnitEntry& entry = record.units[position];
-    if (unit.id() != UnitKey::from_index(position))
-      return corrupt(path,
-                     "design unit " + position_text(position) + " has ID " + std::to_string(unit.id().value));
-    if (!(archived_name(unit.name()) == entry.key))
-      return corrupt(path, "design unit " + position_text(position) + " has key " +
-                               display(archived_name(unit.name())) + ", but is listed as " +
-                               display(entry.key));
-    std::vector<std::uint32_t> dependencies;
-    for (UnitKey dependency : unit.dependencies()) dependencies.push_back(dependency.index());
-    std::sort(dependencies.begin(), dependencies.end());
-    if (dependencies != entry.dependencies)
-      return corrupt(path, "design unit " + position_text(position) + " has other dependencies than listed");
-    std::optional<std::string> problem;
-    auto check = [&](ast_core::EntityRef ref) {
-      if (problem || !ref.unit) return;
-      std::uint32_t target = ref.unit.index();
-      bool listed =
-          target == position || std::binary_search(dependencies.begin(), dependencies.end(), target);
-      std::string where =
-          "u" + std::to_string(target) + ":n" + std::to_string(ref.node ? ref.node.index() : 0);
-      if (!listed) {
-        problem = "design unit " + position_text(position) + " refers to " + where + ", not a dependency";
-        return;
-      }
-      if (ref.node && (target >= node_counts.size() || node_counts[target] == ABSENT ||
-                       ref.node.index() >= node_counts[target]))
-        problem = "design unit " + position_text(position) + " refers to missing node " + where;
-    };
-    for (const vhdl_ast::Node& node : unit.nodes()) vhdl_ast::visit_references(node, check);
-    auto& mutable_unit = const_cast<vhdl_ast::DesignUnit&>(unit);
-    for (const auto& [node, ref] : mutable_unit.origins()) check(ref);
-    for (const auto& [node, ref] : mutable_unit.error_targets()) check(ref);
-    if (problem) return corrupt(path, *problem);
-  }
-
-  if (options.check_unresolved_slots)
-    for (std::size_t k = 0; k < decoded.size(); ++k) {
-      std::size_t unset = 0;
-      for (const vhdl_ast::Node& node : decoded[k].unit->nodes())
-        vhdl_ast::visit_unset_references(node, [&] { ++unset; });
-      if (unset > 0)
-        return corrupt(path, "design unit " + position_text(decoded_positions[k]) + " (" +
-                                 display_names[decoded_positions[k]] + ") has unresolved slots");
-    }
-
-  if (decoded.size() == unit_count) {
+  if (kept.size() == unit_count) {
     std::vector<RevisionItem> items;
-    for (std::size_t k = 0; k < decoded.size(); ++k)
-      items.push_back({&record.units[k].key, decoded[k].digest, record.units[k].sequence});
+    for (std::size_t k = 0; k < unit_count; ++k)
+      items.push_back({&record.units[k].key, headers[k].digest, record.units[k].sequence});
     if (library_revision(items) != record.revision)
       return corrupt(path, "the revision does not match the design units");
   }
@@ -429,27 +379,38 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
     }
     library_keys[l] = key;
   }
+  // What the units need to be decoded later: the body, the session's keys and the node counts by position.
+  auto archived = std::make_shared<ArchivedUnits>();
+  archived->path = path;
+  archived->payloads = std::move(image.payloads);
+  for (const DesignUnitEntry& entry : record.units) archived->unit_files.push_back(entry.file);
+  for (const InstalledFile& file : files) {
+    archived->files.push_back(file.text);
+    archived->file_names.push_back(file.name);
+  }
+  archived->check_unresolved_slots = options.check_unresolved_slots;
+  archived->library_keys = library_keys;
+  archived->unit_keys.resize(unit_count + external_count);
+  archived->node_counts.assign(unit_count + external_count, ArchivedUnits::ABSENT);
   const std::size_t first_key = session.unit_count();
-  std::vector<UnitKey> unit_keys(unit_count);
-  for (std::size_t k = 0; k < decoded.size(); ++k)
-    unit_keys[decoded_positions[k]] = UnitKey::from_index(first_key + k);
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    archived->unit_keys[kept[k]] = UnitKey::from_index(first_key + k);
+    archived->node_counts[kept[k]] = headers[kept[k]].node_count;
+  }
+  for (std::size_t e = 0; e < external_count; ++e) {
+    if (!resolved[e]) continue;
+    archived->unit_keys[unit_count + e] = resolved[e];
+    if (auto facts = session.frozen_facts(resolved[e]))
+      archived->node_counts[unit_count + e] = facts->node_count;
+  }
+  const std::vector<UnitKey>& unit_keys = archived->unit_keys;
   auto unit_lookup = [&](std::uint32_t stored) -> std::uint32_t {
     std::uint32_t position = ~stored;
-    if (position < unit_count) return unit_keys[position].value;
-    if (position < unit_count + external_count) return resolved[position - unit_count].value;
-    return 0;
+    return position < unit_keys.size() ? unit_keys[position].value : 0;
   };
   auto library_lookup = [&](std::uint32_t stored) -> std::uint32_t {
     std::uint32_t position = ~stored;
     return position < library_count ? library_keys[position].value : 0;
-  };
-  auto rekey_diagnostic = [&](vhdl_diagnostic::Diagnostic& diagnostic) {
-    vhdl_diagnostic::visit_entity_refs_mut(diagnostic, [&](ast_core::EntityRef& ref) {
-      if (ref.unit) ref.unit.value = unit_lookup(ref.unit.value);
-    });
-    vhdl_diagnostic::visit_library_and_unit_ids(diagnostic, [&](int id_class, std::uint32_t& id) {
-      if (id != 0) id = id_class == 0 ? unit_lookup(id) : library_lookup(id);
-    });
   };
 
   std::vector<session::FileKey> file_keys(files.size());
@@ -458,7 +419,8 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
     session::SourceFileRecord source;
     source.stamp = files[f].stamp;
     source.diagnostics = record.files[f].diagnostics;
-    for (auto& diagnostic : source.diagnostics) rekey_diagnostic(diagnostic);
+    for (auto& diagnostic : source.diagnostics)
+      translate_diagnostic_keys(diagnostic, unit_lookup, library_lookup);
     source.name = files[f].path ? files[f].path->string() : files[f].name;
     source.path = files[f].path;
     source.text = files[f].text;
@@ -468,43 +430,23 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
     file_keys[f] = session.install_source_file(std::move(source));
   }
 
+  archived->body = std::move(image.body);
+  std::shared_ptr<const ArchivedUnits> shared = std::move(archived);
   std::vector<UnitKey> entered;
-  for (std::size_t k = 0; k < decoded.size(); ++k) {
-    vhdl_ast::DesignUnit& unit = *decoded[k].unit;
-    const DesignUnitEntry& entry = record.units[decoded_positions[k]];
-    unit.set_id(UnitKey::from_index(first_key + k));
-    unit.set_library(library);
-    for (std::size_t n = 0; n < unit.size(); ++n) {
-      vhdl_ast::Node& node = unit.node_mut(vhdl_ast::NodeId::from_index(n));
-      vhdl_ast::rewrite_references(node, [&](ast_core::EntityRef& ref) {
-        if (ref.unit) ref.unit.value = unit_lookup(ref.unit.value);
-      });
-      vhdl_ast::visit_library_id(node, [&](int, std::uint32_t& id) {
-        if (id != 0) id = library_lookup(id);
-      });
-    }
-    for (auto& [node, ref] : unit.origins())
-      if (ref.unit) ref.unit.value = unit_lookup(ref.unit.value);
-    for (auto& [node, ref] : unit.error_targets())
-      if (ref.unit) ref.unit.value = unit_lookup(ref.unit.value);
-    for (auto& diagnostic : unit.diagnostics_mut()) rekey_diagnostic(diagnostic);
-    std::vector<UnitKey> dependencies;
-    for (UnitKey dependency : unit.dependencies())
-      dependencies.push_back(UnitKey{unit_lookup(dependency.value)});
-    unit.set_dependencies(std::move(dependencies));
-
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    codec::UnitHeader& header = headers[kept[k]];
+    const DesignUnitEntry& entry = record.units[kept[k]];
     session::UnitRecord info;
-    info.name = session::DesignUnitName::of(unit.name());
-    vhdl_ast::Span span = decoded[k].span;
-    info.start = span.start;
-    info.end = span.end;
+    info.name = session::DesignUnitName::of(header.name);
+    info.start = header.span.start;
+    info.end = header.span.end;
     info.sequence = entry.sequence;
     info.library = library;
     info.file = file_keys[entry.file];
-    auto analyzed = std::make_shared<session::AnalyzedUnit>();
-    analyzed->unit = std::move(decoded[k].unit);
-    analyzed->digest = decoded[k].digest;
-    UnitKey key = session.install_analyzed_unit(std::move(info), std::move(analyzed));
+    session::EncodedUnit encoded{shared, kept[k], header.digest, header.node_count, {}};
+    for (UnitKey dependency : header.dependencies)
+      encoded.dependencies.push_back(UnitKey{unit_lookup(dependency.value)});
+    UnitKey key = session.install_encoded_unit(std::move(info), std::move(encoded));
     TAVIK_ASSERT(key == UnitKey::from_index(first_key + k), "installed units take the keys given to them");
     entered.push_back(key);
   }
@@ -515,7 +457,7 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
   session::WorkList work;
   session.enter_installed_units(entered, work);
   // enter_installed_units forgets the stamp of a library whose units change; a complete archive restores it.
-  if (decoded.size() == unit_count) session.library_mut(library).archive_stamp = record.revision;
+  if (kept.size() == unit_count) session.library_mut(library).archive_stamp = record.revision;
   session.invalidate_units(std::move(work));
   // The names that entered units looked up in vain, so that they are analysed again once a unit of that
   // name appears.
@@ -548,7 +490,7 @@ util::Result<Installed, ArchiveError> read_library_archive(session::LibrarySessi
   }
   if (auto cycle = session.check_library_cycle(name); !cycle) return util::Err{std::move(cycle).error()};
   session.push_loading(name);
-  auto installed = install_library(session, path, *image, options);
+  auto installed = install_library(session, path, std::move(*image), options);
   session.pop_loading();
   if (!installed)
     if (LibraryKey key = session.find_library(name)) session.take_deferred_library(key);

@@ -69,11 +69,11 @@ util::Result<Installed, ArchiveError> read_library_archive(session::LibrarySessi
                                                            std::optional<names::Identifier> expected_name,
                                                            const InstallOptions& options);
 
-// Installs a read archive: loads its dependency libraries, drops what is stale, decodes and checks the
-// other units, and enters them into the session.
+// Installs a read archive: loads its dependency libraries, drops what is stale, checks the headers of the
+// other units, and enters them into the session with their records still encoded; the session decodes and
+// checks a unit's record when it first asks for the unit (archived_units.h).
 util::Result<Installed, ArchiveError> install_library(session::LibrarySession& session,
-                                                      const std::filesystem::path& path,
-                                                      const ArchiveImage& image,
+                                                      const std::filesystem::path& path, ArchiveImage image,
                                                       const InstallOptions& options);
 
 }  // namespace archive

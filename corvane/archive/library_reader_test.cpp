@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "archive/library_writer.h"
+#include "session/library_problem.h"
 #include "session/session_test_support.h"
 
 namespace archive {
@@ -72,13 +73,16 @@ TEST(LibraryReaderTest, InstallsEveryUnitOfAnUnchangedArchive) {
   ASSERT_TRUE(image);
   EXPECT_EQ(reader.session.library(reader.work).archive_stamp, image->library.revision);
 
-  // Units of the test analyzer leave their slots unfilled, which the slot check refuses.
+  // Units of the test analyzer leave their slots unfilled, which the slot check refuses when the unit is
+  // first asked for.
   session::testing::SessionFixture strict;
   InstallOptions check;
   check.check_unresolved_slots = true;
-  auto refused = read_library_archive(strict.session, archive, std::nullopt, check);
-  ASSERT_FALSE(refused);
-  EXPECT_EQ(refused.error().message, "design unit 0 (p) has unresolved slots");
+  ASSERT_TRUE(read_library_archive(strict.session, archive, std::nullopt, check));
+  EXPECT_FALSE(strict.session.analyzed_unit(strict.unit("p")));
+  ASSERT_EQ(strict.session.library_problems().size(), 1u);
+  EXPECT_EQ(std::get<ArchiveError>(strict.session.library_problems()[0].problem).message,
+            "design unit 0 (p) has unresolved slots");
 
   // Reading an archive under another expected name fails before anything is entered.
   session::testing::SessionFixture other;
@@ -218,6 +222,70 @@ TEST(LibraryReaderTest, CorruptUnitsAreRefusedBeforeAnythingIsEntered) {
   ASSERT_FALSE(installed);
   EXPECT_EQ(installed.error().message, "the analysis sequence number 18446744073709551615 is too large");
   EXPECT_EQ(reader.session.unit_count(), units_before);
+}
+
+// Rewrites an archive with unit 0's payload changed.
+std::filesystem::path damaged(const std::filesystem::path& archive, const std::filesystem::path& target,
+                              void (*change)(std::vector<std::uint8_t>&)) {
+  auto image = read_archive_file(archive, std::nullopt);
+  EXPECT_TRUE(image);
+  std::vector<std::vector<std::uint8_t>> payloads;
+  for (std::size_t i = 0; i < image->library.units.size(); ++i) {
+    auto payload = image->payload(i);
+    payloads.emplace_back(payload.begin(), payload.end());
+  }
+  change(payloads[0]);
+  EXPECT_TRUE(write_archive_file(target, image->library, payloads));
+  return target;
+}
+
+TEST(LibraryReaderTest, ADamagedUnitRecordIsReportedWhenTheUnitIsFirstAskedFor) {
+  Project project;
+  project.add("p.vhd", PACKAGE);
+  project.add("e.vhd", ENTITY);
+  project.f.session.analyze_all();
+  std::filesystem::path archive = project.save();
+
+  // The last byte is the diagnostic count, read only when the unit's nodes are decoded: the archive
+  // installs, and the unit fails when it is first asked for. One report; the unit is removed with the
+  // units that depend on it.
+  std::filesystem::path truncated = damaged(archive, project.root / "lib" / "truncated.clib",
+                                            [](std::vector<std::uint8_t>& payload) { payload.back() = 3; });
+  session::testing::SessionFixture reader;
+  auto installed = read_library_archive(reader.session, truncated, std::nullopt, {});
+  ASSERT_TRUE(installed) << installed.error().display();
+  session::UnitKey p = reader.unit("p");
+  session::UnitKey e = reader.unit("e");
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(e);
+  EXPECT_TRUE(reader.session.library_problems().empty());
+  ASSERT_TRUE(reader.session.frozen_facts(p));
+  auto loaded = reader.session.analyzed_unit(p);
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.error().kind, vhdl_analyzer::LoadError::Kind::Unavailable);
+  ASSERT_EQ(reader.session.library_problems().size(), 1u);
+  const auto* error = std::get_if<ArchiveError>(&reader.session.library_problems()[0].problem);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->kind, ArchiveErrorKind::Corrupt);
+  EXPECT_EQ(error->message, "design unit 0: Hit the end of buffer, expected more data");
+  EXPECT_EQ(reader.session.unit(p).state, session::UnitState::Removed);
+  EXPECT_NE(reader.session.unit(e).state, session::UnitState::Analysed);
+  EXPECT_FALSE(reader.session.analyzed_unit(p));
+  EXPECT_EQ(reader.session.library_problems().size(), 1u);
+
+  // A record with a byte left over is refused the same way; saving the library decodes its units first and
+  // leaves the damaged one out.
+  std::filesystem::path longer = damaged(archive, project.root / "lib" / "longer.clib",
+                                         [](std::vector<std::uint8_t>& payload) { payload.push_back(0); });
+  session::testing::SessionFixture saver;
+  ASSERT_TRUE(read_library_archive(saver.session, longer, std::nullopt, {}));
+  session::UnitKey saved_p = saver.unit("p");
+  auto saved = saver.session.save_library(saver.work, project.root / "lib" / "saved.clib");
+  ASSERT_TRUE(saved) << saved.error().display();
+  ASSERT_EQ(saver.session.library_problems().size(), 1u);
+  EXPECT_EQ(std::get<ArchiveError>(saver.session.library_problems()[0].problem).message,
+            "design unit 0 is followed by 1 bytes");
+  EXPECT_EQ(saver.session.unit(saved_p).state, session::UnitState::Removed);
 }
 
 }  // namespace

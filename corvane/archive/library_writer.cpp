@@ -35,12 +35,6 @@ ArchivedUnitName archived_name(const session::DesignUnitName& name) {
   return {};
 }
 
-bool has_error(const vhdl_ast::DesignUnit& unit) {
-  for (const auto& diagnostic : unit.diagnostics())
-    if (diagnostic.severity == vhdl_diagnostic::Severity::Error) return true;
-  return false;
-}
-
 std::string unit_text(UnitKey key) { return "u" + std::to_string(key.index()); }
 
 }  // namespace
@@ -99,9 +93,9 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
   std::vector<UnitKey> work;
   for (std::size_t i = 0; i < unit_count; ++i) {
     UnitKey key = UnitKey::from_index(i);
-    const session::SharedAnalyzedUnit& analyzed = session.analyzed(key);
-    if (!analyzed || session.unit(key).state != session::UnitState::Analysed) continue;
-    if (has_error(*analyzed->unit)) {
+    if (session.unit(key).state != session::UnitState::Analysed) continue;
+    std::optional<session::FrozenFacts> facts = session.frozen_facts(key);
+    if (facts && facts->has_error) {
       marks[i] = Mark::HasError;
       work.push_back(key);
     }
@@ -111,7 +105,7 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
     work.pop_back();
     for (UnitKey dependent : session.dependents(taken)) {
       if (dependent.index() >= unit_count || marks[dependent.index()] != Mark::None) continue;
-      if (!session.analyzed(dependent)) continue;
+      if (!session.frozen_facts(dependent)) continue;
       marks[dependent.index()] = Mark::DependsOnLeftOut;
       work.push_back(dependent);
     }
@@ -133,6 +127,7 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
   std::vector<UnitKey> archived;
   for (std::size_t i = 0; i < unit_count; ++i) {
     UnitKey key = UnitKey::from_index(i);
+    // The library's own units are decoded here, since they are encoded again below.
     if (session.unit(key).library != library || !session.analyzed(key)) continue;
     if (session.unit(key).state != session::UnitState::Analysed) continue;
     switch (marks[i]) {
@@ -159,8 +154,7 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
   std::sort(externals.begin(), externals.end(), [](UnitKey a, UnitKey b) { return a.index() < b.index(); });
   externals.erase(std::unique(externals.begin(), externals.end()), externals.end());
   for (std::size_t e = 0; e < externals.size(); ++e) {
-    if (!session.unit_exists(externals[e]) || !session.analyzed(externals[e]))
-      return util::Err{ArchiveError::encode("dependency not frozen")};
+    if (!session.frozen_facts(externals[e])) return util::Err{ArchiveError::encode("dependency not frozen")};
     positions[externals[e].value] = ~static_cast<std::uint32_t>(archived.size() + e);
   }
   KeyRemap libraries;
@@ -242,13 +236,13 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
   }
   for (std::size_t i = 0; i < archived.size(); ++i)
     revision_items.push_back(
-        {&record.units[i].key, session.analyzed(archived[i])->digest, record.units[i].sequence});
+        {&record.units[i].key, session.frozen_facts(archived[i])->digest, record.units[i].sequence});
 
   for (UnitKey external : externals) {
     ExternalUnitEntry entry;
     entry.library = ~libraries.get(session.unit(external).library.value);
     entry.key = archived_name(session.unit(external).name);
-    entry.digest = session.analyzed(external)->digest;
+    entry.digest = session.frozen_facts(external)->digest;
     record.external_units.push_back(std::move(entry));
   }
   std::vector<bool> dependency(libraries.keys().size(), false);

@@ -157,11 +157,11 @@ SharedAnalyzedUnit freeze_unit(vhdl_ast::DesignUnit unit, AnalysisFrame frame,
   std::vector<DependencyRecord> records;
   records.reserve(dependencies.size());
   for (UnitKey key : dependencies) {
-    bool frozen = session.unit_exists(key) && session.analyzed(key) != nullptr;
+    std::optional<FrozenFacts> frozen = session.frozen_facts(key);
     if (!frozen) util::fatal("dependency " + key.to_string() + " of " + self.to_string() + " is not frozen");
     const UnitRecord& record = session.unit(key);
-    records.push_back({session.library(record.library).name.display(), record.name.canonical_text(),
-                       session.analyzed(key)->digest});
+    records.push_back(
+        {session.library(record.library).name.display(), record.name.canonical_text(), frozen->digest});
   }
   std::sort(records.begin(), records.end(), [](const DependencyRecord& a, const DependencyRecord& b) {
     return std::tie(a.library, a.unit, a.digest) < std::tie(b.library, b.unit, b.digest);

@@ -16,6 +16,10 @@ FileKey LibrarySession::install_source_file(SourceFileRecord record) {
 
 UnitKey LibrarySession::install_analyzed_unit(UnitRecord record, SharedAnalyzedUnit analyzed) {
   TAVIK_ASSERT(analyzed && analyzed->unit, "an installed design unit is frozen");
+  return push_installed_unit(std::move(record), std::move(analyzed));
+}
+
+UnitKey LibrarySession::push_installed_unit(UnitRecord record, SharedAnalyzedUnit analyzed) {
   if (record.sequence != NEVER_REPLACED && record.sequence >= next_sequence_)
     next_sequence_ = record.sequence + 1;
   if (record.sequence == NEVER_REPLACED) next_sequence_ = NEVER_REPLACED;
@@ -37,7 +41,10 @@ void LibrarySession::enter_installed_units(std::span<const UnitKey> units, WorkL
     library.archive_stamp.reset();
     if (UnitKey replaced = library.index.insert(record.name, unit)) work.push_back({replaced, false});
     take_missed_lookups(record.library, record.name, work);
-    for (UnitKey dependency : analyzed_[unit]->unit->dependencies())
+    auto encoded = encoded_.find(unit);
+    std::span<const UnitKey> dependencies =
+        encoded != encoded_.end() ? encoded->second.dependencies : analyzed_[unit]->unit->dependencies();
+    for (UnitKey dependency : dependencies)
       if (unit_exists(dependency)) dependents_[dependency].push_back(unit);
     std::vector<UnitKey>& file_units = files_[record.file].units;
     if (std::find(file_units.begin(), file_units.end(), unit) == file_units.end()) insert_unit_in_file(unit);

@@ -125,8 +125,9 @@ std::vector<UnitKey> LibrarySession::superseded_candidates(LibraryKey library,
 }
 
 vhdl_analyzer::SharedUnit LibrarySession::analyzed_vhdl_unit(UnitKey key) const {
-  if (!unit_exists(key) || !analyzed_[key]) return nullptr;
-  return analyzed_[key]->unit;
+  if (!unit_exists(key)) return nullptr;
+  const SharedAnalyzedUnit& frozen = analyzed(key);
+  return frozen ? frozen->unit : nullptr;
 }
 
 const vhdl_parser::ParsedUnit* LibrarySession::pending_unit(UnitKey key) const {
@@ -136,7 +137,7 @@ const vhdl_parser::ParsedUnit* LibrarySession::pending_unit(UnitKey key) const {
 
 const vhdl_ast::DesignUnit* LibrarySession::unit_syntax(UnitKey key) const {
   if (!unit_exists(key)) return nullptr;
-  if (analyzed_[key]) return analyzed_[key]->unit.get();
+  if (const SharedAnalyzedUnit& frozen = analyzed(key)) return frozen->unit.get();
   const vhdl_parser::ParsedUnit* parsed = pending_unit(key);
   return parsed ? &parsed->unit : nullptr;
 }

@@ -29,6 +29,7 @@
 namespace archive {
 struct Installed;
 struct SaveOutcome;
+struct ArchivedUnits;
 }  // namespace archive
 
 namespace session {
@@ -110,6 +111,22 @@ struct AnalyzedUnit {
   util::Sha256Digest digest{};
 };
 using SharedAnalyzedUnit = std::shared_ptr<const AnalyzedUnit>;
+
+// A frozen unit entered from an archive whose record is decoded when the unit is first asked for.
+struct EncodedUnit {
+  std::shared_ptr<const archive::ArchivedUnits> archive;
+  std::uint32_t position = 0;  // in the archive's unit list
+  util::Sha256Digest digest{};
+  std::size_t node_count = 0;
+  std::vector<UnitKey> dependencies;
+};
+
+// What the session knows of a frozen unit without decoding it.
+struct FrozenFacts {
+  util::Sha256Digest digest{};
+  std::size_t node_count = 0;
+  bool has_error = false;  // a diagnostic of severity error; archived units have none
+};
 
 struct AnalysisFrame {
   UnitKey unit;
@@ -233,6 +250,10 @@ class LibrarySession {
   // analysed, counting as analysed before the current analysis, and the sequence counter moves past them.
   FileKey install_source_file(SourceFileRecord record);
   UnitKey install_analyzed_unit(UnitRecord record, SharedAnalyzedUnit analyzed);
+  UnitKey install_encoded_unit(UnitRecord record, EncodedUnit encoded);
+  // Decodes the encoded units of the library; those that fail to decode are removed with what depends on
+  // them, and their errors become library problems.
+  void decode_library_units(LibraryKey library);
   // Enters installed units under their names and as dependents of their dependencies; the units they
   // replace and the units that had missed their names join the work list.
   void enter_installed_units(std::span<const UnitKey> units, WorkList& work);
@@ -257,7 +278,11 @@ class LibrarySession {
   const UnitRecord& unit(UnitKey key) const { return units_[key]; }
   std::size_t unit_count() const { return units_.size(); }
   bool unit_exists(UnitKey key) const { return key.is_some() && key.index() < units_.size(); }
-  const SharedAnalyzedUnit& analyzed(UnitKey key) const { return analyzed_[key]; }
+  // The frozen unit, decoding an encoded unit first; null when the unit is not frozen or its record fails
+  // to decode (the failure is then a library problem, and analyzed_unit removes the unit).
+  const SharedAnalyzedUnit& analyzed(UnitKey key) const;
+  // The digest, node count and error mark of a frozen unit, without decoding it; none when not frozen.
+  std::optional<FrozenFacts> frozen_facts(UnitKey key) const;
   vhdl_analyzer::SharedUnit analyzed_vhdl_unit(UnitKey key) const;
   // The pending parsed form of a unit, or null.
   const vhdl_parser::ParsedUnit* pending_unit(UnitKey key) const;
@@ -283,6 +308,9 @@ class LibrarySession {
   void insert_unit_in_file(UnitKey unit);
   void add_file_diagnostics(SourceFileRecord& file, std::span<const vhdl_diagnostic::Diagnostic> diagnostics);
   void recreate_unit(UnitKey unit);
+  UnitKey push_installed_unit(UnitRecord record, SharedAnalyzedUnit analyzed);
+  // Decodes the unit's encoded record into analyzed_; false when there was none or it failed to decode.
+  bool decode_encoded_unit(UnitKey key) const;
   bool is_std_library(LibraryKey key) const;
   const UnitRecord* unit_under_analysis() const;
 
@@ -291,7 +319,9 @@ class LibrarySession {
   entity_map::EntityMap<FileKey, SourceFileRecord> files_;
   SourcePathTable file_paths_;
   entity_map::EntityMap<UnitKey, UnitRecord> units_;
-  entity_map::EntityMap<UnitKey, SharedAnalyzedUnit> analyzed_;
+  // Filled on first use for units whose records are still encoded.
+  mutable entity_map::EntityMap<UnitKey, SharedAnalyzedUnit> analyzed_;
+  mutable std::unordered_map<UnitKey, EncodedUnit> encoded_;
   entity_map::EntityMap<UnitKey, std::vector<UnitKey>> dependents_;
   std::unordered_map<UnitKey, vhdl_parser::ParsedUnit> pending_;
   UnitListTable missed_lookups_;
@@ -300,7 +330,8 @@ class LibrarySession {
   std::unordered_set<OwnedIdentifier, IdentifierHash, IdentifierEqual> not_found_;
   std::vector<OwnedIdentifier> loading_stack_;
   std::vector<LibraryKey> deferred_;
-  std::vector<LibraryProblem> problems_;
+  // Also grows when a unit's record fails to decode on first use, which a const look-up may cause.
+  mutable std::vector<LibraryProblem> problems_;
   LibraryLocator locator_;
   std::optional<std::filesystem::path> builtin_cache_directory_;
   std::pair<UnitKey, vhdl_analyzer::SharedStandardView> unit_view_cache_;

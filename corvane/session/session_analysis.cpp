@@ -202,6 +202,7 @@ void LibrarySession::invalidate_units(WorkList work) {
     library.archive_stamp.reset();
     std::erase(files_[record.file].units, item.unit);
     analyzed_[item.unit].reset();
+    encoded_.erase(item.unit);
     pending_.erase(item.unit);
     if (unit_view_cache_.first == item.unit) unit_view_cache_ = {};
 
@@ -257,7 +258,11 @@ util::Result<vhdl_analyzer::SharedUnit, LoadError> LibrarySession::analyzed_unit
       return util::Err{std::move(cycle)};
     }
     case UnitState::Analysed:
-      TAVIK_ASSERT(analyzed_[unit] != nullptr, "an analyzed design unit is frozen");
+      // An archived unit whose record fails to decode is removed with what depends on it.
+      if (!analyzed(unit)) {
+        invalidate_units({{unit, false}});
+        return util::Err{LoadError{LoadError::Kind::Unavailable, {}}};
+      }
       break;
     case UnitState::Removed:
       return util::Err{LoadError{LoadError::Kind::Unavailable, {}}};

@@ -156,47 +156,59 @@ Decoded<std::map<std::uint32_t, EntityRef>> decode_reference_map(Reader& r) {
 
 }  // namespace
 
+Decoded<UnitHeader> decode_unit_header(Reader& r, util::Arena& arena) {
+  UnitHeader header;
+  auto id = optional_key(r);
+  if (!id) return fail(id.error().kind);
+  header.id = ast_core::UnitId{*id};
+  auto root = optional_key(r);
+  if (!root) return fail(root.error().kind);
+  header.root = NodeId{*root};
+  auto unit_class = r.variant(UNIT_CLASS_COUNT);
+  if (!unit_class) return fail(unit_class.error().kind);
+  header.unit_class = static_cast<std::uint8_t>(*unit_class);
+  auto name = decode_unit_name(r, arena);
+  if (!name) return fail(name.error().kind);
+  header.name = *name;
+  auto span = decode_span(r);
+  if (!span) return fail(span.error().kind);
+  header.span = *span;
+  auto dependency_count = map_count(r);
+  if (!dependency_count) return fail(dependency_count.error().kind);
+  header.dependencies.reserve(*dependency_count);
+  for (std::size_t i = 0; i < *dependency_count; ++i) {
+    auto key = r.key();
+    if (!key) return fail(key.error().kind);
+    header.dependencies.push_back(ast_core::UnitId{*key});
+  }
+  auto digest = r.take(header.digest.size());
+  if (!digest) return fail(digest.error().kind);
+  std::copy(digest->begin(), digest->end(), header.digest.begin());
+  auto node_count = map_count(r);
+  if (!node_count) return fail(node_count.error().kind);
+  header.node_count = *node_count;
+  return header;
+}
+
 Decoded<DecodedUnit> decode_design_unit(Reader& r) {
   DecodedUnit decoded;
   decoded.unit = std::make_shared<DesignUnit>();
   DesignUnit& unit = *decoded.unit;
-  auto id = optional_key(r);
-  if (!id) return fail(id.error().kind);
-  unit.set_id(ast_core::UnitId{*id});
-  auto root = optional_key(r);
-  if (!root) return fail(root.error().kind);
-  unit.set_root(NodeId{*root});
-  auto unit_class = r.variant(UNIT_CLASS_COUNT);
-  if (!unit_class) return fail(unit_class.error().kind);
-  decoded.unit_class = static_cast<std::uint8_t>(*unit_class);
-  auto name = decode_unit_name(r, unit.arena());
-  if (!name) return fail(name.error().kind);
-  unit.set_name(*name);
-  auto span = decode_span(r);
-  if (!span) return fail(span.error().kind);
-  decoded.span = *span;
+  auto header = decode_unit_header(r, unit.arena());
+  if (!header) return fail(header.error().kind);
+  unit.set_id(header->id);
+  unit.set_root(header->root);
+  decoded.unit_class = header->unit_class;
+  unit.set_name(header->name);
+  decoded.span = header->span;
+  unit.set_dependencies(std::move(header->dependencies));
+  decoded.digest = header->digest;
 
-  auto dependency_count = map_count(r);
-  if (!dependency_count) return fail(dependency_count.error().kind);
-  std::vector<ast_core::UnitId> dependencies;
-  dependencies.reserve(*dependency_count);
-  for (std::size_t i = 0; i < *dependency_count; ++i) {
-    auto key = r.key();
-    if (!key) return fail(key.error().kind);
-    dependencies.push_back(ast_core::UnitId{*key});
-  }
-  unit.set_dependencies(std::move(dependencies));
-  auto digest = r.take(decoded.digest.size());
-  if (!digest) return fail(digest.error().kind);
-  std::copy(digest->begin(), digest->end(), decoded.digest.begin());
-
-  auto node_count = map_count(r);
-  if (!node_count) return fail(node_count.error().kind);
   // Every node takes at least one byte, so the count is bounded by the input; the reservation is
   // bounded as well.
   std::vector<Node> nodes;
-  nodes.reserve(std::min<std::size_t>(*node_count, NODE_RESERVATION));
-  for (std::size_t i = 0; i < *node_count; ++i) {
+  nodes.reserve(std::min<std::size_t>(header->node_count, NODE_RESERVATION));
+  for (std::size_t i = 0; i < header->node_count; ++i) {
     DecodeKind error;
     if (!decode_node_into(r, unit.arena(), nodes.emplace_back(), error)) return fail(error);
   }
@@ -228,6 +240,7 @@ Decoded<DecodedUnit> decode_design_unit(Reader& r) {
 
 std::optional<std::string> check_unit(const DesignUnit& unit) {
   const std::size_t count = unit.size();
+  if (count == 0) return std::string("a design unit needs a root node");
   if (unit.root() && unit.root().index() >= count)
     return "the root " + unit.root().to_string() + " is not a node of the unit";
   std::span<const Node> nodes = unit.nodes();
@@ -259,6 +272,11 @@ std::optional<std::string> check_unit(const DesignUnit& unit) {
                error->diagnostic.to_string();
   }
   starts.push_back(static_cast<std::uint32_t>(children.size()));
+  // The maps are ordered by node: their last keys are the largest.
+  auto& maps = const_cast<DesignUnit&>(unit);  // the map accessors are not const; nothing is changed
+  for (const auto* map : {&maps.origins(), &maps.error_targets()})
+    if (!map->empty() && NodeId{map->begin()->first}.index() >= count)
+      return "a node map names the missing node " + NodeId{map->begin()->first}.to_string();
   // Take nodes whose parents are all taken; nodes left over lie on a cycle or below one. A node's depth is
   // final when it is taken, since all its parents were taken before it.
   std::vector<std::uint32_t> ready;

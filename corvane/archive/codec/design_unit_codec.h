@@ -37,12 +37,27 @@ struct DecodedUnit {
 Encoded encode_design_unit(Writer& w, const vhdl_ast::DesignUnit& unit, const util::Sha256Digest& digest);
 Decoded<DecodedUnit> decode_design_unit(Reader& r);
 
+// The fields of a unit record before its node table, and the node table's count: what installation checks
+// of a unit before its nodes are decoded. The name's identifiers live in the given arena.
+struct UnitHeader {
+  ast_core::UnitId id;
+  vhdl_ast::NodeId root;
+  std::uint8_t unit_class = UNIT_CLASS_COUNT - 1;
+  vhdl_ast::UnitName name;
+  vhdl_ast::Span span;
+  std::vector<ast_core::UnitId> dependencies;
+  util::Sha256Digest digest{};
+  std::size_t node_count = 0;
+};
+Decoded<UnitHeader> decode_unit_header(Reader& r, util::Arena& arena);
+
 // The deepest nesting of nodes that a unit may have; walks over deeper trees could exhaust the stack.
 inline constexpr std::uint32_t MAX_NODE_DEPTH = 4096;
 
-// What installation checks of a decoded unit: child ids name nodes of the unit, the children form a forest
-// (no cycle) no deeper than MAX_NODE_DEPTH, Error nodes name diagnostics of the unit, spans do not run
-// backwards, and the root names a node. Gives the first violation's message.
+// What installation checks of a decoded unit: it has nodes and its root names one, child ids name nodes of
+// the unit, the children form a forest (no cycle) no deeper than MAX_NODE_DEPTH, Error nodes name
+// diagnostics of the unit, spans do not run backwards, and the node maps are keyed by nodes of the unit.
+// Gives the first violation's message.
 std::optional<std::string> check_unit(const vhdl_ast::DesignUnit& unit);
 
 // Rebuilds the parent of every node of a unit that passed check_unit, as freezing set it: the first node

@@ -1,0 +1,165 @@
+#include "archive/archived_units.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "archive/codec/design_unit_codec.h"
+#include "vhdl/ast/traversal.h"
+
+namespace archive {
+
+namespace {
+
+bool has_error(const vhdl_ast::DesignUnit& unit) {
+  return std::ranges::any_of(unit.diagnostics(), [](const vhdl_diagnostic::Diagnostic& diagnostic) {
+    return diagnostic.severity == vhdl_diagnostic::Severity::Error;
+  });
+}
+
+// The first reference of the unit that names neither itself nor one of its dependencies, or a node that
+// the named unit does not hold. Keys are still the archive's positions.
+std::optional<std::string> check_references(vhdl_ast::DesignUnit& unit, std::size_t position,
+                                            const ArchivedUnits& units) {
+  std::vector<std::uint32_t> dependencies;
+  for (ast_core::UnitId dependency : unit.dependencies()) dependencies.push_back(dependency.index());
+  std::sort(dependencies.begin(), dependencies.end());
+  std::optional<std::string> problem;
+  auto check = [&](ast_core::EntityRef ref) {
+    if (problem || !ref.unit) return;
+    std::uint32_t target = ref.unit.index();
+    bool listed = target == position || std::binary_search(dependencies.begin(), dependencies.end(), target);
+    std::string where = "u" + std::to_string(target) + ":n" + std::to_string(ref.node ? ref.node.index() : 0);
+    if (!listed) {
+      problem = "design unit " + std::to_string(position) + " refers to " + where + ", not a dependency";
+      return;
+    }
+    if (ref.node &&
+        (target >= units.node_counts.size() || units.node_counts[target] == ArchivedUnits::ABSENT ||
+         ref.node.index() >= units.node_counts[target]))
+      problem = "design unit " + std::to_string(position) + " refers to missing node " + where;
+  };
+  for (const vhdl_ast::Node& node : unit.nodes()) vhdl_ast::visit_references(node, check);
+  for (const auto& [node, ref] : unit.origins()) check(ref);
+  for (const auto& [node, ref] : unit.error_targets()) check(ref);
+  if (problem) return problem;
+  // Diagnostics may also name units that the unit does not depend on; only those into the unit are checked.
+  for (const vhdl_diagnostic::Diagnostic& diagnostic : unit.diagnostics())
+    vhdl_diagnostic::visit_entity_refs(diagnostic, [&](ast_core::EntityRef ref) {
+      if (!problem && ref.unit.index() == position && ref.node && ref.node.index() >= unit.size())
+        problem = "design unit " + std::to_string(position) + " refers to missing node u" +
+                  std::to_string(position) + ":n" + std::to_string(ref.node.index());
+    });
+  return problem;
+}
+
+// Every span of the unit, its own, its nodes', its diagnostics' and their notes', must run forwards between
+// character boundaries of the source text.
+std::optional<std::string> check_spans(const vhdl_ast::DesignUnit& unit, vhdl_ast::Span own,
+                                       const source::file::SourceText& text, const std::string& file) {
+  auto outside = [&](vhdl_ast::Span span) -> std::optional<std::string> {
+    if (text.range_is_valid(span.start, span.end)) return std::nullopt;
+    return "span " + std::to_string(span.start) + ".." + std::to_string(span.end) + " is outside of " + file;
+  };
+  if (auto problem = outside(own)) return problem;
+  for (std::size_t i = 0; i < unit.size(); ++i)
+    if (auto problem = outside(unit.span(vhdl_ast::NodeId::from_index(i)))) return problem;
+  for (const vhdl_diagnostic::Diagnostic& diagnostic : unit.diagnostics()) {
+    if (auto problem = outside({diagnostic.span.start, diagnostic.span.end})) return problem;
+    for (const auto& note : diagnostic.notes)
+      if (auto problem = outside({note.span.start, note.span.end})) return problem;
+  }
+  return std::nullopt;
+}
+
+// Rewrites the archive's positions in the unit to the session's keys.
+void rekey_unit(vhdl_ast::DesignUnit& unit, std::size_t position, const ArchivedUnits& units) {
+  auto unit_key = [&](std::uint32_t stored) -> std::uint32_t {
+    std::uint32_t target = ~stored;
+    return target < units.unit_keys.size() ? units.unit_keys[target].value : 0;
+  };
+  auto library_key = [&](std::uint32_t stored) -> std::uint32_t {
+    std::uint32_t target = ~stored;
+    return target < units.library_keys.size() ? units.library_keys[target].value : 0;
+  };
+  unit.set_id(units.unit_keys[position]);
+  unit.set_library(units.library_keys[0]);
+  for (std::size_t n = 0; n < unit.size(); ++n) {
+    vhdl_ast::Node& node = unit.node_mut(vhdl_ast::NodeId::from_index(n));
+    vhdl_ast::rewrite_references(node, [&](ast_core::EntityRef& ref) {
+      if (ref.unit) ref.unit.value = unit_key(ref.unit.value);
+    });
+    vhdl_ast::visit_library_id(node, [&](int, std::uint32_t& id) {
+      if (id != 0) id = library_key(id);
+    });
+  }
+  for (auto& [node, ref] : unit.origins())
+    if (ref.unit) ref.unit.value = unit_key(ref.unit.value);
+  for (auto& [node, ref] : unit.error_targets())
+    if (ref.unit) ref.unit.value = unit_key(ref.unit.value);
+  for (vhdl_diagnostic::Diagnostic& diagnostic : unit.diagnostics_mut())
+    translate_diagnostic_keys(diagnostic, unit_key, library_key);
+  std::vector<session::UnitKey> dependencies;
+  for (session::UnitKey dependency : unit.dependencies())
+    dependencies.push_back(session::UnitKey{unit_key(dependency.value)});
+  std::sort(dependencies.begin(), dependencies.end(),
+            [](session::UnitKey a, session::UnitKey b) { return a.index() < b.index(); });
+  dependencies.erase(std::unique(dependencies.begin(), dependencies.end()), dependencies.end());
+  unit.set_dependencies(std::move(dependencies));
+}
+
+}  // namespace
+
+void translate_diagnostic_keys(vhdl_diagnostic::Diagnostic& diagnostic, const KeyLookup& units,
+                               const KeyLookup& libraries) {
+  // A cycle keeps only the units that the translation knows.
+  if (auto* cycle = std::get_if<vhdl_diagnostic::CircularDependency>(&diagnostic.payload))
+    std::erase_if(cycle->units, [&](ast_core::UnitId unit) { return !unit || units(unit.value) == 0; });
+  vhdl_diagnostic::visit_entity_refs_mut(diagnostic, [&](ast_core::EntityRef& ref) {
+    if (ref.unit) ref.unit.value = units(ref.unit.value);
+  });
+  vhdl_diagnostic::visit_library_and_unit_ids(diagnostic, [&](int id_class, std::uint32_t& id) {
+    if (id != 0) id = id_class == 0 ? units(id) : libraries(id);
+  });
+}
+
+util::Result<session::SharedAnalyzedUnit, ArchiveError> decode_archived_unit(const ArchivedUnits& units,
+                                                                             std::uint32_t position) {
+  TAVIK_ASSERT(position < units.payloads.size(), "an encoded unit lies in its archive's unit list");
+  const std::string name = "design unit " + std::to_string(position);
+  auto corrupt = [&](std::string message) {
+    return util::Err{ArchiveError::corrupt(units.path, std::move(message))};
+  };
+  codec::Reader r(units.payload(position));
+  auto decoded = codec::decode_design_unit(r);
+  if (!decoded) return corrupt(name + ": " + std::string(codec::message(decoded.error())));
+  if (r.remaining() != 0)
+    return corrupt(name + " is followed by " + std::to_string(r.remaining()) + " bytes");
+  vhdl_ast::DesignUnit& unit = *decoded->unit;
+  if (has_error(unit)) return corrupt(name + " has an error");
+  if (auto problem = codec::check_unit(unit)) return corrupt(name + ": " + *problem);
+  if (auto problem = check_references(unit, position, units)) return corrupt(std::move(*problem));
+  const source::file::SourceFile& file = *units.files[units.unit_files[position]];
+  if (!file.is_restored()) {
+    const source::file::SourceText* text = file.contents();
+    if (!text)
+      return corrupt("the text of " + units.file_names[units.unit_files[position]] + " is not available");
+    if (auto problem = check_spans(unit, decoded->span, *text, units.file_names[units.unit_files[position]]))
+      return corrupt(name + ": " + *problem);
+  }
+  if (units.check_unresolved_slots) {
+    std::size_t unset = 0;
+    for (const vhdl_ast::Node& node : unit.nodes()) vhdl_ast::visit_unset_references(node, [&] { ++unset; });
+    if (unset > 0)
+      return corrupt(name + " (" + session::DesignUnitName::of(unit.name()).text() +
+                     ") has unresolved slots");
+  }
+  codec::rebuild_parents(unit);
+  rekey_unit(unit, position, units);
+  auto analyzed = std::make_shared<session::AnalyzedUnit>();
+  analyzed->unit = std::move(decoded->unit);
+  analyzed->digest = decoded->digest;
+  return session::SharedAnalyzedUnit(std::move(analyzed));
+}
+
+}  // namespace archive

@@ -1,0 +1,61 @@
+// The unit records of an installed archive, kept as the archive's bytes and decoded one unit at a time when
+// the session first asks for it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "archive/archive_file.h"
+#include "archive/error.h"
+#include "session/library_session.h"
+#include "util/result.h"
+
+namespace archive {
+
+struct ArchivedUnits {
+  // A node count of a position whose unit is not there.
+  static constexpr std::size_t ABSENT = ~std::size_t{0};
+
+  std::filesystem::path path;
+  // The expanded body, whose content checksum the reader verified; the payloads point into it.
+  std::vector<std::uint8_t> body;
+  std::vector<ArchiveImage::Slice> payloads;  // one per archived unit
+  std::vector<std::uint32_t> unit_files;      // one per archived unit: its position in `files`
+  // The archive's source files as installation found them, null for unusable ones, and their names.
+  std::vector<std::shared_ptr<const source::file::SourceFile>> files;
+  std::vector<std::string> file_names;
+  // Per archive position (the archived units, then the external units): the session's unit, none for a
+  // dropped or unresolved one, and the node count, ABSENT when the unit is not there.
+  std::vector<session::UnitKey> unit_keys;
+  std::vector<std::size_t> node_counts;
+  // Per entry of the archive's library table: the session's library, none for a failed one.
+  std::vector<session::LibraryKey> library_keys;
+  bool check_unresolved_slots = false;
+
+  std::span<const std::uint8_t> payload(std::size_t unit) const {
+    return std::span<const std::uint8_t>(body).subspan(payloads[unit].offset, payloads[unit].length);
+  }
+};
+
+// Maps a stored key to the session's, 0 when it has none.
+using KeyLookup = std::function<std::uint32_t(std::uint32_t)>;
+
+// Gives the unit and library keys held by a diagnostic the session's numbering; a dependency cycle keeps
+// only the units that the translation knows.
+void translate_diagnostic_keys(vhdl_diagnostic::Diagnostic& diagnostic, const KeyLookup& units,
+                               const KeyLookup& libraries);
+
+// Decodes the record of the archived unit at the position with the bounds-checked decoder, checks it in
+// itself (the whole record used, no error diagnostic, children, spans, error nodes, map keys), its
+// references against its dependencies and its spans against its source text unless the file was taken on
+// trust, rebuilds its parent table and gives it the session's keys. Failures are
+// `Corrupt` errors of the archive's path.
+util::Result<session::SharedAnalyzedUnit, ArchiveError> decode_archived_unit(const ArchivedUnits& units,
+                                                                             std::uint32_t position);
+
+}  // namespace archive

@@ -1,0 +1,60 @@
+// Units entered from archives whose records stay encoded until they are first asked for.
+#include <algorithm>
+
+#include "archive/archived_units.h"
+#include "session/library_problem.h"
+#include "session/library_session.h"
+
+namespace session {
+
+UnitKey LibrarySession::install_encoded_unit(UnitRecord record, EncodedUnit encoded) {
+  TAVIK_ASSERT(encoded.archive != nullptr, "an encoded unit keeps its archive");
+  UnitKey key = push_installed_unit(std::move(record), nullptr);
+  encoded_.emplace(key, std::move(encoded));
+  return key;
+}
+
+bool LibrarySession::decode_encoded_unit(UnitKey key) const {
+  auto entry = encoded_.find(key);
+  if (entry == encoded_.end()) return false;
+  EncodedUnit encoded = std::move(entry->second);
+  encoded_.erase(entry);
+  auto decoded = archive::decode_archived_unit(*encoded.archive, encoded.position);
+  if (!decoded) {
+    problems_.push_back({libraries_[units_[key].library].name, std::move(decoded).error()});
+    return false;
+  }
+  analyzed_[key] = std::move(*decoded);
+  return true;
+}
+
+const SharedAnalyzedUnit& LibrarySession::analyzed(UnitKey key) const {
+  SharedAnalyzedUnit& slot = analyzed_[key];
+  if (!slot && !encoded_.empty()) decode_encoded_unit(key);
+  return slot;
+}
+
+std::optional<FrozenFacts> LibrarySession::frozen_facts(UnitKey key) const {
+  if (!unit_exists(key)) return std::nullopt;
+  if (auto entry = encoded_.find(key); entry != encoded_.end())
+    return FrozenFacts{entry->second.digest, entry->second.node_count, false};
+  const SharedAnalyzedUnit& frozen = analyzed_[key];
+  if (!frozen) return std::nullopt;
+  bool has_error = std::ranges::any_of(frozen->unit->diagnostics(), [](const auto& diagnostic) {
+    return diagnostic.severity == vhdl_diagnostic::Severity::Error;
+  });
+  return FrozenFacts{frozen->digest, frozen->unit->size(), has_error};
+}
+
+void LibrarySession::decode_library_units(LibraryKey library) {
+  std::vector<UnitKey> encoded;
+  for (const auto& [key, entry] : encoded_)
+    if (units_[key].library == library) encoded.push_back(key);
+  std::sort(encoded.begin(), encoded.end(), [](UnitKey a, UnitKey b) { return a.index() < b.index(); });
+  WorkList damaged;
+  for (UnitKey key : encoded)
+    if (!decode_encoded_unit(key)) damaged.push_back({key, false});
+  invalidate_units(std::move(damaged));
+}
+
+}  // namespace session
