@@ -4,13 +4,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "vhdl/analyzer/associations/instance_maps.h"
 #include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/declarations/declarative_items.h"
 #include "vhdl/analyzer/declarations/declare.h"
 #include "vhdl/analyzer/declarations/interface_lists.h"
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/name_binding.h"
-#include "vhdl/analyzer/resolve/maps.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
@@ -191,8 +191,7 @@ void analyze_component_instantiation(Context& context, NodeId node) {
     return;
   }
   auto [generics, ports] = interface_lists(context, target);
-  resolve::maps::resolve_map(context, node, generic_map, generics, resolve::maps::MapKind::Generic);
-  resolve::maps::resolve_map(context, node, port_map, ports, resolve::maps::MapKind::Port);
+  associations::resolve_instance_maps(context, node, generics, ports, generic_map, port_map);
 }
 
 void append_call_checks(Context& context, NodeId statement) {
@@ -259,6 +258,7 @@ void analyze_statement_now(Context& context, NodeId node) {
       context.regions().push(std::span(&self, 1));
       declarations::analyze_interface_list(context, generics, declarations::InterfaceListKind::Generic);
       declarations::analyze_interface_list(context, ports, declarations::InterfaceListKind::Port);
+      associations::resolve_block_maps(context, node);
       for (NodeId item : items) declarations::analyze_declarative_item(context, item);
       for (NodeId statement : statements) analyze_statement(context, statement);
       RegionStack::pop(context, node);

@@ -2,6 +2,11 @@
 
 #include <vector>
 
+#include "vhdl/analyzer/associations/formal_packages.h"
+#include "vhdl/analyzer/associations/generic_actuals.h"
+#include "vhdl/analyzer/associations/individual.h"
+#include "vhdl/analyzer/associations/object_actuals.h"
+#include "vhdl/analyzer/associations/relex.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -18,6 +23,7 @@ struct FormalEntry {
   // May be left without an actual: an object with a default or an output port, a subprogram with a
   // default. Unsure cases count as allowed.
   bool may_be_open = false;
+  bool box = false;  // a generic subprogram with the default `is <>`
 };
 
 enum class State : std::uint8_t { Free, Whole, Partial };
@@ -36,6 +42,7 @@ std::vector<FormalEntry> formal_entries(const Context& context, std::span<const 
       entry.may_be_open = object->default_value.is_some() || (ports && !input);
     } else if (const auto* subprogram = node.get_if<vhdl_ast::InterfaceSubprogramDeclaration>()) {
       entry.may_be_open = subprogram->default_subprogram.kind != vhdl_ast::SubprogramDefault::Kind::Absent;
+      entry.box = subprogram->default_subprogram.kind == vhdl_ast::SubprogramDefault::Kind::Box;
     } else if (node.kind() != NodeKind::InterfaceTypeDeclaration &&
                node.kind() != NodeKind::InterfacePackageDeclaration) {
       continue;
@@ -45,7 +52,8 @@ std::vector<FormalEntry> formal_entries(const Context& context, std::span<const 
   return out;
 }
 
-// The simple name at the root of a formal part (`v` of `v(0)`, `r.a` or `f(v)`); none when there is none.
+// The simple name at the root of a formal part (`v` of `v(0)`, `r.a` or `v(1 to 2)`); none when there is
+// none.
 NodeId root_simple_name(const Context& context, NodeId formal_part) {
   NodeId at = formal_part;
   for (int step = 0; at.is_some() && step < 64; ++step) {
@@ -56,21 +64,9 @@ NodeId root_simple_name(const Context& context, NodeId formal_part) {
       case NodeKind::SelectedName:
         at = node.get<vhdl_ast::SelectedName>().prefix;
         break;
-      case NodeKind::ApplyArguments: {
-        const auto& apply = node.get<vhdl_ast::ApplyArguments>();
-        // A conversion applied to the formal names the formal in its one argument.
-        NodeId argument = apply.arguments.size == 1 ? apply.arguments[0] : NodeId{};
-        if (argument.is_some())
-          if (const auto* association =
-                  context.current().node(argument).get_if<vhdl_ast::AssociationElement>())
-            argument = association->actual;
-        NodeId prefix_root = root_simple_name(context, apply.prefix);
-        if (argument.is_some() && context.current().node(argument).kind() == NodeKind::SimpleName &&
-            prefix_root.is_some() && context.current().node(prefix_root).kind() == NodeKind::SimpleName)
-          return prefix_root;
-        at = apply.prefix;
+      case NodeKind::ApplyArguments:
+        at = node.get<vhdl_ast::ApplyArguments>().prefix;
         break;
-      }
       case NodeKind::IndexedName:
         at = node.get<vhdl_ast::IndexedName>().prefix;
         break;
@@ -87,17 +83,41 @@ NodeId root_simple_name(const Context& context, NodeId formal_part) {
   return NodeId{};
 }
 
+// The formal named inside a conversion written on the formal (`to_integer(q)`, `bit(q)`): the one
+// positional argument when it is a simple name; none for other forms.
+NodeId converted_formal(const Context& context, NodeId formal_part) {
+  const Node& node = context.current().node(formal_part);
+  NodeId argument;
+  if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
+    if (apply->arguments.size != 1) return NodeId{};
+    argument = apply->arguments[0];
+  } else if (const auto* conversion = node.get_if<vhdl_ast::TypeConversion>()) {
+    argument = conversion->operand;
+  } else {
+    return NodeId{};
+  }
+  if (const auto* association = context.current().node(argument).get_if<vhdl_ast::AssociationElement>()) {
+    if (association->formal.is_some()) return NodeId{};
+    argument = association->actual;
+  }
+  return argument.is_some() && context.current().node(argument).kind() == NodeKind::SimpleName ? argument
+                                                                                               : NodeId{};
+}
+
 bool same_name(const Designator& a, const Designator& b) { return same_designator(a, b); }
 
 class MapWalk {
  public:
-  MapWalk(Context& context, NodeId owner, std::span<const EntityRef> formals, MapKind kind)
+  MapWalk(Context& context, NodeId owner, std::span<const EntityRef> formals, MapKind kind,
+          std::span<const MapRecord> previous)
       : context_(context),
         owner_(owner),
         kind_(kind),
-        entries_(formal_entries(context, formals, kind == MapKind::Port || kind == MapKind::BindingPort)),
+        entries_(formal_entries(context, formals, is_port_map(kind))),
         states_(entries_.size(), State::Free),
-        has_actual_(entries_.size(), false) {}
+        has_actual_(entries_.size(), false),
+        records_(previous.begin(), previous.end()),
+        previous_count_(previous.size()) {}
 
   void element(NodeId element, std::size_t position) {
     if (context_.current().node(element).kind() == NodeKind::Error) {
@@ -111,26 +131,23 @@ class MapWalk {
       if (std::optional<std::size_t> formal = less_equal_formal(actual, position)) {
         const auto& operation = context_.current().node(actual).get<vhdl_ast::BinaryOperation>();
         formal_part = operation.left;
-        actual = operation.right;
-        report_less_equal(element, association.actual, formal_part, actual, *formal);
-        named(element, formal_part, actual);
+        NodeId right = operation.right;
+        report_less_equal(actual, formal_part, right, *formal);
+        named(element, formal_part, right, position);
         return;
       }
       positional(element, actual, position);
       return;
     }
-    named(element, formal_part, actual);
+    named(element, formal_part, actual, position);
   }
 
-  void finish() {
-    if (kind_ != MapKind::Generic && kind_ != MapKind::Port) return;
-    if (errors_seen_) return;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-      if (has_actual_[i] || entries_[i].may_be_open) continue;
-      context_.push_diagnostic(context_.make_diagnostic(
-          context_.current().first_line_span(owner_), VhdlDiagnosticKind::MissingActual, {},
-          vhdl_diagnostic::Name{owned_designator(entries_[i].designator)}));
-    }
+  std::vector<MapRecord> finish() {
+    check_individual();
+    if (kind_ == MapKind::Generic || kind_ == MapKind::Port) check_unassociated();
+    for (const associations::PackageActual& actual : package_actuals_)
+      associations::check_formal_package(context_, actual);
+    return {records_.begin() + static_cast<std::ptrdiff_t>(previous_count_), records_.end()};
   }
 
  private:
@@ -155,30 +172,18 @@ class MapWalk {
 
   // Whether the formal at the position is of type BOOLEAN, or of a type not known here.
   bool boolean_or_unknown(std::size_t position) {
-    const auto& object = context_.node(entries_[position].formal).get<vhdl_ast::InterfaceObjectDeclaration>();
-    EntityRef mark = subtype_mark(EntityRef{entries_[position].formal.unit, object.subtype});
-    if (!mark.is_set()) return true;
-    EntityRef base = base_type(context_, mark);
+    EntityRef type = associations::effective_type(context_, entries_[position].formal, records_);
     EntityRef boolean = context_.standard(StandardSlot::Boolean);
-    return !base.is_set() || !boolean.is_set() || context_.kind(base) == NodeKind::Error ||
-           base == base_type(context_, boolean) || context_.kind(base) == NodeKind::InterfaceTypeDeclaration;
+    return !type.is_set() || !boolean.is_set() || type == base_type(context_, boolean);
   }
 
-  EntityRef subtype_mark(EntityRef subtype) {
-    const Node& node = context_.node(subtype);
-    if (const auto* indication = node.get_if<vhdl_ast::SubtypeIndication>())
-      return name_target(context_, EntityRef{subtype.unit, indication->type_mark});
-    return name_target(context_, subtype);
-  }
-
-  void report_less_equal(NodeId element, NodeId operation, NodeId name, NodeId right, std::size_t formal) {
+  void report_less_equal(NodeId operation, NodeId name, NodeId right, std::size_t formal) {
     source::file::Span span = less_equal_span(name, right, context_.node_span(operation));
     RelatedDeclaration note{entries_[formal].formal, NoteLabel::FormalDeclared};
     Designator written = Designator::of(context_.current().node(name).get<vhdl_ast::SimpleName>().identifier);
     EntityRef error = context_.report_error(span, VhdlDiagnosticKind::LessEqualForArrow, std::span(&note, 1),
                                             vhdl_diagnostic::Name{owned_designator(written)});
     context_.current().node_mut(operation).get<vhdl_ast::BinaryOperation>().resolution = {1, error};
-    (void)element;
   }
 
   // The `<=` between the formal's name and the actual, else the whole operation.
@@ -191,15 +196,9 @@ class MapWalk {
     if (contents == nullptr) return whole;
     std::string_view text = contents->text();
     if (from > to || to > text.size()) return whole;
-    std::string_view between = text.substr(from, to - from);
-    std::size_t at = between.find("<=");
-    if (at == std::string_view::npos || between.find("<=", at + 2) != std::string_view::npos) return whole;
-    for (std::size_t i = 0; i < between.size(); ++i)
-      if ((i < at || i >= at + 2) && between[i] != ' ' && between[i] != '\t' && between[i] != '\n' &&
-          between[i] != '\r')
-        return whole;
-    return source::file::Span{static_cast<std::uint32_t>(from + at),
-                              static_cast<std::uint32_t>(from + at + 2)};
+    std::vector<LexToken> tokens = relex(text.substr(from, to - from), from);
+    if (tokens.size() != 1 || tokens[0].kind != LexToken::Kind::Text || tokens[0].text != "<=") return whole;
+    return source::file::Span{tokens[0].start, tokens[0].end};
   }
 
   void positional(NodeId element, NodeId actual, std::size_t position) {
@@ -213,25 +212,36 @@ class MapWalk {
              {});
       return;
     }
-    associate(element, NodeId{}, actual, position, true);
+    associate(element, NodeId{}, actual, position, position, true);
   }
 
-  void named(NodeId element, NodeId formal_part, NodeId actual) {
+  void named(NodeId element, NodeId formal_part, NodeId actual, std::size_t position) {
     named_seen_ = true;
-    NodeKind part_kind = context_.current().node(formal_part).kind();
+    const Node& part = context_.current().node(formal_part);
+    bool plain = part.kind() == NodeKind::SimpleName || part.kind() == NodeKind::OperatorSymbol;
     std::optional<Designator> designator;
     NodeId root;
-    if (const auto* op = context_.current().node(formal_part).get_if<vhdl_ast::OperatorSymbol>()) {
+    if (const auto* op = part.get_if<vhdl_ast::OperatorSymbol>()) {
       designator = Designator::of_operator(op->op);
     } else {
       root = root_simple_name(context_, formal_part);
       if (root.is_some())
         designator = Designator::of(context_.current().node(root).get<vhdl_ast::SimpleName>().identifier);
     }
-    bool plain = part_kind == NodeKind::SimpleName || part_kind == NodeKind::OperatorSymbol;
-    std::optional<std::size_t> found;
-    for (std::size_t i = 0; designator && i < entries_.size() && !found; ++i)
-      if ((plain || entries_[i].is_object) && same_name(entries_[i].designator, *designator)) found = i;
+    std::optional<std::size_t> found = find_entry(designator, plain);
+    bool converted = false;
+    if (!found && !plain) {
+      // A conversion written on the formal names the formal as its argument.
+      if (NodeId argument = converted_formal(context_, formal_part); argument.is_some()) {
+        std::optional<std::size_t> inner = find_entry(
+            Designator::of(context_.current().node(argument).get<vhdl_ast::SimpleName>().identifier), false);
+        if (inner) {
+          found = inner;
+          converted = true;
+          root = argument;
+        }
+      }
+    }
     if (!found) {
       source::file::Span span = context_.node_span(formal_part);
       if (designator)
@@ -241,23 +251,41 @@ class MapWalk {
         reject(element, formal_part, actual, span, VhdlDiagnosticKind::NoMatchingOverload, {});
       return;
     }
-    bool whole = !entries_[*found].is_object || plain || root_is_converted(formal_part);
-    if (root.is_some() && root != formal_part) set_name_target(context_, root, entries_[*found].formal);
-    associate(element, formal_part, actual, *found, whole);
+    bool whole = !entries_[*found].is_object || plain || converted;
+    if (root.is_some() && root != formal_part) {
+      set_name_target(context_, root, entries_[*found].formal);
+      bind_formal_part_names(formal_part, root, converted);
+    }
+    associate(element, formal_part, actual, *found, position, whole);
   }
 
-  // A conversion function applied to the formal associates it as a whole.
-  bool root_is_converted(NodeId formal_part) {
-    const auto* apply = context_.current().node(formal_part).get_if<vhdl_ast::ApplyArguments>();
-    if (apply == nullptr || apply->arguments.size != 1) return false;
-    NodeId argument = apply->arguments[0];
-    if (const auto* association = context_.current().node(argument).get_if<vhdl_ast::AssociationElement>())
-      argument = association->actual;
-    return argument.is_some() && context_.current().node(argument).kind() == NodeKind::SimpleName &&
-           root_simple_name(context_, formal_part) != argument;
+  std::optional<std::size_t> find_entry(const std::optional<Designator>& designator, bool plain) const {
+    for (std::size_t i = 0; designator && i < entries_.size(); ++i)
+      if ((plain || entries_[i].is_object) && same_name(entries_[i].designator, *designator)) return i;
+    return std::nullopt;
   }
 
-  void associate(NodeId element, NodeId formal_part, NodeId actual, std::size_t formal, bool whole) {
+  // Binds the names of a formal part other than the formal itself: index expressions and ranges of a
+  // part, the function or type mark of a conversion.
+  void bind_formal_part_names(NodeId formal_part, NodeId formal_name, bool converted) {
+    const Node& part = context_.current().node(formal_part);
+    std::vector<NodeId> others;
+    if (const auto* apply = part.get_if<vhdl_ast::ApplyArguments>()) {
+      if (converted)
+        others.push_back(apply->prefix);
+      else
+        others.assign(apply->arguments.begin(), apply->arguments.end());
+    } else if (const auto* conversion = part.get_if<vhdl_ast::TypeConversion>()) {
+      others.push_back(conversion->type_mark);
+    } else if (const auto* slicing = part.get_if<vhdl_ast::Slicing>()) {
+      others.push_back(slicing->range);
+    }
+    for (NodeId other : others)
+      if (other != formal_name) resolve_names(context_, other);
+  }
+
+  void associate(NodeId element, NodeId formal_part, NodeId actual, std::size_t formal, std::size_t position,
+                 bool whole) {
     State& state = states_[formal];
     if (state == State::Whole || (state == State::Partial && whole)) {
       source::file::Span span = context_.node_span(formal_part.is_some() ? formal_part : element);
@@ -267,45 +295,88 @@ class MapWalk {
     }
     state = whole ? State::Whole : State::Partial;
     NodeKind actual_kind = actual.is_some() ? context_.current().node(actual).kind() : NodeKind::OpenActual;
-    if (actual_kind == NodeKind::InertialActual &&
-        (kind_ == MapKind::Generic || kind_ == MapKind::BindingGeneric))
+    if (actual_kind == NodeKind::InertialActual && !is_port_map(kind_))
       context_.push_diagnostic(
           context_.make_diagnostic(context_.node_span(actual), VhdlDiagnosticKind::InertialNotAllowed));
     if (actual_kind != NodeKind::OpenActual) has_actual_[formal] = true;
-    context_.current().node_mut(element).get<vhdl_ast::AssociationElement>().reference =
-        entries_[formal].formal;
-    if (formal_part.is_some() && context_.current().node(formal_part).kind() != NodeKind::ApplyArguments &&
-        (context_.current().node(formal_part).kind() == NodeKind::SimpleName ||
-         context_.current().node(formal_part).kind() == NodeKind::OperatorSymbol))
-      set_name_target(context_, formal_part, entries_[formal].formal);
+    EntityRef declaration = entries_[formal].formal;
+    context_.current().node_mut(element).get<vhdl_ast::AssociationElement>().reference = declaration;
+    if (formal_part.is_some() && (context_.current().node(formal_part).kind() == NodeKind::SimpleName ||
+                                  context_.current().node(formal_part).kind() == NodeKind::OperatorSymbol))
+      set_name_target(context_, formal_part, declaration);
+    associations_.push_back(associations::AssociationRecord{position, formal, formal_part,
+                                                            actual_kind == NodeKind::OpenActual, !whole});
     std::size_t before = context_.current().diagnostics().size();
-    if (actual.is_some()) resolve_names(context_, actual);
+    handle_actual(element, formal_part, actual, declaration);
     if (context_.current().diagnostics().size() != before) errors_seen_ = true;
+  }
+
+  // The actual by the class of its formal.
+  void handle_actual(NodeId element, NodeId formal_part, NodeId actual, EntityRef declaration) {
+    switch (context_.kind(declaration)) {
+      case NodeKind::InterfaceObjectDeclaration:
+        associations::resolve_object_actual(context_, {declaration, formal_part, actual, kind_}, records_);
+        return;
+      case NodeKind::InterfaceTypeDeclaration:
+        associations::resolve_type_actual(context_, declaration, element, actual, records_);
+        return;
+      case NodeKind::InterfaceSubprogramDeclaration:
+        associations::resolve_subprogram_actual(context_, declaration, actual, records_);
+        return;
+      case NodeKind::InterfacePackageDeclaration:
+        if (std::optional<associations::PackageActual> accepted =
+                associations::resolve_package_actual(context_, declaration, actual, records_))
+          package_actuals_.push_back(*accepted);
+        return;
+      default:
+        if (actual.is_some()) resolve_names(context_, actual);
+        return;
+    }
+  }
+
+  void check_individual() {
+    std::vector<associations::FormalSummary> summaries;
+    for (const FormalEntry& entry : entries_) {
+      associations::FormalSummary summary;
+      if (entry.is_object) {
+        summary.designator = entry.designator;
+        summary.subtype = associations::effective_subtype(context_, entry.formal, records_);
+      }
+      summaries.push_back(summary);
+    }
+    associations::check_individual_associations(context_, associations_, summaries, errors_seen_);
+  }
+
+  // Formals without an actual: a generic subprogram takes its default; the others are reported unless
+  // they may stay unassociated.
+  void check_unassociated() {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (has_actual_[i]) continue;
+      EntityRef formal = entries_[i].formal;
+      if (context_.kind(formal) == NodeKind::InterfaceSubprogramDeclaration) {
+        if (EntityRef fallback = associations::subprogram_default(context_, formal, records_);
+            fallback.is_set()) {
+          records_.push_back(MapRecord{formal, MapRecord::Kind::Subprogram, fallback});
+          continue;
+        }
+      }
+      if (errors_seen_) continue;
+      bool allowed = entries_[i].may_be_open && !(entries_[i].box && associations::box_default_surely_missing(
+                                                                         context_, formal, records_));
+      if (allowed) continue;
+      context_.push_diagnostic(context_.make_diagnostic(
+          context_.current().first_line_span(owner_), VhdlDiagnosticKind::MissingActual, {},
+          vhdl_diagnostic::Name{owned_designator(entries_[i].designator)}));
+    }
   }
 
   void reject(NodeId element, NodeId formal_part, NodeId actual, source::file::Span span,
               VhdlDiagnosticKind kind, vhdl_diagnostic::Payload payload) {
     EntityRef error = context_.report_error(span, kind, {}, std::move(payload));
     context_.current().node_mut(element).get<vhdl_ast::AssociationElement>().reference = error;
-    if (formal_part.is_some()) bind_subtree(formal_part, error);
-    if (actual.is_some()) bind_subtree(actual, error);
+    if (formal_part.is_some()) mark_subtree(context_, formal_part, error);
+    if (actual.is_some()) mark_subtree(context_, actual, error);
     errors_seen_ = true;
-  }
-
-  void bind_subtree(NodeId root, EntityRef error) {
-    std::vector<NodeId> work{root};
-    while (!work.empty()) {
-      NodeId node = work.back();
-      work.pop_back();
-      set_name_target(context_, node, error);
-      context_.current().node_mut(node).visit([&](auto& payload) {
-        if constexpr (requires { payload.resolution.ref; }) {
-          payload.resolution.state = 1;
-          payload.resolution.ref = error;
-        }
-      });
-      vhdl_ast::visit_children(context_.current().node(node), [&](NodeId child) { work.push_back(child); });
-    }
   }
 
   Context& context_;
@@ -314,18 +385,52 @@ class MapWalk {
   std::vector<FormalEntry> entries_;
   std::vector<State> states_;
   std::vector<bool> has_actual_;
+  std::vector<MapRecord> records_;
+  std::size_t previous_count_ = 0;
+  std::vector<associations::AssociationRecord> associations_;
+  std::vector<associations::PackageActual> package_actuals_;
   bool named_seen_ = false;
   bool errors_seen_ = false;
 };
 
 }  // namespace
 
-void resolve_map(Context& context, NodeId owner, std::span<const NodeId> elements,
-                 std::span<const EntityRef> formals, MapKind kind) {
+void mark_subtree(Context& context, NodeId root, EntityRef target) {
+  std::vector<NodeId> work{root};
+  while (!work.empty()) {
+    NodeId node = work.back();
+    work.pop_back();
+    set_name_target(context, node, target);
+    context.current().node_mut(node).visit([&](auto& payload) {
+      if constexpr (requires { payload.resolution.ref; }) {
+        payload.resolution.state = 1;
+        payload.resolution.ref = target;
+      }
+    });
+    vhdl_ast::visit_children(context.current().node(node), [&](NodeId child) { work.push_back(child); });
+  }
+}
+
+EntityRef substitute_interface_type(const Context& context, std::span<const MapRecord> records,
+                                    EntityRef type) {
+  EntityRef base = base_type(context, type);
+  if (!base.is_set()) return type;
+  for (const MapRecord& record : records) {
+    if (record.formal != base) continue;
+    if (record.kind != MapRecord::Kind::Subtype || context.kind(base) != NodeKind::InterfaceTypeDeclaration)
+      return type;
+    return record.actual;
+  }
+  return type;
+}
+
+std::vector<MapRecord> resolve_map(Context& context, NodeId owner, std::span<const NodeId> elements,
+                                   std::span<const EntityRef> formals, MapKind kind,
+                                   std::span<const MapRecord> previous) {
   std::vector<NodeId> copy(elements.begin(), elements.end());
-  MapWalk walk(context, owner, formals, kind);
+  MapWalk walk(context, owner, formals, kind, previous);
   for (std::size_t position = 0; position < copy.size(); ++position) walk.element(copy[position], position);
-  walk.finish();
+  return walk.finish();
 }
 
 }  // namespace vhdl_analyzer::resolve::maps

@@ -17,7 +17,7 @@ constexpr std::string_view COMPONENT_HEAD =
     "entity top is end; architecture a of top is\n"
     "component c is generic (en : boolean := true; n : integer := 1);\n"
     "port (a : in bit; b : in bit := '0'; q : out bit); end component;\n"
-    "signal s, s1, s2 : bit; signal x : boolean;\nbegin\n";
+    "signal s, s1, s2 : bit; signal en, x : boolean;\nbegin\n";
 
 struct MapCase {
   const char* name;

@@ -1,0 +1,131 @@
+#include "vhdl/analyzer/associations/formal_packages.h"
+
+#include <vector>
+
+#include "vhdl/analyzer/evaluate_static.h"
+#include "vhdl/analyzer/region.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::associations {
+
+namespace {
+
+struct GenericActuals {
+  EntityRef package;               // the uninstantiated package declaration
+  std::vector<EntityRef> actuals;  // per generic, none when not associated
+};
+
+EntityRef uninstantiated(Context& context, EntityRef declaration, NodeId name) {
+  if (!name.is_some()) return {};
+  EntityRef target = name_target(context, EntityRef{declaration.unit, name});
+  if (!target.is_set()) return {};
+  context.ensure_loaded(target.unit);
+  target = unalias(context, target);
+  return context.kind(target) == NodeKind::PackageDeclaration ? target : EntityRef{};
+}
+
+// What each generic of the uninstantiated package is associated with by an instance's or a formal
+// package's map; none for a formal package with `generic map (<>)` or an unknown package.
+std::optional<GenericActuals> generic_actuals(Context& context, EntityRef declaration) {
+  const Node& node = context.node(declaration);
+  NodeId name;
+  vhdl_ast::NodeList associations;
+  bool defaults_only = false;
+  if (const auto* instance = node.get_if<vhdl_ast::PackageInstantiationDeclaration>()) {
+    name = instance->uninstantiated_name;
+    associations = instance->generic_map;
+  } else if (const auto* formal = node.get_if<vhdl_ast::InterfacePackageDeclaration>()) {
+    if (formal->generic_map.kind == vhdl_ast::PackageGenericMap::Kind::Box) return std::nullopt;
+    name = formal->uninstantiated_name;
+    associations = formal->generic_map.associations;
+    defaults_only = formal->generic_map.kind == vhdl_ast::PackageGenericMap::Kind::Default;
+  } else {
+    return std::nullopt;
+  }
+  GenericActuals out;
+  out.package = uninstantiated(context, declaration, name);
+  if (!out.package.is_set()) return std::nullopt;
+  const auto& package = context.node(out.package).get<vhdl_ast::PackageDeclaration>();
+  std::vector<EntityRef> generics;
+  for (NodeId generic : package.generics) {
+    EntityRef ref{out.package.unit, generic};
+    generics.push_back(ref);
+    const auto* object = context.node(ref).get_if<vhdl_ast::InterfaceObjectDeclaration>();
+    out.actuals.push_back(object != nullptr && object->default_value.is_some()
+                              ? EntityRef{out.package.unit, object->default_value}
+                              : EntityRef{});
+  }
+  if (defaults_only) return out;
+  std::size_t position = 0;
+  for (NodeId item : associations) {
+    const auto* element =
+        context.node(EntityRef{declaration.unit, item}).get_if<vhdl_ast::AssociationElement>();
+    if (element == nullptr) return std::nullopt;
+    std::optional<std::size_t> index;
+    if (!element->formal.is_some()) {
+      index = position;
+    } else if (const auto* simple = context.node(EntityRef{declaration.unit, element->formal})
+                                        .get_if<vhdl_ast::SimpleName>()) {
+      Designator designator = Designator::of(simple->identifier);
+      for (std::size_t i = 0; i < generics.size() && !index; ++i)
+        if (std::optional<Designator> own = context.node(generics[i]).declared_name();
+            own && same_designator(*own, designator))
+          index = i;
+    }
+    ++position;
+    if (!index || *index >= out.actuals.size() || !element->actual.is_some()) continue;
+    out.actuals[*index] = EntityRef{declaration.unit, element->actual};
+  }
+  return out;
+}
+
+// The type an actual of a generic type names, when it is a plain type mark bound to a declared type.
+EntityRef named_type(const Context& context, EntityRef actual) {
+  EntityRef target = name_target(context, actual);
+  if (!target.is_set() || !context.type_entity(target)) return {};
+  EntityRef base = base_type(context, target);
+  if (!base.is_set() || context.kind(base) == NodeKind::Error ||
+      context.kind(base) == NodeKind::InterfaceTypeDeclaration)
+    return {};
+  return base;
+}
+
+bool differ(Context& context, EntityRef generic, EntityRef a, EntityRef b) {
+  NodeKind kind = context.kind(generic);
+  if (kind == NodeKind::InterfaceObjectDeclaration) {
+    if (context.kind(a) == NodeKind::OpenActual || context.kind(b) == NodeKind::OpenActual) return false;
+    StaticResult left = evaluate_static(context, a);
+    StaticResult right = evaluate_static(context, b);
+    return left && right && !(*left == *right);
+  }
+  if (kind == NodeKind::InterfaceTypeDeclaration) {
+    EntityRef left = named_type(context, a);
+    EntityRef right = named_type(context, b);
+    return left.is_set() && right.is_set() && left != right;
+  }
+  return false;
+}
+
+}  // namespace
+
+void check_formal_package(Context& context, const PackageActual& actual) {
+  std::optional<GenericActuals> formal = generic_actuals(context, actual.formal);
+  if (!formal) return;
+  std::optional<GenericActuals> instance = generic_actuals(context, actual.instance);
+  if (!instance || instance->package != formal->package) return;
+  const auto& package = context.node(formal->package).get<vhdl_ast::PackageDeclaration>();
+  std::vector<NodeId> generics(package.generics.begin(), package.generics.end());
+  for (std::size_t i = 0; i < generics.size() && i < formal->actuals.size() && i < instance->actuals.size();
+       ++i) {
+    EntityRef a = formal->actuals[i];
+    EntityRef b = instance->actuals[i];
+    if (!a.is_set() || !b.is_set() || a == b) continue;
+    if (differ(context, EntityRef{formal->package.unit, generics[i]}, a, b)) {
+      context.push_diagnostic(
+          context.make_diagnostic(context.node_span(actual.actual), VhdlDiagnosticKind::GenericMapMismatch));
+      return;
+    }
+  }
+}
+
+}  // namespace vhdl_analyzer::associations

@@ -1,0 +1,13 @@
+// The check of a generic package's actual against the generic map of its formal package
+// (`package p is new q generic map (n => 8)`): the generics of both must be associated alike.
+#pragma once
+
+#include "vhdl/analyzer/associations/generic_actuals.h"
+
+namespace vhdl_analyzer::associations {
+
+// Reports `generic-map-mismatch` at the actual when a generic of the formal package's map and of the
+// actual instance surely differ (static values, types); what cannot be compared matches.
+void check_formal_package(Context& context, const PackageActual& actual);
+
+}  // namespace vhdl_analyzer::associations

@@ -1,0 +1,315 @@
+#include "vhdl/analyzer/associations/generic_actuals.h"
+
+#include "vhdl/analyzer/associations/constrained_names.h"
+#include "vhdl/analyzer/declarations/subtype_indications.h"
+#include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/statements.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::associations {
+
+namespace {
+
+using resolve::maps::mark_subtree;
+
+struct Profile {
+  SmallList<EntityRef, 4> parameters;
+  EntityRef result;
+  bool complete = true;
+};
+
+// The formal's profile in base types with the generic types of the records replaced; incomplete when a
+// type is unknown or a generic type stays unreplaced.
+Profile formal_profile(const Context& context, EntityRef formal, std::span<const MapRecord> records) {
+  const TypeProfile& own = cached_type_profile(context, formal);
+  Profile out;
+  out.complete = own.complete;
+  auto replaced = [&](EntityRef type) {
+    EntityRef base = base_type(context, resolve::maps::substitute_interface_type(context, records, type));
+    if (!base.is_set() || context.kind(base) == NodeKind::InterfaceTypeDeclaration ||
+        context.kind(base) == NodeKind::Error)
+      out.complete = false;
+    return base;
+  };
+  for (EntityRef parameter : own.parameters) out.parameters.push_back(replaced(parameter));
+  if (own.result.is_set()) out.result = replaced(own.result);
+  return out;
+}
+
+bool same_profile(const Profile& formal, const TypeProfile& candidate) {
+  if (formal.parameters.size() != candidate.parameters.size() || formal.result != candidate.result)
+    return false;
+  for (std::size_t i = 0; i < formal.parameters.size(); ++i)
+    if (formal.parameters[i] != candidate.parameters[i]) return false;
+  return true;
+}
+
+bool is_function(const Context& context, EntityRef formal) {
+  return context.node(formal).get<vhdl_ast::InterfaceSubprogramDeclaration>().is_function;
+}
+
+EntityRef report_at(Context& context, NodeId node, VhdlDiagnosticKind kind,
+                    vhdl_diagnostic::Payload payload = {}) {
+  EntityRef error = context.report_error(context.node_span(node), kind, {}, std::move(payload));
+  mark_subtree(context, node, error);
+  return error;
+}
+
+// The designator that a subprogram actual names; an operator written as a string becomes an operator
+// symbol in place.
+std::optional<Designator> subprogram_designator(Context& context, NodeId actual) {
+  const Node& node = context.current().node(actual);
+  if (const auto* simple = node.get_if<vhdl_ast::SimpleName>()) return Designator::of(simple->identifier);
+  if (const auto* symbol = node.get_if<vhdl_ast::OperatorSymbol>())
+    return Designator::of_operator(symbol->op);
+  if (const auto* string = node.get_if<vhdl_ast::StringLiteral>()) {
+    std::string_view text = string->text;
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+    std::optional<names::Operator> op = names::operator_from_designator(text);
+    if (!op) return std::nullopt;
+    vhdl_ast::OperatorSymbol symbol{};
+    symbol.op = *op;
+    context.current().node_mut(actual) = Node::from_payload(context.current().arena(), symbol);
+    return Designator::of_operator(*op);
+  }
+  return std::nullopt;
+}
+
+// The declarations that a subprogram actual may denote; none when the name is not of a form looked up here.
+std::optional<Candidates> subprogram_candidates(Context& context, NodeId actual) {
+  const Node& node = context.current().node(actual);
+  if (node.kind() == NodeKind::SelectedName) {
+    EntityRef target = bind_name_by_lookup(context, actual);
+    if (!target.is_set()) return std::nullopt;
+    Candidates one;
+    one.push_back(target);
+    return one;
+  }
+  std::optional<Designator> designator = subprogram_designator(context, actual);
+  if (!designator) return std::nullopt;
+  return visible_declarations(context, *designator);
+}
+
+bool is_subprogram(const Context& context, EntityRef entity) {
+  return context.subprogram_entity(entity).has_value() && context.kind(entity) != NodeKind::Error;
+}
+
+// The uninstantiated package named by an instance or a formal package; none when not known.
+EntityRef uninstantiated_package(Context& context, EntityRef declaration) {
+  NodeId name;
+  const Node& node = context.node(declaration);
+  if (const auto* instance = node.get_if<vhdl_ast::PackageInstantiationDeclaration>())
+    name = instance->uninstantiated_name;
+  else if (const auto* formal = node.get_if<vhdl_ast::InterfacePackageDeclaration>())
+    name = formal->uninstantiated_name;
+  if (!name.is_some()) return {};
+  EntityRef target = name_target(context, EntityRef{declaration.unit, name});
+  if (!target.is_set()) return {};
+  context.ensure_loaded(target.unit);
+  return unalias(context, target);
+}
+
+// Whether a declaration named as a package actual is surely no package instance.
+bool surely_no_instance(const Context& context, EntityRef entity) {
+  const Node& node = context.node(entity);
+  if (const auto* package = node.get_if<vhdl_ast::PackageDeclaration>()) return package->generic_map.empty();
+  static constexpr NodeKind NOT_PACKAGES[] = {
+      NodeKind::ConstantDeclaration,      NodeKind::SignalDeclaration,
+      NodeKind::VariableDeclaration,      NodeKind::FileDeclaration,
+      NodeKind::TypeDeclaration,          NodeKind::SubtypeDeclaration,
+      NodeKind::SubprogramDeclaration,    NodeKind::SubprogramBody,
+      NodeKind::ComponentDeclaration,     NodeKind::InterfaceObjectDeclaration,
+      NodeKind::InterfaceTypeDeclaration, NodeKind::EntityDeclaration,
+      NodeKind::EnumerationLiteral};
+  for (NodeKind kind : NOT_PACKAGES)
+    if (node.kind() == kind) return true;
+  return false;
+}
+
+}  // namespace
+
+void resolve_type_actual(Context& context, EntityRef formal, NodeId element, NodeId actual,
+                         std::vector<MapRecord>& records) {
+  if (!actual.is_some()) return;
+  NodeKind kind = context.current().node(actual).kind();
+  if (kind == NodeKind::OpenActual) return;
+  if (kind == NodeKind::ApplyArguments || kind == NodeKind::Slicing || kind == NodeKind::CallFunction) {
+    std::optional<Decomposition> decomposition = decompose_name(context, actual);
+    EntityRef root = decomposition && context.current().node(decomposition->root).kind() != NodeKind::Error
+                         ? bind_name_by_lookup(context, decomposition->root)
+                         : EntityRef{};
+    if (!root.is_set() || !context.type_entity(root)) {
+      // Not surely a constrained type mark: its names are bound and nothing is said.
+      resolve_names(context, actual);
+      return;
+    }
+    NodeId built = build_subtype_indication(context, *decomposition, context.node_span(actual));
+    auto& association = context.current().node_mut(element).get<vhdl_ast::AssociationElement>();
+    if (association.actual == actual) {
+      association.actual = built;
+      context.current().set_node_slot(built, element.value);
+    }
+    actual = built;
+    kind = NodeKind::SubtypeIndication;
+  }
+  EntityRef subtype;
+  switch (kind) {
+    case NodeKind::SubtypeIndication:
+    case NodeKind::SimpleName:
+    case NodeKind::SelectedName: {
+      EntityRef type = declarations::analyze_subtype_indication(context, actual);
+      if (!type.is_set() || !context.type_entity(type)) return;
+      subtype = kind == NodeKind::SubtypeIndication && context.kind(type) != NodeKind::Error
+                    ? context.here(actual)
+                    : type;
+      break;
+    }
+    case NodeKind::AttributeName:
+    case NodeKind::Dereference:
+    case NodeKind::Error:
+      resolve_names(context, actual);
+      return;
+    default:
+      subtype = report_at(context, actual, VhdlDiagnosticKind::NotAType);
+      break;
+  }
+  records.push_back(MapRecord{formal, MapRecord::Kind::Subtype, subtype});
+}
+
+void resolve_subprogram_actual(Context& context, EntityRef formal, NodeId actual,
+                               std::vector<MapRecord>& records) {
+  if (!actual.is_some() || context.current().node(actual).kind() == NodeKind::OpenActual) return;
+  NodeKind kind = context.current().node(actual).kind();
+  bool name_form = kind == NodeKind::SimpleName || kind == NodeKind::SelectedName ||
+                   kind == NodeKind::OperatorSymbol || kind == NodeKind::StringLiteral;
+  if (!name_form) {
+    if (kind == NodeKind::AttributeName || kind == NodeKind::Error || kind == NodeKind::ApplyArguments) {
+      resolve_names(context, actual);
+      return;
+    }
+    report_at(context, actual, VhdlDiagnosticKind::WrongClass,
+              vhdl_diagnostic::WrongClass{is_function(context, formal) ? vhdl_ast::EntityClass::Function
+                                                                       : vhdl_ast::EntityClass::Procedure});
+    return;
+  }
+  std::optional<Candidates> found = subprogram_candidates(context, actual);
+  if (!found) {
+    resolve_names(context, actual);
+    return;
+  }
+  Profile wanted = formal_profile(context, formal, records);
+  bool decided = wanted.complete;
+  std::vector<EntityRef> subprograms;
+  std::vector<EntityRef> matches;
+  for (EntityRef candidate : *found) {
+    if (context.kind(candidate) == NodeKind::Error) {
+      mark_subtree(context, actual, candidate);
+      return;
+    }
+    if (!is_subprogram(context, candidate)) continue;
+    subprograms.push_back(candidate);
+    const TypeProfile& profile = cached_type_profile(context, candidate);
+    if (!profile.complete) decided = false;
+    if (wanted.complete && profile.complete && same_profile(wanted, profile)) matches.push_back(candidate);
+  }
+  if (matches.size() == 1) {
+    set_name_target(context, actual, matches[0]);
+    records.push_back(MapRecord{formal, MapRecord::Kind::Subprogram, matches[0]});
+    return;
+  }
+  if (!matches.empty() || !decided) return;
+  if (!subprograms.empty()) {
+    report_at(context, actual, VhdlDiagnosticKind::NoMatchingOverload);
+    return;
+  }
+  if (found->empty()) {
+    const auto* simple = context.current().node(actual).get_if<vhdl_ast::SimpleName>();
+    if (simple != nullptr && lookup_is_complete(context))
+      report_undefined_name(context, actual, Designator::of(simple->identifier));
+    return;
+  }
+  report_at(context, actual, VhdlDiagnosticKind::WrongClass,
+            vhdl_diagnostic::WrongClass{is_function(context, formal) ? vhdl_ast::EntityClass::Function
+                                                                     : vhdl_ast::EntityClass::Procedure});
+}
+
+std::optional<PackageActual> resolve_package_actual(Context& context, EntityRef formal, NodeId actual,
+                                                    std::vector<MapRecord>& records) {
+  if (!actual.is_some() || context.current().node(actual).kind() == NodeKind::OpenActual) return std::nullopt;
+  NodeKind kind = context.current().node(actual).kind();
+  if (kind != NodeKind::SimpleName && kind != NodeKind::SelectedName) {
+    if (kind == NodeKind::Error || kind == NodeKind::AttributeName) {
+      resolve_names(context, actual);
+      return std::nullopt;
+    }
+    report_at(context, actual, VhdlDiagnosticKind::WrongClass,
+              vhdl_diagnostic::WrongClass{vhdl_ast::EntityClass::Package});
+    return std::nullopt;
+  }
+  EntityRef target = name_target(context, context.here(actual));
+  if (!target.is_set()) target = bind_name_by_lookup(context, actual);
+  if (!target.is_set()) {
+    const auto* simple = context.current().node(actual).get_if<vhdl_ast::SimpleName>();
+    if (simple != nullptr && visible_declarations(context, Designator::of(simple->identifier)).empty() &&
+        lookup_is_complete(context))
+      report_undefined_name(context, actual, Designator::of(simple->identifier));
+    return std::nullopt;
+  }
+  if (context.kind(target) == NodeKind::Error) return std::nullopt;
+  EntityRef instance = unalias(context, target);
+  NodeKind instance_kind = context.kind(instance);
+  bool instance_form = instance_kind == NodeKind::PackageInstantiationDeclaration ||
+                       instance_kind == NodeKind::InterfacePackageDeclaration;
+  bool wrong = !instance_form && surely_no_instance(context, instance);
+  if (instance_form) {
+    EntityRef wanted = uninstantiated_package(context, formal);
+    EntityRef given = uninstantiated_package(context, instance);
+    wrong = wanted.is_set() && given.is_set() && context.kind(wanted) != NodeKind::Error &&
+            context.kind(given) != NodeKind::Error && wanted != given;
+  }
+  if (wrong) {
+    report_at(context, actual, VhdlDiagnosticKind::WrongClass,
+              vhdl_diagnostic::WrongClass{vhdl_ast::EntityClass::Package});
+    return std::nullopt;
+  }
+  if (!instance_form) return std::nullopt;
+  records.push_back(MapRecord{formal, MapRecord::Kind::Package, instance});
+  return PackageActual{actual, formal, instance};
+}
+
+EntityRef subprogram_default(Context& context, EntityRef formal, std::span<const MapRecord> records) {
+  const auto& declaration = context.node(formal).get<vhdl_ast::InterfaceSubprogramDeclaration>();
+  vhdl_ast::SubprogramDefault fallback = declaration.default_subprogram;
+  Designator designator = declaration.name;
+  if (fallback.kind == vhdl_ast::SubprogramDefault::Kind::Name) {
+    EntityRef target = name_target(context, EntityRef{formal.unit, fallback.name});
+    return target.is_set() && context.kind(target) != NodeKind::Error ? target : EntityRef{};
+  }
+  if (fallback.kind != vhdl_ast::SubprogramDefault::Kind::Box) return {};
+  Candidates found = visible_declarations(context, designator);
+  if (found.empty()) return {};
+  Profile wanted = formal_profile(context, formal, records);
+  if (!wanted.complete) return {};
+  for (EntityRef candidate : found) {
+    if (!is_subprogram(context, candidate)) continue;
+    const TypeProfile& profile = cached_type_profile(context, candidate);
+    if (profile.complete && same_profile(wanted, profile)) return candidate;
+  }
+  return {};
+}
+
+bool box_default_surely_missing(Context& context, EntityRef formal, std::span<const MapRecord> records) {
+  const auto& declaration = context.node(formal).get<vhdl_ast::InterfaceSubprogramDeclaration>();
+  if (declaration.default_subprogram.kind != vhdl_ast::SubprogramDefault::Kind::Box) return false;
+  Designator designator = declaration.name;
+  Profile wanted = formal_profile(context, formal, records);
+  if (!wanted.complete || !lookup_is_complete(context)) return false;
+  for (EntityRef candidate : visible_declarations(context, designator)) {
+    if (!is_subprogram(context, candidate)) return false;
+    const TypeProfile& profile = cached_type_profile(context, candidate);
+    if (!profile.complete || same_profile(wanted, profile)) return false;
+  }
+  return true;
+}
+
+}  // namespace vhdl_analyzer::associations

@@ -1,0 +1,42 @@
+// Actuals of generic types, generic subprograms and generic packages: a subtype, a subprogram whose
+// profile fits, an instance of the formal's package; and the defaults of unassociated generic subprograms.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "vhdl/analyzer/context.h"
+#include "vhdl/analyzer/resolve/maps.h"
+
+namespace vhdl_analyzer::associations {
+
+using resolve::maps::MapRecord;
+
+// An accepted actual of a generic package, kept for the check of the formal package's generic map.
+struct PackageActual {
+  NodeId actual;
+  EntityRef formal;    // an InterfacePackageDeclaration
+  EntityRef instance;  // a package instantiation or a formal package of the enclosing unit
+};
+
+// The actual of a generic type: a type mark, a subtype indication, or a name written with index
+// constraints (rebuilt as a subtype indication that replaces the element's actual); appends a subtype
+// record.
+void resolve_type_actual(Context& context, EntityRef formal, NodeId element, NodeId actual,
+                         std::vector<MapRecord>& records);
+// The actual of a generic subprogram: a visible subprogram whose profile equals the formal's with generic
+// types replaced; appends a subprogram record when exactly one fits.
+void resolve_subprogram_actual(Context& context, EntityRef formal, NodeId actual,
+                               std::vector<MapRecord>& records);
+// The actual of a generic package: an instance of the formal's uninstantiated package; appends a package
+// record and answers the accepted actual.
+std::optional<PackageActual> resolve_package_actual(Context& context, EntityRef formal, NodeId actual,
+                                                    std::vector<MapRecord>& records);
+// The subprogram that the `is name` or `is <>` default of an unassociated generic subprogram supplies at
+// this place; none when none is found.
+EntityRef subprogram_default(Context& context, EntityRef formal, std::span<const MapRecord> records);
+// Whether a generic subprogram's `is <>` default surely finds nothing here (then it needs an actual).
+bool box_default_surely_missing(Context& context, EntityRef formal, std::span<const MapRecord> records);
+
+}  // namespace vhdl_analyzer::associations

@@ -1,0 +1,34 @@
+#include "vhdl/analyzer/associations/instance_maps.h"
+
+namespace vhdl_analyzer::associations {
+
+using resolve::maps::MapKind;
+using resolve::maps::MapRecord;
+
+std::vector<MapRecord> resolve_instance_maps(Context& context, NodeId owner,
+                                             std::span<const EntityRef> generics,
+                                             std::span<const EntityRef> ports,
+                                             std::span<const NodeId> generic_map,
+                                             std::span<const NodeId> port_map) {
+  std::vector<MapRecord> records =
+      resolve::maps::resolve_map(context, owner, generic_map, generics, MapKind::Generic);
+  resolve::maps::resolve_map(context, owner, port_map, ports, MapKind::Port, records);
+  return records;
+}
+
+void resolve_block_maps(Context& context, NodeId block) {
+  const auto& header = context.current().node(block).get<vhdl_ast::BlockStatement>();
+  std::vector<NodeId> generic_map(header.generic_map.begin(), header.generic_map.end());
+  std::vector<NodeId> port_map(header.port_map.begin(), header.port_map.end());
+  std::vector<EntityRef> generics;
+  std::vector<EntityRef> ports;
+  for (NodeId generic : header.generics) generics.push_back(context.here(generic));
+  for (NodeId port : header.ports) ports.push_back(context.here(port));
+  // A header without a map aspect leaves its formals to their defaults or to the block's own use.
+  std::vector<MapRecord> records;
+  if (!generic_map.empty())
+    records = resolve::maps::resolve_map(context, block, generic_map, generics, MapKind::Generic);
+  if (!port_map.empty()) resolve::maps::resolve_map(context, block, port_map, ports, MapKind::Port, records);
+}
+
+}  // namespace vhdl_analyzer::associations

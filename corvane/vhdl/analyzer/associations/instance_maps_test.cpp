@@ -1,0 +1,166 @@
+#include "vhdl/analyzer/associations/instance_maps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer::associations {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+constexpr std::string_view ARCHITECTURE_HEAD =
+    "entity top is end; architecture a of top is\n"
+    "component c is port (a : in bit; v : in bit_vector(0 to 2) := \"000\"; q : out bit); end component;\n"
+    "component g is generic (type t; n : integer := 1); port (p : in t); end component;\n"
+    "component r is port (x : in integer; o : out integer); end component;\n"
+    "function to_b (x : integer) return bit is begin return '0'; end;\n"
+    "function to_i (x : bit) return integer is begin return 0; end;\n"
+    "signal s, s1, s2 : bit; signal i : integer; signal bv : bit_vector(0 to 1); signal b4 : bit_vector(0 to "
+    "3);\n"
+    "begin\n";
+
+struct InstanceCase {
+  const char* name;
+  const char* statements;
+  Codes codes;
+};
+
+class InstanceActuals : public ::testing::TestWithParam<InstanceCase> {};
+
+TEST_P(InstanceActuals, ResolveAgainstTheirFormals) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text = std::string(ARCHITECTURE_HEAD) + GetParam().statements + "\nend;";
+  EXPECT_EQ(libraries.analyse_codes("lib", text), GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, InstanceActuals,
+    ::testing::Values(
+        InstanceCase{"ActualsOfTheFormalTypes", "u : c port map (a => s, q => s1);", {}},
+        InstanceCase{"PortActualOfAnotherType", "u : c port map (a => i, q => s1);", {"type-mismatch"}},
+        InstanceCase{"OutPortActualOfAnotherType", "u : c port map (a => s, q => i);", {"type-mismatch"}},
+        InstanceCase{
+            "IndividualComplete", "u : c port map (a => s, v(0) => s, v(1) => s1, v(2) => s2, q => s1);", {}},
+        InstanceCase{
+            "IndividualSlices", "u : c port map (a => s, v(0 to 1) => bv, v(2) => s2, q => s1);", {}},
+        InstanceCase{"IndividualWithAGap",
+                     "u : c port map (a => s, v(0) => s, v(2) => s2, q => s1);",
+                     {"invalid-individual-association"}},
+        InstanceCase{"IndividualOverlap",
+                     "u : c port map (a => s, v(0 to 1) => bv, v(1) => s2, q => s1);",
+                     {"duplicate-association"}},
+        InstanceCase{"IndividualNotContiguous",
+                     "u : c port map (v(0) => s, a => s, v(1 to 2) => bv, q => s1);",
+                     {"invalid-individual-association"}},
+        InstanceCase{"IndividualOpen",
+                     "u : c port map (a => s, v(0) => s, v(1 to 2) => open, q => s1);",
+                     {"invalid-individual-association"}},
+        InstanceCase{"GenericTypeInPorts", "u : g generic map (t => integer) port map (p => i);", {}},
+        InstanceCase{"GenericTypeMismatchInPorts",
+                     "u : g generic map (t => integer) port map (p => s);",
+                     {"type-mismatch"}},
+        InstanceCase{"ConstrainedGenericTypeActual",
+                     "u : g generic map (t => bit_vector(0 to 3)) port map (p => b4);",
+                     {}},
+        InstanceCase{"ConstrainedGenericTypeMismatch",
+                     "u : g generic map (t => bit_vector(0 to 3)) port map (p => i);",
+                     {"type-mismatch"}},
+        InstanceCase{
+            "GenericTypeActualNotAType", "u : g generic map (t => 5) port map (p => i);", {"not-a-type"}},
+        InstanceCase{"GenericObjectOfAnotherType",
+                     "u : g generic map (t => bit, n => s) port map (p => s);",
+                     {"type-mismatch"}},
+        InstanceCase{"UnreplacedGenericTypeIsNotChecked", "u : g port map (p => s);", {"missing-actual"}},
+        InstanceCase{"ConversionFunctionInActual", "u : c port map (a => to_b(i), q => s1);", {}},
+        InstanceCase{"ConversionOnBothSidesOfAnOutPort", "u : c port map (a => s, to_i(q) => i);", {}},
+        InstanceCase{"ConversionOfAnOutPortActual", "u : c port map (a => s, q => to_b(i));", {}},
+        InstanceCase{"ConversionToAnotherType", "u : r port map (x => to_b(i), o => i);", {"type-mismatch"}},
+        InstanceCase{"InertialActual", "u : c port map (a => inertial s, q => s1);", {}},
+        InstanceCase{
+            "InertialActualOfAnOutPort", "u : c port map (a => s, q => inertial s1);", {"wrong-class"}},
+        InstanceCase{
+            "BlockHeaderMaps",
+            "b : block generic (n : integer); generic map (n => 3); port (p : in bit); port map (p => i);\n"
+            "begin end block;",
+            {"type-mismatch"}}),
+    [](const ::testing::TestParamInfo<InstanceCase>& row) { return std::string(row.param.name); });
+
+constexpr std::string_view PACKAGES =
+    "package gp is generic (n : integer); end package;\n"
+    "package other is generic (n : integer); end package;\n"
+    "package gi4 is new work.gp generic map (n => 4);\n"
+    "package oi is new work.other generic map (n => 4);\n";
+
+struct PackageCase {
+  const char* name;
+  const char* formal_map;
+  const char* actual;
+  Codes codes;
+};
+
+class FormalPackages : public ::testing::TestWithParam<PackageCase> {};
+
+TEST_P(FormalPackages, TakeInstancesOfTheirPackage) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.add("lib", PACKAGES);
+  std::string text =
+      std::string("entity e is generic (package p is new work.gp generic map ") + GetParam().formal_map +
+      "); end;\n" +
+      "entity top is end; architecture a of top is begin\nu : entity work.e generic map (p => " +
+      GetParam().actual + ");\nend;";
+  Codes codes = libraries.analyse_codes("lib", text);
+  EXPECT_EQ(codes, GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, FormalPackages,
+    ::testing::Values(PackageCase{"BoxTakesAnyInstance", "(<>)", "work.gi4", {}},
+                      PackageCase{"MatchingMap", "(n => 4)", "work.gi4", {}},
+                      PackageCase{"MismatchingMap", "(n => 8)", "work.gi4", {"generic-map-mismatch"}},
+                      PackageCase{"InstanceOfAnotherPackage", "(<>)", "work.oi", {"wrong-class"}},
+                      PackageCase{"UninstantiatedPackage", "(<>)", "work.gp", {"wrong-class"}}),
+    [](const ::testing::TestParamInfo<PackageCase>& row) { return std::string(row.param.name); });
+
+struct SubprogramCase {
+  const char* name;
+  const char* generic_map;
+  Codes codes;
+};
+
+class SubprogramActuals : public ::testing::TestWithParam<SubprogramCase> {};
+
+TEST_P(SubprogramActuals, FitTheFormalProfile) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text = std::string(
+                         "entity top is end; architecture a of top is\n"
+                         "component h is generic (type t; function f (x : t) return t is <>; "
+                         "function k (x : integer) return integer); end component;\n"
+                         "function inc (x : integer) return integer is begin return x + 1; end;\n"
+                         "function inv (x : bit) return bit is begin return x; end;\n"
+                         "function f (x : integer) return integer is begin return x; end;\n"
+                         "signal s : bit;\nbegin\nu : h generic map ") +
+                     GetParam().generic_map + ";\nend;";
+  EXPECT_EQ(libraries.analyse_codes("lib", text), GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, SubprogramActuals,
+    ::testing::Values(SubprogramCase{"BoxDefaultFound", "(t => integer, k => inc)", {}},
+                      SubprogramCase{"ExplicitActual", "(t => bit, f => inv, k => inc)", {}},
+                      SubprogramCase{"BoxDefaultMissing", "(t => bit, k => inc)", {"missing-actual"}},
+                      SubprogramCase{
+                          "ProfileDoesNotFit", "(t => integer, k => inv)", {"no-matching-overload"}},
+                      SubprogramCase{"NotASubprogram", "(t => integer, k => s)", {"wrong-class"}},
+                      SubprogramCase{"NoActualWithoutDefault", "(t => integer)", {"missing-actual"}}),
+    [](const ::testing::TestParamInfo<SubprogramCase>& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace vhdl_analyzer::associations

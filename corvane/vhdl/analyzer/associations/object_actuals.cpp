@@ -1,0 +1,176 @@
+#include "vhdl/analyzer/associations/object_actuals.h"
+
+#include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/statements.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::associations {
+
+namespace {
+
+using vhdl_ast::InterfaceObjectDeclaration;
+
+// A type that values can be checked against: a declared type with a definition of its own.
+EntityRef checkable(const Context& context, EntityRef type) {
+  if (!type.is_set() || context.kind(type) == NodeKind::Error) return {};
+  DefinitionCode code = base_type_definition(context, type).code;
+  if (code == DefinitionCode::NotAType || code == DefinitionCode::Generic ||
+      code == DefinitionCode::Incomplete)
+    return {};
+  return type;
+}
+
+NodeId association_actual(const Context& context, NodeId argument) {
+  if (const auto* element = context.current().node(argument).get_if<vhdl_ast::AssociationElement>())
+    return element->actual;
+  return argument;
+}
+
+bool is_simple_name(const Context& context, NodeId node) {
+  return node.is_some() && context.current().node(node).kind() == NodeKind::SimpleName;
+}
+
+// The base type that the actual of a named association meets: the formal's for a plain formal name, an
+// element's for an indexed or selected formal, the formal's for a slice; none for a conversion or a
+// deeper part.
+EntityRef formal_part_type(const Context& context, NodeId formal_part, EntityRef subtype) {
+  if (!subtype.is_set()) return {};
+  EntityRef type = base_type(context, subtype);
+  if (!formal_part.is_some()) return type;
+  const Node& part = context.current().node(formal_part);
+  switch (part.kind()) {
+    case NodeKind::SimpleName:
+    case NodeKind::OperatorSymbol:
+      return type;
+    case NodeKind::Slicing:
+      return is_simple_name(context, part.get<vhdl_ast::Slicing>().prefix) ? type : EntityRef{};
+    case NodeKind::SliceName:
+      return is_simple_name(context, part.get<vhdl_ast::SliceName>().prefix) ? type : EntityRef{};
+    case NodeKind::ApplyArguments: {
+      const auto& apply = part.get<vhdl_ast::ApplyArguments>();
+      TypeDefinitionView view = base_type_definition(context, type);
+      if (!is_simple_name(context, apply.prefix) || view.code != DefinitionCode::Array ||
+          view.dimensions != apply.arguments.size)
+        return {};
+      for (NodeId argument : apply.arguments) {
+        NodeId index = association_actual(context, argument);
+        // A range argument makes a slice, whose type is the formal's.
+        if (!index.is_some() || context.current().node(index).kind() == NodeKind::ExplicitRange) return {};
+      }
+      return base_type(context, element_subtype_of(context, subtype));
+    }
+    case NodeKind::SelectedName: {
+      const auto& selected = part.get<vhdl_ast::SelectedName>();
+      if (!is_simple_name(context, selected.prefix)) return {};
+      EntityRef element = record_element_by_name(context, type, selected.suffix);
+      if (!element.is_set()) return {};
+      const auto* declaration = context.node(element).get_if<vhdl_ast::ElementDeclaration>();
+      if (declaration == nullptr) return {};
+      return base_type(context, EntityRef{element.unit, declaration->subtype});
+    }
+    default:
+      return {};
+  }
+}
+
+bool is_object_declaration(NodeKind kind) {
+  return kind == NodeKind::SignalDeclaration || kind == NodeKind::VariableDeclaration ||
+         kind == NodeKind::ConstantDeclaration || kind == NodeKind::InterfaceObjectDeclaration;
+}
+
+// Whether the actual of an `out`, `inout`, `buffer` or `linkage` formal is surely the name of an object
+// (then its type is the formal's); a function or type conversion of such a name converts from the
+// formal's type instead.
+bool names_an_object(Context& context, NodeId actual) {
+  NodeId at = actual;
+  for (int step = 0; step < 64 && at.is_some(); ++step) {
+    const Node& node = context.current().node(at);
+    switch (node.kind()) {
+      case NodeKind::SimpleName:
+      case NodeKind::SelectedName:
+        if (at == actual) return true;
+        if (node.kind() == NodeKind::SelectedName) return false;
+        {
+          Candidates found =
+              visible_declarations(context, Designator::of(node.get<vhdl_ast::SimpleName>().identifier));
+          if (found.empty()) return false;
+          for (EntityRef declaration : found)
+            if (!is_object_declaration(context.kind(declaration))) return false;
+          return true;
+        }
+      case NodeKind::ApplyArguments:
+        at = node.get<vhdl_ast::ApplyArguments>().prefix;
+        break;
+      case NodeKind::Slicing:
+        at = node.get<vhdl_ast::Slicing>().prefix;
+        break;
+      default:
+        return false;
+    }
+  }
+  return false;
+}
+
+void resolve_against(Context& context, NodeId expression, EntityRef type) {
+  if (!expression.is_some()) return;
+  if (!type.is_set()) {
+    resolve_names(context, expression);
+    return;
+  }
+  Expectation expectation = Expectation::value(type);
+  resolve::resolve_expression(context, expression, std::span(&expectation, 1));
+}
+
+}  // namespace
+
+EntityRef effective_subtype(const Context& context, EntityRef formal, std::span<const MapRecord> records) {
+  const auto* object = context.node(formal).get_if<InterfaceObjectDeclaration>();
+  if (object == nullptr || !object->subtype.is_some()) return {};
+  EntityRef declared{formal.unit, object->subtype};
+  EntityRef replaced = resolve::maps::substitute_interface_type(context, records, declared);
+  EntityRef base = base_type(context, replaced);
+  if (!base.is_set() || context.kind(base) == NodeKind::InterfaceTypeDeclaration) return {};
+  return replaced;
+}
+
+EntityRef effective_type(const Context& context, EntityRef formal, std::span<const MapRecord> records) {
+  return checkable(context, base_type(context, effective_subtype(context, formal, records)));
+}
+
+void resolve_object_actual(Context& context, const ObjectAssociation& association,
+                           std::vector<MapRecord>& records) {
+  const auto& object = context.node(association.formal).get<InterfaceObjectDeclaration>();
+  bool input = object.mode == vhdl_ast::Mode::In || object.mode == vhdl_ast::Mode::Unspecified;
+  EntityRef subtype = effective_subtype(context, association.formal, records);
+  EntityRef type = checkable(context, formal_part_type(context, association.formal_part, subtype));
+  NodeId actual = association.actual;
+  NodeKind actual_kind = actual.is_some() ? context.current().node(actual).kind() : NodeKind::OpenActual;
+  switch (actual_kind) {
+    case NodeKind::OpenActual:
+      break;
+    case NodeKind::SubtypeIndication:
+      resolve_names(context, actual);
+      break;
+    case NodeKind::InertialActual: {
+      NodeId expression = context.current().node(actual).get<vhdl_ast::InertialActual>().expression;
+      if (association.kind == MapKind::Port && !input)
+        context.push_diagnostic(
+            context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::WrongClass, {},
+                                    vhdl_diagnostic::WrongClass{vhdl_ast::EntityClass::Signal}));
+      resolve_against(context, expression, type);
+      break;
+    }
+    default:
+      resolve_against(
+          context, actual,
+          resolve::maps::is_port_map(association.kind) && !input && !names_an_object(context, actual)
+              ? EntityRef{}
+              : type);
+      break;
+  }
+  if (!resolve::maps::is_port_map(association.kind) && actual_kind != NodeKind::OpenActual)
+    records.push_back(MapRecord{association.formal, MapRecord::Kind::Expression, context.here(actual)});
+}
+
+}  // namespace vhdl_analyzer::associations

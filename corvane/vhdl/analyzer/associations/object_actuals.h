@@ -1,0 +1,35 @@
+// Actuals of object formals (generic constants and ports): resolved against the formal's subtype with the
+// generic types of the construct replaced, with the `inertial` check of ports.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "vhdl/analyzer/context.h"
+#include "vhdl/analyzer/resolve/maps.h"
+
+namespace vhdl_analyzer::associations {
+
+using resolve::maps::MapKind;
+using resolve::maps::MapRecord;
+
+struct ObjectAssociation {
+  EntityRef formal;    // an InterfaceObjectDeclaration
+  NodeId formal_part;  // none for a positional association
+  NodeId actual;
+  MapKind kind = MapKind::Generic;
+};
+
+// The formal's subtype with a generic type of the records replaced; none when its type is a generic type
+// that the records do not replace.
+EntityRef effective_subtype(const Context& context, EntityRef formal, std::span<const MapRecord> records);
+// The base type that the formal's values have once the generic types of the records are replaced; none
+// when it is not known for sure (an unreplaced generic type, an erroneous or undetermined type).
+EntityRef effective_type(const Context& context, EntityRef formal, std::span<const MapRecord> records);
+
+// Resolves the actual of one association with an object formal. A generic map's actual other than `open`
+// adds an expression record to `records`.
+void resolve_object_actual(Context& context, const ObjectAssociation& association,
+                           std::vector<MapRecord>& records);
+
+}  // namespace vhdl_analyzer::associations
