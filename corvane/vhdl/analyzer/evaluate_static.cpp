@@ -378,6 +378,35 @@ StaticResult indexed_name(Evaluator& evaluator, EntityRef name, std::uint64_t de
   return indexed_element(value.value(), *range, index.value());
 }
 
+// An indexed name that resolution left in its written form: one index of an array prefix, when the name's
+// type is the prefix's element type; calls, slices and conversions written alike are not folded here.
+StaticResult applied_index(Evaluator& evaluator, EntityRef name, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  const auto& apply = context.node(name).get<vhdl_ast::ApplyArguments>();
+  if (apply.resolution.state != 1 || apply.arguments.size != 1) return not_static();
+  EntityRef prefix = at(name, apply.prefix);
+  EntityRef index_node = at(name, apply.arguments[0]);
+  EntityRef own = recorded_type(context, name);
+  EntityRef prefix_type = recorded_type(context, prefix);
+  if (!own.is_set() || !prefix_type.is_set() ||
+      context.subprogram_entity(unalias(context, apply.resolution.ref)))
+    return not_static();
+  TypeDefinitionView view = base_type_definition(context, prefix_type);
+  if (view.code != DefinitionCode::Array || view.dimensions != 1 ||
+      base_type(context, own) == base_type(context, prefix_type) ||
+      base_type(context, own) != base_type(context, view.element))
+    return not_static();
+  NodeKind index_kind = context.kind(index_node);
+  if (index_kind == NodeKind::ExplicitRange || index_kind == NodeKind::SubtypeIndication) return not_static();
+  StaticResult value = evaluate_static(evaluator, prefix, depth);
+  if (!value.ok()) return value;
+  std::optional<RangeBounds> range = name_dimension_range(evaluator, prefix, value.value(), depth);
+  if (!range) return not_static();
+  StaticResult index = evaluate_static(evaluator, index_node, depth);
+  if (!index.ok()) return index;
+  return indexed_element(value.value(), *range, index.value());
+}
+
 // ---- Conversions
 
 StaticResult type_conversion(Evaluator& evaluator, EntityRef conversion, std::uint64_t depth) {
@@ -654,6 +683,8 @@ StaticResult evaluate_step(Evaluator& evaluator, EntityRef node, std::uint64_t d
       return function_call(evaluator, node, depth);
     case NodeKind::IndexedName:
       return indexed_name(evaluator, node, depth);
+    case NodeKind::ApplyArguments:
+      return applied_index(evaluator, node, depth);
     case NodeKind::TypeConversion:
       return type_conversion(evaluator, node, depth);
     case NodeKind::NumericLiteral:
@@ -664,6 +695,8 @@ StaticResult evaluate_step(Evaluator& evaluator, EntityRef node, std::uint64_t d
       return string_literal(evaluator, node, record.get<vhdl_ast::StringLiteral>().text);
     case NodeKind::BitStringLiteral:
       return string_literal(evaluator, node, record.get<vhdl_ast::BitStringLiteral>().bits);
+    case NodeKind::Aggregate:
+      return aggregate_value(evaluator, node, recorded_type(context, node), depth + 1);
     case NodeKind::ParenthesizedExpression:
       return evaluate_static(evaluator, at(node, record.get<vhdl_ast::ParenthesizedExpression>().expression),
                              depth);

@@ -1,6 +1,8 @@
 #include "vhdl/analyzer/eval/evaluate_unit.h"
 
 #include "vhdl/analyzer/checks/aggregate_checks.h"
+#include "vhdl/analyzer/checks/aggregate_targets.h"
+#include "vhdl/analyzer/checks/static_value_checks.h"
 #include "vhdl/analyzer/choices/check_choices.h"
 #include "vhdl/analyzer/eval/conversion.h"
 #include "vhdl/analyzer/evaluate_static.h"
@@ -26,6 +28,7 @@ bool is_expression(NodeKind kind) {
     case NodeKind::QualifiedExpression:
     case NodeKind::ParenthesizedExpression:
     case NodeKind::IndexedName:
+    case NodeKind::ApplyArguments:
       return true;
     default:
       return false;
@@ -79,6 +82,8 @@ void evaluate(Context& context) {
   objects::AccessChecker(context).check_unit(parents);
   for (NodeId node : parents.nodes()) choices::check_statement_choices(evaluator, parents, node);
   checks::check_aggregates(evaluator, parents);
+  checks::check_static_values(evaluator, parents);
+  checks::check_aggregate_targets(evaluator, parents);
 }
 
 }  // namespace vhdl_analyzer::eval

@@ -1,6 +1,6 @@
 // The per-unit evaluation pass: folds the unit's static expressions, reports overflow, division by zero and
-// failed checks outside unevaluated code, checks reads and assignment targets of objects and the choices of
-// its selecting statements.
+// failed checks outside unevaluated code, checks reads and assignment targets of objects, the choices of
+// its selecting statements and aggregates, and its static values against their subtypes.
 #pragma once
 
 #include "vhdl/analyzer/context.h"

@@ -1,0 +1,313 @@
+#include "vhdl/analyzer/checks/check_targets.h"
+
+#include "vhdl/analyzer/calls/callees.h"
+#include "vhdl/analyzer/eval/scalar_ranges.h"
+#include "vhdl/analyzer/evaluate_static.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::checks {
+
+namespace {
+
+constexpr int MAX_NAME_STEPS = 64;
+
+EntityRef at(EntityRef ref, NodeId node) { return node.is_some() ? EntityRef{ref.unit, node} : EntityRef{}; }
+
+void waveform_values(const Context& context, const vhdl_ast::NodeList& waveform, std::vector<NodeId>& out) {
+  for (NodeId element : waveform) {
+    const auto* item = context.current().node(element).get_if<vhdl_ast::WaveformElement>();
+    if (item == nullptr || !item->value.is_some()) continue;
+    if (context.current().node(item->value).kind() == NodeKind::NullLiteral) continue;
+    out.push_back(item->value);
+  }
+}
+
+void conditional_waveform_values(const Context& context, const vhdl_ast::NodeList& waveforms,
+                                 std::vector<NodeId>& out) {
+  for (NodeId id : waveforms)
+    if (const auto* waveform = context.current().node(id).get_if<vhdl_ast::ConditionalWaveform>())
+      waveform_values(context, waveform->waveform, out);
+}
+
+void selected_waveform_values(const Context& context, const vhdl_ast::NodeList& alternatives,
+                              std::vector<NodeId>& out) {
+  for (NodeId id : alternatives)
+    if (const auto* alternative = context.current().node(id).get_if<vhdl_ast::SelectedWaveformAlternative>())
+      waveform_values(context, alternative->waveform, out);
+}
+
+void conditional_expression_values(const Context& context, const vhdl_ast::NodeList& expressions,
+                                   std::vector<NodeId>& out) {
+  for (NodeId id : expressions)
+    if (const auto* expression = context.current().node(id).get_if<vhdl_ast::ConditionalExpression>())
+      if (expression->expression.is_some()) out.push_back(expression->expression);
+}
+
+void selected_expression_values(const Context& context, const vhdl_ast::NodeList& alternatives,
+                                std::vector<NodeId>& out) {
+  for (NodeId id : alternatives)
+    if (const auto* alternative =
+            context.current().node(id).get_if<vhdl_ast::SelectedExpressionAlternative>())
+      if (alternative->expression.is_some()) out.push_back(alternative->expression);
+}
+
+// The declared interface objects of a declared subprogram that is not generic; none otherwise.
+const vhdl_ast::NodeList* plain_parameters(const Context& context, EntityRef subprogram) {
+  const Node& node = context.node(subprogram);
+  if (const auto* declaration = node.get_if<vhdl_ast::SubprogramDeclaration>())
+    return declaration->generics.size == 0 ? &declaration->parameters : nullptr;
+  if (const auto* body = node.get_if<vhdl_ast::SubprogramBody>())
+    return body->generics.size == 0 ? &body->parameters : nullptr;
+  return nullptr;
+}
+
+EntityRef parameter_by_name(const Context& context, EntityRef subprogram,
+                            const vhdl_ast::NodeList& parameters, const vhdl_ast::SimpleName& name) {
+  for (NodeId parameter : parameters) {
+    const auto* object =
+        context.node(at(subprogram, parameter)).get_if<vhdl_ast::InterfaceObjectDeclaration>();
+    if (object == nullptr || object->name.kind != vhdl_ast::Designator::Kind::Identifier) continue;
+    if (object->name.identifier.is_extended() == name.identifier.is_extended() &&
+        object->name.identifier.eq_ignore_case(name.identifier))
+      return at(subprogram, parameter);
+  }
+  return EntityRef{};
+}
+
+}  // namespace
+
+std::optional<AssignedValues> assigned_values(const Context& context, const Node& statement) {
+  AssignedValues out;
+  switch (statement.kind()) {
+    case NodeKind::SimpleWaveformAssignment: {
+      const auto& s = statement.get<vhdl_ast::SimpleWaveformAssignment>();
+      out.target = s.target;
+      waveform_values(context, s.waveform, out.values);
+      break;
+    }
+    case NodeKind::ConcurrentSimpleSignalAssignment: {
+      const auto& s = statement.get<vhdl_ast::ConcurrentSimpleSignalAssignment>();
+      out.target = s.target;
+      waveform_values(context, s.waveform, out.values);
+      break;
+    }
+    case NodeKind::SimpleForceAssignment: {
+      const auto& s = statement.get<vhdl_ast::SimpleForceAssignment>();
+      out.target = s.target;
+      if (s.expression.is_some()) out.values.push_back(s.expression);
+      break;
+    }
+    case NodeKind::SimpleVariableAssignment: {
+      const auto& s = statement.get<vhdl_ast::SimpleVariableAssignment>();
+      out.target = s.target;
+      if (s.expression.is_some()) out.values.push_back(s.expression);
+      break;
+    }
+    case NodeKind::ConditionalWaveformAssignment: {
+      const auto& s = statement.get<vhdl_ast::ConditionalWaveformAssignment>();
+      out.target = s.target;
+      conditional_waveform_values(context, s.waveforms, out.values);
+      break;
+    }
+    case NodeKind::ConcurrentConditionalSignalAssignment: {
+      const auto& s = statement.get<vhdl_ast::ConcurrentConditionalSignalAssignment>();
+      out.target = s.target;
+      conditional_waveform_values(context, s.waveforms, out.values);
+      break;
+    }
+    case NodeKind::ConditionalForceAssignment: {
+      const auto& s = statement.get<vhdl_ast::ConditionalForceAssignment>();
+      out.target = s.target;
+      conditional_expression_values(context, s.expressions, out.values);
+      break;
+    }
+    case NodeKind::ConditionalVariableAssignment: {
+      const auto& s = statement.get<vhdl_ast::ConditionalVariableAssignment>();
+      out.target = s.target;
+      conditional_expression_values(context, s.expressions, out.values);
+      break;
+    }
+    case NodeKind::SelectedWaveformAssignment: {
+      const auto& s = statement.get<vhdl_ast::SelectedWaveformAssignment>();
+      out.target = s.target;
+      selected_waveform_values(context, s.alternatives, out.values);
+      break;
+    }
+    case NodeKind::ConcurrentSelectedSignalAssignment: {
+      const auto& s = statement.get<vhdl_ast::ConcurrentSelectedSignalAssignment>();
+      out.target = s.target;
+      selected_waveform_values(context, s.alternatives, out.values);
+      break;
+    }
+    case NodeKind::SelectedForceAssignment: {
+      const auto& s = statement.get<vhdl_ast::SelectedForceAssignment>();
+      out.target = s.target;
+      selected_expression_values(context, s.alternatives, out.values);
+      break;
+    }
+    case NodeKind::SelectedVariableAssignment: {
+      const auto& s = statement.get<vhdl_ast::SelectedVariableAssignment>();
+      out.target = s.target;
+      selected_expression_values(context, s.alternatives, out.values);
+      break;
+    }
+    default:
+      return std::nullopt;
+  }
+  return out;
+}
+
+EntityRef name_subtype(const Context& context, EntityRef name) {
+  for (int step = 0; step < MAX_NAME_STEPS && name.is_set(); ++step) {
+    const Node& node = context.node(name);
+    switch (node.kind()) {
+      case NodeKind::SimpleName:
+      case NodeKind::SelectedName: {
+        EntityRef target = name_target(context, name);
+        if (!target.is_set()) return EntityRef{};
+        const Node& entity = context.node(target);
+        if (entity.kind() == NodeKind::ElementDeclaration) {
+          if (node.kind() != NodeKind::SelectedName) return EntityRef{};
+          EntityRef record = name_subtype(context, at(name, node.get<vhdl_ast::SelectedName>().prefix));
+          if (!record.is_set()) return EntityRef{};
+          EntityRef constrained = record_element_subtype(context, record, target);
+          return constrained.is_set() ? constrained : object_subtype(context, target);
+        }
+        if (const auto* alias = entity.get_if<vhdl_ast::AliasDeclaration>()) {
+          if (alias->subtype.is_some()) return at(target, alias->subtype);
+          name = at(target, alias->aliased_name);
+          break;
+        }
+        return object_subtype(context, target);
+      }
+      case NodeKind::IndexedName: {
+        EntityRef prefix = name_subtype(context, at(name, node.get<vhdl_ast::IndexedName>().prefix));
+        if (!prefix.is_set() || base_type_definition(context, prefix).code != DefinitionCode::Array)
+          return EntityRef{};
+        return element_subtype_of(context, prefix);
+      }
+      case NodeKind::ApplyArguments: {
+        // An indexed name not rewritten yet: an element when its type is the prefix's element type.
+        EntityRef prefix = name_subtype(context, at(name, node.get<vhdl_ast::ApplyArguments>().prefix));
+        if (!prefix.is_set() || base_type_definition(context, prefix).code != DefinitionCode::Array)
+          return EntityRef{};
+        EntityRef element = element_subtype_of(context, prefix);
+        EntityRef recorded = recorded_type(context, name);
+        if (!element.is_set() || !recorded.is_set() ||
+            base_type(context, recorded) != base_type(context, element) ||
+            base_type(context, recorded) == base_type(context, prefix))
+          return EntityRef{};
+        return element;
+      }
+      default:
+        return EntityRef{};
+    }
+  }
+  return EntityRef{};
+}
+
+std::vector<AssociationRecord> call_associations(const Context& context, NodeId call) {
+  std::vector<AssociationRecord> out;
+  const Node& node = context.current().node(call);
+  NodeId arguments_node = call;
+  if (NodeId statement = statement_call(node); statement.is_some()) arguments_node = statement;
+  const vhdl_ast::NodeList* associations = nullptr;
+  context.current().node(arguments_node).visit([&](const auto& payload) {
+    using P = std::decay_t<decltype(payload)>;
+    if constexpr (std::is_same_v<P, vhdl_ast::FunctionCall> || std::is_same_v<P, vhdl_ast::ProcedureCall>)
+      associations = &payload.parameters;
+    else if constexpr (std::is_same_v<P, vhdl_ast::ApplyArguments>)
+      associations = &payload.arguments;
+    else if constexpr (std::is_same_v<P, vhdl_ast::CallFunction>)
+      associations = &payload.associations;
+  });
+  if (associations == nullptr) return out;
+  EntityRef subprogram = unalias(context, callee_of(context, context.here(call)));
+  if (!subprogram.is_set()) return out;
+  const vhdl_ast::NodeList* parameters = plain_parameters(context, subprogram);
+  if (parameters == nullptr) return out;
+  std::size_t position = 0;
+  for (NodeId id : *associations) {
+    const Node& argument = context.current().node(id);
+    const auto* association = argument.get_if<vhdl_ast::AssociationElement>();
+    if (association == nullptr) {
+      // An argument of a call not rewritten yet: a positional actual.
+      if (argument.kind() == NodeKind::Error || position >= parameters->size) return out;
+      out.push_back({at(subprogram, (*parameters)[static_cast<std::uint32_t>(position++)]), id});
+      continue;
+    }
+    EntityRef formal;
+    if (!association->formal.is_some()) {
+      if (position >= parameters->size) return out;
+      formal = at(subprogram, (*parameters)[static_cast<std::uint32_t>(position++)]);
+    } else if (const auto* simple =
+                   context.current().node(association->formal).get_if<vhdl_ast::SimpleName>()) {
+      formal = parameter_by_name(context, subprogram, *parameters, *simple);
+    }
+    if (!formal.is_set() || !association->actual.is_some()) continue;
+    NodeKind actual = context.current().node(association->actual).kind();
+    if (actual == NodeKind::OpenActual || actual == NodeKind::InertialActual) continue;
+    out.push_back({formal, association->actual});
+  }
+  return out;
+}
+
+std::vector<AssociationRecord> operator_associations(const Context& context, NodeId operation) {
+  std::vector<AssociationRecord> out;
+  const Node& node = context.current().node(operation);
+  EntityRef reference;
+  NodeId operands[2];
+  std::size_t count = 0;
+  if (const auto* unary = node.get_if<vhdl_ast::UnaryOperation>()) {
+    reference = unary->reference;
+    operands[count++] = unary->operand;
+  } else if (const auto* binary = node.get_if<vhdl_ast::BinaryOperation>()) {
+    reference = binary->reference;
+    operands[count++] = binary->left;
+    operands[count++] = binary->right;
+  } else {
+    return out;
+  }
+  EntityRef subprogram = unalias(context, reference);
+  if (!subprogram.is_set()) return out;
+  const vhdl_ast::NodeList* parameters = plain_parameters(context, subprogram);
+  if (parameters == nullptr || parameters->size != count) return out;
+  for (std::size_t i = 0; i < count; ++i)
+    if (operands[i].is_some())
+      out.push_back({at(subprogram, (*parameters)[static_cast<std::uint32_t>(i)]), operands[i]});
+  return out;
+}
+
+std::vector<ConstraintRecord> constraint_ranges(const Context& context, NodeId indication) {
+  std::vector<ConstraintRecord> out;
+  const auto* subtype = context.current().node(indication).get_if<vhdl_ast::SubtypeIndication>();
+  if (subtype == nullptr || !subtype->constraint.is_some()) return out;
+  EntityRef mark = unalias(context, type_mark_entity(context, context.here(subtype->type_mark)));
+  if (!mark.is_set() || !context.type_entity(mark)) return out;
+  const Node& constraint = context.current().node(subtype->constraint);
+  if (const auto* range = constraint.get_if<vhdl_ast::RangeConstraint>()) {
+    if (range->range.is_some()) out.push_back({range->range, mark});
+    return out;
+  }
+  const auto* array = constraint.get_if<vhdl_ast::ArrayConstraint>();
+  if (array == nullptr) return out;
+  EntityRef array_type = mark;
+  if (base_type_definition(context, mark).code == DefinitionCode::Access)
+    array_type = designated_subtype(context, mark);
+  SmallList<EntityRef, 2> indexes = array_index_subtypes(context, array_type);
+  for (std::size_t i = 0; i < array->index_ranges.size && i < indexes.size(); ++i)
+    if (indexes[i].is_set()) out.push_back({array->index_ranges[static_cast<std::uint32_t>(i)], indexes[i]});
+  return out;
+}
+
+bool range_within_subtype(Evaluator& evaluator, const RangeBounds& range, EntityRef subtype) {
+  if (range.left.kind != range.right.kind) return true;
+  if (below_low(range, range.high())) return true;  // a null range
+  std::optional<RangeBounds> bounds = subtype_bounds(evaluator, subtype, 0);
+  if (!bounds) return true;
+  auto inside = [&](const ScalarValue& v) { return !below_low(*bounds, v) && !above_high(*bounds, v); };
+  return inside(range.left) && inside(range.right);
+}
+
+}  // namespace vhdl_analyzer::checks

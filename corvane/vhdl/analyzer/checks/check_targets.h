@@ -1,0 +1,54 @@
+// What the static value checks test: the values of assignments, the subtypes of target names and partial
+// formals, the formal and actual pairs of calls and operators, the index ranges of constraints, and whether
+// a range lies within a subtype.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "vhdl/analyzer/context.h"
+#include "vhdl/analyzer/static_value.h"
+
+namespace vhdl_analyzer {
+
+class Evaluator;
+
+namespace checks {
+
+// The target of an assignment statement and the values it assigns, in statement order (`null` waveform
+// elements left out); none for nodes that assign nothing.
+struct AssignedValues {
+  NodeId target;
+  std::vector<NodeId> values;
+};
+std::optional<AssignedValues> assigned_values(const Context& context, const Node& statement);
+
+// The subtype of the object or object part a name denotes: objects, aliases, record elements selected from
+// an object and elements of an indexed object; none for anything else.
+EntityRef name_subtype(const Context& context, EntityRef name);
+
+// A formal interface object and the actual associated with it as a whole.
+struct AssociationRecord {
+  EntityRef formal;
+  NodeId actual;
+};
+// The whole-formal associations of a call of a declared subprogram (none for predefined operations,
+// generic subprograms and formals written as partial names or conversions).
+std::vector<AssociationRecord> call_associations(const Context& context, NodeId call);
+// The operands of an operator bound to a declared operator function, paired with its parameters.
+std::vector<AssociationRecord> operator_associations(const Context& context, NodeId operation);
+
+// A discrete range of a subtype indication's constraint and the subtype that it must lie within: the type
+// mark of a range constraint, the index subtype of an index constraint.
+struct ConstraintRecord {
+  NodeId range;
+  EntityRef subtype;
+};
+std::vector<ConstraintRecord> constraint_ranges(const Context& context, NodeId indication);
+
+// True unless both bounds of a non-null range are known and one lies outside the subtype's known range.
+bool range_within_subtype(Evaluator& evaluator, const RangeBounds& range, EntityRef subtype);
+
+}  // namespace checks
+}  // namespace vhdl_analyzer

@@ -1,0 +1,366 @@
+#include "vhdl/analyzer/checks/static_value_checks.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
+#include "vhdl/analyzer/checks/check_targets.h"
+#include "vhdl/analyzer/checks/value_in_subtype.h"
+#include "vhdl/analyzer/eval/scalar_ranges.h"
+#include "vhdl/analyzer/evaluate_static.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::checks {
+
+namespace {
+
+constexpr std::uint64_t MAX_AGGREGATE_DEPTH = 10000;
+
+class StaticValueChecks {
+ public:
+  StaticValueChecks(Evaluator& evaluator, const unevaluated::ParentMap& parents)
+      : evaluator_(evaluator), context_(evaluator.context()), parents_(parents) {}
+
+  void run() {
+    const vhdl_ast::DesignUnit& unit = context_.current();
+    for (NodeId node : aggregates_deepest_first()) check_aggregate(node);
+    for (NodeId node : parents_.nodes()) check_initial_value(unit.node(node));
+    for (NodeId node : parents_.nodes()) check_assignment(unit.node(node));
+    for (NodeId node : parents_.nodes()) check_constraints(node);
+    for (NodeId node : parents_.nodes()) check_actuals(node);
+    for (NodeId node : parents_.nodes()) check_alias(unit.node(node));
+  }
+
+ private:
+  // ---- Reporting
+
+  bool in_generic_map(NodeId node) const {
+    const vhdl_ast::DesignUnit& unit = context_.current();
+    NodeId child = node;
+    for (NodeId parent = parents_.parent(node); parent.is_some();
+         child = parent, parent = parents_.parent(parent)) {
+      const Node& record = unit.node(parent);
+      const vhdl_ast::NodeList* map = nullptr;
+      if (const auto* package = record.get_if<vhdl_ast::PackageInstantiationDeclaration>())
+        map = &package->generic_map;
+      if (const auto* subprogram = record.get_if<vhdl_ast::SubprogramInstantiationDeclaration>())
+        map = &subprogram->generic_map;
+      if (record.kind() == NodeKind::InterfacePackageDeclaration) return true;
+      if (map != nullptr && std::find(map->begin(), map->end(), child) != map->end()) return true;
+    }
+    return false;
+  }
+
+  bool flagged(NodeId node) const { return flagged_.contains(node.value); }
+
+  // Reports at the node unless it never runs or stands in a generic map aspect; flags it and its ancestors.
+  void report(NodeId node) {
+    if (flagged(node) || in_generic_map(node) || unevaluated::in_unevaluated_code(evaluator_, parents_, node))
+      return;
+    for (NodeId current = node; current.is_some() && flagged_.insert(current.value).second;
+         current = parents_.parent(current)) {
+    }
+    context_.push_diagnostic(
+        context_.make_diagnostic(context_.node_span(node), VhdlDiagnosticKind::StaticCheckFailed));
+  }
+
+  // ---- Values
+
+  std::optional<StaticValue> value_of(NodeId expression) {
+    StaticResult result = evaluate_static(evaluator_, context_.here(expression), 0);
+    if (!result.ok()) return std::nullopt;
+    return std::move(result).value();
+  }
+
+  NodeId unwrapped(NodeId expression) const {
+    for (int step = 0; step < 64; ++step) {
+      const Node& node = context_.current().node(expression);
+      if (const auto* parenthesized = node.get_if<vhdl_ast::ParenthesizedExpression>())
+        expression = parenthesized->expression;
+      else if (const auto* qualified = node.get_if<vhdl_ast::QualifiedExpression>())
+        expression = qualified->operand;
+      else
+        break;
+    }
+    return expression;
+  }
+
+  bool has_others(NodeId expression) const {
+    const auto* aggregate = context_.current().node(unwrapped(expression)).get_if<vhdl_ast::Aggregate>();
+    if (aggregate == nullptr) return false;
+    for (NodeId id : aggregate->associations)
+      if (const auto* association = context_.current().node(id).get_if<vhdl_ast::ElementAssociation>())
+        for (NodeId choice : association->choices)
+          if (context_.current().node(choice).kind() == NodeKind::OthersChoice) return true;
+    return false;
+  }
+
+  // Tests a value expression against a subtype; the elements of an aggregate are tested first, so that
+  // the innermost failing element is the one reported.
+  void test_value(NodeId expression, EntityRef subtype) {
+    if (!expression.is_some() || !subtype.is_set() || flagged(expression)) return;
+    NodeId inner = unwrapped(expression);
+    if (context_.current().node(inner).kind() == NodeKind::Aggregate) {
+      check_aggregate_elements(inner, subtype, 0);
+      if (flagged(expression)) return;
+    }
+    std::optional<StaticValue> value = value_of(expression);
+    if (!value) return;
+    if (value_in_subtype(evaluator_, subtype, *value, has_others(expression), 0) == Membership::No)
+      report(expression);
+  }
+
+  // ---- Check A: elements of aggregates
+
+  std::vector<NodeId> aggregates_deepest_first() const {
+    std::vector<std::pair<std::uint64_t, NodeId>> found;
+    for (NodeId node : parents_.nodes()) {
+      if (context_.current().node(node).kind() != NodeKind::Aggregate) continue;
+      std::uint64_t depth = 0;
+      for (NodeId p = parents_.parent(node); p.is_some(); p = parents_.parent(p)) ++depth;
+      found.emplace_back(depth, node);
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<NodeId> out;
+    out.reserve(found.size());
+    for (const auto& entry : found) out.push_back(entry.second);
+    return out;
+  }
+
+  void check_aggregate(NodeId aggregate) {
+    EntityRef type = recorded_type(context_, context_.here(aggregate));
+    if (type.is_set() && context_.kind(type) != NodeKind::Error) check_aggregate_elements(aggregate, type, 0);
+  }
+
+  // The expressions of an aggregate's element associations, with the record elements each one covers.
+  void check_aggregate_elements(NodeId aggregate, EntityRef type, std::uint64_t depth) {
+    if (depth > MAX_AGGREGATE_DEPTH) return;
+    TypeDefinitionView view = base_type_definition(context_, type);
+    if (view.code == DefinitionCode::Array) {
+      EntityRef element = element_subtype_of(context_, type);
+      if (element.is_set())
+        check_array_elements(aggregate, view.dimensions, element, base_type(context_, type), depth);
+    } else if (view.code == DefinitionCode::Record) {
+      check_record_elements(aggregate, type, depth);
+    }
+  }
+
+  void check_array_elements(NodeId aggregate, std::uint64_t dimensions, EntityRef element,
+                            EntityRef array_base, std::uint64_t depth) {
+    const auto* node = context_.current().node(aggregate).get_if<vhdl_ast::Aggregate>();
+    if (node == nullptr) return;
+    for (NodeId id : node->associations) {
+      const auto* association = context_.current().node(id).get_if<vhdl_ast::ElementAssociation>();
+      if (association == nullptr || !association->expression.is_some()) continue;
+      NodeId expression = association->expression;
+      if (dimensions >= 2) {
+        NodeId inner = unwrapped(expression);
+        if (context_.current().node(inner).kind() == NodeKind::Aggregate)
+          check_array_elements(inner, dimensions - 1, element, array_base, depth + 1);
+        else if (dimensions == 2 && is_string_like(inner))
+          test_each_element(expression, element);
+        continue;
+      }
+      EntityRef own = recorded_type(context_, context_.here(expression));
+      if (own.is_set() && array_base.is_set() && base_type(context_, own) == array_base &&
+          !is_element_type(element, array_base))
+        test_each_element(expression, element);
+      else
+        test_value(expression, element);
+    }
+  }
+
+  bool is_string_like(NodeId expression) const {
+    NodeKind kind = context_.current().node(expression).kind();
+    return kind == NodeKind::StringLiteral || kind == NodeKind::BitStringLiteral;
+  }
+
+  bool is_element_type(EntityRef element, EntityRef array_base) const {
+    return base_type(context_, element) == array_base;
+  }
+
+  // An element whose value is a slice of the aggregate: each of its elements against the element subtype.
+  void test_each_element(NodeId expression, EntityRef element) {
+    if (flagged(expression)) return;
+    std::optional<StaticValue> value = value_of(expression);
+    if (!value || !value->is_array()) return;
+    for (const StaticValue& e : value->elements()) {
+      if (value_in_subtype(evaluator_, element, e, false, 0) != Membership::No) continue;
+      report(expression);
+      return;
+    }
+  }
+
+  void check_record_elements(NodeId aggregate, EntityRef type, std::uint64_t depth) {
+    const auto* node = context_.current().node(aggregate).get_if<vhdl_ast::Aggregate>();
+    if (node == nullptr) return;
+    SmallList<EntityRef, 4> elements = elements_of_record(context_, type);
+    std::vector<EntityRef> remaining(elements.begin(), elements.end());
+    std::vector<const vhdl_ast::ElementAssociation*> associations;
+    for (NodeId id : node->associations) {
+      const auto* association = context_.current().node(id).get_if<vhdl_ast::ElementAssociation>();
+      if (association == nullptr) return;
+      associations.push_back(association);
+    }
+    auto forget = [&](EntityRef element) {
+      remaining.erase(std::remove(remaining.begin(), remaining.end(), element), remaining.end());
+    };
+    for (std::size_t i = 0; i < associations.size(); ++i) {
+      if (associations[i]->choices.size == 0) {
+        if (i < elements.size()) forget(elements[i]);
+        continue;
+      }
+      for (NodeId choice : associations[i]->choices)
+        if (EntityRef named = named_element(choice); named.is_set()) forget(named);
+    }
+    for (std::size_t i = 0; i < associations.size(); ++i) {
+      std::vector<EntityRef> covered;
+      if (associations[i]->choices.size == 0) {
+        if (i < elements.size()) covered.push_back(elements[i]);
+      } else {
+        for (NodeId choice : associations[i]->choices) {
+          if (context_.current().node(choice).kind() == NodeKind::OthersChoice)
+            covered.insert(covered.end(), remaining.begin(), remaining.end());
+          else if (EntityRef named = named_element(choice); named.is_set())
+            covered.push_back(named);
+        }
+      }
+      for (EntityRef element : covered) {
+        EntityRef subtype = record_element_subtype(context_, type, element);
+        if (!subtype.is_set()) subtype = object_subtype(context_, element);
+        if (subtype.is_set()) test_nested(associations[i]->expression, subtype, depth);
+      }
+    }
+  }
+
+  void test_nested(NodeId expression, EntityRef subtype, std::uint64_t depth) {
+    if (!expression.is_some() || flagged(expression)) return;
+    NodeId inner = unwrapped(expression);
+    if (context_.current().node(inner).kind() == NodeKind::Aggregate &&
+        !recorded_type(context_, context_.here(inner)).is_set())
+      check_aggregate_elements(inner, subtype, depth + 1);
+    test_value(expression, subtype);
+  }
+
+  EntityRef named_element(NodeId choice) const {
+    const auto* expression_choice = context_.current().node(choice).get_if<vhdl_ast::ExpressionChoice>();
+    if (expression_choice == nullptr) return EntityRef{};
+    EntityRef target = name_target(context_, context_.here(expression_choice->expression));
+    return target.is_set() && context_.kind(target) == NodeKind::ElementDeclaration ? target : EntityRef{};
+  }
+
+  // ---- Check C: initial values of objects
+
+  void check_initial_value(const Node& node) {
+    NodeId value;
+    NodeId subtype;
+    if (const auto* constant = node.get_if<vhdl_ast::ConstantDeclaration>()) {
+      value = constant->value;
+      subtype = constant->subtype;
+    } else if (const auto* signal = node.get_if<vhdl_ast::SignalDeclaration>()) {
+      value = signal->default_value;
+      subtype = signal->subtype;
+    } else if (const auto* variable = node.get_if<vhdl_ast::VariableDeclaration>()) {
+      value = variable->default_value;
+      subtype = variable->subtype;
+    }
+    if (!value.is_some() || !subtype.is_some() || !tested_values_.insert(value.value).second) return;
+    test_value(value, context_.here(subtype));
+  }
+
+  // ---- Check D: values of assignments
+
+  void check_assignment(const Node& node) {
+    std::optional<AssignedValues> assigned = assigned_values(context_, node);
+    if (!assigned || !assigned->target.is_some()) return;
+    if (context_.current().node(assigned->target).kind() == NodeKind::Aggregate) return;
+    EntityRef subtype = name_subtype(context_, context_.here(assigned->target));
+    if (!subtype.is_set()) return;
+    for (NodeId value : assigned->values) test_value(value, subtype);
+  }
+
+  // ---- Check E: range and index constraints
+
+  void check_constraints(NodeId node) {
+    if (context_.current().node(node).kind() != NodeKind::SubtypeIndication) return;
+    for (const ConstraintRecord& record : constraint_ranges(context_, node)) {
+      if (flagged(record.range)) continue;
+      std::optional<RangeBounds> bounds = range_node_bounds(evaluator_, context_.here(record.range), 0);
+      if (!bounds || range_within_subtype(evaluator_, *bounds, record.subtype)) continue;
+      report(record.range);
+    }
+  }
+
+  // ---- Check F: actuals of calls and operators
+
+  void check_actuals(NodeId node) {
+    NodeKind kind = context_.current().node(node).kind();
+    std::vector<AssociationRecord> records;
+    if (kind == NodeKind::FunctionCall || kind == NodeKind::ApplyArguments ||
+        kind == NodeKind::CallFunction || kind == NodeKind::ProcedureCallStatement ||
+        kind == NodeKind::ConcurrentProcedureCallStatement)
+      records = call_associations(context_, node);
+    else if (kind == NodeKind::UnaryOperation || kind == NodeKind::BinaryOperation)
+      records = operator_associations(context_, node);
+    for (const AssociationRecord& record : records) {
+      const auto* formal = context_.node(record.formal).get_if<vhdl_ast::InterfaceObjectDeclaration>();
+      if (formal == nullptr || !takes_value(*formal)) continue;
+      test_value(record.actual, object_subtype(context_, record.formal));
+    }
+  }
+
+  // Constants and variables of mode in or inout receive the actual's value; a subprogram parameter written
+  // without a class is a constant or a variable. Other formals are not tested.
+  static bool takes_value(const vhdl_ast::InterfaceObjectDeclaration& formal) {
+    using Class = vhdl_ast::ObjectClass;
+    using Mode = vhdl_ast::Mode;
+    bool mode = formal.mode == Mode::Unspecified || formal.mode == Mode::In || formal.mode == Mode::Inout;
+    return mode && (formal.object_class == Class::Unspecified || formal.object_class == Class::Constant ||
+                    formal.object_class == Class::Variable);
+  }
+
+  // ---- Check G: subtypes of object aliases
+
+  void check_alias(const Node& node) {
+    const auto* alias = node.get_if<vhdl_ast::AliasDeclaration>();
+    if (alias == nullptr || !alias->subtype.is_some() || !alias->aliased_name.is_some()) return;
+    if (flagged(alias->subtype)) return;
+    EntityRef subtype = context_.here(alias->subtype);
+    EntityRef object = name_subtype(context_, context_.here(alias->aliased_name));
+    if (!object.is_set() || base_type(context_, subtype) != base_type(context_, object)) return;
+    TypeDefinitionView view = base_type_definition(context_, subtype);
+    bool fails = false;
+    if (view.code == DefinitionCode::Array && view.dimensions == 1) {
+      std::optional<RangeBounds> own = array_first_dimension_range(evaluator_, subtype, 0);
+      std::optional<RangeBounds> aliased = array_first_dimension_range(evaluator_, object, 0);
+      if (own && aliased) {
+        OffsetResult a = range_length(*own);
+        OffsetResult b = range_length(*aliased);
+        fails = a.ok() && b.ok() && *a != *b;
+      }
+    } else if (view.code != DefinitionCode::Array && view.code != DefinitionCode::Record) {
+      std::optional<RangeBounds> own = subtype_bounds(evaluator_, subtype, 0);
+      std::optional<RangeBounds> aliased = subtype_bounds(evaluator_, object, 0);
+      if (own && aliased && own->left.kind == aliased->left.kind && own->right.kind == aliased->right.kind)
+        fails = own->direction != aliased->direction || !same_scalar(own->left, aliased->left) ||
+                !same_scalar(own->right, aliased->right);
+    }
+    if (fails) report(alias->subtype);
+  }
+
+  Evaluator& evaluator_;
+  Context& context_;
+  const unevaluated::ParentMap& parents_;
+  std::unordered_set<std::uint32_t> flagged_;
+  std::unordered_set<std::uint32_t> tested_values_;
+};
+
+}  // namespace
+
+void check_static_values(Evaluator& evaluator, const unevaluated::ParentMap& parents) {
+  StaticValueChecks(evaluator, parents).run();
+}
+
+}  // namespace vhdl_analyzer::checks

@@ -1,0 +1,175 @@
+#include "vhdl/analyzer/checks/static_value_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+struct Row {
+  const char* name;
+  const char* text;
+  Codes expected;
+};
+
+const Row ROWS[] = {
+    // Static evaluation and overflow.
+    {"division by zero in a constant",
+     "package p is constant c : integer := 1/0; end;",
+     {"division-by-zero"}},
+    {"short circuit on false", "package p is constant c : boolean := false and (1/0 = 1); end;", {}},
+    {"most negative INTEGER", "package p is constant c : integer := -2147483648; end;", {}},
+    {"initial value outside the subtype",
+     "package p is constant k : integer range 0 to 7 := 8; end;",
+     {"static-check-failed"}},
+    {"power past INTEGER", "package p is constant c : integer := 2**31; end;", {"arithmetic-overflow"}},
+    {"most negative value of a 64-bit type",
+     "package p is type big is range -9223372036854775808 to 9223372036854775807; "
+     "constant c : big := -9223372036854775808; end;",
+     {}},
+    {"negative exponent", "package p is constant c : integer := 2**(-1); end;", {"static-check-failed"}},
+    // Attributes.
+    {"SUCC of INTEGER'HIGH",
+     "package p is constant c : integer := integer'succ(integer'high); end;",
+     {"static-check-failed"}},
+    {"VAL past CHARACTER",
+     "package p is constant c : character := character'val(256); end;",
+     {"static-check-failed"}},
+    {"RIGHTOF FALSE", "package p is constant c : boolean := boolean'rightof(false); end;", {}},
+    {"SUCC of a REAL is not static", "package p is constant c : real := real'succ(1.0); end;", {}},
+    // Values in subtypes.
+    {"record element outside its subtype",
+     "package p is type r is record a : integer range 0 to 255; b : integer; end record; "
+     "constant c : r := (a => 300, b => 1); end;",
+     {"static-check-failed"}},
+    {"array element outside the element subtype",
+     "package p is type t is array (0 to 2) of integer range 0 to 9; constant c : t := (1, 2, 10); end;",
+     {"static-check-failed"}},
+    {"array element inside the element subtype",
+     "package p is type t is array (0 to 2) of integer range 0 to 9; constant c : t := (1, 2, 9); end;",
+     {}},
+    {"string of the wrong length",
+     "package p is constant c : string(1 to 3) := \"abca\"; end;",
+     {"static-check-failed"}},
+    {"aggregate with others",
+     "package p is constant c : bit_vector(7 downto 0) := (others => '1'); end;",
+     {}},
+    {"range constraint outside its type mark",
+     "package p is subtype s is integer range 1 to 10; subtype t is s range 0 to 5; end;",
+     {"static-check-failed"}},
+    {"null range constraint",
+     "package p is subtype s is integer range 1 to 10; subtype t is s range 10 to 1; end;",
+     {}},
+    {"index constraint outside the index subtype",
+     "package p is subtype s is string(0 to 3); end;",
+     {"static-check-failed"}},
+    {"index constraint within",
+     "package p is subtype s is string(1 to 3); subtype b is bit_vector(7 downto 0); end;",
+     {}},
+    {"generic-dependent subtype",
+     "entity e is generic (n : integer := 3); end; architecture a of e is "
+     "constant c : integer range 0 to n := 8; begin end;",
+     {}},
+    // Statements.
+    {"signal assignment outside the target subtype",
+     "entity e is end; architecture a of e is signal s : integer range 0 to 255; begin "
+     "process begin s <= 300; wait; end process; end;",
+     {"static-check-failed"}},
+    {"null waveform element is not tested",
+     "entity e is end; architecture a of e is signal s : integer range 0 to 255 bus; "
+     "disconnect s : integer after 1 ns; begin process begin s <= null; wait; end process; end;",
+     {}},
+    {"variable assignment outside the target subtype",
+     "entity e is end; architecture a of e is begin "
+     "process variable v : natural; begin v := -1; wait; end process; end;",
+     {"static-check-failed"}},
+    {"assignment in a branch that never runs",
+     "entity e is end; architecture a of e is signal s : integer range 0 to 255; begin "
+     "process begin if false then s <= 300; end if; wait; end process; end;",
+     {}},
+    {"assignment in a loop that never runs",
+     "entity e is end; architecture a of e is signal s : integer range 0 to 255; begin "
+     "process begin for i in 1 to 0 loop s <= 300; end loop; wait; end process; end;",
+     {}},
+    {"index out of range in an indexed target",
+     "entity e is end; architecture a of e is type t is array (0 to 3) of integer range 0 to 9; "
+     "signal s : t; begin process begin s(1) <= 10; wait; end process; end;",
+     {"static-check-failed"}},
+    {"failing folds in code that never runs",
+     "entity e is end; architecture a of e is begin process variable v : integer; "
+     "constant x : boolean := false; variable b : boolean; begin "
+     "if false then v := 2**31; v := 1/0; v := 2**(-1); end if; "
+     "for i in 1 to 0 loop v := 2**31; v := 1/0; v := 2**(-1); end loop; "
+     "b := x and (2**31 = 1); b := x and (1/0 = 1); b := x and (2**(-1) = 1); wait; end process; end;",
+     {}},
+    {"alias subtype of another length",
+     "package p is signal v : bit_vector(0 to 7); alias a : bit_vector(0 to 3) is v; end;",
+     {"static-check-failed"}},
+    {"alias subtype of the same length",
+     "package p is signal v : bit_vector(0 to 7); alias a : bit_vector(1 to 8) is v; end;",
+     {}},
+    {"scalar alias subtype in the other direction",
+     "package p is subtype s is integer range 0 to 7; subtype t is integer range 7 downto 0; "
+     "signal v : s; alias a : t is v; end;",
+     {"static-check-failed"}},
+    // Calls.
+    {"actual outside a constant formal",
+     "package p is procedure q (x : integer range 0 to 7); end; package body p is "
+     "procedure q (x : integer range 0 to 7) is begin end; procedure r is begin q(9); end; end;",
+     {"static-check-failed"}},
+    {"actual of a function call outside its formal",
+     "package p is function f (x : natural) return integer; constant c : integer := 1; end; "
+     "package body p is function f (x : natural) return integer is begin return x; end; "
+     "procedure r is variable v : integer; begin v := f(-1); end; end;",
+     {"static-check-failed"}},
+    {"actual inside a constant formal",
+     "package p is procedure q (x : integer range 0 to 7); end; package body p is "
+     "procedure q (x : integer range 0 to 7) is begin end; procedure r is begin q(x => 7); end; end;",
+     {}},
+    {"operand of a user-defined operator",
+     "package p is type t is range 0 to 100; type u is range -10 to 10; subtype small is u range 0 to 10; "
+     "function \"+\" (a : t; b : small) return t; end; "
+     "package body p is function \"+\" (a : t; b : small) return t is begin return a; end; "
+     "constant k : t := t'(1) + u'(-1); end;",
+     {"static-check-failed"}},
+    {"operand of a predefined operator", "package p is constant k : integer := 1 + (-1); end;", {}},
+    {"actual of a function call in a declaration",
+     "package p is function f (x : natural) return integer; end; "
+     "package body p is function f (x : natural) return integer is begin return x; end; "
+     "constant k : integer := f(-1); end;",
+     {"static-check-failed"}},
+    {"index out of range in a static indexed name",
+     "package p is constant c : bit_vector(0 to 3) := \"0101\"; constant d : bit := c(5); end;",
+     {"static-check-failed"}},
+    {"disconnection after a negative time",
+     "entity e is end; architecture a of e is signal s : bit bus; "
+     "disconnect s : bit after -1 ns; begin end;",
+     {"static-check-failed"}},
+};
+
+class StaticValueCheckRows : public ::testing::TestWithParam<Row> {};
+
+TEST_P(StaticValueCheckRows, Codes) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  EXPECT_EQ(libraries.analyse_codes("work", GetParam().text), GetParam().expected) << GetParam().text;
+}
+
+std::string row_name(const ::testing::TestParamInfo<Row>& row) {
+  std::string name = row.param.name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StaticValueCheckRows, ::testing::ValuesIn(ROWS), row_name);
+
+}  // namespace
+}  // namespace vhdl_analyzer

@@ -1,0 +1,100 @@
+#include "vhdl/analyzer/checks/value_in_subtype.h"
+
+#include "vhdl/analyzer/eval/scalar_ranges.h"
+#include "vhdl/analyzer/evaluate_static.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::checks {
+
+namespace {
+
+bool is_scalar(DefinitionCode code) {
+  switch (code) {
+    case DefinitionCode::Enumeration:
+    case DefinitionCode::Integer:
+    case DefinitionCode::Floating:
+    case DefinitionCode::Physical:
+    case DefinitionCode::UniversalInteger:
+    case DefinitionCode::UniversalReal:
+      return true;
+    default:
+      return false;
+  }
+}
+
+Membership array_membership(Evaluator& evaluator, EntityRef subtype, const StaticValue& value, bool others,
+                            std::uint64_t dimensions, std::uint64_t depth) {
+  if (!value.is_array()) return Membership::Unknown;
+  Membership answer = Membership::Yes;
+  if (dimensions == 1 && !others) {
+    std::optional<RangeBounds> range = array_first_dimension_range(evaluator, subtype, depth + 1);
+    if (!range || range->low().kind != range->high().kind || range->low().kind == ScalarKind::Real) {
+      answer = Membership::Unknown;
+    } else {
+      OffsetResult length = range_length(*range);
+      if (!length.ok())
+        answer = Membership::Unknown;
+      else if (*length != value.size())
+        return Membership::No;
+    }
+  }
+  EntityRef element = element_subtype_of(evaluator.context(), subtype);
+  if (!element.is_set()) return combine(answer, Membership::Unknown);
+  // The leaves of the value: one nesting level per dimension.
+  std::vector<const StaticValue*> level{&value};
+  for (std::uint64_t d = 1; d < dimensions; ++d) {
+    std::vector<const StaticValue*> next;
+    for (const StaticValue* v : level) {
+      if (!v->is_array()) return combine(answer, Membership::Unknown);
+      for (const StaticValue& e : v->elements()) next.push_back(&e);
+    }
+    level = std::move(next);
+  }
+  for (const StaticValue* v : level) {
+    for (const StaticValue& e : v->elements()) {
+      answer = combine(answer, value_in_subtype(evaluator, element, e, false, depth + 1));
+      if (answer == Membership::No) return answer;
+    }
+  }
+  return answer;
+}
+
+Membership record_membership(Evaluator& evaluator, EntityRef subtype, const StaticValue& value,
+                             std::uint64_t depth) {
+  const Context& context = evaluator.context();
+  if (!value.is_record()) return Membership::Unknown;
+  SmallList<EntityRef, 4> elements = elements_of_record(context, subtype);
+  if (elements.size() != value.size()) return Membership::Unknown;
+  Membership answer = Membership::Yes;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    EntityRef element_subtype = record_element_subtype(context, subtype, elements[i]);
+    if (!element_subtype.is_set()) element_subtype = object_subtype(context, elements[i]);
+    if (!element_subtype.is_set()) {
+      answer = combine(answer, Membership::Unknown);
+      continue;
+    }
+    answer =
+        combine(answer, value_in_subtype(evaluator, element_subtype, value.elements()[i], false, depth + 1));
+    if (answer == Membership::No) return answer;
+  }
+  return answer;
+}
+
+}  // namespace
+
+Membership value_in_subtype(Evaluator& evaluator, EntityRef subtype, const StaticValue& value, bool others,
+                            std::uint64_t depth) {
+  if (depth > MAX_STATIC_DEPTH || !subtype.is_set()) return Membership::Unknown;
+  TypeDefinitionView view = base_type_definition(evaluator.context(), subtype);
+  if (is_scalar(view.code)) {
+    if (!value.is_scalar()) return Membership::Unknown;
+    return scalar_membership(subtype_bounds(evaluator, subtype, depth + 1), value);
+  }
+  if (view.code == DefinitionCode::Array)
+    return array_membership(evaluator, subtype, value, others, view.dimensions, depth);
+  if (view.code == DefinitionCode::Record) return record_membership(evaluator, subtype, value, depth);
+  return Membership::Unknown;
+}
+
+}  // namespace vhdl_analyzer::checks
