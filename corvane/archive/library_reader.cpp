@@ -188,20 +188,28 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
           file.stamp =
               session::FileStamp{entry.stamp->length, entry.stamp->seconds, entry.stamp->nanoseconds};
       } else {
-        auto read = session::read_source_file(resolved);
-        if (!read) {
+        // A file whose stamp is the archived one is taken as archived: its text is read when first needed
+        // and checked against the digest then. Any other file is read and compared now.
+        auto stamp = session::read_file_stamp(resolved);
+        auto same_stamp = [&](const std::optional<session::FileStamp>& now) {
+          return entry.stamp && now && entry.stamp->length == now->size &&
+                 entry.stamp->seconds == now->seconds && entry.stamp->nanoseconds == now->nanoseconds;
+        };
+        if (stamp && same_stamp(*stamp)) {
+          file.stamp = *stamp;
+          file.text =
+              source::file::SourceFile::restored(source::file::PathName{resolved}, encoding, entry.digest);
+        } else if (auto read = session::read_source_file(resolved); !read) {
           if (read.error() != std::errc::no_such_file_or_directory)
             return util::Err{ArchiveError::io_error(resolved, read.error())};
           problem = StaleReason::Kind::SourceMissing;
         } else {
           file.stamp = read->stamp;
-          bool same_stamp = entry.stamp && read->stamp && entry.stamp->length == read->stamp->size &&
-                            entry.stamp->seconds == read->stamp->seconds &&
-                            entry.stamp->nanoseconds == read->stamp->nanoseconds;
-          auto text = same_stamp ? source::file::SourceFile::from_parts(source::file::PathName{resolved},
-                                                                        read->bytes, encoding, entry.digest)
-                                 : source::file::SourceFile::create_named(source::file::PathName{resolved},
-                                                                          read->bytes, encoding);
+          auto text = same_stamp(read->stamp)
+                          ? source::file::SourceFile::from_parts(source::file::PathName{resolved},
+                                                                 read->bytes, encoding, entry.digest)
+                          : source::file::SourceFile::create_named(source::file::PathName{resolved},
+                                                                   read->bytes, encoding);
           if (!text || (*text)->digest() != entry.digest)
             problem = StaleReason::Kind::SourceChanged;
           else
@@ -217,6 +225,7 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
       continue;
     }
     file.usable = true;
+    if (entry.diagnostics.empty()) continue;
     if (const source::file::SourceText* text = file.text->contents())
       for (const auto& diagnostic : entry.diagnostics) {
         bool inside = text->range_is_valid(diagnostic.span.start, diagnostic.span.end);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "archive/library_writer.h"
@@ -152,6 +153,27 @@ TEST(LibraryReaderTest, MissingSourcesAreStale) {
   EXPECT_EQ(display_stale_reasons(installed->stale), "stale design units were dropped: source file " +
                                                          (project.root / "src" / "p.vhd").string() +
                                                          " no longer exists;");
+}
+
+TEST(LibraryReaderTest, SourcesWithTheArchivedStampAreReadWhenFirstNeeded) {
+  Project project;
+  std::filesystem::path source = project.write("p.vhd", PACKAGE);
+  std::filesystem::last_write_time(source, std::filesystem::last_write_time(source) - std::chrono::hours(1));
+  ASSERT_TRUE(project.f.session.add_source_path(project.f.work, source, session::SOURCE_UTF8,
+                                                session::LANGUAGE_VHDL));
+  project.f.session.analyze_all();
+  std::filesystem::path archive = project.save();
+
+  session::testing::SessionFixture reader;
+  ASSERT_TRUE(read_library_archive(reader.session, archive, std::nullopt, {}));
+  session::UnitKey p = reader.unit("p");
+  ASSERT_TRUE(p);
+  const session::SourceFileRecord& file = reader.session.file(reader.session.unit(p).file);
+  ASSERT_TRUE(file.stamp);
+  EXPECT_TRUE(file.text->is_restored());
+  EXPECT_TRUE(reader.session.analyzed_unit(p));
+  ASSERT_NE(file.text->contents(), nullptr);
+  EXPECT_EQ(file.text->contents()->text(), PACKAGE);
 }
 
 // Rewrites an archive with a changed record and the same payloads.

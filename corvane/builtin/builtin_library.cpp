@@ -1,6 +1,8 @@
 // The built-in libraries, built once from the generated table of embedded files.
 #include "builtin/builtin_library.h"
 
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string>
 
@@ -12,9 +14,19 @@ namespace builtin {
 
 namespace {
 
+// Whether the eight bytes at the offset are all ASCII.
+bool ascii_word(std::string_view text, std::size_t offset) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, text.data() + offset, sizeof word);
+  return (word & 0x8080808080808080ull) == 0;
+}
+
 bool is_utf8(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
+    // Runs of ASCII, the common case, are passed eight bytes at a time.
+    while (i + 8 <= text.size() && ascii_word(text, i)) i += 8;
+    if (i == text.size()) break;
     auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     unsigned char lead = byte(i);
     std::size_t length = lead < 0x80                    ? 1

@@ -72,6 +72,18 @@ util::Result<ReadFile, std::error_code> read_source_file(const std::filesystem::
   return read;
 }
 
+util::Result<std::optional<FileStamp>, std::error_code> read_file_stamp(const std::filesystem::path& path) {
+  auto now = std::chrono::system_clock::now().time_since_epoch();
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return util::Err{last_error()};
+  if (S_ISDIR(info.st_mode)) return util::Err{std::make_error_code(std::errc::is_a_directory)};
+  auto modified = std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
+  if (!stamp_allowed(modified, now)) return std::optional<FileStamp>{};
+  return std::optional<FileStamp>{FileStamp{static_cast<std::uint64_t>(info.st_size),
+                                            static_cast<std::int64_t>(info.st_mtim.tv_sec),
+                                            static_cast<std::uint32_t>(info.st_mtim.tv_nsec)}};
+}
+
 util::Result<LoadedFile, LoadFailure> load_source_file(const std::filesystem::path& path, bool require_utf8) {
   auto read = read_source_file(path);
   if (!read) return util::Err{LoadFailure{ReadFailure{read.error(), path}}};

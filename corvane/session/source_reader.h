@@ -32,6 +32,10 @@ struct ReadFile {
 // the file was last modified at least two whole seconds before the read began, not before 1970.
 util::Result<ReadFile, std::error_code> read_source_file(const std::filesystem::path& path);
 
+// The file's stamp from its metadata alone, by the rule of read_source_file; none when the file was modified
+// less than two seconds ago.
+util::Result<std::optional<FileStamp>, std::error_code> read_file_stamp(const std::filesystem::path& path);
+
 struct LoadedFile {
   std::shared_ptr<source::file::SourceFile> file;
   std::optional<FileStamp> stamp;

@@ -45,6 +45,19 @@ TEST_F(SourceReader, AFreshFileHasNoStampAnOldOneHas) {
   EXPECT_EQ(*old->stamp, (FileStamp{16, 946684800, 0}));
 }
 
+TEST_F(SourceReader, StampsFromMetadataAlone) {
+  auto path = write("a.vhd", "entity e is end;");
+  auto fresh = read_file_stamp(path);
+  ASSERT_TRUE(fresh.ok());
+  EXPECT_FALSE(fresh->has_value());
+  set_mtime(path, 946684800);
+  auto old = read_file_stamp(path);
+  ASSERT_TRUE(old.ok());
+  EXPECT_EQ(*old, (FileStamp{16, 946684800, 0}));
+  EXPECT_EQ(read_file_stamp(dir_ / "missing.vhd").error(), std::errc::no_such_file_or_directory);
+  EXPECT_EQ(read_file_stamp(dir_).error(), std::errc::is_a_directory);
+}
+
 TEST_F(SourceReader, StampRules) {
   using std::chrono::seconds;
   EXPECT_TRUE(stamp_allowed(seconds(100), seconds(102)));
