@@ -28,7 +28,7 @@ std::map<std::string, std::vector<Marked>> markers_of_std() {
       std::span<const vhdl_ast::Node> nodes = unit.unit.nodes();
       for (std::size_t i = 0; i < nodes.size(); ++i) {
         std::uint8_t code = nodes[i].intrinsic();
-        if (code >= vhdl_tokenizer::INTRINSIC_COUNT) continue;
+        if (code >= vhdl_tokenizer::MARKER_INTRINSIC_COUNT) continue;
         vhdl_ast::Span span = unit.unit.span(vhdl_ast::NodeId::from_index(i));
         std::string_view text = source.text.substr(span.start, span.end - span.start);
         found[std::string(vhdl_tokenizer::intrinsic_name(static_cast<vhdl_tokenizer::Intrinsic>(code)))]
@@ -86,7 +86,7 @@ TEST(StdSources, EveryIntrinsicMarksItsDeclaration) {
       {"env_finish", {"SubprogramDeclaration", "procedure FINISH;"}},
       {"env_resolution_limit", {"SubprogramDeclaration", "function RESOLUTION_LIMIT return DELAY_LENGTH;"}},
   };
-  ASSERT_EQ(expected.size(), vhdl_tokenizer::INTRINSIC_COUNT);
+  ASSERT_EQ(expected.size(), vhdl_tokenizer::MARKER_INTRINSIC_COUNT);
   std::map<std::string, std::vector<Marked>> found = markers_of_std();
   EXPECT_EQ(found.size(), expected.size());
   for (const auto& [name, marked] : expected) {

@@ -161,5 +161,21 @@ TEST(DesignUnitCodecTest, CheckFindsMissingChildrenAndDiagnostics) {
   EXPECT_NE(problem->find("nests deeper than 4096 levels"), std::string::npos) << *problem;
 }
 
+TEST(DesignUnitCodecTest, CheckFindsAnEmptyUnitAndMapsOfMissingNodes) {
+  DesignUnit empty;
+  EXPECT_EQ(*check_unit(empty), "a design unit needs a root node");
+  DesignUnit origins;
+  origins.push(OthersChoice{}, Span{0, 1});
+  origins.origins()[NodeId::from_index(1).value] = EntityRef{};
+  EXPECT_EQ(*check_unit(origins), "a node map names the missing node n1");
+  DesignUnit targets;
+  targets.push(OthersChoice{}, Span{0, 1});
+  targets.push(OthersChoice{}, Span{0, 1});
+  targets.error_targets()[NodeId::from_index(1).value] = EntityRef{};
+  EXPECT_FALSE(check_unit(targets));
+  targets.error_targets()[NodeId::from_index(2).value] = EntityRef{};
+  EXPECT_EQ(*check_unit(targets), "a node map names the missing node n2");
+}
+
 }  // namespace
 }  // namespace archive::codec

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "vhdl/tokenizer/intrinsic.h"
+
 namespace archive::codec {
 namespace {
 
@@ -73,7 +75,7 @@ struct Filler {
     v.name = node();
     v.architecture = names::Identifier::basic("rtl");
   }
-  void fill(IntrinsicByte& v) { v.code = 30; }
+  void fill(IntrinsicByte& v) { v.code = vhdl_tokenizer::INTRINSIC_COUNT - 1; }
   void fill(AttributeValue& v) { v = AttributeValue{ref(), ref()}; }
   void fill(RefPair& v) { v = RefPair{ref(), ref()}; }
   void fill(IfBranch& v) {

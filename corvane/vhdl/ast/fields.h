@@ -262,7 +262,7 @@ struct AttributeDesignator {
   names::Identifier name;
 };
 
-// The intrinsic marker of a named node: 0 to 30, or NONE.
+// The intrinsic marker of a named node: a code of vhdl_tokenizer::Intrinsic (0 to 98), or NONE.
 struct IntrinsicByte {
   static constexpr std::uint8_t NONE = 255;
   std::uint8_t code = NONE;

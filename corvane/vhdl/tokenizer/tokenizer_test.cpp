@@ -184,6 +184,12 @@ TEST(Intrinsic, Names) {
   EXPECT_FALSE(intrinsic_from_name(""));
   EXPECT_EQ(intrinsic_name(Intrinsic::TextioUntruncatedRead), "textio_untruncated_read");
   EXPECT_EQ(static_cast<int>(Intrinsic::EnvResolutionLimit), 30);
+  // The predefined operations have names, but no marker names them.
+  EXPECT_EQ(intrinsic_name(Intrinsic::Equality), "equality");
+  EXPECT_EQ(static_cast<int>(Intrinsic::Equality), 31);
+  EXPECT_EQ(intrinsic_name(Intrinsic::Endfile), "endfile");
+  EXPECT_EQ(static_cast<int>(Intrinsic::Endfile), INTRINSIC_COUNT - 1);
+  EXPECT_FALSE(intrinsic_from_name("equality"));
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+#include "archive/archived_units.h"
+
+#include <gtest/gtest.h>
+
+namespace archive {
+namespace {
+
+using namespace vhdl_ast;
+using session::LibraryKey;
+using session::UnitKey;
+
+constexpr std::string_view TEXT = "package p is end;\n";
+
+// An archive of one unit, archived at position 0 and entered as u7 of library l2; its one dependency is the
+// external unit at position 1, entered as u3 with 4 nodes.
+struct OneUnit {
+  ArchivedUnits units;
+
+  explicit OneUnit(const DesignUnit& unit, bool restored = false) {
+    codec::Writer w(units.body);
+    EXPECT_TRUE(codec::encode_design_unit(w, unit, util::Sha256Digest{}));
+    units.path = "lib.clib";
+    units.payloads = {{0, units.body.size()}};
+    units.unit_files = {0};
+    auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(TEXT.data()), TEXT.size());
+    units.files = {restored
+                       ? source::file::SourceFile::restored(source::file::MemoryName{"p.vhd"},
+                                                            source::file::SourceEncoding::Utf8, {})
+                       : *source::file::SourceFile::create_named(source::file::MemoryName{"p.vhd"}, bytes,
+                                                                 source::file::SourceEncoding::Utf8)};
+    units.file_names = {"p.vhd"};
+    units.unit_keys = {UnitKey::from_index(7), UnitKey::from_index(3)};
+    units.node_counts = {unit.size(), 4};
+    units.library_keys = {LibraryKey::from_index(2)};
+  }
+  std::string failure() {
+    auto decoded = decode_archived_unit(units, 0);
+    EXPECT_FALSE(decoded);
+    return decoded ? std::string() : decoded.error().message;
+  }
+};
+
+// A package with a reference to node 2 of the external unit, at position 1.
+DesignUnit package_unit() {
+  DesignUnit unit;
+  unit.set_id(ast_core::UnitId::from_index(0));
+  unit.set_dependencies({ast_core::UnitId::from_index(1)});
+  unit.push(SimpleName{names::Identifier::basic("x"),
+                       EntityRef{ast_core::UnitId::from_index(1), NodeId::from_index(2)},
+                       {}},
+            Span{0, 17});
+  unit.set_root(NodeId::from_index(0));
+  return unit;
+}
+
+TEST(ArchivedUnitsTest, DecodingGivesTheSessionKeys) {
+  OneUnit one(package_unit());
+  auto decoded = decode_archived_unit(one.units, 0);
+  ASSERT_TRUE(decoded) << decoded.error().display();
+  const DesignUnit& unit = *(*decoded)->unit;
+  EXPECT_EQ(unit.id(), UnitKey::from_index(7));
+  EXPECT_EQ(unit.library(), LibraryKey::from_index(2));
+  ASSERT_EQ(unit.dependencies().size(), 1u);
+  EXPECT_EQ(unit.dependencies()[0], UnitKey::from_index(3));
+  EXPECT_EQ(unit.node(NodeId::from_index(0)).get_if<SimpleName>()->target.unit, UnitKey::from_index(3));
+}
+
+TEST(ArchivedUnitsTest, ReferencesAndSpansAreChecked) {
+  OneUnit missing_node(package_unit());
+  missing_node.units.node_counts[1] = 2;
+  EXPECT_EQ(missing_node.failure(), "design unit 0 refers to missing node u1:n2");
+
+  DesignUnit outside = package_unit();
+  outside.push(OthersChoice{}, Span{3, 40});
+  EXPECT_EQ(OneUnit(outside).failure(), "design unit 0: span 3..40 is outside of p.vhd");
+  // A file taken on trust has no text to check against.
+  EXPECT_TRUE(decode_archived_unit(OneUnit(outside, true).units, 0));
+
+  DesignUnit diagnosed = package_unit();
+  auto diagnostic =
+      vhdl_diagnostic::Diagnostic::error(vhdl_diagnostic::VhdlDiagnosticKind::UnexpectedToken, Span{0, 1});
+  diagnostic.severity = vhdl_diagnostic::Severity::Warning;
+  diagnostic.related.push_back({EntityRef{ast_core::UnitId::from_index(0), NodeId::from_index(5)}});
+  diagnosed.push_diagnostic(diagnostic);
+  EXPECT_EQ(OneUnit(diagnosed).failure(), "design unit 0 refers to missing node u0:n5");
+}
+
+TEST(ArchivedUnitsTest, DiagnosticKeysAreTranslated) {
+  auto units = [](std::uint32_t stored) -> std::uint32_t {
+    return ~stored == 0 ? UnitKey::from_index(7).value : ~stored == 1 ? UnitKey::from_index(3).value : 0;
+  };
+  auto libraries = [](std::uint32_t stored) -> std::uint32_t {
+    return ~stored == 0 ? LibraryKey::from_index(2).value : 0;
+  };
+  vhdl_diagnostic::Diagnostic cycle;
+  cycle.payload = vhdl_diagnostic::CircularDependency{
+      {ast_core::UnitId::from_index(1), ast_core::UnitId::from_index(9), ast_core::UnitId::from_index(0)}};
+  translate_diagnostic_keys(cycle, units, libraries);
+  // The unit that the archive does not know leaves the cycle.
+  EXPECT_EQ(std::get<vhdl_diagnostic::CircularDependency>(cycle.payload).units,
+            (std::vector<ast_core::UnitId>{UnitKey::from_index(3), UnitKey::from_index(7)}));
+  vhdl_diagnostic::Diagnostic not_found;
+  not_found.payload = vhdl_diagnostic::DesignUnitNotFound{ast_core::LibraryId::from_index(0), {}};
+  not_found.related.push_back({EntityRef{ast_core::UnitId::from_index(1), NodeId::from_index(2)}});
+  translate_diagnostic_keys(not_found, units, libraries);
+  EXPECT_EQ(std::get<vhdl_diagnostic::DesignUnitNotFound>(not_found.payload).library,
+            LibraryKey::from_index(2));
+  EXPECT_EQ(not_found.related[0].declaration.unit, UnitKey::from_index(3));
+  EXPECT_EQ(not_found.related[0].declaration.node, NodeId::from_index(2));
+}
+
+}  // namespace
+}  // namespace archive
