@@ -22,6 +22,7 @@
 #include "runtime/interpreter/composites.h"
 #include "runtime/interpreter/concatenate.h"
 #include "runtime/interpreter/context.h"
+#include "runtime/interpreter/default_values.h"
 #include "runtime/interpreter/file_values.h"
 #include "runtime/interpreter/ieee/call_ieee.h"
 #include "runtime/interpreter/layouts.h"
@@ -30,6 +31,8 @@
 #include "runtime/kernel.h"
 #include "runtime/module/ids.h"
 #include "runtime/module/module.h"
+#include "runtime/module/scope_entries.h"
+#include "runtime/scope_tables.h"
 #include "runtime/signals/drivers.h"
 #include "util/fatal.h"
 
@@ -43,6 +46,9 @@ namespace runtime::interpreter {
 namespace {
 
 using mir::Opcode;
+
+// The single-instruction mode's status of an instruction that completed.
+constexpr std::uint8_t CONTINUE = EXECUTOR_CONTINUE;
 
 const module::FunctionEntry& entry_of(const module::Module& module, std::uint32_t function_id) {
   std::uint32_t index = ~function_id;
@@ -122,28 +128,92 @@ std::uint32_t file_element_access(const InterpreterContext& context, std::uint64
   util::fatal("expected a scalar (discrete or floating-point) layout");
 }
 
-template <bool FUNCTION_CONTEXT>
-ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
+// The kernel-table index of a scalar signal or driver named by a scoped ID: the form signal and driver
+// operands hold, and the word that an ID array stores.
+std::uint32_t first_id_word(const module::Module& module, const module::IdArrayEntry& entry) {
+  std::uint32_t word;
+  std::memcpy(&word, module.read_only_heap.base() + memory::segment_offset(entry.value), 4);
+  return word;
+}
+
+std::uint32_t scalar_signal_index(module::Module& module, std::uint32_t scope_id, std::uint32_t scoped_id) {
+  if (module.runtime_scopes) return scope_tables::signal_id(*module.runtime_scopes, scope_id, scoped_id);
+  return first_id_word(module, module::signal_entry(module, scope_id, scoped_id));
+}
+
+std::uint32_t scalar_driver_index(module::Module& module, std::uint32_t scope_id, std::uint32_t scoped_id) {
+  if (module.runtime_scopes) return scope_tables::driver_id(*module.runtime_scopes, scope_id, scoped_id);
+  return first_id_word(module, module::driver_entry(module, scope_id, scoped_id));
+}
+
+// Whether elaboration has reached the declaration of a scoped signal.
+bool signal_elaborated(module::Module& module, std::uint32_t scope_id, std::uint32_t scoped_id) {
+  module::ScopeTables& tables = module.scope(scope_id, scoped_id);
+  std::uint32_t index = module::scoped_index(scoped_id);
+  return index < tables.signals.size() && tables.signals[index].tag != 2;
+}
+
+// The ID view of a signal or driver entry: ID array, its layout and the value layout (0 when none).
+struct IdView {
+  std::uint64_t base = 0;
+  std::uint64_t layout = 0;
+  std::uint64_t value_layout = 0;
+};
+IdView id_view(const module::IdArrayEntry& entry) {
+  auto read_only = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, memory::segment_offset(offset));
+  };
+  return {read_only(entry.value), read_only(entry.layout), entry.word == 0 ? 0 : read_only(entry.word)};
+}
+
+// The three ways the handlers run: the process-context loop, the function-context loop, and one
+// instruction for native code (no control transfer, the pc untouched).
+enum class Mode : std::uint8_t { Process, Function, Single };
+
+// What the single-instruction mode runs: the code, the instruction's header word and the time.
+struct SingleInstruction {
+  const std::uint32_t* code = nullptr;
+  std::uint32_t position = 0;
+  Time now = 0;
+};
+
+[[noreturn]] void control_instruction(std::uint32_t opcode) {
+  if (opcode > mir::opcode_number(Opcode::Invalid))
+    util::fatal("opcode " + std::to_string(opcode) + " is a control instruction");
+  util::fatal(std::string(mir::opcode_name(static_cast<Opcode>(opcode))) + " is a control instruction");
+}
+
+template <Mode MODE>
+ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const SingleInstruction& single) {
+  constexpr bool FUNCTION_CONTEXT = MODE == Mode::Function;
+  constexpr bool SINGLE = MODE == Mode::Single;
   module::Module& module = *context.module;
-  const module::FunctionEntry* entry = &entry_of(module, context.function_id);
-  if (!entry->is_defined())
-    util::fatal("run of an undefined function fn" + std::to_string(~context.function_id));
-  if (context.pc >= entry->code.word_count()) {
-    util::fatal("instruction pointer fn" + std::to_string(~context.function_id) + "/@" +
-                std::to_string(context.pc) + " is outside its function");
+  const module::FunctionEntry* entry = nullptr;
+  if constexpr (!SINGLE) {
+    entry = &entry_of(module, context.function_id);
+    if (!entry->is_defined())
+      util::fatal("run of an undefined function fn" + std::to_string(~context.function_id));
+    if (context.pc >= entry->code.word_count()) {
+      util::fatal("instruction pointer fn" + std::to_string(~context.function_id) + "/@" +
+                  std::to_string(context.pc) + " is outside its function");
+    }
   }
   api::CurrentContext& current = api::current();
   if (current.kind == api::ContextKind::None)
     util::fatal("must be executed in a process or elaboration context");
-  const Time now =
-      current.kind == api::ContextKind::Process && current.kernel != nullptr ? current.kernel->now : 0;
+  Time now = 0;
+  if constexpr (SINGLE) {
+    now = single.now;
+  } else if (current.kind == api::ContextKind::Process && current.kernel != nullptr) {
+    now = current.kernel->now;
+  }
   // Elaboration's permission to touch shared variables, read once.
   const bool shared_variables = current.kind == api::ContextKind::Elaboration &&
                                 current.elaboration != nullptr && current.elaboration->shared_variables;
 
-  const std::uint32_t* code = entry->code.code_pointer();
+  const std::uint32_t* code = SINGLE ? single.code : entry->code.code_pointer();
   const std::uint64_t* pool = reinterpret_cast<const std::uint64_t*>(code);
-  std::uint32_t pc = context.pc;
+  std::uint32_t pc = SINGLE ? single.position : context.pc;
   std::uint64_t* frame = context.stack.frame();
   std::uint32_t frame_size = context.stack.frame_size();
   mir::SmallList<std::uint64_t, 16> arguments;
@@ -153,6 +223,9 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
   Leaves leaves;
   mir::SmallList<std::uint32_t, 8> element_starts;
   ExecutionStatus status = ExecutionStatus::Returned;
+  // The driver and field shift of the two scalar transaction forms, which share one body.
+  std::uint32_t schedule_driver = 0;
+  std::uint32_t schedule_shift = 0;
 
 #define MIR_HANDLER_LABEL(name, head) &&op_##name,
   static void* const HANDLERS[96] = {MIR_OPCODES(MIR_HANDLER_LABEL) && op_bad};
@@ -167,10 +240,22 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
     std::uint32_t opcode_ = code[pc] & 0xFFFF;   \
     goto* HANDLERS[opcode_ < 95 ? opcode_ : 95]; \
   } while (false)
-#define NEXT()            \
-  do {                    \
-    pc += code[pc] >> 16; \
-    DISPATCH();           \
+#define NEXT()                                         \
+  do {                                                 \
+    pc += code[pc] >> 16;                              \
+    if constexpr (SINGLE) {                            \
+      status = static_cast<ExecutionStatus>(CONTINUE); \
+      goto done;                                       \
+    }                                                  \
+    DISPATCH();                                        \
+  } while (false)
+// A taken branch: native code branches itself, so the single-instruction mode only keeps the value.
+#define BRANCH_TO(target)    \
+  do {                       \
+    if constexpr (!SINGLE) { \
+      pc = (target);         \
+      DISPATCH();            \
+    }                        \
   } while (false)
 #define FAIL(site, message)              \
   do {                                   \
@@ -181,13 +266,21 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
   } while (false)
 // The storage operand of a layout-building instruction at word i: its kind, then the durable flag, the
 // address operand or the first local.
-#define STORAGE(i) LayoutStorage{WORD(i), WORD(i) == 1 ? OPERAND(WORD((i) + 1)) : WORD((i) + 1)}
-#define REFUSE(message)                               \
-  do {                                                \
-    if constexpr (FUNCTION_CONTEXT) FAIL(0, message); \
-    unsupported(code[pc] & 0xFFFF);                   \
-  } while (false)
+#define STORAGE(i) \
+  LayoutStorage { WORD(i), WORD(i) == 1 ? OPERAND(WORD((i) + 1)) : WORD((i) + 1) }
 
+  if constexpr (SINGLE) {
+    switch (static_cast<Opcode>(code[pc] & 0xFFFF)) {
+      case Opcode::Branch:
+      case Opcode::Jump:
+      case Opcode::Call:
+      case Opcode::Return:
+        control_instruction(code[pc] & 0xFFFF);
+      default:
+        if ((code[pc] & 0xFFFF) > mir::opcode_number(Opcode::ResetTsp))
+          control_instruction(code[pc] & 0xFFFF);
+    }
+  }
   DISPATCH();
 
 op_CopyScalar:
@@ -255,10 +348,7 @@ op_CallPredefined2sTo1sChecked : {
 op_BranchOn1s : {
   std::uint64_t value = built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
   LOCAL(WORD(3)) = value;
-  if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) {
-    pc = WORD(4);
-    DISPATCH();
-  }
+  if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(4));
   NEXT();
 }
 
@@ -266,10 +356,7 @@ op_BranchOn2s : {
   std::uint64_t value = built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),
                                                          OPERAND(WORD(2)), OPERAND(WORD(3)));
   LOCAL(WORD(4)) = value;
-  if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) {
-    pc = WORD(5);
-    DISPATCH();
-  }
+  if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(5));
   NEXT();
 }
 
@@ -352,12 +439,17 @@ op_Wait : {
       deadline = timeout_kind == 1 ? now + value : value;
     }
     std::uint32_t scalars = WORD(3) & 0xFFFF;
-    if ((WORD(3) >> 16) != 0) unsupported(code[pc] & 0xFFFF);
+    std::uint32_t composites = WORD(3) >> 16;
     wait_signals.clear();
     for (std::uint32_t i = 0; i < scalars; ++i) {
       auto signal = static_cast<std::uint32_t>(OPERAND(WORD(7 + i)));
       if (signal == 0xFFFFFFFFu) util::fatal("a wait names valid signals");
       wait_signals.push_back(~signal);
+    }
+    for (std::uint32_t i = 0; i < composites; ++i) {
+      std::uint32_t at = 7 + scalars + 2 * i;
+      view_leaves(context, make_cursor(context, OPERAND(WORD(at)), OPERAND(WORD(at + 1))), leaves);
+      for (const Leaf& leaf : leaves) wait_signals.push_back(~leaf.entity);
     }
     std::sort(wait_signals.begin(), wait_signals.end());
     std::uint32_t* unique_end = std::unique(wait_signals.begin(), wait_signals.end());
@@ -413,10 +505,7 @@ op_BranchOnSignalProperty:
     std::uint64_t value =
         api::signal_property(static_cast<std::uint8_t>(WORD(2)), ~scalar_id(OPERAND(WORD(1))));
     LOCAL(WORD(3)) = value;
-    if ((value != 0) != (((WORD(2) >> 8) & 0xFF) != 0)) {
-      pc = WORD(4);
-      DISPATCH();
-    }
+    if ((value != 0) != (((WORD(2) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(4));
     NEXT();
   }
 
@@ -439,7 +528,60 @@ op_ScheduleForceReleaseScalar:
   }
 
 op_SignalProperty:
-  REFUSE("signal read during elaboration");
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal read during elaboration");
+  } else {
+    LOCAL(WORD(6)) = read_signal_values(context, static_cast<std::uint8_t>(WORD(3)), OPERAND(WORD(1)),
+                                        OPERAND(WORD(2)), OPERAND(WORD(4)));
+    NEXT();
+  }
+
+op_SignalPropertyScoped : {
+  std::uint32_t id = scoped(OPERAND(WORD(1)));
+  if constexpr (FUNCTION_CONTEXT) {
+    if (!signal_elaborated(module, context.scope_id, id))
+      FAIL(0, "object accessed before its declaration is elaborated");
+    FAIL(0, "signal read during elaboration");
+  } else {
+    std::uint32_t index = scalar_signal_index(module, context.scope_id, id);
+    LOCAL(WORD(2)) = index;
+    LOCAL(WORD(4)) = api::signal_property(static_cast<std::uint8_t>(WORD(3)), ~index);
+    NEXT();
+  }
+}
+
+op_SignalIdLookupScalar : {
+  std::uint32_t id = scoped(OPERAND(WORD(1)));
+  if constexpr (FUNCTION_CONTEXT) {
+    if (!signal_elaborated(module, context.scope_id, id))
+      FAIL(0, "object accessed before its declaration is elaborated");
+  }
+  LOCAL(WORD(2)) = scalar_signal_index(module, context.scope_id, id);
+  NEXT();
+}
+
+op_SignalIdLookup:
+op_DriverIdLookup : {
+  std::uint32_t id = scoped(OPERAND(WORD(1)));
+  bool signal = (code[pc] & 0xFFFF) == mir::opcode_number(Opcode::SignalIdLookup);
+  if constexpr (FUNCTION_CONTEXT) {
+    if (signal && !signal_elaborated(module, context.scope_id, id))
+      FAIL(0, "object accessed before its declaration is elaborated");
+  }
+  IdView view = id_view(signal ? module::signal_entry(module, context.scope_id, id)
+                               : module::driver_entry(module, context.scope_id, id));
+  LOCAL(WORD(2)) = view.base;
+  LOCAL(WORD(3)) = view.layout;
+  if (WORD(4) != mir::ABSENT_WORD) {
+    if (view.value_layout == 0) util::fatal("the ID view of a composite lookup has no value layout");
+    LOCAL(WORD(4)) = view.value_layout;
+  }
+  NEXT();
+}
+
+op_DriverIdLookupScalar:
+  LOCAL(WORD(2)) = scalar_driver_index(module, context.scope_id, scoped(OPERAND(WORD(1))));
+  NEXT();
 
 op_SignalPropertyReduction:
   if constexpr (FUNCTION_CONTEXT) {
@@ -459,40 +601,55 @@ op_DriverRead:
   }
 
 op_ScheduleTransactionsScalar:
-  if constexpr (FUNCTION_CONTEXT) {
-    FAIL(0, "signal assignment during elaboration");
-  } else {
-    std::uint32_t driver = ~scalar_id(OPERAND(WORD(1)));
-    std::uint32_t count = WORD(2) & 0xFFFF;
-    std::uint32_t site = WORD(4);
-    if (count == 0) util::fatal("a waveform has at least one element");
-    waveform.clear();
-    Time previous = 0;
-    for (std::uint32_t i = 0; i < count; ++i) {
-      auto delay = static_cast<Time>(OPERAND(WORD(6 + 2 * i)));
-      if (delay < 0) FAIL(site, "negative delay in a waveform element");
-      if (i > 0 && delay <= previous) FAIL(site, "waveform delays are not strictly increasing");
-      previous = delay;
-      Time at = NO_TIME;
-      if (__builtin_add_overflow(now, delay, &at)) at = NO_TIME;
-      waveform.push_back(ScalarTransaction{at, OPERAND(WORD(5 + 2 * i))});
-    }
-    auto first_delay = static_cast<Time>(OPERAND(WORD(6)));
-    Time reject = first_delay;
-    if (WORD(3) == mir::TRANSPORT_WORD) {
-      reject = 0;
-    } else if (WORD(3) != mir::ABSENT_WORD) {
-      reject = static_cast<Time>(OPERAND(WORD(3)));
-      if (reject < 0) FAIL(site, "negative reject time");
-      if (reject > first_delay) FAIL(site, "reject time is greater than the first delay");
-    }
-    if (count == 1) {
-      api::schedule_transaction(driver, waveform[0].value, waveform[0].delay, reject);
-    } else {
-      api::schedule_waveform(driver, waveform.span(), reject);
-    }
-    NEXT();
+  if constexpr (FUNCTION_CONTEXT) FAIL(0, "signal assignment during elaboration");
+  schedule_driver = ~scalar_id(OPERAND(WORD(1)));
+  schedule_shift = 0;
+  goto schedule_scalar;
+
+op_ScheduleTransactionsScalarScoped : {
+  if constexpr (FUNCTION_CONTEXT) FAIL(0, "signal assignment during elaboration");
+  std::uint32_t index = scalar_driver_index(module, context.scope_id, scoped(OPERAND(WORD(1))));
+  LOCAL(WORD(2)) = index;
+  schedule_driver = ~index;
+  schedule_shift = 1;
+  goto schedule_scalar;
+}
+
+// ScheduleTransactionsScalar's fields from word 2 on, shifted by one word in the scoped form.
+schedule_scalar : {
+  std::uint32_t driver = schedule_driver;
+  std::uint32_t count = WORD(2 + schedule_shift) & 0xFFFF;
+  std::uint32_t reject_word = WORD(3 + schedule_shift);
+  std::uint32_t site = WORD(4 + schedule_shift);
+  std::uint32_t pairs = 5 + schedule_shift;
+  if (count == 0) util::fatal("a waveform has at least one element");
+  waveform.clear();
+  Time previous = 0;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    auto delay = static_cast<Time>(OPERAND(WORD(pairs + 1 + 2 * i)));
+    if (delay < 0) FAIL(site, "negative delay in a waveform element");
+    if (i > 0 && delay <= previous) FAIL(site, "waveform delays are not strictly increasing");
+    previous = delay;
+    Time at = NO_TIME;
+    if (__builtin_add_overflow(now, delay, &at)) at = NO_TIME;
+    waveform.push_back(ScalarTransaction{at, OPERAND(WORD(pairs + 2 * i))});
   }
+  auto first_delay = static_cast<Time>(OPERAND(WORD(pairs + 1)));
+  Time reject = first_delay;
+  if (reject_word == mir::TRANSPORT_WORD) {
+    reject = 0;
+  } else if (reject_word != mir::ABSENT_WORD) {
+    reject = static_cast<Time>(OPERAND(reject_word));
+    if (reject < 0) FAIL(site, "negative reject time");
+    if (reject > first_delay) FAIL(site, "reject time is greater than the first delay");
+  }
+  if (count == 1) {
+    api::schedule_transaction(driver, waveform[0].value, waveform[0].delay, reject);
+  } else {
+    api::schedule_waveform(driver, waveform.span(), reject);
+  }
+  NEXT();
+}
 
 op_ScheduleTransactions:
   if constexpr (FUNCTION_CONTEXT) {
@@ -565,9 +722,6 @@ op_ScheduleRelease:
       api::schedule_force(~leaf.entity, static_cast<std::uint8_t>(WORD(3)), false, 0);
     NEXT();
   }
-
-op_ScheduleTransactionsScalarScoped:
-  REFUSE("signal assignment during elaboration");
 
 op_ProcessData:
   if constexpr (FUNCTION_CONTEXT) {
@@ -1060,21 +1214,47 @@ op_CallPredefined1s1cTo1c : {
 }
 
 op_Allocate:
-op_AllocateFrom:
-op_Deallocate:
-op_AllocationLookup:
-op_SignalIdLookup:
-op_SignalIdLookupScalar:
-op_SignalPropertyScoped:
-op_DriverIdLookup:
-op_DriverIdLookupScalar:
+op_AllocateFrom : {
+  bool from = (code[pc] & 0xFFFF) == mir::opcode_number(Opcode::AllocateFrom);
+  std::uint64_t layout = OPERAND(WORD(from ? 2 : 1));
+  if (layout == 0) util::fatal("layout pointer should be non-null");
+  auto allocation = module.allocator.allocate(layout, segment_bases(context));
+  if (!allocation) FAIL(0, allocation.error().message);
+  auto [value, object_layout] = module.allocation_address(*allocation);
+  if (from) {
+    copy_value(context, OPERAND(WORD(1)), layout, value, object_layout);
+  } else {
+    default_init(context, value, object_layout);
+  }
+  LOCAL(WORD(from ? 3 : 2)) = *allocation;
+  NEXT();
+}
+
+op_Deallocate : {
+  std::uint64_t allocation = OPERAND(WORD(1));
+  if (allocation != 0) module.allocator.deallocate(allocation);
+  NEXT();
+}
+
+op_AllocationLookup : {
+  std::uint64_t allocation = OPERAND(WORD(1));
+  if (allocation == 0) util::fatal("access value should not be null");
+  auto [value, object_layout] = module.allocation_address(allocation);
+  LOCAL(WORD(2)) = value;
+  LOCAL(WORD(3)) = object_layout;
+  NEXT();
+}
+
+op_DefaultInit:
+  default_init(context, OPERAND(WORD(1)), OPERAND(WORD(2)));
+  NEXT();
+
 op_CallPredefined1sTo1c:
 op_CallPredefined2sTo1c:
-op_DefaultInit:
   unsupported(code[pc] & 0xFFFF);
 
 done:
-  context.pc = pc;
+  if constexpr (!SINGLE) context.pc = pc;
   return status;
 
 #undef WORD
@@ -1083,16 +1263,24 @@ done:
 #undef DISPATCH
 #undef NEXT
 #undef FAIL
-#undef REFUSE
 #undef STORAGE
+#undef BRANCH_TO
 }
 
 }  // namespace
 
 ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed) {
-  return run<false>(context, waits_allowed);
+  return run<Mode::Process>(context, waits_allowed, SingleInstruction{});
 }
 
-ExecutionStatus execute_function_code(InterpreterContext& context) { return run<true>(context, false); }
+ExecutionStatus execute_function_code(InterpreterContext& context) {
+  return run<Mode::Function>(context, false, SingleInstruction{});
+}
+
+std::uint8_t execute_instruction(InterpreterContext& context, std::uint32_t opcode, const std::uint32_t* code,
+                                 std::uint32_t position, Time now) {
+  if ((code[position] & 0xFFFF) != opcode) util::fatal("the opcode is the one of the instruction's header");
+  return static_cast<std::uint8_t>(run<Mode::Single>(context, false, SingleInstruction{code, position, now}));
+}
 
 }  // namespace runtime::interpreter
