@@ -128,8 +128,8 @@ std::uint32_t file_element_access(const InterpreterContext& context, std::uint64
   util::fatal("expected a scalar (discrete or floating-point) layout");
 }
 
-// The kernel-table index of a scalar signal or driver named by a scoped ID: the form signal and driver
-// operands hold, and the word that an ID array stores.
+// The kernel-table index of a scalar signal or driver named by a scoped ID (the form signal and driver
+// operands hold). Its ID array holds its ID, and the run-time scope tables answer that ID.
 std::uint32_t first_id_word(const module::Module& module, const module::IdArrayEntry& entry) {
   std::uint32_t word;
   std::memcpy(&word, module.read_only_heap.base() + memory::segment_offset(entry.value), 4);
@@ -137,13 +137,13 @@ std::uint32_t first_id_word(const module::Module& module, const module::IdArrayE
 }
 
 std::uint32_t scalar_signal_index(module::Module& module, std::uint32_t scope_id, std::uint32_t scoped_id) {
-  if (module.runtime_scopes) return scope_tables::signal_id(*module.runtime_scopes, scope_id, scoped_id);
-  return first_id_word(module, module::signal_entry(module, scope_id, scoped_id));
+  if (module.runtime_scopes) return ~scope_tables::signal_id(*module.runtime_scopes, scope_id, scoped_id);
+  return ~first_id_word(module, module::signal_entry(module, scope_id, scoped_id));
 }
 
 std::uint32_t scalar_driver_index(module::Module& module, std::uint32_t scope_id, std::uint32_t scoped_id) {
-  if (module.runtime_scopes) return scope_tables::driver_id(*module.runtime_scopes, scope_id, scoped_id);
-  return first_id_word(module, module::driver_entry(module, scope_id, scoped_id));
+  if (module.runtime_scopes) return ~scope_tables::driver_id(*module.runtime_scopes, scope_id, scoped_id);
+  return ~first_id_word(module, module::driver_entry(module, scope_id, scoped_id));
 }
 
 // Whether elaboration has reached the declaration of a scoped signal.
@@ -176,6 +176,13 @@ struct SingleInstruction {
   std::uint32_t position = 0;
   Time now = 0;
 };
+
+[[noreturn]] void wrong_length(Opcode opcode, std::uint32_t length, std::uint32_t function_id,
+                               std::uint32_t pc) {
+  util::fatal(std::string(mir::opcode_name(opcode)) + " at fn" + std::to_string(~function_id) + "/@" +
+              std::to_string(pc) + " is " + std::to_string(length) + " words long, not " +
+              std::to_string(mir::head_words(opcode)));
+}
 
 [[noreturn]] void control_instruction(std::uint32_t opcode) {
   if (opcode > mir::opcode_number(Opcode::Invalid))
@@ -249,6 +256,20 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
     }                                                  \
     DISPATCH();                                        \
   } while (false)
+// NEXT for a kind without variable fields: the step is the kind's head size, known before the header is
+// read, so the next dispatch does not wait for that load; the header's length is only checked.
+#define STEP(name)                                                         \
+  do {                                                                     \
+    constexpr std::uint32_t head_ = mir::head_words(Opcode::name);         \
+    if ((code[pc] >> 16) != head_) [[unlikely]]                            \
+      wrong_length(Opcode::name, code[pc] >> 16, context.function_id, pc); \
+    pc += head_;                                                           \
+    if constexpr (SINGLE) {                                                \
+      status = static_cast<ExecutionStatus>(CONTINUE);                     \
+      goto done;                                                           \
+    }                                                                      \
+    DISPATCH();                                                            \
+  } while (false)
 // A taken branch: native code branches itself, so the single-instruction mode only keeps the value.
 #define BRANCH_TO(target)    \
   do {                       \
@@ -285,13 +306,13 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
 
 op_CopyScalar:
   LOCAL(WORD(2)) = OPERAND(WORD(1));
-  NEXT();
+  STEP(CopyScalar);
 
 op_Load : {
   std::uint64_t address = OPERAND(WORD(1));
   if (address == 0) util::fatal("source address pointer should be non-null");
   LOCAL(WORD(3)) = read_discrete(memory::resolve(segment_bases(context), address), WORD(2) & 0xFF);
-  NEXT();
+  STEP(Load);
 }
 
 op_Store : {
@@ -299,7 +320,7 @@ op_Store : {
   std::uint64_t address = OPERAND(WORD(2));
   if (address == 0) util::fatal("target address pointer should be non-null");
   write_discrete(memory::resolve(segment_bases(context), address), WORD(3) & 0xFF, value);
-  NEXT();
+  STEP(Store);
 }
 
 op_Branch:
@@ -307,7 +328,7 @@ op_Branch:
     pc = WORD(1);
     DISPATCH();
   }
-  NEXT();
+  STEP(Branch);
 
 op_Jump:
   pc = WORD(1);
@@ -315,26 +336,26 @@ op_Jump:
 
 op_LoadFramePointer:
   LOCAL(WORD(1)) = context.stack.frame_base_address();
-  NEXT();
+  STEP(LoadFramePointer);
 
 op_CallPredefined0sTo1s:
   LOCAL(WORD(2)) = static_cast<std::uint64_t>(api::now(static_cast<std::uint8_t>(WORD(1) & 0xFF)));
-  NEXT();
+  STEP(CallPredefined0sTo1s);
 
 op_CallPredefined1sTo1s:
   LOCAL(WORD(3)) = built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
-  NEXT();
+  STEP(CallPredefined1sTo1s);
 
 op_CallPredefined2sTo1s:
   LOCAL(WORD(4)) = built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),
                                                     OPERAND(WORD(2)), OPERAND(WORD(3)));
-  NEXT();
+  STEP(CallPredefined2sTo1s);
 
 op_CallPredefined1sTo1sChecked : {
   auto value = built_in::checked_unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
   if (!value) FAIL(WORD(3), "arithmetic overflow");
   LOCAL(WORD(4)) = *value;
-  NEXT();
+  STEP(CallPredefined1sTo1sChecked);
 }
 
 op_CallPredefined2sTo1sChecked : {
@@ -342,14 +363,14 @@ op_CallPredefined2sTo1sChecked : {
       static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)), OPERAND(WORD(3)));
   if (!result.error.empty()) FAIL(WORD(4), result.error);
   LOCAL(WORD(5)) = result.value;
-  NEXT();
+  STEP(CallPredefined2sTo1sChecked);
 }
 
 op_BranchOn1s : {
   std::uint64_t value = built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
   LOCAL(WORD(3)) = value;
   if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(4));
-  NEXT();
+  STEP(BranchOn1s);
 }
 
 op_BranchOn2s : {
@@ -357,7 +378,7 @@ op_BranchOn2s : {
                                                          OPERAND(WORD(2)), OPERAND(WORD(3)));
   LOCAL(WORD(4)) = value;
   if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(5));
-  NEXT();
+  STEP(BranchOn2s);
 }
 
 op_Call : {
@@ -480,7 +501,7 @@ op_ExecutionError : {
 }
 
 op_CheckFact:
-  if (OPERAND(WORD(1)) == OPERAND(WORD(2))) NEXT();
+  if (OPERAND(WORD(1)) == OPERAND(WORD(2))) STEP(CheckFact);
   api::fact_check_failed(WORD(3) & 0xFF, 0);
   pc += code[pc] >> 16;
   status = ExecutionStatus::Failed;
@@ -488,14 +509,14 @@ op_CheckFact:
 
 op_ResetTsp:
   context.temp.reset_to(context.tsp_mark);
-  NEXT();
+  STEP(ResetTsp);
 
 op_SignalPropertyScalar:
   if constexpr (FUNCTION_CONTEXT) {
     FAIL(0, "signal read during elaboration");
   } else {
     LOCAL(WORD(3)) = api::signal_property(static_cast<std::uint8_t>(WORD(2)), ~scalar_id(OPERAND(WORD(1))));
-    NEXT();
+    STEP(SignalPropertyScalar);
   }
 
 op_BranchOnSignalProperty:
@@ -506,7 +527,7 @@ op_BranchOnSignalProperty:
         api::signal_property(static_cast<std::uint8_t>(WORD(2)), ~scalar_id(OPERAND(WORD(1))));
     LOCAL(WORD(3)) = value;
     if ((value != 0) != (((WORD(2) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(4));
-    NEXT();
+    STEP(BranchOnSignalProperty);
   }
 
 op_DriverReadScalar:
@@ -514,7 +535,7 @@ op_DriverReadScalar:
     FAIL(0, "signal read during elaboration");
   } else {
     LOCAL(WORD(2)) = api::driver_read(~scalar_id(OPERAND(WORD(1))));
-    NEXT();
+    STEP(DriverReadScalar);
   }
 
 op_ScheduleForceReleaseScalar:
@@ -752,7 +773,7 @@ op_OffsetPointer : {
   std::uint64_t base = OPERAND(WORD(1));
   if (base == 0) util::fatal("base pointer should be non-null");
   LOCAL(WORD(3)) = base + OPERAND(WORD(2));
-  NEXT();
+  STEP(OffsetPointer);
 }
 
 op_Invalid:
@@ -908,12 +929,12 @@ op_ArrayAttribute : {
   if (attribute > 5) util::fatal("array attribute " + std::to_string(attribute) + " is one of six");
   LOCAL(WORD(3)) =
       array_attribute(context, OPERAND(WORD(1)), static_cast<mir::ArrayAttributeKind>(attribute));
-  NEXT();
+  STEP(ArrayAttribute);
 }
 
 op_LayoutSize:
   LOCAL(WORD(2)) = layout_size(context, OPERAND(WORD(1)));
-  NEXT();
+  STEP(LayoutSize);
 
 op_InnerLayout:
   LOCAL(WORD(3)) = inner_layout(context, OPERAND(WORD(1)), WORD(2));
@@ -948,14 +969,14 @@ op_IndexLookup : {
   if (place.address == 0) FAIL(WORD(4), INDEX_ERROR);
   LOCAL(WORD(5)) = place.address;
   LOCAL(WORD(6)) = place.layout;
-  NEXT();
+  STEP(IndexLookup);
 }
 
 op_IndexLookupScalar : {
   ElementPlace place = element_lookup(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
   if (place.address == 0) FAIL(WORD(5), INDEX_ERROR);
   LOCAL(WORD(6)) = read_discrete(memory::resolve(segment_bases(context), place.address), WORD(4));
-  NEXT();
+  STEP(IndexLookupScalar);
 }
 
 op_SliceLookup : {
@@ -981,7 +1002,7 @@ op_FillScalar:
 
 op_CheckSubtype:
   if (!scalar_in_subtype(context, OPERAND(WORD(1)), OPERAND(WORD(2)))) FAIL(WORD(3), SUBTYPE_ERROR);
-  NEXT();
+  STEP(CheckSubtype);
 
 op_CheckCompositeSubtype:
   if (!composite_in_subtype(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)),
@@ -1265,6 +1286,7 @@ done:
 #undef FAIL
 #undef STORAGE
 #undef BRANCH_TO
+#undef STEP
 }
 
 }  // namespace
