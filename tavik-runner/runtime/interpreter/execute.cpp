@@ -32,6 +32,7 @@
 #include "runtime/module/ids.h"
 #include "runtime/module/module.h"
 #include "runtime/module/scope_entries.h"
+#include "runtime/scalar_format.h"
 #include "runtime/scope_tables.h"
 #include "runtime/signals/drivers.h"
 #include "util/fatal.h"
@@ -73,11 +74,6 @@ std::uint32_t scalar_id(std::uint64_t word) {
   auto index = static_cast<std::uint32_t>(word);
   if (index == 0xFFFFFFFFu) util::fatal("a signal or driver operand names an entry");
   return index;
-}
-
-[[noreturn]] void unsupported(std::uint32_t opcode) {
-  util::fatal("the interpreter does not run " + std::string(mir::opcode_name(static_cast<Opcode>(opcode))) +
-              " instructions yet");
 }
 
 constexpr std::string_view EXECUTION_ERRORS[] = {
@@ -1073,7 +1069,19 @@ op_CallPredefined1cTo1c : {
     }
     NEXT();
   }
-  if (WORD(1) != 0) unsupported(code[pc] & 0xFFFF);
+  if (WORD(1) == 1) {
+    {
+      array_ops::ScalarElements positions;
+      array_ops::scalar_elements(context, array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4))),
+                                 positions);
+      std::string text = scalar_format::array_images(module.format(WORD(2)), positions.span());
+      array_ops::ArrayAnswer answer = array_ops::store_string_result(context, text, WORD(7), WORD(8));
+      LOCAL(WORD(5)) = answer.base;
+      LOCAL(WORD(6)) = answer.layout;
+    }
+    NEXT();
+  }
+  if (WORD(1) != 0) util::fatal("array conversion " + std::to_string(WORD(1)) + " is one of four");
   array_ops::ArrayAnswer answer =
       array_ops::array_not(context, array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4))),
                            frame_destination(context, WORD(7), WORD(8)), WORD(7));
@@ -1111,10 +1119,19 @@ op_CallPredefined1c1sTo1c : {
 
 op_ParseScalar : {
   {
-    if (WORD(1) > 1) unsupported(code[pc] & 0xFFFF);
     std::string text =
         array_ops::array_text(context, array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4))));
-    std::optional<std::uint64_t> value = array_ops::parse_number(WORD(1), text);
+    std::optional<std::uint64_t> value;
+    if (WORD(1) <= 1) {
+      value = array_ops::parse_number(WORD(1), text);
+    } else if (WORD(1) <= 3) {
+      const scalar_format::ScalarFormat& format = module.format(WORD(2));
+      std::optional<std::int64_t> parsed = WORD(1) == 2 ? scalar_format::parse_enumeration_value(format, text)
+                                                        : scalar_format::parse_physical_value(format, text);
+      if (parsed) value = static_cast<std::uint64_t>(*parsed);
+    } else {
+      util::fatal("scalar kind " + std::to_string(WORD(1)) + " is one of four");
+    }
     if (!value) FAIL(WORD(5), array_ops::VALUE_ERROR);
     LOCAL(WORD(6)) = *value;
   }
@@ -1270,9 +1287,57 @@ op_DefaultInit:
   default_init(context, OPERAND(WORD(1)), OPERAND(WORD(2)));
   NEXT();
 
-op_CallPredefined1sTo1c:
-op_CallPredefined2sTo1c:
-  unsupported(code[pc] & 0xFFFF);
+op_CallPredefined1sTo1c : {
+  {
+    std::uint64_t value = OPERAND(WORD(3));
+    std::string text;
+    switch (WORD(1)) {
+      case 0:
+        text = scalar_format::integer_text(static_cast<std::int64_t>(value));
+        break;
+      case 1:
+        text = scalar_format::enumeration_text(module.format(WORD(2)), value);
+        break;
+      case 2:
+        text = float_format::real_image(std::bit_cast<double>(value));
+        break;
+      case 3:
+        text = scalar_format::physical_text(module.format(WORD(2)), static_cast<std::int64_t>(value));
+        break;
+      default:
+        util::fatal("scalar image " + std::to_string(WORD(1)) + " is one of four");
+    }
+    array_ops::ArrayAnswer answer = array_ops::store_string_result(context, text, WORD(6), WORD(7));
+    LOCAL(WORD(4)) = answer.base;
+    LOCAL(WORD(5)) = answer.layout;
+  }
+  NEXT();
+}
+
+op_CallPredefined2sTo1c : {
+  {
+    std::uint64_t left = OPERAND(WORD(2));
+    std::uint64_t right = OPERAND(WORD(3));
+    scalar_format::TextOrError text;
+    if (WORD(1) == 0) {
+      std::optional<std::string> digits =
+          float_format::real_to_string_digits(std::bit_cast<double>(left), static_cast<std::int64_t>(right));
+      if (digits) {
+        text.text = std::move(*digits);
+      } else {
+        text.error = "TO_STRING DIGITS is negative";
+      }
+    } else {
+      text = scalar_format::time_text(module.format(WORD(1)), static_cast<std::int64_t>(left),
+                                      static_cast<std::int64_t>(right));
+    }
+    if (!text.error.empty()) FAIL(WORD(4), text.error);
+    array_ops::ArrayAnswer answer = array_ops::store_string_result(context, text.text, WORD(7), WORD(8));
+    LOCAL(WORD(5)) = answer.base;
+    LOCAL(WORD(6)) = answer.layout;
+  }
+  NEXT();
+}
 
 done:
   if constexpr (!SINGLE) context.pc = pc;
