@@ -1,6 +1,7 @@
 // Access values, default values, and signal and driver lookups through the scope tables, run by both loops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -218,6 +219,40 @@ TEST_F(SignalLookups, ElaborationChecksTheOrderOfDeclarations) {
   no_values.emit(Opcode::SignalIdLookup, {no_values.constant(GLOBAL_0), 0, 1, 2});
   no_values.emit(Opcode::Return, {});
   EXPECT_DEATH(run_0(module, no_values, 0, 3), "the ID view of a composite lookup has no value layout");
+}
+
+// A wait on a scalar signal and on a composite one senses every leaf once.
+TEST_F(SignalLookups, WaitsOnCompositeSignals) {
+  module::Module& module = design_.module();
+  std::uint32_t third = design_.signal(7);
+  std::uint32_t process =
+      design_.process([](runtime::testing::ProcessRun&) { return ProcessOutcome::Suspended; });
+  Assembler a;
+  a.emit(Opcode::SignalIdLookup, {a.constant(GLOBAL_1), 0, 1, mir::ABSENT_WORD});
+  std::uint32_t wait = a.emit(Opcode::Wait, {0, a.constant(0), 2u | 1u << 16, 3, 4, mir::ABSENT_WORD});
+  a.emit_word(a.constant(module::index_of(third)));
+  a.emit_word(a.constant(module::index_of(signals_[0])));
+  a.emit_word(0);
+  a.emit_word(1);
+  a.patch(wait, (7u + 4u) << 16 | mir::opcode_number(Opcode::Wait));
+  a.emit(Opcode::Return, {});
+  std::uint32_t function = module.functions.declare();
+  a.define(module, function, 0, 0, 2);
+  module.lock();
+  Kernel& kernel = design_.start();
+  api::ProcessContext context_of_process(kernel, process);
+  InterpreterContext context = make_context(module, function);
+  context.scope_id = instance_;
+  context.stack.enter(2, {});
+  EXPECT_EQ(execute_process_code(context, true), ExecutionStatus::Suspended);
+  std::vector<std::uint32_t> sensed;
+  for (const Sensed& entry : kernel.waits[module::index_of(process)].sensitivity)
+    sensed.push_back(entry.signal_id);
+  std::sort(sensed.begin(), sensed.end());
+  std::vector<std::uint32_t> expected = {third, signals_[0], signals_[1]};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(sensed, expected);
+  return_stacks(context);
 }
 
 }  // namespace
