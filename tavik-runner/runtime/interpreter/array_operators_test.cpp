@@ -162,15 +162,20 @@ TEST(ArrayOperatorInstructions, RunInTheLoopWithFrameDestinations) {
   release_stacks(std::move(*result));
 }
 
-TEST(ArrayOperatorInstructionsDeath, UnbuiltInstructionsStop) {
+TEST(ArrayOperatorInstructionsDeath, UnknownOperationsStop) {
   auto owner = module::Module::create({}).value();
   Assembler a;
-  a.emit(Opcode::CallPredefined1sTo1c, {0, 0, 0, 0, 0, 0, 0});
+  a.emit(Opcode::CallPredefined1sTo1c, {4, 0, 0, 0, 1, 0, 0});
   a.emit(Opcode::Return, {});
   a.define(*owner, 0xFFFFFFFFu, 0, 0, 2);
   api::Function0Record record;
-  EXPECT_DEATH((void)run_function_0(*owner, record, 0xFFFFFFFFu),
-               "the interpreter does not run CallPredefined1sTo1c instructions yet");
+  EXPECT_DEATH((void)run_function_0(*owner, record, 0xFFFFFFFFu), "scalar image 4 is one of four");
+  owner->functions.reset_function_0();
+  Assembler b;
+  b.emit(Opcode::CallPredefined1sTo1c, {1, 0xFFFFFFF0u, 0, 0, 1, 0, 0});
+  b.emit(Opcode::Return, {});
+  b.define(*owner, 0xFFFFFFFFu, 0, 0, 2);
+  EXPECT_DEATH((void)run_function_0(*owner, record, 0xFFFFFFFFu), "format 15 is not in the format table");
 }
 
 }  // namespace

@@ -52,6 +52,20 @@ class CallStack {
   std::uint32_t capacity() const { return storage_.capacity; }
   bool native_frames = false;
 
+  // The frame that instructions address: its first slot, its size, and whether it lies in native memory.
+  struct FrameView {
+    std::uint64_t* data = nullptr;
+    std::uint32_t size = 0;
+    bool native = false;
+  };
+  FrameView frame_view() const { return {storage_.frame_data, storage_.frame_size, native_frames}; }
+  // Points instructions at another frame (a native frame of native code), or back at a saved view.
+  void set_frame_view(const FrameView& view) {
+    storage_.frame_data = view.data;
+    storage_.frame_size = view.size;
+    native_frames = view.native;
+  }
+
   // Hands the storage back (for the pool).
   memory::stack::Stack release() && { return std::move(storage_); }
 

@@ -8,6 +8,7 @@
 
 #include "mir/layouts/records.h"
 #include "runtime/api/api.h"
+#include "runtime/api/context.h"
 #include "runtime/interpreter/addresses.h"
 #include "util/fatal.h"
 
@@ -118,6 +119,55 @@ std::uint64_t read_driver_values(InterpreterContext& context, std::uint64_t view
   auto step = [&](const ValueCursor& id, const ValueCursor* value) {
     std::uint64_t word = api::driver_read(~entity_at(id));
     write_discrete(value->value, value->kind() == LayoutKind::Fp ? 6 : value->access(), word);
+  };
+  walk(context, ids, &values, step);
+  return allocation->address;
+}
+
+std::uint64_t read_signal_values(InterpreterContext& context, std::uint8_t property, std::uint64_t view,
+                                 std::uint64_t view_layout, std::uint64_t value_layout) {
+  if (property > 1) {
+    util::fatal("composite signal property " +
+                std::string(property < std::size(PROPERTY_NAMES) ? PROPERTY_NAMES[property] : "unknown"));
+  }
+  if (value_layout == 0) util::fatal("layout pointer should be non-null");
+  api::CurrentContext& current = api::current();
+  if (current.kind != api::ContextKind::Process || current.kernel == nullptr)
+    util::fatal("signal operations must be executed in a process context");
+  const Kernel& kernel = *current.kernel;
+  auto state_of = [&](const ValueCursor& id) -> const SignalState& {
+    std::uint32_t index = entity_at(id);
+    TAVIK_ASSERT(index < kernel.signals.size(), "a signal index names an entry of the signal table");
+    return kernel.signals[index];
+  };
+  ValueCursor ids = make_cursor(context, view, view_layout);
+  // The latest last event among the signals: the stamp of 'LAST_VALUE.
+  bool stamped = false;
+  Time stamp_time = 0;
+  std::uint64_t stamp_delta = 0;
+  if (property == 1) {
+    auto latest = [&](const ValueCursor& id, const ValueCursor*) {
+      const SignalState& s = state_of(id);
+      if (s.event_time < 0) return;
+      if (!stamped || s.event_time > stamp_time ||
+          (s.event_time == stamp_time && s.event_delta > stamp_delta)) {
+        stamped = true;
+        stamp_time = s.event_time;
+        stamp_delta = s.event_delta;
+      }
+    };
+    walk(context, ids, nullptr, latest);
+  }
+  std::uint64_t size = layout_size(context, value_layout);
+  if (size > 0xFFFFFFFFu) util::fatal("composite should fit on the temp stack");
+  auto allocation = context.temp.allocate(size);
+  if (!allocation) util::fatal(allocation.error().message);
+  ValueCursor values = make_cursor(context, allocation->address, value_layout);
+  auto step = [&](const ValueCursor& id, const ValueCursor* value) {
+    const SignalState& s = state_of(id);
+    bool last = stamped && s.event_time == stamp_time && s.event_delta == stamp_delta;
+    write_discrete(value->value, value->kind() == LayoutKind::Fp ? 6 : value->access(),
+                   last ? s.last_value : s.value);
   };
   walk(context, ids, &values, step);
   return allocation->address;

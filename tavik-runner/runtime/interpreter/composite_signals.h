@@ -32,6 +32,10 @@ void view_leaves(const InterpreterContext& context, const ValueCursor& ids, Leav
 // The current values of a composite's drivers as a new temp-stack value of `value_layout`.
 std::uint64_t read_driver_values(InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
                                  std::uint64_t value_layout);
+// 'VALUE (property 0) or 'LAST_VALUE (1) of a composite signal as a new temp-stack value of `value_layout`:
+// 'LAST_VALUE takes the value before the last event of the signals whose last event is the latest one.
+std::uint64_t read_signal_values(InterpreterContext& context, std::uint8_t property, std::uint64_t view,
+                                 std::uint64_t view_layout, std::uint64_t value_layout);
 // LAST_EVENT, LAST_ACTIVE (the minimum over the elements, TIME'HIGH when none), EVENT and ACTIVE (any
 // element) of a composite signal.
 std::uint64_t reduce_signal_property(const InterpreterContext& context, std::uint8_t property,

@@ -30,4 +30,12 @@ ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_all
 // Runs function-context (elaboration) code: no waits, no native code, no signal or process operations.
 ExecutionStatus execute_function_code(InterpreterContext& context);
 
+// The executor's status of an instruction that completed; otherwise Stopped or Failed.
+inline constexpr std::uint8_t EXECUTOR_CONTINUE = 0xFF;
+// Runs the one non-control instruction at `position` of `code` (the code pointer, the pool below it) on the
+// context's current frame, as the process-context loop would, with `now` as the current time. The conditional
+// branches only store their condition. The context's pc is not moved.
+std::uint8_t execute_instruction(InterpreterContext& context, std::uint32_t opcode, const std::uint32_t* code,
+                                 std::uint32_t position, std::int64_t now);
+
 }  // namespace runtime::interpreter

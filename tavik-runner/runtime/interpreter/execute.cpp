@@ -22,6 +22,7 @@
 #include "runtime/interpreter/composites.h"
 #include "runtime/interpreter/concatenate.h"
 #include "runtime/interpreter/context.h"
+#include "runtime/interpreter/default_values.h"
 #include "runtime/interpreter/file_values.h"
 #include "runtime/interpreter/ieee/call_ieee.h"
 #include "runtime/interpreter/layouts.h"
@@ -30,6 +31,9 @@
 #include "runtime/kernel.h"
 #include "runtime/module/ids.h"
 #include "runtime/module/module.h"
+#include "runtime/module/scope_entries.h"
+#include "runtime/scalar_format.h"
+#include "runtime/scope_tables.h"
 #include "runtime/signals/drivers.h"
 #include "util/fatal.h"
 
@@ -43,6 +47,9 @@ namespace runtime::interpreter {
 namespace {
 
 using mir::Opcode;
+
+// The single-instruction mode's status of an instruction that completed.
+constexpr std::uint8_t CONTINUE = EXECUTOR_CONTINUE;
 
 const module::FunctionEntry& entry_of(const module::Module& module, std::uint32_t function_id) {
   std::uint32_t index = ~function_id;
@@ -67,11 +74,6 @@ std::uint32_t scalar_id(std::uint64_t word) {
   auto index = static_cast<std::uint32_t>(word);
   if (index == 0xFFFFFFFFu) util::fatal("a signal or driver operand names an entry");
   return index;
-}
-
-[[noreturn]] void unsupported(std::uint32_t opcode) {
-  util::fatal("the interpreter does not run " + std::string(mir::opcode_name(static_cast<Opcode>(opcode))) +
-              " instructions yet");
 }
 
 constexpr std::string_view EXECUTION_ERRORS[] = {
@@ -122,28 +124,99 @@ std::uint32_t file_element_access(const InterpreterContext& context, std::uint64
   util::fatal("expected a scalar (discrete or floating-point) layout");
 }
 
-template <bool FUNCTION_CONTEXT>
-ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
+// The kernel-table index of a scalar signal or driver named by a scoped ID (the form signal and driver
+// operands hold). Its ID array holds its ID, and the run-time scope tables answer that ID.
+std::uint32_t first_id_word(const module::Module& module, const module::IdArrayEntry& entry) {
+  std::uint32_t word;
+  std::memcpy(&word, module.read_only_heap.base() + memory::segment_offset(entry.value), 4);
+  return word;
+}
+
+std::uint32_t scalar_signal_index(module::Module& module, std::uint32_t scope_id, std::uint32_t scoped_id) {
+  if (module.runtime_scopes) return ~scope_tables::signal_id(*module.runtime_scopes, scope_id, scoped_id);
+  return ~first_id_word(module, module::signal_entry(module, scope_id, scoped_id));
+}
+
+std::uint32_t scalar_driver_index(module::Module& module, std::uint32_t scope_id, std::uint32_t scoped_id) {
+  if (module.runtime_scopes) return ~scope_tables::driver_id(*module.runtime_scopes, scope_id, scoped_id);
+  return ~first_id_word(module, module::driver_entry(module, scope_id, scoped_id));
+}
+
+// Whether elaboration has reached the declaration of a scoped signal.
+bool signal_elaborated(module::Module& module, std::uint32_t scope_id, std::uint32_t scoped_id) {
+  module::ScopeTables& tables = module.scope(scope_id, scoped_id);
+  std::uint32_t index = module::scoped_index(scoped_id);
+  return index < tables.signals.size() && tables.signals[index].tag != 2;
+}
+
+// The ID view of a signal or driver entry: ID array, its layout and the value layout (0 when none).
+struct IdView {
+  std::uint64_t base = 0;
+  std::uint64_t layout = 0;
+  std::uint64_t value_layout = 0;
+};
+IdView id_view(const module::IdArrayEntry& entry) {
+  auto read_only = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, memory::segment_offset(offset));
+  };
+  return {read_only(entry.value), read_only(entry.layout), entry.word == 0 ? 0 : read_only(entry.word)};
+}
+
+// The three ways the handlers run: the process-context loop, the function-context loop, and one
+// instruction for native code (no control transfer, the pc untouched).
+enum class Mode : std::uint8_t { Process, Function, Single };
+
+// What the single-instruction mode runs: the code, the instruction's header word and the time.
+struct SingleInstruction {
+  const std::uint32_t* code = nullptr;
+  std::uint32_t position = 0;
+  Time now = 0;
+};
+
+[[noreturn]] void wrong_length(Opcode opcode, std::uint32_t length, std::uint32_t function_id,
+                               std::uint32_t pc) {
+  util::fatal(std::string(mir::opcode_name(opcode)) + " at fn" + std::to_string(~function_id) + "/@" +
+              std::to_string(pc) + " is " + std::to_string(length) + " words long, not " +
+              std::to_string(mir::head_words(opcode)));
+}
+
+[[noreturn]] void control_instruction(std::uint32_t opcode) {
+  if (opcode > mir::opcode_number(Opcode::Invalid))
+    util::fatal("opcode " + std::to_string(opcode) + " is a control instruction");
+  util::fatal(std::string(mir::opcode_name(static_cast<Opcode>(opcode))) + " is a control instruction");
+}
+
+template <Mode MODE>
+ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const SingleInstruction& single) {
+  constexpr bool FUNCTION_CONTEXT = MODE == Mode::Function;
+  constexpr bool SINGLE = MODE == Mode::Single;
   module::Module& module = *context.module;
-  const module::FunctionEntry* entry = &entry_of(module, context.function_id);
-  if (!entry->is_defined())
-    util::fatal("run of an undefined function fn" + std::to_string(~context.function_id));
-  if (context.pc >= entry->code.word_count()) {
-    util::fatal("instruction pointer fn" + std::to_string(~context.function_id) + "/@" +
-                std::to_string(context.pc) + " is outside its function");
+  const module::FunctionEntry* entry = nullptr;
+  if constexpr (!SINGLE) {
+    entry = &entry_of(module, context.function_id);
+    if (!entry->is_defined())
+      util::fatal("run of an undefined function fn" + std::to_string(~context.function_id));
+    if (context.pc >= entry->code.word_count()) {
+      util::fatal("instruction pointer fn" + std::to_string(~context.function_id) + "/@" +
+                  std::to_string(context.pc) + " is outside its function");
+    }
   }
   api::CurrentContext& current = api::current();
   if (current.kind == api::ContextKind::None)
     util::fatal("must be executed in a process or elaboration context");
-  const Time now =
-      current.kind == api::ContextKind::Process && current.kernel != nullptr ? current.kernel->now : 0;
+  Time now = 0;
+  if constexpr (SINGLE) {
+    now = single.now;
+  } else if (current.kind == api::ContextKind::Process && current.kernel != nullptr) {
+    now = current.kernel->now;
+  }
   // Elaboration's permission to touch shared variables, read once.
   const bool shared_variables = current.kind == api::ContextKind::Elaboration &&
                                 current.elaboration != nullptr && current.elaboration->shared_variables;
 
-  const std::uint32_t* code = entry->code.code_pointer();
+  const std::uint32_t* code = SINGLE ? single.code : entry->code.code_pointer();
   const std::uint64_t* pool = reinterpret_cast<const std::uint64_t*>(code);
-  std::uint32_t pc = context.pc;
+  std::uint32_t pc = SINGLE ? single.position : context.pc;
   std::uint64_t* frame = context.stack.frame();
   std::uint32_t frame_size = context.stack.frame_size();
   mir::SmallList<std::uint64_t, 16> arguments;
@@ -153,6 +226,9 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
   Leaves leaves;
   mir::SmallList<std::uint32_t, 8> element_starts;
   ExecutionStatus status = ExecutionStatus::Returned;
+  // The driver and field shift of the two scalar transaction forms, which share one body.
+  std::uint32_t schedule_driver = 0;
+  std::uint32_t schedule_shift = 0;
 
 #define MIR_HANDLER_LABEL(name, head) &&op_##name,
   static void* const HANDLERS[96] = {MIR_OPCODES(MIR_HANDLER_LABEL) && op_bad};
@@ -167,10 +243,36 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
     std::uint32_t opcode_ = code[pc] & 0xFFFF;   \
     goto* HANDLERS[opcode_ < 95 ? opcode_ : 95]; \
   } while (false)
-#define NEXT()            \
-  do {                    \
-    pc += code[pc] >> 16; \
-    DISPATCH();           \
+#define NEXT()                                         \
+  do {                                                 \
+    pc += code[pc] >> 16;                              \
+    if constexpr (SINGLE) {                            \
+      status = static_cast<ExecutionStatus>(CONTINUE); \
+      goto done;                                       \
+    }                                                  \
+    DISPATCH();                                        \
+  } while (false)
+// NEXT for a kind without variable fields: the step is the kind's head size, known before the header is
+// read, so the next dispatch does not wait for that load; the header's length is only checked.
+#define STEP(name)                                                         \
+  do {                                                                     \
+    constexpr std::uint32_t head_ = mir::head_words(Opcode::name);         \
+    if ((code[pc] >> 16) != head_) [[unlikely]]                            \
+      wrong_length(Opcode::name, code[pc] >> 16, context.function_id, pc); \
+    pc += head_;                                                           \
+    if constexpr (SINGLE) {                                                \
+      status = static_cast<ExecutionStatus>(CONTINUE);                     \
+      goto done;                                                           \
+    }                                                                      \
+    DISPATCH();                                                            \
+  } while (false)
+// A taken branch: native code branches itself, so the single-instruction mode only keeps the value.
+#define BRANCH_TO(target)    \
+  do {                       \
+    if constexpr (!SINGLE) { \
+      pc = (target);         \
+      DISPATCH();            \
+    }                        \
   } while (false)
 #define FAIL(site, message)              \
   do {                                   \
@@ -181,24 +283,32 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed) {
   } while (false)
 // The storage operand of a layout-building instruction at word i: its kind, then the durable flag, the
 // address operand or the first local.
-#define STORAGE(i) LayoutStorage{WORD(i), WORD(i) == 1 ? OPERAND(WORD((i) + 1)) : WORD((i) + 1)}
-#define REFUSE(message)                               \
-  do {                                                \
-    if constexpr (FUNCTION_CONTEXT) FAIL(0, message); \
-    unsupported(code[pc] & 0xFFFF);                   \
-  } while (false)
+#define STORAGE(i) \
+  LayoutStorage { WORD(i), WORD(i) == 1 ? OPERAND(WORD((i) + 1)) : WORD((i) + 1) }
 
+  if constexpr (SINGLE) {
+    switch (static_cast<Opcode>(code[pc] & 0xFFFF)) {
+      case Opcode::Branch:
+      case Opcode::Jump:
+      case Opcode::Call:
+      case Opcode::Return:
+        control_instruction(code[pc] & 0xFFFF);
+      default:
+        if ((code[pc] & 0xFFFF) > mir::opcode_number(Opcode::ResetTsp))
+          control_instruction(code[pc] & 0xFFFF);
+    }
+  }
   DISPATCH();
 
 op_CopyScalar:
   LOCAL(WORD(2)) = OPERAND(WORD(1));
-  NEXT();
+  STEP(CopyScalar);
 
 op_Load : {
   std::uint64_t address = OPERAND(WORD(1));
   if (address == 0) util::fatal("source address pointer should be non-null");
   LOCAL(WORD(3)) = read_discrete(memory::resolve(segment_bases(context), address), WORD(2) & 0xFF);
-  NEXT();
+  STEP(Load);
 }
 
 op_Store : {
@@ -206,7 +316,7 @@ op_Store : {
   std::uint64_t address = OPERAND(WORD(2));
   if (address == 0) util::fatal("target address pointer should be non-null");
   write_discrete(memory::resolve(segment_bases(context), address), WORD(3) & 0xFF, value);
-  NEXT();
+  STEP(Store);
 }
 
 op_Branch:
@@ -214,7 +324,7 @@ op_Branch:
     pc = WORD(1);
     DISPATCH();
   }
-  NEXT();
+  STEP(Branch);
 
 op_Jump:
   pc = WORD(1);
@@ -222,26 +332,26 @@ op_Jump:
 
 op_LoadFramePointer:
   LOCAL(WORD(1)) = context.stack.frame_base_address();
-  NEXT();
+  STEP(LoadFramePointer);
 
 op_CallPredefined0sTo1s:
   LOCAL(WORD(2)) = static_cast<std::uint64_t>(api::now(static_cast<std::uint8_t>(WORD(1) & 0xFF)));
-  NEXT();
+  STEP(CallPredefined0sTo1s);
 
 op_CallPredefined1sTo1s:
   LOCAL(WORD(3)) = built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
-  NEXT();
+  STEP(CallPredefined1sTo1s);
 
 op_CallPredefined2sTo1s:
   LOCAL(WORD(4)) = built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),
                                                     OPERAND(WORD(2)), OPERAND(WORD(3)));
-  NEXT();
+  STEP(CallPredefined2sTo1s);
 
 op_CallPredefined1sTo1sChecked : {
   auto value = built_in::checked_unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
   if (!value) FAIL(WORD(3), "arithmetic overflow");
   LOCAL(WORD(4)) = *value;
-  NEXT();
+  STEP(CallPredefined1sTo1sChecked);
 }
 
 op_CallPredefined2sTo1sChecked : {
@@ -249,28 +359,22 @@ op_CallPredefined2sTo1sChecked : {
       static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)), OPERAND(WORD(3)));
   if (!result.error.empty()) FAIL(WORD(4), result.error);
   LOCAL(WORD(5)) = result.value;
-  NEXT();
+  STEP(CallPredefined2sTo1sChecked);
 }
 
 op_BranchOn1s : {
   std::uint64_t value = built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
   LOCAL(WORD(3)) = value;
-  if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) {
-    pc = WORD(4);
-    DISPATCH();
-  }
-  NEXT();
+  if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(4));
+  STEP(BranchOn1s);
 }
 
 op_BranchOn2s : {
   std::uint64_t value = built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),
                                                          OPERAND(WORD(2)), OPERAND(WORD(3)));
   LOCAL(WORD(4)) = value;
-  if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) {
-    pc = WORD(5);
-    DISPATCH();
-  }
-  NEXT();
+  if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(5));
+  STEP(BranchOn2s);
 }
 
 op_Call : {
@@ -352,12 +456,17 @@ op_Wait : {
       deadline = timeout_kind == 1 ? now + value : value;
     }
     std::uint32_t scalars = WORD(3) & 0xFFFF;
-    if ((WORD(3) >> 16) != 0) unsupported(code[pc] & 0xFFFF);
+    std::uint32_t composites = WORD(3) >> 16;
     wait_signals.clear();
     for (std::uint32_t i = 0; i < scalars; ++i) {
       auto signal = static_cast<std::uint32_t>(OPERAND(WORD(7 + i)));
       if (signal == 0xFFFFFFFFu) util::fatal("a wait names valid signals");
       wait_signals.push_back(~signal);
+    }
+    for (std::uint32_t i = 0; i < composites; ++i) {
+      std::uint32_t at = 7 + scalars + 2 * i;
+      view_leaves(context, make_cursor(context, OPERAND(WORD(at)), OPERAND(WORD(at + 1))), leaves);
+      for (const Leaf& leaf : leaves) wait_signals.push_back(~leaf.entity);
     }
     std::sort(wait_signals.begin(), wait_signals.end());
     std::uint32_t* unique_end = std::unique(wait_signals.begin(), wait_signals.end());
@@ -388,7 +497,7 @@ op_ExecutionError : {
 }
 
 op_CheckFact:
-  if (OPERAND(WORD(1)) == OPERAND(WORD(2))) NEXT();
+  if (OPERAND(WORD(1)) == OPERAND(WORD(2))) STEP(CheckFact);
   api::fact_check_failed(WORD(3) & 0xFF, 0);
   pc += code[pc] >> 16;
   status = ExecutionStatus::Failed;
@@ -396,14 +505,14 @@ op_CheckFact:
 
 op_ResetTsp:
   context.temp.reset_to(context.tsp_mark);
-  NEXT();
+  STEP(ResetTsp);
 
 op_SignalPropertyScalar:
   if constexpr (FUNCTION_CONTEXT) {
     FAIL(0, "signal read during elaboration");
   } else {
     LOCAL(WORD(3)) = api::signal_property(static_cast<std::uint8_t>(WORD(2)), ~scalar_id(OPERAND(WORD(1))));
-    NEXT();
+    STEP(SignalPropertyScalar);
   }
 
 op_BranchOnSignalProperty:
@@ -413,11 +522,8 @@ op_BranchOnSignalProperty:
     std::uint64_t value =
         api::signal_property(static_cast<std::uint8_t>(WORD(2)), ~scalar_id(OPERAND(WORD(1))));
     LOCAL(WORD(3)) = value;
-    if ((value != 0) != (((WORD(2) >> 8) & 0xFF) != 0)) {
-      pc = WORD(4);
-      DISPATCH();
-    }
-    NEXT();
+    if ((value != 0) != (((WORD(2) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(4));
+    STEP(BranchOnSignalProperty);
   }
 
 op_DriverReadScalar:
@@ -425,7 +531,7 @@ op_DriverReadScalar:
     FAIL(0, "signal read during elaboration");
   } else {
     LOCAL(WORD(2)) = api::driver_read(~scalar_id(OPERAND(WORD(1))));
-    NEXT();
+    STEP(DriverReadScalar);
   }
 
 op_ScheduleForceReleaseScalar:
@@ -439,7 +545,60 @@ op_ScheduleForceReleaseScalar:
   }
 
 op_SignalProperty:
-  REFUSE("signal read during elaboration");
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal read during elaboration");
+  } else {
+    LOCAL(WORD(6)) = read_signal_values(context, static_cast<std::uint8_t>(WORD(3)), OPERAND(WORD(1)),
+                                        OPERAND(WORD(2)), OPERAND(WORD(4)));
+    NEXT();
+  }
+
+op_SignalPropertyScoped : {
+  std::uint32_t id = scoped(OPERAND(WORD(1)));
+  if constexpr (FUNCTION_CONTEXT) {
+    if (!signal_elaborated(module, context.scope_id, id))
+      FAIL(0, "object accessed before its declaration is elaborated");
+    FAIL(0, "signal read during elaboration");
+  } else {
+    std::uint32_t index = scalar_signal_index(module, context.scope_id, id);
+    LOCAL(WORD(2)) = index;
+    LOCAL(WORD(4)) = api::signal_property(static_cast<std::uint8_t>(WORD(3)), ~index);
+    NEXT();
+  }
+}
+
+op_SignalIdLookupScalar : {
+  std::uint32_t id = scoped(OPERAND(WORD(1)));
+  if constexpr (FUNCTION_CONTEXT) {
+    if (!signal_elaborated(module, context.scope_id, id))
+      FAIL(0, "object accessed before its declaration is elaborated");
+  }
+  LOCAL(WORD(2)) = scalar_signal_index(module, context.scope_id, id);
+  NEXT();
+}
+
+op_SignalIdLookup:
+op_DriverIdLookup : {
+  std::uint32_t id = scoped(OPERAND(WORD(1)));
+  bool signal = (code[pc] & 0xFFFF) == mir::opcode_number(Opcode::SignalIdLookup);
+  if constexpr (FUNCTION_CONTEXT) {
+    if (signal && !signal_elaborated(module, context.scope_id, id))
+      FAIL(0, "object accessed before its declaration is elaborated");
+  }
+  IdView view = id_view(signal ? module::signal_entry(module, context.scope_id, id)
+                               : module::driver_entry(module, context.scope_id, id));
+  LOCAL(WORD(2)) = view.base;
+  LOCAL(WORD(3)) = view.layout;
+  if (WORD(4) != mir::ABSENT_WORD) {
+    if (view.value_layout == 0) util::fatal("the ID view of a composite lookup has no value layout");
+    LOCAL(WORD(4)) = view.value_layout;
+  }
+  NEXT();
+}
+
+op_DriverIdLookupScalar:
+  LOCAL(WORD(2)) = scalar_driver_index(module, context.scope_id, scoped(OPERAND(WORD(1))));
+  NEXT();
 
 op_SignalPropertyReduction:
   if constexpr (FUNCTION_CONTEXT) {
@@ -459,40 +618,55 @@ op_DriverRead:
   }
 
 op_ScheduleTransactionsScalar:
-  if constexpr (FUNCTION_CONTEXT) {
-    FAIL(0, "signal assignment during elaboration");
-  } else {
-    std::uint32_t driver = ~scalar_id(OPERAND(WORD(1)));
-    std::uint32_t count = WORD(2) & 0xFFFF;
-    std::uint32_t site = WORD(4);
-    if (count == 0) util::fatal("a waveform has at least one element");
-    waveform.clear();
-    Time previous = 0;
-    for (std::uint32_t i = 0; i < count; ++i) {
-      auto delay = static_cast<Time>(OPERAND(WORD(6 + 2 * i)));
-      if (delay < 0) FAIL(site, "negative delay in a waveform element");
-      if (i > 0 && delay <= previous) FAIL(site, "waveform delays are not strictly increasing");
-      previous = delay;
-      Time at = NO_TIME;
-      if (__builtin_add_overflow(now, delay, &at)) at = NO_TIME;
-      waveform.push_back(ScalarTransaction{at, OPERAND(WORD(5 + 2 * i))});
-    }
-    auto first_delay = static_cast<Time>(OPERAND(WORD(6)));
-    Time reject = first_delay;
-    if (WORD(3) == mir::TRANSPORT_WORD) {
-      reject = 0;
-    } else if (WORD(3) != mir::ABSENT_WORD) {
-      reject = static_cast<Time>(OPERAND(WORD(3)));
-      if (reject < 0) FAIL(site, "negative reject time");
-      if (reject > first_delay) FAIL(site, "reject time is greater than the first delay");
-    }
-    if (count == 1) {
-      api::schedule_transaction(driver, waveform[0].value, waveform[0].delay, reject);
-    } else {
-      api::schedule_waveform(driver, waveform.span(), reject);
-    }
-    NEXT();
+  if constexpr (FUNCTION_CONTEXT) FAIL(0, "signal assignment during elaboration");
+  schedule_driver = ~scalar_id(OPERAND(WORD(1)));
+  schedule_shift = 0;
+  goto schedule_scalar;
+
+op_ScheduleTransactionsScalarScoped : {
+  if constexpr (FUNCTION_CONTEXT) FAIL(0, "signal assignment during elaboration");
+  std::uint32_t index = scalar_driver_index(module, context.scope_id, scoped(OPERAND(WORD(1))));
+  LOCAL(WORD(2)) = index;
+  schedule_driver = ~index;
+  schedule_shift = 1;
+  goto schedule_scalar;
+}
+
+// ScheduleTransactionsScalar's fields from word 2 on, shifted by one word in the scoped form.
+schedule_scalar : {
+  std::uint32_t driver = schedule_driver;
+  std::uint32_t count = WORD(2 + schedule_shift) & 0xFFFF;
+  std::uint32_t reject_word = WORD(3 + schedule_shift);
+  std::uint32_t site = WORD(4 + schedule_shift);
+  std::uint32_t pairs = 5 + schedule_shift;
+  if (count == 0) util::fatal("a waveform has at least one element");
+  waveform.clear();
+  Time previous = 0;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    auto delay = static_cast<Time>(OPERAND(WORD(pairs + 1 + 2 * i)));
+    if (delay < 0) FAIL(site, "negative delay in a waveform element");
+    if (i > 0 && delay <= previous) FAIL(site, "waveform delays are not strictly increasing");
+    previous = delay;
+    Time at = NO_TIME;
+    if (__builtin_add_overflow(now, delay, &at)) at = NO_TIME;
+    waveform.push_back(ScalarTransaction{at, OPERAND(WORD(pairs + 2 * i))});
   }
+  auto first_delay = static_cast<Time>(OPERAND(WORD(pairs + 1)));
+  Time reject = first_delay;
+  if (reject_word == mir::TRANSPORT_WORD) {
+    reject = 0;
+  } else if (reject_word != mir::ABSENT_WORD) {
+    reject = static_cast<Time>(OPERAND(reject_word));
+    if (reject < 0) FAIL(site, "negative reject time");
+    if (reject > first_delay) FAIL(site, "reject time is greater than the first delay");
+  }
+  if (count == 1) {
+    api::schedule_transaction(driver, waveform[0].value, waveform[0].delay, reject);
+  } else {
+    api::schedule_waveform(driver, waveform.span(), reject);
+  }
+  NEXT();
+}
 
 op_ScheduleTransactions:
   if constexpr (FUNCTION_CONTEXT) {
@@ -566,9 +740,6 @@ op_ScheduleRelease:
     NEXT();
   }
 
-op_ScheduleTransactionsScalarScoped:
-  REFUSE("signal assignment during elaboration");
-
 op_ProcessData:
   if constexpr (FUNCTION_CONTEXT) {
     FAIL(0, "process data accessed during elaboration");
@@ -598,7 +769,7 @@ op_OffsetPointer : {
   std::uint64_t base = OPERAND(WORD(1));
   if (base == 0) util::fatal("base pointer should be non-null");
   LOCAL(WORD(3)) = base + OPERAND(WORD(2));
-  NEXT();
+  STEP(OffsetPointer);
 }
 
 op_Invalid:
@@ -754,12 +925,12 @@ op_ArrayAttribute : {
   if (attribute > 5) util::fatal("array attribute " + std::to_string(attribute) + " is one of six");
   LOCAL(WORD(3)) =
       array_attribute(context, OPERAND(WORD(1)), static_cast<mir::ArrayAttributeKind>(attribute));
-  NEXT();
+  STEP(ArrayAttribute);
 }
 
 op_LayoutSize:
   LOCAL(WORD(2)) = layout_size(context, OPERAND(WORD(1)));
-  NEXT();
+  STEP(LayoutSize);
 
 op_InnerLayout:
   LOCAL(WORD(3)) = inner_layout(context, OPERAND(WORD(1)), WORD(2));
@@ -794,14 +965,14 @@ op_IndexLookup : {
   if (place.address == 0) FAIL(WORD(4), INDEX_ERROR);
   LOCAL(WORD(5)) = place.address;
   LOCAL(WORD(6)) = place.layout;
-  NEXT();
+  STEP(IndexLookup);
 }
 
 op_IndexLookupScalar : {
   ElementPlace place = element_lookup(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
   if (place.address == 0) FAIL(WORD(5), INDEX_ERROR);
   LOCAL(WORD(6)) = read_discrete(memory::resolve(segment_bases(context), place.address), WORD(4));
-  NEXT();
+  STEP(IndexLookupScalar);
 }
 
 op_SliceLookup : {
@@ -827,7 +998,7 @@ op_FillScalar:
 
 op_CheckSubtype:
   if (!scalar_in_subtype(context, OPERAND(WORD(1)), OPERAND(WORD(2)))) FAIL(WORD(3), SUBTYPE_ERROR);
-  NEXT();
+  STEP(CheckSubtype);
 
 op_CheckCompositeSubtype:
   if (!composite_in_subtype(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)),
@@ -898,7 +1069,19 @@ op_CallPredefined1cTo1c : {
     }
     NEXT();
   }
-  if (WORD(1) != 0) unsupported(code[pc] & 0xFFFF);
+  if (WORD(1) == 1) {
+    {
+      array_ops::ScalarElements positions;
+      array_ops::scalar_elements(context, array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4))),
+                                 positions);
+      std::string text = scalar_format::array_images(module.format(WORD(2)), positions.span());
+      array_ops::ArrayAnswer answer = array_ops::store_string_result(context, text, WORD(7), WORD(8));
+      LOCAL(WORD(5)) = answer.base;
+      LOCAL(WORD(6)) = answer.layout;
+    }
+    NEXT();
+  }
+  if (WORD(1) != 0) util::fatal("array conversion " + std::to_string(WORD(1)) + " is one of four");
   array_ops::ArrayAnswer answer =
       array_ops::array_not(context, array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4))),
                            frame_destination(context, WORD(7), WORD(8)), WORD(7));
@@ -936,10 +1119,19 @@ op_CallPredefined1c1sTo1c : {
 
 op_ParseScalar : {
   {
-    if (WORD(1) > 1) unsupported(code[pc] & 0xFFFF);
     std::string text =
         array_ops::array_text(context, array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4))));
-    std::optional<std::uint64_t> value = array_ops::parse_number(WORD(1), text);
+    std::optional<std::uint64_t> value;
+    if (WORD(1) <= 1) {
+      value = array_ops::parse_number(WORD(1), text);
+    } else if (WORD(1) <= 3) {
+      const scalar_format::ScalarFormat& format = module.format(WORD(2));
+      std::optional<std::int64_t> parsed = WORD(1) == 2 ? scalar_format::parse_enumeration_value(format, text)
+                                                        : scalar_format::parse_physical_value(format, text);
+      if (parsed) value = static_cast<std::uint64_t>(*parsed);
+    } else {
+      util::fatal("scalar kind " + std::to_string(WORD(1)) + " is one of four");
+    }
     if (!value) FAIL(WORD(5), array_ops::VALUE_ERROR);
     LOCAL(WORD(6)) = *value;
   }
@@ -1060,21 +1252,95 @@ op_CallPredefined1s1cTo1c : {
 }
 
 op_Allocate:
-op_AllocateFrom:
-op_Deallocate:
-op_AllocationLookup:
-op_SignalIdLookup:
-op_SignalIdLookupScalar:
-op_SignalPropertyScoped:
-op_DriverIdLookup:
-op_DriverIdLookupScalar:
-op_CallPredefined1sTo1c:
-op_CallPredefined2sTo1c:
+op_AllocateFrom : {
+  bool from = (code[pc] & 0xFFFF) == mir::opcode_number(Opcode::AllocateFrom);
+  std::uint64_t layout = OPERAND(WORD(from ? 2 : 1));
+  if (layout == 0) util::fatal("layout pointer should be non-null");
+  auto allocation = module.allocator.allocate(layout, segment_bases(context));
+  if (!allocation) FAIL(0, allocation.error().message);
+  auto [value, object_layout] = module.allocation_address(*allocation);
+  if (from) {
+    copy_value(context, OPERAND(WORD(1)), layout, value, object_layout);
+  } else {
+    default_init(context, value, object_layout);
+  }
+  LOCAL(WORD(from ? 3 : 2)) = *allocation;
+  NEXT();
+}
+
+op_Deallocate : {
+  std::uint64_t allocation = OPERAND(WORD(1));
+  if (allocation != 0) module.allocator.deallocate(allocation);
+  NEXT();
+}
+
+op_AllocationLookup : {
+  std::uint64_t allocation = OPERAND(WORD(1));
+  if (allocation == 0) util::fatal("access value should not be null");
+  auto [value, object_layout] = module.allocation_address(allocation);
+  LOCAL(WORD(2)) = value;
+  LOCAL(WORD(3)) = object_layout;
+  NEXT();
+}
+
 op_DefaultInit:
-  unsupported(code[pc] & 0xFFFF);
+  default_init(context, OPERAND(WORD(1)), OPERAND(WORD(2)));
+  NEXT();
+
+op_CallPredefined1sTo1c : {
+  {
+    std::uint64_t value = OPERAND(WORD(3));
+    std::string text;
+    switch (WORD(1)) {
+      case 0:
+        text = scalar_format::integer_text(static_cast<std::int64_t>(value));
+        break;
+      case 1:
+        text = scalar_format::enumeration_text(module.format(WORD(2)), value);
+        break;
+      case 2:
+        text = float_format::real_image(std::bit_cast<double>(value));
+        break;
+      case 3:
+        text = scalar_format::physical_text(module.format(WORD(2)), static_cast<std::int64_t>(value));
+        break;
+      default:
+        util::fatal("scalar image " + std::to_string(WORD(1)) + " is one of four");
+    }
+    array_ops::ArrayAnswer answer = array_ops::store_string_result(context, text, WORD(6), WORD(7));
+    LOCAL(WORD(4)) = answer.base;
+    LOCAL(WORD(5)) = answer.layout;
+  }
+  NEXT();
+}
+
+op_CallPredefined2sTo1c : {
+  {
+    std::uint64_t left = OPERAND(WORD(2));
+    std::uint64_t right = OPERAND(WORD(3));
+    scalar_format::TextOrError text;
+    if (WORD(1) == 0) {
+      std::optional<std::string> digits =
+          float_format::real_to_string_digits(std::bit_cast<double>(left), static_cast<std::int64_t>(right));
+      if (digits) {
+        text.text = std::move(*digits);
+      } else {
+        text.error = "TO_STRING DIGITS is negative";
+      }
+    } else {
+      text = scalar_format::time_text(module.format(WORD(1)), static_cast<std::int64_t>(left),
+                                      static_cast<std::int64_t>(right));
+    }
+    if (!text.error.empty()) FAIL(WORD(4), text.error);
+    array_ops::ArrayAnswer answer = array_ops::store_string_result(context, text.text, WORD(7), WORD(8));
+    LOCAL(WORD(5)) = answer.base;
+    LOCAL(WORD(6)) = answer.layout;
+  }
+  NEXT();
+}
 
 done:
-  context.pc = pc;
+  if constexpr (!SINGLE) context.pc = pc;
   return status;
 
 #undef WORD
@@ -1083,16 +1349,25 @@ done:
 #undef DISPATCH
 #undef NEXT
 #undef FAIL
-#undef REFUSE
 #undef STORAGE
+#undef BRANCH_TO
+#undef STEP
 }
 
 }  // namespace
 
 ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed) {
-  return run<false>(context, waits_allowed);
+  return run<Mode::Process>(context, waits_allowed, SingleInstruction{});
 }
 
-ExecutionStatus execute_function_code(InterpreterContext& context) { return run<true>(context, false); }
+ExecutionStatus execute_function_code(InterpreterContext& context) {
+  return run<Mode::Function>(context, false, SingleInstruction{});
+}
+
+std::uint8_t execute_instruction(InterpreterContext& context, std::uint32_t opcode, const std::uint32_t* code,
+                                 std::uint32_t position, Time now) {
+  if ((code[position] & 0xFFFF) != opcode) util::fatal("the opcode is the one of the instruction's header");
+  return static_cast<std::uint8_t>(run<Mode::Single>(context, false, SingleInstruction{code, position, now}));
+}
 
 }  // namespace runtime::interpreter

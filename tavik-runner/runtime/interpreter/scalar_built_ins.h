@@ -31,9 +31,12 @@ inline std::uint64_t evaluate_binary_inline(mir::Predefined2sTo1s operation, std
                                             std::uint64_t r) {
   auto a = static_cast<std::int64_t>(l);
   auto b = static_cast<std::int64_t>(r);
-  // The two most frequent operations of loops are tested before the jump table of the others.
-  if (operation == mir::Predefined2sTo1s::IntegerPlus) return l + r;
-  if (operation == mir::Predefined2sTo1s::IntegerLess) return a < b ? 1 : 0;
+  // The two most frequent operations of loops are tested before the jump table of the others, and laid out
+  // in line: a taken jump per instruction costs the dispatch more than the test.
+  if (operation == mir::Predefined2sTo1s::IntegerPlus) [[likely]]
+    return l + r;
+  if (operation == mir::Predefined2sTo1s::IntegerLess) [[likely]]
+    return a < b ? 1 : 0;
   switch (operation) {
     case mir::Predefined2sTo1s::IntegerMinus:
       return l - r;

@@ -83,6 +83,18 @@ std::pair<memory::SegmentedAddress, memory::SegmentedAddress> Module::allocation
   return {memory::make_address(memory::Segment::Allocator, object.value_offset), object.layout};
 }
 
+std::uint32_t Module::add_format(scalar_format::ScalarFormat format) {
+  check_table_room(formats.size());
+  formats.push_back(std::move(format));
+  return id_of(formats.size() - 1);
+}
+
+const scalar_format::ScalarFormat& Module::format(std::uint32_t format_id) const {
+  std::uint32_t index = index_of(format_id);
+  if (index >= formats.size()) util::fatal("format " + std::to_string(index) + " is not in the format table");
+  return formats[index];
+}
+
 std::string Module::location_text(const SourcePosition& position) const {
   std::string text = position_text(position);
   return text.empty() ? text : text + ":";

@@ -18,6 +18,7 @@
 #include "runtime/module/function_table.h"
 #include "runtime/module/ids.h"
 #include "runtime/module/scope_tables.h"
+#include "runtime/scalar_format.h"
 #include "runtime/scope_tables.h"
 #include "util/result.h"
 
@@ -78,6 +79,10 @@ class Module {
   std::uint32_t add_process(const ProcessRecord& process);
   std::uint32_t add_elaborated_value(ElaboratedValue value);
   std::uint32_t add_location(LocationEntry location);
+  // Registers a scalar format; answers its ID, the complement of its index.
+  std::uint32_t add_format(scalar_format::ScalarFormat format);
+  // The format of an ID; an ID outside the table is fatal.
+  const scalar_format::ScalarFormat& format(std::uint32_t format_id) const;
 
   // The file name, line and column of a location ("name:line:column"), or empty when unknown.
   std::string position_text(const SourcePosition& position) const;
@@ -114,6 +119,7 @@ class Module {
   std::vector<std::uint32_t> guard_disjunctions{0};  // conjunctions of disjunction d: [d], [d + 1]
   std::vector<ElaboratedValue> elaborated_values;
   std::vector<LocationEntry> locations;
+  std::vector<scalar_format::ScalarFormat> formats;
   std::vector<SourceFileEntry> source_files;
   memory::allocator::Allocator allocator;
   memory::heap::Heap read_only_heap;

@@ -232,6 +232,21 @@ TEST(FunctionTable, CallVerificationMessages) {
   EXPECT_EQ(table.describe_function(id_of(1)).value(),
             "call arity mismatch:\nfn1/0: 2 result locals, but fn4 has 0 results\n"
             "fn1/0: result local LocalIndex(7) is outside the caller's 2 locals");
+  // The result locals follow the four head words and the arguments: with one argument in local 0, the
+  // result local 5 is the one checked, not the argument.
+  FunctionTable results;
+  (void)results.declare();
+  mir::FunctionDefinition one_to_one = caller_of(id_of(1), 0xFFFFFFFFu, 0, {}, 1);
+  one_to_one.parameters = 1;
+  one_to_one.results = 1;
+  results.define(id_of(1), std::move(one_to_one));
+  results.define_function_0(caller_of(0xFFFFFFFFu, 1, 1, {5}, 2));
+  EXPECT_EQ(results.describe_function(0xFFFFFFFFu).value(),
+            "call arity mismatch:\nfn0/0: result local LocalIndex(5) is outside the caller's 2 locals");
+  results.reset_function_0();
+  results.define_function_0(caller_of(0xFFFFFFFFu, 1, 1, {1}, 2));
+  EXPECT_FALSE(results.describe_function(0xFFFFFFFFu).has_value());
+
   table.define(id_of(4), caller_of(id_of(4), 2, 0, {}, 1));
   table.define(id_of(2), caller_of(id_of(2), 1, 0, {}, 1));
   table.define(id_of(1), caller_of(id_of(1), 4, 0, {}, 1));

@@ -11,12 +11,6 @@ namespace {
 
 __extension__ typedef unsigned __int128 Wide;
 
-// Eight '0'/'1' codes from a byte, bit 7 first.
-std::uint64_t spread(std::uint64_t byte) {
-  std::uint64_t picked = (byte * BYTE_LOW_BITS) & 0x0102040810204080ull;
-  return (((picked + 0x7F7F7F7F7F7F7F7Full) >> 7) & BYTE_LOW_BITS) + STRONG_ZEROS;
-}
-
 std::size_t word_count(std::uint64_t length) { return static_cast<std::size_t>((length + 63) / 64); }
 
 PackedBits::Words zero_words(std::uint64_t length) {
@@ -26,19 +20,6 @@ PackedBits::Words zero_words(std::uint64_t length) {
 }
 
 }  // namespace
-
-void unpack_word_into(std::uint64_t word, std::size_t count, std::uint8_t* out) {
-  TAVIK_ASSERT(count <= 64, "a word unpacks into at most 64 elements");
-  std::size_t end = count;
-  for (; end >= 8; end -= 8) {
-    store_word(out + end - 8, spread(word & 0xFF));
-    word >>= 8;
-  }
-  if (end != 0) {
-    std::uint64_t codes = spread((word << (8 - end)) & 0xFF);
-    for (std::size_t j = 0; j < end; ++j, codes >>= 8) out[j] = static_cast<std::uint8_t>(codes);
-  }
-}
 
 Elements unpack_word(std::uint64_t word, std::size_t count) {
   Elements elements(count);

@@ -41,6 +41,41 @@ TEST(PackedBits, PackAndUnpack) {
   }
 }
 
+// The one-pass forms against packing each operand alone: random strong vectors of every length up to 64,
+// with one element made weak in some of them.
+TEST(PackedBits, PairsOfOneLength) {
+  std::mt19937 random(5);
+  for (int round = 0; round < 2000; ++round) {
+    std::size_t n = 1 + random() % 64;
+    std::string a;
+    std::string b;
+    for (std::size_t i = 0; i < n; ++i) {
+      a += "01LH"[random() % 4];
+      b += random() % 4 == 0 ? a.back() : "01LH"[random() % 4];
+    }
+    if (round % 3 == 0) b = a;
+    if (round % 5 == 0) (round % 2 == 0 ? a : b)[random() % n] = "UXZW-"[random() % 5];
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    bool strong = pack_words(v(a), v(b), x, y);
+    auto alone_a = pack_word(v(a));
+    auto alone_b = pack_word(v(b));
+    ASSERT_EQ(strong, alone_a.has_value() && alone_b.has_value()) << a << " " << b;
+    bool same_strong = false;
+    bool same = same_bits(v(a), v(b), same_strong);
+    ASSERT_EQ(same_strong, strong) << a << " " << b;
+    if (!strong) continue;
+    ASSERT_EQ(x, *alone_a) << a;
+    ASSERT_EQ(y, *alone_b) << b;
+    ASSERT_EQ(same, x == y) << a << " " << b;
+  }
+  bool strong = false;
+  EXPECT_TRUE(same_bits(v("0H1L"), v("L1H0"), strong));
+  EXPECT_TRUE(strong);
+  EXPECT_FALSE(same_bits(v("0000000001"), v("0000000000"), strong));
+  EXPECT_TRUE(strong);
+}
+
 TEST(PackedBits, Arithmetic) {
   PackedBits minus_one = PackedBits::from_integer(-1, 70);
   EXPECT_EQ(minus_one.words()[0], ~0ull);

@@ -59,13 +59,36 @@ struct VectorResult {
   bool ascending = false;
   std::string_view error;
 
-  static VectorResult fresh(Elements elements) { return {Kind::Fresh, std::move(elements)}; }
+  // The factories assign member by member: an aggregate initialisation would clear the whole record,
+  // inline element bytes included, before it writes them.
+  static VectorResult fresh(Elements elements) {
+    VectorResult result;
+    result.elements = std::move(elements);
+    return result;
+  }
+  // A fresh result of `count` elements that the caller writes.
+  static VectorResult fresh_uninitialised(std::size_t count) {
+    VectorResult result;
+    result.elements.resize_uninitialised(count);
+    return result;
+  }
   static VectorResult ranged(Elements elements, std::int32_t left, std::int32_t right, bool ascending) {
-    return {Kind::Ranged, std::move(elements), left, right, ascending};
+    VectorResult result;
+    result.kind = Kind::Ranged;
+    result.elements = std::move(elements);
+    result.left = left;
+    result.right = right;
+    result.ascending = ascending;
+    return result;
   }
   // NAU and NAS: no elements, the range 0 downto 1.
   static VectorResult null_vector() { return ranged({}, 0, 1, false); }
-  static VectorResult failure(std::string_view error) { return {Kind::Failure, {}, 0, 0, false, error}; }
+  static VectorResult failure(std::string_view error) {
+    VectorResult result;
+    result.kind = Kind::Failure;
+    result.error = error;
+    return result;
+  }
   static VectorResult stopped() { return failure({}); }
   bool failed() const { return kind == Kind::Failure; }
 };

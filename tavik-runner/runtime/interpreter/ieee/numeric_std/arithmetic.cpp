@@ -3,6 +3,7 @@
 #include "runtime/interpreter/ieee/numeric_std/arithmetic.h"
 
 #include <bit>
+#include <cstring>
 #include <string>
 
 #include "runtime/interpreter/ieee/bits.h"
@@ -42,6 +43,32 @@ std::uint64_t word_operation(NumericOpTag operation, bool is_signed, std::uint64
     default:
       util::fatal(std::string(mir::enum_name(operation)) + " is no arithmetic function of two vectors");
   }
+}
+
+// Operands and result of at most 64 elements in machine words. One named result for every path, so that it
+// is built in the caller's place: a copy would read back the element bytes just stored.
+VectorResult word_arithmetic(NumericOpTag operation, bool is_signed, Codes left, Codes right,
+                             std::size_t length) {
+  VectorResult result = VectorResult::fresh_uninitialised(length);
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+  bool known = false;
+  if (left.size() == right.size()) {
+    known = pack_words(left, right, a, b);
+    if (is_signed) {
+      a = static_cast<std::uint64_t>(sign_extend(a, left.size()));
+      b = static_cast<std::uint64_t>(sign_extend(b, right.size()));
+    }
+  } else {
+    known = extended_word(left, is_signed, a) && extended_word(right, is_signed, b);
+  }
+  if (!known) {
+    std::memset(result.elements.data(), X, length);
+    return result;
+  }
+  unpack_word_into(word_operation(operation, is_signed, a, b) & low_mask(length), length,
+                   result.elements.data());
+  return result;
 }
 
 std::uint64_t bit_count(std::int64_t value, bool is_signed) {
@@ -93,7 +120,9 @@ VectorResult vector_with_integer(NumericOpTag operation, bool is_signed, const O
     std::uint64_t sum = operation == NumericOpTag::Add ? word + value
                         : vector_left                  ? word - value
                                                        : value - word;
-    return VectorResult::fresh(unpack_word(sum & low_mask(n), n));
+    VectorResult result = VectorResult::fresh_uninitialised(n);
+    unpack_word_into(sum & low_mask(n), n, result.elements.data());
+    return result;
   }
 
   if (operation == NumericOpTag::Div || operation == NumericOpTag::Rem || operation == NumericOpTag::Mod) {
@@ -176,13 +205,7 @@ VectorResult vector_arithmetic(NumericOpTag operation, bool is_signed, Codes lef
     default:
       util::fatal(std::string(mir::enum_name(operation)) + " is no arithmetic function of two vectors");
   }
-  if (length <= 64) {
-    std::uint64_t a = 0;
-    std::uint64_t b = 0;
-    if (!extended_word(left, is_signed, a) || !extended_word(right, is_signed, b)) return unknown(length);
-    return VectorResult::fresh(
-        unpack_word(word_operation(operation, is_signed, a, b) & low_mask(length), length));
-  }
+  if (length <= 64) return word_arithmetic(operation, is_signed, left, right, length);
   auto a = PackedBits::pack(left);
   auto b = PackedBits::pack(right);
   if (!a || !b) return unknown(length);

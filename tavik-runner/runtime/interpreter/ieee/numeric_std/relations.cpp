@@ -131,6 +131,13 @@ ScalarResult relation(NumericOpTag operation, bool is_signed, const Operand& lef
   if (left.kind == Operand::Kind::Ulogic || right.kind == Operand::Kind::Ulogic) {
     util::fatal(std::string(mir::enum_name(operation)) + " has no STD_ULOGIC operand");
   }
+  // Equality of two vectors of one length compares their bits without packing them.
+  if ((operation == NumericOpTag::Eq || operation == NumericOpTag::Ne) && left.is_vector() &&
+      right.is_vector() && left.elements.size() == right.elements.size() && !left.elements.empty()) {
+    bool strong = false;
+    bool equal = same_bits(left.elements, right.elements, strong);
+    if (strong) return ScalarResult::of(equal == (operation == NumericOpTag::Eq) ? 1 : 0);
+  }
   std::uint64_t fallback = operation == NumericOpTag::Ne ? 1 : 0;
   auto warn = [&](std::string_view what) {
     std::string text =

@@ -1,0 +1,73 @@
+// The entry points that native code calls back into the runtime, in the fixed order of the helper table:
+// thin checked wrappers around the interpreter's routines. Status results are 0 done, 1 failed; the fast
+// entries report nothing on failure, entry 0 reports through the run-time error service.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "runtime/interpreter/native/native_context.h"
+
+namespace runtime::interpreter::native {
+
+inline constexpr std::size_t HELPER_COUNT = 24;
+
+// Entry N is called through the word at offset 8 x N. The entries that the native-code generator supplies
+// (4, 9, 16, 18, 20, 21) are null until it installs them.
+struct HelperTable {
+  std::array<const void*, HELPER_COUNT> entries{};
+};
+static_assert(sizeof(HelperTable) == 8 * HELPER_COUNT);
+
+const HelperTable& helper_table();
+
+// Two result words returned in registers.
+struct WordPair {
+  std::uint64_t first = 0;
+  std::uint64_t second = 0;
+};
+
+// 0: runs the instruction at `position` of function `function_index` on the native frame.
+std::uint32_t execute_one(NativeContext* native, std::uint64_t* frame, std::uint32_t frame_size,
+                          std::uint32_t function_index, std::uint32_t position);
+// 1: the temp-stack address of `size` fresh bytes, 0 when they do not fit; the mark stays.
+std::uint64_t reserve_tsp(NativeContext* native, std::uint64_t size);
+// 2: the driver's current value word.
+std::uint64_t driver_read_scalar(std::uint32_t driver_index);
+// 3: one transaction of a scalar driver. Mechanism 0 inertial, 1 transport, other: the reject argument.
+std::uint32_t schedule_scalar(NativeContext* native, std::uint32_t driver_index, std::uint64_t value,
+                              std::int64_t delay, std::int64_t reject, std::uint32_t mechanism);
+// 5: the element's address and layout into `results`.
+std::uint32_t index_lookup(NativeContext* native, std::uint64_t base, std::uint64_t layout,
+                           std::uint64_t index, std::uint64_t* results);
+std::uint32_t check_subtype(NativeContext* native, std::uint64_t value, std::uint64_t subtype);
+std::uint32_t check_element_match(NativeContext* native, std::uint64_t formal, std::uint64_t actual);
+std::uint32_t check_bounds(NativeContext* native, std::uint64_t range, std::uint64_t subtype,
+                           std::uint32_t allow_null);
+// 10: LEFT, RIGHT, LOW, HIGH, LENGTH or ASCENDING (0 to 5) of an array layout.
+std::uint64_t array_attribute_of(NativeContext* native, std::uint64_t layout, std::uint32_t selector);
+// 11: the byte size of a value and a second word by kind: the access type (discrete), the size again
+// (array), the layout's fourth word (record, floating point).
+WordPair layout_size_of(NativeContext* native, std::uint64_t layout);
+std::uint64_t constant_lookup_scalar(NativeContext* native, std::uint32_t constant_id);
+WordPair constant_lookup(NativeContext* native, std::uint32_t constant_id, std::uint64_t* results);
+// 14: the machine address of the running process's data.
+std::uint64_t process_data();
+void copy(NativeContext* native, std::uint64_t source, std::uint64_t source_layout, std::uint64_t target,
+          std::uint64_t target_layout);
+// 17: the drivers' values gathered on the temp stack.
+std::uint64_t driver_read(NativeContext* native, std::uint64_t view, std::uint64_t view_layout,
+                          std::uint64_t value_layout);
+std::uint32_t schedule(NativeContext* native, std::uint64_t target, std::uint64_t target_layout,
+                       std::uint64_t value, std::uint64_t value_layout, std::int64_t delay,
+                       std::int64_t reject, std::uint32_t mechanism);
+// 22: a scalar fill passes the value itself (flag set), a composite one its address and layout.
+std::uint32_t fill(NativeContext* native, std::uint32_t scalar, std::uint64_t value,
+                   std::uint64_t value_layout, std::uint64_t target, std::uint64_t target_layout,
+                   std::uint64_t left, std::uint64_t right);
+// 23: the block holds the left form and two words, the right form and two words, the index subtype's
+// layout and the element layout; `results` receives the result's address and layout.
+std::uint32_t concatenate_operands(NativeContext* native, const std::uint64_t* block,
+                                   std::uint64_t destination, std::uint32_t capacity, std::uint64_t* results);
+
+}  // namespace runtime::interpreter::native

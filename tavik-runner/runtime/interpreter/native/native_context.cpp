@@ -1,0 +1,51 @@
+// Filling the native context on every entry into native code.
+#include "runtime/interpreter/native/native_context.h"
+
+#include "runtime/api/context.h"
+#include "runtime/interpreter/native/helpers.h"
+#include "runtime/module/module.h"
+#include "util/fatal.h"
+
+namespace runtime::interpreter::native {
+
+namespace {
+
+std::uint64_t address_word(const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); }
+
+}  // namespace
+
+void enter(NativeContext& record, InterpreterContext& context, std::int64_t now, std::uint64_t delta) {
+  if (!context.temp.has_reservation()) {
+    auto reserved = context.temp.allocate(std::uint32_t{0});
+    if (!reserved) util::fatal(reserved.error().message);
+  }
+  TAVIK_ASSERT(address_word(context.temp.base()) <= 0xFFFFFFFF7FFFFFFFull,
+               "the temp stack's reservation ends below 2^64");
+  module::Module& module = *context.module;
+  memory::SegmentBases bases = module.bases();
+  record = NativeContext{};
+  record.module_data = address_word(bases.allocator);
+  record.read_only_heap = address_word(bases.read_only);
+  record.read_write_heap = address_word(bases.read_write);
+  record.temp_stack = address_word(context.temp.base());
+  api::CurrentContext& current = api::current();
+  if (current.kind == api::ContextKind::Process && current.kernel != nullptr) {
+    Kernel& kernel = *current.kernel;
+    record.signals = kernel.signals.data();
+    record.signal_count = kernel.signals.size();
+    record.drivers = kernel.drivers.data();
+    record.driver_count = kernel.drivers.size();
+    record.active_drivers = &kernel.driver_wakes.delta;
+    record.driver_flags = kernel.elidable.data();
+    record.fast_path_flag = &kernel.delta_forced;
+  }
+  if (!module.locked() || !module.runtime_scopes) util::fatal("native code runs in a locked module");
+  record.interpreter = &context;
+  record.helper_interpreter = &context;
+  record.scope_tables = &*module.runtime_scopes;
+  record.helpers = &helper_table();
+  record.now = now;
+  record.delta = delta;
+}
+
+}  // namespace runtime::interpreter::native

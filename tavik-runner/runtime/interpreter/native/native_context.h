@@ -1,0 +1,68 @@
+// The record that native code receives as its first argument: region bases, the interpreter context, the
+// helper table, the kernel's tables and the current time, at fixed offsets.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "runtime/interpreter/context.h"
+#include "runtime/kernel.h"
+
+namespace runtime::interpreter::native {
+
+struct HelperTable;
+
+struct NativeContext {
+  std::uint64_t unused_0 = 0;
+  std::uint64_t module_data = 0;  // region bases 1 to 5
+  std::uint64_t read_only_heap = 0;
+  std::uint64_t read_write_heap = 0;
+  std::uint64_t temp_stack = 0;
+  std::uint64_t call_stack = 0;  // set by the caller
+  std::uint64_t unused_30 = 0;
+  std::uint64_t unused_38 = 0;
+  InterpreterContext* interpreter = nullptr;
+  InterpreterContext* helper_interpreter = nullptr;  // the same context; the helpers read this word
+  const void* installed_entries = nullptr;
+  const void* scope_tables = nullptr;
+  const HelperTable* helpers = nullptr;
+  const std::uint8_t* logic_tables = nullptr;
+  std::uint64_t reserved = 0;
+  std::uint64_t frame_address = 0;  // a region's frame, set by the caller
+  std::uint32_t scope = 0;          // plain scope index, all ones for none; set by the caller
+  std::uint32_t tsp_mark = 0;       // set by the caller, read back after a region
+  SignalState* signals = nullptr;   // process context only, from here to the fast-path flag
+  std::uint64_t signal_count = 0;
+  ScalarDriver* drivers = nullptr;
+  std::uint64_t driver_count = 0;
+  std::vector<std::uint32_t>* active_drivers = nullptr;
+  std::uint8_t* driver_flags = nullptr;
+  bool* fast_path_flag = nullptr;
+  std::int64_t now = 0;
+  std::uint64_t delta = 0;
+  std::uint64_t unused_d0 = 0;
+};
+
+static_assert(sizeof(NativeContext) == 216);
+static_assert(offsetof(NativeContext, interpreter) == 0x40);
+static_assert(offsetof(NativeContext, helpers) == 0x60);
+static_assert(offsetof(NativeContext, frame_address) == 0x78);
+static_assert(offsetof(NativeContext, scope) == 0x80);
+static_assert(offsetof(NativeContext, tsp_mark) == 0x84);
+static_assert(offsetof(NativeContext, signals) == 0x88);
+static_assert(offsetof(NativeContext, fast_path_flag) == 0xB8);
+static_assert(offsetof(NativeContext, now) == 0xC0);
+static_assert(offsetof(NativeContext, unused_d0) == 0xD0);
+
+// Fills every word of the record for an entry into native code of the context's module: reserves the
+// context's temp stack on first use, takes the kernel's tables in a process context, and leaves 0 in the
+// words that the caller sets (call stack, frame, scope, mark). A module that is not locked is fatal.
+void enter(NativeContext& record, InterpreterContext& context, std::int64_t now, std::uint64_t delta);
+
+// The scope word of the record for a context scope ID: the plain index, all ones for none.
+inline std::uint32_t scope_word(std::uint32_t scope_id) {
+  return scope_id == 0xFFFFFFFFu ? scope_id : ~scope_id;
+}
+
+}  // namespace runtime::interpreter::native

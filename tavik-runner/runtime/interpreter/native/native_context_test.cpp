@@ -1,0 +1,79 @@
+#include "runtime/interpreter/native/native_context.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/api/context.h"
+#include "runtime/interpreter/entry.h"
+#include "runtime/interpreter/native/helpers.h"
+#include "runtime/test_design.h"
+
+namespace runtime::interpreter::native {
+namespace {
+
+TEST(NativeContext, RefusesAModuleThatIsNotLocked) {
+  runtime::testing::TestDesign design;
+  InterpreterContext context = make_context(design.module(), 0xFFFFFFFFu);
+  NativeContext record;
+  EXPECT_DEATH(enter(record, context, 0, 0), "native code runs in a locked module");
+  return_stacks(context);
+}
+
+TEST(NativeContext, FillsTheRecordOnceTheTempStackIsReserved) {
+  runtime::testing::TestDesign design;
+  std::uint32_t signal = design.signal(0);
+  design.direct_driver(signal);
+  design.module().lock();
+  InterpreterContext context = make_context(design.module(), 0xFFFFFFFFu);
+  context.temp = temp_stack::TempStack();
+
+  // Outside a process context the kernel's words stay 0.
+  api::Function0Record function0;
+  NativeContext record;
+  {
+    api::ElaborationContext elaboration(design.module(), function0);
+    enter(record, context, 7, 2);
+  }
+  ASSERT_TRUE(context.temp.has_reservation());
+  std::byte* reserved = context.temp.base();
+  EXPECT_EQ(record.temp_stack, reinterpret_cast<std::uintptr_t>(reserved));
+  EXPECT_EQ(record.interpreter, &context);
+  EXPECT_EQ(record.helper_interpreter, &context);
+  EXPECT_EQ(record.helpers, &helper_table());
+  EXPECT_EQ(record.read_only_heap, reinterpret_cast<std::uintptr_t>(design.module().bases().read_only));
+  EXPECT_EQ(record.signals, nullptr);
+  EXPECT_EQ(record.fast_path_flag, nullptr);
+  EXPECT_EQ(record.now, 7);
+  EXPECT_EQ(record.delta, 2u);
+  EXPECT_EQ(record.call_stack, 0u);
+  EXPECT_EQ(record.frame_address, 0u);
+  EXPECT_EQ(record.scope, 0u);
+  EXPECT_EQ(record.tsp_mark, 0u);
+
+  // In a process context they name the kernel's tables; the reservation is not made again.
+  Kernel& kernel = design.start();
+  {
+    api::ProcessContext process(kernel, 0);
+    enter(record, context, kernel.now, kernel.delta);
+  }
+  EXPECT_EQ(context.temp.base(), reserved);
+  EXPECT_EQ(record.signals, kernel.signals.data());
+  EXPECT_EQ(record.signal_count, 1u);
+  EXPECT_EQ(record.drivers, kernel.drivers.data());
+  EXPECT_EQ(record.driver_count, 1u);
+  EXPECT_EQ(record.active_drivers, &kernel.driver_wakes.delta);
+  EXPECT_EQ(record.driver_flags, kernel.elidable.data());
+  EXPECT_EQ(record.fast_path_flag, &kernel.delta_forced);
+
+  // The helper table's entries sit at eight bytes each, in order.
+  EXPECT_EQ(record.helpers->entries[1], reinterpret_cast<const void*>(&reserve_tsp));
+  EXPECT_EQ(record.helpers->entries[23], reinterpret_cast<const void*>(&concatenate_operands));
+  return_stacks(context);
+}
+
+TEST(NativeContext, ScopeWordIsThePlainIndex) {
+  EXPECT_EQ(scope_word(0xFFFFFFFFu), 0xFFFFFFFFu);
+  EXPECT_EQ(scope_word(~3u), 3u);
+}
+
+}  // namespace
+}  // namespace runtime::interpreter::native
