@@ -18,6 +18,7 @@ struct Tracer;
 struct ApplicationRecord;
 struct SelectionRecord;
 struct SliceRecord;
+struct AttributeRecord;
 
 struct TracerKind {
   enum class Tag : std::uint32_t {
@@ -44,6 +45,7 @@ struct TracerKind {
   std::unique_ptr<ApplicationRecord> application;
   std::unique_ptr<SelectionRecord> selection;
   std::unique_ptr<SliceRecord> slice;
+  std::unique_ptr<AttributeRecord> attribute;
   std::unique_ptr<Tracer> inner;
 
   static TracerKind fixed(EntityRef origin, InterpretationResult result) {
@@ -84,14 +86,27 @@ struct ApplicationRecord {
 };
 
 struct SelectionRecord {
-  Designator suffix;
+  Designator suffix;  // none for `.all`
   std::unique_ptr<Tracer> prefix;
+  // What the suffix was found to denote by the last collect, and whether some prefix meaning is one
+  // from which nothing can be selected (a type, a scalar value, an uninstantiated package).
   std::vector<EntityRef> declarations;
+  bool not_selectable = false;
 };
 
 struct SliceRecord {
   std::unique_ptr<Tracer> prefix;
   NodeId range;
+};
+
+// What an attribute name yields, decided when it is built: its result (none when the attribute does not
+// apply), the expectation of its parameter expression still to be resolved, and the attribute declaration
+// of a user-defined attribute.
+struct AttributeRecord {
+  std::optional<InterpretationResult> result;
+  std::optional<Expectation> parameter;
+  NodeId parameter_node;
+  EntityRef declaration;
 };
 
 // The candidates of one collect and whether they failed because of an erroneous part.

@@ -3,8 +3,8 @@
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/homographs.h"
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/resolve.h"
-#include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/visibility.h"
 
@@ -27,32 +27,6 @@ TracerKind names_kind(Context& context, const Designator& designator) {
   kind.tag = TracerKind::Tag::Names;
   kind.names = visible_set(context, visible_declarations(context, designator));
   return kind;
-}
-
-// An object of a scalar type: nothing can be selected from it.
-bool is_scalar_object(const Context& context, EntityRef entity) {
-  switch (context.kind(entity)) {
-    case NodeKind::ConstantDeclaration:
-    case NodeKind::SignalDeclaration:
-    case NodeKind::VariableDeclaration:
-    case NodeKind::InterfaceObjectDeclaration:
-      break;
-    default:
-      return false;
-  }
-  EntityRef subtype = object_subtype(context, entity);
-  if (!subtype.is_set()) return false;
-  switch (base_type_definition(context, subtype).code) {
-    case DefinitionCode::Enumeration:
-    case DefinitionCode::Integer:
-    case DefinitionCode::Floating:
-    case DefinitionCode::Physical:
-    case DefinitionCode::UniversalInteger:
-    case DefinitionCode::UniversalReal:
-      return true;
-    default:
-      return false;
-  }
 }
 
 TracerKind silent_error() {
@@ -141,28 +115,12 @@ TracerKind build_tracer_kind(Context& context, NodeId node) {
     case NodeKind::CharacterLiteral:
       return names_kind(context,
                         Designator::of_character(record.get<vhdl_ast::CharacterLiteral>().character));
-    case NodeKind::SelectedName: {
-      // Selection inside packages and libraries; other prefixes (records, protected objects) are left to
-      // the checks that know their types.
-      const auto& selected = record.get<vhdl_ast::SelectedName>();
-      if (selected.suffix_all) return silent_error();
-      Designator suffix = selected.suffix;
-      EntityRef prefix = bind_name_by_lookup(context, selected.prefix);
-      NodeKind prefix_kind = context.kind(prefix);
-      if (prefix.is_set() && is_scalar_object(context, prefix)) {
-        EntityRef error = context.report_error(context.node_span(node), VhdlDiagnosticKind::NotSelectable);
-        set_name_target(context, node, error);
-        return TracerKind::fixed(error, InterpretationResult::of(InterpretationResult::Tag::Error));
-      }
-      if (!prefix.is_set() ||
-          (prefix_kind != NodeKind::PackageDeclaration && prefix_kind != NodeKind::LibraryReference &&
-           prefix_kind != NodeKind::PackageInstantiationDeclaration))
-        return silent_error();
-      TracerKind kind;
-      kind.tag = TracerKind::Tag::Names;
-      kind.names = visible_set(context, select_in_construct(context, prefix, suffix));
-      return kind;
-    }
+    case NodeKind::SelectedName:
+      return build_selection(context, node);
+    case NodeKind::AttributeName:
+      return build_attribute(context, node);
+    case NodeKind::Slicing:
+      return build_slice(context, node);
     case NodeKind::ApplyArguments: {
       const auto& apply = record.get<vhdl_ast::ApplyArguments>();
       return application_kind(context, 0, apply.prefix, copy_list(apply.arguments), std::nullopt);
@@ -199,6 +157,24 @@ TracerKind build_tracer_kind(Context& context, NodeId node) {
 }
 
 }  // namespace
+
+std::unique_ptr<Tracer> prefix_tracer(Context& context, NodeId prefix) {
+  NodeKind kind = context.current().node(prefix).kind();
+  bool name = kind == NodeKind::SimpleName || kind == NodeKind::SelectedName ||
+              kind == NodeKind::CharacterLiteral || kind == NodeKind::OperatorSymbol;
+  EntityRef target = name ? name_target(context, context.here(prefix)) : EntityRef{};
+  if (!target.is_set()) return build_tracer(context, prefix);
+  auto tracer = std::make_unique<Tracer>();
+  tracer->node = prefix;
+  tracer->depth = context.depth();
+  if (context.kind(target) == NodeKind::Error) {
+    tracer->kind = TracerKind::fixed(target, InterpretationResult::of(InterpretationResult::Tag::Error));
+  } else {
+    tracer->kind.tag = TracerKind::Tag::Names;
+    tracer->kind.names.push_back(target);
+  }
+  return tracer;
+}
 
 std::unique_ptr<Tracer> build_tracer(Context& context, NodeId node) {
   auto tracer = std::make_unique<Tracer>();

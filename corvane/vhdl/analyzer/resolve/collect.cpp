@@ -1,4 +1,6 @@
 #include "vhdl/analyzer/generics/instance_queries.h"
+#include "vhdl/analyzer/eval/operation_codes.h"
+#include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/resolve/signatures.h"
@@ -12,8 +14,17 @@ using tracer::Tracer;
 using tracer::TracerKind;
 using Tag = InterpretationResult::Tag;
 
-ValueKind value_kind(vhdl_ast::ObjectClass object_class) {
-  switch (object_class) {
+bool holds(const vhdl_ast::NodeList& list, NodeId node) {
+  for (NodeId item : list)
+    if (item == node) return true;
+  return false;
+}
+
+// The class of an interface object: the written one, else the default of its list (ports are signals,
+// generics constants, parameters constants for mode `in` and variables otherwise).
+ValueKind interface_value_kind(const Context& context, EntityRef object,
+                               const vhdl_ast::InterfaceObjectDeclaration& formal) {
+  switch (formal.object_class) {
     case vhdl_ast::ObjectClass::Signal:
       return ValueKind::Signal;
     case vhdl_ast::ObjectClass::Variable:
@@ -21,10 +32,24 @@ ValueKind value_kind(vhdl_ast::ObjectClass object_class) {
     case vhdl_ast::ObjectClass::File:
       return ValueKind::File;
     case vhdl_ast::ObjectClass::Constant:
+      return ValueKind::Constant;
     case vhdl_ast::ObjectClass::Unspecified:
       break;
   }
-  return ValueKind::Constant;
+  const vhdl_ast::DesignUnit* unit = context.unit(object.unit);
+  NodeId parent = unit != nullptr ? unit->parent(object.node) : NodeId{};
+  if (!parent.is_some()) return ValueKind::Constant;
+  ValueKind kind = ValueKind::Constant;
+  context.node(EntityRef{object.unit, parent}).visit([&](const auto& payload) {
+    if constexpr (requires { payload.ports; })
+      if (holds(payload.ports, object.node)) kind = ValueKind::Signal;
+    if constexpr (requires { payload.parameters; })
+      if (holds(payload.parameters, object.node))
+        kind = formal.mode == vhdl_ast::Mode::In || formal.mode == vhdl_ast::Mode::Unspecified
+                   ? ValueKind::Constant
+                   : ValueKind::Variable;
+  });
+  return kind;
 }
 
 // The type declaration two parents above an enumeration literal or physical unit.
@@ -35,9 +60,10 @@ EntityRef enclosing_type(const Context& context, EntityRef item) {
   return *declaration;
 }
 
-// The meanings of one declaration: what the name denotes, and a call without arguments.
-void meanings_of(const Context& context, EntityRef declaration,
-                 std::vector<std::pair<Derivation, InterpretationResult>>& out) {
+}  // namespace
+
+void declaration_meanings(Context& context, EntityRef declaration,
+                          std::vector<std::pair<Derivation, InterpretationResult>>& out) {
   const Node& node = context.node(declaration);
   auto add = [&](Derivation how, InterpretationResult result) { out.emplace_back(std::move(how), result); };
   Derivation denotes = Derivation::denotes(declaration);
@@ -64,9 +90,8 @@ void meanings_of(const Context& context, EntityRef declaration,
       return;
     case NodeKind::InterfaceObjectDeclaration: {
       const auto& formal = node.get<vhdl_ast::InterfaceObjectDeclaration>();
-      vhdl_ast::ObjectClass object_class = formal.object_class;
-      add(denotes,
-          InterpretationResult::value(EntityRef{declaration.unit, formal.subtype}, value_kind(object_class)));
+      add(denotes, InterpretationResult::value(EntityRef{declaration.unit, formal.subtype},
+                                               interface_value_kind(context, declaration, formal)));
       return;
     }
     case NodeKind::ParameterSpecification:
@@ -87,7 +112,7 @@ void meanings_of(const Context& context, EntityRef declaration,
     case NodeKind::SubprogramInstantiationDeclaration:
       if (EntityRef instance = generics::instantiated_subprogram(context, declaration);
           instance != declaration)
-        meanings_of(context, instance, out);
+        declaration_meanings(context, instance, out);
       else
         add(denotes, InterpretationResult::of(Tag::Error));
       return;
@@ -122,10 +147,21 @@ void meanings_of(const Context& context, EntityRef declaration,
   }
 }
 
+namespace {
+
+// A type whose definition is known here: not a range node or error standing for an index subtype, an
+// interface type, an incomplete type or a type of an interface package.
+bool is_known_type(const Context& context, EntityRef type) {
+  if (!type.is_set() || !base_type(context, type).is_set()) return false;
+  DefinitionCode code = base_type_definition(context, type).code;
+  return code != DefinitionCode::NotAType && code != DefinitionCode::Generic &&
+         code != DefinitionCode::Incomplete;
+}
+
 Collected collect_names(Context& context, const TracerKind& kind, std::span<const Expectation> expectations) {
   Collected collected;
   std::vector<std::pair<Derivation, InterpretationResult>> meanings;
-  for (EntityRef declaration : kind.names) meanings_of(context, declaration, meanings);
+  for (EntityRef declaration : kind.names) declaration_meanings(context, declaration, meanings);
   for (auto& [how, result] : meanings)
     if (auto candidate = apply::fixed_candidate(context, expectations, how, result))
       collected.candidates.push_back(std::move(*candidate));
@@ -149,6 +185,7 @@ struct Pending {
   Derivation how;
   InterpretationResult result;
   int degree = 0;
+  bool unknown_types = false;  // a call whose result or some formal is of a type not known here
   std::vector<std::optional<Expectation>> slots;
 };
 
@@ -176,11 +213,23 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
     switch (meaning.tag) {
       case Tag::Value: {
         if (record.form != 0) continue;
-        TypeDefinitionView view = base_type_definition(context, meaning.entity);
-        if (view.code != DefinitionCode::Array || view.dimensions != count) continue;
-        // Index expectations wait for the index subtypes of ranges; the element subtype is the result.
-        candidate.how = Derivation::make(Derivation::Tag::Index, i, meaning.entity);
-        candidate.result = InterpretationResult::value(view.element, meaning.kind);
+        if (!is_known_type(context, meaning.entity)) {
+          // Nothing is known of the prefix's type: indexing it matches every expectation.
+          candidate.how = Derivation::make(Derivation::Tag::Erroneous, i, {});
+          candidate.result = InterpretationResult::of(Tag::Error);
+          break;
+        }
+        std::optional<ArrayPrefix> array = array_prefix(context, meaning);
+        if (!array) continue;
+        TypeDefinitionView view = base_type_definition(context, array->array);
+        if (view.dimensions != count) continue;
+        candidate.how = Derivation::make(Derivation::Tag::Index, i, array->array);
+        candidate.how.dereference = array->dereference;
+        candidate.result = InterpretationResult::value(view.element, array->kind);
+        // Each index is a value of its index subtype; an index subtype not yet known constrains nothing.
+        SmallList<EntityRef, 2> indexes = array_index_subtypes(context, base_type(context, array->array));
+        for (std::size_t j = 0; j < count && indexes.size() == count; ++j)
+          if (is_known_type(context, indexes[j])) candidate.slots[j] = Expectation::value(indexes[j]);
         break;
       }
       case Tag::Type:
@@ -195,9 +244,21 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
         if (!map) continue;
         candidate.how = Derivation::make(Derivation::Tag::Call, i, meaning.entity);
         candidate.how.formals = *map;
-        candidate.result = signature->is_function
-                               ? InterpretationResult::value(signature->return_type, ValueKind::Value)
-                               : InterpretationResult::of(Tag::Procedure);
+        candidate.unknown_types = signature->is_function && !is_known_type(context, signature->return_type);
+        for (std::size_t j = 0; j < count; ++j)
+          candidate.unknown_types =
+              candidate.unknown_types || !is_known_type(context, signature->formals[(*map)[j]].type);
+        // The quotient of two values of one physical type is a universal integer that converts implicitly.
+        candidate.result =
+            signature->is_function
+                ? InterpretationResult::value(
+                      signature->return_type, ValueKind::Value,
+                      signature->operation == op::DIVIDE && !signature->formals.empty() &&
+                          base_type_definition(context, signature->return_type).code ==
+                              DefinitionCode::UniversalInteger &&
+                          base_type_definition(context, signature->formals[0].type).code ==
+                              DefinitionCode::Physical)
+                : InterpretationResult::of(Tag::Procedure);
         for (std::size_t j = 0; j < count; ++j)
           candidate.slots[j] = Expectation::value(signature->formals[(*map)[j]].type);
         break;
@@ -226,6 +287,7 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
     ResolutionStatus status = argument->constrain(context, unified.items());
     if (status == ResolutionStatus::None || status == ResolutionStatus::Unknown) return collected;
   }
+  bool unknown_types = false;
   for (Pending& candidate : pending) {
     std::uint32_t casts = candidate.degree == 1 ? 1 : 0;
     bool fits = true;
@@ -244,8 +306,9 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
       else
         casts += *best;
     }
-    if (fits)
-      collected.candidates.push_back(Interpretation{candidate.result, std::move(candidate.how), casts});
+    if (!fits) continue;
+    unknown_types = unknown_types || candidate.unknown_types;
+    collected.candidates.push_back(Interpretation{candidate.result, std::move(candidate.how), casts});
   }
   record.error_target = EntityRef{};
   record.uses_second_error_target = false;
@@ -254,17 +317,17 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
   bool erroneous_argument = false;
   for (const auto& argument : record.arguments) {
     if (!argument || argument->candidates.empty()) continue;
-    // A value whose type is not known matches every expectation, so it explains an ambiguity as an error
-    // does.
-    bool all_errors = true;
+    // An argument with a meaning not known here (an error, or a value of a type not known) matches every
+    // expectation, so it explains an ambiguity.
+    bool unknown = false;
     for (const Interpretation& option : argument->candidates)
-      all_errors = all_errors &&
-                   (option.result.tag == Tag::Error ||
-                    (option.result.tag == Tag::Value &&
-                     base_type_definition(context, option.result.entity).code == DefinitionCode::NotAType));
-    erroneous_argument = erroneous_argument || all_errors;
+      unknown = unknown || option.result.tag == Tag::Error ||
+                (option.result.tag == Tag::Value &&
+                 base_type_definition(context, option.result.entity).code == DefinitionCode::NotAType);
+    erroneous_argument = erroneous_argument || unknown;
   }
-  if (erroneous_argument || record.second_error_target.is_set()) {
+  // A candidate that fits only because some of its types are not known here decides nothing either.
+  if (erroneous_argument || unknown_types || record.second_error_target.is_set()) {
     record.uses_second_error_target = record.second_error_target.is_set();
     collected.candidates.clear();
     collected.candidates.push_back(Interpretation{InterpretationResult::of(Tag::Error),
@@ -274,6 +337,19 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
 }
 
 }  // namespace
+
+std::optional<ArrayPrefix> array_prefix(const Context& context, const InterpretationResult& prefix) {
+  if (prefix.tag != Tag::Value) return std::nullopt;
+  ArrayPrefix out{prefix.entity, prefix.kind, false};
+  if (base_type_definition(context, out.array).code == DefinitionCode::Access) {
+    out.array = designated_subtype(context, out.array);
+    out.kind = ValueKind::Variable;
+    out.dereference = true;
+  }
+  if (!out.array.is_set() || base_type_definition(context, out.array).code != DefinitionCode::Array)
+    return std::nullopt;
+  return out;
+}
 
 Collected collect_by_kind(Tracer& tracer, Context& context, std::span<const Expectation> expectations) {
   TracerKind& kind = tracer.kind;
@@ -294,10 +370,13 @@ Collected collect_by_kind(Tracer& tracer, Context& context, std::span<const Expe
       collected.erroneous = status == ResolutionStatus::Unknown;
       return collected;
     }
-    case TracerKind::Tag::Fixed:
     case TracerKind::Tag::Selection:
+      return collect_selection(context, *kind.selection, expectations);
     case TracerKind::Tag::Slice:
+      return collect_slice(context, *kind.slice, expectations);
     case TracerKind::Tag::Attribute:
+      return collect_attribute(context, *kind.attribute, expectations);
+    case TracerKind::Tag::Fixed:
       break;
   }
   Collected collected;

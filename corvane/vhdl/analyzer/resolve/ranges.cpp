@@ -114,8 +114,12 @@ EntityRef resolve_range(Context& context, NodeId range, EntityRef expected) {
   if (!inserted) return entry->second;
   const auto* explicit_range = context.current().node(range).get_if<vhdl_ast::ExplicitRange>();
   EntityRef type;
-  if (explicit_range == nullptr) {
-    // Range attributes are resolved with the attribute names that denote them.
+  if (context.kind(context.here(range)) == NodeKind::AttributeName) {
+    Expectation expectation = Expectation::range(expected);
+    InterpretationResult result = resolve_expression(context, range, std::span(&expectation, 1));
+    if (result.tag == InterpretationResult::Tag::Range) type = result.entity;
+  } else if (explicit_range == nullptr) {
+    // Subtype indications and type marks are resolved as the constraints they are.
   } else if (expected.is_set()) {
     NodeId left = explicit_range->left;
     NodeId right = explicit_range->right;

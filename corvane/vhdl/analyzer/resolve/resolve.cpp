@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/signatures.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::resolve {
-
-namespace {
 
 using tracer::Tracer;
 using tracer::TracerKind;
@@ -22,6 +21,8 @@ void write_slot(Context& context, NodeId node, EntityRef target) {
     }
   });
 }
+
+namespace {
 
 // The argument candidate that the scoring chose for an expectation: the best match, fewest casts first.
 std::optional<std::size_t> chosen_argument(const Context& context, const Tracer& argument,
@@ -40,11 +41,33 @@ std::optional<std::size_t> chosen_argument(const Context& context, const Tracer&
   return chosen;
 }
 
+// An indexed name: each index takes the type of its index subtype; the name has the element's type.
+void apply_indexes(Context& context, Tracer& tracer, const Interpretation& candidate) {
+  tracer::ApplicationRecord& record = *tracer.kind.application;
+  SmallList<EntityRef, 2> indexes = array_index_subtypes(context, base_type(context, candidate.how.entity));
+  for (std::size_t j = 0; j < record.arguments.size() && j < indexes.size(); ++j) {
+    Tracer* argument = record.arguments[j].get();
+    if (argument == nullptr || !base_type(context, indexes[j]).is_set() ||
+        base_type_definition(context, indexes[j]).code == DefinitionCode::NotAType)
+      continue;
+    Expectation expectation = Expectation::value(indexes[j]);
+    argument->constrain(context, std::span(&expectation, 1));
+    if (std::optional<std::size_t> chosen = chosen_argument(context, *argument, expectation))
+      apply_candidate(context, *argument, *chosen);
+  }
+  if (candidate.result.tag == InterpretationResult::Tag::Value)
+    write_slot(context, tracer.node, candidate.result.entity);
+}
+
 void apply_application(Context& context, Tracer& tracer, const Interpretation& candidate) {
   tracer::ApplicationRecord& record = *tracer.kind.application;
   if (record.prefix && candidate.how.prefix < record.prefix->candidates.size() &&
       candidate.how.tag != Derivation::Tag::Erroneous)
     apply_candidate(context, *record.prefix, candidate.how.prefix);
+  if (candidate.how.tag == Derivation::Tag::Index) {
+    apply_indexes(context, tracer, candidate);
+    return;
+  }
   if (candidate.how.tag != Derivation::Tag::Call) return;
   EntityRef subprogram = candidate.how.entity;
   context.current().node_mut(tracer.node).visit([&](auto& payload) {
@@ -83,9 +106,56 @@ std::optional<InterpretationResult> earlier_value(const Context& context, NodeId
   return InterpretationResult::value(*recorded, ValueKind::Value, universal);
 }
 
-// Why a constrained tracer has no candidate. Against one expected type: a value of exactly one other type
-// is a `type-mismatch`, a type mark alone is `not-a-value`; anything else is `no-matching-overload`.
+// The Error node that a node's resolution slot or name target holds; none otherwise.
+EntityRef bound_error(const Context& context, NodeId node) {
+  EntityRef target = name_target(context, context.here(node));
+  if (target.is_set() && context.kind(target) == NodeKind::Error) return target;
+  EntityRef recorded;
+  context.current().node(node).visit([&](const auto& payload) {
+    if constexpr (requires { payload.resolution.ref; })
+      if (payload.resolution.state == 1) recorded = payload.resolution.ref;
+  });
+  return recorded.is_set() && context.kind(recorded) == NodeKind::Error ? recorded : EntityRef{};
+}
+
+// A part that has no meaning at all explains the failure of the whole: it is diagnosed instead, each
+// such part once. The first part's error; none when every part has a meaning.
+EntityRef diagnose_parts(Context& context, Tracer& tracer) {
+  std::vector<Tracer*> parts;
+  switch (tracer.kind.tag) {
+    case TracerKind::Tag::Selection:
+      parts.push_back(tracer.kind.selection->prefix.get());
+      break;
+    case TracerKind::Tag::Slice:
+      parts.push_back(tracer.kind.slice->prefix.get());
+      break;
+    case TracerKind::Tag::Application:
+      if (tracer.kind.application->prefix) parts.push_back(tracer.kind.application->prefix.get());
+      for (const auto& argument : tracer.kind.application->arguments)
+        if (argument) parts.push_back(argument.get());
+      break;
+    case TracerKind::Tag::Inner:
+      parts.push_back(tracer.kind.inner.get());
+      break;
+    default:
+      break;
+  }
+  EntityRef first;
+  Expectation any = Expectation::of(Expectation::Tag::Any);
+  for (Tracer* part : parts) {
+    if (part->constrain(context, std::span(&any, 1)) != ResolutionStatus::None) continue;
+    commit(context, *part);
+    if (!first.is_set()) first = bound_error(context, part->node);
+  }
+  return first;
+}
+
+// Why a constrained tracer has no candidate. A part without meaning is reported at that part. Against one
+// expected type: a value of exactly one other type is a `type-mismatch`, a type mark alone is
+// `not-a-value`; otherwise the form tells (`undefined-name`, `not-selectable` of selected names,
+// `attribute-not-applicable`), else `no-matching-overload`.
 EntityRef diagnose_no_interpretation(Context& context, Tracer& tracer) {
+  if (EntityRef error = diagnose_parts(context, tracer); error.is_set()) return error;
   source::file::Span span = context.node_span(tracer.node);
   if (tracer.expectations.size() == 1 && tracer.expectations[0].tag == Expectation::Tag::Value) {
     EntityRef expected = tracer.expectations[0].type;
@@ -106,6 +176,9 @@ EntityRef diagnose_no_interpretation(Context& context, Tracer& tracer) {
       return context.report_error(span, VhdlDiagnosticKind::TypeMismatch, {},
                                   vhdl_diagnostic::TypeMismatch{expected, found[0]});
   }
+  if (tracer.kind.tag == TracerKind::Tag::Selection) return diagnose_selection(context, tracer);
+  if (tracer.kind.tag == TracerKind::Tag::Attribute && !tracer.kind.attribute->result)
+    return context.report_error(span, VhdlDiagnosticKind::AttributeNotApplicable);
   return context.report_error(span, VhdlDiagnosticKind::NoMatchingOverload);
 }
 
@@ -133,10 +206,16 @@ void apply_candidate(Context& context, Tracer& tracer, std::size_t index) {
       if (candidate.result.tag == InterpretationResult::Tag::Value)
         write_slot(context, tracer.node, candidate.result.entity);
       return;
-    case TracerKind::Tag::Fixed:
     case TracerKind::Tag::Selection:
+      apply_selection(context, tracer, candidate);
+      return;
     case TracerKind::Tag::Slice:
+      apply_slice(context, tracer, candidate);
+      return;
     case TracerKind::Tag::Attribute:
+      apply_attribute(context, tracer, candidate);
+      return;
+    case TracerKind::Tag::Fixed:
       return;
   }
 }
@@ -156,6 +235,10 @@ InterpretationResult commit(Context& context, Tracer& tracer) {
     return tracer.candidates[0].result;
   }
   if (tracer.candidates.size() > 1) {
+    // A meaning that is not known here (an erroneous or unanalysed declaration) explains the ambiguity.
+    for (const Interpretation& candidate : tracer.candidates)
+      if (candidate.result.tag == InterpretationResult::Tag::Error)
+        return InterpretationResult::of(InterpretationResult::Tag::Error);
     std::vector<EntityRef> entities;
     for (const Interpretation& candidate : tracer.candidates)
       if (candidate.how.entity.is_set()) entities.push_back(candidate.how.entity);

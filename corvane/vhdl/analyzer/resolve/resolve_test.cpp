@@ -138,6 +138,21 @@ TEST(Resolve, AmbiguityNotesEveryCandidate) {
   }
 }
 
+TEST(Resolve, TwoUsedPackagesNoteBothDeclarations) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.add("lib",
+                "package a is constant k : integer := 1; end; package b is constant k : integer := 2; end;");
+  auto units =
+      libraries.add("lib", "use work.a.all, work.b.all; package p is constant c : integer := k; end;");
+  ASSERT_EQ(units.size(), 1u);
+  ASSERT_EQ(units[0]->diagnostics().size(), 1u);
+  const vhdl_diagnostic::Diagnostic& diagnostic = units[0]->diagnostics()[0];
+  EXPECT_EQ(diagnostic.kind, vhdl_diagnostic::VhdlDiagnosticKind::AmbiguousName);
+  ASSERT_EQ(diagnostic.related.size(), 2u);
+  for (const auto& note : diagnostic.related) EXPECT_EQ(note.label, vhdl_diagnostic::NoteLabel::Candidate);
+}
+
 TEST(Resolve, OperatorsRecordTheSubprogramTheyCall) {
   TestLibraries libraries;
   libraries.add_standard();

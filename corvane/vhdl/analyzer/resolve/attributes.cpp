@@ -1,0 +1,365 @@
+// Attribute names: the prefix is resolved and committed, the predefined or user-defined attribute is
+// decided with its result and the expectation of its parameter, and the commit resolves the parameter.
+#include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/forms.h"
+#include "vhdl/analyzer/resolve/matching.h"
+#include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/type_queries.h"
+#include "vhdl/analyzer/visibility.h"
+
+namespace vhdl_analyzer::resolve {
+
+namespace {
+
+using tracer::AttributeRecord;
+using tracer::Collected;
+using tracer::Tracer;
+using tracer::TracerKind;
+using Tag = InterpretationResult::Tag;
+
+// Predefined attribute codes, in the parser's order.
+enum Code : std::uint8_t {
+  Base = 0,
+  Left = 1,
+  Right = 2,
+  High = 3,
+  Low = 4,
+  Ascending = 5,
+  Image = 6,
+  Value = 7,
+  Pos = 8,
+  Val = 9,
+  Succ = 10,
+  Pred = 11,
+  Leftof = 12,
+  Rightof = 13,
+  Subtype = 14,
+  RangeCode = 15,
+  ReverseRange = 16,
+  Length = 17,
+  Element = 18,
+  Delayed = 19,
+  Stable = 20,
+  Quiet = 21,
+  Transaction = 22,
+  Event = 23,
+  Active = 24,
+  LastEvent = 25,
+  LastActive = 26,
+  LastValue = 27,
+  Driving = 28,
+  DrivingValue = 29,
+  SimpleName = 30,
+  InstanceName = 31,
+  PathName = 32,
+  UserDefined = 255,
+};
+
+bool is_array_attribute(std::uint8_t code) {
+  return (code >= Left && code <= Ascending) || code == RangeCode || code == ReverseRange || code == Length ||
+         code == Element;
+}
+bool is_signal_attribute(std::uint8_t code) { return code >= Delayed && code <= DrivingValue; }
+
+bool is_scalar(DefinitionCode code) {
+  switch (code) {
+    case DefinitionCode::Enumeration:
+    case DefinitionCode::Integer:
+    case DefinitionCode::Floating:
+    case DefinitionCode::Physical:
+    case DefinitionCode::UniversalInteger:
+    case DefinitionCode::UniversalReal:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool is_unknown(DefinitionCode code) {
+  return code == DefinitionCode::NotAType || code == DefinitionCode::Generic ||
+         code == DefinitionCode::Incomplete;
+}
+
+// A decision of the attribute build: a record, an error, or nothing known (a silent error).
+struct Outcome {
+  AttributeRecord record;
+  EntityRef error;
+  bool decided = false;
+};
+
+Outcome unknown() { return Outcome{}; }
+Outcome erroneous(EntityRef error) {
+  Outcome outcome;
+  outcome.error = error;
+  return outcome;
+}
+Outcome yields(std::optional<InterpretationResult> result, std::optional<Expectation> parameter = {}) {
+  Outcome outcome;
+  outcome.decided = true;
+  outcome.record.result = result;
+  outcome.record.parameter = parameter;
+  return outcome;
+}
+
+std::optional<InterpretationResult> value_of(EntityRef type, ValueKind kind = ValueKind::Value,
+                                             bool convertible = false) {
+  if (!type.unit.is_some()) return std::nullopt;
+  return InterpretationResult::value(type, kind, convertible);
+}
+
+std::optional<Expectation> value_expected(EntityRef type) {
+  if (!type.unit.is_some()) return std::nullopt;
+  return Expectation::value(type);
+}
+
+// The integer a dimension parameter spells: an integer literal; none for anything else.
+std::optional<std::uint64_t> literal_dimension(const Context& context, NodeId parameter) {
+  const auto* literal = context.current().node(parameter).get_if<vhdl_ast::NumericLiteral>();
+  if (literal == nullptr || literal->value.kind != vhdl_ast::AbstractValue::Kind::Integer)
+    return std::nullopt;
+  return literal->value.integer;
+}
+
+// The attribute declaration that a user-defined attribute's designator makes visible.
+EntityRef visible_attribute(Context& context, names::Identifier name) {
+  visibility::LookupResult found = visibility::lookup(context, Designator::of(name), false);
+  for (EntityRef declaration : found.declarations)
+    if (context.kind(declaration) == NodeKind::AttributeDeclaration) return declaration;
+  return EntityRef{};
+}
+
+// Attributes of a named entity whose prefix is only bound, never resolved as an expression.
+Outcome entity_attribute(Context& context, const vhdl_ast::AttributeName& attribute) {
+  if (!name_target(context, context.here(attribute.prefix)).is_set())
+    bind_name_by_lookup(context, attribute.prefix);
+  if (attribute.attribute.predefined != UserDefined)
+    return attribute.expression.is_some() ? unknown()
+                                          : yields(value_of(context.standard(StandardSlot::String)));
+  EntityRef declaration = visible_attribute(context, attribute.attribute.name);
+  if (!declaration.is_set() || attribute.expression.is_some()) return unknown();
+  const auto& node = context.node(declaration).get<vhdl_ast::AttributeDeclaration>();
+  EntityRef type = type_mark_entity(context, EntityRef{declaration.unit, node.type_mark});
+  if (!type.is_set()) return unknown();
+  Outcome outcome = yields(value_of(type, ValueKind::Constant));
+  outcome.record.declaration = declaration;
+  return outcome;
+}
+
+// The prefix's single meaning, committed; an Error result when it has none or several.
+InterpretationResult committed_prefix(Context& context, Tracer& prefix) {
+  Expectation any = Expectation::of(Expectation::Tag::Any);
+  prefix.constrain(context, std::span(&any, 1));
+  if (prefix.candidates.size() > 1) {
+    // A name that also denotes subprograms is taken for its other meaning, as in f'length of a call.
+    std::vector<Interpretation> kept;
+    for (const Interpretation& candidate : prefix.candidates)
+      if (candidate.result.tag != Tag::Subprogram) kept.push_back(candidate);
+    if (kept.size() == 1) prefix.candidates = std::move(kept);
+  }
+  if (prefix.candidates.size() == 1) {
+    apply_candidate(context, prefix, 0);
+    return prefix.candidates[0].result;
+  }
+  return commit(context, prefix);
+}
+
+// What a prefix of a type mark or value gives: its type, and whether it is a type mark.
+struct PrefixMeaning {
+  EntityRef type;
+  bool type_mark = false;
+  ValueKind kind = ValueKind::Value;
+};
+
+Outcome array_attribute(Context& context, std::uint8_t code, const PrefixMeaning& prefix, NodeId parameter) {
+  std::uint64_t dimension = 1;
+  if (parameter.is_some()) {
+    Expectation integer = Expectation::of_class(TypeClass::Integer);
+    resolve_expression(context, parameter, std::span(&integer, 1));
+    std::optional<std::uint64_t> written = literal_dimension(context, parameter);
+    if (!written) return unknown();
+    dimension = *written;
+  }
+  TypeDefinitionView view = base_type_definition(context, prefix.type);
+  if (dimension == 0 || dimension > view.dimensions) return yields(std::nullopt);
+  if (code == Element)
+    return parameter.is_some() ? yields(std::nullopt)
+                               : yields(InterpretationResult::of(Tag::Type, view.element));
+  if (code == Length)
+    return yields(value_of(context.standard(StandardSlot::UniversalInteger), ValueKind::Value, true));
+  if (code == Ascending) return yields(value_of(context.standard(StandardSlot::Boolean)));
+  SmallList<EntityRef, 2> indexes = array_index_subtypes(context, base_type(context, prefix.type));
+  if (indexes.size() < dimension) return unknown();
+  EntityRef index = indexes[dimension - 1];
+  if (!index.is_set() || !base_type(context, index).is_set()) return unknown();
+  if (code == RangeCode || code == ReverseRange) return yields(InterpretationResult::of(Tag::Range, index));
+  return yields(value_of(index));
+}
+
+Outcome scalar_attribute(Context& context, std::uint8_t code, EntityRef type) {
+  switch (code) {
+    case Left:
+    case Right:
+    case High:
+    case Low:
+      return yields(value_of(type));
+    case Ascending:
+      return yields(value_of(context.standard(StandardSlot::Boolean)));
+    case RangeCode:
+    case ReverseRange:
+      return yields(InterpretationResult::of(Tag::Range, type));
+    case Image:
+      return yields(value_of(context.standard(StandardSlot::String)), value_expected(type));
+    case Value:
+      if (!context.standard(StandardSlot::String).unit.is_some()) return unknown();
+      return yields(value_of(type), value_expected(context.standard(StandardSlot::String)));
+    case Pos:
+      return yields(value_of(context.standard(StandardSlot::UniversalInteger), ValueKind::Value, true),
+                    value_expected(type));
+    case Val:
+      return yields(value_of(type), Expectation::of_class(TypeClass::Integer));
+    case Succ:
+    case Pred:
+    case Leftof:
+    case Rightof:
+      return yields(value_of(type), value_expected(type));
+    default:
+      return yields(std::nullopt);
+  }
+}
+
+Outcome signal_attribute(Context& context, std::uint8_t code, const PrefixMeaning& prefix) {
+  EntityRef time = context.standard(StandardSlot::Time);
+  std::optional<Expectation> delay =
+      time.unit.is_some() ? std::optional<Expectation>(Expectation::value(time)) : std::nullopt;
+  EntityRef boolean = context.standard(StandardSlot::Boolean);
+  switch (code) {
+    case Delayed:
+      return yields(value_of(prefix.type, ValueKind::Signal), delay);
+    case Stable:
+    case Quiet:
+      return yields(value_of(boolean, ValueKind::Signal), delay);
+    case Transaction:
+      return yields(value_of(context.standard(StandardSlot::Bit), ValueKind::Signal));
+    case Event:
+    case Active:
+    case Driving:
+      return yields(value_of(boolean));
+    case LastEvent:
+    case LastActive:
+      return yields(value_of(time));
+    default:
+      return yields(value_of(prefix.type));
+  }
+}
+
+bool takes_parameter(std::uint8_t code) {
+  return code == Image || code == Value || code == Pos || code == Val || code == Succ || code == Pred ||
+         code == Leftof || code == Rightof || code == Delayed || code == Stable || code == Quiet;
+}
+
+// The attribute applied to a prefix that is a type mark or a value.
+Outcome typed_attribute(Context& context, const vhdl_ast::AttributeName& attribute, PrefixMeaning prefix) {
+  std::uint8_t code = attribute.attribute.predefined;
+  NodeId parameter = attribute.expression;
+  if (code == Base)
+    return prefix.type_mark ? yields(InterpretationResult::of(Tag::Type, base_type(context, prefix.type)))
+                            : yields(std::nullopt);
+  if (code == Subtype) return yields(InterpretationResult::of(Tag::Type, prefix.type));
+  DefinitionCode definition = base_type_definition(context, prefix.type).code;
+  if (is_unknown(definition)) return unknown();
+  if (is_signal_attribute(code)) {
+    if (prefix.type_mark) return yields(std::nullopt);
+    // A prefix that is surely no signal; the class of other objects is left to the object checks.
+    if (prefix.kind != ValueKind::Signal)
+      return prefix.kind == ValueKind::Variable ? yields(std::nullopt) : unknown();
+    Outcome outcome = signal_attribute(context, code, prefix);
+    if (!parameter.is_some() || takes_parameter(code)) return outcome;
+    // A parameter of an attribute that takes none indexes its one-dimensional array value.
+    const std::optional<InterpretationResult>& result = outcome.record.result;
+    if (!result || result->tag != Tag::Value) return yields(std::nullopt);
+    TypeDefinitionView view = base_type_definition(context, result->entity);
+    SmallList<EntityRef, 2> indexes = array_index_subtypes(context, base_type(context, result->entity));
+    if (view.code != DefinitionCode::Array || view.dimensions != 1 || indexes.size() != 1)
+      return yields(std::nullopt);
+    if (!base_type(context, indexes[0]).is_set()) return unknown();
+    return yields(value_of(view.element, result->kind), Expectation::value(indexes[0]));
+  }
+  if (is_array_attribute(code) && !prefix.type_mark && definition == DefinitionCode::Access) {
+    EntityRef designated = designated_subtype(context, prefix.type);
+    if (designated.is_set() && base_type_definition(context, designated).code == DefinitionCode::Array) {
+      prefix.type = designated;
+      prefix.kind = ValueKind::Variable;
+      definition = DefinitionCode::Array;
+    }
+  }
+  if (definition == DefinitionCode::Array && is_array_attribute(code))
+    return array_attribute(context, code, prefix, parameter);
+  if (!is_scalar(definition)) return yields(std::nullopt);
+  // The bounds and operations of a scalar type belong to its type mark, not to a scalar value.
+  if (!prefix.type_mark) return yields(std::nullopt);
+  if (parameter.is_some() && !takes_parameter(code)) return yields(std::nullopt);
+  if (!parameter.is_some() && takes_parameter(code)) return yields(std::nullopt);
+  return scalar_attribute(context, code, prefix.type);
+}
+
+Outcome decide(Context& context, NodeId node) {
+  const auto& attribute = context.current().node(node).get<vhdl_ast::AttributeName>();
+  std::uint8_t code = attribute.attribute.predefined;
+  if (code == UserDefined || code == SimpleName || code == InstanceName || code == PathName)
+    return entity_attribute(context, attribute);
+  if (attribute.signature.is_some()) return unknown();
+  std::unique_ptr<Tracer> prefix = prefix_tracer(context, attribute.prefix);
+  InterpretationResult result = committed_prefix(context, *prefix);
+  switch (result.tag) {
+    case Tag::Type:
+      return typed_attribute(context, attribute, PrefixMeaning{result.entity, true, ValueKind::Value});
+    case Tag::Value:
+      return typed_attribute(context, attribute, PrefixMeaning{result.entity, false, result.kind});
+    case Tag::Error: {
+      EntityRef error = name_target(context, context.here(attribute.prefix));
+      return error.is_set() && context.kind(error) == NodeKind::Error ? erroneous(error) : unknown();
+    }
+    default:
+      return yields(std::nullopt);
+  }
+}
+
+}  // namespace
+
+TracerKind build_attribute(Context& context, NodeId node) {
+  Outcome outcome = decide(context, node);
+  if (outcome.error.is_set()) {
+    write_slot(context, node, outcome.error);
+    return TracerKind::fixed(outcome.error, InterpretationResult::of(Tag::Error));
+  }
+  if (!outcome.decided) return TracerKind::fixed({}, InterpretationResult::of(Tag::Error));
+  TracerKind kind;
+  kind.tag = TracerKind::Tag::Attribute;
+  kind.attribute = std::make_unique<AttributeRecord>(std::move(outcome.record));
+  if (kind.attribute->parameter)
+    kind.attribute->parameter_node = context.current().node(node).get<vhdl_ast::AttributeName>().expression;
+  return kind;
+}
+
+Collected collect_attribute(Context& context, const AttributeRecord& record,
+                            std::span<const Expectation> expectations) {
+  Collected collected;
+  if (!record.result) return collected;
+  if (auto candidate = apply::fixed_candidate(context, expectations, Derivation::itself(), *record.result))
+    collected.candidates.push_back(std::move(*candidate));
+  return collected;
+}
+
+void apply_attribute(Context& context, Tracer& tracer, const Interpretation& candidate) {
+  const AttributeRecord& record = *tracer.kind.attribute;
+  if (record.parameter && record.parameter_node.is_some())
+    resolve_expression(context, record.parameter_node, std::span(&*record.parameter, 1));
+  auto& attribute = context.current().node_mut(tracer.node).get<vhdl_ast::AttributeName>();
+  attribute.attribute_resolution.state = 1;
+  attribute.attribute_resolution.ref = record.declaration;
+  const InterpretationResult& result = candidate.result;
+  if (result.tag == Tag::Value || result.tag == Tag::Type || result.tag == Tag::Range)
+    write_slot(context, tracer.node, result.entity);
+}
+
+}  // namespace vhdl_analyzer::resolve

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "builtin/builtin_library.h"
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+struct Row {
+  const char* name;
+  const char* text;
+  Codes expected;
+};
+
+// A package with an array constant, and an architecture whose process reads a signal's attributes.
+constexpr const char* ARRAY = "package p is constant v : bit_vector(0 to 3) := \"0101\";\n";
+
+const Row ROWS[] = {
+    {"array attributes",
+     "package p is constant v : bit_vector(0 to 3) := \"0101\"; constant n : natural := v'length;\n"
+     "constant h : natural := v'high; constant a : boolean := v'ascending; constant l : integer := "
+     "v'left(1);\n"
+     "constant w : bit_vector(v'range) := v; constant x : bit_vector(v'reverse_range) := v; end;",
+     {}},
+    {"LENGTH is no bit",
+     "package p is constant v : bit_vector(0 to 3) := \"0101\"; constant b : bit := v'length; end;",
+     {"type-mismatch"}},
+    {"HIGH of an array has its index type",
+     "package p is constant v : bit_vector(0 to 3) := \"0101\"; constant b : bit := v'high; end;",
+     {"type-mismatch"}},
+    {"scalar type attributes",
+     "package p is constant h : integer := integer'high; constant s : string := integer'image(1);\n"
+     "constant v : integer := integer'val(2); constant q : natural := character'pos('a');\n"
+     "constant c : character := character'succ('a'); constant b : boolean := boolean'rightof(false);\n"
+     "constant t : integer := integer'value(\"12\"); constant l : integer := integer'base'left; end;",
+     {}},
+    {"IMAGE is a string", "package p is constant x : integer := integer'image(3); end;", {"type-mismatch"}},
+    {"IMAGE of a value of another type",
+     "package p is constant s : string := integer'image(true); end;",
+     {"type-mismatch"}},
+    {"IMAGE needs its parameter",
+     "package p is constant s : string := integer'image; end;",
+     {"attribute-not-applicable"}},
+    {"LENGTH of a scalar type",
+     "package p is constant n : integer := boolean'length; end;",
+     {"attribute-not-applicable"}},
+    {"an attribute of an undeclared prefix is reported once",
+     "package p is constant n : integer := nosuch'length; end;",
+     {"undefined-name"}},
+    {"TIME'IMAGE", "package p is constant s : string := time'image(5 ns); end;", {}},
+    {"signal attributes",
+     "entity e is end; architecture a of e is signal s : bit; begin process\n"
+     "variable b : boolean := s'event; variable l : bit := s'last_value; variable t : time := s'last_event;\n"
+     "variable d : bit := s'delayed(1 ns); variable st : boolean := s'stable(1 ns);\n"
+     "variable q : boolean := s'quiet; variable tr : bit := s'transaction; begin wait; end process; end;",
+     {}},
+    {"EVENT is a boolean",
+     "entity e is end; architecture a of e is signal s : bit; begin process\n"
+     "variable b : bit := s'event; begin wait; end process; end;",
+     {"type-mismatch"}},
+    {"EVENT of a variable",
+     "entity e is end; architecture a of e is begin process\n"
+     "variable v : bit; variable b : boolean := v'event; begin wait; end process; end;",
+     {"attribute-not-applicable"}},
+    {"EVENT of a port",
+     "entity e is port (clk : in bit); end; architecture a of e is begin process\n"
+     "variable b : boolean := clk'event; begin wait; end process; end;",
+     {}},
+    {"named entity attributes",
+     "package p is function f (x : string) return integer; end; use work.p.all; entity e is end;\n"
+     "architecture a of e is signal s : bit; constant n : integer := f(s'simple_name);\n"
+     "constant m : integer := f(e'path_name); begin end;",
+     {}},
+    {"a user-defined attribute has its declared type",
+     "package p is constant c : integer := 1; attribute cap : integer; attribute cap of c : constant is 3;\n"
+     "constant k : integer := c'cap; constant k2 : bit := c'cap; end;",
+     {"type-mismatch"}},
+};
+
+// The libraries with the full package STANDARD, whose CHARACTER holds every text that attributes give.
+void add_full_standard(TestLibraries& libraries) {
+  for (const builtin::BuiltinSource& source : builtin::std_library().sources)
+    if (source.name.ends_with(".vhdl") || source.name.ends_with(".vhd")) libraries.add("std", source.text);
+}
+
+class AttributeNames : public ::testing::TestWithParam<Row> {};
+
+TEST_P(AttributeNames, Diagnostics) {
+  const Row& row = GetParam();
+  TestLibraries libraries;
+  add_full_standard(libraries);
+  EXPECT_EQ(libraries.analyse_codes("work", row.text), row.expected) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AttributeNames, ::testing::ValuesIn(ROWS));
+
+TEST(AttributeNames, PredefinedAttributeIsMarked) {
+  TestLibraries libraries;
+  add_full_standard(libraries);
+  auto units = libraries.add("work", std::string(ARRAY) + "constant n : natural := v'length; end;");
+  ASSERT_EQ(units.size(), 1u);
+  const vhdl_ast::DesignUnit& unit = *units[0];
+  EXPECT_TRUE(TestLibraries::codes(unit).empty());
+  int marked = 0;
+  for (const vhdl_ast::Node& node : unit.nodes()) {
+    const auto* attribute = node.get_if<vhdl_ast::AttributeName>();
+    if (attribute == nullptr) continue;
+    EXPECT_EQ(attribute->attribute_resolution.state, 1u);
+    EXPECT_FALSE(attribute->attribute_resolution.ref.is_set());
+    EXPECT_EQ(attribute->resolution.state, 1u);
+    ++marked;
+  }
+  EXPECT_EQ(marked, 1);
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer

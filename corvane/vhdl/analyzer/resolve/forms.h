@@ -1,0 +1,53 @@
+// The build, collect and apply steps of the resolver's forms that live outside the dispatch files:
+// selected names, attribute names and slices, with the meanings of declared names that they share.
+#pragma once
+
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "vhdl/analyzer/context.h"
+#include "vhdl/analyzer/tracer.h"
+
+namespace vhdl_analyzer::resolve {
+
+// The meanings of one declaration: what the name denotes and, for a subprogram whose formals all have
+// defaults, its call without arguments.
+void declaration_meanings(Context& context, EntityRef declaration,
+                          std::vector<std::pair<Derivation, InterpretationResult>>& out);
+// The tracer of a prefix: a name already bound to a declaration gives that declaration's meanings again,
+// anything else is built as usual.
+std::unique_ptr<tracer::Tracer> prefix_tracer(Context& context, NodeId prefix);
+
+// Selected names: prefix.suffix and prefix.all.
+tracer::TracerKind build_selection(Context& context, NodeId node);
+tracer::Collected collect_selection(Context& context, tracer::SelectionRecord& record,
+                                    std::span<const Expectation> expectations);
+void apply_selection(Context& context, tracer::Tracer& tracer, const Interpretation& candidate);
+// The diagnostic of a selected name without candidates; the Error node.
+EntityRef diagnose_selection(Context& context, tracer::Tracer& tracer);
+
+// Attribute names: the prefix is resolved and the attribute decided when the name is built.
+tracer::TracerKind build_attribute(Context& context, NodeId node);
+tracer::Collected collect_attribute(Context& context, const tracer::AttributeRecord& record,
+                                    std::span<const Expectation> expectations);
+void apply_attribute(Context& context, tracer::Tracer& tracer, const Interpretation& candidate);
+
+// Slices: prefix(discrete range).
+tracer::TracerKind build_slice(Context& context, NodeId node);
+tracer::Collected collect_slice(Context& context, tracer::SliceRecord& record,
+                                std::span<const Expectation> expectations);
+void apply_slice(Context& context, tracer::Tracer& tracer, const Interpretation& candidate);
+
+// The array behind a prefix value: an access value designating an array is dereferenced implicitly.
+struct ArrayPrefix {
+  EntityRef array;
+  ValueKind kind = ValueKind::Value;
+  bool dereference = false;
+};
+std::optional<ArrayPrefix> array_prefix(const Context& context, const InterpretationResult& prefix);
+
+// Records the type of a resolved node in its resolution slot.
+void write_slot(Context& context, NodeId node, EntityRef target);
+
+}  // namespace vhdl_analyzer::resolve

@@ -1,0 +1,282 @@
+// Selected names: elements of record values, declarations of protected-type objects, expanded names
+// through libraries, packages and other named constructs, `.all` and implicit dereference.
+#include <algorithm>
+
+#include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/forms.h"
+#include "vhdl/analyzer/resolve/matching.h"
+#include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::resolve {
+
+namespace {
+
+using tracer::Collected;
+using tracer::SelectionRecord;
+using tracer::Tracer;
+using tracer::TracerKind;
+using Tag = InterpretationResult::Tag;
+
+bool is_scalar(DefinitionCode code) {
+  switch (code) {
+    case DefinitionCode::Enumeration:
+    case DefinitionCode::Integer:
+    case DefinitionCode::Floating:
+    case DefinitionCode::Physical:
+    case DefinitionCode::UniversalInteger:
+    case DefinitionCode::UniversalReal:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A type whose definition is not known here (an interface type, an incomplete type, an unresolved mark).
+bool is_unknown(DefinitionCode code) {
+  return code == DefinitionCode::NotAType || code == DefinitionCode::Generic ||
+         code == DefinitionCode::Incomplete;
+}
+
+// The protected type declaration that defines the type's base type; none for other types.
+EntityRef protected_type_of(const Context& context, EntityRef type) {
+  EntityRef base = base_type(context, type);
+  if (const auto* anonymous = context.node(base).get_if<vhdl_ast::AnonymousType>())
+    base = anonymous->origin.ref;
+  const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
+  if (declaration == nullptr) return EntityRef{};
+  EntityRef definition{base.unit, declaration->definition};
+  if (context.kind(definition) == NodeKind::ProtectedTypeDeclaration) return definition;
+  if (const auto* body = context.node(definition).get_if<vhdl_ast::ProtectedTypeBody>())
+    if (context.kind(body->reference) == NodeKind::ProtectedTypeDeclaration) return body->reference;
+  return EntityRef{};
+}
+
+// An uninstantiated generic package seen from outside its own declaration.
+bool is_uninstantiated_package(Context& context, EntityRef entity) {
+  const auto* package = context.node(entity).get_if<vhdl_ast::PackageDeclaration>();
+  if (package == nullptr || package->generics.empty() || !package->generic_map.empty()) return false;
+  return context.regions().find_owned(entity) == nullptr;
+}
+
+// Whether a construct's declarations are all known, so that a designator it lacks is surely undeclared:
+// libraries, and packages, protected types and subprograms whose name tables are open or stored.
+bool declarations_known(Context& context, EntityRef construct) {
+  construct = unalias(context, construct);
+  NodeKind kind = context.kind(construct);
+  if (kind == NodeKind::LibraryReference) return true;
+  if (kind != NodeKind::PackageDeclaration && kind != NodeKind::ProtectedTypeDeclaration &&
+      kind != NodeKind::SubprogramDeclaration && kind != NodeKind::SubprogramBody)
+    return false;
+  if (context.regions().find_owned(construct) != nullptr) return true;
+  const vhdl_ast::DesignUnit* unit = context.unit(construct.unit);
+  return unit != nullptr && construct.node.is_some() && construct.node.index() < unit->size() &&
+         unit->declared_names(construct.node) != nullptr;
+}
+
+void push_unique(std::vector<Interpretation>& list, Interpretation candidate) {
+  if (!contains(list, candidate)) list.push_back(std::move(candidate));
+}
+
+void note_found(SelectionRecord& record, EntityRef declaration) {
+  if (std::find(record.declarations.begin(), record.declarations.end(), declaration) ==
+      record.declarations.end())
+    record.declarations.push_back(declaration);
+}
+
+// Offers the meanings of declarations found under the suffix as selections from prefix candidate i.
+void offer_declarations(Context& context, SelectionRecord& record, std::size_t i, bool dereference,
+                        std::span<const EntityRef> declarations, std::span<const Expectation> expectations,
+                        std::vector<Interpretation>& out) {
+  std::vector<std::pair<Derivation, InterpretationResult>> meanings;
+  for (EntityRef declaration : declarations) {
+    note_found(record, declaration);
+    declaration_meanings(context, declaration, meanings);
+  }
+  for (auto& [meaning, result] : meanings) {
+    Derivation how = Derivation::make(Derivation::Tag::Select, i, meaning.entity);
+    how.dereference = dereference;
+    how.call = meaning.tag == Derivation::Tag::NullaryCall;
+    if (auto candidate = apply::fixed_candidate(context, expectations, how, result))
+      push_unique(out, std::move(*candidate));
+  }
+}
+
+// The selections from a prefix value of subtype `type`.
+void select_from_value(Context& context, SelectionRecord& record, std::size_t i, EntityRef type,
+                       ValueKind kind, std::span<const Expectation> expectations,
+                       std::vector<Interpretation>& out) {
+  bool all = !record.suffix.is_some();
+  bool dereference = false;
+  if (base_type_definition(context, type).code == DefinitionCode::Access) {
+    EntityRef designated = designated_subtype(context, type);
+    if (all) {
+      if (!designated.is_set()) return;
+      Derivation how = Derivation::make(Derivation::Tag::Dereference, i, designated);
+      if (auto candidate = apply::fixed_candidate(
+              context, expectations, how, InterpretationResult::value(designated, ValueKind::Variable)))
+        out.push_back(std::move(*candidate));
+      return;
+    }
+    if (!designated.is_set()) return;
+    type = designated;
+    kind = ValueKind::Variable;
+    dereference = true;
+  }
+  DefinitionCode code = base_type_definition(context, type).code;
+  if (is_unknown(code)) {
+    // Nothing is known of the type: the selection is left to match every expectation.
+    out.push_back(Interpretation{InterpretationResult::of(Tag::Error),
+                                 Derivation::make(Derivation::Tag::Erroneous, i, {}), 0});
+    return;
+  }
+  if (all) return;
+  if (is_scalar(code)) {
+    record.not_selectable = true;
+    return;
+  }
+  if (code == DefinitionCode::Record && record.suffix.kind == Designator::Kind::Identifier) {
+    EntityRef element = record_element_by_name(context, type, record.suffix);
+    if (!element.is_set()) return;
+    note_found(record, element);
+    const auto* declaration = context.node(element).get_if<vhdl_ast::ElementDeclaration>();
+    if (declaration == nullptr || !declaration->subtype.is_some()) return;
+    EntityRef subtype = record_element_subtype(context, type, element);
+    if (!subtype.is_set()) subtype = EntityRef{element.unit, declaration->subtype};
+    EntityRef base = base_type(context, subtype);
+    InterpretationResult result = base.is_set() && context.kind(base) == NodeKind::Error
+                                      ? InterpretationResult::of(Tag::Error)
+                                      : InterpretationResult::value(subtype, kind);
+    Derivation how = Derivation::make(Derivation::Tag::Select, i, element);
+    how.dereference = dereference;
+    if (auto candidate = apply::fixed_candidate(context, expectations, how, result))
+      out.push_back(std::move(*candidate));
+    return;
+  }
+  EntityRef protected_type = protected_type_of(context, type);
+  if (!protected_type.is_set()) return;
+  Candidates found = select_in_construct(context, protected_type, record.suffix);
+  if (found.empty() && !declarations_known(context, protected_type)) {
+    out.push_back(Interpretation{InterpretationResult::of(Tag::Error),
+                                 Derivation::make(Derivation::Tag::Erroneous, i, {}), 0});
+    return;
+  }
+  offer_declarations(context, record, i, dereference, found.items(), expectations, out);
+}
+
+// The selections from a named construct: a library, a package, a subprogram or another named entity.
+void select_from_construct(Context& context, SelectionRecord& record, std::size_t i, EntityRef construct,
+                           std::span<const Expectation> expectations, std::vector<Interpretation>& out) {
+  if (!record.suffix.is_some()) return;
+  if (is_uninstantiated_package(context, construct)) {
+    record.not_selectable = true;
+    return;
+  }
+  Candidates found = select_in_construct(context, construct, record.suffix);
+  if (found.empty() && !declarations_known(context, construct)) {
+    out.push_back(Interpretation{InterpretationResult::of(Tag::Error),
+                                 Derivation::make(Derivation::Tag::Erroneous, i, {}), 0});
+    return;
+  }
+  offer_declarations(context, record, i, false, found.items(), expectations, out);
+}
+
+}  // namespace
+
+TracerKind build_selection(Context& context, NodeId node) {
+  const auto& selected = context.current().node(node).get<vhdl_ast::SelectedName>();
+  TracerKind kind;
+  kind.tag = TracerKind::Tag::Selection;
+  kind.selection = std::make_unique<SelectionRecord>();
+  kind.selection->suffix = selected.suffix_all ? Designator::none() : selected.suffix;
+  kind.selection->prefix = prefix_tracer(context, selected.prefix);
+  return kind;
+}
+
+Collected collect_selection(Context& context, SelectionRecord& record,
+                            std::span<const Expectation> expectations) {
+  Collected collected;
+  record.declarations.clear();
+  record.not_selectable = false;
+  Expectation any = Expectation::of(Expectation::Tag::Any);
+  record.prefix->constrain(context, std::span(&any, 1));
+  for (std::size_t i = 0; i < record.prefix->candidates.size(); ++i) {
+    const InterpretationResult& prefix = record.prefix->candidates[i].result;
+    switch (prefix.tag) {
+      case Tag::Value:
+        select_from_value(context, record, i, prefix.entity, prefix.kind, expectations, collected.candidates);
+        break;
+      case Tag::Type:
+        record.not_selectable = true;
+        break;
+      case Tag::Subprogram:
+      case Tag::Entity:
+        select_from_construct(context, record, i, prefix.entity, expectations, collected.candidates);
+        break;
+      case Tag::Error:
+        collected.candidates.push_back(Interpretation{
+            InterpretationResult::of(Tag::Error), Derivation::make(Derivation::Tag::Erroneous, i, {}), 0});
+        break;
+      case Tag::Range:
+      case Tag::Procedure:
+        break;
+    }
+  }
+  return collected;
+}
+
+void apply_selection(Context& context, Tracer& tracer, const Interpretation& candidate) {
+  SelectionRecord& record = *tracer.kind.selection;
+  Expectation any = Expectation::of(Expectation::Tag::Any);
+  record.prefix->constrain(context, std::span(&any, 1));
+  const Derivation& how = candidate.how;
+  if (how.prefix < record.prefix->candidates.size()) apply_candidate(context, *record.prefix, how.prefix);
+  switch (how.tag) {
+    case Derivation::Tag::Select: {
+      set_name_target(context, tracer.node, how.entity);
+      bool element = context.kind(how.entity) == NodeKind::ElementDeclaration;
+      if (candidate.result.tag == Tag::Value && (element || how.call))
+        write_slot(context, tracer.node, candidate.result.entity);
+      else
+        write_slot(context, tracer.node, how.entity);
+      return;
+    }
+    case Derivation::Tag::Dereference:
+      write_slot(context, tracer.node, candidate.result.entity);
+      return;
+    case Derivation::Tag::Erroneous: {
+      EntityRef error = name_target(context, context.here(record.prefix->node));
+      if (error.is_set() && context.kind(error) == NodeKind::Error) {
+        set_name_target(context, tracer.node, error);
+        write_slot(context, tracer.node, error);
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+EntityRef diagnose_selection(Context& context, Tracer& tracer) {
+  SelectionRecord& record = *tracer.kind.selection;
+  source::file::Span span = context.node_span(tracer.node);
+  if (record.declarations.empty()) {
+    if (record.not_selectable || !record.suffix.is_some())
+      return context.report_error(span, VhdlDiagnosticKind::NotSelectable);
+    return report_undefined_name(context, tracer.node, record.suffix);
+  }
+  bool only_types = !tracer.expectations.empty();
+  for (EntityRef declaration : record.declarations)
+    only_types = only_types && context.type_entity(declaration).has_value() &&
+                 context.kind(declaration) != NodeKind::Error;
+  bool value_expected = true;
+  for (const Expectation& expectation : tracer.expectations)
+    value_expected =
+        value_expected &&
+        (expectation.tag == Expectation::Tag::Any || expectation.tag == Expectation::Tag::Value ||
+         expectation.tag == Expectation::Tag::Class || expectation.tag == Expectation::Tag::Subarray);
+  if (only_types && value_expected) return context.report_error(span, VhdlDiagnosticKind::NotAValue);
+  return context.report_error(span, VhdlDiagnosticKind::NoMatchingOverload);
+}
+
+}  // namespace vhdl_analyzer::resolve

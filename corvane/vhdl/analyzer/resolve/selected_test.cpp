@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+struct Row {
+  const char* name;
+  const char* text;
+  Codes expected;
+};
+
+constexpr const char* RECORD =
+    "package p is type r is record a : integer; b : bit; end record;\n"
+    "type rp is access r; type bp is access bit_vector; constant c : r := (a => 1, b => '0');\n";
+
+const Row ROWS[] = {
+    {"a record element has its element's type",
+     "package p is type r is record a : integer; b : bit; end record;\n"
+     "constant c : r := (a => 1, b => '0'); constant x : integer := c.a; constant y : bit := c.b; end;",
+     {}},
+    {"a record element of another type",
+     "package p is type r is record a : integer; b : bit; end record;\n"
+     "constant c : r := (a => 1, b => '0'); constant y : bit := c.a; end;",
+     {"type-mismatch"}},
+    {"no such element",
+     "package p is type r is record a : integer; end record;\n"
+     "constant c : r := (a => 1); constant y : integer := c.q; end;",
+     {"undefined-name"}},
+    {"elements through an access value and .all",
+     "package p is type r is record a : integer; b : bit; end record; type rp is access r;\n"
+     "procedure q; end; package body p is procedure q is variable v : rp;\n"
+     "variable x : integer := v.a; variable y : r := v.all; begin end; end;",
+     {}},
+    {"an implicit dereference keeps the element's type",
+     "package p is type r is record a : integer; b : bit; end record; type rp is access r;\n"
+     "procedure q; end; package body p is procedure q is variable v : rp;\n"
+     "variable x : bit := v.a; begin end; end;",
+     {"type-mismatch"}},
+    {".all of a value that is no access value",
+     "package p is constant c : integer := 1; constant d : integer := c.all; end;",
+     {"not-selectable"}},
+    {"an expanded name through the library and a package",
+     "package q is constant k : integer := 1; end;\n"
+     "package p is constant c : integer := work.q.k; constant d : bit := work.q.k; end;",
+     {"type-mismatch"}},
+    {"a unit that the library lacks is reported once",
+     "package p is constant c : integer := work.nosuch.k; end;",
+     {"undefined-name"}},
+    {"a declaration that the package lacks",
+     "package q is constant k : integer := 1; end;\n"
+     "package p is constant c : integer := work.q.nosuch; end;",
+     {"undefined-name"}},
+    {"a type mark selected where a value belongs",
+     "package q is type t is range 0 to 3; end;\npackage p is constant c : integer := work.q.t; end;",
+     {"not-a-value"}},
+    {"selection from a type mark",
+     "package p is constant c : integer := integer.x; end;",
+     {"not-selectable"}},
+    {"selection from an uninstantiated generic package",
+     "package g is generic (n : integer); constant k : integer := n; end;\n"
+     "package p is constant c : integer := work.g.k; end;",
+     {"not-selectable"}},
+    {"an erroneous prefix is not reported again",
+     "package p is constant c : integer := nosuch.a.b; end;",
+     {"undefined-name"}},
+    {"a function called without arguments through its package",
+     "package q is function f return integer; end;\n"
+     "package p is constant c : integer := work.q.f; constant d : bit := work.q.f; end;",
+     {"type-mismatch"}},
+};
+
+class SelectedNames : public ::testing::TestWithParam<Row> {};
+
+TEST_P(SelectedNames, Diagnostics) {
+  const Row& row = GetParam();
+  TestLibraries libraries;
+  libraries.add_standard();
+  EXPECT_EQ(libraries.analyse_codes("work", row.text), row.expected) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SelectedNames, ::testing::ValuesIn(ROWS));
+
+TEST(SelectedNames, ProtectedMethods) {
+  constexpr const char* TEXT =
+      "package p is type counter is protected impure function get return integer; procedure put (x : integer);\n"
+      "end protected; end;\n"
+      "package body p is type counter is protected body variable n : integer := 0;\n"
+      "impure function get return integer is begin return n; end; procedure put (x : integer) is begin end;\n"
+      "end protected body;\n"
+      "procedure use_it is variable c : counter; variable a : integer := c.get; variable b : bit := c.get;\n"
+      "variable d : integer := c.nosuch; begin end; end;";
+  TestLibraries libraries;
+  libraries.add_standard();
+  EXPECT_EQ(libraries.analyse_codes("work", TEXT), (Codes{"type-mismatch", "undefined-name"}));
+}
+
+TEST(SelectedNames, ElementNameIsBound) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  auto units = libraries.add("work", std::string(RECORD) + "constant x : integer := c.a; end;");
+  ASSERT_EQ(units.size(), 1u);
+  const vhdl_ast::DesignUnit& unit = *units[0];
+  EXPECT_TRUE(TestLibraries::codes(unit).empty());
+  bool bound = false;
+  for (const vhdl_ast::Node& node : unit.nodes()) {
+    const auto* selected = node.get_if<vhdl_ast::SelectedName>();
+    if (selected == nullptr || !selected->target.is_set()) continue;
+    bound = unit.node(selected->target.node).kind() == vhdl_ast::NodeKind::ElementDeclaration;
+  }
+  EXPECT_TRUE(bound);
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer

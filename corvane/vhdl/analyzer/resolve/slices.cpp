@@ -1,0 +1,78 @@
+// Slices of one-dimensional arrays: prefix(discrete range), with implicit dereference of access prefixes;
+// the range is resolved against the array's index subtype when the slice is applied.
+#include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/forms.h"
+#include "vhdl/analyzer/resolve/matching.h"
+#include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::resolve {
+
+using tracer::Collected;
+using tracer::SliceRecord;
+using tracer::Tracer;
+using tracer::TracerKind;
+using Tag = InterpretationResult::Tag;
+
+TracerKind build_slice(Context& context, NodeId node) {
+  const auto& slicing = context.current().node(node).get<vhdl_ast::Slicing>();
+  TracerKind kind;
+  kind.tag = TracerKind::Tag::Slice;
+  kind.slice = std::make_unique<SliceRecord>();
+  kind.slice->range = slicing.range;
+  kind.slice->prefix = prefix_tracer(context, slicing.prefix);
+  return kind;
+}
+
+Collected collect_slice(Context& context, SliceRecord& record, std::span<const Expectation> expectations) {
+  Collected collected;
+  Expectation any = Expectation::of(Expectation::Tag::Any);
+  record.prefix->constrain(context, std::span(&any, 1));
+  for (std::size_t i = 0; i < record.prefix->candidates.size(); ++i) {
+    const InterpretationResult& prefix = record.prefix->candidates[i].result;
+    if (prefix.tag == Tag::Error) {
+      collected.candidates.push_back(Interpretation{InterpretationResult::of(Tag::Error),
+                                                    Derivation::make(Derivation::Tag::Erroneous, i, {}), 0});
+      continue;
+    }
+    DefinitionCode code = base_type_definition(context, prefix.entity).code;
+    if (prefix.tag == Tag::Value && (code == DefinitionCode::NotAType || code == DefinitionCode::Generic ||
+                                     code == DefinitionCode::Incomplete)) {
+      // Nothing is known of the prefix's type: the slice matches every expectation.
+      collected.candidates.push_back(Interpretation{InterpretationResult::of(Tag::Error),
+                                                    Derivation::make(Derivation::Tag::Erroneous, i, {}), 0});
+      continue;
+    }
+    std::optional<ArrayPrefix> array = array_prefix(context, prefix);
+    if (!array || base_type_definition(context, array->array).dimensions != 1) continue;
+    Derivation how = Derivation::make(Derivation::Tag::Slice, i, array->array);
+    how.dereference = array->dereference;
+    if (auto candidate = apply::fixed_candidate(context, expectations, how,
+                                                InterpretationResult::value(array->array, array->kind)))
+      collected.candidates.push_back(std::move(*candidate));
+  }
+  return collected;
+}
+
+void apply_slice(Context& context, Tracer& tracer, const Interpretation& candidate) {
+  SliceRecord& record = *tracer.kind.slice;
+  Expectation any = Expectation::of(Expectation::Tag::Any);
+  record.prefix->constrain(context, std::span(&any, 1));
+  const Derivation& how = candidate.how;
+  if (how.prefix < record.prefix->candidates.size()) apply_candidate(context, *record.prefix, how.prefix);
+  if (how.tag == Derivation::Tag::Erroneous) {
+    EntityRef error = name_target(context, context.here(record.prefix->node));
+    if (error.is_set() && context.kind(error) == NodeKind::Error) write_slot(context, tracer.node, error);
+    return;
+  }
+  if (how.tag != Derivation::Tag::Slice) return;
+  SmallList<EntityRef, 2> indexes = array_index_subtypes(context, base_type(context, how.entity));
+  EntityRef index = indexes.size() == 1 && base_type(context, indexes[0]).is_set() &&
+                            base_type_definition(context, indexes[0]).code != DefinitionCode::NotAType
+                        ? indexes[0]
+                        : EntityRef{};
+  resolve_range(context, record.range, index);
+  write_slot(context, tracer.node, how.entity);
+}
+
+}  // namespace vhdl_analyzer::resolve
