@@ -1,0 +1,20 @@
+// The commit of an aggregate once its type is chosen: the form of its associations, its choices resolved
+// against the index subtype or bound to record elements, its element expressions resolved against the
+// element types.
+#pragma once
+
+#include <span>
+
+#include "vhdl/analyzer/context.h"
+#include "vhdl/analyzer/interpretation.h"
+
+namespace vhdl_analyzer::resolve::aggregates {
+
+// Commits the chosen candidate of an aggregate: a `Subarray` derivation names the array type and the
+// dimension of a sub-aggregate, any other the aggregate's own type (dimension 0).
+void apply_aggregate(Context& context, NodeId aggregate, const Interpretation& candidate);
+
+// Whether `others` appears only alone in the last association (the placement rule), without reporting.
+bool others_well_placed(const Context& context, std::span<const NodeId> associations);
+
+}  // namespace vhdl_analyzer::resolve::aggregates

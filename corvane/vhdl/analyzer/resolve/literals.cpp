@@ -1,0 +1,386 @@
+#include "vhdl/analyzer/resolve/literals.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "util/utf8.h"
+#include "vhdl/analyzer/declarations/subtype_indications.h"
+#include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/aggregates.h"
+#include "vhdl/analyzer/resolve/matching.h"
+#include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
+#include "vhdl/analyzer/visibility.h"
+
+namespace vhdl_analyzer::resolve::literals {
+
+namespace {
+
+using tracer::Collected;
+using tracer::TracerKind;
+using Tag = InterpretationResult::Tag;
+
+TracerKind silent_error() { return TracerKind::fixed({}, InterpretationResult::of(Tag::Error)); }
+
+TracerKind error_kind(EntityRef error) {
+  return TracerKind::fixed(error, InterpretationResult::of(Tag::Error));
+}
+
+TracerKind typed_kind(Form form, EntityRef entity = {}) {
+  TracerKind kind;
+  kind.tag = TracerKind::Tag::ContextTyped;
+  kind.category = static_cast<std::uint8_t>(form);
+  kind.entity = entity;
+  return kind;
+}
+
+bool unknown_view(DefinitionCode code) {
+  return code == DefinitionCode::NotAType || code == DefinitionCode::Generic ||
+         code == DefinitionCode::Incomplete;
+}
+
+// The character literals of an enumeration type, by character code; empty for other types.
+std::unordered_map<std::uint32_t, EntityRef> character_literals(const Context& context, EntityRef type) {
+  std::unordered_map<std::uint32_t, EntityRef> out;
+  EntityRef base = base_type(context, type);
+  const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
+  if (declaration == nullptr) return out;
+  const auto* enumeration = context.node(EntityRef{base.unit, declaration->definition})
+                                .get_if<vhdl_ast::EnumerationTypeDefinition>();
+  if (enumeration == nullptr) return out;
+  for (NodeId literal : enumeration->literals) {
+    const auto* item = context.node(EntityRef{base.unit, literal}).get_if<vhdl_ast::EnumerationLiteral>();
+    if (item != nullptr && item->name.kind == Designator::Kind::Character)
+      out.emplace(item->name.character, EntityRef{base.unit, literal});
+  }
+  return out;
+}
+
+bool is_character_type(const Context& context, EntityRef type) {
+  return !character_literals(context, type).empty();
+}
+
+// A one-dimensional array type whose element type is a character type or not known.
+bool takes_string(const Context& context, const TypeDefinitionView& view, std::uint64_t dimensions) {
+  if (view.code != DefinitionCode::Array || view.dimensions != dimensions) return false;
+  return unknown_view(base_type_definition(context, view.element).code) ||
+         is_character_type(context, view.element);
+}
+
+// The type of the enumeration literal or physical unit two parents up: definition, then declaration.
+EntityRef enclosing_type(const Context& context, EntityRef item) {
+  std::optional<EntityRef> definition = context.parent_of(item);
+  std::optional<EntityRef> declaration = definition ? context.parent_of(*definition) : std::nullopt;
+  if (!declaration || !context.type_entity(*declaration)) return EntityRef{};
+  return *declaration;
+}
+
+TracerKind physical_kind(Context& context, NodeId node) {
+  NodeId unit = context.current().node(node).get<vhdl_ast::PhysicalLiteral>().unit;
+  const auto* simple = context.current().node(unit).get_if<vhdl_ast::SimpleName>();
+  EntityRef declaration;
+  if (simple != nullptr) {
+    Designator designator = Designator::of(simple->identifier);
+    visibility::LookupResult found = visibility::lookup(context, designator, false);
+    if (found.outcome == visibility::LookupResult::Outcome::NotFound) {
+      if (found.in_progress || !lookup_is_complete(context)) return silent_error();
+      return error_kind(report_undefined_name(context, unit, designator));
+    }
+    if (found.outcome != visibility::LookupResult::Outcome::Found || found.declarations.size() != 1)
+      return silent_error();
+    declaration = found.declarations[0];
+    set_name_target(context, unit, declaration);
+  } else {
+    declaration = bind_name_by_lookup(context, unit);
+  }
+  if (!declaration.is_set()) return silent_error();
+  if (std::optional<EntityRef> error = context.error_node(declaration)) return error_kind(*error);
+  EntityRef entity = unalias(context, declaration);
+  if (context.kind(entity) != NodeKind::PhysicalUnit) {
+    if (context.kind(entity) == NodeKind::Error) return silent_error();
+    EntityRef error = context.report_error(context.node_span(unit), VhdlDiagnosticKind::NoMatchingOverload);
+    set_name_target(context, unit, error);
+    return error_kind(error);
+  }
+  EntityRef type = enclosing_type(context, entity);
+  if (!type.is_set()) return silent_error();
+  record_type(context, unit, type);
+  return typed_kind(Form::Physical, type);
+}
+
+// The type that a type mark names; none when it names no type for sure.
+std::optional<EntityRef> type_mark_type(Context& context, NodeId mark) {
+  EntityRef type = declarations::analyze_subtype_indication(context, mark);
+  if (!type.is_set() || !context.type_entity(type)) return std::nullopt;
+  return type;
+}
+
+TracerKind qualified_kind(Context& context, NodeId node) {
+  NodeId mark = context.current().node(node).get<vhdl_ast::QualifiedExpression>().type_mark;
+  std::optional<EntityRef> type = type_mark_type(context, mark);
+  if (!type) return silent_error();
+  if (std::optional<EntityRef> error = context.error_node(*type)) return error_kind(*error);
+  return typed_kind(Form::Qualified, *type);
+}
+
+TracerKind allocator_kind(Context& context, NodeId node) {
+  NodeId subject = context.current().node(node).get<vhdl_ast::Allocator>().subject;
+  const Node& record = context.current().node(subject);
+  std::optional<EntityRef> designated;
+  if (const auto* qualified = record.get_if<vhdl_ast::QualifiedExpression>())
+    designated = type_mark_type(context, qualified->type_mark);
+  else if (record.kind() == NodeKind::SubtypeIndication)
+    designated = type_mark_type(context, subject);
+  if (!designated) return silent_error();
+  if (std::optional<EntityRef> error = context.error_node(*designated)) return error_kind(*error);
+  return typed_kind(Form::Allocator, *designated);
+}
+
+bool accepts(const Context& context, Form form, EntityRef entity, EntityRef type) {
+  TypeDefinitionView view = base_type_definition(context, type);
+  if (unknown_view(view.code)) return true;
+  switch (form) {
+    case Form::String:
+      return takes_string(context, view, 1);
+    case Form::Null:
+      return view.code == DefinitionCode::Access;
+    case Form::Aggregate:
+      return view.code == DefinitionCode::Array || view.code == DefinitionCode::Record;
+    case Form::Allocator: {
+      if (view.code != DefinitionCode::Access) return false;
+      EntityRef designated = designated_subtype(context, type);
+      if (unknown_view(base_type_definition(context, designated).code) ||
+          unknown_view(base_type_definition(context, entity).code))
+        return true;
+      EntityRef base = base_type(context, designated);
+      return base.is_set() && base == base_type(context, entity);
+    }
+    case Form::Physical:
+    case Form::Qualified:
+      return false;
+  }
+  return false;
+}
+
+bool accepts_subarray(const Context& context, Form form, const Expectation& expectation) {
+  TypeDefinitionView view = base_type_definition(context, expectation.type);
+  if (view.code != DefinitionCode::Array) return false;
+  if (form == Form::String) {
+    if (view.dimensions != expectation.dimension + 1) return false;
+    return unknown_view(base_type_definition(context, view.element).code) ||
+           is_character_type(context, view.element);
+  }
+  return form == Form::Aggregate && view.dimensions > expectation.dimension;
+}
+
+void push_unique(std::vector<Interpretation>& list, Interpretation candidate) {
+  if (!contains(list, candidate)) list.push_back(std::move(candidate));
+}
+
+// Checks that every character of a string literal is a visible literal of the element type. One report
+// at most.
+void check_characters(Context& context, NodeId node, std::string_view text, EntityRef type) {
+  TypeDefinitionView view = base_type_definition(context, type);
+  if (view.code != DefinitionCode::Array || unknown_view(base_type_definition(context, view.element).code))
+    return;
+  std::unordered_map<std::uint32_t, EntityRef> literals = character_literals(context, view.element);
+  std::unordered_set<std::uint32_t> checked;
+  while (!text.empty()) {
+    std::optional<std::uint32_t> c = util::next_code_point(text);
+    if (!c) return;
+    if (!checked.insert(*c).second) continue;
+    Designator designator = Designator::of_character(*c);
+    Candidates visible = visible_declarations(context, designator);
+    auto found = literals.find(*c);
+    EntityRef literal = found == literals.end() ? EntityRef{} : found->second;
+    if (visible.empty()) {
+      if (!lookup_is_complete(context)) return;
+      report_undefined_name(context, node, designator);
+      return;
+    }
+    bool accepted = false;
+    EntityRef value_type;
+    for (EntityRef declaration : visible) {
+      EntityRef entity = unalias(context, declaration);
+      if (literal.is_set() && entity == literal) accepted = true;
+      if (!value_type.is_set() && context.kind(entity) == NodeKind::EnumerationLiteral)
+        value_type = enclosing_type(context, entity);
+      if (context.kind(entity) == NodeKind::Error) accepted = true;
+    }
+    if (accepted) continue;
+    if (value_type.is_set() && !literal.is_set()) {
+      context.report_error(context.node_span(node), VhdlDiagnosticKind::TypeMismatch, {},
+                           vhdl_diagnostic::TypeMismatch{view.element, value_type});
+      return;
+    }
+    report_undefined_name(context, node, designator);
+    return;
+  }
+}
+
+void apply_string(Context& context, NodeId node, EntityRef type) {
+  const Node& record = context.current().node(node);
+  std::string_view text;
+  if (const auto* string = record.get_if<vhdl_ast::StringLiteral>())
+    text = string->text;
+  else if (const auto* bits = record.get_if<vhdl_ast::BitStringLiteral>())
+    text = bits->bits;
+  record_type(context, node, declared_subtype(context, node, type));
+  check_characters(context, node, text, type);
+}
+
+void apply_qualified(Context& context, NodeId node, EntityRef type) {
+  record_type(context, node, type);
+  if (!is_decided(context, type)) return;
+  NodeId operand = context.current().node(node).get<vhdl_ast::QualifiedExpression>().operand;
+  Expectation expectation = Expectation::value(type);
+  resolve_expression(context, operand, std::span(&expectation, 1));
+}
+
+void apply_allocator(Context& context, NodeId node, EntityRef type, EntityRef designated) {
+  record_type(context, node, type);
+  NodeId subject = context.current().node(node).get<vhdl_ast::Allocator>().subject;
+  if (context.current().node(subject).kind() != NodeKind::QualifiedExpression ||
+      !is_decided(context, designated))
+    return;
+  Expectation expectation = Expectation::value(designated);
+  resolve_expression(context, subject, std::span(&expectation, 1));
+}
+
+}  // namespace
+
+EntityRef declared_subtype(Context& context, NodeId node, EntityRef type) {
+  if (context.regions().empty()) return type;
+  for (const DeclarationInProgress& declaration : context.regions().innermost().in_progress) {
+    if (declaration.entity.unit != context.unit_id()) continue;
+    NodeId value;
+    context.node(declaration.entity).visit([&](const auto& payload) {
+      using P = std::decay_t<decltype(payload)>;
+      if constexpr (std::is_same_v<P, vhdl_ast::ConstantDeclaration>)
+        value = payload.value;
+      else if constexpr (std::is_same_v<P, vhdl_ast::SignalDeclaration> ||
+                         std::is_same_v<P, vhdl_ast::VariableDeclaration>)
+        value = payload.default_value;
+    });
+    if (value != node) continue;
+    EntityRef subtype = object_subtype(context, declaration.entity);
+    if (subtype.is_set() && base_type(context, subtype) == base_type(context, type)) return subtype;
+  }
+  return type;
+}
+
+bool is_decided(const Context& context, EntityRef type) {
+  return type.is_set() && !unknown_view(base_type_definition(context, type).code);
+}
+
+bool is_resolved(const Context& context, NodeId node) {
+  bool resolved = false;
+  context.current().node(node).visit([&](const auto& payload) {
+    if constexpr (requires { payload.resolution.ref; }) resolved = payload.resolution.state == 1;
+  });
+  return resolved;
+}
+
+void record_type(Context& context, NodeId node, EntityRef type) {
+  context.current().node_mut(node).visit([&](auto& payload) {
+    if constexpr (requires { payload.resolution.ref; }) {
+      payload.resolution.state = 1;
+      payload.resolution.ref = type;
+    }
+  });
+}
+
+std::optional<TracerKind> literal_kind(Context& context, NodeId node) {
+  switch (context.current().node(node).kind()) {
+    case NodeKind::StringLiteral:
+    case NodeKind::BitStringLiteral:
+      return typed_kind(Form::String);
+    case NodeKind::NullLiteral:
+      return typed_kind(Form::Null);
+    case NodeKind::Aggregate:
+      return typed_kind(Form::Aggregate);
+    case NodeKind::PhysicalLiteral:
+      return physical_kind(context, node);
+    case NodeKind::QualifiedExpression:
+      return qualified_kind(context, node);
+    case NodeKind::Allocator:
+      return allocator_kind(context, node);
+    default:
+      return std::nullopt;
+  }
+}
+
+Collected literal_candidates(Context& context, const TracerKind& kind,
+                             std::span<const Expectation> expectations) {
+  Collected collected;
+  Form form = static_cast<Form>(kind.category);
+  if (form == Form::Physical || form == Form::Qualified) {
+    InterpretationResult result = InterpretationResult::value(kind.entity, ValueKind::Value);
+    if (auto candidate = apply::fixed_candidate(context, expectations, Derivation::itself(), result))
+      collected.candidates.push_back(std::move(*candidate));
+    return collected;
+  }
+  bool constrained = false;
+  for (const Expectation& expectation : expectations) {
+    if (expectation.tag == Expectation::Tag::Value) {
+      constrained = true;
+      if (accepts(context, form, kind.entity, expectation.type))
+        push_unique(collected.candidates,
+                    Interpretation{InterpretationResult::value(expectation.type, ValueKind::Value),
+                                   Derivation::itself(), 0});
+    } else if (expectation.tag == Expectation::Tag::Subarray) {
+      constrained = true;
+      if (!accepts_subarray(context, form, expectation)) continue;
+      Derivation how = Derivation::make(Derivation::Tag::Subarray, 0, expectation.type);
+      how.dimension = expectation.dimension;
+      push_unique(collected.candidates,
+                  Interpretation{InterpretationResult::value(expectation.type, ValueKind::Value), how, 0});
+    }
+  }
+  // Without an expected type the form decides nothing: the outcome is unknown rather than none.
+  collected.erroneous = !constrained;
+  return collected;
+}
+
+void apply_literal(Context& context, tracer::Tracer& tracer, const Interpretation& candidate) {
+  if (candidate.result.tag != Tag::Value) return;
+  EntityRef type = candidate.result.entity;
+  switch (static_cast<Form>(tracer.kind.category)) {
+    case Form::String:
+      apply_string(context, tracer.node, type);
+      return;
+    case Form::Null:
+    case Form::Physical:
+      record_type(context, tracer.node, type);
+      return;
+    case Form::Aggregate:
+      aggregates::apply_aggregate(context, tracer.node, candidate);
+      return;
+    case Form::Qualified:
+      apply_qualified(context, tracer.node, type);
+      return;
+    case Form::Allocator:
+      apply_allocator(context, tracer.node, type, tracer.kind.entity);
+      return;
+  }
+}
+
+void resolve_preferring(Context& context, NodeId node, std::span<const Expectation> expectations,
+                        EntityRef preferred) {
+  if (!node.is_some() || is_resolved(context, node)) return;
+  std::unique_ptr<tracer::Tracer> tracer = build_tracer(context, node);
+  tracer->constrain(context, expectations);
+  if (std::optional<std::uint32_t> fewest = tracer->fewest_casts()) tracer->retain_fewest_casts(*fewest);
+  EntityRef preferred_base = preferred.is_set() ? base_type(context, preferred) : EntityRef{};
+  if (tracer->candidates.size() > 1 && preferred_base.is_set()) {
+    std::vector<Interpretation> kept;
+    for (const Interpretation& candidate : tracer->candidates)
+      if (candidate.result.tag == Tag::Value && base_type(context, candidate.result.entity) == preferred_base)
+        kept.push_back(candidate);
+    if (kept.size() == 1) tracer->candidates = std::move(kept);
+  }
+  commit(context, *tracer);
+}
+
+}  // namespace vhdl_analyzer::resolve::literals
