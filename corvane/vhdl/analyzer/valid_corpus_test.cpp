@@ -51,7 +51,8 @@ TEST(ValidCorpus, AnalysesWithoutDiagnostics) {
                                "sequential_2008.vhd",
                                "tb_fifo_textio.vhd",
                                "vhdl2008_features.vhd",
-                               "configurations.vhd"};
+                               "configurations.vhd",
+                               "static_checks.vhd"};
   std::string report;
   for (const char* name : files) {
     std::string text = read_file(folder / name);

@@ -67,7 +67,15 @@ class StaticValueChecks {
 
   // ---- Values
 
+  // The static value of an expression; none for one that resolution bound to an error.
   std::optional<StaticValue> value_of(NodeId expression) {
+    bool erroneous = false;
+    context_.current().node(expression).visit([&](const auto& payload) {
+      if constexpr (requires { payload.resolution.ref; })
+        erroneous =
+            payload.resolution.ref.is_set() && context_.kind(payload.resolution.ref) == NodeKind::Error;
+    });
+    if (erroneous) return std::nullopt;
     StaticResult result = evaluate_static(evaluator_, context_.here(expression), 0);
     if (!result.ok()) return std::nullopt;
     return std::move(result).value();
@@ -106,9 +114,23 @@ class StaticValueChecks {
       if (flagged(expression)) return;
     }
     std::optional<StaticValue> value = value_of(expression);
-    if (!value) return;
+    if (!value || fails_own_subtype(inner)) return;
     if (value_in_subtype(evaluator_, subtype, *value, has_others(expression), 0) == Membership::No)
       report(expression);
+  }
+
+  // A constant whose value lies outside its own subtype was reported at its declaration; its uses are not
+  // reported again.
+  bool fails_own_subtype(NodeId expression) {
+    NodeKind kind = context_.current().node(expression).kind();
+    if (kind != NodeKind::SimpleName && kind != NodeKind::SelectedName) return false;
+    EntityRef constant = unalias(context_, name_target(context_, context_.here(expression)));
+    const auto* declaration = context_.node(constant).get_if<vhdl_ast::ConstantDeclaration>();
+    if (declaration == nullptr || !declaration->value.is_some() || !declaration->subtype.is_some())
+      return false;
+    StaticResult own = evaluate_static(evaluator_, EntityRef{constant.unit, declaration->value}, 0);
+    return own.ok() && value_in_subtype(evaluator_, EntityRef{constant.unit, declaration->subtype},
+                                        own.value(), false, 0) == Membership::No;
   }
 
   // ---- Check A: elements of aggregates
@@ -139,6 +161,8 @@ class StaticValueChecks {
     if (depth > MAX_AGGREGATE_DEPTH) return;
     TypeDefinitionView view = base_type_definition(context_, type);
     if (view.code == DefinitionCode::Array) {
+      // An array aggregate without a static value of its own is not tested element by element.
+      if (!value_of(aggregate)) return;
       EntityRef element = element_subtype_of(context_, type);
       if (element.is_set())
         check_array_elements(aggregate, view.dimensions, element, base_type(context_, type), depth);

@@ -77,6 +77,16 @@ const Row ROWS[] = {
      "entity e is generic (n : integer := 3); end; architecture a of e is "
      "constant c : integer range 0 to n := 8; begin end;",
      {}},
+    {"use of a constant already reported",
+     "package p is constant c : integer range 0 to 7 := 8; constant d : integer range 0 to 7 := c; end;",
+     {"static-check-failed"}},
+    {"named aggregate element outside the element subtype",
+     "package p is type t is array (0 to 9) of integer range 0 to 3; constant c : t := (0 to 9 => 5); end;",
+     {"static-check-failed"}},
+    {"named aggregate of 2000000 positions is not static",
+     "package p is type t is array (0 to 1999999) of integer range 0 to 3; "
+     "constant c : t := (0 to 1999999 => 5); end;",
+     {}},
     // Statements.
     {"signal assignment outside the target subtype",
      "entity e is end; architecture a of e is signal s : integer range 0 to 255; begin "

@@ -23,6 +23,12 @@ bool is_scalar(DefinitionCode code) {
   }
 }
 
+bool whole_enumeration(const RangeBounds& bounds, std::size_t literals) {
+  return literals != 0 && bounds.ascending() && bounds.left.is(ScalarKind::Enumeration) &&
+         bounds.right.is(ScalarKind::Enumeration) && bounds.left.position == 0 &&
+         bounds.right.position == literals - 1;
+}
+
 Membership array_membership(Evaluator& evaluator, EntityRef subtype, const StaticValue& value, bool others,
                             std::uint64_t dimensions, std::uint64_t depth) {
   if (!value.is_array()) return Membership::Unknown;
@@ -89,7 +95,12 @@ Membership value_in_subtype(Evaluator& evaluator, EntityRef subtype, const Stati
   TypeDefinitionView view = base_type_definition(evaluator.context(), subtype);
   if (is_scalar(view.code)) {
     if (!value.is_scalar()) return Membership::Unknown;
-    return scalar_membership(subtype_bounds(evaluator, subtype, depth + 1), value);
+    std::optional<RangeBounds> bounds = subtype_bounds(evaluator, subtype, depth + 1);
+    // Every value of an enumeration type is one of its literals: only a narrower subtype can exclude one.
+    if (view.code == DefinitionCode::Enumeration && bounds &&
+        whole_enumeration(*bounds, enumeration_literals(evaluator.context(), subtype).size()))
+      return Membership::Yes;
+    return scalar_membership(bounds, value);
   }
   if (view.code == DefinitionCode::Array)
     return array_membership(evaluator, subtype, value, others, view.dimensions, depth);
