@@ -126,6 +126,98 @@ bool surely_no_instance(const Context& context, EntityRef entity) {
   return false;
 }
 
+bool equal_ignoring_case(std::string_view text, std::string_view word) {
+  if (text.size() != word.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) | 0x20) != static_cast<unsigned char>(word[i])) return false;
+  return true;
+}
+
+enum class ValueAttribute : std::uint8_t { Image, Value, Pos, Val, Step };
+
+std::optional<ValueAttribute> value_attribute(const vhdl_ast::AttributeName& attribute) {
+  std::string_view name = attribute.attribute.name.text();
+  if (equal_ignoring_case(name, "image")) return ValueAttribute::Image;
+  if (equal_ignoring_case(name, "value")) return ValueAttribute::Value;
+  if (equal_ignoring_case(name, "pos")) return ValueAttribute::Pos;
+  if (equal_ignoring_case(name, "val")) return ValueAttribute::Val;
+  for (std::string_view step : {"succ", "pred", "leftof", "rightof"})
+    if (equal_ignoring_case(name, step)) return ValueAttribute::Step;
+  return std::nullopt;
+}
+
+bool is_integer_type(const Context& context, EntityRef type) {
+  DefinitionCode code = base_type_definition(context, type).code;
+  return code == DefinitionCode::Integer || code == DefinitionCode::UniversalInteger;
+}
+
+bool is_scalar(DefinitionCode code) {
+  return code == DefinitionCode::Enumeration || code == DefinitionCode::Integer ||
+         code == DefinitionCode::Floating || code == DefinitionCode::Physical ||
+         code == DefinitionCode::UniversalInteger || code == DefinitionCode::UniversalReal;
+}
+
+// A value attribute of a type (`integer'image`) as a generic subprogram's actual: its profile must be the
+// formal's. Answers whether the actual had that form.
+bool check_attribute_actual(Context& context, EntityRef formal, NodeId actual,
+                            std::span<const MapRecord> records) {
+  const auto* attribute = context.current().node(actual).get_if<vhdl_ast::AttributeName>();
+  if (attribute == nullptr || attribute->expression.is_some() || attribute->signature.is_some()) return false;
+  std::optional<ValueAttribute> which = value_attribute(*attribute);
+  NodeId prefix = attribute->prefix;
+  if (!which || !prefix.is_some()) return false;
+  NodeKind prefix_kind = context.current().node(prefix).kind();
+  if (prefix_kind != NodeKind::SimpleName && prefix_kind != NodeKind::SelectedName) return false;
+  EntityRef target = bind_name_by_lookup(context, prefix);
+  if (!target.is_set() || !context.type_entity(target)) return false;
+  if (context.kind(target) == NodeKind::Error) return true;
+  Profile wanted = formal_profile(context, formal, records);
+  EntityRef type = base_type(context, target);
+  EntityRef string = base_type(context, context.standard(StandardSlot::String));
+  if (!wanted.complete || !type.is_set() || !string.is_set()) return true;
+  bool fits = is_scalar(base_type_definition(context, type).code) && wanted.parameters.size() == 1 &&
+              wanted.result.is_set();
+  if (fits) {
+    EntityRef parameter = wanted.parameters[0];
+    EntityRef result = wanted.result;
+    switch (*which) {
+      case ValueAttribute::Image:
+        fits = parameter == type && result == string;
+        break;
+      case ValueAttribute::Value:
+        fits = parameter == string && result == type;
+        break;
+      case ValueAttribute::Pos:
+        fits = parameter == type && is_integer_type(context, result);
+        break;
+      case ValueAttribute::Val:
+        fits = is_integer_type(context, parameter) && result == type;
+        break;
+      case ValueAttribute::Step:
+        fits = parameter == type && result == type;
+        break;
+    }
+  }
+  if (!fits)
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::NoMatchingOverload));
+  return true;
+}
+
+bool is_impure_function(const Context& context, EntityRef subprogram) {
+  const Node& node = context.node(unalias(context, subprogram));
+  if (const auto* declaration = node.get_if<vhdl_ast::SubprogramDeclaration>())
+    return declaration->is_function && declaration->purity == vhdl_ast::Purity::Impure;
+  if (const auto* body = node.get_if<vhdl_ast::SubprogramBody>())
+    return body->is_function && body->purity == vhdl_ast::Purity::Impure;
+  return false;
+}
+
+bool is_pure_function_formal(const Context& context, EntityRef formal) {
+  const auto& declaration = context.node(formal).get<vhdl_ast::InterfaceSubprogramDeclaration>();
+  return declaration.is_function && declaration.purity != vhdl_ast::Purity::Impure;
+}
+
 }  // namespace
 
 void resolve_type_actual(Context& context, EntityRef formal, NodeId element, NodeId actual,
@@ -183,6 +275,7 @@ void resolve_subprogram_actual(Context& context, EntityRef formal, NodeId actual
   bool name_form = kind == NodeKind::SimpleName || kind == NodeKind::SelectedName ||
                    kind == NodeKind::OperatorSymbol || kind == NodeKind::StringLiteral;
   if (!name_form) {
+    if (kind == NodeKind::AttributeName && check_attribute_actual(context, formal, actual, records)) return;
     if (kind == NodeKind::AttributeName || kind == NodeKind::Error || kind == NodeKind::ApplyArguments) {
       resolve_names(context, actual);
       return;
@@ -214,6 +307,9 @@ void resolve_subprogram_actual(Context& context, EntityRef formal, NodeId actual
   }
   if (matches.size() == 1) {
     set_name_target(context, actual, matches[0]);
+    if (breaks_purity(context, formal, matches[0]))
+      context.push_diagnostic(
+          context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::SideEffect));
     records.push_back(MapRecord{formal, MapRecord::Kind::Subprogram, matches[0]});
     return;
   }
@@ -275,6 +371,10 @@ std::optional<PackageActual> resolve_package_actual(Context& context, EntityRef 
   if (!instance_form) return std::nullopt;
   records.push_back(MapRecord{formal, MapRecord::Kind::Package, instance});
   return PackageActual{actual, formal, instance};
+}
+
+bool breaks_purity(const Context& context, EntityRef formal, EntityRef subprogram) {
+  return is_pure_function_formal(context, formal) && is_impure_function(context, subprogram);
 }
 
 EntityRef subprogram_default(Context& context, EntityRef formal, std::span<const MapRecord> records) {

@@ -36,6 +36,8 @@ std::optional<PackageActual> resolve_package_actual(Context& context, EntityRef 
 // The subprogram that the `is name` or `is <>` default of an unassociated generic subprogram supplies at
 // this place; none when none is found.
 EntityRef subprogram_default(Context& context, EntityRef formal, std::span<const MapRecord> records);
+// Whether a pure generic function would stand for an impure function.
+bool breaks_purity(const Context& context, EntityRef formal, EntityRef subprogram);
 // Whether a generic subprogram's `is <>` default surely finds nothing here (then it needs an actual).
 bool box_default_surely_missing(Context& context, EntityRef formal, std::span<const MapRecord> records);
 

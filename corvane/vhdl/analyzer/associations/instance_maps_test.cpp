@@ -14,7 +14,8 @@ using testing::TestLibraries;
 using Codes = std::vector<std::string>;
 
 constexpr std::string_view ARCHITECTURE_HEAD =
-    "entity top is end; architecture a of top is\n"
+    "entity top is port (pin : in bit); end; architecture a of top is\n"
+    "constant k0 : bit := '0';\n"
     "component c is port (a : in bit; v : in bit_vector(0 to 2) := \"000\"; q : out bit); end component;\n"
     "component g is generic (type t; n : integer := 1); port (p : in t); end component;\n"
     "component r is port (x : in integer; o : out integer); end component;\n"
@@ -81,6 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
         InstanceCase{"ConversionOnBothSidesOfAnOutPort", "u : c port map (a => s, to_i(q) => i);", {}},
         InstanceCase{"ConversionOfAnOutPortActual", "u : c port map (a => s, q => to_b(i));", {}},
         InstanceCase{"ConversionToAnotherType", "u : r port map (x => to_b(i), o => i);", {"type-mismatch"}},
+        InstanceCase{"OutPortActualAConstant", "u : c port map (a => s, q => k0);", {"not-writable"}},
+        InstanceCase{"OutPortActualAnInputPort", "u : c port map (a => s, q => pin);", {"not-writable"}},
+        InstanceCase{"OutPortActualWithASignalIndex", "u : c port map (a => s, q => bv(i));", {"not-static"}},
+        InstanceCase{"OutPortActualWithAStaticIndex", "u : c port map (a => s, q => bv(1));", {}},
+        InstanceCase{"InputPortActualAConstant", "u : c port map (a => k0, q => s1);", {}},
         InstanceCase{"InertialActual", "u : c port map (a => inertial s, q => s1);", {}},
         InstanceCase{
             "InertialActualOfAnOutPort", "u : c port map (a => s, q => inertial s1);", {"wrong-class"}},
@@ -146,6 +152,7 @@ TEST_P(SubprogramActuals, FitTheFormalProfile) {
                          "function inc (x : integer) return integer is begin return x + 1; end;\n"
                          "function inv (x : bit) return bit is begin return x; end;\n"
                          "function f (x : integer) return integer is begin return x; end;\n"
+                         "impure function imp (x : integer) return integer is begin return x; end;\n"
                          "signal s : bit;\nbegin\nu : h generic map ") +
                      GetParam().generic_map + ";\nend;";
   EXPECT_EQ(libraries.analyse_codes("lib", text), GetParam().codes);
@@ -153,13 +160,19 @@ TEST_P(SubprogramActuals, FitTheFormalProfile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Maps, SubprogramActuals,
-    ::testing::Values(SubprogramCase{"BoxDefaultFound", "(t => integer, k => inc)", {}},
-                      SubprogramCase{"ExplicitActual", "(t => bit, f => inv, k => inc)", {}},
-                      SubprogramCase{"BoxDefaultMissing", "(t => bit, k => inc)", {"missing-actual"}},
-                      SubprogramCase{
-                          "ProfileDoesNotFit", "(t => integer, k => inv)", {"no-matching-overload"}},
-                      SubprogramCase{"NotASubprogram", "(t => integer, k => s)", {"wrong-class"}},
-                      SubprogramCase{"NoActualWithoutDefault", "(t => integer)", {"missing-actual"}}),
+    ::testing::Values(
+        SubprogramCase{"BoxDefaultFound", "(t => integer, k => inc)", {}},
+        SubprogramCase{"ExplicitActual", "(t => bit, f => inv, k => inc)", {}},
+        SubprogramCase{"BoxDefaultMissing", "(t => bit, k => inc)", {"missing-actual"}},
+        SubprogramCase{"ProfileDoesNotFit", "(t => integer, k => inv)", {"no-matching-overload"}},
+        SubprogramCase{"NotASubprogram", "(t => integer, k => s)", {"wrong-class"}},
+        SubprogramCase{"NoActualWithoutDefault", "(t => integer)", {"missing-actual"}},
+        SubprogramCase{"ImpureFunctionForAPureFormal", "(t => integer, k => imp)", {"side-effect"}},
+        SubprogramCase{"SuccAttribute", "(t => integer, k => integer'succ)", {}},
+        SubprogramCase{
+            "AttributeOfAnotherProfile", "(t => integer, k => integer'image)", {"no-matching-overload"}},
+        SubprogramCase{"PosAttribute", "(t => integer, k => bit'pos)", {"no-matching-overload"}},
+        SubprogramCase{"ValAttribute", "(t => integer, k => integer'val)", {}}),
     [](const ::testing::TestParamInfo<SubprogramCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

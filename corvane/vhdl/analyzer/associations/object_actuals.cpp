@@ -1,9 +1,11 @@
 #include "vhdl/analyzer/associations/object_actuals.h"
 
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/objects/objects.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/ast/traversal.h"
 
 namespace vhdl_analyzer::associations {
 
@@ -112,6 +114,73 @@ bool names_an_object(Context& context, NodeId actual) {
   return false;
 }
 
+// Whether an expression surely reads a signal or a variable (then it is not static).
+bool reads_signal_or_variable(Context& context, objects::AccessChecker& checker, NodeId expression) {
+  std::vector<NodeId> work{expression};
+  while (!work.empty()) {
+    NodeId node = work.back();
+    work.pop_back();
+    if (!node.is_some()) continue;
+    if (context.current().node(node).kind() == NodeKind::SimpleName) {
+      EntityRef target = name_target(context, context.here(node));
+      Candidates found;
+      if (target.is_set())
+        found.push_back(target);
+      else
+        found = visible_declarations(
+            context, Designator::of(context.current().node(node).get<vhdl_ast::SimpleName>().identifier));
+      bool dynamic = !found.empty();
+      for (EntityRef declaration : found) {
+        objects::ObjectClass object_class = checker.entity_class(declaration);
+        dynamic = dynamic && (object_class == objects::ObjectClass::Signal ||
+                              object_class == objects::ObjectClass::Variable);
+      }
+      if (dynamic) return true;
+      continue;
+    }
+    vhdl_ast::visit_children(context.current().node(node), [&](NodeId child) { work.push_back(child); });
+  }
+  return false;
+}
+
+// Whether the index expressions and ranges of a name surely are not static: the name of an object that a
+// port writes must be static.
+bool surely_not_static_name(Context& context, NodeId name) {
+  objects::AccessChecker checker(context);
+  NodeId at = name;
+  for (int step = 0; step < 64 && at.is_some(); ++step) {
+    const Node& node = context.current().node(at);
+    switch (node.kind()) {
+      case NodeKind::SelectedName:
+        at = node.get<vhdl_ast::SelectedName>().prefix;
+        break;
+      case NodeKind::ApplyArguments: {
+        const auto& apply = node.get<vhdl_ast::ApplyArguments>();
+        std::vector<NodeId> arguments(apply.arguments.begin(), apply.arguments.end());
+        NodeId prefix = apply.prefix;
+        for (NodeId argument : arguments)
+          if (reads_signal_or_variable(context, checker, argument)) return true;
+        at = prefix;
+        break;
+      }
+      case NodeKind::Slicing: {
+        const auto& slicing = node.get<vhdl_ast::Slicing>();
+        NodeId prefix = slicing.prefix;
+        if (reads_signal_or_variable(context, checker, slicing.range)) return true;
+        at = prefix;
+        break;
+      }
+      default:
+        return false;
+    }
+  }
+  return false;
+}
+
+bool writes(vhdl_ast::Mode mode) {
+  return mode == vhdl_ast::Mode::Out || mode == vhdl_ast::Mode::Inout || mode == vhdl_ast::Mode::Buffer;
+}
+
 void resolve_against(Context& context, NodeId expression, EntityRef type) {
   if (!expression.is_some()) return;
   if (!type.is_set()) {
@@ -141,7 +210,8 @@ EntityRef effective_type(const Context& context, EntityRef formal, std::span<con
 void resolve_object_actual(Context& context, const ObjectAssociation& association,
                            std::vector<MapRecord>& records) {
   const auto& object = context.node(association.formal).get<InterfaceObjectDeclaration>();
-  bool input = object.mode == vhdl_ast::Mode::In || object.mode == vhdl_ast::Mode::Unspecified;
+  vhdl_ast::Mode mode = object.mode;
+  bool input = mode == vhdl_ast::Mode::In || mode == vhdl_ast::Mode::Unspecified;
   EntityRef subtype = effective_subtype(context, association.formal, records);
   EntityRef type = checkable(context, formal_part_type(context, association.formal_part, subtype));
   NodeId actual = association.actual;
@@ -161,13 +231,21 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
       resolve_against(context, expression, type);
       break;
     }
-    default:
-      resolve_against(
-          context, actual,
-          resolve::maps::is_port_map(association.kind) && !input && !names_an_object(context, actual)
-              ? EntityRef{}
-              : type);
+    default: {
+      bool named_object = names_an_object(context, actual);
+      bool output = resolve::maps::is_port_map(association.kind) && !input;
+      std::size_t before = context.current().diagnostics().size();
+      resolve_against(context, actual, output && !named_object ? EntityRef{} : type);
+      // A port that the instance writes needs a signal that may be written.
+      if (association.kind == MapKind::Port && named_object && writes(mode) &&
+          context.current().diagnostics().size() == before) {
+        objects::AccessChecker(context).check_target(actual, objects::ObjectClass::Signal);
+        if (context.current().diagnostics().size() == before && surely_not_static_name(context, actual))
+          context.push_diagnostic(
+              context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::NotStatic));
+      }
       break;
+    }
   }
   if (!resolve::maps::is_port_map(association.kind) && actual_kind != NodeKind::OpenActual)
     records.push_back(MapRecord{association.formal, MapRecord::Kind::Expression, context.here(actual)});

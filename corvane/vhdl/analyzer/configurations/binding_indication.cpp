@@ -199,9 +199,10 @@ BoundEntity binding_indication(Context& context, NodeId binding, bool component_
   }
   context.regions().push({});
   if (!component_erroneous) visibility::import_members(context, component);
-  resolve::maps::resolve_map(context, binding, generic_map, formals->generics,
-                             resolve::maps::MapKind::BindingGeneric);
-  resolve::maps::resolve_map(context, binding, port_map, formals->ports, resolve::maps::MapKind::BindingPort);
+  std::vector<resolve::maps::MapRecord> records = resolve::maps::resolve_map(
+      context, binding, generic_map, formals->generics, resolve::maps::MapKind::BindingGeneric);
+  resolve::maps::resolve_map(context, binding, port_map, formals->ports, resolve::maps::MapKind::BindingPort,
+                             records);
   context.regions().discard();
   if (component_erroneous) return result;
 

@@ -356,6 +356,9 @@ class MapWalk {
       if (context_.kind(formal) == NodeKind::InterfaceSubprogramDeclaration) {
         if (EntityRef fallback = associations::subprogram_default(context_, formal, records_);
             fallback.is_set()) {
+          if (entries_[i].box && associations::breaks_purity(context_, formal, fallback))
+            context_.push_diagnostic(context_.make_diagnostic(context_.current().first_line_span(owner_),
+                                                              VhdlDiagnosticKind::SideEffect));
           records_.push_back(MapRecord{formal, MapRecord::Kind::Subprogram, fallback});
           continue;
         }
