@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "vhdl/analyzer/context_clause.h"
+#include "vhdl/analyzer/generics/array_operations.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/generics/refresh.h"
+#include "vhdl/analyzer/region.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
 
@@ -112,6 +114,41 @@ void map_package_instances(const Context& context, EntityRef formal_root, Entity
   }
 }
 
+// Pairs the implicit operations of a generic type with those of its actual's base type: same designator
+// and same predefined operation, parameters in order. Operations without a counterpart stay unmapped.
+void map_implicit_operations(const Context& context, EntityRef formal, EntityRef actual,
+                             RefMap& substitution) {
+  const DesignUnit* formal_unit = context.unit(formal.unit);
+  EntityRef base = base_type(context, actual);
+  const DesignUnit* actual_unit = base.is_set() ? context.unit(base.unit) : nullptr;
+  if (formal_unit == nullptr || actual_unit == nullptr || context.kind(base) == NodeKind::Error) return;
+  ImplicitItems formal_items = implicit_items_by_owner(*formal_unit, formal.unit);
+  ImplicitItems actual_items = implicit_items_by_owner(*actual_unit, base.unit);
+  std::vector<NodeId> owners{base.node};
+  if (const auto* anonymous = actual_unit->node(base.node).get_if<vhdl_ast::AnonymousType>())
+    if (anonymous->origin.ref.unit == base.unit) owners.push_back(anonymous->origin.ref.node);
+  for (NodeId operation : items_of(formal_items, formal.node)) {
+    const auto* implicit = formal_unit->node(operation).get_if<vhdl_ast::ImplicitSubprogram>();
+    if (implicit == nullptr) continue;
+    EntityRef match;
+    for (NodeId owner : owners) {
+      for (NodeId candidate : items_of(actual_items, owner)) {
+        const auto* other = actual_unit->node(candidate).get_if<vhdl_ast::ImplicitSubprogram>();
+        if (other != nullptr && other->operation == implicit->operation &&
+            same_designator(other->name, implicit->name)) {
+          match = EntityRef{base.unit, candidate};
+          break;
+        }
+      }
+      if (match.is_set()) break;
+    }
+    if (!match.is_set()) continue;
+    EntityRef key{formal.unit, operation};
+    substitution[key] = match;
+    map_parameters(context, key, match, substitution);
+  }
+}
+
 // Formal -> actual for the generic types, subprograms and packages of the map.
 RefMap substitutions(Context& context, std::span<const GenericAssociation> associations) {
   RefMap substitution;
@@ -123,6 +160,7 @@ RefMap substitutions(Context& context, std::span<const GenericAssociation> assoc
         break;
       case GenericClass::Type:
         substitution[association.formal] = association.actual;
+        map_implicit_operations(context, association.formal, association.actual, substitution);
         break;
       case GenericClass::Subprogram:
         substitution[association.formal] = association.actual;
@@ -192,6 +230,11 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
   const UnitId target_id = target.id();
 
   RefMap substitution = substitutions(context, associations);
+  // A copied generic constant is bound to its actual.
+  RefMap constants;
+  for (const GenericAssociation& association : associations)
+    if (association.generic_class == GenericClass::Constant && association.actual.is_set())
+      constants.emplace(association.formal, association.actual);
   std::unordered_set<std::uint32_t> excluded;
   if (const auto* package = source->node(uninstantiated.node).get_if<vhdl_ast::PackageDeclaration>())
     for (NodeId generic : package->generics) excluded.insert(generic.value);
@@ -257,6 +300,9 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
     drop_missing_children(node);
     vhdl_ast::rewrite_references(node, rewrite);
     if (record.id == uninstantiated.node) rename_root(node, designator);
+    if (auto* generic = node.get_if<vhdl_ast::InterfaceObjectDeclaration>())
+      if (auto actual = constants.find(EntityRef{source_id, record.id}); actual != constants.end())
+        generic->resolution = vhdl_ast::ResolutionSlot{1, actual->second};
     if (record.diagnostic) {
       vhdl_diagnostic::Diagnostic diagnostic = std::move(*record.diagnostic);
       diagnostic.span = span;
@@ -276,6 +322,16 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
     if (parent.is_some()) target.set_node_slot(id, parent.value);
     target.set_origin(id, EntityRef{source_id, record.id});
   }
+
+  std::vector<ArrayCopy> arrays;
+  for (NodeId id : collected)
+    if (source->node(id).kind() == NodeKind::TypeDeclaration) {
+      std::vector<NodeId> operations;
+      for (NodeId item : items_of(implicit, id))
+        if (NodeId copy = copy_of(item); copy.is_some()) operations.push_back(copy);
+      arrays.push_back(ArrayCopy{EntityRef{source_id, id}, copy_of(id), std::move(operations)});
+    }
+  redeclare_array_operations(context, arrays, span);
 
   if (remembered.is_some()) {
     RelatedDeclaration note{EntityRef{source_id, remembered}, NoteLabel::UninstantiatedError};

@@ -80,6 +80,18 @@ TEST(Instantiation, AcceptanceRows) {
            "package int_user is new work.user generic map (w => work.int_word); "
            "package q is constant c : integer := work.int_user.twice(5) + work.int_word.pass(1); end;",
        {}},
+      {"a generic type whose actual is a constrained subtype",
+       "package qg is generic (type e); procedure put(x : e); end; "
+       "package q4 is new work.qg generic map (e => bit_vector(3 downto 0)); "
+       "use work.q4.all; entity u is end; architecture a of u is begin process "
+       "variable v : bit_vector(3 downto 0); begin put(v); wait; end process; end;",
+       {}},
+      {"an array over a generic type gets the operations of its actual element type",
+       "package ag is generic (type t); type arr is array (natural range <>) of t; end; "
+       "package ai is new work.ag generic map (t => integer); "
+       "use work.ai.all; package u is constant x : arr(0 to 1) := (1, 2); "
+       "constant c : boolean := x < x and x = x; end;",
+       {}},
       {"generic map (<>) and default on interface packages",
        std::string(GENERIC_WORD) +
            "package user is generic (package w is new work.word_pkg generic map (<>); "
@@ -185,9 +197,10 @@ TEST(Instantiation, WrongUninstantiatedUnits) {
 TEST(Instantiation, SubprogramInstanceStandsForItsCopy) {
   TestLibraries libraries;
   libraries.add_standard();
-  Units units = libraries.add("work",
-                              "package p is function id generic (type t) parameter (x : t) return t; "
-                              "function id_bit is new id generic map (t => bit); end;");
+  Units units =
+      libraries.add("work",
+                    "package p is function id generic (type t; n : integer) parameter (x : t) return t; "
+                    "function id_bit is new id generic map (t => bit, n => 3); end;");
   ASSERT_EQ(units.size(), 1u);
   const vhdl_ast::DesignUnit& unit = *units[0];
   const auto& package = unit.node(unit.root()).get<vhdl_ast::PackageDeclaration>();
@@ -200,6 +213,15 @@ TEST(Instantiation, SubprogramInstanceStandsForItsCopy) {
   EXPECT_EQ(function.name.identifier.text(), "id_bit");
   EXPECT_EQ(unit.parent(copy), instantiation);
   EXPECT_EQ(unit.origin(copy), (EntityRef{unit.id(), package.declarations[0]}));
+  // The generic type is replaced by its actual; the generic constant is copied and bound to its actual.
+  ASSERT_EQ(function.generics.size, 1u);
+  const auto& generic = unit.node(function.generics[0]).get<vhdl_ast::InterfaceObjectDeclaration>();
+  EXPECT_EQ(generic.resolution.state, 1u);
+  EXPECT_EQ(unit.node(generic.resolution.ref.node).kind(), vhdl_ast::NodeKind::NumericLiteral);
+  const auto& parameter = unit.node(function.parameters[0]).get<vhdl_ast::InterfaceObjectDeclaration>();
+  const auto& indication = unit.node(parameter.subtype).get<vhdl_ast::SubtypeIndication>();
+  EntityRef mark = unit.node(indication.type_mark).get<vhdl_ast::SimpleName>().target;
+  EXPECT_NE(mark.unit, unit.id());
 }
 
 }  // namespace

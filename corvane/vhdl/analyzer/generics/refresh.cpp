@@ -25,8 +25,7 @@ bool nested_uninstantiated(const vhdl_ast::DesignUnit& unit, NodeId id, const P&
 
 }  // namespace
 
-std::vector<NodeId> refreshed_copies(const Context& context, const CopyMap& copies) {
-  const vhdl_ast::DesignUnit& unit = context.current();
+std::vector<NodeId> refreshed_copies(const vhdl_ast::DesignUnit& unit, const CopyMap& copies) {
   std::vector<NodeId> sorted;
   sorted.reserve(copies.size());
   std::unordered_set<std::uint32_t> working;
@@ -65,7 +64,7 @@ std::vector<NodeId> refreshed_copies(const Context& context, const CopyMap& copi
 void refresh_instance_nodes(Context& context, const CopyMap& copies) {
   if (copies.empty()) return;
   vhdl_ast::DesignUnit& unit = context.current();
-  for (NodeId id : refreshed_copies(context, copies))
+  for (NodeId id : refreshed_copies(unit, copies))
     if (auto* range = unit.node_mut(id).get_if<vhdl_ast::ExplicitRange>())
       if (range->value.value == vhdl_ast::RangeMarker::NO_VALUE)
         range->value.value = vhdl_ast::RangeMarker::NOT_COMPUTED;

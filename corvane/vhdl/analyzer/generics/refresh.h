@@ -12,7 +12,7 @@ namespace vhdl_analyzer::generics {
 // The copies that an instance refreshes, in node order: every copy except nested uninstantiated packages and
 // subprograms, interface packages, and the declarations and statements of subprogram bodies, each with all
 // the copies below it.
-std::vector<NodeId> refreshed_copies(const Context& context, const CopyMap& copies);
+std::vector<NodeId> refreshed_copies(const vhdl_ast::DesignUnit& unit, const CopyMap& copies);
 
 // Marks the range bounds that the uninstantiated unit could not compute as not computed yet, so that they
 // are evaluated again with the actuals.
