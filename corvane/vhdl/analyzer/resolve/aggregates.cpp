@@ -7,6 +7,7 @@
 #include "vhdl/analyzer/resolve/literals.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::resolve::aggregates {
@@ -92,6 +93,19 @@ bool resolve_choice(Context& context, NodeId choice, EntityRef index) {
   return false;
 }
 
+// `others` needs the index range from its context: the initial value of an object whose subtype is
+// unconstrained gives none. Other contexts are not judged here.
+void check_others_context(Context& context, NodeId aggregate, EntityRef type,
+                          const std::vector<Association>& associations) {
+  if (associations.empty() || !associations.back().others) return;
+  EntityRef subtype = literals::initial_value_subtype(context, aggregate);
+  if (!subtype.is_set() || base_type(context, subtype) != base_type(context, type) ||
+      is_constrained_composite(context, subtype))
+    return;
+  context.report_error(context.node_span(associations.back().choices.back()),
+                       VhdlDiagnosticKind::UnconstrainedOthers);
+}
+
 bool may_fill_subarray(NodeKind kind) {
   return kind == NodeKind::Aggregate || kind == NodeKind::StringLiteral || kind == NodeKind::BitStringLiteral;
 }
@@ -103,7 +117,8 @@ void apply_array(Context& context, NodeId aggregate, EntityRef type, std::size_t
   if (!element.is_set()) element = view.element;
   SmallList<EntityRef, 2> indexes = array_index_subtypes(context, type);
   EntityRef index = dimension < indexes.size() ? index_type(context, indexes[dimension]) : EntityRef{};
-  if (form_checked) check_association_order(context, associations, true);
+  if (form_checked && check_association_order(context, associations, true) && dimension == 0)
+    check_others_context(context, aggregate, type, associations);
   bool last = dimension + 1 >= view.dimensions;
   for (const Association& association : associations) {
     bool takes_array = association.choices.empty();

@@ -62,8 +62,30 @@ INSTANTIATE_TEST_SUITE_P(
         AggregateCase{"EmptyOthers", "constant c : r := (a => 1, b => 2, others => 0);", {"empty-others"}},
         AggregateCase{"ElementsOfDifferentTypes", "constant c : rr := (a | x => 0);", {"type-mismatch"}},
         AggregateCase{"TwoDimensions", "constant c : m := ((1, 2), (3, 4));", {}},
+        AggregateCase{"OthersForUnconstrainedConstant",
+                      "constant c : bit_vector := (others => '0');",
+                      {"unconstrained-others"}},
+        AggregateCase{
+            "OthersForConstrainedConstant", "constant c : bit_vector(0 to 3) := (others => '0');", {}},
+        AggregateCase{"OthersInCall", "constant c : integer := h((others => 0));", {}},
         AggregateCase{"AggregateForInteger", "constant c : integer := (1, 2);", {"no-matching-overload"}}),
     [](const ::testing::TestParamInfo<AggregateCase>& row) { return std::string(row.param.name); });
+
+// A named aggregate too large to evaluate is not static: what reads it is not checked.
+TEST(Aggregates, LargeNamedAggregateIsNotStatic) {
+  struct Row {
+    const char* size;
+    Codes codes;
+  };
+  for (const Row& row : {Row{"9", {"static-check-failed"}}, Row{"1999999", {}}}) {
+    TestLibraries libraries;
+    libraries.add_standard();
+    std::string bound = row.size;
+    std::string text = "package p is constant big : integer_vector(0 to " + bound + ") := (0 to " + bound +
+                       " => 1); constant x : natural := big(5) - 2; end;";
+    EXPECT_EQ(libraries.analyse_codes("lib", text), row.codes) << row.size;
+  }
+}
 
 TEST(Aggregates, MissingChoicesIsPlacedAfterTheGapInACall) {
   TestLibraries libraries;

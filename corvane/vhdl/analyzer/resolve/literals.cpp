@@ -10,6 +10,7 @@
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/visibility.h"
 
@@ -124,16 +125,44 @@ TracerKind qualified_kind(Context& context, NodeId node) {
   return typed_kind(Form::Qualified, *type);
 }
 
+// The subtype of an allocator without an initial value: no resolution function, no scalar constraint,
+// and bounds for every index of an array.
+void check_allocator_subtype(Context& context, NodeId subject) {
+  auto report = [&](NodeId at) {
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(at), VhdlDiagnosticKind::InvalidAllocatorSubtype));
+  };
+  const auto* indication = context.current().node(subject).get_if<vhdl_ast::SubtypeIndication>();
+  if (indication != nullptr && indication->resolution_indication.is_some()) {
+    report(indication->resolution_indication);
+    return;
+  }
+  if (indication != nullptr && indication->constraint.is_some()) {
+    NodeKind kind = context.current().node(indication->constraint).kind();
+    if (kind != NodeKind::ArrayConstraint && kind != NodeKind::RecordConstraint) {
+      report(indication->constraint);
+      return;
+    }
+  }
+  EntityRef subtype =
+      indication != nullptr ? context.here(subject) : type_mark_entity(context, context.here(subject));
+  // Records with unconstrained elements are not judged here.
+  if (base_type_definition(context, subtype).code != DefinitionCode::Array) return;
+  if (!is_constrained_composite(context, subtype)) report(subject);
+}
+
 TracerKind allocator_kind(Context& context, NodeId node) {
   NodeId subject = context.current().node(node).get<vhdl_ast::Allocator>().subject;
   const Node& record = context.current().node(subject);
   std::optional<EntityRef> designated;
   if (const auto* qualified = record.get_if<vhdl_ast::QualifiedExpression>())
     designated = type_mark_type(context, qualified->type_mark);
-  else if (record.kind() == NodeKind::SubtypeIndication)
+  else if (record.kind() == NodeKind::SubtypeIndication || record.kind() == NodeKind::SimpleName ||
+           record.kind() == NodeKind::SelectedName)
     designated = type_mark_type(context, subject);
   if (!designated) return silent_error();
   if (std::optional<EntityRef> error = context.error_node(*designated)) return error_kind(*error);
+  if (record.kind() != NodeKind::QualifiedExpression) check_allocator_subtype(context, subject);
   return typed_kind(Form::Allocator, *designated);
 }
 
@@ -250,8 +279,8 @@ void apply_allocator(Context& context, NodeId node, EntityRef type, EntityRef de
 
 }  // namespace
 
-EntityRef declared_subtype(Context& context, NodeId node, EntityRef type) {
-  if (context.regions().empty()) return type;
+EntityRef initial_value_subtype(Context& context, NodeId node) {
+  if (context.regions().empty()) return EntityRef{};
   for (const DeclarationInProgress& declaration : context.regions().innermost().in_progress) {
     if (declaration.entity.unit != context.unit_id()) continue;
     NodeId value;
@@ -263,11 +292,15 @@ EntityRef declared_subtype(Context& context, NodeId node, EntityRef type) {
                          std::is_same_v<P, vhdl_ast::VariableDeclaration>)
         value = payload.default_value;
     });
-    if (value != node) continue;
-    EntityRef subtype = object_subtype(context, declaration.entity);
-    if (subtype.is_set() && base_type(context, subtype) == base_type(context, type)) return subtype;
+    if (value == node) return object_subtype(context, declaration.entity);
   }
-  return type;
+  return EntityRef{};
+}
+
+EntityRef declared_subtype(Context& context, NodeId node, EntityRef type) {
+  EntityRef subtype = initial_value_subtype(context, node);
+  if (!subtype.is_set() || base_type(context, subtype) != base_type(context, type)) return type;
+  return subtype;
 }
 
 bool is_decided(const Context& context, EntityRef type) {

@@ -37,6 +37,8 @@ void apply_literal(Context& context, tracer::Tracer& tracer, const Interpretatio
 void resolve_preferring(Context& context, NodeId node, std::span<const Expectation> expectations,
                         EntityRef preferred);
 
+// The subtype of the object being declared whose initial value the node is; none for other nodes.
+EntityRef initial_value_subtype(Context& context, NodeId node);
 // The subtype of the object being declared whose initial value the node is, when it has the type's base type
 // (a literal or aggregate takes its bounds from there); the type otherwise.
 EntityRef declared_subtype(Context& context, NodeId node, EntityRef type);

@@ -84,6 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
         LiteralCase{"Allocator", "variable c : ptr := new integer'(3);", {}},
         LiteralCase{"AllocatorOfSubtype", "variable c : ptr := new natural;", {}},
         LiteralCase{"AllocatorOfOtherType", "variable c : ptr := new boolean;", {"no-matching-overload"}},
+        LiteralCase{"AllocatorWithRangeConstraint",
+                    "variable c : ptr := new integer range 0 to 7;",
+                    {"invalid-allocator-subtype"}},
+        LiteralCase{"AllocatorOfUnconstrainedArray",
+                    "type sp is access string; variable c : sp := new string;",
+                    {"invalid-allocator-subtype"}},
+        LiteralCase{"AllocatorOfConstrainedArray",
+                    "type sp is access string; variable c : sp := new string(1 to 3);",
+                    {}},
         LiteralCase{
             "AllocatedValueOfOtherType", "variable c : ptr := new integer'(true);", {"type-mismatch"}}),
     [](const ::testing::TestParamInfo<LiteralCase>& row) { return std::string(row.param.name); });
