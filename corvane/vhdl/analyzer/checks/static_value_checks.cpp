@@ -111,6 +111,7 @@ class StaticValueChecks {
     NodeId inner = unwrapped(expression);
     if (context_.current().node(inner).kind() == NodeKind::Aggregate) {
       check_aggregate_elements(inner, subtype, 0);
+      if (!recorded_type(context_, context_.here(inner)).is_set()) check_choices_with_others(inner, subtype);
       if (flagged(expression)) return;
     }
     std::optional<StaticValue> value = value_of(expression);
@@ -153,7 +154,67 @@ class StaticValueChecks {
 
   void check_aggregate(NodeId aggregate) {
     EntityRef type = recorded_type(context_, context_.here(aggregate));
-    if (type.is_set() && context_.kind(type) != NodeKind::Error) check_aggregate_elements(aggregate, type, 0);
+    if (!type.is_set() || context_.kind(type) == NodeKind::Error) return;
+    check_aggregate_elements(aggregate, type, 0);
+    check_choices_with_others(aggregate, type);
+  }
+
+  // ---- Check B: choices and positional elements of aggregates with `others`
+
+  // The index range that the context gives an aggregate with `others`: its named choices and its positional
+  // elements must lie within it.
+  void check_choices_with_others(NodeId aggregate, EntityRef type) {
+    const auto* node = context_.current().node(aggregate).get_if<vhdl_ast::Aggregate>();
+    TypeDefinitionView view = base_type_definition(context_, type);
+    if (node == nullptr || view.code != DefinitionCode::Array || view.dimensions != 1) return;
+    bool others = false;
+    std::vector<NodeId> choices;
+    std::vector<NodeId> positional;
+    for (NodeId id : node->associations) {
+      const auto* association = context_.current().node(id).get_if<vhdl_ast::ElementAssociation>();
+      if (association == nullptr) return;
+      if (association->choices.size == 0) positional.push_back(association->expression);
+      for (NodeId choice : association->choices) {
+        NodeKind kind = context_.current().node(choice).kind();
+        if (kind == NodeKind::OthersChoice)
+          others = true;
+        else if (kind == NodeKind::ExpressionChoice || kind == NodeKind::RangeChoice)
+          choices.push_back(choice);
+        else
+          return;
+      }
+    }
+    if (!others || (!positional.empty() && !choices.empty())) return;
+    std::optional<RangeBounds> range = array_first_dimension_range(evaluator_, type, 0);
+    if (!range) return;
+    for (NodeId choice : choices)
+      if (choice_outside(choice, *range)) report(choice);
+    if (positional.empty() || range->low().kind != range->high().kind || range->low().is(ScalarKind::Real))
+      return;
+    OffsetResult length = range_length(*range);
+    if (!length.ok() || *length >= positional.size()) return;
+    EntityRef array_base = base_type(context_, type);
+    for (NodeId element : positional) {
+      EntityRef own_type = recorded_type(context_, context_.here(element));
+      if (!own_type.is_set() || base_type(context_, own_type) == array_base)
+        return;  // a slice counts its length
+    }
+    report(positional[static_cast<std::size_t>(*length)]);
+  }
+
+  bool choice_outside(NodeId choice, const RangeBounds& range) {
+    const Node& node = context_.current().node(choice);
+    if (const auto* expression = node.get_if<vhdl_ast::ExpressionChoice>()) {
+      std::optional<StaticValue> value = value_of(expression->expression);
+      if (!value || !value->is_scalar()) return false;
+      return below_low(range, value->scalar()) || above_high(range, value->scalar());
+    }
+    const auto& range_choice = node.get<vhdl_ast::RangeChoice>();
+    std::optional<RangeBounds> bounds = range_node_bounds(evaluator_, context_.here(range_choice.range), 0);
+    if (!bounds || bounds->left.kind != bounds->right.kind || below_low(*bounds, bounds->high()))
+      return false;
+    auto outside = [&](const ScalarValue& v) { return below_low(range, v) || above_high(range, v); };
+    return outside(bounds->left) || outside(bounds->right);
   }
 
   // The expressions of an aggregate's element associations, with the record elements each one covers.
@@ -236,8 +297,12 @@ class StaticValueChecks {
         if (i < elements.size()) forget(elements[i]);
         continue;
       }
-      for (NodeId choice : associations[i]->choices)
-        if (EntityRef named = named_element(choice); named.is_set()) forget(named);
+      for (NodeId choice : associations[i]->choices) {
+        if (EntityRef named = named_element(choice); named.is_set())
+          forget(named);
+        else if (context_.current().node(choice).kind() != NodeKind::OthersChoice)
+          remaining.clear();  // an element choice not bound: what `others` stands for is not known
+      }
     }
     for (std::size_t i = 0; i < associations.size(); ++i) {
       std::vector<EntityRef> covered;

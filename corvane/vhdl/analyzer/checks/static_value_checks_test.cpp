@@ -87,6 +87,19 @@ const Row ROWS[] = {
      "package p is type t is array (0 to 1999999) of integer range 0 to 3; "
      "constant c : t := (0 to 1999999 => 5); end;",
      {}},
+    {"positional element past the range of an aggregate with others",
+     "package p is constant c : bit_vector(0 to 1) := ('1', '0', '1', others => '0'); end;",
+     {"static-check-failed"}},
+    {"named choice outside the range of an aggregate with others",
+     "package p is constant c : bit_vector(0 to 3) := (5 => '1', others => '0'); end;",
+     {"static-check-failed"}},
+    {"qualified aggregate with a choice outside its range reported once",
+     "package p is subtype w4 is bit_vector(0 to 3); constant c : w4 := w4'(5 => '1', others => '0'); end;",
+     {"static-check-failed"}},
+    {"choices within the range of an aggregate with others",
+     "package p is constant c : bit_vector(0 to 3) := (1 to 2 => '1', others => '0'); "
+     "constant d : bit_vector(0 to 3) := ('1', '0', others => '0'); end;",
+     {}},
     // Statements.
     {"signal assignment outside the target subtype",
      "entity e is end; architecture a of e is signal s : integer range 0 to 255; begin "

@@ -51,12 +51,15 @@ bool reportable(const StaticResult& result) {
   return !result.ok() && result.error() != StaticError::NotStatic;
 }
 
-// Whether some operand of the node already fails by itself: the failure is reported there.
+// Whether some operand of the node already fails by itself: the failure is reported there (for an aggregate,
+// by the checks of its elements and choices).
 bool failure_inside(Evaluator& evaluator, const unevaluated::ParentMap& parents, NodeId node) {
   Context& context = evaluator.context();
   bool inside = false;
   vhdl_ast::visit_children(context.current().node(node), [&](NodeId child) {
-    if (inside || !child.is_some() || !is_expression(context.current().node(child).kind())) return;
+    if (inside || !child.is_some()) return;
+    NodeKind kind = context.current().node(child).kind();
+    if (!is_expression(kind) && kind != NodeKind::Aggregate) return;
     if (negated_literal(context, parents, child)) return;
     inside = reportable(evaluate_static(evaluator, context.here(child), 0));
   });
