@@ -2,7 +2,11 @@
 #
 # Included from a CMakeLists.txt, it defines tavik_embed_builtin_sources(TARGET): a generated C++ file pulls
 # every text in with the assembler's .incbin and lists them in a name table with a content key. Run as a
-# script (cmake -P) with OUTPUT, STD_DIR and GHDL_SRC set, it writes that C++ file.
+# script (cmake -P) with OUTPUT, STD_DIR, GHDL_SRC and CORVANE_DIR set, it writes that C++ file.
+#
+# The content key also covers the files that fix the bytes of archived units (the node and diagnostic
+# models and the record codec): cached archives are decoded one unit at a time when first used, so a cache
+# written by a program with another record layout must never be found.
 #
 # STD comes from corvane/builtin/std; IEEE (with the Synopsys packages) from Debian's ghdl-common.
 
@@ -60,6 +64,16 @@ function(tavik_builtin_source_table std_dir ghdl_src out_names out_libraries out
   set(${out_paths} ${paths} PARENT_SCOPE)
 endfunction()
 
+# Fills OUT_FILES with the files that fix the archived form of design units, in a stable order.
+function(tavik_record_layout_files corvane_dir out_files)
+  file(GLOB codec ${corvane_dir}/archive/codec/*.cpp ${corvane_dir}/archive/codec/*.h)
+  list(FILTER codec EXCLUDE REGEX "_test\\.cpp$")
+  set(files ${corvane_dir}/vhdl/ast/node_kinds.def ${corvane_dir}/vhdl/ast/diagnostic_kinds.def
+            ${corvane_dir}/vhdl/ast/fields.h ${corvane_dir}/vhdl/ast/diagnostic.h ${codec})
+  list(SORT files)
+  set(${out_files} ${files} PARENT_SCOPE)
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE)
   tavik_builtin_source_table(${STD_DIR} ${GHDL_SRC} names libraries paths)
   list(LENGTH names count)
@@ -82,6 +96,12 @@ if(CMAKE_SCRIPT_MODE_FILE)
            "    \".incbin \\\"${path}\\\"\\n\"\n    \"tavik_builtin_${i}_end:\\n\"\n")
     string(APPEND declarations "extern const char tavik_builtin_${i}_begin[];\nextern const char tavik_builtin_${i}_end[];\n")
     string(APPEND rows "    {\"${library}\", \"${name}\", tavik_builtin_${i}_begin, tavik_builtin_${i}_end},  // ${digest}\n")
+  endforeach()
+  tavik_record_layout_files(${CORVANE_DIR} layout)
+  foreach(path ${layout})
+    file(SHA256 ${path} digest)
+    file(RELATIVE_PATH relative ${CORVANE_DIR} ${path})
+    string(APPEND manifest "layout/${relative} ${digest}\n")
   endforeach()
   string(SHA256 key "${manifest}")
   string(SUBSTRING ${key} 0 16 key)
@@ -125,12 +145,13 @@ function(tavik_embed_builtin_sources target)
                           "missing. Install it (bash scripts/install-deps.sh) or set TAVIK_GHDL_SRC.")
     endif()
   endforeach()
+  tavik_record_layout_files(${CMAKE_CURRENT_SOURCE_DIR} layout)
   set(output ${CMAKE_CURRENT_BINARY_DIR}/generated/builtin_sources.cpp)
   add_custom_command(
     OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} -DSTD_DIR=${std_dir} -DGHDL_SRC=${TAVIK_GHDL_SRC} -P
-            ${CMAKE_SOURCE_DIR}/cmake/EmbedBuiltinSources.cmake
-    DEPENDS ${paths} ${CMAKE_SOURCE_DIR}/cmake/EmbedBuiltinSources.cmake
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} -DSTD_DIR=${std_dir} -DGHDL_SRC=${TAVIK_GHDL_SRC}
+            -DCORVANE_DIR=${CMAKE_CURRENT_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/EmbedBuiltinSources.cmake
+    DEPENDS ${paths} ${layout} ${CMAKE_SOURCE_DIR}/cmake/EmbedBuiltinSources.cmake
     COMMENT "Embedding the built-in library sources"
     VERBATIM)
   # The assembler reads the texts: rebuild the object when one changes.

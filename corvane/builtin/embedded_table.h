@@ -14,7 +14,8 @@ struct FileEntry {
 
 extern const FileEntry FILES[];
 extern const std::size_t FILE_COUNT;
-// 16 hexadecimal digits of the SHA-256 over every library, name and text of the table.
+// 16 hexadecimal digits of the SHA-256 over every library, name and text of the table and over the files
+// that fix the archived form of design units.
 extern const char CONTENT_KEY[];
 
 }  // namespace builtin::embedded
