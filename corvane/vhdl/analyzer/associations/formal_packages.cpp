@@ -4,6 +4,7 @@
 
 #include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/region.h"
+#include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::associations {
@@ -79,15 +80,38 @@ std::optional<GenericActuals> generic_actuals(Context& context, EntityRef declar
   return out;
 }
 
-// The type an actual of a generic type names, when it is a plain type mark bound to a declared type.
-EntityRef named_type(const Context& context, EntityRef actual) {
-  EntityRef target = name_target(context, actual);
-  if (!target.is_set() || !context.type_entity(target)) return {};
-  EntityRef base = base_type(context, target);
+// The subtype an actual of a generic type stands for: a subtype indication, or the declaration a type mark
+// is bound to; none for a generic type or what is not known.
+EntityRef actual_subtype(const Context& context, EntityRef actual) {
+  EntityRef subtype =
+      context.kind(actual) == NodeKind::SubtypeIndication ? actual : name_target(context, actual);
+  if (!subtype.is_set() || !context.type_entity(subtype)) return {};
+  EntityRef base = base_type(context, subtype);
   if (!base.is_set() || context.kind(base) == NodeKind::Error ||
       context.kind(base) == NodeKind::InterfaceTypeDeclaration)
     return {};
-  return base;
+  return subtype;
+}
+
+bool same_range(const RangeBounds& a, const RangeBounds& b) {
+  return a.direction == b.direction && same_scalar(a.left, b.left) && same_scalar(a.right, b.right);
+}
+
+// Whether two subtypes of one base type surely differ in their static range or first index range.
+bool ranges_differ(Context& context, EntityRef a, EntityRef b) {
+  Evaluator evaluator(context);
+  DefinitionCode code = base_type_definition(context, a).code;
+  std::optional<RangeBounds> left;
+  std::optional<RangeBounds> right;
+  if (code == DefinitionCode::Array) {
+    left = array_first_dimension_range(evaluator, a, 0);
+    right = array_first_dimension_range(evaluator, b, 0);
+  } else if (code != DefinitionCode::Record && code != DefinitionCode::Access &&
+             code != DefinitionCode::File && code != DefinitionCode::Protected) {
+    left = subtype_bounds(evaluator, a, 0);
+    right = subtype_bounds(evaluator, b, 0);
+  }
+  return left && right && !same_range(*left, *right);
 }
 
 bool differ(Context& context, EntityRef generic, EntityRef a, EntityRef b) {
@@ -99,9 +123,10 @@ bool differ(Context& context, EntityRef generic, EntityRef a, EntityRef b) {
     return left && right && !(*left == *right);
   }
   if (kind == NodeKind::InterfaceTypeDeclaration) {
-    EntityRef left = named_type(context, a);
-    EntityRef right = named_type(context, b);
-    return left.is_set() && right.is_set() && left != right;
+    EntityRef left = actual_subtype(context, a);
+    EntityRef right = actual_subtype(context, b);
+    if (!left.is_set() || !right.is_set() || left == right) return false;
+    return base_type(context, left) != base_type(context, right) || ranges_differ(context, left, right);
   }
   return false;
 }

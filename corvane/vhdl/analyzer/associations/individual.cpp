@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "vhdl/analyzer/associations/object_actuals.h"
 #include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -37,6 +38,14 @@ std::optional<std::int64_t> ordinal(const ScalarValue& value) {
   return std::nullopt;
 }
 
+// `not-static` at an index expression or range of a formal part that surely is not static.
+bool report_dynamic(Context& context, NodeId expression) {
+  if (!reads_signal_or_variable(context, expression)) return false;
+  context.push_diagnostic(
+      context.make_diagnostic(context.node_span(expression), VhdlDiagnosticKind::NotStatic));
+  return true;
+}
+
 // The part named by a formal part of one step on the formal's simple name; none when it is of another
 // shape or not static.
 std::optional<Part> part_of(Context& context, NodeId formal_part, EntityRef subtype) {
@@ -57,11 +66,12 @@ std::optional<Part> part_of(Context& context, NodeId formal_part, EntityRef subt
   std::optional<RangeBounds> bounds;
   if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) {
     if (!on_formal(slicing->prefix) || !slicing->range.is_some()) return std::nullopt;
+    if (report_dynamic(context, slicing->range)) return std::nullopt;
     bounds = range_node_bounds(evaluator, context.here(slicing->range), 0);
   } else if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
     if (!on_formal(apply->prefix) || apply->arguments.size != 1) return std::nullopt;
     NodeId index = argument_actual(context, apply->arguments[0]);
-    if (!index.is_some()) return std::nullopt;
+    if (!index.is_some() || report_dynamic(context, index)) return std::nullopt;
     if (context.current().node(index).kind() == NodeKind::ExplicitRange) {
       bounds = range_node_bounds(evaluator, context.here(index), 0);
     } else {

@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         InstanceCase{"IndividualNotContiguous",
                      "u : c port map (v(0) => s, a => s, v(1 to 2) => bv, q => s1);",
                      {"invalid-individual-association"}},
+        InstanceCase{
+            "IndividualWithASignalIndex", "u : c port map (a => s, v(i) => s, q => s1);", {"not-static"}},
         InstanceCase{"IndividualOpen",
                      "u : c port map (a => s, v(0) => s, v(1 to 2) => open, q => s1);",
                      {"invalid-individual-association"}},
@@ -101,10 +103,13 @@ constexpr std::string_view PACKAGES =
     "package gp is generic (n : integer); end package;\n"
     "package other is generic (n : integer); end package;\n"
     "package gi4 is new work.gp generic map (n => 4);\n"
-    "package oi is new work.other generic map (n => 4);\n";
+    "package oi is new work.other generic map (n => 4);\n"
+    "package tp is generic (type t); end package;\n"
+    "package ti is new work.tp generic map (t => bit_vector(0 to 3));\n";
 
 struct PackageCase {
   const char* name;
+  const char* formal_package;
   const char* formal_map;
   const char* actual;
   Codes codes;
@@ -117,8 +122,8 @@ TEST_P(FormalPackages, TakeInstancesOfTheirPackage) {
   libraries.add_standard();
   libraries.add("lib", PACKAGES);
   std::string text =
-      std::string("entity e is generic (package p is new work.gp generic map ") + GetParam().formal_map +
-      "); end;\n" +
+      std::string("entity e is generic (package p is new work.") + GetParam().formal_package +
+      " generic map " + GetParam().formal_map + "); end;\n" +
       "entity top is end; architecture a of top is begin\nu : entity work.e generic map (p => " +
       GetParam().actual + ");\nend;";
   Codes codes = libraries.analyse_codes("lib", text);
@@ -127,11 +132,16 @@ TEST_P(FormalPackages, TakeInstancesOfTheirPackage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Maps, FormalPackages,
-    ::testing::Values(PackageCase{"BoxTakesAnyInstance", "(<>)", "work.gi4", {}},
-                      PackageCase{"MatchingMap", "(n => 4)", "work.gi4", {}},
-                      PackageCase{"MismatchingMap", "(n => 8)", "work.gi4", {"generic-map-mismatch"}},
-                      PackageCase{"InstanceOfAnotherPackage", "(<>)", "work.oi", {"wrong-class"}},
-                      PackageCase{"UninstantiatedPackage", "(<>)", "work.gp", {"wrong-class"}}),
+    ::testing::Values(
+        PackageCase{"BoxTakesAnyInstance", "gp", "(<>)", "work.gi4", {}},
+        PackageCase{"MatchingMap", "gp", "(n => 4)", "work.gi4", {}},
+        PackageCase{"MismatchingMap", "gp", "(n => 8)", "work.gi4", {"generic-map-mismatch"}},
+        PackageCase{"InstanceOfAnotherPackage", "gp", "(<>)", "work.oi", {"wrong-class"}},
+        PackageCase{"UninstantiatedPackage", "gp", "(<>)", "work.gp", {"wrong-class"}},
+        PackageCase{"MatchingType", "tp", "(t => bit_vector(0 to 3))", "work.ti", {}},
+        PackageCase{
+            "TypeOfOtherBounds", "tp", "(t => bit_vector(0 to 7))", "work.ti", {"generic-map-mismatch"}},
+        PackageCase{"TypeOfAnotherBase", "tp", "(t => integer)", "work.ti", {"generic-map-mismatch"}}),
     [](const ::testing::TestParamInfo<PackageCase>& row) { return std::string(row.param.name); });
 
 struct SubprogramCase {

@@ -114,8 +114,57 @@ bool names_an_object(Context& context, NodeId actual) {
   return false;
 }
 
-// Whether an expression surely reads a signal or a variable (then it is not static).
-bool reads_signal_or_variable(Context& context, objects::AccessChecker& checker, NodeId expression) {
+// Whether the index expressions and ranges of a name surely are not static: the name of an object that a
+// port writes must be static.
+bool surely_not_static_name(Context& context, NodeId name) {
+  NodeId at = name;
+  for (int step = 0; step < 64 && at.is_some(); ++step) {
+    const Node& node = context.current().node(at);
+    switch (node.kind()) {
+      case NodeKind::SelectedName:
+        at = node.get<vhdl_ast::SelectedName>().prefix;
+        break;
+      case NodeKind::ApplyArguments: {
+        const auto& apply = node.get<vhdl_ast::ApplyArguments>();
+        std::vector<NodeId> arguments(apply.arguments.begin(), apply.arguments.end());
+        NodeId prefix = apply.prefix;
+        for (NodeId argument : arguments)
+          if (reads_signal_or_variable(context, argument)) return true;
+        at = prefix;
+        break;
+      }
+      case NodeKind::Slicing: {
+        const auto& slicing = node.get<vhdl_ast::Slicing>();
+        NodeId prefix = slicing.prefix;
+        if (reads_signal_or_variable(context, slicing.range)) return true;
+        at = prefix;
+        break;
+      }
+      default:
+        return false;
+    }
+  }
+  return false;
+}
+
+bool writes(vhdl_ast::Mode mode) {
+  return mode == vhdl_ast::Mode::Out || mode == vhdl_ast::Mode::Inout || mode == vhdl_ast::Mode::Buffer;
+}
+
+void resolve_against(Context& context, NodeId expression, EntityRef type) {
+  if (!expression.is_some()) return;
+  if (!type.is_set()) {
+    resolve_names(context, expression);
+    return;
+  }
+  Expectation expectation = Expectation::value(type);
+  resolve::resolve_expression(context, expression, std::span(&expectation, 1));
+}
+
+}  // namespace
+
+bool reads_signal_or_variable(Context& context, NodeId expression) {
+  objects::AccessChecker checker(context);
   std::vector<NodeId> work{expression};
   while (!work.empty()) {
     NodeId node = work.back();
@@ -142,56 +191,6 @@ bool reads_signal_or_variable(Context& context, objects::AccessChecker& checker,
   }
   return false;
 }
-
-// Whether the index expressions and ranges of a name surely are not static: the name of an object that a
-// port writes must be static.
-bool surely_not_static_name(Context& context, NodeId name) {
-  objects::AccessChecker checker(context);
-  NodeId at = name;
-  for (int step = 0; step < 64 && at.is_some(); ++step) {
-    const Node& node = context.current().node(at);
-    switch (node.kind()) {
-      case NodeKind::SelectedName:
-        at = node.get<vhdl_ast::SelectedName>().prefix;
-        break;
-      case NodeKind::ApplyArguments: {
-        const auto& apply = node.get<vhdl_ast::ApplyArguments>();
-        std::vector<NodeId> arguments(apply.arguments.begin(), apply.arguments.end());
-        NodeId prefix = apply.prefix;
-        for (NodeId argument : arguments)
-          if (reads_signal_or_variable(context, checker, argument)) return true;
-        at = prefix;
-        break;
-      }
-      case NodeKind::Slicing: {
-        const auto& slicing = node.get<vhdl_ast::Slicing>();
-        NodeId prefix = slicing.prefix;
-        if (reads_signal_or_variable(context, checker, slicing.range)) return true;
-        at = prefix;
-        break;
-      }
-      default:
-        return false;
-    }
-  }
-  return false;
-}
-
-bool writes(vhdl_ast::Mode mode) {
-  return mode == vhdl_ast::Mode::Out || mode == vhdl_ast::Mode::Inout || mode == vhdl_ast::Mode::Buffer;
-}
-
-void resolve_against(Context& context, NodeId expression, EntityRef type) {
-  if (!expression.is_some()) return;
-  if (!type.is_set()) {
-    resolve_names(context, expression);
-    return;
-  }
-  Expectation expectation = Expectation::value(type);
-  resolve::resolve_expression(context, expression, std::span(&expectation, 1));
-}
-
-}  // namespace
 
 EntityRef effective_subtype(const Context& context, EntityRef formal, std::span<const MapRecord> records) {
   const auto* object = context.node(formal).get_if<InterfaceObjectDeclaration>();

@@ -27,6 +27,10 @@ EntityRef effective_subtype(const Context& context, EntityRef formal, std::span<
 // when it is not known for sure (an unreplaced generic type, an erroneous or undetermined type).
 EntityRef effective_type(const Context& context, EntityRef formal, std::span<const MapRecord> records);
 
+// Whether an expression surely reads a signal or a variable (then it is not static); names not yet bound
+// count when every visible declaration of theirs is such an object.
+bool reads_signal_or_variable(Context& context, NodeId expression);
+
 // Resolves the actual of one association with an object formal. A generic map's actual other than `open`
 // adds an expression record to `records`.
 void resolve_object_actual(Context& context, const ObjectAssociation& association,
