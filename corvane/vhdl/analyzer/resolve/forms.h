@@ -39,6 +39,13 @@ tracer::Collected collect_slice(Context& context, tracer::SliceRecord& record,
                                 std::span<const Expectation> expectations);
 void apply_slice(Context& context, tracer::Tracer& tracer, const Interpretation& candidate);
 
+// Call-like names without interpretation: the subprograms the prefix denotes (none when it denotes
+// something else), the subprograms that "candidate" notes name, and the first argument that is only a
+// type mark.
+std::optional<std::vector<EntityRef>> call_subprograms(Context& context, tracer::ApplicationRecord& record);
+std::vector<EntityRef> call_candidates(Context& context, tracer::ApplicationRecord& record);
+tracer::Tracer* type_mark_argument(Context& context, tracer::ApplicationRecord& record);
+
 // The array behind a prefix value: an access value designating an array is dereferenced implicitly.
 struct ArrayPrefix {
   EntityRef array;

@@ -157,6 +157,13 @@ EntityRef diagnose_parts(Context& context, Tracer& tracer) {
 EntityRef diagnose_no_interpretation(Context& context, Tracer& tracer) {
   if (EntityRef error = diagnose_parts(context, tracer); error.is_set()) return error;
   source::file::Span span = context.node_span(tracer.node);
+  if (tracer.kind.tag == TracerKind::Tag::Application)
+    if (Tracer* argument = type_mark_argument(context, *tracer.kind.application)) {
+      EntityRef error =
+          context.report_error(context.node_span(argument->node), VhdlDiagnosticKind::NotAValue);
+      write_slot(context, argument->node, error);
+      return error;
+    }
   if (tracer.expectations.size() == 1 && tracer.expectations[0].tag == Expectation::Tag::Value) {
     EntityRef expected = tracer.expectations[0].type;
     EntityRef expected_base = base_type(context, expected);
@@ -179,7 +186,11 @@ EntityRef diagnose_no_interpretation(Context& context, Tracer& tracer) {
   if (tracer.kind.tag == TracerKind::Tag::Selection) return diagnose_selection(context, tracer);
   if (tracer.kind.tag == TracerKind::Tag::Attribute && !tracer.kind.attribute->result)
     return context.report_error(span, VhdlDiagnosticKind::AttributeNotApplicable);
-  return context.report_error(span, VhdlDiagnosticKind::NoMatchingOverload);
+  std::vector<RelatedDeclaration> notes;
+  if (tracer.kind.tag == TracerKind::Tag::Application)
+    for (EntityRef subprogram : call_candidates(context, *tracer.kind.application))
+      notes.push_back(RelatedDeclaration{subprogram, NoteLabel::Candidate});
+  return context.report_error(span, VhdlDiagnosticKind::NoMatchingOverload, notes);
 }
 
 }  // namespace

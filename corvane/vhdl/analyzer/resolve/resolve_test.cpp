@@ -62,6 +62,13 @@ const Row ROWS[] = {
     {"a type mark where a value belongs",
      "package p is constant c : integer := integer; end;",
      {"not-a-value"}},
+    {"a type mark as an argument",
+     "package p is function f (x : integer) return integer; constant c : integer := f(integer); end;",
+     {"not-a-value"}},
+    {"a selection from a scalar argument is reported at the argument",
+     "package p is function f (x : integer) return integer; constant k : integer := 1;\n"
+     "constant c : integer := f(k.x); end;",
+     {"not-selectable"}},
     {"an operator with no fitting operands",
      "package p is constant c : integer := '1' + 2; end;",
      {"no-matching-overload"}},
@@ -136,6 +143,23 @@ TEST(Resolve, AmbiguityNotesEveryCandidate) {
     EXPECT_EQ(note.label, vhdl_diagnostic::NoteLabel::Candidate);
     EXPECT_EQ(units[0]->node(note.declaration.node).kind(), vhdl_ast::NodeKind::SubprogramDeclaration);
   }
+}
+
+TEST(Resolve, NoMatchingCallNotesTheSubprogramsOfItsArity) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  auto units =
+      libraries.add("lib",
+                    "package p is function f (x, y : integer) return integer;\n"
+                    "function f (x, y, z : integer) return integer; constant c : integer := f(1.5, 2); end;");
+  ASSERT_EQ(units.size(), 1u);
+  ASSERT_EQ(units[0]->diagnostics().size(), 1u);
+  const vhdl_diagnostic::Diagnostic& diagnostic = units[0]->diagnostics()[0];
+  EXPECT_EQ(diagnostic.kind, vhdl_diagnostic::VhdlDiagnosticKind::NoMatchingOverload);
+  ASSERT_EQ(diagnostic.related.size(), 1u);
+  EXPECT_EQ(diagnostic.related[0].label, vhdl_diagnostic::NoteLabel::Candidate);
+  EXPECT_EQ(units[0]->node(diagnostic.related[0].declaration.node).kind(),
+            vhdl_ast::NodeKind::SubprogramDeclaration);
 }
 
 TEST(Resolve, TwoUsedPackagesNoteBothDeclarations) {
