@@ -218,6 +218,20 @@ EntityRef uninstantiated_unit(Context& context, NodeId name, EntityClass expecte
   return within_itself(context, name, target) ? EntityRef{} : target;
 }
 
+GenericClass class_of(resolve::maps::MapRecord::Kind kind) {
+  switch (kind) {
+    case resolve::maps::MapRecord::Kind::Expression:
+      return GenericClass::Constant;
+    case resolve::maps::MapRecord::Kind::Subtype:
+      return GenericClass::Type;
+    case resolve::maps::MapRecord::Kind::Subprogram:
+      return GenericClass::Subprogram;
+    case resolve::maps::MapRecord::Kind::Package:
+      return GenericClass::Package;
+  }
+  return GenericClass::Constant;
+}
+
 struct Made {
   NodeId root;
   EntityRef uninstantiated;
@@ -228,8 +242,17 @@ Made make_instance(Context& context, NodeId node, EntityRef uninstantiated, cons
   std::vector<GenericAssociation> associations;
   if (elements) {
     std::vector<EntityRef> formals = generics_of(context, uninstantiated);
-    resolve::maps::resolve_map(context, node, *elements, formals, resolve::maps::MapKind::Generic);
-    associations = associations_of(context, *elements);
+    std::vector<resolve::maps::MapRecord> records =
+        resolve::maps::resolve_map(context, node, *elements, formals, resolve::maps::MapKind::Generic);
+    for (const resolve::maps::MapRecord& record : records)
+      if (record.formal.is_set() && record.actual.is_set())
+        associations.push_back({record.formal, class_of(record.kind), record.actual});
+    // What the map's records leave out is taken from the elements where it is certain.
+    for (const GenericAssociation& found : associations_of(context, *elements)) {
+      bool covered = false;
+      for (const GenericAssociation& known : associations) covered = covered || known.formal == found.formal;
+      if (!covered) associations.push_back(found);
+    }
   }
   std::optional<InstanceRecord> record = instantiate(context, uninstantiated, associations, node, designator);
   if (!record) return Made{NodeId{}, uninstantiated};
