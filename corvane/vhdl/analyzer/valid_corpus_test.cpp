@@ -47,6 +47,7 @@ TEST(ValidCorpus, AnalysesWithoutDiagnostics) {
                                "fifo.vhd",
                                "generic_pkg.vhd",
                                "generic_subprograms.vhd",
+                               "instances.vhd",
                                "protected_pkg.vhd",
                                "sequential_2008.vhd",
                                "tb_fifo_textio.vhd",
