@@ -19,6 +19,8 @@ constexpr std::string_view ARCHITECTURE_HEAD =
     "component c is port (a : in bit; v : in bit_vector(0 to 2) := \"000\"; q : out bit); end component;\n"
     "component g is generic (type t; n : integer := 1); port (p : in t); end component;\n"
     "component r is port (x : in integer; o : out integer); end component;\n"
+    "type rec is record x, y : bit; end record;\n"
+    "component w is port (r : in rec; o : out bit_vector); end component;\n"
     "function to_b (x : integer) return bit is begin return '0'; end;\n"
     "function to_i (x : bit) return integer is begin return 0; end;\n"
     "signal s, s1, s2 : bit; signal i : integer; signal bv : bit_vector(0 to 1); signal b4 : bit_vector(0 to "
@@ -61,6 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {"invalid-individual-association"}},
         InstanceCase{
             "IndividualWithASignalIndex", "u : c port map (a => s, v(i) => s, q => s1);", {"not-static"}},
+        InstanceCase{"RecordElements", "u : w port map (r.x => s, r.y => s1, o => bv);", {}},
+        InstanceCase{"RecordElementMissing",
+                     "u : w port map (r.x => s, o => bv);",
+                     {"invalid-individual-association"}},
+        InstanceCase{"RecordElementTwice",
+                     "u : w port map (r.x => s, r.x => s1, r.y => s, o => bv);",
+                     {"duplicate-association"}},
+        InstanceCase{
+            "UnconstrainedOutputLeftOut", "u : w port map (r.x => s, r.y => s1);", {"missing-actual"}},
         InstanceCase{"IndividualOpen",
                      "u : c port map (a => s, v(0) => s, v(1 to 2) => open, q => s1);",
                      {"invalid-individual-association"}},

@@ -9,6 +9,7 @@
 #include "vhdl/analyzer/associations/relex.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/statements.h"
+#include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
 
@@ -28,6 +29,12 @@ struct FormalEntry {
 
 enum class State : std::uint8_t { Free, Whole, Partial };
 
+bool surely_unconstrained(const Context& context, EntityRef subtype) {
+  DefinitionCode code = base_type_definition(context, subtype).code;
+  return (code == DefinitionCode::Array || code == DefinitionCode::Record) &&
+         !is_constrained_composite(context, subtype);
+}
+
 std::vector<FormalEntry> formal_entries(const Context& context, std::span<const EntityRef> formals,
                                         bool ports) {
   std::vector<FormalEntry> out;
@@ -39,7 +46,10 @@ std::vector<FormalEntry> formal_entries(const Context& context, std::span<const 
     if (const auto* object = node.get_if<vhdl_ast::InterfaceObjectDeclaration>()) {
       entry.is_object = true;
       bool input = object->mode == vhdl_ast::Mode::In || object->mode == vhdl_ast::Mode::Unspecified;
-      entry.may_be_open = object->default_value.is_some() || (ports && !input);
+      // An output port may stay unassociated unless its subtype is surely unconstrained.
+      entry.may_be_open =
+          object->default_value.is_some() ||
+          (ports && !input && !surely_unconstrained(context, EntityRef{formal.unit, object->subtype}));
     } else if (const auto* subprogram = node.get_if<vhdl_ast::InterfaceSubprogramDeclaration>()) {
       entry.may_be_open = subprogram->default_subprogram.kind != vhdl_ast::SubprogramDefault::Kind::Absent;
       entry.box = subprogram->default_subprogram.kind == vhdl_ast::SubprogramDefault::Kind::Box;
