@@ -156,6 +156,7 @@ util::Result<session::SharedAnalyzedUnit, ArchiveError> decode_archived_unit(con
   }
   codec::rebuild_parents(unit);
   rekey_unit(unit, position, units);
+  unit.set_source_file(units.files[units.unit_files[position]]);
   auto analyzed = std::make_shared<session::AnalyzedUnit>();
   analyzed->unit = std::move(decoded->unit);
   analyzed->digest = decoded->digest;

@@ -53,7 +53,7 @@ void translate_diagnostic_keys(vhdl_diagnostic::Diagnostic& diagnostic, const Ke
 // Decodes the record of the archived unit at the position with the bounds-checked decoder, checks it in
 // itself (the whole record used, no error diagnostic, children, spans, error nodes, map keys), its
 // references against its dependencies and its spans against its source text unless the file was taken on
-// trust, rebuilds its parent table and gives it the session's keys. Failures are
+// trust, rebuilds its parent table, and gives it the session's keys and its source file. Failures are
 // `Corrupt` errors of the archive's path.
 util::Result<session::SharedAnalyzedUnit, ArchiveError> decode_archived_unit(const ArchivedUnits& units,
                                                                              std::uint32_t position);

@@ -63,6 +63,7 @@ TEST(ArchivedUnitsTest, DecodingGivesTheSessionKeys) {
   ASSERT_EQ(unit.dependencies().size(), 1u);
   EXPECT_EQ(unit.dependencies()[0], UnitKey::from_index(3));
   EXPECT_EQ(unit.node(NodeId::from_index(0)).get_if<SimpleName>()->target.unit, UnitKey::from_index(3));
+  EXPECT_EQ(unit.source_file(), one.units.files[0].get());
 }
 
 TEST(ArchivedUnitsTest, ReferencesAndSpansAreChecked) {
