@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "vhdl/analyzer/candidate_filters.h"
+#include "vhdl/analyzer/declarations/operator_designators.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/generics/instantiate.h"
 #include "vhdl/analyzer/name_binding.h"
@@ -334,6 +335,14 @@ void analyze_subprogram_instantiation(Context& context, NodeId node) {
   EntityRef uninstantiated = candidates[0];
   set_name_target(context, name, uninstantiated);
   if (within_itself(context, name, uninstantiated)) return;
+  if (designator.kind == Designator::Kind::Operator) {
+    std::size_t count = 0;
+    if (functions)
+      context.node(uninstantiated).visit([&](const auto& payload) {
+        if constexpr (requires { payload.parameters.size; }) count = payload.parameters.size;
+      });
+    declarations::check_operator_designator(context, 0, node, functions, designator, count);
+  }
   Made made = make_instance(context, node, uninstantiated, elements, designator);
   auto& payload = context.current().node_mut(node).get<vhdl_ast::SubprogramInstantiationDeclaration>();
   payload.instance = vhdl_ast::AnalysisSlot{1, made.root};

@@ -180,6 +180,14 @@ TEST(Instantiation, WrongUninstantiatedUnits) {
        "function g generic (type t) parameter (x, y : t) return t; "
        "function f is new g generic map (t => integer); end;",
        {"ambiguous-name"}},
+      {"an operator instance of a function with three parameters",
+       "package p is function plus_g generic (type t) parameter (a, b, c : t) return t; "
+       "function \"+\" is new plus_g generic map (t => bit); end;",
+       {"operator-arity"}},
+      {"an operator instance of a function with two parameters",
+       "package p is function plus_g generic (type t) parameter (a, b : t) return t; "
+       "function \"+\" is new plus_g generic map (t => bit); constant c : bit := '1' + '0'; end;",
+       {}},
       {"a generic procedure is not a function",
        "package p is function g generic (type t) parameter (x : t) return t; "
        "procedure g generic (type t) parameter (x : t); "
