@@ -6,6 +6,7 @@
 
 #include "vhdl/analyzer/checks/check_targets.h"
 #include "vhdl/analyzer/checks/value_in_subtype.h"
+#include "vhdl/analyzer/choices/check_choices.h"
 #include "vhdl/analyzer/eval/scalar_ranges.h"
 #include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/static_types.h"
@@ -222,8 +223,12 @@ class StaticValueChecks {
     if (depth > MAX_AGGREGATE_DEPTH) return;
     TypeDefinitionView view = base_type_definition(context_, type);
     if (view.code == DefinitionCode::Array) {
-      // An array aggregate without a static value of its own is not tested element by element.
-      if (!value_of(aggregate)) return;
+      // An array aggregate without a static value is not tested element by element; one of several
+      // dimensions, which evaluation does not fold, needs to be locally static.
+      bool is_static = view.dimensions > 1
+                           ? choices::expression_level(evaluator_, context_.here(aggregate)) >= 2
+                           : value_of(aggregate).has_value();
+      if (!is_static) return;
       EntityRef element = element_subtype_of(context_, type);
       if (element.is_set())
         check_array_elements(aggregate, view.dimensions, element, base_type(context_, type), depth);

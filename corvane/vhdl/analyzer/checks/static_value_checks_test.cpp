@@ -100,6 +100,15 @@ const Row ROWS[] = {
      "package p is constant c : bit_vector(0 to 3) := (1 to 2 => '1', others => '0'); "
      "constant d : bit_vector(0 to 3) := ('1', '0', others => '0'); end;",
      {}},
+    {"two-dimensional aggregate with one bad element",
+     "package p is type m is array (0 to 1, 0 to 1) of integer range 0 to 9; "
+     "constant c : m := ((1, 2), (3, 10)); end;",
+     {"static-check-failed"}},
+    {"failing actual inside the generic map of a package instantiation",
+     "package q is function f (x : natural) return integer; end; "
+     "package g is generic (c : integer); end; "
+     "package i is new work.g generic map (c => work.q.f(-1));",
+     {}},
     // Statements.
     {"signal assignment outside the target subtype",
      "entity e is end; architecture a of e is signal s : integer range 0 to 255; begin "
@@ -152,6 +161,12 @@ const Row ROWS[] = {
      "package body p is function f (x : natural) return integer is begin return x; end; "
      "procedure r is variable v : integer; begin v := f(-1); end; end;",
      {"static-check-failed"}},
+    {"actual of a signal formal is not tested as a value",
+     "package p is procedure q (signal x : in integer range 0 to 7); end; package body p is "
+     "procedure q (signal x : in integer range 0 to 7) is begin end; end; "
+     "use work.p.all; entity e is end; architecture a of e is signal s : integer; begin "
+     "process begin q(s); wait; end process; end;",
+     {}},
     {"actual inside a constant formal",
      "package p is procedure q (x : integer range 0 to 7); end; package body p is "
      "procedure q (x : integer range 0 to 7) is begin end; procedure r is begin q(x => 7); end; end;",
