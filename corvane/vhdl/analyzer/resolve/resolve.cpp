@@ -143,6 +143,8 @@ EntityRef diagnose_parts(Context& context, Tracer& tracer) {
   EntityRef first;
   Expectation any = Expectation::of(Expectation::Tag::Any);
   for (Tracer* part : parts) {
+    // Literal-like parts take their meaning from the context, so without one they explain nothing.
+    if (part->kind.tag == TracerKind::Tag::Literal || part->kind.tag > TracerKind::Tag::Inner) continue;
     if (part->constrain(context, std::span(&any, 1)) != ResolutionStatus::None) continue;
     commit(context, *part);
     if (!first.is_set()) first = bound_error(context, part->node);
