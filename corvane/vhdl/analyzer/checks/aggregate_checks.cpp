@@ -131,16 +131,32 @@ void check_array(Evaluator& evaluator, NodeId aggregate, EntityRef type,
   if (base_type_definition(context, type).dimensions != 1) return;
   std::vector<NodeId> choices;
   bool others = false;
+  bool positional = false;
   for (const Association& association : associations) {
-    // Positional associations leave the coverage to the index range.
-    if (association.choices.empty()) return;
+    positional = positional || association.choices.empty();
     others = others || association.others;
     choices.insert(choices.end(), association.choices.begin(), association.choices.end());
   }
-  if (choices.size() < 2) return;
+  // Only the single choice of a single association may be non-static or null.
+  if (associations.size() == 1 && choices.size() == 1) return;
+  bool failed = false;
+  for (NodeId choice : choices) {
+    if (choices::choice_is_static(evaluator, context.here(choice), 2)) continue;
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(choice), VhdlDiagnosticKind::NotStatic));
+    failed = true;
+  }
+  if (failed) return;
   std::optional<std::vector<choices::ChoiceEntry>> entries = choices::choice_entries(
       evaluator, context.here(aggregate), choices, first_index_subtype(context, type));
   if (!entries) return;
+  for (const choices::ChoiceEntry& entry : *entries) {
+    if (!entry.is_null()) continue;
+    context.push_diagnostic(context.make_diagnostic(entry.span, VhdlDiagnosticKind::NullRangeChoice));
+    failed = true;
+  }
+  // Positional associations leave the coverage to the index range.
+  if (failed || positional || choices.size() < 2) return;
   for (const choices::ChoiceEntry& entry : *entries)
     if (entry.form != choices::ChoiceEntry::Form::Interval) return;
   if (!choices::check_duplicate_choices(context, *entries)) return;

@@ -47,6 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
                       {"duplicate-choice"}},
         AggregateCase{"CoveringChoices", "constant c : t := (0 to 3 => 1, 4 to 7 => 0);", {}},
         AggregateCase{"PositionalArray", "constant c : t := (1, 2, 3, 4, 5, 6, 7, 8);", {}},
+        AggregateCase{"NonStaticChoice",
+                      "function n return integer; constant c : t := (n => 1, others => 0);",
+                      {"not-static"}},
+        AggregateCase{"NonStaticSingleChoice", "function n return integer; constant c : t := (n => 1);", {}},
+        AggregateCase{
+            "NullRangeAmongOthers", "constant c : t := (4 to 1 => 1, others => 0);", {"null-range-choice"}},
+        AggregateCase{"DescendingRangeIsNotNull", "constant c : t := (3 downto 0 => 1, others => 0);", {}},
+        AggregateCase{"NullRangeAlone", "constant c : string(1 to 0) := (1 to 0 => 'a');", {}},
         AggregateCase{
             "NestedArrayGap", "constant c : m := (others => (0 | 2 to 7 => 1));", {"missing-choices"}}),
     [](const ::testing::TestParamInfo<AggregateCase>& row) { return std::string(row.param.name); });

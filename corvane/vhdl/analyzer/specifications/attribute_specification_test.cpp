@@ -37,7 +37,7 @@ const Row ROWS[] = {
     {"signal declared after others",
      "attribute a of others : signal is 1; signal z : bit;",
      {"late-specification"}},
-    {"foreign for a signal", "attribute foreign of s : signal is \"x\";", {"attribute-not-applicable"}},
+    {"foreign for a signal", "attribute foreign of s : signal is \"a\";", {"attribute-not-applicable"}},
 };
 
 class AttributeSpecificationRows : public ::testing::TestWithParam<Row> {};
