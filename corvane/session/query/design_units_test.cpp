@@ -130,13 +130,14 @@ TEST(DesignUnitsQuery, DefinitionOfSignalPortSubprogramAndUnit) {
     EXPECT_EQ(f.definition(1, c.word, c.nth), c.expected) << c.word;
 }
 
-TEST(DesignUnitsQuery, UnresolvedNameHasNoOccurrenceNorToken) {
+TEST(DesignUnitsQuery, UndefinedNameHasOnlyAnUnresolvedOccurrenceAndNoToken) {
   QueryFixture f(
       {"entity u is\nend entity;\narchitecture a of u is\n  signal t : bit;\nbegin\n  t <= "
        "nothing;\nend;\n"});
   std::uint32_t offset = f.offset_of(0, "nothing", 0);
   UnitKey unit = f.unit_at(0, offset);
-  EXPECT_TRUE(f.index->occurrences_at(unit, offset).empty());
+  for (const Occurrence& occurrence : f.index->occurrences_at(unit, offset))
+    EXPECT_EQ(occurrence.kind, Occurrence::UNRESOLVED);
   std::vector<UnitKey> units{unit};
   for (const SemanticToken& token : f.index->semantic_tokens(units))
     EXPECT_NE(f.slice(unit, token.span), "nothing");

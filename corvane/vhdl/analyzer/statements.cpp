@@ -12,6 +12,9 @@
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/statements/assignments.h"
+#include "vhdl/analyzer/statements/expressions.h"
+#include "vhdl/analyzer/statements/sequential.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
 #include "vhdl/ast/views.h"
@@ -62,83 +65,6 @@ bool is_signal_assignment(NodeKind kind) {
   }
 }
 
-StatementContext* innermost_context(Context& context) {
-  auto& contexts = context.statement_contexts();
-  return contexts.empty() ? nullptr : &contexts.back();
-}
-
-void push_entry(Context& context, NodeId node, VhdlDiagnosticKind kind) {
-  context.push_diagnostic(context.make_diagnostic(context.current().first_line_span(node), kind));
-}
-
-// The subprogram a call statement was resolved to: the name's target for a call without parameters, else
-// the call's resolution; none when it is not a subprogram.
-EntityRef resolved_callee(Context& context, NodeId call) {
-  if (!call.is_some()) return {};
-  EntityRef callee = name_target(context, context.here(call));
-  if (!callee.is_set()) {
-    context.current().node(call).visit([&](const auto& payload) {
-      if constexpr (requires { payload.resolution.ref; })
-        if (payload.resolution.state == 1) callee = payload.resolution.ref;
-    });
-  }
-  if (!callee.is_set() || context.kind(callee) == NodeKind::Error) return {};
-  return context.subprogram_entity(callee).has_value() ? callee : EntityRef{};
-}
-
-void store_callee(Context& context, NodeId statement, EntityRef callee) {
-  context.current().node_mut(statement).visit([&](auto& payload) {
-    using P = std::decay_t<decltype(payload)>;
-    if constexpr (std::is_same_v<P, vhdl_ast::ProcedureCallStatement> ||
-                  std::is_same_v<P, vhdl_ast::ConcurrentProcedureCallStatement>)
-      payload.reference = callee;
-  });
-}
-
-void analyze_procedure_call(Context& context, NodeId statement, NodeId call) {
-  Expectation expectation = Expectation::of(Expectation::Tag::Procedure);
-  resolve::resolve_expression(context, call, std::span(&expectation, 1));
-  store_callee(context, statement, resolved_callee(context, call));
-}
-
-void analyze_wait(Context& context, NodeId node) {
-  const StatementContext* innermost = innermost_context(context);
-  if (innermost != nullptr && innermost->no_wait)
-    push_entry(context, node, VhdlDiagnosticKind::WaitNotAllowed);
-  for (NodeId child : children_of(context, node)) resolve_names(context, child);
-}
-
-void analyze_return(Context& context, NodeId node) {
-  NodeId expression = context.current().node(node).get<vhdl_ast::ReturnStatement>().expression;
-  const StatementContext* innermost = innermost_context(context);
-  bool in_function = innermost != nullptr && innermost->kind == StatementContextKind::Function;
-  bool in_procedure = innermost != nullptr && innermost->kind == StatementContextKind::Procedure;
-  bool allowed = in_function ? expression.is_some() : in_procedure && !expression.is_some();
-  if (!allowed) push_entry(context, node, VhdlDiagnosticKind::InvalidReturn);
-  resolve_names(context, expression);
-}
-
-void analyze_next_or_exit(Context& context, NodeId node, NodeId label, NodeId condition) {
-  const StatementContext* innermost = innermost_context(context);
-  std::vector<EntityRef> open_loops;
-  if (innermost != nullptr) open_loops = innermost->open_loops;
-  if (label.is_some()) {
-    EntityRef target = name_target(context, context.here(label));
-    if (!target.is_set()) target = bind_name_by_lookup(context, label);
-    bool erroneous = target.is_set() && context.kind(target) == NodeKind::Error;
-    bool open = std::find(open_loops.begin(), open_loops.end(), target) != open_loops.end();
-    // A label that no lookup can decide is left alone.
-    bool decided = target.is_set() || lookup_is_complete(context);
-    if (!erroneous && !open && decided) {
-      EntityRef error = context.report_error(context.node_span(label), VhdlDiagnosticKind::NotInLoop);
-      set_name_target(context, label, error);
-    }
-  } else if (open_loops.empty() && innermost != nullptr) {
-    push_entry(context, node, VhdlDiagnosticKind::NotInLoop);
-  }
-  resolve_names(context, condition);
-}
-
 // A process of an entity's statement part: every signal assignment in it is reported, every resolved call
 // in it is checked later through the called bodies.
 void check_passive_process(Context& context, NodeId process) {
@@ -148,7 +74,8 @@ void check_passive_process(Context& context, NodeId process) {
     NodeId node = work.back();
     work.pop_back();
     const Node& record = context.current().node(node);
-    if (is_signal_assignment(record.kind())) push_entry(context, node, VhdlDiagnosticKind::NotPassive);
+    if (is_signal_assignment(record.kind()))
+      statements::report_at_first_line(context, node, VhdlDiagnosticKind::NotPassive);
     if (NodeId call = statement_call(record); call.is_some()) statement_calls.insert(call.value);
     if (!statement_calls.contains(node.value) && callee_of(context, context.here(node)).is_set())
       context.deferred_call_checks().push_back({DeferredCallKind::Passive, NodeId{}, node});
@@ -194,23 +121,6 @@ void analyze_component_instantiation(Context& context, NodeId node) {
   associations::resolve_instance_maps(context, node, generics, ports, generic_map, port_map);
 }
 
-void append_call_checks(Context& context, NodeId statement) {
-  const StatementContext* innermost = innermost_context(context);
-  if (innermost == nullptr) return;
-  auto& checks = context.deferred_call_checks();
-  if (innermost->no_wait) checks.push_back({DeferredCallKind::NoWait, NodeId{}, statement});
-  if (innermost->pure_scope.is_some())
-    checks.push_back({DeferredCallKind::PureFunction, innermost->pure_scope, statement});
-}
-
-// A loop or generate parameter's range: an explicit range is resolved as a range, other forms bind names.
-void resolve_discrete_range(Context& context, NodeId range) {
-  if (range.is_some() && context.current().node(range).kind() == NodeKind::ExplicitRange)
-    resolve::resolve_range(context, range, {});
-  else
-    resolve_names(context, range);
-}
-
 void analyze_items_and_statements(Context& context, NodeId owner, const std::vector<NodeId>& items,
                                   const std::vector<NodeId>& statements) {
   EntityRef self = context.here(owner);
@@ -220,136 +130,178 @@ void analyze_items_and_statements(Context& context, NodeId owner, const std::vec
   RegionStack::pop(context, owner);
 }
 
+// The implicit signal GUARD of a block with a guard expression, declared in the block's region.
+void declare_guard_signal(Context& context, NodeId block, NodeId guard) {
+  EntityRef boolean = context.standard(StandardSlot::Boolean);
+  if (!boolean.unit.is_some()) return;
+  vhdl_ast::ImplicitSignal signal;
+  signal.name = Designator::of(names::Identifier::basic("GUARD").copy_to(context.current().arena()));
+  signal.attribute = 255;
+  signal.type = vhdl_ast::AlwaysRef{boolean};
+  signal.origin = vhdl_ast::Origin{context.here(block)};
+  NodeId id = context.current().push(signal, context.node_span(guard));
+  declarations::declare_node(context, id);
+}
+
+void analyze_process(Context& context, NodeId node) {
+  const auto& process = context.current().node(node).get<vhdl_ast::ProcessStatement>();
+  vhdl_ast::ProcessSensitivity::Kind sensitivity = process.sensitivity.kind;
+  std::vector<NodeId> names = copy_list(process.sensitivity.names);
+  std::vector<NodeId> items = copy_list(process.declarations);
+  std::vector<NodeId> statements = copy_list(process.statements);
+  if (sensitivity == vhdl_ast::ProcessSensitivity::Kind::All)
+    context.deferred_call_checks().push_back({DeferredCallKind::ProcessAll, NodeId{}, node});
+  EntityRef self = context.here(node);
+  context.regions().push(std::span(&self, 1));
+  push_statement_context(context, node,
+                         sensitivity == vhdl_ast::ProcessSensitivity::Kind::None
+                             ? StatementContextKind::Process
+                             : StatementContextKind::SensitiveProcess,
+                         EntityRef{}, false);
+  declare_statement_labels(context, statements);
+  for (NodeId item : items) declarations::analyze_declarative_item(context, item);
+  if (sensitivity == vhdl_ast::ProcessSensitivity::Kind::List)
+    for (NodeId name : names) statements::check_sensitivity_name(context, name);
+  for (NodeId statement : statements) analyze_statement(context, statement);
+  pop_statement_context(context);
+  RegionStack::pop(context, node);
+}
+
+void analyze_block(Context& context, NodeId node) {
+  const auto& block = context.current().node(node).get<vhdl_ast::BlockStatement>();
+  NodeId guard = block.guard;
+  std::vector<NodeId> generics = copy_list(block.generics);
+  std::vector<NodeId> ports = copy_list(block.ports);
+  std::vector<NodeId> items = copy_list(block.declarations);
+  std::vector<NodeId> statements = copy_list(block.statements);
+  EntityRef self = context.here(node);
+  context.regions().push(std::span(&self, 1));
+  // The guard is resolved before GUARD, the generics and the ports are declared.
+  if (guard.is_some()) {
+    statements::resolve_condition(context, guard);
+    declare_guard_signal(context, node, guard);
+  }
+  declarations::analyze_interface_list(context, generics, declarations::InterfaceListKind::Generic);
+  declarations::analyze_interface_list(context, ports, declarations::InterfaceListKind::Port);
+  associations::resolve_block_maps(context, node);
+  for (NodeId item : items) declarations::analyze_declarative_item(context, item);
+  for (NodeId statement : statements) analyze_statement(context, statement);
+  RegionStack::pop(context, node);
+}
+
+void analyze_for_generate(Context& context, NodeId node) {
+  const auto& generate = context.current().node(node).get<vhdl_ast::ForGenerateStatement>();
+  NodeId parameter = generate.parameter;
+  NodeId body = generate.body;
+  EntityRef self = context.here(node);
+  context.regions().push(std::span(&self, 1));
+  const auto* specification =
+      parameter.is_some() ? context.current().node(parameter).get_if<vhdl_ast::ParameterSpecification>()
+                          : nullptr;
+  if (specification != nullptr) {
+    statements::resolve_discrete_range(context, specification->range);
+    declarations::declare_node(context, parameter);
+  }
+  if (body.is_some()) analyze_statement(context, body);
+  RegionStack::pop(context, node);
+}
+
+void analyze_if_generate(Context& context, NodeId node) {
+  const auto& generate = context.current().node(node).get<vhdl_ast::IfGenerateStatement>();
+  std::vector<vhdl_ast::GenerateBranch> branches(generate.branches.begin(), generate.branches.end());
+  for (const vhdl_ast::GenerateBranch& branch : branches) {
+    statements::resolve_condition(context, branch.condition);
+    if (branch.body.is_some()) analyze_statement(context, branch.body);
+  }
+}
+
+void analyze_case_generate(Context& context, NodeId node) {
+  const auto& generate = context.current().node(node).get<vhdl_ast::CaseGenerateStatement>();
+  NodeId selector = generate.selector;
+  std::vector<NodeId> alternatives = copy_list(generate.alternatives);
+  EntityRef selector_type = statements::resolve_selector(context, selector);
+  for (NodeId alternative : alternatives) {
+    const auto* entry = context.current().node(alternative).get_if<vhdl_ast::CaseGenerateAlternative>();
+    if (entry == nullptr) continue;
+    std::vector<NodeId> choices = copy_list(entry->choices);
+    NodeId body = entry->body;
+    statements::resolve_choices(context, choices, selector_type);
+    if (body.is_some()) analyze_statement(context, body);
+  }
+}
+
+// A concurrent procedure call whose call is a plain name that denotes a component is an instantiation of
+// it without maps: the statement is replaced by one under the same id.
+void analyze_concurrent_call(Context& context, NodeId node) {
+  const auto& statement = context.current().node(node).get<vhdl_ast::ConcurrentProcedureCallStatement>();
+  NodeId call = statement.call;
+  Designator label = statement.name;
+  NodeKind call_kind = context.current().node(call).kind();
+  if (call_kind == NodeKind::SimpleName || call_kind == NodeKind::SelectedName) {
+    EntityRef target = bind_name_by_lookup(context, call);
+    if (target.is_set() && context.kind(target) == NodeKind::ComponentDeclaration) {
+      vhdl_ast::ComponentInstantiationStatement instance;
+      instance.name = label;
+      instance.unit = vhdl_ast::InstantiatedUnit{vhdl_ast::InstantiatedUnit::Kind::Component, call, {}};
+      context.current().node_mut(node) = Node::from_payload(context.current().arena(), instance);
+      analyze_component_instantiation(context, node);
+      return;
+    }
+  }
+  statements::analyze_procedure_call(context, node, call);
+}
+
 void analyze_statement_now(Context& context, NodeId node) {
   const Node& record = context.current().node(node);
   switch (record.kind()) {
-    case NodeKind::ProcessStatement: {
-      const auto& process = record.get<vhdl_ast::ProcessStatement>();
-      vhdl_ast::ProcessSensitivity::Kind sensitivity = process.sensitivity.kind;
-      std::vector<NodeId> names = copy_list(process.sensitivity.names);
-      std::vector<NodeId> items = copy_list(process.declarations);
-      std::vector<NodeId> statements = copy_list(process.statements);
-      if (sensitivity == vhdl_ast::ProcessSensitivity::Kind::All)
-        context.deferred_call_checks().push_back({DeferredCallKind::ProcessAll, NodeId{}, node});
-      if (sensitivity == vhdl_ast::ProcessSensitivity::Kind::List)
-        for (NodeId name : names) resolve_names(context, name);
-      EntityRef self = context.here(node);
-      context.regions().push(std::span(&self, 1));
-      push_statement_context(context, node,
-                             sensitivity == vhdl_ast::ProcessSensitivity::Kind::None
-                                 ? StatementContextKind::Process
-                                 : StatementContextKind::SensitiveProcess,
-                             EntityRef{}, false);
-      declare_statement_labels(context, statements);
-      for (NodeId item : items) declarations::analyze_declarative_item(context, item);
-      for (NodeId statement : statements) analyze_statement(context, statement);
-      pop_statement_context(context);
-      RegionStack::pop(context, node);
+    case NodeKind::ProcessStatement:
+      analyze_process(context, node);
       return;
-    }
-    case NodeKind::BlockStatement: {
-      const auto& block = record.get<vhdl_ast::BlockStatement>();
-      std::vector<NodeId> generics = copy_list(block.generics);
-      std::vector<NodeId> ports = copy_list(block.ports);
-      std::vector<NodeId> items = copy_list(block.declarations);
-      std::vector<NodeId> statements = copy_list(block.statements);
-      if (block.guard.is_some()) resolve_names(context, block.guard);
-      EntityRef self = context.here(node);
-      context.regions().push(std::span(&self, 1));
-      declarations::analyze_interface_list(context, generics, declarations::InterfaceListKind::Generic);
-      declarations::analyze_interface_list(context, ports, declarations::InterfaceListKind::Port);
-      associations::resolve_block_maps(context, node);
-      for (NodeId item : items) declarations::analyze_declarative_item(context, item);
-      for (NodeId statement : statements) analyze_statement(context, statement);
-      RegionStack::pop(context, node);
+    case NodeKind::BlockStatement:
+      analyze_block(context, node);
       return;
-    }
     case NodeKind::GenerateStatementBody: {
       const auto& body = record.get<vhdl_ast::GenerateStatementBody>();
       analyze_items_and_statements(context, node, copy_list(body.declarations), copy_list(body.statements));
       return;
     }
-    case NodeKind::LoopStatement: {
-      const auto& loop = record.get<vhdl_ast::LoopStatement>();
-      NodeId scheme = loop.scheme;
-      std::vector<NodeId> statements = copy_list(loop.statements);
-      EntityRef self = context.here(node);
-      context.regions().push(std::span(&self, 1));
-      const auto* parameter = scheme.is_some()
-                                  ? context.current().node(scheme).get_if<vhdl_ast::ParameterSpecification>()
-                                  : nullptr;
-      if (parameter != nullptr) {
-        resolve_discrete_range(context, parameter->range);
-        declarations::declare_node(context, scheme);
-      } else if (scheme.is_some()) {
-        resolve_names(context, scheme);
-      }
-      StatementContext* innermost = innermost_context(context);
-      if (innermost != nullptr) innermost->open_loops.push_back(self);
-      for (NodeId statement : statements) analyze_statement(context, statement);
-      innermost = innermost_context(context);
-      if (innermost != nullptr && !innermost->open_loops.empty()) innermost->open_loops.pop_back();
-      RegionStack::pop(context, node);
+    case NodeKind::ForGenerateStatement:
+      analyze_for_generate(context, node);
+      return;
+    case NodeKind::IfGenerateStatement:
+      analyze_if_generate(context, node);
+      return;
+    case NodeKind::CaseGenerateStatement:
+      analyze_case_generate(context, node);
+      return;
+    case NodeKind::ConcurrentProcedureCallStatement:
+      analyze_concurrent_call(context, node);
+      return;
+    case NodeKind::ConcurrentAssertionStatement: {
+      const auto& assertion = record.get<vhdl_ast::ConcurrentAssertionStatement>();
+      NodeId report = assertion.report;
+      NodeId severity = assertion.severity;
+      statements::resolve_condition(context, assertion.condition);
+      statements::resolve_standard_value(context, report, StandardSlot::String);
+      statements::resolve_standard_value(context, severity, StandardSlot::SeverityLevel);
       return;
     }
-    case NodeKind::ForGenerateStatement: {
-      const auto& generate = record.get<vhdl_ast::ForGenerateStatement>();
-      NodeId parameter = generate.parameter;
-      NodeId body = generate.body;
-      EntityRef self = context.here(node);
-      context.regions().push(std::span(&self, 1));
-      const auto* specification =
-          parameter.is_some() ? context.current().node(parameter).get_if<vhdl_ast::ParameterSpecification>()
-                              : nullptr;
-      if (specification != nullptr) {
-        resolve_discrete_range(context, specification->range);
-        declarations::declare_node(context, parameter);
-      }
-      if (body.is_some()) analyze_statement(context, body);
-      RegionStack::pop(context, node);
+    case NodeKind::ConcurrentSimpleSignalAssignment:
+      statements::analyze_simple_signal_assignment(context, node);
       return;
-    }
-    case NodeKind::ProcedureCallStatement:
-      analyze_procedure_call(context, node, record.get<vhdl_ast::ProcedureCallStatement>().call);
-      append_call_checks(context, node);
+    case NodeKind::ConcurrentConditionalSignalAssignment:
+      statements::analyze_conditional_signal_assignment(context, node);
       return;
-    case NodeKind::ConcurrentProcedureCallStatement: {
-      NodeId call = record.get<vhdl_ast::ConcurrentProcedureCallStatement>().call;
-      // A plain name may name a component: its instantiation is left to the binding of names.
-      NodeKind call_kind = context.current().node(call).kind();
-      if (call_kind == NodeKind::SimpleName || call_kind == NodeKind::SelectedName) {
-        EntityRef target = bind_name_by_lookup(context, call);
-        if (!target.is_set() || context.kind(target) == NodeKind::ComponentDeclaration) {
-          resolve_names(context, call);
-          store_callee(context, node, resolved_callee(context, call));
-          return;
-        }
-      }
-      analyze_procedure_call(context, node, call);
-      return;
-    }
-    case NodeKind::WaitStatement:
-      analyze_wait(context, node);
+    case NodeKind::ConcurrentSelectedSignalAssignment:
+      statements::analyze_selected_signal_assignment(context, node);
       return;
     case NodeKind::ComponentInstantiationStatement:
       analyze_component_instantiation(context, node);
       return;
-    case NodeKind::ReturnStatement:
-      analyze_return(context, node);
-      return;
-    case NodeKind::NextStatement: {
-      const auto& next = record.get<vhdl_ast::NextStatement>();
-      analyze_next_or_exit(context, node, next.loop_label, next.condition);
-      return;
-    }
-    case NodeKind::ExitStatement: {
-      const auto& exit = record.get<vhdl_ast::ExitStatement>();
-      analyze_next_or_exit(context, node, exit.loop_label, exit.condition);
-      return;
-    }
     default:
       break;
   }
+  if (statements::analyze_sequential_statement(context, node)) return;
   for (NodeId child : children_of(context, node)) {
     if (is_statement(context, child))
       analyze_statement(context, child);
@@ -451,7 +403,7 @@ void check_entity_statements(Context& context, std::span<const NodeId> statement
         check_passive_process(context, statement);
         break;
       default:
-        push_entry(context, statement, VhdlDiagnosticKind::StatementNotAllowed);
+        statements::report_at_first_line(context, statement, VhdlDiagnosticKind::StatementNotAllowed);
         break;
     }
   }

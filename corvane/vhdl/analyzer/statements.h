@@ -1,5 +1,5 @@
 // The walk over statement parts: regions of processes, blocks, loops and generate bodies, their
-// declarative items, and the names of the statements' expressions bound where they denote one thing.
+// declarative items, and each statement's analysis with its expressions resolved.
 #pragma once
 
 #include <span>

@@ -239,3 +239,34 @@ TEST(StatementRules, NotInLoopIsPlacedAtTheLabel) {
 
 }  // namespace
 }  // namespace vhdl_analyzer
+
+namespace vhdl_analyzer {
+namespace {
+
+TEST(ConcurrentCalls, APlainComponentNameBecomesAnInstantiation) {
+  testing::TestLibraries libraries;
+  libraries.add_standard();
+  auto units = libraries.add("lib",
+                             "entity e is end; architecture a of e is component c is end component; "
+                             "procedure p is begin end; begin u : c; v : p; end;");
+  ASSERT_EQ(units.size(), 2u);
+  const vhdl_ast::DesignUnit& unit = *units[1];
+  EXPECT_EQ(testing::TestLibraries::codes(unit), std::vector<std::string>{});
+  int instances = 0;
+  int calls = 0;
+  for (const vhdl_ast::Node& node : unit.nodes()) {
+    if (const auto* instance = node.get_if<vhdl_ast::ComponentInstantiationStatement>()) {
+      ++instances;
+      EXPECT_EQ(unit.node(instance->unit.name).kind(), vhdl_ast::NodeKind::SimpleName);
+    }
+    if (const auto* call = node.get_if<vhdl_ast::ConcurrentProcedureCallStatement>()) {
+      ++calls;
+      EXPECT_TRUE(call->reference.is_set());
+    }
+  }
+  EXPECT_EQ(instances, 1);
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer

@@ -53,7 +53,8 @@ TEST(ValidCorpus, AnalysesWithoutDiagnostics) {
                                "tb_fifo_textio.vhd",
                                "vhdl2008_features.vhd",
                                "configurations.vhd",
-                               "static_checks.vhd"};
+                               "static_checks.vhd",
+                               "statement_expressions.vhd"};
   std::string report;
   for (const char* name : files) {
     std::string text = read_file(folder / name);

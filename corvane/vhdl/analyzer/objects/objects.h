@@ -37,6 +37,8 @@ class AccessChecker {
   ObjectClass entity_class(EntityRef entity);
   // The class of the object a target name denotes; None when there is nothing to check.
   ObjectClass target_class(EntityRef name);
+  // An interface signal of a subprogram's parameter list.
+  bool is_signal_parameter(EntityRef object);
   bool is_readable(EntityRef entity);
   bool is_writable(EntityRef name);
 
@@ -50,7 +52,6 @@ class AccessChecker {
 
  private:
   NodeId parent_in(EntityRef node);
-  bool is_signal_parameter(EntityRef object);
 
   Context& context_;
   std::unordered_map<std::uint32_t, std::unique_ptr<unevaluated::ParentMap>> parents_;

@@ -1,0 +1,263 @@
+#include "vhdl/analyzer/statements/assignments.h"
+
+#include <type_traits>
+#include <vector>
+
+#include "vhdl/analyzer/objects/objects.h"
+#include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/statements.h"
+#include "vhdl/analyzer/statements/expressions.h"
+#include "vhdl/analyzer/statements/signal_checks.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::statements {
+
+namespace {
+
+// The parts of an assignment statement, copied out of the node before anything is resolved.
+struct AssignmentParts {
+  NodeId target;
+  NodeId selector;
+  NodeId value;  // simple variable and force assignments
+  vhdl_ast::DelayMechanism delay;
+  vhdl_ast::ForceMode force_mode = vhdl_ast::ForceMode::Unspecified;
+  std::vector<NodeId> waveform;  // simple signal assignments
+  std::vector<NodeId> items;     // conditional waveforms or expressions, selected alternatives
+};
+
+template <class T, class F>
+constexpr bool is_field = std::is_same_v<std::decay_t<F>, T>;
+
+AssignmentParts parts_of(const Node& node) {
+  AssignmentParts parts;
+  node.visit([&](const auto& p) {
+    if constexpr (requires { p.target; })
+      if constexpr (is_field<NodeId, decltype(p.target)>) parts.target = p.target;
+    if constexpr (requires { p.selector; })
+      if constexpr (is_field<NodeId, decltype(p.selector)>) parts.selector = p.selector;
+    if constexpr (requires { p.expression; })
+      if constexpr (is_field<NodeId, decltype(p.expression)>) parts.value = p.expression;
+    if constexpr (requires { p.delay; })
+      if constexpr (is_field<vhdl_ast::DelayMechanism, decltype(p.delay)>) parts.delay = p.delay;
+    if constexpr (requires { p.force_mode; })
+      if constexpr (is_field<vhdl_ast::ForceMode, decltype(p.force_mode)>) parts.force_mode = p.force_mode;
+    if constexpr (requires { p.waveform; })
+      if constexpr (is_field<vhdl_ast::NodeList, decltype(p.waveform)>)
+        parts.waveform.assign(p.waveform.begin(), p.waveform.end());
+    if constexpr (requires { p.waveforms; })
+      if constexpr (is_field<vhdl_ast::NodeList, decltype(p.waveforms)>)
+        parts.items.assign(p.waveforms.begin(), p.waveforms.end());
+    if constexpr (requires { p.alternatives; })
+      if constexpr (is_field<vhdl_ast::NodeList, decltype(p.alternatives)>)
+        parts.items.assign(p.alternatives.begin(), p.alternatives.end());
+    if constexpr (requires { p.expressions; })
+      if constexpr (is_field<vhdl_ast::NodeList, decltype(p.expressions)>)
+        parts.items.assign(p.expressions.begin(), p.expressions.end());
+  });
+  return parts;
+}
+
+bool is_aggregate(const Context& context, NodeId node) {
+  return node.is_some() && context.current().node(node).kind() == NodeKind::Aggregate;
+}
+
+// A value assigned to the target: of the target's type, or composite for an aggregate target. The type
+// the value was given, or none.
+EntityRef resolve_assigned_value(Context& context, NodeId value, const TargetExpectation& target) {
+  if (!value.is_some()) return {};
+  if (!target.aggregate) {
+    resolve_value(context, value, target.type);
+    return target.type;
+  }
+  Expectation composite = Expectation::of_class(TypeClass::Composite);
+  return value_type(resolve_expression(context, value, std::span(&composite, 1)));
+}
+
+// An aggregate target takes the base type of the first value that has one.
+void type_aggregate_target(Context& context, NodeId target, const TargetExpectation& expectation,
+                           EntityRef value) {
+  if (!expectation.aggregate) return;
+  resolve_value(context, target, value.is_set() ? base_type(context, value) : EntityRef{});
+}
+
+void write_slot(Context& context, NodeId node, EntityRef ref) {
+  context.current().node_mut(node).visit([&](auto& payload) {
+    if constexpr (requires { payload.resolution.ref; }) {
+      payload.resolution.state = 1;
+      payload.resolution.ref = ref;
+    }
+  });
+}
+
+// The values and times of a waveform; the type of its first value that has one. `null` is not resolved:
+// it takes the target's type when that is known.
+EntityRef resolve_waveform(Context& context, std::span<const NodeId> waveform,
+                           const TargetExpectation& target) {
+  EntityRef first;
+  for (NodeId element_id : waveform) {
+    const auto* element = context.current().node(element_id).get_if<vhdl_ast::WaveformElement>();
+    if (element == nullptr) continue;
+    NodeId value = element->value;
+    NodeId after = element->after;
+    if (value.is_some() && context.current().node(value).kind() == NodeKind::NullLiteral) {
+      if (!target.aggregate && target.type.is_set() && context.type_entity(target.type))
+        write_slot(context, value, target.type);
+    } else {
+      EntityRef type = resolve_assigned_value(context, value, target);
+      if (!first.is_set()) first = type;
+    }
+    resolve_standard_value(context, after, StandardSlot::Time);
+  }
+  return first;
+}
+
+void resolve_reject_time(Context& context, const vhdl_ast::DelayMechanism& delay) {
+  if (delay.kind == vhdl_ast::DelayMechanism::Kind::Inertial)
+    resolve_standard_value(context, delay.reject, StandardSlot::Time);
+}
+
+// The value of a conditional or selected expression alternative and the rest of it.
+EntityRef resolve_alternative(Context& context, NodeId item, const TargetExpectation& target,
+                              EntityRef selector_type) {
+  const Node& node = context.current().node(item);
+  if (const auto* conditional = node.get_if<vhdl_ast::ConditionalWaveform>()) {
+    std::vector<NodeId> waveform(conditional->waveform.begin(), conditional->waveform.end());
+    NodeId condition = conditional->condition;
+    EntityRef type = resolve_waveform(context, waveform, target);
+    resolve_condition(context, condition);
+    return type;
+  }
+  if (const auto* conditional = node.get_if<vhdl_ast::ConditionalExpression>()) {
+    NodeId value = conditional->expression;
+    NodeId condition = conditional->condition;
+    EntityRef type = resolve_assigned_value(context, value, target);
+    resolve_condition(context, condition);
+    return type;
+  }
+  if (const auto* selected = node.get_if<vhdl_ast::SelectedWaveformAlternative>()) {
+    std::vector<NodeId> waveform(selected->waveform.begin(), selected->waveform.end());
+    std::vector<NodeId> choices(selected->choices.begin(), selected->choices.end());
+    EntityRef type = resolve_waveform(context, waveform, target);
+    resolve_choices(context, choices, selector_type);
+    return type;
+  }
+  if (const auto* selected = node.get_if<vhdl_ast::SelectedExpressionAlternative>()) {
+    NodeId value = selected->expression;
+    std::vector<NodeId> choices(selected->choices.begin(), selected->choices.end());
+    EntityRef type = resolve_assigned_value(context, value, target);
+    resolve_choices(context, choices, selector_type);
+    return type;
+  }
+  return {};
+}
+
+// Conditional and selected forms: each alternative in order; the first value type types an aggregate
+// target.
+void resolve_alternatives(Context& context, const AssignmentParts& parts, const TargetExpectation& target,
+                          EntityRef selector_type) {
+  EntityRef first;
+  for (NodeId item : parts.items) {
+    EntityRef type = resolve_alternative(context, item, target, selector_type);
+    if (!first.is_set()) first = type;
+  }
+  type_aggregate_target(context, parts.target, target, first);
+}
+
+// A force or release target: a signal that may be written; with the force mode `in` the signal needs no
+// writing access.
+void check_force_target(Context& context, NodeId target, vhdl_ast::ForceMode mode) {
+  objects::AccessChecker checker(context);
+  objects::ObjectClass found = checker.target_class(context.here(target));
+  if (found == objects::ObjectClass::None) return;
+  if (mode == vhdl_ast::ForceMode::In && found == objects::ObjectClass::Signal) return;
+  checker.check_target(target, objects::ObjectClass::Signal);
+}
+
+bool is_concurrent(NodeKind kind) {
+  return kind == NodeKind::ConcurrentSimpleSignalAssignment ||
+         kind == NodeKind::ConcurrentConditionalSignalAssignment ||
+         kind == NodeKind::ConcurrentSelectedSignalAssignment;
+}
+
+// The checks of a signal assignment's target once its values are resolved.
+void check_signal_assignment(Context& context, NodeId node, NodeId target) {
+  bool concurrent = is_concurrent(context.current().node(node).kind());
+  check_procedure_signal_target(context, target);
+  check_null_transactions(context, node, concurrent);
+  check_reject_limit(context, node);
+  if (concurrent) check_guarded_assignment(context, node);
+}
+
+}  // namespace
+
+TargetExpectation resolve_target(Context& context, NodeId target) {
+  TargetExpectation out;
+  if (!target.is_some()) return out;
+  if (is_aggregate(context, target)) {
+    out.aggregate = true;
+    return out;
+  }
+  Expectation any = Expectation::of(Expectation::Tag::Any);
+  out.type = value_type(resolve_expression(context, target, std::span(&any, 1)));
+  return out;
+}
+
+void analyze_simple_signal_assignment(Context& context, NodeId node) {
+  AssignmentParts parts = parts_of(context.current().node(node));
+  TargetExpectation target = resolve_target(context, parts.target);
+  resolve_reject_time(context, parts.delay);
+  EntityRef type = resolve_waveform(context, parts.waveform, target);
+  type_aggregate_target(context, parts.target, target, type);
+  check_signal_assignment(context, node, parts.target);
+}
+
+void analyze_conditional_signal_assignment(Context& context, NodeId node) {
+  AssignmentParts parts = parts_of(context.current().node(node));
+  TargetExpectation target = resolve_target(context, parts.target);
+  resolve_reject_time(context, parts.delay);
+  resolve_alternatives(context, parts, target, {});
+  check_signal_assignment(context, node, parts.target);
+}
+
+void analyze_selected_signal_assignment(Context& context, NodeId node) {
+  AssignmentParts parts = parts_of(context.current().node(node));
+  EntityRef selector_type = resolve_selector(context, parts.selector);
+  TargetExpectation target = resolve_target(context, parts.target);
+  resolve_reject_time(context, parts.delay);
+  resolve_alternatives(context, parts, target, selector_type);
+  check_signal_assignment(context, node, parts.target);
+}
+
+void analyze_variable_assignment(Context& context, NodeId node) {
+  AssignmentParts parts = parts_of(context.current().node(node));
+  if (context.current().node(node).kind() == NodeKind::SimpleVariableAssignment) {
+    TargetExpectation target = resolve_target(context, parts.target);
+    EntityRef type = resolve_assigned_value(context, parts.value, target);
+    type_aggregate_target(context, parts.target, target, type);
+    return;
+  }
+  EntityRef selector_type = resolve_selector(context, parts.selector);
+  TargetExpectation target = resolve_target(context, parts.target);
+  resolve_alternatives(context, parts, target, selector_type);
+}
+
+void analyze_force_assignment(Context& context, NodeId node) {
+  NodeKind kind = context.current().node(node).kind();
+  AssignmentParts parts = parts_of(context.current().node(node));
+  if (is_aggregate(context, parts.target)) {
+    EntityRef error =
+        context.report_error(context.node_span(parts.target), VhdlDiagnosticKind::ForceNotAllowed);
+    write_slot(context, parts.target, error);
+    for (NodeId item : parts.items) resolve_names(context, item);
+    resolve_names(context, parts.value);
+    resolve_names(context, parts.selector);
+    return;
+  }
+  EntityRef selector_type = resolve_selector(context, parts.selector);
+  TargetExpectation target = resolve_target(context, parts.target);
+  if (kind == NodeKind::SimpleForceAssignment) resolve_assigned_value(context, parts.value, target);
+  resolve_alternatives(context, parts, target, selector_type);
+  check_force_target(context, parts.target, parts.force_mode);
+}
+
+}  // namespace vhdl_analyzer::statements

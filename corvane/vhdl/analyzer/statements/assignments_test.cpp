@@ -1,0 +1,37 @@
+#include "vhdl/analyzer/statements/assignments.h"
+
+#include <gtest/gtest.h>
+
+#include "vhdl/analyzer/statements/statement_fixtures.h"
+
+namespace vhdl_analyzer::statements {
+namespace {
+
+using namespace fixtures;
+
+class AssignmentRows : public ::testing::TestWithParam<Row> {};
+
+TEST_P(AssignmentRows, TypeTheirValuesByTheirTargets) { EXPECT_EQ(codes_of(GetParam()), GetParam().codes); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, AssignmentRows,
+    ::testing::Values(
+        Row{"UndefinedTargetIsReportedOnce", in_process("undefined_target <= s;"), {"undefined-name"}},
+        Row{"RealToAnIntegerSignal", in_process("i <= 1.5;"), {"type-mismatch"}},
+        Row{"RealToAnIntegerVariable", in_process("v := 1.5;"), {"type-mismatch"}},
+        Row{"IntegerAfterTime", in_process("s <= '1' after 2;"), {"type-mismatch"}},
+        Row{"IntegerRejectTime", in_process("s <= reject 1 inertial '1' after 2 ns;"), {"type-mismatch"}},
+        Row{"ConditionalVariableAssignment", in_process("v := 1 when b else 2.5;"), {"type-mismatch"}},
+        Row{"SelectedVariableAssignment", in_process("with s select v := 1 when '0', 2 when others;"), {}},
+        Row{"ConcurrentSelectedAssignment",
+            architecture("", "with i select s <= '0' when 0, 1.5 when others;"),
+            {"type-mismatch"}},
+        Row{"ForcingASignal", in_process("s <= force '1'; s <= release;"), {}},
+        Row{"ForcingAConstant", in_process("c <= force '1';"), {"not-writable"}},
+        Row{"ForcingAVariable", in_process("v <= force 1;"), {"wrong-class"}},
+        Row{"ForcingAnInPortIn", in_process("p <= force in '1';"), {}},
+        Row{"ForcingAnAggregate", in_process("(s, t) <= force \"01\";"), {"force-not-allowed"}}),
+    row_name);
+
+}  // namespace
+}  // namespace vhdl_analyzer::statements

@@ -1,0 +1,199 @@
+#include "vhdl/analyzer/statements/expressions.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/resolve/signatures.h"
+#include "vhdl/analyzer/statements.h"
+#include "vhdl/analyzer/type_queries.h"
+#include "vhdl/ast/traversal.h"
+
+namespace vhdl_analyzer::statements {
+
+namespace {
+
+// Whether a type is known well enough to expect values of it: an expectation of an unknown, incomplete
+// or generic type would let every candidate fit.
+bool is_definite_type(const Context& context, EntityRef type) {
+  if (!type.unit.is_some() || context.kind(type) == NodeKind::Error) return false;
+  switch (base_type_definition(context, type).code) {
+    case DefinitionCode::NotAType:
+    case DefinitionCode::Generic:
+    case DefinitionCode::Incomplete:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool is_resolved(const Context& context, NodeId node) {
+  bool resolved = false;
+  context.current().node(node).visit([&](const auto& payload) {
+    if constexpr (requires { payload.resolution.ref; })
+      resolved = payload.resolution.state == 1 && payload.resolution.ref.is_set();
+  });
+  return resolved;
+}
+
+// Whether a candidate of the tracer or of one of its parts has an Error result: a meaning not established.
+bool has_unknown_part(const tracer::Tracer& root) {
+  std::vector<const tracer::Tracer*> pending{&root};
+  while (!pending.empty()) {
+    const tracer::Tracer* tracer = pending.back();
+    pending.pop_back();
+    for (const Interpretation& candidate : tracer->candidates)
+      if (candidate.result.tag == InterpretationResult::Tag::Error) return true;
+    const tracer::TracerKind& kind = tracer->kind;
+    if (kind.application) {
+      if (kind.application->prefix) pending.push_back(kind.application->prefix.get());
+      for (const auto& argument : kind.application->arguments)
+        if (argument) pending.push_back(argument.get());
+    }
+    if (kind.selection && kind.selection->prefix) pending.push_back(kind.selection->prefix.get());
+    if (kind.slice && kind.slice->prefix) pending.push_back(kind.slice->prefix.get());
+    if (kind.inner) pending.push_back(kind.inner.get());
+  }
+  return false;
+}
+
+// Commits a constrained tracer unless several candidates remain that a part of unknown meaning explains.
+InterpretationResult commit_unless_unknown(Context& context, tracer::Tracer& tracer) {
+  if (std::optional<std::uint32_t> fewest = tracer.fewest_casts()) tracer.retain_fewest_casts(*fewest);
+  if (tracer.candidates.size() > 1 && has_unknown_part(tracer))
+    return InterpretationResult::of(InterpretationResult::Tag::Error);
+  return resolve::commit(context, tracer);
+}
+
+// A visible "??" operator that converts values of its parameter's type to BOOLEAN.
+struct ConditionOperator {
+  EntityRef function;
+  EntityRef parameter_type;
+};
+
+std::vector<ConditionOperator> condition_operators(Context& context, EntityRef boolean) {
+  std::vector<ConditionOperator> out;
+  EntityRef boolean_base = base_type(context, boolean);
+  Candidates visible = visible_declarations(context, Designator::of_operator(names::Operator::Condition));
+  for (EntityRef declaration : visible) {
+    std::optional<resolve::SubprogramSignature> signature = resolve::signature_of(context, declaration);
+    if (!signature || !signature->is_function || signature->formals.size() != 1) continue;
+    if (base_type(context, signature->return_type) != boolean_base) continue;
+    out.push_back(ConditionOperator{declaration, signature->formals[0].type});
+  }
+  return out;
+}
+
+// The condition's node becomes an implicit condition calling the operator; the expression moves to a new
+// node under it, with its children re-parented.
+void wrap_in_implicit_condition(Context& context, NodeId condition, EntityRef function, EntityRef boolean) {
+  vhdl_ast::DesignUnit& unit = context.current();
+  source::file::Span span = unit.span(condition);
+  Node moved = unit.node(condition);
+  NodeId expression = unit.push_node(moved, span.start, span.end);
+  unit.set_node_slot(expression, condition.value);
+  vhdl_ast::visit_children(unit.node(expression), [&](NodeId child) {
+    if (unit.parent(child) == condition) unit.set_node_slot(child, expression.value);
+  });
+  vhdl_ast::ImplicitCondition wrapper{expression, function, vhdl_ast::ResolutionSlot{1, boolean}};
+  unit.node_mut(condition) = Node::from_payload(unit.arena(), wrapper);
+}
+
+}  // namespace
+
+InterpretationResult resolve_expression(Context& context, NodeId expression,
+                                        std::span<const Expectation> expectations) {
+  if (!expression.is_some()) return InterpretationResult::of(InterpretationResult::Tag::Error);
+  if (is_resolved(context, expression)) return resolve::resolve_expression(context, expression, expectations);
+  std::unique_ptr<tracer::Tracer> tracer = resolve::build_tracer(context, expression);
+  tracer->constrain(context, expectations);
+  return commit_unless_unknown(context, *tracer);
+}
+
+EntityRef value_type(const InterpretationResult& result) {
+  return result.tag == InterpretationResult::Tag::Value ? result.entity : EntityRef{};
+}
+
+void resolve_value(Context& context, NodeId expression, EntityRef type) {
+  if (!expression.is_some()) return;
+  if (!is_definite_type(context, type)) {
+    resolve_names(context, expression);
+    return;
+  }
+  Expectation expectation = Expectation::value(type);
+  resolve_expression(context, expression, std::span(&expectation, 1));
+}
+
+void resolve_standard_value(Context& context, NodeId expression, StandardSlot slot) {
+  resolve_value(context, expression, context.standard(slot));
+}
+
+void resolve_condition(Context& context, NodeId condition) {
+  if (!condition.is_some()) return;
+  NodeKind kind = context.current().node(condition).kind();
+  if (kind == NodeKind::ImplicitCondition || kind == NodeKind::Error || is_resolved(context, condition))
+    return;
+  EntityRef boolean = context.standard(StandardSlot::Boolean);
+  if (!boolean.unit.is_some()) {
+    resolve_names(context, condition);
+    return;
+  }
+  std::unique_ptr<tracer::Tracer> tracer = resolve::build_tracer(context, condition);
+  Expectation expect_boolean = Expectation::value(boolean);
+  if (tracer->constrain(context, std::span(&expect_boolean, 1)) != ResolutionStatus::None) {
+    commit_unless_unknown(context, *tracer);
+    return;
+  }
+  std::vector<ConditionOperator> operators = condition_operators(context, boolean);
+  Expectations converted;
+  for (const ConditionOperator& op : operators) converted.push_back(Expectation::value(op.parameter_type));
+  if (operators.empty() || tracer->constrain(context, converted.items()) == ResolutionStatus::None) {
+    // The failure is reported against BOOLEAN, not against the operators' parameter types.
+    tracer->constrain(context, std::span(&expect_boolean, 1));
+    commit_unless_unknown(context, *tracer);
+    return;
+  }
+  InterpretationResult result = commit_unless_unknown(context, *tracer);
+  if (result.tag != InterpretationResult::Tag::Value) return;
+  EntityRef base = base_type(context, result.entity);
+  for (const ConditionOperator& op : operators) {
+    if (base_type(context, op.parameter_type) != base) continue;
+    EntityRef function = unalias(context, op.function);
+    if (context.subprogram_entity(function) && context.kind(function) != NodeKind::Error)
+      wrap_in_implicit_condition(context, condition, function, boolean);
+    return;
+  }
+}
+
+EntityRef resolve_selector(Context& context, NodeId selector) {
+  if (!selector.is_some()) return {};
+  Expectation expectation = Expectation::of_class(TypeClass::Selector);
+  EntityRef type = value_type(resolve_expression(context, selector, std::span(&expectation, 1)));
+  return is_definite_type(context, type) ? type : EntityRef{};
+}
+
+void resolve_choices(Context& context, std::span<const NodeId> choices, EntityRef selector_type) {
+  for (NodeId choice : choices) {
+    const Node& node = context.current().node(choice);
+    if (const auto* expression_choice = node.get_if<vhdl_ast::ExpressionChoice>()) {
+      NodeId expression = expression_choice->expression;
+      // A name of a subtype chooses the subtype's values.
+      NodeKind kind = context.current().node(expression).kind();
+      if (kind == NodeKind::SimpleName || kind == NodeKind::SelectedName) {
+        EntityRef target = bind_name_by_lookup(context, expression);
+        if (target.is_set() && context.type_entity(target)) continue;
+      }
+      resolve_value(context, expression, selector_type);
+    } else if (const auto* range_choice = node.get_if<vhdl_ast::RangeChoice>()) {
+      NodeId range = range_choice->range;
+      if (selector_type.is_set() && context.current().node(range).kind() == NodeKind::ExplicitRange)
+        resolve::resolve_range(context, range, selector_type);
+      else
+        resolve_names(context, range);
+    }
+  }
+}
+
+}  // namespace vhdl_analyzer::statements
