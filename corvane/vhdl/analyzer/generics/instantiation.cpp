@@ -277,10 +277,25 @@ void store_package_instance(Context& context, NodeId node, const Made& made) {
   }
 }
 
+// After an uninstantiated unit that was not found and reported: the map's elements are bound to the report,
+// so that they say nothing more.
+void silence_map(Context& context, NodeId name, std::span<const NodeId> elements) {
+  EntityRef error = name_target(context, context.here(name));
+  if (!error.is_set() || !context.error_node(error)) return;
+  for (NodeId element : elements) {
+    if (auto* association = context.current().node_mut(element).get_if<vhdl_ast::AssociationElement>())
+      association->reference = error;
+    resolve::maps::mark_subtree(context, element, error);
+  }
+}
+
 void instantiate_package(Context& context, NodeId node, NodeId name, const MapElements& elements,
                          const Designator& designator) {
   EntityRef uninstantiated = uninstantiated_unit(context, name, EntityClass::Package);
-  if (!uninstantiated.is_set()) return;
+  if (!uninstantiated.is_set()) {
+    if (elements) silence_map(context, name, *elements);
+    return;
+  }
   store_package_instance(context, node, make_instance(context, node, uninstantiated, elements, designator));
 }
 
@@ -329,12 +344,16 @@ void analyze_subprogram_instantiation(Context& context, NodeId node) {
       std::vector<EntityRef> all(candidates.begin(), candidates.end());
       EntityRef error = resolve::report_ambiguous_name(context, context.node_span(name), all);
       set_name_target(context, name, error);
+      silence_map(context, name, elements);
     }
     return;
   }
   EntityRef uninstantiated = candidates[0];
   set_name_target(context, name, uninstantiated);
-  if (within_itself(context, name, uninstantiated)) return;
+  if (within_itself(context, name, uninstantiated)) {
+    silence_map(context, name, elements);
+    return;
+  }
   if (designator.kind == Designator::Kind::Operator) {
     std::size_t count = 0;
     if (functions)

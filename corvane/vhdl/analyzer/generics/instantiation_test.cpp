@@ -54,6 +54,11 @@ TEST(Instantiation, AcceptanceRows) {
        "begin "
        "swap_int(x, y); wait; end process; end;",
        {}},
+      {"a generic function instance with a generic constant",
+       "package p is function scale generic (type t; n : integer) parameter (a : t) return t; "
+       "function scale_int is new scale generic map (t => integer, n => 3); "
+       "constant c : integer := scale_int(4) + 1; end;",
+       {}},
       {"a generic subprogram instance refuses another type",
        "package p is procedure swap generic (type t) parameter (a, b : inout t); "
        "procedure swap_int is new swap generic map (t => integer); end; "
@@ -172,6 +177,9 @@ TEST(Instantiation, CleanGenericPackagesGiveNothing) {
 TEST(Instantiation, WrongUninstantiatedUnits) {
   const Row rows[] = {
       {"a package without generics", "package q is end; package p is new work.q;", {"wrong-class"}},
+      {"the generic map of a wrong unit says nothing more",
+       "package q is end; package p is new work.q generic map (n => nosuch, m => 1);",
+       {"wrong-class"}},
       {"a package instantiated within itself",
        "package gp is generic (n : integer); package p is new work.gp generic map (n => 4); end;",
        {"recursive-instantiation"}},
