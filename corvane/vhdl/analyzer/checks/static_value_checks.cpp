@@ -62,8 +62,12 @@ class StaticValueChecks {
     for (NodeId current = node; current.is_some() && flagged_.insert(current.value).second;
          current = parents_.parent(current)) {
     }
+    // A node copied from an uninstantiated unit points back at the expression it was copied from.
+    std::vector<RelatedDeclaration> related;
+    if (std::optional<EntityRef> origin = context_.current().origin(node))
+      related.push_back({*origin, vhdl_diagnostic::NoteLabel::UninstantiatedExpression});
     context_.push_diagnostic(
-        context_.make_diagnostic(context_.node_span(node), VhdlDiagnosticKind::StaticCheckFailed));
+        context_.make_diagnostic(context_.node_span(node), VhdlDiagnosticKind::StaticCheckFailed, related));
   }
 
   // ---- Values
