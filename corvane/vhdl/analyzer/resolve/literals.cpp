@@ -112,7 +112,13 @@ TracerKind physical_kind(Context& context, NodeId node) {
 
 // The type that a type mark names; none when it names no type for sure.
 std::optional<EntityRef> type_mark_type(Context& context, NodeId mark) {
-  EntityRef type = declarations::analyze_subtype_indication(context, mark);
+  // A mark bound by an earlier attempt is not analysed (nor reported) again.
+  EntityRef type;
+  if (const auto* indication = context.current().node(mark).get_if<vhdl_ast::SubtypeIndication>())
+    type = indication->reference;
+  else
+    type = name_target(context, context.here(mark));
+  if (!type.is_set()) type = declarations::analyze_subtype_indication(context, mark);
   if (!type.is_set() || !context.type_entity(type)) return std::nullopt;
   return type;
 }
@@ -166,6 +172,33 @@ TracerKind allocator_kind(Context& context, NodeId node) {
   return typed_kind(Form::Allocator, *designated);
 }
 
+ValueKind external_value_kind(vhdl_ast::ObjectClass object_class) {
+  switch (object_class) {
+    case vhdl_ast::ObjectClass::Signal:
+      return ValueKind::Signal;
+    case vhdl_ast::ObjectClass::Variable:
+      return ValueKind::Variable;
+    case vhdl_ast::ObjectClass::File:
+      return ValueKind::File;
+    case vhdl_ast::ObjectClass::Constant:
+    case vhdl_ast::ObjectClass::Unspecified:
+      break;
+  }
+  return ValueKind::Constant;
+}
+
+TracerKind external_name_kind(Context& context, NodeId node) {
+  const auto& external = context.current().node(node).get<vhdl_ast::ExternalName>();
+  NodeId subtype = external.subtype;
+  ValueKind value_kind = external_value_kind(external.object_class);
+  std::optional<EntityRef> type = type_mark_type(context, subtype);
+  if (!type) return silent_error();
+  if (std::optional<EntityRef> error = context.error_node(*type)) return error_kind(*error);
+  TracerKind kind = typed_kind(Form::External, context.here(subtype));
+  kind.extra = static_cast<std::uint8_t>(value_kind);
+  return kind;
+}
+
 bool accepts(const Context& context, Form form, EntityRef entity, EntityRef type) {
   TypeDefinitionView view = base_type_definition(context, type);
   if (unknown_view(view.code)) return true;
@@ -187,6 +220,7 @@ bool accepts(const Context& context, Form form, EntityRef entity, EntityRef type
     }
     case Form::Physical:
     case Form::Qualified:
+    case Form::External:
       return false;
   }
   return false;
@@ -339,6 +373,8 @@ std::optional<TracerKind> literal_kind(Context& context, NodeId node) {
       return qualified_kind(context, node);
     case NodeKind::Allocator:
       return allocator_kind(context, node);
+    case NodeKind::ExternalName:
+      return external_name_kind(context, node);
     default:
       return std::nullopt;
   }
@@ -348,8 +384,9 @@ Collected literal_candidates(Context& context, const TracerKind& kind,
                              std::span<const Expectation> expectations) {
   Collected collected;
   Form form = static_cast<Form>(kind.category);
-  if (form == Form::Physical || form == Form::Qualified) {
-    InterpretationResult result = InterpretationResult::value(kind.entity, ValueKind::Value);
+  if (form == Form::Physical || form == Form::Qualified || form == Form::External) {
+    InterpretationResult result = InterpretationResult::value(
+        kind.entity, form == Form::External ? static_cast<ValueKind>(kind.extra) : ValueKind::Value);
     if (auto candidate = apply::fixed_candidate(context, expectations, Derivation::itself(), result))
       collected.candidates.push_back(std::move(*candidate));
     return collected;
@@ -385,6 +422,7 @@ void apply_literal(Context& context, tracer::Tracer& tracer, const Interpretatio
       return;
     case Form::Null:
     case Form::Physical:
+    case Form::External:
       record_type(context, tracer.node, type);
       return;
     case Form::Aggregate:

@@ -1,5 +1,5 @@
 // Literal-like expressions typed by their context: string, bit-string, null and physical literals,
-// aggregates, qualified expressions and allocators; their candidates and their commit.
+// aggregates, qualified expressions, allocators and external names; their candidates and their commit.
 #pragma once
 
 #include <optional>
@@ -18,9 +18,11 @@ enum class Form : std::uint8_t {
   Aggregate = 5,
   Qualified = 6,
   Allocator = 7,
+  External = 8,
 };
 
-// The tracer kind of a literal-like node; none for nodes of other kinds. A form whose type cannot be
+// The tracer kind of a literal-like node; none for nodes of other kinds. An external name has the type of
+// its subtype indication and the class of its object. A form whose type cannot be
 // known for sure (an erroneous type mark, a unit that is no physical unit) is a fixed Error kind.
 std::optional<tracer::TracerKind> literal_kind(Context& context, NodeId node);
 

@@ -66,6 +66,23 @@ INSTANTIATE_TEST_SUITE_P(
             "LiteralBeyondSigned64", "constant c : integer := 9223372036854775808;", {"literal-overflow"}}),
     [](const ::testing::TestParamInfo<LiteralCase>& row) { return std::string(row.param.name); });
 
+// External names have the type of their subtype indication.
+TEST(Literals, ExternalNamesTakeTheirSubtype) {
+  struct Row {
+    const char* statement;
+    Codes codes;
+  };
+  for (const Row& row : {Row{"x <= << signal .top.s : bit >>;", {}},
+                         Row{"x <= << signal .top.s : integer >>;", {"type-mismatch"}},
+                         Row{"x <= << signal .top.s : nothing >>;", {"undefined-name"}}}) {
+    TestLibraries libraries;
+    libraries.add_standard();
+    std::string text = std::string("entity e is end; architecture a of e is signal x : bit; begin ") +
+                       row.statement + " end;";
+    EXPECT_EQ(libraries.analyse_codes("lib", text), row.codes) << row.statement;
+  }
+}
+
 // Objects of access types live in subprograms.
 class AccessRules : public ::testing::TestWithParam<LiteralCase> {};
 
