@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "archive/archive_file.h"
+#include "archive/archived_units.h"
 #include "vhdl/parser/driver.h"
 
 namespace {
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   Clock::duration best_headers = Clock::duration::max();
   Clock::duration best_check = Clock::duration::max();
   Clock::duration best_decode = Clock::duration::max();
+  Clock::duration best_session = Clock::duration::max();
   Clock::duration best_write = Clock::duration::max();
   for (int round = 0; round < rounds; ++round) {
     auto start = Clock::now();
@@ -119,6 +121,15 @@ int main(int argc, char** argv) {
     best_headers = std::min(best_headers, headers - opened);
     best_check = std::min(best_check, loaded - checking);
     best_decode = std::min(best_decode, loaded - headers);
+    // As the session decodes each unit on first use: checks against the archive, parents and keys.
+    archive::ArchivedUnits deferred = archive::archived_units_by_position(target, *image);
+    auto session_start = Clock::now();
+    for (std::size_t i = 0; i < image->library.units.size(); ++i)
+      if (auto unit = archive::decode_archived_unit(deferred, static_cast<std::uint32_t>(i)); !unit) {
+        std::fprintf(stderr, "%s\n", unit.error().display().c_str());
+        return 1;
+      }
+    best_session = std::min(best_session, Clock::now() - session_start);
     if (std::getenv("TAVIK_BENCH_LOAD_ONLY")) continue;
     std::vector<Bytes> again;
     for (const auto& unit : decoded) {
@@ -134,8 +145,8 @@ int main(int argc, char** argv) {
   std::printf("load: %.2f ms (record: %.2f ms, unit headers: %.2f ms); best of %d\n",
               milliseconds(best_open + best_headers), milliseconds(best_open), milliseconds(best_headers),
               rounds);
-  std::printf("decode of every unit: %.2f ms (unit checks: %.2f ms)\n", milliseconds(best_decode),
-              milliseconds(best_check));
+  std::printf("decode of every unit: %.2f ms (unit checks: %.2f ms); as the session decodes them: %.2f ms\n",
+              milliseconds(best_decode), milliseconds(best_check), milliseconds(best_session));
   if (best_write != Clock::duration::max()) std::printf("save: %.2f ms\n", milliseconds(best_write));
   std::filesystem::remove(target);
   return 0;

@@ -24,20 +24,21 @@ std::optional<std::string> check_references(vhdl_ast::DesignUnit& unit, std::siz
   std::vector<std::uint32_t> dependencies;
   for (ast_core::UnitId dependency : unit.dependencies()) dependencies.push_back(dependency.index());
   std::sort(dependencies.begin(), dependencies.end());
+  auto where = [](ast_core::EntityRef ref) {
+    return "u" + std::to_string(ref.unit.index()) + ":n" + std::to_string(ref.node ? ref.node.index() : 0);
+  };
   std::optional<std::string> problem;
   auto check = [&](ast_core::EntityRef ref) {
     if (problem || !ref.unit) return;
     std::uint32_t target = ref.unit.index();
-    bool listed = target == position || std::binary_search(dependencies.begin(), dependencies.end(), target);
-    std::string where = "u" + std::to_string(target) + ":n" + std::to_string(ref.node ? ref.node.index() : 0);
-    if (!listed) {
-      problem = "design unit " + std::to_string(position) + " refers to " + where + ", not a dependency";
+    if (target != position && !std::binary_search(dependencies.begin(), dependencies.end(), target)) {
+      problem = "design unit " + std::to_string(position) + " refers to " + where(ref) + ", not a dependency";
       return;
     }
     if (ref.node &&
         (target >= units.node_counts.size() || units.node_counts[target] == ArchivedUnits::ABSENT ||
          ref.node.index() >= units.node_counts[target]))
-      problem = "design unit " + std::to_string(position) + " refers to missing node " + where;
+      problem = "design unit " + std::to_string(position) + " refers to missing node " + where(ref);
   };
   for (const vhdl_ast::Node& node : unit.nodes()) vhdl_ast::visit_references(node, check);
   for (const auto& [node, ref] : unit.origins()) check(ref);
@@ -47,8 +48,7 @@ std::optional<std::string> check_references(vhdl_ast::DesignUnit& unit, std::siz
   for (const vhdl_diagnostic::Diagnostic& diagnostic : unit.diagnostics())
     vhdl_diagnostic::visit_entity_refs(diagnostic, [&](ast_core::EntityRef ref) {
       if (!problem && ref.unit.index() == position && ref.node && ref.node.index() >= unit.size())
-        problem = "design unit " + std::to_string(position) + " refers to missing node u" +
-                  std::to_string(position) + ":n" + std::to_string(ref.node.index());
+        problem = "design unit " + std::to_string(position) + " refers to missing node " + where(ref);
     });
   return problem;
 }
@@ -109,6 +109,30 @@ void rekey_unit(vhdl_ast::DesignUnit& unit, std::size_t position, const Archived
 }
 
 }  // namespace
+
+ArchivedUnits archived_units_by_position(const std::filesystem::path& path, const ArchiveImage& image) {
+  ArchivedUnits units;
+  units.path = path;
+  units.body = image.body;
+  units.payloads = image.payloads;
+  const std::size_t count = image.library.units.size() + image.library.external_units.size();
+  units.node_counts.assign(count, ArchivedUnits::ABSENT);
+  for (std::size_t p = 0; p < count; ++p) units.unit_keys.push_back(session::UnitKey::from_index(p));
+  util::Arena names;
+  for (std::size_t i = 0; i < image.library.units.size(); ++i) {
+    units.unit_files.push_back(image.library.units[i].file);
+    codec::Reader r(image.payload(i));
+    if (auto header = codec::decode_unit_header(r, names)) units.node_counts[i] = header->node_count;
+  }
+  for (const FileEntry& file : image.library.files) {
+    units.files.push_back(source::file::SourceFile::restored(
+        source::file::MemoryName{file.location.text}, source::file::SourceEncoding::Utf8, file.digest));
+    units.file_names.push_back(file.location.text);
+  }
+  for (std::size_t l = 0; l < image.library.libraries.size(); ++l)
+    units.library_keys.push_back(session::LibraryKey::from_index(l));
+  return units;
+}
 
 void translate_diagnostic_keys(vhdl_diagnostic::Diagnostic& diagnostic, const KeyLookup& units,
                                const KeyLookup& libraries) {

@@ -42,6 +42,11 @@ struct ArchivedUnits {
   }
 };
 
+// The units of a read archive as installation would keep them, for tools that decode them without a session:
+// every unit keeps its archive position as its key, node counts come from the unit headers, and the files
+// are taken on trust.
+ArchivedUnits archived_units_by_position(const std::filesystem::path& path, const ArchiveImage& image);
+
 // Maps a stored key to the session's, 0 when it has none.
 using KeyLookup = std::function<std::uint32_t(std::uint32_t)>;
 

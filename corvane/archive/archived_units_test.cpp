@@ -86,6 +86,29 @@ TEST(ArchivedUnitsTest, ReferencesAndSpansAreChecked) {
   EXPECT_EQ(OneUnit(diagnosed).failure(), "design unit 0 refers to missing node u0:n5");
 }
 
+TEST(ArchivedUnitsTest, UnitsOfAnImageByPosition) {
+  // The package of position 0 depends on one external unit, which the image lists but holds no record of.
+  OneUnit one(package_unit());
+  ArchiveImage image;
+  image.body = one.units.body;
+  image.payloads = one.units.payloads;
+  image.library.files.resize(1);
+  image.library.files[0].location.text = "p.vhd";
+  image.library.units.resize(1);
+  image.library.external_units.resize(1);
+  image.library.libraries.resize(2);
+  ArchivedUnits units = archived_units_by_position("lib.clib", image);
+  EXPECT_EQ(units.unit_keys, (std::vector<UnitKey>{UnitKey::from_index(0), UnitKey::from_index(1)}));
+  EXPECT_EQ(units.node_counts, (std::vector<std::size_t>{1, ArchivedUnits::ABSENT}));
+  // The reference into the external unit names a node that no record shows.
+  EXPECT_EQ(decode_archived_unit(units, 0).error().message, "design unit 0 refers to missing node u1:n2");
+  units.node_counts[1] = 3;
+  auto decoded = decode_archived_unit(units, 0);
+  ASSERT_TRUE(decoded) << decoded.error().display();
+  EXPECT_EQ((*decoded)->unit->id(), UnitKey::from_index(0));
+  EXPECT_TRUE((*decoded)->unit->source_file()->is_restored());
+}
+
 TEST(ArchivedUnitsTest, DiagnosticKeysAreTranslated) {
   auto units = [](std::uint32_t stored) -> std::uint32_t {
     return ~stored == 0 ? UnitKey::from_index(7).value : ~stored == 1 ? UnitKey::from_index(3).value : 0;
