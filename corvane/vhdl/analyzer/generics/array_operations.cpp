@@ -28,10 +28,14 @@ void extend_table(vhdl_ast::DesignUnit& unit, NodeId owner, std::span<const vhdl
 
 void redeclare_array_operations(Context& context, std::span<const ArrayCopy> arrays,
                                 source::file::Span span) {
+  // The new declarations by the node that holds their type, entered once per node.
+  std::vector<std::pair<NodeId, std::vector<vhdl_ast::ScopeEntry>>> added;
   for (const ArrayCopy& array : arrays) {
     EntityRef copy = context.here(array.copy);
     if (!array.copy.is_some() || !over_generic_type(context, array.source)) continue;
     if (base_type_definition(context, copy).code != DefinitionCode::Array) continue;
+    NodeId container = context.current().parent(array.copy);
+    if (!container.is_some()) continue;
     std::vector<ExplicitProfile> present;
     for (NodeId operation : array.operations) {
       std::optional<Designator> name = context.node(operation).declared_name();
@@ -39,16 +43,16 @@ void redeclare_array_operations(Context& context, std::span<const ArrayCopy> arr
     }
     context.regions().push({});
     predefined_operations(context, copy, span, present);
-    std::vector<vhdl_ast::ScopeEntry> added;
+    if (added.empty() || added.back().first != container)
+      added.emplace_back(container, std::vector<vhdl_ast::ScopeEntry>{});
     for (const RegionDeclaration& entry : context.regions().innermost().declarations)
-      added.push_back(vhdl_ast::ScopeEntry{entry.designator.kind == Designator::Kind::Identifier
-                                               ? entry.designator.identifier
-                                               : names::Identifier{},
-                                           entry.entity, entry.designator});
+      added.back().second.push_back(vhdl_ast::ScopeEntry{entry.designator.kind == Designator::Kind::Identifier
+                                                             ? entry.designator.identifier
+                                                             : names::Identifier{},
+                                                         entry.entity, entry.designator});
     context.regions().discard();
-    NodeId container = context.current().parent(array.copy);
-    if (container.is_some()) extend_table(context.current(), container, added);
   }
+  for (const auto& [container, entries] : added) extend_table(context.current(), container, entries);
 }
 
 }  // namespace vhdl_analyzer::generics
