@@ -36,6 +36,8 @@ class StaticValueChecks {
  private:
   // ---- Reporting
 
+  // Whether the node stands in the generic map aspect of a package or subprogram instantiation or in an
+  // interface package: its failures show when the instance is checked.
   bool in_generic_map(NodeId node) const {
     const vhdl_ast::DesignUnit& unit = context_.current();
     NodeId child = node;
@@ -59,9 +61,8 @@ class StaticValueChecks {
   void report(NodeId node) {
     if (flagged(node) || in_generic_map(node) || unevaluated::in_unevaluated_code(evaluator_, parents_, node))
       return;
-    for (NodeId current = node; current.is_some() && flagged_.insert(current.value).second;
-         current = parents_.parent(current)) {
-    }
+    NodeId current = node;
+    while (current.is_some() && flagged_.insert(current.value).second) current = parents_.parent(current);
     // A node copied from an uninstantiated unit points back at the expression it was copied from.
     std::vector<RelatedDeclaration> related;
     if (std::optional<EntityRef> origin = context_.current().origin(node))
@@ -86,15 +87,13 @@ class StaticValueChecks {
     return std::move(result).value();
   }
 
+  // The expression inside parentheses; a qualified expression gives its operand its own type and stays.
   NodeId unwrapped(NodeId expression) const {
     for (int step = 0; step < 64; ++step) {
-      const Node& node = context_.current().node(expression);
-      if (const auto* parenthesized = node.get_if<vhdl_ast::ParenthesizedExpression>())
-        expression = parenthesized->expression;
-      else if (const auto* qualified = node.get_if<vhdl_ast::QualifiedExpression>())
-        expression = qualified->operand;
-      else
-        break;
+      const auto* parenthesized =
+          context_.current().node(expression).get_if<vhdl_ast::ParenthesizedExpression>();
+      if (parenthesized == nullptr) break;
+      expression = parenthesized->expression;
     }
     return expression;
   }

@@ -96,6 +96,10 @@ const Row ROWS[] = {
     {"qualified aggregate with a choice outside its range reported once",
      "package p is subtype w4 is bit_vector(0 to 3); constant c : w4 := w4'(5 => '1', others => '0'); end;",
      {"static-check-failed"}},
+    {"qualified aggregate with others takes the range of its type mark",
+     "package p is subtype high4 is bit_vector(4 to 7); "
+     "constant c : bit_vector(0 to 3) := high4'(5 => '1', others => '0'); end;",
+     {}},
     {"choices within the range of an aggregate with others",
      "package p is constant c : bit_vector(0 to 3) := (1 to 2 => '1', others => '0'); "
      "constant d : bit_vector(0 to 3) := ('1', '0', others => '0'); end;",
