@@ -11,6 +11,7 @@
 #include "vhdl/analyzer/declarations/interface_lists.h"
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/maps.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/statements/assignments.h"
 #include "vhdl/analyzer/statements/expressions.h"
@@ -99,22 +100,53 @@ std::pair<std::vector<EntityRef>, std::vector<EntityRef>> interface_lists(const 
   return out;
 }
 
-// An instance of a component or an entity: its maps are matched to the formals of what it instantiates.
-// A name that denotes nothing certain, or a configuration, leaves the maps' names to plain binding.
+// The entity a configuration declaration configures; none when its entity name is not resolved.
+EntityRef configured_entity(const Context& context, EntityRef configuration) {
+  const auto* declaration = context.node(configuration).get_if<vhdl_ast::ConfigurationDeclaration>();
+  if (declaration == nullptr) return {};
+  EntityRef entity = name_target(context, EntityRef{configuration.unit, declaration->entity_name});
+  return context.kind(entity) == NodeKind::EntityDeclaration ? entity : EntityRef{};
+}
+
+// What an instantiated unit's name denotes when it is of the expected kind (a configuration stands for
+// the entity it configures); an error when it is not, reported here unless the name was erroneous already.
+// None when the name denotes nothing certain.
+EntityRef instantiated_unit(Context& context, const vhdl_ast::InstantiatedUnit& unit) {
+  EntityRef target = unit.name.is_some() ? bind_name_by_lookup(context, unit.name) : EntityRef{};
+  if (!target.is_set() || context.kind(target) == NodeKind::Error) return target;
+  using Kind = vhdl_ast::InstantiatedUnit::Kind;
+  NodeKind found = context.kind(target);
+  if (unit.kind == Kind::Component && found == NodeKind::ComponentDeclaration) return target;
+  if (unit.kind == Kind::Entity && found == NodeKind::EntityDeclaration) return target;
+  if (unit.kind == Kind::Configuration && found == NodeKind::ConfigurationDeclaration)
+    return configured_entity(context, target);
+  vhdl_ast::EntityClass expected = unit.kind == Kind::Component ? vhdl_ast::EntityClass::Component
+                                   : unit.kind == Kind::Entity  ? vhdl_ast::EntityClass::Entity
+                                                                : vhdl_ast::EntityClass::Configuration;
+  EntityRef error = context.report_error(context.node_span(unit.name), VhdlDiagnosticKind::WrongClass, {},
+                                         vhdl_diagnostic::WrongClass{expected});
+  resolve::maps::mark_subtree(context, unit.name, error);
+  return error;
+}
+
+// An instance of a component, an entity or a configuration: its maps are matched to the formals of what
+// it instantiates. When that is erroneous the maps are bound to the error; when it is not certain, their
+// names are only bound.
 void analyze_component_instantiation(Context& context, NodeId node) {
   const auto& statement = context.current().node(node).get<vhdl_ast::ComponentInstantiationStatement>();
   vhdl_ast::InstantiatedUnit unit = statement.unit;
   std::vector<NodeId> generic_map = copy_list(statement.generic_map);
   std::vector<NodeId> port_map = copy_list(statement.port_map);
-  EntityRef target = unit.name.is_some() ? bind_name_by_lookup(context, unit.name) : EntityRef{};
-  NodeKind expected = unit.kind == vhdl_ast::InstantiatedUnit::Kind::Component
-                          ? NodeKind::ComponentDeclaration
-                      : unit.kind == vhdl_ast::InstantiatedUnit::Kind::Entity ? NodeKind::EntityDeclaration
-                                                                              : NodeKind::Error;
-  if (!target.is_set() || context.kind(target) != expected) {
-    resolve_names(context, unit.name);
-    for (NodeId element : generic_map) resolve_names(context, element);
-    for (NodeId element : port_map) resolve_names(context, element);
+  EntityRef target = instantiated_unit(context, unit);
+  if (!target.is_set() || context.kind(target) == NodeKind::Error) {
+    for (const std::vector<NodeId>* map : {&generic_map, &port_map}) {
+      for (NodeId element : *map) {
+        if (target.is_set())
+          resolve::maps::mark_subtree(context, element, target);
+        else
+          resolve_names(context, element);
+      }
+    }
     return;
   }
   auto [generics, ports] = interface_lists(context, target);

@@ -221,7 +221,15 @@ INSTANTIATE_TEST_SUITE_P(
         StatementCase{"PassiveEntityStatements",
                       "entity e is port (x : in bit); begin assert x = '1'; process (x) variable v : bit; "
                       "begin v := x; end process; end;",
-                      {}}),
+                      {}},
+        StatementCase{"EntityAspectNamingAComponent",
+                      "entity e is end; architecture a of e is component c is port (x : bit); end component; "
+                      "signal s : bit; begin u : entity c port map (x => undefined); end;",
+                      {"wrong-class"}},
+        StatementCase{"ComponentInstanceOfAnEntity",
+                      "entity leaf is end; entity e is end; use work.all; architecture a of e is begin "
+                      "u1 : component leaf; u2 : entity work.leaf; end;",
+                      {"wrong-class"}}),
     [](const ::testing::TestParamInfo<StatementCase>& row) { return std::string(row.param.name); });
 
 TEST(StatementRules, NotInLoopIsPlacedAtTheLabel) {

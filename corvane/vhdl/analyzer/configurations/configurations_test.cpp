@@ -500,7 +500,7 @@ architecture s of pair is
   component leaf is port (a : in bit; y : out bit); end component;
   for all : leaf use open;
 begin
-  u1 : leaf;
+  u1 : leaf port map (a => '0', y => open);
 end;
 configuration cfg of pair is
   for s
