@@ -106,6 +106,40 @@ void check_others_context(Context& context, NodeId aggregate, EntityRef type,
                        VhdlDiagnosticKind::UnconstrainedOthers);
 }
 
+// When some association gives a slice of the aggregate's own type over a range, every range choice must
+// run in the direction of the first such range. One report at most.
+void check_directions(Context& context, EntityRef type, const std::vector<Association>& associations) {
+  struct RangeEntry {
+    NodeId choice;
+    vhdl_ast::RangeDirection direction;
+    bool slice;
+  };
+  std::vector<RangeEntry> ranges;
+  EntityRef base = base_type(context, type);
+  for (const Association& association : associations) {
+    EntityRef own = association.expression.is_some()
+                        ? recorded_type(context, context.here(association.expression))
+                        : EntityRef{};
+    bool slice = own.is_set() && base.is_set() && base_type(context, own) == base;
+    for (NodeId choice : association.choices) {
+      const auto* range_choice = context.current().node(choice).get_if<vhdl_ast::RangeChoice>();
+      if (range_choice == nullptr) continue;
+      const auto* range = context.current().node(range_choice->range).get_if<vhdl_ast::ExplicitRange>();
+      if (range == nullptr) return;  // a range whose direction is not written decides nothing here
+      ranges.push_back({choice, range->direction, slice});
+    }
+  }
+  const RangeEntry* reference = nullptr;
+  for (const RangeEntry& entry : ranges)
+    if (entry.slice && reference == nullptr) reference = &entry;
+  if (reference == nullptr) return;
+  for (const RangeEntry& entry : ranges) {
+    if (entry.direction == reference->direction) continue;
+    context.report_error(context.node_span(entry.choice), VhdlDiagnosticKind::DirectionMismatch);
+    return;
+  }
+}
+
 bool may_fill_subarray(NodeKind kind) {
   return kind == NodeKind::Aggregate || kind == NodeKind::StringLiteral || kind == NodeKind::BitStringLiteral;
 }
@@ -140,6 +174,7 @@ void apply_array(Context& context, NodeId aggregate, EntityRef type, std::size_t
     literals::resolve_preferring(context, expression, expectations.items(),
                                  view.dimensions == 1 ? element : EntityRef{});
   }
+  if (dimension == 0 && view.dimensions == 1) check_directions(context, type, associations);
   literals::record_type(context, aggregate,
                         dimension == 0 ? literals::declared_subtype(context, aggregate, type) : type);
 }

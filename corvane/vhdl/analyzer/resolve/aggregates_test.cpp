@@ -68,6 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
         AggregateCase{
             "OthersForConstrainedConstant", "constant c : bit_vector(0 to 3) := (others => '0');", {}},
         AggregateCase{"OthersInCall", "constant c : integer := h((others => 0));", {}},
+        AggregateCase{"SlicesInOneDirection",
+                      "constant a : bit_vector(0 to 1) := \"01\"; "
+                      "constant c : bit_vector(0 to 3) := (0 to 1 => a, 2 to 3 => a);",
+                      {}},
+        AggregateCase{"SlicesInTwoDirections",
+                      "constant a : bit_vector(0 to 1) := \"01\"; "
+                      "constant c : bit_vector(0 to 3) := (0 to 1 => a, 3 downto 2 => a);",
+                      {"direction-mismatch"}},
+        AggregateCase{"ElementRangesInTwoDirections",
+                      "constant c : bit_vector(0 to 3) := (0 to 1 => '0', 3 downto 2 => '1');",
+                      {}},
         AggregateCase{"AggregateForInteger", "constant c : integer := (1, 2);", {"no-matching-overload"}}),
     [](const ::testing::TestParamInfo<AggregateCase>& row) { return std::string(row.param.name); });
 
