@@ -81,6 +81,14 @@ const Row ROWS[] = {
      "package p is constant c : integer := 1; attribute cap : integer; attribute cap of c : constant is 3;\n"
      "constant k : integer := c'cap; constant k2 : bit := c'cap; end;",
      {"type-mismatch"}},
+    {"a port without a class is a signal",
+     "entity e is port (clk : in bit); end; architecture a of e is begin process\n"
+     "variable b : bit := clk'event; begin wait; end process; end;",
+     {"type-mismatch"}},
+    {"an out parameter without a class is a variable",
+     "package p is procedure q (x : out bit); end; package body p is procedure q (x : out bit) is\n"
+     "variable b : boolean := x'event; begin end; end;",
+     {"attribute-not-applicable"}},
 };
 
 // The libraries with the full package STANDARD, whose CHARACTER holds every text that attributes give.

@@ -1,5 +1,5 @@
-#include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/eval/operation_codes.h"
+#include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/resolve.h"
@@ -21,8 +21,9 @@ bool holds(const vhdl_ast::NodeList& list, NodeId node) {
 }
 
 // The class of an interface object: the written one, else the default of its list (ports are signals,
-// generics constants, parameters constants for mode `in` and variables otherwise).
-ValueKind interface_value_kind(const Context& context, EntityRef object,
+// generics constants, parameters constants for mode `in` and variables otherwise); constant when the list
+// is not one of an open region.
+ValueKind interface_value_kind(Context& context, EntityRef object,
                                const vhdl_ast::InterfaceObjectDeclaration& formal) {
   switch (formal.object_class) {
     case vhdl_ast::ObjectClass::Signal:
@@ -36,19 +37,21 @@ ValueKind interface_value_kind(const Context& context, EntityRef object,
     case vhdl_ast::ObjectClass::Unspecified:
       break;
   }
-  const vhdl_ast::DesignUnit* unit = context.unit(object.unit);
-  NodeId parent = unit != nullptr ? unit->parent(object.node) : NodeId{};
-  if (!parent.is_some()) return ValueKind::Constant;
+  // The interface list that holds the object belongs to one of the open regions' owners.
   ValueKind kind = ValueKind::Constant;
-  context.node(EntityRef{object.unit, parent}).visit([&](const auto& payload) {
-    if constexpr (requires { payload.ports; })
-      if (holds(payload.ports, object.node)) kind = ValueKind::Signal;
-    if constexpr (requires { payload.parameters; })
-      if (holds(payload.parameters, object.node))
-        kind = formal.mode == vhdl_ast::Mode::In || formal.mode == vhdl_ast::Mode::Unspecified
-                   ? ValueKind::Constant
-                   : ValueKind::Variable;
-  });
+  for (const DeclarativeRegion& region : context.regions().regions())
+    for (EntityRef owner : region.owners) {
+      if (owner.unit != object.unit) continue;
+      context.node(owner).visit([&](const auto& payload) {
+        if constexpr (requires { payload.ports; })
+          if (holds(payload.ports, object.node)) kind = ValueKind::Signal;
+        if constexpr (requires { payload.parameters; })
+          if (holds(payload.parameters, object.node))
+            kind = formal.mode == vhdl_ast::Mode::In || formal.mode == vhdl_ast::Mode::Unspecified
+                       ? ValueKind::Constant
+                       : ValueKind::Variable;
+      });
+    }
   return kind;
 }
 
@@ -249,16 +252,15 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
           candidate.unknown_types =
               candidate.unknown_types || !is_known_type(context, signature->formals[(*map)[j]].type);
         // The quotient of two values of one physical type is a universal integer that converts implicitly.
-        candidate.result =
-            signature->is_function
-                ? InterpretationResult::value(
-                      signature->return_type, ValueKind::Value,
-                      signature->operation == op::DIVIDE && !signature->formals.empty() &&
-                          base_type_definition(context, signature->return_type).code ==
-                              DefinitionCode::UniversalInteger &&
-                          base_type_definition(context, signature->formals[0].type).code ==
-                              DefinitionCode::Physical)
-                : InterpretationResult::of(Tag::Procedure);
+        candidate.result = signature->is_function
+                               ? InterpretationResult::value(
+                                     signature->return_type, ValueKind::Value,
+                                     signature->operation == op::DIVIDE && !signature->formals.empty() &&
+                                         base_type_definition(context, signature->return_type).code ==
+                                             DefinitionCode::UniversalInteger &&
+                                         base_type_definition(context, signature->formals[0].type).code ==
+                                             DefinitionCode::Physical)
+                               : InterpretationResult::of(Tag::Procedure);
         for (std::size_t j = 0; j < count; ++j)
           candidate.slots[j] = Expectation::value(signature->formals[(*map)[j]].type);
         break;
