@@ -54,7 +54,8 @@ TEST(ValidCorpus, AnalysesWithoutDiagnostics) {
                                "vhdl2008_features.vhd",
                                "configurations.vhd",
                                "static_checks.vhd",
-                               "statement_expressions.vhd"};
+                               "statement_expressions.vhd",
+                               "literals_aggregates.vhd"};
   std::string report;
   for (const char* name : files) {
     std::string text = read_file(folder / name);

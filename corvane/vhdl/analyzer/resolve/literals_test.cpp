@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "builtin/builtin_library.h"
 #include "vhdl/analyzer/analyzer_test_support.h"
 
 namespace vhdl_analyzer::resolve::literals {
@@ -130,58 +129,6 @@ TEST(Literals, StringTakesTheDeclaredSubtype) {
     EXPECT_EQ(unit.node(literal->resolution.ref.node).kind(), NodeKind::SubtypeIndication);
   }
   EXPECT_EQ(strings, 1);
-}
-
-// Literal forms of every kind over the real STD and IEEE libraries: nothing is reported.
-TEST(Literals, ValidFormsOverIeee) {
-  TestLibraries libraries;
-  for (const builtin::BuiltinLibrary* library : {&builtin::std_library(), &builtin::ieee_library()})
-    for (const builtin::BuiltinSource& source : library->sources)
-      if (source.name.ends_with(".vhdl") || source.name.ends_with(".vhd"))
-        libraries.add(library->name, source.text);
-  std::string text = R"(
-library ieee; use ieee.std_logic_1164.all; use ieee.numeric_std.all;
-package forms is
-  type rec is record a : integer; b : std_logic_vector(3 downto 0); end record;
-  type mem is array (0 to 3) of std_logic_vector(7 downto 0);
-  type grid is array (0 to 1, 0 to 2) of integer;
-  type node; type node_ptr is access node;
-  type node is record value : integer; next_node : node_ptr; end record;
-  constant s1 : std_logic_vector(7 downto 0) := x"A5";
-  constant s2 : std_logic_vector := "01XZ-HLUW";
-  constant s3 : string := "text with ""quotes""";
-  constant u1 : unsigned(7 downto 0) := to_unsigned(5, 8) + "00000001";
-  constant r1 : rec := (a => 1, b => "0000");
-  constant r2 : rec := (2, others => "1111");
-  constant r3 : rec := (a => 3, b => (others => 'Z'));
-  constant m1 : mem := (0 => x"00", 1 => "11110000", others => (others => '0'));
-  constant m2 : mem := (x"01", x"02", x"03", x"04");
-  constant g1 : grid := ((1, 2, 3), (4, 5, 6));
-  constant q1 : std_logic_vector(3 downto 0) := std_logic_vector'("1010");
-  constant t1 : time := 10 ns + 2 us;
-  constant v1 : bit_vector(0 to 7) := (0 to 3 => '1', 4 to 7 => '0');
-  constant c1 : string(1 to 3) := ('a', 'b', 'c');
-  constant h1 : string := to_hstring(bit_vector'("11111"));
-  function count(v : std_logic_vector) return natural;
-end package;
-package body forms is
-  function count(v : std_logic_vector) return natural is
-    variable n : natural := 0;
-    variable p : node_ptr := null;
-    variable l : std_logic_vector(v'range) := (others => '0');
-  begin
-    p := new node'(value => 1, next_node => null);
-    p := new node;
-    return n;
-  end function;
-end package body;
-)";
-  std::string report;
-  for (const auto& unit : libraries.add("work", text))
-    for (const vhdl_diagnostic::Diagnostic& diagnostic : unit->diagnostics())
-      report += std::string(vhdl_diagnostic::code(diagnostic.kind)) + " at " +
-                std::to_string(diagnostic.span.start) + "\n";
-  EXPECT_EQ(report, "");
 }
 
 }  // namespace
