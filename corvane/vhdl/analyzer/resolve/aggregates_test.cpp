@@ -79,6 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
         AggregateCase{"ElementRangesInTwoDirections",
                       "constant c : bit_vector(0 to 3) := (0 to 1 => '0', 3 downto 2 => '1');",
                       {}},
+        AggregateCase{"StringsFillTheLastDimension",
+                      "type cm is array (0 to 1, 0 to 1) of character; constant c : cm := (\"ab\", \"c1\");",
+                      {}},
+        AggregateCase{"StringOfTheLastDimensionChecked",
+                      "type cm is array (0 to 1, 0 to 1) of character; constant c : cm := (\"ab\", \"cz\");",
+                      {"undefined-name"}},
         AggregateCase{"AggregateForInteger", "constant c : integer := (1, 2);", {"no-matching-overload"}}),
     [](const ::testing::TestParamInfo<AggregateCase>& row) { return std::string(row.param.name); });
 

@@ -59,7 +59,17 @@ std::unordered_map<std::uint32_t, EntityRef> character_literals(const Context& c
 }
 
 bool is_character_type(const Context& context, EntityRef type) {
-  return !character_literals(context, type).empty();
+  EntityRef base = base_type(context, type);
+  const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
+  if (declaration == nullptr) return false;
+  const auto* enumeration = context.node(EntityRef{base.unit, declaration->definition})
+                                .get_if<vhdl_ast::EnumerationTypeDefinition>();
+  if (enumeration == nullptr) return false;
+  for (NodeId literal : enumeration->literals) {
+    const auto* item = context.node(EntityRef{base.unit, literal}).get_if<vhdl_ast::EnumerationLiteral>();
+    if (item != nullptr && item->name.kind == Designator::Kind::Character) return true;
+  }
+  return false;
 }
 
 // A one-dimensional array type whose element type is a character type or not known.
