@@ -21,8 +21,6 @@ EntityRef instance_root(const Context& context, EntityRef declaration) {
   });
 }
 
-EntityRef bound_package(const Context& context, EntityRef entity) { return unalias(context, entity); }
-
 EntityRef instantiated_subprogram(const Context& context, EntityRef entity) {
   if (!entity.is_set() || context.kind(entity) != NodeKind::SubprogramInstantiationDeclaration) return entity;
   EntityRef root = instance_root(context, entity);

@@ -8,9 +8,6 @@ namespace vhdl_analyzer::generics {
 // The copy of the uninstantiated declaration that a package instantiation, subprogram instantiation or
 // interface package made; none for other kinds and for instantiations that made nothing.
 EntityRef instance_root(const Context& context, EntityRef declaration);
-// The entity, aliases followed; an interface package with an instance stands for that instance's
-// declaration node (the interface package itself, whose table lists the instance's declarations).
-EntityRef bound_package(const Context& context, EntityRef entity);
 // The subprogram that a subprogram instantiation declares: its instance's copy; else the entity itself.
 EntityRef instantiated_subprogram(const Context& context, EntityRef entity);
 

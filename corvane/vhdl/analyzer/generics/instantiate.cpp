@@ -167,7 +167,7 @@ RefMap substitutions(Context& context, std::span<const GenericAssociation> assoc
         map_parameters(context, association.formal, association.actual, substitution);
         break;
       case GenericClass::Package: {
-        EntityRef actual = bound_package(context, association.actual);
+        EntityRef actual = unalias(context, association.actual);
         substitution[association.formal] = actual;
         EntityRef formal_root = instance_root(context, association.formal);
         EntityRef actual_root = instance_root(context, actual);

@@ -185,6 +185,40 @@ void retarget_generic_map(Context& context, std::span<const NodeId> elements, co
   }
 }
 
+// Whether a generic subprogram fits a signature: as many parameters, a result exactly when the signature has
+// one, and the same base type wherever a type mark denotes a type here and the candidate's type is not one
+// of its own generic types (a mark that denotes nothing here may name such a generic type).
+bool fits_signature(Context& context, const vhdl_ast::Signature& signature, EntityRef candidate) {
+  const TypeProfile& profile = cached_type_profile(context, candidate);
+  if (profile.parameters.size() != signature.parameter_types.size ||
+      profile.result.is_set() != signature.return_type.is_some())
+    return false;
+  auto fits = [&](NodeId mark, EntityRef type) {
+    EntityRef denoted_type = name_target(context, context.here(mark));
+    if (!denoted_type.is_set()) denoted_type = bind_name_by_lookup(context, mark);
+    if (!denoted_type.is_set() || context.error_node(denoted_type) || !type.is_set()) return true;
+    if (context.kind(type) == NodeKind::InterfaceTypeDeclaration && type.unit == candidate.unit) return true;
+    return base_type(context, denoted_type) == base_type(context, type);
+  };
+  for (std::size_t i = 0; i < profile.parameters.size(); ++i)
+    if (!fits(signature.parameter_types[static_cast<std::uint32_t>(i)], profile.parameters[i])) return false;
+  return !signature.return_type.is_some() || fits(signature.return_type, profile.result);
+}
+
+// The one candidate that the signature selects; none when none or several fit.
+EntityRef chosen_by_signature(Context& context, NodeId signature, std::span<const EntityRef> candidates) {
+  const auto* marks = context.node(signature).get_if<vhdl_ast::Signature>();
+  if (marks == nullptr) return EntityRef{};
+  vhdl_ast::Signature copy = *marks;
+  EntityRef chosen;
+  for (EntityRef candidate : candidates) {
+    if (!fits_signature(context, copy, candidate)) continue;
+    if (chosen.is_set()) return EntityRef{};
+    chosen = candidate;
+  }
+  return chosen;
+}
+
 // Whether the uninstantiated unit owns an open region: it is being instantiated within itself, which is
 // reported.
 bool within_itself(Context& context, NodeId name, EntityRef uninstantiated) {
@@ -331,6 +365,7 @@ void analyze_subprogram_instantiation(Context& context, NodeId node) {
   NodeId name = instance->uninstantiated_name;
   bool functions = instance->is_function;
   bool has_signature = instance->signature.is_some();
+  NodeId signature = instance->signature;
   Designator designator = instance->name;
   std::vector<NodeId> elements(instance->generic_map.begin(), instance->generic_map.end());
 
@@ -338,6 +373,11 @@ void analyze_subprogram_instantiation(Context& context, NodeId node) {
   std::vector<EntityRef> unaliased;
   for (EntityRef candidate : denoted_by_name) unaliased.push_back(unalias(context, candidate));
   CandidateList candidates = keep_uninstantiated_subprograms(context, unaliased, functions);
+  if (candidates.size() > 1 && has_signature)
+    if (EntityRef chosen = chosen_by_signature(context, signature, candidates); chosen.is_set()) {
+      candidates.clear();
+      candidates.push_back(chosen);
+    }
   if (candidates.size() != 1) {
     // Several generic subprograms without a signature to choose: the name is ambiguous.
     if (candidates.size() > 1 && !has_signature) {

@@ -196,6 +196,18 @@ TEST(Instantiation, WrongUninstantiatedUnits) {
        "package p is function plus_g generic (type t) parameter (a, b : t) return t; "
        "function \"+\" is new plus_g generic map (t => bit); constant c : bit := '1' + '0'; end;",
        {}},
+      {"a signature chooses between two generic functions",
+       "package p is function g generic (type t) parameter (x : t) return t; "
+       "function g generic (type t) parameter (x, y : t) return t; "
+       "function f is new g [integer, integer return integer] generic map (t => integer); "
+       "constant c : integer := f(1, 2); end;",
+       {}},
+      {"the function a signature chose takes two parameters",
+       "package p is function g generic (type t) parameter (x : t) return t; "
+       "function g generic (type t) parameter (x, y : t) return t; "
+       "function f is new g [integer, integer return integer] generic map (t => integer); "
+       "constant c : integer := f(1); end;",
+       {"no-matching-overload"}},
       {"a generic procedure is not a function",
        "package p is function g generic (type t) parameter (x : t) return t; "
        "procedure g generic (type t) parameter (x : t); "
