@@ -54,11 +54,12 @@ bool check_association_order(Context& context, const std::vector<Association>& a
 
 bool is_name(NodeKind kind) { return kind == NodeKind::SimpleName || kind == NodeKind::SelectedName; }
 
-// Whether a choice expression is a name of a type or subtype (a discrete range written as a type mark).
-bool names_type(Context& context, NodeId expression) {
-  if (!is_name(context.current().node(expression).kind())) return false;
+// The type or subtype a choice expression names (a discrete range written as a type mark); none otherwise.
+EntityRef named_type(Context& context, NodeId expression) {
+  if (!is_name(context.current().node(expression).kind())) return EntityRef{};
   EntityRef entity = bind_name_by_lookup(context, expression);
-  return entity.is_set() && context.type_entity(entity) && !context.error_node(entity);
+  if (!entity.is_set() || !context.type_entity(entity) || context.error_node(entity)) return EntityRef{};
+  return entity;
 }
 
 // The type an index of an array type stands for: a type mark written as the index is followed to its
@@ -83,7 +84,16 @@ bool resolve_choice(Context& context, NodeId choice, EntityRef index) {
   const auto* expression_choice = node.get_if<vhdl_ast::ExpressionChoice>();
   if (expression_choice == nullptr) return false;
   NodeId expression = expression_choice->expression;
-  if (names_type(context, expression)) return true;
+  if (EntityRef named = named_type(context, expression); named.is_set()) {
+    EntityRef named_base = base_type(context, named);
+    if (literals::is_decided(context, index) && literals::is_decided(context, named) && named_base.is_set() &&
+        named_base != base_type(context, index))
+      literals::record_type(
+          context, expression,
+          context.report_error(context.node_span(expression), VhdlDiagnosticKind::TypeMismatch, {},
+                               vhdl_diagnostic::TypeMismatch{index, named_base}));
+    return true;
+  }
   // Range attributes are resolved with the attribute names that denote them.
   if (context.current().node(expression).kind() == NodeKind::AttributeName ||
       !literals::is_decided(context, index))

@@ -85,6 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
         AggregateCase{"StringOfTheLastDimensionChecked",
                       "type cm is array (0 to 1, 0 to 1) of character; constant c : cm := (\"ab\", \"cz\");",
                       {"undefined-name"}},
+        AggregateCase{"SubtypeChoice",
+                      "subtype low is natural range 0 to 3; "
+                      "constant c : bit_vector(0 to 7) := (low => '1', others => '0');",
+                      {}},
+        AggregateCase{"SubtypeChoiceOfOtherType",
+                      "constant c : bit_vector(0 to 1) := (boolean => '1');",
+                      {"type-mismatch"}},
         AggregateCase{"AggregateForInteger", "constant c : integer := (1, 2);", {"no-matching-overload"}}),
     [](const ::testing::TestParamInfo<AggregateCase>& row) { return std::string(row.param.name); });
 
