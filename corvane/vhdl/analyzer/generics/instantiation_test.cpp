@@ -97,6 +97,18 @@ TEST(Instantiation, AcceptanceRows) {
        "use work.ai.all; package u is constant x : arr(0 to 1) := (1, 2); "
        "constant c : boolean := x < x and x = x; end;",
        {}},
+      {"a generic package holding an instance of another generic package",
+       std::string(GENERIC_WORD) +
+           "package wrapper is generic (type e; d : e); "
+           "package inner is new work.word_pkg generic map (t => e, default_value => d); end; "
+           "package int_wrapper is new work.wrapper generic map (e => integer, d => 7); "
+           "package q is constant c : integer := work.int_wrapper.inner.pass(2) + 1; "
+           "constant b : boolean := work.int_wrapper.inner.pass(2); end;",
+       {"type-mismatch"}},
+      {"a syntax error of the generic package is summarised at the instance",
+       "package g is generic (n : integer); constant k : integer := ; end; "
+       "package i is new work.g generic map (n => 1);",
+       {"unexpected-token", "instantiated-unit-has-errors"}},
       {"generic map (<>) and default on interface packages",
        std::string(GENERIC_WORD) +
            "package user is generic (package w is new work.word_pkg generic map (<>); "
