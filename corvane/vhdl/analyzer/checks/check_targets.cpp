@@ -75,6 +75,30 @@ EntityRef parameter_by_name(const Context& context, EntityRef subprogram,
   return EntityRef{};
 }
 
+// The parameter whose element an indexed or selected formal name denotes; none for other formal parts
+// (slices and conversions) and for names not bound to a parameter of the subprogram.
+EntityRef partial_formal(const Context& context, EntityRef subprogram, const vhdl_ast::NodeList& parameters,
+                         EntityRef name) {
+  for (int step = 0; step < MAX_NAME_STEPS && name.is_set(); ++step) {
+    const Node& node = context.node(name);
+    if (const auto* indexed = node.get_if<vhdl_ast::IndexedName>()) {
+      name = at(name, indexed->prefix);
+    } else if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
+      name = at(name, apply->prefix);
+    } else if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
+      name = at(name, selected->prefix);
+    } else if (node.kind() == NodeKind::SimpleName && step > 0) {
+      EntityRef target = name_target(context, name);
+      for (NodeId parameter : parameters)
+        if (target == at(subprogram, parameter)) return target;
+      return EntityRef{};
+    } else {
+      return EntityRef{};
+    }
+  }
+  return EntityRef{};
+}
+
 }  // namespace
 
 std::optional<AssignedValues> assigned_values(const Context& context, const Node& statement) {
@@ -234,21 +258,28 @@ std::vector<AssociationRecord> call_associations(const Context& context, NodeId 
     if (association == nullptr) {
       // An argument of a call not rewritten yet: a positional actual.
       if (argument.kind() == NodeKind::Error || position >= parameters->size) return out;
-      out.push_back({at(subprogram, (*parameters)[static_cast<std::uint32_t>(position++)]), id});
+      EntityRef formal = at(subprogram, (*parameters)[static_cast<std::uint32_t>(position++)]);
+      out.push_back({formal, object_subtype(context, formal), id});
       continue;
     }
     EntityRef formal;
+    EntityRef subtype;
     if (!association->formal.is_some()) {
       if (position >= parameters->size) return out;
       formal = at(subprogram, (*parameters)[static_cast<std::uint32_t>(position++)]);
+      subtype = object_subtype(context, formal);
     } else if (const auto* simple =
                    context.current().node(association->formal).get_if<vhdl_ast::SimpleName>()) {
       formal = parameter_by_name(context, subprogram, *parameters, *simple);
+      subtype = object_subtype(context, formal);
+    } else {
+      formal = partial_formal(context, subprogram, *parameters, context.here(association->formal));
+      if (formal.is_set()) subtype = name_subtype(context, context.here(association->formal));
     }
-    if (!formal.is_set() || !association->actual.is_some()) continue;
+    if (!formal.is_set() || !subtype.is_set() || !association->actual.is_some()) continue;
     NodeKind actual = context.current().node(association->actual).kind();
     if (actual == NodeKind::OpenActual || actual == NodeKind::InertialActual) continue;
-    out.push_back({formal, association->actual});
+    out.push_back({formal, subtype, association->actual});
   }
   return out;
 }
@@ -274,8 +305,10 @@ std::vector<AssociationRecord> operator_associations(const Context& context, Nod
   const vhdl_ast::NodeList* parameters = plain_parameters(context, subprogram);
   if (parameters == nullptr || parameters->size != count) return out;
   for (std::size_t i = 0; i < count; ++i)
-    if (operands[i].is_some())
-      out.push_back({at(subprogram, (*parameters)[static_cast<std::uint32_t>(i)]), operands[i]});
+    if (operands[i].is_some()) {
+      EntityRef formal = at(subprogram, (*parameters)[static_cast<std::uint32_t>(i)]);
+      out.push_back({formal, object_subtype(context, formal), operands[i]});
+    }
   return out;
 }
 

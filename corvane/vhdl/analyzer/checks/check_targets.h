@@ -28,13 +28,15 @@ std::optional<AssignedValues> assigned_values(const Context& context, const Node
 // an object and elements of an indexed object; none for anything else.
 EntityRef name_subtype(const Context& context, EntityRef name);
 
-// A formal interface object and the actual associated with it as a whole.
+// A formal interface object, the subtype of the part of it that is associated (the formal's own subtype, or
+// an element's for a formal written as an indexed or selected name) and the actual.
 struct AssociationRecord {
   EntityRef formal;
+  EntityRef subtype;
   NodeId actual;
 };
-// The whole-formal associations of a call of a declared subprogram (none for predefined operations,
-// generic subprograms and formals written as partial names or conversions).
+// The associations of a call of a declared subprogram (none for predefined operations, generic subprograms
+// and formals written as conversions or slices).
 std::vector<AssociationRecord> call_associations(const Context& context, NodeId call);
 // The operands of an operator bound to a declared operator function, paired with its parameters.
 std::vector<AssociationRecord> operator_associations(const Context& context, NodeId operation);

@@ -404,7 +404,7 @@ class StaticValueChecks {
     for (const AssociationRecord& record : records) {
       const auto* formal = context_.node(record.formal).get_if<vhdl_ast::InterfaceObjectDeclaration>();
       if (formal == nullptr || !takes_value(*formal)) continue;
-      test_value(record.actual, object_subtype(context_, record.formal));
+      test_value(record.actual, record.subtype);
     }
   }
 
