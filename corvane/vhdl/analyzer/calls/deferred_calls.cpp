@@ -6,6 +6,7 @@
 
 #include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/calls/pure_references.h"
+#include "vhdl/analyzer/calls/signal_reads.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
 #include "vhdl/ast/traversal.h"
@@ -118,13 +119,36 @@ EntityRef search_bodies(const Context& context, RunCache& cache, EntityRef calle
     if (found == cache.summaries.end())
       found = cache.summaries.emplace(body->body, summarize_subprogram(context, cache, body->body)).first;
     const BodySummary& summary = found->second;
-    Verdict verdict = rule(body->body, summary);
+    Verdict verdict = rule(*body, summary);
     if (verdict.skip) continue;
     if (verdict.finding.is_set()) return verdict.finding;
     for (const CallSite& call : summary.calls)
       if (!procedures_only || !call.is_function) queue.push_back(call.callee);
   }
   return {};
+}
+
+// A process with the sensitivity list `all`: each call that reaches a body of another design unit reading
+// signals other than its signal parameters is a side effect, reported once per call.
+void check_process_all(Context& context, RunCache& cache, EntityRef process) {
+  BodySummary summary = summarize_subprogram(context, cache, process);
+  std::unordered_map<EntityRef, std::vector<EntityRef>, EntityRefHash> reads;
+  std::unordered_set<std::uint32_t> reported;
+  for (const CallSite& site : summary.calls) {
+    if (reported.contains(site.at.node.value)) continue;
+    EntityRef finding =
+        search_bodies(context, cache, site.callee, false, [&](const BodyOfCallee& found, const BodySummary&) {
+          if (found.declaring_unit == context.unit_id()) return Verdict{false, {}};
+          auto [entry, inserted] = reads.try_emplace(found.body);
+          if (inserted) collect_signal_reads(context, found.body, entry->second);
+          return Verdict{false, entry->second.empty() ? EntityRef{} : entry->second.front()};
+        });
+    if (!finding.is_set()) continue;
+    reported.insert(site.at.node.value);
+    RelatedDeclaration note{finding, NoteLabel::BecauseOfThis};
+    context.push_diagnostic(context.make_diagnostic(context.current().first_line_span(site.at.node),
+                                                    VhdlDiagnosticKind::SideEffect, std::span(&note, 1)));
+  }
 }
 
 }  // namespace
@@ -194,7 +218,11 @@ std::optional<BodyOfCallee> body_of_callee(const Context& context, RunCache& cac
         const BodyMap& current = declaration_bodies(context, cache, context.unit_id());
         if (auto found = current.find(at); found != current.end())
           return BodyOfCallee{found->second, declaring};
-        return std::nullopt;
+        // A declaration copied into an instance leads to the declaration it was copied from.
+        std::optional<EntityRef> origin = context.unit(at.unit)->origin(at.node);
+        if (!origin) return std::nullopt;
+        at = *origin;
+        break;
       }
       case NodeKind::SubprogramInstantiationDeclaration: {
         NodeId name = node.get<vhdl_ast::SubprogramInstantiationDeclaration>().uninstantiated_name;
@@ -219,8 +247,12 @@ void check_deferred_calls(Context& context) {
   for (const DeferredCallCheck& item : items) {
     std::uint64_t key = (std::uint64_t{static_cast<std::uint32_t>(item.kind)} << 32) | item.node.value;
     if (item.kind == DeferredCallKind::PureFunction) key ^= std::uint64_t{item.scope.value} << 40;
-    if (!seen.insert(key).second || item.kind == DeferredCallKind::ProcessAll) continue;
+    if (!seen.insert(key).second) continue;
     EntityRef call = context.here(item.node);
+    if (item.kind == DeferredCallKind::ProcessAll) {
+      check_process_all(context, cache, call);
+      continue;
+    }
     EntityRef callee = callee_of(context, call);
     if (!callee.is_set()) continue;
     EntityRef finding;
@@ -228,15 +260,17 @@ void check_deferred_calls(Context& context) {
     if (item.kind == DeferredCallKind::PureFunction) {
       if (is_function_call(context, call)) continue;
       EntityRef function = context.here(item.scope);
-      finding = search_bodies(context, cache, callee, true, [&](EntityRef body, const BodySummary& summary) {
+      auto side_effect = [&](const BodyOfCallee& found, const BodySummary& summary) {
         // Bodies inside the function, or inside another pure function, are left alone.
-        if (within_node(context, cache, body, function) || summary.in_pure_function) return Verdict{true, {}};
+        if (within_node(context, cache, found.body, function) || summary.in_pure_function)
+          return Verdict{true, {}};
         for (const ObjectReference& reference : summary.object_references)
-          if (!within_node(context, cache, reference.object, body) &&
+          if (!within_node(context, cache, reference.object, found.body) &&
               is_outside_scopes(context, cache, reference.object, function))
             return Verdict{false, reference.at};
         return Verdict{false, {}};
-      });
+      };
+      finding = search_bodies(context, cache, callee, true, side_effect);
       if (!finding.is_set()) continue;
       RelatedDeclaration note{finding, NoteLabel::BecauseOfThis};
       context.push_relaxable_diagnostic(context.make_diagnostic(
@@ -245,16 +279,18 @@ void check_deferred_calls(Context& context) {
     }
     if (item.kind == DeferredCallKind::NoWait) {
       kind = VhdlDiagnosticKind::WaitNotAllowed;
-      finding = search_bodies(context, cache, callee, true, [](EntityRef, const BodySummary& summary) {
-        if (summary.in_no_wait_context) return Verdict{true, {}};
-        return Verdict{false, summary.first_wait};
-      });
+      finding =
+          search_bodies(context, cache, callee, true, [](const BodyOfCallee&, const BodySummary& summary) {
+            if (summary.in_no_wait_context) return Verdict{true, {}};
+            return Verdict{false, summary.first_wait};
+          });
     } else {
       kind = VhdlDiagnosticKind::NotPassive;
-      finding = search_bodies(context, cache, callee, false, [](EntityRef, const BodySummary& summary) {
-        if (summary.in_passive_process) return Verdict{true, {}};
-        return Verdict{false, summary.first_signal_assignment};
-      });
+      finding =
+          search_bodies(context, cache, callee, false, [](const BodyOfCallee&, const BodySummary& summary) {
+            if (summary.in_passive_process) return Verdict{true, {}};
+            return Verdict{false, summary.first_signal_assignment};
+          });
     }
     if (!finding.is_set()) continue;
     RelatedDeclaration note{finding, NoteLabel::BecauseOfThis};

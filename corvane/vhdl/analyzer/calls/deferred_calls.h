@@ -1,5 +1,6 @@
 // The call checks that need the called subprograms' bodies, decided once a unit's statements and
-// declarations are analysed: no waits where waits are forbidden, passive entity statements.
+// declarations are analysed: no waits where waits are forbidden, passive entity statements, and no
+// signal reads in other design units behind the calls of a process sensitive to `all`.
 #pragma once
 
 #include <cstdint>

@@ -134,6 +134,29 @@ INSTANTIATE_TEST_SUITE_P(
             "begin process (all) begin if r.a = 1 then o <= pick(v, 2); else o <= r.b; end if; "
             "end process; end;",
             {}},
+        CallCase{"ProcessAllCallingAProcedureOfTheEntityThatReadsASignal",
+                 "entity e is signal es : bit; procedure look (variable x : out bit) is begin x := es; end; "
+                 "end; architecture a of e is signal s : bit; begin "
+                 "process (all) variable v : bit; begin look(v); s <= v; end process; end;",
+                 {"side-effect"}},
+        CallCase{"ProcessAllCallingAProcedureOfAPackageBody",
+                 "package k is signal ks : bit; procedure look (variable x : out bit); end; "
+                 "package body k is procedure look (variable x : out bit) is begin x := ks; end; end; "
+                 "use work.k.all; entity e is end; architecture a of e is signal s : bit; begin "
+                 "process (all) variable v : bit; begin look(v); s <= v; end process; end;",
+                 {}},
+        CallCase{
+            "ProcessAllCallingAProcedureOfAPackageThatReadsItsSignalParameter",
+            "package k is procedure look (signal p : in bit; variable x : out bit); end; "
+            "package body k is procedure look (signal p : in bit; variable x : out bit) is begin "
+            "x := p; end; end; use work.k.all; entity e is end; architecture a of e is signal s, t : bit; "
+            "begin process (all) variable v : bit; begin look(t, v); s <= v; end process; end;",
+            {}},
+        CallCase{"ProcessAllCallingAProcedureOfTheSameUnitThatReadsASignal",
+                 "entity e is end; architecture a of e is signal s, t : bit; "
+                 "procedure look (variable x : out bit) is begin x := t; end; "
+                 "begin process (all) variable v : bit; begin look(v); s <= v; end process; end;",
+                 {}},
         CallCase{"SignalAttributesInsideSubprograms",
                  "entity e is end; architecture a of e is signal s : bit; "
                  "procedure w (signal t : in bit) is begin wait until t'event and t = '1'; end; "
