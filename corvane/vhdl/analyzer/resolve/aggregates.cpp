@@ -104,16 +104,11 @@ bool resolve_choice(Context& context, NodeId choice, EntityRef index) {
 }
 
 // `others` needs the index range from its context: the initial value of an object whose subtype is
-// unconstrained gives none. Other contexts are not judged here.
-void check_others_context(Context& context, NodeId aggregate, EntityRef type,
-                          const std::vector<Association>& associations) {
-  if (associations.empty() || !associations.back().others) return;
+// unconstrained gives none. Other contexts are judged where they are known.
+void check_others_context(Context& context, NodeId aggregate, EntityRef type) {
   EntityRef subtype = literals::initial_value_subtype(context, aggregate);
-  if (!subtype.is_set() || base_type(context, subtype) != base_type(context, type) ||
-      is_constrained_composite(context, subtype))
-    return;
-  context.report_error(context.node_span(associations.back().choices.back()),
-                       VhdlDiagnosticKind::UnconstrainedOthers);
+  if (subtype.is_set() && base_type(context, subtype) == base_type(context, type))
+    check_others_subtype(context, aggregate, subtype);
 }
 
 // When some association gives a slice of the aggregate's own type over a range, every range choice must
@@ -162,7 +157,7 @@ void apply_array(Context& context, NodeId aggregate, EntityRef type, std::size_t
   SmallList<EntityRef, 2> indexes = array_index_subtypes(context, type);
   EntityRef index = dimension < indexes.size() ? index_type(context, indexes[dimension]) : EntityRef{};
   if (form_checked && check_association_order(context, associations, true) && dimension == 0)
-    check_others_context(context, aggregate, type, associations);
+    check_others_context(context, aggregate, type);
   bool last = dimension + 1 >= view.dimensions;
   for (const Association& association : associations) {
     bool takes_array = association.choices.empty();
@@ -296,6 +291,26 @@ bool others_well_placed(const Context& context, std::span<const NodeId> associat
         return false;
   }
   return true;
+}
+
+void check_others_subtype(Context& context, NodeId aggregate, EntityRef subtype) {
+  if (context.current().node(aggregate).kind() != NodeKind::Aggregate) return;
+  const auto& list = context.current().node(aggregate).get<vhdl_ast::Aggregate>().associations;
+  std::vector<Association> associations = associations_of(context, aggregate);
+  if (associations.empty() || !associations.back().others || !others_well_placed(context, list.items()))
+    return;
+  bool named = false;
+  bool positional = false;
+  for (const Association& association : associations) {
+    if (association.others) continue;
+    named = named || !association.choices.empty();
+    positional = positional || association.choices.empty();
+  }
+  if ((named && positional) || base_type_definition(context, subtype).code != DefinitionCode::Array ||
+      is_constrained_composite(context, subtype))
+    return;
+  context.report_error(context.node_span(associations.back().choices.back()),
+                       VhdlDiagnosticKind::UnconstrainedOthers);
 }
 
 void apply_aggregate(Context& context, NodeId aggregate, const Interpretation& candidate) {

@@ -14,6 +14,10 @@ namespace vhdl_analyzer::resolve::aggregates {
 // dimension of a sub-aggregate, any other the aggregate's own type (dimension 0).
 void apply_aggregate(Context& context, NodeId aggregate, const Interpretation& candidate);
 
+// `unconstrained-others` at the `others` choice of a well-formed array aggregate whose context gives it
+// only the subtype, when that subtype is not constrained.
+void check_others_subtype(Context& context, NodeId aggregate, EntityRef subtype);
+
 // Whether `others` appears only alone in the last association (the placement rule), without reporting.
 bool others_well_placed(const Context& context, std::span<const NodeId> associations);
 

@@ -92,6 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
         AggregateCase{"SubtypeChoiceOfOtherType",
                       "constant c : bit_vector(0 to 1) := (boolean => '1');",
                       {"type-mismatch"}},
+        AggregateCase{"OthersQualifiedByUnconstrainedType",
+                      "constant c : bit_vector(0 to 3) := bit_vector'(others => '0');",
+                      {"unconstrained-others"}},
+        AggregateCase{
+            "OthersQualifiedByConstrainedSubtype",
+            "subtype nibble is bit_vector(0 to 3); constant c : bit_vector := nibble'(others => '0');",
+            {}},
         AggregateCase{"AggregateForInteger", "constant c : integer := (1, 2);", {"no-matching-overload"}}),
     [](const ::testing::TestParamInfo<AggregateCase>& row) { return std::string(row.param.name); });
 

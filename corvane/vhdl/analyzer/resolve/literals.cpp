@@ -309,6 +309,7 @@ void apply_qualified(Context& context, NodeId node, EntityRef type) {
   NodeId operand = context.current().node(node).get<vhdl_ast::QualifiedExpression>().operand;
   Expectation expectation = Expectation::value(type);
   resolve_expression(context, operand, std::span(&expectation, 1));
+  aggregates::check_others_subtype(context, operand, type);
 }
 
 void apply_allocator(Context& context, NodeId node, EntityRef type, EntityRef designated) {
