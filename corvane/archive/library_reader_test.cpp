@@ -302,6 +302,11 @@ TEST(LibraryReaderTest, ADamagedUnitRecordIsReportedWhenTheUnitIsFirstAskedFor) 
   session::testing::SessionFixture saver;
   ASSERT_TRUE(read_library_archive(saver.session, longer, std::nullopt, {}));
   session::UnitKey saved_p = saver.unit("p");
+  // A look-up that only reads the session reports the failure once and leaves the unit to be removed.
+  EXPECT_FALSE(saver.session.analyzed(saved_p));
+  EXPECT_FALSE(saver.session.analyzed(saved_p));
+  EXPECT_FALSE(saver.session.frozen_facts(saved_p));
+  EXPECT_EQ(saver.session.library_problems().size(), 1u);
   auto saved = saver.session.save_library(saver.work, project.root / "lib" / "saved.clib");
   ASSERT_TRUE(saved) << saved.error().display();
   ASSERT_EQ(saver.session.library_problems().size(), 1u);

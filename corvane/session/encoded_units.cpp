@@ -16,15 +16,17 @@ UnitKey LibrarySession::install_encoded_unit(UnitRecord record, EncodedUnit enco
 
 bool LibrarySession::decode_encoded_unit(UnitKey key) const {
   auto entry = encoded_.find(key);
-  if (entry == encoded_.end()) return false;
-  EncodedUnit encoded = std::move(entry->second);
-  encoded_.erase(entry);
-  auto decoded = archive::decode_archived_unit(*encoded.archive, encoded.position);
+  if (entry == encoded_.end() || entry->second.failed) return false;
+  auto decoded = archive::decode_archived_unit(*entry->second.archive, entry->second.position);
   if (!decoded) {
+    // Reported once; the record is not decoded again.
     problems_.push_back({libraries_[units_[key].library].name, std::move(decoded).error()});
+    entry->second.failed = true;
+    entry->second.archive.reset();
     return false;
   }
   analyzed_[key] = std::move(*decoded);
+  encoded_.erase(entry);
   return true;
 }
 
@@ -36,8 +38,10 @@ const SharedAnalyzedUnit& LibrarySession::analyzed(UnitKey key) const {
 
 std::optional<FrozenFacts> LibrarySession::frozen_facts(UnitKey key) const {
   if (!unit_exists(key)) return std::nullopt;
-  if (auto entry = encoded_.find(key); entry != encoded_.end())
+  if (auto entry = encoded_.find(key); entry != encoded_.end()) {
+    if (entry->second.failed) return std::nullopt;
     return FrozenFacts{entry->second.digest, entry->second.node_count, false};
+  }
   const SharedAnalyzedUnit& frozen = analyzed_[key];
   if (!frozen) return std::nullopt;
   bool has_error = std::ranges::any_of(frozen->unit->diagnostics(), [](const auto& diagnostic) {

@@ -119,6 +119,7 @@ struct EncodedUnit {
   util::Sha256Digest digest{};
   std::size_t node_count = 0;
   std::vector<UnitKey> dependencies;
+  bool failed = false;  // the record failed to decode; the unit waits to be removed
 };
 
 // What the session knows of a frozen unit without decoding it.

@@ -260,6 +260,7 @@ util::Result<vhdl_analyzer::SharedUnit, LoadError> LibrarySession::analyzed_unit
     case UnitState::Analysed:
       // An archived unit whose record fails to decode is removed with what depends on it.
       if (!analyzed(unit)) {
+        TAVIK_ASSERT(encoded_.contains(unit), "an analyzed design unit is frozen or still encoded");
         invalidate_units({{unit, false}});
         return util::Err{LoadError{LoadError::Kind::Unavailable, {}}};
       }
