@@ -123,6 +123,14 @@ EntityRef base_type(const Context& context, EntityRef type) {
   return EntityRef{};
 }
 
+EntityRef erroneous_base_type(const Context& context, EntityRef type) {
+  for (int step = 0; step < MAX_STEPS && type.is_set(); ++step) {
+    if (context.kind(type) == NodeKind::Error) return type;
+    type = subtype_chain_step(context, type);
+  }
+  return EntityRef{};
+}
+
 TypeDefinitionView definition_view(const Context& context, EntityRef definition) {
   const Node& node = context.node(definition);
   TypeDefinitionView view;

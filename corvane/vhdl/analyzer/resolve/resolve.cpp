@@ -169,7 +169,7 @@ EntityRef diagnose_no_interpretation(Context& context, Tracer& tracer) {
   if (tracer.expectations.size() == 1 && tracer.expectations[0].tag == Expectation::Tag::Value) {
     EntityRef expected = tracer.expectations[0].type;
     EntityRef expected_base = base_type(context, expected);
-    if (expected_base.is_set() && context.kind(expected_base) == NodeKind::Error) return expected_base;
+    if (EntityRef error = erroneous_base_type(context, expected); error.is_set()) return error;
     Expectation any = Expectation::of(Expectation::Tag::Any);
     tracer.constrain(context, std::span(&any, 1));
     std::vector<EntityRef> found;
@@ -252,6 +252,15 @@ InterpretationResult commit(Context& context, Tracer& tracer) {
     for (const Interpretation& candidate : tracer.candidates)
       if (candidate.result.tag == InterpretationResult::Tag::Error)
         return InterpretationResult::of(InterpretationResult::Tag::Error);
+    // No ambiguity is reported against an erroneous or unknown expected type, which every candidate
+    // matches; the name is bound to the type's error.
+    for (const Expectation& expectation : tracer.expectations) {
+      if (expectation.tag != Expectation::Tag::Value && expectation.tag != Expectation::Tag::Range) continue;
+      if (!expectation.type.is_set() || base_type(context, expectation.type).is_set()) continue;
+      if (EntityRef error = erroneous_base_type(context, expectation.type); error.is_set())
+        write_slot(context, tracer.node, error);
+      return InterpretationResult::of(InterpretationResult::Tag::Error);
+    }
     std::vector<EntityRef> entities;
     for (const Interpretation& candidate : tracer.candidates)
       if (candidate.how.entity.is_set()) entities.push_back(candidate.how.entity);

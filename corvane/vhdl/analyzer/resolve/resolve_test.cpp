@@ -69,6 +69,9 @@ const Row ROWS[] = {
      "package p is function f (x : integer) return integer; constant k : integer := 1;\n"
      "constant c : integer := f(k.x); end;",
      {"not-selectable"}},
+    {"no value is reported against an erroneous expected type",
+     "package p is constant c : nosuch := 1.5; end;",
+     {"undefined-name"}},
     {"an operator with no fitting operands",
      "package p is constant c : integer := '1' + 2; end;",
      {"no-matching-overload"}},
