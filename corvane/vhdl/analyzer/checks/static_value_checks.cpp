@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/stack.h"
 #include "vhdl/analyzer/checks/check_targets.h"
 #include "vhdl/analyzer/checks/value_in_subtype.h"
 #include "vhdl/analyzer/choices/check_choices.h"
@@ -224,6 +225,14 @@ class StaticValueChecks {
   // The expressions of an aggregate's element associations, with the record elements each one covers.
   void check_aggregate_elements(NodeId aggregate, EntityRef type, std::uint64_t depth) {
     if (depth > MAX_AGGREGATE_DEPTH) return;
+    if (depth != 0 && depth % 16 == 0) {
+      platform::stack::guarded([&] { aggregate_elements(aggregate, type, depth); });
+      return;
+    }
+    aggregate_elements(aggregate, type, depth);
+  }
+
+  void aggregate_elements(NodeId aggregate, EntityRef type, std::uint64_t depth) {
     TypeDefinitionView view = base_type_definition(context_, type);
     if (view.code == DefinitionCode::Array) {
       // An array aggregate without a static value is not tested element by element; one of several

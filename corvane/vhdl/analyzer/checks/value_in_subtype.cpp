@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/checks/value_in_subtype.h"
 
+#include "platform/stack.h"
 #include "vhdl/analyzer/eval/scalar_ranges.h"
 #include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/static_types.h"
@@ -8,6 +9,9 @@
 namespace vhdl_analyzer::checks {
 
 namespace {
+
+Membership membership(Evaluator& evaluator, EntityRef subtype, const StaticValue& value, bool others,
+                      std::uint64_t depth);
 
 bool is_scalar(DefinitionCode code) {
   switch (code) {
@@ -92,6 +96,15 @@ Membership record_membership(Evaluator& evaluator, EntityRef subtype, const Stat
 Membership value_in_subtype(Evaluator& evaluator, EntityRef subtype, const StaticValue& value, bool others,
                             std::uint64_t depth) {
   if (depth > MAX_STATIC_DEPTH || !subtype.is_set()) return Membership::Unknown;
+  if (depth != 0 && depth % 16 == 0)
+    return platform::stack::guarded([&] { return membership(evaluator, subtype, value, others, depth); });
+  return membership(evaluator, subtype, value, others, depth);
+}
+
+namespace {
+
+Membership membership(Evaluator& evaluator, EntityRef subtype, const StaticValue& value, bool others,
+                      std::uint64_t depth) {
   TypeDefinitionView view = base_type_definition(evaluator.context(), subtype);
   if (is_scalar(view.code)) {
     if (!value.is_scalar()) return Membership::Unknown;
@@ -107,5 +120,7 @@ Membership value_in_subtype(Evaluator& evaluator, EntityRef subtype, const Stati
   if (view.code == DefinitionCode::Record) return record_membership(evaluator, subtype, value, depth);
   return Membership::Unknown;
 }
+
+}  // namespace
 
 }  // namespace vhdl_analyzer::checks
