@@ -68,6 +68,10 @@ struct EntityRefHash {
   }
 };
 
+// The implicit items of a unit (implicit subprograms, aliases and signals, anonymous and derived subtypes,
+// library references) by the node of the same unit they belong to, in node order.
+using ImplicitItems = std::unordered_map<std::uint32_t, std::vector<NodeId>>;
+
 // A type of package STANDARD waiting for STRING or INTEGER while STANDARD itself is analysed.
 struct ParkedType {
   EntityRef type;
@@ -145,11 +149,17 @@ class Context {
     return profile_cache_;
   }
 
+  // Implicit items of loaded units other than the current one, indexed once per analysis.
+  std::unordered_map<std::uint32_t, std::shared_ptr<const ImplicitItems>>& implicit_items_cache() const {
+    return implicit_items_cache_;
+  }
+
   // Ranges resolved once, with the type each was given (unit 0: none).
   std::unordered_map<std::uint32_t, EntityRef>& resolved_ranges() { return resolved_ranges_; }
   const std::unordered_map<std::uint32_t, EntityRef>& resolved_ranges() const { return resolved_ranges_; }
 
   RegionStack& regions() { return regions_; }
+  const RegionStack& regions() const { return regions_; }
   std::unordered_map<std::uint32_t, EntityRef>& library_references() { return library_references_; }
   std::vector<ParkedType>& parked_to_string() { return parked_to_string_; }
   std::vector<ParkedType>& parked_integer_operand() { return parked_integer_operand_; }
@@ -174,6 +184,7 @@ class Context {
   std::unordered_set<EntityRef, EntityRefHash> completed_;
   std::unordered_map<std::uint32_t, EntityRef> resolved_ranges_;
   mutable std::unordered_map<EntityRef, std::unique_ptr<TypeProfile>, EntityRefHash> profile_cache_;
+  mutable std::unordered_map<std::uint32_t, std::shared_ptr<const ImplicitItems>> implicit_items_cache_;
   std::array<EntityRef, STANDARD_SLOT_COUNT> intrinsics_{};
   StatementState statements_;
   std::uint64_t depth_ = 0;

@@ -20,9 +20,6 @@ namespace {
 using RefMap = std::unordered_map<EntityRef, EntityRef, EntityRefHash>;
 using vhdl_ast::DesignUnit;
 
-// The implicit items of a unit by the node they belong to, in node order.
-using ImplicitItems = std::unordered_map<std::uint32_t, std::vector<NodeId>>;
-
 bool is_indexed_implicit(NodeKind kind) {
   switch (kind) {
     case NodeKind::LibraryReference:
@@ -39,7 +36,7 @@ bool is_indexed_implicit(NodeKind kind) {
   }
 }
 
-ImplicitItems implicit_items_by_owner(const DesignUnit& unit, UnitId unit_id) {
+ImplicitItems index_implicit_items(const DesignUnit& unit, UnitId unit_id) {
   ImplicitItems items;
   for (std::size_t i = 0; i < unit.size(); ++i) {
     const Node& node = unit.nodes()[i];
@@ -49,6 +46,17 @@ ImplicitItems implicit_items_by_owner(const DesignUnit& unit, UnitId unit_id) {
       items[owner.node.value].push_back(NodeId::from_index(i));
   }
   return items;
+}
+
+// The index of a unit: built afresh for the current unit, which grows, and once for every other unit.
+std::shared_ptr<const ImplicitItems> implicit_items_by_owner(const Context& context, UnitId unit_id) {
+  const DesignUnit* unit = context.unit(unit_id);
+  if (unit == nullptr) return std::make_shared<const ImplicitItems>();
+  if (unit_id == context.unit_id())
+    return std::make_shared<const ImplicitItems>(index_implicit_items(*unit, unit_id));
+  auto& cached = context.implicit_items_cache()[unit_id.value];
+  if (!cached) cached = std::make_shared<const ImplicitItems>(index_implicit_items(*unit, unit_id));
+  return cached;
 }
 
 std::span<const NodeId> items_of(const ImplicitItems& items, NodeId owner) {
@@ -87,8 +95,8 @@ void map_package_instances(const Context& context, EntityRef formal_root, Entity
   const DesignUnit* formal_unit = context.unit(formal_root.unit);
   const DesignUnit* actual_unit = context.unit(actual_root.unit);
   if (formal_unit == nullptr || actual_unit == nullptr) return;
-  ImplicitItems formal_items = implicit_items_by_owner(*formal_unit, formal_root.unit);
-  ImplicitItems actual_items = implicit_items_by_owner(*actual_unit, actual_root.unit);
+  std::shared_ptr<const ImplicitItems> formal_items = implicit_items_by_owner(context, formal_root.unit);
+  std::shared_ptr<const ImplicitItems> actual_items = implicit_items_by_owner(context, actual_root.unit);
   std::vector<std::pair<NodeId, NodeId>> work{{formal_root.node, actual_root.node}};
   while (!work.empty()) {
     auto [formal, actual] = work.back();
@@ -106,8 +114,8 @@ void map_package_instances(const Context& context, EntityRef formal_root, Entity
     if (!substitution.emplace(key, EntityRef{actual_root.unit, actual}).second) continue;
     for (std::size_t i = 0; i < formal_children.size(); ++i)
       work.emplace_back(formal_children[i], actual_children[i]);
-    std::span<const NodeId> formal_implicit = items_of(formal_items, formal);
-    std::span<const NodeId> actual_implicit = items_of(actual_items, actual);
+    std::span<const NodeId> formal_implicit = items_of(*formal_items, formal);
+    std::span<const NodeId> actual_implicit = items_of(*actual_items, actual);
     if (formal_implicit.size() == actual_implicit.size())
       for (std::size_t i = 0; i < formal_implicit.size(); ++i)
         work.emplace_back(formal_implicit[i], actual_implicit[i]);
@@ -122,17 +130,17 @@ void map_implicit_operations(const Context& context, EntityRef formal, EntityRef
   EntityRef base = base_type(context, actual);
   const DesignUnit* actual_unit = base.is_set() ? context.unit(base.unit) : nullptr;
   if (formal_unit == nullptr || actual_unit == nullptr || context.kind(base) == NodeKind::Error) return;
-  ImplicitItems formal_items = implicit_items_by_owner(*formal_unit, formal.unit);
-  ImplicitItems actual_items = implicit_items_by_owner(*actual_unit, base.unit);
+  std::shared_ptr<const ImplicitItems> formal_items = implicit_items_by_owner(context, formal.unit);
+  std::shared_ptr<const ImplicitItems> actual_items = implicit_items_by_owner(context, base.unit);
   std::vector<NodeId> owners{base.node};
   if (const auto* anonymous = actual_unit->node(base.node).get_if<vhdl_ast::AnonymousType>())
     if (anonymous->origin.ref.unit == base.unit) owners.push_back(anonymous->origin.ref.node);
-  for (NodeId operation : items_of(formal_items, formal.node)) {
+  for (NodeId operation : items_of(*formal_items, formal.node)) {
     const auto* implicit = formal_unit->node(operation).get_if<vhdl_ast::ImplicitSubprogram>();
     if (implicit == nullptr) continue;
     EntityRef match;
     for (NodeId owner : owners) {
-      for (NodeId candidate : items_of(actual_items, owner)) {
+      for (NodeId candidate : items_of(*actual_items, owner)) {
         const auto* other = actual_unit->node(candidate).get_if<vhdl_ast::ImplicitSubprogram>();
         if (other != nullptr && other->operation == implicit->operation &&
             same_designator(other->name, implicit->name)) {
@@ -239,7 +247,8 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
   if (const auto* package = source->node(uninstantiated.node).get_if<vhdl_ast::PackageDeclaration>())
     for (NodeId generic : package->generics) excluded.insert(generic.value);
 
-  ImplicitItems implicit = implicit_items_by_owner(*source, source_id);
+  std::shared_ptr<const ImplicitItems> index = implicit_items_by_owner(context, source_id);
+  const ImplicitItems& implicit = *index;
   for (NodeId item : items_of(implicit, uninstantiated.node))
     if (const auto* library = source->node(item).get_if<vhdl_ast::LibraryReference>())
       substitution[EntityRef{source_id, item}] = context::library_reference(context, library->library);
