@@ -60,7 +60,7 @@ architecture rtl of decl_user is
   signal reg_pkt : packet_t(payload(63 downto 0), crc(7 downto 0));
   disconnect guarded_bus : std_logic after 2 ns;
   group signal_pair is (signal, signal);
-  group clk_en : signal_pair (w, guarded_bus);
+  group clk_en : signal_pair (clk, en);
   constant CFG : config_t := DEFAULT_CONFIG;
   signal status : file_open_status := ok_status;
 begin
