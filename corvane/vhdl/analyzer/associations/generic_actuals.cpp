@@ -44,6 +44,64 @@ bool same_profile(const Profile& formal, const TypeProfile& candidate) {
   return true;
 }
 
+// The class and mode of each parameter of a declared or generic subprogram; none for other entities
+// (predefined operations among them).
+struct ParameterKind {
+  vhdl_ast::ObjectClass object_class = vhdl_ast::ObjectClass::Constant;
+  vhdl_ast::Mode mode = vhdl_ast::Mode::In;
+  friend bool operator==(const ParameterKind&, const ParameterKind&) = default;
+};
+
+std::optional<std::vector<ParameterKind>> parameter_kinds(const Context& context, EntityRef subprogram) {
+  EntityRef at = unalias(context, subprogram);
+  const Node& node = context.node(at);
+  vhdl_ast::NodeList parameters;
+  bool function = false;
+  if (const auto* declaration = node.get_if<vhdl_ast::SubprogramDeclaration>()) {
+    parameters = declaration->parameters;
+    function = declaration->is_function;
+  } else if (const auto* body = node.get_if<vhdl_ast::SubprogramBody>()) {
+    parameters = body->parameters;
+    function = body->is_function;
+  } else if (const auto* formal = node.get_if<vhdl_ast::InterfaceSubprogramDeclaration>()) {
+    parameters = formal->parameters;
+    function = formal->is_function;
+  } else {
+    return std::nullopt;
+  }
+  std::vector<ParameterKind> out;
+  for (NodeId parameter : parameters) {
+    const auto* object =
+        context.node(EntityRef{at.unit, parameter}).get_if<vhdl_ast::InterfaceObjectDeclaration>();
+    if (object == nullptr) return std::nullopt;
+    ParameterKind kind;
+    kind.mode = object->mode == vhdl_ast::Mode::Unspecified ? vhdl_ast::Mode::In : object->mode;
+    kind.object_class = object->object_class;
+    if (kind.object_class == vhdl_ast::ObjectClass::Unspecified)
+      kind.object_class = function || kind.mode == vhdl_ast::Mode::In ? vhdl_ast::ObjectClass::Constant
+                                                                      : vhdl_ast::ObjectClass::Variable;
+    out.push_back(kind);
+  }
+  return out;
+}
+
+// Whether the parameters of a candidate have the classes and modes of the generic subprogram's; yes when
+// either side is not known.
+bool parameters_conform(const Context& context, EntityRef candidate, EntityRef formal) {
+  std::optional<std::vector<ParameterKind>> given = parameter_kinds(context, candidate);
+  std::optional<std::vector<ParameterKind>> wanted = parameter_kinds(context, formal);
+  if (!given || !wanted) return true;
+  if (given->size() != wanted->size()) return false;
+  for (std::size_t i = 0; i < wanted->size(); ++i) {
+    if ((*wanted)[i].object_class == vhdl_ast::ObjectClass::File) {
+      if ((*given)[i].object_class != vhdl_ast::ObjectClass::File) return false;
+      continue;
+    }
+    if (!((*given)[i] == (*wanted)[i])) return false;
+  }
+  return true;
+}
+
 bool is_function(const Context& context, EntityRef formal) {
   return context.node(formal).get<vhdl_ast::InterfaceSubprogramDeclaration>().is_function;
 }
@@ -303,7 +361,9 @@ void resolve_subprogram_actual(Context& context, EntityRef formal, NodeId actual
     subprograms.push_back(candidate);
     const TypeProfile& profile = cached_type_profile(context, candidate);
     if (!profile.complete) decided = false;
-    if (wanted.complete && profile.complete && same_profile(wanted, profile)) matches.push_back(candidate);
+    if (wanted.complete && profile.complete && same_profile(wanted, profile) &&
+        parameters_conform(context, candidate, formal))
+      matches.push_back(candidate);
   }
   if (matches.size() == 1) {
     set_name_target(context, actual, matches[0]);
@@ -393,7 +453,8 @@ EntityRef subprogram_default(Context& context, EntityRef formal, std::span<const
   for (EntityRef candidate : found) {
     if (!is_subprogram(context, candidate)) continue;
     const TypeProfile& profile = cached_type_profile(context, candidate);
-    if (profile.complete && same_profile(wanted, profile)) return candidate;
+    if (profile.complete && same_profile(wanted, profile) && parameters_conform(context, candidate, formal))
+      return candidate;
   }
   return {};
 }

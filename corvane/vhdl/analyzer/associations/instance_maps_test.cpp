@@ -174,6 +174,7 @@ TEST_P(SubprogramActuals, FitTheFormalProfile) {
                          "function inv (x : bit) return bit is begin return x; end;\n"
                          "function f (x : integer) return integer is begin return x; end;\n"
                          "impure function imp (x : integer) return integer is begin return x; end;\n"
+                         "function sig (signal x : integer) return integer is begin return x; end;\n"
                          "signal s : bit;\nbegin\nu : h generic map ") +
                      GetParam().generic_map + ";\nend;";
   EXPECT_EQ(libraries.analyse_codes("lib", text), GetParam().codes);
@@ -188,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         SubprogramCase{"ProfileDoesNotFit", "(t => integer, k => inv)", {"no-matching-overload"}},
         SubprogramCase{"NotASubprogram", "(t => integer, k => s)", {"wrong-class"}},
         SubprogramCase{"NoActualWithoutDefault", "(t => integer)", {"missing-actual"}},
+        SubprogramCase{"ParameterOfAnotherClass", "(t => integer, k => sig)", {"no-matching-overload"}},
         SubprogramCase{"ImpureFunctionForAPureFormal", "(t => integer, k => imp)", {"side-effect"}},
         SubprogramCase{"SuccAttribute", "(t => integer, k => integer'succ)", {}},
         SubprogramCase{
