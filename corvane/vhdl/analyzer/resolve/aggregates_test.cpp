@@ -118,6 +118,16 @@ TEST(Aggregates, LargeNamedAggregateIsNotStatic) {
   }
 }
 
+// Each level of a nested aggregate is a slice of its own type: resolution recurses through all of them.
+TEST(Aggregates, NestedSlicesResolve) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string value = "'0'";
+  for (int level = 0; level < 60; ++level) value = "(" + value + ", '1')";
+  EXPECT_EQ(libraries.analyse_codes("lib", "package p is constant c : bit_vector := " + value + "; end;"),
+            Codes{});
+}
+
 TEST(Aggregates, MissingChoicesIsPlacedAfterTheGapInACall) {
   TestLibraries libraries;
   libraries.add_standard();

@@ -5,6 +5,7 @@
 
 #include "util/utf8.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
+#include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/aggregates.h"
 #include "vhdl/analyzer/resolve/matching.h"
@@ -451,18 +452,21 @@ void apply_literal(Context& context, tracer::Tracer& tracer, const Interpretatio
 void resolve_preferring(Context& context, NodeId node, std::span<const Expectation> expectations,
                         EntityRef preferred) {
   if (!node.is_some() || is_resolved(context, node)) return;
-  std::unique_ptr<tracer::Tracer> tracer = build_tracer(context, node);
-  tracer->constrain(context, expectations);
-  if (std::optional<std::uint32_t> fewest = tracer->fewest_casts()) tracer->retain_fewest_casts(*fewest);
-  EntityRef preferred_base = preferred.is_set() ? base_type(context, preferred) : EntityRef{};
-  if (tracer->candidates.size() > 1 && preferred_base.is_set()) {
-    std::vector<Interpretation> kept;
-    for (const Interpretation& candidate : tracer->candidates)
-      if (candidate.result.tag == Tag::Value && base_type(context, candidate.result.entity) == preferred_base)
-        kept.push_back(candidate);
-    if (kept.size() == 1) tracer->candidates = std::move(kept);
-  }
-  commit(context, *tracer);
+  guarded_call(context, context.node_span(node), [&] {
+    std::unique_ptr<tracer::Tracer> tracer = build_tracer(context, node);
+    tracer->constrain(context, expectations);
+    if (std::optional<std::uint32_t> fewest = tracer->fewest_casts()) tracer->retain_fewest_casts(*fewest);
+    EntityRef preferred_base = preferred.is_set() ? base_type(context, preferred) : EntityRef{};
+    if (tracer->candidates.size() > 1 && preferred_base.is_set()) {
+      std::vector<Interpretation> kept;
+      for (const Interpretation& candidate : tracer->candidates)
+        if (candidate.result.tag == Tag::Value &&
+            base_type(context, candidate.result.entity) == preferred_base)
+          kept.push_back(candidate);
+      if (kept.size() == 1) tracer->candidates = std::move(kept);
+    }
+    commit(context, *tracer);
+  });
 }
 
 }  // namespace vhdl_analyzer::resolve::literals
