@@ -316,8 +316,8 @@ Outcome decide(Context& context, NodeId node) {
     case Tag::Value:
       return typed_attribute(context, attribute, PrefixMeaning{result.entity, false, result.kind});
     case Tag::Error: {
-      EntityRef error = name_target(context, context.here(attribute.prefix));
-      return error.is_set() && context.kind(error) == NodeKind::Error ? erroneous(error) : unknown();
+      EntityRef error = bound_error(context, attribute.prefix);
+      return error.is_set() ? erroneous(error) : unknown();
     }
     default:
       return yields(std::nullopt);

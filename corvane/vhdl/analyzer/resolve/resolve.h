@@ -30,6 +30,10 @@ InterpretationResult commit(Context& context, tracer::Tracer& tracer);
 // The type of a range (an explicit range, or a range attribute), resolved once; `expected` may be unset.
 EntityRef resolve_range(Context& context, NodeId range, EntityRef expected);
 
+// The Error node that a name is bound to (its target) or that its resolution slot holds; none otherwise.
+// A prefix's error found this way binds the whole name without a second report.
+EntityRef bound_error(const Context& context, NodeId node);
+
 // `ambiguous-name` at the span with one candidate note per entity; the Error node standing for it.
 EntityRef report_ambiguous_name(Context& context, source::file::Span span,
                                 std::span<const EntityRef> candidates);

@@ -245,8 +245,8 @@ void apply_selection(Context& context, Tracer& tracer, const Interpretation& can
       write_slot(context, tracer.node, candidate.result.entity);
       return;
     case Derivation::Tag::Erroneous: {
-      EntityRef error = name_target(context, context.here(record.prefix->node));
-      if (error.is_set() && context.kind(error) == NodeKind::Error) {
+      EntityRef error = bound_error(context, record.prefix->node);
+      if (error.is_set()) {
         set_name_target(context, tracer.node, error);
         write_slot(context, tracer.node, error);
       }

@@ -61,8 +61,8 @@ void apply_slice(Context& context, Tracer& tracer, const Interpretation& candida
   const Derivation& how = candidate.how;
   if (how.prefix < record.prefix->candidates.size()) apply_candidate(context, *record.prefix, how.prefix);
   if (how.tag == Derivation::Tag::Erroneous) {
-    EntityRef error = name_target(context, context.here(record.prefix->node));
-    if (error.is_set() && context.kind(error) == NodeKind::Error) write_slot(context, tracer.node, error);
+    if (EntityRef error = bound_error(context, record.prefix->node); error.is_set())
+      write_slot(context, tracer.node, error);
     return;
   }
   if (how.tag != Derivation::Tag::Slice) return;
