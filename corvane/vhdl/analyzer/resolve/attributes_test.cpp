@@ -89,6 +89,19 @@ const Row ROWS[] = {
      "package p is procedure q (x : out bit); end; package body p is procedure q (x : out bit) is\n"
      "variable b : boolean := x'event; begin end; end;",
      {"attribute-not-applicable"}},
+    {"SUCC past INTEGER'HIGH",
+     "package p is constant c : integer := integer'succ(integer'high); end;",
+     {"static-check-failed"}},
+    {"VAL past CHARACTER",
+     "package p is constant c : character := character'val(256); end;",
+     {"static-check-failed"}},
+    {"RIGHTOF FALSE", "package p is constant c : boolean := boolean'rightof(false); end;", {}},
+    {"the text of 5 ns has ten characters",
+     "package p is constant s : string(1 to 10) := time'image(5 ns); end;",
+     {}},
+    {"the text of 5 ns has not nine characters",
+     "package p is constant s : string(1 to 9) := time'image(5 ns); end;",
+     {"static-check-failed"}},
 };
 
 // The libraries with the full package STANDARD, whose CHARACTER holds every text that attributes give.
