@@ -254,32 +254,40 @@ std::vector<UnitEntry> physical_units(Evaluator& evaluator, EntityRef type, std:
   return out;
 }
 
-// The static index range of the first dimension of an array subtype; none when undetermined.
-std::optional<RangeBounds> array_first_dimension_range(Evaluator& evaluator, EntityRef subtype,
-                                                       std::uint64_t depth) {
+std::vector<std::optional<RangeBounds>> array_dimension_ranges(Evaluator& evaluator, EntityRef subtype,
+                                                               std::uint64_t depth) {
   Context& context = evaluator.context();
-  for (int step = 0; step < 64 && subtype.is_set(); ++step) {
+  auto ranges_of = [&](EntityRef owner, const vhdl_ast::NodeList& ranges) {
+    std::vector<std::optional<RangeBounds>> out;
+    for (NodeId range : ranges) out.push_back(range_node_bounds(evaluator, at(owner, range), depth));
+    return out;
+  };
+  for (int step = 0; step < MAX_STEPS && subtype.is_set(); ++step) {
     const Node& node = context.node(subtype);
     if (const auto* indication = node.get_if<vhdl_ast::SubtypeIndication>()) {
       EntityRef constraint = at(subtype, indication->constraint);
-      if (const auto* array = context.node(constraint).get_if<vhdl_ast::ArrayConstraint>()) {
-        if (array->index_ranges.size == 0) return std::nullopt;
-        return range_node_bounds(evaluator, at(constraint, array->index_ranges[0]), depth);
-      }
-      if (constraint.is_set()) return std::nullopt;
+      if (const auto* array = context.node(constraint).get_if<vhdl_ast::ArrayConstraint>())
+        return ranges_of(constraint, array->index_ranges);
+      if (constraint.is_set()) return {};
       subtype = unalias(context, type_mark_entity(context, at(subtype, indication->type_mark)));
     } else if (const auto* declaration = node.get_if<vhdl_ast::SubtypeDeclaration>()) {
       subtype = at(subtype, declaration->subtype);
     } else if (const auto* type = node.get_if<vhdl_ast::TypeDeclaration>()) {
       EntityRef definition = at(subtype, type->definition);
       const auto* constrained = context.node(definition).get_if<vhdl_ast::ConstrainedArrayDefinition>();
-      if (constrained == nullptr || constrained->index_ranges.size == 0) return std::nullopt;
-      return range_node_bounds(evaluator, at(definition, constrained->index_ranges[0]), depth);
+      if (constrained == nullptr) return {};
+      return ranges_of(definition, constrained->index_ranges);
     } else {
-      return std::nullopt;
+      return {};
     }
   }
-  return std::nullopt;
+  return {};
+}
+
+std::optional<RangeBounds> array_first_dimension_range(Evaluator& evaluator, EntityRef subtype,
+                                                       std::uint64_t depth) {
+  std::vector<std::optional<RangeBounds>> ranges = array_dimension_ranges(evaluator, subtype, depth);
+  return ranges.empty() ? std::nullopt : ranges.front();
 }
 
 }  // namespace vhdl_analyzer

@@ -35,6 +35,10 @@ std::optional<RangeBounds> subtype_bounds(Evaluator& evaluator, EntityRef subtyp
 // The bounds of a range node: an explicit range, a range constraint, a 'RANGE or 'REVERSE_RANGE attribute of
 // a scalar type or a type mark of a discrete subtype.
 std::optional<RangeBounds> range_node_bounds(Evaluator& evaluator, EntityRef range, std::uint64_t depth);
+// The static index range of each dimension of an array subtype (none where undetermined); empty for an
+// unconstrained array subtype and for other subtypes.
+std::vector<std::optional<RangeBounds>> array_dimension_ranges(Evaluator& evaluator, EntityRef subtype,
+                                                               std::uint64_t depth);
 // The static index range of the first dimension of an array subtype; none when undetermined.
 std::optional<RangeBounds> array_first_dimension_range(Evaluator& evaluator, EntityRef subtype,
                                                        std::uint64_t depth);

@@ -36,36 +36,16 @@ bool whole_enumeration(const RangeBounds& bounds, std::size_t literals) {
 Membership array_membership(Evaluator& evaluator, EntityRef subtype, const StaticValue& value, bool others,
                             std::uint64_t dimensions, std::uint64_t depth) {
   if (!value.is_array()) return Membership::Unknown;
-  Membership answer = Membership::Yes;
-  if (dimensions == 1 && !others) {
-    std::optional<RangeBounds> range = array_first_dimension_range(evaluator, subtype, depth + 1);
-    if (!range || range->low().kind != range->high().kind || range->low().kind == ScalarKind::Real) {
-      answer = Membership::Unknown;
-    } else {
-      OffsetResult length = range_length(*range);
-      if (!length.ok())
-        answer = Membership::Unknown;
-      else if (*length != value.size())
-        return Membership::No;
-    }
-  }
+  std::vector<std::optional<RangeBounds>> ranges = array_dimension_ranges(evaluator, subtype, depth + 1);
+  ranges.resize(dimensions);  // an unconstrained subtype compares no length
+  ArrayShape shape = array_shape(value, ranges, others);
+  if (shape.membership == Membership::No) return Membership::No;
+  Membership answer = shape.membership;
   EntityRef element = element_subtype_of(evaluator.context(), subtype);
   if (!element.is_set()) return combine(answer, Membership::Unknown);
-  // The leaves of the value: one nesting level per dimension.
-  std::vector<const StaticValue*> level{&value};
-  for (std::uint64_t d = 1; d < dimensions; ++d) {
-    std::vector<const StaticValue*> next;
-    for (const StaticValue* v : level) {
-      if (!v->is_array()) return combine(answer, Membership::Unknown);
-      for (const StaticValue& e : v->elements()) next.push_back(&e);
-    }
-    level = std::move(next);
-  }
-  for (const StaticValue* v : level) {
-    for (const StaticValue& e : v->elements()) {
-      answer = combine(answer, value_in_subtype(evaluator, element, e, false, depth + 1));
-      if (answer == Membership::No) return answer;
-    }
+  for (const StaticValue* e : shape.elements) {
+    answer = combine(answer, value_in_subtype(evaluator, element, *e, false, depth + 1));
+    if (answer == Membership::No) return answer;
   }
   return answer;
 }

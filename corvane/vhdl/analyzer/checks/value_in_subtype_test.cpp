@@ -44,7 +44,8 @@ constexpr std::string_view TYPES =
     "package p is subtype small is integer range 0 to 7; subtype word is bit_vector(0 to 3); "
     "type level is (low, mid, high); subtype upper is level range mid to high; "
     "type pair is record a : small; b : upper; end record; subtype whole is level; "
-    "subtype rows is integer_vector(0 to 1); subtype pair_subtype is pair; end;";
+    "subtype rows is integer_vector(0 to 1); subtype pair_subtype is pair; "
+    "type matrix is array (0 to 1, 0 to 2) of integer range 0 to 9; subtype grid is matrix; end;";
 
 StaticValue integer(std::int64_t v) { return StaticValue(ScalarValue::integer(v)); }
 StaticValue level(std::uint32_t v) { return StaticValue(ScalarValue::enumeration(v)); }
@@ -70,6 +71,13 @@ TEST(ValueInSubtype, ScalarsArraysAndRecords) {
   EXPECT_EQ(in("rows", StaticValue::array({integer(1), integer(-2147483648)})), Membership::Yes);
   StaticValue good = StaticValue::record({integer(3), level(2)});
   StaticValue bad = StaticValue::record({integer(3), level(0)});
+  auto row = [&](std::int64_t a, std::int64_t b, std::int64_t c) {
+    return StaticValue::array({integer(a), integer(b), integer(c)});
+  };
+  EXPECT_EQ(in("grid", StaticValue::array({row(1, 2, 3), row(4, 5, 6)})), Membership::Yes);
+  EXPECT_EQ(in("grid", StaticValue::array({row(1, 2, 3), row(4, 5, 10)})), Membership::No);
+  EXPECT_EQ(in("grid", StaticValue::array({row(1, 2, 3)})), Membership::No);
+  EXPECT_EQ(in("grid", StaticValue::array({row(1, 2, 3), StaticValue::array({integer(1)})})), Membership::No);
   EXPECT_EQ(in("pair_subtype", good), Membership::Yes);
   EXPECT_EQ(in("pair_subtype", bad), Membership::No);
   EXPECT_EQ(in("pair_subtype", StaticValue::record({integer(3)})), Membership::Unknown);
