@@ -189,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         SubprogramCase{"ProfileDoesNotFit", "(t => integer, k => inv)", {"no-matching-overload"}},
         SubprogramCase{"NotASubprogram", "(t => integer, k => s)", {"wrong-class"}},
         SubprogramCase{"NoActualWithoutDefault", "(t => integer)", {"missing-actual"}},
+        SubprogramCase{"OperatorsWrittenAsStrings", "(t => integer, f => \"-\", k => \"abs\")", {}},
         SubprogramCase{"ParameterOfAnotherClass", "(t => integer, k => sig)", {"no-matching-overload"}},
         SubprogramCase{"ImpureFunctionForAPureFormal", "(t => integer, k => imp)", {"side-effect"}},
         SubprogramCase{"SuccAttribute", "(t => integer, k => integer'succ)", {}},
