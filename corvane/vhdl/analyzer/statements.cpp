@@ -16,6 +16,7 @@
 #include "vhdl/analyzer/statements/assignments.h"
 #include "vhdl/analyzer/statements/expressions.h"
 #include "vhdl/analyzer/statements/sequential.h"
+#include "vhdl/analyzer/statements/staticness.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
 #include "vhdl/ast/views.h"
@@ -231,7 +232,9 @@ void analyze_for_generate(Context& context, NodeId node) {
       parameter.is_some() ? context.current().node(parameter).get_if<vhdl_ast::ParameterSpecification>()
                           : nullptr;
   if (specification != nullptr) {
-    statements::resolve_discrete_range(context, specification->range);
+    NodeId range = specification->range;
+    statements::resolve_discrete_range(context, range);
+    statements::require_static_range(context, range);
     declarations::declare_node(context, parameter);
   }
   if (body.is_some()) analyze_statement(context, body);
@@ -243,6 +246,7 @@ void analyze_if_generate(Context& context, NodeId node) {
   std::vector<vhdl_ast::GenerateBranch> branches(generate.branches.begin(), generate.branches.end());
   for (const vhdl_ast::GenerateBranch& branch : branches) {
     statements::resolve_condition(context, branch.condition);
+    statements::require_static_expression(context, branch.condition);
     if (branch.body.is_some()) analyze_statement(context, branch.body);
   }
 }
@@ -252,6 +256,7 @@ void analyze_case_generate(Context& context, NodeId node) {
   NodeId selector = generate.selector;
   std::vector<NodeId> alternatives = copy_list(generate.alternatives);
   EntityRef selector_type = statements::resolve_selector(context, selector);
+  statements::require_static_expression(context, selector);
   for (NodeId alternative : alternatives) {
     const auto* entry = context.current().node(alternative).get_if<vhdl_ast::CaseGenerateAlternative>();
     if (entry == nullptr) continue;

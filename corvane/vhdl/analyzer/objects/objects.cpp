@@ -209,6 +209,10 @@ ObjectClass AccessChecker::target_class(EntityRef name) {
       case NodeKind::IndexedName:
         name = at(name, node.get<vhdl_ast::IndexedName>().prefix);
         break;
+      case NodeKind::ApplyArguments:
+        // An indexed name not rewritten by resolution; a call's prefix denotes no object.
+        name = at(name, node.get<vhdl_ast::ApplyArguments>().prefix);
+        break;
       case NodeKind::SliceName:
         name = at(name, node.get<vhdl_ast::SliceName>().prefix);
         break;
@@ -274,6 +278,10 @@ bool AccessChecker::is_writable(EntityRef name) {
     }
     if (const auto* indexed = node.get_if<vhdl_ast::IndexedName>()) {
       entity = at(entity, indexed->prefix);
+      continue;
+    }
+    if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
+      entity = at(entity, apply->prefix);
       continue;
     }
     if (const auto* slice = node.get_if<vhdl_ast::SliceName>()) {

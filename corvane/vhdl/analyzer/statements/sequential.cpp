@@ -10,6 +10,7 @@
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/statements/assignments.h"
 #include "vhdl/analyzer/statements/expressions.h"
+#include "vhdl/analyzer/statements/staticness.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::statements {
@@ -195,7 +196,7 @@ void check_sensitivity_name(Context& context, NodeId name) {
                                 vhdl_diagnostic::WrongClass{vhdl_ast::EntityClass::Signal}));
     return;
   }
-  checker.check_reads(name, false);
+  if (require_static_name(context, name)) checker.check_reads(name, false);
 }
 
 void resolve_discrete_range(Context& context, NodeId range) {
