@@ -30,6 +30,7 @@ struct TracerKind {
     Attribute = 5,
     Literal = 6,
     Inner = 7,
+    ContextTyped = 8,  // literal-like forms typed by their context
   };
   Tag tag = Tag::Fixed;
   // Fixed: the origin and result.
@@ -37,7 +38,7 @@ struct TracerKind {
   InterpretationResult result;
   // Names: the visible declarations.
   SmallList<EntityRef, 4> names;
-  // Literal: category, extra byte and entity.
+  // Literal, ContextTyped: category, extra byte and entity.
   std::uint8_t category = 0;
   std::uint8_t extra = 0;
   EntityRef entity;

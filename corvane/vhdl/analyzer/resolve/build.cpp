@@ -4,6 +4,7 @@
 #include "vhdl/analyzer/homographs.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/forms.h"
+#include "vhdl/analyzer/resolve/literals.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/visibility.h"
@@ -151,6 +152,7 @@ TracerKind build_tracer_kind(Context& context, NodeId node) {
       return kind;
     }
     default:
+      if (std::optional<TracerKind> typed = literals::literal_kind(context, node)) return std::move(*typed);
       // Forms whose meaning other checks establish satisfy every expectation here.
       return silent_error();
   }

@@ -4,6 +4,7 @@
 
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/forms.h"
+#include "vhdl/analyzer/resolve/literals.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/signatures.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -20,17 +21,6 @@ void write_slot(Context& context, NodeId node, EntityRef target) {
       payload.resolution.ref = target;
     }
   });
-}
-
-EntityRef bound_error(const Context& context, NodeId node) {
-  EntityRef target = name_target(context, context.here(node));
-  if (target.is_set() && context.kind(target) == NodeKind::Error) return target;
-  EntityRef recorded;
-  context.current().node(node).visit([&](const auto& payload) {
-    if constexpr (requires { payload.resolution.ref; })
-      if (payload.resolution.state == 1) recorded = payload.resolution.ref;
-  });
-  return recorded.is_set() && context.kind(recorded) == NodeKind::Error ? recorded : EntityRef{};
 }
 
 namespace {
@@ -115,6 +105,18 @@ std::optional<InterpretationResult> earlier_value(const Context& context, NodeId
   bool universal = *recorded == context.standard(StandardSlot::UniversalInteger) ||
                    *recorded == context.standard(StandardSlot::UniversalReal);
   return InterpretationResult::value(*recorded, ValueKind::Value, universal);
+}
+
+// The Error node that a node's resolution slot or name target holds; none otherwise.
+EntityRef bound_error(const Context& context, NodeId node) {
+  EntityRef target = name_target(context, context.here(node));
+  if (target.is_set() && context.kind(target) == NodeKind::Error) return target;
+  EntityRef recorded;
+  context.current().node(node).visit([&](const auto& payload) {
+    if constexpr (requires { payload.resolution.ref; })
+      if (payload.resolution.state == 1) recorded = payload.resolution.ref;
+  });
+  return recorded.is_set() && context.kind(recorded) == NodeKind::Error ? recorded : EntityRef{};
 }
 
 // A part that has no meaning at all explains the failure of the whole: it is diagnosed instead, each
@@ -226,6 +228,9 @@ void apply_candidate(Context& context, Tracer& tracer, std::size_t index) {
       return;
     case TracerKind::Tag::Attribute:
       apply_attribute(context, tracer, candidate);
+      return;
+    case TracerKind::Tag::ContextTyped:
+      literals::apply_literal(context, tracer, candidate);
       return;
     case TracerKind::Tag::Fixed:
       return;
