@@ -23,6 +23,17 @@ void write_slot(Context& context, NodeId node, EntityRef target) {
   });
 }
 
+EntityRef bound_error(const Context& context, NodeId node) {
+  EntityRef target = name_target(context, context.here(node));
+  if (target.is_set() && context.kind(target) == NodeKind::Error) return target;
+  EntityRef recorded;
+  context.current().node(node).visit([&](const auto& payload) {
+    if constexpr (requires { payload.resolution.ref; })
+      if (payload.resolution.state == 1) recorded = payload.resolution.ref;
+  });
+  return recorded.is_set() && context.kind(recorded) == NodeKind::Error ? recorded : EntityRef{};
+}
+
 namespace {
 
 // The argument candidate that the scoring chose for an expectation: the best match, fewest casts first.
@@ -105,18 +116,6 @@ std::optional<InterpretationResult> earlier_value(const Context& context, NodeId
   bool universal = *recorded == context.standard(StandardSlot::UniversalInteger) ||
                    *recorded == context.standard(StandardSlot::UniversalReal);
   return InterpretationResult::value(*recorded, ValueKind::Value, universal);
-}
-
-// The Error node that a node's resolution slot or name target holds; none otherwise.
-EntityRef bound_error(const Context& context, NodeId node) {
-  EntityRef target = name_target(context, context.here(node));
-  if (target.is_set() && context.kind(target) == NodeKind::Error) return target;
-  EntityRef recorded;
-  context.current().node(node).visit([&](const auto& payload) {
-    if constexpr (requires { payload.resolution.ref; })
-      if (payload.resolution.state == 1) recorded = payload.resolution.ref;
-  });
-  return recorded.is_set() && context.kind(recorded) == NodeKind::Error ? recorded : EntityRef{};
 }
 
 // A part that has no meaning at all explains the failure of the whole: it is diagnosed instead, each
