@@ -99,6 +99,12 @@ EntityRef partial_formal(const Context& context, EntityRef subprogram, const vhd
   return EntityRef{};
 }
 
+std::optional<std::uint64_t> known_length(const RangeBounds& range) {
+  if (range.left.kind != range.right.kind || range.left.is(ScalarKind::Real)) return std::nullopt;
+  OffsetResult length = range_length(range);
+  return length.ok() ? std::optional<std::uint64_t>(*length) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<AssignedValues> assigned_values(const Context& context, const Node& statement) {
@@ -332,6 +338,51 @@ std::vector<ConstraintRecord> constraint_ranges(const Context& context, NodeId i
   for (std::size_t i = 0; i < array->index_ranges.size && i < indexes.size(); ++i)
     if (indexes[i].is_set()) out.push_back({array->index_ranges[static_cast<std::uint32_t>(i)], indexes[i]});
   return out;
+}
+
+Membership subtypes_compatible(Evaluator& evaluator, EntityRef x, EntityRef y, std::uint64_t depth) {
+  if (depth > MAX_STATIC_DEPTH) return Membership::Unknown;
+  const Context& context = evaluator.context();
+  TypeDefinitionView view = base_type_definition(context, x);
+  switch (view.code) {
+    case DefinitionCode::Enumeration:
+    case DefinitionCode::Integer:
+    case DefinitionCode::Floating:
+    case DefinitionCode::Physical:
+    case DefinitionCode::UniversalInteger:
+    case DefinitionCode::UniversalReal:
+      return Membership::Yes;
+    case DefinitionCode::Array: {
+      Membership answer = Membership::Yes;
+      std::vector<std::optional<RangeBounds>> own = array_dimension_ranges(evaluator, x, depth);
+      std::vector<std::optional<RangeBounds>> other = array_dimension_ranges(evaluator, y, depth);
+      for (std::size_t d = 0; d < own.size(); ++d) {
+        std::optional<std::uint64_t> a = own[d] ? known_length(*own[d]) : std::nullopt;
+        std::optional<std::uint64_t> b =
+            d < other.size() && other[d] ? known_length(*other[d]) : std::nullopt;
+        if (a && b && *a != *b) return Membership::No;
+        if (!a || !b) answer = Membership::Unknown;
+      }
+      if (base_type_definition(context, y).code != DefinitionCode::Array) return answer;
+      return combine(answer, subtypes_compatible(evaluator, element_subtype_of(context, x),
+                                                 element_subtype_of(context, y), depth + 1));
+    }
+    case DefinitionCode::Record: {
+      Membership answer = Membership::Yes;
+      for (EntityRef element : elements_of_record(context, x)) {
+        EntityRef declared = object_subtype(context, element);
+        if (!declared.is_set()) return Membership::Unknown;
+        EntityRef in_x = record_element_subtype(context, x, element);
+        EntityRef in_y = record_element_subtype(context, y, element);
+        answer = combine(answer, subtypes_compatible(evaluator, in_x.is_set() ? in_x : declared,
+                                                     in_y.is_set() ? in_y : declared, depth + 1));
+        if (answer == Membership::No) return answer;
+      }
+      return answer;
+    }
+    default:
+      return Membership::Unknown;
+  }
 }
 
 bool range_within_subtype(Evaluator& evaluator, const RangeBounds& range, EntityRef subtype) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vhdl/analyzer/context.h"
+#include "vhdl/analyzer/eval/membership.h"
 #include "vhdl/analyzer/static_value.h"
 
 namespace vhdl_analyzer {
@@ -48,6 +49,10 @@ struct ConstraintRecord {
   EntityRef subtype;
 };
 std::vector<ConstraintRecord> constraint_ranges(const Context& context, NodeId indication);
+
+// Whether two subtypes of one type have the same lengths in every dimension of their arrays and of the
+// arrays among their elements: No when some known lengths differ, Unknown when one cannot be determined.
+Membership subtypes_compatible(Evaluator& evaluator, EntityRef x, EntityRef y, std::uint64_t depth);
 
 // True unless both bounds of a non-null range are known and one lies outside the subtype's known range.
 bool range_within_subtype(Evaluator& evaluator, const RangeBounds& range, EntityRef subtype);

@@ -438,15 +438,9 @@ class StaticValueChecks {
     if (!object.is_set() || base_type(context_, subtype) != base_type(context_, object)) return;
     TypeDefinitionView view = base_type_definition(context_, subtype);
     bool fails = false;
-    if (view.code == DefinitionCode::Array && view.dimensions == 1) {
-      std::optional<RangeBounds> own = array_first_dimension_range(evaluator_, subtype, 0);
-      std::optional<RangeBounds> aliased = array_first_dimension_range(evaluator_, object, 0);
-      if (own && aliased) {
-        OffsetResult a = range_length(*own);
-        OffsetResult b = range_length(*aliased);
-        fails = a.ok() && b.ok() && *a != *b;
-      }
-    } else if (view.code != DefinitionCode::Array && view.code != DefinitionCode::Record) {
+    if (view.code == DefinitionCode::Array || view.code == DefinitionCode::Record) {
+      fails = subtypes_compatible(evaluator_, subtype, object, 0) == Membership::No;
+    } else {
       std::optional<RangeBounds> own = subtype_bounds(evaluator_, subtype, 0);
       std::optional<RangeBounds> aliased = subtype_bounds(evaluator_, object, 0);
       if (own && aliased && own->left.kind == aliased->left.kind && own->right.kind == aliased->right.kind)

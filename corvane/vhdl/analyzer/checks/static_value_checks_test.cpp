@@ -151,6 +151,10 @@ const Row ROWS[] = {
     {"alias subtype of the same length",
      "package p is signal v : bit_vector(0 to 7); alias a : bit_vector(1 to 8) is v; end;",
      {}},
+    {"alias subtype of two dimensions with another inner length",
+     "package p is type m is array (natural range <>, natural range <>) of bit; "
+     "signal v : m(0 to 1, 0 to 2); alias a : m(0 to 1, 0 to 3) is v; alias b : m(1 to 2, 3 to 5) is v; end;",
+     {"static-check-failed"}},
     {"scalar alias subtype in the other direction",
      "package p is subtype s is integer range 0 to 7; subtype t is integer range 7 downto 0; "
      "signal v : s; alias a : t is v; end;",
