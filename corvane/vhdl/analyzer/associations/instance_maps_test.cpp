@@ -23,6 +23,7 @@ constexpr std::string_view ARCHITECTURE_HEAD =
     "component w is port (r : in rec; o : out bit_vector); end component;\n"
     "function to_b (x : integer) return bit is begin return '0'; end;\n"
     "function to_i (x : bit) return integer is begin return 0; end;\n"
+    "function to_i (x : bit_vector) return integer is begin return 0; end;\n"
     "signal s, s1, s2 : bit; signal i : integer; signal bv : bit_vector(0 to 1); signal b4 : bit_vector(0 to "
     "3);\n"
     "begin\n";
@@ -93,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         InstanceCase{"UnreplacedGenericTypeIsNotChecked", "u : g port map (p => s);", {"missing-actual"}},
         InstanceCase{"ConversionFunctionInActual", "u : c port map (a => to_b(i), q => s1);", {}},
         InstanceCase{"ConversionOnBothSidesOfAnOutPort", "u : c port map (a => s, to_i(q) => i);", {}},
+        InstanceCase{"ConversionOfAnArrayFormal", "u : w port map (r.x => s, r.y => s1, to_i(o) => i);", {}},
         InstanceCase{"ConversionOfAnOutPortActual", "u : c port map (a => s, q => to_b(i));", {}},
         InstanceCase{"ConversionToAnotherType", "u : r port map (x => to_b(i), o => i);", {"type-mismatch"}},
         InstanceCase{"OutPortActualAConstant", "u : c port map (a => s, q => k0);", {"not-writable"}},

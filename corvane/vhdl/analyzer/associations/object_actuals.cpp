@@ -212,7 +212,10 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
   vhdl_ast::Mode mode = object.mode;
   bool input = mode == vhdl_ast::Mode::In || mode == vhdl_ast::Mode::Unspecified;
   EntityRef subtype = effective_subtype(context, association.formal, records);
-  EntityRef type = checkable(context, formal_part_type(context, association.formal_part, subtype));
+  // Through a conversion of the formal the actual meets the conversion's result, which is not known here.
+  EntityRef type = association.converted
+                       ? EntityRef{}
+                       : checkable(context, formal_part_type(context, association.formal_part, subtype));
   NodeId actual = association.actual;
   NodeKind actual_kind = actual.is_some() ? context.current().node(actual).kind() : NodeKind::OpenActual;
   switch (actual_kind) {

@@ -18,6 +18,7 @@ struct ObjectAssociation {
   NodeId formal_part;  // none for a positional association
   NodeId actual;
   MapKind kind = MapKind::Generic;
+  bool converted = false;  // the formal part is a conversion of the formal
 };
 
 // The formal's subtype with a generic type of the records replaced; none when its type is a generic type

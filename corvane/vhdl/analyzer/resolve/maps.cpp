@@ -222,7 +222,7 @@ class MapWalk {
              {});
       return;
     }
-    associate(element, NodeId{}, actual, position, position, true);
+    associate(element, NodeId{}, actual, position, position, true, false);
   }
 
   void named(NodeId element, NodeId formal_part, NodeId actual, std::size_t position) {
@@ -266,7 +266,7 @@ class MapWalk {
       set_name_target(context_, root, entries_[*found].formal);
       bind_formal_part_names(formal_part, root, converted);
     }
-    associate(element, formal_part, actual, *found, position, whole);
+    associate(element, formal_part, actual, *found, position, whole, converted);
   }
 
   std::optional<std::size_t> find_entry(const std::optional<Designator>& designator, bool plain) const {
@@ -295,7 +295,7 @@ class MapWalk {
   }
 
   void associate(NodeId element, NodeId formal_part, NodeId actual, std::size_t formal, std::size_t position,
-                 bool whole) {
+                 bool whole, bool converted) {
     State& state = states_[formal];
     if (state == State::Whole || (state == State::Partial && whole)) {
       source::file::Span span = context_.node_span(formal_part.is_some() ? formal_part : element);
@@ -317,15 +317,17 @@ class MapWalk {
     associations_.push_back(associations::AssociationRecord{position, formal, formal_part,
                                                             actual_kind == NodeKind::OpenActual, !whole});
     std::size_t before = context_.current().diagnostics().size();
-    handle_actual(element, formal_part, actual, declaration);
+    handle_actual(element, formal_part, actual, declaration, converted);
     if (context_.current().diagnostics().size() != before) errors_seen_ = true;
   }
 
   // The actual by the class of its formal.
-  void handle_actual(NodeId element, NodeId formal_part, NodeId actual, EntityRef declaration) {
+  void handle_actual(NodeId element, NodeId formal_part, NodeId actual, EntityRef declaration,
+                     bool converted) {
     switch (context_.kind(declaration)) {
       case NodeKind::InterfaceObjectDeclaration:
-        associations::resolve_object_actual(context_, {declaration, formal_part, actual, kind_}, records_);
+        associations::resolve_object_actual(context_, {declaration, formal_part, actual, kind_, converted},
+                                            records_);
         return;
       case NodeKind::InterfaceTypeDeclaration:
         associations::resolve_type_actual(context_, declaration, element, actual, records_);
