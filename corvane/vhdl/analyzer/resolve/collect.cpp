@@ -1,7 +1,6 @@
 #include "vhdl/analyzer/eval/operation_codes.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/resolve/forms.h"
-#include "vhdl/analyzer/resolve/literals.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/resolve/signatures.h"
@@ -209,6 +208,18 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
     if (meanings.empty()) meanings.push_back(InterpretationResult::of(Tag::Error));
   }
   std::size_t count = record.arguments.size();
+  // A single argument written as a name that denotes a type mark makes indexing a slice.
+  bool subtype_argument = false;
+  if (record.form == 0 && count == 1 && record.arguments[0]) {
+    Tracer& argument = *record.arguments[0];
+    NodeKind kind = context.current().node(argument.node).kind();
+    if (kind == NodeKind::SimpleName || kind == NodeKind::SelectedName) {
+      Expectation type = Expectation::of(Expectation::Tag::Type);
+      argument.constrain(context, std::span(&type, 1));
+      for (const Interpretation& option : argument.candidates)
+        subtype_argument = subtype_argument || option.result.tag == Tag::Type;
+    }
+  }
   std::vector<Pending> pending;
   for (std::size_t i = 0; i < meanings.size(); ++i) {
     const InterpretationResult& meaning = meanings[i];
@@ -227,6 +238,13 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
         if (!array) continue;
         TypeDefinitionView view = base_type_definition(context, array->array);
         if (view.dimensions != count) continue;
+        if (subtype_argument) {
+          // A discrete subtype named as the only argument slices the array.
+          candidate.how = Derivation::make(Derivation::Tag::Slice, i, array->array);
+          candidate.how.dereference = array->dereference;
+          candidate.result = InterpretationResult::value(array->array, array->kind);
+          break;
+        }
         candidate.how = Derivation::make(Derivation::Tag::Index, i, array->array);
         candidate.how.dereference = array->dereference;
         candidate.result = InterpretationResult::value(view.element, array->kind);
@@ -379,8 +397,6 @@ Collected collect_by_kind(Tracer& tracer, Context& context, std::span<const Expe
       return collect_slice(context, *kind.slice, expectations);
     case TracerKind::Tag::Attribute:
       return collect_attribute(context, *kind.attribute, expectations);
-    case TracerKind::Tag::ContextTyped:
-      return literals::literal_candidates(context, kind, expectations);
     case TracerKind::Tag::Fixed:
       break;
   }

@@ -4,7 +4,6 @@
 
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/forms.h"
-#include "vhdl/analyzer/resolve/literals.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/signatures.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -78,6 +77,15 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     apply_candidate(context, *record.prefix, candidate.how.prefix);
   if (candidate.how.tag == Derivation::Tag::Index) {
     apply_indexes(context, tracer, candidate);
+    return;
+  }
+  if (candidate.how.tag == Derivation::Tag::Slice) {
+    // The discrete subtype that slices the array is a type mark.
+    Tracer* argument = record.arguments.empty() ? nullptr : record.arguments[0].get();
+    Expectation type = Expectation::of(Expectation::Tag::Type);
+    if (argument != nullptr && argument->constrain(context, std::span(&type, 1)) == ResolutionStatus::Ok)
+      apply_candidate(context, *argument, 0);
+    write_slot(context, tracer.node, candidate.result.entity);
     return;
   }
   if (candidate.how.tag != Derivation::Tag::Call) return;
@@ -227,9 +235,6 @@ void apply_candidate(Context& context, Tracer& tracer, std::size_t index) {
       return;
     case TracerKind::Tag::Attribute:
       apply_attribute(context, tracer, candidate);
-      return;
-    case TracerKind::Tag::ContextTyped:
-      literals::apply_literal(context, tracer, candidate);
       return;
     case TracerKind::Tag::Fixed:
       return;

@@ -54,6 +54,10 @@ const Row ROWS[] = {
     {"a slice of a scalar",
      "package p is constant c : integer := 1; constant d : integer := c(0 to 1); end;",
      {"no-matching-overload"}},
+    {"a slice by a subtype name",
+     "package p is subtype low_half is natural range 0 to 1; constant v : bit_vector(0 to 3) := \"0101\";\n"
+     "constant w : bit_vector(0 to 1) := v(low_half); constant b : bit := v(low_half); end;",
+     {"type-mismatch"}},
 };
 
 class Slices : public ::testing::TestWithParam<Row> {};
