@@ -1,6 +1,7 @@
 #include "vhdl/analyzer/eval/operation_codes.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/resolve/forms.h"
+#include "vhdl/analyzer/resolve/literals.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/resolve/signatures.h"
@@ -397,6 +398,8 @@ Collected collect_by_kind(Tracer& tracer, Context& context, std::span<const Expe
       return collect_slice(context, *kind.slice, expectations);
     case TracerKind::Tag::Attribute:
       return collect_attribute(context, *kind.attribute, expectations);
+    case TracerKind::Tag::ContextTyped:
+      return literals::literal_candidates(context, kind, expectations);
     case TracerKind::Tag::Fixed:
       break;
   }

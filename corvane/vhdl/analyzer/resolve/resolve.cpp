@@ -4,6 +4,7 @@
 
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/forms.h"
+#include "vhdl/analyzer/resolve/literals.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/signatures.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -226,6 +227,9 @@ void apply_candidate(Context& context, Tracer& tracer, std::size_t index) {
     case TracerKind::Tag::Literal:
       if (candidate.result.tag == InterpretationResult::Tag::Value)
         write_slot(context, tracer.node, candidate.result.entity);
+      return;
+    case TracerKind::Tag::ContextTyped:
+      literals::apply_literal(context, tracer, candidate);
       return;
     case TracerKind::Tag::Selection:
       apply_selection(context, tracer, candidate);
