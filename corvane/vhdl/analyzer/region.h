@@ -128,6 +128,7 @@ class RegionStack {
   std::size_t size() const { return regions_.size(); }
   bool empty() const { return regions_.empty(); }
   std::span<DeclarativeRegion> regions() { return regions_; }
+  std::span<const DeclarativeRegion> regions() const { return regions_; }
 
   // Closes the innermost region: reports its incomplete types and missing completions, and leaves its
   // declarations as the stored name table of `owner`, a node of the current unit.

@@ -1,4 +1,5 @@
 #include "vhdl/analyzer/declarations/declare.h"
+#include "vhdl/analyzer/interface_class.h"
 
 #include "vhdl/analyzer/homographs.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -156,7 +157,9 @@ bool entity_class_matches(const Context& context, EntityRef entity, vhdl_ast::En
       case vhdl_ast::ObjectClass::File:
         return entity_class == EntityClass::File;
       case vhdl_ast::ObjectClass::Unspecified:
-        return false;
+        // An interface object whose list is not known: any object class may be meant.
+        return entity_class == EntityClass::Constant || entity_class == EntityClass::Signal ||
+               entity_class == EntityClass::Variable;
     }
     return false;
   };
@@ -202,15 +205,8 @@ bool entity_class_matches(const Context& context, EntityRef entity, vhdl_ast::En
       return object(vhdl_ast::ObjectClass::File);
     case NodeKind::ParameterSpecification:
       return object(vhdl_ast::ObjectClass::Constant);
-    case NodeKind::InterfaceObjectDeclaration: {
-      const auto& formal = node.get<vhdl_ast::InterfaceObjectDeclaration>();
-      vhdl_ast::ObjectClass object_class = formal.object_class;
-      if (object_class == vhdl_ast::ObjectClass::Unspecified)
-        object_class = formal.mode == vhdl_ast::Mode::In || formal.mode == vhdl_ast::Mode::Unspecified
-                           ? vhdl_ast::ObjectClass::Constant
-                           : vhdl_ast::ObjectClass::Variable;
-      return object(object_class);
-    }
+    case NodeKind::InterfaceObjectDeclaration:
+      return object(interface_object_class(context, entity));
     case NodeKind::ComponentDeclaration:
       return entity_class == EntityClass::Component;
     case NodeKind::GroupDeclaration:

@@ -102,5 +102,57 @@ TEST(AttributeSpecification, ValueOfAUserDefinedAttribute) {
   EXPECT_EQ(result.value().scalar().number(), 7);
 }
 
+struct InterfaceRow {
+  const char* name;
+  const char* entity_part;
+  Codes expected;
+};
+
+// Interface objects without a written class take the class of their list: ports are signals, generics
+// constants, in parameters constants and the other parameters variables.
+const InterfaceRow INTERFACE_ROWS[] = {
+    {"port as a signal", "attribute a of clk : signal is 1;", {}},
+    {"port as a constant", "attribute a of clk : constant is 1;", {"wrong-class"}},
+    {"generic as a constant", "attribute a of width : constant is 1;", {}},
+    {"generic as a signal", "attribute a of width : signal is 1;", {"wrong-class"}},
+    {"ports in a group of signals",
+     "group signal_pair is (signal, signal); group g : signal_pair (clk, en);",
+     {}},
+    {"generic in a group of signals",
+     "group signal_pair is (signal, signal); group g : signal_pair (clk, width);",
+     {"wrong-class"}},
+};
+
+class InterfaceClassRows : public ::testing::TestWithParam<InterfaceRow> {};
+
+TEST_P(InterfaceClassRows, Codes) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text =
+      "entity e is generic (width : integer := 1); port (clk, en : in bit); attribute a : integer; " +
+      std::string(GetParam().entity_part) + " end;";
+  EXPECT_EQ(libraries.analyse_codes("work", text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, InterfaceClassRows, ::testing::ValuesIn(INTERFACE_ROWS),
+                         [](const ::testing::TestParamInfo<InterfaceRow>& row) {
+                           std::string name = row.param.name;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+TEST(AttributeSpecification, ParametersTakeTheClassOfTheirMode) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  EXPECT_EQ(libraries.analyse_codes(
+                "work",
+                "package p is attribute a : integer; procedure q (x : in bit; y : out bit); end; "
+                "package body p is procedure q (x : in bit; y : out bit) is "
+                "attribute a of x : constant is 1; attribute a of y : variable is 2; "
+                "begin y := x; end; end;"),
+            Codes{});
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer
