@@ -130,7 +130,29 @@ void collect_signal_reads(Context& context, EntityRef root, std::vector<EntityRe
       case NodeKind::ExternalName:
         if (!entry.target) record_read(context, checker, at, out);
         break;
-      case NodeKind::ApplyArguments:
+      case NodeKind::ApplyArguments: {
+        // Resolution leaves indexed names and function calls in this form: the arguments are read (functions
+        // have no out parameters), the prefix is walked as the whole.
+        const auto& apply = node.get<vhdl_ast::ApplyArguments>();
+        for (auto it = apply.arguments.end(); it != apply.arguments.begin();) {
+          NodeId argument = *--it;
+          const auto* association = unit->node(argument).get_if<vhdl_ast::AssociationElement>();
+          stack.push_back({association != nullptr ? association->actual : argument, false});
+        }
+        stack.push_back({apply.prefix, entry.target});
+        break;
+      }
+      case NodeKind::ProcedureCallStatement:
+      case NodeKind::ConcurrentProcedureCallStatement: {
+        // Only a call whose associations name their formals tells which actuals are read.
+        NodeId call;
+        node.visit([&](const auto& payload) {
+          if constexpr (requires { payload.call; }) call = payload.call;
+        });
+        if (call.is_some() && unit->node(call).kind() == NodeKind::ProcedureCall)
+          stack.push_back({call, false});
+        break;
+      }
       case NodeKind::Slicing:
       case NodeKind::CallFunction:
       case NodeKind::Error:

@@ -43,8 +43,13 @@ std::string design(const std::string& process) {
 
 TEST(SignalReads, AreTheReadNamesNotTheTargets) {
   EXPECT_EQ(process_reads(design("process (all) begin if s = '1' then o <= i'event; t <= (others => s); "
-                                 "end if; end process;")),
-            (std::vector<std::string>{"s", "i", "s"}));
+                                 "t(i) <= t(0); end if; end process;")),
+            (std::vector<std::string>{"s", "i", "s", "i", "t"}));
+}
+
+TEST(SignalReads, LeaveCallsWhoseFormalsAreNotKnown) {
+  EXPECT_EQ(process_reads(design("process (all) begin drive(o, s); end process;")),
+            (std::vector<std::string>{}));
 }
 
 TEST(SignalReads, SkipWaitsNestedSubprogramsAndAttributeSelves) {

@@ -364,9 +364,14 @@ void AccessChecker::check_reads(NodeId start, bool start_not_read) {
         stack.push_back({selected.prefix, entry.not_read});
         break;
       }
-      case NodeKind::AttributeName:
-        stack.push_back({node.get<vhdl_ast::AttributeName>().prefix, false});
+      case NodeKind::AttributeName: {
+        // The attributes of an object that cannot be read (its range, its length) may still be asked:
+        // only the expressions inside the prefix and the argument are read.
+        const auto& attribute = node.get<vhdl_ast::AttributeName>();
+        stack.push_back({attribute.prefix, true});
+        stack.push_back({attribute.expression, false});
         break;
+      }
       case NodeKind::ApplyArguments:
       case NodeKind::Slicing:
       case NodeKind::CallFunction:

@@ -38,6 +38,10 @@ const Row ROWS[] = {
      "package p is procedure q (signal x : out bit; y : out bit); end; package body p is "
      "procedure q (signal x : out bit; y : out bit) is variable t : bit; begin t := x; t := y; end; end;",
      {"not-readable"}},
+    {"the range of an out signal parameter",
+     "package p is procedure q (signal x : out bit_vector); end; package body p is "
+     "procedure q (signal x : out bit_vector) is begin x <= (x'range => '0'); end; end;",
+     {}},
     {"assigning a constant",
      "entity e is end; architecture a of e is begin process constant k : integer := 3; begin k := 1; wait; "
      "end process; end;",

@@ -109,7 +109,10 @@ InterpretationResult resolve_expression(Context& context, NodeId expression,
   if (is_resolved(context, expression)) return resolve::resolve_expression(context, expression, expectations);
   std::unique_ptr<tracer::Tracer> tracer = resolve::build_tracer(context, expression);
   tracer->constrain(context, expectations);
-  return commit_unless_unknown(context, *tracer);
+  InterpretationResult result = commit_unless_unknown(context, *tracer);
+  // Parts that the chosen meaning leaves alone (index expressions) still have their names bound.
+  resolve_names(context, expression);
+  return result;
 }
 
 EntityRef value_type(const InterpretationResult& result) {
@@ -144,6 +147,7 @@ void resolve_condition(Context& context, NodeId condition) {
   Expectation expect_boolean = Expectation::value(boolean);
   if (tracer->constrain(context, std::span(&expect_boolean, 1)) != ResolutionStatus::None) {
     commit_unless_unknown(context, *tracer);
+    resolve_names(context, condition);
     return;
   }
   std::vector<ConditionOperator> operators = condition_operators(context, boolean);
@@ -153,9 +157,11 @@ void resolve_condition(Context& context, NodeId condition) {
     // The failure is reported against BOOLEAN, not against the operators' parameter types.
     tracer->constrain(context, std::span(&expect_boolean, 1));
     commit_unless_unknown(context, *tracer);
+    resolve_names(context, condition);
     return;
   }
   InterpretationResult result = commit_unless_unknown(context, *tracer);
+  resolve_names(context, condition);
   if (result.tag != InterpretationResult::Tag::Value) return;
   EntityRef base = base_type(context, result.entity);
   for (const ConditionOperator& op : operators) {
