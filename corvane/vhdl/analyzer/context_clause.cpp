@@ -101,6 +101,8 @@ void apply_items(Context& context, const vhdl_ast::DesignUnit& unit, std::span<c
 
 void apply_context_reference(Context& context, EntityRef declaration, int depth) {
   if (depth > MAX_CONTEXT_DEPTH) return;
+  // Applied again for a secondary unit, the context declaration may not be loaded yet.
+  context.ensure_loaded(declaration.unit);
   const vhdl_ast::DesignUnit* unit = context.unit(declaration.unit);
   if (unit == nullptr) return;
   const auto* context_declaration = context.node(declaration).get_if<vhdl_ast::ContextDeclaration>();

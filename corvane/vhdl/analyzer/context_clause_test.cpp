@@ -54,5 +54,17 @@ std::string row_name(const ::testing::TestParamInfo<Row>& row) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ContextClauseRows, ::testing::ValuesIn(ROWS), row_name);
 
+// The context items of a primary unit, context references included, hold in its secondary units.
+TEST(ContextClause, ContextReferenceOfAnEntityHoldsInItsArchitecture) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  ASSERT_EQ(libraries.analyse_codes("lib2", "package p is type level is (low, high); end;"), Codes{});
+  EXPECT_EQ(libraries.analyse_codes("work",
+                                    "context c is library lib2; use lib2.p.all; end context; "
+                                    "context work.c; entity e is port (a : in level); end; "
+                                    "architecture x of e is signal s : level; begin end;"),
+            Codes{});
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer
