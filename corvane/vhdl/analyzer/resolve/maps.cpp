@@ -21,8 +21,8 @@ struct FormalEntry {
   Designator designator;
   EntityRef formal;
   bool is_object = false;
-  // May be left without an actual: an object with a default or an output port, a subprogram with a
-  // default. Unsure cases count as allowed.
+  // May be left without an actual: an object with a default, an output port whose subtype is not surely
+  // unconstrained, a subprogram with a default. Unsure cases count as allowed.
   bool may_be_open = false;
   bool box = false;  // a generic subprogram with the default `is <>`
 };
