@@ -359,6 +359,10 @@ void resolve_now(Context& context, NodeId node) {
     case NodeKind::SelectedName:
       if (!name_target(context, context.here(node)).is_set()) bind_name_by_lookup(context, node);
       return;
+    case NodeKind::AssociationElement:
+      // A formal part names a formal of the callee, which no lookup at this place finds.
+      resolve_names(context, context.current().node(node).get<vhdl_ast::AssociationElement>().actual);
+      return;
     default:
       break;
   }
