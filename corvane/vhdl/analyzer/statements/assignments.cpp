@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "vhdl/analyzer/objects/objects.h"
-#include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/statements/expressions.h"
 #include "vhdl/analyzer/statements/signal_checks.h"

@@ -4,7 +4,6 @@
 #include "vhdl/analyzer/name_classification.h"
 #include "vhdl/analyzer/objects/objects.h"
 #include "vhdl/analyzer/resolve/resolve.h"
-#include "vhdl/analyzer/statements/sequential.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
