@@ -66,11 +66,6 @@ char32_t next_char(std::string_view text, std::size_t& at) {
   return value;
 }
 
-bool has_case_partner(char32_t c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 192 && c <= 214) ||
-         (c >= 216 && c <= 222) || (c >= 224 && c <= 246) || (c >= 248 && c <= 254);
-}
-
 char32_t fold_case(char32_t c) {
   if ((c >= 'A' && c <= 'Z') || (c >= 192 && c <= 222 && c != 215)) return c + 32;
   return c;
@@ -90,9 +85,7 @@ bool eq_ignore_case(std::string_view a, std::string_view b) {
   while (i < a.size() && j < b.size()) {
     char32_t x = next_char(a, i);
     char32_t y = next_char(b, j);
-    if (x == y) continue;
-    char32_t difference = x > y ? x - y : y - x;
-    if (difference != 32 || !has_case_partner(x)) return false;
+    if (x != y && fold_case(x) != fold_case(y)) return false;
   }
   return i == a.size() && j == b.size();
 }

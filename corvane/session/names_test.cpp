@@ -69,9 +69,17 @@ TEST(IdentifierEquality, CaseFoldsBasicIdentifiersOnly) {
       {Identifier::basic("Long_Identifier_Name_1"), Identifier::basic("long_identifier_name_1"), true},
       {Identifier::basic("Long_Identifier_Name_1"), Identifier::basic("long_identifier_name_2"), false},
       {Identifier::basic("abc"), Identifier::basic("abcd"), false},
+      // Characters 32 apart that are not a letter and its other case.
+      {Identifier::basic("S0"), Identifier::basic("SP"), false},
+      {Identifier::basic("C2"), Identifier::basic("CR"), false},
+      {Identifier::basic("X3"), Identifier::basic("XS"), false},
+      {Identifier::basic("F30"), Identifier::basic("FSP"), false},
+      {Identifier::basic("E48"), Identifier::basic("ETX"), false},
+      {Identifier::basic("a\xc3\x80"), Identifier::basic("a\xc2\xa0"), false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.a == c.b, c.equal) << c.a.text() << " " << c.b.text();
+    EXPECT_EQ(c.b == c.a, c.equal) << c.b.text() << " " << c.a.text();
     if (c.equal) {
       EXPECT_EQ(hash_value(c.a), hash_value(c.b)) << c.a.text();
     }

@@ -2,6 +2,7 @@
 
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/analyzer/unevaluated/unevaluated.h"
 
 #include <utility>
 
@@ -61,6 +62,19 @@ std::optional<EntityRef> Context::parent_of(EntityRef ref) const {
   NodeId parent = owner->parent(ref.node);
   if (!parent.is_some()) return std::nullopt;
   return EntityRef{ref.unit, parent};
+}
+
+const unevaluated::ParentMap& Context::parent_map(ast_core::UnitId id) const {
+  static const DesignUnit empty_unit;
+  static const unevaluated::ParentMap empty(empty_unit);
+  const DesignUnit* owner = id.is_some() ? unit(id) : nullptr;
+  if (owner == nullptr) return empty;
+  CachedParents& cached = parent_maps_[id.value];
+  if (!cached.map || cached.size != owner->size()) {
+    cached.map = std::make_unique<unevaluated::ParentMap>(*owner);
+    cached.size = owner->size();
+  }
+  return *cached.map;
 }
 
 util::Result<EntityRef, LoadError> Context::load_unit(ast_core::UnitId id) {

@@ -20,6 +20,10 @@
 
 namespace vhdl_analyzer {
 
+namespace unevaluated {
+class ParentMap;
+}
+
 using ast_core::NodeId;
 using vhdl_ast::Node;
 using vhdl_ast::NodeKind;
@@ -112,6 +116,9 @@ class Context {
   NodeKind kind(EntityRef ref) const { return node(ref).kind(); }
   source::file::Span node_span(NodeId node) const { return current_.span(node); }
   std::optional<EntityRef> parent_of(EntityRef ref) const;
+  // The syntactic parents of a unit's nodes (units store theirs only once frozen), built again only when
+  // the unit has grown since; empty for a unit not loaded.
+  const unevaluated::ParentMap& parent_map(ast_core::UnitId unit) const;
 
   // Typed entity views: the reference when the node is of the view's kinds or an Error node, else none.
   std::optional<EntityRef> subprogram_entity(EntityRef ref) const;
@@ -185,6 +192,11 @@ class Context {
   std::unordered_map<std::uint32_t, EntityRef> resolved_ranges_;
   mutable std::unordered_map<EntityRef, std::unique_ptr<TypeProfile>, EntityRefHash> profile_cache_;
   mutable std::unordered_map<std::uint32_t, std::shared_ptr<const ImplicitItems>> implicit_items_cache_;
+  struct CachedParents {
+    std::size_t size = 0;
+    std::unique_ptr<unevaluated::ParentMap> map;
+  };
+  mutable std::unordered_map<std::uint32_t, CachedParents> parent_maps_;
   std::array<EntityRef, STANDARD_SLOT_COUNT> intrinsics_{};
   StatementState statements_;
   std::uint64_t depth_ = 0;

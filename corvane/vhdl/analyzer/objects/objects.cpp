@@ -95,9 +95,7 @@ NodeId AccessChecker::parent_in(EntityRef node) {
   if (unit == nullptr) return NodeId{};
   NodeId stored = unit->parent(node.node);
   if (stored.is_some()) return stored;
-  auto& map = parents_[node.unit.value];
-  if (!map) map = std::make_unique<unevaluated::ParentMap>(*unit);
-  return map->parent(node.node);
+  return context_.parent_map(node.unit).parent(node.node);
 }
 
 Mode AccessChecker::interface_mode(EntityRef object) const {

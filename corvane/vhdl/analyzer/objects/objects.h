@@ -23,8 +23,7 @@ enum class ObjectClass : std::uint8_t {
 };
 enum class Mode : std::uint8_t { In = 0, Out = 1, Inout = 2, Buffer = 3, Linkage = 4, None = 255 };
 
-// What the checks know of the units they read: the syntactic parents of each unit, gathered on demand,
-// and the names already reported as not readable.
+// What the checks know of the units they read: the names already reported as not readable.
 class AccessChecker {
  public:
   explicit AccessChecker(Context& context) : context_(context) {}
@@ -54,7 +53,6 @@ class AccessChecker {
   NodeId parent_in(EntityRef node);
 
   Context& context_;
-  std::unordered_map<std::uint32_t, std::unique_ptr<unevaluated::ParentMap>> parents_;
   std::unordered_set<std::uint32_t> reported_;
 };
 
