@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/name_binding.h"
 
+#include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/homographs.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/visibility.h"
@@ -33,10 +34,15 @@ Candidates visible_declarations(Context& context, const Designator& designator) 
 
 bool lookup_is_complete(Context& context) {
   if (!context.analysing_standard() && !context.standard(StandardSlot::Standard).unit.is_some()) return false;
+  // Members of a package instance are known once its copy is made.
+  auto members_known = [&](EntityRef members) {
+    NodeKind kind = context.kind(members);
+    return kind == NodeKind::PackageDeclaration || (kind == NodeKind::PackageInstantiationDeclaration &&
+                                                    generics::instance_root(context, members).is_set());
+  };
   for (const DeclarativeRegion& region : context.regions().regions())
     for (const UseItem& item : region.use_items)
-      if (item.kind == UseItem::Kind::Members && context.kind(item.members) != NodeKind::PackageDeclaration)
-        return false;
+      if (item.kind == UseItem::Kind::Members && !members_known(item.members)) return false;
   return true;
 }
 
