@@ -11,6 +11,27 @@ if(TAVIK_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# Release programs carry the C++ runtime and the libraries they use other than the C library: loading and
+# relocating shared libraries costs a short command such as `tavik analyze` milliseconds at every start.
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT TAVIK_SANITIZE)
+  set(TAVIK_STATIC_DEFAULT ON)
+else()
+  set(TAVIK_STATIC_DEFAULT OFF)
+endif()
+option(TAVIK_STATIC_LIBRARIES "Link the C++ runtime, zstd, Boost and OpenSSL statically" ${TAVIK_STATIC_DEFAULT})
+if(TAVIK_STATIC_LIBRARIES)
+  # A build folder configured before keeps the shared libraries it found then.
+  foreach(found ZSTD_LIBRARY OPENSSL_CRYPTO_LIBRARY OPENSSL_SSL_LIBRARY)
+    if(${found} MATCHES "\\.so")
+      unset(${found} CACHE)
+    endif()
+  endforeach()
+  set(Boost_USE_STATIC_LIBS ON)
+  set(OPENSSL_USE_STATIC_LIBS TRUE)
+  find_library(ZSTD_LIBRARY NAMES libzstd.a zstd REQUIRED)
+  add_link_options(-static-libstdc++ -static-libgcc)
+endif()
+
 set(TAVIK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough
     -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
