@@ -1,6 +1,10 @@
 #include "util/sha256.h"
 
-#include <openssl/evp.h>
+// The one-shot digest of the EVP layer first initialises the library and fetches the algorithm from its
+// provider, about a millisecond at every start of the program; the direct SHA-256 functions need neither and
+// use the same processor-specific code.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/sha.h>
 
 #include "util/fatal.h"
 
@@ -8,9 +12,9 @@ namespace util {
 
 Sha256Digest sha256(std::span<const std::uint8_t> bytes) {
   Sha256Digest digest{};
-  unsigned int length = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1 ||
-      length != digest.size())
+  SHA256_CTX context;
+  if (SHA256_Init(&context) != 1 || SHA256_Update(&context, bytes.data(), bytes.size()) != 1 ||
+      SHA256_Final(digest.data(), &context) != 1)
     fatal("SHA-256 is always available from libcrypto");
   return digest;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "util/arena.h"
 #include "util/result.h"
@@ -9,11 +10,16 @@
 namespace {
 
 TEST(Sha256, DigestsMatchTheStandardVectors) {
-  std::string abc = "abc";
-  auto digest = util::sha256({reinterpret_cast<const std::uint8_t*>(abc.data()), abc.size()});
-  EXPECT_EQ(util::to_hex(digest), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-  EXPECT_EQ(util::to_hex(util::sha256({})),
-            "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  auto hex_digest = [](std::string_view text) {
+    return util::to_hex(util::sha256({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}));
+  };
+  // One block, no input, two blocks, and many blocks.
+  EXPECT_EQ(hex_digest("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(hex_digest(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(hex_digest("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+            "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+  EXPECT_EQ(hex_digest(std::string(1000000, 'a')),
+            "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
 enum class TestError { Bad };
