@@ -50,18 +50,21 @@ bool is_utf8(std::string_view text) {
   return true;
 }
 
-// Each byte is one ISO 8859-1 character.
+// Each byte is one ISO 8859-1 character. Runs of ASCII are copied whole.
 std::string latin1_to_utf8(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size() + bytes.size() / 16);
-  for (char c : bytes) {
-    auto code = static_cast<unsigned char>(c);
-    if (code < 0x80) {
-      text.push_back(c);
-    } else {
-      text.push_back(static_cast<char>(0xC0 | (code >> 6)));
-      text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    std::size_t run = i;
+    while (run + 8 <= bytes.size() && ascii_word(bytes, run)) run += 8;
+    while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80) ++run;
+    text.append(bytes.substr(i, run - i));
+    if (run == bytes.size()) break;
+    auto code = static_cast<unsigned char>(bytes[run]);
+    text.push_back(static_cast<char>(0xC0 | (code >> 6)));
+    text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    i = run + 1;
   }
   return text;
 }
@@ -71,7 +74,7 @@ struct Tables {
     for (std::size_t i = 0; i < embedded::FILE_COUNT; ++i) {
       const embedded::FileEntry& file = embedded::FILES[i];
       std::string_view bytes(file.begin, static_cast<std::size_t>(file.end - file.begin));
-      if (!is_utf8(bytes)) bytes = transcoded.emplace_back(latin1_to_utf8(bytes));
+      if (!file.ascii && !is_utf8(bytes)) bytes = transcoded.emplace_back(latin1_to_utf8(bytes));
       BuiltinSource source{file.name, bytes};
       std::string_view library = file.library;
       if (library == "std") {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "builtin/embedded_table.h"
 
 namespace {
 
@@ -68,6 +71,19 @@ TEST(BuiltinLibrary, Latin1TextsBecomeUtf8) {
   EXPECT_EQ(numeric_std.text.substr(0, sign), original.substr(0, sign));
   EXPECT_EQ(numeric_std.text.substr(sign, 2), "\xC2\xA9");
   EXPECT_EQ(numeric_std.text.substr(sign + 2), original.substr(sign + 1));
+}
+
+TEST(BuiltinLibrary, TextsMarkedAsciiHoldOnlyAscii) {
+  std::size_t marked = 0;
+  for (std::size_t i = 0; i < builtin::embedded::FILE_COUNT; ++i) {
+    const builtin::embedded::FileEntry& file = builtin::embedded::FILES[i];
+    std::string_view text(file.begin, static_cast<std::size_t>(file.end - file.begin));
+    bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+    EXPECT_TRUE(ascii || !file.ascii) << file.name;
+    marked += file.ascii ? 1 : 0;
+  }
+  // Only standard.vhdl, numeric_bit.vhdl and numeric_std.vhdl carry other characters.
+  EXPECT_EQ(marked, builtin::embedded::FILE_COUNT - 3);
 }
 
 TEST(BuiltinLibrary, OnlyBasicIdentifiersStdAndIeeeAreBuiltIn) {

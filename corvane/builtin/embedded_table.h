@@ -10,6 +10,7 @@ struct FileEntry {
   const char* name;     // relative name, components separated by "/"
   const char* begin;
   const char* end;
+  bool ascii;  // only printable ASCII characters, tabs and line ends: UTF-8 without a check
 };
 
 extern const FileEntry FILES[];
