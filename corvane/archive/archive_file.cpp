@@ -1,17 +1,23 @@
 #include "archive/archive_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+// For ZSTD_d_stableOutBuffer, which lets a frame of known size expand without a window buffer.
+#define ZSTD_STATIC_LINKING_ONLY
 #include <zstd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <unordered_set>
+
+#include "archive/archive_prefetch.h"
 
 namespace archive {
 
@@ -27,41 +33,115 @@ std::uint32_t read_u32_le(const std::uint8_t* p) {
 
 // How much larger than its compressed form a body is taken to be before it is streamed.
 constexpr std::size_t PLAUSIBLE_RATIO = 64;
+// The piece in which an archive file is read and handed to the decompressor.
+constexpr std::size_t READ_PIECE = std::size_t{128} << 10;
 
-util::Result<std::vector<std::uint8_t>, std::string> decompress(std::span<const std::uint8_t> input) {
-  if (input.empty()) return util::Err{std::string("the compressed body is empty")};
-  std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
-  if (!context) return util::Err{std::string("cannot start the decompressor")};
-  std::vector<std::uint8_t> body;
-  // One frame that declares a plausible size expands in one call (zstd checks the size). A frame that
-  // claims far more than its input plausibly holds is streamed, so that memory follows the real output.
-  unsigned long long declared = ZSTD_getFrameContentSize(input.data(), input.size());
-  if (declared != ZSTD_CONTENTSIZE_UNKNOWN && declared != ZSTD_CONTENTSIZE_ERROR &&
-      declared <= MAX_BODY_BYTES && declared <= input.size() * PLAUSIBLE_RATIO &&
-      ZSTD_findFrameCompressedSize(input.data(), input.size()) == input.size()) {
-    body.resize(static_cast<std::size_t>(declared));
-    std::size_t size =
-        ZSTD_decompressDCtx(context.get(), body.data(), body.size(), input.data(), input.size());
-    if (ZSTD_isError(size)) return util::Err{std::string(ZSTD_getErrorName(size))};
-    if (size != body.size()) return util::Err{std::string("the body is shorter than its frame declares")};
-    return body;
+// Maps the pages of a fresh buffer in one go, which costs less than a fault per page when it is then
+// written whole; a kernel without the request leaves them to be faulted in.
+void prefault(std::uint8_t* data, std::size_t size) {
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  if (page == 0 || size < 16 * page) return;
+  const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
+  const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(page - 1);
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+}
+
+// Expands a zstd stream that arrives in pieces. A first frame that declares a plausible size is expanded
+// straight into a body of that size (zstd checks the size); anything else goes through a chunk, so that
+// memory follows the real output.
+class BodyExpander {
+ public:
+  // The size of the whole compressed stream, as far as it is known, to judge the size a frame declares.
+  explicit BodyExpander(std::size_t compressed_size) : compressed_size_(compressed_size) {}
+
+  // Nothing, or why the stream cannot be expanded.
+  std::optional<std::string> feed(std::span<const std::uint8_t> input) {
+    if (input.empty()) return std::nullopt;
+    if (!context_) return std::string("cannot start the decompressor");
+    if (!started_) start(input);
+    ZSTD_inBuffer in{input.data(), input.size(), 0};
+    while (in.pos < in.size) {
+      const std::size_t before = in.pos;
+      std::size_t made = 0;
+      if (auto problem = step(in, made)) return problem;
+      if (in.pos == before && made == 0) return std::string("the decompressor makes no progress");
+    }
+    return std::nullopt;
   }
-  ZSTD_inBuffer in{input.data(), input.size(), 0};
-  std::size_t pending = 0;
-  std::vector<std::uint8_t> chunk(ZSTD_DStreamOutSize());
-  while (in.pos < in.size || pending != 0) {
-    ZSTD_outBuffer out{chunk.data(), chunk.size(), 0};
-    std::size_t before = in.pos;
-    pending = ZSTD_decompressStream(context.get(), &out, &in);
-    if (ZSTD_isError(pending)) return util::Err{std::string(ZSTD_getErrorName(pending))};
-    if (body.size() + out.pos > MAX_BODY_BYTES)
-      return util::Err{"the body expands beyond " + std::to_string(MAX_BODY_BYTES) + " bytes"};
-    body.insert(body.end(), chunk.data(), chunk.data() + out.pos);
-    // No input consumed and no output made: the stream ends inside a frame.
-    if (in.pos == in.size && pending != 0 && out.pos < out.size && before == in.pos)
-      return util::Err{std::string("the compressed body ends inside a frame")};
+
+  util::Result<std::vector<std::uint8_t>, std::string> finish() {
+    if (!started_) return util::Err{std::string("the compressed body is empty")};
+    // Output the decompressor still holds; none made while a frame is open means the stream ends inside it.
+    while (pending_ != 0) {
+      ZSTD_inBuffer in{nullptr, 0, 0};
+      std::size_t made = 0;
+      if (auto problem = step(in, made)) return util::Err{std::move(*problem)};
+      if (made == 0 && pending_ != 0)
+        return util::Err{std::string("the compressed body ends inside a frame")};
+    }
+    return std::move(body_);
   }
-  return body;
+
+ private:
+  void start(std::span<const std::uint8_t> input) {
+    started_ = true;
+    const unsigned long long declared = ZSTD_getFrameContentSize(input.data(), input.size());
+    if (declared == ZSTD_CONTENTSIZE_UNKNOWN || declared == ZSTD_CONTENTSIZE_ERROR ||
+        declared > MAX_BODY_BYTES || declared > compressed_size_ * PLAUSIBLE_RATIO)
+      return;
+    if (ZSTD_isError(ZSTD_DCtx_setParameter(context_.get(), ZSTD_d_stableOutBuffer, 1))) return;
+    body_.reserve(static_cast<std::size_t>(declared));
+    prefault(body_.data(), body_.capacity());
+    body_.resize(static_cast<std::size_t>(declared));
+    direct_ = true;
+  }
+
+  // One call of the decompressor; `made` is the output it produced.
+  std::optional<std::string> step(ZSTD_inBuffer& in, std::size_t& made) {
+    if (direct_) {
+      ZSTD_outBuffer out{body_.data(), body_.size(), filled_};
+      pending_ = ZSTD_decompressStream(context_.get(), &out, &in);
+      if (ZSTD_isError(pending_)) return std::string(ZSTD_getErrorName(pending_));
+      made = out.pos - filled_;
+      filled_ = out.pos;
+      // The first frame is complete: any further frame grows the body through the chunk.
+      if (pending_ == 0) {
+        if (filled_ != body_.size()) return std::string("the body is shorter than its frame declares");
+        ZSTD_DCtx_reset(context_.get(), ZSTD_reset_session_only);
+        ZSTD_DCtx_setParameter(context_.get(), ZSTD_d_stableOutBuffer, 0);
+        direct_ = false;
+      }
+      return std::nullopt;
+    }
+    if (chunk_.empty()) chunk_.resize(ZSTD_DStreamOutSize());
+    ZSTD_outBuffer out{chunk_.data(), chunk_.size(), 0};
+    pending_ = ZSTD_decompressStream(context_.get(), &out, &in);
+    if (ZSTD_isError(pending_)) return std::string(ZSTD_getErrorName(pending_));
+    made = out.pos;
+    if (body_.size() + out.pos > MAX_BODY_BYTES)
+      return "the body expands beyond " + std::to_string(MAX_BODY_BYTES) + " bytes";
+    body_.insert(body_.end(), chunk_.data(), chunk_.data() + out.pos);
+    return std::nullopt;
+  }
+
+  std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context_{ZSTD_createDCtx(), ZSTD_freeDCtx};
+  std::size_t compressed_size_;
+  bool started_ = false;
+  bool direct_ = false;      // the first frame goes straight into body_, which has its declared size
+  std::size_t filled_ = 0;   // the bytes of body_ written, while direct
+  std::size_t pending_ = 0;  // the decompressor's hint: 0 at the end of a frame
+  std::vector<std::uint8_t> body_;
+  std::vector<std::uint8_t> chunk_;
+};
+
+// Checks the 12 header bytes.
+std::optional<ArchiveError> header_problem(const std::filesystem::path& path,
+                                           std::span<const std::uint8_t> header) {
+  if (header.size() < HEADER_SIZE || !std::equal(MAGIC, MAGIC + sizeof MAGIC, header.begin()))
+    return ArchiveError::not_an_archive(path);
+  std::uint32_t version = read_u32_le(header.data() + 8);
+  if (version != FORMAT_VERSION) return ArchiveError::format_mismatch(path, version);
+  return std::nullopt;
 }
 
 util::Result<std::vector<std::uint8_t>, std::string> compress(std::span<const std::uint8_t> body) {
@@ -208,11 +288,12 @@ util::Result<std::vector<std::uint8_t>, ArchiveError> encode_archive(
 util::Result<ArchiveImage, ArchiveError> read_archive_bytes(const std::filesystem::path& path,
                                                             std::span<const std::uint8_t> file,
                                                             std::optional<names::Identifier> expected_name) {
-  if (file.size() < HEADER_SIZE || !std::equal(MAGIC, MAGIC + sizeof MAGIC, file.begin()))
-    return util::Err{ArchiveError::not_an_archive(path)};
-  std::uint32_t version = read_u32_le(file.data() + 8);
-  if (version != FORMAT_VERSION) return util::Err{ArchiveError::format_mismatch(path, version)};
-  auto body = decompress(file.subspan(HEADER_SIZE));
+  if (auto problem = header_problem(path, file.first(std::min(file.size(), HEADER_SIZE))))
+    return util::Err{std::move(*problem)};
+  BodyExpander expander(file.size() - HEADER_SIZE);
+  if (auto problem = expander.feed(file.subspan(HEADER_SIZE)))
+    return util::Err{ArchiveError::corrupt(path, std::move(*problem))};
+  auto body = expander.finish();
   if (!body) return util::Err{ArchiveError::corrupt(path, body.error())};
   return read_archive_body(path, std::move(*body), expected_name);
 }
@@ -236,6 +317,16 @@ util::Result<ArchiveImage, ArchiveError> read_archive_body(const std::filesystem
 
 util::Result<ArchiveImage, ArchiveError> read_archive_file(const std::filesystem::path& path,
                                                            std::optional<names::Identifier> expected_name) {
+  auto prefetched = take_prefetched_archive(path);
+  if (!prefetched) return read_archive_file_now(path, expected_name);
+  if (*prefetched && expected_name && !(*expected_name == (*prefetched)->library.name.view()))
+    return util::Err{
+        ArchiveError::library_mismatch(path, (*prefetched)->library.name.view(), *expected_name)};
+  return std::move(*prefetched);
+}
+
+util::Result<ArchiveImage, ArchiveError> read_archive_file_now(
+    const std::filesystem::path& path, std::optional<names::Identifier> expected_name) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return util::Err{ArchiveError::io_error(path, last_error())};
   struct stat info {};
@@ -245,12 +336,16 @@ util::Result<ArchiveImage, ArchiveError> read_archive_file(const std::filesystem
     ::close(fd);
     return util::Err{ArchiveError::io_error(path, error)};
   }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
-  std::size_t done = 0;
-  // Read to the end, also when the file grew or shrank since fstat.
+  // The file is read to its end in pieces that go to the decompressor as they come, also when it grew or
+  // shrank since fstat. A failure to read wins over what the bytes read so far showed.
+  const auto size = static_cast<std::size_t>(info.st_size);
+  BodyExpander expander(size > HEADER_SIZE ? size - HEADER_SIZE : 0);
+  std::uint8_t header[HEADER_SIZE];
+  std::size_t header_filled = 0;
+  std::optional<ArchiveError> problem;
+  auto piece = std::make_unique_for_overwrite<std::uint8_t[]>(READ_PIECE);
   for (;;) {
-    if (done == bytes.size()) bytes.resize(bytes.size() + 65536);
-    ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    ssize_t n = ::read(fd, piece.get(), READ_PIECE);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       std::error_code error = last_error();
@@ -258,11 +353,24 @@ util::Result<ArchiveImage, ArchiveError> read_archive_file(const std::filesystem
       return util::Err{ArchiveError::io_error(path, error)};
     }
     if (n == 0) break;
-    done += static_cast<std::size_t>(n);
+    std::span<const std::uint8_t> bytes(piece.get(), static_cast<std::size_t>(n));
+    if (problem) continue;
+    if (header_filled < HEADER_SIZE) {
+      std::size_t taken = std::min(bytes.size(), HEADER_SIZE - header_filled);
+      std::copy_n(bytes.begin(), taken, header + header_filled);
+      header_filled += taken;
+      bytes = bytes.subspan(taken);
+      if (header_filled == HEADER_SIZE) problem = header_problem(path, header);
+    }
+    if (!problem)
+      if (auto failure = expander.feed(bytes)) problem = ArchiveError::corrupt(path, std::move(*failure));
   }
   ::close(fd);
-  bytes.resize(done);
-  return read_archive_bytes(path, bytes, expected_name);
+  if (header_filled < HEADER_SIZE) problem = header_problem(path, std::span(header, header_filled));
+  if (problem) return util::Err{std::move(*problem)};
+  auto body = expander.finish();
+  if (!body) return util::Err{ArchiveError::corrupt(path, body.error())};
+  return read_archive_body(path, std::move(*body), expected_name);
 }
 
 util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::filesystem::path& path,
@@ -339,12 +447,6 @@ util::Status<ArchiveError> write_file_atomically(const std::filesystem::path& pa
     std::error_code error = last_error();
     ::unlink(temporary.c_str());
     return util::Err{ArchiveError::io_error(path, error)};
-  }
-  // Make the rename itself durable.
-  int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory >= 0) {
-    ::fsync(directory);
-    ::close(directory);
   }
   return util::Unit{};
 }

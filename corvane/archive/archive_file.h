@@ -51,8 +51,13 @@ util::Result<ArchiveImage, ArchiveError> read_archive_bytes(const std::filesyste
 util::Result<ArchiveImage, ArchiveError> read_archive_body(const std::filesystem::path& path,
                                                            std::vector<std::uint8_t> body,
                                                            std::optional<names::Identifier> expected_name);
+// The archive at the path: its prefetched reading when there is one of the file as it is
+// (archive_prefetch.h), else read_archive_file_now.
 util::Result<ArchiveImage, ArchiveError> read_archive_file(const std::filesystem::path& path,
                                                            std::optional<names::Identifier> expected_name);
+// Reads the file, in pieces that go to the decompressor as they come.
+util::Result<ArchiveImage, ArchiveError> read_archive_file_now(
+    const std::filesystem::path& path, std::optional<names::Identifier> expected_name);
 
 // Decodes one unit payload, which must be used up exactly, and checks the unit in itself.
 util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::filesystem::path& path,

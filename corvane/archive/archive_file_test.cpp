@@ -345,6 +345,54 @@ TEST(ArchiveFileTest, AtomicWrites) {
   EXPECT_EQ(absent.error().kind, ArchiveErrorKind::Io);
 }
 
+TEST(ArchiveFileTest, FilesReadInPiecesGiveWhatTheirBytesGive) {
+  TempFolder folder;
+  Library library = build_library(DESIGN);
+  // A payload of random bytes makes the compressed file span several pieces of the reader.
+  Bytes noise(300000);
+  std::uint64_t x = 0x9E3779B97F4A7C15ull;
+  for (std::uint8_t& byte : noise) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    byte = static_cast<std::uint8_t>(x);
+  }
+  library.payloads.back().insert(library.payloads.back().end(), noise.begin(), noise.end());
+  Bytes file = archive_bytes(library);
+  ASSERT_GT(file.size(), 2u * 131072u);
+  // The body again as two frames.
+  Bytes body(ZSTD_getFrameContentSize(file.data() + 12, file.size() - 12));
+  ASSERT_EQ(ZSTD_decompress(body.data(), body.size(), file.data() + 12, file.size() - 12), body.size());
+  Bytes two_frames(file.begin(), file.begin() + 12);
+  for (auto [from, to] :
+       {std::pair{std::size_t{0}, body.size() / 3}, std::pair{body.size() / 3, body.size()}}) {
+    Bytes frame(ZSTD_compressBound(to - from));
+    frame.resize(ZSTD_compress(frame.data(), frame.size(), body.data() + from, to - from, 3));
+    two_frames.insert(two_frames.end(), frame.begin(), frame.end());
+  }
+  Bytes truncated(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(file.size() / 2));
+  Bytes flipped = file;
+  flipped[file.size() - 40] ^= 0x10;
+  Bytes header_only(file.begin(), file.begin() + 12);
+  Bytes short_file(file.begin(), file.begin() + 7);
+  Bytes other_version = file;
+  other_version[8] = 120;
+  std::filesystem::path target = folder.path / "work.clib";
+  for (const Bytes* bytes :
+       {&file, &two_frames, &truncated, &flipped, &header_only, &short_file, &other_version}) {
+    std::ofstream(target, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    auto from_file = read_archive_file(target, std::nullopt);
+    auto from_bytes = read_archive_bytes(target, *bytes, std::nullopt);
+    ASSERT_EQ(from_file.ok(), from_bytes.ok()) << bytes->size();
+    if (from_file) {
+      EXPECT_EQ(from_file->body, body);
+      EXPECT_EQ(from_bytes->body, body);
+      EXPECT_EQ(from_file->library.units.size(), library.record.units.size());
+    } else {
+      EXPECT_EQ(from_file.error().display(), from_bytes.error().display()) << bytes->size();
+    }
+  }
+}
+
 // Writes the fuzzer's seeds when TAVIK_ARCHIVE_SEEDS names a folder: archive files, and their expanded
 // bodies, which the fuzz target decodes without the compression in front.
 TEST(ArchiveFileTest, FuzzSeeds) {

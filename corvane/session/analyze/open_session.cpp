@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "archive/archive_prefetch.h"
 #include "builtin/cache_paths.h"
 #include "report/error_reports.h"
 #include "session/analyze/library_reports.h"
@@ -21,6 +22,27 @@ bool relaxed_rules(const SessionOptions& options) {
   return options.relaxed || std::ranges::any_of(options.features, [](const std::string& feature) {
            return feature == "relaxed" || feature == "relaxed-rules";
          });
+}
+
+// Has the work library's archive read on another thread while STD is set up, and after it the archives of the
+// libraries it depends on, where the session will look for them: on the search path, else built in. STD comes
+// first of all and is not read ahead.
+void read_ahead(const std::filesystem::path& work_archive,
+                const std::vector<std::filesystem::path>& directories, const std::filesystem::path& cache) {
+  archive::prefetch_archive_files({work_archive}, [directories, cache](const archive::ArchiveImage& image) {
+    std::vector<std::filesystem::path> next;
+    for (const archive::LibraryEntry& entry : image.library.libraries) {
+      if (!entry.dependency) continue;
+      names::Identifier name = entry.name.view();
+      const builtin::BuiltinLibrary* builtin = builtin::find_builtin_library(name.text(), name.is_extended());
+      if (builtin && builtin::is_std(*builtin)) continue;
+      if (auto found = find_library_archive(directories, name))
+        next.push_back(std::move(*found));
+      else if (builtin)
+        next.push_back(builtin::archive_path(*builtin, cache));
+    }
+    return next;
+  });
 }
 
 }  // namespace
@@ -71,6 +93,14 @@ util::Result<SessionSetup, report::AnalysisReport> open_session_with_cache(
         setup_failure("no-cache-directory",
                       "no cache directory for the built-in libraries: set XDG_CACHE_HOME, HOME or "
                       "LOCALAPPDATA to an absolute path")};
+  std::filesystem::path workdir = options.workdir.value_or(".");
+  std::vector<std::filesystem::path> directories{workdir};
+  directories.insert(directories.end(), options.library_paths.begin(), options.library_paths.end());
+  std::filesystem::path work_archive = library_archive_path(workdir, work_name.view());
+  std::error_code error;
+  const bool work_archive_exists = std::filesystem::is_regular_file(work_archive, error);
+  if (work_archive_exists) read_ahead(work_archive, directories, *cache);
+
   auto created = session::LibrarySession::with_builtin_cache(*cache);
   if (!created) return util::Err{report::archive_error_report(created.error())};
 
@@ -79,18 +109,14 @@ util::Result<SessionSetup, report::AnalysisReport> open_session_with_cache(
   session::LibrarySession& session = *setup.session;
   session.set_archive_source_mode(archive_source_mode);
   session.set_relaxed(relaxed_rules(options));
-  std::filesystem::path workdir = options.workdir.value_or(".");
-  std::vector<std::filesystem::path> directories{workdir};
-  directories.insert(directories.end(), options.library_paths.begin(), options.library_paths.end());
   session.set_library_locator([directories = std::move(directories)](names::Identifier name) {
     return find_library_archive(directories, name);
   });
   setup.work_library = session.add_library(work_name.view());
   session.set_work_library(setup.work_library);
-  setup.work_archive_path = library_archive_path(workdir, work_name.view());
+  setup.work_archive_path = std::move(work_archive);
 
-  std::error_code error;
-  if (std::filesystem::is_regular_file(setup.work_archive_path, error)) {
+  if (work_archive_exists) {
     auto read = session.read_archive(setup.work_archive_path);
     if (read)
       setup.work_stale_units = std::move(read->stale);
