@@ -92,9 +92,7 @@ begin
   end process;
 end architecture;
 
-library ieee;
-use ieee.std_logic_1164.all;
-use ieee.numeric_std.all;
+context work.rtl_context;
 use work.wired_pkg.all;
 
 entity mem_system is
