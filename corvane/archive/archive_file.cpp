@@ -1,7 +1,6 @@
 #include "archive/archive_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 // For ZSTD_d_stableOutBuffer, which lets a frame of known size expand without a window buffer.
@@ -35,16 +34,6 @@ std::uint32_t read_u32_le(const std::uint8_t* p) {
 constexpr std::size_t PLAUSIBLE_RATIO = 64;
 // The piece in which an archive file is read and handed to the decompressor.
 constexpr std::size_t READ_PIECE = std::size_t{128} << 10;
-
-// Maps the pages of a fresh buffer in one go, which costs less than a fault per page when it is then
-// written whole; a kernel without the request leaves them to be faulted in.
-void prefault(std::uint8_t* data, std::size_t size) {
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  if (page == 0 || size < 16 * page) return;
-  const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
-  const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(page - 1);
-  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
-}
 
 // Expands a zstd stream that arrives in pieces. A first frame that declares a plausible size is expanded
 // straight into a body of that size (zstd checks the size); anything else goes through a chunk, so that
@@ -90,8 +79,6 @@ class BodyExpander {
         declared > MAX_BODY_BYTES || declared > compressed_size_ * PLAUSIBLE_RATIO)
       return;
     if (ZSTD_isError(ZSTD_DCtx_setParameter(context_.get(), ZSTD_d_stableOutBuffer, 1))) return;
-    body_.reserve(static_cast<std::size_t>(declared));
-    prefault(body_.data(), body_.capacity());
     body_.resize(static_cast<std::size_t>(declared));
     direct_ = true;
   }
