@@ -1,30 +1,52 @@
 #!/usr/bin/env bash
-# Times `tavik analyze` (Release): a small file that uses std_logic_1164 and numeric_std with a warm cache,
-# and a generated project of 100 files. Usage: bash scripts/bench-analyze.sh [RUNS]
+# Times `tavik analyze` (Release): a file that uses std_logic_1164 only and one that also uses numeric_std,
+# each with a warm cache and its units already in the work library, and a generated project of 100 files.
+# Each figure is the fastest and the median of RUNS runs, as wall time and as CPU time (user and system).
+# Usage: bash scripts/bench-analyze.sh [RUNS]; BUILD_DIR (default build/release) names the build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-20}"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIK_TESTS=OFF > /dev/null
-cmake --build build/release --target tavik > /dev/null
-tavik="$PWD/build/release/tavik/tavik"
+build="${BUILD_DIR:-build/release}"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIK_TESTS=OFF > /dev/null
+cmake --build "$build" --target tavik > /dev/null
+tavik="$PWD/$build/tavik/tavik"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export XDG_CACHE_HOME="$work/cache"
 cd "$work"
 
-# Milliseconds of the fastest of $runs runs of the command.
-fastest() {
-  local best=""
-  for _ in $(seq "$runs"); do
-    local start end elapsed
-    start=$(date +%s%N)
-    "$@" > /dev/null 2>&1 || true
-    end=$(date +%s%N)
-    elapsed=$(((end - start) / 1000))
-    if [ -z "$best" ] || [ "$elapsed" -lt "$best" ]; then best=$elapsed; fi
-  done
-  printf '%d.%03d ms' $((best / 1000)) $((best % 1000))
+# The fastest and the median of $runs runs of the command, wall and CPU time (the child's user and system
+# time, from wait4).
+timed() {
+  python3 - "$runs" "$@" <<'PYTHON'
+import os, statistics, sys, time
+runs, command = int(sys.argv[1]), sys.argv[2:]
+walls, cpus = [], []
+for _ in range(runs):
+    start = time.perf_counter()
+    with open(os.devnull, "wb") as null:
+        pid = os.posix_spawn(command[0], command, os.environ,
+                             file_actions=[(os.POSIX_SPAWN_DUP2, null.fileno(), 1),
+                                           (os.POSIX_SPAWN_DUP2, null.fileno(), 2)])
+        _, _, usage = os.wait4(pid, 0)
+    walls.append((time.perf_counter() - start) * 1000)
+    cpus.append((usage.ru_utime + usage.ru_stime) * 1000)
+print(f"wall fastest {min(walls):.2f} ms, median {statistics.median(walls):.2f} ms; "
+      f"CPU fastest {min(cpus):.2f} ms, median {statistics.median(cpus):.2f} ms")
+PYTHON
 }
+
+cat > logic.vhd <<'VHDL'
+library ieee;
+use ieee.std_logic_1164.all;
+entity logic is
+  port (clk, d : in std_logic; q : out std_logic);
+end entity logic;
+architecture rtl of logic is
+begin
+  q <= d when rising_edge(clk);
+end architecture rtl;
+VHDL
 
 cat > small.vhd <<'VHDL'
 library ieee;
@@ -45,7 +67,10 @@ start=$(date +%s%N)
 "$tavik" analyze small.vhd > /dev/null 2>&1 || true
 end=$(date +%s%N)
 echo "cold cache (prepares STD and IEEE): $(((end - start) / 1000000)) ms"
-echo "warm cache, small file: $(fastest "$tavik" analyze small.vhd)"
+"$tavik" analyze logic.vhd > /dev/null 2>&1 || true
+echo "warm cache, std_logic_1164 only: $(timed "$tavik" analyze logic.vhd)"
+"$tavik" analyze small.vhd > /dev/null 2>&1 || true
+echo "warm cache, std_logic_1164 and numeric_std: $(timed "$tavik" analyze small.vhd)"
 
 mkdir project
 for i in $(seq 1 100); do
@@ -81,4 +106,5 @@ begin
 end architecture rtl;
 VHDL
 done
-echo "100 generated files, work library rewritten: $(fastest "$tavik" analyze project/*.vhd)"
+"$tavik" analyze project/*.vhd > /dev/null 2>&1 || true
+echo "100 generated files, work library rewritten: $(timed "$tavik" analyze project/*.vhd)"
