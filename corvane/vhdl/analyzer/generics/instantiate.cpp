@@ -261,7 +261,8 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
   std::unordered_map<std::uint32_t, std::uint32_t> walk_parent;
   std::vector<std::pair<NodeId, NodeId>> stack{{uninstantiated.node, NodeId{}}};
   while (!stack.empty()) {
-    auto [id, parent] = stack.back();
+    const NodeId id = stack.back().first;
+    const NodeId parent = stack.back().second;
     stack.pop_back();
     if (!id.is_some() || id.index() >= source->size() || excluded.contains(id.value) ||
         copies.contains(id.value) || substitution.contains(EntityRef{source_id, id}))
