@@ -63,12 +63,11 @@ TracerKind application_kind(Context& context, std::uint8_t form, NodeId prefix,
   } else {
     kind.application->prefix = build_tracer(context, prefix);
   }
+  // An erroneous argument keeps its position and matches every formal.
   for (NodeId argument : arguments) {
-    if (context.current().node(argument).kind() == NodeKind::Error) {
-      if (!kind.application->second_error_target.is_set())
-        kind.application->second_error_target = context.here(argument);
-      continue;
-    }
+    if (context.current().node(argument).kind() == NodeKind::Error &&
+        !kind.application->second_error_target.is_set())
+      kind.application->second_error_target = context.here(argument);
     kind.application->arguments.push_back(argument_tracer(context, argument));
   }
   return kind;

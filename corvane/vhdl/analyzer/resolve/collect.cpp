@@ -334,6 +334,12 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
   }
   record.error_target = EntityRef{};
   record.uses_second_error_target = false;
+  // A syntax error among the arguments may have cost the call arguments, so no fit decides nothing.
+  if (collected.candidates.empty() && record.second_error_target.is_set()) {
+    record.uses_second_error_target = true;
+    collected.candidates.push_back(Interpretation{InterpretationResult::of(Tag::Error),
+                                                  Derivation::make(Derivation::Tag::Erroneous, 0, {}), 0});
+  }
   if (collected.candidates.size() < 2) return collected;
   // An ambiguity that an erroneous argument explains collapses into one erroneous candidate.
   bool erroneous_argument = false;

@@ -117,6 +117,14 @@ const Row ROWS[] = {
      {"undefined-name"}},
     {"integer type with a real bound", "package p is type r is range 0 to 1.5; end;", {"type-mismatch"}},
     {"floating type", "package p is type r is range 0.0 to 1.0; end;", {}},
+    {"an argument with a syntax error matches its formal silently",
+     "package p is function f (x : integer_vector; y : natural) return integer;\n"
+     "function f (x : real_vector; y : natural) return integer; constant c : integer := f((1 + ), 8); end;",
+     {"unexpected-token"}},
+    {"the same call without the syntax error",
+     "package p is function f (x : integer_vector; y : natural) return integer;\n"
+     "function f (x : real_vector; y : natural) return integer; constant c : integer := f((1, 2), 8); end;",
+     {"ambiguous-name"}},
 };
 
 class Resolve : public ::testing::TestWithParam<Row> {};
@@ -206,6 +214,20 @@ TEST(Resolve, TwelveThousandParenthesesReportOnce) {
   std::string text = "package p is constant c : integer := " + std::string(12000, '(') + "1" +
                      std::string(12000, ')') + "; end;";
   EXPECT_EQ(libraries.analyse_codes("lib", text), Codes{"nesting-too-deep"});
+}
+
+TEST(Resolve, ArgumentNestedTooDeeplyReportsOnlyTheNesting) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text =
+      "package p is function f (x : integer; y : natural) return integer;\n"
+      "constant c : integer := f(" +
+      std::string(70, '(') + "1" + std::string(70, ')') + ", 8); end;";
+  EXPECT_EQ(libraries.analyse_codes("lib", text), Codes{"nesting-too-deep"});
+  EXPECT_EQ(libraries.analyse_codes("lib",
+                                    "package q is function f (x : integer; y : natural) return integer;\n"
+                                    "constant c : integer := f(((1)), 8); end;"),
+            Codes{});
 }
 
 }  // namespace
