@@ -46,8 +46,12 @@ Context::~Context() = default;
 
 const DesignUnit* Context::unit(ast_core::UnitId id) const {
   if (id == current_.id()) return &current_;
+  CachedUnit& cached = unit_cache_[id.value % UNIT_CACHE_SIZE];
+  if (cached.unit != nullptr && cached.id == id.value) return cached.unit;
   auto found = units_.find(id.value);
-  return found == units_.end() ? nullptr : found->second.get();
+  if (found == units_.end()) return nullptr;
+  cached = CachedUnit{id.value, found->second.get()};
+  return cached.unit;
 }
 
 const Node& Context::node(EntityRef ref) const {
@@ -101,6 +105,7 @@ void Context::add_loaded_unit(SharedUnit unit) {
       if (SharedUnit found = loader_.analyzed_unit_if_ready(dependency)) work.push_back(std::move(found));
     }
     ast_core::UnitId id = next->id();
+    unit_cache_[id.value % UNIT_CACHE_SIZE] = CachedUnit{};
     units_[id.value] = std::move(next);
   }
 }

@@ -161,6 +161,13 @@ class Context {
     return implicit_items_cache_;
   }
 
+  // Member tables by designator hash: (hash, entry index) pairs sorted, built once per table and analysis
+  // (tables are never changed in place, only replaced).
+  using MemberIndex = std::vector<std::pair<std::uint64_t, std::uint32_t>>;
+  std::unordered_map<const vhdl_ast::ScopeTable*, MemberIndex>& member_indexes() const {
+    return member_indexes_;
+  }
+
   // Ranges resolved once, with the type each was given (unit 0: none).
   std::unordered_map<std::uint32_t, EntityRef>& resolved_ranges() { return resolved_ranges_; }
   const std::unordered_map<std::uint32_t, EntityRef>& resolved_ranges() const { return resolved_ranges_; }
@@ -187,11 +194,19 @@ class Context {
   vhdl_ast::DesignUnit& current_;
   VhdlUnitLoader& loader_;
   std::unordered_map<std::uint32_t, SharedUnit> units_;
+  // Recently read loaded units by the low bits of their id, so node lookups rarely hash.
+  struct CachedUnit {
+    std::uint32_t id = 0;
+    const vhdl_ast::DesignUnit* unit = nullptr;
+  };
+  static constexpr std::size_t UNIT_CACHE_SIZE = 64;
+  mutable std::array<CachedUnit, UNIT_CACHE_SIZE> unit_cache_{};
   std::unordered_map<std::uint32_t, EntityRef> library_references_;
   std::unordered_set<EntityRef, EntityRefHash> completed_;
   std::unordered_map<std::uint32_t, EntityRef> resolved_ranges_;
   mutable std::unordered_map<EntityRef, std::unique_ptr<TypeProfile>, EntityRefHash> profile_cache_;
   mutable std::unordered_map<std::uint32_t, std::shared_ptr<const ImplicitItems>> implicit_items_cache_;
+  mutable std::unordered_map<const vhdl_ast::ScopeTable*, MemberIndex> member_indexes_;
   struct CachedParents {
     std::size_t size = 0;
     std::unique_ptr<unevaluated::ParentMap> map;

@@ -37,18 +37,31 @@ bool is_overloadable(const Context& context, EntityRef entity) {
   return false;
 }
 
-bool are_homographs(const Context& context, EntityRef a, EntityRef b) {
-  if (a == b) return false;
-  if (unalias(context, a) == unalias(context, b)) return false;
-  if (!is_overloadable(context, a) || !is_overloadable(context, b)) return true;
-  const TypeProfile& first = cached_type_profile(context, a);
-  const TypeProfile& second = cached_type_profile(context, b);
+HomographFacts homograph_facts(const Context& context, EntityRef entity) {
+  return HomographFacts{entity, unalias(context, entity), is_overloadable(context, entity)};
+}
+
+bool are_homographs(const Context& context, HomographFacts& a, HomographFacts& b) {
+  if (a.ref == b.ref) return false;
+  if (a.target == b.target) return false;
+  if (!a.overloadable || !b.overloadable) return true;
+  if (a.profile == nullptr) a.profile = &cached_type_profile(context, a.ref);
+  if (b.profile == nullptr) b.profile = &cached_type_profile(context, b.ref);
+  const TypeProfile& first = *a.profile;
+  const TypeProfile& second = *b.profile;
   // A profile with a type that could not be determined decides nothing: no false duplicate.
   if (!first.complete || !second.complete) return false;
   if (first.parameters.size() != second.parameters.size()) return false;
   for (std::size_t i = 0; i < first.parameters.size(); ++i)
     if (!(first.parameters[i] == second.parameters[i])) return false;
   return first.result == second.result;
+}
+
+bool are_homographs(const Context& context, EntityRef a, EntityRef b) {
+  if (a == b) return false;
+  HomographFacts first = homograph_facts(context, a);
+  HomographFacts second = homograph_facts(context, b);
+  return are_homographs(context, first, second);
 }
 
 }  // namespace vhdl_analyzer

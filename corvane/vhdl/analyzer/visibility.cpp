@@ -35,8 +35,15 @@ bool all_overloadable(const Context& context, std::span<const EntityRef> refs) {
   return true;
 }
 
-bool homograph_of_any(const Context& context, EntityRef x, std::span<const EntityRef> refs) {
-  for (EntityRef ref : refs)
+std::vector<HomographFacts> facts_of(const Context& context, std::span<const EntityRef> refs) {
+  std::vector<HomographFacts> facts;
+  facts.reserve(refs.size());
+  for (EntityRef ref : refs) facts.push_back(homograph_facts(context, ref));
+  return facts;
+}
+
+bool homograph_of_any(const Context& context, HomographFacts& x, std::span<HomographFacts> refs) {
+  for (HomographFacts& ref : refs)
     if (are_homographs(context, ref, x)) return true;
   return false;
 }
@@ -71,10 +78,14 @@ void filter_potentially_visible(const Context& context, std::vector<EntityRef>& 
                                 std::vector<EntityRef>& extra) {
   std::vector<EntityRef> kept;
   kept.reserve(candidates.size());
+  if (candidates.empty()) return;
+  std::vector<HomographFacts> direct_facts = facts_of(context, direct);
+  std::vector<HomographFacts> configured_facts = facts_of(context, configured);
   for (EntityRef candidate : candidates) {
-    if (!homograph_of_any(context, candidate, direct)) {
+    HomographFacts facts = homograph_facts(context, candidate);
+    if (!homograph_of_any(context, facts, direct_facts)) {
       kept.push_back(candidate);
-    } else if (homograph_of_any(context, candidate, configured)) {
+    } else if (homograph_of_any(context, facts, configured_facts)) {
       extra.push_back(candidate);
     }
   }
@@ -94,6 +105,19 @@ DeclarativeRegion* owner_search(Context& context, EntityRef construct) {
     }
   }
   return nullptr;
+}
+
+// The table's entries by designator hash, in entry order within one hash.
+const Context::MemberIndex& member_index(const Context& context, const vhdl_ast::ScopeTable& table) {
+  auto [at, added] = context.member_indexes().try_emplace(&table);
+  if (added) {
+    Context::MemberIndex& index = at->second;
+    index.reserve(table.entries.size);
+    for (std::uint32_t i = 0; i < table.entries.size; ++i)
+      index.emplace_back(designator_hash(table.entries.data[i].designator), i);
+    std::sort(index.begin(), index.end());
+  }
+  return at->second;
 }
 
 std::vector<EntityRef> to_vector(const VisibleSet& set) { return {set.items().begin(), set.items().end()}; }
@@ -185,40 +209,58 @@ std::uint64_t designator_hash(const Designator& designator) {
 }
 
 void VisibleSet::add(const Context& context, EntityRef x) {
-  for (EntityRef present : items_)
-    if (same_entity(context, present, x)) return;
-  if (context.kind(x) == NodeKind::ImplicitSubprogram && !items_.empty()) {
-    std::uint16_t operation = operation_of(context, x);
-    if (operation == NO_OPERATION) {
-      items_.push_back(x);
-      return;
-    }
-    auto matches = [&](EntityRef y) {
-      return context.kind(y) == NodeKind::ImplicitSubprogram && operation_of(context, y) == operation &&
-             are_homographs(context, y, x);
+  EntityRef target = unalias(context, x);
+  for (const ItemFacts& present : facts_)
+    if (present.target == target) return;
+  std::uint16_t operation = operation_of(context, x);
+  bool marked = of_marked_interface_type(context, x);
+  if (operation != NO_OPERATION && !items_.empty()) {
+    HomographFacts added = homograph_facts(context, x);
+    auto matches = [&](std::size_t i) {
+      if (facts_[i].operation != operation) return false;
+      HomographFacts present = homograph_facts(context, items_[i]);
+      return are_homographs(context, present, added);
     };
-    if (of_marked_interface_type(context, x)) {
-      for (EntityRef present : items_)
-        if (matches(present)) return;
+    if (marked) {
+      for (std::size_t i = 0; i < items_.size(); ++i)
+        if (matches(i)) return;
     } else {
-      for (EntityRef& present : items_) {
-        if (of_marked_interface_type(context, present) && matches(present)) {
-          present = x;
+      for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (facts_[i].marked_interface && matches(i)) {
+          items_[i] = x;
+          facts_[i] = ItemFacts{target, operation, marked};
           return;
         }
       }
     }
   }
   items_.push_back(x);
+  facts_.push_back(ItemFacts{target, operation, marked});
 }
 
 VisibleSet VisibleSet::from_candidates(const Context& context, std::span<const EntityRef> candidates) {
   VisibleSet set;
+  SmallList<std::uint8_t, 16> implicit;
+  bool any_implicit = false;
   for (EntityRef x : candidates) {
-    if (is_implicit(context, x)) {
+    implicit.push_back(is_implicit(context, x) ? 1 : 0);
+    any_implicit = any_implicit || implicit[implicit.size() - 1] != 0;
+  }
+  // The explicit candidates, which hide implicit homographs.
+  std::vector<HomographFacts> explicit_facts;
+  if (any_implicit)
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+      if (!implicit[i]) explicit_facts.push_back(homograph_facts(context, candidates[i]));
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    EntityRef x = candidates[i];
+    if (implicit[i]) {
+      HomographFacts facts = homograph_facts(context, x);
       bool hidden = false;
-      for (EntityRef y : candidates)
-        if (!is_implicit(context, y) && are_homographs(context, y, x)) hidden = true;
+      for (HomographFacts& y : explicit_facts)
+        if (are_homographs(context, y, facts)) {
+          hidden = true;
+          break;
+        }
       if (hidden) continue;
     }
     set.add(context, x);
@@ -283,8 +325,10 @@ LookupResult lookup(Context& context, const Designator& designator, bool skip_in
         resolve_use_item(context, region.use_items[i], designator, used);
     }
     std::vector<std::pair<std::size_t, EntityRef>> removed;
+    std::vector<HomographFacts> used_facts = facts_of(context, used);
     for (const auto& [index, x] : configured) {
-      if (!homograph_of_any(context, x, used)) continue;
+      HomographFacts facts = homograph_facts(context, x);
+      if (!homograph_of_any(context, facts, used_facts)) continue;
       removed.emplace_back(index, x);
       moved.push_back(x);
     }
@@ -319,9 +363,11 @@ LookupResult lookup(Context& context, const Designator& designator, bool skip_in
       continue;
     }
     if (!all_overloadable(context, candidates.items())) break;
-    std::size_t present = visible.size();
-    for (EntityRef x : candidates.items())
-      if (!homograph_of_any(context, x, visible.items().first(present))) visible.add(context, x);
+    std::vector<HomographFacts> present = facts_of(context, visible.items());
+    for (EntityRef x : candidates.items()) {
+      HomographFacts facts = homograph_facts(context, x);
+      if (!homograph_of_any(context, facts, present)) visible.add(context, x);
+    }
   }
 
   // Potential visibility through use clauses, when every region was visited.
@@ -404,9 +450,16 @@ VisibleSet select_in_construct(Context& context, EntityRef construct, const Desi
         unit != nullptr && target.node.is_some() && target.node.index() < unit->size()
             ? unit->declared_names(target.node)
             : nullptr;
-    if (table != nullptr)
-      for (const vhdl_ast::ScopeEntry& entry : table->entries)
-        if (designator_equal(entry.designator, designator)) candidates.push_back(entry.declaration);
+    if (table != nullptr) {
+      std::span<const vhdl_ast::ScopeEntry> entries = table->entries.items();
+      const Context::MemberIndex& index = member_index(context, *table);
+      std::uint64_t hash = designator_hash(designator);
+      auto from =
+          std::lower_bound(index.begin(), index.end(), std::pair<std::uint64_t, std::uint32_t>{hash, 0});
+      for (auto at = from; at != index.end() && at->first == hash; ++at)
+        if (designator_equal(entries[at->second].designator, designator))
+          candidates.push_back(entries[at->second].declaration);
+    }
   }
   return VisibleSet::from_candidates(context, candidates);
 }

@@ -33,7 +33,14 @@ class VisibleSet {
   EntityRef operator[](std::size_t i) const { return items_[i]; }
 
  private:
+  // What add compares of each item, read once.
+  struct ItemFacts {
+    EntityRef target;               // the entity denoted, through aliases
+    std::uint16_t operation = 0;    // an implicit operation's code
+    bool marked_interface = false;  // an implicit operation of a generic type given an actual
+  };
   SmallList<EntityRef, 4> items_;
+  SmallList<ItemFacts, 4> facts_;
 };
 
 struct LookupResult {
