@@ -55,6 +55,16 @@ const Row ROWS[] = {
     {"a constraint on an unbound type mark",
      "package p is subtype s is nothing(0 to 3); end;",
      {"undefined-name"}},
+    {"expanded names of nothing as type marks",
+     "package p is constant c : integer := 1; end;\n"
+     "package q is constant d : work.p.nope := 1; constant e : work.nopkg.t := 1;\n"
+     "function g (r : nolib.p.t) return integer; end;",
+     {"undefined-name", "undefined-name", "undefined-name"}},
+    {"expanded names of types as type marks",
+     "package p is type t is range 0 to 3; end;\n"
+     "package q is constant d : work.p.t := 1; subtype s is work.p.t range 0 to 1;\n"
+     "function g (r : work.p.t) return std.standard.integer; end;",
+     {}},
 };
 
 TEST(Constraints, ChecksOfConstraints) {

@@ -2,6 +2,7 @@
 
 #include "vhdl/analyzer/declarations/constraints.h"
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/visibility.h"
 
@@ -14,6 +15,13 @@ EntityRef bind_type_mark(Context& context, NodeId mark, bool in_access_definitio
   EntityRef type = bind_name_by_lookup(context, mark);
   const Node& node = context.current().node(mark);
   if (!type.is_set()) {
+    if (node.kind() == NodeKind::SelectedName) {
+      // An expanded name that names nothing is reported as in an expression.
+      Expectation type_mark = Expectation::of(Expectation::Tag::Type);
+      InterpretationResult meaning = resolve::resolve_expression(context, mark, std::span(&type_mark, 1));
+      if (meaning.tag == InterpretationResult::Tag::Type) return meaning.entity;
+      return resolve::bound_error(context, mark);
+    }
     const auto* simple = node.get_if<vhdl_ast::SimpleName>();
     if (simple == nullptr) return type;
     Designator designator = Designator::of(simple->identifier);
