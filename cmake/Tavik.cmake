@@ -11,14 +11,15 @@ if(TAVIK_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# Release programs carry the C++ runtime and the libraries they use other than the C library: loading and
-# relocating shared libraries costs a short command such as `tavik analyze` milliseconds at every start.
+# Release programs carry zstd and OpenSSL: loading and relocating the large shared libcrypto costs a short
+# command such as `tavik analyze` about a millisecond at every start. The C++ runtime and Boost.Context stay
+# shared: with both linked in, the stack switches of deep recursion jump to address zero.
 if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT TAVIK_SANITIZE)
   set(TAVIK_STATIC_DEFAULT ON)
 else()
   set(TAVIK_STATIC_DEFAULT OFF)
 endif()
-option(TAVIK_STATIC_LIBRARIES "Link the C++ runtime, zstd, Boost and OpenSSL statically" ${TAVIK_STATIC_DEFAULT})
+option(TAVIK_STATIC_LIBRARIES "Link zstd and OpenSSL statically" ${TAVIK_STATIC_DEFAULT})
 if(TAVIK_STATIC_LIBRARIES)
   # A build folder configured before keeps the shared libraries it found then.
   foreach(found ZSTD_LIBRARY OPENSSL_CRYPTO_LIBRARY OPENSSL_SSL_LIBRARY)
@@ -26,10 +27,8 @@ if(TAVIK_STATIC_LIBRARIES)
       unset(${found} CACHE)
     endif()
   endforeach()
-  set(Boost_USE_STATIC_LIBS ON)
   set(OPENSSL_USE_STATIC_LIBS TRUE)
   find_library(ZSTD_LIBRARY NAMES libzstd.a zstd REQUIRED)
-  add_link_options(-static-libstdc++ -static-libgcc)
 endif()
 
 set(TAVIK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough
