@@ -136,5 +136,18 @@ TEST_F(CommandTest, CleanDesignGivesNoLineAndStatusZero) {
   EXPECT_TRUE(lines.empty());
 }
 
+TEST_F(CommandTest, LatinOneSourceIsReadAsLatinOne) {
+  // A comment and a character literal with bytes that are not UTF-8: 0xB0 (degree sign), 0xE9 (e acute).
+  const std::string file = write("latin1.vhd",
+                                 "-- 90\xB0 phase, caf\xE9\n"
+                                 "entity latin is end;\n"
+                                 "architecture a of latin is\n"
+                                 "  constant c : character := '\xE9';\n"
+                                 "begin end;\n");
+  auto [status, lines] = analyse_json({file});
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
 }  // namespace
 }  // namespace analyze
