@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, SelectedNames, ::testing::ValuesIn(ROWS));
 
 TEST(SelectedNames, ProtectedMethods) {
   constexpr const char* TEXT =
-      "package p is type counter is protected impure function get return integer; procedure put (x : integer);\n"
+      "package p is type counter is protected impure function get return integer; procedure put (x : "
+      "integer);\n"
       "end protected; end;\n"
       "package body p is type counter is protected body variable n : integer := 0;\n"
       "impure function get return integer is begin return n; end; procedure put (x : integer) is begin end;\n"
