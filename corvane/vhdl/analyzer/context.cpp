@@ -3,6 +3,7 @@
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
+#include "vhdl/analyzer/visibility.h"
 
 #include <utility>
 

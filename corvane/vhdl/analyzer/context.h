@@ -23,6 +23,9 @@ namespace vhdl_analyzer {
 namespace unevaluated {
 class ParentMap;
 }
+namespace visibility {
+class VisibleSet;
+}
 
 using ast_core::NodeId;
 using vhdl_ast::Node;
@@ -162,8 +165,12 @@ class Context {
   }
 
   // Member tables by designator hash: (hash, entry index) pairs sorted, built once per table and analysis
-  // (tables are never changed in place, only replaced).
-  using MemberIndex = std::vector<std::pair<std::uint64_t, std::uint32_t>>;
+  // (tables are never changed in place, only replaced); for tables of units other than the current one,
+  // which no longer change, the visible sets already selected, by the first entry of their designator.
+  struct MemberIndex {
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> by_hash;
+    std::unordered_map<std::uint32_t, std::unique_ptr<const visibility::VisibleSet>> selected;
+  };
   std::unordered_map<const vhdl_ast::ScopeTable*, MemberIndex>& member_indexes() const {
     return member_indexes_;
   }

@@ -108,10 +108,10 @@ DeclarativeRegion* owner_search(Context& context, EntityRef construct) {
 }
 
 // The table's entries by designator hash, in entry order within one hash.
-const Context::MemberIndex& member_index(const Context& context, const vhdl_ast::ScopeTable& table) {
+Context::MemberIndex& member_index(const Context& context, const vhdl_ast::ScopeTable& table) {
   auto [at, added] = context.member_indexes().try_emplace(&table);
   if (added) {
-    Context::MemberIndex& index = at->second;
+    auto& index = at->second.by_hash;
     index.reserve(table.entries.size);
     for (std::uint32_t i = 0; i < table.entries.size; ++i)
       index.emplace_back(designator_hash(table.entries.data[i].designator), i);
@@ -208,13 +208,26 @@ std::uint64_t designator_hash(const Designator& designator) {
   return hash;
 }
 
+bool VisibleSet::has_target(EntityRef target) const {
+  for (const ItemFacts& present : facts_)
+    if (present.target == target) return true;
+  return false;
+}
+
+void VisibleSet::push(EntityRef x, const ItemFacts& facts) {
+  items_.push_back(x);
+  facts_.push_back(facts);
+  if (facts.marked_interface) ++marked_;
+}
+
 void VisibleSet::add(const Context& context, EntityRef x) {
   EntityRef target = unalias(context, x);
-  for (const ItemFacts& present : facts_)
-    if (present.target == target) return;
+  if (has_target(target)) return;
   std::uint16_t operation = operation_of(context, x);
   bool marked = of_marked_interface_type(context, x);
-  if (operation != NO_OPERATION && !items_.empty()) {
+  // Only an implicit operation meets an item it stands for or that stands for it; without a marked
+  // operation on either side there is none.
+  if (operation != NO_OPERATION && !items_.empty() && (marked || marked_ != 0)) {
     HomographFacts added = homograph_facts(context, x);
     auto matches = [&](std::size_t i) {
       if (facts_[i].operation != operation) return false;
@@ -227,6 +240,7 @@ void VisibleSet::add(const Context& context, EntityRef x) {
     } else {
       for (std::size_t i = 0; i < items_.size(); ++i) {
         if (facts_[i].marked_interface && matches(i)) {
+          --marked_;
           items_[i] = x;
           facts_[i] = ItemFacts{target, operation, marked};
           return;
@@ -234,8 +248,7 @@ void VisibleSet::add(const Context& context, EntityRef x) {
       }
     }
   }
-  items_.push_back(x);
-  facts_.push_back(ItemFacts{target, operation, marked});
+  push(x, ItemFacts{target, operation, marked});
 }
 
 VisibleSet VisibleSet::from_candidates(const Context& context, std::span<const EntityRef> candidates) {
@@ -443,25 +456,31 @@ VisibleSet select_in_construct(Context& context, EntityRef construct, const Desi
   if (DeclarativeRegion* region = owner_search(context, construct)) {
     std::span<const EntityRef> found = region->lookup(designator);
     candidates.assign(found.begin(), found.end());
-  } else {
-    EntityRef target = unalias(context, construct);
-    const vhdl_ast::DesignUnit* unit = context.unit(target.unit);
-    const vhdl_ast::ScopeTable* table =
-        unit != nullptr && target.node.is_some() && target.node.index() < unit->size()
-            ? unit->declared_names(target.node)
-            : nullptr;
-    if (table != nullptr) {
-      std::span<const vhdl_ast::ScopeEntry> entries = table->entries.items();
-      const Context::MemberIndex& index = member_index(context, *table);
-      std::uint64_t hash = designator_hash(designator);
-      auto from =
-          std::lower_bound(index.begin(), index.end(), std::pair<std::uint64_t, std::uint32_t>{hash, 0});
-      for (auto at = from; at != index.end() && at->first == hash; ++at)
-        if (designator_equal(entries[at->second].designator, designator))
-          candidates.push_back(entries[at->second].declaration);
-    }
+    return VisibleSet::from_candidates(context, candidates);
   }
-  return VisibleSet::from_candidates(context, candidates);
+  EntityRef target = unalias(context, construct);
+  const vhdl_ast::DesignUnit* unit = context.unit(target.unit);
+  const vhdl_ast::ScopeTable* table =
+      unit != nullptr && target.node.is_some() && target.node.index() < unit->size()
+          ? unit->declared_names(target.node)
+          : nullptr;
+  if (table == nullptr) return VisibleSet{};
+  std::span<const vhdl_ast::ScopeEntry> entries = table->entries.items();
+  Context::MemberIndex& index = member_index(context, *table);
+  std::uint64_t hash = designator_hash(designator);
+  auto from = std::lower_bound(index.by_hash.begin(), index.by_hash.end(),
+                               std::pair<std::uint64_t, std::uint32_t>{hash, 0});
+  std::optional<std::uint32_t> first;
+  for (auto at = from; at != index.by_hash.end() && at->first == hash; ++at) {
+    if (!designator_equal(entries[at->second].designator, designator)) continue;
+    if (!first) first = at->second;
+    candidates.push_back(entries[at->second].declaration);
+  }
+  if (!first || target.unit == context.unit_id()) return VisibleSet::from_candidates(context, candidates);
+  auto [cached, added] = index.selected.try_emplace(*first);
+  if (added)
+    cached->second = std::make_unique<const VisibleSet>(VisibleSet::from_candidates(context, candidates));
+  return *cached->second;
 }
 
 std::vector<EntityRef> resolve_use_items(Context& context, std::span<const UseItem> items,

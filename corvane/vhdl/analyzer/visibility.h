@@ -39,8 +39,12 @@ class VisibleSet {
     std::uint16_t operation = 0;    // an implicit operation's code
     bool marked_interface = false;  // an implicit operation of a generic type given an actual
   };
+  bool has_target(EntityRef target) const;
+  void push(EntityRef x, const ItemFacts& facts);
+
   SmallList<EntityRef, 4> items_;
   SmallList<ItemFacts, 4> facts_;
+  std::size_t marked_ = 0;  // items that are implicit operations of a generic type given an actual
 };
 
 struct LookupResult {
