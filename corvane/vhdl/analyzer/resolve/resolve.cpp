@@ -89,6 +89,15 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     write_slot(context, tracer.node, candidate.result.entity);
     return;
   }
+  if (candidate.how.tag == Derivation::Tag::Conversion) {
+    // The operand of a type conversion is resolved on its own: the target type does not help.
+    Tracer* operand = record.arguments.empty() ? nullptr : record.arguments[0].get();
+    if (operand == nullptr) return;
+    Expectation any_value = Expectation::of_class(TypeClass::AnyValue);
+    operand->constrain(context, std::span(&any_value, 1));
+    commit(context, *operand);
+    return;
+  }
   if (candidate.how.tag != Derivation::Tag::Call) return;
   EntityRef subprogram = candidate.how.entity;
   context.current().node_mut(tracer.node).visit([&](auto& payload) {

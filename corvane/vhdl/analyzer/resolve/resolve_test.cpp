@@ -117,6 +117,16 @@ const Row ROWS[] = {
      {"undefined-name"}},
     {"integer type with a real bound", "package p is type r is range 0 to 1.5; end;", {"type-mismatch"}},
     {"floating type", "package p is type r is range 0.0 to 1.0; end;", {}},
+    {"the operand of a type conversion is resolved without the target type",
+     "package p is type t1 is range 0 to 9; type t2 is range 0 to 9;\n"
+     "function f return t1; function f return t2; function g (x : real) return integer;\n"
+     "constant c : integer := integer(f); constant d : integer := integer(g(1)); end;",
+     {"ambiguous-name", "no-matching-overload"}},
+    {"operands of type conversions that resolve alone",
+     "package p is type t1 is range 0 to 9; type t2 is range 0 to 9;\n"
+     "function f return t1; function f return t2; function g (x : real) return integer;\n"
+     "constant c : integer := integer(t1'(f)); constant d : integer := integer(g(1.0)); end;",
+     {}},
     {"an argument with a syntax error matches its formal silently",
      "package p is function f (x : integer_vector; y : natural) return integer;\n"
      "function f (x : real_vector; y : natural) return integer; constant c : integer := f((1 + ), 8); end;",
