@@ -438,9 +438,32 @@ bool AccessChecker::check_target(NodeId target, ObjectClass required) {
   return false;
 }
 
+namespace {
+
+// S'DELAYED, S'STABLE, S'QUIET and S'TRANSACTION of a formal signal parameter of a subprogram:
+// `attribute-not-applicable` at the attribute name.
+void check_implicit_signal_prefix(Context& context, AccessChecker& checker, NodeId node) {
+  const auto& attribute = context.current().node(node).get<vhdl_ast::AttributeName>();
+  std::uint8_t code = attribute.attribute.predefined;
+  std::string_view name =
+      code == names::USER_ATTRIBUTE ? std::string_view{} : names::predefined_attribute_name(code);
+  if (name != "delayed" && name != "stable" && name != "quiet" && name != "transaction") return;
+  if (context.current().node(attribute.prefix).kind() != NodeKind::SimpleName) return;
+  EntityRef target = name_target(context, context.here(attribute.prefix));
+  if (!target.is_set() || context.kind(target) != NodeKind::InterfaceObjectDeclaration ||
+      !checker.is_signal_parameter(target))
+    return;
+  context.push_diagnostic(
+      context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::AttributeNotApplicable));
+}
+
+}  // namespace
+
 void AccessChecker::check_unit(const unevaluated::ParentMap& parents) {
   const vhdl_ast::DesignUnit& unit = context_.current();
   for (NodeId node : parents.nodes()) {
+    if (unit.node(node).kind() == NodeKind::AttributeName)
+      check_implicit_signal_prefix(context_, *this, node);
     Assignment assignment = assignment_of(unit.node(node));
     if (assignment.target.is_some()) {
       std::vector<NodeId> leaves;

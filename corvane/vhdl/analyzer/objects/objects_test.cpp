@@ -65,6 +65,17 @@ const Row ROWS[] = {
      "entity e is end; architecture a of e is signal s : bit; constant c : bit := '0'; begin "
      "(s, c) <= bit_vector'(\"01\"); end;",
      {"not-writable"}},
+    {"implicit signals of a signal parameter",
+     "package p is procedure q (signal x : in bit); end; package body p is\n"
+     "procedure q (signal x : in bit) is begin assert x'stable(1 ns); assert x'quiet;\n"
+     "wait on x'transaction; assert x'delayed(2 ns) = '0'; end; end;",
+     {"attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable",
+      "attribute-not-applicable"}},
+    {"other attributes of a signal parameter and implicit signals of a signal",
+     "entity e is end; architecture a of e is signal s : bit;\n"
+     "procedure q (signal x : in bit) is begin assert x'event or x'last_value = '0'; assert s'stable(1 ns);\n"
+     "end; begin assert s'stable(1 ns) and s'delayed(1 ns) = '0'; end;",
+     {}},
 };
 
 class ObjectRows : public ::testing::TestWithParam<Row> {};
