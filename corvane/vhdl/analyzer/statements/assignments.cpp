@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "vhdl/analyzer/objects/objects.h"
+#include "vhdl/analyzer/resolve/aggregates.h"
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/statements/expressions.h"
 #include "vhdl/analyzer/statements/signal_checks.h"
+#include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::statements {
@@ -178,6 +180,26 @@ bool is_concurrent(NodeKind kind) {
          kind == NodeKind::ConcurrentSelectedSignalAssignment;
 }
 
+// `others` in an aggregate assigned to a whole parameter or port of an unconstrained array subtype: the
+// target gives no index range to cover.
+void check_others_of_unconstrained_target(Context& context, NodeId target, NodeId value) {
+  if (!value.is_some() || context.current().node(value).kind() != NodeKind::Aggregate) return;
+  if (!target.is_some() || context.current().node(target).kind() != NodeKind::SimpleName) return;
+  EntityRef object = name_target(context, context.here(target));
+  if (!object.is_set() || context.kind(object) != NodeKind::InterfaceObjectDeclaration) return;
+  const vhdl_ast::DesignUnit* unit = context.unit(object.unit);
+  if (unit == nullptr) return;
+  NodeId parent = unit->parent(object.node);
+  if (!parent.is_some()) parent = context.parent_map(object.unit).parent(object.node);
+  if (!parent.is_some()) return;
+  NodeKind owner = context.kind(EntityRef{object.unit, parent});
+  if (owner != NodeKind::SubprogramDeclaration && owner != NodeKind::SubprogramBody &&
+      owner != NodeKind::EntityDeclaration)
+    return;
+  EntityRef subtype = object_subtype(context, object);
+  if (subtype.is_set()) resolve::aggregates::check_others_subtype(context, value, subtype);
+}
+
 // The checks of a signal assignment's target once its values are resolved.
 void check_signal_assignment(Context& context, NodeId node, NodeId target) {
   bool concurrent = is_concurrent(context.current().node(node).kind());
@@ -207,6 +229,9 @@ void analyze_simple_signal_assignment(Context& context, NodeId node) {
   resolve_reject_time(context, parts.delay);
   EntityRef type = resolve_waveform(context, parts.waveform, target);
   type_aggregate_target(context, parts.target, target, type);
+  for (NodeId element : parts.waveform)
+    if (const auto* waveform = context.current().node(element).get_if<vhdl_ast::WaveformElement>())
+      check_others_of_unconstrained_target(context, parts.target, waveform->value);
   check_signal_assignment(context, node, parts.target);
 }
 
@@ -233,6 +258,7 @@ void analyze_variable_assignment(Context& context, NodeId node) {
     TargetExpectation target = resolve_target(context, parts.target);
     EntityRef type = resolve_assigned_value(context, parts.value, target);
     type_aggregate_target(context, parts.target, target, type);
+    check_others_of_unconstrained_target(context, parts.target, parts.value);
     return;
   }
   EntityRef selector_type = resolve_selector(context, parts.selector);

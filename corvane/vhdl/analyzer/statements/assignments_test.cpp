@@ -30,7 +30,25 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"ForcingAConstant", in_process("c <= force '1';"), {"not-writable"}},
         Row{"ForcingAVariable", in_process("v <= force 1;"), {"wrong-class"}},
         Row{"ForcingAnInPortIn", in_process("p <= force in '1';"), {}},
-        Row{"ForcingAnAggregate", in_process("(s, t) <= force \"01\";"), {"force-not-allowed"}}),
+        Row{"ForcingAnAggregate", in_process("(s, t) <= force \"01\";"), {"force-not-allowed"}},
+        Row{"OthersToUnconstrainedParameters",
+            "package p is procedure q (v : out bit_vector; signal s : out bit_vector); end;\n"
+            "package body p is procedure q (v : out bit_vector; signal s : out bit_vector) is\n"
+            "begin v := (others => '0'); s <= (others => '1'); end; end;",
+            {"unconstrained-others", "unconstrained-others"}},
+        Row{"OthersToAnUnconstrainedPort",
+            "entity e is port (o : out bit_vector); end; architecture a of e is begin o <= (others => '0'); "
+            "end;",
+            {"unconstrained-others"}},
+        Row{"RangesOfUnconstrainedParametersAndOthersToConstrainedOnes",
+            "package p is subtype w is bit_vector(7 downto 0);\n"
+            "procedure q (v : out bit_vector; signal s : out w; x : out bit_vector(0 to 3)); end;\n"
+            "package body p is procedure q (v : out bit_vector; signal s : out w; x : out bit_vector(0 to "
+            "3)) is\n"
+            "begin v := (v'range => '0'); v(v'range) := (others => '0'); s <= (others => '1'); x := (others "
+            "=> "
+            "'1'); end; end;",
+            {}}),
     row_name);
 
 }  // namespace
