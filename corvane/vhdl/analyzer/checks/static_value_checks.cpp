@@ -32,6 +32,7 @@ class StaticValueChecks {
     for (NodeId node : parents_.nodes()) check_constraints(node);
     for (NodeId node : parents_.nodes()) check_actuals(node);
     for (NodeId node : parents_.nodes()) check_alias(unit.node(node));
+    for (NodeId node : parents_.nodes()) check_slice_direction(node);
   }
 
  private:
@@ -448,6 +449,44 @@ class StaticValueChecks {
                 !same_scalar(own->right, aliased->right);
     }
     if (fails) report(alias->subtype);
+  }
+
+  // ---- Check H: directions of slices
+
+  // `direction-mismatch` at the explicit, static and non-null range of a slice of a declared object whose
+  // static index range runs the other way.
+  void check_slice_direction(NodeId node) {
+    const Node& record = context_.current().node(node);
+    NodeId prefix;
+    NodeId range;
+    if (const auto* slice = record.get_if<vhdl_ast::SliceName>()) {
+      prefix = slice->prefix;
+      range = slice->range;
+    } else if (const auto* slicing = record.get_if<vhdl_ast::Slicing>()) {
+      prefix = slicing->prefix;
+      range = slicing->range;
+    } else {
+      return;
+    }
+    if (!range.is_some() || context_.current().node(range).kind() != NodeKind::ExplicitRange) return;
+    if (!prefix.is_some() || context_.current().node(prefix).kind() != NodeKind::SimpleName) return;
+    EntityRef object = name_target(context_, context_.here(prefix));
+    if (!object.is_set()) return;
+    NodeKind kind = context_.kind(object);
+    if (kind != NodeKind::SignalDeclaration && kind != NodeKind::VariableDeclaration &&
+        kind != NodeKind::ConstantDeclaration && kind != NodeKind::InterfaceObjectDeclaration)
+      return;
+    EntityRef subtype = object_subtype(context_, object);
+    if (!subtype.is_set() || base_type_definition(context_, subtype).code != DefinitionCode::Array) return;
+    std::optional<RangeBounds> index = array_first_dimension_range(evaluator_, subtype, 0);
+    std::optional<RangeBounds> bounds = range_node_bounds(evaluator_, context_.here(range), 0);
+    if (!index || !bounds || index->direction == bounds->direction) return;
+    OffsetResult length = range_length(*bounds);
+    if (!length.ok() || length.value() == 0) return;
+    if (flagged(range) || unevaluated::in_unevaluated_code(evaluator_, parents_, node)) return;
+    flagged_.insert(range.value);
+    context_.push_diagnostic(
+        context_.make_diagnostic(context_.node_span(range), VhdlDiagnosticKind::DirectionMismatch));
   }
 
   Evaluator& evaluator_;

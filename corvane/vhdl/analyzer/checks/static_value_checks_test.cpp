@@ -198,6 +198,19 @@ const Row ROWS[] = {
      "entity e is end; architecture a of e is signal s : bit bus; "
      "disconnect s : bit after -1 ns; begin end;",
      {"static-check-failed"}},
+    {"slices against the direction of their prefixes",
+     "entity e is end; architecture a of e is signal v : bit_vector(7 downto 0); signal w : bit_vector(0 to "
+     "7);\n"
+     "signal x : bit_vector(3 downto 0); begin x <= v(0 to 3); x <= w(7 downto 4); end;",
+     {"direction-mismatch", "direction-mismatch"}},
+    {"slices in the direction of their prefixes, and of an unconstrained constant",
+     "entity e is end; architecture a of e is signal v : bit_vector(7 downto 0); signal w : bit_vector(0 to "
+     "7);\n"
+     "signal x : bit_vector(3 downto 0); constant c : bit_vector := "
+     "\"0101\";\n"
+     "begin x <= v(3 downto 0); x <= w(4 to 7); x <= v(x'range); x(1 downto 0) <= c(0 to 1); "
+     "end;",
+     {}},
 };
 
 class StaticValueCheckRows : public ::testing::TestWithParam<Row> {};
