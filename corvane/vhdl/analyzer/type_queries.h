@@ -40,6 +40,19 @@ enum class DefinitionCode : std::uint8_t {
   NotAType = 13,
 };
 
+// Enumeration, integer, floating and physical types with the universal ones.
+inline bool is_scalar(DefinitionCode code) {
+  return code == DefinitionCode::Enumeration || code == DefinitionCode::Integer ||
+         code == DefinitionCode::Floating || code == DefinitionCode::Physical ||
+         code == DefinitionCode::UniversalInteger || code == DefinitionCode::UniversalReal;
+}
+
+// A type whose definition is not known here (an interface type, an incomplete type, an unresolved mark).
+inline bool is_unknown(DefinitionCode code) {
+  return code == DefinitionCode::NotAType || code == DefinitionCode::Generic ||
+         code == DefinitionCode::Incomplete;
+}
+
 struct TypeDefinitionView {
   DefinitionCode code = DefinitionCode::NotAType;
   std::uint64_t dimensions = 0;  // arrays

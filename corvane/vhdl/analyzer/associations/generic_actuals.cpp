@@ -209,12 +209,6 @@ bool is_integer_type(const Context& context, EntityRef type) {
   return code == DefinitionCode::Integer || code == DefinitionCode::UniversalInteger;
 }
 
-bool is_scalar(DefinitionCode code) {
-  return code == DefinitionCode::Enumeration || code == DefinitionCode::Integer ||
-         code == DefinitionCode::Floating || code == DefinitionCode::Physical ||
-         code == DefinitionCode::UniversalInteger || code == DefinitionCode::UniversalReal;
-}
-
 // A value attribute of a type (`integer'image`) as a generic subprogram's actual: its profile must be the
 // formal's. Answers whether the actual had that form.
 bool check_attribute_actual(Context& context, EntityRef formal, NodeId actual,

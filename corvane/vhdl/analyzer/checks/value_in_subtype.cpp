@@ -13,20 +13,6 @@ namespace {
 Membership membership(Evaluator& evaluator, EntityRef subtype, const StaticValue& value, bool others,
                       std::uint64_t depth);
 
-bool is_scalar(DefinitionCode code) {
-  switch (code) {
-    case DefinitionCode::Enumeration:
-    case DefinitionCode::Integer:
-    case DefinitionCode::Floating:
-    case DefinitionCode::Physical:
-    case DefinitionCode::UniversalInteger:
-    case DefinitionCode::UniversalReal:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool whole_enumeration(const RangeBounds& bounds, std::size_t literals) {
   return literals != 0 && bounds.ascending() && bounds.left.is(ScalarKind::Enumeration) &&
          bounds.right.is(ScalarKind::Enumeration) && bounds.left.position == 0 &&

@@ -12,12 +12,6 @@ namespace {
 
 constexpr int MAX_DEPTH = 64;
 
-bool is_scalar(DefinitionCode code) {
-  return code == DefinitionCode::Enumeration || code == DefinitionCode::Integer ||
-         code == DefinitionCode::Floating || code == DefinitionCode::Physical ||
-         code == DefinitionCode::UniversalInteger || code == DefinitionCode::UniversalReal;
-}
-
 EntityRef report_not_allowed(Context& context, NodeId constraint) {
   return context.report_error(context.node_span(constraint), VhdlDiagnosticKind::ConstraintNotAllowed);
 }

@@ -61,25 +61,6 @@ bool is_array_attribute(std::uint8_t code) {
 }
 bool is_signal_attribute(std::uint8_t code) { return code >= Delayed && code <= DrivingValue; }
 
-bool is_scalar(DefinitionCode code) {
-  switch (code) {
-    case DefinitionCode::Enumeration:
-    case DefinitionCode::Integer:
-    case DefinitionCode::Floating:
-    case DefinitionCode::Physical:
-    case DefinitionCode::UniversalInteger:
-    case DefinitionCode::UniversalReal:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool is_unknown(DefinitionCode code) {
-  return code == DefinitionCode::NotAType || code == DefinitionCode::Generic ||
-         code == DefinitionCode::Incomplete;
-}
-
 // A decision of the attribute build: a record, an error, or nothing known (a silent error).
 struct Outcome {
   AttributeRecord record;

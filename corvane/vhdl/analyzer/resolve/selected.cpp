@@ -18,26 +18,6 @@ using tracer::Tracer;
 using tracer::TracerKind;
 using Tag = InterpretationResult::Tag;
 
-bool is_scalar(DefinitionCode code) {
-  switch (code) {
-    case DefinitionCode::Enumeration:
-    case DefinitionCode::Integer:
-    case DefinitionCode::Floating:
-    case DefinitionCode::Physical:
-    case DefinitionCode::UniversalInteger:
-    case DefinitionCode::UniversalReal:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// A type whose definition is not known here (an interface type, an incomplete type, an unresolved mark).
-bool is_unknown(DefinitionCode code) {
-  return code == DefinitionCode::NotAType || code == DefinitionCode::Generic ||
-         code == DefinitionCode::Incomplete;
-}
-
 // The protected type declaration that defines the type's base type; none for other types.
 EntityRef protected_type_of(const Context& context, EntityRef type) {
   EntityRef base = base_type(context, type);
