@@ -37,7 +37,7 @@ const Row ROWS[] = {
     {"slice and an index inside it",
      "(v(0 to 3), v(2)) := bit_vector'(\"00000\");",
      {"invalid-aggregate-target"}},
-    {"disjoint slices", "(v(3 downto 0), v(4 to 7)) := v;", {}},
+    {"disjoint slices", "(v(0 to 3), v(4 to 7)) := v;", {}},
     {"others choice", "(0 => a, others => b) := bit_vector'(\"01\");", {"invalid-aggregate-target"}},
     {"index by a variable", "(v(i), b) := bit_vector'(\"01\");", {"not-static"}},
     {"two signals", "(s1, s2) <= bit_vector'(\"01\");", {}},

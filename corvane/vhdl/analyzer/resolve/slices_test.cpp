@@ -21,7 +21,7 @@ const Row ROWS[] = {
     {"a slice is of the array type",
      "package p is constant v : bit_vector(0 to 3) := \"0101\"; constant w : bit_vector(0 to 1) := v(0 to "
      "1);\n"
-     "constant x : bit_vector(0 to 1) := v(2 downto 1); end;",
+     "constant x : bit_vector(0 to 1) := v(2 to 3); end;",
      {}},
     {"a slice is no element",
      "package p is constant v : bit_vector(0 to 3) := \"0101\"; constant b : bit := v(0 to 1); end;",
