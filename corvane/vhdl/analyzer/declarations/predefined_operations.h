@@ -8,80 +8,12 @@
 
 #include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/tokenizer/intrinsic.h"
 
 namespace vhdl_analyzer {
 
-// The operation tags kept in implicit subprograms, after the 31 intrinsic markers of STANDARD.
-enum class PredefinedOperation : std::uint8_t {
-  Equality = 31,
-  Inequality,
-  LessThan,
-  LessThanOrEqual,
-  GreaterThan,
-  GreaterThanOrEqual,
-  MatchingEquality,
-  MatchingInequality,
-  MatchingLessThan,
-  MatchingLessThanOrEqual,
-  MatchingGreaterThan,
-  MatchingGreaterThanOrEqual,
-  And,
-  Or,
-  Nand,
-  Nor,
-  Xor,
-  Xnor,
-  ShortCircuitAnd,
-  ShortCircuitOr,
-  ShortCircuitNand,
-  ShortCircuitNor,
-  Not,
-  ReduceAnd,
-  ReduceOr,
-  ReduceNand,
-  ReduceNor,
-  ReduceXor,
-  ReduceXnor,
-  Sll,
-  Srl,
-  Sla,
-  Sra,
-  Rol,
-  Ror,
-  Identity,
-  Negation,
-  Abs,
-  Add,
-  Subtract,
-  Multiply,
-  Divide,
-  Mod,
-  Rem,
-  Pow,
-  Concat,
-  Condition,
-  Minimum,
-  Maximum,
-  ReduceMinimum,
-  ReduceMaximum,
-  ToString,
-  ToStringDigits,
-  ToStringFormat,
-  ToStringUnit,
-  ToOstring,
-  ToHstring,
-  RisingEdge,
-  FallingEdge,
-  Deallocate,
-  FileOpen,
-  FileOpenWithStatus,
-  FileClose,
-  Read,
-  ReadLength,
-  Write,
-  Flush,
-  Endfile,
-};
+// The operation tags kept in implicit subprograms: the intrinsic codes after STANDARD's markers.
+using PredefinedOperation = vhdl_tokenizer::Intrinsic;
 
 // An explicit subprogram that hides an implicit operation of the same designator and profile.
 struct ExplicitProfile {
