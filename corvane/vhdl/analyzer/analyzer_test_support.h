@@ -2,6 +2,7 @@
 // small package STANDARD.
 #pragma once
 
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,15 @@ inline constexpr std::string_view SMALL_STANDARD = R"(package standard is `corva
   attribute foreign : string; `corvane intrinsic foreign
 end package standard;
 )";
+
+// A parameterised test's name from its row's `name`, every character but letters and digits made '_'.
+template <typename Row>
+std::string row_name(const ::testing::TestParamInfo<Row>& row) {
+  std::string name = row.param.name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
 
 // Libraries of texts. Units are analysed as they are added, in order; the loader serves them.
 class TestLibraries : public VhdlUnitLoader {

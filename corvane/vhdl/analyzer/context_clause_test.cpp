@@ -45,14 +45,7 @@ TEST_P(ContextClauseRows, Codes) {
   EXPECT_EQ(libraries.analyse_codes("work", GetParam().text), GetParam().expected);
 }
 
-std::string row_name(const ::testing::TestParamInfo<Row>& row) {
-  std::string name = row.param.name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, ContextClauseRows, ::testing::ValuesIn(ROWS), row_name);
+INSTANTIATE_TEST_SUITE_P(Rows, ContextClauseRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
 
 // The context items of a primary unit, context references included, hold in its secondary units.
 TEST(ContextClause, ContextReferenceOfAnEntityHoldsInItsArchitecture) {

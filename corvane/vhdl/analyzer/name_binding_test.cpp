@@ -45,13 +45,7 @@ TEST_P(UsedInstanceRows, Codes) {
   EXPECT_EQ(libraries.analyse_codes("work", GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, UsedInstanceRows, ::testing::ValuesIn(ROWS),
-                         [](const ::testing::TestParamInfo<Row>& row) {
-                           std::string name = row.param.name;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, UsedInstanceRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
 
 }  // namespace
 }  // namespace vhdl_analyzer

@@ -131,14 +131,7 @@ TEST_P(EvaluateUnitRows, Codes) {
   EXPECT_EQ(libraries.analyse_codes("work", GetParam().text), GetParam().expected);
 }
 
-std::string row_name(const ::testing::TestParamInfo<Row>& row) {
-  std::string name = row.param.name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, EvaluateUnitRows, ::testing::ValuesIn(ROWS), row_name);
+INSTANTIATE_TEST_SUITE_P(Rows, EvaluateUnitRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
 
 TEST(EvaluateUnit, MissingChoicesAtTheFirstLineOfTheStatement) {
   TestLibraries libraries;

@@ -52,14 +52,7 @@ TEST_P(AttributeSpecificationRows, Codes) {
   EXPECT_EQ(libraries.analyse_codes("work", text), GetParam().expected);
 }
 
-std::string row_name(const ::testing::TestParamInfo<Row>& row) {
-  std::string name = row.param.name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, AttributeSpecificationRows, ::testing::ValuesIn(ROWS), row_name);
+INSTANTIATE_TEST_SUITE_P(Rows, AttributeSpecificationRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
 
 TEST(AttributeSpecification, OnlyInTheDeclarativePartOfTheSpecification) {
   TestLibraries libraries;
@@ -135,12 +128,7 @@ TEST_P(InterfaceClassRows, Codes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, InterfaceClassRows, ::testing::ValuesIn(INTERFACE_ROWS),
-                         [](const ::testing::TestParamInfo<InterfaceRow>& row) {
-                           std::string name = row.param.name;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+                         testing::row_name<InterfaceRow>);
 
 TEST(AttributeSpecification, ParametersTakeTheClassOfTheirMode) {
   TestLibraries libraries;
