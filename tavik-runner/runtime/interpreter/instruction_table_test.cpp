@@ -2,6 +2,7 @@
 // effect there, and the function-context loop's refusal of signal and process operations.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -39,8 +40,8 @@ constexpr std::uint32_t HIGH = static_cast<std::uint32_t>(mir::ArrayAttributeKin
 
 // What a row's code may use: its module; signal 1 (of initial value 3, after a signal 0), named by entry 0
 // of the global scope, and its driver 1, named by entry 1 of the scope of the instance the code runs in; a
-// subtype 1 to 10 stored as I32; constant entry 0 (-5 of that subtype) and variable entry 0 (the address
-// 1234).
+// subtype 1 to 10 stored as I32; constant entry 0 (-5 of that subtype), variable entry 0 (the address
+// 1234) and file entry 0 (file 77).
 struct Fixture {
   module::Module& module;
   std::uint32_t signal = 0;
@@ -103,6 +104,7 @@ Fixture make_fixture(runtime::testing::TestDesign& design) {
   std::memcpy(value.pointer, &minus_five, 4);
   module::grow_to(module.global_scope.constants, 0) = module::ConstantEntry{1, value.offset, layout};
   module::grow_to(module.global_scope.variables, 0) = module::VariableEntry{0, 1234, 0};
+  module::grow_to(module.global_scope.files, 0) = module::FileEntry{77};
   return fixture;
 }
 
@@ -113,9 +115,28 @@ void array_2_to_5(Assembler& a) {
          {a.constant(2), a.constant(2), a.constant(5), a.constant(1), 6, 0, 0, SITE, 1});
 }
 
+// Local 5: the layout of an array 1 to n of bytes holding `text` (local 6 its element subtype); the base
+// address as a constant.
+std::uint32_t bytes_array(Assembler& a, Fixture& f, std::string_view text) {
+  auto place = f.module.read_write_heap.allocate(text.size(), 0).value();
+  std::memcpy(place.pointer, text.data(), text.size());
+  a.emit(Opcode::CreateScalarLayout, {a.constant(0), a.constant(255), a.constant(1), U8, 0, 0, 6});
+  a.emit(Opcode::CreateArrayLayout,
+         {a.constant(1), a.constant(1), a.constant(text.size()), a.constant(1), 6, 0, 0, SITE, 5});
+  return a.constant(memory::make_address(memory::Segment::ReadWriteHeap, place.offset));
+}
+
 // clang-format off
 constexpr Row ROWS[] = {
-    {Opcode::Copy, Where::Both, nullptr, 0, "", "", "composites_test.cpp"},
+    {Opcode::Copy, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t from = a.constant(heap_word(f.module));
+       std::uint32_t to = a.constant(heap_word(f.module));
+       std::uint32_t layout = a.constant(f.one_to_ten);
+       a.emit(Opcode::CopyScalar, {a.constant(7), 1});
+       a.emit(Opcode::Store, {1, from, I32});
+       a.emit(Opcode::Copy, {from, layout, to, layout});
+       a.emit(Opcode::Load, {to, I32, 0});
+     }, 7, "", "", ""},
     {Opcode::Convert, Where::Both, nullptr, 0, "", "", "composites_test.cpp"},
     {Opcode::CopyScalar, Where::Both, [](Assembler& a, Fixture&) {
        a.emit(Opcode::CopyScalar, {a.constant(42), 0});
@@ -132,8 +153,15 @@ constexpr Row ROWS[] = {
        a.emit(Opcode::Store, {1, place, U16});
        a.emit(Opcode::Load, {place, U16, 0});
      }, 0x1234, "", "", ""},
-    {Opcode::IndexLookup, Where::Both, nullptr, 0, "", "", "lookups_test.cpp"},
-    {Opcode::IndexLookupScalar, Where::Both, nullptr, 0, "", "", "lookups_test.cpp"},
+    {Opcode::IndexLookup, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t base = bytes_array(a, f, "abc");
+       a.emit(Opcode::IndexLookup, {base, 5, a.constant(3), SITE, 1, 2});
+       a.emit(Opcode::Load, {1, U8, 0});
+     }, 'c', "", "", ""},
+    {Opcode::IndexLookupScalar, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t base = bytes_array(a, f, "abc");
+       a.emit(Opcode::IndexLookupScalar, {base, 5, a.constant(2), U8, SITE, 0});
+     }, 'b', "", "", ""},
     {Opcode::SliceLookup, Where::Both, nullptr, 0, "", "", "lookups_test.cpp"},
     {Opcode::CreateArrayLayout, Where::Both, [](Assembler& a, Fixture&) {
        array_2_to_5(a);
@@ -247,7 +275,9 @@ constexpr Row ROWS[] = {
        a.emit(Opcode::ScheduleForceReleaseScalar, {a.constant(~f.signal), 0, a.constant(8)});
        a.emit(Opcode::SignalPropertyScalar, {a.constant(~f.signal), 0, 0});  // forced from the next cycle on
      }, 3, "", "signal assignment during elaboration", ""},
-    {Opcode::FileIdLookup, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
+    {Opcode::FileIdLookup, Where::Both, [](Assembler& a, Fixture&) {
+       a.emit(Opcode::FileIdLookup, {a.constant(GLOBAL_0), 0});
+     }, 77, "", "", ""},
     {Opcode::CreateFile, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
     {Opcode::FileOpen, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
     {Opcode::FileClose, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
@@ -348,11 +378,25 @@ constexpr Row ROWS[] = {
        a.emit(Opcode::CallPredefined2sTo1sChecked,
               {byte_word(op2(mir::Predefined2sTo1s::IntegerPlus)), a.constant(40), a.constant(2), SITE, 0});
      }, 42, "", "", ""},
-    {Opcode::CallPredefined1sTo1c, Where::Both, nullptr, 0, "", "", "array_strings_test.cpp"},
-    {Opcode::CallPredefined2sTo1c, Where::Both, nullptr, 0, "", "", "array_strings_test.cpp"},
+    {Opcode::CallPredefined1sTo1c, Where::Both, [](Assembler& a, Fixture&) {
+       a.emit(Opcode::CallPredefined1sTo1c, {0, 0, a.constant(static_cast<std::uint64_t>(-123)), 1, 2, 0, 0});
+       a.emit(Opcode::ArrayAttribute, {2, byte_word(LENGTH), 0});  // "-123"
+     }, 4, "", "", ""},
+    {Opcode::CallPredefined2sTo1c, Where::Both, [](Assembler& a, Fixture&) {
+       a.emit(Opcode::CallPredefined2sTo1c,
+              {0, a.constant(std::bit_cast<std::uint64_t>(1.5)), a.constant(2), SITE, 1, 2, 0, 0});
+       a.emit(Opcode::ArrayAttribute, {2, byte_word(LENGTH), 0});  // "1.50"
+     }, 4, "", "", ""},
     {Opcode::CallPredefined2cTo1s, Where::Both, nullptr, 0, "", "", "composites_test.cpp"},
-    {Opcode::CallPredefined1cTo1s, Where::Both, nullptr, 0, "", "", "array_operators_test.cpp"},
-    {Opcode::ParseScalar, Where::Both, nullptr, 0, "", "", "array_strings_test.cpp"},
+    {Opcode::CallPredefined1cTo1s, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t base = bytes_array(a, f, "\x03\x09\x04");
+       a.emit(Opcode::CallPredefined1cTo1s,
+              {byte_word(static_cast<std::uint32_t>(mir::Predefined1cTo1s::VectorMaximum)), base, 5, 0});
+     }, 9, "", "", ""},
+    {Opcode::ParseScalar, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t base = bytes_array(a, f, " 42");
+       a.emit(Opcode::ParseScalar, {0, 0, base, 5, SITE, 0});
+     }, 42, "", "", ""},
     {Opcode::CallPredefined1cTo1c, Where::Both, nullptr, 0, "", "", "array_operators_test.cpp"},
     {Opcode::CallPredefined2cTo1c, Where::Both, nullptr, 0, "", "", "array_operators_test.cpp"},
     {Opcode::CallPredefined1c1sTo1c, Where::Both, nullptr, 0, "", "", "array_operators_test.cpp"},
