@@ -13,6 +13,7 @@
 #include "mir/layouts/records.h"
 #include "mir/opcode.h"
 #include "runtime/api/context.h"
+#include "runtime/interpreter/checks.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/interpreter_test_support.h"
 #include "runtime/module/constants.h"
@@ -33,6 +34,7 @@ constexpr std::uint32_t GLOBAL_0 = 0x7FFFFFFFu;    // entry 0 of the global scop
 constexpr std::uint32_t INSTANCE_1 = 0xFFFFFFFEu;  // entry 1 of the instance's scope
 constexpr std::uint32_t U8 = static_cast<std::uint32_t>(mir::AccessType::U8);
 constexpr std::uint32_t U16 = static_cast<std::uint32_t>(mir::AccessType::U16);
+constexpr std::uint32_t U32 = static_cast<std::uint32_t>(mir::AccessType::U32);
 constexpr std::uint32_t I32 = static_cast<std::uint32_t>(mir::AccessType::I32);
 constexpr std::uint32_t U64 = static_cast<std::uint32_t>(mir::AccessType::U64);
 constexpr std::uint32_t LENGTH = static_cast<std::uint32_t>(mir::ArrayAttributeKind::Length);
@@ -193,7 +195,11 @@ constexpr Row ROWS[] = {
     {Opcode::CheckElementMatch, Where::Both, nullptr, 0, "", "", "checks_test.cpp"},
     {Opcode::CheckBounds, Where::Both, nullptr, 0, "", "", "checks_test.cpp"},
     {Opcode::CheckSameIndexRanges, Where::Both, nullptr, 0, "", "", "checks_test.cpp"},
-    {Opcode::CheckSameScalarRange, Where::Both, nullptr, 0, "", "", "checks_test.cpp"},
+    {Opcode::CheckSameScalarRange, Where::Both, [](Assembler& a, Fixture& f) {
+       a.emit(Opcode::CheckSameScalarRange, {a.constant(f.one_to_ten), a.constant(f.one_to_ten), SITE});
+       a.emit(Opcode::CreateScalarLayout, {a.constant(0), a.constant(255), a.constant(1), U8, 0, 0, 1});
+       a.emit(Opcode::CheckSameScalarRange, {1, a.constant(f.one_to_ten), SITE});
+     }, 0, ALIAS_RANGE_ERROR, "", ""},
     {Opcode::Allocate, Where::Both, [](Assembler& a, Fixture& f) {
        a.emit(Opcode::Allocate, {a.constant(f.one_to_ten), 1});
        a.emit(Opcode::AllocationLookup, {1, 2, 3});
@@ -217,7 +223,10 @@ constexpr Row ROWS[] = {
        a.emit(Opcode::CallPredefined2sTo1s,
               {byte_word(op2(mir::Predefined2sTo1s::IntegerEquality)), 3, a.constant(f.one_to_ten), 0});
      }, 1, "", "", ""},
-    {Opcode::SignalIdLookup, Where::Both, nullptr, 0, "", "", "object_instructions_test.cpp"},
+    {Opcode::SignalIdLookup, Where::Both, [](Assembler& a, Fixture&) {
+       a.emit(Opcode::SignalIdLookup, {a.constant(GLOBAL_0), 1, 2, mir::ABSENT_WORD});
+       a.emit(Opcode::Load, {1, U32, 0});  // the ID array holds the signal's ID
+     }, 0xFFFFFFFEu, "", "", ""},
     {Opcode::ConstantLookup, Where::Both, [](Assembler& a, Fixture&) {
        a.emit(Opcode::ConstantLookup, {a.constant(GLOBAL_0), 1, 2});
        a.emit(Opcode::Load, {1, I32, 0});
@@ -247,7 +256,10 @@ constexpr Row ROWS[] = {
        a.emit(Opcode::CopyScalar, {a.constant(5), 0});
        a.patch(branch + 4, a.at());
      }, 9, "", "signal read during elaboration", ""},
-    {Opcode::DriverIdLookup, Where::Both, nullptr, 0, "", "", "object_instructions_test.cpp"},
+    {Opcode::DriverIdLookup, Where::Both, [](Assembler& a, Fixture&) {
+       a.emit(Opcode::DriverIdLookup, {a.constant(INSTANCE_1), 1, 2, mir::ABSENT_WORD});
+       a.emit(Opcode::Load, {1, U32, 0});
+     }, 0xFFFFFFFEu, "", "", ""},
     {Opcode::DriverIdLookupScalar, Where::Both, [](Assembler& a, Fixture&) {
        a.emit(Opcode::DriverIdLookupScalar, {a.constant(INSTANCE_1), 0});
      }, 1, "", "", ""},
@@ -288,7 +300,11 @@ constexpr Row ROWS[] = {
     {Opcode::FileReadUntruncated, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
     {Opcode::FileWrite, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
     {Opcode::FileWriteScalar, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
-    {Opcode::Report, Where::Both, nullptr, 0, "", "", "execute_test.cpp"},
+    {Opcode::Report, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t text = bytes_array(a, f, "note");
+       a.emit(Opcode::Report, {byte_word(1), text, 5, a.constant(0), SITE});
+       a.emit(Opcode::CopyScalar, {a.constant(1), 0});  // a note does not stop the run
+     }, 1, "", "", ""},
     {Opcode::EnvControl, Where::Both, [](Assembler& a, Fixture&) {
        a.emit(Opcode::EnvControl, {byte_word(1), a.constant(3)});
      }, 0, "stopped", "", ""},
@@ -387,7 +403,13 @@ constexpr Row ROWS[] = {
               {0, a.constant(std::bit_cast<std::uint64_t>(1.5)), a.constant(2), SITE, 1, 2, 0, 0});
        a.emit(Opcode::ArrayAttribute, {2, byte_word(LENGTH), 0});  // "1.50"
      }, 4, "", "", ""},
-    {Opcode::CallPredefined2cTo1s, Where::Both, nullptr, 0, "", "", "composites_test.cpp"},
+    {Opcode::CallPredefined2cTo1s, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t left = bytes_array(a, f, "ab");
+       a.emit(Opcode::CopyScalar, {5, 4});
+       std::uint32_t right = bytes_array(a, f, "ac");
+       a.emit(Opcode::CallPredefined2cTo1s,
+              {byte_word(static_cast<std::uint32_t>(mir::Predefined2cTo1s::ArrayLess)), left, 4, right, 5, SITE, 0});
+     }, 1, "", "", ""},
     {Opcode::CallPredefined1cTo1s, Where::Both, [](Assembler& a, Fixture& f) {
        std::uint32_t base = bytes_array(a, f, "\x03\x09\x04");
        a.emit(Opcode::CallPredefined1cTo1s,
@@ -401,7 +423,12 @@ constexpr Row ROWS[] = {
     {Opcode::CallPredefined2cTo1c, Where::Both, nullptr, 0, "", "", "array_operators_test.cpp"},
     {Opcode::CallPredefined1c1sTo1c, Where::Both, nullptr, 0, "", "", "array_operators_test.cpp"},
     {Opcode::Concatenate, Where::Both, nullptr, 0, "", "", "concatenate_test.cpp"},
-    {Opcode::CallPredefined1s1cTo1c, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
+    {Opcode::CallPredefined1s1cTo1c, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t format = bytes_array(a, f, "%6.2f");
+       a.emit(Opcode::CallPredefined1s1cTo1c,
+              {a.constant(std::bit_cast<std::uint64_t>(1.5)), format, 5, SITE, 1, 2, 0, 0});
+       a.emit(Opcode::ArrayAttribute, {2, byte_word(LENGTH), 0});  // "  1.50"
+     }, 6, "", "", ""},
     {Opcode::CallIeee, Where::Both, nullptr, 0, "", "", "ieee/call_ieee_test.cpp"},
     {Opcode::ReserveTsp, Where::Both, [](Assembler& a, Fixture&) {
        a.emit(Opcode::ReserveTsp, {a.constant(8), 0, SITE, 1});
