@@ -2,7 +2,10 @@
 // effect there, and the function-context loop's refusal of signal and process operations.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <bit>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -126,6 +129,32 @@ std::uint32_t bytes_array(Assembler& a, Fixture& f, std::string_view text) {
   a.emit(Opcode::CreateArrayLayout,
          {a.constant(1), a.constant(1), a.constant(text.size()), a.constant(1), 6, 0, 0, SITE, 5});
   return a.constant(memory::make_address(memory::Segment::ReadWriteHeap, place.offset));
+}
+
+const std::string& file_name() {
+  static const std::string name = "/tmp/tavik_instruction_table_" + std::to_string(::getpid()) + ".bin";
+  return name;
+}
+
+// Local 3: a binary file of I32 values (local 2 its element subtype) opened in `mode` (0 read, 1 write);
+// local 4 the open status. The name is the constant returned.
+std::uint32_t open_file(Assembler& a, Fixture& f, std::uint32_t mode, bool create = true) {
+  std::uint32_t name = bytes_array(a, f, file_name());
+  if (create) {
+    a.emit(Opcode::CreateScalarLayout,
+           {a.constant(0x80000000u), a.constant(0x7FFFFFFF), a.constant(1), I32, 0, 1, 2});
+    a.emit(Opcode::CreateFile, {byte_word(1, 0), 2, 3});
+  }
+  a.emit(Opcode::FileOpen, {3, name, 5, a.constant(mode), 4});
+  return name;
+}
+
+// Writes 7 to the file, closes it and opens it for reading.
+void file_holding_7(Assembler& a, Fixture& f) {
+  open_file(a, f, 1);
+  a.emit(Opcode::FileWriteScalar, {3, a.constant(7), SITE});
+  a.emit(Opcode::FileClose, {3});
+  open_file(a, f, 0, false);
 }
 
 // clang-format off
@@ -290,16 +319,42 @@ constexpr Row ROWS[] = {
     {Opcode::FileIdLookup, Where::Both, [](Assembler& a, Fixture&) {
        a.emit(Opcode::FileIdLookup, {a.constant(GLOBAL_0), 0});
      }, 77, "", "", ""},
-    {Opcode::CreateFile, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
-    {Opcode::FileOpen, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
-    {Opcode::FileClose, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
-    {Opcode::FileFlush, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
-    {Opcode::FileEndfile, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
+    {Opcode::CreateFile, Where::Both, [](Assembler& a, Fixture& f) {
+       open_file(a, f, 1);
+       a.emit(Opcode::CallPredefined2sTo1s,
+              {byte_word(op2(mir::Predefined2sTo1s::IntegerInequality)), 3, a.constant(0), 0});
+     }, 1, "", "", ""},
+    {Opcode::FileOpen, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t name = open_file(a, f, 1);
+       a.emit(Opcode::FileOpen, {3, name, 5, a.constant(1), 0});  // already open: StatusError
+     }, 1, "", "", ""},
+    {Opcode::FileClose, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t name = open_file(a, f, 1);
+       a.emit(Opcode::FileClose, {3});
+       a.emit(Opcode::FileOpen, {3, name, 5, a.constant(0), 0});  // open again: StatusOk
+     }, 0, "", "", ""},
+    {Opcode::FileFlush, Where::Both, [](Assembler& a, Fixture& f) {
+       open_file(a, f, 1);
+       a.emit(Opcode::FileWriteScalar, {3, a.constant(7), SITE});
+       a.emit(Opcode::FileFlush, {3, SITE});
+       a.emit(Opcode::CopyScalar, {a.constant(1), 0});
+     }, 1, "", "", ""},
+    {Opcode::FileEndfile, Where::Both, [](Assembler& a, Fixture& f) {
+       file_holding_7(a, f);
+       a.emit(Opcode::FileReadScalar, {3, 1, SITE});
+       a.emit(Opcode::FileEndfile, {3, 0, SITE});
+     }, 1, "", "", ""},
     {Opcode::FileRead, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
-    {Opcode::FileReadScalar, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
+    {Opcode::FileReadScalar, Where::Both, [](Assembler& a, Fixture& f) {
+       file_holding_7(a, f);
+       a.emit(Opcode::FileReadScalar, {3, 0, SITE});
+     }, 7, "", "", ""},
     {Opcode::FileReadUntruncated, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
     {Opcode::FileWrite, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
-    {Opcode::FileWriteScalar, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
+    {Opcode::FileWriteScalar, Where::Both, [](Assembler& a, Fixture& f) {
+       file_holding_7(a, f);
+       a.emit(Opcode::FileReadScalar, {3, 0, SITE});
+     }, 7, "", "", ""},
     {Opcode::Report, Where::Both, [](Assembler& a, Fixture& f) {
        std::uint32_t text = bytes_array(a, f, "note");
        a.emit(Opcode::Report, {byte_word(1), text, 5, a.constant(0), SITE});
@@ -574,6 +629,7 @@ TEST(InstructionTable, EveryKindRunsWhereAllowedAndIsRefusedElsewhere) {
     if (row.where == Where::Both) expect_runs(row, run_in_function_loop(row), "function-context");
     expect_runs(row, run_in_process_loop(row), "process-context");
   }
+  std::remove(file_name().c_str());
 }
 
 }  // namespace
