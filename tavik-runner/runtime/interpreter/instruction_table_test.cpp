@@ -131,6 +131,18 @@ std::uint32_t bytes_array(Assembler& a, Fixture& f, std::string_view text) {
   return a.constant(memory::make_address(memory::Segment::ReadWriteHeap, place.offset));
 }
 
+// Local 7: the layout of an ID view of one leaf, the signal or driver of kernel index 1 (local 1 its element
+// subtype); the view's address as a constant.
+std::uint32_t view_of_1(Assembler& a, Fixture& f) {
+  auto place = f.module.read_write_heap.allocate(4, 2).value();
+  const std::uint32_t index = 1;
+  std::memcpy(place.pointer, &index, 4);
+  a.emit(Opcode::CreateScalarLayout, {a.constant(0), a.constant(0xFFFFFFFFu), a.constant(1), U32, 0, 0, 1});
+  a.emit(Opcode::CreateArrayLayout,
+         {a.constant(4), a.constant(0), a.constant(0), a.constant(1), 1, 0, 0, SITE, 7});
+  return a.constant(memory::make_address(memory::Segment::ReadWriteHeap, place.offset));
+}
+
 const std::string& file_name() {
   static const std::string name = "/tmp/tavik_instruction_table_" + std::to_string(::getpid()) + ".bin";
   return name;
@@ -269,10 +281,17 @@ constexpr Row ROWS[] = {
     {Opcode::SignalIdLookupScalar, Where::Both, [](Assembler& a, Fixture&) {
        a.emit(Opcode::SignalIdLookupScalar, {a.constant(GLOBAL_0), 0});
      }, 1, "", "", ""},
-    {Opcode::SignalProperty, Where::ProcessOnly, nullptr, 0, "", "signal read during elaboration",
-     "composite_signals_test.cpp"},
-    {Opcode::SignalPropertyReduction, Where::ProcessOnly, nullptr, 0, "", "signal read during elaboration",
-     "composite_signals_test.cpp"},
+    {Opcode::SignalProperty, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
+       std::uint32_t view = view_of_1(a, f);
+       bytes_array(a, f, "\x01");
+       a.emit(Opcode::SignalProperty, {view, 7, byte_word(0), 5, mir::ABSENT_WORD, 2});
+       a.emit(Opcode::Load, {2, U8, 0});
+     }, 3, "", "signal read during elaboration", ""},
+    {Opcode::SignalPropertyReduction, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
+       std::uint32_t view = view_of_1(a, f);
+       a.emit(Opcode::SignalPropertyReduction,
+              {view, 7, byte_word(static_cast<std::uint32_t>(mir::SignalPropertyKind::LastEvent)), 0});
+     }, 0x7FFFFFFFFFFFFFFFu, "", "signal read during elaboration", ""},
     {Opcode::SignalPropertyScalar, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
        a.emit(Opcode::SignalPropertyScalar, {a.constant(~f.signal), 0, 0});
      }, 3, "", "signal read during elaboration", ""},
@@ -292,17 +311,32 @@ constexpr Row ROWS[] = {
     {Opcode::DriverIdLookupScalar, Where::Both, [](Assembler& a, Fixture&) {
        a.emit(Opcode::DriverIdLookupScalar, {a.constant(INSTANCE_1), 0});
      }, 1, "", "", ""},
-    {Opcode::DriverRead, Where::ProcessOnly, nullptr, 0, "", "signal read during elaboration",
-     "composite_signals_test.cpp"},
+    {Opcode::DriverRead, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
+       std::uint32_t view = view_of_1(a, f);
+       bytes_array(a, f, "\x01");
+       a.emit(Opcode::DriverRead, {view, 7, 5, 2});
+       a.emit(Opcode::Load, {2, U8, 0});
+     }, 3, "", "signal read during elaboration", ""},
     {Opcode::DriverReadScalar, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
        a.emit(Opcode::DriverReadScalar, {a.constant(~f.driver), 0});
      }, 3, "", "signal read during elaboration", ""},
-    {Opcode::ScheduleTransactions, Where::ProcessOnly, nullptr, 0, "", "signal assignment during elaboration",
-     "composite_signals_test.cpp"},
-    {Opcode::ScheduleForce, Where::ProcessOnly, nullptr, 0, "", "signal assignment during elaboration",
-     "composite_signals_test.cpp"},
-    {Opcode::ScheduleRelease, Where::ProcessOnly, nullptr, 0, "", "signal assignment during elaboration",
-     "composite_signals_test.cpp"},
+    {Opcode::ScheduleTransactions, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
+       std::uint32_t view = view_of_1(a, f);
+       std::uint32_t value = bytes_array(a, f, "\x04");
+       a.emit(Opcode::ScheduleTransactions, {view, 7, 1, mir::ABSENT_WORD, 0, SITE, value, 5, a.constant(2)});
+       a.emit(Opcode::DriverReadScalar, {a.constant(~f.driver), 0});  // the transaction is still pending
+     }, 3, "", "signal assignment during elaboration", ""},
+    {Opcode::ScheduleForce, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
+       std::uint32_t view = view_of_1(a, f);
+       std::uint32_t value = bytes_array(a, f, "\x04");
+       a.emit(Opcode::ScheduleForce, {view, 7, 0, value, 5});
+       a.emit(Opcode::SignalPropertyScalar, {a.constant(~f.signal), 0, 0});  // forced from the next cycle on
+     }, 3, "", "signal assignment during elaboration", ""},
+    {Opcode::ScheduleRelease, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
+       std::uint32_t view = view_of_1(a, f);
+       a.emit(Opcode::ScheduleRelease, {view, 7, 0});
+       a.emit(Opcode::SignalPropertyScalar, {a.constant(~f.signal), 0, 0});
+     }, 3, "", "signal assignment during elaboration", ""},
     {Opcode::ScheduleTransactionsScalar, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
        a.emit(Opcode::ScheduleTransactionsScalar,
               {a.constant(~f.driver), 1, mir::ABSENT_WORD, SITE, a.constant(4), a.constant(2)});
