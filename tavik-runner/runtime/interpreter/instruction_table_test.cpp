@@ -17,8 +17,10 @@
 #include "mir/opcode.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/checks.h"
+#include "runtime/interpreter/composites.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/interpreter_test_support.h"
+#include "runtime/interpreter/lookups.h"
 #include "runtime/module/constants.h"
 #include "runtime/module/scope_entries.h"
 #include "runtime/test_design.h"
@@ -205,7 +207,11 @@ constexpr Row ROWS[] = {
        std::uint32_t base = bytes_array(a, f, "abc");
        a.emit(Opcode::IndexLookupScalar, {base, 5, a.constant(2), U8, SITE, 0});
      }, 'b', "", "", ""},
-    {Opcode::SliceLookup, Where::Both, nullptr, 0, "", "", "lookups_test.cpp"},
+    {Opcode::SliceLookup, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t base = bytes_array(a, f, "abcd");
+       a.emit(Opcode::SliceLookup, {base, 5, a.constant(2), a.constant(3), a.constant(1), 0, 0, SITE, 1, 2});
+       a.emit(Opcode::IndexLookupScalar, {1, 2, a.constant(3), U8, SITE, 0});
+     }, 'c', "", "", ""},
     {Opcode::CreateArrayLayout, Where::Both, [](Assembler& a, Fixture&) {
        array_2_to_5(a);
        a.emit(Opcode::ArrayAttribute, {1, byte_word(LENGTH), 0});
@@ -214,7 +220,7 @@ constexpr Row ROWS[] = {
     {Opcode::CreateScalarLayout, Where::Both, [](Assembler& a, Fixture&) {
        a.emit(Opcode::CreateScalarLayout, {a.constant(0), a.constant(255), a.constant(1), U8, 0, 0, 1});
        a.emit(Opcode::CheckSubtype, {a.constant(256), 1, SITE});
-     }, 0, "value does not belong to subtype", "", ""},
+     }, 0, SUBTYPE_ERROR, "", ""},
     {Opcode::ArrayAttribute, Where::Both, [](Assembler& a, Fixture&) {
        array_2_to_5(a);
        a.emit(Opcode::ArrayAttribute, {1, byte_word(HIGH), 0});
@@ -231,11 +237,33 @@ constexpr Row ROWS[] = {
     {Opcode::CheckSubtype, Where::Both, [](Assembler& a, Fixture& f) {
        a.emit(Opcode::CheckSubtype, {a.constant(10), a.constant(f.one_to_ten), SITE});
        a.emit(Opcode::CheckSubtype, {a.constant(11), a.constant(f.one_to_ten), SITE});
-     }, 0, "value does not belong to subtype", "", ""},
-    {Opcode::CheckCompositeSubtype, Where::Both, nullptr, 0, "", "", "checks_test.cpp"},
-    {Opcode::CheckElementMatch, Where::Both, nullptr, 0, "", "", "checks_test.cpp"},
-    {Opcode::CheckBounds, Where::Both, nullptr, 0, "", "", "checks_test.cpp"},
-    {Opcode::CheckSameIndexRanges, Where::Both, nullptr, 0, "", "", "checks_test.cpp"},
+     }, 0, SUBTYPE_ERROR, "", ""},
+    {Opcode::CheckCompositeSubtype, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t base = bytes_array(a, f, "abc");
+       a.emit(Opcode::CopyScalar, {5, 4});
+       a.emit(Opcode::CheckCompositeSubtype, {base, 4, 4, 0, SITE});
+       bytes_array(a, f, "ab");
+       a.emit(Opcode::CheckCompositeSubtype, {base, 4, 5, 0, SITE});
+     }, 0, SUBTYPE_ERROR, "", ""},
+    {Opcode::CheckElementMatch, Where::Both, [](Assembler& a, Fixture& f) {
+       bytes_array(a, f, "abc");
+       a.emit(Opcode::CopyScalar, {5, 4});
+       bytes_array(a, f, "ab");
+       a.emit(Opcode::CheckElementMatch, {4, 4, SITE});
+       a.emit(Opcode::CheckElementMatch, {4, 5, SITE});
+     }, 0, ELEMENT_COUNT_ERROR, "", ""},
+    {Opcode::CheckBounds, Where::Both, [](Assembler& a, Fixture& f) {
+       a.emit(Opcode::CheckBounds, {a.constant(f.one_to_ten), a.constant(f.one_to_ten), 0, SITE});
+       a.emit(Opcode::CreateScalarLayout, {a.constant(0), a.constant(255), a.constant(1), U8, 0, 0, 1});
+       a.emit(Opcode::CheckBounds, {1, a.constant(f.one_to_ten), 0, SITE});
+     }, 0, BOUND_ERROR, "", ""},
+    {Opcode::CheckSameIndexRanges, Where::Both, [](Assembler& a, Fixture& f) {
+       bytes_array(a, f, "abc");
+       a.emit(Opcode::CopyScalar, {5, 4});
+       bytes_array(a, f, "ab");
+       a.emit(Opcode::CheckSameIndexRanges, {4, 4, SITE});
+       a.emit(Opcode::CheckSameIndexRanges, {4, 5, SITE});
+     }, 0, INDEX_RANGES_ERROR, "", ""},
     {Opcode::CheckSameScalarRange, Where::Both, [](Assembler& a, Fixture& f) {
        a.emit(Opcode::CheckSameScalarRange, {a.constant(f.one_to_ten), a.constant(f.one_to_ten), SITE});
        a.emit(Opcode::CreateScalarLayout, {a.constant(0), a.constant(255), a.constant(1), U8, 0, 0, 1});
@@ -524,8 +552,17 @@ constexpr Row ROWS[] = {
        a.emit(Opcode::ReserveTsp, {a.constant(8), 0, SITE, 2});
        a.emit(Opcode::CallPredefined2sTo1s, {byte_word(op2(mir::Predefined2sTo1s::IntegerMinus)), 2, 1, 0});
      }, 8, "", "", ""},
-    {Opcode::Fill, Where::Both, nullptr, 0, "", "", "lookups_test.cpp"},
-    {Opcode::FillScalar, Where::Both, nullptr, 0, "", "", "lookups_test.cpp"},
+    {Opcode::Fill, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t value = bytes_array(a, f, "q");
+       std::uint32_t base = bytes_array(a, f, "abc");
+       a.emit(Opcode::Fill, {value, 6, base, 5, a.constant(1), a.constant(3), SITE});
+       a.emit(Opcode::IndexLookupScalar, {base, 5, a.constant(3), U8, SITE, 0});
+     }, 'q', "", "", ""},
+    {Opcode::FillScalar, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t base = bytes_array(a, f, "abc");
+       a.emit(Opcode::FillScalar, {a.constant('z'), base, 5, a.constant(1), a.constant(2), SITE});
+       a.emit(Opcode::IndexLookupScalar, {base, 5, a.constant(2), U8, SITE, 0});
+     }, 'z', "", "", ""},
     {Opcode::DefaultInit, Where::Both, [](Assembler& a, Fixture& f) {
        std::uint32_t place = a.constant(heap_word(f.module));
        a.emit(Opcode::CopyScalar, {a.constant(7), 1});
