@@ -536,9 +536,26 @@ constexpr Row ROWS[] = {
        std::uint32_t base = bytes_array(a, f, " 42");
        a.emit(Opcode::ParseScalar, {0, 0, base, 5, SITE, 0});
      }, 42, "", "", ""},
-    {Opcode::CallPredefined1cTo1c, Where::Both, nullptr, 0, "", "", "array_operators_test.cpp"},
-    {Opcode::CallPredefined2cTo1c, Where::Both, nullptr, 0, "", "", "array_operators_test.cpp"},
-    {Opcode::CallPredefined1c1sTo1c, Where::Both, nullptr, 0, "", "", "array_operators_test.cpp"},
+    {Opcode::CallPredefined1cTo1c, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t bits = bytes_array(a, f, std::string_view("\x01\x00\x01\x01", 4));
+       a.emit(Opcode::CallPredefined1cTo1c, {3, 0, bits, 5, 1, 2, 0, 0});  // hexadecimal digits
+       a.emit(Opcode::IndexLookupScalar, {1, 2, a.constant(1), U8, SITE, 0});
+     }, 'B', "", "", ""},
+    {Opcode::CallPredefined2cTo1c, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t left = bytes_array(a, f, "ab");
+       a.emit(Opcode::CopyScalar, {5, 4});
+       std::uint32_t right = bytes_array(a, f, "ac");
+       a.emit(Opcode::CallPredefined2cTo1c,
+              {byte_word(static_cast<std::uint32_t>(mir::Predefined2cTo1c::ArrayMaximum)), left, 4, right, 5, SITE,
+               1, 2, 0, 0});
+       a.emit(Opcode::IndexLookupScalar, {1, 2, a.constant(2), U8, SITE, 0});
+     }, 'c', "", "", ""},
+    {Opcode::CallPredefined1c1sTo1c, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t base = bytes_array(a, f, "abc");
+       a.emit(Opcode::CallPredefined1c1sTo1c,
+              {byte_word(static_cast<std::uint32_t>(mir::Predefined1c1sTo1c::Rol)), base, 5, a.constant(1), 1, 2, 0, 0});
+       a.emit(Opcode::IndexLookupScalar, {1, 2, a.constant(1), U8, SITE, 0});  // "bca"
+     }, 'b', "", "", ""},
     {Opcode::Concatenate, Where::Both, nullptr, 0, "", "", "concatenate_test.cpp"},
     {Opcode::CallPredefined1s1cTo1c, Where::Both, [](Assembler& a, Fixture& f) {
        std::uint32_t format = bytes_array(a, f, "%6.2f");
