@@ -216,7 +216,12 @@ constexpr Row ROWS[] = {
        array_2_to_5(a);
        a.emit(Opcode::ArrayAttribute, {1, byte_word(LENGTH), 0});
      }, 4, "", "", ""},
-    {Opcode::CreateRecordLayout, Where::Both, nullptr, 0, "", "", "layouts_test.cpp"},
+    {Opcode::CreateRecordLayout, Where::Both, [](Assembler& a, Fixture&) {
+       a.emit(Opcode::CreateScalarLayout, {a.constant(0), a.constant(255), a.constant(1), U8, 0, 0, 6});
+       // A byte, then four bytes aligned to four.
+       a.emit(Opcode::CreateRecordLayout, {2, 0, 0, 1, a.constant(1), 0, 6, a.constant(4), 2, 6});
+       a.emit(Opcode::LayoutSize, {1, 0});
+     }, 8, "", "", ""},
     {Opcode::CreateScalarLayout, Where::Both, [](Assembler& a, Fixture&) {
        a.emit(Opcode::CreateScalarLayout, {a.constant(0), a.constant(255), a.constant(1), U8, 0, 0, 1});
        a.emit(Opcode::CheckSubtype, {a.constant(256), 1, SITE});
@@ -556,7 +561,12 @@ constexpr Row ROWS[] = {
               {byte_word(static_cast<std::uint32_t>(mir::Predefined1c1sTo1c::Rol)), base, 5, a.constant(1), 1, 2, 0, 0});
        a.emit(Opcode::IndexLookupScalar, {1, 2, a.constant(1), U8, SITE, 0});  // "bca"
      }, 'b', "", "", ""},
-    {Opcode::Concatenate, Where::Both, nullptr, 0, "", "", "concatenate_test.cpp"},
+    {Opcode::Concatenate, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t base = bytes_array(a, f, "abc");
+       a.emit(Opcode::Concatenate,
+              {0, base, 5, 2, a.constant('d'), 0, a.constant(f.one_to_ten), 6, SITE, 1, 2, 0, 0});
+       a.emit(Opcode::IndexLookupScalar, {1, 2, a.constant(4), U8, SITE, 0});  // "abcd"
+     }, 'd', "", "", ""},
     {Opcode::CallPredefined1s1cTo1c, Where::Both, [](Assembler& a, Fixture& f) {
        std::uint32_t format = bytes_array(a, f, "%6.2f");
        a.emit(Opcode::CallPredefined1s1cTo1c,
