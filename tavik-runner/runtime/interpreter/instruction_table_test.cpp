@@ -171,6 +171,21 @@ void file_holding_7(Assembler& a, Fixture& f) {
   open_file(a, f, 0, false);
 }
 
+// Writes 7 of the subtype 1 to 10 with FileWrite, closes the file, opens it for reading and clears the
+// value's place, which it returns.
+std::uint32_t value_written_and_reopened(Assembler& a, Fixture& f) {
+  std::uint32_t place = a.constant(heap_word(f.module));
+  a.emit(Opcode::CopyScalar, {a.constant(7), 1});
+  a.emit(Opcode::Store, {1, place, I32});
+  std::uint32_t name = open_file(a, f, 1);
+  a.emit(Opcode::FileWrite, {3, place, a.constant(f.one_to_ten), SITE});
+  a.emit(Opcode::FileClose, {3});
+  a.emit(Opcode::FileOpen, {3, name, 5, a.constant(0), 4});
+  a.emit(Opcode::CopyScalar, {a.constant(0), 1});
+  a.emit(Opcode::Store, {1, place, I32});
+  return place;
+}
+
 // clang-format off
 constexpr Row ROWS[] = {
     {Opcode::Copy, Where::Both, [](Assembler& a, Fixture& f) {
@@ -411,13 +426,34 @@ constexpr Row ROWS[] = {
        a.emit(Opcode::FileReadScalar, {3, 1, SITE});
        a.emit(Opcode::FileEndfile, {3, 0, SITE});
      }, 1, "", "", ""},
-    {Opcode::FileRead, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
+    {Opcode::FileRead, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t place = value_written_and_reopened(a, f);
+       a.emit(Opcode::FileRead, {3, place, a.constant(f.one_to_ten), mir::ABSENT_WORD, SITE});
+       a.emit(Opcode::Load, {place, I32, 0});
+     }, 7, "", "", ""},
     {Opcode::FileReadScalar, Where::Both, [](Assembler& a, Fixture& f) {
        file_holding_7(a, f);
        a.emit(Opcode::FileReadScalar, {3, 0, SITE});
      }, 7, "", "", ""},
-    {Opcode::FileReadUntruncated, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
-    {Opcode::FileWrite, Where::Both, nullptr, 0, "", "", "file_instructions_test.cpp"},
+    {Opcode::FileReadUntruncated, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t target = bytes_array(a, f, "..");
+       a.emit(Opcode::CopyScalar, {5, 7});
+       std::uint32_t name = bytes_array(a, f, file_name());
+       a.emit(Opcode::CopyScalar, {5, 1});
+       std::uint32_t line = bytes_array(a, f, "hi\n");
+       a.emit(Opcode::CreateFile, {byte_word(0, 0), 5, 3});  // a text file
+       a.emit(Opcode::FileOpen, {3, name, 1, a.constant(1), 4});
+       a.emit(Opcode::FileWrite, {3, line, 5, SITE});
+       a.emit(Opcode::FileClose, {3});
+       a.emit(Opcode::FileOpen, {3, name, 1, a.constant(0), 4});
+       a.emit(Opcode::FileReadUntruncated, {3, target, 7, SITE, 2});  // "hi"
+       a.emit(Opcode::FileReadUntruncated, {3, target, 7, SITE, 0});  // the end of the line, kept for this read
+     }, 1, "", "", ""},
+    {Opcode::FileWrite, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t place = value_written_and_reopened(a, f);
+       a.emit(Opcode::FileRead, {3, place, a.constant(f.one_to_ten), mir::ABSENT_WORD, SITE});
+       a.emit(Opcode::Load, {place, I32, 0});
+     }, 7, "", "", ""},
     {Opcode::FileWriteScalar, Where::Both, [](Assembler& a, Fixture& f) {
        file_holding_7(a, f);
        a.emit(Opcode::FileReadScalar, {3, 0, SITE});
