@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "mir/enums.h"
+#include "mir/ieee_builtin.h"
 #include "mir/layouts/records.h"
 #include "mir/opcode.h"
 #include "runtime/api/context.h"
@@ -67,7 +68,7 @@ enum class Where : std::uint8_t {
 struct Row {
   Opcode opcode;
   Where where;
-  Build build;               // null: the kind's operands need set-up that `covered_by` builds
+  Build build;               // null: the test named in `covered_by` runs the kind
   std::uint64_t result;      // local 0 on return
   std::string_view error;    // the error the kind itself reports in a loop that runs it; empty when none
   std::string_view refusal;  // the function-context loop's error for ProcessOnly
@@ -145,6 +146,17 @@ std::uint32_t view_of_1(Assembler& a, Fixture& f) {
   return a.constant(memory::make_address(memory::Segment::ReadWriteHeap, place.offset));
 }
 
+// The layout, in `local`, of a STD_ULOGIC vector 0 to n - 1 of the given positions ('0' is 2, '1' is 3); its
+// address as a constant.
+std::uint32_t ulogic_vector(Assembler& a, Fixture& f, std::string_view positions, std::uint32_t local) {
+  auto place = f.module.read_write_heap.allocate(positions.size(), 0).value();
+  std::memcpy(place.pointer, positions.data(), positions.size());
+  std::uint64_t element = read_only(f.module.builtin_layout(module::BuiltinLayout::StdUlogic));
+  a.emit(Opcode::CreateArrayLayout, {a.constant(1), a.constant(0), a.constant(positions.size() - 1),
+                                     a.constant(1), a.constant(element), 0, 0, SITE, local});
+  return a.constant(memory::make_address(memory::Segment::ReadWriteHeap, place.offset));
+}
+
 const std::string& file_name() {
   static const std::string name = "/tmp/tavik_instruction_table_" + std::to_string(::getpid()) + ".bin";
   return name;
@@ -197,7 +209,15 @@ constexpr Row ROWS[] = {
        a.emit(Opcode::Copy, {from, layout, to, layout});
        a.emit(Opcode::Load, {to, I32, 0});
      }, 7, "", "", ""},
-    {Opcode::Convert, Where::Both, nullptr, 0, "", "", "composites_test.cpp"},
+    {Opcode::Convert, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t source = bytes_array(a, f, "ab");
+       std::uint32_t target = a.constant(heap_word(f.module));
+       // An array 1 to 2 of the subtype 'a' to 'b'.
+       a.emit(Opcode::CreateScalarLayout, {a.constant('a'), a.constant('b'), a.constant(1), U8, 0, 0, 4});
+       a.emit(Opcode::CreateArrayLayout, {a.constant(1), a.constant(1), a.constant(2), a.constant(1), 4, 0, 0, SITE, 1});
+       a.emit(Opcode::Convert, {source, 5, target, 1, SITE});
+       a.emit(Opcode::IndexLookupScalar, {target, 1, a.constant(2), U8, SITE, 0});
+     }, 'b', "", "", ""},
     {Opcode::CopyScalar, Where::Both, [](Assembler& a, Fixture&) {
        a.emit(Opcode::CopyScalar, {a.constant(42), 0});
      }, 42, "", "", ""},
@@ -609,7 +629,14 @@ constexpr Row ROWS[] = {
               {a.constant(std::bit_cast<std::uint64_t>(1.5)), format, 5, SITE, 1, 2, 0, 0});
        a.emit(Opcode::ArrayAttribute, {2, byte_word(LENGTH), 0});  // "  1.50"
      }, 6, "", "", ""},
-    {Opcode::CallIeee, Where::Both, nullptr, 0, "", "", "ieee/call_ieee_test.cpp"},
+    {Opcode::CallIeee, Where::Both, [](Assembler& a, Fixture& f) {
+       std::uint32_t left = ulogic_vector(a, f, "\x02\x02\x03\x03", 1);   // "0011"
+       std::uint32_t right = ulogic_vector(a, f, "\x02\x03\x02\x03", 2);  // "0101"
+       mir::IeeeBuiltinBytes less = mir::to_bytes(
+           mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Lt}, mir::NumericSign::Unsigned}));
+       a.emit(Opcode::CallIeee, {static_cast<std::uint32_t>(less[0] | less[1] << 8 | less[2] << 16 | less[3] << 24),
+                                 static_cast<std::uint32_t>(less[4] | 4u << 16), SITE, 0, 0, 0, 0, 0, left, 1, right, 2});
+     }, 1, "", "", ""},
     {Opcode::ReserveTsp, Where::Both, [](Assembler& a, Fixture&) {
        a.emit(Opcode::ReserveTsp, {a.constant(8), 0, SITE, 1});
        a.emit(Opcode::ReserveTsp, {a.constant(8), 0, SITE, 2});
@@ -657,8 +684,8 @@ constexpr Row ROWS[] = {
        a.emit(Opcode::EnterNative, {0});  // the interpreter runs on past the native entry
        a.emit(Opcode::CopyScalar, {a.constant(2), 0});
      }, 2, "", "", ""},
-    // The loops stop the run at Invalid; InterpreterDeath.MalformedCode in execute_test.cpp.
-    {Opcode::Invalid, Where::Both, nullptr, 0, "", "", "execute_test.cpp"},
+    // Both loops stop the program at Invalid: InstructionTableDeath.InvalidStopsBothLoops below.
+    {Opcode::Invalid, Where::Both, nullptr, 0, "", "", "InstructionTableDeath.InvalidStopsBothLoops"},
 };
 // clang-format on
 
@@ -764,6 +791,13 @@ TEST(InstructionTable, EveryKindRunsWhereAllowedAndIsRefusedElsewhere) {
     expect_runs(row, run_in_process_loop(row), "process-context");
   }
   std::remove(file_name().c_str());
+}
+
+TEST(InstructionTableDeath, InvalidStopsBothLoops) {
+  Row invalid = ROWS[mir::opcode_number(Opcode::Invalid)];
+  invalid.build = [](Assembler& a, Fixture&) { a.emit(Opcode::Invalid, {}); };
+  EXPECT_DEATH((void)run_in_function_loop(invalid), "Invalid instruction at fn[0-9]+/@0");
+  EXPECT_DEATH((void)run_in_process_loop(invalid), "Invalid instruction at fn[0-9]+/@0");
 }
 
 }  // namespace
