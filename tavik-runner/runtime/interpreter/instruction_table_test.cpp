@@ -224,8 +224,8 @@ constexpr Row ROWS[] = {
     {Opcode::Load, Where::Both, [](Assembler& a, Fixture& f) {
        a.emit(Opcode::CopyScalar, {a.constant(0xFFFFFFFFFFFFFF85ull), 1});
        std::uint32_t place = a.constant(heap_word(f.module));
-       a.emit(Opcode::Store, {1, place, static_cast<std::uint32_t>(mir::AccessType::U64)});
-       a.emit(Opcode::Load, {place, static_cast<std::uint32_t>(mir::AccessType::U8), 0});
+       a.emit(Opcode::Store, {1, place, U64});
+       a.emit(Opcode::Load, {place, U8, 0});
      }, 0x85, "", "", ""},
     {Opcode::Store, Where::Both, [](Assembler& a, Fixture& f) {
        a.emit(Opcode::CopyScalar, {a.constant(0x1234), 1});
