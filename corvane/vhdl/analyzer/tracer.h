@@ -77,6 +77,7 @@ struct Tracer {
 
 struct ApplicationRecord {
   std::vector<std::unique_ptr<Tracer>> arguments;  // null: no tracer (an open actual)
+  std::vector<NodeId> open_formals;                // per argument: the formal part of a named open actual
   std::unique_ptr<Tracer> prefix;
   SmallList<EntityRef, 8> operator_declarations;
   std::size_t error_argument = 0;

@@ -69,6 +69,11 @@ TracerKind application_kind(Context& context, std::uint8_t form, NodeId prefix,
         !kind.application->second_error_target.is_set())
       kind.application->second_error_target = context.here(argument);
     kind.application->arguments.push_back(argument_tracer(context, argument));
+    NodeId open_formal;
+    if (kind.application->arguments.back() == nullptr)
+      if (const auto* association = context.current().node(argument).get_if<vhdl_ast::AssociationElement>())
+        open_formal = association->formal;
+    kind.application->open_formals.push_back(open_formal);
   }
   return kind;
 }

@@ -263,14 +263,16 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
       case Tag::Subprogram: {
         std::optional<SubprogramSignature> signature = signature_of(context, meaning.entity);
         if (!signature) continue;
-        std::optional<FormalMap> map = map_associations(context, *signature, record.arguments);
+        std::optional<FormalMap> map =
+            map_associations(context, *signature, record.arguments, record.open_formals);
         if (!map) continue;
         candidate.how = Derivation::make(Derivation::Tag::Call, i, meaning.entity);
         candidate.how.formals = *map;
         candidate.unknown_types = signature->is_function && !is_known_type(context, signature->return_type);
         for (std::size_t j = 0; j < count; ++j)
           candidate.unknown_types =
-              candidate.unknown_types || !is_known_type(context, signature->formals[(*map)[j]].type);
+              candidate.unknown_types ||
+              !is_known_type(context, signature->formals[formal_of_entry((*map)[j])].type);
         // The quotient of two values of one physical type is a universal integer that converts implicitly.
         candidate.result = signature->is_function
                                ? InterpretationResult::value(
@@ -282,7 +284,8 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
                                              DefinitionCode::Physical)
                                : InterpretationResult::of(Tag::Procedure);
         for (std::size_t j = 0; j < count; ++j)
-          candidate.slots[j] = Expectation::value(signature->formals[(*map)[j]].type);
+          if (takes_formal_type((*map)[j]))
+            candidate.slots[j] = Expectation::value(signature->formals[(*map)[j]].type);
         break;
       }
       case Tag::Error:

@@ -111,7 +111,9 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
   for (std::size_t j = 0; j < record.arguments.size() && j < candidate.how.formals.size(); ++j) {
     Tracer* argument = record.arguments[j].get();
     if (argument == nullptr) continue;
-    Expectation expectation = Expectation::value(signature->formals[candidate.how.formals[j]].type);
+    std::size_t entry = candidate.how.formals[j];
+    Expectation expectation = takes_formal_type(entry) ? Expectation::value(signature->formals[entry].type)
+                                                       : Expectation::of(Expectation::Tag::Any);
     argument->constrain(context, std::span(&expectation, 1));
     if (std::optional<std::size_t> chosen = chosen_argument(context, *argument, expectation))
       apply_candidate(context, *argument, *chosen);

@@ -17,6 +17,32 @@ struct Row {
 };
 
 const Row ROWS[] = {
+    {"record elements associated one by one",
+     "package p is type r is record a, b : integer; end record; procedure q (x : r); end;\n"
+     "package body p is procedure q (x : r) is begin end;\n"
+     "procedure g is begin q(x.a => 1, x.b => 2); end; end;",
+     {}},
+    {"array elements associated one by one",
+     "package p is procedure q (v : bit_vector(0 to 1)); end;\n"
+     "package body p is procedure q (v : bit_vector(0 to 1)) is begin end;\n"
+     "procedure g is begin q(v(0) => '1', v(1) => '0'); end; end;",
+     {}},
+    {"a whole and a partial association of one formal",
+     "package p is type r is record a, b : integer; end record; procedure q (x : r); end;\n"
+     "package body p is procedure q (x : r) is begin end;\n"
+     "procedure g is constant k : r := (1, 2); begin q(x => k, x.a => 1); end; end;",
+     {"no-matching-overload"}},
+    {"a conversion around an out formal",
+     "package p is function to_int (b : bit) return integer; procedure q (w : out bit); end;\n"
+     "package body p is function to_int (b : bit) return integer is begin return 0; end;\n"
+     "procedure q (w : out bit) is begin w := '1'; end;\n"
+     "procedure g is variable n : integer; begin q(to_int(w) => n); end; end;",
+     {}},
+    {"named open for a formal with a default, in either order",
+     "package p is procedure q (a : integer; b : integer := 5); end;\n"
+     "package body p is procedure q (a : integer; b : integer := 5) is begin end;\n"
+     "procedure g is begin q(a => 1, b => open); q(b => open, a => 1); end; end;",
+     {}},
     {"an initial value shared by several objects is resolved once",
      "package p is signal a, b : natural range 0 to 3 := 0; constant x, y : integer := 2 + 1; end;",
      {}},

@@ -61,27 +61,76 @@ std::optional<SubprogramSignature> signature_of(const Context& context, EntityRe
   }
 }
 
+namespace {
+
+// The formal that a formal part names: itself (a simple name), a part of it (the leftmost prefix of a
+// selected, indexed or sliced name) or the single argument of a conversion around it.
+std::optional<std::pair<std::size_t, bool>> named_formal(const Context& context,
+                                                         const SubprogramSignature& signature,
+                                                         NodeId formal) {
+  auto formal_named = [&](NodeId name) -> std::optional<std::size_t> {
+    const auto* simple = context.current().node(name).get_if<vhdl_ast::SimpleName>();
+    if (simple == nullptr) return std::nullopt;
+    for (std::size_t i = 0; i < signature.formals.size(); ++i)
+      if (same_designator(signature.formals[i].name, Designator::of(simple->identifier))) return i;
+    return std::nullopt;
+  };
+  if (std::optional<std::size_t> whole = formal_named(formal)) return std::pair{*whole, false};
+  NodeId at = formal;
+  for (int step = 0; step < 16 && at.is_some(); ++step) {
+    const Node& node = context.current().node(at);
+    if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
+      at = selected->prefix;
+    } else if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
+      if (formal_named(apply->prefix)) {
+        at = apply->prefix;
+      } else if (apply->arguments.size == 1) {
+        at = *apply->arguments.begin();
+        if (const auto* association = context.current().node(at).get_if<vhdl_ast::AssociationElement>())
+          at = association->actual;
+      } else {
+        return std::nullopt;
+      }
+    } else {
+      break;
+    }
+    if (std::optional<std::size_t> part = formal_named(at)) return std::pair{*part, true};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<FormalMap> map_associations(const Context& context, const SubprogramSignature& signature,
-                                          const std::vector<std::unique_ptr<tracer::Tracer>>& arguments) {
+                                          const std::vector<std::unique_ptr<tracer::Tracer>>& arguments,
+                                          std::span<const NodeId> open_formals) {
   FormalMap map;
-  std::vector<bool> associated(signature.formals.size(), false);
+  // Per formal: associated as a whole, or in parts (individual association, conversions).
+  std::vector<std::uint8_t> associated(signature.formals.size(), 0);
+  constexpr std::uint8_t WHOLE = 1;
+  constexpr std::uint8_t IN_PARTS = 2;
   std::size_t position = 0;
-  for (const auto& argument : arguments) {
+  for (std::size_t j = 0; j < arguments.size(); ++j) {
+    const auto& argument = arguments[j];
+    NodeId formal = argument ? argument->formal : j < open_formals.size() ? open_formals[j] : NodeId{};
     std::size_t formal_index = signature.formals.size();
-    if (argument && argument->formal.is_some()) {
-      const auto* simple = context.node(context.here(argument->formal)).get_if<vhdl_ast::SimpleName>();
-      if (simple == nullptr) return std::nullopt;
-      for (std::size_t i = 0; i < signature.formals.size(); ++i)
-        if (same_designator(signature.formals[i].name, Designator::of(simple->identifier))) formal_index = i;
+    bool partial = false;
+    if (formal.is_some()) {
+      std::optional<std::pair<std::size_t, bool>> named = named_formal(context, signature, formal);
+      if (!named) return std::nullopt;
+      formal_index = named->first;
+      partial = named->second;
     } else {
       formal_index = position++;
     }
-    if (formal_index >= signature.formals.size() || associated[formal_index]) return std::nullopt;
-    associated[formal_index] = true;
-    map.push_back(formal_index);
+    if (formal_index >= signature.formals.size()) return std::nullopt;
+    std::uint8_t& state = associated[formal_index];
+    if (state == WHOLE || (!partial && state != 0)) return std::nullopt;
+    state = partial ? IN_PARTS : WHOLE;
+    map.push_back(partial ? formal_index | PARTIAL_FORMAL : formal_index);
   }
   for (std::size_t i = 0; i < signature.formals.size(); ++i)
-    if (!associated[i] && !signature.formals[i].has_default) return std::nullopt;
+    if (associated[i] == 0 && !signature.formals[i].has_default) return std::nullopt;
   return map;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "vhdl/analyzer/context.h"
@@ -24,8 +25,16 @@ struct SubprogramSignature {
 
 // The signature of a subprogram entity (aliases followed); none for other entities.
 std::optional<SubprogramSignature> signature_of(const Context& context, EntityRef subprogram);
+// A map entry of an argument associated with part of its formal (`r.a => 1`, `v(0) => x`) or through a
+// conversion (`to_int(f) => n`): the argument's type is not the formal's.
+inline constexpr std::size_t PARTIAL_FORMAL = std::size_t{1} << 31;
+inline std::size_t formal_of_entry(std::size_t entry) { return entry & ~PARTIAL_FORMAL; }
+inline bool takes_formal_type(std::size_t entry) { return (entry & PARTIAL_FORMAL) == 0; }
+
 // For each argument, the formal it is associated with; none when the list does not fit the formals.
+// `open_formals` holds, per argument, the formal part of a named open actual (which has no tracer).
 std::optional<FormalMap> map_associations(const Context& context, const SubprogramSignature& signature,
-                                          const std::vector<std::unique_ptr<tracer::Tracer>>& arguments);
+                                          const std::vector<std::unique_ptr<tracer::Tracer>>& arguments,
+                                          std::span<const NodeId> open_formals = {});
 
 }  // namespace vhdl_analyzer::resolve
