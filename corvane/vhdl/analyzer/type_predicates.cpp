@@ -206,6 +206,20 @@ bool is_resolved_subtype(const Context& context, EntityRef resolution, EntityRef
   }
 }
 
+bool is_character_type(const Context& context, EntityRef type) {
+  EntityRef base = base_type(context, type);
+  const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
+  if (declaration == nullptr) return false;
+  const auto* enumeration = context.node(EntityRef{base.unit, declaration->definition})
+                                .get_if<vhdl_ast::EnumerationTypeDefinition>();
+  if (enumeration == nullptr) return false;
+  for (NodeId literal : enumeration->literals) {
+    const auto* item = context.node(EntityRef{base.unit, literal}).get_if<vhdl_ast::EnumerationLiteral>();
+    if (item != nullptr && item->name.kind == Designator::Kind::Character) return true;
+  }
+  return false;
+}
+
 bool is_character_enumeration(const Context& context, EntityRef type) {
   EntityRef base = base_type(context, type);
   if (const auto* anonymous = context.node(base).get_if<vhdl_ast::AnonymousType>())

@@ -15,6 +15,9 @@ bool is_constrained_composite(const Context& context, EntityRef subtype);
 // Whether every scalar subelement of the subtype is resolved, by the resolution indication given (unit 0
 // for none) or by those on the subtype chain.
 bool is_resolved_subtype(const Context& context, EntityRef resolution, EntityRef subtype, int depth);
+// Whether the base type is an enumeration type with at least one character literal (string literals
+// may be of arrays of it).
+bool is_character_type(const Context& context, EntityRef type);
 // Whether the base type is an enumeration type whose literals are all character literals.
 bool is_character_enumeration(const Context& context, EntityRef type);
 

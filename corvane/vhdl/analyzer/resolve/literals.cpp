@@ -37,11 +37,6 @@ TracerKind typed_kind(Form form, EntityRef entity = {}) {
   return kind;
 }
 
-bool unknown_view(DefinitionCode code) {
-  return code == DefinitionCode::NotAType || code == DefinitionCode::Generic ||
-         code == DefinitionCode::Incomplete;
-}
-
 // The character literals of an enumeration type, by character code; empty for other types.
 std::unordered_map<std::uint32_t, EntityRef> character_literals(const Context& context, EntityRef type) {
   std::unordered_map<std::uint32_t, EntityRef> out;
@@ -59,24 +54,10 @@ std::unordered_map<std::uint32_t, EntityRef> character_literals(const Context& c
   return out;
 }
 
-bool is_character_type(const Context& context, EntityRef type) {
-  EntityRef base = base_type(context, type);
-  const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
-  if (declaration == nullptr) return false;
-  const auto* enumeration = context.node(EntityRef{base.unit, declaration->definition})
-                                .get_if<vhdl_ast::EnumerationTypeDefinition>();
-  if (enumeration == nullptr) return false;
-  for (NodeId literal : enumeration->literals) {
-    const auto* item = context.node(EntityRef{base.unit, literal}).get_if<vhdl_ast::EnumerationLiteral>();
-    if (item != nullptr && item->name.kind == Designator::Kind::Character) return true;
-  }
-  return false;
-}
-
 // A one-dimensional array type whose element type is a character type or not known.
 bool takes_string(const Context& context, const TypeDefinitionView& view, std::uint64_t dimensions) {
   if (view.code != DefinitionCode::Array || view.dimensions != dimensions) return false;
-  return unknown_view(base_type_definition(context, view.element).code) ||
+  return is_unknown(base_type_definition(context, view.element).code) ||
          is_character_type(context, view.element);
 }
 
@@ -212,7 +193,7 @@ TracerKind external_name_kind(Context& context, NodeId node) {
 
 bool accepts(const Context& context, Form form, EntityRef entity, EntityRef type) {
   TypeDefinitionView view = base_type_definition(context, type);
-  if (unknown_view(view.code)) return true;
+  if (is_unknown(view.code)) return true;
   switch (form) {
     case Form::String:
       return takes_string(context, view, 1);
@@ -223,8 +204,8 @@ bool accepts(const Context& context, Form form, EntityRef entity, EntityRef type
     case Form::Allocator: {
       if (view.code != DefinitionCode::Access) return false;
       EntityRef designated = designated_subtype(context, type);
-      if (unknown_view(base_type_definition(context, designated).code) ||
-          unknown_view(base_type_definition(context, entity).code))
+      if (is_unknown(base_type_definition(context, designated).code) ||
+          is_unknown(base_type_definition(context, entity).code))
         return true;
       EntityRef base = base_type(context, designated);
       return base.is_set() && base == base_type(context, entity);
@@ -242,7 +223,7 @@ bool accepts_subarray(const Context& context, Form form, const Expectation& expe
   if (view.code != DefinitionCode::Array) return false;
   if (form == Form::String) {
     if (view.dimensions != expectation.dimension + 1) return false;
-    return unknown_view(base_type_definition(context, view.element).code) ||
+    return is_unknown(base_type_definition(context, view.element).code) ||
            is_character_type(context, view.element);
   }
   return form == Form::Aggregate && view.dimensions > expectation.dimension;
@@ -256,7 +237,7 @@ void push_unique(std::vector<Interpretation>& list, Interpretation candidate) {
 // at most.
 void check_characters(Context& context, NodeId node, std::string_view text, EntityRef type) {
   TypeDefinitionView view = base_type_definition(context, type);
-  if (view.code != DefinitionCode::Array || unknown_view(base_type_definition(context, view.element).code))
+  if (view.code != DefinitionCode::Array || is_unknown(base_type_definition(context, view.element).code))
     return;
   std::unordered_map<std::uint32_t, EntityRef> literals = character_literals(context, view.element);
   std::unordered_set<std::uint32_t> checked;
@@ -350,7 +331,7 @@ EntityRef declared_subtype(Context& context, NodeId node, EntityRef type) {
 }
 
 bool is_decided(const Context& context, EntityRef type) {
-  return type.is_set() && !unknown_view(base_type_definition(context, type).code);
+  return type.is_set() && !is_unknown(base_type_definition(context, type).code);
 }
 
 bool is_resolved(const Context& context, NodeId node) {

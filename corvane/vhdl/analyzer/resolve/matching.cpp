@@ -1,42 +1,23 @@
 #include "vhdl/analyzer/resolve/matching.h"
 
+#include "vhdl/analyzer/type_predicates.h"
+
 namespace vhdl_analyzer {
 
-namespace {
-
-bool unknown_category(DefinitionCode code) {
-  return code == DefinitionCode::NotAType || code == DefinitionCode::Generic ||
-         code == DefinitionCode::Incomplete;
-}
-
-bool is_character_type(const Context& context, EntityRef type) {
-  EntityRef base = base_type(context, type);
-  const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
-  if (declaration == nullptr) return false;
-  const auto* enumeration = context.node(EntityRef{base.unit, declaration->definition})
-                                .get_if<vhdl_ast::EnumerationTypeDefinition>();
-  if (enumeration == nullptr) return false;
-  for (NodeId literal : enumeration->literals) {
-    const auto* item = context.node(EntityRef{base.unit, literal}).get_if<vhdl_ast::EnumerationLiteral>();
-    if (item != nullptr && item->name.kind == Designator::Kind::Character) return true;
-  }
-  return false;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int type_compatibility(const Context& context, EntityRef expected, EntityRef actual, bool convertible) {
   EntityRef expected_base = base_type(context, expected);
   EntityRef actual_base = base_type(context, actual);
   if (expected_base.is_set() && expected_base == actual_base) return 2;
   DefinitionCode expected_code = base_type_definition(context, expected).code;
-  if (unknown_category(expected_code)) return 2;
+  if (is_unknown(expected_code)) return 2;
   DefinitionCode actual_code = base_type_definition(context, actual).code;
   if (actual_code == DefinitionCode::UniversalInteger)
     return expected_code == DefinitionCode::Integer && convertible ? 1 : 0;
   if (actual_code == DefinitionCode::UniversalReal)
     return expected_code == DefinitionCode::Floating && convertible ? 1 : 0;
-  if (unknown_category(actual_code)) return 2;
+  if (is_unknown(actual_code)) return 2;
   return 0;
 }
 
@@ -79,7 +60,7 @@ int expectation_match(const Context& context, const Expectation& expectation,
       return type_compatibility(context, expectation.type, result.entity, result.convertible);
     case ETag::Class:
       if (result.tag != RTag::Value) return 0;
-      if (unknown_category(base_type_definition(context, result.entity).code)) return 2;
+      if (is_unknown(base_type_definition(context, result.entity).code)) return 2;
       return class_contains(context, expectation.type_class, result.entity) ? 2 : 0;
     case ETag::Type:
       return result.tag == RTag::Type ? 2 : 0;
