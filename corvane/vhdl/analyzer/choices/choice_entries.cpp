@@ -204,7 +204,10 @@ std::optional<std::vector<ChoiceEntry>> choice_entries(Evaluator& evaluator, Ent
     if (const auto* expression_choice = node.get_if<vhdl_ast::ExpressionChoice>()) {
       EntityRef expression = at(choice, expression_choice->expression);
       if (recorded_error(context, expression)) return std::nullopt;
-      EntityRef target = is_name_kind(context.kind(expression))
+      // A name of a subtype stands for its range; an attribute name (whose slot holds its result type)
+      // stands for its value.
+      NodeKind expression_kind = context.kind(expression);
+      EntityRef target = is_name_kind(expression_kind) && expression_kind != NodeKind::AttributeName
                              ? unalias(context, name_target(context, expression))
                              : EntityRef{};
       if (target.is_set() && is_type_or_subtype(context, target)) {

@@ -71,6 +71,18 @@ const Row ROWS[] = {
      "entity e is end; architecture a of e is signal s : integer range 0 to 9; begin "
      "process begin case s is when 0 to 5 => null; when 5 to 9 => null; end case; wait; end process; end;",
      {"duplicate-choice"}},
+    {"attribute names as choices stand for their values",
+     "entity e is end; architecture a of e is type st is (s0, s1, s2, s3); signal s : st; "
+     "signal i : integer; begin process begin "
+     "case s is when st'low => null; when st'succ(s1) => null; when st'high => null; when others => null; "
+     "end case; case i is when integer'low => null; when integer'high => null; when others => null; "
+     "end case; wait; end process; end;",
+     {}},
+    {"an attribute choice equal to an earlier one",
+     "entity e is end; architecture a of e is type st is (s0, s1, s2, s3); signal s : st; begin "
+     "process begin case s is when s3 => null; when st'high => null; when others => null; end case; "
+     "wait; end process; end;",
+     {"duplicate-choice"}},
     {"generic as a choice",
      "entity e is generic (g : integer := 1); end; architecture a of e is signal s : integer range 0 to 9; "
      "begin process begin case s is when g => null; when others => null; end case; wait; end process; "
