@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "mir/code/code.h"
@@ -184,6 +185,28 @@ struct SingleInstruction {
   if (opcode > mir::opcode_number(Opcode::Invalid))
     util::fatal("opcode " + std::to_string(opcode) + " is a control instruction");
   util::fatal(std::string(mir::opcode_name(static_cast<Opcode>(opcode))) + " is a control instruction");
+}
+
+// Why a waveform element's delay is refused after the previous element's; null when it is accepted.
+const char* waveform_delay_error(std::uint32_t index, Time delay, Time previous) {
+  if (delay < 0) return "negative delay in a waveform element";
+  if (index > 0 && delay <= previous) return "waveform delays are not strictly increasing";
+  return nullptr;
+}
+
+// Why a written reject limit is refused against the first delay; null when it is accepted.
+const char* reject_limit_error(Time reject, Time first_delay) {
+  if (reject < 0) return "negative reject time";
+  if (reject > first_delay) return "reject time is greater than the first delay";
+  return nullptr;
+}
+
+// One driver's transactions: a single one, or a waveform.
+void schedule_on_driver(std::uint32_t driver, std::span<const ScalarTransaction> waveform, Time reject) {
+  if (waveform.size() == 1)
+    api::schedule_transaction(driver, waveform[0].value, waveform[0].delay, reject);
+  else
+    api::schedule_waveform(driver, waveform, reject);
 }
 
 template <Mode MODE>
@@ -644,8 +667,7 @@ schedule_scalar : {
   Time previous = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
     auto delay = static_cast<Time>(OPERAND(WORD(pairs + 1 + 2 * i)));
-    if (delay < 0) FAIL(site, "negative delay in a waveform element");
-    if (i > 0 && delay <= previous) FAIL(site, "waveform delays are not strictly increasing");
+    if (const char* error = waveform_delay_error(i, delay, previous)) FAIL(site, error);
     previous = delay;
     Time at = NO_TIME;
     if (__builtin_add_overflow(now, delay, &at)) at = NO_TIME;
@@ -657,14 +679,9 @@ schedule_scalar : {
     reject = 0;
   } else if (reject_word != mir::ABSENT_WORD) {
     reject = static_cast<Time>(OPERAND(reject_word));
-    if (reject < 0) FAIL(site, "negative reject time");
-    if (reject > first_delay) FAIL(site, "reject time is greater than the first delay");
+    if (const char* error = reject_limit_error(reject, first_delay)) FAIL(site, error);
   }
-  if (count == 1) {
-    api::schedule_transaction(driver, waveform[0].value, waveform[0].delay, reject);
-  } else {
-    api::schedule_waveform(driver, waveform.span(), reject);
-  }
+  schedule_on_driver(driver, waveform.span(), reject);
   NEXT();
 }
 
@@ -682,8 +699,7 @@ op_ScheduleTransactions:
     for (std::uint32_t i = 0; i < count; ++i) {
       const std::uint32_t at = 7 + 3 * i;
       auto delay = static_cast<Time>(OPERAND(WORD(at + 2)));
-      if (delay < 0) FAIL(site, "negative delay in a waveform element");
-      if (i > 0 && delay <= previous) FAIL(site, "waveform delays are not strictly increasing");
+      if (const char* error = waveform_delay_error(i, delay, previous)) FAIL(site, error);
       previous = delay;
       element_starts.push_back(static_cast<std::uint32_t>(leaves.size()));
       append_leaves(context, ids, make_cursor(context, OPERAND(WORD(at)), OPERAND(WORD(at + 1))), leaves);
@@ -694,8 +710,7 @@ op_ScheduleTransactions:
       reject = 0;
     } else if (WORD(4) != mir::ABSENT_WORD) {
       reject = static_cast<Time>(OPERAND(WORD(4)));
-      if (reject < 0) FAIL(site, "negative reject time");
-      if (reject > first_delay) FAIL(site, "reject time is greater than the first delay");
+      if (const char* error = reject_limit_error(reject, first_delay)) FAIL(site, error);
     }
     std::size_t per_element = count == 1 ? leaves.size() : element_starts[1];
     for (std::uint32_t i = 1; i < count; ++i) {
@@ -709,12 +724,7 @@ op_ScheduleTransactions:
         if (__builtin_add_overflow(now, static_cast<Time>(OPERAND(WORD(9 + 3 * i))), &at)) at = NO_TIME;
         waveform.push_back(ScalarTransaction{at, leaves[element_starts[i] + k].value});
       }
-      std::uint32_t driver = ~leaves[k].entity;
-      if (count == 1) {
-        api::schedule_transaction(driver, waveform[0].value, waveform[0].delay, reject);
-      } else {
-        api::schedule_waveform(driver, waveform.span(), reject);
-      }
+      schedule_on_driver(~leaves[k].entity, waveform.span(), reject);
     }
     NEXT();
   }
