@@ -147,6 +147,10 @@ VHDL
 "$tavik" analyze --message-format=json bad.vhd > /dev/full 2> err.txt
 check "/dev/full exits 120" [ $? -eq 120 ]
 check "cannot write the reports" grep -q '^tavik analyze: cannot write the reports: ' err.txt
+# A reader that has gone away is a write error, never a kill by SIGPIPE (status 141).
+"$tavik" analyze --message-format=json bad.vhd 2> err.txt | true
+status=${PIPESTATUS[0]}
+check "a closed pipe does not kill" [ "$status" -ne 141 ]
 
 # --library-path finds a library analysed into another folder.
 fresh
