@@ -1,0 +1,183 @@
+#include "lowering/environment/calls.h"
+
+#include <optional>
+#include <unordered_set>
+
+#include "lowering/environment/generic_substitution.h"
+#include "vhdl/analyzer/calls/callees.h"
+#include "vhdl/analyzer/context.h"
+#include "vhdl/analyzer/generics/instance_queries.h"
+#include "vhdl/analyzer/type_queries.h"
+#include "vhdl/ast/traversal.h"
+
+namespace environment {
+
+namespace {
+
+using vhdl_ast::NodeKind;
+using vhdl_ast::NodeList;
+
+constexpr int MAX_STEPS = 64;
+
+// The subprogram behind a callee: substituted, aliases followed, an instantiation replaced by its instance.
+EntityRef called_subprogram(NodeStore& store, EntityRef callee) {
+  callee = substitute(callee);
+  if (store.vhdl_node(callee) == nullptr) return {};
+  callee = vhdl_analyzer::unalias(store.context(), callee);
+  return vhdl_analyzer::generics::instantiated_subprogram(store.context(), callee);
+}
+
+// The parameter declarations of a subprogram, in order; none when they cannot be read.
+std::optional<std::vector<EntityRef>> parameters_of(NodeStore& store, EntityRef procedure) {
+  EntityRef subprogram = called_subprogram(store, procedure);
+  const vhdl_ast::Node* node = store.vhdl_node(subprogram);
+  if (node == nullptr) return std::nullopt;
+  std::optional<NodeList> list;
+  node->visit([&](const auto& payload) {
+    using P = std::decay_t<decltype(payload)>;
+    if constexpr (std::is_same_v<P, vhdl_ast::SubprogramDeclaration> ||
+                  std::is_same_v<P, vhdl_ast::SubprogramBody> ||
+                  std::is_same_v<P, vhdl_ast::ImplicitSubprogram> ||
+                  std::is_same_v<P, vhdl_ast::InterfaceSubprogramDeclaration>)
+      list = payload.parameters;
+  });
+  if (!list) return std::nullopt;
+  std::vector<EntityRef> parameters;
+  for (NodeId parameter : *list) parameters.push_back(EntityRef{subprogram.unit, parameter});
+  return parameters;
+}
+
+std::optional<names::Identifier> parameter_name(NodeStore& store, EntityRef parameter) {
+  const vhdl_ast::Node* node = store.vhdl_node(parameter);
+  std::optional<vhdl_ast::Designator> name = node != nullptr ? node->declared_name() : std::nullopt;
+  if (!name || name->kind != vhdl_ast::Designator::Kind::Identifier) return std::nullopt;
+  return name->identifier;
+}
+
+// The parameter that a simple name among the formals names.
+EntityRef parameter_named(NodeStore& store, EntityRef name, std::span<const EntityRef> parameters) {
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  const auto* simple = node != nullptr ? node->get_if<vhdl_ast::SimpleName>() : nullptr;
+  if (simple == nullptr) return {};
+  for (EntityRef parameter : parameters)
+    if (parameter_name(store, parameter) == simple->identifier) return parameter;
+  return {};
+}
+
+// The parameter that a formal part names: a parameter name, possibly indexed, sliced or selected, or the
+// single argument of a conversion function.
+EntityRef formal_parameter(NodeStore& store, EntityRef formal, std::span<const EntityRef> parameters) {
+  EntityRef at = formal;
+  for (int step = 0; step < MAX_STEPS; ++step) {
+    const vhdl_ast::Node* node = store.vhdl_node(at);
+    if (node == nullptr) return {};
+    if (const auto* apply = node->get_if<vhdl_ast::ApplyArguments>())
+      at.node = apply->prefix;
+    else if (const auto* slicing = node->get_if<vhdl_ast::Slicing>())
+      at.node = slicing->prefix;
+    else if (const auto* selected = node->get_if<vhdl_ast::SelectedName>())
+      at.node = selected->prefix;
+    else
+      break;
+  }
+  if (EntityRef named = parameter_named(store, at, parameters); named.is_set()) return named;
+  const vhdl_ast::Node* node = store.vhdl_node(formal);
+  const auto* conversion = node != nullptr ? node->get_if<vhdl_ast::ApplyArguments>() : nullptr;
+  if (conversion == nullptr || conversion->arguments.size != 1) return {};
+  return parameter_named(store, EntityRef{formal.unit, conversion->arguments[0]}, parameters);
+}
+
+bool reads_actual(NodeStore& store, EntityRef parameter) {
+  const vhdl_ast::Node* node = store.vhdl_node(parameter);
+  if (node == nullptr) return true;
+  vhdl_ast::Mode mode = vhdl_ast::Mode::Unspecified;
+  if (const auto* object = node->get_if<vhdl_ast::InterfaceObjectDeclaration>())
+    mode = object->mode;
+  else if (const auto* implicit = node->get_if<vhdl_ast::ImplicitParameter>())
+    mode = implicit->mode;
+  return mode == vhdl_ast::Mode::Unspecified || mode == vhdl_ast::Mode::In || mode == vhdl_ast::Mode::Inout;
+}
+
+std::optional<NodeList> associations_of(const vhdl_ast::Node& call) {
+  if (const auto* procedure = call.get_if<vhdl_ast::ProcedureCall>()) return procedure->parameters;
+  if (const auto* apply = call.get_if<vhdl_ast::ApplyArguments>()) return apply->arguments;
+  if (const auto* named = call.get_if<vhdl_ast::CallFunction>()) return named->associations;
+  return std::nullopt;
+}
+
+bool is_closed_to_calls(NodeKind kind) {
+  return kind == NodeKind::SubprogramDeclaration || kind == NodeKind::SubprogramBody ||
+         kind == NodeKind::ProtectedTypeBody;
+}
+
+// The subprogram a node calls: the callee the analyzer recorded, or the function that a name without
+// arguments calls.
+EntityRef callee_at(NodeStore& store, EntityRef at, const vhdl_ast::Node& node) {
+  const vhdl_analyzer::Context& context = store.context();
+  if (EntityRef callee = vhdl_analyzer::callee_of(context, at); callee.is_set()) return callee;
+  if (node.kind() != NodeKind::SimpleName && node.kind() != NodeKind::SelectedName &&
+      node.kind() != NodeKind::OperatorSymbol)
+    return {};
+  // Names that call a function hold it in their resolution slot; names of subprograms that are not calls
+  // (alias targets, attribute prefixes) carry only a target.
+  const vhdl_ast::ResolutionSlot* slot = nullptr;
+  node.visit([&](const auto& payload) {
+    if constexpr (requires { payload.resolution; })
+      if constexpr (std::is_same_v<std::decay_t<decltype(payload.resolution)>, vhdl_ast::ResolutionSlot>)
+        slot = &payload.resolution;
+  });
+  if (slot == nullptr || slot->state != 1 || store.vhdl_node(slot->ref) == nullptr) return {};
+  if (context.kind(slot->ref) == NodeKind::Error || !context.subprogram_entity(slot->ref)) return {};
+  return slot->ref;
+}
+
+}  // namespace
+
+std::vector<EntityRef> call_actual_reads(NodeStore& store, EntityRef call, EntityRef procedure) {
+  const vhdl_ast::Node* node = store.vhdl_node(call);
+  std::optional<NodeList> associations = node != nullptr ? associations_of(*node) : std::nullopt;
+  if (!associations) return {};
+  std::vector<EntityRef> parameters = parameters_of(store, procedure).value_or(std::vector<EntityRef>{});
+  std::vector<EntityRef> reads;
+  std::size_t position = 0;
+  for (NodeId element : *associations) {
+    EntityRef actual{call.unit, element};
+    EntityRef parameter;
+    const vhdl_ast::Node* element_node = store.vhdl_node(actual);
+    const auto* association =
+        element_node != nullptr ? element_node->get_if<vhdl_ast::AssociationElement>() : nullptr;
+    if (association != nullptr && association->formal.is_some()) {
+      parameter = association->reference.is_set()
+                      ? association->reference
+                      : formal_parameter(store, EntityRef{call.unit, association->formal}, parameters);
+    } else {
+      if (position < parameters.size()) parameter = parameters[position];
+      ++position;
+    }
+    if (association != nullptr) actual.node = association->actual;
+    const vhdl_ast::Node* actual_node = store.vhdl_node(actual);
+    if (actual_node == nullptr || actual_node->kind() == NodeKind::OpenActual) continue;
+    if (!parameter.is_set() || reads_actual(store, parameter)) reads.push_back(actual);
+  }
+  return reads;
+}
+
+void called_subprograms(NodeStore& store, EntityRef node, std::vector<EntityRef>& list) {
+  std::unordered_set<EntityRef, EntityRefHash> listed(list.begin(), list.end());
+  std::vector<NodeId> stack{node.node};
+  while (!stack.empty()) {
+    EntityRef at{node.unit, stack.back()};
+    stack.pop_back();
+    const vhdl_ast::Node* record = store.vhdl_node(at);
+    if (record == nullptr || is_closed_to_calls(record->kind())) continue;
+    if (EntityRef callee = callee_at(store, at, *record); callee.is_set()) {
+      EntityRef subprogram = called_subprogram(store, callee);
+      if (subprogram.is_set() && listed.insert(subprogram).second) list.push_back(subprogram);
+    }
+    std::size_t first = stack.size();
+    vhdl_ast::visit_children(*record, [&](NodeId child) { stack.push_back(child); });
+    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(first), stack.end());
+  }
+}
+
+}  // namespace environment

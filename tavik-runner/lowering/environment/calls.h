@@ -1,0 +1,22 @@
+// Calls in analysed units: the actuals a procedure call reads, and the subprograms called inside a node.
+#pragma once
+
+#include <vector>
+
+#include "lowering/environment/node_store.h"
+
+namespace environment {
+
+// The actuals of a procedure call (a ProcedureCall, ApplyArguments or CallFunction node) that the call
+// reads, in association order: every actual except those whose formal, named or by position in the
+// procedure's parameter list, is an interface object or implicit parameter of mode out, buffer or linkage.
+// An actual whose formal cannot be determined counts as read; `open` reads nothing. A node that is no
+// call with arguments gives an empty list.
+std::vector<EntityRef> call_actual_reads(NodeStore& store, EntityRef call, EntityRef procedure);
+
+// Appends, each once, the subprograms called inside the node: function calls (also without arguments),
+// procedure calls, unary and binary operations and implicit conditions, through the generic substitution
+// and aliases. Nested subprogram declarations and bodies and protected type bodies are not entered.
+void called_subprograms(NodeStore& store, EntityRef node, std::vector<EntityRef>& list);
+
+}  // namespace environment

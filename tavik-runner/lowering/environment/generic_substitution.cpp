@@ -1,0 +1,22 @@
+#include "lowering/environment/generic_substitution.h"
+
+namespace environment {
+
+namespace {
+thread_local const GenericSubstitution* current_substitution = nullptr;
+}
+
+EntityRef substitute(EntityRef ref) {
+  if (current_substitution == nullptr) return ref;
+  auto found = current_substitution->find(ref);
+  return found == current_substitution->end() ? ref : found->second;
+}
+
+SubstitutionScope::SubstitutionScope(const GenericSubstitution& substitution)
+    : previous_(current_substitution) {
+  current_substitution = &substitution;
+}
+
+SubstitutionScope::~SubstitutionScope() { current_substitution = previous_; }
+
+}  // namespace environment

@@ -1,0 +1,122 @@
+#include "lowering/environment/names.h"
+
+#include "lowering/environment/generic_substitution.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace environment {
+
+namespace {
+
+using vhdl_ast::NodeKind;
+
+constexpr int MAX_STEPS = 64;
+
+bool is_bound(NodeStore& store, EntityRef target) {
+  if (!target.is_set()) return false;
+  const vhdl_ast::Node* node = store.vhdl_node(target);
+  return node != nullptr && node->kind() != NodeKind::Error;
+}
+
+// A name's target through the substitution; none when unbound or bound to an Error node.
+EntityRef bound_target(NodeStore& store, EntityRef name) {
+  EntityRef target = substitute(vhdl_analyzer::name_target(store.context(), name));
+  return is_bound(store, target) ? target : EntityRef{};
+}
+
+EntityRef follow_aliases_at(NodeStore& store, EntityRef entity, int depth);
+bool is_object_at(NodeStore& store, EntityRef entity, int depth);
+
+// Aliases of names whose roots are aliases again nest the three walks; depth bounds the nesting.
+EntityRef name_target_at(NodeStore& store, EntityRef name, int depth) {
+  if (depth > MAX_STEPS) return {};
+  bool derived = false;
+  EntityRef root;
+  for (int step = 0; step < MAX_STEPS && !root.is_set(); ++step) {
+    const vhdl_ast::Node* node = store.vhdl_node(name);
+    if (node == nullptr) return {};
+    switch (node->kind()) {
+      case NodeKind::SimpleName:
+      case NodeKind::OperatorSymbol:
+      case NodeKind::CharacterLiteral:
+        root = bound_target(store, name);
+        if (!root.is_set()) return {};
+        break;
+      case NodeKind::SelectedName: {
+        EntityRef target = bound_target(store, name);
+        if (!target.is_set()) return {};
+        if (store.vhdl_node(target)->kind() != NodeKind::ElementDeclaration) {
+          root = target;
+          break;
+        }
+        derived = true;
+        name.node = node->get<vhdl_ast::SelectedName>().prefix;
+        break;
+      }
+      case NodeKind::ApplyArguments:
+        derived = true;
+        name.node = node->get<vhdl_ast::ApplyArguments>().prefix;
+        break;
+      case NodeKind::IndexedName:
+        derived = true;
+        name.node = node->get<vhdl_ast::IndexedName>().prefix;
+        break;
+      case NodeKind::Slicing:
+        derived = true;
+        name.node = node->get<vhdl_ast::Slicing>().prefix;
+        break;
+      case NodeKind::SliceName:
+        derived = true;
+        name.node = node->get<vhdl_ast::SliceName>().prefix;
+        break;
+      default:
+        return {};
+    }
+  }
+  // Arguments applied to anything but an object make a call or a conversion, which denotes no entity.
+  if (derived && !is_object_at(store, root, depth + 1)) return {};
+  return root;
+}
+
+EntityRef follow_aliases_at(NodeStore& store, EntityRef entity, int depth) {
+  for (int step = 0; step < MAX_STEPS; ++step) {
+    const vhdl_ast::Node* node = store.vhdl_node(entity);
+    if (node == nullptr) return entity;
+    EntityRef next;
+    if (const auto* alias = node->get_if<vhdl_ast::AliasDeclaration>())
+      next = name_target_at(store, EntityRef{entity.unit, alias->aliased_name}, depth + 1);
+    else if (const auto* implicit = node->get_if<vhdl_ast::ImplicitAlias>())
+      next = implicit->aliased.ref;
+    if (!next.is_set() || next == entity) return entity;
+    entity = next;
+  }
+  return entity;
+}
+
+bool is_object_at(NodeStore& store, EntityRef entity, int depth) {
+  const vhdl_ast::Node* node =
+      entity.is_set() ? store.vhdl_node(follow_aliases_at(store, entity, depth + 1)) : nullptr;
+  if (node == nullptr) return false;
+  switch (node->kind()) {
+    case NodeKind::SignalDeclaration:
+    case NodeKind::VariableDeclaration:
+    case NodeKind::ConstantDeclaration:
+    case NodeKind::FileDeclaration:
+    case NodeKind::InterfaceObjectDeclaration:
+    case NodeKind::ImplicitSignal:
+    case NodeKind::ImplicitParameter:
+    case NodeKind::ParameterSpecification:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+EntityRef try_name_target(NodeStore& store, EntityRef name) { return name_target_at(store, name, 0); }
+
+EntityRef follow_aliases(NodeStore& store, EntityRef entity) { return follow_aliases_at(store, entity, 0); }
+
+bool is_object(NodeStore& store, EntityRef entity) { return is_object_at(store, entity, 0); }
+
+}  // namespace environment

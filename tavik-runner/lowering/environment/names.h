@@ -1,0 +1,21 @@
+// What names of analysed units denote: the entity at the root of a name, and whether it is an object.
+#pragma once
+
+#include "lowering/environment/node_store.h"
+
+namespace environment {
+
+// The entity that a name denotes, through the generic substitution: the target of a simple, operator,
+// character or selected name; for an indexed name, a slice or a record element selection the object at
+// its root. None for other nodes, for calls and conversions, for unresolved names and for names bound to
+// an Error node.
+EntityRef try_name_target(NodeStore& store, EntityRef name);
+
+// The entity behind aliases (object and non-object aliases alike), at most 64 steps.
+EntityRef follow_aliases(NodeStore& store, EntityRef entity);
+
+// Whether an entity is an object, aliases followed: a signal, variable, constant, file, interface object,
+// implicit signal or parameter, or a loop or generate parameter.
+bool is_object(NodeStore& store, EntityRef entity);
+
+}  // namespace environment

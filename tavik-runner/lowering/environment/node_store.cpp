@@ -1,0 +1,88 @@
+#include "lowering/environment/node_store.h"
+
+#include "session/library_session.h"
+#include "vhdl/analyzer/context.h"
+#include "vhdl/ast/design_unit.h"
+
+namespace environment {
+
+// The analyzer's loader interface over a session that is only read: units are handed out when the session
+// has them analysed, never analysed here.
+class NodeStore::SessionReader final : public vhdl_analyzer::VhdlUnitLoader {
+ public:
+  explicit SessionReader(const session::LibrarySession& session) : session_(session) {}
+
+  ast_core::LibraryId library_by_name(names::Identifier name) override { return session_.find_library(name); }
+  vhdl_analyzer::LibraryRecord library(ast_core::LibraryId library) override {
+    return {session_.library(library).name.view()};
+  }
+  UnitId unit_by_name(ast_core::LibraryId library, const vhdl_ast::UnitName& name) override {
+    return session_.find_unit(library, name);
+  }
+  UnitId unit_by_identifier(ast_core::LibraryId library, names::Identifier name) override {
+    return session_.find_unit_in_index(library, name);
+  }
+  util::Result<vhdl_analyzer::SharedUnit, vhdl_analyzer::LoadError> analyzed_unit(UnitId unit) override {
+    if (vhdl_analyzer::SharedUnit found = session_.analyzed_vhdl_unit(unit)) return found;
+    return util::Err{vhdl_analyzer::LoadError{}};
+  }
+  vhdl_analyzer::SharedUnit analyzed_unit_if_ready(UnitId unit) override {
+    return session_.analyzed_vhdl_unit(unit);
+  }
+  util::Result<vhdl_analyzer::SharedStandardView, vhdl_analyzer::LoadError> standard_view() override {
+    return vhdl_analyzer::SharedStandardView{};
+  }
+  bool relaxed() override { return session_.relaxed(); }
+
+ private:
+  const session::LibrarySession& session_;
+};
+
+std::string node_reference_text(EntityRef ref) {
+  return "u" + std::to_string(ref.unit.index()) + ":n" + std::to_string(ref.node.index());
+}
+
+std::string NodeError::message() const {
+  std::string text = node_reference_text(node);
+  switch (kind) {
+    case Kind::DoesNotResolve:
+      return text + " does not resolve";
+    case Kind::ErrorNode:
+      return text + " is an error node";
+    case Kind::UnexpectedKind:
+      break;
+  }
+  return text + " is no " + std::string(expected);
+}
+
+NodeStore::NodeStore(const session::LibrarySession& session)
+    : reader_(std::make_unique<SessionReader>(session)),
+      no_unit_(std::make_unique<vhdl_ast::DesignUnit>()),
+      context_(std::make_unique<vhdl_analyzer::Context>(*no_unit_, *reader_)) {}
+
+NodeStore::~NodeStore() = default;
+
+const vhdl_ast::DesignUnit* NodeStore::unit(UnitId unit) {
+  if (!unit.is_some()) return nullptr;
+  context_->ensure_loaded(unit);
+  return context_->unit(unit);
+}
+
+const vhdl_ast::Node* NodeStore::vhdl_node(EntityRef ref) {
+  if (!ref.node.is_some()) return nullptr;
+  const vhdl_ast::DesignUnit* unit = this->unit(ref.unit);
+  if (unit == nullptr || ref.node.index() >= unit->size()) return nullptr;
+  return &unit->node(ref.node);
+}
+
+util::Result<const vhdl_ast::Node*, NodeError> NodeStore::read(EntityRef ref) {
+  const vhdl_ast::Node* node = vhdl_node(ref);
+  if (node == nullptr) return util::Err{NodeError{NodeError::Kind::DoesNotResolve, ref, {}}};
+  if (node->kind() == vhdl_ast::NodeKind::Error)
+    return util::Err{NodeError{NodeError::Kind::ErrorNode, ref, {}}};
+  return node;
+}
+
+const vhdl_analyzer::Context& NodeStore::context() const { return *context_; }
+
+}  // namespace environment

@@ -1,0 +1,68 @@
+// The runner's access to the analysed design units of a library session: nodes by (unit, node), the
+// analyzer's queries over them, and the errors of walks that meet a node they cannot read.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ast-core/ids.h"
+#include "util/result.h"
+#include "vhdl/ast/node.h"
+
+namespace session {
+class LibrarySession;
+}
+namespace vhdl_analyzer {
+class Context;
+}
+namespace vhdl_ast {
+class DesignUnit;
+}
+
+namespace environment {
+
+using ast_core::EntityRef;
+using ast_core::NodeId;
+using ast_core::UnitId;
+
+// A node reference as messages write it: "u3:n41" (unit and node indices).
+std::string node_reference_text(EntityRef ref);
+
+// A node that a walk could not read.
+struct NodeError {
+  enum class Kind : std::uint8_t { DoesNotResolve, ErrorNode, UnexpectedKind };
+  Kind kind = Kind::DoesNotResolve;
+  EntityRef node;
+  std::string_view expected;  // UnexpectedKind: what the node should have been
+
+  // "u3:n41 does not resolve", "u3:n41 is an error node", "u3:n41 is no subprogram body".
+  std::string message() const;
+};
+
+// Reads the analysed units of a session as they are needed. Units are loaded from the session on first use
+// together with the units they depend on; nothing is analysed. The session must outlive the store.
+class NodeStore {
+ public:
+  explicit NodeStore(const session::LibrarySession& session);
+  ~NodeStore();
+  NodeStore(const NodeStore&) = delete;
+  NodeStore& operator=(const NodeStore&) = delete;
+
+  // The node, or none when its unit is not analysed or the id lies outside the unit.
+  const vhdl_ast::Node* vhdl_node(EntityRef ref);
+  // The unit, loaded on first use; none when the session has no analysed unit of that id.
+  const vhdl_ast::DesignUnit* unit(UnitId unit);
+  // The node, with "does not resolve" for none and "is an error node" for an Error node.
+  util::Result<const vhdl_ast::Node*, NodeError> read(EntityRef ref);
+  // The analyzer's queries over the loaded units; call vhdl_node first for every unit a query should see.
+  const vhdl_analyzer::Context& context() const;
+
+ private:
+  class SessionReader;
+  std::unique_ptr<SessionReader> reader_;
+  std::unique_ptr<vhdl_ast::DesignUnit> no_unit_;
+  std::unique_ptr<vhdl_analyzer::Context> context_;
+};
+
+}  // namespace environment
