@@ -239,7 +239,7 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
 
   const std::uint32_t* code = SINGLE ? single.code : entry->code.code_pointer();
   const std::uint64_t* pool = reinterpret_cast<const std::uint64_t*>(code);
-  std::uint32_t pc = SINGLE ? single.position : context.pc;
+  const std::uint32_t* ip = code + (SINGLE ? single.position : context.pc);
   std::uint64_t* frame = context.stack.frame();
   std::uint32_t frame_size = context.stack.frame_size();
   mir::SmallList<std::uint64_t, 16> arguments;
@@ -257,18 +257,20 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   static void* const HANDLERS[96] = {MIR_OPCODES(MIR_HANDLER_LABEL) && op_bad};
 #undef MIR_HANDLER_LABEL
 
-#define WORD(i) code[pc + (i)]
+#define WORD(i) ip[i]
+// The word index of the current instruction, for messages and saved states.
+#define PC() static_cast<std::uint32_t>(ip - code)
 #define LOCAL(w) (*((w) < frame_size ? &frame[w] : (local_outside(w), frame)))
 #define OPERAND(w) \
   ((w)&mir::POOL_BIT ? pool[-1 - static_cast<std::ptrdiff_t>((w) & ~mir::POOL_BIT)] : LOCAL(w))
 #define DISPATCH()                               \
   do {                                           \
-    std::uint32_t opcode_ = code[pc] & 0xFFFF;   \
+    std::uint32_t opcode_ = *ip & 0xFFFF;        \
     goto* HANDLERS[opcode_ < 95 ? opcode_ : 95]; \
   } while (false)
 #define NEXT()                                         \
   do {                                                 \
-    pc += code[pc] >> 16;                              \
+    ip += *ip >> 16;                                   \
     if constexpr (SINGLE) {                            \
       status = static_cast<ExecutionStatus>(CONTINUE); \
       goto done;                                       \
@@ -277,30 +279,30 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   } while (false)
 // NEXT for a kind without variable fields: the step is the kind's head size, known before the header is
 // read, so the next dispatch does not wait for that load; the header's length is only checked.
-#define STEP(name)                                                         \
-  do {                                                                     \
-    constexpr std::uint32_t head_ = mir::head_words(Opcode::name);         \
-    if ((code[pc] >> 16) != head_) [[unlikely]]                            \
-      wrong_length(Opcode::name, code[pc] >> 16, context.function_id, pc); \
-    pc += head_;                                                           \
-    if constexpr (SINGLE) {                                                \
-      status = static_cast<ExecutionStatus>(CONTINUE);                     \
-      goto done;                                                           \
-    }                                                                      \
-    DISPATCH();                                                            \
+#define STEP(name)                                                      \
+  do {                                                                  \
+    constexpr std::uint32_t head_ = mir::head_words(Opcode::name);      \
+    if ((*ip >> 16) != head_) [[unlikely]]                              \
+      wrong_length(Opcode::name, *ip >> 16, context.function_id, PC()); \
+    ip += head_;                                                        \
+    if constexpr (SINGLE) {                                             \
+      status = static_cast<ExecutionStatus>(CONTINUE);                  \
+      goto done;                                                        \
+    }                                                                   \
+    DISPATCH();                                                         \
   } while (false)
 // A taken branch: native code branches itself, so the single-instruction mode only keeps the value.
 #define BRANCH_TO(target)    \
   do {                       \
     if constexpr (!SINGLE) { \
-      pc = (target);         \
+      ip = code + (target);  \
       DISPATCH();            \
     }                        \
   } while (false)
 #define FAIL(site, message)              \
   do {                                   \
     api::raise_error((site), (message)); \
-    pc += code[pc] >> 16;                \
+    ip += *ip >> 16;                     \
     status = ExecutionStatus::Failed;    \
     goto done;                           \
   } while (false)
@@ -310,15 +312,14 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   LayoutStorage { WORD(i), WORD(i) == 1 ? OPERAND(WORD((i) + 1)) : WORD((i) + 1) }
 
   if constexpr (SINGLE) {
-    switch (static_cast<Opcode>(code[pc] & 0xFFFF)) {
+    switch (static_cast<Opcode>(*ip & 0xFFFF)) {
       case Opcode::Branch:
       case Opcode::Jump:
       case Opcode::Call:
       case Opcode::Return:
-        control_instruction(code[pc] & 0xFFFF);
+        control_instruction(*ip & 0xFFFF);
       default:
-        if ((code[pc] & 0xFFFF) > mir::opcode_number(Opcode::ResetTsp))
-          control_instruction(code[pc] & 0xFFFF);
+        if ((*ip & 0xFFFF) > mir::opcode_number(Opcode::ResetTsp)) control_instruction(*ip & 0xFFFF);
     }
   }
   DISPATCH();
@@ -344,13 +345,13 @@ op_Store : {
 
 op_Branch:
   if ((OPERAND(WORD(2)) != 0) != ((WORD(3) & 0xFF) != 0)) {
-    pc = WORD(1);
+    ip = code + WORD(1);
     DISPATCH();
   }
   STEP(Branch);
 
 op_Jump:
-  pc = WORD(1);
+  ip = code + WORD(1);
   DISPATCH();
 
 op_LoadFramePointer:
@@ -422,7 +423,7 @@ op_Call : {
   } else if (entry->forbids_wait_in_callees) {
     context.wait_forbidden_depth = 1;
   }
-  context.stack.push_frame(CallerState{context.function_id, pc, context.tsp_mark, context.scope_id},
+  context.stack.push_frame(CallerState{context.function_id, PC(), context.tsp_mark, context.scope_id},
                            arguments.span(), callee.locals);
   context.scope_id = callee_scope;
   context.function_id = ~callee_index;
@@ -432,7 +433,7 @@ op_Call : {
   pool = reinterpret_cast<const std::uint64_t*>(code);
   frame = context.stack.frame();
   frame_size = context.stack.frame_size();
-  pc = 0;
+  ip = code;
   DISPATCH();
 }
 
@@ -461,7 +462,7 @@ op_Return : {
   pool = reinterpret_cast<const std::uint64_t*>(code);
   frame = context.stack.frame();
   frame_size = context.stack.frame_size();
-  pc = call_pc;
+  ip = code + call_pc;
   NEXT();
 }
 
@@ -497,7 +498,7 @@ op_Wait : {
                                            static_cast<std::size_t>(unique_end - wait_signals.begin()));
     api::wait(WORD(4), signals, timeout_kind != 0, deadline);
     context.temp.reset_to(context.tsp_mark);
-    pc = WORD(6) != mir::ABSENT_WORD ? WORD(6) : pc + (code[pc] >> 16);
+    ip = WORD(6) != mir::ABSENT_WORD ? code + WORD(6) : ip + (*ip >> 16);
     status = ExecutionStatus::Suspended;
     goto done;
   }
@@ -509,7 +510,7 @@ op_EnterNative:
 
 op_EnvControl:
   api::env_control((WORD(1) & 0xFF) == 1, static_cast<std::uint32_t>(OPERAND(WORD(2))));
-  pc += code[pc] >> 16;
+  ip += *ip >> 16;
   status = ExecutionStatus::Stopped;
   goto done;
 
@@ -522,7 +523,7 @@ op_ExecutionError : {
 op_CheckFact:
   if (OPERAND(WORD(1)) == OPERAND(WORD(2))) STEP(CheckFact);
   api::fact_check_failed(WORD(3) & 0xFF, 0);
-  pc += code[pc] >> 16;
+  ip += *ip >> 16;
   status = ExecutionStatus::Failed;
   goto done;
 
@@ -603,7 +604,7 @@ op_SignalIdLookupScalar : {
 op_SignalIdLookup:
 op_DriverIdLookup : {
   std::uint32_t id = scoped(OPERAND(WORD(1)));
-  bool signal = (code[pc] & 0xFFFF) == mir::opcode_number(Opcode::SignalIdLookup);
+  bool signal = (*ip & 0xFFFF) == mir::opcode_number(Opcode::SignalIdLookup);
   if constexpr (FUNCTION_CONTEXT) {
     if (signal && !signal_elaborated(module, context.scope_id, id))
       FAIL(0, "object accessed before its declaration is elaborated");
@@ -767,7 +768,7 @@ op_StoreProcessData:
     if (current.process_id == 0) util::fatal("process data read outside a process");
     std::span<std::uint64_t> locals = context.stack.frame_slice(WORD(1), WORD(2));
     std::byte* data = memory::resolve(segment_bases(context), current.process_word);
-    if ((code[pc] & 0xFFFF) == mir::opcode_number(Opcode::LoadProcessData)) {
+    if ((*ip & 0xFFFF) == mir::opcode_number(Opcode::LoadProcessData)) {
       std::memcpy(locals.data(), data, locals.size_bytes());
     } else {
       std::memcpy(data, locals.data(), locals.size_bytes());
@@ -783,11 +784,12 @@ op_OffsetPointer : {
 }
 
 op_Invalid:
-  util::fatal("Invalid instruction at fn" + std::to_string(~context.function_id) + "/@" + std::to_string(pc));
+  util::fatal("Invalid instruction at fn" + std::to_string(~context.function_id) + "/@" +
+              std::to_string(PC()));
 
 op_bad:
-  util::fatal("opcode " + std::to_string(code[pc] & 0xFFFF) + " at fn" +
-              std::to_string(~context.function_id) + "/@" + std::to_string(pc) + " is no instruction");
+  util::fatal("opcode " + std::to_string(*ip & 0xFFFF) + " at fn" + std::to_string(~context.function_id) +
+              "/@" + std::to_string(PC()) + " is no instruction");
 
 op_CallIeee : {
   {
@@ -803,7 +805,7 @@ op_CallIeee : {
     ieee::NativeResult answer = ieee::call_ieee(context, *builtin, ieee_arguments.span(), WORD(3));
     if (answer.tag == ieee::NativeResult::Tag::Error) {
       if (answer.error) FAIL(WORD(3), *answer.error);
-      pc += code[pc] >> 16;
+      ip += *ip >> 16;
       status = ExecutionStatus::Failed;
       goto done;
     }
@@ -833,7 +835,7 @@ op_ConstantLookupScalar : {
   const module::ConstantEntry& constant = tables.constants[index];
   std::uint64_t value = memory::make_address(memory::Segment::ReadOnlyHeap, constant.value);
   std::uint64_t layout = memory::make_address(memory::Segment::ReadOnlyHeap, constant.layout);
-  if ((code[pc] & 0xFFFF) == mir::opcode_number(Opcode::ConstantLookup)) {
+  if ((*ip & 0xFFFF) == mir::opcode_number(Opcode::ConstantLookup)) {
     LOCAL(WORD(2)) = value;
     LOCAL(WORD(3)) = layout;
     NEXT();
@@ -887,7 +889,7 @@ op_Report : {
     bool stop =
         api::report((WORD(1) & 0xFF) == 1, static_cast<std::uint8_t>(OPERAND(WORD(4))), message, WORD(5));
     if (stop) {
-      pc += code[pc] >> 16;
+      ip += *ip >> 16;
       status = ExecutionStatus::Failed;
       goto done;
     }
@@ -1263,7 +1265,7 @@ op_CallPredefined1s1cTo1c : {
 
 op_Allocate:
 op_AllocateFrom : {
-  bool from = (code[pc] & 0xFFFF) == mir::opcode_number(Opcode::AllocateFrom);
+  bool from = (*ip & 0xFFFF) == mir::opcode_number(Opcode::AllocateFrom);
   std::uint64_t layout = OPERAND(WORD(from ? 2 : 1));
   if (layout == 0) util::fatal("layout pointer should be non-null");
   auto allocation = module.allocator.allocate(layout, segment_bases(context));
@@ -1350,10 +1352,11 @@ op_CallPredefined2sTo1c : {
 }
 
 done:
-  if constexpr (!SINGLE) context.pc = pc;
+  if constexpr (!SINGLE) context.pc = PC();
   return status;
 
 #undef WORD
+#undef PC
 #undef LOCAL
 #undef OPERAND
 #undef DISPATCH
