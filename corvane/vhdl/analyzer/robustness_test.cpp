@@ -58,5 +58,23 @@ TEST(Robustness, WholeTextAnalysesAgainstItself) {
   }
 }
 
+// Malformed constructs the parser recovers from; the analysis reports them and goes on.
+struct MalformedRow {
+  std::string_view name;
+  std::string_view text;
+};
+
+constexpr MalformedRow MALFORMED[] = {
+    {"KeywordAmongRecordElements", "package p is type r is record a : integer; return end record; end;"},
+};
+
+TEST(Robustness, MalformedConstructsAreReported) {
+  for (const MalformedRow& row : MALFORMED) {
+    TestLibraries libraries;
+    libraries.add_standard();
+    EXPECT_FALSE(libraries.analyse_codes("lib", row.text).empty()) << row.name;
+  }
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer

@@ -172,9 +172,12 @@ void analyze_type_declaration(Context& context, NodeId node) {
       EntityRef owner = context.here(definition);
       context.regions().push(std::span(&owner, 1));
       for (NodeId element : elements) {
+        // The parser keeps a malformed element as an Error item; it declares nothing.
+        const auto* element_node = context.current().node(element).get_if<vhdl_ast::ElementDeclaration>();
+        if (element_node == nullptr) continue;
+        NodeId subtype = element_node->subtype;
         context.current().set_node_slot(element, definition.value);
-        analyze_subtype_indication(
-            context, context.current().node(element).get<vhdl_ast::ElementDeclaration>().subtype);
+        analyze_subtype_indication(context, subtype);
         declare_node(context, element);
       }
       RegionStack::pop(context, definition);
