@@ -115,6 +115,15 @@ bool is_closed_to_calls(NodeKind kind) {
 EntityRef callee_at(NodeStore& store, EntityRef at, const vhdl_ast::Node& node) {
   const vhdl_analyzer::Context& context = store.context();
   if (EntityRef callee = vhdl_analyzer::callee_of(context, at); callee.is_set()) return callee;
+  // Calls through an alias keep the alias as their prefix's target only.
+  NodeId prefix;
+  if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) prefix = apply->prefix;
+  if (const auto* named = node.get_if<vhdl_ast::CallFunction>()) prefix = named->function_name;
+  if (prefix.is_some()) {
+    EntityRef target = vhdl_analyzer::name_target(context, EntityRef{at.unit, prefix});
+    if (store.vhdl_node(target) == nullptr || context.kind(target) == NodeKind::Error) return {};
+    return context.subprogram_entity(vhdl_analyzer::unalias(context, target)) ? target : EntityRef{};
+  }
   if (node.kind() != NodeKind::SimpleName && node.kind() != NodeKind::SelectedName &&
       node.kind() != NodeKind::OperatorSymbol)
     return {};

@@ -1,0 +1,137 @@
+#include "lowering/environment/calls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lowering/environment/analysed_design_test_support.h"
+#include "util/utf8.h"
+
+namespace environment {
+namespace {
+
+using testing::AnalysedDesign;
+using vhdl_ast::NodeKind;
+using Texts = std::vector<std::string>;
+
+constexpr const char* CALLS =
+    "library ieee; use ieee.std_logic_1164.all;\n"
+    "use std.textio.all;\n"
+    "entity c is end;\n"
+    "architecture a of c is\n"
+    "  type rec is record f, g : bit; end record;\n"
+    "  type int_ptr is access integer;\n"
+    "  type bit_file is file of bit;\n"
+    "  signal a, b, d : bit;\n"
+    "  signal sl : std_ulogic;\n"
+    "  procedure p(x : in bit; y : out bit; z : inout bit; signal w : in bit; u : bit := '0') is\n"
+    "  begin\n"
+    "    y := x; z := w;\n"
+    "  end;\n"
+    "  procedure pr(r : out rec) is begin r := ('0', '0'); end;\n"
+    "  function helper(x : bit) return bit is begin return not x; end;\n"
+    "  function zero return bit is begin return '0'; end;\n"
+    "  alias h2 is helper [bit return bit];\n"
+    "begin\n"
+    "  calls: process (all)\n"
+    "    variable v1, v2 : bit;\n"
+    "    variable r : rec;\n"
+    "    file f : text;\n"
+    "    variable l : line;\n"
+    "    variable ptr : int_ptr;\n"
+    "    file bf : bit_file;\n"
+    "    procedure nested is begin v1 := zero; end;\n"
+    "  begin\n"
+    "    p(a, v1, v2, b, d);\n"
+    "    p(y => v1, w => b, x => a, z => v2, u => d);\n"
+    "    p(a, z => v2, y => v1, w => b, u => open);\n"
+    "    pr(r.f => v1, r.g => v2);\n"
+    "    readline(f, l);\n"
+    "    deallocate(ptr);\n"
+    "    read(bf, v1);\n"
+    "    v1 := h2(a) xor zero;\n"
+    "    if sl then v2 := not b; end if;\n"
+    "  end process;\n"
+    "end;\n";
+
+AnalysedDesign& calls_design() {
+  static AnalysedDesign design(CALLS);
+  return design;
+}
+
+// The designator of each subprogram: its identifier in lower case, an operator symbol as spelled.
+Texts designators(NodeStore& store, std::span<const EntityRef> subprograms) {
+  Texts out;
+  for (EntityRef subprogram : subprograms) {
+    std::optional<vhdl_ast::Designator> name = store.vhdl_node(subprogram)->declared_name();
+    std::string text;
+    if (name && name->kind == vhdl_ast::Designator::Kind::Operator) {
+      text = names::spelling(name->op);
+    } else if (name && name->kind == vhdl_ast::Designator::Kind::Identifier) {
+      for (char c : name->identifier.text())
+        text += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    out.push_back(text);
+  }
+  return out;
+}
+
+TEST(CallActualReads, FixtureAnalysesWithoutReports) { EXPECT_EQ(calls_design().diagnostic_count(), 0u); }
+
+// Actuals of in, inout and mode-less parameters are read, whether associated by position or by name;
+// out parameters and open actuals read nothing.
+TEST(CallActualReads, ReadActualsByModeOfTheirFormals) {
+  AnalysedDesign& design = calls_design();
+  std::vector<EntityRef> statements = design.process_statements("calls");
+  std::vector<Texts> found;
+  for (EntityRef statement : statements) {
+    const auto* call = design.store().vhdl_node(statement)->get_if<vhdl_ast::ProcedureCallStatement>();
+    if (call == nullptr) continue;
+    found.push_back(
+        design.texts(call_actual_reads(design.store(), {statement.unit, call->call}, call->reference)));
+  }
+  std::vector<Texts> expected = {
+      {"a", "v2", "b", "d"},  // p by position
+      {"b", "a", "v2", "d"},  // p by name, in association order
+      {"a", "v2", "b"},       // by position and by name, u open
+      {},                     // an out record associated element by element
+      {"f", "l"},             // readline: a file and an inout line
+      {"ptr"},                // the implicit deallocate: inout
+      {"bf"},                 // the implicit read of a file type: the value is out
+  };
+  EXPECT_EQ(found, expected);
+}
+
+TEST(CallActualReads, FormalsThatCannotBeDeterminedCountAsRead) {
+  AnalysedDesign& design = calls_design();
+  EntityRef statement = design.process_statements("calls").front();
+  EntityRef call{statement.unit,
+                 design.store().vhdl_node(statement)->get<vhdl_ast::ProcedureCallStatement>().call};
+  EXPECT_EQ(design.texts(call_actual_reads(design.store(), call, EntityRef{})),
+            (Texts{"a", "v1", "v2", "b", "d"}));
+  // A node that is no call reads nothing.
+  EXPECT_TRUE(call_actual_reads(design.store(), statement, EntityRef{}).empty());
+}
+
+TEST(CalledSubprograms, CallsOperatorsAndConditionsThroughAliases) {
+  AnalysedDesign& design = calls_design();
+  std::vector<EntityRef> called;
+  for (EntityRef statement : design.process_statements("calls"))
+    called_subprograms(design.store(), statement, called);
+  EXPECT_EQ(designators(design.store(), called),
+            (Texts{"p", "pr", "readline", "deallocate", "read", "xor", "helper", "zero", "??", "not"}));
+  // The alias is followed to the function it denotes.
+  EXPECT_EQ(called[6], design.find(NodeKind::SubprogramBody, "helper"));
+}
+
+TEST(CalledSubprograms, NestedSubprogramBodiesAreNotEntered) {
+  AnalysedDesign& design = calls_design();
+  std::vector<EntityRef> called;
+  for (EntityRef item : design.process_declarations("calls"))
+    called_subprograms(design.store(), item, called);
+  EXPECT_TRUE(called.empty()) << designators(design.store(), called).front();
+}
+
+}  // namespace
+}  // namespace environment
