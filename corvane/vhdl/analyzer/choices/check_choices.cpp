@@ -19,6 +19,30 @@ constexpr std::uint32_t MAX_LEVEL_DEPTH = 256;
 
 std::uint8_t level_of(Evaluator& evaluator, EntityRef expression, std::uint32_t depth);
 
+// Whether the subprogram is declared in one of the IEEE packages whose operations keep an expression
+// locally static: STD_LOGIC_1164, NUMERIC_BIT, NUMERIC_STD, NUMERIC_BIT_UNSIGNED, NUMERIC_STD_UNSIGNED.
+bool in_static_ieee_package(Context& context, EntityRef subprogram) {
+  const vhdl_ast::DesignUnit* unit = context.unit(subprogram.unit);
+  if (unit == nullptr || !unit->library().is_some()) return false;
+  const auto* package = unit->node(ROOT).get_if<vhdl_ast::PackageDeclaration>();
+  if (package == nullptr || package->name.identifier.is_extended()) return false;
+  names::Identifier library = context.loader().library(unit->library()).name;
+  if (library.is_extended() || !library.eq_ignore_case(names::Identifier::basic("ieee"))) return false;
+  for (const char* name :
+       {"std_logic_1164", "numeric_bit", "numeric_std", "numeric_bit_unsigned", "numeric_std_unsigned"})
+    if (package->name.identifier.eq_ignore_case(names::Identifier::basic(name))) return true;
+  return false;
+}
+
+// The level an operation leaves: 2 for implicitly defined operations and those of the IEEE packages
+// above, else 1.
+std::uint8_t operation_level(Context& context, EntityRef subprogram) {
+  if (!subprogram.is_set()) return 2;
+  NodeKind kind = context.kind(subprogram);
+  if (kind == NodeKind::ImplicitSubprogram || kind == NodeKind::Error) return 2;
+  return in_static_ieee_package(context, subprogram) ? 2 : 1;
+}
+
 std::uint8_t entity_level(Evaluator& evaluator, EntityRef target, std::uint32_t depth) {
   Context& context = evaluator.context();
   if (!target.is_set()) return 2;
@@ -51,7 +75,7 @@ std::uint8_t entity_level(Evaluator& evaluator, EntityRef target, std::uint32_t 
       return 0;
     case NodeKind::SubprogramDeclaration:
     case NodeKind::SubprogramBody:
-      return 1;
+      return operation_level(context, entity);
     default:
       return 2;
   }
@@ -88,18 +112,12 @@ std::uint8_t level_of(Evaluator& evaluator, EntityRef expression, std::uint32_t 
   std::uint8_t level = 2;
   const auto* binary = node.get_if<vhdl_ast::BinaryOperation>();
   const auto* unary = node.get_if<vhdl_ast::UnaryOperation>();
-  if (binary != nullptr || unary != nullptr) {
-    EntityRef subprogram = unalias(context, binary != nullptr ? binary->reference : unary->reference);
-    if (subprogram.is_set() && context.kind(subprogram) != NodeKind::ImplicitSubprogram &&
-        context.kind(subprogram) != NodeKind::Error)
-      level = 1;
-  }
-  if (const auto* call = node.get_if<vhdl_ast::FunctionCall>()) {
-    EntityRef subprogram = unalias(context, name_target(context, at(expression, call->function_name)));
-    if (subprogram.is_set() && context.kind(subprogram) != NodeKind::ImplicitSubprogram &&
-        context.kind(subprogram) != NodeKind::Error)
-      level = 1;
-  }
+  if (binary != nullptr || unary != nullptr)
+    level =
+        operation_level(context, unalias(context, binary != nullptr ? binary->reference : unary->reference));
+  if (const auto* call = node.get_if<vhdl_ast::FunctionCall>())
+    level =
+        operation_level(context, unalias(context, name_target(context, at(expression, call->function_name))));
   vhdl_ast::visit_children(node, [&](NodeId child) {
     if (level == 0 || !child.is_some()) return;
     EntityRef ref = at(expression, child);

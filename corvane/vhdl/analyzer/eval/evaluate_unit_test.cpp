@@ -19,6 +19,14 @@ constexpr std::string_view SMALL_STD_LOGIC = R"(package std_logic_1164 is
 end;
 )";
 
+constexpr std::string_view SMALL_NUMERIC_STD = R"(library ieee; use ieee.std_logic_1164.all;
+package numeric_std is
+  type unsigned is array (natural range <>) of std_ulogic;
+  function to_unsigned (arg, size : natural) return unsigned;
+  function "+" (l : unsigned; r : natural) return unsigned;
+end;
+)";
+
 struct Row {
   const char* name;
   const char* text;  // the codes of its units are compared
@@ -128,6 +136,21 @@ const Row ROWS[] = {
      "signal u : std_ulogic; begin process begin "
      "case? u is when '0' => null; when '1' => null; when others => null; end case?; wait; end process; end;",
      {}},
+    {"calls of numeric_std functions and operators as choices",
+     "library ieee; use ieee.std_logic_1164.all, ieee.numeric_std.all; entity e is end; architecture a of e "
+     "is "
+     "constant c5 : unsigned(3 downto 0) := to_unsigned(5, 4); constant c6 : unsigned(3 downto 0) := c5 + 1; "
+     "signal u : unsigned(3 downto 0); begin process begin "
+     "case u is when to_unsigned(3, 4) => null; when c5 | c6 => null; when others => null; end case; "
+     "wait; end process; end;",
+     {}},
+    {"call of a function of another package as a choice",
+     "library ieee; use ieee.numeric_std.all; package q is function f (n : natural) return unsigned; end; "
+     "library ieee; use ieee.std_logic_1164.all, ieee.numeric_std.all, work.q.all; entity e is end; "
+     "architecture a of e is "
+     "signal u : unsigned(3 downto 0); begin process begin "
+     "case u is when f(3) => null; when others => null; end case; wait; end process; end;",
+     {"not-static"}},
     {"matching case on INTEGER",
      "entity e is end; architecture a of e is signal i : integer; begin process begin "
      "case? i is when 1 => null; when 2 => null; end case?; wait; end process; end;",
@@ -140,6 +163,7 @@ TEST_P(EvaluateUnitRows, Codes) {
   TestLibraries libraries;
   libraries.add_standard();
   libraries.add("ieee", SMALL_STD_LOGIC);
+  libraries.add("ieee", SMALL_NUMERIC_STD);
   EXPECT_EQ(libraries.analyse_codes("work", GetParam().text), GetParam().expected);
 }
 
