@@ -27,6 +27,20 @@ const Row ROWS[] = {
      "package body p is procedure q (v : bit_vector(0 to 1)) is begin end;\n"
      "procedure g is begin q(v(0) => '1', v(1) => '0'); end; end;",
      {}},
+    {"array slices associated one by one, beside an element and a named open",
+     "package p is type r is record a : integer; v : bit_vector(3 downto 0); end record;\n"
+     "procedure q (x : r); procedure s (v : bit_vector(3 downto 0); k : integer := 1); end;\n"
+     "package body p is procedure q (x : r) is begin end;\n"
+     "procedure s (v : bit_vector(3 downto 0); k : integer := 1) is begin end;\n"
+     "procedure g is begin s(v(3 downto 2) => \"00\", v(1 downto 0) => \"11\");\n"
+     "s(v(3) => '1', v(2 downto 0) => \"000\", k => open);\n"
+     "q(x.a => 0, x.v(3 downto 2) => \"00\", x.v(1 downto 0) => \"11\"); end; end;",
+     {}},
+    {"a whole and a sliced association of one formal",
+     "package p is procedure s (v : bit_vector(3 downto 0)); end;\n"
+     "package body p is procedure s (v : bit_vector(3 downto 0)) is begin end;\n"
+     "procedure g is begin s(v => \"0000\", v(1 downto 0) => \"11\"); end; end;",
+     {"no-matching-overload"}},
     {"a whole and a partial association of one formal",
      "package p is type r is record a, b : integer; end record; procedure q (x : r); end;\n"
      "package body p is procedure q (x : r) is begin end;\n"

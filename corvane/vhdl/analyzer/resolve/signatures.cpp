@@ -81,6 +81,10 @@ std::optional<std::pair<std::size_t, bool>> named_formal(const Context& context,
     const Node& node = context.current().node(at);
     if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
       at = selected->prefix;
+    } else if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) {
+      at = slicing->prefix;
+    } else if (const auto* slice = node.get_if<vhdl_ast::SliceName>()) {
+      at = slice->prefix;
     } else if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
       if (formal_named(apply->prefix)) {
         at = apply->prefix;
