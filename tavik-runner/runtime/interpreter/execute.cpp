@@ -51,6 +51,9 @@ using mir::Opcode;
 
 // The single-instruction mode's status of an instruction that completed.
 constexpr std::uint8_t CONTINUE = EXECUTOR_CONTINUE;
+// The operation bytes of the predefined operations that the hot handlers test before the general evaluation.
+constexpr std::uint8_t PLUS = static_cast<std::uint8_t>(mir::Predefined2sTo1s::IntegerPlus);
+constexpr std::uint8_t LESS = static_cast<std::uint8_t>(mir::Predefined2sTo1s::IntegerLess);
 
 const module::FunctionEntry& entry_of(const module::Module& module, std::uint32_t function_id) {
   std::uint32_t index = ~function_id;
@@ -174,10 +177,12 @@ struct SingleInstruction {
   Time now = 0;
 };
 
-[[noreturn]] void wrong_length(Opcode opcode, std::uint32_t length, std::uint32_t function_id,
-                               std::uint32_t pc) {
+// Takes the instruction's place rather than its length, so that the caller's check compares the header in
+// memory and keeps no register for the message.
+[[noreturn]] void wrong_length(Opcode opcode, const std::uint32_t* code, const std::uint32_t* ip,
+                               std::uint32_t function_id) {
   util::fatal(std::string(mir::opcode_name(opcode)) + " at fn" + std::to_string(~function_id) + "/@" +
-              std::to_string(pc) + " is " + std::to_string(length) + " words long, not " +
+              std::to_string(ip - code) + " is " + std::to_string(*ip >> 16) + " words long, not " +
               std::to_string(mir::head_words(opcode)));
 }
 
@@ -261,8 +266,12 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
 // The word index of the current instruction, for messages and saved states.
 #define PC() static_cast<std::uint32_t>(ip - code)
 #define LOCAL(w) (*((w) < frame_size ? &frame[w] : (local_outside(w), frame)))
-#define OPERAND(w) \
-  ((w)&mir::POOL_BIT ? pool[-1 - static_cast<std::ptrdiff_t>((w) & ~mir::POOL_BIT)] : LOCAL(w))
+// A local of the frame is tested first: one comparison both bounds it and tells it from a pool constant,
+// whose index has bit 31 set and so never passes the frame size.
+#define OPERAND(w)                                                                    \
+  ((w) < frame_size    ? frame[w]                                                     \
+   : (w)&mir::POOL_BIT ? pool[-1 - static_cast<std::ptrdiff_t>((w) & ~mir::POOL_BIT)] \
+                       : (local_outside(w), frame[0]))
 #define DISPATCH()                               \
   do {                                           \
     std::uint32_t opcode_ = *ip & 0xFFFF;        \
@@ -279,17 +288,17 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   } while (false)
 // NEXT for a kind without variable fields: the step is the kind's head size, known before the header is
 // read, so the next dispatch does not wait for that load; the header's length is only checked.
-#define STEP(name)                                                      \
-  do {                                                                  \
-    constexpr std::uint32_t head_ = mir::head_words(Opcode::name);      \
-    if ((*ip >> 16) != head_) [[unlikely]]                              \
-      wrong_length(Opcode::name, *ip >> 16, context.function_id, PC()); \
-    ip += head_;                                                        \
-    if constexpr (SINGLE) {                                             \
-      status = static_cast<ExecutionStatus>(CONTINUE);                  \
-      goto done;                                                        \
-    }                                                                   \
-    DISPATCH();                                                         \
+#define STEP(name)                                                 \
+  do {                                                             \
+    constexpr std::uint32_t head_ = mir::head_words(Opcode::name); \
+    if ((*ip >> 16) != head_) [[unlikely]]                         \
+      wrong_length(Opcode::name, code, ip, context.function_id);   \
+    ip += head_;                                                   \
+    if constexpr (SINGLE) {                                        \
+      status = static_cast<ExecutionStatus>(CONTINUE);             \
+      goto done;                                                   \
+    }                                                              \
+    DISPATCH();                                                    \
   } while (false)
 // A taken branch: native code branches itself, so the single-instruction mode only keeps the value.
 #define BRANCH_TO(target)    \
@@ -366,10 +375,17 @@ op_CallPredefined1sTo1s:
   LOCAL(WORD(3)) = built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
   STEP(CallPredefined1sTo1s);
 
-op_CallPredefined2sTo1s:
-  LOCAL(WORD(4)) = built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),
-                                                    OPERAND(WORD(2)), OPERAND(WORD(3)));
+op_CallPredefined2sTo1s : {
+  std::uint64_t left = OPERAND(WORD(2));
+  std::uint64_t right = OPERAND(WORD(3));
+  // Integer addition is tested on the byte in memory first: the operation is only loaded for the others.
+  std::uint64_t value =
+      static_cast<std::uint8_t>(WORD(1)) == PLUS
+          ? left + right
+          : built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF), left, right);
+  LOCAL(WORD(4)) = value;
   STEP(CallPredefined2sTo1s);
+}
 
 op_CallPredefined1sTo1sChecked : {
   auto value = built_in::checked_unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
@@ -394,8 +410,18 @@ op_BranchOn1s : {
 }
 
 op_BranchOn2s : {
-  std::uint64_t value = built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),
-                                                         OPERAND(WORD(2)), OPERAND(WORD(3)));
+  std::uint64_t left = OPERAND(WORD(2));
+  std::uint64_t right = OPERAND(WORD(3));
+  // Loop conditions are mostly an integer less-than that is not negated: the operation and negation bytes
+  // are tested together, and the comparison branches directly.
+  if (static_cast<std::uint16_t>(WORD(1)) == LESS) {
+    bool less = static_cast<std::int64_t>(left) < static_cast<std::int64_t>(right);
+    LOCAL(WORD(4)) = less ? 1 : 0;
+    if (less) BRANCH_TO(WORD(5));
+    STEP(BranchOn2s);
+  }
+  std::uint64_t value =
+      built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF), left, right);
   LOCAL(WORD(4)) = value;
   if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(5));
   STEP(BranchOn2s);
