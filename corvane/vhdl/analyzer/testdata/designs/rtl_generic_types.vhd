@@ -4,7 +4,7 @@ library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
 
-entity gen_fifo is
+entity rtl_gen_fifo is
   generic (
     type data_t;
     DEPTH : positive := 16;
@@ -21,7 +21,7 @@ entity gen_fifo is
   );
 end entity;
 
-architecture rtl of gen_fifo is
+architecture rtl of rtl_gen_fifo is
   type mem_t is array (0 to DEPTH - 1) of data_t;
   signal mem          : mem_t;
   signal wp, rp       : natural range 0 to DEPTH - 1 := 0;
@@ -103,7 +103,7 @@ architecture rtl of pixel_buffer is
   signal out_pix : pixel_t;
   signal empty   : std_logic;
 begin
-  fifo : entity work.gen_fifo
+  fifo : entity work.rtl_gen_fifo
     generic map (data_t => pixel_t, DEPTH => 8, RESET_VALUE => PIXEL_ZERO)
     port map (
       clk => clk, rst => rst,
@@ -134,7 +134,7 @@ architecture rtl of vec_fifo_wrap is
   signal last : din'subtype;
   signal elem : dout'element;
 begin
-  u : entity work.gen_fifo
+  u : entity work.rtl_gen_fifo
     generic map (data_t => word_t, RESET_VALUE => (others => '0'))
     port map (clk, rst, we, din, re, last, flags(1), flags(0));
   dout <= last;
