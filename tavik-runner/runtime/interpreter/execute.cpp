@@ -55,11 +55,17 @@ constexpr std::uint8_t CONTINUE = EXECUTOR_CONTINUE;
 constexpr std::uint8_t PLUS = static_cast<std::uint8_t>(mir::Predefined2sTo1s::IntegerPlus);
 constexpr std::uint8_t LESS = static_cast<std::uint8_t>(mir::Predefined2sTo1s::IntegerLess);
 
-const module::FunctionEntry& entry_of(const module::Module& module, std::uint32_t function_id) {
+[[noreturn]] void not_in_table(std::uint32_t index) {
+  util::fatal("fn" + std::to_string(index) + " is not in the function table");
+}
+
+// Read straight from the table, so that a call or return costs no out-of-line lookup.
+inline const module::FunctionEntry& entry_of(const module::Module& module, std::uint32_t function_id) {
+  const std::vector<module::FunctionEntry>& entries = module.functions.entries();
   std::uint32_t index = ~function_id;
-  if (index >= module.functions.size())
-    util::fatal("fn" + std::to_string(index) + " is not in the function table");
-  return module.functions.entry(function_id);
+  if (index >= entries.size()) [[unlikely]]
+    not_in_table(index);
+  return entries[index];
 }
 
 [[noreturn]] void local_outside(std::uint32_t local) {
@@ -441,8 +447,9 @@ op_Call : {
   const module::FunctionEntry& callee = entry_of(module, ~callee_index);
   if (!callee.is_defined()) util::fatal("call of an undefined function");
   std::uint32_t argument_count = WORD(2) & 0xFFFF;
-  arguments.clear();
-  for (std::uint32_t i = 0; i < argument_count; ++i) arguments.push_back(OPERAND(WORD(4 + i)));
+  arguments.resize(argument_count, 0);
+  std::uint64_t* argument = arguments.data();
+  for (std::uint32_t i = 0; i < argument_count; ++i) argument[i] = OPERAND(WORD(4 + i));
   if (context.wait_forbidden_depth != 0) {
     if (context.wait_forbidden_depth == 0xFFFFFFFFu) util::fatal("wait-forbidden depth overflow");
     ++context.wait_forbidden_depth;
