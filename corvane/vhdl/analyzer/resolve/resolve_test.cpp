@@ -36,6 +36,18 @@ const Row ROWS[] = {
      "s(v(3) => '1', v(2 downto 0) => \"000\", k => open);\n"
      "q(x.a => 0, x.v(3 downto 2) => \"00\", x.v(1 downto 0) => \"11\"); end; end;",
      {}},
+    {"elements of record elements associated one by one",
+     "package p is type i is record x, y : integer; end record;\n"
+     "type r is record n : i; v : bit_vector(1 downto 0); end record; procedure q (a : r); end;\n"
+     "package body p is procedure q (a : r) is begin end;\n"
+     "procedure g is begin q(a.n.x => 1, a.n.y => 2, a.v(1) => '0', a.v(0) => '1'); end; end;",
+     {}},
+    {"a conversion named by an expanded name around an out formal",
+     "package p is function to_int (b : bit) return integer; procedure q (w : out bit); end;\n"
+     "package body p is function to_int (b : bit) return integer is begin return 0; end;\n"
+     "procedure q (w : out bit) is begin w := '1'; end;\n"
+     "procedure g is variable n : integer; begin q(work.p.to_int(w) => n); end; end;",
+     {}},
     {"a whole and a sliced association of one formal",
      "package p is procedure s (v : bit_vector(3 downto 0)); end;\n"
      "package body p is procedure s (v : bit_vector(3 downto 0)) is begin end;\n"

@@ -75,6 +75,21 @@ std::optional<std::pair<std::size_t, bool>> named_formal(const Context& context,
       if (same_designator(signature.formals[i].name, Designator::of(simple->identifier))) return i;
     return std::nullopt;
   };
+  // The innermost prefix of a selected, indexed or sliced name.
+  auto leftmost = [&](NodeId name) {
+    for (int step = 0; step < 16 && name.is_some(); ++step) {
+      const Node& node = context.current().node(name);
+      if (const auto* selected = node.get_if<vhdl_ast::SelectedName>())
+        name = selected->prefix;
+      else if (const auto* slicing = node.get_if<vhdl_ast::Slicing>())
+        name = slicing->prefix;
+      else if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>())
+        name = apply->prefix;
+      else
+        break;
+    }
+    return name;
+  };
   if (std::optional<std::size_t> whole = formal_named(formal)) return std::pair{*whole, false};
   NodeId at = formal;
   for (int step = 0; step < 16 && at.is_some(); ++step) {
@@ -86,7 +101,7 @@ std::optional<std::pair<std::size_t, bool>> named_formal(const Context& context,
     } else if (const auto* slice = node.get_if<vhdl_ast::SliceName>()) {
       at = slice->prefix;
     } else if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
-      if (formal_named(apply->prefix)) {
+      if (formal_named(leftmost(apply->prefix))) {
         at = apply->prefix;
       } else if (apply->arguments.size == 1) {
         at = *apply->arguments.begin();
