@@ -105,6 +105,22 @@ std::optional<NodeList> associations_of(const vhdl_ast::Node& call) {
   return std::nullopt;
 }
 
+// A subprogram itself, not an alias of one.
+bool is_subprogram(NodeStore& store, EntityRef entity) {
+  const vhdl_ast::Node* node = store.vhdl_node(entity);
+  if (node == nullptr) return false;
+  switch (node->kind()) {
+    case NodeKind::SubprogramDeclaration:
+    case NodeKind::SubprogramBody:
+    case NodeKind::SubprogramInstantiationDeclaration:
+    case NodeKind::InterfaceSubprogramDeclaration:
+    case NodeKind::ImplicitSubprogram:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool is_closed_to_calls(NodeKind kind) {
   return kind == NodeKind::SubprogramDeclaration || kind == NodeKind::SubprogramBody ||
          kind == NodeKind::ProtectedTypeBody;
@@ -121,8 +137,8 @@ EntityRef callee_at(NodeStore& store, EntityRef at, const vhdl_ast::Node& node) 
   if (const auto* named = node.get_if<vhdl_ast::CallFunction>()) prefix = named->function_name;
   if (prefix.is_some()) {
     EntityRef target = vhdl_analyzer::name_target(context, EntityRef{at.unit, prefix});
-    if (store.vhdl_node(target) == nullptr || context.kind(target) == NodeKind::Error) return {};
-    return context.subprogram_entity(vhdl_analyzer::unalias(context, target)) ? target : EntityRef{};
+    if (store.vhdl_node(target) == nullptr) return {};
+    return is_subprogram(store, vhdl_analyzer::unalias(context, target)) ? target : EntityRef{};
   }
   if (node.kind() != NodeKind::SimpleName && node.kind() != NodeKind::SelectedName &&
       node.kind() != NodeKind::OperatorSymbol)
@@ -136,8 +152,7 @@ EntityRef callee_at(NodeStore& store, EntityRef at, const vhdl_ast::Node& node) 
         slot = &payload.resolution;
   });
   if (slot == nullptr || slot->state != 1 || store.vhdl_node(slot->ref) == nullptr) return {};
-  if (context.kind(slot->ref) == NodeKind::Error || !context.subprogram_entity(slot->ref)) return {};
-  return slot->ref;
+  return is_subprogram(store, vhdl_analyzer::unalias(context, slot->ref)) ? slot->ref : EntityRef{};
 }
 
 }  // namespace
@@ -181,7 +196,7 @@ void called_subprograms(NodeStore& store, EntityRef node, std::vector<EntityRef>
     if (record == nullptr || is_closed_to_calls(record->kind())) continue;
     if (EntityRef callee = callee_at(store, at, *record); callee.is_set()) {
       EntityRef subprogram = called_subprogram(store, callee);
-      if (subprogram.is_set() && listed.insert(subprogram).second) list.push_back(subprogram);
+      if (is_subprogram(store, subprogram) && listed.insert(subprogram).second) list.push_back(subprogram);
     }
     std::size_t first = stack.size();
     vhdl_ast::visit_children(*record, [&](NodeId child) { stack.push_back(child); });

@@ -1,7 +1,7 @@
 #include "lowering/environment/names.h"
 
 #include "lowering/environment/generic_substitution.h"
-#include "vhdl/analyzer/type_queries.h"
+#include "vhdl/analyzer/name_classification.h"
 
 namespace environment {
 
@@ -17,9 +17,10 @@ bool is_bound(NodeStore& store, EntityRef target) {
   return node != nullptr && node->kind() != NodeKind::Error;
 }
 
-// A name's target through the substitution; none when unbound or bound to an Error node.
+// A name's target (or, for names that resolution alone bound, its resolution) through the substitution;
+// none when unbound or bound to an Error node.
 EntityRef bound_target(NodeStore& store, EntityRef name) {
-  EntityRef target = substitute(vhdl_analyzer::name_target(store.context(), name));
+  EntityRef target = substitute(vhdl_analyzer::name_entity(store.context(), name));
   return is_bound(store, target) ? target : EntityRef{};
 }
 

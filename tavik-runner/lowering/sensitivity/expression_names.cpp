@@ -7,6 +7,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/sensitivity/signal_attributes.h"
 #include "lowering/sensitivity/target_reads.h"
+#include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/traversal.h"
 
 namespace lowering::sensitivity {
@@ -14,6 +15,12 @@ namespace lowering::sensitivity {
 namespace {
 
 using vhdl_ast::NodeKind;
+
+// A chain of prefixes visits each node of its unit at most once.
+std::size_t chain_limit(environment::NodeStore& store, EntityRef name) {
+  const vhdl_ast::DesignUnit* unit = store.unit(name.unit);
+  return unit != nullptr ? unit->size() : 0;
+}
 
 bool denotes_object(environment::NodeStore& store, EntityRef at, const vhdl_ast::Node& node) {
   switch (node.kind()) {
@@ -29,22 +36,35 @@ bool denotes_object(environment::NodeStore& store, EntityRef at, const vhdl_ast:
     case NodeKind::ExternalName:
       return true;
     case NodeKind::AttributeName: {
-      const auto& attribute = node.get<vhdl_ast::AttributeName>();
-      return is_signal_attribute(attribute.attribute) &&
-             environment::is_object(store, environment::try_name_target(store, {at.unit, attribute.prefix}));
+      // The prefix of a signal-valued attribute may be such an attribute again.
+      const vhdl_ast::Node* name = &node;
+      std::size_t limit = chain_limit(store, at);
+      for (std::size_t step = 0; step < limit; ++step) {
+        const auto& attribute = name->get<vhdl_ast::AttributeName>();
+        if (!is_signal_attribute(attribute.attribute)) return false;
+        at.node = attribute.prefix;
+        name = store.vhdl_node(at);
+        if (name == nullptr) return false;
+        if (name->kind() != NodeKind::AttributeName)
+          return environment::is_object(store, environment::try_name_target(store, at));
+      }
+      return false;
     }
     default:
       return false;
   }
 }
 
-// What an object name reads inside it.
-void inner_reads(environment::NodeStore& store, EntityRef name, const vhdl_ast::Node& node,
-                 std::vector<EntityRef>& reads) {
-  if (const auto* attribute = node.get_if<vhdl_ast::AttributeName>()) {
-    target_reads(store, EntityRef{name.unit, attribute->prefix}, reads);
+// What an object name reads inside it: the parameters of signal-valued attributes, then the reads of the
+// name below them.
+void inner_reads(environment::NodeStore& store, EntityRef name, std::vector<EntityRef>& reads) {
+  std::size_t limit = chain_limit(store, name);
+  for (std::size_t step = 0; step < limit; ++step) {
+    const vhdl_ast::Node* node = store.vhdl_node(name);
+    const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
+    if (attribute == nullptr) break;
     if (attribute->expression.is_some()) reads.push_back(EntityRef{name.unit, attribute->expression});
-    return;
+    name.node = attribute->prefix;
   }
   target_reads(store, name, reads);
 }
@@ -65,10 +85,12 @@ void expression_names(environment::NodeStore& store, EntityRef node, std::vector
       if (!listed.insert(at).second) continue;
       list.push_back(at);
       reads.clear();
-      inner_reads(store, at, *record, reads);
+      inner_reads(store, at, reads);
       stack.insert(stack.end(), reads.begin(), reads.end());
     } else {
-      vhdl_ast::visit_children(*record, [&](vhdl_ast::NodeId child) { stack.push_back(EntityRef{at.unit, child}); });
+      vhdl_ast::visit_children(*record, [&](vhdl_ast::NodeId child) {
+        stack.push_back(EntityRef{at.unit, child});
+      });
     }
     std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(first), stack.end());
   }
