@@ -89,6 +89,37 @@ void record_value(Context& context, EntityRef entity, EntityRef attribute, NodeI
   designated.push_back(entity);
 }
 
+// Whether the candidate's parameter and result types are the ones the signature names. A type mark that
+// denotes no type, or a profile that is not fully known, decides nothing.
+bool fits_signature(Context& context, const vhdl_ast::Signature& signature, EntityRef candidate) {
+  const TypeProfile& profile = cached_type_profile(context, candidate);
+  if (!profile.complete) return true;
+  if (profile.parameters.size() != signature.parameter_types.size ||
+      profile.result.is_set() != signature.return_type.is_some())
+    return false;
+  auto fits = [&](NodeId mark, EntityRef type) {
+    EntityRef denoted = bind_name_by_lookup(context, mark);
+    if (!denoted.is_set() || context.error_node(denoted) || !type.is_set()) return true;
+    return base_type(context, denoted) == base_type(context, type);
+  };
+  for (std::size_t i = 0; i < profile.parameters.size(); ++i)
+    if (!fits(signature.parameter_types[static_cast<std::uint32_t>(i)], profile.parameters[i])) return false;
+  return !signature.return_type.is_some() || fits(signature.return_type, profile.result);
+}
+
+// The candidates that an entity designator's signature selects; all of them without a signature.
+std::vector<EntityRef> selected_by_signature(Context& context, NodeId signature,
+                                             const std::vector<EntityRef>& candidates) {
+  const auto* marks =
+      signature.is_some() ? context.current().node(signature).get_if<vhdl_ast::Signature>() : nullptr;
+  if (marks == nullptr) return candidates;
+  vhdl_ast::Signature copy = *marks;
+  std::vector<EntityRef> fitting;
+  for (EntityRef candidate : candidates)
+    if (fits_signature(context, copy, candidate)) fitting.push_back(candidate);
+  return fitting;
+}
+
 vhdl_ast::RefList stored_refs(Context& context, const std::vector<EntityRef>& refs) {
   std::span<EntityRef> stored = context.current().arena().copy(std::span<const EntityRef>(refs));
   return vhdl_ast::RefList::of(stored);
@@ -139,6 +170,7 @@ void analyze_attribute_specification(Context& context, NodeId node) {
       const auto* entity_designator = context.current().node(id).get_if<vhdl_ast::EntityDesignator>();
       if (entity_designator == nullptr) continue;
       Designator tag = entity_designator->tag;
+      NodeId signature = entity_designator->signature;
       std::vector<EntityRef> candidates;
       for (EntityRef entity : context.regions().innermost().lookup(tag))
         if (entity.unit == context.unit_id()) candidates.push_back(entity);
@@ -165,6 +197,8 @@ void analyze_attribute_specification(Context& context, NodeId node) {
             stored_refs(context, {error});
         continue;
       }
+      // A signature that fits none of them is left unreported.
+      kept = selected_by_signature(context, signature, kept);
       context.current().node_mut(id).get<vhdl_ast::EntityDesignator>().designated =
           stored_refs(context, kept);
       for (EntityRef entity : kept) record_value(context, entity, attribute, node, !late, designated);

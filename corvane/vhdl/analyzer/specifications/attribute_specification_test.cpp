@@ -38,6 +38,22 @@ const Row ROWS[] = {
      "attribute a of others : signal is 1; signal z : bit;",
      {"late-specification"}},
     {"foreign for a signal", "attribute foreign of s : signal is \"a\";", {"attribute-not-applicable"}},
+    {"overloaded functions told apart by signatures",
+     "function f (x : integer) return integer is begin return x; end; "
+     "function f (x : bit) return bit is begin return x; end; "
+     "attribute a of f [integer return integer] : function is 1; attribute a of f [bit return bit] : "
+     "function is 2;",
+     {}},
+    {"the same signature twice",
+     "function f (x : integer) return integer is begin return x; end; "
+     "function f (x : bit) return bit is begin return x; end; "
+     "attribute a of f [bit return bit] : function is 1; attribute a of f [bit return bit] : function is 2;",
+     {"duplicate-declaration"}},
+    {"a signature after a value for all overloads",
+     "function f (x : integer) return integer is begin return x; end; "
+     "function f (x : bit) return bit is begin return x; end; "
+     "attribute a of f : function is 1; attribute a of f [bit return bit] : function is 2;",
+     {"duplicate-declaration"}},
 };
 
 class AttributeSpecificationRows : public ::testing::TestWithParam<Row> {};
