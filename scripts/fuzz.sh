@@ -9,7 +9,7 @@ runs="${2:--1}"
 bash scripts/install-deps.sh
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_COMPILER=clang -DTAVIK_FUZZ=ON -DTAVIK_SANITIZE=ON -DTAVIK_TESTS=OFF
-cmake --build build/fuzz --target parse_file_fuzz archive_read_fuzz
+cmake --build build/fuzz --target parse_file_fuzz archive_read_fuzz analyze_file_fuzz
 corpus=build/fuzz/corpus
 rm -rf "$corpus"
 mkdir -p "$corpus"
@@ -25,3 +25,14 @@ mkdir -p "$archive_corpus"
 cp corvane/tools/testdata/archive_seeds/* "$archive_corpus"/
 build/fuzz/corvane/tools/archive_read_fuzz -seed=1 -runs="$runs" -max_total_time="$seconds" -max_len=65536 \
   -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 "$archive_corpus"
+
+# The analyzer over the built-in libraries, seeded with the design corpora. An input takes a tenth of a
+# second or more, so this one runs a fortieth of the runs.
+analyze_corpus=build/fuzz/analyze-corpus
+rm -rf "$analyze_corpus" build/fuzz/analyze-cache
+mkdir -p "$analyze_corpus"
+analyze_runs=-1
+if [ "$runs" -ge 0 ]; then analyze_runs=$((runs / 40)); fi
+TAVIK_FUZZ_CACHE=build/fuzz/analyze-cache build/fuzz/corvane/tools/analyze_file_fuzz -seed=1 -runs="$analyze_runs" \
+  -max_total_time="$seconds" -max_len=16384 -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 "$analyze_corpus" \
+  corvane/vhdl/analyzer/testdata/designs corvane/vhdl/analyzer/testdata/corpus
