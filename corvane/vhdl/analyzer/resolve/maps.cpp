@@ -9,6 +9,7 @@
 #include "vhdl/analyzer/associations/relex.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/statements.h"
+#include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
@@ -29,10 +30,17 @@ struct FormalEntry {
 
 enum class State : std::uint8_t { Free, Whole, Partial };
 
-bool surely_unconstrained(const Context& context, EntityRef subtype) {
+// A record subtype without a constraint of its own is unconstrained only through an element.
+bool surely_unconstrained(const Context& context, EntityRef subtype, int depth = 0) {
   DefinitionCode code = base_type_definition(context, subtype).code;
-  return (code == DefinitionCode::Array || code == DefinitionCode::Record) &&
-         !is_constrained_composite(context, subtype);
+  if (code == DefinitionCode::Array) return !is_constrained_composite(context, subtype);
+  if (code != DefinitionCode::Record || depth > 16 || is_constrained_composite(context, subtype))
+    return false;
+  for (EntityRef element : elements_of_record(context, subtype)) {
+    EntityRef element_subtype = object_subtype(context, element);
+    if (element_subtype.is_set() && surely_unconstrained(context, element_subtype, depth + 1)) return true;
+  }
+  return false;
 }
 
 std::vector<FormalEntry> formal_entries(const Context& context, std::span<const EntityRef> formals,

@@ -67,6 +67,22 @@ TEST(Maps, LessEqualIsReportedAtTheTokenWithTheFormal) {
   EXPECT_EQ(diagnostics[0].related[0].label, vhdl_diagnostic::NoteLabel::FormalDeclared);
 }
 
+TEST(Maps, RecordOutputPortsMayStayOpenUnlessAnElementIsUnconstrained) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  EXPECT_EQ(libraries.analyse_codes(
+                "lib",
+                "package rp is type rec is record x, y : bit; end record;\n"
+                "type nest is record r : rec; v : bit_vector(0 to 1); end record;\n"
+                "type urec is record v : bit_vector; end record; end;\n"
+                "use work.rp.all; entity leaf is port (r : out rec; n : out nest; u : out urec); end;\n"
+                "use work.rp.all; entity top is end; architecture a of top is signal su : urec(v(0 to 1));\n"
+                "begin u1 : entity work.leaf port map (r => open, n => open, u => su);\n"
+                "u2 : entity work.leaf port map (u => su);\n"
+                "u3 : entity work.leaf port map (r => open, u => open);\nend;"),
+            Codes{"missing-actual"});
+}
+
 TEST(Maps, EntityInstancesMatchTheEntityPorts) {
   TestLibraries libraries;
   libraries.add_standard();
