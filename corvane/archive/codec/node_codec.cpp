@@ -507,12 +507,45 @@ bool decode_field(Dec& d, ScopeTableRef& scope) {
   return true;
 }
 
+// Names and expressions end with their expression resolution: the resolution slot, then its level.
+// An attribute name's other slot (the attribute it names) comes before it and has no level.
+template <class P>
+constexpr bool HAS_EXPRESSION_RESOLUTION = [] {
+  if constexpr (requires(P p) { p.resolution; }) {
+    auto kind = static_cast<std::uint32_t>(P::KIND);
+    return std::is_same_v<decltype(P::resolution), ResolutionSlot> &&
+           kind >= static_cast<std::uint32_t>(NodeKind::SimpleName) &&
+           kind <= static_cast<std::uint32_t>(NodeKind::ImplicitCondition);
+  }
+  return false;
+}();
+
+constexpr std::uint32_t LEVELS = 3;
+
+bool encode_expression_resolution(Enc& e, const ResolutionSlot& slot) {
+  if (slot.level >= LEVELS) return e.refuse("a staticness level of " + std::to_string(slot.level));
+  if (!encode_field(e, slot)) return false;
+  e.w.byte(slot.level);
+  return true;
+}
+bool decode_expression_resolution(Dec& d, ResolutionSlot& slot) {
+  if (!decode_field(d, slot)) return false;
+  std::uint32_t level = 0;
+  if (!d.r.get_variant(level, LEVELS, d.error)) return false;
+  slot.level = static_cast<std::uint8_t>(level);
+  slot.level_recorded = true;
+  return true;
+}
+
 template <class P>
 bool encode_payload(Enc& e, const P& payload) {
   bool ok = true;
   payload.for_each_field([&](const auto& field) {
+    if constexpr (HAS_EXPRESSION_RESOLUTION<P>)
+      if (static_cast<const void*>(&field) == &payload.resolution) return;
     if (ok) ok = encode_field(e, field);
   });
+  if constexpr (HAS_EXPRESSION_RESOLUTION<P>) ok = ok && encode_expression_resolution(e, payload.resolution);
   return ok;
 }
 
@@ -520,8 +553,11 @@ template <class P>
 bool decode_payload(Dec& d, P& payload) {
   bool ok = true;
   payload.for_each_field([&](auto& field) {
+    if constexpr (HAS_EXPRESSION_RESOLUTION<P>)
+      if (static_cast<void*>(&field) == &payload.resolution) return;
     if (ok) ok = decode_field(d, field);
   });
+  if constexpr (HAS_EXPRESSION_RESOLUTION<P>) ok = ok && decode_expression_resolution(d, payload.resolution);
   return ok;
 }
 

@@ -1,5 +1,5 @@
 // Archive records of VHDL syntax nodes: the kind's index, then the payload's fields in the order of
-// node_kinds.def.
+// node_kinds.def; names and expressions end with their resolution slot and its staticness level.
 #pragma once
 
 #include "archive/codec/wire.h"

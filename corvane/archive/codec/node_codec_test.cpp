@@ -54,7 +54,7 @@ struct Filler {
     v = NodeList{copy.data(), 3, true};
   }
   void fill(AnalysisSlot& v) { v = AnalysisSlot{1, node()}; }
-  void fill(ResolutionSlot& v) { v = ResolutionSlot{1, ref()}; }
+  void fill(ResolutionSlot& v) { v = ResolutionSlot{1, ref(), 2, true}; }
   void fill(RangeMarker& v) { v.value = next(); }
   void fill(DelayMechanism& v) { v = DelayMechanism{DelayMechanism::Kind::Inertial, node()}; }
   void fill(ProcessSensitivity& v) {
@@ -153,6 +153,16 @@ bool same(const NodeList& a, const NodeList& b) {
 }
 bool same(const AnalysisSlot& a, const AnalysisSlot& b) { return a.state == b.state && a.node == b.node; }
 bool same(const ResolutionSlot& a, const ResolutionSlot& b) { return a.state == b.state && a.ref == b.ref; }
+// The level travels with the slots of names and expressions only.
+template <class P>
+bool same_level(const P& a, const P& b) {
+  if constexpr (requires { a.resolution.level; }) {
+    bool expression = P::KIND >= NodeKind::SimpleName && P::KIND <= NodeKind::ImplicitCondition;
+    return expression ? a.resolution.level == b.resolution.level && b.resolution.level_recorded
+                      : b.resolution.level == 0;
+  }
+  return true;
+}
 bool same(const RangeMarker& a, const RangeMarker& b) { return a.value == b.value; }
 bool same(const DelayMechanism& a, const DelayMechanism& b) {
   return a.kind == b.kind && a.reject == b.reject;
@@ -246,6 +256,7 @@ void check_kind(bool filled) {
   ASSERT_EQ(decoded->kind(), P::KIND);
   EXPECT_TRUE(same_payload(payload, decoded->get<P>()))
       << kind_name(P::KIND) << (filled ? " filled" : " empty");
+  EXPECT_TRUE(same_level(payload, decoded->get<P>())) << kind_name(P::KIND);
   EXPECT_EQ(encoded(*decoded), bytes) << kind_name(P::KIND);
   // Every proper prefix fails with an error; none crashes.
   for (std::size_t n = 0; n < bytes.size(); ++n) {
@@ -311,6 +322,69 @@ TEST(NodeCodecTest, ByteFixtures) {
             (Bytes{0x98, 0x01, 0x01, 0x00}));
   EXPECT_EQ(encoded(Node::from_payload(arena, ContextReference{NodeList{nullptr, 0, true}})),
             (Bytes{0x8D, 0x01, 0x01, 0x00}));
+}
+
+TEST(NodeCodecTest, ExpressionResolutionEndsWithItsLevel) {
+  util::Arena arena;
+  struct Case {
+    Node node;
+    Bytes bytes;
+  };
+  const Case cases[] = {
+      // The integer 0, unresolved: kind, value variant and value, slot not resolved, level 0.
+      {Node::from_payload(arena, NumericLiteral{AbstractValue::of_integer(0), {}}),
+       {0x51, 0x00, 0x00, 0x00, 0x00}},
+      // Resolved without a reference, locally static.
+      {Node::from_payload(arena, NullLiteral{ResolutionSlot{1, {}, 2, true}}), {0x55, 0x01, 0x00, 0x02}},
+      {Node::from_payload(arena,
+                          ParenthesizedExpression{NodeId::from_index(3), ResolutionSlot{1, {}, 1, true}}),
+       {0x5B, 0x01, 0x03, 0x01, 0x00, 0x01}},
+      // An attribute name: the attribute it names (no level), then its value's slot and level.
+      {Node::from_payload(
+           arena, AttributeName{NodeId::from_index(3),
+                                AttributeDesignator{names::USER_ATTRIBUTE, names::Identifier::basic("a")},
+                                {},
+                                {},
+                                ResolutionSlot{1, {}, 2, true},
+                                ResolutionSlot{}}),
+       {}},
+  };
+  for (const Case& c : cases) {
+    Bytes bytes = encoded(c.node);
+    if (!c.bytes.empty()) {
+      EXPECT_EQ(bytes, c.bytes) << kind_name(c.node.kind());
+    }
+    // The attribute slot unresolved, then the value's slot resolved without a reference, then level 2.
+    if (c.node.kind() == NodeKind::AttributeName) {
+      ASSERT_GE(bytes.size(), 4u);
+      EXPECT_EQ((Bytes{bytes.end() - 4, bytes.end()}), (Bytes{0x00, 0x01, 0x00, 0x02}));
+    }
+    Reader r(bytes);
+    auto decoded = decode_node(r, arena);
+    ASSERT_TRUE(decoded);
+    decoded->visit([&](const auto& payload) {
+      if constexpr (requires { payload.resolution.level; }) {
+        EXPECT_TRUE(payload.resolution.level_recorded);
+      }
+    });
+  }
+  // Declarations keep their slot without a level.
+  Bytes declaration = encoded(Node::from_payload(arena, InterfaceTypeDeclaration{}));
+  InterfaceTypeDeclaration leveled{};
+  leveled.resolution.level = 2;
+  EXPECT_EQ(encoded(Node::from_payload(arena, leveled)), declaration);
+}
+
+TEST(NodeCodecTest, LevelAboveTwoIsRefused) {
+  util::Arena arena;
+  Bytes bad = {0x55, 0x01, 0x00, 0x03};
+  Reader r(bad);
+  auto node = decode_node(r, arena);
+  ASSERT_FALSE(node);
+  EXPECT_EQ(node.error().kind, DecodeKind::Refused);
+  Bytes out;
+  Writer w(out);
+  EXPECT_FALSE(encode_node(w, Node::from_payload(arena, NullLiteral{ResolutionSlot{1, {}, 3, true}})));
 }
 
 TEST(NodeCodecTest, MalformedNodes) {

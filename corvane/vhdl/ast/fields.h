@@ -125,10 +125,12 @@ struct AnalysisSlot {
   NodeId node;
 };
 
-// What a name or expression denotes, once resolved.
+// What a name or expression denotes, once resolved, and how static its value is.
 struct ResolutionSlot {
   std::uint32_t state = 0;  // 1 = resolved
   EntityRef ref;
+  std::uint8_t level = 0;       // 0 not static, 1 globally static, 2 locally static
+  bool level_recorded = false;  // whether `level` was computed (always after decoding)
 };
 
 // A reference that is always present once analysis made the node.
