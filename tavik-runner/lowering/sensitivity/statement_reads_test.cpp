@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "lowering/environment/analysed_design_test_support.h"
+#include "lowering/environment/generic_substitution.h"
+#include "lowering/sensitivity/expression_names.h"
+#include "platform/large_stack_thread.h"
 
 namespace lowering::sensitivity {
 namespace {
@@ -104,6 +107,113 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"variables", {"a", "i = 0", "b", "i", "c", "a"}},
         Case{"loops", {"k in 0 to j", "k", "a = '1'", "b = '1'", "while i < x", "x + 1"}}),
     [](const testing::TestParamInfo<Case>& row) { return std::string(row.param.process); });
+
+TEST(StatementReads, UnresolvedProcedureCallIsReadAsAWhole) {
+  AnalysedDesign design(
+      "entity u is end;\n"
+      "architecture a of u is\n"
+      "  signal a, b : bit;\n"
+      "begin\n"
+      "  unresolved: process (all) begin undefined_proc(a, b); end process;\n"
+      "end;\n");
+  EXPECT_GT(design.diagnostic_count(), 0u);
+  EXPECT_EQ(process_reads(design, "unresolved"), (Texts{"undefined_proc(a, b)"}));
+}
+
+TEST(StatementReads, ResolvedProcedureCallsReadTheirReadActuals) {
+  AnalysedDesign design(
+      "entity r is end;\n"
+      "architecture a of r is\n"
+      "  signal a, b : bit;\n"
+      "  procedure p(x : in bit; y : out bit; signal w : in bit) is begin y := x; end;\n"
+      "begin\n"
+      "  calls: process (all) variable v : bit; begin p(a, v, b); p(w => a, y => v, x => b); end process;\n"
+      "end;\n");
+  EXPECT_EQ(design.diagnostic_count(), 0u);
+  EXPECT_EQ(process_reads(design, "calls"), (Texts{"a", "b", "a", "b"}));
+}
+
+// The procedure of a call goes through the generic substitution of the lowering scope.
+TEST(StatementReads, ProcedureCallsThroughTheGenericSubstitution) {
+  AnalysedDesign design(
+      "entity g is end;\n"
+      "architecture a of g is\n"
+      "  signal a, b : bit;\n"
+      "  procedure p(x : in bit; y : out bit) is begin y := x; end;\n"
+      "  procedure p2(x : out bit; y : in bit) is begin x := y; end;\n"
+      "begin\n"
+      "  calls: process (all) variable v, w : bit; begin p(v, w); end process;\n"
+      "end;\n");
+  ASSERT_EQ(design.diagnostic_count(), 0u);
+  EXPECT_EQ(process_reads(design, "calls"), (Texts{"v"}));
+  environment::GenericSubstitution substitution{
+      {design.find(NodeKind::SubprogramBody, "p"), design.find(NodeKind::SubprogramBody, "p2")}};
+  environment::SubstitutionScope scope(substitution);
+  EXPECT_EQ(process_reads(design, "calls"), (Texts{"w"}));
+}
+
+TEST(StatementReads, NodesThatCannotBeReadEndTheWalk) {
+  AnalysedDesign design(
+      "entity f is end;\n"
+      "architecture a of f is\n"
+      "  signal a : bit;\n"
+      "begin\n"
+      "  failing: process (all) variable v : bit; begin v := a; undefined_proc(a); end process;\n"
+      "end;\n");
+  std::vector<EntityRef> statements = design.process_statements("failing");
+  ASSERT_EQ(statements.size(), 2u);
+  environment::NodeStore& store = design.store();
+  // The undefined name is bound to the Error node that stands for its report.
+  const auto& call = store.vhdl_node(statements[1])->get<vhdl_ast::ProcedureCallStatement>();
+  const auto& apply = store.vhdl_node({statements[1].unit, call.call})->get<vhdl_ast::ApplyArguments>();
+  EntityRef error = store.vhdl_node({statements[1].unit, apply.prefix})->get<vhdl_ast::SimpleName>().target;
+  ASSERT_EQ(store.vhdl_node(error)->kind(), NodeKind::Error);
+
+  struct Row {
+    EntityRef unreadable;
+    std::string message;
+  };
+  EntityRef past_the_unit{statements[0].unit,
+                          vhdl_ast::NodeId::from_index(store.unit(statements[0].unit)->size())};
+  EntityRef no_unit{ast_core::UnitId::from_index(0xFFFFFF), statements[0].node};
+  for (const Row& row :
+       {Row{error, environment::node_reference_text(error) + " is an error node"},
+        Row{past_the_unit, environment::node_reference_text(past_the_unit) + " does not resolve"},
+        Row{no_unit, "u16777215:n" + std::to_string(statements[0].node.index()) + " does not resolve"}}) {
+    std::vector<EntityRef> list = {statements[0], row.unreadable, statements[1]};
+    auto reads = statement_reads(store, list);
+    ASSERT_FALSE(reads.ok());
+    EXPECT_EQ(reads.error().message(), row.message);
+  }
+}
+
+// Nested statements (as deep as the parser allows) and a long operator chain, whose tree is as deep as it
+// is long, read on a thread whose stack is smaller than the walks' red zone.
+TEST(StatementReads, DeepNestingOnASmallStack) {
+  constexpr int NESTING = 60;
+  constexpr int TERMS = 5000;
+  std::string text =
+      "entity deep is end;\narchitecture a of deep is\n  signal a : bit;\nbegin\n"
+      "  nested: process (all) variable v : bit; begin\n";
+  for (int i = 0; i < NESTING; ++i) text += "if a = '1' then\n";
+  text += "v := a";
+  for (int i = 1; i < TERMS; ++i) text += " or a";
+  text += ";\n";
+  for (int i = 0; i < NESTING; ++i) text += "end if;\n";
+  text += "  end process;\nend;\n";
+  AnalysedDesign design(text);
+  ASSERT_EQ(design.diagnostic_count(), 0u);
+  std::vector<EntityRef> statements = design.process_statements("nested");
+  std::optional<std::size_t> names = platform::with_large_stack(256 * 1024, "deep reads", [&] {
+    auto reads = statement_reads(design.store(), statements);
+    std::vector<EntityRef> found;
+    if (reads.ok())
+      for (EntityRef read : *reads) expression_names(design.store(), read, found);
+    return found.size();
+  });
+  // Every condition reads its own a, and so does every term of the chain.
+  EXPECT_EQ(names, std::optional<std::size_t>(NESTING + TERMS));
+}
 
 }  // namespace
 }  // namespace lowering::sensitivity
