@@ -28,6 +28,7 @@
 #include "runtime/interpreter/ieee/call_ieee.h"
 #include "runtime/interpreter/layouts.h"
 #include "runtime/interpreter/lookups.h"
+#include "runtime/interpreter/prepared_code.h"
 #include "runtime/interpreter/scalar_built_ins.h"
 #include "runtime/kernel.h"
 #include "runtime/module/ids.h"
@@ -220,6 +221,20 @@ void schedule_on_driver(std::uint32_t driver, std::span<const ScalarTransaction>
     api::schedule_waveform(driver, waveform, reject);
 }
 
+// The prepared code of a function-table entry, made at its first run.
+inline const std::uint32_t* prepared_words(module::Module& module, const module::FunctionEntry& entry,
+                                           std::uint32_t function_id) {
+  if (entry.prepared) [[likely]]
+    return entry.prepared->code.code_pointer();
+  return prepared_code(module, function_id).code.code_pointer();
+}
+
+// The encoded header of the instruction at `ip`: prepared code replaces the opcode by a handler.
+std::uint32_t original_header(const module::FunctionEntry* entry, const std::uint32_t* ip,
+                              const std::uint32_t* code) {
+  return entry != nullptr ? entry->code.code_pointer()[ip - code] : *ip;
+}
+
 template <Mode MODE>
 ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const SingleInstruction& single) {
   constexpr bool FUNCTION_CONTEXT = MODE == Mode::Function;
@@ -233,6 +248,15 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
     if (context.pc >= entry->code.word_count()) {
       util::fatal("instruction pointer fn" + std::to_string(~context.function_id) + "/@" +
                   std::to_string(context.pc) + " is outside its function");
+    }
+    if (!prepared_code(module, context.function_id).starts[context.pc]) {
+      util::fatal("instruction pointer fn" + std::to_string(~context.function_id) + "/@" +
+                  std::to_string(context.pc) + " starts no instruction");
+    }
+    // The checked forms of the prepared code rely on a frame of the function's locals.
+    if (context.stack.frame_size() < entry->locals) {
+      util::fatal("the frame of fn" + std::to_string(~context.function_id) + " holds fewer than its " +
+                  std::to_string(entry->locals) + " locals");
     }
   }
   api::CurrentContext& current = api::current();
@@ -248,7 +272,8 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   const bool shared_variables = current.kind == api::ContextKind::Elaboration &&
                                 current.elaboration != nullptr && current.elaboration->shared_variables;
 
-  const std::uint32_t* code = SINGLE ? single.code : entry->code.code_pointer();
+  // The loops run the prepared code; the single instruction runs in native code's own.
+  const std::uint32_t* code = SINGLE ? single.code : prepared_words(module, *entry, context.function_id);
   const std::uint64_t* pool = reinterpret_cast<const std::uint64_t*>(code);
   const std::uint32_t* ip = code + (SINGLE ? single.position : context.pc);
   std::uint64_t* frame = context.stack.frame();
@@ -265,7 +290,18 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   std::uint32_t schedule_shift = 0;
 
 #define MIR_HANDLER_LABEL(name, head) &&op_##name,
-  static void* const HANDLERS[96] = {MIR_OPCODES(MIR_HANDLER_LABEL) && op_bad};
+  static void* const HANDLERS[prepared_number(PreparedHandler::Count)] = {
+      MIR_OPCODES(MIR_HANDLER_LABEL) && op_bad,
+      &&op_overrun,
+      &&op_bad_target,
+      &&checked_CopyScalar,
+      &&checked_AddIntegers,
+      &&checked_Binary,
+      &&checked_Unary,
+      &&checked_BranchLess,
+      &&checked_BranchOnBinary,
+      &&checked_BranchOnUnary,
+      &&checked_Branch};
 #undef MIR_HANDLER_LABEL
 
 #define WORD(i) ip[i]
@@ -278,11 +314,8 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   ((w) < frame_size    ? frame[w]                                                     \
    : (w)&mir::POOL_BIT ? pool[-1 - static_cast<std::ptrdiff_t>((w) & ~mir::POOL_BIT)] \
                        : (local_outside(w), frame[0]))
-#define DISPATCH()                               \
-  do {                                           \
-    std::uint32_t opcode_ = *ip & 0xFFFF;        \
-    goto* HANDLERS[opcode_ < 95 ? opcode_ : 95]; \
-  } while (false)
+// Every header of prepared code names a handler, and the single-instruction mode has checked its opcode.
+#define DISPATCH() goto* HANDLERS[*ip & 0xFFFF]
 #define NEXT()                                         \
   do {                                                 \
     ip += *ip >> 16;                                   \
@@ -305,6 +338,15 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       goto done;                                                   \
     }                                                              \
     DISPATCH();                                                    \
+  } while (false)
+// Operands, locals and steps of the checked forms, which only the loops run.
+#define CHECKED_LOCAL(w) frame[w]
+#define CHECKED_OPERAND(w) \
+  ((w)&mir::POOL_BIT ? pool[-1 - static_cast<std::ptrdiff_t>((w) & ~mir::POOL_BIT)] : frame[w])
+#define CHECKED_STEP(name)               \
+  do {                                   \
+    ip += mir::head_words(Opcode::name); \
+    DISPATCH();                          \
   } while (false)
 // A taken branch: native code branches itself, so the single-instruction mode only keeps the value.
 #define BRANCH_TO(target)    \
@@ -462,7 +504,7 @@ op_Call : {
   context.function_id = ~callee_index;
   context.tsp_mark = context.temp.top();
   entry = &callee;
-  code = callee.code.code_pointer();
+  code = prepared_words(module, callee, ~callee_index);
   pool = reinterpret_cast<const std::uint64_t*>(code);
   frame = context.stack.frame();
   frame_size = context.stack.frame_size();
@@ -481,7 +523,7 @@ op_Return : {
   auto caller_index = static_cast<std::uint32_t>(caller_word);
   if (caller_index == 0xFFFFFFFFu) util::fatal("a frame saves its caller");
   const module::FunctionEntry& caller = entry_of(module, ~caller_index);
-  const std::uint32_t* caller_code = caller.code.code_pointer();
+  const std::uint32_t* caller_code = prepared_words(module, caller, ~caller_index);
   auto call_pc = static_cast<std::uint32_t>(caller_word >> 32);
   std::uint32_t counts = caller_code[call_pc + 2];
   std::span<const std::uint32_t> result_locals(caller_code + call_pc + 4 + (counts & 0xFFFF), counts >> 16);
@@ -821,8 +863,65 @@ op_Invalid:
               std::to_string(PC()));
 
 op_bad:
-  util::fatal("opcode " + std::to_string(*ip & 0xFFFF) + " at fn" + std::to_string(~context.function_id) +
-              "/@" + std::to_string(PC()) + " is no instruction");
+  util::fatal("opcode " + std::to_string(original_header(entry, ip, code) & 0xFFFF) + " at fn" +
+              std::to_string(~context.function_id) + "/@" + std::to_string(PC()) + " is no instruction");
+
+op_overrun:
+  util::fatal(std::string(mir::opcode_name(static_cast<Opcode>(original_header(entry, ip, code) & 0xFFFF))) +
+              " at fn" + std::to_string(~context.function_id) + "/@" + std::to_string(PC()) +
+              " runs past the end of its function");
+
+op_bad_target:
+  util::fatal("a branch or resume target of fn" + std::to_string(~context.function_id) +
+              " starts no instruction");
+
+  // The checked forms of prepared code: their operands and locals lie in the frame or the pool, and their
+  // length is the head size, so they read and step without checks.
+checked_CopyScalar:
+  CHECKED_LOCAL(WORD(2)) = CHECKED_OPERAND(WORD(1));
+  CHECKED_STEP(CopyScalar);
+
+checked_AddIntegers:
+  CHECKED_LOCAL(WORD(4)) = CHECKED_OPERAND(WORD(2)) + CHECKED_OPERAND(WORD(3));
+  CHECKED_STEP(CallPredefined2sTo1s);
+
+checked_Binary:
+  CHECKED_LOCAL(WORD(4)) = built_in::evaluate_binary_inline(
+      static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF), CHECKED_OPERAND(WORD(2)), CHECKED_OPERAND(WORD(3)));
+  CHECKED_STEP(CallPredefined2sTo1s);
+
+checked_Unary:
+  CHECKED_LOCAL(WORD(3)) =
+      built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), CHECKED_OPERAND(WORD(2)));
+  CHECKED_STEP(CallPredefined1sTo1s);
+
+checked_BranchLess : {
+  bool less = static_cast<std::int64_t>(CHECKED_OPERAND(WORD(2))) <
+              static_cast<std::int64_t>(CHECKED_OPERAND(WORD(3)));
+  CHECKED_LOCAL(WORD(4)) = less ? 1 : 0;
+  if (less) BRANCH_TO(WORD(5));
+  CHECKED_STEP(BranchOn2s);
+}
+
+checked_BranchOnBinary : {
+  std::uint64_t value = built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),
+                                                         CHECKED_OPERAND(WORD(2)), CHECKED_OPERAND(WORD(3)));
+  CHECKED_LOCAL(WORD(4)) = value;
+  if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(5));
+  CHECKED_STEP(BranchOn2s);
+}
+
+checked_BranchOnUnary : {
+  std::uint64_t value =
+      built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), CHECKED_OPERAND(WORD(2)));
+  CHECKED_LOCAL(WORD(3)) = value;
+  if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(4));
+  CHECKED_STEP(BranchOn1s);
+}
+
+checked_Branch:
+  if ((CHECKED_OPERAND(WORD(2)) != 0) != ((WORD(3) & 0xFF) != 0)) BRANCH_TO(WORD(1));
+  CHECKED_STEP(Branch);
 
 op_CallIeee : {
   {
@@ -1398,6 +1497,9 @@ done:
 #undef STORAGE
 #undef BRANCH_TO
 #undef STEP
+#undef CHECKED_LOCAL
+#undef CHECKED_OPERAND
+#undef CHECKED_STEP
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ void FunctionTable::define(std::uint32_t function_id, mir::FunctionDefinition de
   target.memory_ranges = std::move(definition.memory_ranges);
   target.source = std::move(definition.retained);
   target.code = std::move(definition.code);
+  target.prepared.reset();
   target.parameters = definition.parameters;
   target.results = definition.results;
   target.locals = definition.locals;

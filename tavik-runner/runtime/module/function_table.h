@@ -11,6 +11,10 @@
 #include "mir/call_graph/function_table.h"
 #include "mir/code/code.h"
 
+namespace runtime::interpreter {
+struct PreparedCode;
+}
+
 namespace runtime::module {
 
 struct FunctionEntry {
@@ -28,6 +32,8 @@ struct FunctionEntry {
   bool recursive = false;
   bool native_eligible = false;
   bool native_process = false;
+  // The interpreter's form of the code, made at its first run; cleared when the entry is defined again.
+  std::shared_ptr<const interpreter::PreparedCode> prepared;
 
   bool is_defined() const { return code.word_count() != 0; }
 };

@@ -1,0 +1,139 @@
+// One walk over the encoded code: instruction starts, handler numbers, and branch targets that start no
+// instruction sent to a trap.
+#include "runtime/interpreter/prepared_code.h"
+
+#include <memory>
+#include <span>
+
+#include "runtime/module/module.h"
+
+namespace runtime::interpreter {
+
+namespace {
+
+using mir::Opcode;
+
+constexpr std::uint32_t header_word(std::uint16_t handler) { return 1u << 16 | handler; }
+
+// The word positions, after the header, of the branch or resume target of the kinds that have one.
+std::uint32_t target_field(Opcode opcode) {
+  switch (opcode) {
+    case Opcode::Branch:
+    case Opcode::Jump:
+      return 1;
+    case Opcode::BranchOn1s:
+    case Opcode::BranchOnSignalProperty:
+      return 4;
+    case Opcode::BranchOn2s:
+      return 5;
+    case Opcode::Wait:
+      return 6;
+    default:
+      return 0;
+  }
+}
+
+struct Fields {
+  std::span<const std::uint32_t> words;
+  std::uint32_t pool_count = 0;
+  std::uint32_t locals = 0;
+
+  bool local(std::uint32_t i) const { return words[i] < locals; }
+  bool operand(std::uint32_t i) const {
+    std::uint32_t w = words[i];
+    return w & mir::POOL_BIT ? (w & ~mir::POOL_BIT) < pool_count : w < locals;
+  }
+};
+
+// The checked form of the instruction at the start of `fields`, or its opcode.
+std::uint16_t handler_of(Opcode opcode, const Fields& fields) {
+  std::uint32_t length = fields.words[0] >> 16;
+  if (length != mir::head_words(opcode)) return mir::opcode_number(opcode);
+  auto one_of = [&](PreparedHandler handler, bool checked) {
+    return checked ? prepared_number(handler) : mir::opcode_number(opcode);
+  };
+  switch (opcode) {
+    case Opcode::CopyScalar:
+      return one_of(PreparedHandler::CopyScalar, fields.operand(1) && fields.local(2));
+    case Opcode::CallPredefined2sTo1s: {
+      bool plus = (fields.words[1] & 0xFF) == static_cast<std::uint32_t>(mir::Predefined2sTo1s::IntegerPlus);
+      return one_of(plus ? PreparedHandler::AddIntegers : PreparedHandler::Binary,
+                    fields.operand(2) && fields.operand(3) && fields.local(4));
+    }
+    case Opcode::CallPredefined1sTo1s:
+      return one_of(PreparedHandler::Unary, fields.operand(2) && fields.local(3));
+    case Opcode::BranchOn2s: {
+      bool less =
+          (fields.words[1] & 0xFFFF) == static_cast<std::uint32_t>(mir::Predefined2sTo1s::IntegerLess);
+      return one_of(less ? PreparedHandler::BranchLess : PreparedHandler::BranchOnBinary,
+                    fields.operand(2) && fields.operand(3) && fields.local(4));
+    }
+    case Opcode::BranchOn1s:
+      return one_of(PreparedHandler::BranchOnUnary, fields.operand(2) && fields.local(3));
+    case Opcode::Branch:
+      return one_of(PreparedHandler::Branch, fields.operand(2));
+    default:
+      return mir::opcode_number(opcode);
+  }
+}
+
+}  // namespace
+
+PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals) {
+  std::span<const std::uint32_t> original = code.words();
+  const auto end = static_cast<std::uint32_t>(original.size());
+  const std::uint32_t trap = end + 1;
+  std::vector<std::uint32_t> words(original.begin(), original.end());
+  words.push_back(header_word(mir::opcode_number(Opcode::Invalid)));
+  words.push_back(header_word(prepared_number(PreparedHandler::BadTarget)));
+
+  PreparedCode prepared;
+  prepared.starts.assign(end, false);
+  std::vector<std::uint32_t> starts;
+  std::uint64_t at = 0;
+  while (at < end) {
+    auto start = static_cast<std::uint32_t>(at);
+    prepared.starts[start] = true;
+    starts.push_back(start);
+    std::uint32_t length = original[start] >> 16;
+    if (length == 0 || at + length > end) {
+      words[start] = (original[start] & 0xFFFF0000u) | prepared_number(PreparedHandler::Overrun);
+      break;
+    }
+    at += length;
+  }
+
+  for (std::uint32_t start : starts) {
+    std::uint32_t header = original[start];
+    auto opcode = mir::opcode_from_number(header & 0xFFFF);
+    if (!opcode) {
+      words[start] = (header & 0xFFFF0000u) | prepared_number(PreparedHandler::BadOpcode);
+      continue;
+    }
+    if ((words[start] & 0xFFFF) == prepared_number(PreparedHandler::Overrun)) continue;
+    Fields fields{original.subspan(start, header >> 16), code.pool_count(), locals};
+    words[start] = (header & 0xFFFF0000u) | handler_of(*opcode, fields);
+    std::uint32_t field = target_field(*opcode);
+    if (field == 0 || field >= fields.words.size()) continue;
+    std::uint32_t target = fields.words[field];
+    if (*opcode == Opcode::Wait && target == mir::ABSENT_WORD) continue;
+    // The Invalid after the code is a start too.
+    bool starts_one = target == end || (target < end && prepared.starts[target]);
+    if (!starts_one) words[start + field] = trap;
+  }
+
+  std::vector<std::uint64_t> pool;
+  pool.reserve(code.pool_count());
+  for (std::uint32_t k = 0; k < code.pool_count(); ++k) pool.push_back(code.pool_entry(k));
+  prepared.code = mir::Code::from_parts(pool, words);
+  return prepared;
+}
+
+const PreparedCode& prepared_code(module::Module& module, std::uint32_t function_id) {
+  module::FunctionEntry& entry = module.functions.entry(function_id);
+  if (!entry.prepared)
+    entry.prepared = std::make_shared<const PreparedCode>(prepare_code(entry.code, entry.locals));
+  return *entry.prepared;
+}
+
+}  // namespace runtime::interpreter

@@ -1,0 +1,58 @@
+// The dispatch loops' form of a function's code, made once per function: the encoded words with each
+// instruction's opcode replaced by the handler that runs it, so that dispatch needs no range check and the
+// frequent kinds whose locals and constants were checked here run without per-access checks.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "mir/code/code.h"
+#include "mir/opcode.h"
+
+namespace runtime::module {
+struct FunctionEntry;
+class Module;
+}  // namespace runtime::module
+
+namespace runtime::interpreter {
+
+// Handler numbers after the 95 opcodes. An instruction keeps its opcode as handler number unless it is one of
+// the checked forms below.
+enum class PreparedHandler : std::uint16_t {
+  // A header whose opcode is none of the 95.
+  BadOpcode = mir::OPCODE_COUNT,
+  // An instruction whose length is 0 or runs past the end of the code.
+  Overrun,
+  // The trap after the code that branch and resume targets starting no instruction lead to.
+  BadTarget,
+  // The checked forms: every operand and local lies in the frame or the pool, the length is the head size.
+  CopyScalar,
+  AddIntegers,     // CallPredefined2sTo1s of IntegerPlus
+  Binary,          // CallPredefined2sTo1s of any other operation
+  Unary,           // CallPredefined1sTo1s
+  BranchLess,      // BranchOn2s of IntegerLess, not negated
+  BranchOnBinary,  // BranchOn2s of any other operation
+  BranchOnUnary,   // BranchOn1s
+  Branch,
+  Count,
+};
+
+inline constexpr std::uint16_t prepared_number(PreparedHandler handler) {
+  return static_cast<std::uint16_t>(handler);
+}
+
+struct PreparedCode {
+  // The constant pool and the words, with two words after the code: an Invalid, so that running off the end
+  // stops, and the BadTarget trap.
+  mir::Code code;
+  // Whether an instruction starts at each word of the original code.
+  std::vector<bool> starts;
+};
+
+// Prepares `code` for a frame of `locals` slots.
+PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals);
+
+// The prepared code of the function `function_id`, made at its first use.
+const PreparedCode& prepared_code(module::Module& module, std::uint32_t function_id);
+
+}  // namespace runtime::interpreter

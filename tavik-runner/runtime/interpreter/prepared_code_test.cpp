@@ -1,0 +1,178 @@
+#include "runtime/interpreter/prepared_code.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/api/context.h"
+#include "runtime/interpreter/entry.h"
+#include "runtime/interpreter/interpreter_test_support.h"
+
+namespace runtime::interpreter {
+namespace {
+
+using mir::Opcode;
+using test::Assembler;
+using test::byte_word;
+
+std::uint32_t op2(mir::Predefined2sTo1s op) { return static_cast<std::uint32_t>(op); }
+std::uint32_t op1(mir::Predefined1sTo1s op) { return static_cast<std::uint32_t>(op); }
+std::uint16_t number(Opcode opcode) { return mir::opcode_number(opcode); }
+std::uint16_t number(PreparedHandler handler) { return prepared_number(handler); }
+
+// Prepares the assembled words with the pool entries and `locals` frame slots.
+PreparedCode prepare(const std::vector<std::uint64_t>& pool, const std::vector<std::uint32_t>& words,
+                     std::uint32_t locals) {
+  return prepare_code(mir::Code::from_parts(pool, words), locals);
+}
+
+std::vector<std::uint32_t> header(Opcode opcode, std::initializer_list<std::uint32_t> fields) {
+  std::vector<std::uint32_t> words{static_cast<std::uint32_t>(fields.size() + 1) << 16 | number(opcode)};
+  words.insert(words.end(), fields);
+  return words;
+}
+
+TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
+  constexpr std::uint32_t K0 = mir::POOL_BIT;      // pool entry 0 (present)
+  constexpr std::uint32_t K1 = mir::POOL_BIT | 1;  // pool entry 1 (absent)
+  const std::uint32_t plus = op2(mir::Predefined2sTo1s::IntegerPlus);
+  const std::uint32_t less = op2(mir::Predefined2sTo1s::IntegerLess);
+  const std::uint32_t minus = op2(mir::Predefined2sTo1s::IntegerMinus);
+  const std::uint32_t negate = op1(mir::Predefined1sTo1s::IntegerNegation);
+  struct Case {
+    const char* name;
+    std::vector<std::uint32_t> words;
+    std::uint16_t handler;
+  };
+  const Case cases[] = {
+      {"copy", header(Opcode::CopyScalar, {K0, 1}), number(PreparedHandler::CopyScalar)},
+      {"copy to a local past the frame", header(Opcode::CopyScalar, {K0, 2}), number(Opcode::CopyScalar)},
+      {"copy of an absent constant", header(Opcode::CopyScalar, {K1, 1}), number(Opcode::CopyScalar)},
+      {"addition", header(Opcode::CallPredefined2sTo1s, {plus, 0, K0, 1}),
+       number(PreparedHandler::AddIntegers)},
+      {"subtraction", header(Opcode::CallPredefined2sTo1s, {minus, 0, 1, 1}),
+       number(PreparedHandler::Binary)},
+      {"addition from a local past the frame", header(Opcode::CallPredefined2sTo1s, {plus, 2, 0, 1}),
+       number(Opcode::CallPredefined2sTo1s)},
+      {"negation", header(Opcode::CallPredefined1sTo1s, {negate, 0, 1}), number(PreparedHandler::Unary)},
+      {"less-than branch", header(Opcode::BranchOn2s, {less, 0, K0, 1, 0}),
+       number(PreparedHandler::BranchLess)},
+      {"negated less-than branch", header(Opcode::BranchOn2s, {byte_word(less, 1), 0, K0, 1, 0}),
+       number(PreparedHandler::BranchOnBinary)},
+      {"unary branch", header(Opcode::BranchOn1s, {negate, 0, 1, 0}), number(PreparedHandler::BranchOnUnary)},
+      {"branch", header(Opcode::Branch, {0, 1, 0}), number(PreparedHandler::Branch)},
+      {"branch on a constant past the pool", header(Opcode::Branch, {0, K1, 0}), number(Opcode::Branch)},
+      {"a word too many", header(Opcode::CopyScalar, {K0, 1, 0}), number(Opcode::CopyScalar)},
+      {"return", header(Opcode::Return, {}), number(Opcode::Return)},
+  };
+  for (const Case& c : cases) {
+    PreparedCode prepared = prepare({7}, c.words, 2);
+    std::span<const std::uint32_t> words = prepared.code.words();
+    ASSERT_EQ(words.size(), c.words.size() + 2) << c.name;
+    EXPECT_EQ(words[0] & 0xFFFF, c.handler) << c.name;
+    EXPECT_EQ(words[0] >> 16, c.words[0] >> 16) << c.name;
+    EXPECT_TRUE(std::equal(c.words.begin() + 1, c.words.end(), words.begin() + 1)) << c.name;
+    EXPECT_EQ(words[c.words.size()], 1u << 16 | number(Opcode::Invalid)) << c.name;
+    EXPECT_EQ(words[c.words.size() + 1] & 0xFFFF, number(PreparedHandler::BadTarget)) << c.name;
+    EXPECT_EQ(prepared.code.pool_entry(0), 7u) << c.name;
+  }
+}
+
+TEST(PreparedCode, TargetsThatStartNoInstructionLeadToTheTrap) {
+  Assembler a;
+  a.emit(Opcode::Jump, {1});                                // @0, into its own field
+  a.emit(Opcode::Jump, {21});                               // @2, to the Invalid after the code
+  a.emit(Opcode::Jump, {0});                                // @4
+  a.emit(Opcode::Wait, {0, 0, 0, 1, 2, 7});                 // @6, resumes inside itself
+  a.emit(Opcode::Wait, {0, 0, 0, 1, 2, mir::ABSENT_WORD});  // @13, resumes after itself
+  auto owner = module::Module::create({}).value();
+  a.define(*owner, 0xFFFFFFFFu, 0, 0, 1);
+  const mir::Code& code = owner->functions.entry(0xFFFFFFFFu).code;
+  PreparedCode prepared = prepare_code(code, 1);
+  std::span<const std::uint32_t> out = prepared.code.words();
+  const std::uint32_t end = code.word_count();
+  ASSERT_EQ(end, 21u);
+  EXPECT_EQ(out[1], end + 1);
+  EXPECT_EQ(out[3], 21u);
+  EXPECT_EQ(out[5], 0u);
+  EXPECT_EQ(out[12], end + 1);
+  EXPECT_EQ(out[19], mir::ABSENT_WORD);
+  std::vector<bool> starts(end, false);
+  for (std::uint32_t at : {0u, 2u, 4u, 6u, 13u, 20u}) starts[at] = true;
+  EXPECT_EQ(prepared.starts, starts);
+}
+
+TEST(PreparedCode, MalformedHeadersGetTheirFatalHandlers) {
+  // An unknown opcode keeps its place in the walk; an instruction that runs past the end ends it.
+  std::vector<std::uint32_t> words = {1u << 16 | 200, 9u << 16 | number(Opcode::Jump), 0};
+  PreparedCode prepared = prepare({}, words, 1);
+  std::span<const std::uint32_t> out = prepared.code.words();
+  EXPECT_EQ(out[0] & 0xFFFF, number(PreparedHandler::BadOpcode));
+  EXPECT_EQ(out[1] & 0xFFFF, number(PreparedHandler::Overrun));
+  EXPECT_EQ(prepared.starts, (std::vector<bool>{true, true, false}));
+}
+
+std::uint64_t result_of_function_0(module::Module& module) {
+  api::Function0Record record;
+  auto result = run_function_0(module, record, 0xFFFFFFFFu);
+  EXPECT_TRUE(result.has_value()) << record.end.message;
+  std::uint64_t word = result && !result->words.empty() ? result->words[0] : 0;
+  if (result) release_stacks(std::move(*result));
+  module.functions.reset_function_0();
+  return word;
+}
+
+TEST(PreparedCode, ADefinitionReplacesThePreparedCode) {
+  auto owner = module::Module::create({}).value();
+  std::uint32_t callee = owner->functions.declare();
+  auto define_callee = [&](std::uint64_t value) {
+    Assembler c;
+    c.emit(Opcode::CopyScalar, {c.constant(value), 0});
+    c.emit(Opcode::Return, {});
+    c.define(*owner, callee, 0, 1, 1);
+  };
+  auto define_caller = [&] {
+    Assembler a;
+    a.emit(Opcode::Call, {a.constant(~callee), 0u | 1u << 16, mir::ABSENT_WORD, 0});
+    a.emit(Opcode::Return, {});
+    a.define(*owner, 0xFFFFFFFFu, 0, 1, 1);
+  };
+  define_callee(5);
+  define_caller();
+  EXPECT_EQ(result_of_function_0(*owner), 5u);
+  define_callee(6);
+  define_caller();
+  EXPECT_EQ(result_of_function_0(*owner), 6u);
+}
+
+TEST(PreparedCodeDeath, MalformedCodeStopsWhereItRuns) {
+  auto owner = module::Module::create({}).value();
+  api::Function0Record record;
+  Assembler a;
+  a.emit(Opcode::Branch, {3, a.constant(1), 0});  // taken, into its own third word
+  a.emit(Opcode::Return, {});
+  a.define(*owner, 0xFFFFFFFFu, 0, 0, 1);
+  EXPECT_DEATH((void)run_function_0(*owner, record, 0xFFFFFFFFu),
+               "a branch or resume target of fn0 starts no instruction");
+  owner->functions.reset_function_0();
+
+  Assembler b;
+  b.emit(Opcode::Branch, {3, b.constant(0), 0});  // not taken: the bad target is never reached
+  b.emit(Opcode::Return, {});
+  b.define(*owner, 0xFFFFFFFFu, 0, 0, 1);
+  EXPECT_TRUE(run_function_0(*owner, record, 0xFFFFFFFFu).has_value());
+  owner->functions.reset_function_0();
+
+  Assembler c;
+  c.emit_word(1u << 16 | 300);
+  c.define(*owner, 0xFFFFFFFFu, 0, 0, 1);
+  EXPECT_DEATH((void)run_function_0(*owner, record, 0xFFFFFFFFu), "opcode 300 at fn0/@0 is no instruction");
+  owner->functions.reset_function_0();
+
+  Assembler d;
+  d.emit_word(5u << 16 | mir::opcode_number(Opcode::CopyScalar));
+  d.define(*owner, 0xFFFFFFFFu, 0, 0, 1);
+  EXPECT_DEATH((void)run_function_0(*owner, record, 0xFFFFFFFFu),
+               "CopyScalar at fn0/@0 runs past the end of its function");
+}
+
+}  // namespace
+}  // namespace runtime::interpreter
