@@ -6,6 +6,7 @@
 #include "vhdl/analyzer/choices/matching_choices.h"
 #include "vhdl/analyzer/declarations/predefined_operations.h"
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
 
@@ -14,126 +15,6 @@ namespace vhdl_analyzer::choices {
 namespace {
 
 EntityRef at(EntityRef ref, NodeId node) { return node.is_some() ? EntityRef{ref.unit, node} : EntityRef{}; }
-
-constexpr std::uint32_t MAX_LEVEL_DEPTH = 256;
-
-std::uint8_t level_of(Evaluator& evaluator, EntityRef expression, std::uint32_t depth);
-
-// Whether the subprogram is declared in one of the IEEE packages whose operations keep an expression
-// locally static: STD_LOGIC_1164, NUMERIC_BIT, NUMERIC_STD, NUMERIC_BIT_UNSIGNED, NUMERIC_STD_UNSIGNED.
-bool in_static_ieee_package(Context& context, EntityRef subprogram) {
-  const vhdl_ast::DesignUnit* unit = context.unit(subprogram.unit);
-  if (unit == nullptr || !unit->library().is_some()) return false;
-  const auto* package = unit->node(ROOT).get_if<vhdl_ast::PackageDeclaration>();
-  if (package == nullptr || package->name.identifier.is_extended()) return false;
-  names::Identifier library = context.loader().library(unit->library()).name;
-  if (library.is_extended() || !library.eq_ignore_case(names::Identifier::basic("ieee"))) return false;
-  for (const char* name :
-       {"std_logic_1164", "numeric_bit", "numeric_std", "numeric_bit_unsigned", "numeric_std_unsigned"})
-    if (package->name.identifier.eq_ignore_case(names::Identifier::basic(name))) return true;
-  return false;
-}
-
-// The level an operation leaves: 2 for implicitly defined operations and those of the IEEE packages
-// above, else 1.
-std::uint8_t operation_level(Context& context, EntityRef subprogram) {
-  if (!subprogram.is_set()) return 2;
-  NodeKind kind = context.kind(subprogram);
-  if (kind == NodeKind::ImplicitSubprogram || kind == NodeKind::Error) return 2;
-  return in_static_ieee_package(context, subprogram) ? 2 : 1;
-}
-
-std::uint8_t entity_level(Evaluator& evaluator, EntityRef target, std::uint32_t depth) {
-  Context& context = evaluator.context();
-  if (!target.is_set()) return 2;
-  EntityRef entity = unalias(context, target);
-  const Node& node = context.node(entity);
-  switch (node.kind()) {
-    case NodeKind::Error:
-    case NodeKind::EnumerationLiteral:
-    case NodeKind::PhysicalUnit:
-    case NodeKind::TypeDeclaration:
-    case NodeKind::SubtypeDeclaration:
-    case NodeKind::ImplicitSubprogram:
-    case NodeKind::AttributeDeclaration:
-      return 2;
-    case NodeKind::ConstantDeclaration: {
-      NodeId value = node.get<vhdl_ast::ConstantDeclaration>().value;
-      if (!value.is_some()) return 1;
-      return level_of(evaluator, at(entity, value), depth + 1);
-    }
-    case NodeKind::InterfaceObjectDeclaration: {
-      const auto& object = node.get<vhdl_ast::InterfaceObjectDeclaration>();
-      bool constant = object.object_class == vhdl_ast::ObjectClass::Constant ||
-                      (object.object_class == vhdl_ast::ObjectClass::Unspecified &&
-                       (object.mode == vhdl_ast::Mode::In || object.mode == vhdl_ast::Mode::Unspecified));
-      return constant ? 1 : 0;
-    }
-    case NodeKind::SignalDeclaration:
-    case NodeKind::VariableDeclaration:
-    case NodeKind::FileDeclaration:
-      return 0;
-    case NodeKind::SubprogramDeclaration:
-    case NodeKind::SubprogramBody:
-      return operation_level(context, entity);
-    default:
-      return 2;
-  }
-}
-
-std::uint8_t level_of(Evaluator& evaluator, EntityRef expression, std::uint32_t depth) {
-  Context& context = evaluator.context();
-  if (depth > MAX_LEVEL_DEPTH || !expression.is_set()) return 2;
-  const Node& node = context.node(expression);
-  switch (node.kind()) {
-    case NodeKind::SimpleName:
-    case NodeKind::OperatorSymbol:
-    case NodeKind::CharacterLiteral:
-      return entity_level(evaluator, name_target(context, expression), depth);
-    case NodeKind::SelectedName: {
-      const auto& selected = node.get<vhdl_ast::SelectedName>();
-      if (context.kind(selected.target) == NodeKind::ElementDeclaration)
-        return level_of(evaluator, at(expression, selected.prefix), depth + 1);
-      return entity_level(evaluator, selected.target, depth);
-    }
-    case NodeKind::NumericLiteral:
-    case NodeKind::PhysicalLiteral:
-    case NodeKind::StringLiteral:
-    case NodeKind::BitStringLiteral:
-    case NodeKind::AttributeName:
-      return 2;
-    case NodeKind::NullLiteral:
-    case NodeKind::Allocator:
-    case NodeKind::ExternalName:
-      return 0;
-    default:
-      break;
-  }
-  std::uint8_t level = 2;
-  const auto* binary = node.get_if<vhdl_ast::BinaryOperation>();
-  const auto* unary = node.get_if<vhdl_ast::UnaryOperation>();
-  if (binary != nullptr || unary != nullptr)
-    level =
-        operation_level(context, unalias(context, binary != nullptr ? binary->reference : unary->reference));
-  if (const auto* call = node.get_if<vhdl_ast::FunctionCall>())
-    level =
-        operation_level(context, unalias(context, name_target(context, at(expression, call->function_name))));
-  vhdl_ast::visit_children(node, [&](NodeId child) {
-    if (level == 0 || !child.is_some()) return;
-    EntityRef ref = at(expression, child);
-    NodeKind kind = context.kind(ref);
-    if (kind == NodeKind::SubtypeIndication || kind == NodeKind::OthersChoice) return;
-    if (node.kind() == NodeKind::FunctionCall && child == node.get<vhdl_ast::FunctionCall>().function_name)
-      return;
-    if (node.kind() == NodeKind::TypeConversion && child == node.get<vhdl_ast::TypeConversion>().type_mark)
-      return;
-    if (node.kind() == NodeKind::QualifiedExpression &&
-        child == node.get<vhdl_ast::QualifiedExpression>().type_mark)
-      return;
-    level = std::min(level, level_of(evaluator, ref, depth + 1));
-  });
-  return level;
-}
 
 bool type_passes(Evaluator& evaluator, EntityRef type, std::uint8_t level) {
   if (level < 2) return true;
@@ -196,7 +77,7 @@ void check_dont_care_selector(Evaluator& evaluator, const unevaluated::ParentMap
 }  // namespace
 
 std::uint8_t expression_level(Evaluator& evaluator, EntityRef expression) {
-  return level_of(evaluator, expression, 0);
+  return staticness::expression_level(evaluator.context(), expression);
 }
 
 bool choice_is_static(Evaluator& evaluator, EntityRef choice, std::uint8_t level) {

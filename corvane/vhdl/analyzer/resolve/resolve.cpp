@@ -7,6 +7,7 @@
 #include "vhdl/analyzer/resolve/literals.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/signatures.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::resolve {
@@ -268,6 +269,7 @@ InterpretationResult commit(Context& context, Tracer& tracer) {
   if (std::optional<std::uint32_t> fewest = tracer.fewest_casts()) tracer.retain_fewest_casts(*fewest);
   if (tracer.candidates.size() == 1) {
     apply_candidate(context, tracer, 0);
+    staticness::record_levels(context, tracer.node);
     return tracer.candidates[0].result;
   }
   if (tracer.candidates.size() > 1) {

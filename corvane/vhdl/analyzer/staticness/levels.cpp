@@ -1,0 +1,346 @@
+#include "vhdl/analyzer/staticness/levels.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "vhdl/analyzer/objects/objects.h"
+#include "vhdl/analyzer/type_queries.h"
+#include "vhdl/ast/traversal.h"
+
+namespace vhdl_analyzer::staticness {
+
+namespace {
+
+// Deeper nestings than this count as locally static.
+constexpr std::uint32_t MAX_DEPTH = 256;
+constexpr int MAX_PREFIX_STEPS = 64;
+// Predefined attributes DELAYED to DRIVING_VALUE: signals and signal functions, never static.
+constexpr std::uint8_t FIRST_SIGNAL_ATTRIBUTE = 19;
+constexpr std::uint8_t LAST_SIGNAL_ATTRIBUTE = 29;
+
+EntityRef at(EntityRef ref, NodeId node) { return node.is_some() ? EntityRef{ref.unit, node} : EntityRef{}; }
+
+bool is_expression_kind(NodeKind kind) {
+  return kind >= NodeKind::SimpleName && kind <= NodeKind::ImplicitCondition;
+}
+
+const vhdl_ast::ResolutionSlot* slot_of(const Node& node) {
+  const vhdl_ast::ResolutionSlot* slot = nullptr;
+  if (!is_expression_kind(node.kind())) return slot;
+  node.visit([&](const auto& payload) {
+    if constexpr (requires { payload.resolution; })
+      if constexpr (std::is_same_v<std::decay_t<decltype(payload.resolution)>, vhdl_ast::ResolutionSlot>)
+        slot = &payload.resolution;
+  });
+  return slot;
+}
+vhdl_ast::ResolutionSlot* slot_of(Node& node) {
+  return const_cast<vhdl_ast::ResolutionSlot*>(slot_of(std::as_const(node)));
+}
+
+// Whether the subprogram is declared in one of the IEEE packages whose operations keep an expression
+// locally static: STD_LOGIC_1164, NUMERIC_BIT, NUMERIC_STD, NUMERIC_BIT_UNSIGNED, NUMERIC_STD_UNSIGNED.
+bool in_static_ieee_package(Context& context, EntityRef subprogram) {
+  const vhdl_ast::DesignUnit* unit = context.unit(subprogram.unit);
+  if (unit == nullptr || !unit->library().is_some()) return false;
+  const auto* package = unit->node(ROOT).get_if<vhdl_ast::PackageDeclaration>();
+  if (package == nullptr || package->name.identifier.is_extended()) return false;
+  names::Identifier library = context.loader().library(unit->library()).name;
+  if (library.is_extended() || !library.eq_ignore_case(names::Identifier::basic("ieee"))) return false;
+  for (const char* name :
+       {"std_logic_1164", "numeric_bit", "numeric_std", "numeric_bit_unsigned", "numeric_std_unsigned"})
+    if (package->name.identifier.eq_ignore_case(names::Identifier::basic(name))) return true;
+  return false;
+}
+
+// The level an operation leaves: locally static for implicitly defined operations and those of the IEEE
+// packages above, globally static for every other function (pure or not: the safe side).
+std::uint8_t operation_level(Context& context, EntityRef subprogram) {
+  if (!subprogram.is_set()) return LOCALLY_STATIC;
+  NodeKind kind = context.kind(subprogram);
+  if (kind == NodeKind::ImplicitSubprogram || kind == NodeKind::Error) return LOCALLY_STATIC;
+  return in_static_ieee_package(context, subprogram) ? LOCALLY_STATIC : GLOBALLY_STATIC;
+}
+
+// The level computation. Parts are read through `of`, which takes a recorded level as it stands, except
+// for the copies that a rederivation has pending: those are derived again, once each.
+class Levels {
+ public:
+  explicit Levels(Context& context, const std::unordered_set<std::uint32_t>* pending = nullptr)
+      : context_(context), pending_(pending) {}
+
+  std::uint8_t of(EntityRef expression, std::uint32_t depth) {
+    if (depth > MAX_DEPTH || !expression.is_set()) return LOCALLY_STATIC;
+    const Node& node = context_.node(expression);
+    const vhdl_ast::ResolutionSlot* slot = slot_of(node);
+    if (slot != nullptr && pending_ != nullptr && expression.unit == context_.current().id() &&
+        pending_->contains(expression.node.value))
+      return rederived(expression, *slot, depth);
+    if (slot != nullptr && slot->state == 1 && slot->level_recorded) return slot->level;
+    return step(expression, depth);
+  }
+
+  // The level found from the node's parts.
+  std::uint8_t step(EntityRef expression, std::uint32_t depth) {
+    const Node& node = context_.node(expression);
+    switch (node.kind()) {
+      case NodeKind::SimpleName:
+      case NodeKind::OperatorSymbol:
+      case NodeKind::CharacterLiteral:
+        return entity(name_target(context_, expression), depth);
+      case NodeKind::SelectedName: {
+        const auto& selected = node.get<vhdl_ast::SelectedName>();
+        if (context_.kind(selected.target) == NodeKind::ElementDeclaration)
+          return of(at(expression, selected.prefix), depth + 1);
+        return entity(selected.target, depth);
+      }
+      case NodeKind::AttributeName: {
+        const auto& attribute = node.get<vhdl_ast::AttributeName>();
+        std::uint8_t predefined = attribute.attribute.predefined;
+        if (predefined >= FIRST_SIGNAL_ATTRIBUTE && predefined <= LAST_SIGNAL_ATTRIBUTE) return NOT_STATIC;
+        return attribute.expression.is_some() ? of(at(expression, attribute.expression), depth + 1)
+                                              : LOCALLY_STATIC;
+      }
+      case NodeKind::ExternalName:
+        return node.get<vhdl_ast::ExternalName>().object_class == vhdl_ast::ObjectClass::Constant
+                   ? GLOBALLY_STATIC
+                   : NOT_STATIC;
+      case NodeKind::NumericLiteral:
+      case NodeKind::PhysicalLiteral:
+      case NodeKind::StringLiteral:
+      case NodeKind::BitStringLiteral:
+        return LOCALLY_STATIC;
+      case NodeKind::NullLiteral:
+      case NodeKind::Allocator:
+      case NodeKind::Dereference:
+      case NodeKind::ImplicitDereference:
+        return NOT_STATIC;
+      case NodeKind::FunctionCall: {
+        const auto& call = node.get<vhdl_ast::FunctionCall>();
+        EntityRef function = call.reference.is_set()
+                                 ? call.reference
+                                 : name_target(context_, at(expression, call.function_name));
+        std::uint8_t level = operation_level(context_, unalias(context_, function));
+        for (NodeId parameter : call.parameters) {
+          if (level == NOT_STATIC) break;
+          level = std::min(level, part(at(expression, parameter), depth));
+        }
+        return level;
+      }
+      case NodeKind::UnaryOperation:
+      case NodeKind::BinaryOperation:
+      case NodeKind::ImplicitCondition: {
+        EntityRef reference;
+        node.visit([&](const auto& payload) {
+          if constexpr (requires { payload.reference; }) reference = payload.reference;
+        });
+        return std::min(operation_level(context_, unalias(context_, reference)), parts(expression, depth));
+      }
+      default:
+        return parts(expression, depth);
+    }
+  }
+
+  // The level of a name that denotes the entity.
+  std::uint8_t entity(EntityRef target, std::uint32_t depth) {
+    if (!target.is_set() || depth > MAX_DEPTH) return LOCALLY_STATIC;
+    const Node& node = context_.node(target);
+    switch (node.kind()) {
+      case NodeKind::AliasDeclaration: {
+        NodeId aliased = node.get<vhdl_ast::AliasDeclaration>().aliased_name;
+        return aliased.is_some() ? of(at(target, aliased), depth + 1) : LOCALLY_STATIC;
+      }
+      case NodeKind::ImplicitAlias:
+        return entity(node.get<vhdl_ast::ImplicitAlias>().aliased.ref, depth + 1);
+      case NodeKind::ConstantDeclaration: {
+        NodeId value = node.get<vhdl_ast::ConstantDeclaration>().value;
+        if (!value.is_some()) return GLOBALLY_STATIC;
+        return std::max(GLOBALLY_STATIC, of(at(target, value), depth + 1));
+      }
+      case NodeKind::InterfaceObjectDeclaration: {
+        switch (objects::AccessChecker(context_).interface_class(target)) {
+          case objects::ObjectClass::Signal:
+          case objects::ObjectClass::Variable:
+          case objects::ObjectClass::File:
+            return NOT_STATIC;
+          default:
+            break;
+        }
+        // The generic of an instance is bound to its actual.
+        const auto& generic = node.get<vhdl_ast::InterfaceObjectDeclaration>();
+        if (generic.resolution.state == 1 && generic.resolution.ref.is_set() &&
+            is_expression_kind(context_.kind(generic.resolution.ref)))
+          return std::max(GLOBALLY_STATIC, of(generic.resolution.ref, depth + 1));
+        return GLOBALLY_STATIC;
+      }
+      case NodeKind::ParameterSpecification: {
+        std::optional<EntityRef> parent = context_.parent_of(target);
+        return parent && context_.kind(*parent) == NodeKind::ForGenerateStatement ? GLOBALLY_STATIC
+                                                                                  : NOT_STATIC;
+      }
+      case NodeKind::SignalDeclaration:
+      case NodeKind::VariableDeclaration:
+      case NodeKind::FileDeclaration:
+        return NOT_STATIC;
+      case NodeKind::SubprogramDeclaration:
+      case NodeKind::SubprogramBody:
+        return operation_level(context_, target);
+      default:
+        return LOCALLY_STATIC;
+    }
+  }
+
+  std::uint8_t range(EntityRef range, std::uint32_t depth) {
+    const Node& node = context_.node(range);
+    if (const auto* explicit_range = node.get_if<vhdl_ast::ExplicitRange>())
+      return std::min(of(at(range, explicit_range->left), depth + 1),
+                      of(at(range, explicit_range->right), depth + 1));
+    if (node.kind() == NodeKind::AttributeName) return of(range, depth + 1);
+    return LOCALLY_STATIC;
+  }
+
+ private:
+  // One part of an expression: an association stands for its actual.
+  std::uint8_t part(EntityRef child, std::uint32_t depth) {
+    const Node& node = context_.node(child);
+    if (const auto* association = node.get_if<vhdl_ast::AssociationElement>())
+      return association->actual.is_some() ? part(at(child, association->actual), depth) : LOCALLY_STATIC;
+    if (node.kind() == NodeKind::SubtypeIndication || node.kind() == NodeKind::OthersChoice ||
+        node.kind() == NodeKind::OpenActual)
+      return LOCALLY_STATIC;
+    if (is_expression_kind(node.kind())) return of(child, depth + 1);
+    if (depth > MAX_DEPTH) return LOCALLY_STATIC;
+    return parts(child, depth + 1);
+  }
+
+  // The lowest level of the node's parts; type marks and called names are not parts.
+  std::uint8_t parts(EntityRef expression, std::uint32_t depth) {
+    const Node& node = context_.node(expression);
+    NodeId skipped;
+    if (const auto* conversion = node.get_if<vhdl_ast::TypeConversion>()) skipped = conversion->type_mark;
+    if (const auto* qualified = node.get_if<vhdl_ast::QualifiedExpression>()) skipped = qualified->type_mark;
+    if (const auto* call = node.get_if<vhdl_ast::CallFunction>()) skipped = call->function_name;
+    std::uint8_t level = LOCALLY_STATIC;
+    vhdl_ast::visit_children(node, [&](NodeId child) {
+      if (level == NOT_STATIC || !child.is_some() || child == skipped) return;
+      level = std::min(level, part(at(expression, child), depth));
+    });
+    return level;
+  }
+
+  // The derivation of a pending copy: a globally static copy whose parts are now all locally static is
+  // raised; a copy reached again while it is derived stays where it is.
+  std::uint8_t rederived(EntityRef expression, const vhdl_ast::ResolutionSlot& slot, std::uint32_t depth) {
+    if (auto known = memo_.find(expression.node.value); known != memo_.end()) return known->second;
+    if (slot.state != 1 || !slot.level_recorded || slot.level != GLOBALLY_STATIC)
+      return slot.state == 1 && slot.level_recorded ? slot.level : step(expression, depth);
+    memo_[expression.node.value] = GLOBALLY_STATIC;
+    std::uint8_t derived = step(expression, depth + 1);
+    std::uint8_t level = derived == LOCALLY_STATIC ? LOCALLY_STATIC : GLOBALLY_STATIC;
+    if (level == LOCALLY_STATIC)
+      if (vhdl_ast::ResolutionSlot* written = slot_of(context_.current().node_mut(expression.node)))
+        written->level = LOCALLY_STATIC;
+    memo_[expression.node.value] = level;
+    return level;
+  }
+
+  Context& context_;
+  const std::unordered_set<std::uint32_t>* pending_;
+  std::unordered_map<std::uint32_t, std::uint8_t> memo_;
+};
+
+}  // namespace
+
+std::uint8_t expression_level(Context& context, EntityRef expression) {
+  return Levels(context).of(expression, 0);
+}
+
+std::uint8_t name_static_level(Context& context, EntityRef entity) {
+  return Levels(context).entity(entity, 0);
+}
+
+std::uint8_t range_level(Context& context, EntityRef range) { return Levels(context).range(range, 0); }
+
+void record_levels(Context& context, NodeId root) {
+  if (!root.is_some()) return;
+  Levels levels(context);
+  vhdl_ast::DesignUnit& unit = context.current();
+  // Parts first, so that each node reads the levels just recorded in its parts.
+  std::vector<std::pair<NodeId, bool>> pending{{root, false}};
+  while (!pending.empty()) {
+    auto [node, expanded] = pending.back();
+    pending.pop_back();
+    if (!expanded) {
+      pending.emplace_back(node, true);
+      vhdl_ast::visit_children(unit.node(node), [&](NodeId child) {
+        if (child.is_some()) pending.emplace_back(child, false);
+      });
+      continue;
+    }
+    const vhdl_ast::ResolutionSlot* slot = slot_of(std::as_const(unit).node(node));
+    if (slot == nullptr || slot->state != 1) continue;
+    std::uint8_t level = levels.step(context.here(node), 0);
+    vhdl_ast::ResolutionSlot* written = slot_of(unit.node_mut(node));
+    written->level = level;
+    written->level_recorded = true;
+  }
+}
+
+bool slot_level_at_least(Context& context, NodeId node, std::uint8_t level) {
+  EntityRef ref = context.here(node);
+  const vhdl_ast::ResolutionSlot* slot = slot_of(context.node(ref));
+  if (slot == nullptr) return true;
+  if (slot->state == 1 && slot->ref.is_set() && context.kind(slot->ref) == NodeKind::Error) return true;
+  return expression_level(context, ref) >= level;
+}
+
+bool prefix_chain_level_at_least(Context& context, NodeId name, std::uint8_t level) {
+  NodeId at_node = name;
+  for (int step = 0; step < MAX_PREFIX_STEPS && at_node.is_some(); ++step) {
+    const Node& node = context.current().node(at_node);
+    switch (node.kind()) {
+      case NodeKind::IndexedName: {
+        const auto& indexed = node.get<vhdl_ast::IndexedName>();
+        for (NodeId index : indexed.indexes)
+          if (!slot_level_at_least(context, index, level)) return false;
+        at_node = indexed.prefix;
+        break;
+      }
+      case NodeKind::SliceName: {
+        const auto& slice = node.get<vhdl_ast::SliceName>();
+        const Node& range = context.current().node(slice.range);
+        if (const auto* explicit_range = range.get_if<vhdl_ast::ExplicitRange>()) {
+          if (!slot_level_at_least(context, explicit_range->left, level) ||
+              !slot_level_at_least(context, explicit_range->right, level))
+            return false;
+        } else if (range.kind() == NodeKind::AttributeName &&
+                   !slot_level_at_least(context, slice.range, level)) {
+          return false;
+        }
+        at_node = slice.prefix;
+        break;
+      }
+      case NodeKind::SelectedName:
+        at_node = node.get<vhdl_ast::SelectedName>().prefix;
+        break;
+      case NodeKind::AttributeName:
+        at_node = node.get<vhdl_ast::AttributeName>().prefix;
+        break;
+      default:
+        // The root name, or a form that is no name at all: left to the checks of that form.
+        return true;
+    }
+  }
+  return true;
+}
+
+void rederive_levels(Context& context, std::span<const NodeId> copies) {
+  if (copies.empty()) return;
+  std::unordered_set<std::uint32_t> pending;
+  for (NodeId copy : copies) pending.insert(copy.value);
+  Levels levels(context, &pending);
+  for (NodeId copy : copies)
+    if (is_expression_kind(context.current().node(copy).kind())) levels.of(context.here(copy), 0);
+}
+
+}  // namespace vhdl_analyzer::staticness
