@@ -1,6 +1,7 @@
 #include "vhdl/analyzer/context.h"
 
 #include "vhdl/analyzer/guard.h"
+#include "vhdl/analyzer/lookup_cache.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
 #include "vhdl/analyzer/visibility.h"
@@ -38,7 +39,8 @@ vhdl_diagnostic::UnitNameText unit_name_text(const vhdl_ast::UnitName& name) {
   return {};
 }
 
-Context::Context(DesignUnit& unit, VhdlUnitLoader& loader) : current_(unit), loader_(loader) {
+Context::Context(DesignUnit& unit, VhdlUnitLoader& loader)
+    : current_(unit), loader_(loader), lookup_cache_(std::make_unique<visibility::LookupCache>()) {
   own_error_.get<vhdl_ast::Error>().diagnostic = ast_core::DiagnosticId{0xFFFFFFFFu};
   relaxed_ = loader_.relaxed();
 }

@@ -25,7 +25,8 @@ class ParentMap;
 }
 namespace visibility {
 class VisibleSet;
-}
+class LookupCache;
+}  // namespace visibility
 
 using ast_core::NodeId;
 using vhdl_ast::Node;
@@ -175,6 +176,9 @@ class Context {
     return member_indexes_;
   }
 
+  // Visibility lookups by the state of the open regions.
+  visibility::LookupCache& lookup_cache() const { return *lookup_cache_; }
+
   // Ranges resolved once, with the type each was given (unit 0: none).
   std::unordered_map<std::uint32_t, EntityRef>& resolved_ranges() { return resolved_ranges_; }
   const std::unordered_map<std::uint32_t, EntityRef>& resolved_ranges() const { return resolved_ranges_; }
@@ -214,6 +218,7 @@ class Context {
   mutable std::unordered_map<EntityRef, std::unique_ptr<TypeProfile>, EntityRefHash> profile_cache_;
   mutable std::unordered_map<std::uint32_t, std::shared_ptr<const ImplicitItems>> implicit_items_cache_;
   mutable std::unordered_map<const vhdl_ast::ScopeTable*, MemberIndex> member_indexes_;
+  std::unique_ptr<visibility::LookupCache> lookup_cache_;
   struct CachedParents {
     std::size_t size = 0;
     std::unique_ptr<unevaluated::ParentMap> map;

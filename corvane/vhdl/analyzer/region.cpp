@@ -1,5 +1,7 @@
 #include "vhdl/analyzer/region.h"
 
+#include <atomic>
+
 #include "util/fatal.h"
 #include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/declarations/declare.h"
@@ -28,12 +30,19 @@ std::size_t hash_designator(const Designator& designator) {
   return static_cast<std::size_t>(visibility::designator_hash(designator));
 }
 
+std::uint64_t next_region_version() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 void DeclarativeRegion::insert(const Designator& designator, EntityRef entity) {
+  version_ = next_region_version();
   names_[designator].push_back(entity);
   declarations.push_back(RegionDeclaration{designator, entity});
 }
 
 void DeclarativeRegion::replace(const Designator& designator, EntityRef original, EntityRef replacement) {
+  version_ = next_region_version();
   auto found = names_.find(designator);
   if (found != names_.end())
     for (EntityRef& entry : found->second)
@@ -67,6 +76,7 @@ EntityRef DeclarativeRegion::take_incomplete(const Designator& designator) {
 }
 
 void DeclarativeRegion::import(const Designator& designator, EntityRef entity) {
+  version_ = next_region_version();
   names_[designator].push_back(entity);
 }
 
@@ -82,10 +92,12 @@ std::span<const EntityRef> name_table_lookup(const DeclarativeRegion& region, co
 }
 
 void DeclarativeRegion::begin_declaration(const Designator& designator, EntityRef entity, std::uint8_t flag) {
+  version_ = next_region_version();
   in_progress.push_back(DeclarationInProgress{designator, entity, flag});
 }
 
 void DeclarativeRegion::end_declaration(const Designator& designator) {
+  version_ = next_region_version();
   for (std::size_t i = in_progress.size(); i-- > 0;) {
     if (same_designator(in_progress[i].designator, designator)) {
       in_progress.erase_at(i);
@@ -95,6 +107,7 @@ void DeclarativeRegion::end_declaration(const Designator& designator) {
 }
 
 void DeclarativeRegion::clear_in_progress_flag(const Designator& designator) {
+  version_ = next_region_version();
   for (std::size_t i = in_progress.size(); i-- > 0;) {
     if (same_designator(in_progress[i].designator, designator)) {
       in_progress[i].in_progress = 0;

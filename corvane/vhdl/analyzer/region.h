@@ -72,6 +72,9 @@ struct HomographIndex {
   std::unordered_map<std::uint64_t, SmallList<std::size_t, 2>> by_profile[2];
 };
 
+// A value never returned before in this process.
+std::uint64_t next_region_version();
+
 class DeclarativeRegion {
  public:
   // Enters an entity under a designator; homographs and overloads are all kept.
@@ -89,6 +92,9 @@ class DeclarativeRegion {
   void clear_in_progress_flag(const Designator& designator);
   // The entries of one designator, in insertion order.
   std::span<const EntityRef> lookup(const Designator& designator) const;
+  // Changes with every call above that alters the name table or the declarations in progress; unique to
+  // this region and state across all regions of the process.
+  std::uint64_t version() const { return version_; }
 
   std::optional<std::uint64_t> use_mark;
   std::vector<RegionDeclaration> declarations;
@@ -104,6 +110,7 @@ class DeclarativeRegion {
   std::unordered_map<Designator, HomographIndex, DesignatorHash, DesignatorEqual> homographs;
 
  private:
+  std::uint64_t version_ = next_region_version();
   std::unordered_map<Designator, EntryList, DesignatorHash, DesignatorEqual> names_;
   // Position in incomplete_types of each pending incomplete declaration, by designator, and the designator
   // of each position.

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "vhdl/analyzer/homographs.h"
+#include "vhdl/analyzer/lookup_cache.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::visibility {
@@ -153,6 +154,24 @@ void resolve_use_item(Context& context, const UseItem& item, const Designator& d
   }
 }
 
+// Whether what a use item makes visible depends only on the state of the open regions and on units that
+// no longer change: not so for the members of a construct of the current unit, whose table may still be
+// stored or extended, nor for the units of a library.
+bool stable_use_item(const Context& context, const UseItem& item) {
+  switch (item.kind) {
+    case UseItem::Kind::Named:
+      return true;
+    case UseItem::Kind::Members:
+      return item.members.unit != context.unit_id();
+    case UseItem::Kind::Library:
+      return false;
+  }
+  return false;
+}
+
+LookupResult lookup_in_regions(Context& context, const Designator& designator, bool skip_in_progress,
+                               bool& stable);
+
 }  // namespace
 
 bool designator_equal(const Designator& a, const Designator& b) {
@@ -282,6 +301,21 @@ VisibleSet VisibleSet::from_candidates(const Context& context, std::span<const E
 }
 
 LookupResult lookup(Context& context, const Designator& designator, bool skip_in_progress) {
+  LookupCache& cache = context.lookup_cache();
+  std::uint64_t state = cache.state(context.regions(), designator);
+  if (const LookupResult* kept = cache.find(state, designator, skip_in_progress)) {
+    return *kept;
+  }
+  bool stable = true;
+  LookupResult result = lookup_in_regions(context, designator, skip_in_progress, stable);
+  if (stable) cache.store(state, designator, skip_in_progress, result);
+  return result;
+}
+
+namespace {
+
+LookupResult lookup_in_regions(Context& context, const Designator& designator, bool skip_in_progress,
+                               bool& stable) {
   LookupResult result;
   // Per region that declares the designator, innermost first: its entries, or the copy that the
   // configured-block step filtered.
@@ -334,8 +368,10 @@ LookupResult lookup(Context& context, const Designator& designator, bool skip_in
     for (std::size_t r = regions.size(); r-- > 0;) {
       const DeclarativeRegion& region = regions[r];
       if (!region.use_mark) continue;
-      for (std::size_t i = *region.use_mark; i < region.use_items.size(); ++i)
+      for (std::size_t i = *region.use_mark; i < region.use_items.size(); ++i) {
+        stable = stable && stable_use_item(context, region.use_items[i]);
         resolve_use_item(context, region.use_items[i], designator, used);
+      }
     }
     std::vector<std::pair<std::size_t, EntityRef>> removed;
     std::vector<HomographFacts> used_facts = facts_of(context, used);
@@ -392,8 +428,10 @@ LookupResult lookup(Context& context, const Designator& designator, bool skip_in
       std::size_t from = 0;
       if (configured_block(region) && outer_cut)
         from = region.use_mark ? *region.use_mark : region.use_items.size();
-      for (std::size_t i = from; i < region.use_items.size(); ++i)
+      for (std::size_t i = from; i < region.use_items.size(); ++i) {
+        stable = stable && stable_use_item(context, region.use_items[i]);
         resolve_use_item(context, region.use_items[i], designator, potential);
+      }
       outer_cut = outer_cut || hides_configured_blocks(region);
     }
   }
@@ -419,6 +457,8 @@ LookupResult lookup(Context& context, const Designator& designator, bool skip_in
     if (!same_entity(context, x, used[0])) return finish(LookupResult::Outcome::Ambiguous, to_vector(used));
   return finish(LookupResult::Outcome::Found, {used[0]});
 }
+
+}  // namespace
 
 LookupResult lookup_outside_own_declaration(Context& context, const Designator& designator,
                                             source::file::Span span) {

@@ -365,5 +365,52 @@ TEST(Visibility, ImportIntoAnEmptyStackOpensTheBottomRegion) {
   EXPECT_EQ(lookup(*f.context, basic("a"), false).outcome, Outcome::Found);
 }
 
+// Lookups are kept per state of the open regions: each change that can alter a result is seen.
+TEST(Visibility, RepeatedLookupsFollowEveryChangeOfTheOpenRegions) {
+  Fixture f;
+  SharedUnit p = package(2, "p", {"a"});
+  f.add_unit(p);
+  ASSERT_TRUE(f.context->load_unit(p->id()).ok());
+  EntityRef package_ref{p->id(), ROOT};
+  EntityRef outer = f.constant("x");
+  DeclarativeRegion& bottom = f.push_region();
+  bottom.insert(basic("x"), outer);
+  f.push_region();
+  auto found = [&](std::string_view name) { return lookup(*f.context, basic(name), false).declarations; };
+  EXPECT_EQ(found("x"), std::vector<EntityRef>{outer});
+
+  // A declaration entered in the inner region hides the outer one.
+  EntityRef inner = f.constant("x");
+  f.context->regions().innermost().insert(basic("x"), inner);
+  EXPECT_EQ(found("x"), std::vector<EntityRef>{inner});
+
+  // A new region in place of a closed one starts empty.
+  f.context->regions().discard();
+  f.push_region();
+  EXPECT_EQ(found("x"), std::vector<EntityRef>{outer});
+
+  // A declaration in progress stops the search until it ends.
+  f.context->regions().innermost().begin_declaration(basic("x"), f.constant("x"), 0);
+  EXPECT_TRUE(lookup(*f.context, basic("x"), false).in_progress);
+  f.context->regions().innermost().end_declaration(basic("x"));
+  EXPECT_EQ(found("x"), std::vector<EntityRef>{outer});
+
+  // A use item added to an outer region.
+  EXPECT_TRUE(found("a").empty());
+  f.context->regions().at_depth(1)->use_items.push_back(UseItem{UseItem::Kind::Members, {}, package_ref, {}});
+  EXPECT_EQ(found("a"), (std::vector<EntityRef>{{p->id(), NodeId::from_index(1)}}));
+
+  // An inner region that comes to own the used package is read in place of its member table.
+  f.context->regions().innermost().owners.push_back(package_ref);
+  EXPECT_TRUE(found("a").empty());
+  f.context->regions().discard();
+  EXPECT_EQ(found("a"), (std::vector<EntityRef>{{p->id(), NodeId::from_index(1)}}));
+
+  // Replacing an entry.
+  EntityRef replacement = f.constant("x");
+  f.context->regions().innermost().replace(basic("x"), outer, replacement);
+  EXPECT_EQ(found("x"), std::vector<EntityRef>{replacement});
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer::visibility

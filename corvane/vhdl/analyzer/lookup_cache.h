@@ -1,0 +1,66 @@
+// Visibility lookups kept for as long as the open regions they were made in stay unchanged.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "vhdl/analyzer/visibility.h"
+
+namespace vhdl_analyzer::visibility {
+
+class LookupCache {
+ public:
+  // The id of the state of the open regions that a lookup of the designator reads: those up to the
+  // innermost one that it cannot pass over unread. Regions further in that declare nothing of the
+  // designator, have no use items, flags or use mark, and own no construct that a use item selects from,
+  // add nothing to the result. The same id again exactly while none of the regions counted was changed,
+  // pushed or popped since.
+  std::uint64_t state(const RegionStack& stack, const Designator& designator);
+  // The result kept for the designator (compared byte for byte) in that state, or none.
+  const LookupResult* find(std::uint64_t state, const Designator& designator, bool skip_in_progress) const;
+  // Keeps a result, dropping the one of the designator in a state that can no longer recur.
+  void store(std::uint64_t state, const Designator& designator, bool skip_in_progress,
+             const LookupResult& result);
+
+ private:
+  // What lookup reads of one region, short of its name table and declarations in progress, which its
+  // version covers; use items and owners are only ever appended.
+  struct RegionSignature {
+    std::uint64_t version = 0;
+    std::size_t use_items = 0;
+    std::size_t owners = 0;
+    std::uint64_t use_mark = 0;
+    bool has_use_mark = false;
+    std::uint8_t flags[2] = {0, 0};
+    bool operator==(const RegionSignature&) const = default;
+  };
+  struct Seen {
+    RegionSignature signature;
+    std::uint64_t state = 0;
+  };
+  struct Entry {
+    std::uint64_t state = 0;
+    Designator::Kind kind = Designator::Kind::None;
+    names::Operator op = names::Operator::Condition;
+    std::uint32_t character = 0;
+    bool extended = false;
+    bool skip_in_progress = false;
+    std::string text;
+    LookupResult result;
+  };
+  static RegionSignature signature_of(const DeclarativeRegion& region);
+  static bool matches(const Entry& entry, const Designator& designator, bool skip_in_progress);
+  static std::uint64_t key(const Designator& designator, bool skip_in_progress);
+  bool live(std::uint64_t state) const;
+  void refresh(std::span<const DeclarativeRegion> regions);
+  bool transparent(const DeclarativeRegion& region, const Designator& designator) const;
+
+  std::vector<Seen> seen_;  // per depth of the stack, outermost first
+  std::uint64_t next_state_ = 1;
+  std::vector<EntityRef> selected_constructs_;  // the constructs of the stack's `all` use items
+  std::unordered_map<std::uint64_t, std::vector<Entry>> entries_;
+};
+
+}  // namespace vhdl_analyzer::visibility
