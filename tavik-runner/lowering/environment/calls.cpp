@@ -157,6 +157,23 @@ EntityRef callee_at(NodeStore& store, EntityRef at, const vhdl_ast::Node& node) 
 
 }  // namespace
 
+EntityRef procedure_of_call(NodeStore& store, EntityRef statement) {
+  const vhdl_ast::Node* node = store.vhdl_node(statement);
+  const auto* call = node != nullptr ? node->get_if<vhdl_ast::ProcedureCallStatement>() : nullptr;
+  if (call == nullptr) return {};
+  if (EntityRef procedure = called_subprogram(store, call->reference); is_subprogram(store, procedure))
+    return procedure;
+  EntityRef at{statement.unit, call->call};
+  const vhdl_ast::Node* name = store.vhdl_node(at);
+  if (name == nullptr) return {};
+  NodeId prefix = at.node;
+  if (const auto* apply = name->get_if<vhdl_ast::ApplyArguments>()) prefix = apply->prefix;
+  if (const auto* named = name->get_if<vhdl_ast::CallFunction>()) prefix = named->function_name;
+  EntityRef target =
+      called_subprogram(store, vhdl_analyzer::name_target(store.context(), EntityRef{at.unit, prefix}));
+  return is_subprogram(store, target) ? target : EntityRef{};
+}
+
 std::vector<EntityRef> call_actual_reads(NodeStore& store, EntityRef call, EntityRef procedure) {
   const vhdl_ast::Node* node = store.vhdl_node(call);
   std::optional<NodeList> associations = node != nullptr ? associations_of(*node) : std::nullopt;

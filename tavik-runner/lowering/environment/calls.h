@@ -14,6 +14,11 @@ namespace environment {
 // call with arguments gives an empty list.
 std::vector<EntityRef> call_actual_reads(NodeStore& store, EntityRef call, EntityRef procedure);
 
+// The procedure that a procedure call statement calls, through the generic substitution and aliases: the one
+// analysis recorded, else the one that the call's name denotes through an alias (analysis records none for
+// those calls). None for an unresolved call and for other nodes.
+EntityRef procedure_of_call(NodeStore& store, EntityRef statement);
+
 // Appends, each once, the subprograms called inside the node: function calls (also without arguments),
 // procedure calls, unary and binary operations and implicit conditions, through the generic substitution
 // and aliases. Nested subprogram declarations and bodies and protected type bodies are not entered.

@@ -133,5 +133,23 @@ TEST(CalledSubprograms, NestedSubprogramBodiesAreNotEntered) {
   EXPECT_TRUE(called.empty()) << designators(design.store(), called).front();
 }
 
+TEST(ProcedureOfCall, RecordedOrThroughAnAlias) {
+  AnalysedDesign design(
+      "entity pa is end;\n"
+      "architecture a of pa is\n"
+      "  signal a : bit;\n"
+      "  procedure p(x : in bit; y : out bit) is begin y := x; end;\n"
+      "  alias pp is p [bit, bit];\n"
+      "begin\n"
+      "  calls: process (all) variable v : bit; begin p(a, v); pp(a, v); end process;\n"
+      "end;\n");
+  ASSERT_EQ(design.diagnostic_count(), 0u);
+  std::vector<EntityRef> statements = design.process_statements("calls");
+  EntityRef p = design.find(NodeKind::SubprogramBody, "p");
+  EXPECT_EQ(procedure_of_call(design.store(), statements[0]), p);
+  EXPECT_EQ(procedure_of_call(design.store(), statements[1]), p);
+  EXPECT_FALSE(procedure_of_call(design.store(), p).is_set());
+}
+
 }  // namespace
 }  // namespace environment

@@ -1,7 +1,6 @@
 #include "lowering/sensitivity/statement_reads.h"
 
 #include "lowering/environment/calls.h"
-#include "lowering/environment/generic_substitution.h"
 #include "lowering/sensitivity/target_reads.h"
 #include "platform/stack.h"
 
@@ -78,10 +77,10 @@ class Walk {
         unit, list, [&](const vhdl_ast::SelectedExpressionAlternative& part) { add(unit, part.expression); });
   }
 
-  void procedure_call(UnitId unit, const vhdl_ast::ProcedureCallStatement& call) {
-    EntityRef procedure = environment::substitute(call.reference);
-    const vhdl_ast::Node* resolved = procedure.is_set() ? store_.vhdl_node(procedure) : nullptr;
-    if (resolved == nullptr || resolved->kind() == NodeKind::Error) {
+  void procedure_call(EntityRef statement, const vhdl_ast::ProcedureCallStatement& call) {
+    UnitId unit = statement.unit;
+    EntityRef procedure = environment::procedure_of_call(store_, statement);
+    if (!procedure.is_set()) {
       add(unit, call.call);
       return;
     }
@@ -154,7 +153,7 @@ class Walk {
         add(unit, node.get<vhdl_ast::SimpleVariableAssignment>().expression);
         return util::Unit{};
       case NodeKind::ProcedureCallStatement:
-        procedure_call(unit, node.get<vhdl_ast::ProcedureCallStatement>());
+        procedure_call(at, node.get<vhdl_ast::ProcedureCallStatement>());
         return util::Unit{};
       case NodeKind::IfStatement:
         for (const vhdl_ast::IfBranch& branch : node.get<vhdl_ast::IfStatement>().branches) {

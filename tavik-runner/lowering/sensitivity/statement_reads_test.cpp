@@ -126,11 +126,14 @@ TEST(StatementReads, ResolvedProcedureCallsReadTheirReadActuals) {
       "architecture a of r is\n"
       "  signal a, b : bit;\n"
       "  procedure p(x : in bit; y : out bit; signal w : in bit) is begin y := x; end;\n"
+      "  alias pp is p [bit, bit, bit];\n"
       "begin\n"
-      "  calls: process (all) variable v : bit; begin p(a, v, b); p(w => a, y => v, x => b); end process;\n"
+      "  calls: process (all) variable v : bit; begin\n"
+      "    p(a, v, b); p(w => a, y => v, x => b); pp(b, v, a);\n"
+      "  end process;\n"
       "end;\n");
   EXPECT_EQ(design.diagnostic_count(), 0u);
-  EXPECT_EQ(process_reads(design, "calls"), (Texts{"a", "b", "a", "b"}));
+  EXPECT_EQ(process_reads(design, "calls"), (Texts{"a", "b", "a", "b", "b", "a"}));
 }
 
 // The procedure of a call goes through the generic substitution of the lowering scope.

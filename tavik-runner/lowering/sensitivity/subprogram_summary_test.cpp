@@ -59,6 +59,9 @@ constexpr const char* SUMMARY =
     "    package plain is\n"
     "      constant k2 : integer := i;\n"
     "    end package;\n"
+    "    package body plain is\n"
+    "      constant k3 : integer := k2 + i;\n"
+    "    end package body;\n"
     "    procedure local is begin t := s(0); end;\n"
     "    alias t2 is t;\n"
     "    variable y : boolean;\n"
@@ -116,6 +119,7 @@ TEST(DeclarationReads, PackagesThatStandForInstancesReadNothing) {
       {},             // the instance of gp
       {},             // the generic-mapped package gm
       {"i"},          // the items of package plain
+      {"k2", "i"},    // and of its body
       {},             // procedure local
       {},             // alias t2
       {},             // variable y
