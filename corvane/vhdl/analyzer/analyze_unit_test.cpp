@@ -144,6 +144,20 @@ const Row ROWS[] = {
      "process; "
      "end;",
      {"declaration-not-allowed"}},
+    {"variable of a package declared in a process",
+     "",
+     "entity e is end; architecture a of e is begin process is package q is variable v : bit; end package; "
+     "begin wait; end process; end;",
+     {}},
+    {"signal of a package declared in a process",
+     "",
+     "entity e is end; architecture a of e is begin process is package q is signal s : bit; end package; "
+     "begin wait; end process; end;",
+     {"declaration-not-allowed"}},
+    {"variable of a package declared in an architecture",
+     "",
+     "entity e is end; architecture a of e is package q is variable v : bit; end package; begin end;",
+     {"declaration-not-allowed"}},
     {"constant of an access type",
      "",
      "package p is type a is access integer; constant c : a := null; end;",

@@ -256,13 +256,11 @@ RegionClass region_class(Context& context) {
       return RegionClass::Other;
   }
   if (owner.unit != context.unit_id()) return candidate;
-  EntityRef at = owner;
-  for (int step = 0; step < 10000; ++step) {
-    std::optional<EntityRef> parent = context.parent_of(at);
-    if (!parent) break;
-    if (is_sequential_owner(context.kind(*parent))) return RegionClass::Sequential;
-    at = *parent;
-  }
+  // A package declared in a process, subprogram or protected type body takes the class of that part.
+  for (const DeclarativeRegion& enclosing : context.regions().regions())
+    if (!enclosing.owners.empty() && enclosing.owners[0].unit == context.unit_id() &&
+        is_sequential_owner(context.kind(enclosing.owners[0])))
+      return RegionClass::Sequential;
   return candidate;
 }
 
