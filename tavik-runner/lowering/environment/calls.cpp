@@ -1,6 +1,8 @@
 #include "lowering/environment/calls.h"
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <unordered_set>
 
 #include "lowering/environment/generic_substitution.h"
@@ -126,8 +128,8 @@ bool is_closed_to_calls(NodeKind kind) {
          kind == NodeKind::ProtectedTypeBody;
 }
 
-// The subprogram a node calls: the callee the analyzer recorded, or the function that a name without
-// arguments calls.
+// The subprogram a node calls: the callee the analyzer recorded, else the subprogram that the prefix of a
+// call through an alias denotes, else the function that a name without arguments calls.
 EntityRef callee_at(NodeStore& store, EntityRef at, const vhdl_ast::Node& node) {
   const vhdl_analyzer::Context& context = store.context();
   if (EntityRef callee = vhdl_analyzer::callee_of(context, at); callee.is_set()) return callee;
