@@ -165,12 +165,16 @@ void resolve_alternatives(Context& context, const AssignmentParts& parts, const 
 }
 
 // A force or release target: a signal that may be written; with the force mode `in` the signal needs no
-// writing access.
+// writing access. Without a written force mode a port of mode `in` is forced in mode `in`, so a signal
+// that cannot be written is accepted then.
 void check_force_target(Context& context, NodeId target, vhdl_ast::ForceMode mode) {
   objects::AccessChecker checker(context);
   objects::ObjectClass found = checker.target_class(context.here(target));
   if (found == objects::ObjectClass::None) return;
-  if (mode == vhdl_ast::ForceMode::In && found == objects::ObjectClass::Signal) return;
+  if (found == objects::ObjectClass::Signal &&
+      (mode == vhdl_ast::ForceMode::In ||
+       (mode == vhdl_ast::ForceMode::Unspecified && !checker.is_writable(context.here(target)))))
+    return;
   checker.check_target(target, objects::ObjectClass::Signal);
 }
 

@@ -30,6 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"ForcingAConstant", in_process("c <= force '1';"), {"not-writable"}},
         Row{"ForcingAVariable", in_process("v <= force 1;"), {"wrong-class"}},
         Row{"ForcingAnInPortIn", in_process("p <= force in '1';"), {}},
+        Row{"ForcingAndReleasingAnInPortInTheDefaultMode", in_process("p <= force '1'; p <= release;"), {}},
+        Row{"ForcingAnInPortOut", in_process("p <= force out '1';"), {"not-writable"}},
         Row{"ForcingAnAggregate", in_process("(s, t) <= force \"01\";"), {"force-not-allowed"}},
         Row{"OthersToUnconstrainedParameters",
             "package p is procedure q (v : out bit_vector; signal s : out bit_vector); end;\n"
