@@ -1,7 +1,6 @@
 #include "lowering/sensitivity/target_reads.h"
 
 #include "lowering/environment/generic_substitution.h"
-#include "platform/stack.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/design_unit.h"
 
@@ -65,17 +64,6 @@ void target_reads(environment::NodeStore& store, EntityRef target, std::vector<E
         if (!selects_record_element(store, target)) return;
         target.node = node->get<vhdl_ast::SelectedName>().prefix;
         break;
-      case NodeKind::Aggregate:
-        for (NodeId element : node->get<vhdl_ast::Aggregate>().associations) {
-          const vhdl_ast::Node* association = store.vhdl_node(EntityRef{target.unit, element});
-          const auto* payload =
-              association != nullptr ? association->get_if<vhdl_ast::ElementAssociation>() : nullptr;
-          if (payload == nullptr) continue;
-          platform::stack::guarded([&] {
-            target_reads(store, EntityRef{target.unit, payload->expression}, reads);
-          });
-        }
-        return;
       default:
         return;
     }
