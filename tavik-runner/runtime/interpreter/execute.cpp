@@ -296,9 +296,13 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       &&op_bad_target,
       &&checked_CopyScalar,
       &&checked_AddIntegers,
+      &&checked_AddLocals,
+      &&checked_AddConstant,
       &&checked_Binary,
       &&checked_Unary,
       &&checked_BranchLess,
+      &&checked_LessLocals,
+      &&checked_LessConstant,
       &&checked_BranchOnBinary,
       &&checked_BranchOnUnary,
       &&checked_Branch};
@@ -343,6 +347,7 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
 #define CHECKED_LOCAL(w) frame[w]
 #define CHECKED_OPERAND(w) \
   ((w)&mir::POOL_BIT ? pool[-1 - static_cast<std::ptrdiff_t>((w) & ~mir::POOL_BIT)] : frame[w])
+#define CHECKED_CONSTANT(w) pool[static_cast<std::int32_t>(w)]
 #define CHECKED_STEP(name)               \
   do {                                   \
     ip += mir::head_words(Opcode::name); \
@@ -885,6 +890,14 @@ checked_AddIntegers:
   CHECKED_LOCAL(WORD(4)) = CHECKED_OPERAND(WORD(2)) + CHECKED_OPERAND(WORD(3));
   CHECKED_STEP(CallPredefined2sTo1s);
 
+checked_AddLocals:
+  CHECKED_LOCAL(WORD(4)) = CHECKED_LOCAL(WORD(2)) + CHECKED_LOCAL(WORD(3));
+  CHECKED_STEP(CallPredefined2sTo1s);
+
+checked_AddConstant:
+  CHECKED_LOCAL(WORD(4)) = CHECKED_LOCAL(WORD(2)) + CHECKED_CONSTANT(WORD(3));
+  CHECKED_STEP(CallPredefined2sTo1s);
+
 checked_Binary:
   CHECKED_LOCAL(WORD(4)) = built_in::evaluate_binary_inline(
       static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF), CHECKED_OPERAND(WORD(2)), CHECKED_OPERAND(WORD(3)));
@@ -898,6 +911,22 @@ checked_Unary:
 checked_BranchLess : {
   bool less = static_cast<std::int64_t>(CHECKED_OPERAND(WORD(2))) <
               static_cast<std::int64_t>(CHECKED_OPERAND(WORD(3)));
+  CHECKED_LOCAL(WORD(4)) = less ? 1 : 0;
+  if (less) BRANCH_TO(WORD(5));
+  CHECKED_STEP(BranchOn2s);
+}
+
+checked_LessLocals : {
+  bool less =
+      static_cast<std::int64_t>(CHECKED_LOCAL(WORD(2))) < static_cast<std::int64_t>(CHECKED_LOCAL(WORD(3)));
+  CHECKED_LOCAL(WORD(4)) = less ? 1 : 0;
+  if (less) BRANCH_TO(WORD(5));
+  CHECKED_STEP(BranchOn2s);
+}
+
+checked_LessConstant : {
+  bool less = static_cast<std::int64_t>(CHECKED_LOCAL(WORD(2))) <
+              static_cast<std::int64_t>(CHECKED_CONSTANT(WORD(3)));
   CHECKED_LOCAL(WORD(4)) = less ? 1 : 0;
   if (less) BRANCH_TO(WORD(5));
   CHECKED_STEP(BranchOn2s);
@@ -1500,6 +1529,7 @@ done:
 #undef CHECKED_LOCAL
 #undef CHECKED_OPERAND
 #undef CHECKED_STEP
+#undef CHECKED_CONSTANT
 }
 
 }  // namespace

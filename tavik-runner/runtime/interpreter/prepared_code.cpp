@@ -39,6 +39,9 @@ struct Fields {
   std::uint32_t locals = 0;
 
   bool local(std::uint32_t i) const { return words[i] < locals; }
+  bool constant(std::uint32_t i) const {
+    return words[i] & mir::POOL_BIT && (words[i] & ~mir::POOL_BIT) < pool_count;
+  }
   bool operand(std::uint32_t i) const {
     std::uint32_t w = words[i];
     return w & mir::POOL_BIT ? (w & ~mir::POOL_BIT) < pool_count : w < locals;
@@ -57,6 +60,10 @@ std::uint16_t handler_of(Opcode opcode, const Fields& fields) {
       return one_of(PreparedHandler::CopyScalar, fields.operand(1) && fields.local(2));
     case Opcode::CallPredefined2sTo1s: {
       bool plus = (fields.words[1] & 0xFF) == static_cast<std::uint32_t>(mir::Predefined2sTo1s::IntegerPlus);
+      if (plus && fields.local(2) && fields.local(3) && fields.local(4))
+        return prepared_number(PreparedHandler::AddLocals);
+      if (plus && fields.local(2) && fields.constant(3) && fields.local(4))
+        return prepared_number(PreparedHandler::AddConstant);
       return one_of(plus ? PreparedHandler::AddIntegers : PreparedHandler::Binary,
                     fields.operand(2) && fields.operand(3) && fields.local(4));
     }
@@ -65,6 +72,10 @@ std::uint16_t handler_of(Opcode opcode, const Fields& fields) {
     case Opcode::BranchOn2s: {
       bool less =
           (fields.words[1] & 0xFFFF) == static_cast<std::uint32_t>(mir::Predefined2sTo1s::IntegerLess);
+      if (less && fields.local(2) && fields.local(3) && fields.local(4))
+        return prepared_number(PreparedHandler::LessLocals);
+      if (less && fields.local(2) && fields.constant(3) && fields.local(4))
+        return prepared_number(PreparedHandler::LessConstant);
       return one_of(less ? PreparedHandler::BranchLess : PreparedHandler::BranchOnBinary,
                     fields.operand(2) && fields.operand(3) && fields.local(4));
     }
@@ -112,7 +123,13 @@ PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals) {
     }
     if ((words[start] & 0xFFFF) == prepared_number(PreparedHandler::Overrun)) continue;
     Fields fields{original.subspan(start, header >> 16), code.pool_count(), locals};
-    words[start] = (header & 0xFFFF0000u) | handler_of(*opcode, fields);
+    std::uint16_t handler = handler_of(*opcode, fields);
+    words[start] = (header & 0xFFFF0000u) | handler;
+    // The constant of the two constant forms, as the signed index of its 64-bit word from the code.
+    if (handler == prepared_number(PreparedHandler::AddConstant) ||
+        handler == prepared_number(PreparedHandler::LessConstant))
+      words[start + 3] =
+          static_cast<std::uint32_t>(-1 - static_cast<std::int32_t>(fields.words[3] & ~mir::POOL_BIT));
     std::uint32_t field = target_field(*opcode);
     if (field == 0 || field >= fields.words.size()) continue;
     std::uint32_t target = fields.words[field];

@@ -46,14 +46,22 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
       {"copy", header(Opcode::CopyScalar, {K0, 1}), number(PreparedHandler::CopyScalar)},
       {"copy to a local past the frame", header(Opcode::CopyScalar, {K0, 2}), number(Opcode::CopyScalar)},
       {"copy of an absent constant", header(Opcode::CopyScalar, {K1, 1}), number(Opcode::CopyScalar)},
-      {"addition", header(Opcode::CallPredefined2sTo1s, {plus, 0, K0, 1}),
+      {"addition of locals", header(Opcode::CallPredefined2sTo1s, {plus, 0, 1, 1}),
+       number(PreparedHandler::AddLocals)},
+      {"addition of a constant", header(Opcode::CallPredefined2sTo1s, {plus, 0, K0, 1}),
+       number(PreparedHandler::AddConstant)},
+      {"addition to a constant", header(Opcode::CallPredefined2sTo1s, {plus, K0, 0, 1}),
        number(PreparedHandler::AddIntegers)},
       {"subtraction", header(Opcode::CallPredefined2sTo1s, {minus, 0, 1, 1}),
        number(PreparedHandler::Binary)},
       {"addition from a local past the frame", header(Opcode::CallPredefined2sTo1s, {plus, 2, 0, 1}),
        number(Opcode::CallPredefined2sTo1s)},
       {"negation", header(Opcode::CallPredefined1sTo1s, {negate, 0, 1}), number(PreparedHandler::Unary)},
-      {"less-than branch", header(Opcode::BranchOn2s, {less, 0, K0, 1, 0}),
+      {"less-than branch on locals", header(Opcode::BranchOn2s, {less, 0, 1, 1, 0}),
+       number(PreparedHandler::LessLocals)},
+      {"less-than branch on a constant", header(Opcode::BranchOn2s, {less, 0, K0, 1, 0}),
+       number(PreparedHandler::LessConstant)},
+      {"less-than branch of a constant", header(Opcode::BranchOn2s, {less, K0, 0, 1, 0}),
        number(PreparedHandler::BranchLess)},
       {"negated less-than branch", header(Opcode::BranchOn2s, {byte_word(less, 1), 0, K0, 1, 0}),
        number(PreparedHandler::BranchOnBinary)},
@@ -69,7 +77,11 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
     ASSERT_EQ(words.size(), c.words.size() + 2) << c.name;
     EXPECT_EQ(words[0] & 0xFFFF, c.handler) << c.name;
     EXPECT_EQ(words[0] >> 16, c.words[0] >> 16) << c.name;
-    EXPECT_TRUE(std::equal(c.words.begin() + 1, c.words.end(), words.begin() + 1)) << c.name;
+    // The constant forms hold their constant as its signed word index from the code: -1 for entry 0.
+    bool constant_form = c.handler == number(PreparedHandler::AddConstant) ||
+                         c.handler == number(PreparedHandler::LessConstant);
+    for (std::size_t i = 1; i < c.words.size(); ++i)
+      EXPECT_EQ(words[i], constant_form && i == 3 ? 0xFFFFFFFFu : c.words[i]) << c.name << " word " << i;
     EXPECT_EQ(words[c.words.size()], 1u << 16 | number(Opcode::Invalid)) << c.name;
     EXPECT_EQ(words[c.words.size() + 1] & 0xFFFF, number(PreparedHandler::BadTarget)) << c.name;
     EXPECT_EQ(prepared.code.pool_entry(0), 7u) << c.name;
@@ -141,6 +153,37 @@ TEST(PreparedCode, ADefinitionReplacesThePreparedCode) {
   define_callee(6);
   define_caller();
   EXPECT_EQ(result_of_function_0(*owner), 6u);
+}
+
+TEST(PreparedCode, CheckedFormsComputeAsTheGeneralHandlers) {
+  // s = 0; i = 0; do { s += i; i += 1; } while (i < 10), and the same with the bound in a local and the
+  // condition negated, which the general handlers run.
+  const std::uint32_t plus = op2(mir::Predefined2sTo1s::IntegerPlus);
+  const std::uint32_t less = op2(mir::Predefined2sTo1s::IntegerLess);
+  const std::uint32_t greater_equal = op2(mir::Predefined2sTo1s::IntegerGreaterEqual);
+  auto owner = module::Module::create({}).value();
+  Assembler a;
+  a.emit(Opcode::CopyScalar, {a.constant(0), 0});
+  a.emit(Opcode::CopyScalar, {a.constant(0), 1});
+  std::uint32_t top = a.at();
+  a.emit(Opcode::CallPredefined2sTo1s, {plus, 0, 1, 0});
+  a.emit(Opcode::CallPredefined2sTo1s, {plus, 1, a.constant(1), 1});
+  a.emit(Opcode::BranchOn2s, {less, 1, a.constant(10), 2, top});
+  a.emit(Opcode::Return, {});
+  a.define(*owner, 0xFFFFFFFFu, 0, 1, 3);
+  EXPECT_EQ(result_of_function_0(*owner), 45u);
+
+  Assembler b;
+  b.emit(Opcode::CopyScalar, {b.constant(0), 0});
+  b.emit(Opcode::CopyScalar, {b.constant(0), 1});
+  b.emit(Opcode::CopyScalar, {b.constant(10), 3});
+  top = b.at();
+  b.emit(Opcode::CallPredefined2sTo1s, {plus, 0, 1, 0});
+  b.emit(Opcode::CallPredefined2sTo1s, {plus, b.constant(1), 1, 1});
+  b.emit(Opcode::BranchOn2s, {byte_word(greater_equal, 1), 1, 3, 2, top});
+  b.emit(Opcode::Return, {});
+  b.define(*owner, 0xFFFFFFFFu, 0, 1, 4);
+  EXPECT_EQ(result_of_function_0(*owner), 45u);
 }
 
 TEST(PreparedCodeDeath, MalformedCodeStopsWhereItRuns) {
