@@ -1,6 +1,7 @@
 // The dispatch loops: one indexed jump per instruction, handlers jumping straight to the next one,
-// operands decoded inline (pool constant or frame local by bit 31). The function-context loop is the same
-// body with elaboration's refusals.
+// operands decoded inline (pool constant or frame local by bit 31). The loops run each function's prepared
+// code (prepared_code.h), whose frequent instructions have checked forms. The function-context loop is the
+// same body with elaboration's refusals.
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -225,8 +226,8 @@ void schedule_on_driver(std::uint32_t driver, std::span<const ScalarTransaction>
 inline const std::uint32_t* prepared_words(module::Module& module, const module::FunctionEntry& entry,
                                            std::uint32_t function_id) {
   if (entry.prepared) [[likely]]
-    return entry.prepared->code.code_pointer();
-  return prepared_code(module, function_id).code.code_pointer();
+    return entry.prepared->words;
+  return prepared_code(module, function_id).words;
 }
 
 // The encoded header of the instruction at `ip`: prepared code replaces the opcode by a handler.

@@ -143,6 +143,7 @@ PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals) {
   pool.reserve(code.pool_count());
   for (std::uint32_t k = 0; k < code.pool_count(); ++k) pool.push_back(code.pool_entry(k));
   prepared.code = mir::Code::from_parts(pool, words);
+  prepared.words = prepared.code.code_pointer();
   return prepared;
 }
 

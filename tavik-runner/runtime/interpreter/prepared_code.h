@@ -46,9 +46,18 @@ inline constexpr std::uint16_t prepared_number(PreparedHandler handler) {
 }
 
 struct PreparedCode {
+  PreparedCode() = default;
+  // Moved only: `words` points into the code's buffer.
+  PreparedCode(PreparedCode&&) = default;
+  PreparedCode& operator=(PreparedCode&&) = default;
+  PreparedCode(const PreparedCode&) = delete;
+  PreparedCode& operator=(const PreparedCode&) = delete;
+
   // The constant pool and the words, with two words after the code: an Invalid, so that running off the end
   // stops, and the BadTarget trap.
   mir::Code code;
+  // The first word of `code`.
+  const std::uint32_t* words = nullptr;
   // Whether an instruction starts at each word of the original code.
   std::vector<bool> starts;
 };
