@@ -217,5 +217,26 @@ TEST(PreparedCodeDeath, MalformedCodeStopsWhereItRuns) {
                "CopyScalar at fn0/@0 runs past the end of its function");
 }
 
+TEST(PreparedCodeDeath, EntryNeedsAnInstructionStartAndTheWholeFrame) {
+  auto owner = module::Module::create({}).value();
+  Assembler a;
+  a.emit(Opcode::CopyScalar, {a.constant(1), 1});
+  a.emit(Opcode::Return, {});
+  a.define(*owner, 0xFFFFFFFFu, 0, 0, 2);
+  api::Function0Record record;
+  auto run_at = [&](std::uint32_t pc, std::uint32_t frame_slots) {
+    api::ElaborationContext elaboration(*owner, record);
+    InterpreterContext context = make_context(*owner, 0xFFFFFFFFu);
+    context.stack.enter(frame_slots, {});
+    context.pc = pc;
+    ExecutionStatus status = execute_function_code(context);
+    return_stacks(context);
+    return status;
+  };
+  EXPECT_EQ(run_at(3, 2), ExecutionStatus::Returned);
+  EXPECT_DEATH((void)run_at(1, 2), "instruction pointer fn0/@1 starts no instruction");
+  EXPECT_DEATH((void)run_at(0, 1), "the frame of fn0 holds fewer than its 2 locals");
+}
+
 }  // namespace
 }  // namespace runtime::interpreter
