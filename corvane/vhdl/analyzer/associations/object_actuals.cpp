@@ -3,6 +3,7 @@
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/objects/objects.h"
 #include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
@@ -114,39 +115,6 @@ bool names_an_object(Context& context, NodeId actual) {
   return false;
 }
 
-// Whether the index expressions and ranges of a name surely are not static: the name of an object that a
-// port writes must be static.
-bool surely_not_static_name(Context& context, NodeId name) {
-  NodeId at = name;
-  for (int step = 0; step < 64 && at.is_some(); ++step) {
-    const Node& node = context.current().node(at);
-    switch (node.kind()) {
-      case NodeKind::SelectedName:
-        at = node.get<vhdl_ast::SelectedName>().prefix;
-        break;
-      case NodeKind::ApplyArguments: {
-        const auto& apply = node.get<vhdl_ast::ApplyArguments>();
-        std::vector<NodeId> arguments(apply.arguments.begin(), apply.arguments.end());
-        NodeId prefix = apply.prefix;
-        for (NodeId argument : arguments)
-          if (reads_signal_or_variable(context, argument)) return true;
-        at = prefix;
-        break;
-      }
-      case NodeKind::Slicing: {
-        const auto& slicing = node.get<vhdl_ast::Slicing>();
-        NodeId prefix = slicing.prefix;
-        if (reads_signal_or_variable(context, slicing.range)) return true;
-        at = prefix;
-        break;
-      }
-      default:
-        return false;
-    }
-  }
-  return false;
-}
-
 bool writes(vhdl_ast::Mode mode) {
   return mode == vhdl_ast::Mode::Out || mode == vhdl_ast::Mode::Inout || mode == vhdl_ast::Mode::Buffer;
 }
@@ -242,7 +210,8 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
       if (association.kind == MapKind::Port && named_object && writes(mode) &&
           context.current().diagnostics().size() == before) {
         objects::AccessChecker(context).check_target(actual, objects::ObjectClass::Signal);
-        if (context.current().diagnostics().size() == before && surely_not_static_name(context, actual))
+        if (context.current().diagnostics().size() == before &&
+            !staticness::prefix_chain_level_at_least(context, actual, staticness::GLOBALLY_STATIC))
           context.push_diagnostic(
               context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::NotStatic));
       }

@@ -19,6 +19,7 @@
 #include "vhdl/analyzer/specifications/disconnection.h"
 #include "vhdl/analyzer/specifications/group_declaration.h"
 #include "vhdl/analyzer/statements.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 
@@ -227,6 +228,16 @@ void analyze_alias(Context& context, NodeId node) {
   NodeId aliased = alias.aliased_name;
   if (subtype.is_some()) analyze_subtype_indication(context, subtype);
   bind_name_by_lookup(context, aliased);
+  // The aliased name of an object must be a static name: the names in its indexes and ranges are bound
+  // for that check.
+  if (aliased.is_some()) {
+    NodeKind aliased_kind = context.current().node(aliased).kind();
+    if (aliased_kind == NodeKind::ApplyArguments || aliased_kind == NodeKind::Slicing)
+      resolve_names(context, aliased);
+    if (!staticness::prefix_chain_level_at_least(context, aliased, staticness::GLOBALLY_STATIC))
+      context.push_diagnostic(
+          context.make_diagnostic(context.node_span(aliased), VhdlDiagnosticKind::NotStatic));
+  }
   declare_node(context, node);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/ast/traversal.h"
 
 namespace vhdl_analyzer::generics {
@@ -64,10 +65,12 @@ std::vector<NodeId> refreshed_copies(const vhdl_ast::DesignUnit& unit, const Cop
 void refresh_instance_nodes(Context& context, const CopyMap& copies) {
   if (copies.empty()) return;
   vhdl_ast::DesignUnit& unit = context.current();
-  for (NodeId id : refreshed_copies(unit, copies))
+  std::vector<NodeId> refreshed = refreshed_copies(unit, copies);
+  for (NodeId id : refreshed)
     if (auto* range = unit.node_mut(id).get_if<vhdl_ast::ExplicitRange>())
       if (range->value.value == vhdl_ast::RangeMarker::NO_VALUE)
         range->value.value = vhdl_ast::RangeMarker::NOT_COMPUTED;
+  staticness::rederive_levels(context, refreshed);
 }
 
 }  // namespace vhdl_analyzer::generics

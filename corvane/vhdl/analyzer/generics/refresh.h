@@ -15,7 +15,8 @@ namespace vhdl_analyzer::generics {
 std::vector<NodeId> refreshed_copies(const vhdl_ast::DesignUnit& unit, const CopyMap& copies);
 
 // Marks the range bounds that the uninstantiated unit could not compute as not computed yet, so that they
-// are evaluated again with the actuals.
+// are evaluated again with the actuals, and raises the staticness levels that the actuals make locally
+// static.
 void refresh_instance_nodes(Context& context, const CopyMap& copies);
 
 }  // namespace vhdl_analyzer::generics

@@ -7,6 +7,7 @@
 #include "vhdl/analyzer/declarations/declare.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::specifications {
@@ -89,6 +90,45 @@ void record_value(Context& context, EntityRef entity, EntityRef attribute, NodeI
   designated.push_back(entity);
 }
 
+// The value of an attribute of the design unit itself (of an entity, architecture, configuration or
+// uninstantiated package), or of FOREIGN of a subprogram, must be locally static: `not-static` at the
+// value otherwise, relaxable for the first three. Once per specification.
+void check_value_static(Context& context, EntityRef entity, EntityRef attribute, NodeId value,
+                        bool& reported) {
+  entity = unalias(context, entity);
+  if (reported || !value.is_some() || entity.unit != context.unit_id()) return;
+  const Node& node = context.node(entity);
+  bool unit = false;
+  bool relaxable = false;
+  switch (node.kind()) {
+    case NodeKind::EntityDeclaration:
+    case NodeKind::ArchitectureBody:
+    case NodeKind::ConfigurationDeclaration:
+      unit = relaxable = entity.node == ROOT;
+      break;
+    case NodeKind::PackageDeclaration: {
+      const auto& package = node.get<vhdl_ast::PackageDeclaration>();
+      unit = entity.node == ROOT && package.generics.present && !package.generic_map.present;
+      break;
+    }
+    case NodeKind::SubprogramDeclaration:
+    case NodeKind::SubprogramBody:
+      unit = attribute == context.standard(StandardSlot::Foreign);
+      break;
+    default:
+      break;
+  }
+  if (!unit || staticness::slot_level_at_least(context, value, staticness::LOCALLY_STATIC)) return;
+  reported = true;
+  vhdl_diagnostic::Diagnostic diagnostic =
+      context.make_diagnostic(context.node_span(value), VhdlDiagnosticKind::NotStatic);
+  if (relaxable) {
+    context.push_relaxable_diagnostic(std::move(diagnostic));
+  } else {
+    context.push_diagnostic(std::move(diagnostic));
+  }
+}
+
 // Whether the candidate's parameter and result types are the ones the signature names. A type mark that
 // denotes no type, or a profile that is not fully known, decides nothing.
 bool fits_signature(Context& context, const vhdl_ast::Signature& signature, EntityRef candidate) {
@@ -164,6 +204,7 @@ void analyze_attribute_specification(Context& context, NodeId node) {
     region.others_attributes.push_back(AttributeClassEntry{attribute, entity_class});
 
   std::vector<EntityRef> designated;
+  bool static_reported = false;
   if (entities.kind == vhdl_ast::NameListOrAll::Kind::List) {
     std::vector<NodeId> designators(entities.names.begin(), entities.names.end());
     for (NodeId id : designators) {
@@ -201,7 +242,10 @@ void analyze_attribute_specification(Context& context, NodeId node) {
       kept = selected_by_signature(context, signature, kept);
       context.current().node_mut(id).get<vhdl_ast::EntityDesignator>().designated =
           stored_refs(context, kept);
-      for (EntityRef entity : kept) record_value(context, entity, attribute, node, !late, designated);
+      for (EntityRef entity : kept) {
+        check_value_static(context, entity, attribute, expression, static_reported);
+        record_value(context, entity, attribute, node, !late, designated);
+      }
     }
   } else {
     std::vector<EntityRef> items;
@@ -214,6 +258,7 @@ void analyze_attribute_specification(Context& context, NodeId node) {
           kind == NodeKind::ImplicitAlias ||
           !declarations::entity_class_matches(context, entity, entity_class))
         continue;
+      check_value_static(context, entity, attribute, expression, static_reported);
       record_value(context, entity, attribute, node, repetitions, designated);
     }
   }

@@ -1,6 +1,8 @@
 #include "vhdl/analyzer/staticness/levels.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "vhdl/analyzer/objects/objects.h"
@@ -173,11 +175,14 @@ class Levels {
           return std::max(GLOBALLY_STATIC, of(generic.resolution.ref, depth + 1));
         return GLOBALLY_STATIC;
       }
-      case NodeKind::ParameterSpecification: {
-        std::optional<EntityRef> parent = context_.parent_of(target);
-        return parent && context_.kind(*parent) == NodeKind::ForGenerateStatement ? GLOBALLY_STATIC
-                                                                                  : NOT_STATIC;
-      }
+      case NodeKind::ParameterSpecification:
+        // A loop parameter is not static, a generate parameter globally static. Loop parameters are
+        // named only inside their loop, whose region is then open.
+        for (const DeclarativeRegion& region : context_.regions().regions())
+          for (EntityRef owner : region.owners)
+            if (const auto* loop = context_.node(owner).get_if<vhdl_ast::LoopStatement>())
+              if (owner.unit == target.unit && loop->scheme == target.node) return NOT_STATIC;
+        return GLOBALLY_STATIC;
       case NodeKind::SignalDeclaration:
       case NodeKind::VariableDeclaration:
       case NodeKind::FileDeclaration:
@@ -287,12 +292,42 @@ void record_levels(Context& context, NodeId root) {
 }
 
 bool slot_level_at_least(Context& context, NodeId node, std::uint8_t level) {
+  if (!node.is_some()) return true;
   EntityRef ref = context.here(node);
   const vhdl_ast::ResolutionSlot* slot = slot_of(context.node(ref));
   if (slot == nullptr) return true;
   if (slot->state == 1 && slot->ref.is_set() && context.kind(slot->ref) == NodeKind::Error) return true;
   return expression_level(context, ref) >= level;
 }
+
+namespace {
+
+NodeId actual_of(Context& context, NodeId argument) {
+  if (const auto* association = context.current().node(argument).get_if<vhdl_ast::AssociationElement>())
+    return association->actual;
+  return argument;
+}
+
+// Whether a name applied to arguments denotes a function or a type: a call or a conversion.
+bool calls_or_converts(Context& context, NodeId prefix) {
+  EntityRef target = name_target(context, context.here(prefix));
+  if (!target.is_set()) return false;
+  target = unalias(context, target);
+  return context.subprogram_entity(target).has_value() || context.type_entity(target).has_value();
+}
+
+// A discrete range of a slice: an explicit range by its bounds, a range attribute by itself; other forms
+// (subtype indications, type marks) are not examined.
+bool range_at_least(Context& context, NodeId range, std::uint8_t level) {
+  if (!range.is_some()) return true;
+  const Node& node = context.current().node(range);
+  if (const auto* explicit_range = node.get_if<vhdl_ast::ExplicitRange>())
+    return slot_level_at_least(context, explicit_range->left, level) &&
+           slot_level_at_least(context, explicit_range->right, level);
+  return node.kind() != NodeKind::AttributeName || slot_level_at_least(context, range, level);
+}
+
+}  // namespace
 
 bool prefix_chain_level_at_least(Context& context, NodeId name, std::uint8_t level) {
   NodeId at_node = name;
@@ -308,16 +343,23 @@ bool prefix_chain_level_at_least(Context& context, NodeId name, std::uint8_t lev
       }
       case NodeKind::SliceName: {
         const auto& slice = node.get<vhdl_ast::SliceName>();
-        const Node& range = context.current().node(slice.range);
-        if (const auto* explicit_range = range.get_if<vhdl_ast::ExplicitRange>()) {
-          if (!slot_level_at_least(context, explicit_range->left, level) ||
-              !slot_level_at_least(context, explicit_range->right, level))
-            return false;
-        } else if (range.kind() == NodeKind::AttributeName &&
-                   !slot_level_at_least(context, slice.range, level)) {
-          return false;
-        }
+        if (!range_at_least(context, slice.range, level)) return false;
         at_node = slice.prefix;
+        break;
+      }
+      case NodeKind::ApplyArguments: {
+        // Indexing; a call or a conversion ends the chain and is left to the checks of that form.
+        const auto& apply = node.get<vhdl_ast::ApplyArguments>();
+        if (calls_or_converts(context, apply.prefix)) return true;
+        for (NodeId argument : apply.arguments)
+          if (!slot_level_at_least(context, actual_of(context, argument), level)) return false;
+        at_node = apply.prefix;
+        break;
+      }
+      case NodeKind::Slicing: {
+        const auto& slicing = node.get<vhdl_ast::Slicing>();
+        if (!range_at_least(context, slicing.range, level)) return false;
+        at_node = slicing.prefix;
         break;
       }
       case NodeKind::SelectedName:

@@ -3,8 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
+#include <span>
 
 #include "vhdl/analyzer/context.h"
 

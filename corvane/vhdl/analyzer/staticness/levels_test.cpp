@@ -1,0 +1,140 @@
+#include "vhdl/analyzer/staticness/levels.h"
+
+#include <gtest/gtest.h>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer::staticness {
+namespace {
+
+using Codes = std::vector<std::string>;
+using testing::TestLibraries;
+
+constexpr std::string_view SMALL_STD_LOGIC = R"(package std_logic_1164 is
+  type std_ulogic is ('U', 'X', '0', '1', 'Z', 'W', 'L', 'H', '-');
+  subtype std_logic is std_ulogic;
+  type std_ulogic_vector is array (natural range <>) of std_ulogic;
+  subtype std_logic_vector is std_ulogic_vector;
+end;
+)";
+
+constexpr std::string_view SMALL_NUMERIC_STD = R"(library ieee; use ieee.std_logic_1164.all;
+package numeric_std is
+  type unsigned is array (natural range <>) of std_ulogic;
+  function to_unsigned (arg, size : natural) return unsigned;
+  function to_integer (arg : unsigned) return natural;
+  function "+" (l : unsigned; r : natural) return unsigned;
+end;
+)";
+
+// An entity with generics, ports of each mode and a component, and its architecture with the given
+// declarations and statements.
+std::string design(const std::string& declarations, const std::string& statements) {
+  return "library ieee; use ieee.std_logic_1164.all, ieee.numeric_std.all;\n"
+         "entity e is generic (g : integer := 2; s : string := \"ab\");\n"
+         "  port (p : in std_logic_vector(3 downto 0); q : out std_logic_vector(3 downto 0)); end;\n"
+         "architecture a of e is\n"
+         "  component c is port (i : in std_logic; o : out std_logic); end component;\n"
+         "  function twice (x : integer) return integer is begin return 2 * x; end;\n"
+         "  signal w : std_logic_vector(7 downto 0); signal n : integer;\n"
+         "  constant k : integer := twice(g);\n"
+         "  constant three : std_logic_vector(3 downto 0) := std_logic_vector(to_unsigned(3, 4));\n" +
+         declarations + "\nbegin\n" + statements + "\nend;\n";
+}
+
+// A process of that architecture with a variable v and a case statement over p.
+std::string choices(const std::string& alternatives) {
+  return design("", "process (p) variable v : integer; begin case p is " + alternatives +
+                        " when others => null; end case; end process;");
+}
+
+struct Row {
+  const char* name;
+  std::string text;
+  Codes expected;
+};
+
+const Row ROWS[] = {
+    // Case choices must be locally static.
+    {"choice constant of an IEEE conversion", choices("when three => null;"), {}},
+    {"choice IEEE call with literal actuals",
+     choices("when std_logic_vector(to_unsigned(5, 4)) => null;"),
+     {}},
+    {"choice string literal", choices("when \"0111\" => null;"), {}},
+    {"choice IEEE call of a generic",
+     choices("when std_logic_vector(to_unsigned(g, 4)) => null;"),
+     {"not-static"}},
+    {"choice call of a user function",
+     choices("when std_logic_vector(to_unsigned(twice(1), 4)) => null;"),
+     {"not-static"}},
+    {"choice signal", choices("when q => null;"), {"not-static"}},
+    // Generate conditions, selectors and ranges must be globally static.
+    {"if generate on a generic", design("", "l : if g > 1 generate end generate;"), {}},
+    {"if generate on a call of a user function",
+     design("", "l : if twice(g) = k generate end generate;"),
+     {}},
+    {"if generate on a generic string", design("", "l : if s = \"ab\" generate end generate;"), {}},
+    {"if generate on a port", design("", "l : if p(0) = '1' generate end generate;"), {"not-static"}},
+    {"if generate on a signal attribute",
+     design("", "l : if w'event generate end generate;"),
+     {"not-static"}},
+    {"case generate on a constant",
+     design("", "l : case k generate when 4 => when others => end generate;"),
+     {}},
+    {"case generate on a signal",
+     design("", "l : case n generate when 4 => when others => end generate;"),
+     {"not-static"}},
+    {"for generate up to a call of a generic",
+     design("", "l : for i in 0 to twice(g) generate end generate;"),
+     {}},
+    {"nested for generate over the outer parameter",
+     design("", "l : for i in 0 to 3 generate m : for j in 0 to i generate end generate; end generate;"),
+     {}},
+    {"for generate up to a signal", design("", "l : for i in 0 to n generate end generate;"), {"not-static"}},
+    // Alias names must be static names.
+    {"alias of a slice by constants",
+     design("alias lo : std_logic_vector(3 downto 0) is w(k + 1 downto k - 2);", ""),
+     {}},
+    {"alias in a generate indexed by its parameter",
+     design("", "l : for i in 0 to 7 generate alias b : std_logic is w(i); begin end generate;"),
+     {}},
+    {"alias indexed by a signal", design("alias b : std_logic is w(n);", ""), {"not-static"}},
+    {"alias in a process indexed by a variable",
+     design("", "process variable j : integer := 0; alias b : std_logic is w(j); begin wait; end process;"),
+     {"not-static"}},
+    // Values of attributes of the design unit must be locally static.
+    {"attribute of the architecture with a literal",
+     design("attribute width : integer; attribute width of a : architecture is 3;", ""),
+     {}},
+    {"attribute of the architecture with a generic",
+     design("attribute width : integer; attribute width of a : architecture is g;", ""),
+     {"not-static"}},
+    {"attribute of a signal with a generic",
+     design("attribute width : integer; attribute width of w : signal is g;", ""),
+     {}},
+    // Port actuals that a port writes must be static names.
+    {"out port actual indexed by a generate parameter",
+     design("", "l : for i in 0 to 3 generate u : c port map (i => p(i), o => w(i + g)); end generate;"),
+     {}},
+    {"out port actual indexed by a signal",
+     design("", "u : c port map (i => p(0), o => w(n));"),
+     {"not-static"}},
+    // Sensitivity names must be static names.
+    {"sensitivity name indexed by a constant", design("", "process (w(k)) begin end process;"), {}},
+    {"sensitivity name indexed by a signal", design("", "process (w(n)) begin end process;"), {"not-static"}},
+};
+
+class LevelRows : public ::testing::TestWithParam<Row> {};
+
+TEST_P(LevelRows, Codes) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.add("ieee", SMALL_STD_LOGIC);
+  libraries.add("ieee", SMALL_NUMERIC_STD);
+  EXPECT_EQ(libraries.analyse_codes("work", GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LevelRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
+
+}  // namespace
+}  // namespace vhdl_analyzer::staticness
