@@ -65,7 +65,8 @@ struct PreparedCode {
 // Prepares `code` for a frame of `locals` slots.
 PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals);
 
-// The prepared code of the function `function_id`, made at its first use.
+// The prepared code of the function `function_id`, made at its first use. The entry is written then, so a
+// module's functions are run by one thread at a time (elaboration, then the kernel's thread).
 const PreparedCode& prepared_code(module::Module& module, std::uint32_t function_id);
 
 }  // namespace runtime::interpreter
