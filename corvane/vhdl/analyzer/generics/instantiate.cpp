@@ -351,7 +351,7 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
   NodeId root = copy_of(uninstantiated.node);
   InstanceRecord record{std::move(copies), root, source_id};
   if (target.node(instantiation).kind() != NodeKind::InterfacePackageDeclaration)
-    refresh_instance_nodes(context, record.copies);
+    refresh_instance_nodes(context, record.copies, constants);
   return record;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/ast/traversal.h"
 
 namespace vhdl_analyzer::generics {
@@ -62,7 +61,8 @@ std::vector<NodeId> refreshed_copies(const vhdl_ast::DesignUnit& unit, const Cop
   return sorted;
 }
 
-void refresh_instance_nodes(Context& context, const CopyMap& copies) {
+void refresh_instance_nodes(Context& context, const CopyMap& copies,
+                            const staticness::GenericBindings& generics) {
   if (copies.empty()) return;
   vhdl_ast::DesignUnit& unit = context.current();
   std::vector<NodeId> refreshed = refreshed_copies(unit, copies);
@@ -70,7 +70,7 @@ void refresh_instance_nodes(Context& context, const CopyMap& copies) {
     if (auto* range = unit.node_mut(id).get_if<vhdl_ast::ExplicitRange>())
       if (range->value.value == vhdl_ast::RangeMarker::NO_VALUE)
         range->value.value = vhdl_ast::RangeMarker::NOT_COMPUTED;
-  staticness::rederive_levels(context, refreshed);
+  staticness::rederive_levels(context, refreshed, generics);
 }
 
 }  // namespace vhdl_analyzer::generics

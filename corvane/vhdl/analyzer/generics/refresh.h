@@ -6,6 +6,7 @@
 
 #include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/generics/copy_nodes.h"
+#include "vhdl/analyzer/staticness/levels.h"
 
 namespace vhdl_analyzer::generics {
 
@@ -17,6 +18,7 @@ std::vector<NodeId> refreshed_copies(const vhdl_ast::DesignUnit& unit, const Cop
 // Marks the range bounds that the uninstantiated unit could not compute as not computed yet, so that they
 // are evaluated again with the actuals, and raises the staticness levels that the actuals make locally
 // static.
-void refresh_instance_nodes(Context& context, const CopyMap& copies);
+void refresh_instance_nodes(Context& context, const CopyMap& copies,
+                            const staticness::GenericBindings& generics);
 
 }  // namespace vhdl_analyzer::generics

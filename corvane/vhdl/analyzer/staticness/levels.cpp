@@ -68,8 +68,9 @@ std::uint8_t operation_level(Context& context, EntityRef subprogram) {
 // for the copies that a rederivation has pending: those are derived again, once each.
 class Levels {
  public:
-  explicit Levels(Context& context, const std::unordered_set<std::uint32_t>* pending = nullptr)
-      : context_(context), pending_(pending) {}
+  explicit Levels(Context& context, const std::unordered_set<std::uint32_t>* pending = nullptr,
+                  const GenericBindings* generics = nullptr)
+      : context_(context), pending_(pending), generics_(generics) {}
 
   std::uint8_t of(EntityRef expression, std::uint32_t depth) {
     if (depth > MAX_DEPTH || !expression.is_set()) return LOCALLY_STATIC;
@@ -169,6 +170,9 @@ class Levels {
             break;
         }
         // The generic of an instance is bound to its actual.
+        if (generics_ != nullptr)
+          if (auto bound = generics_->find(target); bound != generics_->end())
+            return std::max(GLOBALLY_STATIC, of(bound->second, depth + 1));
         const auto& generic = node.get<vhdl_ast::InterfaceObjectDeclaration>();
         if (generic.resolution.state == 1 && generic.resolution.ref.is_set() &&
             is_expression_kind(context_.kind(generic.resolution.ref)))
@@ -251,6 +255,7 @@ class Levels {
 
   Context& context_;
   const std::unordered_set<std::uint32_t>* pending_;
+  const GenericBindings* generics_;
   std::unordered_map<std::uint32_t, std::uint8_t> memo_;
 };
 
@@ -376,11 +381,11 @@ bool prefix_chain_level_at_least(Context& context, NodeId name, std::uint8_t lev
   return true;
 }
 
-void rederive_levels(Context& context, std::span<const NodeId> copies) {
+void rederive_levels(Context& context, std::span<const NodeId> copies, const GenericBindings& generics) {
   if (copies.empty()) return;
   std::unordered_set<std::uint32_t> pending;
   for (NodeId copy : copies) pending.insert(copy.value);
-  Levels levels(context, &pending);
+  Levels levels(context, &pending, &generics);
   for (NodeId copy : copies)
     if (is_expression_kind(context.current().node(copy).kind())) levels.of(context.here(copy), 0);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 
 #include "vhdl/analyzer/context.h"
 
@@ -33,8 +34,11 @@ bool slot_level_at_least(Context& context, NodeId node, std::uint8_t level);
 // prefix chain (at most 64 steps) has at least that level.
 bool prefix_chain_level_at_least(Context& context, NodeId name, std::uint8_t level);
 
+// The actuals of an instance's generic constants, by the generics of the uninstantiated unit.
+using GenericBindings = std::unordered_map<EntityRef, EntityRef, EntityRefHash>;
+
 // Raises to locally static the copies of an instance recorded as globally static whose parts are now
 // locally static (generics bound to locally static actuals); never lowers a level.
-void rederive_levels(Context& context, std::span<const NodeId> copies);
+void rederive_levels(Context& context, std::span<const NodeId> copies, const GenericBindings& generics);
 
 }  // namespace vhdl_analyzer::staticness

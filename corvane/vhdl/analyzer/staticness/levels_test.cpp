@@ -68,6 +68,18 @@ const Row ROWS[] = {
      choices("when std_logic_vector(to_unsigned(twice(1), 4)) => null;"),
      {"not-static"}},
     {"choice signal", choices("when q => null;"), {"not-static"}},
+    {"choice constant of a package instance with a literal actual",
+     "package gp is generic (n : integer := 1); constant w : integer := n * 2; end;\n"
+     "package gp4 is new work.gp generic map (n => 4);\n"
+     "entity x is port (i : in integer); end; architecture a of x is begin process (i) begin\n"
+     "case i is when work.gp4.w => null; when others => null; end case; end process; end;",
+     {}},
+    {"choice constant of a package instance with a generic actual",
+     "package gp is generic (n : integer := 1); constant w : integer := n * 2; end;\n"
+     "entity x is generic (m : integer := 3); port (i : in integer); end;\n"
+     "architecture a of x is package gp4 is new work.gp generic map (n => m); begin process (i) begin\n"
+     "case i is when gp4.w => null; when others => null; end case; end process; end;",
+     {"not-static"}},
     // Generate conditions, selectors and ranges must be globally static.
     {"if generate on a generic", design("", "l : if g > 1 generate end generate;"), {}},
     {"if generate on a call of a user function",
