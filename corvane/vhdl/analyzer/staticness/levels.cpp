@@ -5,7 +5,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "vhdl/analyzer/objects/objects.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
 
@@ -161,14 +160,7 @@ class Levels {
         return std::max(GLOBALLY_STATIC, of(at(target, value), depth + 1));
       }
       case NodeKind::InterfaceObjectDeclaration: {
-        switch (objects::AccessChecker(context_).interface_class(target)) {
-          case objects::ObjectClass::Signal:
-          case objects::ObjectClass::Variable:
-          case objects::ObjectClass::File:
-            return NOT_STATIC;
-          default:
-            break;
-        }
+        if (interface_list(target) != InterfaceList::Generics) return NOT_STATIC;
         // The generic of an instance is bound to its actual.
         if (generics_ != nullptr)
           if (auto bound = generics_->find(target); bound != generics_->end())
@@ -209,6 +201,44 @@ class Levels {
   }
 
  private:
+  enum class InterfaceList : std::uint8_t { Generics, Ports, Parameters };
+
+  // The list that declares an interface object, found through its parent or the open regions that own it; by
+  // its class when neither tells (signals, variables and files are no generics).
+  InterfaceList interface_list(EntityRef object) {
+    std::optional<InterfaceList> found;
+    auto search = [&](EntityRef owner) {
+      context_.node(owner).visit([&](const auto& payload) {
+        auto holds = [&](const vhdl_ast::NodeList& list) {
+          return std::find(list.begin(), list.end(), object.node) != list.end();
+        };
+        if constexpr (requires { payload.generics; })
+          if (holds(payload.generics)) found = InterfaceList::Generics;
+        if constexpr (requires { payload.ports; })
+          if (holds(payload.ports)) found = InterfaceList::Ports;
+        if constexpr (requires { payload.parameters; })
+          if constexpr (std::is_same_v<std::decay_t<decltype(payload.parameters)>, vhdl_ast::NodeList>)
+            if (holds(payload.parameters)) found = InterfaceList::Parameters;
+      });
+    };
+    if (const vhdl_ast::DesignUnit* unit = context_.unit(object.unit))
+      if (NodeId parent = unit->parent(object.node); parent.is_some()) search(EntityRef{object.unit, parent});
+    if (!found)
+      for (const DeclarativeRegion& region : context_.regions().regions())
+        for (EntityRef owner : region.owners)
+          if (!found && owner.unit == object.unit) search(owner);
+    if (found) return *found;
+    switch (context_.node(object).get<vhdl_ast::InterfaceObjectDeclaration>().object_class) {
+      case vhdl_ast::ObjectClass::Signal:
+        return InterfaceList::Ports;
+      case vhdl_ast::ObjectClass::Variable:
+      case vhdl_ast::ObjectClass::File:
+        return InterfaceList::Parameters;
+      default:
+        return InterfaceList::Generics;
+    }
+  }
+
   // One part of an expression: an association stands for its actual.
   std::uint8_t part(EntityRef child, std::uint32_t depth) {
     const Node& node = context_.node(child);

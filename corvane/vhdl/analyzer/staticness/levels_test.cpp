@@ -114,6 +114,16 @@ const Row ROWS[] = {
     {"alias in a process indexed by a variable",
      design("", "process variable j : integer := 0; alias b : std_logic is w(j); begin wait; end process;"),
      {"not-static"}},
+    {"alias in a procedure indexed by a parameter",
+     design("procedure pr (v : in std_logic_vector; i : in integer) is alias b : std_logic is v(i); "
+            "begin end;",
+            ""),
+     {"not-static"}},
+    {"alias in a procedure of a slice by an attribute",
+     design("procedure pr (v : in std_logic_vector) is alias b : std_logic_vector(1 to v'length) is v; "
+            "alias h : std_logic is v(v'high); begin end;",
+            ""),
+     {}},
     // Values of attributes of the design unit must be locally static.
     {"attribute of the architecture with a literal",
      design("attribute width : integer; attribute width of a : architecture is 3;", ""),
