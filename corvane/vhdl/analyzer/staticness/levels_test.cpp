@@ -158,5 +158,82 @@ TEST_P(LevelRows, Codes) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, LevelRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
 
+// The level recorded for the initial value of the constant or variable named `name` in one of the units.
+std::optional<std::uint8_t> value_level(const std::vector<std::shared_ptr<vhdl_ast::DesignUnit>>& units,
+                                        std::string_view name) {
+  for (const auto& unit : units)
+    for (std::size_t i = 0; i < unit->size(); ++i) {
+      NodeId value;
+      unit->node(NodeId::from_index(i)).visit([&](const auto& payload) {
+        if constexpr (requires {
+                        payload.name.identifier;
+                        payload.value;
+                      })
+          if (payload.name.identifier.eq_ignore_case(names::Identifier::basic(name))) value = payload.value;
+        if constexpr (requires {
+                        payload.name.identifier;
+                        payload.default_value;
+                      })
+          if (payload.name.identifier.eq_ignore_case(names::Identifier::basic(name)))
+            value = payload.default_value;
+      });
+      if (!value.is_some()) continue;
+      std::optional<std::uint8_t> level;
+      unit->node(value).visit([&](const auto& payload) {
+        if constexpr (requires { payload.resolution.level; })
+          if (payload.resolution.level_recorded) level = payload.resolution.level;
+      });
+      return level;
+    }
+  return std::nullopt;
+}
+
+TEST(RecordedLevels, CommitRecordsTheLevelOfEachValue) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.add("ieee", SMALL_STD_LOGIC);
+  libraries.add("ieee", SMALL_NUMERIC_STD);
+  auto units = libraries.add(
+      "work",
+      "library ieee; use ieee.numeric_std.all;\n"
+      "package p is constant lit : integer := 1; constant sum : integer := lit + 1;\n"
+      "  constant deferred : integer; constant after_deferred : integer := deferred + 1;\n"
+      "  function f (x : integer) return integer;\n"
+      "  constant called : integer := f(1);\n"
+      "  constant ieee_call : unsigned(3 downto 0) := to_unsigned(lit, 4);\n"
+      "end;\n"
+      "entity e is generic (g : integer := 1); port (i : in integer); end;\n"
+      "architecture a of e is constant from_generic : integer := g * 2; begin\n"
+      "  process variable from_port : integer := i; variable v : integer := 0;\n"
+      "  variable from_variable : integer := v; begin wait; end process;\n"
+      "  l : for k in 0 to 3 generate constant from_parameter : integer := k; begin end generate;\n"
+      "end;\n");
+  struct Expected {
+    const char* name;
+    std::uint8_t level;
+  };
+  const Expected rows[] = {
+      {"lit", LOCALLY_STATIC},     {"sum", LOCALLY_STATIC},       {"after_deferred", GLOBALLY_STATIC},
+      {"called", GLOBALLY_STATIC}, {"ieee_call", LOCALLY_STATIC}, {"from_generic", GLOBALLY_STATIC},
+      {"from_port", NOT_STATIC},   {"from_variable", NOT_STATIC}, {"from_parameter", GLOBALLY_STATIC}};
+  for (const Expected& row : rows) EXPECT_EQ(value_level(units, row.name), row.level) << row.name;
+}
+
+TEST(RecordedLevels, InstanceCopiesRiseWithLocallyStaticActuals) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  auto generic =
+      libraries.add("work", "package gp is generic (n : integer := 1); constant w : integer := n * 2; end;");
+  EXPECT_EQ(value_level(generic, "w"), GLOBALLY_STATIC);
+  auto literal_actual = libraries.add("work", "package gp4 is new work.gp generic map (n => 4);");
+  EXPECT_EQ(value_level(literal_actual, "w"), LOCALLY_STATIC);
+  // The uninstantiated package keeps its level.
+  EXPECT_EQ(value_level(generic, "w"), GLOBALLY_STATIC);
+  auto generic_actual = libraries.add(
+      "work",
+      "package outer is generic (m : integer := 1); package inner is new work.gp generic map (n => m); end;");
+  EXPECT_EQ(value_level(generic_actual, "w"), GLOBALLY_STATIC);
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer::staticness
