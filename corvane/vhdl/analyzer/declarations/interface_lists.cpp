@@ -85,6 +85,8 @@ void analyze_interface_list(Context& context, std::span<const NodeId> elements, 
         break;
       case NodeKind::InterfaceTypeDeclaration:
         declare_node(context, element);
+        // A generic type has the predefined "=" and "/=".
+        declare_predefined_operations(context, element);
         break;
       case NodeKind::InterfacePackageDeclaration:
         generics::analyze_interface_package(context, element);

@@ -105,6 +105,22 @@ TEST(Instantiation, AcceptanceRows) {
            "package q is constant c : integer := work.int_wrapper.inner.pass(2) + 1; "
            "constant b : boolean := work.int_wrapper.inner.pass(2); end;",
        {"type-mismatch"}},
+      {"values of a generic type compared with its predefined equality, in an instance with its actual's",
+       "package eg is generic (type t; d : t); constant same : boolean := d = d; "
+       "function differ (a, b : t) return boolean; end; "
+       "package body eg is function differ (a, b : t) return boolean is begin return a /= b; end; end; "
+       "entity ee is generic (type t; d : t); end; architecture a of ee is "
+       "constant same : boolean := d = d and not (d /= d); begin end; "
+       "package ei is new work.eg generic map (t => integer, d => 3); "
+       "package q is constant c : boolean := work.ei.same and work.ei.differ(1, 2); end;",
+       {}},
+      {"an explicit generic equality beside the predefined one of a generic type",
+       "package xg is generic (type t; function \"=\" (l, r : t) return boolean is <>); "
+       "function same (a, b : t) return boolean; end; "
+       "package body xg is function same (a, b : t) return boolean is begin return a = b; end; end; "
+       "package xi is new work.xg generic map (t => bit); "
+       "package q is constant c : boolean := work.xi.same('0', '1'); end;",
+       {}},
       {"a syntax error of the generic package is summarised at the instance",
        "package g is generic (n : integer); constant k : integer := ; end; "
        "package i is new work.g generic map (n => 1);",
