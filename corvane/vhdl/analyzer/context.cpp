@@ -2,6 +2,7 @@
 
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/lookup_cache.h"
+#include "vhdl/analyzer/type_cache.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
 #include "vhdl/analyzer/visibility.h"
@@ -40,7 +41,10 @@ vhdl_diagnostic::UnitNameText unit_name_text(const vhdl_ast::UnitName& name) {
 }
 
 Context::Context(DesignUnit& unit, VhdlUnitLoader& loader)
-    : current_(unit), loader_(loader), lookup_cache_(std::make_unique<visibility::LookupCache>()) {
+    : current_(unit),
+      loader_(loader),
+      lookup_cache_(std::make_unique<visibility::LookupCache>()),
+      type_cache_(std::make_unique<TypeCache>()) {
   own_error_.get<vhdl_ast::Error>().diagnostic = ast_core::DiagnosticId{0xFFFFFFFFu};
   relaxed_ = loader_.relaxed();
 }
@@ -111,6 +115,7 @@ void Context::add_loaded_unit(SharedUnit unit) {
     unit_cache_[id.value % UNIT_CACHE_SIZE] = CachedUnit{};
     units_[id.value] = std::move(next);
   }
+  type_cache_->clear();
 }
 
 util::Status<LoadError> Context::load_standard() {

@@ -91,6 +91,7 @@ names::OwnedDesignator owned_designator(const Designator& designator);
 vhdl_diagnostic::UnitNameText unit_name_text(const vhdl_ast::UnitName& name);
 
 struct TypeProfile;
+class TypeCache;
 
 class Context {
  public:
@@ -178,6 +179,8 @@ class Context {
 
   // Visibility lookups by the state of the open regions.
   visibility::LookupCache& lookup_cache() const { return *lookup_cache_; }
+  // Base types and definition views of other units' types; emptied whenever a unit is loaded.
+  TypeCache& type_cache() const { return *type_cache_; }
 
   // Ranges resolved once, with the type each was given (unit 0: none).
   std::unordered_map<std::uint32_t, EntityRef>& resolved_ranges() { return resolved_ranges_; }
@@ -219,6 +222,7 @@ class Context {
   mutable std::unordered_map<std::uint32_t, std::shared_ptr<const ImplicitItems>> implicit_items_cache_;
   mutable std::unordered_map<const vhdl_ast::ScopeTable*, MemberIndex> member_indexes_;
   std::unique_ptr<visibility::LookupCache> lookup_cache_;
+  std::unique_ptr<TypeCache> type_cache_;
   struct CachedParents {
     std::size_t size = 0;
     std::unique_ptr<unevaluated::ParentMap> map;

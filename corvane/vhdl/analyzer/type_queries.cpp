@@ -4,6 +4,7 @@
 
 #include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_cache.h"
 
 namespace vhdl_analyzer {
 
@@ -100,27 +101,77 @@ EntityRef unalias(const Context& context, EntityRef entity) {
 
 EntityRef type_mark_entity(const Context& context, EntityRef mark) { return name_target(context, mark); }
 
-EntityRef base_type(const Context& context, EntityRef type) {
+namespace {
+
+// Whether a type's answers can be kept: it belongs to another unit, which no longer changes.
+bool of_other_unit(const Context& context, EntityRef type) {
+  return type.unit.is_some() && type.unit != context.unit_id();
+}
+
+// A base type found along the subtype chain, with the steps taken to find it.
+struct ChainEnd {
+  EntityRef base;
+  int steps = 0;
+};
+
+ChainEnd kept_chain_end(const Context& context, EntityRef type);
+
+// Follows the chain at most `budget` steps. From a type of the current unit, the rest of the chain in
+// another unit is read from the answers kept for that unit's types, when found within the budget.
+ChainEnd find_chain_end(const Context& context, EntityRef type, int budget) {
   EntityRef start = type;
-  for (int step = 0; step < MAX_STEPS; ++step) {
+  bool from_current_unit = !of_other_unit(context, start);
+  for (int step = 0; step < budget; ++step) {
+    if (step > 0 && from_current_unit && of_other_unit(context, type)) {
+      ChainEnd rest = kept_chain_end(context, type);
+      if (!rest.base.is_set() || rest.steps <= budget - step) return {rest.base, step + rest.steps};
+      return {EntityRef{}, budget};
+    }
     switch (context.kind(type)) {
       case NodeKind::TypeDeclaration:
       case NodeKind::AnonymousType:
-        return type;
+        return {type, step + 1};
       case NodeKind::InterfaceTypeDeclaration: {
         EntityRef actual = subtype_chain_step(context, type);
-        if (!actual.is_set()) return type;
+        if (!actual.is_set()) return {type, step + 1};
         type = actual;
         break;
       }
       default: {
         EntityRef next = subtype_chain_step(context, type);
-        if (!next.is_set() || next == start) return EntityRef{};
+        if (!next.is_set() || next == start) return {EntityRef{}, step + 1};
         type = next;
       }
     }
   }
-  return EntityRef{};
+  return {EntityRef{}, budget};
+}
+
+ChainEnd kept_chain_end(const Context& context, EntityRef type) {
+  TypeCache& cache = context.type_cache();
+  if (const TypeCache::Base* known = cache.base(type)) return {known->base, known->steps};
+  ChainEnd end = find_chain_end(context, type, MAX_STEPS);
+  cache.store_base(type, TypeCache::Base{end.base, end.steps});
+  return end;
+}
+
+TypeDefinitionView definition_of_base(const Context& context, EntityRef base);
+
+}  // namespace
+
+EntityRef base_type(const Context& context, EntityRef type) {
+  if (of_other_unit(context, type)) return kept_chain_end(context, type).base;
+  return find_chain_end(context, type, MAX_STEPS).base;
+}
+
+TypeDefinitionView base_type_definition(const Context& context, EntityRef type) {
+  EntityRef base = base_type(context, type);
+  if (!of_other_unit(context, base)) return definition_of_base(context, base);
+  TypeCache& cache = context.type_cache();
+  if (const TypeDefinitionView* known = cache.view(base)) return *known;
+  TypeDefinitionView view = definition_of_base(context, base);
+  cache.store_view(base, view);
+  return view;
 }
 
 EntityRef erroneous_base_type(const Context& context, EntityRef type) {
@@ -188,8 +239,10 @@ TypeDefinitionView definition_view(const Context& context, EntityRef definition)
   return view;
 }
 
-TypeDefinitionView base_type_definition(const Context& context, EntityRef type) {
-  EntityRef base = base_type(context, type);
+namespace {
+
+// The definition view of a base type: what base_type_definition answers for its subtypes.
+TypeDefinitionView definition_of_base(const Context& context, EntityRef base) {
   const Node& node = context.node(base);
   if (const auto* declaration = node.get_if<vhdl_ast::TypeDeclaration>()) {
     if (declaration->intrinsic.code == 5) return {DefinitionCode::UniversalInteger, 0, {}};
@@ -204,6 +257,8 @@ TypeDefinitionView base_type_definition(const Context& context, EntityRef type) 
   }
   return {};
 }
+
+}  // namespace
 
 namespace {
 

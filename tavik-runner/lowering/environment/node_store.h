@@ -61,6 +61,7 @@ class NodeStore {
  private:
   class SessionReader;
   std::unique_ptr<SessionReader> reader_;
+  // The analyzer's context holds a unit under analysis; the store analyses none.
   std::unique_ptr<vhdl_ast::DesignUnit> no_unit_;
   std::unique_ptr<vhdl_analyzer::Context> context_;
 };
