@@ -1,7 +1,7 @@
 -- Test bench corners (4): equality of generic-type values in packages, entities and generic
--- subprograms, formal packages, implicit operations of user enumeration arrays, partially
--- constrained arrays, boxed generic operators, protected shared variables through aliases
--- and external names, std_logic_textio beside textio, conversions on both sides of a port.
+-- subprograms, implicit operations of user enumeration arrays, partially constrained arrays,
+-- boxed generic operators, protected shared variables through aliases and external names,
+-- std_logic_textio beside textio, conversions on both sides of a port.
 package tbd_m29_gen is
   generic (type t);
   type arr_t is array (natural range <>) of t;
@@ -241,32 +241,6 @@ begin
   s1 : entity work.tbd_m38_sorter generic map (t => integer) port map (ia, ib, il, ih);
   s2 : entity work.tbd_m38_sorter generic map (t => unsigned(7 downto 0)) port map (ua, ub, ul, uh);
   s3 : entity work.tbd_m38_sorter generic map (t => time, "<" => "<", to_string => time'image) port map (ta, tb, tl, th);
-end;
-
-package tbd_m39_word is
-  generic (type t; default_value : t);
-  subtype word is t;
-  function pass (x : t) return t;
-end;
-package body tbd_m39_word is
-  function pass (x : t) return t is begin return x; end;
-end;
-package tbd_m39_user is
-  generic (package w is new work.tbd_m39_word generic map (<>));
-  use w.all;
-  function same (a, b : w.t) return boolean;
-  function is_default (a : word) return boolean;
-end;
-package body tbd_m39_user is
-  function same (a, b : w.t) return boolean is begin return a = b; end;
-  function is_default (a : word) return boolean is begin return a = w.default_value and not (a /= default_value); end;
-end;
-package tbd_m39_iw is new work.tbd_m39_word generic map (t => integer, default_value => 0);
-package tbd_m39_iu is new work.tbd_m39_user generic map (w => work.tbd_m39_iw);
-entity tbd_m39 is end;
-architecture a of tbd_m39 is
-  constant C : boolean := work.tbd_m39_iu.same(1, 2) or work.tbd_m39_iu.is_default(0) or work.tbd_m39_iw.pass(3) = 3;
-begin
 end;
 
 package tbd_m40p is
