@@ -223,11 +223,16 @@ void schedule_on_driver(std::uint32_t driver, std::span<const ScalarTransaction>
 }
 
 // The prepared code of a function-table entry, made at its first run.
+inline const PreparedCode& prepared_of(module::Module& module, const module::FunctionEntry& entry,
+                                       std::uint32_t function_id) {
+  if (entry.prepared) [[likely]]
+    return *entry.prepared;
+  return prepared_code(module, function_id);
+}
+
 inline const std::uint32_t* prepared_words(module::Module& module, const module::FunctionEntry& entry,
                                            std::uint32_t function_id) {
-  if (entry.prepared) [[likely]]
-    return entry.prepared->words;
-  return prepared_code(module, function_id).words;
+  return prepared_of(module, entry, function_id).words;
 }
 
 // The encoded header of the instruction at `ip`: prepared code replaces the opcode by a handler.
@@ -250,7 +255,7 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       util::fatal("instruction pointer fn" + std::to_string(~context.function_id) + "/@" +
                   std::to_string(context.pc) + " is outside its function");
     }
-    if (!prepared_code(module, context.function_id).starts[context.pc]) {
+    if (!prepared_of(module, *entry, context.function_id).starts[context.pc]) {
       util::fatal("instruction pointer fn" + std::to_string(~context.function_id) + "/@" +
                   std::to_string(context.pc) + " starts no instruction");
     }
@@ -276,8 +281,15 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   // The loops run the prepared code; the single instruction runs in native code's own.
   const std::uint32_t* code = SINGLE ? single.code : prepared_words(module, *entry, context.function_id);
   const std::uint64_t* pool = reinterpret_cast<const std::uint64_t*>(code);
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+  // The instruction pointer and the frame are pinned to callee-saved registers: in a function this large the
+  // allocator may otherwise keep them in memory, which puts a store and a load on every dispatch.
+  register const std::uint32_t* ip asm("r15") = code + (SINGLE ? single.position : context.pc);
+  register std::uint64_t* frame asm("r14") = context.stack.frame();
+#else
   const std::uint32_t* ip = code + (SINGLE ? single.position : context.pc);
   std::uint64_t* frame = context.stack.frame();
+#endif
   std::uint32_t frame_size = context.stack.frame_size();
   mir::SmallList<std::uint64_t, 16> arguments;
   mir::SmallList<std::uint32_t, 20> wait_signals;
