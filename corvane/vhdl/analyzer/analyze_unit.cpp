@@ -13,6 +13,7 @@
 #include "vhdl/analyzer/generics/instantiation.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/statements.h"
+#include "vhdl/analyzer/staticness/levels.h"
 
 namespace vhdl_analyzer {
 
@@ -302,6 +303,7 @@ void analyze_design_unit(vhdl_ast::DesignUnit& unit, VhdlUnitLoader& loader) {
   context.regions().discard();
   check_deferred_constant_uses(context);
   calls::check_deferred_calls(context);
+  staticness::record_remaining_levels(context);
   eval::evaluate(context);
 }
 

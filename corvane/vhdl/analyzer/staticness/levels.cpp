@@ -326,6 +326,21 @@ void record_levels(Context& context, NodeId root) {
   }
 }
 
+void record_remaining_levels(Context& context) {
+  Levels levels(context);
+  vhdl_ast::DesignUnit& unit = context.current();
+  // In node order, which puts the parts of an expression before it.
+  for (std::size_t i = 0; i < unit.size(); ++i) {
+    NodeId node = NodeId::from_index(i);
+    const vhdl_ast::ResolutionSlot* slot = slot_of(std::as_const(unit).node(node));
+    if (slot == nullptr || slot->state != 1 || slot->level_recorded) continue;
+    std::uint8_t level = levels.step(context.here(node), 0);
+    vhdl_ast::ResolutionSlot* written = slot_of(unit.node_mut(node));
+    written->level = level;
+    written->level_recorded = true;
+  }
+}
+
 bool slot_level_at_least(Context& context, NodeId node, std::uint8_t level) {
   if (!node.is_some()) return true;
   EntityRef ref = context.here(node);

@@ -26,6 +26,9 @@ std::uint8_t range_level(Context& context, EntityRef range);
 
 // Records the level of every resolved name and expression of a subtree of the current unit.
 void record_levels(Context& context, NodeId root);
+// Records the levels that no commit recorded (values resolved on other paths), so that every resolved
+// slot of the unit carries its level when the unit is checked and archived.
+void record_remaining_levels(Context& context);
 
 // Whether the node's level is at least `level`; true for kinds without a slot and for nodes bound to an
 // Error node.

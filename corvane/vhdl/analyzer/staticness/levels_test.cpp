@@ -219,6 +219,34 @@ TEST(RecordedLevels, CommitRecordsTheLevelOfEachValue) {
   for (const Expected& row : rows) EXPECT_EQ(value_level(units, row.name), row.level) << row.name;
 }
 
+TEST(RecordedLevels, EveryResolvedSlotOfAnAnalysedUnitCarriesALevel) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.add("ieee", SMALL_STD_LOGIC);
+  libraries.add("ieee", SMALL_NUMERIC_STD);
+  auto units = libraries.add(
+      "work", design("type table is array (0 to 3) of integer; constant t : table := (0 => 1, others => k); "
+                     "signal bt : bit;",
+                     "process (p) variable v : std_logic_vector(3 downto 0); begin\n"
+                     "  v := (others => '0'); v(t(1)) := p(0); q <= v;\n"
+                     "  if p = three and t'length > 2 then v := p; end if; if bt then null; end if;\n"
+                     "end process;"));
+  std::size_t resolved = 0;
+  for (const auto& unit : units)
+    for (std::size_t i = 0; i < unit->size(); ++i)
+      unit->node(NodeId::from_index(i)).visit([&](const auto& payload) {
+        if constexpr (requires { payload.resolution.level_recorded; }) {
+          constexpr auto kind = std::decay_t<decltype(payload)>::KIND;
+          if (kind < NodeKind::SimpleName || kind > NodeKind::ImplicitCondition ||
+              payload.resolution.state != 1)
+            return;
+          ++resolved;
+          EXPECT_TRUE(payload.resolution.level_recorded) << kind_name(kind) << " " << i;
+        }
+      });
+  EXPECT_GT(resolved, 20u);
+}
+
 TEST(RecordedLevels, InstanceCopiesRiseWithLocallyStaticActuals) {
   TestLibraries libraries;
   libraries.add_standard();
