@@ -2,6 +2,7 @@
 
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/lookup_cache.h"
+#include "vhdl/analyzer/resolve/call_facts.h"
 #include "vhdl/analyzer/type_cache.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
@@ -116,6 +117,7 @@ void Context::add_loaded_unit(SharedUnit unit) {
     units_[id.value] = std::move(next);
   }
   type_cache_->clear();
+  call_facts_cache_.clear();
 }
 
 util::Status<LoadError> Context::load_standard() {

@@ -27,6 +27,9 @@ namespace visibility {
 class VisibleSet;
 class LookupCache;
 }  // namespace visibility
+namespace resolve {
+struct CallFacts;
+}
 
 using ast_core::NodeId;
 using vhdl_ast::Node;
@@ -181,6 +184,11 @@ class Context {
   visibility::LookupCache& lookup_cache() const { return *lookup_cache_; }
   // Base types and definition views of other units' types; emptied whenever a unit is loaded.
   TypeCache& type_cache() const { return *type_cache_; }
+  // What calls read of other units' subprograms; emptied whenever a unit is loaded.
+  std::unordered_map<EntityRef, std::unique_ptr<const resolve::CallFacts>, EntityRefHash>& call_facts_cache()
+      const {
+    return call_facts_cache_;
+  }
 
   // Ranges resolved once, with the type each was given (unit 0: none).
   std::unordered_map<std::uint32_t, EntityRef>& resolved_ranges() { return resolved_ranges_; }
@@ -223,6 +231,8 @@ class Context {
   mutable std::unordered_map<const vhdl_ast::ScopeTable*, MemberIndex> member_indexes_;
   std::unique_ptr<visibility::LookupCache> lookup_cache_;
   std::unique_ptr<TypeCache> type_cache_;
+  mutable std::unordered_map<EntityRef, std::unique_ptr<const resolve::CallFacts>, EntityRefHash>
+      call_facts_cache_;
   struct CachedParents {
     std::size_t size = 0;
     std::unique_ptr<unevaluated::ParentMap> map;

@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/eval/operation_codes.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
+#include "vhdl/analyzer/resolve/call_facts.h"
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/literals.h"
 #include "vhdl/analyzer/resolve/matching.h"
@@ -162,6 +163,38 @@ bool is_known_type(const Context& context, EntityRef type) {
          code != DefinitionCode::Incomplete;
 }
 
+void find_call_facts(const Context& context, EntityRef subprogram, CallFacts& facts) {
+  facts.signature = signature_of(context, subprogram);
+  if (!facts.signature) return;
+  const SubprogramSignature& signature = *facts.signature;
+  facts.result_unknown = signature.is_function && !is_known_type(context, signature.return_type);
+  facts.formal_unknown.clear();
+  for (const SignatureFormal& formal : signature.formals)
+    facts.formal_unknown.push_back(!is_known_type(context, formal.type));
+  facts.universal_quotient =
+      signature.is_function && signature.operation == op::DIVIDE && !signature.formals.empty() &&
+      base_type_definition(context, signature.return_type).code == DefinitionCode::UniversalInteger &&
+      base_type_definition(context, signature.formals[0].type).code == DefinitionCode::Physical;
+}
+
+}  // namespace
+
+const CallFacts& call_facts(const Context& context, EntityRef subprogram, CallFacts& scratch) {
+  if (!subprogram.unit.is_some() || subprogram.unit == context.unit_id()) {
+    find_call_facts(context, subprogram, scratch);
+    return scratch;
+  }
+  auto [at, added] = context.call_facts_cache().try_emplace(subprogram);
+  if (added) {
+    auto facts = std::make_unique<CallFacts>();
+    find_call_facts(context, subprogram, *facts);
+    at->second = std::move(facts);
+  }
+  return *at->second;
+}
+
+namespace {
+
 Collected collect_names(Context& context, const TracerKind& kind, std::span<const Expectation> expectations) {
   Collected collected;
   std::vector<std::pair<Derivation, InterpretationResult>> meanings;
@@ -205,7 +238,8 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
   } else {
     for (EntityRef declaration : record.operator_declarations)
       meanings.push_back(InterpretationResult::of(Tag::Subprogram, declaration));
-    // An operator of which nothing is visible (as in package STANDARD before its operations) decides nothing.
+    // An operator of which nothing is visible (as in package STANDARD before its operations) decides
+    // nothing.
     if (meanings.empty()) meanings.push_back(InterpretationResult::of(Tag::Error));
   }
   std::size_t count = record.arguments.size();
@@ -261,31 +295,26 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
         candidate.result = InterpretationResult::value(meaning.entity, ValueKind::Value);
         break;
       case Tag::Subprogram: {
-        std::optional<SubprogramSignature> signature = signature_of(context, meaning.entity);
-        if (!signature) continue;
+        CallFacts scratch;
+        const CallFacts& facts = call_facts(context, meaning.entity, scratch);
+        if (!facts.signature) continue;
+        const SubprogramSignature& signature = *facts.signature;
         std::optional<FormalMap> map =
-            map_associations(context, *signature, record.arguments, record.open_formals);
+            map_associations(context, signature, record.arguments, record.open_formals);
         if (!map) continue;
         candidate.how = Derivation::make(Derivation::Tag::Call, i, meaning.entity);
         candidate.how.formals = *map;
-        candidate.unknown_types = signature->is_function && !is_known_type(context, signature->return_type);
+        candidate.unknown_types = facts.result_unknown;
         for (std::size_t j = 0; j < count; ++j)
           candidate.unknown_types =
-              candidate.unknown_types ||
-              !is_known_type(context, signature->formals[formal_of_entry((*map)[j])].type);
-        // The quotient of two values of one physical type is a universal integer that converts implicitly.
-        candidate.result = signature->is_function
-                               ? InterpretationResult::value(
-                                     signature->return_type, ValueKind::Value,
-                                     signature->operation == op::DIVIDE && !signature->formals.empty() &&
-                                         base_type_definition(context, signature->return_type).code ==
-                                             DefinitionCode::UniversalInteger &&
-                                         base_type_definition(context, signature->formals[0].type).code ==
-                                             DefinitionCode::Physical)
+              candidate.unknown_types || facts.formal_unknown[formal_of_entry((*map)[j])];
+        candidate.result = signature.is_function
+                               ? InterpretationResult::value(signature.return_type, ValueKind::Value,
+                                                             facts.universal_quotient)
                                : InterpretationResult::of(Tag::Procedure);
         for (std::size_t j = 0; j < count; ++j)
           if (takes_formal_type((*map)[j]))
-            candidate.slots[j] = Expectation::value(signature->formals[(*map)[j]].type);
+            candidate.slots[j] = Expectation::value(signature.formals[(*map)[j]].type);
         break;
       }
       case Tag::Error:

@@ -1,0 +1,24 @@
+// What overload resolution reads of a subprogram when it tries it as the callee of a call: its signature
+// and whether its types are known here.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "vhdl/analyzer/resolve/signatures.h"
+
+namespace vhdl_analyzer::resolve {
+
+struct CallFacts {
+  std::optional<SubprogramSignature> signature;  // none for an entity that is not a subprogram
+  bool result_unknown = false;                   // a function whose result type is not known here
+  std::vector<bool> formal_unknown;              // per formal: its type is not known here
+  // The quotient of two values of one physical type: a universal integer that converts implicitly.
+  bool universal_quotient = false;
+};
+
+// The facts of a subprogram: kept per analysis for subprograms of other units, which no longer change (and
+// forgotten when a unit is loaded); found again each time for the current unit's, written to `scratch`.
+const CallFacts& call_facts(const Context& context, EntityRef subprogram, CallFacts& scratch);
+
+}  // namespace vhdl_analyzer::resolve
