@@ -72,6 +72,32 @@ void apply_indexes(Context& context, Tracer& tracer, const Interpretation& candi
     write_slot(context, tracer.node, candidate.result.entity);
 }
 
+// Whether a conversion between the two types is surely not allowed: they are not closely related, and no
+// generic, incomplete or unknown type on the way leaves it open.
+bool surely_not_closely_related(const Context& context, EntityRef operand, EntityRef target) {
+  auto open = [](DefinitionCode code) {
+    return code == DefinitionCode::Incomplete || code == DefinitionCode::Generic ||
+           code == DefinitionCode::NotAType;
+  };
+  auto numeric = [](DefinitionCode code) {
+    return code == DefinitionCode::Integer || code == DefinitionCode::Floating ||
+           code == DefinitionCode::UniversalInteger || code == DefinitionCode::UniversalReal;
+  };
+  for (int level = 0; level < 64; ++level) {
+    if (!operand.is_set() || !target.is_set() || base_type(context, operand) == base_type(context, target))
+      return false;
+    TypeDefinitionView first = base_type_definition(context, operand);
+    TypeDefinitionView second = base_type_definition(context, target);
+    if (open(first.code) || open(second.code)) return false;
+    if (numeric(first.code) && numeric(second.code)) return false;
+    if (first.code != DefinitionCode::Array || second.code != DefinitionCode::Array) return true;
+    if (first.dimensions != second.dimensions) return true;
+    operand = first.element;
+    target = second.element;
+  }
+  return false;
+}
+
 void apply_application(Context& context, Tracer& tracer, const Interpretation& candidate) {
   tracer::ApplicationRecord& record = *tracer.kind.application;
   if (record.prefix && candidate.how.prefix < record.prefix->candidates.size() &&
@@ -96,7 +122,11 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     if (operand == nullptr) return;
     Expectation any_value = Expectation::of_class(TypeClass::AnyValue);
     operand->constrain(context, std::span(&any_value, 1));
-    commit(context, *operand);
+    InterpretationResult operand_result = commit(context, *operand);
+    if (operand_result.tag == InterpretationResult::Tag::Value &&
+        surely_not_closely_related(context, operand_result.entity, candidate.how.entity))
+      context.push_diagnostic(
+          context.make_diagnostic(context.node_span(operand->node), VhdlDiagnosticKind::NotCloselyRelated));
     return;
   }
   if (candidate.how.tag != Derivation::Tag::Call) return;

@@ -179,6 +179,21 @@ const Row ROWS[] = {
      "function f return t1; function f return t2; function g (x : real) return integer;\n"
      "constant c : integer := integer(t1'(f)); constant d : integer := integer(g(1.0)); end;",
      {}},
+    {"conversions between types that are not closely related",
+     "package p is type e is (a, b); type t is range 0 to 9; type r is record x : integer; end record;\n"
+     "constant c1 : bit_vector(0 to 0) := bit_vector(1); constant c2 : integer := integer(b);\n"
+     "constant c3 : string(1 to 1) := string(bit_vector'(\"1\")); constant c4 : t := t(time'(1 ns));\n"
+     "constant k : r := (x => 1); constant c5 : integer := integer(k); end;",
+     {"not-closely-related", "not-closely-related", "not-closely-related", "not-closely-related",
+      "not-closely-related"}},
+    {"conversions between closely related types",
+     "package p is type e is (a, b); type t is range 0 to 9; type v is array (e) of bit;\n"
+     "type w is array (natural range <>) of bit; type m is array (natural range <>) of w(0 to 1);\n"
+     "type n is array (natural range <>) of bit_vector(0 to 1);\n"
+     "constant c1 : real := real(t'(3)); constant c2 : t := t(2.0); constant c3 : v := "
+     "v(bit_vector'(\"01\"));\n"
+     "constant c4 : w := w(c3); constant c5 : e := e(a); constant c6 : n := n(m'(0 => \"01\")); end;",
+     {}},
     {"an argument with a syntax error matches its formal silently",
      "package p is function f (x : integer_vector; y : natural) return integer;\n"
      "function f (x : real_vector; y : natural) return integer; constant c : integer := f((1 + ), 8); end;",
