@@ -53,9 +53,6 @@ using mir::Opcode;
 
 // The single-instruction mode's status of an instruction that completed.
 constexpr std::uint8_t CONTINUE = EXECUTOR_CONTINUE;
-// The operation bytes of the predefined operations that the hot handlers test before the general evaluation.
-constexpr std::uint8_t PLUS = static_cast<std::uint8_t>(mir::Predefined2sTo1s::IntegerPlus);
-constexpr std::uint8_t LESS = static_cast<std::uint8_t>(mir::Predefined2sTo1s::IntegerLess);
 
 [[noreturn]] void not_in_table(std::uint32_t index) {
   util::fatal("fn" + std::to_string(index) + " is not in the function table");
@@ -441,17 +438,10 @@ op_CallPredefined1sTo1s:
   LOCAL(WORD(3)) = built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
   STEP(CallPredefined1sTo1s);
 
-op_CallPredefined2sTo1s : {
-  std::uint64_t left = OPERAND(WORD(2));
-  std::uint64_t right = OPERAND(WORD(3));
-  // Integer addition is tested on the byte in memory first: the operation is only loaded for the others.
-  std::uint64_t value =
-      static_cast<std::uint8_t>(WORD(1)) == PLUS
-          ? left + right
-          : built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF), left, right);
-  LOCAL(WORD(4)) = value;
+op_CallPredefined2sTo1s:
+  LOCAL(WORD(4)) = built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),
+                                                    OPERAND(WORD(2)), OPERAND(WORD(3)));
   STEP(CallPredefined2sTo1s);
-}
 
 op_CallPredefined1sTo1sChecked : {
   auto value = built_in::checked_unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
@@ -476,18 +466,8 @@ op_BranchOn1s : {
 }
 
 op_BranchOn2s : {
-  std::uint64_t left = OPERAND(WORD(2));
-  std::uint64_t right = OPERAND(WORD(3));
-  // Loop conditions are mostly an integer less-than that is not negated: the operation and negation bytes
-  // are tested together, and the comparison branches directly.
-  if (static_cast<std::uint16_t>(WORD(1)) == LESS) {
-    bool less = static_cast<std::int64_t>(left) < static_cast<std::int64_t>(right);
-    LOCAL(WORD(4)) = less ? 1 : 0;
-    if (less) BRANCH_TO(WORD(5));
-    STEP(BranchOn2s);
-  }
-  std::uint64_t value =
-      built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF), left, right);
+  std::uint64_t value = built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),
+                                                         OPERAND(WORD(2)), OPERAND(WORD(3)));
   LOCAL(WORD(4)) = value;
   if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(5));
   STEP(BranchOn2s);
