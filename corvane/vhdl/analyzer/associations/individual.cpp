@@ -6,6 +6,7 @@
 #include "vhdl/analyzer/associations/object_actuals.h"
 #include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::associations {
@@ -38,9 +39,14 @@ std::optional<std::int64_t> ordinal(const ScalarValue& value) {
   return std::nullopt;
 }
 
-// `not-static` at an index expression or range of a formal part that surely is not static.
-bool report_dynamic(Context& context, NodeId expression) {
-  if (!reads_signal_or_variable(context, expression)) return false;
+// `not-static` at an index expression or range of a formal part that is not locally static: its level,
+// or for names not bound yet, a read of a signal or a variable.
+bool report_not_locally_static(Context& context, NodeId expression) {
+  EntityRef ref = context.here(expression);
+  std::uint8_t level = context.kind(ref) == NodeKind::ExplicitRange
+                           ? staticness::range_level(context, ref)
+                           : staticness::expression_level(context, ref);
+  if (level == staticness::LOCALLY_STATIC && !reads_signal_or_variable(context, expression)) return false;
   context.push_diagnostic(
       context.make_diagnostic(context.node_span(expression), VhdlDiagnosticKind::NotStatic));
   return true;
@@ -66,12 +72,12 @@ std::optional<Part> part_of(Context& context, NodeId formal_part, EntityRef subt
   std::optional<RangeBounds> bounds;
   if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) {
     if (!on_formal(slicing->prefix) || !slicing->range.is_some()) return std::nullopt;
-    if (report_dynamic(context, slicing->range)) return std::nullopt;
+    if (report_not_locally_static(context, slicing->range)) return std::nullopt;
     bounds = range_node_bounds(evaluator, context.here(slicing->range), 0);
   } else if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
     if (!on_formal(apply->prefix) || apply->arguments.size != 1) return std::nullopt;
     NodeId index = argument_actual(context, apply->arguments[0]);
-    if (!index.is_some() || report_dynamic(context, index)) return std::nullopt;
+    if (!index.is_some() || report_not_locally_static(context, index)) return std::nullopt;
     if (context.current().node(index).kind() == NodeKind::ExplicitRange) {
       bounds = range_node_bounds(evaluator, context.here(index), 0);
     } else {

@@ -141,6 +141,16 @@ const Row ROWS[] = {
     {"out port actual indexed by a signal",
      design("", "u : c port map (i => p(0), o => w(n));"),
      {"not-static"}},
+    // Index expressions and ranges of partial formals must be locally static.
+    {"partial formals by literals and a constant",
+     design("component cv is port (a : in std_logic_vector(3 downto 0)); end component; constant two : "
+            "integer := 2;",
+            "u : cv port map (a(3) => p(0), a(two) => p(1), a(1 downto 0) => p(3 downto 2));"),
+     {}},
+    {"partial formal by a generic",
+     design("component cv is port (a : in std_logic_vector(3 downto 0)); end component;",
+            "u : cv port map (a(3 downto 1) => p(2 downto 0), a(g) => p(3));"),
+     {"not-static"}},
     // Sensitivity names must be static names.
     {"sensitivity name indexed by a constant", design("", "process (w(k)) begin end process;"), {}},
     {"sensitivity name indexed by a signal", design("", "process (w(n)) begin end process;"), {"not-static"}},
