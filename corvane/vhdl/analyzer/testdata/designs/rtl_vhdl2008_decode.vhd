@@ -158,3 +158,31 @@ begin
   cnt  <= c;
   wrap <= en and (c ?= MAX_VAL);
 end architecture;
+
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+entity rtl_sel_var_assign is port (clk : in std_logic; op : in std_logic_vector(2 downto 0); a, b : in unsigned(7 downto 0); y : out unsigned(7 downto 0); f : out std_logic); end;
+architecture rtl of rtl_sel_var_assign is
+begin
+  process (clk)
+    variable r : unsigned(7 downto 0);
+    variable z : std_logic;
+  begin
+    if rising_edge(clk) then
+      with op select r :=
+        a + b when "000",
+        a - b when "001",
+        a and b when "010",
+        a or b when "011",
+        shift_left(a, 1) when "100",
+        (others => '0') when others;
+      with op select? z :=
+        '1' when "1--",
+        '0' when others;
+      r := r + 1 when z = '1' else r - 1 when op = "000" else r;
+      with op select y <= r when "111", not r when others;
+      f <= z;
+    end if;
+  end process;
+end;
