@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
-#include <vector>
 
+#include "vhdl/analyzer/small_list.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
 
@@ -306,14 +306,15 @@ void record_levels(Context& context, NodeId root) {
   Levels levels(context);
   vhdl_ast::DesignUnit& unit = context.current();
   // Parts first, so that each node reads the levels just recorded in its parts.
-  std::vector<std::pair<NodeId, bool>> pending{{root, false}};
+  SmallList<std::pair<NodeId, bool>, 32> pending;
+  pending.push_back({root, false});
   while (!pending.empty()) {
-    auto [node, expanded] = pending.back();
+    auto [node, expanded] = pending[pending.size() - 1];
     pending.pop_back();
     if (!expanded) {
-      pending.emplace_back(node, true);
+      pending.push_back({node, true});
       vhdl_ast::visit_children(unit.node(node), [&](NodeId child) {
-        if (child.is_some()) pending.emplace_back(child, false);
+        if (child.is_some()) pending.push_back({child, false});
       });
       continue;
     }
