@@ -111,8 +111,8 @@ class Levels {
       case NodeKind::PhysicalLiteral:
       case NodeKind::StringLiteral:
       case NodeKind::BitStringLiteral:
-        return LOCALLY_STATIC;
       case NodeKind::NullLiteral:
+        return LOCALLY_STATIC;
       case NodeKind::Allocator:
       case NodeKind::Dereference:
       case NodeKind::ImplicitDereference:
