@@ -6,10 +6,10 @@
 
 #include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/checks/check_targets.h"
-#include "vhdl/analyzer/choices/check_choices.h"
 #include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/objects/objects.h"
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::checks {
@@ -159,7 +159,7 @@ class AggregateTargets {
         (found != required_ || !access_.is_writable(context_.here(name))))
       return;
     if (callee_of(context_, context_.here(name)).is_set()) return;
-    if (!locally_static_name(context_.here(name))) {
+    if (!staticness::prefix_chain_level_at_least(context_, name, staticness::LOCALLY_STATIC)) {
       report(name, VhdlDiagnosticKind::NotStatic);
       return;
     }
@@ -171,44 +171,6 @@ class AggregateTargets {
       break;
     }
     parts_.push_back(std::move(*part));
-  }
-
-  // False when an index or a slice bound of the name is not locally static.
-  bool locally_static_name(EntityRef name) {
-    for (int step = 0; step < MAX_PREFIX_STEPS && name.is_set(); ++step) {
-      const Node& node = context_.node(name);
-      if (const auto* indexed = node.get_if<vhdl_ast::IndexedName>()) {
-        for (NodeId index : indexed->indexes)
-          if (choices::expression_level(evaluator_, at(name, index)) < 2) return false;
-        name = at(name, indexed->prefix);
-      } else if (node.kind() == NodeKind::SliceName || node.kind() == NodeKind::Slicing) {
-        auto [prefix, range_node] = slice_parts(node);
-        EntityRef range_ref = at(name, range_node);
-        if (const auto* range = context_.node(range_ref).get_if<vhdl_ast::ExplicitRange>()) {
-          if (choices::expression_level(evaluator_, at(range_ref, range->left)) < 2 ||
-              choices::expression_level(evaluator_, at(range_ref, range->right)) < 2)
-            return false;
-        }
-        name = at(name, prefix);
-      } else if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
-        for (NodeId argument : apply->arguments) {
-          EntityRef ref = at(name, argument);
-          if (const auto* range = context_.node(ref).get_if<vhdl_ast::ExplicitRange>()) {
-            if (choices::expression_level(evaluator_, at(ref, range->left)) < 2 ||
-                choices::expression_level(evaluator_, at(ref, range->right)) < 2)
-              return false;
-          } else if (choices::expression_level(evaluator_, ref) < 2) {
-            return false;
-          }
-        }
-        name = at(name, apply->prefix);
-      } else if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
-        name = at(name, selected->prefix);
-      } else {
-        return true;
-      }
-    }
-    return true;
   }
 
   std::optional<TargetPart> target_part(EntityRef name) {

@@ -402,8 +402,13 @@ bool prefix_chain_level_at_least(Context& context, NodeId name, std::uint8_t lev
         // Indexing; a call or a conversion ends the chain and is left to the checks of that form.
         const auto& apply = node.get<vhdl_ast::ApplyArguments>();
         if (calls_or_converts(context, apply.prefix)) return true;
-        for (NodeId argument : apply.arguments)
-          if (!slot_level_at_least(context, actual_of(context, argument), level)) return false;
+        for (NodeId argument : apply.arguments) {
+          NodeId index = actual_of(context, argument);
+          bool passes = index.is_some() && context.current().node(index).kind() == NodeKind::ExplicitRange
+                            ? range_at_least(context, index, level)
+                            : slot_level_at_least(context, index, level);
+          if (!passes) return false;
+        }
         at_node = apply.prefix;
         break;
       }
