@@ -78,12 +78,12 @@ std::uint64_t LookupCache::key(const Designator& designator, bool skip_in_progre
   return designator_hash(designator) * 2 + (skip_in_progress ? 1 : 0);
 }
 
-const LookupResult* LookupCache::find(std::uint64_t state, const Designator& designator,
-                                      bool skip_in_progress) const {
+LookupCache::Kept* LookupCache::find(std::uint64_t state, const Designator& designator,
+                                     bool skip_in_progress) {
   auto found = entries_.find(key(designator, skip_in_progress));
   if (found == entries_.end()) return nullptr;
-  for (const Entry& entry : found->second)
-    if (entry.state == state && matches(entry, designator, skip_in_progress)) return &entry.result;
+  for (Entry& entry : found->second)
+    if (entry.state == state && matches(entry, designator, skip_in_progress)) return &entry.kept;
   return nullptr;
 }
 
@@ -108,7 +108,7 @@ void LookupCache::store(std::uint64_t state, const Designator& designator, bool 
     }
   }
   slot->state = state;
-  slot->result = result;
+  slot->kept = Kept{result, std::nullopt};
 }
 
 }  // namespace vhdl_analyzer::visibility

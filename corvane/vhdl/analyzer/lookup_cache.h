@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,8 +19,13 @@ class LookupCache {
   // add nothing to the result. The same id again exactly while none of the regions counted was changed,
   // pushed or popped since.
   std::uint64_t state(const RegionStack& stack, const Designator& designator);
-  // The result kept for the designator (compared byte for byte) in that state, or none.
-  const LookupResult* find(std::uint64_t state, const Designator& designator, bool skip_in_progress) const;
+  struct Kept {
+    LookupResult result;
+    // The visible set of the result's declarations, once asked for.
+    std::optional<std::vector<EntityRef>> visible;
+  };
+  // What is kept for the designator (compared byte for byte) in that state, or none.
+  Kept* find(std::uint64_t state, const Designator& designator, bool skip_in_progress);
   // Keeps a result, dropping the one of the designator in a state that can no longer recur.
   void store(std::uint64_t state, const Designator& designator, bool skip_in_progress,
              const LookupResult& result);
@@ -48,7 +54,7 @@ class LookupCache {
     bool extended = false;
     bool skip_in_progress = false;
     std::string text;
-    LookupResult result;
+    Kept kept;
   };
   static RegionSignature signature_of(const DeclarativeRegion& region);
   static bool matches(const Entry& entry, const Designator& designator, bool skip_in_progress);

@@ -303,9 +303,7 @@ VisibleSet VisibleSet::from_candidates(const Context& context, std::span<const E
 LookupResult lookup(Context& context, const Designator& designator, bool skip_in_progress) {
   LookupCache& cache = context.lookup_cache();
   std::uint64_t state = cache.state(context.regions(), designator);
-  if (const LookupResult* kept = cache.find(state, designator, skip_in_progress)) {
-    return *kept;
-  }
+  if (const LookupCache::Kept* kept = cache.find(state, designator, skip_in_progress)) return kept->result;
   bool stable = true;
   LookupResult result = lookup_in_regions(context, designator, skip_in_progress, stable);
   if (stable) cache.store(state, designator, skip_in_progress, result);
@@ -459,6 +457,20 @@ LookupResult lookup_in_regions(Context& context, const Designator& designator, b
 }
 
 }  // namespace
+
+std::vector<EntityRef> lookup_visible_set(Context& context, const Designator& designator) {
+  LookupCache& cache = context.lookup_cache();
+  std::uint64_t state = cache.state(context.regions(), designator);
+  LookupCache::Kept* kept = cache.find(state, designator, false);
+  if (kept == nullptr) {
+    LookupResult result = lookup(context, designator, false);
+    kept = cache.find(state, designator, false);
+    if (kept == nullptr) return to_vector(VisibleSet::from_candidates(context, result.declarations));
+  }
+  if (!kept->visible)
+    kept->visible = to_vector(VisibleSet::from_candidates(context, kept->result.declarations));
+  return *kept->visible;
+}
 
 LookupResult lookup_outside_own_declaration(Context& context, const Designator& designator,
                                             source::file::Span span) {

@@ -410,6 +410,10 @@ TEST(Visibility, RepeatedLookupsFollowEveryChangeOfTheOpenRegions) {
   EntityRef replacement = f.constant("x");
   f.context->regions().innermost().replace(basic("x"), outer, replacement);
   EXPECT_EQ(found("x"), std::vector<EntityRef>{replacement});
+  EXPECT_EQ(lookup_visible_set(*f.context, basic("x")), std::vector<EntityRef>{replacement});
+  f.push_region().insert(basic("x"), inner);
+  EXPECT_EQ(lookup_visible_set(*f.context, basic("x")), std::vector<EntityRef>{inner});
+  EXPECT_TRUE(lookup_visible_set(*f.context, basic("nothing")).empty());
 }
 
 }  // namespace

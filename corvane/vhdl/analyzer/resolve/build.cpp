@@ -26,7 +26,7 @@ SmallList<EntityRef, 4> visible_set(Context& context, const Candidates& candidat
 TracerKind names_kind(Context& context, const Designator& designator) {
   TracerKind kind;
   kind.tag = TracerKind::Tag::Names;
-  kind.names = visible_set(context, visible_declarations(context, designator));
+  for (EntityRef entity : visibility::lookup_visible_set(context, designator)) kind.names.push_back(entity);
   return kind;
 }
 
@@ -58,7 +58,7 @@ TracerKind application_kind(Context& context, std::uint8_t form, NodeId prefix,
   kind.application->form = form;
   if (op) {
     kind.application->operator_declarations = {};
-    for (EntityRef entity : visible_set(context, visible_declarations(context, Designator::of_operator(*op))))
+    for (EntityRef entity : visibility::lookup_visible_set(context, Designator::of_operator(*op)))
       kind.application->operator_declarations.push_back(entity);
   } else {
     kind.application->prefix = build_tracer(context, prefix);
