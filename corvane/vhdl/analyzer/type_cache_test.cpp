@@ -1,0 +1,68 @@
+#include "vhdl/analyzer/type_cache.h"
+
+#include <gtest/gtest.h>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer {
+namespace {
+
+EntityRef named(const vhdl_ast::DesignUnit& unit, std::string_view name) {
+  for (const vhdl_ast::ScopeEntry& entry : unit.declared_names(ROOT)->entries.items())
+    if (entry.designator.kind == Designator::Kind::Identifier &&
+        entry.designator.identifier.eq_ignore_case(names::Identifier::basic(name)))
+      return entry.declaration;
+  return EntityRef{};
+}
+
+// Answers for types of other units are kept; asked again, and from a chain that starts in the current
+// unit, they are those found when the type's own unit is the one analysed.
+TEST(TypeCache, KeptAnswersAgreeWithThoseFoundInTheTypesOwnUnit) {
+  testing::TestLibraries libraries;
+  libraries.add_standard();
+  auto p = libraries
+               .add("work",
+                    "package p is type i is range 0 to 9; subtype s is i range 1 to 2; subtype s2 is s;\n"
+                    "type v is array (natural range <>) of s2; type f is range 0.0 to 1.0; end;")
+               .back();
+  auto q = libraries.add("work", "use work.p.all; package q is subtype w is v(0 to 1); subtype g is f; end;")
+               .back();
+  Context own(*p, libraries);
+  ASSERT_TRUE(own.load_standard().ok());
+  Context other(*q, libraries);
+  ASSERT_TRUE(other.load_standard().ok());
+  ASSERT_TRUE(other.load_unit(p->id()).ok());
+
+  for (std::string_view name : {"i", "s", "s2", "v", "f"}) {
+    EntityRef type = named(*p, name);
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_EQ(base_type(other, type), base_type(own, type)) << name;
+      TypeDefinitionView kept = base_type_definition(other, type);
+      TypeDefinitionView found = base_type_definition(own, type);
+      EXPECT_EQ(kept.code, found.code) << name;
+      EXPECT_EQ(kept.dimensions, found.dimensions) << name;
+      EXPECT_EQ(kept.element, found.element) << name;
+    }
+  }
+  EXPECT_EQ(base_type(other, named(*q, "w")), named(*p, "v"));
+  EXPECT_EQ(base_type_definition(other, named(*q, "w")).code, DefinitionCode::Array);
+  EXPECT_EQ(base_type_definition(other, named(*q, "g")).code, DefinitionCode::Floating);
+}
+
+TEST(TypeCache, ClearingForgetsEveryAnswer) {
+  TypeCache cache;
+  EntityRef type{ast_core::UnitId::from_index(3), ast_core::NodeId::from_index(7)};
+  EntityRef base{ast_core::UnitId::from_index(3), ast_core::NodeId::from_index(2)};
+  cache.store_base(type, TypeCache::Base{base, 2});
+  cache.store_view(type, TypeDefinitionView{DefinitionCode::Integer, 0, {}});
+  ASSERT_NE(cache.base(type), nullptr);
+  EXPECT_EQ(cache.base(type)->base, base);
+  EXPECT_EQ(cache.view(type)->code, DefinitionCode::Integer);
+  EXPECT_EQ(cache.base(base), nullptr);
+  cache.clear();
+  EXPECT_EQ(cache.base(type), nullptr);
+  EXPECT_EQ(cache.view(type), nullptr);
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer
