@@ -3,8 +3,8 @@
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/objects/objects.h"
 #include "vhdl/analyzer/resolve/resolve.h"
-#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/statements.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
 
