@@ -350,7 +350,8 @@ SmallList<EntityRef, 2> array_index_subtypes(const Context& context, EntityRef t
   EntityRef definition{declaration.unit, base->definition};
   const Node& node = context.node(definition);
   // An index subtype definition is the type mark's entity, a subtype indication stands for itself, and a
-  // range takes the type it was resolved to where that is known.
+  // range takes the type it was resolved to, which the context knows while its unit is analysed and its
+  // left bound records (an integer literal's universal type stands for INTEGER).
   auto index_subtype = [&](NodeId index) {
     EntityRef ref{definition.unit, index};
     NodeKind kind = context.kind(ref);
@@ -360,6 +361,12 @@ SmallList<EntityRef, 2> array_index_subtypes(const Context& context, EntityRef t
       const auto& ranges = context.resolved_ranges();
       auto found = ranges.find(index.value);
       if (found != ranges.end() && found->second.is_set()) return found->second;
+    }
+    if (const auto* range = context.node(ref).get_if<vhdl_ast::ExplicitRange>()) {
+      EntityRef bound = recorded_type(context, EntityRef{ref.unit, range->left});
+      if (bound.is_set() && base_type_definition(context, bound).code == DefinitionCode::UniversalInteger)
+        bound = context.standard(StandardSlot::Integer);
+      if (bound.is_set()) return bound;
     }
     return ref;
   };

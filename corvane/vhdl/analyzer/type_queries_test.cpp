@@ -61,9 +61,10 @@ TEST(TypeQueries, IndexSubtypesOfArrays) {
   ASSERT_EQ(indexes.size(), 2u);
   EXPECT_EQ(indexes[0], c.standard(StandardSlot::Natural));
   EXPECT_EQ(indexes[1], c.standard(StandardSlot::Integer));
+  // A range of integer literals is a range of INTEGER, read back from its bounds once analysed.
   auto ranges = array_index_subtypes(c, p.named("ca"));
   ASSERT_EQ(ranges.size(), 1u);
-  EXPECT_EQ(c.kind(ranges[0]), NodeKind::ExplicitRange);
+  EXPECT_EQ(ranges[0], c.standard(StandardSlot::Integer));
   EXPECT_TRUE(array_index_subtypes(c, p.named("e")).empty());
   EXPECT_TRUE(array_index_subtypes(c, EntityRef{}).empty());
 }

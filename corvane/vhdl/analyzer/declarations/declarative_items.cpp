@@ -10,6 +10,7 @@
 #include "vhdl/analyzer/declarations/interface_lists.h"
 #include "vhdl/analyzer/declarations/subprograms.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
+#include "vhdl/analyzer/declarations/type_alias_members.h"
 #include "vhdl/analyzer/declarations/type_declarations.h"
 #include "vhdl/analyzer/generics/instantiation.h"
 #include "vhdl/analyzer/guard.h"
@@ -222,23 +223,49 @@ void analyze_attribute_declaration(Context& context, NodeId node) {
   declare_node(context, node);
 }
 
+// Whether a name is made of simple names, operator symbols, character literals and expanded names only:
+// lookup alone binds it.
+bool is_lookup_name(const Context& context, NodeId name) {
+  for (int depth = 0; depth < 64; ++depth) {
+    const Node& node = context.current().node(name);
+    switch (node.kind()) {
+      case NodeKind::SimpleName:
+      case NodeKind::OperatorSymbol:
+      case NodeKind::CharacterLiteral:
+        return true;
+      case NodeKind::SelectedName:
+        if (node.get<vhdl_ast::SelectedName>().suffix_all) return false;
+        name = node.get<vhdl_ast::SelectedName>().prefix;
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
 void analyze_alias(Context& context, NodeId node) {
   const auto& alias = context.current().node(node).get<vhdl_ast::AliasDeclaration>();
   NodeId subtype = alias.subtype;
   NodeId aliased = alias.aliased_name;
   if (subtype.is_some()) analyze_subtype_indication(context, subtype);
-  bind_name_by_lookup(context, aliased);
-  // The aliased name of an object must be a static name: the names in its indexes and ranges are bound
-  // for that check.
   if (aliased.is_some()) {
-    NodeKind aliased_kind = context.current().node(aliased).kind();
-    if (aliased_kind == NodeKind::ApplyArguments || aliased_kind == NodeKind::Slicing)
-      resolve_names(context, aliased);
+    // Indexed, sliced and dereferenced names, selections through them and external names denote objects
+    // that only an expression's resolution finds. The aliased name of an object must be a static name.
+    const bool lookup_name = is_lookup_name(context, aliased);
+    const bool bound = lookup_name && bind_name_by_lookup(context, aliased).is_set();
+    // A selected name that lookup does not bind may select an element of a record object.
+    const bool selection = lookup_name && context.current().node(aliased).kind() == NodeKind::SelectedName;
+    if (!lookup_name || (!bound && selection && !alias.signature.is_some())) {
+      Expectation any = Expectation::of(Expectation::Tag::Any);
+      resolve::resolve_expression(context, aliased, std::span(&any, 1));
+    }
     if (!staticness::prefix_chain_level_at_least(context, aliased, staticness::GLOBALLY_STATIC))
       context.push_diagnostic(
           context.make_diagnostic(context.node_span(aliased), VhdlDiagnosticKind::NotStatic));
   }
   declare_node(context, node);
+  declare_type_alias_members(context, node, aliased);
 }
 
 void analyze_item_now(Context& context, NodeId node);

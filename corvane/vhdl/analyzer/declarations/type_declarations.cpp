@@ -94,6 +94,17 @@ bool real_class(DefinitionCode code) {
   return code == DefinitionCode::Floating || code == DefinitionCode::UniversalReal;
 }
 
+// A discrete range of a constrained array definition: a range, a range attribute, a type mark or a subtype
+// indication.
+void analyze_index_range(Context& context, NodeId range) {
+  if (!range.is_some()) return;
+  NodeKind kind = context.current().node(range).kind();
+  if (kind == NodeKind::ExplicitRange || kind == NodeKind::AttributeName)
+    resolve::resolve_range(context, range, {});
+  else
+    analyze_subtype_indication(context, range);
+}
+
 // The range of an integer or floating type definition: its bounds resolve as numeric values of one class.
 void analyze_range_definition(Context& context, NodeId definition) {
   NodeId range = context.current().node(definition).get<vhdl_ast::RangeTypeDefinition>().range;
@@ -191,9 +202,14 @@ void analyze_type_declaration(Context& context, NodeId node) {
       analyze_subtype_indication(context, element);
       break;
     }
-    case NodeKind::ConstrainedArrayDefinition:
-      analyze_subtype_indication(context, shape.get<vhdl_ast::ConstrainedArrayDefinition>().element_subtype);
+    case NodeKind::ConstrainedArrayDefinition: {
+      const auto& array = shape.get<vhdl_ast::ConstrainedArrayDefinition>();
+      std::vector<NodeId> ranges = copy_list(array.index_ranges);
+      NodeId element = array.element_subtype;
+      for (NodeId range : ranges) analyze_index_range(context, range);
+      analyze_subtype_indication(context, element);
       break;
+    }
     case NodeKind::AccessTypeDefinition:
       analyze_subtype_indication(context, shape.get<vhdl_ast::AccessTypeDefinition>().subtype, true);
       break;

@@ -1,0 +1,52 @@
+// The index ranges of constrained array definitions are resolved: their names are bound and checked, and
+// indexes into such arrays are typed against the index subtype.
+#include <gtest/gtest.h>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+struct ArrayRow {
+  std::string name;
+  std::string items;
+  Codes codes;
+};
+
+class ArrayDefinitions : public ::testing::TestWithParam<ArrayRow> {};
+
+TEST_P(ArrayDefinitions, Diagnostics) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  const std::string text =
+      "package p is type st_t is (s0, s1, s2); constant n : natural := 4;\n" + GetParam().items + "\nend;";
+  EXPECT_EQ(libraries.analyse_codes("work", text), GetParam().codes);
+}
+
+const ArrayRow ROWS[] = {
+    {"literal_range",
+     "type t is array (0 to 3) of bit; constant c : t := \"0101\"; constant b : bit := c(n - 1);",
+     {}},
+    {"generic_like_bound", "type t is array (0 to n - 1) of bit;", {}},
+    {"enumeration_index",
+     "type t is array (st_t) of bit; constant c : t := \"010\"; constant b : bit := c(s1);",
+     {}},
+    {"enumeration_range", "type t is array (s0 to s1) of integer;", {}},
+    {"subtype_indication", "type t is array (natural range 0 to 7) of bit;", {}},
+    {"range_attribute",
+     "constant v : bit_vector(3 downto 0) := \"0000\"; type t is array (v'range) of bit;",
+     {}},
+    {"undefined_bound", "type t is array (0 to undefined_n - 1) of bit;", {"undefined-name"}},
+    {"undefined_type_mark", "type t is array (no_such_type) of bit;", {"undefined-name"}},
+    {"index_of_wrong_type",
+     "type t is array (0 to 3) of bit; constant c : t := \"0101\"; constant b : bit := c(s1);",
+     {"no-matching-overload"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ArrayDefinitions, ::testing::ValuesIn(ROWS), testing::row_name<ArrayRow>);
+
+}  // namespace
+}  // namespace vhdl_analyzer
