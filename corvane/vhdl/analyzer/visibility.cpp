@@ -516,6 +516,16 @@ VisibleSet select_in_construct(Context& context, EntityRef construct, const Desi
       unit != nullptr && target.node.is_some() && target.node.index() < unit->size()
           ? unit->declared_names(target.node)
           : nullptr;
+  if (table == nullptr && target.unit == context.unit_id()) {
+    // A package selected within its own declaration has no member table yet: its open region holds the
+    // declarations made so far.
+    for (const DeclarativeRegion& region : context.regions().regions())
+      if (!region.owners.empty() && region.owners[0] == target) {
+        std::span<const EntityRef> found = region.lookup(designator);
+        candidates.assign(found.begin(), found.end());
+        return VisibleSet::from_candidates(context, candidates);
+      }
+  }
   if (table == nullptr) return VisibleSet{};
   std::span<const vhdl_ast::ScopeEntry> entries = table->entries.items();
   Context::MemberIndex& index = member_index(context, *table);

@@ -71,6 +71,10 @@ const Row ROWS[] = {
     {"an erroneous prefix is not reported again",
      "package p is constant c : integer := nosuch.a.b; end;",
      {"undefined-name"}},
+    {"a package's own declarations selected through its name within it",
+     "package p is constant v : bit_vector(0 to 3) := \"0000\"; constant c : bit := p.v(0);\n"
+     "alias w is p.v; constant d : integer := p.nosuch; end;",
+     {"undefined-name"}},
     {"a function called without arguments through its package",
      "package q is function f return integer; end;\n"
      "package p is constant c : integer := work.q.f; constant d : bit := work.q.f; end;",
