@@ -8,6 +8,7 @@
 #include "vhdl/analyzer/context_clause.h"
 #include "vhdl/analyzer/declarations/declare.h"
 #include "vhdl/analyzer/declarations/interface_lists.h"
+#include "vhdl/analyzer/declarations/object_constraints.h"
 #include "vhdl/analyzer/declarations/subprograms.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/declarations/type_alias_members.h"
@@ -116,6 +117,13 @@ void analyze_object(Context& context, NodeId node, NodeId subtype, NodeId initia
   declare_node(context, node);
 }
 
+// Signals and variables need a fully constrained subtype.
+void check_constrained_object(Context& context, NodeId subtype) {
+  if (subtype.is_some() && surely_unconstrained(context, context.here(subtype), 0))
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(subtype), VhdlDiagnosticKind::UnconstrainedObject));
+}
+
 void analyze_signal(Context& context, NodeId node) {
   const auto& signal = context.current().node(node).get<vhdl_ast::SignalDeclaration>();
   NodeId subtype = signal.subtype;
@@ -125,6 +133,7 @@ void analyze_signal(Context& context, NodeId node) {
         context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::DeclarationNotAllowed));
   analyze_object(context, node, subtype, value);
   check_object_type(context, subtype);
+  check_constrained_object(context, subtype);
 }
 
 void analyze_variable(Context& context, NodeId node) {
@@ -134,6 +143,7 @@ void analyze_variable(Context& context, NodeId node) {
   bool shared = variable.shared;
   RegionClass region = region_class(context);
   analyze_object(context, node, subtype, value);
+  check_constrained_object(context, subtype);
   source::file::Span span = context.node_span(node);
   bool concurrent = region == RegionClass::Concurrent || region == RegionClass::PackageBody;
   if (region == RegionClass::Sequential) {

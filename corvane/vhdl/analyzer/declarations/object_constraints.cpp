@@ -1,0 +1,89 @@
+#include "vhdl/analyzer/declarations/object_constraints.h"
+
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::declarations {
+
+namespace {
+
+constexpr int MAX_STEPS = 64;
+
+enum class Constraint : std::uint8_t { Present, Absent, Unsure };
+
+bool is_composite_constraint(const Context& context, EntityRef constraint) {
+  NodeKind kind = context.kind(constraint);
+  return kind == NodeKind::ArrayConstraint || kind == NodeKind::RecordConstraint;
+}
+
+// Follows the subtype chain of an array or record subtype down to its type declaration: whether a
+// constraint of the composite is met on the way.
+Constraint top_constraint(const Context& context, EntityRef subtype) {
+  EntityRef at = subtype;
+  for (int step = 0; step < MAX_STEPS && at.is_set(); ++step) {
+    const Node& node = context.node(at);
+    switch (node.kind()) {
+      case NodeKind::TypeDeclaration: {
+        const auto& declaration = node.get<vhdl_ast::TypeDeclaration>();
+        NodeKind definition = context.kind(EntityRef{at.unit, declaration.definition});
+        if (definition == NodeKind::UnboundedArrayDefinition || definition == NodeKind::RecordTypeDefinition)
+          return Constraint::Absent;
+        if (definition == NodeKind::ConstrainedArrayDefinition) return Constraint::Present;
+        return Constraint::Unsure;
+      }
+      case NodeKind::SubtypeIndication: {
+        const auto& indication = node.get<vhdl_ast::SubtypeIndication>();
+        if (indication.constraint.is_some())
+          return is_composite_constraint(context, EntityRef{at.unit, indication.constraint})
+                     ? Constraint::Present
+                     : Constraint::Unsure;
+        EntityRef mark{at.unit, indication.type_mark};
+        NodeKind mark_kind = context.kind(mark);
+        if (mark_kind != NodeKind::SimpleName && mark_kind != NodeKind::SelectedName)
+          return Constraint::Unsure;
+        at = type_mark_entity(context, mark);
+        continue;
+      }
+      case NodeKind::AnonymousSubtype: {
+        const auto& anonymous = node.get<vhdl_ast::AnonymousSubtype>();
+        if (is_composite_constraint(context, anonymous.constraint.ref)) return Constraint::Present;
+        at = anonymous.base.ref;
+        continue;
+      }
+      case NodeKind::SubtypeDeclaration:
+        at = EntityRef{at.unit, node.get<vhdl_ast::SubtypeDeclaration>().subtype};
+        continue;
+      case NodeKind::AliasDeclaration:
+        at = name_target(context, EntityRef{at.unit, node.get<vhdl_ast::AliasDeclaration>().aliased_name});
+        continue;
+      default:
+        return Constraint::Unsure;
+    }
+  }
+  return Constraint::Unsure;
+}
+
+}  // namespace
+
+bool surely_unconstrained(const Context& context, EntityRef subtype, int depth) {
+  if (depth > MAX_STEPS || !subtype.is_set()) return false;
+  TypeDefinitionView view = base_type_definition(context, subtype);
+  if (view.code != DefinitionCode::Array && view.code != DefinitionCode::Record) return false;
+  Constraint constraint = top_constraint(context, subtype);
+  if (constraint == Constraint::Unsure) return false;
+  if (view.code == DefinitionCode::Array) {
+    if (constraint == Constraint::Absent) return true;
+    // An element constraint on the way may constrain the element; only a bare element subtype is judged.
+    if (nearest_element_constraint(context, subtype).is_set()) return false;
+    return surely_unconstrained(context, view.element, depth + 1);
+  }
+  // A record constraint may constrain any element.
+  if (constraint == Constraint::Present) return false;
+  for (EntityRef element : elements_of_record(context, subtype)) {
+    EntityRef element_subtype = object_subtype(context, element);
+    if (element_subtype.is_set() && surely_unconstrained(context, element_subtype, depth + 1)) return true;
+  }
+  return false;
+}
+
+}  // namespace vhdl_analyzer::declarations

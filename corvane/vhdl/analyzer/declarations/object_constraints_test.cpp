@@ -1,0 +1,113 @@
+#include "vhdl/analyzer/declarations/object_constraints.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer::declarations {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+struct Row {
+  const char* name;
+  const char* declarations;  // declarative items of an architecture
+  Codes expected;
+  const char* place = "";  // the text under the first report, when given
+};
+
+const Row ROWS[] = {
+    {"signal of an unconstrained array", "signal s : bit_vector;", {"unconstrained-object"}, "bit_vector"},
+    {"signal with an index constraint", "signal s : bit_vector(0 to 3);", {}},
+    {"signal of a constrained subtype", "subtype w is bit_vector(7 downto 0); signal s : w;", {}},
+    {"signal of an unconstrained subtype",
+     "subtype w is bit_vector; signal s, t : w;",
+     {"unconstrained-object", "unconstrained-object"}},
+    {"signal of a constrained array type", "type t is array (0 to 3) of bit; signal s : t;", {}},
+    {"signal of a scalar", "signal s : integer range 0 to 3;", {}},
+    {"variable of an unconstrained array",
+     "shared variable v : string;",
+     {"unconstrained-object", "protected-type-required"}},
+    {"process variable of an unconstrained array",
+     "begin process variable v : string; begin wait; end process;",
+     {"unconstrained-object"},
+     "string"},
+    {"process variable with an initial value only",
+     "begin process variable v : string := \"ab\"; begin wait; "
+     "end process;",
+     {"unconstrained-object"}},
+    {"process variable of 'subtype",
+     "signal s : bit_vector(0 to 1); begin process variable v : s'subtype; "
+     "begin wait; end process;",
+     {}},
+    {"constant takes its constraint from its value", "constant c : bit_vector := \"01\";", {}},
+    {"variable of an access type",
+     "type p is access bit_vector; begin process variable v : p; begin wait; "
+     "end process;",
+     {}},
+    {"file object", "type f is file of string; file ff : f;", {}},
+    {"record with an unconstrained element",
+     "type r is record d : bit_vector; n : integer; end record; signal s : r;",
+     {"unconstrained-object"}},
+    {"record element constrained by the object",
+     "type r is record d : bit_vector; end record; "
+     "signal s : r(d(0 to 3));",
+     {}},
+    {"record with constrained elements",
+     "type r is record d : bit_vector(0 to 1); end record; signal s : r;",
+     {}},
+    {"array of unconstrained elements",
+     "type a is array (natural range <>) of bit_vector; signal s : a(0 to 1);",
+     {"unconstrained-object"}},
+    {"array with its element constrained by the object",
+     "type a is array (natural range <>) of bit_vector; signal s : a(0 to 1)(0 to 7);",
+     {}},
+    {"array of constrained elements",
+     "subtype w is bit_vector(0 to 7); type a is array (natural range <>) of w; "
+     "signal s : a(0 to 1);",
+     {}},
+    {"array of records with an unconstrained element",
+     "type r is record d : bit_vector; end record; type a is array (0 to 1) of r; signal s : a;",
+     {"unconstrained-object"}},
+};
+
+class UnconstrainedObjectRows : public ::testing::TestWithParam<Row> {};
+
+TEST_P(UnconstrainedObjectRows, Codes) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string declarations = GetParam().declarations;
+  std::string body = declarations.find("begin ") == std::string::npos ? " begin end;" : " end;";
+  std::string text = "entity e is end; architecture a of e is " + declarations + body;
+  Codes codes;
+  std::vector<source::file::Span> spans;
+  for (const auto& unit : libraries.add("work", text))
+    for (const auto& diagnostic : unit->diagnostics()) {
+      codes.emplace_back(vhdl_diagnostic::code(diagnostic.kind));
+      spans.push_back(diagnostic.span);
+    }
+  EXPECT_EQ(codes, GetParam().expected);
+  std::string place = GetParam().place;
+  if (!place.empty() && !spans.empty()) {
+    EXPECT_EQ(text.substr(spans[0].start, spans[0].end - spans[0].start), place);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UnconstrainedObjectRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
+
+TEST(UnconstrainedObjects, GenericTypesAndInterfacesAreNotJudged) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  EXPECT_EQ(libraries.analyse_codes("work",
+                                    "entity e is generic (type t); port (p : bit_vector); end;\n"
+                                    "architecture a of e is signal s : t; begin end;\n"
+                                    "package k is constant c : bit_vector; end;"),
+            Codes{});
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer::declarations
