@@ -5,6 +5,7 @@
 
 #include "vhdl/analyzer/declarations/predefined_operations.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/analyzer/unevaluated/unevaluated.h"
 
 namespace vhdl_analyzer::declarations {
 
@@ -33,9 +34,14 @@ void declare_type_alias_members(Context& context, NodeId alias, NodeId aliased) 
     if (std::optional<Designator> name = unit->node(literal).declared_name())
       members.emplace_back(*name, EntityRef{declaration.unit, literal});
   // The predefined operations stand in the declarative part that holds the type's declaration.
-  NodeId part = unit->parent(declaration.node);
+  // A unit stores its parents only once frozen; the context's map has those of the others.
+  auto parent = [&](NodeId node) {
+    NodeId stored = unit->parent(node);
+    return stored.is_some() ? stored : context.parent_map(declaration.unit).parent(node);
+  };
+  NodeId part = parent(declaration.node);
   for (int step = 0; step < 64 && part.is_some() && unit->declared_names(part) == nullptr; ++step)
-    part = unit->parent(part);
+    part = parent(part);
   if (const vhdl_ast::ScopeTable* table = part.is_some() ? unit->declared_names(part) : nullptr)
     for (const vhdl_ast::ScopeEntry& entry : table->entries.items()) {
       const auto* implicit = context.node(entry.declaration).get_if<vhdl_ast::ImplicitSubprogram>();

@@ -27,6 +27,14 @@ const Row ROWS[] = {
      "package body p is procedure q (v : bit_vector(0 to 1)) is begin end;\n"
      "procedure g is begin q(v(0) => '1', v(1) => '0'); end; end;",
      {}},
+    {"literals and predefined operations of a type of another unit through an alias of the type",
+     "package p is type my_int is range 0 to 100; type color is (red, green, blue);\n"
+     "type dist is range 0 to 1000 units mm; cm = 10 mm; end units; end;\n"
+     "entity e is end; architecture a of e is alias mi is work.p.my_int; alias col is work.p.color;\n"
+     "alias d_t is work.p.dist; constant c : mi := 3; constant b : boolean := c + 1 > 2 and c /= 5;\n"
+     "constant k : col := blue; constant f : boolean := k = col'high and k > red;\n"
+     "constant x : d_t := 3 cm + 2 mm; begin end;",
+     {}},
     {"array slices associated one by one, beside an element and a named open",
      "package p is type r is record a : integer; v : bit_vector(3 downto 0); end record;\n"
      "procedure q (x : r); procedure s (v : bit_vector(3 downto 0); k : integer := 1); end;\n"
