@@ -1,11 +1,13 @@
 #include "vhdl/analyzer/configurations/binding_indication.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "vhdl/analyzer/configurations/queries.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/maps.h"
 #include "vhdl/analyzer/statements.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/visibility.h"
 
@@ -140,6 +142,49 @@ void set_association_formal(Context& context, NodeId element, EntityRef formal) 
     association->reference = formal;
 }
 
+// The name at the root of a name's indexes, slices and element selections.
+NodeId root_name(Context& context, NodeId name) {
+  for (int step = 0; step < 64 && name.is_some(); ++step) {
+    const Node& node = context.current().node(name);
+    if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
+      name = apply->prefix;
+    } else if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) {
+      name = slicing->prefix;
+    } else if (const auto* selected = node.get_if<vhdl_ast::SelectedName>();
+               selected != nullptr && context.kind(selected->target) == NodeKind::ElementDeclaration) {
+      name = selected->prefix;
+    } else {
+      break;
+    }
+  }
+  return name;
+}
+
+// A port actual that names a part of one of the component's ports must be a static name: `not-static`
+// at the actual otherwise, once per span. Conversions are left alone.
+void check_static_port_actuals(Context& context, std::span<const NodeId> port_map, EntityRef component) {
+  std::optional<InterfaceLists> locals = interface_lists(context, component);
+  if (!locals) return;
+  for (NodeId element : port_map) {
+    const auto* association = context.current().node(element).get_if<vhdl_ast::AssociationElement>();
+    if (association == nullptr || !association->actual.is_some()) continue;
+    NodeId actual = association->actual;
+    NodeId root = root_name(context, actual);
+    EntityRef port = root.is_some() ? name_target(context, context.here(root)) : EntityRef{};
+    if (!port.is_set() ||
+        std::find(locals->ports.begin(), locals->ports.end(), port) == locals->ports.end() ||
+        staticness::prefix_chain_level_at_least(context, actual, staticness::GLOBALLY_STATIC))
+      continue;
+    source::file::Span span = context.node_span(actual);
+    const auto& diagnostics = context.current().diagnostics();
+    bool reported = std::any_of(diagnostics.begin(), diagnostics.end(), [&](const auto& diagnostic) {
+      return diagnostic.kind == VhdlDiagnosticKind::NotStatic && diagnostic.span.start == span.start &&
+             diagnostic.span.end == span.end;
+    });
+    if (!reported) context.push_diagnostic(context.make_diagnostic(span, VhdlDiagnosticKind::NotStatic));
+  }
+}
+
 }  // namespace
 
 bool operator==(const BindingTarget& a, const BindingTarget& b) {
@@ -205,6 +250,7 @@ BoundEntity binding_indication(Context& context, NodeId binding, bool component_
                              records);
   context.regions().discard();
   if (component_erroneous) return result;
+  check_static_port_actuals(context, port_map, component);
 
   if (result.state == BoundEntity::State::Entity && !incremental &&
       context.kind(result.entity) == NodeKind::EntityDeclaration) {

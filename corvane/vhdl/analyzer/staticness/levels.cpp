@@ -6,6 +6,7 @@
 
 #include "vhdl/analyzer/small_list.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/analyzer/unevaluated/unevaluated.h"
 #include "vhdl/ast/traversal.h"
 
 namespace vhdl_analyzer::staticness {
@@ -203,8 +204,8 @@ class Levels {
  private:
   enum class InterfaceList : std::uint8_t { Generics, Ports, Parameters };
 
-  // The list that declares an interface object, found through its parent or the open regions that own it; by
-  // its class when neither tells (signals, variables and files are no generics).
+  // The list that declares an interface object, found through its parent, the open regions that own it or the
+  // unit's parent map; by its class when neither tells (signals, variables and files are no generics).
   InterfaceList interface_list(EntityRef object) {
     std::optional<InterfaceList> found;
     auto search = [&](EntityRef owner) {
@@ -227,6 +228,11 @@ class Levels {
       for (const DeclarativeRegion& region : context_.regions().regions())
         for (EntityRef owner : region.owners)
           if (!found && owner.unit == object.unit) search(owner);
+    // Rarely needed (formals named outside their declaration): the parent map costs a walk of the unit.
+    if (!found) {
+      if (NodeId parent = context_.parent_map(object.unit).parent(object.node); parent.is_some())
+        search(EntityRef{object.unit, parent});
+    }
     if (found) return *found;
     switch (context_.node(object).get<vhdl_ast::InterfaceObjectDeclaration>().object_class) {
       case vhdl_ast::ObjectClass::Signal:

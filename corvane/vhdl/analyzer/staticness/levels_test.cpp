@@ -144,6 +144,23 @@ const Row ROWS[] = {
     {"out port actual indexed by a signal",
      design("", "u : c port map (i => p(0), o => w(n));"),
      {"not-static"}},
+    // Port actuals of binding indications that name parts of the component's ports must be static names.
+    {"binding port actual indexed by a literal",
+     "entity leaf is port (a : in bit; m : in integer); end; architecture r of leaf is begin end;\n"
+     "entity top is end; architecture r of top is\n"
+     "  component cx is port (v : in bit_vector(3 downto 0); n : in integer); end component;\n"
+     "  for u : cx use entity work.leaf port map (a => v(2), m => n);\n"
+     "  signal s : bit_vector(3 downto 0); signal i : integer;\n"
+     "begin u : cx port map (v => s, n => i); end;",
+     {}},
+    {"binding port actual indexed by a port",
+     "entity leaf is port (a : in bit; m : in integer); end; architecture r of leaf is begin end;\n"
+     "entity top is end; architecture r of top is\n"
+     "  component cx is port (v : in bit_vector(3 downto 0); n : in integer); end component;\n"
+     "  for u : cx use entity work.leaf port map (a => v(n), m => n);\n"
+     "  signal s : bit_vector(3 downto 0); signal i : integer;\n"
+     "begin u : cx port map (v => s, n => i); end;",
+     {"not-static"}},
     // Index expressions and ranges of partial formals must be locally static.
     {"partial formals by literals and a constant",
      design("component cv is port (a : in std_logic_vector(3 downto 0)); end component; constant two : "
