@@ -6,6 +6,7 @@
 #include "vhdl/analyzer/configurations/configuration_specification.h"
 #include "vhdl/analyzer/conformance.h"
 #include "vhdl/analyzer/context_clause.h"
+#include "vhdl/analyzer/declarations/alias_checks.h"
 #include "vhdl/analyzer/declarations/declare.h"
 #include "vhdl/analyzer/declarations/interface_lists.h"
 #include "vhdl/analyzer/declarations/object_constraints.h"
@@ -259,14 +260,16 @@ void analyze_alias(Context& context, NodeId node) {
   NodeId subtype = alias.subtype;
   NodeId aliased = alias.aliased_name;
   if (subtype.is_some()) analyze_subtype_indication(context, subtype);
+  bool lookup_name = false;
+  EntityRef bound;
   if (aliased.is_some()) {
     // Indexed, sliced and dereferenced names, selections through them and external names denote objects
     // that only an expression's resolution finds. The aliased name of an object must be a static name.
-    const bool lookup_name = is_lookup_name(context, aliased);
-    const bool bound = lookup_name && bind_name_by_lookup(context, aliased).is_set();
+    lookup_name = is_lookup_name(context, aliased);
+    if (lookup_name) bound = bind_name_by_lookup(context, aliased);
     // A selected name that lookup does not bind may select an element of a record object.
     const bool selection = lookup_name && context.current().node(aliased).kind() == NodeKind::SelectedName;
-    if (!lookup_name || (!bound && selection && !alias.signature.is_some())) {
+    if (!lookup_name || (!bound.is_set() && selection && !alias.signature.is_some())) {
       Expectation any = Expectation::of(Expectation::Tag::Any);
       resolve::resolve_expression(context, aliased, std::span(&any, 1));
     }
@@ -275,6 +278,7 @@ void analyze_alias(Context& context, NodeId node) {
           context.make_diagnostic(context.node_span(aliased), VhdlDiagnosticKind::NotStatic));
   }
   declare_node(context, node);
+  check_alias(context, node, lookup_name, bound);
   declare_type_alias_members(context, node, aliased);
 }
 

@@ -1,0 +1,142 @@
+#include "vhdl/analyzer/declarations/alias_checks.h"
+
+#include "vhdl/analyzer/homographs.h"
+#include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::declarations {
+
+namespace {
+
+void report(Context& context, NodeId at) {
+  context.push_diagnostic(context.make_diagnostic(context.node_span(at), VhdlDiagnosticKind::InvalidAlias));
+}
+
+// Expressions whose value is not an object.
+bool is_value_expression(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::FunctionCall:
+    case NodeKind::TypeConversion:
+    case NodeKind::QualifiedExpression:
+    case NodeKind::NumericLiteral:
+    case NodeKind::PhysicalLiteral:
+    case NodeKind::StringLiteral:
+    case NodeKind::BitStringLiteral:
+    case NodeKind::NullLiteral:
+    case NodeKind::Aggregate:
+    case NodeKind::ParenthesizedExpression:
+    case NodeKind::UnaryOperation:
+    case NodeKind::BinaryOperation:
+    case NodeKind::Allocator:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Named entities that are neither objects nor values an object alias could denote.
+bool is_nonobject(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::TypeDeclaration:
+    case NodeKind::SubtypeDeclaration:
+    case NodeKind::SubprogramDeclaration:
+    case NodeKind::SubprogramBody:
+    case NodeKind::SubprogramInstantiationDeclaration:
+    case NodeKind::ImplicitSubprogram:
+    case NodeKind::InterfaceSubprogramDeclaration:
+    case NodeKind::InterfaceTypeDeclaration:
+    case NodeKind::PackageDeclaration:
+    case NodeKind::PackageInstantiationDeclaration:
+    case NodeKind::ComponentDeclaration:
+    case NodeKind::EntityDeclaration:
+    case NodeKind::EnumerationLiteral:
+    case NodeKind::PhysicalUnit:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// An indexed form whose prefix is a type mark (a conversion) or a function that does not return an
+// access value (a call): its value is not an object.
+bool is_call_or_conversion(const Context& context, NodeId name) {
+  const auto* apply = context.current().node(name).get_if<vhdl_ast::ApplyArguments>();
+  if (apply == nullptr) return false;
+  EntityRef prefix = unalias(context, name_target(context, context.here(apply->prefix)));
+  if (!prefix.is_set()) return false;
+  NodeKind kind = context.kind(prefix);
+  if (kind == NodeKind::TypeDeclaration || kind == NodeKind::SubtypeDeclaration) return true;
+  if (kind == NodeKind::EnumerationLiteral || !is_overloadable(context, prefix)) return false;
+  const TypeProfile& profile = cached_type_profile(context, prefix);
+  return profile.complete && profile.result.is_set() &&
+         base_type_definition(context, profile.result).code != DefinitionCode::Access &&
+         !is_unknown(base_type_definition(context, profile.result).code);
+}
+
+bool is_label(const Context& context, EntityRef entity) {
+  return context.concurrent_statement(entity).has_value() || context.sequential_statement(entity).has_value();
+}
+
+// The declarations a simple name, operator symbol or character literal denotes here.
+std::optional<Designator> designator_of(const Node& node) {
+  if (const auto* simple = node.get_if<vhdl_ast::SimpleName>()) return Designator::of(simple->identifier);
+  if (const auto* op = node.get_if<vhdl_ast::OperatorSymbol>()) return Designator::of_operator(op->op);
+  if (const auto* character = node.get_if<vhdl_ast::CharacterLiteral>())
+    return Designator::of_character(character->character);
+  return std::nullopt;
+}
+
+// Several overloaded meanings and no signature to choose one.
+void check_unselected(Context& context, NodeId name) {
+  std::optional<Designator> designator = designator_of(context.current().node(name));
+  if (!designator) return;
+  Candidates candidates = visible_declarations(context, *designator);
+  if (candidates.size() < 2) return;
+  for (EntityRef candidate : candidates)
+    if (!is_overloadable(context, candidate)) return;
+  report(context, name);
+}
+
+}  // namespace
+
+void check_alias(Context& context, NodeId alias_node, bool lookup_name, EntityRef bound) {
+  const auto& alias = context.current().node(alias_node).get<vhdl_ast::AliasDeclaration>();
+  const NodeId name = alias.aliased_name;
+  const NodeId subtype = alias.subtype;
+  const NodeId signature = alias.signature;
+  const Designator::Kind designator = alias.name.kind;
+  if (!name.is_some()) return;
+  if (subtype.is_some() && signature.is_some()) report(context, signature);
+  if (!lookup_name) {
+    if (is_value_expression(context.current().node(name).kind()) || is_call_or_conversion(context, name))
+      report(context, name);
+    return;
+  }
+  if (!bound.is_set()) {
+    if (!signature.is_some()) check_unselected(context, name);
+    return;
+  }
+  EntityRef entity = unalias(context, bound);
+  if (!entity.is_set()) return;
+  NodeKind kind = context.kind(entity);
+  if (kind == NodeKind::Error) return;
+  if (kind == NodeKind::ParameterSpecification || is_label(context, entity)) {
+    report(context, name);
+    return;
+  }
+  if (subtype.is_some()) {
+    if (is_nonobject(kind)) report(context, name);
+    return;
+  }
+  const bool overloadable = is_overloadable(context, bound);
+  if (overloadable != signature.is_some()) {
+    report(context, overloadable ? name : signature);
+    return;
+  }
+  if (designator == Designator::Kind::Character && kind != NodeKind::EnumerationLiteral)
+    report(context, name);
+  else if (designator == Designator::Kind::Operator && !overloadable)
+    report(context, name);
+}
+
+}  // namespace vhdl_analyzer::declarations

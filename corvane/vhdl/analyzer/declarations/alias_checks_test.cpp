@@ -1,0 +1,106 @@
+#include "vhdl/analyzer/declarations/alias_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer::declarations {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+struct Row {
+  const char* name;
+  const char* declarations;  // declarative items of an architecture
+  Codes expected;
+  const char* place = "";       // the text under the first report, when given
+  const char* statements = "";  // statements of the architecture
+};
+
+const Row ROWS[] = {
+    {"object alias of a signal element",
+     "signal s : bit_vector(0 to 3); alias b : bit is s(0); alias t is s;",
+     {}},
+    {"type alias", "alias int is integer; signal s : int;", {}},
+    {"subprogram without signature",
+     "function f (x : integer) return integer is begin return x; end; alias g is f;",
+     {"invalid-alias"},
+     "f;"},
+    {"overloaded subprogram without signature",
+     "function f (x : integer) return integer is begin return x; end; "
+     "function f (x : bit) return bit is begin return x; end; alias g is f;",
+     {"invalid-alias"}},
+    {"overloaded subprogram with a signature",
+     "function f (x : integer) return integer is begin return x; end; "
+     "function f (x : bit) return bit is begin return x; end; alias g is f [bit return bit];",
+     {}},
+    {"enumeration literal without signature", "alias t is true;", {"invalid-alias"}, "true"},
+    {"enumeration literal with a signature", "alias t is true [return boolean];", {}},
+    {"character literal of two types without signature", "alias one is '1';", {"invalid-alias"}, "'1'"},
+    {"function call result",
+     "function f (x : integer) return integer is begin return x; end; "
+     "alias c : integer is f(3);",
+     {"invalid-alias"},
+     "f(3)"},
+    {"type conversion",
+     "signal s : integer; alias c : integer is integer(s);",
+     {"invalid-alias"},
+     "integer(s)"},
+    {"signature on a signal", "signal s : bit; alias c is s [bit];", {"invalid-alias"}, "[bit]"},
+    {"subtype indication and signature",
+     "signal s : bit; alias c : bit is s [bit];",
+     {"invalid-alias"},
+     "[bit]"},
+    {"subtype indication on a type", "alias c : integer is integer;", {"invalid-alias"}, "integer;"},
+    {"character designator of a signal", "signal s : bit; alias 'x' is s;", {"invalid-alias"}, "s;"},
+    {"operator designator of a signal", "signal s : bit; alias \"and\" is s;", {"invalid-alias"}, "s;"},
+    {"operator designator of a function",
+     "function f (a, b : bit) return bit is begin return a; end; alias \"and\" is f [bit, bit return bit];",
+     {}},
+    {"character designator of a literal", "type t is ('a', 'b'); alias 'z' is 'a' [return t];", {}},
+    {"alias of a label",
+     "",
+     {"invalid-alias"},
+     "l;",
+     "l : block is begin end block; p : process is alias m is l; begin wait; end process;"},
+    {"alias of a generate parameter",
+     "",
+     {"invalid-alias"},
+     "i;",
+     "g : for i in 0 to 3 generate alias x is i; begin end generate;"},
+};
+
+class InvalidAliasRows : public ::testing::TestWithParam<Row> {};
+
+TEST_P(InvalidAliasRows, Codes) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text = std::string("entity e is end; architecture a of e is ") + GetParam().declarations +
+                     " begin " + GetParam().statements + " end;";
+  Codes codes;
+  std::vector<source::file::Span> spans;
+  for (const auto& unit : libraries.add("work", text))
+    for (const auto& diagnostic : unit->diagnostics()) {
+      codes.emplace_back(vhdl_diagnostic::code(diagnostic.kind));
+      spans.push_back(diagnostic.span);
+    }
+  EXPECT_EQ(codes, GetParam().expected);
+  std::string place = GetParam().place;
+  if (!place.empty() && !spans.empty()) {
+    std::string under = text.substr(spans[0].start, spans[0].end - spans[0].start);
+    EXPECT_EQ(under, place.substr(0, place.find(';')));
+    // A place written with its `;` is the last such text of the fixture.
+    if (place.find(';') != std::string::npos) {
+      EXPECT_EQ(spans[0].start, text.rfind(place));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, InvalidAliasRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
+
+}  // namespace
+}  // namespace vhdl_analyzer::declarations
