@@ -63,7 +63,55 @@ Constraint top_constraint(const Context& context, EntityRef subtype) {
   return Constraint::Unsure;
 }
 
+bool index_constrained_chain(const Context& context, EntityRef subtype) {
+  EntityRef at = subtype;
+  for (int step = 0; step < MAX_STEPS && at.is_set(); ++step) {
+    const Node& node = context.node(at);
+    switch (node.kind()) {
+      case NodeKind::TypeDeclaration:
+        return context.kind(EntityRef{at.unit, node.get<vhdl_ast::TypeDeclaration>().definition}) ==
+               NodeKind::ConstrainedArrayDefinition;
+      case NodeKind::SubtypeIndication: {
+        const auto& indication = node.get<vhdl_ast::SubtypeIndication>();
+        if (indication.constraint.is_some()) {
+          const auto* array =
+              context.node(EntityRef{at.unit, indication.constraint}).get_if<vhdl_ast::ArrayConstraint>();
+          if (array == nullptr) return false;
+          if (array->index_ranges.present && array->index_ranges.size > 0) return true;
+        }
+        EntityRef mark{at.unit, indication.type_mark};
+        NodeKind mark_kind = context.kind(mark);
+        if (mark_kind != NodeKind::SimpleName && mark_kind != NodeKind::SelectedName) return false;
+        at = type_mark_entity(context, mark);
+        continue;
+      }
+      case NodeKind::AnonymousSubtype: {
+        const auto& anonymous = node.get<vhdl_ast::AnonymousSubtype>();
+        const auto* array = context.node(anonymous.constraint.ref).get_if<vhdl_ast::ArrayConstraint>();
+        if (array != nullptr && array->index_ranges.present && array->index_ranges.size > 0) return true;
+        at = anonymous.base.ref;
+        continue;
+      }
+      case NodeKind::SubtypeDeclaration:
+        at = EntityRef{at.unit, node.get<vhdl_ast::SubtypeDeclaration>().subtype};
+        continue;
+      case NodeKind::AliasDeclaration:
+        at = name_target(context, EntityRef{at.unit, node.get<vhdl_ast::AliasDeclaration>().aliased_name});
+        continue;
+      default:
+        return false;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+bool has_index_constraint(const Context& context, EntityRef subtype) {
+  if (index_constrained_chain(context, subtype)) return true;
+  if (base_type_definition(context, subtype).code != DefinitionCode::Access) return false;
+  return index_constrained_chain(context, designated_subtype(context, subtype));
+}
 
 bool surely_unconstrained(const Context& context, EntityRef subtype, int depth) {
   if (depth > MAX_STEPS || !subtype.is_set()) return false;

@@ -1,4 +1,5 @@
-// Whether the subtype of a signal or variable surely leaves an index range or an element unconstrained.
+// Whether subtypes are constrained: the subtype of a signal or variable that surely leaves an index range
+// or an element unconstrained, and a type mark that already fixes the index ranges.
 #pragma once
 
 #include "vhdl/analyzer/context.h"
@@ -9,5 +10,9 @@ namespace vhdl_analyzer::declarations {
 // an array whose element subtype is surely unconstrained, or a record (without record constraint) with
 // such an element. Generic types, attributes and anything not followed to a definition answer false.
 bool surely_unconstrained(const Context& context, EntityRef subtype, int depth);
+
+// Whether the subtype that a type mark names (or, for an access type, the subtype it designates) has
+// its index ranges constrained; `open` and element-only constraints leave them free.
+bool has_index_constraint(const Context& context, EntityRef subtype);
 
 }  // namespace vhdl_analyzer::declarations

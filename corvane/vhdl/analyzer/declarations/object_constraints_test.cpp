@@ -99,6 +99,41 @@ TEST_P(UnconstrainedObjectRows, Codes) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, UnconstrainedObjectRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
 
+const Row ALREADY_CONSTRAINED_ROWS[] = {
+    {"index constraint on a constrained subtype",
+     "subtype w is bit_vector(0 to 7); signal s : w(0 to 3);",
+     {"already-constrained"},
+     "(0 to 3)"},
+    {"index constraint on a constrained array type",
+     "type t is array (0 to 3) of bit; signal s : t(0 to 1);",
+     {"already-constrained"}},
+    {"index constraint through two subtypes",
+     "subtype w is bit_vector(0 to 7); subtype v is w; constant c : v(0 to 1) := \"00\";",
+     {"already-constrained"}},
+    {"index constraint on an unconstrained subtype", "subtype w is bit_vector; signal s : w(0 to 3);", {}},
+    {"access to a constrained subtype",
+     "subtype w is bit_vector(0 to 7); type p is access w; begin process variable v : p(0 to 1); begin wait; "
+     "end process;",
+     {"already-constrained"}},
+    {"access to an unconstrained array",
+     "type p is access bit_vector; begin process variable v : p(0 to 1); "
+     "begin wait; end process;",
+     {}},
+    {"index constraint on an element-constrained subtype",
+     "type a is array (natural range <>) of bit_vector; subtype p is a(open)(0 to 7); signal s : p(0 to 1);",
+     {}},
+    {"open index with an element constraint",
+     "type a is array (natural range <>) of bit_vector; subtype q is a(0 to 1); signal s : q(open)(0 to 7);",
+     {}},
+    {"element constraint on an index-constrained subtype",
+     "type a is array (natural range <>) of bit_vector; subtype q is a(0 to 1); signal s : q(0 to 1)(0 to "
+     "7);",
+     {"already-constrained"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(AlreadyConstrained, UnconstrainedObjectRows,
+                         ::testing::ValuesIn(ALREADY_CONSTRAINED_ROWS), testing::row_name<Row>);
+
 TEST(UnconstrainedObjects, GenericTypesAndInterfacesAreNotJudged) {
   TestLibraries libraries;
   libraries.add_standard();

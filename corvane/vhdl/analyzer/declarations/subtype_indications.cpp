@@ -1,6 +1,7 @@
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 
 #include "vhdl/analyzer/declarations/constraints.h"
+#include "vhdl/analyzer/declarations/object_constraints.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -53,6 +54,16 @@ EntityRef bind_type_mark(Context& context, NodeId mark, bool in_access_definitio
   return type;
 }
 
+// An index constraint on a type mark whose index ranges are already fixed.
+void check_already_constrained(Context& context, NodeId constraint, EntityRef mark) {
+  if (!constraint.is_some()) return;
+  const auto* array = context.current().node(constraint).get_if<vhdl_ast::ArrayConstraint>();
+  if (array == nullptr || !array->index_ranges.present || array->index_ranges.size == 0) return;
+  if (has_index_constraint(context, mark))
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(constraint), VhdlDiagnosticKind::AlreadyConstrained));
+}
+
 }  // namespace
 
 EntityRef analyze_subtype_indication(Context& context, NodeId node, bool in_access_definition) {
@@ -67,6 +78,7 @@ EntityRef analyze_subtype_indication(Context& context, NodeId node, bool in_acce
       auto& payload = context.current().node_mut(node).get<vhdl_ast::SubtypeIndication>();
       payload.reference = type;
       apply_constraint(context, constraint, type);
+      check_already_constrained(context, constraint, type);
     }
     return type;
   }
