@@ -165,10 +165,10 @@ library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
 use std.env.all;
-entity tb_scoreboard is
-end entity tb_scoreboard;
+entity tb_generic_scoreboard is
+end entity tb_generic_scoreboard;
 
-architecture sim of tb_scoreboard is
+architecture sim of tb_generic_scoreboard is
   shared variable int_sb : work.int_sb_pkg.sb_t;
   shared variable byte_sb : work.slv_sb_pkg.sb_t;
   signal clk  : std_logic := '0';
