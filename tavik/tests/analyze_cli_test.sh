@@ -3,6 +3,7 @@
 # Usage: analyze_cli_test.sh TAVIK
 set -uo pipefail
 tavik="$(realpath "$1")"
+designs="$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../corvane/vhdl/analyzer/testdata/designs")"
 failures=0
 passed=0
 scratch="$(mktemp -d)"
@@ -215,6 +216,16 @@ check "truncated ieee.clib: exits 0" [ $? -eq 0 ]
 check "truncated ieee.clib: silent" test ! -s out.txt -a ! -s err.txt
 check "truncated ieee.clib: rebuilt" ieee_is_cached
 check "no temporary file after the rebuild" no_temporary_file
+
+# The design corpus in one call, in the order the shell lists the files: every unit is analysed in its
+# dependency order and nothing is reported; a second call with the archive in place is silent too.
+fresh
+"$tavik" analyze "$designs"/*.vhd > out.txt 2> err.txt
+check "design corpus exits 0" [ $? -eq 0 ]
+check "design corpus reports nothing" test ! -s out.txt -a ! -s err.txt
+"$tavik" analyze "$designs"/*.vhd > out.txt 2> err.txt
+check "design corpus again exits 0" [ $? -eq 0 ]
+check "design corpus again reports nothing" test ! -s out.txt -a ! -s err.txt
 
 echo "analyze_cli: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]
