@@ -1,15 +1,21 @@
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 
+#include <vector>
+
+#include "vhdl/analyzer/candidate_filters.h"
 #include "vhdl/analyzer/declarations/constraints.h"
 #include "vhdl/analyzer/declarations/object_constraints.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/visibility.h"
 
 namespace vhdl_analyzer::declarations {
 
 namespace {
+
+constexpr int MAX_RESOLUTION_DEPTH = 64;
 
 // Binds a type mark and checks what it names.
 EntityRef bind_type_mark(Context& context, NodeId mark, bool in_access_definition) {
@@ -64,6 +70,62 @@ void check_already_constrained(Context& context, NodeId constraint, EntityRef ma
         context.make_diagnostic(context.node_span(constraint), VhdlDiagnosticKind::AlreadyConstrained));
 }
 
+// A resolution function name whose every visible meaning is a generic function not instantiated, named
+// outside its own declaration.
+void check_uninstantiated_function(Context& context, NodeId name) {
+  const auto* simple = context.current().node(name).get_if<vhdl_ast::SimpleName>();
+  if (simple == nullptr) return;
+  Candidates candidates = visible_declarations(context, Designator::of(simple->identifier));
+  if (candidates.size() == 0) return;
+  CandidateList generic = keep_uninstantiated_subprograms(context, candidates.items(), true);
+  if (generic.size() != candidates.size()) return;
+  for (const DeclarativeRegion& region : context.regions().regions())
+    for (EntityRef owner : region.owners)
+      for (EntityRef candidate : candidates)
+        if (owner == candidate) return;
+  std::vector<RelatedDeclaration> notes;
+  for (EntityRef candidate : candidates) notes.push_back(RelatedDeclaration{candidate, NoteLabel::Candidate});
+  EntityRef error =
+      context.report_error(context.node_span(name), VhdlDiagnosticKind::UninstantiatedCall, notes);
+  set_name_target(context, name, error);
+}
+
+// A resolution indication must fit the class of the type it resolves: a function for a type that is not
+// an access, file or protected type, an element resolution for an array, a record resolution for a
+// record. Types not known here take any form.
+void check_resolution_indication(Context& context, NodeId indication, EntityRef type, int depth) {
+  if (!indication.is_some() || depth > MAX_RESOLUTION_DEPTH) return;
+  DefinitionCode code = type.is_set() ? base_type_definition(context, type).code : DefinitionCode::NotAType;
+  const Node& node = context.current().node(indication);
+  bool allowed = true;
+  if (const auto* function = node.get_if<vhdl_ast::ResolutionFunction>()) {
+    allowed =
+        code != DefinitionCode::Access && code != DefinitionCode::File && code != DefinitionCode::Protected;
+    if (allowed) check_uninstantiated_function(context, function->function_name);
+  } else if (const auto* element = node.get_if<vhdl_ast::ElementResolution>()) {
+    allowed = code == DefinitionCode::Array || is_unknown(code);
+    NodeId inner = element->resolution;
+    if (code == DefinitionCode::Array)
+      check_resolution_indication(context, inner, base_type_definition(context, type).element, depth + 1);
+  } else if (const auto* record = node.get_if<vhdl_ast::RecordResolution>()) {
+    allowed = code == DefinitionCode::Record || is_unknown(code);
+    if (code == DefinitionCode::Record) {
+      std::vector<NodeId> entries(record->elements.begin(), record->elements.end());
+      for (NodeId entry : entries) {
+        const auto* named = context.current().node(entry).get_if<vhdl_ast::RecordElementResolution>();
+        if (named == nullptr) continue;
+        NodeId inner = named->resolution_indication;
+        EntityRef member = record_element_by_name(context, type, Designator::of(named->element_name));
+        if (member.is_set())
+          check_resolution_indication(context, inner, object_subtype(context, member), depth + 1);
+      }
+    }
+  }
+  if (!allowed)
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(indication), VhdlDiagnosticKind::ResolutionNotAllowed));
+}
+
 }  // namespace
 
 EntityRef analyze_subtype_indication(Context& context, NodeId node, bool in_access_definition) {
@@ -73,7 +135,10 @@ EntityRef analyze_subtype_indication(Context& context, NodeId node, bool in_acce
     NodeId mark = indication->type_mark;
     if (!mark.is_some()) return EntityRef{};
     NodeId constraint = indication->constraint;
+    NodeId resolution = indication->resolution_indication;
     EntityRef type = bind_type_mark(context, mark, in_access_definition);
+    if (!(type.is_set() && context.error_node(type)))
+      check_resolution_indication(context, resolution, type, 0);
     if (type.is_set() && context.type_entity(type) && !context.error_node(type)) {
       auto& payload = context.current().node_mut(node).get<vhdl_ast::SubtypeIndication>();
       payload.reference = type;

@@ -1,0 +1,77 @@
+#include "vhdl/analyzer/declarations/subtype_indications.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer::declarations {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+struct Row {
+  const char* name;
+  const char* declarations;  // declarative items of an architecture, after a resolution function `rb`
+  Codes expected;
+  const char* place = "";  // the text under the first report, when given
+};
+
+const Row ROWS[] = {
+    {"resolution function on a scalar", "signal s : rb bit;", {}},
+    {"resolution function on an access type",
+     "type p is access bit; subtype ps is rb p;",
+     {"resolution-not-allowed"},
+     "rb"},
+    {"resolution function on a file type",
+     "type f is file of bit; subtype fs is rb f;",
+     {"resolution-not-allowed"}},
+    {"element resolution on an array", "subtype s is (rb) bit_vector;", {}},
+    {"element resolution on a scalar", "subtype s is (rb) bit;", {"resolution-not-allowed"}, "(rb)"},
+    {"record resolution on a record", "type r is record a : bit; end record; subtype s is (a rb) r;", {}},
+    {"record resolution on an array", "subtype s is (a rb) bit_vector;", {"resolution-not-allowed"}},
+    {"element resolution inside a record resolution",
+     "type r is record a : bit; end record; subtype s is (a (rb)) r;",
+     {"resolution-not-allowed"}},
+    {"uninstantiated resolution function",
+     "function g generic (type t) (v : bit_vector) return bit is begin return '0'; end; signal s : g bit;",
+     {"uninstantiated-call"},
+     "g bit"},
+    {"instance of a generic resolution function",
+     "function g generic (type t) (v : bit_vector) return bit is begin return '0'; end;\n"
+     "function gi is new g generic map (t => integer); signal s : gi bit;",
+     {}},
+};
+
+class ResolutionIndicationRows : public ::testing::TestWithParam<Row> {};
+
+TEST_P(ResolutionIndicationRows, Codes) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text = std::string(
+                         "entity e is end; architecture a of e is\n"
+                         "function rb (v : bit_vector) return bit is begin return v(v'left); end;\n") +
+                     GetParam().declarations + " begin end;";
+  Codes codes;
+  std::vector<source::file::Span> spans;
+  for (const auto& unit : libraries.add("work", text))
+    for (const auto& diagnostic : unit->diagnostics()) {
+      codes.emplace_back(vhdl_diagnostic::code(diagnostic.kind));
+      spans.push_back(diagnostic.span);
+    }
+  EXPECT_EQ(codes, GetParam().expected);
+  std::string place = GetParam().place;
+  if (!place.empty() && !spans.empty()) {
+    std::string under = text.substr(spans[0].start, spans[0].end - spans[0].start);
+    EXPECT_EQ(under, place.substr(0, place.find(' ')));
+    EXPECT_EQ(spans[0].start, text.rfind(place));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ResolutionIndicationRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
+
+}  // namespace
+}  // namespace vhdl_analyzer::declarations
