@@ -1,0 +1,74 @@
+#include "vhdl/analyzer/resolve/call_facts.h"
+
+#include <gtest/gtest.h>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer::resolve {
+namespace {
+
+// The subprograms of a unit's own name table with that name, in table order.
+std::vector<EntityRef> subprograms(const vhdl_ast::DesignUnit& unit, std::string_view name) {
+  std::vector<EntityRef> out;
+  for (const vhdl_ast::ScopeEntry& entry : unit.declared_names(ROOT)->entries.items())
+    if (entry.designator.kind == Designator::Kind::Identifier &&
+        entry.designator.identifier.eq_ignore_case(names::Identifier::basic(name)))
+      out.push_back(entry.declaration);
+  return out;
+}
+
+void expect_same(const CallFacts& kept, const CallFacts& found) {
+  ASSERT_EQ(kept.signature.has_value(), found.signature.has_value());
+  EXPECT_EQ(kept.result_unknown, found.result_unknown);
+  EXPECT_EQ(kept.formal_unknown, found.formal_unknown);
+  EXPECT_EQ(kept.universal_quotient, found.universal_quotient);
+  if (!kept.signature) return;
+  EXPECT_EQ(kept.signature->return_type, found.signature->return_type);
+  EXPECT_EQ(kept.signature->is_function, found.signature->is_function);
+  ASSERT_EQ(kept.signature->formals.size(), found.signature->formals.size());
+  for (std::size_t i = 0; i < kept.signature->formals.size(); ++i) {
+    EXPECT_EQ(kept.signature->formals[i].type, found.signature->formals[i].type);
+    EXPECT_EQ(kept.signature->formals[i].has_default, found.signature->formals[i].has_default);
+  }
+}
+
+// Facts of another unit's subprograms are kept once and then read again; they are those found when the
+// subprogram's own unit is the one analysed, whose subprograms are read afresh each time.
+TEST(CallFacts, KeptFactsAgreeWithThoseFoundInTheSubprogramsOwnUnit) {
+  testing::TestLibraries libraries;
+  libraries.add_standard();
+  auto p = libraries
+               .add("work",
+                    "package p is type t is range 0 to 9;\n"
+                    "function f (a : t; b : integer := 1) return t; procedure q (x : in t);\n"
+                    "function f (a : bit_vector) return boolean; end;")
+               .back();
+  ASSERT_EQ(testing::TestLibraries::codes(*p), std::vector<std::string>{});
+  auto other_unit = libraries.add("work", "package r is end;").back();
+  Context own(*p, libraries);
+  ASSERT_TRUE(own.load_standard().ok());
+  Context other(*other_unit, libraries);
+  ASSERT_TRUE(other.load_standard().ok());
+  ASSERT_TRUE(other.load_unit(p->id()).ok());
+
+  std::vector<EntityRef> all = subprograms(*p, "f");
+  std::vector<EntityRef> procedures = subprograms(*p, "q");
+  all.insert(all.end(), procedures.begin(), procedures.end());
+  ASSERT_EQ(all.size(), 3u);
+  for (EntityRef subprogram : all) {
+    CallFacts scratch;
+    const CallFacts& first = call_facts(other, subprogram, scratch);
+    const CallFacts& again = call_facts(other, subprogram, scratch);
+    EXPECT_EQ(&first, &again) << "kept for another unit";
+    EXPECT_NE(&first, &scratch);
+    CallFacts own_scratch;
+    const CallFacts& found = call_facts(own, subprogram, own_scratch);
+    EXPECT_EQ(&found, &own_scratch) << "found afresh for the unit analysed";
+    expect_same(first, found);
+  }
+  CallFacts scratch;
+  EXPECT_FALSE(call_facts(other, EntityRef{p->id(), ROOT}, scratch).signature);
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer::resolve
