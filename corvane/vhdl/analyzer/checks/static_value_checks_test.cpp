@@ -119,7 +119,8 @@ const Row ROWS[] = {
      "process begin s <= 300; wait; end process; end;",
      {"static-check-failed"}},
     {"null waveform element is not tested",
-     "entity e is end; architecture a of e is signal s : integer range 0 to 255 bus; "
+     "entity e is end; architecture a of e is type iv is array (natural range <>) of integer; "
+     "function r (v : iv) return integer is begin return 0; end; signal s : r integer range 0 to 255 bus; "
      "disconnect s : integer after 1 ns; begin process begin s <= null; wait; end process; end;",
      {}},
     {"variable assignment outside the target subtype",
@@ -195,8 +196,8 @@ const Row ROWS[] = {
      "package p is constant c : bit_vector(0 to 3) := \"0101\"; constant d : bit := c(5); end;",
      {"static-check-failed"}},
     {"disconnection after a negative time",
-     "entity e is end; architecture a of e is signal s : bit bus; "
-     "disconnect s : bit after -1 ns; begin end;",
+     "entity e is end; architecture a of e is function r (v : bit_vector) return bit is begin return '0'; "
+     "end; signal s : r bit bus; disconnect s : bit after -1 ns; begin end;",
      {"static-check-failed"}},
     {"slices against the direction of their prefixes",
      "entity e is end; architecture a of e is signal v : bit_vector(7 downto 0); signal w : bit_vector(0 to "

@@ -132,9 +132,14 @@ void analyze_signal(Context& context, NodeId node) {
   if (region_class(context) != RegionClass::Concurrent)
     context.push_diagnostic(
         context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::DeclarationNotAllowed));
+  vhdl_ast::SignalKind kind = signal.signal_kind;
   analyze_object(context, node, subtype, value);
   check_object_type(context, subtype);
   check_constrained_object(context, subtype);
+  if (kind != vhdl_ast::SignalKind::None && subtype.is_some() &&
+      !is_resolved_subtype(context, EntityRef{}, context.here(subtype), 0))
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(subtype), VhdlDiagnosticKind::UnresolvedGuardedSignal));
 }
 
 void analyze_variable(Context& context, NodeId node) {
@@ -158,6 +163,11 @@ void analyze_variable(Context& context, NodeId node) {
       context.push_relaxable_diagnostic(
           context.make_diagnostic(span, VhdlDiagnosticKind::ProtectedTypeRequired));
   }
+  // A variable of a protected type takes no initial value.
+  if (value.is_some() && subtype.is_some() &&
+      base_type_definition(context, context.here(subtype)).code == DefinitionCode::Protected)
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(value), VhdlDiagnosticKind::DefaultNotAllowed));
 }
 
 void analyze_component(Context& context, NodeId node) {

@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/declarations/interface_lists.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "vhdl/analyzer/declarations/declarative_items.h"
@@ -7,6 +8,9 @@
 #include "vhdl/analyzer/declarations/predefined_operations.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/generics/instantiation.h"
+#include "vhdl/analyzer/type_predicates.h"
+#include "vhdl/analyzer/type_queries.h"
+#include "vhdl/ast/traversal.h"
 
 namespace vhdl_analyzer::declarations {
 
@@ -46,7 +50,60 @@ bool mode_allowed(InterfaceListKind list, ObjectClass object_class, Mode mode) {
   return true;
 }
 
-void analyze_interface_object(Context& context, NodeId node, InterfaceListKind list) {
+bool is_parameter_list(InterfaceListKind list) {
+  return list == InterfaceListKind::FunctionParameters || list == InterfaceListKind::ProcedureParameters;
+}
+
+// A default value on a linkage object, on a signal parameter, on a variable parameter whose mode is not
+// `in`, or on an object of a protected type.
+bool default_allowed(Context& context, InterfaceListKind list, ObjectClass object_class, Mode mode,
+                     NodeId subtype) {
+  if (mode == Mode::Linkage) return false;
+  bool writable_mode = mode == Mode::Out || mode == Mode::Inout || mode == Mode::Buffer;
+  if (is_parameter_list(list)) {
+    if (object_class == ObjectClass::Signal) return false;
+    bool variable = object_class == ObjectClass::Variable ||
+                    (object_class == ObjectClass::Unspecified &&
+                     list == InterfaceListKind::ProcedureParameters && writable_mode);
+    if (variable && mode != Mode::In && mode != Mode::Unspecified) return false;
+  }
+  return !subtype.is_some() ||
+         base_type_definition(context, context.here(subtype)).code != DefinitionCode::Protected;
+}
+
+// The names inside an interface object's subtype and default that denote an earlier object of its list:
+// `interface-reference` at each, in text order.
+void check_interface_references(Context& context, NodeId node, std::span<const EntityRef> earlier) {
+  if (earlier.empty()) return;
+  std::vector<source::file::Span> spans;
+  std::vector<NodeId> pending;
+  vhdl_ast::visit_children(context.current().node(node), [&](NodeId child) { pending.push_back(child); });
+  while (!pending.empty()) {
+    NodeId at = pending.back();
+    pending.pop_back();
+    if (!at.is_some()) continue;
+    const Node& child = context.current().node(at);
+    NodeKind kind = child.kind();
+    if (kind == NodeKind::SimpleName || kind == NodeKind::OperatorSymbol ||
+        kind == NodeKind::CharacterLiteral || kind == NodeKind::SelectedName) {
+      EntityRef target = name_target(context, context.here(at));
+      for (EntityRef object : earlier)
+        if (target == object) {
+          spans.push_back(context.node_span(at));
+          break;
+        }
+    }
+    vhdl_ast::visit_children(child, [&](NodeId grandchild) { pending.push_back(grandchild); });
+  }
+  std::sort(spans.begin(), spans.end(), [](source::file::Span a, source::file::Span b) {
+    return a.start != b.start ? a.start < b.start : a.end < b.end;
+  });
+  for (source::file::Span span : spans)
+    context.push_diagnostic(context.make_diagnostic(span, VhdlDiagnosticKind::InterfaceReference));
+}
+
+void analyze_interface_object(Context& context, NodeId node, InterfaceListKind list,
+                              std::vector<EntityRef>& earlier) {
   const auto& object = context.current().node(node).get<vhdl_ast::InterfaceObjectDeclaration>();
   source::file::Span span = context.node_span(node);
   NodeId subtype = object.subtype;
@@ -71,6 +128,19 @@ void analyze_interface_object(Context& context, NodeId node, InterfaceListKind l
       context.push_diagnostic(std::move(diagnostic));
   }
   analyze_subtype_indication(context, subtype);
+  const auto& analysed = context.current().node(node).get<vhdl_ast::InterfaceObjectDeclaration>();
+  Mode mode = analysed.mode;
+  bool has_default = analysed.default_value.is_some();
+  if (bus && list == InterfaceListKind::Port && effective == ObjectClass::Signal && subtype.is_some() &&
+      !is_resolved_subtype(context, EntityRef{}, context.here(subtype), 0))
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(subtype), VhdlDiagnosticKind::UnresolvedGuardedSignal));
+  if (list != InterfaceListKind::Generic) {
+    check_interface_references(context, node, earlier);
+    earlier.push_back(context.here(node));
+  }
+  if (has_default && !default_allowed(context, list, object_class, mode, subtype))
+    context.push_diagnostic(context.make_diagnostic(span, VhdlDiagnosticKind::DefaultNotAllowed));
   declare_node(context, node);
 }
 
@@ -78,10 +148,11 @@ void analyze_interface_object(Context& context, NodeId node, InterfaceListKind l
 
 void analyze_interface_list(Context& context, std::span<const NodeId> elements, InterfaceListKind kind) {
   std::vector<NodeId> copy(elements.begin(), elements.end());
+  std::vector<EntityRef> objects;
   for (NodeId element : copy) {
     switch (context.current().node(element).kind()) {
       case NodeKind::InterfaceObjectDeclaration:
-        analyze_interface_object(context, element, kind);
+        analyze_interface_object(context, element, kind, objects);
         break;
       case NodeKind::InterfaceTypeDeclaration:
         declare_node(context, element);

@@ -23,19 +23,26 @@ constexpr const char* ENTITY = "entity e is end; ";
 
 const Row ROWS[] = {
     {"negative delay",
-     "architecture a of e is signal s : bit register; disconnect s : bit after -1 ns; begin end;",
+     "architecture a of e is function rb (v : bit_vector) return bit is begin return '0'; end; signal s : rb "
+     "bit register; disconnect s : bit after -1 ns; "
+     "begin end;",
      {"static-check-failed"}},
     {"positive delay",
-     "architecture a of e is signal s : bit register; disconnect s : bit after 1 ns; begin end;",
+     "architecture a of e is function rb (v : bit_vector) return bit is begin return '0'; end; signal s : rb "
+     "bit register; disconnect s : bit after 1 ns; "
+     "begin end;",
      {}},
     {"signal that is not guarded",
      "architecture a of e is signal t : bit; disconnect t : bit after 2 ns; begin end;",
      {"invalid-disconnection"}},
     {"signal of another type",
-     "architecture a of e is signal s : boolean bus; disconnect s : bit after 2 ns; begin end;",
+     "architecture a of e is type bools is array (natural range <>) of boolean; "
+     "function rbo (v : bools) return boolean is begin return false; end; signal s : rbo boolean bus; "
+     "disconnect s : bit after 2 ns; begin end;",
      {"invalid-disconnection"}},
     {"explicit signal after all",
-     "architecture a of e is signal s, t : bit bus; disconnect all : bit after 1 ns; "
+     "architecture a of e is function rb (v : bit_vector) return bit is begin return '0'; end; signal s, t : "
+     "rb bit bus; disconnect all : bit after 1 ns; "
      "disconnect s : bit after 2 ns; begin end;",
      {"late-specification"}},
     {"configuration of an instance after all",

@@ -1,0 +1,68 @@
+#include "vhdl/analyzer/declarations/declarative_items.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer::declarations {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+struct Row {
+  const char* name;
+  const char* declarations;  // declarative items of an architecture
+  Codes expected;
+  const char* place = "";  // the text under the first report, when given (its last occurrence)
+  const char* statements = "";
+};
+
+constexpr const char* PROTECTED =
+    "type pt is protected procedure set; end protected;\n"
+    "type pt is protected body procedure set is begin end; end protected body;\n";
+
+const Row ROWS[] = {
+    {"bus signal of an unresolved subtype", "signal s : bit bus;", {"unresolved-guarded-signal"}, "bit"},
+    {"register signal of an unresolved subtype", "signal s : bit register;", {"unresolved-guarded-signal"}},
+    {"bus signal of a resolved subtype",
+     "function rb (v : bit_vector) return bit is begin return v(v'left); end; signal s : rb bit bus;",
+     {}},
+    {"ordinary signal of an unresolved subtype", "signal s : bit;", {}},
+    {"variable of a protected type with a value",
+     "",
+     {"default-not-allowed"},
+     "v0",
+     "process variable v0 : pt; variable v : pt := v0; begin wait; end process;"},
+    {"variable of a protected type", "", {}, "", "process variable v : pt; begin wait; end process;"},
+};
+
+class ObjectDeclarationRows : public ::testing::TestWithParam<Row> {};
+
+TEST_P(ObjectDeclarationRows, Codes) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text = std::string("entity e is end; architecture a of e is\n") + PROTECTED +
+                     GetParam().declarations + " begin " + GetParam().statements + " end;";
+  Codes codes;
+  std::vector<source::file::Span> spans;
+  for (const auto& unit : libraries.add("work", text))
+    for (const auto& diagnostic : unit->diagnostics()) {
+      codes.emplace_back(vhdl_diagnostic::code(diagnostic.kind));
+      spans.push_back(diagnostic.span);
+    }
+  EXPECT_EQ(codes, GetParam().expected);
+  std::string place = GetParam().place;
+  if (!place.empty() && !spans.empty()) {
+    EXPECT_EQ(text.substr(spans[0].start, spans[0].end - spans[0].start), place);
+    EXPECT_EQ(spans[0].start, text.rfind(place));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ObjectDeclarationRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
+
+}  // namespace
+}  // namespace vhdl_analyzer::declarations
