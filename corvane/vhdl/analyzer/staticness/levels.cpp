@@ -83,6 +83,27 @@ class Levels {
     return step(expression, depth);
   }
 
+  // The actual that a package instance named by `prefix` associates with the generic `generic` as a
+  // whole; none when the prefix names no instance or the generic keeps its default.
+  EntityRef instance_actual(EntityRef prefix, EntityRef generic) {
+    if (context_.kind(generic) != NodeKind::InterfaceObjectDeclaration) return EntityRef{};
+    EntityRef instance = unalias(context_, name_target(context_, prefix));
+    if (!instance.is_set()) return EntityRef{};
+    const auto* instantiation = context_.node(instance).get_if<vhdl_ast::PackageInstantiationDeclaration>();
+    if (instantiation == nullptr) return EntityRef{};
+    for (NodeId item : instantiation->generic_map) {
+      const auto* element =
+          context_.node(EntityRef{instance.unit, item}).get_if<vhdl_ast::AssociationElement>();
+      if (element == nullptr || element->reference != generic || !element->actual.is_some()) continue;
+      const NodeId formal = element->formal;
+      const bool whole =
+          !formal.is_some() || context_.kind(EntityRef{instance.unit, formal}) == NodeKind::SimpleName;
+      const bool open = context_.kind(EntityRef{instance.unit, element->actual}) == NodeKind::OpenActual;
+      return whole && !open ? EntityRef{instance.unit, element->actual} : EntityRef{};
+    }
+    return EntityRef{};
+  }
+
   // The level found from the node's parts.
   std::uint8_t step(EntityRef expression, std::uint32_t depth) {
     const Node& node = context_.node(expression);
@@ -95,6 +116,9 @@ class Levels {
         const auto& selected = node.get<vhdl_ast::SelectedName>();
         if (context_.kind(selected.target) == NodeKind::ElementDeclaration)
           return of(at(expression, selected.prefix), depth + 1);
+        if (EntityRef actual = instance_actual(at(expression, selected.prefix), selected.target);
+            actual.is_set())
+          return std::max(GLOBALLY_STATIC, of(actual, depth + 1));
         return entity(selected.target, depth);
       }
       case NodeKind::AttributeName: {

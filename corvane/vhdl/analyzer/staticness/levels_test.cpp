@@ -80,6 +80,18 @@ const Row ROWS[] = {
      "architecture a of x is package gp4 is new work.gp generic map (n => m); begin process (i) begin\n"
      "case i is when gp4.w => null; when others => null; end case; end process; end;",
      {"not-static"}},
+    {"choice generic of a package instance with a literal actual",
+     "package gp is generic (n : integer := 1); constant w : integer := n * 2; end;\n"
+     "entity x is port (i : in integer); end; architecture a of x is\n"
+     "package gp4 is new work.gp generic map (n => 4); begin process (i) begin\n"
+     "case i is when gp4.n => null; when gp4.w => null; when others => null; end case; end process; end;",
+     {}},
+    {"choice generic of a package instance with a generic actual",
+     "package gp is generic (n : integer := 1); end;\n"
+     "entity x is generic (m : integer := 3); port (i : in integer); end;\n"
+     "architecture a of x is package gp4 is new work.gp generic map (n => m); begin process (i) begin\n"
+     "case i is when gp4.n => null; when others => null; end case; end process; end;",
+     {"not-static"}},
     // Generate conditions, selectors and ranges must be globally static.
     {"if generate on a generic", design("", "l : if g > 1 generate end generate;"), {}},
     {"if generate on a call of a user function",
