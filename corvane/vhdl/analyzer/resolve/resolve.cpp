@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vhdl/analyzer/calls/actual_classes.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/literals.h"
@@ -148,6 +149,8 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     argument->constrain(context, std::span(&expectation, 1));
     if (std::optional<std::size_t> chosen = chosen_argument(context, *argument, expectation))
       apply_candidate(context, *argument, *chosen);
+    if (takes_formal_type(entry))
+      calls::check_actual_class(context, argument->node, signature->formals[entry].declaration);
   }
 }
 

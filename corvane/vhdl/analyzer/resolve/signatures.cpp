@@ -17,7 +17,8 @@ SubprogramSignature explicit_signature(const Context& context, EntityRef entity,
                              .template get_if<vhdl_ast::InterfaceObjectDeclaration>();
     if (formal == nullptr) continue;
     signature.formals.push_back(SignatureFormal{formal->name, EntityRef{entity.unit, formal->subtype},
-                                                formal->default_value.is_some()});
+                                                formal->default_value.is_some(),
+                                                EntityRef{entity.unit, parameter}});
   }
   if (payload.return_type.is_some())
     signature.return_type = type_mark_entity(context, EntityRef{entity.unit, payload.return_type});
@@ -51,8 +52,9 @@ std::optional<SubprogramSignature> signature_of(const Context& context, EntityRe
         const auto* formal =
             context.node(EntityRef{subprogram.unit, parameter}).get_if<vhdl_ast::ImplicitParameter>();
         if (formal == nullptr) continue;
-        signature.formals.push_back(
-            SignatureFormal{formal->name, formal->type.ref, formal->reference.is_set()});
+        signature.formals.push_back(SignatureFormal{formal->name, formal->type.ref,
+                                                    formal->reference.is_set(),
+                                                    EntityRef{subprogram.unit, parameter}});
       }
       return signature;
     }

@@ -14,6 +14,7 @@ struct SignatureFormal {
   Designator name;
   EntityRef type;  // the formal's subtype
   bool has_default = false;
+  EntityRef declaration;  // the interface object or implicit parameter
 };
 
 struct SubprogramSignature {

@@ -1,0 +1,78 @@
+// Actuals of signal, variable and file parameters in calls: their class and, for modes that write, whether
+// they can be written.
+#include "vhdl/analyzer/calls/actual_classes.h"
+
+#include <gtest/gtest.h>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer::calls {
+namespace {
+
+using Codes = std::vector<std::string>;
+using testing::TestLibraries;
+
+struct Row {
+  std::string name;
+  std::string statements;
+  Codes expected;
+};
+
+// An entity with an in port and an out port, procedures with parameters of each class, a signal, a
+// constant, an alias of the signal and a process with a variable, where the statements stand.
+std::string design(const std::string& statements) {
+  return "entity e is port (pi : in integer; po : out integer); end;\n"
+         "architecture a of e is\n"
+         "  type int_file is file of integer;\n"
+         "  signal s : integer; signal sv : bit_vector(3 downto 0); constant k : integer := 1;\n"
+         "  alias sa : integer is s;\n"
+         "  procedure var_out (variable v : out integer) is begin v := 1; end;\n"
+         "  procedure var_in (variable v : in integer) is begin end;\n"
+         "  procedure sig_out (signal x : out integer) is begin x <= 1; end;\n"
+         "  procedure sig_in (signal x : in integer) is begin end;\n"
+         "  procedure bit_in (signal b : in bit) is begin end;\n"
+         "  procedure const_in (c : in integer) is begin end;\n"
+         "  procedure file_in (file f : int_file) is begin end;\n"
+         "  file fo : int_file;\n"
+         "begin\n"
+         "  process\n"
+         "    variable v : integer;\n"
+         "  begin\n    " +
+         statements +
+         "\n    wait;\n"
+         "  end process;\n"
+         "end;\n";
+}
+
+class ActualClasses : public ::testing::TestWithParam<Row> {};
+
+TEST_P(ActualClasses, Codes) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  EXPECT_EQ(libraries.analyse_codes("work", design(GetParam().statements)), GetParam().expected);
+}
+
+const Row ROWS[] = {
+    {"variable to variable out", "var_out(v);", {}},
+    {"variable to variable out by name", "var_out(v => v);", {}},
+    {"constant to variable out", "var_out(k);", {"wrong-class"}},
+    {"signal to variable out", "var_out(s);", {"wrong-class"}},
+    {"constant to variable in", "var_in(k);", {"wrong-class"}},
+    {"signal to signal out", "sig_out(s);", {}},
+    {"alias of a signal to signal out", "sig_out(sa);", {}},
+    {"out port to signal out", "sig_out(po);", {}},
+    {"in port to signal out", "sig_out(pi);", {"not-writable"}},
+    {"variable to signal in", "sig_in(v);", {"wrong-class"}},
+    {"in port to signal in", "sig_in(pi);", {}},
+    {"element of a signal to signal in", "bit_in(sv(2));", {}},
+    {"anything to a constant", "const_in(s); const_in(v); const_in(k + 1);", {}},
+    {"file to file", "file_in(fo);", {}},
+    {"implicit read into a variable", "read(fo, v); file_close(fo);", {}},
+    {"implicit read into a constant", "read(fo, k);", {"wrong-class"}},
+    {"an expression names no object", "sig_in(s + 1);", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ActualClasses, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
+
+}  // namespace
+}  // namespace vhdl_analyzer::calls
