@@ -186,6 +186,11 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
                        : checkable(context, formal_part_type(context, association.formal_part, subtype));
   NodeId actual = association.actual;
   NodeKind actual_kind = actual.is_some() ? context.current().node(actual).kind() : NodeKind::OpenActual;
+  // A conversion of the formal carries the formal's value out: it needs a mode that writes and an actual.
+  if (association.converted && association.formal_part.is_some() &&
+      (input || actual_kind == NodeKind::OpenActual))
+    context.push_diagnostic(context.make_diagnostic(context.node_span(association.formal_part),
+                                                    VhdlDiagnosticKind::InvalidConversion));
   switch (actual_kind) {
     case NodeKind::OpenActual:
       break;

@@ -1,0 +1,64 @@
+#include "vhdl/analyzer/associations/object_actuals.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer::associations {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+struct Row {
+  const char* name;
+  const char* port_map;  // the port map of an instance of entity c
+  Codes expected;
+  const char* place = "";  // the text under the first report, when given
+};
+
+constexpr const char* COMPONENT =
+    "entity c is port (p : in bit := '0'; q : out bit); end; architecture x of c is begin end;\n";
+
+const Row ROWS[] = {
+    {"conversion of an out formal", "f(q) => t", {}},
+    {"conversion of an in formal", "f(p) => t, q => open", {"invalid-conversion"}, "f(p)"},
+    {"conversion of an out formal left open", "f(q) => open", {"invalid-conversion"}, "f(q)"},
+    {"conversion of the actual of an in formal", "p => g(t), q => open", {}},
+    {"plain association", "p => s, q => s", {}},
+};
+
+class ObjectActualRows : public ::testing::TestWithParam<Row> {};
+
+TEST_P(ObjectActualRows, Codes) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.add("work", COMPONENT);
+  std::string text = std::string(
+                         "entity e is end; architecture a of e is\n"
+                         "function f (b : bit) return boolean is begin return b = '1'; end;\n"
+                         "function g (b : boolean) return bit is begin return '0'; end;\n"
+                         "signal s : bit; signal t : boolean;\nbegin u : entity work.c port map (") +
+                     GetParam().port_map + "); end;";
+  Codes codes;
+  std::vector<source::file::Span> spans;
+  for (const auto& unit : libraries.add("work", text))
+    for (const auto& diagnostic : unit->diagnostics()) {
+      codes.emplace_back(vhdl_diagnostic::code(diagnostic.kind));
+      spans.push_back(diagnostic.span);
+    }
+  EXPECT_EQ(codes, GetParam().expected);
+  std::string place = GetParam().place;
+  if (!place.empty() && !spans.empty()) {
+    EXPECT_EQ(text.substr(spans[0].start, spans[0].end - spans[0].start), place);
+    EXPECT_EQ(spans[0].start, text.rfind(place));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ObjectActualRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
+
+}  // namespace
+}  // namespace vhdl_analyzer::associations
