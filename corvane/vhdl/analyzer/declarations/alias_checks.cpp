@@ -57,12 +57,15 @@ bool is_nonobject(NodeKind kind) {
   }
 }
 
-// An indexed form whose prefix is a type mark (a conversion) or a function that does not return an
-// access value (a call): its value is not an object.
+// An indexed or sliced form whose prefix is a type mark (a conversion, a constrained subtype) or a function
+// that does not return an access value (a call): its value is not an object.
 bool is_call_or_conversion(const Context& context, NodeId name) {
-  const auto* apply = context.current().node(name).get_if<vhdl_ast::ApplyArguments>();
-  if (apply == nullptr) return false;
-  EntityRef prefix = unalias(context, name_target(context, context.here(apply->prefix)));
+  const Node& node = context.current().node(name);
+  NodeId applied;
+  if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) applied = apply->prefix;
+  if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) applied = slicing->prefix;
+  if (!applied.is_some()) return false;
+  EntityRef prefix = unalias(context, name_target(context, context.here(applied)));
   if (!prefix.is_set()) return false;
   NodeKind kind = context.kind(prefix);
   if (kind == NodeKind::TypeDeclaration || kind == NodeKind::SubtypeDeclaration) return true;
@@ -72,6 +75,22 @@ bool is_call_or_conversion(const Context& context, NodeId name) {
          base_type_definition(context, profile.result).code != DefinitionCode::Access &&
          !is_unknown(base_type_definition(context, profile.result).code);
 }
+
+}  // namespace
+
+bool is_applied_type_mark(Context& context, NodeId name) {
+  const Node& node = context.current().node(name);
+  NodeId prefix;
+  if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) prefix = apply->prefix;
+  if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) prefix = slicing->prefix;
+  if (!prefix.is_some()) return false;
+  NodeKind kind = context.current().node(prefix).kind();
+  if (kind != NodeKind::SimpleName && kind != NodeKind::SelectedName) return false;
+  EntityRef mark = bind_name_by_lookup(context, prefix);
+  return mark.is_set() && !context.error_node(mark) && context.type_entity(mark).has_value();
+}
+
+namespace {
 
 bool is_label(const Context& context, EntityRef entity) {
   return context.concurrent_statement(entity).has_value() || context.sequential_statement(entity).has_value();

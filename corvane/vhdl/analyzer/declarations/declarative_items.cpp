@@ -279,11 +279,16 @@ void analyze_alias(Context& context, NodeId node) {
     if (lookup_name) bound = bind_name_by_lookup(context, aliased);
     // A selected name that lookup does not bind may select an element of a record object.
     const bool selection = lookup_name && context.current().node(aliased).kind() == NodeKind::SelectedName;
-    if (!lookup_name || (!bound.is_set() && selection && !alias.signature.is_some())) {
+    // A type mark applied to arguments is reported as it stands, without resolving it as an expression.
+    const bool applied_type_mark = !lookup_name && is_applied_type_mark(context, aliased);
+    const bool as_expression =
+        !applied_type_mark && (!lookup_name || (!bound.is_set() && selection && !alias.signature.is_some()));
+    if (as_expression) {
       Expectation any = Expectation::of(Expectation::Tag::Any);
       resolve::resolve_expression(context, aliased, std::span(&any, 1));
     }
-    if (!staticness::prefix_chain_level_at_least(context, aliased, staticness::GLOBALLY_STATIC))
+    if (!applied_type_mark &&
+        !staticness::prefix_chain_level_at_least(context, aliased, staticness::GLOBALLY_STATIC))
       context.push_diagnostic(
           context.make_diagnostic(context.node_span(aliased), VhdlDiagnosticKind::NotStatic));
   }
