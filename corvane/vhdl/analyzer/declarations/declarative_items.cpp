@@ -32,15 +32,6 @@ namespace {
 
 std::vector<NodeId> copy_list(const vhdl_ast::NodeList& list) { return {list.begin(), list.end()}; }
 
-// Resolves an initial value as a value of the subtype's type (any value while the type is not known).
-void resolve_initial_value(Context& context, NodeId subtype, NodeId value) {
-  if (!value.is_some()) return;
-  EntityRef type = subtype.is_some() ? base_type(context, context.here(subtype)) : EntityRef{};
-  Expectation expectation =
-      type.is_set() ? Expectation::value(type) : Expectation::of_class(TypeClass::AnyValue);
-  resolve::resolve_expression(context, value, std::span(&expectation, 1));
-}
-
 bool is_sequential_owner(NodeKind kind) {
   return kind == NodeKind::SubprogramBody || kind == NodeKind::ProtectedTypeBody ||
          kind == NodeKind::ProcessStatement;
@@ -300,6 +291,14 @@ void analyze_alias(Context& context, NodeId node) {
 void analyze_item_now(Context& context, NodeId node);
 
 }  // namespace
+
+void resolve_initial_value(Context& context, NodeId subtype, NodeId value) {
+  if (!value.is_some()) return;
+  EntityRef type = subtype.is_some() ? base_type(context, context.here(subtype)) : EntityRef{};
+  Expectation expectation =
+      type.is_set() ? Expectation::value(type) : Expectation::of_class(TypeClass::AnyValue);
+  resolve::resolve_expression(context, value, std::span(&expectation, 1));
+}
 
 RegionClass region_class(Context& context) {
   DeclarativeRegion& region = context.regions().innermost();

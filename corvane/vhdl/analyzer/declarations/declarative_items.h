@@ -11,5 +11,8 @@ enum class RegionClass : std::uint8_t { Concurrent = 0, PackageBody = 1, Sequent
 void analyze_declarative_item(Context& context, NodeId node);
 // The class of the innermost region.
 RegionClass region_class(Context& context);
+// Resolves the initial value (or default) of an object as a value of its subtype's type, any value while
+// that type is not known.
+void resolve_initial_value(Context& context, NodeId subtype, NodeId value);
 
 }  // namespace vhdl_analyzer::declarations

@@ -130,7 +130,9 @@ void analyze_interface_object(Context& context, NodeId node, InterfaceListKind l
   analyze_subtype_indication(context, subtype);
   const auto& analysed = context.current().node(node).get<vhdl_ast::InterfaceObjectDeclaration>();
   Mode mode = analysed.mode;
-  bool has_default = analysed.default_value.is_some();
+  NodeId default_value = analysed.default_value;
+  bool has_default = default_value.is_some();
+  resolve_initial_value(context, subtype, default_value);
   if (bus && list == InterfaceListKind::Port && effective == ObjectClass::Signal && subtype.is_some() &&
       !is_resolved_subtype(context, EntityRef{}, context.here(subtype), 0))
     context.push_diagnostic(
