@@ -129,6 +129,27 @@ void resolve_against(Context& context, NodeId expression, EntityRef type) {
   resolve::resolve_expression(context, expression, std::span(&expectation, 1));
 }
 
+// An actual written as a call with `open` as its one argument.
+bool is_conversion_of_open(const Context& context, NodeId actual) {
+  if (!actual.is_some()) return false;
+  const Node& node = context.current().node(actual);
+  NodeId argument;
+  if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>();
+      apply != nullptr && apply->arguments.size == 1)
+    argument = apply->arguments[0];
+  if (const auto* call = node.get_if<vhdl_ast::CallFunction>();
+      call != nullptr && call->associations.size == 1)
+    argument = call->associations[0];
+  if (const auto* call = node.get_if<vhdl_ast::FunctionCall>(); call != nullptr && call->parameters.size == 1)
+    argument = call->parameters[0];
+  if (!argument.is_some()) return false;
+  if (const auto* association = context.current().node(argument).get_if<vhdl_ast::AssociationElement>()) {
+    if (association->formal.is_some()) return false;
+    argument = association->actual;
+  }
+  return argument.is_some() && context.current().node(argument).kind() == NodeKind::OpenActual;
+}
+
 }  // namespace
 
 bool reads_signal_or_variable(Context& context, NodeId expression) {
@@ -187,10 +208,15 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
   NodeId actual = association.actual;
   NodeKind actual_kind = actual.is_some() ? context.current().node(actual).kind() : NodeKind::OpenActual;
   // A conversion of the formal carries the formal's value out: it needs a mode that writes and an actual.
+  // A conversion of `open` converts no signal.
   if (association.converted && association.formal_part.is_some() &&
-      (input || actual_kind == NodeKind::OpenActual))
+      (input || actual_kind == NodeKind::OpenActual)) {
     context.push_diagnostic(context.make_diagnostic(context.node_span(association.formal_part),
                                                     VhdlDiagnosticKind::InvalidConversion));
+  } else if (resolve::maps::is_port_map(association.kind) && is_conversion_of_open(context, actual)) {
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::InvalidConversion));
+  }
   switch (actual_kind) {
     case NodeKind::OpenActual:
       break;

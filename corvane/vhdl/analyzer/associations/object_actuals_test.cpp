@@ -28,6 +28,7 @@ const Row ROWS[] = {
     {"conversion of an in formal", "f(p) => t, q => open", {"invalid-conversion"}, "f(p)"},
     {"conversion of an out formal left open", "f(q) => open", {"invalid-conversion"}, "f(q)"},
     {"conversion of the actual of an in formal", "p => g(t), q => open", {}},
+    {"conversion of open", "p => s, q => g(open)", {"invalid-conversion"}, "g(open)"},
     {"plain association", "p => s, q => s", {}},
 };
 
