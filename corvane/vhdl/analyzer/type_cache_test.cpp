@@ -62,6 +62,11 @@ TEST(TypeCache, ClearingForgetsEveryAnswer) {
   cache.clear();
   EXPECT_EQ(cache.base(type), nullptr);
   EXPECT_EQ(cache.view(type), nullptr);
+  // An answer stored after clearing comes alone: the view of before stays forgotten.
+  cache.store_base(type, TypeCache::Base{base, 1});
+  ASSERT_NE(cache.base(type), nullptr);
+  EXPECT_EQ(cache.base(type)->steps, 1);
+  EXPECT_EQ(cache.view(type), nullptr);
 }
 
 }  // namespace
