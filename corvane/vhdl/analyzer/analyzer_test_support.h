@@ -75,6 +75,12 @@ class TestLibraries : public VhdlUnitLoader {
   static std::vector<std::string> codes(const vhdl_ast::DesignUnit& unit);
   // The codes of every unit added by the text.
   std::vector<std::string> analyse_codes(std::string_view library, std::string_view text);
+  // The codes and spans of the diagnostics of every unit added by the text, in order.
+  struct Reported {
+    std::vector<std::string> codes;
+    std::vector<source::file::Span> spans;
+  };
+  Reported analyse_reported(std::string_view library, std::string_view text);
 
   LibraryId library_by_name(names::Identifier name) override;
   LibraryRecord library(LibraryId library) override;
@@ -173,6 +179,17 @@ inline std::vector<std::string> TestLibraries::analyse_codes(std::string_view li
   std::vector<std::string> out;
   for (const auto& unit : add(library, text))
     for (std::string& code : codes(*unit)) out.push_back(std::move(code));
+  return out;
+}
+
+inline TestLibraries::Reported TestLibraries::analyse_reported(std::string_view library,
+                                                               std::string_view text) {
+  Reported out;
+  for (const auto& unit : add(library, text))
+    for (const vhdl_diagnostic::Diagnostic& diagnostic : unit->diagnostics()) {
+      out.codes.emplace_back(vhdl_diagnostic::code(diagnostic.kind));
+      out.spans.push_back(diagnostic.span);
+    }
   return out;
 }
 

@@ -44,13 +44,7 @@ TEST_P(ObjectActualRows, Codes) {
                          "function g (b : boolean) return bit is begin return '0'; end;\n"
                          "signal s : bit; signal t : boolean;\nbegin u : entity work.c port map (") +
                      GetParam().port_map + "); end;";
-  Codes codes;
-  std::vector<source::file::Span> spans;
-  for (const auto& unit : libraries.add("work", text))
-    for (const auto& diagnostic : unit->diagnostics()) {
-      codes.emplace_back(vhdl_diagnostic::code(diagnostic.kind));
-      spans.push_back(diagnostic.span);
-    }
+  auto [codes, spans] = libraries.analyse_reported("work", text);
   EXPECT_EQ(codes, GetParam().expected);
   std::string place = GetParam().place;
   if (!place.empty() && !spans.empty()) {

@@ -85,13 +85,7 @@ TEST_P(InvalidAliasRows, Codes) {
   libraries.add_standard();
   std::string text = std::string("entity e is end; architecture a of e is ") + GetParam().declarations +
                      " begin " + GetParam().statements + " end;";
-  Codes codes;
-  std::vector<source::file::Span> spans;
-  for (const auto& unit : libraries.add("work", text))
-    for (const auto& diagnostic : unit->diagnostics()) {
-      codes.emplace_back(vhdl_diagnostic::code(diagnostic.kind));
-      spans.push_back(diagnostic.span);
-    }
+  auto [codes, spans] = libraries.analyse_reported("work", text);
   EXPECT_EQ(codes, GetParam().expected);
   std::string place = GetParam().place;
   if (!place.empty() && !spans.empty()) {

@@ -72,13 +72,7 @@ TEST_P(InterfaceListRows, Codes) {
   libraries.add_standard();
   libraries.add("work", RESOLVED);
   std::string text = GetParam().text;
-  Codes codes;
-  std::vector<source::file::Span> spans;
-  for (const auto& unit : libraries.add("work", text))
-    for (const auto& diagnostic : unit->diagnostics()) {
-      codes.emplace_back(vhdl_diagnostic::code(diagnostic.kind));
-      spans.push_back(diagnostic.span);
-    }
+  auto [codes, spans] = libraries.analyse_reported("work", text);
   EXPECT_EQ(codes, GetParam().expected);
   std::string place = GetParam().place;
   if (!place.empty() && !spans.empty()) {

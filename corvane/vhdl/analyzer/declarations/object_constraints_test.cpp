@@ -83,13 +83,7 @@ TEST_P(UnconstrainedObjectRows, Codes) {
   std::string declarations = GetParam().declarations;
   std::string body = declarations.find("begin ") == std::string::npos ? " begin end;" : " end;";
   std::string text = "entity e is end; architecture a of e is " + declarations + body;
-  Codes codes;
-  std::vector<source::file::Span> spans;
-  for (const auto& unit : libraries.add("work", text))
-    for (const auto& diagnostic : unit->diagnostics()) {
-      codes.emplace_back(vhdl_diagnostic::code(diagnostic.kind));
-      spans.push_back(diagnostic.span);
-    }
+  auto [codes, spans] = libraries.analyse_reported("work", text);
   EXPECT_EQ(codes, GetParam().expected);
   std::string place = GetParam().place;
   if (!place.empty() && !spans.empty()) {

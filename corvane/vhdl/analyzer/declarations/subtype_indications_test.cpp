@@ -55,13 +55,7 @@ TEST_P(ResolutionIndicationRows, Codes) {
                          "entity e is end; architecture a of e is\n"
                          "function rb (v : bit_vector) return bit is begin return v(v'left); end;\n") +
                      GetParam().declarations + " begin end;";
-  Codes codes;
-  std::vector<source::file::Span> spans;
-  for (const auto& unit : libraries.add("work", text))
-    for (const auto& diagnostic : unit->diagnostics()) {
-      codes.emplace_back(vhdl_diagnostic::code(diagnostic.kind));
-      spans.push_back(diagnostic.span);
-    }
+  auto [codes, spans] = libraries.analyse_reported("work", text);
   EXPECT_EQ(codes, GetParam().expected);
   std::string place = GetParam().place;
   if (!place.empty() && !spans.empty()) {
