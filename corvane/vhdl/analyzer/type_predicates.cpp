@@ -206,12 +206,21 @@ bool is_resolved_subtype(const Context& context, EntityRef resolution, EntityRef
   }
 }
 
+namespace {
+
+// The enumeration type definition of a base type's declaration; null for other types.
+const vhdl_ast::EnumerationTypeDefinition* enumeration_of(const Context& context, EntityRef base) {
+  const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
+  if (declaration == nullptr) return nullptr;
+  return context.node(EntityRef{base.unit, declaration->definition})
+      .get_if<vhdl_ast::EnumerationTypeDefinition>();
+}
+
+}  // namespace
+
 bool is_character_type(const Context& context, EntityRef type) {
   EntityRef base = base_type(context, type);
-  const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
-  if (declaration == nullptr) return false;
-  const auto* enumeration = context.node(EntityRef{base.unit, declaration->definition})
-                                .get_if<vhdl_ast::EnumerationTypeDefinition>();
+  const auto* enumeration = enumeration_of(context, base);
   if (enumeration == nullptr) return false;
   for (NodeId literal : enumeration->literals) {
     const auto* item = context.node(EntityRef{base.unit, literal}).get_if<vhdl_ast::EnumerationLiteral>();
@@ -224,10 +233,7 @@ bool is_character_enumeration(const Context& context, EntityRef type) {
   EntityRef base = base_type(context, type);
   if (const auto* anonymous = context.node(base).get_if<vhdl_ast::AnonymousType>())
     base = anonymous->origin.ref;
-  const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
-  if (declaration == nullptr) return false;
-  const auto* enumeration = context.node(EntityRef{base.unit, declaration->definition})
-                                .get_if<vhdl_ast::EnumerationTypeDefinition>();
+  const auto* enumeration = enumeration_of(context, base);
   if (enumeration == nullptr) return false;
   for (NodeId literal : enumeration->literals) {
     const Node& node = context.node(EntityRef{base.unit, literal});
