@@ -193,6 +193,15 @@ inline TestLibraries::Reported TestLibraries::analyse_reported(std::string_view 
   return out;
 }
 
+// When a place is given and something was reported: the first report covers exactly the last occurrence of
+// the place in the text.
+inline void expect_first_report_at(const std::string& text, const std::vector<source::file::Span>& spans,
+                                   const std::string& place) {
+  if (place.empty() || spans.empty()) return;
+  EXPECT_EQ(text.substr(spans[0].start, spans[0].end - spans[0].start), place);
+  EXPECT_EQ(spans[0].start, text.rfind(place));
+}
+
 inline LibraryId TestLibraries::library_by_name(names::Identifier name) {
   for (std::size_t i = 0; i < library_names_.size(); ++i)
     if (names::Identifier::basic(library_names_[i]).eq_ignore_case(name)) return LibraryId::from_index(i);

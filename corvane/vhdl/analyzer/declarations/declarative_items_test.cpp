@@ -49,11 +49,7 @@ TEST_P(ObjectDeclarationRows, Codes) {
                      GetParam().declarations + " begin " + GetParam().statements + " end;";
   auto [codes, spans] = libraries.analyse_reported("work", text);
   EXPECT_EQ(codes, GetParam().expected);
-  std::string place = GetParam().place;
-  if (!place.empty() && !spans.empty()) {
-    EXPECT_EQ(text.substr(spans[0].start, spans[0].end - spans[0].start), place);
-    EXPECT_EQ(spans[0].start, text.rfind(place));
-  }
+  testing::expect_first_report_at(text, spans, GetParam().place);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ObjectDeclarationRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
