@@ -56,7 +56,8 @@ std::string NodeError::message() const {
 }
 
 NodeStore::NodeStore(const session::LibrarySession& session)
-    : reader_(std::make_unique<SessionReader>(session)),
+    : session_(session),
+      reader_(std::make_unique<SessionReader>(session)),
       no_unit_(std::make_unique<vhdl_ast::DesignUnit>()),
       context_(std::make_unique<vhdl_analyzer::Context>(*no_unit_, *reader_)) {}
 

@@ -57,8 +57,11 @@ class NodeStore {
   util::Result<const vhdl_ast::Node*, NodeError> read(EntityRef ref);
   // The analyzer's queries over the loaded units; call vhdl_node first for every unit a query should see.
   const vhdl_analyzer::Context& context() const;
+  // The session whose units the store reads.
+  const session::LibrarySession& session() const { return session_; }
 
  private:
+  const session::LibrarySession& session_;
   class SessionReader;
   std::unique_ptr<SessionReader> reader_;
   // The analyzer's context holds a unit under analysis; the store analyses none.

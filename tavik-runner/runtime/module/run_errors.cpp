@@ -61,6 +61,7 @@ std::variant<std::uint32_t, OtherError> exit_code(const ElaborationError& error)
     (void)std::fwrite(line.data(), 1, line.size(), stderr);
     return std::uint32_t{1};
   }
+  if (const auto* illegal = std::get_if<IllegalVhdl>(&error)) return OtherError{illegal->text()};
   return std::get<OtherError>(error);
 }
 

@@ -33,7 +33,13 @@ struct OtherError {
   std::string message;
 };
 
-using ElaborationError = std::variant<ExitStatusError, LocatedError, OtherError>;
+// A design that breaks a rule of the language which analysis leaves to elaboration.
+struct IllegalVhdl {
+  std::string message;
+  std::string text() const { return "illegal VHDL: " + message; }
+};
+
+using ElaborationError = std::variant<ExitStatusError, LocatedError, OtherError, IllegalVhdl>;
 
 // The path texts of design-entity instances, kept by the design's instance table.
 struct InstancePaths {
@@ -65,7 +71,7 @@ ElaborationError function_0_result(const Module& module, const InstancePaths& pa
                                    const api::EndReason& end, const EvaluationSite& site);
 
 // The exit status for an elaboration error (a located error is written to standard error first), or the
-// error handed back.
+// error handed back; an illegal-VHDL error comes back as the other error of its text.
 std::variant<std::uint32_t, OtherError> exit_code(const ElaborationError& error);
 
 // The first deferred lowering error reachable from the function through direct calls; a complete tree free

@@ -31,6 +31,9 @@ TEST(RunErrors, ExitCodes) {
   EXPECT_EQ(ExitStatusError{3}.text(), "elaboration ended with status 3");
   EXPECT_EQ(std::get<std::uint32_t>(exit_code(LocatedError{{}, "x", {}})), 1u);
   EXPECT_EQ(std::get<OtherError>(exit_code(OtherError{"io"})).message, "io");
+  // Handed back like any other error, with its full text.
+  EXPECT_EQ(std::get<OtherError>(exit_code(IllegalVhdl{"a signal has two sources"})).message,
+            "illegal VHDL: a signal has two sources");
 }
 
 TEST(RunErrors, EndsOfFunction0) {
