@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class TestDesign {
   TestDesign() : module_(module::Module::create({}).value()) {}
 
   module::Module& module() { return *module_; }
+  const std::shared_ptr<module::Module>& shared_module() const { return module_; }
 
   // A signal leaf with its own net; the net's program is filled by the driver helpers below.
   std::uint32_t signal(std::uint64_t initial) {
@@ -94,13 +96,14 @@ class TestDesign {
   // Wake guards installed over the static watchers when the kernel starts.
   void guards(module::GuardInstallation installation) { guards_ = std::move(installation); }
 
-  // Builds the kernel over the module and runs the initial update.
-  Kernel& start() {
+  // Builds the kernel over the module and runs the initial update; the processes and functions run on
+  // `executor` when one is given, else on the callbacks registered here.
+  Kernel& start(std::optional<Executor> executor = std::nullopt) {
     std::vector<std::vector<module::WatcherEntry>> lists(module_->leaves.size());
     for (auto& [signal_id, entry] : watchers_) lists[module::index_of(signal_id)].push_back(entry);
     for (auto& list : lists) module_->static_watchers.push_list(list);
     if (guards_) module::install_wake_guards(*module_, std::move(*guards_));
-    kernel_ = std::make_unique<Kernel>(module_, Executor{enter, call, this});
+    kernel_ = std::make_unique<Kernel>(module_, executor.value_or(Executor{enter, call, this}));
     kernel_->reports.sink = reports::ReportSink{capture_report, capture_error, capture_text, this};
     initial_update(*kernel_);
     return *kernel_;

@@ -1,0 +1,41 @@
+// The kernel's executor on the interpreter: processes enter through process entry with their own states,
+// and the signal update's conversion and resolution functions run to completion.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "runtime/interpreter/process_entry.h"
+#include "runtime/kernel.h"
+
+namespace runtime::interpreter {
+
+class InterpreterExecutor {
+ public:
+  // One process state per entry of the module's process table.
+  explicit InterpreterExecutor(std::shared_ptr<module::Module> module);
+  InterpreterExecutor(const InterpreterExecutor&) = delete;
+  InterpreterExecutor& operator=(const InterpreterExecutor&) = delete;
+  // Gives the shared context's stacks back to this thread's pools.
+  ~InterpreterExecutor();
+
+  // The executor to hand to the kernel; this object must outlive the kernel.
+  Executor executor() { return {enter, call, this}; }
+
+  const ProcessState& process(std::uint32_t process_id) const;
+  // The context that every process runs on, one after another.
+  const InterpreterContext& context() const { return context_; }
+
+  // Native process code; off until the JIT installs code.
+  ProcessNativeCode native;
+
+ private:
+  static ProcessOutcome enter(void* self, Kernel& kernel, std::uint32_t process_id);
+  static bool call(void* self, Kernel& kernel, const FunctionCall& request);
+
+  std::vector<ProcessState> processes_;
+  InterpreterContext context_;
+};
+
+}  // namespace runtime::interpreter

@@ -1,0 +1,145 @@
+// Entering a process: native code when installed and allowed, else the interpreter from the process frame
+// or from the saved activation; afterwards the activation is saved or dropped.
+#include "runtime/interpreter/process_entry.h"
+
+#include <string>
+
+#include "runtime/api/api.h"
+#include "runtime/api/context.h"
+#include "runtime/interpreter/native/native_context.h"
+#include "runtime/module/module.h"
+#include "util/fatal.h"
+
+namespace runtime::interpreter {
+
+namespace {
+
+void install_pooled_call_stack(InterpreterContext& context) {
+  auto stack = memory::stack::take_pooled();
+  if (!stack) util::fatal(stack.error().message);
+  context.stack = CallStack(std::move(stack).value());
+}
+
+void ensure_temp_stack(InterpreterContext& context) {
+  if (!context.temp.has_reservation()) context.temp = temp_stack::take_pooled();
+}
+
+// The bottom frame of the process function, zero-filled where the stack grows, at position 0.
+void push_process_frame(const ProcessState& state, std::uint32_t scope_id, InterpreterContext& context) {
+  if (context.stack.capacity() == 0) install_pooled_call_stack(context);
+  ensure_temp_stack(context);
+  const module::FunctionEntry& entry = context.module->functions.entry(state.function_id);
+  context.stack.enter(entry.locals, {});
+  context.function_id = state.function_id;
+  context.pc = 0;
+  context.tsp_mark = 0;
+  context.wait_forbidden_depth = 0;
+  context.scope_id = scope_id;
+}
+
+// Installs the saved frames and temporaries; the context's own call stack goes back to the pool.
+void restore(SavedActivation& activation, InterpreterContext& context) {
+  auto [stack, state] = CallStack::restore_saved(std::move(activation.stack));
+  if (context.stack.capacity() != 0) memory::stack::give_back(std::move(context.stack).release());
+  context.stack = std::move(stack);
+  if (activation.temp) {
+    if (context.temp.has_reservation()) temp_stack::give_back(std::move(context.temp));
+    context.temp = std::move(*activation.temp);
+    activation.temp.reset();
+  } else {
+    ensure_temp_stack(context);
+  }
+  context.wait_forbidden_depth = activation.passed;
+  context.function_id = state.function_id;
+  context.pc = state.pc;
+  context.tsp_mark = state.tsp_mark;
+  context.scope_id = state.scope_id;
+}
+
+// Moves the context's frames (and its temp stack when temporaries are live) into the activation; the
+// context keeps an empty call stack and takes a pooled temp stack in place of a moved one.
+void save(SavedActivation& activation, InterpreterContext& context) {
+  CallerState state{context.function_id, context.pc, context.tsp_mark, context.scope_id};
+  activation.stack = std::move(context.stack).save(state);
+  context.stack = CallStack();
+  activation.passed = context.wait_forbidden_depth;
+  if (context.temp.top() != 0) {
+    activation.temp = std::move(context.temp);
+    context.temp = temp_stack::take_pooled();
+  } else {
+    activation.temp.reset();
+  }
+}
+
+// The installed native code of the process function (counted), else what the tier-up gives.
+NativeProcess native_code(const ProcessState& state, const ProcessNativeCode& native) {
+  std::uint32_t index = ~state.function_id;
+  if (index < native.entries.size()) {
+    ProcessNativeCode::Entry& entry = native.entries[index];
+    if (entry.code != nullptr) {
+      if (entry.counter != 0xFFFFFFFFu) ++entry.counter;
+      return entry.code;
+    }
+  }
+  return native.tier_up != nullptr ? native.tier_up(*state.module, state.function_id) : nullptr;
+}
+
+ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
+                           const module::ProcessRecord& process, InterpreterContext& context) {
+  if (process.function != state.function_id) {
+    util::fatal("assertion failed: another process instance (fn" + std::to_string(~process.function) +
+                " runs as fn" + std::to_string(~state.function_id) + ")");
+  }
+  const api::CurrentContext& current = api::current();
+  Time now = 0;
+  std::uint64_t delta = 0;
+  if (current.kind == api::ContextKind::Process) {
+    now = current.kernel->now;
+    delta = current.kernel->delta;
+  } else if (current.kind != api::ContextKind::Elaboration) {
+    util::fatal("must be executed in a process or elaboration context");
+  }
+  push_process_frame(state, process.scope, context);
+  native::NativeContext record;
+  native::enter(record, context, now, delta);
+  record.call_stack = reinterpret_cast<std::uintptr_t>(context.stack.slots());
+  record.frame_address = context.stack.frame_base_address();
+  record.scope = native::scope_word(process.scope);
+  std::int32_t result = code(&record);
+  if (result == -1) {
+    context.temp.reset_to(0);
+    return ExecutionStatus::Failed;
+  }
+  api::wait(~static_cast<std::uint32_t>(result), {}, false, 0);
+  return ExecutionStatus::Suspended;
+}
+
+}  // namespace
+
+ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& process,
+                              InterpreterContext& context, const ProcessNativeCode& native) {
+  if (state.module.get() != context.module) util::fatal("a process of another module");
+  if (native.allows_native() && state.native_allowed && !state.saved) {
+    if (NativeProcess code = native_code(state, native)) return run_native(code, state, process, context);
+  }
+  // The activation leaves the state while the process runs; its box is reused when the process saves again.
+  std::unique_ptr<SavedActivation> activation = std::move(state.saved);
+  if (activation) {
+    restore(*activation, context);
+  } else {
+    push_process_frame(state, process.scope, context);
+  }
+  ExecutionStatus status = execute_process_code(context, true);
+  bool keep = status == ExecutionStatus::Stopped ||
+              (status == ExecutionStatus::Suspended && (context.stack.fp() != 0 || context.pc != 0));
+  if (!keep) {
+    context.temp.reset_to(0);
+    return status;
+  }
+  if (!activation) activation = std::make_unique<SavedActivation>();
+  save(*activation, context);
+  state.saved = std::move(activation);
+  return status;
+}
+
+}  // namespace runtime::interpreter

@@ -1,0 +1,64 @@
+// Process entry: runs a process's function (its native code, or the interpreter) until it suspends, stops
+// or fails, from the start or from the activation it saved when it last suspended inside the function.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "runtime/interpreter/call_stack.h"
+#include "runtime/interpreter/context.h"
+#include "runtime/temp_stack.h"
+
+namespace runtime::module {
+class Module;
+struct ProcessRecord;
+}  // namespace runtime::module
+
+namespace runtime::interpreter {
+
+namespace native {
+struct NativeContext;
+}
+
+// What a process keeps while it is suspended inside its function.
+struct SavedActivation {
+  std::optional<temp_stack::TempStack> temp;  // present when temporaries were live at the suspension
+  SavedStack stack;                           // every frame, then the three-word header of the suspension
+  std::uint32_t passed = 0;                   // the wait-forbidden depth
+};
+
+// The entry state of one process.
+struct ProcessState {
+  std::shared_ptr<module::Module> module;
+  std::unique_ptr<SavedActivation> saved;  // present while the process is suspended inside its function
+  std::uint32_t function_id = 0xFFFFFFFFu;
+  bool native_allowed = false;
+};
+
+// Native code of a process function: answers the complement of the wait site it suspends on, or -1 when
+// it failed (its error is raised already).
+using NativeProcess = std::int32_t (*)(native::NativeContext* context);
+
+// The native code that process entry may call: the JIT mode byte (1 on, 2 eager; any other byte is off),
+// the installed entries by function index, and the process tier-up asked when a function has none.
+struct ProcessNativeCode {
+  struct Entry {
+    NativeProcess code = nullptr;
+    std::uint32_t counter = 0;  // executions of installed code, saturating
+  };
+  std::uint8_t mode = 0;
+  std::span<Entry> entries;
+  NativeProcess (*tier_up)(module::Module& module, std::uint32_t function_id) = nullptr;
+
+  bool allows_native() const { return mode == 1 || mode == 2; }
+};
+
+// Enters or resumes process `state` (whose table record is `process`) on `context`, whose stacks carry over
+// from process to process; the thread's context must be a process context. A process that suspends inside
+// its function (not at its very start), or stops, keeps its frames and live temporaries in its state.
+ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& process,
+                              InterpreterContext& context, const ProcessNativeCode& native);
+
+}  // namespace runtime::interpreter

@@ -1,0 +1,358 @@
+#include "runtime/interpreter/process_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "mir/builder.h"
+#include "runtime/api/context.h"
+#include "runtime/interpreter/interpreter_executor.h"
+#include "runtime/interpreter/interpreter_test_support.h"
+#include "runtime/test_design.h"
+
+namespace runtime::interpreter {
+namespace {
+
+namespace ins = mir::ins;
+using mir::Instruction;
+using mir::LocalIndex;
+using mir::ScalarSource;
+using runtime::testing::TestDesign;
+
+ScalarSource loc(std::uint32_t l) { return ScalarSource::local(LocalIndex{l}); }
+ScalarSource imm(std::uint64_t word) { return ScalarSource::immediate(word); }
+mir::InstructionId label(std::uint32_t index) { return mir::InstructionId{~index}; }
+mir::SiteId site() { return mir::SiteId::from_index(0); }
+
+// Defines a function from its instructions; answers its ID.
+std::uint32_t define(module::Module& module, std::uint32_t parameters, std::uint32_t results,
+                     std::uint32_t locals, std::vector<Instruction> body) {
+  std::uint32_t id = module.functions.declare();
+  mir::FunctionBuilder builder = mir::FunctionBuilder::take_storage(mir::FunctionId{id}, parameters, results);
+  builder.locals = locals;
+  for (Instruction& instruction : body) builder.push(std::move(instruction));
+  module.functions.define(id, builder.finish());
+  return id;
+}
+
+std::uint32_t add_process(module::Module& module, std::uint32_t function_id) {
+  module.processes.push_back({0, 0xFFFFFFFFu, function_id, 0, false});
+  return module::id_of(module.processes.size() - 1);
+}
+
+// Operands name kernel tables by index.
+ScalarSource entity(std::uint32_t id) { return imm(module::index_of(id)); }
+
+Instruction wait_on(std::uint32_t signal_id, std::optional<std::uint32_t> resume) {
+  ins::Wait wait{
+      {std::nullopt, mir::Signals{{entity(signal_id)}, {}}}, mir::WaitSiteId::from_index(0), site(), {}};
+  if (resume) wait.resume = label(*resume);
+  return wait;
+}
+Instruction drive(std::uint32_t driver_id, ScalarSource value, std::uint64_t delay = 0) {
+  return ins::ScheduleTransactionsScalar{
+      entity(driver_id), {{value, imm(delay)}}, mir::DelayMechanism::inertial(), site()};
+}
+Instruction read(std::uint32_t signal_id, std::uint32_t result) {
+  return ins::SignalPropertyScalar{entity(signal_id), mir::SignalPropertyKind::Value, LocalIndex{result}};
+}
+Instruction binary(mir::Predefined2sTo1s op, ScalarSource l, ScalarSource r, std::uint32_t result) {
+  return ins::CallPredefined2sTo1s{op, l, r, LocalIndex{result}};
+}
+Instruction copy(ScalarSource source, std::uint32_t target) {
+  return ins::CopyScalar{source, LocalIndex{target}};
+}
+
+// A clock of half period `half` on a signal of its own: it toggles and waits on the clock.
+struct Clock {
+  std::uint32_t signal = 0;
+  std::uint32_t driver = 0;
+};
+Clock add_clock(TestDesign& design, std::uint64_t half) {
+  Clock clock;
+  clock.signal = design.signal(0);
+  clock.driver = design.direct_driver(clock.signal);
+  std::uint32_t body =
+      define(design.module(), 0, 0, 2,
+             {read(clock.signal, 0), binary(mir::Predefined2sTo1s::IntegerMinus, imm(1), loc(0), 1),
+              drive(clock.driver, loc(1), half), wait_on(clock.signal, 0)});
+  add_process(design.module(), body);
+  return clock;
+}
+
+std::uint64_t value_of(const Kernel& kernel, std::uint32_t signal_id) {
+  return kernel.signals[module::index_of(signal_id)].value;
+}
+
+TEST(ProcessEntry, ProcessCountsClockEventsThroughTheKernel) {
+  TestDesign design;
+  Clock clock = add_clock(design, 5);
+  std::uint32_t count = design.signal(0);
+  std::uint32_t count_driver = design.direct_driver(count);
+  // count := 0; loop: wait on clk; count := count + 1; count_signal <= count.
+  std::uint32_t counter = define(design.module(), 0, 0, 1,
+                                 {copy(imm(0), 0), wait_on(clock.signal, 2),
+                                  binary(mir::Predefined2sTo1s::IntegerPlus, loc(0), imm(1), 0),
+                                  drive(count_driver, loc(0)), ins::Jump{label(1)}});
+  std::uint32_t process = add_process(design.module(), counter);
+  InterpreterExecutor executor(design.shared_module());
+  Kernel& kernel = design.start(executor.executor());
+
+  // Clock events at 5, 10, ..., 100.
+  EXPECT_EQ(run_cycle(kernel, 100).status, RunStatus::Deadline);
+  EXPECT_EQ(value_of(kernel, count), 20u);
+  EXPECT_EQ(value_of(kernel, clock.signal), 0u);
+  // Suspended after its first instruction: it keeps its frame.
+  EXPECT_NE(executor.process(process).saved, nullptr);
+  EXPECT_TRUE(kernel.reports.errors.empty());
+}
+
+TEST(ProcessEntry, SuspendedInsideAProcedureResumesThereWithTheCallersFrames) {
+  TestDesign design;
+  Clock clock = add_clock(design, 5);
+  std::uint32_t total = design.signal(0);
+  std::uint32_t total_driver = design.direct_driver(total);
+  module::Module& module = design.module();
+  // function step return integer: local := 7; wait on clk; return local.
+  std::uint32_t step = define(module, 0, 1, 1, {copy(imm(7), 0), wait_on(clock.signal, 2), ins::Return{}});
+  // sum := 0; loop: sum := sum + step; total <= sum.
+  ins::Call call{imm(module::index_of(step)), {}, {LocalIndex{1}}, std::nullopt};
+  std::uint32_t body =
+      define(module, 0, 0, 2,
+             {copy(imm(0), 0), call, binary(mir::Predefined2sTo1s::IntegerPlus, loc(0), loc(1), 0),
+              drive(total_driver, loc(0)), ins::Jump{label(1)}});
+  std::uint32_t process = add_process(module, body);
+  InterpreterExecutor executor(design.shared_module());
+  Kernel& kernel = design.start(executor.executor());
+
+  EXPECT_EQ(run_cycle(kernel, 50).status, RunStatus::Deadline);
+  EXPECT_EQ(value_of(kernel, total), 7u * 10);
+  const SavedActivation* saved = executor.process(process).saved.get();
+  ASSERT_NE(saved, nullptr);
+  // Both frames and the header: the process frame, the call's header and the procedure's frame.
+  EXPECT_EQ(saved->stack.storage.height, 2u + 3 + 1 + 3);
+  EXPECT_FALSE(saved->temp.has_value());
+  EXPECT_TRUE(kernel.reports.errors.empty());
+}
+
+TEST(ProcessEntry, LiveTemporariesKeepTheirTempStack) {
+  TestDesign design;
+  Clock clock = add_clock(design, 5);
+  std::uint32_t out = design.signal(0);
+  std::uint32_t out_driver = design.direct_driver(out);
+  module::Module& module = design.module();
+  // A durable temporary of 42 read back after every wait.
+  std::uint32_t keeper =
+      define(module, 0, 0, 3,
+             {ins::ReserveTsp{imm(8), true, site(), LocalIndex{0}}, copy(imm(42), 1),
+              ins::Store{LocalIndex{1}, loc(0), mir::AccessType::U64}, wait_on(clock.signal, 4),
+              ins::Load{loc(0), mir::AccessType::U64, LocalIndex{2}}, drive(out_driver, loc(2)),
+              ins::Jump{label(3)}});
+  // Run after it in the same phase: a temporary of 99 from the start at every wake.
+  std::uint32_t scribbler =
+      define(module, 0, 0, 2,
+             {ins::ReserveTsp{imm(8), false, site(), LocalIndex{0}}, copy(imm(99), 1),
+              ins::Store{LocalIndex{1}, loc(0), mir::AccessType::U64}, wait_on(clock.signal, 0)});
+  std::uint32_t kept = add_process(module, keeper);
+  add_process(module, scribbler);
+  InterpreterExecutor executor(design.shared_module());
+  Kernel& kernel = design.start(executor.executor());
+
+  EXPECT_EQ(run_cycle(kernel, 30).status, RunStatus::Deadline);
+  EXPECT_EQ(value_of(kernel, out), 42u);
+  const SavedActivation* saved = executor.process(kept).saved.get();
+  ASSERT_NE(saved, nullptr);
+  ASSERT_TRUE(saved->temp.has_value());
+  EXPECT_EQ(saved->temp->top(), 8u);
+  EXPECT_NE(saved->temp->base(), executor.context().temp.base());
+  EXPECT_TRUE(kernel.reports.errors.empty());
+}
+
+TEST(ProcessEntry, AProcessFrameBeyondThePooledCapacityGrowsZeroFilled) {
+  struct Case {
+    std::uint32_t pooled;
+    std::uint32_t locals;
+    std::uint32_t capacity;
+  };
+  for (const Case& c : std::vector<Case>{{16, 100, 100}, {16, 20, 32}, {16, 16, 16}}) {
+    SCOPED_TRACE(c.locals);
+    memory::stack::thread_pool().clear();
+    memory::stack::Stack dirty;
+    ASSERT_TRUE(dirty.reserve(c.pooled));
+    for (std::uint32_t k = 0; k < c.pooled; ++k) dirty.buffer[k] = 0xAA;
+    memory::stack::give_back(std::move(dirty));
+
+    TestDesign design;
+    // The frame size must stay as given: wait forever from the start.
+    std::uint32_t function = design.module().functions.declare();
+    test::Assembler a;
+    a.emit(mir::Opcode::Wait, {0, a.constant(0), 0, 1, 0, 0});
+    a.define(design.module(), function, 0, 0, c.locals);
+    add_process(design.module(), function);
+    InterpreterExecutor executor(design.shared_module());
+    Kernel& kernel = design.start(executor.executor());
+    run_cycle(kernel, 0);
+
+    const CallStack& stack = executor.context().stack;
+    ASSERT_EQ(stack.capacity(), c.capacity);
+    EXPECT_EQ(stack.sp(), c.locals);
+    // Words that were there keep their contents; the lowered code initialises what it reads.
+    for (std::uint32_t k = 0; k < c.pooled; ++k) EXPECT_EQ(stack.slots()[k], 0xAAu) << k;
+    for (std::uint32_t k = c.pooled; k < stack.capacity(); ++k) EXPECT_EQ(stack.slots()[k], 0u) << k;
+  }
+}
+
+TEST(ProcessEntry, OnlyASuspensionInsideTheFunctionSavesAnActivation) {
+  struct Case {
+    std::vector<Instruction> body;
+    bool saved;
+  };
+  TestDesign design;
+  std::uint32_t s = design.signal(0);
+  std::uint32_t d = design.direct_driver(s);
+  std::vector<Case> cases;
+  cases.push_back({{wait_on(s, 0)}, false});
+  cases.push_back({{read(s, 0), drive(d, loc(0)), wait_on(s, 0)}, false});
+  cases.push_back(
+      {{copy(imm(0), 0), wait_on(s, 2), binary(mir::Predefined2sTo1s::IntegerPlus, loc(0), imm(1), 0),
+        drive(d, loc(0)), ins::Jump{label(1)}},
+       true});
+  std::vector<std::uint32_t> processes;
+  for (Case& c : cases)
+    processes.push_back(add_process(design.module(), define(design.module(), 0, 0, 1, c.body)));
+  InterpreterExecutor executor(design.shared_module());
+  Kernel& kernel = design.start(executor.executor());
+  run_cycle(kernel, 0);
+  for (std::size_t k = 0; k < cases.size(); ++k)
+    EXPECT_EQ(executor.process(processes[k]).saved != nullptr, cases[k].saved) << k;
+}
+
+TEST(ProcessEntry, FailingAndStoppingProcessesEndTheRun) {
+  struct Case {
+    Instruction end;
+    StepResult result;
+    std::vector<std::string> errors;
+    bool saved;
+  };
+  std::vector<Case> cases;
+  cases.push_back({ins::ExecutionError{site(), mir::ExecutionErrorKind::OutOfRange},
+                   {RunStatus::Finished, 1},
+                   {"value does not belong to subtype"},
+                   false});
+  cases.push_back({ins::EnvControl{mir::EnvControlAction::Stop, imm(3)}, {RunStatus::Stopped, 3}, {}, true});
+  for (Case& c : cases) {
+    TestDesign design;
+    std::uint32_t s = design.signal(0);
+    std::uint32_t process =
+        add_process(design.module(), define(design.module(), 0, 0, 1, {c.end, wait_on(s, 0)}));
+    InterpreterExecutor executor(design.shared_module());
+    Kernel& kernel = design.start(executor.executor());
+    EXPECT_EQ(run_cycle(kernel, 10), c.result);
+    EXPECT_EQ(design.errors, c.errors);
+    EXPECT_EQ(executor.process(process).saved != nullptr, c.saved);
+  }
+}
+
+TEST(ProcessEntry, ShiftRegisterOnAClock) {
+  constexpr std::uint32_t STAGES = 16;
+  TestDesign design;
+  Clock clock = add_clock(design, 5);
+  std::uint32_t input = design.signal(1);
+  std::vector<std::uint32_t> outputs;
+  for (std::uint32_t k = 0; k < STAGES; ++k) {
+    std::uint32_t from = k == 0 ? input : outputs.back();
+    outputs.push_back(design.signal(0));
+    std::uint32_t driver = design.direct_driver(outputs.back());
+    // if clk = 1 then out_k <= in_k; end if; wait on clk.
+    std::uint32_t body = define(design.module(), 0, 0, 2,
+                                {read(clock.signal, 0), ins::Branch{label(4), loc(0), true}, read(from, 1),
+                                 drive(driver, loc(1)), wait_on(clock.signal, 0)});
+    add_process(design.module(), body);
+  }
+  InterpreterExecutor executor(design.shared_module());
+  Kernel& kernel = design.start(executor.executor());
+
+  // Rising edges at 5, 15, ..., 95.
+  EXPECT_EQ(run_cycle(kernel, 100).status, RunStatus::Deadline);
+  for (std::uint32_t k = 0; k < STAGES; ++k) EXPECT_EQ(value_of(kernel, outputs[k]), k < 10 ? 1u : 0u) << k;
+  EXPECT_TRUE(kernel.reports.errors.empty());
+}
+
+// Stand-in native code of a process: counts its entries and suspends on wait site 7.
+int native_entries = 0;
+std::int32_t native_suspend(native::NativeContext*) {
+  ++native_entries;
+  return ~std::int32_t{7};
+}
+
+TEST(ProcessEntry, NativeCodeOnlyWhenTheModeAllowsIt) {
+  struct Case {
+    std::uint8_t mode;
+    bool native_allowed;
+    int entries;
+    std::uint32_t counter;
+  };
+  for (const Case& c :
+       std::vector<Case>{{0, true, 0, 0}, {3, true, 0, 0}, {1, false, 0, 0}, {1, true, 1, 1}}) {
+    TestDesign design;
+    std::uint32_t s = design.signal(0);
+    std::uint32_t function = define(design.module(), 0, 0, 1, {wait_on(s, 0)});
+    std::uint32_t process = add_process(design.module(), function);
+    design.module().lock();
+    InterpreterExecutor executor(design.shared_module());
+    std::vector<ProcessNativeCode::Entry> entries(design.module().functions.size());
+    entries[module::index_of(function)].code = native_suspend;
+    executor.native.mode = c.mode;
+    executor.native.entries = entries;
+    ProcessState& state = const_cast<ProcessState&>(executor.process(process));
+    state.native_allowed = c.native_allowed;
+    native_entries = 0;
+    Kernel& kernel = design.start(executor.executor());
+    run_cycle(kernel, 0);
+    EXPECT_EQ(native_entries, c.entries);
+    EXPECT_EQ(entries[module::index_of(function)].counter, c.counter);
+    EXPECT_EQ(kernel.waits[module::index_of(process)].wait_id, c.entries == 1 ? 7u : 0xFFFFFFFFu);
+  }
+}
+
+TEST(ProcessEntry, AProcessOfAnotherModuleIsAnInvariantViolation) {
+  TestDesign design;
+  std::uint32_t s = design.signal(0);
+  add_process(design.module(), define(design.module(), 0, 0, 1, {wait_on(s, 0)}));
+  TestDesign other;
+  InterpreterExecutor executor(design.shared_module());
+  Kernel& kernel = other.start();
+  api::ProcessContext context(kernel, 0);
+  InterpreterContext foreign;
+  foreign.module = &other.module();
+  ProcessState state = {design.shared_module(), nullptr, design.module().processes[0].function, false};
+  EXPECT_DEATH(enter_process(state, design.module().processes[0], foreign, executor.native),
+               "a process of another module");
+}
+
+TEST(ProcessEntry, ConversionAndResolutionFunctionsRunOnTheInterpreter) {
+  TestDesign design;
+  module::Module& module = design.module();
+  // A conversion: x + 100; a resolution: the maximum of an array of words.
+  std::uint32_t plus = define(
+      module, 1, 1, 2, {binary(mir::Predefined2sTo1s::IntegerPlus, loc(0), imm(100), 1), ins::Return{}});
+  std::uint32_t first =
+      define(module, 2, 1, 3,
+             {ins::IndexLookupScalar{{loc(0), loc(1)}, imm(1), mir::AccessType::U64, site(), LocalIndex{2}},
+              ins::Return{}});
+  InterpreterExecutor executor(design.shared_module());
+  Kernel& kernel = design.start(executor.executor());
+  api::ProcessContext context(kernel, 0);
+  std::vector<std::uint64_t> arguments = {5};
+  std::vector<std::uint64_t> results(1);
+  EXPECT_TRUE(kernel.executor.call_function(executor.executor().self, kernel,
+                                            {plus, 0xFFFFFFFFu, arguments, 1, 1, results}));
+  EXPECT_EQ(results[0], 105u);
+  arguments = {4, 9, 2};
+  EXPECT_TRUE(kernel.executor.call_function(executor.executor().self, kernel,
+                                            {first, 0xFFFFFFFFu, arguments, 3, 1, results}));
+  EXPECT_EQ(results[0], 9u);
+}
+
+}  // namespace
+}  // namespace runtime::interpreter
