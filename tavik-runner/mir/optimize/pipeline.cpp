@@ -156,6 +156,11 @@ constexpr Step FINISH_FUNCTION_0_STEPS[] = {if_predicate(not_flat, LAYOUT_ONLY),
 
 std::atomic<const DebugSettings*> installed{nullptr};
 
+std::mutex& install_mutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 void print_to_stderr(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
 std::atomic<PrintSink> print_sink{&print_to_stderr};
 
@@ -340,8 +345,7 @@ void check_print_after(DebugSettings settings) {
 }
 
 void set_debugging(DebugSettings settings) {
-  static std::mutex mutex;
-  std::lock_guard lock(mutex);
+  std::lock_guard lock(install_mutex());
   if (installed.load() != nullptr) {
     events::emit(
         {events::Level::Debug, TARGET, "the debugging settings of the pipelines are set already", {}});
@@ -352,6 +356,15 @@ void set_debugging(DebugSettings settings) {
 }
 
 const DebugSettings* installed_settings() { return installed.load(); }
+
+const DebugSettings* exchange_debugging(const DebugSettings* settings) {
+  std::lock_guard lock(install_mutex());
+  const DebugSettings* previous = installed.exchange(settings);
+  // Kept reachable: a caller that drops what it took out must not leak it, and a pipeline may still read it.
+  static std::vector<const DebugSettings*> taken_out;
+  if (previous != nullptr) taken_out.push_back(previous);
+  return previous;
+}
 
 std::atomic<std::uint64_t>& bisect_counter() {
   static std::atomic<std::uint64_t> counter{0};

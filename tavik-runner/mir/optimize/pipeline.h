@@ -94,6 +94,9 @@ void check_print_after(DebugSettings settings);
 // The first call installs the settings for the process; later calls keep the first ones.
 void set_debugging(DebugSettings settings);
 const DebugSettings* installed_settings();
+// For tests, which share one process: puts `settings` (null: none) in place of the installed settings and
+// answers those, so that a test can start from none and put back what it found. Settings are never freed.
+const DebugSettings* exchange_debugging(const DebugSettings* settings);
 
 // The process-wide counter of optional-pass executions, shared with the design pipeline.
 std::atomic<std::uint64_t>& bisect_counter();

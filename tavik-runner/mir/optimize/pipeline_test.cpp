@@ -21,18 +21,24 @@ void capture_event(const events::Event& event) { logged.push_back(event); }
 
 class PipelineTest : public ::testing::Test {
  protected:
+  // The installed debugging settings belong to the process: each test starts without any, whatever ran
+  // before it, and leaves the ones it found.
   void SetUp() override {
     printed.clear();
     logged.clear();
     pipeline::set_print_sink(capture_print);
     events::set_sink(capture_event);
     events::set_min_level(events::Level::Debug);
+    found_settings = pipeline::exchange_debugging(nullptr);
   }
   void TearDown() override {
+    (void)pipeline::exchange_debugging(found_settings);
     pipeline::set_print_sink(nullptr);
     events::set_sink(nullptr);
     events::set_min_level(events::Level::Info);
   }
+
+  const pipeline::DebugSettings* found_settings = nullptr;
 };
 
 // x = 2; y = x + 3 (folds); y is the result.

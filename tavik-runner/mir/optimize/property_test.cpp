@@ -189,7 +189,14 @@ Optimized run_pipelines(std::vector<Instruction> code, std::uint32_t locals, mir
 
 class PropertyTest : public ::testing::Test {
  protected:
-  void SetUp() override { pipeline::set_debugging(*verify_each()); }
+  // Every pass is checked here; the settings found are put back for the tests that follow.
+  void SetUp() override {
+    found_settings = pipeline::exchange_debugging(nullptr);
+    pipeline::set_debugging(*verify_each());
+  }
+  void TearDown() override { (void)pipeline::exchange_debugging(found_settings); }
+
+  const pipeline::DebugSettings* found_settings = nullptr;
 };
 
 TEST_F(PropertyTest, EveryPipelineKeepsTheResults) {
