@@ -46,8 +46,8 @@ class SmallList {
   // True while the elements live inside the owner.
   bool is_inline() const { return heap_ == nullptr; }
 
-  T* data() { return heap_ ? heap_ : inline_; }
-  const T* data() const { return heap_ ? heap_ : inline_; }
+  T* data() { return heap_ ? heap_ : inline_.items; }
+  const T* data() const { return heap_ ? heap_ : inline_.items; }
   T* begin() { return data(); }
   T* end() { return data() + size_; }
   const T* begin() const { return data(); }
@@ -96,7 +96,7 @@ class SmallList {
       other.heap_ = nullptr;
       other.capacity_ = N;
     } else if (other.size_ != 0) {
-      std::memcpy(static_cast<void*>(inline_), other.inline_, sizeof(T) * other.size_);
+      std::memcpy(static_cast<void*>(inline_.items), other.inline_.items, sizeof(T) * other.size_);
     }
     size_ = other.size_;
     other.size_ = 0;
@@ -111,7 +111,12 @@ class SmallList {
   T* heap_ = nullptr;
   std::uint32_t size_ = 0;
   std::uint32_t capacity_ = N;
-  T inline_[N];
+  // The inline room stays uninitialised: no element past the size is read, and a list made on every call
+  // of a hot function costs no fill.
+  union Inline {
+    Inline() {}
+    T items[N];
+  } inline_;
 };
 
 }  // namespace mir

@@ -29,7 +29,7 @@ void CallStack::set_frame(std::uint32_t fp) {
 }
 
 void CallStack::enter(std::uint32_t frame_size, std::span<const std::uint64_t> arguments) {
-  grow_to(frame_size);
+  if (frame_size > storage_.capacity) grow_to(frame_size);
   storage_.height = frame_size;
   set_frame(0);
   if (arguments.size() > frame_size) util::fatal("more arguments than frame slots");

@@ -14,20 +14,18 @@ namespace runtime::interpreter {
 
 namespace {
 
-void install_pooled_call_stack(InterpreterContext& context) {
+// A context without a call stack takes the thread's last pooled one, and its last temp stack when it has
+// none either.
+void install_pooled_stacks(InterpreterContext& context) {
   auto stack = memory::stack::take_pooled();
   if (!stack) util::fatal(stack.error().message);
   context.stack = CallStack(std::move(stack).value());
-}
-
-void ensure_temp_stack(InterpreterContext& context) {
   if (!context.temp.has_reservation()) context.temp = temp_stack::take_pooled();
 }
 
 // The bottom frame of the process function, zero-filled where the stack grows, at position 0.
 void push_process_frame(const ProcessState& state, std::uint32_t scope_id, InterpreterContext& context) {
-  if (context.stack.capacity() == 0) install_pooled_call_stack(context);
-  ensure_temp_stack(context);
+  if (context.stack.capacity() == 0) install_pooled_stacks(context);
   const module::FunctionEntry& entry = context.module->functions.entry(state.function_id);
   context.stack.enter(entry.locals, {});
   context.function_id = state.function_id;
@@ -46,8 +44,6 @@ void restore(SavedActivation& activation, InterpreterContext& context) {
     if (context.temp.has_reservation()) temp_stack::give_back(std::move(context.temp));
     context.temp = std::move(*activation.temp);
     activation.temp.reset();
-  } else {
-    ensure_temp_stack(context);
   }
   context.wait_forbidden_depth = activation.passed;
   context.function_id = state.function_id;
