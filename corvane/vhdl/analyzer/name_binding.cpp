@@ -91,8 +91,52 @@ EntityRef bind_at_depth(Context& context, NodeId name, int depth) {
   return candidates[0];
 }
 
+// Whether the candidate's parameter and result base types are exactly the signature's.
+bool fits_signature(Context& context, const vhdl_ast::Signature& signature, EntityRef candidate) {
+  const TypeProfile& profile = cached_type_profile(context, candidate);
+  if (!profile.complete || profile.parameters.size() != signature.parameter_types.size ||
+      profile.result.is_set() != signature.return_type.is_some())
+    return false;
+  auto fits = [&](NodeId mark, EntityRef type) {
+    EntityRef denoted = bind_at_depth(context, mark, 0);
+    return denoted.is_set() && context.type_entity(denoted) && base_type(context, denoted) == type;
+  };
+  for (std::size_t i = 0; i < profile.parameters.size(); ++i)
+    if (!fits(signature.parameter_types[static_cast<std::uint32_t>(i)], profile.parameters[i])) return false;
+  return !signature.return_type.is_some() || fits(signature.return_type, profile.result);
+}
+
 }  // namespace
 
 EntityRef bind_name_by_lookup(Context& context, NodeId name) { return bind_at_depth(context, name, 0); }
+
+EntityRef bind_name_by_signature(Context& context, NodeId name, NodeId signature) {
+  const auto* marks = context.current().node(signature).get_if<vhdl_ast::Signature>();
+  if (marks == nullptr) return EntityRef{};
+  vhdl_ast::Signature copy = *marks;
+  const Node& node = context.node(name);
+  Candidates candidates;
+  if (const auto* simple = node.get_if<vhdl_ast::SimpleName>()) {
+    candidates = visible_declarations(context, Designator::of(simple->identifier));
+  } else if (const auto* op = node.get_if<vhdl_ast::OperatorSymbol>()) {
+    candidates = visible_declarations(context, Designator::of_operator(op->op));
+  } else if (const auto* character = node.get_if<vhdl_ast::CharacterLiteral>()) {
+    candidates = visible_declarations(context, Designator::of_character(character->character));
+  } else if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
+    if (selected->suffix_all) return EntityRef{};
+    Designator suffix = selected->suffix;
+    EntityRef prefix = bind_at_depth(context, selected->prefix, 1);
+    if (!prefix.is_set()) return EntityRef{};
+    candidates = select_in_construct(context, prefix, suffix);
+  }
+  EntityRef chosen;
+  for (EntityRef candidate : candidates) {
+    if (!is_overloadable(context, candidate) || !fits_signature(context, copy, candidate)) continue;
+    if (chosen.is_set()) return EntityRef{};
+    chosen = candidate;
+  }
+  if (chosen.is_set()) set_name_target(context, name, chosen);
+  return chosen;
+}
 
 }  // namespace vhdl_analyzer

@@ -260,6 +260,7 @@ void analyze_alias(Context& context, NodeId node) {
   const auto& alias = context.current().node(node).get<vhdl_ast::AliasDeclaration>();
   NodeId subtype = alias.subtype;
   NodeId aliased = alias.aliased_name;
+  NodeId signature = alias.signature;
   if (subtype.is_some()) analyze_subtype_indication(context, subtype);
   bool lookup_name = false;
   EntityRef bound;
@@ -268,6 +269,9 @@ void analyze_alias(Context& context, NodeId node) {
     // that only an expression's resolution finds. The aliased name of an object must be a static name.
     lookup_name = is_lookup_name(context, aliased);
     if (lookup_name) bound = bind_name_by_lookup(context, aliased);
+    // Of overloaded subprograms or literals, the signature chooses one.
+    if (lookup_name && !bound.is_set() && signature.is_some())
+      bound = bind_name_by_signature(context, aliased, signature);
     // A selected name that lookup does not bind may select an element of a record object.
     const bool selection = lookup_name && context.current().node(aliased).kind() == NodeKind::SelectedName;
     // A type mark applied to arguments is reported as it stands, without resolving it as an expression.

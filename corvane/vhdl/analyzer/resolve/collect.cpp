@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/eval/operation_codes.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
+#include "vhdl/analyzer/homographs.h"
 #include "vhdl/analyzer/resolve/call_facts.h"
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/literals.h"
@@ -113,6 +114,16 @@ void declaration_meanings(Context& context, EntityRef declaration,
     case NodeKind::SubtypeDeclaration:
     case NodeKind::InterfaceTypeDeclaration:
       add(denotes, InterpretationResult::of(Tag::Type, declaration));
+      return;
+    case NodeKind::ImplicitAlias:
+    case NodeKind::AliasDeclaration:
+      // An alias of a subprogram or enumeration literal (written with a signature, or implicit: the literals
+      // and operations of an aliased type, TO_HEX_STRING and the like) means what it stands for.
+      if (EntityRef target = unalias(context, declaration);
+          target != declaration && is_overloadable(context, declaration))
+        declaration_meanings(context, target, out);
+      else
+        add(denotes, InterpretationResult::of(Tag::Error));
       return;
     case NodeKind::SubprogramInstantiationDeclaration:
       if (EntityRef instance = generics::instantiated_subprogram(context, declaration);

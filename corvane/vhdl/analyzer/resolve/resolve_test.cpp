@@ -35,6 +35,26 @@ const Row ROWS[] = {
      "constant k : col := blue; constant f : boolean := k = col'high and k > red;\n"
      "constant x : d_t := 3 cm + 2 mm; begin end;",
      {}},
+    {"predefined functions of a type of another unit called through an alias of the type",
+     "package p is type my_int is range 0 to 100; type color is (red, green, blue); end;\n"
+     "entity e is end; architecture a of e is alias mi is work.p.my_int; alias col is work.p.color;\n"
+     "constant c : mi := 3; constant k : col := green; constant s : string := to_string(c) & to_string(k);\n"
+     "constant m : mi := minimum(c, 2); constant n : col := maximum(k, red); begin end;",
+     {}},
+    {"a predefined function reached through an alias of its type is checked like itself",
+     "package p is type my_int is range 0 to 100; end;\n"
+     "entity e is end; architecture a of e is alias mi is work.p.my_int; constant c : mi := 3;\n"
+     "constant b : boolean := maximum(c, 2); begin end;",
+     {"type-mismatch"}},
+    {"a subprogram alias with a signature beside an overload of its name that does not fit",
+     "package p is function f (x : integer) return integer; function f (x : bit) return bit;\n"
+     "alias g is f [bit return bit]; function g (x : boolean) return boolean; constant c : bit := g('1');\n"
+     "alias h is f [integer return integer]; constant d : integer := h(4) + f(2); end;",
+     {}},
+    {"a call through a subprogram alias with a signature is checked like one of the subprogram",
+     "package p is function f (x : integer) return integer; function f (x : bit) return bit;\n"
+     "alias g is f [bit return bit]; constant c : integer := g('1'); end;",
+     {"type-mismatch"}},
     {"array slices associated one by one, beside an element and a named open",
      "package p is type r is record a : integer; v : bit_vector(3 downto 0); end record;\n"
      "procedure q (x : r); procedure s (v : bit_vector(3 downto 0); k : integer := 1); end;\n"
