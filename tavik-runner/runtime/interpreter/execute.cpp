@@ -951,27 +951,22 @@ op_CallIeee : {
         static_cast<std::uint8_t>(WORD(1)), static_cast<std::uint8_t>(WORD(1) >> 8),
         static_cast<std::uint8_t>(WORD(1) >> 16), static_cast<std::uint8_t>(WORD(1) >> 24),
         static_cast<std::uint8_t>(WORD(2))};
-    auto builtin = mir::ieee_builtin_from_bytes(bytes);
-    if (!builtin) util::fatal("a CallIeee names a built-in");
     std::uint32_t count = WORD(2) >> 16;
     mir::SmallList<std::uint64_t, 4> ieee_arguments;
     for (std::uint32_t i = 0; i < count; ++i) ieee_arguments.push_back(OPERAND(WORD(9 + i)));
-    ieee::NativeResult answer = ieee::call_ieee(context, *builtin, ieee_arguments.span(), WORD(3));
-    if (answer.tag == ieee::NativeResult::Tag::Error) {
+    bool array_result = WORD(4) != 0;
+    ieee::ResultArea area{0, WORD(7)};
+    if (array_result && area.capacity != 0) area.address = context.stack.frame_slot_address(WORD(8));
+    ieee::CallIeeeWords answer =
+        ieee::run_call_ieee(context, bytes, ieee_arguments.span(), WORD(3), array_result, area);
+    if (answer.failed) {
       if (answer.error) FAIL(WORD(3), *answer.error);
       ip += *ip >> 16;
       status = ExecutionStatus::Failed;
       goto done;
     }
-    if (WORD(4) == 0) {
-      LOCAL(WORD(5)) = answer.word;
-    } else {
-      std::uint32_t capacity = WORD(7);
-      std::uint64_t area = capacity != 0 ? context.stack.frame_slot_address(WORD(8)) : 0;
-      auto [elements, layout] = ieee::store_ieee_result(context, answer, area, capacity);
-      LOCAL(WORD(5)) = elements;
-      LOCAL(WORD(6)) = layout;
-    }
+    LOCAL(WORD(5)) = answer.first;
+    if (array_result) LOCAL(WORD(6)) = answer.second;
   }
   NEXT();
 }

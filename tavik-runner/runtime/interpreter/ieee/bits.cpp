@@ -27,27 +27,90 @@ Elements unpack_word(std::uint64_t word, std::size_t count) {
   return elements;
 }
 
+bool pack_extended(Codes elements, bool is_signed, std::span<std::uint64_t> words) {
+  std::size_t n = elements.size();
+  TAVIK_ASSERT(words.size() >= word_count(n), "the words of a packed vector hold all its elements");
+  std::size_t end = n;
+  std::size_t w = 0;
+  for (; end > 0; ++w) {
+    std::size_t start = end >= 64 ? end - 64 : 0;
+    if (!pack_word(elements.subspan(start, end - start), words[w])) return false;
+    end = start;
+  }
+  std::uint64_t fill = 0;
+  if (is_signed && n > 0) {
+    std::size_t top_bits = n - 64 * (w - 1);
+    words[w - 1] = static_cast<std::uint64_t>(sign_extend(words[w - 1], top_bits));
+    fill = (words[w - 1] >> 63) != 0 ? ~0ull : 0;
+  }
+  for (; w < words.size(); ++w) words[w] = fill;
+  return true;
+}
+
+void unpack_words_into(std::span<const std::uint64_t> words, std::size_t count, std::uint8_t* out) {
+  std::size_t end = count;
+  for (std::size_t w = 0; end > 0; ++w) {
+    std::size_t start = end >= 64 ? end - 64 : 0;
+    unpack_word_into(words[w], end - start, out + start);
+    end = start;
+  }
+}
+
+void add_words(std::span<const std::uint64_t> x, std::span<const std::uint64_t> y, std::uint64_t carry,
+               std::span<std::uint64_t> out) {
+  for (std::size_t w = 0; w < out.size(); ++w) {
+    Wide sum = Wide{x[w]} + y[w] + carry;
+    out[w] = static_cast<std::uint64_t>(sum);
+    carry = static_cast<std::uint64_t>(sum >> 64);
+  }
+}
+
+void subtract_words(std::span<const std::uint64_t> x, std::span<const std::uint64_t> y,
+                    std::span<std::uint64_t> out) {
+  std::uint64_t borrow = 0;
+  for (std::size_t w = 0; w < out.size(); ++w) {
+    Wide difference = Wide{x[w]} - y[w] - borrow;
+    out[w] = static_cast<std::uint64_t>(difference);
+    borrow = static_cast<std::uint64_t>(difference >> 64) & 1;
+  }
+}
+
+void multiply_words(std::span<const std::uint64_t> x, std::span<const std::uint64_t> y,
+                    std::span<std::uint64_t> out) {
+  std::size_t n = out.size();
+  std::fill(out.begin(), out.end(), 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    std::uint64_t carry = 0;
+    for (std::size_t j = 0; i + j < n; ++j) {
+      Wide t = Wide{x[i]} * y[j] + out[i + j] + carry;
+      out[i + j] = static_cast<std::uint64_t>(t);
+      carry = static_cast<std::uint64_t>(t >> 64);
+    }
+  }
+}
+
+Ordering compare_words(std::span<const std::uint64_t> x, std::span<const std::uint64_t> y, bool is_signed) {
+  for (std::size_t w = x.size(); w-- > 0;) {
+    if (x[w] == y[w]) continue;
+    bool less = is_signed && w == x.size() - 1
+                    ? static_cast<std::int64_t>(x[w]) < static_cast<std::int64_t>(y[w])
+                    : x[w] < y[w];
+    return less ? Ordering::Less : Ordering::Greater;
+  }
+  return Ordering::Equal;
+}
+
 std::optional<PackedBits> PackedBits::pack(Codes elements) {
   PackedBits bits;
   bits.length_ = elements.size();
   bits.words_.resize(word_count(bits.length_), 0);
-  std::size_t end = elements.size();
-  for (std::size_t w = 0; w < bits.words_.size(); ++w) {
-    std::size_t start = end >= 64 ? end - 64 : 0;
-    if (!pack_word(elements.subspan(start, end - start), bits.words_[w])) return std::nullopt;
-    end = start;
-  }
+  if (!pack_extended(elements, false, bits.words_.span())) return std::nullopt;
   return bits;
 }
 
 Elements PackedBits::unpack() const {
   Elements elements(static_cast<std::size_t>(length_));
-  std::size_t end = elements.size();
-  for (std::size_t w = 0; w < words_.size(); ++w) {
-    std::size_t start = end >= 64 ? end - 64 : 0;
-    unpack_word_into(words_[w], end - start, elements.data() + start);
-    end = start;
-  }
+  unpack_words_into(words_, elements.size(), elements.data());
   return elements;
 }
 
@@ -83,14 +146,8 @@ PackedBits PackedBits::extend(const PackedBits& x, std::uint64_t length, bool is
 PackedBits PackedBits::add(const PackedBits& x, const PackedBits& y, bool carry) {
   PackedBits bits;
   bits.length_ = x.length_;
-  std::size_t n = std::min(x.words_.size(), y.words_.size());
-  bits.words_.resize(n, 0);
-  std::uint64_t c = carry ? 1 : 0;
-  for (std::size_t w = 0; w < n; ++w) {
-    Wide sum = Wide{x.words_[w]} + y.words_[w] + c;
-    bits.words_[w] = static_cast<std::uint64_t>(sum);
-    c = static_cast<std::uint64_t>(sum >> 64);
-  }
+  bits.words_.resize(std::min(x.words_.size(), y.words_.size()), 0);
+  add_words(x.words_, y.words_, carry ? 1 : 0, bits.words_.span());
   bits.clear_above_length();
   return bits;
 }
@@ -103,21 +160,6 @@ PackedBits PackedBits::subtract(const PackedBits& x, const PackedBits& y) {
 }
 
 PackedBits PackedBits::negate(const PackedBits& x) { return subtract(zero(x.length_), x); }
-
-PackedBits PackedBits::multiply(const PackedBits& x, const PackedBits& y) {
-  PackedBits product = zero(x.length_);
-  std::size_t n = product.words_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    std::uint64_t carry = 0;
-    for (std::size_t j = 0; i + j < n; ++j) {
-      Wide t = Wide{x.words_[i]} * y.words_[j] + product.words_[i + j] + carry;
-      product.words_[i + j] = static_cast<std::uint64_t>(t);
-      carry = static_cast<std::uint64_t>(t >> 64);
-    }
-  }
-  product.clear_above_length();
-  return product;
-}
 
 Ordering PackedBits::compare(const PackedBits& x, const PackedBits& y, bool is_signed) {
   if (is_signed && x.length_ > 0) {

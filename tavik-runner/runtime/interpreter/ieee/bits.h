@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "mir/small_list.h"
 #include "runtime/interpreter/ieee/elements.h"
@@ -136,6 +137,24 @@ inline std::int64_t sign_extend(std::uint64_t word, std::size_t length) {
 }
 inline std::uint64_t low_mask(std::size_t length) { return length >= 64 ? ~0ull : (1ull << length) - 1; }
 
+// A vector packed into `words` (least significant first, at least ceil(n / 64) of them) and extended over
+// all their bits: with zeros, or with copies of the leftmost element when signed; false when an element is
+// not '0', '1', 'L' or 'H'.
+bool pack_extended(Codes elements, bool is_signed, std::span<std::uint64_t> words);
+// The low `count` bits of `words` written to `out` as '0' and '1' codes, the highest bit first.
+void unpack_words_into(std::span<const std::uint64_t> words, std::size_t count, std::uint8_t* out);
+// x + y + carry over `out.size()` words (x and y have at least as many), the carry out of the top dropped.
+void add_words(std::span<const std::uint64_t> x, std::span<const std::uint64_t> y, std::uint64_t carry,
+               std::span<std::uint64_t> out);
+// x - y over `out.size()` words, modulo 2^(64 out.size()).
+void subtract_words(std::span<const std::uint64_t> x, std::span<const std::uint64_t> y,
+                    std::span<std::uint64_t> out);
+// The low `out.size()` words of x times y (x and y have at least as many); `out` is neither x nor y.
+void multiply_words(std::span<const std::uint64_t> x, std::span<const std::uint64_t> y,
+                    std::span<std::uint64_t> out);
+// Less, Equal or Greater of two numbers of one word count, as two's complement when signed.
+Ordering compare_words(std::span<const std::uint64_t> x, std::span<const std::uint64_t> y, bool is_signed);
+
 class PackedBits {
  public:
   using Words = mir::SmallList<std::uint64_t, 4>;
@@ -147,7 +166,6 @@ class PackedBits {
   static PackedBits add(const PackedBits& x, const PackedBits& y, bool carry);
   static PackedBits subtract(const PackedBits& x, const PackedBits& y);
   static PackedBits negate(const PackedBits& x);
-  static PackedBits multiply(const PackedBits& x, const PackedBits& y);
   static Ordering compare(const PackedBits& x, const PackedBits& y, bool is_signed);
   // Quotient and remainder of unsigned values of one length; the divisor is not zero.
   static void divide(const PackedBits& x, const PackedBits& y, PackedBits& quotient, PackedBits& remainder);

@@ -97,5 +97,57 @@ TEST(PackedBits, Arithmetic) {
   EXPECT_EQ(s(r.unpack()), "0" + std::string(70, '1'));
 }
 
+// The word forms against the packed numbers: packing extended over spare words, unpacking, and the sums,
+// differences, products and orders of the extended values, at widths around the word boundaries.
+TEST(PackedBits, WordSpans) {
+  std::mt19937 random(7);
+  for (std::size_t n : {1, 8, 63, 64, 65, 127, 128, 129, 200}) {
+    for (int round = 0; round < 40; ++round) {
+      std::string a;
+      std::string b;
+      for (std::size_t i = 0; i < n; ++i) {
+        a += "01LH"[random() % 4];
+        b += "01LH"[random() % 4];
+      }
+      if (round == 0) a = "1" + std::string(n - 1, '0');
+      if (round == 1) b = std::string(n, '1');
+      bool is_signed = round % 2 == 0;
+      std::size_t count = n / 64 + 2;
+      std::vector<std::uint64_t> x(count);
+      std::vector<std::uint64_t> y(count);
+      ASSERT_TRUE(pack_extended(v(a), is_signed, x));
+      ASSERT_TRUE(pack_extended(v(b), is_signed, y));
+      PackedBits px = PackedBits::extend(packed(a), 64 * count, is_signed);
+      PackedBits py = PackedBits::extend(packed(b), 64 * count, is_signed);
+      ASSERT_TRUE(std::equal(x.begin(), x.end(), px.words().begin())) << a;
+      Elements back(n);
+      unpack_words_into(x, n, back.data());
+      std::string expected = a;
+      for (char& c : expected) c = c == 'L' ? '0' : c == 'H' ? '1' : c;
+      ASSERT_EQ(s(back), expected);
+      std::vector<std::uint64_t> z(count);
+      add_words(x, y, 0, z);
+      ASSERT_TRUE(std::equal(z.begin(), z.end(), PackedBits::add(px, py, false).words().begin())) << a << b;
+      subtract_words(x, y, z);
+      ASSERT_TRUE(std::equal(z.begin(), z.end(), PackedBits::subtract(px, py).words().begin())) << a << b;
+      multiply_words(x, y, z);
+      std::vector<std::uint64_t> swapped(count);
+      multiply_words(y, x, swapped);
+      ASSERT_EQ(z, swapped);
+      ASSERT_EQ(compare_words(x, y, is_signed), PackedBits::compare(packed(a), packed(b), is_signed))
+          << a << b;
+    }
+  }
+  std::vector<std::uint64_t> words(3);
+  EXPECT_FALSE(pack_extended(v(std::string(64, '0') + "X"), false, words));
+  EXPECT_FALSE(pack_extended(v("Z" + std::string(64, '0')), false, words));
+  ASSERT_TRUE(pack_extended(v("1" + std::string(64, '0')), true, words));
+  EXPECT_EQ(words, (std::vector<std::uint64_t>{0, ~0ull, ~0ull}));
+  std::vector<std::uint64_t> three = {3, 0};
+  std::vector<std::uint64_t> product(2);
+  multiply_words(std::vector<std::uint64_t>{~0ull, 0}, three, product);
+  EXPECT_EQ(product, (std::vector<std::uint64_t>{~0ull - 2, 2}));
+}
+
 }  // namespace
 }  // namespace runtime::interpreter::ieee

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "mir/layouts/records.h"
 #include "runtime/api/api.h"
@@ -313,6 +314,214 @@ NativeResult call_numeric(const InterpreterContext& context, const mir::NumericB
   util::fatal("a numeric built-in is one of its operations");
 }
 
+// The layout record of a vector result of `n` elements.
+layouts::ArrayLayout result_layout(const module::Module& module, std::uint64_t n,
+                                   NativeResult::RangeKind range, NativeResult::ElementKind element,
+                                   std::int32_t left, std::int32_t right, bool ascending) {
+  if (n > 0x7FFFFFFFu) util::fatal("vector length fits in an index");
+  layouts::ArrayLayout layout;
+  switch (range) {
+    case NativeResult::RangeKind::OneToN:
+      layout.left = 1;
+      layout.right = static_cast<std::int32_t>(n);
+      layout.size_direction = n * 2 + 1;
+      break;
+    case NativeResult::RangeKind::Descending:
+      layout.left = static_cast<std::int32_t>(n) - 1;
+      layout.right = 0;
+      layout.size_direction = n * 2;
+      break;
+    case NativeResult::RangeKind::Explicit:
+      layout.left = left;
+      layout.right = right;
+      layout.size_direction = n * 2 + (ascending ? 1 : 0);
+      break;
+  }
+  layout.stride = (layout.size_direction & 1) != 0 ? 1 : -1;
+  module::BuiltinLayout inner =
+      element == NativeResult::ElementKind::StdUlogic ? module::BuiltinLayout::StdUlogic
+      : element == NativeResult::ElementKind::Bit     ? module::BuiltinLayout::Bit
+                                                      : module::BuiltinLayout::Character;
+  layout.inner_layout = module.builtin_layout(inner);
+  return layout;
+}
+
+// Where the elements of a vector result go: behind the layout record in the result area when it holds them,
+// else on the temp stack.
+struct ResultPlace {
+  std::uint8_t* elements = nullptr;
+  std::uint64_t elements_address = 0;
+  // The result area's address when the result goes there, else 0.
+  std::uint64_t area = 0;
+};
+
+ResultPlace reserve_result(InterpreterContext& context, const memory::SegmentBases& bases, ResultArea area,
+                           std::uint64_t n) {
+  ResultPlace place;
+  place.elements_address = layouts::make_address(layouts::REGION_READ_ONLY, 0);
+  if (area.address != 0 && area.capacity >= n) {
+    place.area = area.address;
+    if (n != 0) {
+      place.elements = reinterpret_cast<std::uint8_t*>(memory::resolve(bases, area.address)) +
+                       layouts::LAYOUT_RECORD_BYTES;
+      place.elements_address = area.address + layouts::LAYOUT_RECORD_BYTES;
+    }
+    return place;
+  }
+  if (n != 0) {
+    auto allocation = context.temp.allocate(n);
+    if (!allocation) util::fatal(std::string(allocation.error().message));
+    place.elements = reinterpret_cast<std::uint8_t*>(allocation->pointer);
+    place.elements_address = allocation->address;
+  }
+  return place;
+}
+
+// Writes the layout record of elements already in place: (elements, layout) addresses.
+std::pair<std::uint64_t, std::uint64_t> finish_result(InterpreterContext& context, const ResultPlace& place,
+                                                      const layouts::ArrayLayout& layout) {
+  if (place.area != 0) {
+    layouts::write_layout(memory::resolve(bases_of(context), place.area), layout);
+    return {place.elements_address, place.area};
+  }
+  auto placed = context.temp.place_array_layout(0, layout, bases_of(context));
+  if (!placed) util::fatal(std::string(placed.error().message));
+  return {place.elements_address, *placed};
+}
+
+// The fields of an array layout record that the direct path reads, at their places in the 40-byte record: the
+// kind word at 0, the bounds at 8 and 12, the stride at 16, size and direction at 24, the element layout
+// at 32.
+template <class T>
+T record_field(const std::byte* record, std::size_t offset) {
+  T value;
+  std::memcpy(&value, record + offset, sizeof value);
+  return value;
+}
+
+// The elements of a vector operand that are bytes with a unit stride, read in place; false for a null or
+// any other operand, which the general path reads or refuses.
+bool direct_elements(const module::Module& module, const memory::SegmentBases& bases, std::uint64_t base,
+                     std::uint64_t layout, Codes& elements) {
+  if (base == 0 || layout == 0) return false;
+  const std::byte* record = memory::resolve(bases, layout);
+  if (record_field<std::uint32_t>(record, 0) != static_cast<std::uint32_t>(layouts::LayoutKind::Array))
+    return false;
+  auto stride = record_field<std::int64_t>(record, 16);
+  auto inner = record_field<std::uint64_t>(record, 32);
+  if (stride != 1 && stride != -1) return false;
+  if (inner != module.builtin_layout(module::BuiltinLayout::StdUlogic) &&
+      inner != module.builtin_layout(module::BuiltinLayout::Bit)) {
+    return false;
+  }
+  layouts::ArrayLayout array;
+  array.left = record_field<std::int32_t>(record, 8);
+  array.right = record_field<std::int32_t>(record, 12);
+  array.size_direction = record_field<std::uint64_t>(record, 24);
+  std::uint64_t n = length_of(array);
+  if (n == 0) return false;
+  elements = Codes(reinterpret_cast<const std::uint8_t*>(memory::resolve(bases, base)), n);
+  return true;
+}
+
+// Whether `n` bytes at `out` share a byte with `operand` without starting where it starts.
+bool overlaps_shifted(Codes operand, const std::uint8_t* out, std::size_t n) {
+  const std::uint8_t* begin = operand.data();
+  return out != begin && out < begin + operand.size() && begin < out + n;
+}
+
+enum class DirectForm : std::uint8_t { Arithmetic, Relation, NumericLogic, Logic };
+
+// The common operations on two vectors of bytes, computed into their result place; false when the call
+// takes the general path, before anything is reported or placed.
+bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes,
+                 std::span<const std::uint64_t> words, const WarningSink& sink, bool array_result,
+                 ResultArea area, CallIeeeWords& out) {
+  constexpr std::uint8_t VECTOR = mir::enum_number(NumericOperandKind::Vector);
+  constexpr std::uint8_t LOGIC_BINARY = 2 + mir::enum_number(mir::LogicBuiltinTag::Binary);
+  DirectForm form = DirectForm::Arithmetic;
+  NumericOpTag op = NumericOpTag::Add;
+  std::optional<mir::LogicOp> logic;
+  if (bytes[0] <= 1) {
+    if (bytes[1] != VECTOR || bytes[2] != VECTOR) return false;
+    auto tag = mir::enum_from_number<NumericOpTag>(bytes[3]);
+    if (!tag) return false;
+    op = *tag;
+    switch (op) {
+      case NumericOpTag::Add:
+      case NumericOpTag::Sub:
+      case NumericOpTag::Mul:
+      case NumericOpTag::Minimum:
+      case NumericOpTag::Maximum:
+        form = DirectForm::Arithmetic;
+        break;
+      case NumericOpTag::Eq:
+      case NumericOpTag::Ne:
+      case NumericOpTag::Lt:
+      case NumericOpTag::Le:
+      case NumericOpTag::Gt:
+      case NumericOpTag::Ge:
+        form = DirectForm::Relation;
+        break;
+      case NumericOpTag::Logic:
+        form = DirectForm::NumericLogic;
+        logic = mir::enum_from_number<mir::LogicOp>(bytes[4]);
+        if (!logic) return false;
+        break;
+      default:
+        return false;
+    }
+  } else if (bytes[0] == 2 && bytes[1] == LOGIC_BINARY) {
+    form = DirectForm::Logic;
+    logic = mir::enum_from_number<mir::LogicOp>(bytes[2]);
+    if (!logic) return false;
+  } else {
+    return false;
+  }
+  if (words.size() < 4 || (form != DirectForm::Relation && !array_result)) return false;
+  const module::Module& module = *context.module;
+  memory::SegmentBases bases = bases_of(context);
+  Codes left;
+  Codes right;
+  if (!direct_elements(module, bases, words[0], words[1], left) ||
+      !direct_elements(module, bases, words[2], words[3], right)) {
+    return false;
+  }
+  bool is_signed = bytes[0] == 1;
+  if (form == DirectForm::Relation) {
+    ScalarResult answer =
+        numeric_std::relation(op, is_signed, Operand::vector(left), Operand::vector(right), sink);
+    out.failed = answer.failed;
+    if (answer.failed && !answer.error.empty()) out.error = std::string(answer.error);
+    out.first = answer.value;
+    return true;
+  }
+  if (form != DirectForm::Arithmetic && left.size() != right.size()) return false;
+  std::size_t n = form == DirectForm::Arithmetic
+                      ? numeric_std::vector_arithmetic_length(op, left.size(), right.size())
+                      : left.size();
+  // The logic operators write group by group, which is sound only in place of an operand or apart from both;
+  // the arithmetic reads both operands before it writes.
+  if (form != DirectForm::Arithmetic && area.address != 0 && area.capacity >= n) {
+    const std::uint8_t* target = reinterpret_cast<const std::uint8_t*>(memory::resolve(bases, area.address)) +
+                                 layouts::LAYOUT_RECORD_BYTES;
+    if (overlaps_shifted(left, target, n) || overlaps_shifted(right, target, n)) return false;
+  }
+  ResultPlace place = reserve_result(context, bases, area, n);
+  NativeResult::RangeKind range = NativeResult::RangeKind::Descending;
+  if (form == DirectForm::Arithmetic) {
+    numeric_std::vector_arithmetic_into(op, is_signed, left, right, place.elements);
+  } else {
+    logic_vectors_into(*logic, left, right, place.elements);
+    if (form == DirectForm::Logic) range = NativeResult::RangeKind::OneToN;
+  }
+  auto [elements, layout] = finish_result(
+      context, place, result_layout(module, n, range, NativeResult::ElementKind::StdUlogic, 0, 0, true));
+  out.first = elements;
+  out.second = layout;
+  return true;
+}
+
 }  // namespace
 
 VectorView read_vector_operand(const InterpreterContext& context, std::uint64_t base, std::uint64_t layout) {
@@ -365,56 +574,37 @@ NativeResult call_ieee(const InterpreterContext& context, const mir::IeeeBuiltin
                           : call_numeric(context, builtin.numeric, words, sink);
 }
 
+CallIeeeWords run_call_ieee(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes,
+                            std::span<const std::uint64_t> words, std::uint32_t site, bool array_result,
+                            ResultArea area) {
+  CallIeeeWords out;
+  WarningSink sink(&site, report_through_api);
+  if (call_direct(context, bytes, words, sink, array_result, area, out)) return out;
+  auto builtin = mir::ieee_builtin_from_bytes(bytes);
+  if (!builtin) util::fatal("a CallIeee names a built-in");
+  NativeResult answer = call_ieee(context, *builtin, words, site);
+  if (answer.tag == NativeResult::Tag::Error) {
+    out.failed = true;
+    out.error = std::move(answer.error);
+  } else if (!array_result) {
+    out.first = answer.word;
+  } else {
+    std::tie(out.first, out.second) = store_ieee_result(context, answer, area.address, area.capacity);
+  }
+  return out;
+}
+
 std::pair<std::uint64_t, std::uint64_t> store_ieee_result(InterpreterContext& context,
                                                           const NativeResult& result, std::uint64_t area,
                                                           std::uint32_t capacity) {
   if (result.tag == NativeResult::Tag::Scalar) return {result.word, 0};
   TAVIK_ASSERT(result.tag == NativeResult::Tag::Vector, "an error result is raised, not stored");
   std::uint64_t n = result.elements.size();
-  if (n > 0x7FFFFFFFu) util::fatal("vector length fits in an index");
-  layouts::ArrayLayout layout;
-  switch (result.range) {
-    case NativeResult::RangeKind::OneToN:
-      layout.left = 1;
-      layout.right = static_cast<std::int32_t>(n);
-      layout.size_direction = n * 2 + 1;
-      break;
-    case NativeResult::RangeKind::Descending:
-      layout.left = static_cast<std::int32_t>(n) - 1;
-      layout.right = 0;
-      layout.size_direction = n * 2;
-      break;
-    case NativeResult::RangeKind::Explicit:
-      layout.left = result.left;
-      layout.right = result.right;
-      layout.size_direction = n * 2 + (result.ascending ? 1 : 0);
-      break;
-  }
-  layout.stride = (layout.size_direction & 1) != 0 ? 1 : -1;
-  const module::Module& module = *context.module;
-  module::BuiltinLayout element =
-      result.element == NativeResult::ElementKind::StdUlogic ? module::BuiltinLayout::StdUlogic
-      : result.element == NativeResult::ElementKind::Bit     ? module::BuiltinLayout::Bit
-                                                             : module::BuiltinLayout::Character;
-  layout.inner_layout = module.builtin_layout(element);
-  if (area != 0 && capacity >= n) {
-    std::byte* target = memory::resolve(bases_of(context), area);
-    layouts::write_layout(target, layout);
-    if (n != 0) std::memcpy(target + layouts::LAYOUT_RECORD_BYTES, result.elements.data(), n);
-    std::uint64_t elements =
-        n == 0 ? layouts::make_address(layouts::REGION_READ_ONLY, 0) : area + layouts::LAYOUT_RECORD_BYTES;
-    return {elements, area};
-  }
-  std::uint64_t elements = layouts::make_address(layouts::REGION_READ_ONLY, 0);
-  if (n != 0) {
-    auto allocation = context.temp.allocate(n);
-    if (!allocation) util::fatal(std::string(allocation.error().message));
-    std::memcpy(allocation->pointer, result.elements.data(), n);
-    elements = allocation->address;
-  }
-  auto placed = context.temp.place_array_layout(0, layout, bases_of(context));
-  if (!placed) util::fatal(std::string(placed.error().message));
-  return {elements, *placed};
+  layouts::ArrayLayout layout = result_layout(*context.module, n, result.range, result.element, result.left,
+                                              result.right, result.ascending);
+  ResultPlace place = reserve_result(context, bases_of(context), {area, capacity}, n);
+  if (n != 0) std::memcpy(place.elements, result.elements.data(), n);
+  return finish_result(context, place, layout);
 }
 
 }  // namespace runtime::interpreter::ieee

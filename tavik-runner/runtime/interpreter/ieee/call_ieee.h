@@ -41,11 +41,34 @@ struct VectorView {
   bool ascending = true;
 };
 
+// The result area that a CallIeee reserves in its frame: the address of its layout record, followed by
+// room for `capacity` elements; address 0 when it has none.
+struct ResultArea {
+  std::uint64_t address = 0;
+  std::uint32_t capacity = 0;
+};
+
+// What one CallIeee leaves in its result locals: (value, 0) for a scalar, (elements, layout) for a vector;
+// or a failure, whose message the caller raises at the site (none when the native already reported it).
+struct CallIeeeWords {
+  bool failed = false;
+  std::optional<std::string> error;
+  std::uint64_t first = 0;
+  std::uint64_t second = 0;
+};
+
 VectorView read_vector_operand(const InterpreterContext& context, std::uint64_t base, std::uint64_t layout);
 NativeResult call_ieee(const InterpreterContext& context, const mir::IeeeBuiltin& builtin,
                        std::span<const std::uint64_t> words, std::uint32_t site);
 // (value, 0) for a scalar; (elements, layout) for a vector, in the result area when it is given and large
 // enough, else on the temp stack.
+// One CallIeee instruction: the descriptor's five bytes, the argument words and the result area. The
+// common operations on vectors of bytes ("+", "-", "*", MINIMUM, MAXIMUM, the relations and the two-vector
+// logic operators) are computed straight into the result area or the temp stack; the others go through
+// call_ieee and store_ieee_result. A vector result is placed only when `array_result` is set.
+CallIeeeWords run_call_ieee(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes,
+                            std::span<const std::uint64_t> words, std::uint32_t site, bool array_result,
+                            ResultArea area);
 std::pair<std::uint64_t, std::uint64_t> store_ieee_result(InterpreterContext& context,
                                                           const NativeResult& result, std::uint64_t area,
                                                           std::uint32_t capacity);

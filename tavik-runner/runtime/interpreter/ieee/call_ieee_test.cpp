@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "mir/layouts/records.h"
 #include "runtime/api/context.h"
+#include "runtime/interpreter/addresses.h"
 #include "runtime/interpreter/entry.h"
+#include "runtime/interpreter/ieee/std_logic_1164.h"
 #include "runtime/interpreter/interpreter_test_support.h"
 #include "runtime/module/module.h"
 
@@ -136,6 +140,142 @@ TEST(CallIeee, ErrorsRaiseAtTheSite) {
                      {empty_base, empty_layout}, true, hex);
   EXPECT_FALSE(hex.result.has_value());
   EXPECT_EQ(hex.record.end.message, "index does not belong to the index range");
+}
+
+// A context with one frame of `slots` slots, whose result areas the calls below use.
+struct Frame {
+  Frame(module::Module& module, std::uint32_t slots) : context(make_context(module, 0xFFFFFFFFu)) {
+    context.stack.enter(slots, {});
+  }
+  ~Frame() { return_stacks(context); }
+  Frame(const Frame&) = delete;
+  Frame& operator=(const Frame&) = delete;
+
+  // The elements and range of a placed vector result, as in elements_of.
+  std::string vector_text(std::uint64_t elements, std::uint64_t layout, std::string* range) const {
+    memory::SegmentBases bases = segment_bases(context);
+    auto array = std::get<layouts::ArrayLayout>(layouts::read_layout(memory::resolve(bases, layout)));
+    std::int64_t n = array.ascending() ? array.right - array.left + 1 : array.left - array.right + 1;
+    *range =
+        std::to_string(array.left) + (array.ascending() ? " to " : " downto ") + std::to_string(array.right);
+    std::string text;
+    const std::byte* at = n > 0 ? memory::resolve(bases, elements) : nullptr;
+    for (std::int64_t i = 0; i < n; ++i) text += CHARS[static_cast<std::uint8_t>(at[i])];
+    return text;
+  }
+
+  InterpreterContext context;
+};
+
+std::string random_text(std::mt19937& random, std::size_t n, bool metavalue) {
+  std::string text;
+  for (std::size_t i = 0; i < n; ++i) text += "01LH"[random() % 4];
+  if (metavalue) text[n - 1 - random() % std::min<std::size_t>(n, 8)] = "UXZW-"[random() % 5];
+  return text;
+}
+
+// The operations that run_call_ieee computes in place give what call_ieee and store_ieee_result give, in the
+// result area when it holds the result and on the temp stack otherwise.
+TEST(CallIeee, DirectResultsEqualTheGeneralPath) {
+  auto module = module::Module::create({}).value();
+  api::Function0Record record;
+  api::ElaborationContext elaboration(*module, record);
+  using Op = mir::NumericOpTag;
+  const mir::IeeeBuiltin builtins[] = {
+      mir::IeeeBuiltin::of(mir::NumericBuiltin{{Op::Add}, mir::NumericSign::Unsigned}),
+      mir::IeeeBuiltin::of(mir::NumericBuiltin{{Op::Sub}, mir::NumericSign::Signed}),
+      mir::IeeeBuiltin::of(mir::NumericBuiltin{{Op::Mul}, mir::NumericSign::Unsigned}),
+      mir::IeeeBuiltin::of(mir::NumericBuiltin{{Op::Mul}, mir::NumericSign::Signed}),
+      mir::IeeeBuiltin::of(mir::NumericBuiltin{{Op::Minimum}, mir::NumericSign::Signed}),
+      mir::IeeeBuiltin::of(mir::NumericBuiltin{{Op::Maximum}, mir::NumericSign::Unsigned}),
+      mir::IeeeBuiltin::of(mir::NumericBuiltin{{Op::Eq}, mir::NumericSign::Unsigned}),
+      mir::IeeeBuiltin::of(mir::NumericBuiltin{{Op::Ge}, mir::NumericSign::Signed}),
+      mir::IeeeBuiltin::of(mir::NumericBuiltin{{Op::Logic, mir::LogicOp::Xnor}, mir::NumericSign::Unsigned}),
+      mir::IeeeBuiltin::of(mir::LogicBuiltin::binary(mir::LogicOp::And)),
+      mir::IeeeBuiltin::of(mir::LogicBuiltin::binary(mir::LogicOp::Nor)),
+  };
+  const std::pair<std::size_t, std::size_t> widths[] = {{1, 1},   {8, 8},   {9, 3},     {63, 63},
+                                                        {64, 64}, {65, 65}, {128, 128}, {129, 7}};
+  std::mt19937 random(17);
+  for (const auto& [wa, wb] : widths) {
+    for (bool metavalue : {false, true}) {
+      auto [a_base, a_layout] = put_vector(*module, random_text(random, wa, metavalue), true);
+      auto [b_base, b_layout] = put_vector(*module, random_text(random, wb, false), false);
+      std::vector<std::uint64_t> words = {a_base, a_layout, b_base, b_layout};
+      for (const mir::IeeeBuiltin& builtin : builtins) {
+        if (builtin.is_logic || builtin.numeric.op.tag == Op::Logic) {
+          if (wa != wb) continue;
+        }
+        bool array_result =
+            builtin.is_logic || builtin.numeric.op.tag < Op::Eq || builtin.numeric.op.tag > Op::Ge;
+        for (std::uint32_t capacity : {0u, 8u, 300u}) {
+          Frame frame(*module, 3 + (40 + 300) / 8);
+          ResultArea area{capacity != 0 ? frame.context.stack.frame_slot_address(3) : 0, capacity};
+          CallIeeeWords direct =
+              run_call_ieee(frame.context, mir::to_bytes(builtin), words, 6, array_result, area);
+          NativeResult general = call_ieee(frame.context, builtin, words, 6);
+          ASSERT_FALSE(direct.failed);
+          if (!array_result) {
+            EXPECT_EQ(direct.first, general.word);
+            continue;
+          }
+          auto [elements, layout] = store_ieee_result(frame.context, general, 0, 0);
+          std::string range;
+          std::string expected_range;
+          std::string case_name = std::string(mir::enum_name(builtin.numeric.op.tag)) + " " +
+                                  std::to_string(wa) + " " + std::to_string(capacity);
+          EXPECT_EQ(frame.vector_text(direct.first, direct.second, &range),
+                    frame.vector_text(elements, layout, &expected_range))
+              << case_name;
+          EXPECT_EQ(range, expected_range) << case_name;
+          bool in_area = capacity >= general.elements.size();
+          EXPECT_EQ(memory::segment_tag(direct.second),
+                    in_area ? layouts::REGION_CALL_STACK : layouts::REGION_TEMP_STACK)
+              << case_name;
+        }
+      }
+    }
+  }
+}
+
+// A logic operator whose operand already lies in the result area: in place when the result starts where the
+// operand starts, and still right when the area is shifted against it.
+TEST(CallIeee, LogicOverAnOperandInTheResultArea) {
+  auto module = module::Module::create({}).value();
+  std::string a_text = "01LH10HL0011XZ0110100110";
+  std::string b_text = "110010101100110011HH0101";
+  std::string c_text = "0101010101010101-1010101";
+  auto [a_base, a_layout] = put_vector(*module, a_text, true);
+  auto [b_base, b_layout] = put_vector(*module, b_text, true);
+  auto [c_base, c_layout] = put_vector(*module, c_text, true);
+  auto codes = [](const std::string& text) {
+    std::vector<std::uint8_t> elements;
+    for (char c : text) elements.push_back(static_cast<std::uint8_t>(CHARS.find(c)));
+    return elements;
+  };
+  Elements conjunction = logic_vectors(mir::LogicOp::And, codes(a_text), codes(b_text));
+  Elements expected = logic_vectors(mir::LogicOp::Or, conjunction, codes(c_text));
+  std::string expected_text;
+  for (std::uint8_t e : expected) expected_text += CHARS[e];
+  auto binary = [](mir::LogicOp op) {
+    return mir::to_bytes(mir::IeeeBuiltin::of(mir::LogicBuiltin::binary(op)));
+  };
+  for (std::uint32_t second_slot : {3u, 4u, 5u}) {
+    Frame frame(*module, 3 + (40 + 64) / 8 + 2);
+    ResultArea first_area{frame.context.stack.frame_slot_address(3), 64};
+    std::vector<std::uint64_t> first_words = {a_base, a_layout, b_base, b_layout};
+    CallIeeeWords first =
+        run_call_ieee(frame.context, binary(mir::LogicOp::And), first_words, 6, true, first_area);
+    ASSERT_FALSE(first.failed);
+    ResultArea second_area{frame.context.stack.frame_slot_address(second_slot), 64};
+    std::vector<std::uint64_t> second_words = {first.first, first.second, c_base, c_layout};
+    CallIeeeWords second =
+        run_call_ieee(frame.context, binary(mir::LogicOp::Or), second_words, 6, true, second_area);
+    ASSERT_FALSE(second.failed);
+    std::string range;
+    EXPECT_EQ(frame.vector_text(second.first, second.second, &range), expected_text) << second_slot;
+    EXPECT_EQ(range, "1 to 24");
+  }
 }
 
 }  // namespace

@@ -67,11 +67,10 @@ bool inverted(LogicOp operation) {
 }
 
 // Applies `word_rule` to each group of eight elements (a shorter last group padded with '0') and
-// `element_rule` to the elements of groups that hold a metavalue.
+// `element_rule` to the elements of groups that hold a metavalue, writing `n` elements to `out`. Each group
+// is read before it is written, so `out` may be the start of an operand.
 template <class WordRule, class ElementRule>
-Elements map_groups(std::size_t n, WordRule word_rule, ElementRule element_rule) {
-  Elements result = make_elements(n, ZERO);
-  std::uint8_t* out = result.data();
+void map_groups(std::size_t n, std::uint8_t* out, WordRule word_rule, ElementRule element_rule) {
   for (std::size_t i = 0; i < n; i += 8) {
     std::size_t count = std::min<std::size_t>(8, n - i);
     std::uint64_t word = 0;
@@ -85,6 +84,13 @@ Elements map_groups(std::size_t n, WordRule word_rule, ElementRule element_rule)
     }
     for (std::size_t j = i; j < i + count; ++j) out[j] = element_rule(j);
   }
+}
+
+template <class WordRule, class ElementRule>
+Elements map_groups(std::size_t n, WordRule word_rule, ElementRule element_rule) {
+  Elements result;
+  result.resize_uninitialised(n);
+  map_groups(n, result.data(), word_rule, element_rule);
   return result;
 }
 
@@ -99,18 +105,49 @@ std::uint8_t logic_scalar(LogicOp operation, std::uint8_t left, std::uint8_t rig
   return inverted(operation) ? NOT_TABLE[value] : value;
 }
 
-Elements logic_vectors(LogicOp operation, Codes left, Codes right) {
-  TAVIK_ASSERT(left.size() == right.size(), "the operands of a vector logic operation have one length");
-  return map_groups(
-      left.size(),
+namespace {
+
+// One operation per instantiation, so that the word loop carries no choice of operation.
+template <LogicOp OPERATION>
+void logic_vectors_with(Codes left, Codes right, std::uint8_t* out) {
+  map_groups(
+      left.size(), out,
       [&](std::size_t i, std::size_t count, std::uint64_t& word) {
         std::uint64_t a = load_group(left, i, count);
         std::uint64_t b = load_group(right, i, count);
         if (!all_strong(a) || !all_strong(b)) return false;
-        word = word_logic(operation, a, b);
+        word = word_logic(OPERATION, a, b);
         return true;
       },
-      [&](std::size_t j) { return logic_scalar(operation, left[j], right[j]); });
+      [&](std::size_t j) { return logic_scalar(OPERATION, left[j], right[j]); });
+}
+
+}  // namespace
+
+void logic_vectors_into(LogicOp operation, Codes left, Codes right, std::uint8_t* out) {
+  TAVIK_ASSERT(left.size() == right.size(), "the operands of a vector logic operation have one length");
+  switch (operation) {
+    case LogicOp::And:
+      return logic_vectors_with<LogicOp::And>(left, right, out);
+    case LogicOp::Nand:
+      return logic_vectors_with<LogicOp::Nand>(left, right, out);
+    case LogicOp::Or:
+      return logic_vectors_with<LogicOp::Or>(left, right, out);
+    case LogicOp::Nor:
+      return logic_vectors_with<LogicOp::Nor>(left, right, out);
+    case LogicOp::Xor:
+      return logic_vectors_with<LogicOp::Xor>(left, right, out);
+    case LogicOp::Xnor:
+      return logic_vectors_with<LogicOp::Xnor>(left, right, out);
+  }
+  util::fatal("a logic operation is one of and, nand, or, nor, xor, xnor");
+}
+
+Elements logic_vectors(LogicOp operation, Codes left, Codes right) {
+  Elements result;
+  result.resize_uninitialised(left.size());
+  logic_vectors_into(operation, left, right, result.data());
+  return result;
 }
 
 Elements logic_vector_scalar(LogicOp operation, std::uint8_t scalar, Codes vector, bool scalar_on_right) {

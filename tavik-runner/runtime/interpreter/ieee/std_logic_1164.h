@@ -17,6 +17,9 @@ struct VectorOrError {
 
 // Both operands have the same length.
 Elements logic_vectors(mir::LogicOp operation, Codes left, Codes right);
+// logic_vectors written to `out`, which has room for the elements and is either the start of an operand or
+// apart from both.
+void logic_vectors_into(mir::LogicOp operation, Codes left, Codes right, std::uint8_t* out);
 Elements logic_vector_scalar(mir::LogicOp operation, std::uint8_t scalar, Codes vector, bool scalar_on_right);
 Elements not_vector(Codes vector);
 std::uint8_t reduce_vector(mir::LogicOp operation, Codes vector);

@@ -2,8 +2,11 @@
 // for null vectors, metavalues, integer operands and division by zero.
 #include "runtime/interpreter/ieee/numeric_std/arithmetic.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <string>
 
 #include "runtime/interpreter/ieee/bits.h"
@@ -45,11 +48,9 @@ std::uint64_t word_operation(NumericOpTag operation, bool is_signed, std::uint64
   }
 }
 
-// Operands and result of at most 64 elements in machine words. One named result for every path, so that it
-// is built in the caller's place: a copy would read back the element bytes just stored.
-VectorResult word_arithmetic(NumericOpTag operation, bool is_signed, Codes left, Codes right,
-                             std::size_t length) {
-  VectorResult result = VectorResult::fresh_uninitialised(length);
+// Operands and result of at most 64 elements in machine words, the result written to `out`.
+void word_arithmetic(NumericOpTag operation, bool is_signed, Codes left, Codes right, std::size_t length,
+                     std::uint8_t* out) {
   std::uint64_t a = 0;
   std::uint64_t b = 0;
   bool known = false;
@@ -63,12 +64,59 @@ VectorResult word_arithmetic(NumericOpTag operation, bool is_signed, Codes left,
     known = extended_word(left, is_signed, a) && extended_word(right, is_signed, b);
   }
   if (!known) {
-    std::memset(result.elements.data(), X, length);
-    return result;
+    std::memset(out, X, length);
+    return;
   }
-  unpack_word_into(word_operation(operation, is_signed, a, b) & low_mask(length), length,
-                   result.elements.data());
-  return result;
+  unpack_word_into(word_operation(operation, is_signed, a, b) & low_mask(length), length, out);
+}
+
+// Word storage of the wide path: three numbers of up to four words inline, wider ones in the heap.
+class WideWords {
+ public:
+  static constexpr std::size_t INLINE = 4;
+  explicit WideWords(std::size_t count) : count_(count) {
+    if (count > INLINE) heap_ = std::make_unique<std::uint64_t[]>(3 * count);
+  }
+  // Three spans of `count` words: the two operands and the result.
+  std::span<std::uint64_t> part(std::size_t i) {
+    return {heap_ ? heap_.get() + i * count_ : inline_[i].data(), count_};
+  }
+
+ private:
+  std::size_t count_;
+  std::array<std::array<std::uint64_t, INLINE>, 3> inline_;
+  std::unique_ptr<std::uint64_t[]> heap_;
+};
+
+// Operands extended to the result's whole words: sums, differences and products modulo that width carry
+// the exact low `length` bits, and the order of the extended values is that of the operands. Kept out of
+// line, so that its word buffers do not weigh on the frame of the one-word path.
+[[gnu::noinline]] void wide_arithmetic(NumericOpTag operation, bool is_signed, Codes left, Codes right,
+                                       std::size_t length, std::uint8_t* out) {
+  WideWords words((length + 63) / 64);
+  std::span<std::uint64_t> x = words.part(0);
+  std::span<std::uint64_t> y = words.part(1);
+  std::span<std::uint64_t> z = words.part(2);
+  if (!pack_extended(left, is_signed, x) || !pack_extended(right, is_signed, y)) {
+    std::memset(out, X, length);
+    return;
+  }
+  switch (operation) {
+    case NumericOpTag::Add:
+      add_words(x, y, 0, z);
+      break;
+    case NumericOpTag::Sub:
+      subtract_words(x, y, z);
+      break;
+    case NumericOpTag::Mul:
+      multiply_words(x, y, z);
+      break;
+    default: {
+      bool less = compare_words(x, y, is_signed) == Ordering::Less;
+      z = (operation == NumericOpTag::Minimum) == less ? x : y;
+    }
+  }
+  unpack_words_into(z, length, out);
 }
 
 std::uint64_t bit_count(std::int64_t value, bool is_signed) {
@@ -189,41 +237,41 @@ VectorResult arithmetic(NumericOpTag operation, bool is_signed, const Operand& l
   util::fatal(std::string(mir::enum_name(operation)) + " on these operands is no arithmetic function");
 }
 
-VectorResult vector_arithmetic(NumericOpTag operation, bool is_signed, Codes left, Codes right) {
-  if (left.empty() || right.empty()) return VectorResult::null_vector();
-  std::size_t length = 0;
+std::size_t vector_arithmetic_length(NumericOpTag operation, std::size_t left, std::size_t right) {
   switch (operation) {
     case NumericOpTag::Add:
     case NumericOpTag::Sub:
     case NumericOpTag::Minimum:
     case NumericOpTag::Maximum:
-      length = std::max(left.size(), right.size());
-      break;
+      return std::max(left, right);
     case NumericOpTag::Mul:
-      length = left.size() + right.size();
-      break;
+      return left + right;
     default:
       util::fatal(std::string(mir::enum_name(operation)) + " is no arithmetic function of two vectors");
   }
-  if (length <= 64) return word_arithmetic(operation, is_signed, left, right, length);
-  auto a = PackedBits::pack(left);
-  auto b = PackedBits::pack(right);
-  if (!a || !b) return unknown(length);
-  PackedBits x = PackedBits::extend(*a, length, is_signed);
-  PackedBits y = PackedBits::extend(*b, length, is_signed);
-  switch (operation) {
-    case NumericOpTag::Add:
-      return VectorResult::fresh(PackedBits::add(x, y, false).unpack());
-    case NumericOpTag::Sub:
-      return VectorResult::fresh(PackedBits::subtract(x, y).unpack());
-    case NumericOpTag::Mul:
-      return VectorResult::fresh(PackedBits::multiply(x, y).unpack());
-    default: {
-      bool less = PackedBits::compare(x, y, is_signed) == Ordering::Less;
-      bool take_left = (operation == NumericOpTag::Minimum) == less;
-      return VectorResult::fresh((take_left ? x : y).unpack());
-    }
+}
+
+void vector_arithmetic_into(NumericOpTag operation, bool is_signed, Codes left, Codes right,
+                            std::uint8_t* out) {
+  TAVIK_ASSERT(!left.empty() && !right.empty(), "vector arithmetic into a buffer has no null operand");
+  std::size_t length = vector_arithmetic_length(operation, left.size(), right.size());
+  if (length <= 64) {
+    word_arithmetic(operation, is_signed, left, right, length, out);
+  } else {
+    wide_arithmetic(operation, is_signed, left, right, length, out);
   }
+}
+
+VectorResult vector_arithmetic(NumericOpTag operation, bool is_signed, Codes left, Codes right) {
+  // One named result for both paths, so that it is built in the caller's place: a copy would read back the
+  // element bytes just stored.
+  bool null = left.empty() || right.empty();
+  VectorResult result =
+      null
+          ? VectorResult::null_vector()
+          : VectorResult::fresh_uninitialised(vector_arithmetic_length(operation, left.size(), right.size()));
+  if (!null) vector_arithmetic_into(operation, is_signed, left, right, result.elements.data());
+  return result;
 }
 
 VectorResult divide(NumericOpTag operation, bool is_signed, Codes left, Codes right,

@@ -279,5 +279,31 @@ TEST(NumericStd, RandomVectorsUpTo200) {
   }
 }
 
+// Widths on both sides of the word boundaries of the one-word and the multi-word paths, strong or with one
+// metavalue in the first element, at the last element or in the last (least significant) word.
+TEST(NumericStd, WordBoundaryWidths) {
+  std::mt19937 random(13);
+  const std::size_t widths[] = {1, 7, 8, 9, 31, 32, 33, 63, 64, 65, 127, 128, 129, 191, 192, 255, 256, 257};
+  for (std::size_t wa : widths) {
+    for (std::size_t wb : {std::size_t{1}, std::size_t{64}, std::size_t{65}, wa, wa + 1}) {
+      for (int meta = 0; meta < 4; ++meta) {
+        Vec a = random_vector(random, wa, 0);
+        Vec b = random_vector(random, wb, 0);
+        if (meta == 1) a[0] = 1;
+        if (meta == 2) b[wb - 1] = 0;
+        if (meta == 3) a[wa - 1 - random() % std::min<std::size_t>(wa, 64)] = 4;
+        check_pair(meta % 2 == 0, a, b);
+        check_pair(meta % 2 != 0, b, a);
+        if (HasFatalFailure()) return;
+      }
+      Vec ones(wa, 3);
+      Vec others(wb, 3);
+      check_pair(false, ones, others);
+      check_pair(true, ones, others);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace runtime::interpreter::ieee::numeric_std
