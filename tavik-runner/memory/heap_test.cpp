@@ -130,6 +130,7 @@ TEST(SegmentedAddress, BuildsResolvesAndPrints) {
 }
 
 TEST(CallStack, FrameHeadersGrowTheWordArray) {
+  stack::thread_pool().clear();  // stacks that earlier tests of this thread gave back
   auto stack = stack::take_pooled().value();
   EXPECT_EQ(stack.capacity, 3u);
   stack::FrameHeader header{
