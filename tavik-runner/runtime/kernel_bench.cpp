@@ -256,7 +256,9 @@ struct Interpreted {
   }
 };
 
-void interpreted_clock_bench(std::uint32_t n, bool dynamic) {
+// Workers with a function each (signal and driver as constants), or one function for all, as for the
+// instances of one entity, whose signal and driver are the two words of each process's data.
+void interpreted_clock_bench(std::uint32_t n, bool dynamic, bool shared) {
   ClockDesign design(n, dynamic);
   Bench& bench = design.bench;
   if (!dynamic) {
@@ -267,12 +269,32 @@ void interpreted_clock_bench(std::uint32_t n, bool dynamic) {
   }
   set_process(bench, module::id_of(0),
               define(*bench.module, 0, 0, 2, invert(design.clk, bench.drivers[0], wait(5 * NS, {}, 0))));
+  std::optional<std::uint32_t> sensed;
+  if (dynamic) sensed = design.clk;
+  std::uint32_t worker = 0;
+  if (shared) {
+    worker = define(
+        *bench.module, 0, 0, 4,
+        {ins::LoadProcessData{LocalIndex{0}, 2},
+         ins::SignalPropertyScalar{loc(0), mir::SignalPropertyKind::Value, LocalIndex{2}},
+         binary(mir::Predefined2sTo1s::IntegerMinus, imm(1), loc(2), 3),
+         ins::ScheduleTransactionsScalar{loc(1), {{loc(3), imm(0)}}, mir::DelayMechanism::inertial(), {}},
+         wait({}, sensed, 0)});
+  }
   for (std::uint32_t k = 1; k <= n; ++k) {
-    std::optional<std::uint32_t> sensed;
-    if (dynamic) sensed = design.clk;
-    set_process(
-        bench, module::id_of(k),
-        define(*bench.module, 0, 0, 2, invert(bench.signals[k], bench.drivers[k], wait({}, sensed, 0))));
+    module::ProcessRecord& record = bench.module->processes[k];
+    if (!shared) {
+      record.function =
+          define(*bench.module, 0, 0, 2, invert(bench.signals[k], bench.drivers[k], wait({}, sensed, 0)));
+      continue;
+    }
+    auto place = bench.module->read_write_heap.allocate(16, 3);
+    if (!place) util::fatal(place.error().message);
+    std::uint64_t words[2] = {module::index_of(bench.signals[k]), module::index_of(bench.drivers[k])};
+    std::memcpy(bench.module->read_write_heap.base() + place->offset, words, sizeof words);
+    record.function = worker;
+    record.data_address = memory::make_address(memory::Segment::ReadWriteHeap, place->offset);
+    record.data_words = 2;
   }
   Interpreted run(bench.module);
   (void)run_cycle(run.kernel, 50 * NS);
@@ -282,10 +304,15 @@ void interpreted_clock_bench(std::uint32_t n, bool dynamic) {
   (void)run_cycle(run.kernel, 50 * NS + static_cast<Time>(periods) * 5 * NS);
   double elapsed = seconds_since(start);
   double activations = static_cast<double>(periods) * (n + 1);
+  // Every worker inverted its signal at the last clock event.
+  Time last_event = run.kernel.signals[module::index_of(design.clk)].event_time;
+  for (std::uint32_t k = 1; k <= n; ++k)
+    if (run.kernel.signals[module::index_of(bench.signals[k])].event_time != last_event)
+      util::fatal("a worker missed the last clock event");
   std::printf(
-      "(a) interpreted %-8s N=%-7u periods=%-9llu cycles=%-9llu %7.1f ns per activation (wake, run, suspend, "
-      "one signal update)\n",
-      dynamic ? "dynamic" : "static", n, static_cast<unsigned long long>(periods),
+      "(a) interpreted %-8s %-8s N=%-7u periods=%-9llu cycles=%-9llu %7.1f ns per activation (wake, run, "
+      "suspend, one signal update)\n",
+      dynamic ? "dynamic" : "static", shared ? "shared" : "own", n, static_cast<unsigned long long>(periods),
       static_cast<unsigned long long>(run.kernel.cycle - cycles_before), elapsed * 1e9 / activations);
 }
 
@@ -380,7 +407,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc > 2 && std::strcmp(argv[1], "--interpreted-clock") == 0) {
-    interpreted_clock_bench(static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)), false);
+    interpreted_clock_bench(static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)), false, argc > 3);
     return 0;
   }
   if (argc > 2 && std::strcmp(argv[1], "--clock") == 0) {
@@ -391,8 +418,9 @@ int main(int argc, char** argv) {
   for (std::uint32_t n : {1u, 1000u, 100000u}) clock_bench(n, true);
   vector_bench();
   chain_bench();
-  for (std::uint32_t n : {1u, 10u, 100u, 1000u, 10000u, 100000u}) interpreted_clock_bench(n, false);
-  for (std::uint32_t n : {1u, 1000u, 100000u}) interpreted_clock_bench(n, true);
+  for (std::uint32_t n : {1u, 10u, 100u, 1000u, 10000u, 100000u}) interpreted_clock_bench(n, false, false);
+  for (std::uint32_t n : {1u, 1000u, 100000u}) interpreted_clock_bench(n, true, false);
+  for (std::uint32_t n : {1u, 1000u, 100000u}) interpreted_clock_bench(n, false, true);
   interpreted_vector_bench();
   interpreted_chain_bench();
   return 0;
