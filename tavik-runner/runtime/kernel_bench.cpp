@@ -383,15 +383,18 @@ void suspended_inside_procedures(std::uint32_t n, bool temporaries) {
   for (std::uint32_t k = 0; k < n; ++k) set_process(bench, bench.process(), process_function);
   Interpreted run(bench.module);
   auto start = std::chrono::steady_clock::now();
-  (void)run_cycle(run.kernel, 20 * NS);
+  StepResult result = run_cycle(run.kernel, 20 * NS);
   double elapsed = seconds_since(start);
   std::uint32_t held = 0;
   for (std::uint32_t k = 1; k <= n; ++k) {
     const interpreter::ProcessState& state = run.executor.process(module::id_of(k));
     if (state.saved && (!temporaries || state.saved->temp)) ++held;
   }
-  std::printf("suspended inside a procedure%s: %u of %u held after 4 wakes each, %.1f ns per activation\n",
-              temporaries ? " with live temporaries" : "", held, n, elapsed * 1e9 / (5.0 * n));
+  std::printf(
+      "suspended inside a procedure%s: %u of %u held after 4 wakes each, %.1f ns per activation, run %s with "
+      "exit status %u\n",
+      temporaries ? " with live temporaries" : "", held, n, elapsed * 1e9 / (5.0 * n),
+      run_status_text(result.status), result.exit_status);
 }
 
 }  // namespace

@@ -315,6 +315,74 @@ TEST(ProcessEntry, NativeCodeOnlyWhenTheModeAllowsIt) {
   }
 }
 
+std::int32_t native_failure(native::NativeContext*) { return -1; }
+
+TEST(ProcessEntry, FailingNativeCodeRegistersNoWait) {
+  TestDesign design;
+  std::uint32_t s = design.signal(0);
+  std::uint32_t function = define(design.module(), 0, 0, 1, {wait_on(s, 0)});
+  std::uint32_t process = add_process(design.module(), function);
+  design.module().lock();
+  InterpreterExecutor executor(design.shared_module());
+  std::vector<ProcessNativeCode::Entry> entries(design.module().functions.size());
+  entries[module::index_of(function)].code = native_failure;
+  executor.native.mode = 1;
+  executor.native.entries = entries;
+  const_cast<ProcessState&>(executor.process(process)).native_allowed = true;
+  Kernel& kernel = design.start(executor.executor());
+  EXPECT_EQ(run_cycle(kernel, 0), (StepResult{RunStatus::Finished, 1}));
+  EXPECT_EQ(kernel.waits[module::index_of(process)].wait_id, 0u);
+  EXPECT_EQ(executor.context().temp.top(), 0u);
+}
+
+TEST(ProcessEntry, ASavedActivationResumesInterpretedDespiteNativeCode) {
+  TestDesign design;
+  Clock clock = add_clock(design, 5);
+  std::uint32_t count = design.signal(0);
+  std::uint32_t count_driver = design.direct_driver(count);
+  std::uint32_t counter = define(design.module(), 0, 0, 1,
+                                 {copy(imm(0), 0), wait_on(clock.signal, 2),
+                                  binary(mir::Predefined2sTo1s::IntegerPlus, loc(0), imm(1), 0),
+                                  drive(count_driver, loc(0)), ins::Jump{label(1)}});
+  std::uint32_t process = add_process(design.module(), counter);
+  design.module().lock();
+  InterpreterExecutor executor(design.shared_module());
+  Kernel& kernel = design.start(executor.executor());
+  run_cycle(kernel, 0);
+  ASSERT_NE(executor.process(process).saved, nullptr);
+
+  std::vector<ProcessNativeCode::Entry> entries(design.module().functions.size());
+  entries[module::index_of(counter)].code = native_suspend;
+  executor.native.mode = 2;
+  executor.native.entries = entries;
+  const_cast<ProcessState&>(executor.process(process)).native_allowed = true;
+  native_entries = 0;
+  run_cycle(kernel, 20);
+  EXPECT_EQ(native_entries, 0);
+  EXPECT_EQ(value_of(kernel, count), 4u);
+}
+
+TEST(ProcessEntry, NativeCodeOfAnotherProcessInstanceIsAnInvariantViolation) {
+  TestDesign design;
+  std::uint32_t s = design.signal(0);
+  std::uint32_t first = define(design.module(), 0, 0, 1, {wait_on(s, 0)});
+  std::uint32_t second = define(design.module(), 0, 0, 1, {wait_on(s, 0)});
+  add_process(design.module(), first);
+  design.module().lock();
+  InterpreterExecutor executor(design.shared_module());
+  std::vector<ProcessNativeCode::Entry> entries(design.module().functions.size());
+  entries[module::index_of(second)].code = native_suspend;
+  executor.native.mode = 1;
+  executor.native.entries = entries;
+  ProcessState state = {design.shared_module(), nullptr, second, true};
+  Kernel& kernel = design.start(executor.executor());
+  api::ProcessContext context(kernel, 0);
+  InterpreterContext running;
+  running.module = &design.module();
+  EXPECT_DEATH(enter_process(state, design.module().processes[0], running, executor.native),
+               "assertion failed: another process instance");
+}
+
 TEST(ProcessEntry, AProcessOfAnotherModuleIsAnInvariantViolation) {
   TestDesign design;
   std::uint32_t s = design.signal(0);
