@@ -377,26 +377,45 @@ ResultPlace reserve_result(InterpreterContext& context, const memory::SegmentBas
   return place;
 }
 
-// Writes the layout record of elements already in place: (elements, layout) addresses.
-std::pair<std::uint64_t, std::uint64_t> finish_result(InterpreterContext& context, const ResultPlace& place,
-                                                      const layouts::ArrayLayout& layout) {
-  if (place.area != 0) {
-    layouts::write_layout(memory::resolve(bases_of(context), place.area), layout);
-    return {place.elements_address, place.area};
-  }
-  auto placed = context.temp.place_array_layout(0, layout, bases_of(context));
-  if (!placed) util::fatal(std::string(placed.error().message));
-  return {place.elements_address, *placed};
-}
-
-// The fields of an array layout record that the direct path reads, at their places in the 40-byte record: the
-// kind word at 0, the bounds at 8 and 12, the stride at 16, size and direction at 24, the element layout
-// at 32.
+// The fields of an array layout record at their places in its 40 bytes: the kind word at 0 (bytes 4 to 7
+// reserved), the bounds at 8 and 12, the stride at 16, size and direction at 24, the element layout at 32.
+// Read and written field by field: the direct path stays clear of copies of whole records just written.
 template <class T>
 T record_field(const std::byte* record, std::size_t offset) {
   T value;
   std::memcpy(&value, record + offset, sizeof value);
   return value;
+}
+
+template <class T>
+void put_record_field(std::byte* record, std::size_t offset, T value) {
+  std::memcpy(record + offset, &value, sizeof value);
+}
+
+void write_array_record(std::byte* record, const layouts::ArrayLayout& layout) {
+  put_record_field(record, 0, static_cast<std::uint32_t>(layouts::LayoutKind::Array));
+  put_record_field(record, 4, std::uint32_t{0});
+  put_record_field(record, 8, layout.left);
+  put_record_field(record, 12, layout.right);
+  put_record_field(record, 16, layout.stride);
+  put_record_field(record, 24, layout.size_direction);
+  put_record_field(record, 32, layout.inner_layout);
+}
+
+// Writes the layout record of elements already in place: behind them in the area, or on the temp stack.
+void finish_result(InterpreterContext& context, const memory::SegmentBases& bases, const ResultPlace& place,
+                   const layouts::ArrayLayout& layout, std::uint64_t& elements,
+                   std::uint64_t& layout_address) {
+  elements = place.elements_address;
+  if (place.area != 0) {
+    write_array_record(memory::resolve(bases, place.area), layout);
+    layout_address = place.area;
+    return;
+  }
+  auto node = context.temp.allocate(std::uint32_t{layouts::LAYOUT_RECORD_BYTES});
+  if (!node) util::fatal(std::string(node.error().message));
+  write_array_record(node->pointer, layout);
+  layout_address = node->address;
 }
 
 // The elements of a vector operand that are bytes with a unit stride, read in place; false for a null or
@@ -515,10 +534,9 @@ bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes
     logic_vectors_into(*logic, left, right, place.elements);
     if (form == DirectForm::Logic) range = NativeResult::RangeKind::OneToN;
   }
-  auto [elements, layout] = finish_result(
-      context, place, result_layout(module, n, range, NativeResult::ElementKind::StdUlogic, 0, 0, true));
-  out.first = elements;
-  out.second = layout;
+  finish_result(context, bases, place,
+                result_layout(module, n, range, NativeResult::ElementKind::StdUlogic, 0, 0, true), out.first,
+                out.second);
   return true;
 }
 
@@ -574,15 +592,17 @@ NativeResult call_ieee(const InterpreterContext& context, const mir::IeeeBuiltin
                           : call_numeric(context, builtin.numeric, words, sink);
 }
 
-CallIeeeWords run_call_ieee(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes,
-                            std::span<const std::uint64_t> words, std::uint32_t site, bool array_result,
-                            ResultArea area) {
-  CallIeeeWords out;
-  WarningSink sink(&site, report_through_api);
-  if (call_direct(context, bytes, words, sink, array_result, area, out)) return out;
+namespace {
+
+// call_ieee and store_ieee_result for the calls that the direct path leaves; out of line, so that the direct
+// path keeps a small frame.
+[[gnu::noinline]] CallIeeeWords call_general(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes,
+                                             std::span<const std::uint64_t> words, std::uint32_t site,
+                                             bool array_result, ResultArea area) {
   auto builtin = mir::ieee_builtin_from_bytes(bytes);
   if (!builtin) util::fatal("a CallIeee names a built-in");
   NativeResult answer = call_ieee(context, *builtin, words, site);
+  CallIeeeWords out;
   if (answer.tag == NativeResult::Tag::Error) {
     out.failed = true;
     out.error = std::move(answer.error);
@@ -590,6 +610,19 @@ CallIeeeWords run_call_ieee(InterpreterContext& context, const mir::IeeeBuiltinB
     out.first = answer.word;
   } else {
     std::tie(out.first, out.second) = store_ieee_result(context, answer, area.address, area.capacity);
+  }
+  return out;
+}
+
+}  // namespace
+
+CallIeeeWords run_call_ieee(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes,
+                            std::span<const std::uint64_t> words, std::uint32_t site, bool array_result,
+                            ResultArea area) {
+  CallIeeeWords out;
+  WarningSink sink(&site, report_through_api);
+  if (!call_direct(context, bytes, words, sink, array_result, area, out)) {
+    out = call_general(context, bytes, words, site, array_result, area);
   }
   return out;
 }
@@ -602,9 +635,12 @@ std::pair<std::uint64_t, std::uint64_t> store_ieee_result(InterpreterContext& co
   std::uint64_t n = result.elements.size();
   layouts::ArrayLayout layout = result_layout(*context.module, n, result.range, result.element, result.left,
                                               result.right, result.ascending);
-  ResultPlace place = reserve_result(context, bases_of(context), {area, capacity}, n);
+  memory::SegmentBases bases = bases_of(context);
+  ResultPlace place = reserve_result(context, bases, {area, capacity}, n);
   if (n != 0) std::memcpy(place.elements, result.elements.data(), n);
-  return finish_result(context, place, layout);
+  std::pair<std::uint64_t, std::uint64_t> words;
+  finish_result(context, bases, place, layout, words.first, words.second);
+  return words;
 }
 
 }  // namespace runtime::interpreter::ieee

@@ -12,6 +12,7 @@
 #include "mir/layouts/records.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/entry.h"
+#include "runtime/interpreter/ieee/call_ieee.h"
 #include "runtime/interpreter/ieee/numeric_std/arithmetic.h"
 #include "runtime/interpreter/ieee/numeric_std/relations.h"
 #include "runtime/interpreter/ieee/std_logic_1164.h"
@@ -179,6 +180,18 @@ int main(int argc, char** argv) {
     auto [a_base, a_layout] = put_vector(*module, a);
     auto [b_base, b_layout] = put_vector(*module, b);
     std::vector<std::uint64_t> words = {a_base, a_layout, b_base, b_layout};
+    {
+      InterpreterContext context = make_context(*module, 0xFFFFFFFFu);
+      context.stack.enter(LOCALS, {});
+      ResultArea area{context.stack.frame_slot_address(3), AREA_CAPACITY};
+      mir::IeeeBuiltinBytes bytes = mir::to_bytes(mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Add}, mir::NumericSign::Unsigned}));
+      mir::IeeeBuiltinBytes eq = mir::to_bytes(mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Eq}, mir::NumericSign::Unsigned}));
+      std::snprintf(name, sizeof name, "run_call_ieee + %zu", width);
+      measure(name, [&] { return run_call_ieee(context, bytes, words, 0, true, area).first; });
+      std::snprintf(name, sizeof name, "run_call_ieee = %zu", width);
+      measure(name, [&] { return run_call_ieee(context, eq, words, 0, false, area).first; });
+      return_stacks(context);
+    }
     std::snprintf(name, sizeof name, "CallIeee numeric_std + %zu", width);
     measure_instruction(
         name, *module,

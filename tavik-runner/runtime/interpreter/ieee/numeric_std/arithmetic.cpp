@@ -49,8 +49,8 @@ std::uint64_t word_operation(NumericOpTag operation, bool is_signed, std::uint64
 }
 
 // Operands and result of at most 64 elements in machine words, the result written to `out`.
-void word_arithmetic(NumericOpTag operation, bool is_signed, Codes left, Codes right, std::size_t length,
-                     std::uint8_t* out) {
+void word_arithmetic(NumericOpTag operation, bool is_signed, const Codes& left, const Codes& right,
+                     std::size_t length, std::uint8_t* out) {
   std::uint64_t a = 0;
   std::uint64_t b = 0;
   bool known = false;
@@ -117,6 +117,24 @@ class WideWords {
     }
   }
   unpack_words_into(z, length, out);
+}
+
+void arithmetic_into(NumericOpTag operation, bool is_signed, const Codes& left, const Codes& right,
+                     std::size_t length, std::uint8_t* out) {
+  if (length <= 64) {
+    word_arithmetic(operation, is_signed, left, right, length, out);
+  } else {
+    wide_arithmetic(operation, is_signed, left, right, length, out);
+  }
+}
+
+// One named result, so that it is built in the caller's place: a copy would read back the element bytes just
+// stored.
+VectorResult fresh_arithmetic(NumericOpTag operation, bool is_signed, const Codes& left, const Codes& right,
+                              std::size_t length) {
+  VectorResult result = VectorResult::fresh_uninitialised(length);
+  arithmetic_into(operation, is_signed, left, right, length, result.elements.data());
+  return result;
 }
 
 std::uint64_t bit_count(std::int64_t value, bool is_signed) {
@@ -251,27 +269,18 @@ std::size_t vector_arithmetic_length(NumericOpTag operation, std::size_t left, s
   }
 }
 
-void vector_arithmetic_into(NumericOpTag operation, bool is_signed, Codes left, Codes right,
+void vector_arithmetic_into(NumericOpTag operation, bool is_signed, const Codes& left, const Codes& right,
                             std::uint8_t* out) {
   TAVIK_ASSERT(!left.empty() && !right.empty(), "vector arithmetic into a buffer has no null operand");
-  std::size_t length = vector_arithmetic_length(operation, left.size(), right.size());
-  if (length <= 64) {
-    word_arithmetic(operation, is_signed, left, right, length, out);
-  } else {
-    wide_arithmetic(operation, is_signed, left, right, length, out);
-  }
+  arithmetic_into(operation, is_signed, left, right,
+                  vector_arithmetic_length(operation, left.size(), right.size()), out);
 }
 
-VectorResult vector_arithmetic(NumericOpTag operation, bool is_signed, Codes left, Codes right) {
-  // One named result for both paths, so that it is built in the caller's place: a copy would read back the
-  // element bytes just stored.
-  bool null = left.empty() || right.empty();
-  VectorResult result =
-      null
-          ? VectorResult::null_vector()
-          : VectorResult::fresh_uninitialised(vector_arithmetic_length(operation, left.size(), right.size()));
-  if (!null) vector_arithmetic_into(operation, is_signed, left, right, result.elements.data());
-  return result;
+VectorResult vector_arithmetic(NumericOpTag operation, bool is_signed, const Codes& left,
+                               const Codes& right) {
+  if (left.empty() || right.empty()) return VectorResult::null_vector();
+  return fresh_arithmetic(operation, is_signed, left, right,
+                          vector_arithmetic_length(operation, left.size(), right.size()));
 }
 
 VectorResult divide(NumericOpTag operation, bool is_signed, Codes left, Codes right,

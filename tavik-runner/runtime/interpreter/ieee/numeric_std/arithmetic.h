@@ -10,13 +10,14 @@ namespace runtime::interpreter::ieee::numeric_std {
 VectorResult arithmetic(mir::NumericOpTag operation, bool is_signed, const Operand& left,
                         const Operand& right, const WarningSink& sink);
 // Add, Sub, Mul, Minimum, Maximum of two vectors; reports nothing.
-VectorResult vector_arithmetic(mir::NumericOpTag operation, bool is_signed, Codes left, Codes right);
+VectorResult vector_arithmetic(mir::NumericOpTag operation, bool is_signed, const Codes& left,
+                               const Codes& right);
 // The element count of Add, Sub, Mul, Minimum, Maximum on vectors of these lengths.
 std::size_t vector_arithmetic_length(mir::NumericOpTag operation, std::size_t left, std::size_t right);
 // vector_arithmetic of two non-null vectors written to `out`, which has room for the result's elements and
 // overlaps neither operand.
-void vector_arithmetic_into(mir::NumericOpTag operation, bool is_signed, Codes left, Codes right,
-                            std::uint8_t* out);
+void vector_arithmetic_into(mir::NumericOpTag operation, bool is_signed, const Codes& left,
+                            const Codes& right, std::uint8_t* out);
 // Div, Rem, Mod of two vectors.
 VectorResult divide(mir::NumericOpTag operation, bool is_signed, Codes left, Codes right,
                     const WarningSink& sink);
