@@ -107,19 +107,35 @@ std::uint8_t logic_scalar(LogicOp operation, std::uint8_t left, std::uint8_t rig
 
 namespace {
 
-// One operation per instantiation, so that the word loop carries no choice of operation.
+// One operation per instantiation, so that the word loop carries no choice of operation. Each group is read
+// before it is written, so `out` may be the start of an operand.
 template <LogicOp OPERATION>
 void logic_vectors_with(Codes left, Codes right, std::uint8_t* out) {
-  map_groups(
-      left.size(), out,
-      [&](std::size_t i, std::size_t count, std::uint64_t& word) {
-        std::uint64_t a = load_group(left, i, count);
-        std::uint64_t b = load_group(right, i, count);
-        if (!all_strong(a) || !all_strong(b)) return false;
-        word = word_logic(OPERATION, a, b);
-        return true;
-      },
-      [&](std::size_t j) { return logic_scalar(OPERATION, left[j], right[j]); });
+  std::size_t n = left.size();
+  const std::uint8_t* a = left.data();
+  const std::uint8_t* b = right.data();
+  auto elements = [&](std::size_t from, std::size_t to) {
+    for (std::size_t j = from; j < to; ++j) out[j] = logic_scalar(OPERATION, a[j], b[j]);
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x = load_word(a + i);
+    std::uint64_t y = load_word(b + i);
+    if ((((x ^ STRONG_ZEROS) | (y ^ STRONG_ZEROS)) & STRONG_MASK) == 0) {
+      store_word(out + i, word_logic(OPERATION, x, y));
+    } else {
+      elements(i, i + 8);
+    }
+  }
+  if (i == n) return;
+  std::uint64_t x = load_partial(a + i, n - i, ZERO);
+  std::uint64_t y = load_partial(b + i, n - i, ZERO);
+  if (all_strong(x) && all_strong(y)) {
+    std::uint64_t word = word_logic(OPERATION, x, y);
+    std::memcpy(out + i, &word, n - i);
+  } else {
+    elements(i, n);
+  }
 }
 
 }  // namespace
