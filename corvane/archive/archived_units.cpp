@@ -45,11 +45,17 @@ std::optional<std::string> check_references(vhdl_ast::DesignUnit& unit, std::siz
   for (const auto& [node, ref] : unit.error_targets()) check(ref);
   if (problem) return problem;
   // Diagnostics may also name units that the unit does not depend on; only those into the unit are checked.
-  for (const vhdl_diagnostic::Diagnostic& diagnostic : unit.diagnostics())
+  for (const vhdl_diagnostic::Diagnostic& diagnostic : unit.diagnostics()) {
     vhdl_diagnostic::visit_entity_refs(diagnostic, [&](ast_core::EntityRef ref) {
       if (!problem && ref.unit.index() == position && ref.node && ref.node.index() >= unit.size())
         problem = "design unit " + std::to_string(position) + " refers to missing node " + where(ref);
     });
+    // A report names the library of a missing unit, so it must be one of the archive's.
+    const auto* not_found = std::get_if<vhdl_diagnostic::DesignUnitNotFound>(&diagnostic.payload);
+    if (!problem && not_found && not_found->library.index() >= units.library_keys.size())
+      problem = "design unit " + std::to_string(position) + " refers to missing library lib" +
+                std::to_string(not_found->library.index());
+  }
   return problem;
 }
 

@@ -78,12 +78,47 @@ TEST(ArchivedUnitsTest, ReferencesAndSpansAreChecked) {
   EXPECT_TRUE(decode_archived_unit(OneUnit(outside, true).units, 0));
 
   DesignUnit diagnosed = package_unit();
-  auto diagnostic =
-      vhdl_diagnostic::Diagnostic::error(vhdl_diagnostic::VhdlDiagnosticKind::UnexpectedToken, Span{0, 1});
+  auto diagnostic = vhdl_diagnostic::Diagnostic::error(
+      vhdl_diagnostic::VhdlDiagnosticKind::DuplicateDeclaration, Span{0, 1});
   diagnostic.severity = vhdl_diagnostic::Severity::Warning;
   diagnostic.related.push_back({EntityRef{ast_core::UnitId::from_index(0), NodeId::from_index(5)}});
   diagnosed.push_diagnostic(diagnostic);
   EXPECT_EQ(OneUnit(diagnosed).failure(), "design unit 0 refers to missing node u0:n5");
+}
+
+// A unit whose last field, the diagnostics, holds one warning.
+DesignUnit unit_with_warning(vhdl_diagnostic::Diagnostic diagnostic) {
+  DesignUnit unit = package_unit();
+  diagnostic.severity = vhdl_diagnostic::Severity::Warning;
+  unit.push_diagnostic(std::move(diagnostic));
+  return unit;
+}
+
+TEST(ArchivedUnitsTest, DiagnosticDecodeErrorsAreCorrupt) {
+  using vhdl_diagnostic::VhdlDiagnosticKind;
+  OneUnit flags(
+      unit_with_warning(vhdl_diagnostic::Diagnostic::error(VhdlDiagnosticKind::NotStatic, Span{0, 1})));
+  flags.units.body.back() = 2;  // the relaxable flag
+  auto decoded = decode_archived_unit(flags.units, 0);
+  ASSERT_FALSE(decoded);
+  EXPECT_EQ(decoded.error().kind, ArchiveErrorKind::Corrupt);
+  EXPECT_EQ(decoded.error().message, "design unit 0: Found a bool that wasn't 0 or 1");
+
+  // The library of a missing unit must be one that the archive lists: its report names it.
+  vhdl_diagnostic::DesignUnitNotFound payload{
+      ast_core::LibraryId::from_index(1),
+      vhdl_diagnostic::UnitNameText::primary(names::Identifier::basic("e"))};
+  auto not_found =
+      vhdl_diagnostic::Diagnostic::error(VhdlDiagnosticKind::DesignUnitNotFound, Span{0, 1}, payload);
+  EXPECT_EQ(OneUnit(unit_with_warning(not_found)).failure(), "design unit 0 refers to missing library lib1");
+  payload.library = ast_core::LibraryId::from_index(0);
+  not_found.payload = payload;
+  OneUnit known(unit_with_warning(not_found));
+  auto read = decode_archived_unit(known.units, 0);
+  ASSERT_TRUE(read) << read.error().display();
+  const auto& diagnostic = (*read)->unit->diagnostics()[0];
+  EXPECT_EQ(std::get<vhdl_diagnostic::DesignUnitNotFound>(diagnostic.payload).library,
+            LibraryKey::from_index(2));
 }
 
 TEST(ArchivedUnitsTest, UnitsOfAnImageByPosition) {

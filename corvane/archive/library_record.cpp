@@ -77,7 +77,7 @@ Encoded encode_file(Writer& w, const FileEntry& file) {
   if (file.source_kind > 1) return refuse("the source kind " + std::to_string(file.source_kind));
   w.byte(file.source_kind);
   w.byte(0);  // language: a VHDL file records no version
-  return encode_list(w, file.diagnostics, encode_diagnostic);
+  return encode_diagnostics(w, file.diagnostics);
 }
 
 Decoded<FileEntry> decode_file(Reader& r) {
@@ -118,7 +118,7 @@ Decoded<FileEntry> decode_file(Reader& r) {
   auto language = r.variant(3);
   if (!language) return fail(language.error().kind);
   if (*language != 0) return fail(DecodeKind::Refused);
-  auto diagnostics = decode_vector<vhdl_diagnostic::Diagnostic>(r, decode_diagnostic);
+  auto diagnostics = decode_diagnostics(r);
   if (!diagnostics) return fail(diagnostics.error().kind);
   file.diagnostics = std::move(*diagnostics);
   return file;

@@ -2,7 +2,6 @@
 #include "session/diagnostic_message.h"
 
 #include <array>
-#include <optional>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -41,13 +40,6 @@ std::string doubled_quotes(std::string_view text) {
     if (c == '"') out.push_back('"');
   }
   return out;
-}
-
-// A designator's text as the parser wrote it, in plain form: an extended identifier loses its backslashes.
-std::string plain_designator_text(const std::string& text) {
-  if (text.size() < 2 || text.front() != '\\') return text;
-  std::optional<names::OwnedIdentifier> id = names::OwnedIdentifier::from_archived_text(text);
-  return id ? std::string(id->view().plain()) : text;
 }
 
 template <class P>
@@ -99,11 +91,10 @@ std::vector<std::string> arguments(const MessageContext& context, const Diagnost
       return {};
     case VhdlDiagnosticKind::InvalidOperatorSymbol:
       return {doubled_quotes(text_of(d))};
-    case VhdlDiagnosticKind::EndNameMismatch:
-      return {plain_designator_text(text_of(d))};
     case VhdlDiagnosticKind::UnknownDirective:
     case VhdlDiagnosticKind::UnknownIntrinsic:
       return {text_of(d)};
+    case VhdlDiagnosticKind::EndNameMismatch:
     case VhdlDiagnosticKind::UndefinedName:
     case VhdlDiagnosticKind::HiddenByOwnDeclaration:
     case VhdlDiagnosticKind::MissingActual:

@@ -209,7 +209,7 @@ std::vector<Case> argument_cases() {
        "missing end of the process statement"},
       {make(K::InvalidOperatorSymbol, vhdl_diagnostic::Text{"a\"b"}), "invalid-operator-symbol",
        "`\"a\"\"b\"` is not an operator symbol"},
-      {make(K::EndNameMismatch, vhdl_diagnostic::Text{"\\a\\\\b\\"}), "end-name-mismatch",
+      {make(K::EndNameMismatch, extended("a\\b")), "end-name-mismatch",
        "the name after `end` must be `a\\b`"},
       {make(K::UnknownDirective, vhdl_diagnostic::Text{"frob"}), "unknown-directive",
        "unknown `corvane` directive `frob`"},

@@ -112,11 +112,7 @@ Encoded encode_design_unit(Writer& w, const DesignUnit& unit, const util::Sha256
   auto& mutable_unit = const_cast<DesignUnit&>(unit);  // the map accessors are not const; nothing is changed
   if (auto e = encode_reference_map(w, mutable_unit.origins()); !e) return e;
   if (auto e = encode_reference_map(w, mutable_unit.error_targets()); !e) return e;
-  std::span<const vhdl_diagnostic::Diagnostic> diagnostics = unit.diagnostics();
-  w.u64(diagnostics.size());
-  for (const auto& diagnostic : diagnostics)
-    if (auto e = encode_diagnostic(w, diagnostic); !e) return e;
-  return util::Unit{};
+  return encode_diagnostics(w, unit.diagnostics());
 }
 
 namespace {
@@ -228,13 +224,9 @@ Decoded<DecodedUnit> decode_design_unit(Reader& r) {
   auto error_targets = decode_reference_map(r);
   if (!error_targets) return fail(error_targets.error().kind);
   unit.error_targets() = std::move(*error_targets);
-  auto diagnostic_count = map_count(r);
-  if (!diagnostic_count) return fail(diagnostic_count.error().kind);
-  for (std::size_t i = 0; i < *diagnostic_count; ++i) {
-    auto diagnostic = decode_diagnostic(r);
-    if (!diagnostic) return fail(diagnostic.error().kind);
-    unit.push_diagnostic(std::move(*diagnostic));
-  }
+  auto diagnostics = decode_diagnostics(r);
+  if (!diagnostics) return fail(diagnostics.error().kind);
+  for (vhdl_diagnostic::Diagnostic& diagnostic : *diagnostics) unit.push_diagnostic(std::move(diagnostic));
   return decoded;
 }
 

@@ -1,9 +1,9 @@
 #include "archive/codec/diagnostic_codec.h"
 
 #include <string>
+#include <type_traits>
 
 #include "archive/codec/names_codec.h"
-#include "archive/codec/node_codec.h"
 
 namespace archive::codec {
 
@@ -12,8 +12,132 @@ using namespace vhdl_diagnostic;
 namespace {
 
 constexpr std::uint32_t SEVERITY_COUNT = 3;
+// A span note's item: 0 closed here, 1 the construct that starts there.
+constexpr std::uint32_t NOTE_KIND_COUNT = 2;
+
+// What a kind carries after its index, in wire order; each family has one Payload alternative.
+enum class Family : std::uint8_t {
+  None,
+  UnexpectedToken,
+  MissingToken,
+  InvalidConstruct,
+  Delimiter,
+  MissingEnd,
+  Text,
+  Designator,
+  Identifier,
+  AmbiguousName,
+  TypeMismatch,
+  DesignUnitNotFound,
+  CircularDependency,
+  WrongClass,
+};
+
+Family family(VhdlDiagnosticKind kind) {
+  using K = VhdlDiagnosticKind;
+  switch (kind) {
+    case K::UnexpectedToken:
+      return Family::UnexpectedToken;
+    case K::MissingToken:
+      return Family::MissingToken;
+    case K::InvalidConstruct:
+      return Family::InvalidConstruct;
+    case K::UnclosedDelimiter:
+    case K::UnmatchedDelimiter:
+      return Family::Delimiter;
+    case K::MissingEnd:
+      return Family::MissingEnd;
+    case K::InvalidOperatorSymbol:
+    case K::UnknownDirective:
+    case K::UnknownIntrinsic:
+      return Family::Text;
+    case K::EndNameMismatch:
+    case K::UndefinedName:
+    case K::HiddenByOwnDeclaration:
+    case K::MissingActual:
+    case K::DuplicateAssociation:
+    case K::SpecificationNotAllowed:
+    case K::NotAnAttribute:
+    case K::InvalidIndividualAssociation:
+    case K::InvalidDefaultAssociation:
+      return Family::Designator;
+    case K::UnknownLibrary:
+    case K::LessEqualForArrow:
+    case K::MissingElement:
+    case K::ArchitectureMismatch:
+      return Family::Identifier;
+    case K::AmbiguousName:
+      return Family::AmbiguousName;
+    case K::TypeMismatch:
+      return Family::TypeMismatch;
+    case K::DesignUnitNotFound:
+      return Family::DesignUnitNotFound;
+    case K::CircularDependency:
+      return Family::CircularDependency;
+    case K::WrongClass:
+      return Family::WrongClass;
+    default:
+      return Family::None;
+  }
+}
+
+// The Payload alternative that holds a family's fields.
+template <class P, std::size_t I = 0>
+constexpr std::size_t alternative() {
+  if constexpr (std::is_same_v<std::variant_alternative_t<I, Payload>, P>)
+    return I;
+  else
+    return alternative<P, I + 1>();
+}
+std::size_t alternative(Family f) {
+  switch (f) {
+    case Family::None:
+      return alternative<std::monostate>();
+    case Family::UnexpectedToken:
+      return alternative<UnexpectedToken>();
+    case Family::MissingToken:
+      return alternative<MissingToken>();
+    case Family::InvalidConstruct:
+      return alternative<InvalidConstruct>();
+    case Family::Delimiter:
+      return alternative<Delimiter>();
+    case Family::MissingEnd:
+      return alternative<MissingEnd>();
+    case Family::Text:
+      return alternative<Text>();
+    case Family::Designator:
+    case Family::Identifier:
+      return alternative<Name>();
+    case Family::AmbiguousName:
+      return alternative<AmbiguousName>();
+    case Family::TypeMismatch:
+      return alternative<TypeMismatch>();
+    case Family::DesignUnitNotFound:
+      return alternative<DesignUnitNotFound>();
+    case Family::CircularDependency:
+      return alternative<CircularDependency>();
+    case Family::WrongClass:
+      return alternative<WrongClass>();
+  }
+  return alternative<std::monostate>();
+}
+
+std::string kind_text(VhdlDiagnosticKind kind) { return "a " + std::string(code(kind)) + " diagnostic"; }
 
 Encoded encode_construct(Writer& w, vhdl_ast::ConstructId construct) {
+  if (construct >= vhdl_ast::CONSTRUCT_COUNT) return refuse("the construct " + std::to_string(construct));
+  w.byte(construct);
+  return util::Unit{};
+}
+
+Decoded<vhdl_ast::ConstructId> decode_construct(Reader& r) {
+  auto construct = r.variant(vhdl_ast::CONSTRUCT_COUNT);
+  if (!construct) return fail(construct.error().kind);
+  return static_cast<vhdl_ast::ConstructId>(*construct);
+}
+
+// An optional construct: the tag byte, then the construct when there is one.
+Encoded encode_optional_construct(Writer& w, vhdl_ast::ConstructId construct) {
   if (construct == vhdl_ast::NO_CONSTRUCT) {
     w.byte(0);
     return util::Unit{};
@@ -24,27 +148,24 @@ Encoded encode_construct(Writer& w, vhdl_ast::ConstructId construct) {
   return util::Unit{};
 }
 
-Decoded<vhdl_ast::ConstructId> decode_construct(Reader& r) {
-  auto present = r.variant(2);
+Decoded<vhdl_ast::ConstructId> decode_optional_construct(Reader& r) {
+  auto present = r.tag();
   if (!present) return fail(present.error().kind);
-  if (*present == 0) return vhdl_ast::NO_CONSTRUCT;
-  auto construct = r.variant(vhdl_ast::CONSTRUCT_COUNT);
-  if (!construct) return fail(construct.error().kind);
-  return static_cast<vhdl_ast::ConstructId>(*construct);
+  if (!*present) return vhdl_ast::NO_CONSTRUCT;
+  return decode_construct(r);
 }
 
 Encoded encode_token(Writer& w, const TokenDescription& token) {
-  w.byte(static_cast<std::uint8_t>(token.tag));
   switch (token.tag) {
     case TokenDescription::Tag::Text:
+      w.byte(0);
       w.string(token.text);
       return util::Unit{};
     case TokenDescription::Tag::Construct:
-      if (token.construct >= vhdl_ast::CONSTRUCT_COUNT)
-        return refuse("the construct " + std::to_string(token.construct));
-      w.byte(token.construct);
-      return util::Unit{};
+      w.byte(1);
+      return encode_construct(w, token.construct);
     case TokenDescription::Tag::EndOfFile:
+      w.byte(2);
       return util::Unit{};
   }
   return refuse("a token description of no kind");
@@ -60,48 +181,37 @@ Decoded<TokenDescription> decode_token(Reader& r) {
       return TokenDescription::of_text(*text);
     }
     case 1: {
-      auto construct = r.variant(vhdl_ast::CONSTRUCT_COUNT);
+      auto construct = decode_construct(r);
       if (!construct) return fail(construct.error().kind);
-      return TokenDescription::of_construct(static_cast<vhdl_ast::ConstructId>(*construct));
+      return TokenDescription::of_construct(*construct);
     }
     default:
       return TokenDescription::end_of_file();
   }
 }
 
-Encoded encode_payload(Writer&, const std::monostate&) { return util::Unit{}; }
-Encoded encode_payload(Writer& w, const UnexpectedToken& p) {
-  if (auto e = encode_token(w, p.found); !e) return e;
-  w.u64(p.expected.size());
-  for (const TokenDescription& token : p.expected)
-    if (auto e = encode_token(w, token); !e) return e;
-  return encode_construct(w, p.context);
-}
-Encoded encode_payload(Writer& w, const MissingToken& p) {
-  if (auto e = encode_token(w, p.missing); !e) return e;
-  return encode_construct(w, p.context);
-}
-Encoded encode_payload(Writer& w, const InvalidConstruct& p) {
-  if (auto e = encode_construct(w, p.expected); !e) return e;
-  return encode_construct(w, p.context);
-}
-Encoded encode_payload(Writer& w, const Delimiter& p) { return encode_token(w, p.delimiter); }
-Encoded encode_payload(Writer& w, const MissingEnd& p) { return encode_construct(w, p.construct); }
-Encoded encode_payload(Writer& w, const Text& p) {
-  w.string(p.text);
+// A node of any unit: the unit's key, then the node's.
+Encoded encode_unit_node(Writer& w, EntityRef ref) {
+  if (!ref.unit || !ref.node) return refuse("a diagnostic reference without a unit or a node");
+  if (!w.unit_key(ref.unit.value)) return unmapped_unit(ref.unit.value);
+  w.key(ref.node.value);
   return util::Unit{};
 }
-Encoded encode_payload(Writer& w, const Name& p) { return encode_owned_designator(w, p.name); }
-Encoded encode_payload(Writer& w, const AmbiguousName& p) {
-  w.u64(p.candidates.size());
-  for (EntityRef ref : p.candidates)
-    if (auto e = encode_reference(w, ref); !e) return e;
-  return util::Unit{};
+
+Decoded<EntityRef> decode_unit_node(Reader& r) {
+  EntityRef ref;
+  DecodeKind error;
+  if (!r.get_key(ref.unit.value, error) || !r.get_key(ref.node.value, error)) return fail(error);
+  return ref;
 }
-Encoded encode_payload(Writer& w, const TypeMismatch& p) {
-  if (auto e = encode_reference(w, p.expected); !e) return e;
-  return encode_reference(w, p.found);
+
+Encoded encode_identifier_name(Writer& w, const names::OwnedDesignator& name) {
+  using Kind = names::OwnedDesignator::Kind;
+  if (name.kind() != Kind::Basic && name.kind() != Kind::Extended)
+    return refuse("the designator " + name.plain() + " where an identifier belongs");
+  return encode_identifier(w, name.identifier());
 }
+
 Encoded encode_unit_name_text(Writer& w, const UnitNameText& name) {
   switch (name.form) {
     case UnitNameText::Form::Primary:
@@ -120,177 +230,242 @@ Encoded encode_unit_name_text(Writer& w, const UnitNameText& name) {
   }
   return refuse("a unit name of no form");
 }
-Encoded encode_payload(Writer& w, const DesignUnitNotFound& p) {
-  if (!p.library) {
-    w.byte(0);
-  } else {
-    w.byte(1);
-    if (!w.library_key(p.library.value)) return refuse("no mapping for library " + p.library.to_string());
-  }
-  return encode_unit_name_text(w, p.unit);
-}
-Encoded encode_payload(Writer& w, const CircularDependency& p) {
-  w.u64(p.units.size());
-  for (UnitId unit : p.units) {
-    if (!unit) return refuse("a circular dependency through no unit");
-    if (!w.unit_key(unit.value)) return unmapped_unit(unit.value);
-  }
-  return util::Unit{};
-}
-Encoded encode_payload(Writer& w, const WrongClass& p) {
-  encode_entity_class(w, p.expected);
-  return util::Unit{};
-}
 
-template <class P>
-Decoded<Payload> decode_payload_as(Reader& r);
-
-template <>
-Decoded<Payload> decode_payload_as<std::monostate>(Reader&) {
-  return Payload{};
-}
-template <>
-Decoded<Payload> decode_payload_as<UnexpectedToken>(Reader& r) {
-  UnexpectedToken p;
-  auto found = decode_token(r);
-  if (!found) return fail(found.error().kind);
-  p.found = std::move(*found);
-  auto expected = decode_vector<TokenDescription>(r, decode_token);
-  if (!expected) return fail(expected.error().kind);
-  p.expected = std::move(*expected);
-  auto context = decode_construct(r);
-  if (!context) return fail(context.error().kind);
-  p.context = *context;
-  return Payload{std::move(p)};
-}
-template <>
-Decoded<Payload> decode_payload_as<MissingToken>(Reader& r) {
-  MissingToken p;
-  auto missing = decode_token(r);
-  if (!missing) return fail(missing.error().kind);
-  p.missing = std::move(*missing);
-  auto context = decode_construct(r);
-  if (!context) return fail(context.error().kind);
-  p.context = *context;
-  return Payload{std::move(p)};
-}
-template <>
-Decoded<Payload> decode_payload_as<InvalidConstruct>(Reader& r) {
-  auto expected = decode_construct(r);
-  if (!expected) return fail(expected.error().kind);
-  auto context = decode_construct(r);
-  if (!context) return fail(context.error().kind);
-  return Payload{InvalidConstruct{*expected, *context}};
-}
-template <>
-Decoded<Payload> decode_payload_as<Delimiter>(Reader& r) {
-  auto token = decode_token(r);
-  if (!token) return fail(token.error().kind);
-  return Payload{Delimiter{std::move(*token)}};
-}
-template <>
-Decoded<Payload> decode_payload_as<MissingEnd>(Reader& r) {
-  auto construct = decode_construct(r);
-  if (!construct) return fail(construct.error().kind);
-  return Payload{MissingEnd{*construct}};
-}
-template <>
-Decoded<Payload> decode_payload_as<Text>(Reader& r) {
-  auto text = r.string();
-  if (!text) return fail(text.error().kind);
-  return Payload{Text{std::string(*text)}};
-}
-template <>
-Decoded<Payload> decode_payload_as<Name>(Reader& r) {
-  auto name = decode_owned_designator(r);
-  if (!name) return fail(name.error().kind);
-  return Payload{Name{std::move(*name)}};
-}
-template <>
-Decoded<Payload> decode_payload_as<AmbiguousName>(Reader& r) {
-  auto candidates = decode_vector<EntityRef>(r, decode_reference);
-  if (!candidates) return fail(candidates.error().kind);
-  return Payload{AmbiguousName{std::move(*candidates)}};
-}
-template <>
-Decoded<Payload> decode_payload_as<TypeMismatch>(Reader& r) {
-  auto expected = decode_reference(r);
-  if (!expected) return fail(expected.error().kind);
-  auto found = decode_reference(r);
-  if (!found) return fail(found.error().kind);
-  return Payload{TypeMismatch{*expected, *found}};
-}
-template <>
-Decoded<Payload> decode_payload_as<DesignUnitNotFound>(Reader& r) {
-  DesignUnitNotFound p;
-  auto present = r.tag();
-  if (!present) return fail(present.error().kind);
-  if (*present) {
-    auto key = r.key();
-    if (!key) return fail(key.error().kind);
-    p.library.value = *key;
-  }
-  auto form = r.variant(4);
-  if (!form) return fail(form.error().kind);
+Decoded<UnitNameText> decode_unit_name_text(Reader& r) {
   constexpr UnitNameText::Form FORMS[] = {UnitNameText::Form::Primary, UnitNameText::Form::Architecture,
                                           UnitNameText::Form::PackageBody, UnitNameText::Form::Erroneous};
-  p.unit.form = FORMS[*form];
-  if (p.unit.form != UnitNameText::Form::Erroneous) {
+  auto form = r.variant(4);
+  if (!form) return fail(form.error().kind);
+  UnitNameText name;
+  name.form = FORMS[*form];
+  if (name.form != UnitNameText::Form::Erroneous) {
     auto first = decode_owned_identifier(r);
     if (!first) return fail(first.error().kind);
-    p.unit.first = std::move(*first);
+    name.first = std::move(*first);
   }
-  if (p.unit.form == UnitNameText::Form::Architecture) {
+  if (name.form == UnitNameText::Form::Architecture) {
     auto second = decode_owned_identifier(r);
     if (!second) return fail(second.error().kind);
-    p.unit.second = std::move(*second);
+    name.second = std::move(*second);
   }
-  return Payload{std::move(p)};
-}
-template <>
-Decoded<Payload> decode_payload_as<CircularDependency>(Reader& r) {
-  auto units = decode_vector<UnitId>(r, [](Reader& reader) -> Decoded<UnitId> {
-    auto key = reader.key();
-    if (!key) return fail(key.error().kind);
-    return UnitId{*key};
-  });
-  if (!units) return fail(units.error().kind);
-  return Payload{CircularDependency{std::move(*units)}};
-}
-template <>
-Decoded<Payload> decode_payload_as<WrongClass>(Reader& r) {
-  auto expected = decode_entity_class(r);
-  if (!expected) return fail(expected.error().kind);
-  return Payload{WrongClass{*expected}};
+  return name;
 }
 
-template <std::size_t... I>
-Decoded<Payload> decode_payload(Reader& r, std::size_t index, std::index_sequence<I...>) {
-  using Decoder = Decoded<Payload> (*)(Reader&);
-  static constexpr Decoder DECODERS[] = {&decode_payload_as<std::variant_alternative_t<I, Payload>>...};
-  return DECODERS[index](r);
+// The payload's fields; the caller has checked that the payload is the family's alternative.
+Encoded encode_payload(Writer& w, Family f, const Payload& payload) {
+  switch (f) {
+    case Family::None:
+      return util::Unit{};
+    case Family::UnexpectedToken: {
+      const auto& p = std::get<UnexpectedToken>(payload);
+      if (auto e = encode_token(w, p.found); !e) return e;
+      w.u64(p.expected.size());
+      for (const TokenDescription& token : p.expected)
+        if (auto e = encode_token(w, token); !e) return e;
+      return encode_optional_construct(w, p.context);
+    }
+    case Family::MissingToken: {
+      const auto& p = std::get<MissingToken>(payload);
+      if (auto e = encode_token(w, p.missing); !e) return e;
+      return encode_optional_construct(w, p.context);
+    }
+    case Family::InvalidConstruct: {
+      const auto& p = std::get<InvalidConstruct>(payload);
+      if (auto e = encode_construct(w, p.expected); !e) return e;
+      return encode_optional_construct(w, p.context);
+    }
+    case Family::Delimiter:
+      return encode_token(w, std::get<Delimiter>(payload).delimiter);
+    case Family::MissingEnd:
+      return encode_construct(w, std::get<MissingEnd>(payload).construct);
+    case Family::Text:
+      w.string(std::get<Text>(payload).text);
+      return util::Unit{};
+    case Family::Designator:
+      return encode_owned_designator(w, std::get<Name>(payload).name);
+    case Family::Identifier:
+      return encode_identifier_name(w, std::get<Name>(payload).name);
+    case Family::AmbiguousName: {
+      const auto& p = std::get<AmbiguousName>(payload);
+      w.u64(p.candidates.size());
+      for (EntityRef candidate : p.candidates)
+        if (auto e = encode_unit_node(w, candidate); !e) return e;
+      return util::Unit{};
+    }
+    case Family::TypeMismatch: {
+      const auto& p = std::get<TypeMismatch>(payload);
+      if (auto e = encode_unit_node(w, p.expected); !e) return e;
+      return encode_unit_node(w, p.found);
+    }
+    case Family::DesignUnitNotFound: {
+      const auto& p = std::get<DesignUnitNotFound>(payload);
+      if (!p.library) return refuse("a missing design unit " + p.unit.text() + " of no library");
+      if (!w.library_key(p.library.value)) return refuse("no mapping for library " + p.library.to_string());
+      return encode_unit_name_text(w, p.unit);
+    }
+    case Family::CircularDependency: {
+      const auto& p = std::get<CircularDependency>(payload);
+      w.u64(p.units.size());
+      for (UnitId unit : p.units) {
+        if (!unit) return refuse("a circular dependency through no unit");
+        if (!w.unit_key(unit.value)) return unmapped_unit(unit.value);
+      }
+      return util::Unit{};
+    }
+    case Family::WrongClass:
+      encode_entity_class(w, std::get<WrongClass>(payload).expected);
+      return util::Unit{};
+  }
+  return refuse("a diagnostic payload of no family");
+}
+
+Decoded<Payload> decode_payload(Reader& r, Family f) {
+  switch (f) {
+    case Family::None:
+      return Payload{};
+    case Family::UnexpectedToken: {
+      auto found = decode_token(r);
+      if (!found) return fail(found.error().kind);
+      auto expected = decode_vector<TokenDescription>(r, decode_token);
+      if (!expected) return fail(expected.error().kind);
+      auto context = decode_optional_construct(r);
+      if (!context) return fail(context.error().kind);
+      return Payload{UnexpectedToken{std::move(*found), std::move(*expected), *context}};
+    }
+    case Family::MissingToken: {
+      auto missing = decode_token(r);
+      if (!missing) return fail(missing.error().kind);
+      auto context = decode_optional_construct(r);
+      if (!context) return fail(context.error().kind);
+      return Payload{MissingToken{std::move(*missing), *context}};
+    }
+    case Family::InvalidConstruct: {
+      auto expected = decode_construct(r);
+      if (!expected) return fail(expected.error().kind);
+      auto context = decode_optional_construct(r);
+      if (!context) return fail(context.error().kind);
+      return Payload{InvalidConstruct{*expected, *context}};
+    }
+    case Family::Delimiter: {
+      auto token = decode_token(r);
+      if (!token) return fail(token.error().kind);
+      return Payload{Delimiter{std::move(*token)}};
+    }
+    case Family::MissingEnd: {
+      auto construct = decode_construct(r);
+      if (!construct) return fail(construct.error().kind);
+      return Payload{MissingEnd{*construct}};
+    }
+    case Family::Text: {
+      auto text = r.string();
+      if (!text) return fail(text.error().kind);
+      return Payload{Text{std::string(*text)}};
+    }
+    case Family::Designator: {
+      auto name = decode_owned_designator(r);
+      if (!name) return fail(name.error().kind);
+      return Payload{Name{std::move(*name)}};
+    }
+    case Family::Identifier: {
+      auto identifier = decode_owned_identifier(r);
+      if (!identifier) return fail(identifier.error().kind);
+      return Payload{Name{names::OwnedDesignator::of(identifier->view())}};
+    }
+    case Family::AmbiguousName: {
+      auto candidates = decode_vector<EntityRef>(r, decode_unit_node);
+      if (!candidates) return fail(candidates.error().kind);
+      return Payload{AmbiguousName{std::move(*candidates)}};
+    }
+    case Family::TypeMismatch: {
+      auto expected = decode_unit_node(r);
+      if (!expected) return fail(expected.error().kind);
+      auto found = decode_unit_node(r);
+      if (!found) return fail(found.error().kind);
+      return Payload{TypeMismatch{*expected, *found}};
+    }
+    case Family::DesignUnitNotFound: {
+      auto library = r.key();
+      if (!library) return fail(library.error().kind);
+      auto unit = decode_unit_name_text(r);
+      if (!unit) return fail(unit.error().kind);
+      DesignUnitNotFound p;
+      p.library.value = *library;
+      p.unit = std::move(*unit);
+      return Payload{std::move(p)};
+    }
+    case Family::CircularDependency: {
+      auto units = decode_vector<UnitId>(r, [](Reader& reader) -> Decoded<UnitId> {
+        auto key = reader.key();
+        if (!key) return fail(key.error().kind);
+        return UnitId{*key};
+      });
+      if (!units) return fail(units.error().kind);
+      return Payload{CircularDependency{std::move(*units)}};
+    }
+    case Family::WrongClass: {
+      auto expected = decode_entity_class(r);
+      if (!expected) return fail(expected.error().kind);
+      return Payload{WrongClass{*expected}};
+    }
+  }
+  return fail(DecodeKind::Refused);
+}
+
+Decoded<RelatedDeclaration> decode_related(Reader& r) {
+  auto declaration = decode_unit_node(r);
+  if (!declaration) return fail(declaration.error().kind);
+  auto label = r.variant(static_cast<std::uint32_t>(NOTE_LABEL_COUNT));
+  if (!label) return fail(label.error().kind);
+  return RelatedDeclaration{*declaration, static_cast<NoteLabel>(*label)};
+}
+
+// A span note: the span, then 0 for closed here or 1 and the construct that starts there.
+Encoded encode_note(Writer& w, const RelatedNote& note) {
+  encode_span(w, note.span);
+  if (note.label == vhdl_ast::NO_CONSTRUCT) {
+    w.byte(0);
+    return util::Unit{};
+  }
+  w.byte(1);
+  return encode_construct(w, note.label);
+}
+
+Decoded<RelatedNote> decode_note(Reader& r) {
+  auto span = decode_span(r);
+  if (!span) return fail(span.error().kind);
+  auto item = r.variant(NOTE_KIND_COUNT);
+  if (!item) return fail(item.error().kind);
+  if (*item == 0) return RelatedNote{*span, vhdl_ast::NO_CONSTRUCT};
+  auto construct = decode_construct(r);
+  if (!construct) return fail(construct.error().kind);
+  return RelatedNote{*span, *construct};
 }
 
 }  // namespace
 
 Encoded encode_diagnostic(Writer& w, const Diagnostic& diagnostic) {
+  if (static_cast<std::size_t>(diagnostic.kind) >= VHDL_DIAGNOSTIC_KIND_COUNT)
+    return refuse("the diagnostic kind " + std::to_string(static_cast<int>(diagnostic.kind)));
+  Family f = family(diagnostic.kind);
+  if (diagnostic.payload.index() != alternative(f))
+    return refuse(kind_text(diagnostic.kind) + " with a payload of another kind");
+  if (static_cast<std::uint32_t>(diagnostic.severity) >= SEVERITY_COUNT)
+    return refuse("the severity " + std::to_string(static_cast<int>(diagnostic.severity)));
+  if (diagnostic.marker > 1) return refuse("the diagnostic marker " + std::to_string(diagnostic.marker));
   w.byte(static_cast<std::uint8_t>(diagnostic.severity));
   encode_span(w, diagnostic.span);
-  w.u32(static_cast<std::uint32_t>(diagnostic.kind));
-  w.u32(static_cast<std::uint32_t>(diagnostic.payload.index()));
-  Encoded payload = std::visit([&](const auto& p) { return encode_payload(w, p); }, diagnostic.payload);
-  if (!payload) return payload;
+  w.byte(static_cast<std::uint8_t>(diagnostic.kind));
+  if (auto e = encode_payload(w, f, diagnostic.payload); !e) return e;
   w.u64(diagnostic.related.size());
   for (const RelatedDeclaration& related : diagnostic.related) {
-    if (auto e = encode_reference(w, related.declaration); !e) return e;
+    if (auto e = encode_unit_node(w, related.declaration); !e) return e;
+    if (static_cast<std::size_t>(related.label) >= NOTE_LABEL_COUNT)
+      return refuse("the note label " + std::to_string(static_cast<int>(related.label)));
     w.byte(static_cast<std::uint8_t>(related.label));
   }
   w.u64(diagnostic.notes.size());
-  for (const RelatedNote& note : diagnostic.notes) {
-    encode_span(w, note.span);
-    if (auto e = encode_construct(w, note.label); !e) return e;
-  }
-  if (diagnostic.marker > 1) return refuse("the diagnostic marker " + std::to_string(diagnostic.marker));
+  for (const RelatedNote& note : diagnostic.notes)
+    if (auto e = encode_note(w, note); !e) return e;
   w.boolean(diagnostic.marker == 1);
   w.boolean(diagnostic.relaxable);
   return util::Unit{};
@@ -307,28 +482,13 @@ Decoded<Diagnostic> decode_diagnostic(Reader& r) {
   auto kind = r.variant(static_cast<std::uint32_t>(VHDL_DIAGNOSTIC_KIND_COUNT));
   if (!kind) return fail(kind.error().kind);
   diagnostic.kind = static_cast<VhdlDiagnosticKind>(*kind);
-  constexpr std::size_t PAYLOADS = std::variant_size_v<Payload>;
-  auto payload_index = r.variant(static_cast<std::uint32_t>(PAYLOADS));
-  if (!payload_index) return fail(payload_index.error().kind);
-  auto payload = decode_payload(r, *payload_index, std::make_index_sequence<PAYLOADS>{});
+  auto payload = decode_payload(r, family(diagnostic.kind));
   if (!payload) return fail(payload.error().kind);
   diagnostic.payload = std::move(*payload);
-  auto related = decode_vector<RelatedDeclaration>(r, [](Reader& reader) -> Decoded<RelatedDeclaration> {
-    auto declaration = decode_reference(reader);
-    if (!declaration) return fail(declaration.error().kind);
-    auto label = reader.variant(static_cast<std::uint32_t>(NOTE_LABEL_COUNT));
-    if (!label) return fail(label.error().kind);
-    return RelatedDeclaration{*declaration, static_cast<NoteLabel>(*label)};
-  });
+  auto related = decode_vector<RelatedDeclaration>(r, decode_related);
   if (!related) return fail(related.error().kind);
   diagnostic.related = std::move(*related);
-  auto notes = decode_vector<RelatedNote>(r, [](Reader& reader) -> Decoded<RelatedNote> {
-    auto note_span = decode_span(reader);
-    if (!note_span) return fail(note_span.error().kind);
-    auto label = decode_construct(reader);
-    if (!label) return fail(label.error().kind);
-    return RelatedNote{*note_span, *label};
-  });
+  auto notes = decode_vector<RelatedNote>(r, decode_note);
   if (!notes) return fail(notes.error().kind);
   diagnostic.notes = std::move(*notes);
   auto marker = r.boolean();
@@ -338,6 +498,20 @@ Decoded<Diagnostic> decode_diagnostic(Reader& r) {
   if (!relaxable) return fail(relaxable.error().kind);
   diagnostic.relaxable = *relaxable;
   return diagnostic;
+}
+
+Encoded encode_diagnostics(Writer& w, std::span<const Diagnostic> diagnostics) {
+  w.u64(diagnostics.size());
+  for (const Diagnostic& diagnostic : diagnostics)
+    if (auto e = encode_diagnostic(w, diagnostic); !e) return e;
+  return util::Unit{};
+}
+
+Decoded<std::vector<Diagnostic>> decode_diagnostics(Reader& r) {
+  auto diagnostics = decode_vector<Diagnostic>(r, decode_diagnostic);
+  if (!diagnostics) return fail(diagnostics.error().kind);
+  if (diagnostics->size() > 0xFFFFFFFFu) return fail(DecodeKind::Refused);
+  return diagnostics;
 }
 
 }  // namespace archive::codec

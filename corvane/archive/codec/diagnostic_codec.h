@@ -1,5 +1,9 @@
-// Archive records of VHDL diagnostics: severity, span, kind with its payload, extra spans, notes and flags.
+// Archive records of VHDL diagnostics: severity, span, kind with the payload that the kind fixes, related
+// declarations, span notes and the two flags; and the diagnostics of a unit or a file as one list.
 #pragma once
+
+#include <span>
+#include <vector>
 
 #include "archive/codec/wire.h"
 #include "vhdl/ast/diagnostic.h"
@@ -8,6 +12,10 @@ namespace archive::codec {
 
 Encoded encode_diagnostic(Writer& w, const vhdl_diagnostic::Diagnostic& diagnostic);
 Decoded<vhdl_diagnostic::Diagnostic> decode_diagnostic(Reader& r);
+
+// The count, then each diagnostic in key order; the reader refuses more than 32-bit keys can name.
+Encoded encode_diagnostics(Writer& w, std::span<const vhdl_diagnostic::Diagnostic> diagnostics);
+Decoded<std::vector<vhdl_diagnostic::Diagnostic>> decode_diagnostics(Reader& r);
 
 inline void encode_span(Writer& w, source::file::Span span) {
   w.u32(span.start);

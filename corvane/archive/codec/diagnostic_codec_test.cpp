@@ -2,120 +2,314 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "session/diagnostic_message.h"
+
 namespace archive::codec {
 namespace {
 
 using namespace vhdl_diagnostic;
+using ast_core::EntityRef;
+using ast_core::NodeId;
+using ast_core::UnitId;
 using Bytes = std::vector<std::uint8_t>;
+using K = VhdlDiagnosticKind;
 
 Bytes encoded(const Diagnostic& diagnostic) {
   Bytes out;
   Writer w(out);
-  EXPECT_TRUE(encode_diagnostic(w, diagnostic));
+  auto status = encode_diagnostic(w, diagnostic);
+  EXPECT_TRUE(status) << message(status.error());
   return out;
 }
 
-TEST(DiagnosticCodecTest, EveryPayloadRoundTrips) {
-  using ast_core::EntityRef;
-  EntityRef ref{ast_core::UnitId::from_index(1), ast_core::NodeId::from_index(128)};
+std::uint8_t index(K kind) { return static_cast<std::uint8_t>(kind); }
+
+EntityRef node(std::uint32_t unit, std::uint32_t node) {
+  return EntityRef{UnitId::from_index(unit), NodeId::from_index(node)};
+}
+
+Name designator(names::Identifier id) { return Name{names::OwnedDesignator::of(id)}; }
+
+TEST(DiagnosticCodecTest, EveryPayloadFamilyRoundTrips) {
   std::vector<Diagnostic> cases = {
-      Diagnostic::error(VhdlDiagnosticKind::UnexpectedToken, {1, 2},
+      Diagnostic::error(K::UnexpectedToken, {1, 2},
                         UnexpectedToken{TokenDescription::of_text(";"),
                                         {TokenDescription::of_construct(3), TokenDescription::end_of_file()},
                                         70}),
-      Diagnostic::error(VhdlDiagnosticKind::MissingToken, {1, 2},
-                        MissingToken{TokenDescription::of_text(")"), 0}),
-      Diagnostic::error(VhdlDiagnosticKind::InvalidConstruct, {1, 2},
-                        InvalidConstruct{4, vhdl_ast::NO_CONSTRUCT}),
-      Diagnostic::error(VhdlDiagnosticKind::UnclosedDelimiter, {1, 2},
-                        Delimiter{TokenDescription::of_text("(")}),
-      Diagnostic::error(VhdlDiagnosticKind::MissingEnd, {1, 2}, MissingEnd{9}),
-      Diagnostic::error(VhdlDiagnosticKind::UnknownDirective, {1, 2}, Text{"pragma \xC3\xA9"}),
-      Diagnostic::error(VhdlDiagnosticKind::UndefinedName, {1, 2},
-                        Name{names::OwnedDesignator::of(names::Identifier::extended("a\\b"))}),
-      Diagnostic::error(VhdlDiagnosticKind::UndefinedName, {1, 2},
+      Diagnostic::error(K::MissingToken, {1, 2}, MissingToken{TokenDescription::of_text(")"), 0}),
+      Diagnostic::error(K::InvalidConstruct, {1, 2}, InvalidConstruct{4, vhdl_ast::NO_CONSTRUCT}),
+      Diagnostic::error(K::UnclosedDelimiter, {1, 2}, Delimiter{TokenDescription::of_text("(")}),
+      Diagnostic::error(K::UnmatchedDelimiter, {1, 2}, Delimiter{TokenDescription::end_of_file()}),
+      Diagnostic::error(K::MissingEnd, {1, 2}, MissingEnd{9}),
+      Diagnostic::error(K::InvalidOperatorSymbol, {1, 2}, Text{"a\"b"}),
+      Diagnostic::error(K::UnknownDirective, {1, 2}, Text{"pragma \xC3\xA9"}),
+      Diagnostic::error(K::UnknownIntrinsic, {1, 2}, Text{""}),
+      Diagnostic::error(K::EndNameMismatch, {1, 2},
                         Name{names::OwnedDesignator::of_operator(names::Operator::Concat)}),
-      Diagnostic::error(VhdlDiagnosticKind::UndefinedName, {1, 2},
-                        Name{names::OwnedDesignator::of_character(U'x')}),
-      Diagnostic::error(VhdlDiagnosticKind::AmbiguousName, {1, 2}, AmbiguousName{{ref, EntityRef{}}}),
-      Diagnostic::error(VhdlDiagnosticKind::TypeMismatch, {1, 2}, TypeMismatch{ref, ref}),
-      Diagnostic::error(VhdlDiagnosticKind::DesignUnitNotFound, {1, 2},
+      Diagnostic::error(K::EndNameMismatch, {1, 2}, designator(names::Identifier::extended("a\\b"))),
+      Diagnostic::error(K::UndefinedName, {1, 2}, Name{names::OwnedDesignator::of_character(U'\u00e9')}),
+      Diagnostic::error(K::InvalidDefaultAssociation, {1, 2}, designator(names::Identifier::basic("g"))),
+      Diagnostic::error(K::UnknownLibrary, {1, 2}, designator(names::Identifier::extended("Lib"))),
+      Diagnostic::error(K::LessEqualForArrow, {1, 2}, designator(names::Identifier::basic("f"))),
+      Diagnostic::error(K::MissingElement, {1, 2}, designator(names::Identifier::basic("e"))),
+      Diagnostic::error(K::ArchitectureMismatch, {1, 2}, designator(names::Identifier::basic("rtl"))),
+      Diagnostic::error(K::AmbiguousName, {1, 2}, AmbiguousName{{node(1, 128), node(0, 0)}}),
+      Diagnostic::error(K::TypeMismatch, {1, 2}, TypeMismatch{node(1, 128), node(2, 3)}),
+      Diagnostic::error(K::DesignUnitNotFound, {1, 2},
                         DesignUnitNotFound{ast_core::LibraryId::from_index(2),
                                            UnitNameText::architecture(names::Identifier::basic("e"),
                                                                       names::Identifier::basic("rtl"))}),
-      Diagnostic::error(
-          VhdlDiagnosticKind::CircularDependency, {1, 2},
-          CircularDependency{{ast_core::UnitId::from_index(0), ast_core::UnitId::from_index(3)}}),
-      Diagnostic::error(VhdlDiagnosticKind::WrongClass, {1, 2}, WrongClass{vhdl_ast::EntityClass::Units}),
+      Diagnostic::error(K::DesignUnitNotFound, {1, 2},
+                        DesignUnitNotFound{ast_core::LibraryId::from_index(0),
+                                           UnitNameText::package_body(names::Identifier::extended("p"))}),
+      Diagnostic::error(K::CircularDependency, {1, 2},
+                        CircularDependency{{UnitId::from_index(0), UnitId::from_index(3)}}),
+      Diagnostic::error(K::WrongClass, {1, 2}, WrongClass{vhdl_ast::EntityClass::Sequence}),
+      Diagnostic::error(K::InvalidDefaultAssociation, {1, 2}, designator(names::Identifier::basic("x"))),
+      Diagnostic::error(K::DuplicateConfiguration, {1, 2}),
   };
-  cases[0].related.push_back({ref, NoteLabel::FormalDeclared});
+  cases[0].related.push_back({node(1, 128), NoteLabel::FormalDeclared});
+  cases[0].related.push_back({node(0, 0), NoteLabel::PreviousDeclaration});
   cases[0].notes.push_back({{5, 9}, 70});
   cases[0].notes.push_back({{5, 9}, vhdl_ast::NO_CONSTRUCT});
   cases[0].marker = 1;
   cases[0].relaxable = true;
   cases[0].severity = Severity::Note;
+  cases[1].severity = Severity::Warning;
   for (const Diagnostic& diagnostic : cases) {
+    SCOPED_TRACE(std::string(code(diagnostic.kind)));
     Bytes bytes = encoded(diagnostic);
     Reader r(bytes);
     auto decoded = decode_diagnostic(r);
     ASSERT_TRUE(decoded) << message(decoded.error());
     EXPECT_EQ(r.remaining(), 0u);
+    EXPECT_EQ(decoded->kind, diagnostic.kind);
     EXPECT_EQ(decoded->payload.index(), diagnostic.payload.index());
+    EXPECT_EQ(decoded->span.start, diagnostic.span.start);
     EXPECT_EQ(decoded->related, diagnostic.related);
-    EXPECT_EQ(decoded->notes.size(), diagnostic.notes.size());
+    ASSERT_EQ(decoded->notes.size(), diagnostic.notes.size());
+    for (std::size_t i = 0; i < diagnostic.notes.size(); ++i)
+      EXPECT_EQ(decoded->notes[i].label, diagnostic.notes[i].label);
     EXPECT_EQ(decoded->severity, diagnostic.severity);
     EXPECT_EQ(decoded->marker, diagnostic.marker);
+    EXPECT_EQ(decoded->relaxable, diagnostic.relaxable);
+    // The message reads the same from the decoded record.
+    EXPECT_EQ(session::diagnostic_message(*decoded), session::diagnostic_message(diagnostic));
     EXPECT_EQ(encoded(*decoded), bytes);
     for (std::size_t n = 0; n < bytes.size(); ++n) {
       Reader prefix(std::span<const std::uint8_t>(bytes).first(n));
-      EXPECT_FALSE(decode_diagnostic(prefix));
+      auto cut = decode_diagnostic(prefix);
+      ASSERT_FALSE(cut) << n;
+      EXPECT_EQ(cut.error().kind, DecodeKind::EndOfInput) << n;
     }
   }
 }
 
-TEST(DiagnosticCodecTest, LayoutAndRefusals) {
-  Diagnostic plain = Diagnostic::error(VhdlDiagnosticKind::NotStatic, {0, 128});
-  // Severity, span, kind, payload variant, no related items, no notes, the two flags.
-  auto kind = static_cast<std::uint8_t>(VhdlDiagnosticKind::NotStatic);
-  EXPECT_EQ(encoded(plain), (Bytes{0x00, 0x00, 0x80, 0x01, kind, 0x00, 0x00, 0x00, 0x00, 0x00}));
+TEST(DiagnosticCodecTest, ExactlyTheKindsWithoutPayloadAreOneByte) {
+  std::size_t without_payload = 0;
+  for (std::size_t k = 0; k < VHDL_DIAGNOSTIC_KIND_COUNT; ++k) {
+    Bytes out;
+    Writer w(out);
+    if (!encode_diagnostic(w, Diagnostic::error(static_cast<K>(k), {0, 0}))) continue;
+    ++without_payload;
+    // Severity, span, the kind's one byte, no related items, no notes, the two flags.
+    EXPECT_EQ(out, (Bytes{0, 0, 0, static_cast<std::uint8_t>(k), 0, 0, 0, 0})) << k;
+  }
+  EXPECT_EQ(without_payload, 88u);
+}
+
+TEST(DiagnosticCodecTest, ByteFixtures) {
+  EXPECT_EQ(encoded(Diagnostic::error(K::NotStatic, {0, 128})),
+            (Bytes{0x00, 0x00, 0x80, 0x01, index(K::NotStatic), 0x00, 0x00, 0x00, 0x00}));
+
+  Diagnostic mismatch = Diagnostic::error(K::TypeMismatch, {5, 9}, TypeMismatch{node(1, 128), node(0, 3)});
+  mismatch.severity = Severity::Warning;
+  mismatch.related.push_back({node(2, 4), NoteLabel::Candidate});
+  mismatch.notes.push_back({{5, 6}, 70});
+  mismatch.notes.push_back({{7, 7}, vhdl_ast::NO_CONSTRUCT});
+  mismatch.marker = 1;
+  mismatch.relaxable = true;
+  EXPECT_EQ(encoded(mismatch), (Bytes{
+                                   0x01, 0x05, 0x09, 26,    // warning, span, type-mismatch
+                                   0x01, 0x80, 0x01,        // expected: unit 1, node 128
+                                   0x00, 0x03,              // found: unit 0, node 3
+                                   0x01, 0x02, 0x04, 0x01,  // one related item: unit 2, node 4, candidate
+                                   0x02, 0x05, 0x06, 0x01,  // two notes: 5..6, the construct
+                                   70,   0x07, 0x07, 0x00,  // binding indication starts; 7..7 closed here
+                                   0x01, 0x01,              // hidden, relaxable
+                               }));
+
+  Diagnostic missing = Diagnostic::error(
+      K::DesignUnitNotFound, {0, 0},
+      DesignUnitNotFound{
+          ast_core::LibraryId::from_index(2),
+          UnitNameText::architecture(names::Identifier::basic("e"), names::Identifier::basic("rtl"))});
+  // The library key before the unit name: architecture, entity e, architecture rtl.
+  EXPECT_EQ(encoded(missing), (Bytes{0, 0, 0, 31, 0x02, 0x01, 0x01, 'e', 0x03, 'r', 't', 'l', 0, 0, 0, 0}));
+
+  Diagnostic unexpected =
+      Diagnostic::error(K::UnexpectedToken, {0, 0},
+                        UnexpectedToken{TokenDescription::end_of_file(), {}, vhdl_ast::NO_CONSTRUCT});
+  // End of file, an empty expected list, no construct after.
+  EXPECT_EQ(encoded(unexpected), (Bytes{0, 0, 0, 0, 0x02, 0x00, 0x00, 0, 0, 0, 0}));
+
+  Diagnostic library =
+      Diagnostic::error(K::UnknownLibrary, {0, 0}, designator(names::Identifier::extended("a\\b")));
+  // The identifier's display text, the inner backslash doubled.
+  EXPECT_EQ(encoded(library), (Bytes{0, 0, 0, 30, 0x06, '\\', 'a', '\\', '\\', 'b', '\\', 0, 0, 0, 0}));
+
+  Diagnostic end_name =
+      Diagnostic::error(K::EndNameMismatch, {0, 0}, Name{names::OwnedDesignator::of_character(U'x')});
+  // A designator: variant 2, a character of one byte.
+  EXPECT_EQ(encoded(end_name), (Bytes{0, 0, 0, 15, 0x02, 0x01, 'x', 0, 0, 0, 0}));
+}
+
+TEST(DiagnosticCodecTest, TheReaderChecksEveryField) {
   struct Case {
-    std::size_t position;
-    std::uint8_t value;
-    DecodeKind error;
+    const char* what;
+    Bytes bytes;
+    std::optional<DecodeKind> error;
   };
+  const std::uint8_t ambiguous = index(K::AmbiguousName);
   const Case cases[] = {
-      {0, 3, DecodeKind::Refused},      // severity
-      {5, 13, DecodeKind::Refused},     // payload variant
-      {8, 2, DecodeKind::InvalidBool},  // marker
-      {9, 2, DecodeKind::InvalidBool},  // relaxable
+      {"severity 3 before anything else", {0x03}, DecodeKind::Refused},
+      {"a fifth span byte above 15", {0, 0x80, 0x80, 0x80, 0x80, 0x10}, DecodeKind::VarintOverflow},
+      {"kind 115", {0, 0, 0, 115}, DecodeKind::Refused},
+      {"kind 0 written in two bytes", {0, 0, 0, 0x80, 0x00, 0x02, 0x00, 0x00, 0, 0, 0, 0}, std::nullopt},
+      {"related label 8", {0, 0, 0, 6, 0x01, 0x00, 0x00, 8, 0, 0, 0}, std::nullopt},
+      {"related label 9", {0, 0, 0, 6, 0x01, 0x00, 0x00, 9, 0, 0, 0}, DecodeKind::Refused},
+      {"related unit index 0xFFFFFFFF",
+       {0, 0, 0, 6, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F},
+       DecodeKind::Refused},
+      {"related node index 0xFFFFFFFF",
+       {0, 0, 0, 6, 0x01, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F},
+       DecodeKind::Refused},
+      {"related unit's fifth byte 0x10",
+       {0, 0, 0, 6, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0x10},
+       DecodeKind::VarintOverflow},
+      {"note item 0x00: closed here", {0, 0, 0, 6, 0, 0x01, 1, 2, 0x00, 0, 0}, std::nullopt},
+      {"note item 0x01 0x46", {0, 0, 0, 6, 0, 0x01, 1, 2, 0x01, 0x46, 0, 0}, std::nullopt},
+      {"note item 0x01 0x47", {0, 0, 0, 6, 0, 0x01, 1, 2, 0x01, 0x47, 0, 0}, DecodeKind::Refused},
+      {"note item 0x02", {0, 0, 0, 6, 0, 0x01, 1, 2, 0x02, 0, 0}, DecodeKind::Refused},
+      {"hidden byte 2", {0, 0, 0, 6, 0, 0, 2, 0}, DecodeKind::InvalidBool},
+      {"relaxable byte 2", {0, 0, 0, 6, 0, 0, 0, 2}, DecodeKind::InvalidBool},
+      {"optional construct tag 2", {0, 0, 0, 1, 0x02, 0x02}, DecodeKind::InvalidOptionTag},
+      {"optional construct 71", {0, 0, 0, 1, 0x02, 0x01, 71}, DecodeKind::Refused},
+      {"construct 71", {0, 0, 0, 5, 71}, DecodeKind::Refused},
+      {"token description 3", {0, 0, 0, 3, 0x03}, DecodeKind::Refused},
+      {"token text not UTF-8", {0, 0, 0, 3, 0x00, 0x01, 0xFF}, DecodeKind::InvalidUtf8},
+      {"token text past the end", {0, 0, 0, 3, 0x00, 0x05, 'a'}, DecodeKind::EndOfInput},
+      {"identifier text no identifier", {0, 0, 0, 30, 0x03, 'a', ' ', 'b'}, DecodeKind::Refused},
+      {"identifier text not UTF-8", {0, 0, 0, 61, 0x01, 0xC3}, DecodeKind::InvalidUtf8},
+      {"designator 3", {0, 0, 0, 22, 0x03}, DecodeKind::Refused},
+      {"operator 35", {0, 0, 0, 22, 0x01, 35}, DecodeKind::Refused},
+      {"character of five bytes",
+       {0, 0, 0, 22, 0x02, 0x05, 'a', 'b', 'c', 'd', 'e'},
+       DecodeKind::InvalidChar},
+      {"library index 0xFFFFFFFF", {0, 0, 0, 31, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, DecodeKind::Refused},
+      {"unit name 4", {0, 0, 0, 31, 0x00, 0x04}, DecodeKind::Refused},
+      {"entity class 19", {0, 0, 0, 51, 19}, DecodeKind::Refused},
+      {"candidate node index 0xFFFFFFFF",
+       {0, 0, 0, ambiguous, 0x01, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F},
+       DecodeKind::Refused},
+      {"a candidate count past the input", {0, 0, 0, ambiguous, 0x7F, 0x00, 0x00}, DecodeKind::EndOfInput},
   };
   for (const Case& c : cases) {
-    Bytes bytes = encoded(plain);
-    bytes[c.position] = c.value;
-    Reader r(bytes);
+    Reader r(c.bytes);
     auto decoded = decode_diagnostic(r);
-    ASSERT_FALSE(decoded) << c.position;
-    EXPECT_EQ(decoded.error().kind, c.error) << c.position;
+    if (!c.error) {
+      ASSERT_TRUE(decoded) << c.what << ": " << message(decoded.error());
+      EXPECT_EQ(r.remaining(), 0u) << c.what;
+      continue;
+    }
+    ASSERT_FALSE(decoded) << c.what;
+    EXPECT_EQ(decoded.error().kind, *c.error) << c.what;
   }
-  Diagnostic with_note = plain;
-  with_note.notes.push_back({{1, 1}, 70});
-  Bytes note = encoded(with_note);
-  EXPECT_EQ(note[note.size() - 4], 0x01);
-  EXPECT_EQ(note[note.size() - 3], 0x46);
-  note[note.size() - 3] = 71;
-  Reader r(note);
-  EXPECT_EQ(decode_diagnostic(r).error().kind, DecodeKind::Refused);
-  Diagnostic with_related = plain;
-  with_related.related.push_back(
-      {ast_core::EntityRef{ast_core::UnitId::from_index(0), ast_core::NodeId::from_index(128)},
-       NoteLabel::Candidate});
-  Bytes related = encoded(with_related);
-  // The reference (key pair), then the label.
-  // The count, the reference (variant 1, unit 0, node 128), then the label.
-  EXPECT_EQ(Bytes(related.begin() + 6, related.begin() + 12), (Bytes{0x01, 0x01, 0x00, 0x80, 0x01, 0x01}));
-  related[11] = 9;
-  Reader r2(related);
-  EXPECT_EQ(decode_diagnostic(r2).error().kind, DecodeKind::Refused);
+  // What the accepted forms read as.
+  Bytes closed = {0, 0, 0, 6, 0, 0x01, 1, 2, 0x00, 0, 0};
+  Reader r(closed);
+  auto note = decode_diagnostic(r);
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->notes[0].label, vhdl_ast::NO_CONSTRUCT);
+  Bytes two_byte_kind = {0, 0, 0, 0x80, 0x00, 0x02, 0x00, 0x00, 0, 0, 0, 0};
+  Reader k(two_byte_kind);
+  auto unexpected = decode_diagnostic(k);
+  ASSERT_TRUE(unexpected);
+  EXPECT_TRUE(std::holds_alternative<UnexpectedToken>(unexpected->payload));
+}
+
+TEST(DiagnosticCodecTest, TheWriterRefusesWhatTheRecordCannotHold) {
+  Diagnostic without_node = Diagnostic::error(K::DuplicateDeclaration, {0, 0});
+  without_node.related.push_back(
+      {EntityRef{UnitId::from_index(1), NodeId{}}, NoteLabel::PreviousDeclaration});
+  const Diagnostic cases[] = {
+      Diagnostic::error(K::UndefinedName, {0, 0}),
+      Diagnostic::error(K::NotStatic, {0, 0}, designator(names::Identifier::basic("x"))),
+      Diagnostic::error(K::UnknownLibrary, {0, 0},
+                        Name{names::OwnedDesignator::of_operator(names::Operator::And)}),
+      Diagnostic::error(K::MissingEnd, {0, 0}, MissingEnd{vhdl_ast::NO_CONSTRUCT}),
+      Diagnostic::error(K::DesignUnitNotFound, {0, 0},
+                        DesignUnitNotFound{{}, UnitNameText::primary(names::Identifier::basic("e"))}),
+      Diagnostic::error(K::TypeMismatch, {0, 0}, TypeMismatch{node(0, 1), EntityRef{}}),
+      without_node,
+  };
+  for (const Diagnostic& diagnostic : cases) {
+    Bytes out;
+    Writer w(out);
+    EXPECT_FALSE(encode_diagnostic(w, diagnostic)) << code(diagnostic.kind);
+  }
+}
+
+TEST(DiagnosticCodecTest, UnitAndLibraryKeysAreTranslated) {
+  KeyTranslation translation{
+      [](std::uint32_t key) { return key == UnitId::from_index(5).value ? ~1u : 0u; },
+      [](std::uint32_t key) { return key == ast_core::LibraryId::from_index(4).value ? ~0u : 0u; }};
+  Diagnostic cycle =
+      Diagnostic::error(K::CircularDependency, {0, 0}, CircularDependency{{UnitId::from_index(5)}});
+  cycle.related.push_back({node(5, 2), NoteLabel::BecauseOfThis});
+  Bytes out;
+  Writer w(out, &translation);
+  ASSERT_TRUE(encode_diagnostic(w, cycle));
+  EXPECT_EQ(out, (Bytes{0, 0, 0, 32, 0x01, 0x01, 0x01, 0x01, 0x02, 0x07, 0, 0, 0}));
+  Diagnostic missing = Diagnostic::error(
+      K::DesignUnitNotFound, {0, 0}, DesignUnitNotFound{ast_core::LibraryId::from_index(4), UnitNameText{}});
+  out.clear();
+  ASSERT_TRUE(encode_diagnostic(w, missing));
+  EXPECT_EQ(out, (Bytes{0, 0, 0, 31, 0x00, 0x03, 0, 0, 0, 0}));
+  // A unit that the archive does not hold cannot be written.
+  Diagnostic foreign = Diagnostic::error(K::AmbiguousName, {0, 0}, AmbiguousName{{node(6, 0)}});
+  auto refused = encode_diagnostic(w, foreign);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(message(refused.error()), "A value cannot be serialized: no mapping for design unit u6");
+}
+
+TEST(DiagnosticCodecTest, TheListOfDiagnostics) {
+  Bytes empty;
+  Writer w(empty);
+  ASSERT_TRUE(encode_diagnostics(w, {}));
+  EXPECT_EQ(empty, Bytes{0x00});
+  Reader r(empty);
+  auto none = decode_diagnostics(r);
+  ASSERT_TRUE(none);
+  EXPECT_TRUE(none->empty());
+
+  std::vector<Diagnostic> two = {Diagnostic::error(K::NotStatic, {0, 1}),
+                                 Diagnostic::error(K::NotReadable, {2, 3})};
+  Bytes bytes;
+  Writer w2(bytes);
+  ASSERT_TRUE(encode_diagnostics(w2, two));
+  EXPECT_EQ(bytes[0], 0x02);
+  Reader r2(bytes);
+  auto decoded = decode_diagnostics(r2);
+  ASSERT_TRUE(decoded);
+  ASSERT_EQ(decoded->size(), 2u);
+  EXPECT_EQ((*decoded)[1].kind, K::NotReadable);
+  // A count above what follows ends the input early.
+  bytes[0] = 0x03;
+  Reader r3(bytes);
+  EXPECT_EQ(decode_diagnostics(r3).error().kind, DecodeKind::EndOfInput);
 }
 
 }  // namespace

@@ -73,18 +73,20 @@ struct Delimiter {
 struct MissingEnd {
   vhdl_ast::ConstructId construct = vhdl_ast::NO_CONSTRUCT;
 };
-// A directive word, an intrinsic name or an invalid operator symbol's text, as the parser read it; the
-// end name that end-name-mismatch expects, already in source form.
+// A directive word, an intrinsic name or an invalid operator symbol's text, as the parser read it.
 struct Text {
   std::string text;
 };
-// The designator or identifier a message quotes: undefined-name, hidden-by-own-declaration,
-// missing-actual, duplicate-association, specification-not-allowed, not-an-attribute,
-// invalid-individual-association and invalid-default-association write it plain; unknown-library,
-// less-equal-for-arrow, missing-element and architecture-mismatch write the identifier in source form.
+// The designator or identifier a message quotes: end-name-mismatch, undefined-name,
+// hidden-by-own-declaration, missing-actual, duplicate-association, specification-not-allowed,
+// not-an-attribute, invalid-individual-association and invalid-default-association write it plain;
+// unknown-library, less-equal-for-arrow, missing-element and architecture-mismatch hold an identifier and
+// write it in source form.
 struct Name {
   names::OwnedDesignator name;
 };
+// References in diagnostics (candidates, types, related declarations) always name a node of a unit; a
+// design unit itself is named by its root node.
 // ambiguous-name: the candidate declarations in order.
 struct AmbiguousName {
   std::vector<EntityRef> candidates;
@@ -113,7 +115,7 @@ struct UnitNameText {
   // "e", "e(a)", "body p", "<erroneous>"; identifiers in source form.
   std::string text() const;
 };
-// design-unit-not-found: a library of the session and the unit's name.
+// design-unit-not-found: a library of the session (always set) and the unit's name.
 struct DesignUnitNotFound {
   LibraryId library;
   UnitNameText unit;

@@ -1,8 +1,6 @@
 // Builder end checks: names and labels after `end`, end words, operator-symbol strings, alternative labels.
 #include "vhdl/parser/builder.h"
 
-#include "util/utf8.h"
-
 namespace vhdl_parser {
 
 using vhdl_diagnostic::Diagnostic;
@@ -39,26 +37,27 @@ Diagnostic with_text(VhdlDiagnosticKind kind, std::string text, Span span) {
   return d;
 }
 
-// How a designator prints in a message: identifiers as written, operators and characters quoted.
-std::string designator_text(const vhdl_ast::Designator& designator) {
+// The name that `end` must repeat; none for a declaration without a designator.
+std::optional<names::OwnedDesignator> owned_designator(const vhdl_ast::Designator& designator) {
   switch (designator.kind) {
     case vhdl_ast::Designator::Kind::Identifier:
-      return designator.identifier.display();
-    case vhdl_ast::Designator::Kind::Operator: {
-      std::string text("\"");
-      text.append(names::spelling(designator.op)).append("\"");
-      return text;
-    }
-    case vhdl_ast::Designator::Kind::Character: {
-      std::string out = "'";
-      util::append_utf8(out, designator.character);
-      out.push_back('\'');
-      return out;
-    }
+      return names::OwnedDesignator::of(designator.identifier);
+    case vhdl_ast::Designator::Kind::Operator:
+      return names::OwnedDesignator::of_operator(designator.op);
+    case vhdl_ast::Designator::Kind::Character:
+      return names::OwnedDesignator::of_character(designator.character);
     case vhdl_ast::Designator::Kind::None:
       break;
   }
-  return "";
+  return std::nullopt;
+}
+
+Diagnostic end_name_mismatch(names::OwnedDesignator expected, Span span) {
+  Diagnostic d;
+  d.kind = VhdlDiagnosticKind::EndNameMismatch;
+  d.payload = vhdl_diagnostic::Name{std::move(expected)};
+  d.span = span;
+  return d;
 }
 
 }  // namespace
@@ -69,8 +68,10 @@ void Builder::check_end_name(NodeId node, vhdl_ast::Designator declared, std::op
     record_designator_span(node, END_NAME_SLOT, end_name->first, end_name->end);
     return;
   }
-  push_diagnostic(node, with_text(VhdlDiagnosticKind::EndNameMismatch, designator_text(declared),
-                                  span_of_tokens(end_name->first, end_name->end)));
+  std::optional<names::OwnedDesignator> expected = owned_designator(declared);
+  if (!expected) return;
+  push_diagnostic(node,
+                  end_name_mismatch(std::move(*expected), span_of_tokens(end_name->first, end_name->end)));
 }
 
 void Builder::check_end_label(NodeId node, std::optional<names::Identifier> label,
@@ -88,7 +89,7 @@ void Builder::check_end_label(NodeId node, std::optional<names::Identifier> labe
     record_designator_span(node, END_NAME_SLOT, end_label->first, end_label->end);
     return;
   }
-  push_diagnostic(node, with_text(VhdlDiagnosticKind::EndNameMismatch, label->display(), span));
+  push_diagnostic(node, end_name_mismatch(names::OwnedDesignator::of(*label), span));
 }
 
 void Builder::check_end_subprogram_kind(NodeId node, bool is_function, std::optional<EndWord> end_word) {
