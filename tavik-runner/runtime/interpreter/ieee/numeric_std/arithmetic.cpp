@@ -48,9 +48,11 @@ std::uint64_t word_operation(NumericOpTag operation, bool is_signed, std::uint64
   }
 }
 
-// Operands and result of at most 64 elements in machine words, the result written to `out`.
-void word_arithmetic(NumericOpTag operation, bool is_signed, const Codes& left, const Codes& right,
-                     std::size_t length, std::uint8_t* out) {
+// Operands and result of at most 64 elements in machine words, the result written to `out`. Inlined into its
+// callers: a call of its own costs as much as the short vectors' arithmetic.
+[[gnu::always_inline]] inline void word_arithmetic(NumericOpTag operation, bool is_signed, const Codes& left,
+                                                   const Codes& right, std::size_t length,
+                                                   std::uint8_t* out) {
   std::uint64_t a = 0;
   std::uint64_t b = 0;
   bool known = false;
@@ -119,8 +121,24 @@ class WideWords {
   unpack_words_into(z, length, out);
 }
 
-void arithmetic_into(NumericOpTag operation, bool is_signed, const Codes& left, const Codes& right,
-                     std::size_t length, std::uint8_t* out) {
+// The element count of the result of two vectors.
+inline std::size_t result_length(NumericOpTag operation, std::size_t left, std::size_t right) {
+  switch (operation) {
+    case NumericOpTag::Add:
+    case NumericOpTag::Sub:
+    case NumericOpTag::Minimum:
+    case NumericOpTag::Maximum:
+      return std::max(left, right);
+    case NumericOpTag::Mul:
+      return left + right;
+    default:
+      util::fatal(std::string(mir::enum_name(operation)) + " is no arithmetic function of two vectors");
+  }
+}
+
+[[gnu::always_inline]] inline void arithmetic_into(NumericOpTag operation, bool is_signed, const Codes& left,
+                                                   const Codes& right, std::size_t length,
+                                                   std::uint8_t* out) {
   if (length <= 64) {
     word_arithmetic(operation, is_signed, left, right, length, out);
   } else {
@@ -256,31 +274,21 @@ VectorResult arithmetic(NumericOpTag operation, bool is_signed, const Operand& l
 }
 
 std::size_t vector_arithmetic_length(NumericOpTag operation, std::size_t left, std::size_t right) {
-  switch (operation) {
-    case NumericOpTag::Add:
-    case NumericOpTag::Sub:
-    case NumericOpTag::Minimum:
-    case NumericOpTag::Maximum:
-      return std::max(left, right);
-    case NumericOpTag::Mul:
-      return left + right;
-    default:
-      util::fatal(std::string(mir::enum_name(operation)) + " is no arithmetic function of two vectors");
-  }
+  return result_length(operation, left, right);
 }
 
 void vector_arithmetic_into(NumericOpTag operation, bool is_signed, const Codes& left, const Codes& right,
                             std::uint8_t* out) {
   TAVIK_ASSERT(!left.empty() && !right.empty(), "vector arithmetic into a buffer has no null operand");
-  arithmetic_into(operation, is_signed, left, right,
-                  vector_arithmetic_length(operation, left.size(), right.size()), out);
+  arithmetic_into(operation, is_signed, left, right, result_length(operation, left.size(), right.size()),
+                  out);
 }
 
 VectorResult vector_arithmetic(NumericOpTag operation, bool is_signed, const Codes& left,
                                const Codes& right) {
   if (left.empty() || right.empty()) return VectorResult::null_vector();
   return fresh_arithmetic(operation, is_signed, left, right,
-                          vector_arithmetic_length(operation, left.size(), right.size()));
+                          result_length(operation, left.size(), right.size()));
 }
 
 VectorResult divide(NumericOpTag operation, bool is_signed, Codes left, Codes right,
