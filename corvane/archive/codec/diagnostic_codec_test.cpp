@@ -32,7 +32,8 @@ EntityRef node(std::uint32_t unit, std::uint32_t node) {
 
 Name designator(names::Identifier id) { return Name{names::OwnedDesignator::of(id)}; }
 
-TEST(DiagnosticCodecTest, EveryPayloadFamilyRoundTrips) {
+// One record of each payload family, some with related items, notes and flags.
+std::vector<Diagnostic> family_cases() {
   std::vector<Diagnostic> cases = {
       Diagnostic::error(K::UnexpectedToken, {1, 2},
                         UnexpectedToken{TokenDescription::of_text(";"),
@@ -78,7 +79,11 @@ TEST(DiagnosticCodecTest, EveryPayloadFamilyRoundTrips) {
   cases[0].relaxable = true;
   cases[0].severity = Severity::Note;
   cases[1].severity = Severity::Warning;
-  for (const Diagnostic& diagnostic : cases) {
+  return cases;
+}
+
+TEST(DiagnosticCodecTest, EveryPayloadFamilyRoundTrips) {
+  for (const Diagnostic& diagnostic : family_cases()) {
     SCOPED_TRACE(std::string(code(diagnostic.kind)));
     Bytes bytes = encoded(diagnostic);
     Reader r(bytes);
@@ -104,6 +109,28 @@ TEST(DiagnosticCodecTest, EveryPayloadFamilyRoundTrips) {
       ASSERT_FALSE(cut) << n;
       EXPECT_EQ(cut.error().kind, DecodeKind::EndOfInput) << n;
     }
+  }
+}
+
+// Damaged records give an error or a record that the writer takes again and that reads back the same.
+TEST(DiagnosticCodecTest, DamagedBytesGiveAnErrorOrASoundRecord) {
+  for (const Diagnostic& diagnostic : family_cases()) {
+    const Bytes bytes = encoded(diagnostic);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      for (std::uint8_t value : {0x00, 0x01, 0x02, 0x46, 0x7F, 0x80, 0xFF}) {
+        Bytes damaged = bytes;
+        damaged[i] = value;
+        Reader r(damaged);
+        auto decoded = decode_diagnostic(r);
+        if (!decoded) continue;
+        Bytes again;
+        Writer w(again);
+        ASSERT_TRUE(encode_diagnostic(w, *decoded)) << code(diagnostic.kind) << " " << i << " " << int(value);
+        Reader r2(again);
+        auto reread = decode_diagnostic(r2);
+        ASSERT_TRUE(reread);
+        EXPECT_EQ(encoded(*reread), again);
+      }
   }
 }
 
