@@ -314,6 +314,22 @@ NativeResult call_numeric(const InterpreterContext& context, const mir::NumericB
   util::fatal("a numeric built-in is one of its operations");
 }
 
+// memory::resolve with the tags of the direct path's operands and result areas (the two heaps and the call
+// stack) resolved in line: a call per address weighs on these short operations.
+inline std::byte* resolve_inline(const memory::SegmentBases& bases, std::uint64_t address) {
+  std::uint64_t offset = memory::segment_offset(address);
+  switch (static_cast<memory::Segment>(memory::segment_tag(address))) {
+    case memory::Segment::ReadOnlyHeap:
+      return bases.read_only + offset;
+    case memory::Segment::ReadWriteHeap:
+      return bases.read_write + offset;
+    case memory::Segment::CallStack:
+      return bases.call_stack + offset;
+    default:
+      return memory::resolve(bases, address);
+  }
+}
+
 // The layout record of a vector result of `n` elements.
 layouts::ArrayLayout result_layout(const module::Module& module, std::uint64_t n,
                                    NativeResult::RangeKind range, NativeResult::ElementKind element,
@@ -362,8 +378,8 @@ ResultPlace reserve_result(InterpreterContext& context, const memory::SegmentBas
   if (area.address != 0 && area.capacity >= n) {
     place.area = area.address;
     if (n != 0) {
-      place.elements = reinterpret_cast<std::uint8_t*>(memory::resolve(bases, area.address)) +
-                       layouts::LAYOUT_RECORD_BYTES;
+      place.elements =
+          reinterpret_cast<std::uint8_t*>(resolve_inline(bases, area.address)) + layouts::LAYOUT_RECORD_BYTES;
       place.elements_address = area.address + layouts::LAYOUT_RECORD_BYTES;
     }
     return place;
@@ -408,7 +424,7 @@ void finish_result(InterpreterContext& context, const memory::SegmentBases& base
                    std::uint64_t& layout_address) {
   elements = place.elements_address;
   if (place.area != 0) {
-    write_array_record(memory::resolve(bases, place.area), layout);
+    write_array_record(resolve_inline(bases, place.area), layout);
     layout_address = place.area;
     return;
   }
@@ -423,7 +439,7 @@ void finish_result(InterpreterContext& context, const memory::SegmentBases& base
 bool direct_elements(const module::Module& module, const memory::SegmentBases& bases, std::uint64_t base,
                      std::uint64_t layout, Codes& elements) {
   if (base == 0 || layout == 0) return false;
-  const std::byte* record = memory::resolve(bases, layout);
+  const std::byte* record = resolve_inline(bases, layout);
   if (record_field<std::uint32_t>(record, 0) != static_cast<std::uint32_t>(layouts::LayoutKind::Array))
     return false;
   auto stride = record_field<std::int64_t>(record, 16);
@@ -439,7 +455,7 @@ bool direct_elements(const module::Module& module, const memory::SegmentBases& b
   array.size_direction = record_field<std::uint64_t>(record, 24);
   std::uint64_t n = length_of(array);
   if (n == 0) return false;
-  elements = Codes(reinterpret_cast<const std::uint8_t*>(memory::resolve(bases, base)), n);
+  elements = Codes(reinterpret_cast<const std::uint8_t*>(resolve_inline(bases, base)), n);
   return true;
 }
 
