@@ -360,9 +360,9 @@ const DebugSettings* installed_settings() { return installed.load(); }
 const DebugSettings* exchange_debugging(const DebugSettings* settings) {
   std::lock_guard lock(install_mutex());
   const DebugSettings* previous = installed.exchange(settings);
-  // Kept reachable: a caller that drops what it took out must not leak it, and a pipeline may still read it.
-  static std::vector<const DebugSettings*> taken_out;
-  if (previous != nullptr) taken_out.push_back(previous);
+  // Kept reachable to the end of the process, like the installed settings: a pipeline may still read them.
+  static auto* taken_out = new std::vector<const DebugSettings*>();
+  if (previous != nullptr) taken_out->push_back(previous);
   return previous;
 }
 
