@@ -253,6 +253,22 @@ TEST(ProcessEntry, FailingAndStoppingProcessesEndTheRun) {
   }
 }
 
+TEST(ProcessEntry, AStoppedProcessContinuesAfterTheStopInTheNextStep) {
+  TestDesign design;
+  std::uint32_t s = design.signal(0);
+  std::uint32_t d = design.direct_driver(s);
+  std::uint32_t body = define(design.module(), 0, 0, 1,
+                              {ins::EnvControl{mir::EnvControlAction::Stop, imm(0)}, drive(d, imm(5)),
+                               wait_on(s, std::nullopt), ins::Jump{label(2)}});
+  add_process(design.module(), body);
+  InterpreterExecutor executor(design.shared_module());
+  Kernel& kernel = design.start(executor.executor());
+  EXPECT_EQ(run_cycle(kernel, 10).status, RunStatus::Stopped);
+  EXPECT_EQ(value_of(kernel, s), 0u);
+  EXPECT_EQ(run_cycle(kernel, 10).status, RunStatus::Finished);
+  EXPECT_EQ(value_of(kernel, s), 5u);
+}
+
 TEST(ProcessEntry, ShiftRegisterOnAClock) {
   constexpr std::uint32_t STAGES = 16;
   TestDesign design;
