@@ -467,21 +467,56 @@ bool overlaps_shifted(Codes operand, const std::uint8_t* out, std::size_t n) {
 
 enum class DirectForm : std::uint8_t { Arithmetic, Relation, NumericLogic, Logic };
 
-// The common operations on two vectors of bytes, computed into their result place; false when the call
-// takes the general path, before anything is reported or placed.
+// "+" and "-" of a vector of 1 to 64 bytes and a NATURAL or INTEGER, computed into the result place; false
+// when the call takes the general path, before anything is reported or placed.
+bool call_integer_sum(InterpreterContext& context, NumericOpTag op, bool is_signed, bool vector_left,
+                      std::span<const std::uint64_t> words, const WarningSink& sink, ResultArea area,
+                      CallIeeeWords& out) {
+  if (words.size() < 3) return false;
+  std::size_t at = vector_left ? 0 : 1;
+  auto integer = static_cast<std::int64_t>(words[vector_left ? 2 : 0]);
+  const module::Module& module = *context.module;
+  memory::SegmentBases bases = bases_of(context);
+  Codes vector;
+  if (!direct_elements(module, bases, words[at], words[at + 1], vector) || vector.size() > 64) return false;
+  std::size_t n = vector.size();
+  if (n < 64 && numeric_std::truncates(integer, n, is_signed) &&
+      sink.warn(numeric_std::truncation_text(is_signed))) {
+    out.failed = true;
+    return true;
+  }
+  ResultPlace place = reserve_result(context, bases, area, n);
+  numeric_std::word_integer_sum_into(op, is_signed, vector, integer, vector_left, place.elements);
+  finish_result(context, bases, place,
+                result_layout(module, n, NativeResult::RangeKind::Descending,
+                              NativeResult::ElementKind::StdUlogic, 0, 0, true),
+                out.first, out.second);
+  return true;
+}
+
+// The common operations on two vectors of bytes, and "+" and "-" of a vector and an integer, computed into
+// their result place; false when the call takes the general path, before anything is reported or placed.
 bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes,
                  std::span<const std::uint64_t> words, const WarningSink& sink, bool array_result,
                  ResultArea area, CallIeeeWords& out) {
   constexpr std::uint8_t VECTOR = mir::enum_number(NumericOperandKind::Vector);
+  constexpr std::uint8_t NATURAL = mir::enum_number(NumericOperandKind::Natural);
+  constexpr std::uint8_t INTEGER = mir::enum_number(NumericOperandKind::Integer);
   constexpr std::uint8_t LOGIC_BINARY = 2 + mir::enum_number(mir::LogicBuiltinTag::Binary);
   DirectForm form = DirectForm::Arithmetic;
   NumericOpTag op = NumericOpTag::Add;
   std::optional<mir::LogicOp> logic;
   if (bytes[0] <= 1) {
-    if (bytes[1] != VECTOR || bytes[2] != VECTOR) return false;
     auto tag = mir::enum_from_number<NumericOpTag>(bytes[3]);
     if (!tag) return false;
     op = *tag;
+    auto integer = [](std::uint8_t kind) { return kind == NATURAL || kind == INTEGER; };
+    bool sum = op == NumericOpTag::Add || op == NumericOpTag::Sub;
+    if (sum && array_result &&
+        ((bytes[1] == VECTOR && integer(bytes[2])) || (integer(bytes[1]) && bytes[2] == VECTOR))) {
+      return call_integer_sum(context, op, bytes[0] == 1, bytes[1] == VECTOR, words, sink, area, out);
+    }
+    if (bytes[1] != VECTOR || bytes[2] != VECTOR) return false;
     switch (op) {
       case NumericOpTag::Add:
       case NumericOpTag::Sub:
@@ -538,7 +573,7 @@ bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes
   // The logic operators write group by group, which is sound only in place of an operand or apart from both;
   // the arithmetic reads both operands before it writes.
   if (form != DirectForm::Arithmetic && area.address != 0 && area.capacity >= n) {
-    const std::uint8_t* target = reinterpret_cast<const std::uint8_t*>(memory::resolve(bases, area.address)) +
+    const std::uint8_t* target = reinterpret_cast<const std::uint8_t*>(resolve_inline(bases, area.address)) +
                                  layouts::LAYOUT_RECORD_BYTES;
     if (overlaps_shifted(left, target, n) || overlaps_shifted(right, target, n)) return false;
   }

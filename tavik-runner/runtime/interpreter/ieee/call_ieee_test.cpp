@@ -238,6 +238,54 @@ TEST(CallIeee, DirectResultsEqualTheGeneralPath) {
   }
 }
 
+// "+" and "-" of a vector and a NATURAL or INTEGER, in either order, against the general path: one-word
+// widths, which take the direct path, and the null and wide vectors, which do not.
+TEST(CallIeee, IntegerSumsEqualTheGeneralPath) {
+  auto module = module::Module::create({}).value();
+  api::Function0Record record;
+  api::ElaborationContext elaboration(*module, record);
+  using Kind = mir::NumericOperandKind;
+  std::mt19937 random(19);
+  const std::int64_t integers[] = {0, 1, -1, 6, 255, 2147483647, -2147483648};
+  for (std::size_t width : {0, 1, 2, 8, 31, 63, 64, 65}) {
+    for (bool metavalue : {false, true}) {
+      auto [base, layout] =
+          put_vector(*module, width == 0 ? "" : random_text(random, width, metavalue), false);
+      for (std::int64_t integer : integers) {
+        for (mir::NumericOpTag op : {mir::NumericOpTag::Add, mir::NumericOpTag::Sub}) {
+          for (mir::NumericSign sign : {mir::NumericSign::Unsigned, mir::NumericSign::Signed}) {
+            if (sign == mir::NumericSign::Unsigned && integer < 0) continue;
+            Kind scalar = sign == mir::NumericSign::Unsigned ? Kind::Natural : Kind::Integer;
+            for (bool vector_left : {true, false}) {
+              mir::NumericBuiltin builtin{
+                  {op}, sign, vector_left ? Kind::Vector : scalar, vector_left ? scalar : Kind::Vector};
+              auto word = static_cast<std::uint64_t>(integer);
+              std::vector<std::uint64_t> words = vector_left ? std::vector<std::uint64_t>{base, layout, word}
+                                                             : std::vector<std::uint64_t>{word, base, layout};
+              Frame frame(*module, 3 + (40 + 64) / 8);
+              ResultArea area{frame.context.stack.frame_slot_address(3), 64};
+              CallIeeeWords direct = run_call_ieee(
+                  frame.context, mir::to_bytes(mir::IeeeBuiltin::of(builtin)), words, 6, true, area);
+              NativeResult general = call_ieee(frame.context, mir::IeeeBuiltin::of(builtin), words, 6);
+              ASSERT_FALSE(direct.failed);
+              auto [elements, general_layout] = store_ieee_result(frame.context, general, 0, 0);
+              std::string range;
+              std::string expected_range;
+              std::string case_name = std::string(mir::enum_name(op)) + " " + std::to_string(width) + " " +
+                                      std::to_string(integer) +
+                                      (vector_left ? " vector left" : " integer left");
+              EXPECT_EQ(frame.vector_text(direct.first, direct.second, &range),
+                        frame.vector_text(elements, general_layout, &expected_range))
+                  << case_name;
+              EXPECT_EQ(range, expected_range) << case_name;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 // A logic operator whose operand already lies in the result area: in place when the result starts where the
 // operand starts, and still right when the area is shifted against it.
 TEST(CallIeee, LogicOverAnOperandInTheResultArea) {

@@ -184,8 +184,10 @@ int main(int argc, char** argv) {
       InterpreterContext context = make_context(*module, 0xFFFFFFFFu);
       context.stack.enter(LOCALS, {});
       ResultArea area{context.stack.frame_slot_address(3), AREA_CAPACITY};
-      mir::IeeeBuiltinBytes bytes = mir::to_bytes(mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Add}, mir::NumericSign::Unsigned}));
-      mir::IeeeBuiltinBytes eq = mir::to_bytes(mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Eq}, mir::NumericSign::Unsigned}));
+      mir::IeeeBuiltinBytes bytes = mir::to_bytes(
+          mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Add}, mir::NumericSign::Unsigned}));
+      mir::IeeeBuiltinBytes eq = mir::to_bytes(
+          mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Eq}, mir::NumericSign::Unsigned}));
       std::snprintf(name, sizeof name, "run_call_ieee + %zu", width);
       measure(name, [&] { return run_call_ieee(context, bytes, words, 0, true, area).first; });
       std::snprintf(name, sizeof name, "run_call_ieee = %zu", width);
@@ -197,6 +199,13 @@ int main(int argc, char** argv) {
         name, *module,
         mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Add}, mir::NumericSign::Unsigned}),
         words, true);
+    std::snprintf(name, sizeof name, "CallIeee numeric_std + 1 %zu", width);
+    measure_instruction(name, *module,
+                        mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Add},
+                                                                 mir::NumericSign::Unsigned,
+                                                                 mir::NumericOperandKind::Vector,
+                                                                 mir::NumericOperandKind::Natural}),
+                        {a_base, a_layout, 1}, true);
     std::snprintf(name, sizeof name, "CallIeee numeric_std * %zu", width);
     measure_instruction(
         name, *module,

@@ -155,6 +155,14 @@ VectorResult fresh_arithmetic(NumericOpTag operation, bool is_signed, const Code
   return result;
 }
 
+// One named result, as in fresh_arithmetic.
+VectorResult fresh_word_integer_sum(NumericOpTag operation, bool is_signed, const Codes& vector,
+                                    std::int64_t integer, bool vector_left) {
+  VectorResult result = VectorResult::fresh_uninitialised(vector.size());
+  word_integer_sum_into(operation, is_signed, vector, integer, vector_left, result.elements.data());
+  return result;
+}
+
 std::uint64_t bit_count(std::int64_t value, bool is_signed) {
   if (!is_signed)
     return std::max<std::uint64_t>(
@@ -198,15 +206,7 @@ VectorResult vector_with_integer(NumericOpTag operation, bool is_signed, const O
     if (n < 64 && truncates(integer, n, is_signed) && sink.warn(truncation_text(is_signed))) {
       return VectorResult::stopped();
     }
-    std::uint64_t word = 0;
-    if (!extended_word(vector, is_signed, word)) return unknown(n);
-    auto value = static_cast<std::uint64_t>(integer);
-    std::uint64_t sum = operation == NumericOpTag::Add ? word + value
-                        : vector_left                  ? word - value
-                                                       : value - word;
-    VectorResult result = VectorResult::fresh_uninitialised(n);
-    unpack_word_into(sum & low_mask(n), n, result.elements.data());
-    return result;
+    return fresh_word_integer_sum(operation, is_signed, vector, integer, vector_left);
   }
 
   if (operation == NumericOpTag::Div || operation == NumericOpTag::Rem || operation == NumericOpTag::Mod) {
@@ -282,6 +282,22 @@ void vector_arithmetic_into(NumericOpTag operation, bool is_signed, const Codes&
   TAVIK_ASSERT(!left.empty() && !right.empty(), "vector arithmetic into a buffer has no null operand");
   arithmetic_into(operation, is_signed, left, right, result_length(operation, left.size(), right.size()),
                   out);
+}
+
+void word_integer_sum_into(NumericOpTag operation, bool is_signed, const Codes& vector, std::int64_t integer,
+                           bool vector_left, std::uint8_t* out) {
+  std::size_t n = vector.size();
+  TAVIK_ASSERT(n >= 1 && n <= 64, "a vector summed with an integer in one word has 1 to 64 elements");
+  std::uint64_t word = 0;
+  if (!extended_word(vector, is_signed, word)) {
+    std::memset(out, X, n);
+    return;
+  }
+  auto value = static_cast<std::uint64_t>(integer);
+  std::uint64_t sum = operation == NumericOpTag::Add ? word + value
+                      : vector_left                  ? word - value
+                                                     : value - word;
+  unpack_word_into(sum & low_mask(n), n, out);
 }
 
 VectorResult vector_arithmetic(NumericOpTag operation, bool is_signed, const Codes& left,
