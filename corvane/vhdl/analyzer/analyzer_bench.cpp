@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "builtin/builtin_library.h"
 #include "vhdl/analyzer/analyzer_test_support.h"
@@ -76,11 +77,15 @@ void scaling(const char* name, std::string (*generate)(int), int count) {
 
 }  // namespace
 
-int main() {
+// With an argument "builtin" or "scaling", runs only that part (for profiling).
+int main(int argc, char** argv) {
   int count = rounds();
-  builtin_libraries(count);
-  scaling("constants", declarations, count);
-  scaling("overloads of one function", overloads, count);
-  scaling("terms of one expression", expression, count);
+  std::string_view only = argc > 1 ? argv[1] : "";
+  if (only.empty() || only == "builtin") builtin_libraries(count);
+  if (only.empty() || only == "scaling") {
+    scaling("constants", declarations, count);
+    scaling("overloads of one function", overloads, count);
+    scaling("terms of one expression", expression, count);
+  }
   return 0;
 }

@@ -13,6 +13,7 @@
 
 #include "ast-core/ids.h"
 #include "util/result.h"
+#include "vhdl/analyzer/ref_map.h"
 #include "vhdl/analyzer/region.h"
 #include "vhdl/analyzer/statement_context.h"
 #include "vhdl/analyzer/unit_loader.h"
@@ -185,10 +186,7 @@ class Context {
   // Base types and definition views of other units' types; emptied whenever a unit is loaded.
   TypeCache& type_cache() const { return *type_cache_; }
   // What calls read of other units' subprograms; emptied whenever a unit is loaded.
-  std::unordered_map<EntityRef, std::unique_ptr<const resolve::CallFacts>, EntityRefHash>& call_facts_cache()
-      const {
-    return call_facts_cache_;
-  }
+  RefMap<std::unique_ptr<const resolve::CallFacts>>& call_facts_cache() const { return call_facts_cache_; }
 
   // Ranges resolved once, with the type each was given (unit 0: none).
   std::unordered_map<std::uint32_t, EntityRef>& resolved_ranges() { return resolved_ranges_; }
@@ -231,8 +229,7 @@ class Context {
   mutable std::unordered_map<const vhdl_ast::ScopeTable*, MemberIndex> member_indexes_;
   std::unique_ptr<visibility::LookupCache> lookup_cache_;
   std::unique_ptr<TypeCache> type_cache_;
-  mutable std::unordered_map<EntityRef, std::unique_ptr<const resolve::CallFacts>, EntityRefHash>
-      call_facts_cache_;
+  mutable RefMap<std::unique_ptr<const resolve::CallFacts>> call_facts_cache_;
   struct CachedParents {
     std::size_t size = 0;
     std::unique_ptr<unevaluated::ParentMap> map;

@@ -98,6 +98,12 @@ std::vector<TextDesignator> enumeration_literals(const Context& context, EntityR
   return out;
 }
 
+std::size_t enumeration_literal_count(const Context& context, EntityRef type) {
+  const auto* enumeration =
+      context.node(type_definition(context, type)).get_if<vhdl_ast::EnumerationTypeDefinition>();
+  return enumeration == nullptr ? 0 : enumeration->literals.size;
+}
+
 EntityRef first_index_subtype(const Context& context, EntityRef type) {
   EntityRef definition = type_definition(context, type);
   const Node& node = context.node(definition);

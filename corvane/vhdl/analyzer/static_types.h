@@ -24,6 +24,8 @@ EntityRef object_subtype(const Context& context, EntityRef object);
 strings::TypeClass type_class_of(const Context& context, EntityRef type);
 // The enumeration literals of an enumeration base type, in position order; empty for other types.
 std::vector<TextDesignator> enumeration_literals(const Context& context, EntityRef type);
+// The number of enumeration_literals, without reading them.
+std::size_t enumeration_literal_count(const Context& context, EntityRef type);
 // The index of the first index subtype of an array type's definition; none for other types.
 EntityRef first_index_subtype(const Context& context, EntityRef type);
 // The element subtype of an array type, or none.

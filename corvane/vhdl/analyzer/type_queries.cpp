@@ -165,7 +165,10 @@ EntityRef base_type(const Context& context, EntityRef type) {
 }
 
 TypeDefinitionView base_type_definition(const Context& context, EntityRef type) {
-  EntityRef base = base_type(context, type);
+  return definition_of_base_type(context, base_type(context, type));
+}
+
+TypeDefinitionView definition_of_base_type(const Context& context, EntityRef base) {
   if (!of_other_unit(context, base)) return definition_of_base(context, base);
   TypeCache& cache = context.type_cache();
   if (const TypeDefinitionView* known = cache.view(base)) return *known;

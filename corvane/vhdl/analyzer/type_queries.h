@@ -60,6 +60,8 @@ struct TypeDefinitionView {
 };
 
 TypeDefinitionView base_type_definition(const Context& context, EntityRef type);
+// base_type_definition of a type whose base_type is already known to be `base`.
+TypeDefinitionView definition_of_base_type(const Context& context, EntityRef base);
 
 // The element constraint that the nearest array constraint on the subtype chain gives; none without one.
 EntityRef nearest_element_constraint(const Context& context, EntityRef type);

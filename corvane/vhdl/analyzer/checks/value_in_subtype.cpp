@@ -77,7 +77,7 @@ Membership membership(Evaluator& evaluator, EntityRef subtype, const StaticValue
     std::optional<RangeBounds> bounds = subtype_bounds(evaluator, subtype, depth + 1);
     // Every value of an enumeration type is one of its literals: only a narrower subtype can exclude one.
     if (view.code == DefinitionCode::Enumeration && bounds &&
-        whole_enumeration(*bounds, enumeration_literals(evaluator.context(), subtype).size()))
+        whole_enumeration(*bounds, enumeration_literal_count(evaluator.context(), subtype)))
       return Membership::Yes;
     return scalar_membership(bounds, value);
   }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "vhdl/analyzer/eval/operation_codes.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/homographs.h"
@@ -195,13 +197,13 @@ const CallFacts& call_facts(const Context& context, EntityRef subprogram, CallFa
     find_call_facts(context, subprogram, scratch);
     return scratch;
   }
+  if (const auto* known = context.call_facts_cache().find(subprogram)) return **known;
+  // Found before the entry is made: finding them may load units, which empties the cache.
+  auto facts = std::make_unique<CallFacts>();
+  find_call_facts(context, subprogram, *facts);
   auto [at, added] = context.call_facts_cache().try_emplace(subprogram);
-  if (added) {
-    auto facts = std::make_unique<CallFacts>();
-    find_call_facts(context, subprogram, *facts);
-    at->second = std::move(facts);
-  }
-  return *at->second;
+  if (added) *at = std::move(facts);
+  return **at;
 }
 
 namespace {
@@ -234,8 +236,11 @@ struct Pending {
   InterpretationResult result;
   int degree = 0;
   bool unknown_types = false;  // a call whose result or some formal is of a type not known here
-  std::vector<std::optional<Expectation>> slots;
 };
+
+// The expectation of each argument per pending candidate (none: the argument is not constrained by it),
+// one row of `count` per candidate.
+using SlotRow = std::span<std::optional<Expectation>>;
 
 Collected collect_application(Context& context, tracer::ApplicationRecord& record,
                               std::span<const Expectation> expectations) {
@@ -267,10 +272,18 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
     }
   }
   std::vector<Pending> pending;
+  std::vector<std::optional<Expectation>> slot_table;
+  auto slots_of = [&](std::size_t candidate) {
+    return SlotRow(slot_table.data() + candidate * count, count);
+  };
+  CallFacts scratch;
   for (std::size_t i = 0; i < meanings.size(); ++i) {
     const InterpretationResult& meaning = meanings[i];
     Pending candidate;
-    candidate.slots.assign(count, std::nullopt);
+    // The candidate's row, dropped again when the candidate is not kept.
+    slot_table.resize((pending.size() + 1) * count);
+    SlotRow slots = slots_of(pending.size());
+    std::fill(slots.begin(), slots.end(), std::nullopt);
     switch (meaning.tag) {
       case Tag::Value: {
         if (record.form != 0) continue;
@@ -297,7 +310,7 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
         // Each index is a value of its index subtype; an index subtype not yet known constrains nothing.
         SmallList<EntityRef, 2> indexes = array_index_subtypes(context, base_type(context, array->array));
         for (std::size_t j = 0; j < count && indexes.size() == count; ++j)
-          if (is_known_type(context, indexes[j])) candidate.slots[j] = Expectation::value(indexes[j]);
+          if (is_known_type(context, indexes[j])) slots[j] = Expectation::value(indexes[j]);
         break;
       }
       case Tag::Type:
@@ -306,10 +319,16 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
         candidate.result = InterpretationResult::value(meaning.entity, ValueKind::Value);
         break;
       case Tag::Subprogram: {
-        CallFacts scratch;
         const CallFacts& facts = call_facts(context, meaning.entity, scratch);
         if (!facts.signature) continue;
         const SubprogramSignature& signature = *facts.signature;
+        candidate.result = signature.is_function
+                               ? InterpretationResult::value(signature.return_type, ValueKind::Value,
+                                                             facts.universal_quotient)
+                               : InterpretationResult::of(Tag::Procedure);
+        // A result that fits no expectation rules the call out before its associations are mapped.
+        candidate.degree = apply::best_match(context, expectations, candidate.result);
+        if (candidate.degree == 0) continue;
         std::optional<FormalMap> map =
             map_associations(context, signature, record.arguments, record.open_formals);
         if (!map) continue;
@@ -319,13 +338,8 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
         for (std::size_t j = 0; j < count; ++j)
           candidate.unknown_types =
               candidate.unknown_types || facts.formal_unknown[formal_of_entry((*map)[j])];
-        candidate.result = signature.is_function
-                               ? InterpretationResult::value(signature.return_type, ValueKind::Value,
-                                                             facts.universal_quotient)
-                               : InterpretationResult::of(Tag::Procedure);
         for (std::size_t j = 0; j < count; ++j)
-          if (takes_formal_type((*map)[j]))
-            candidate.slots[j] = Expectation::value(signature.formals[(*map)[j]].type);
+          if (takes_formal_type((*map)[j])) slots[j] = Expectation::value(signature.formals[(*map)[j]].type);
         break;
       }
       case Tag::Error:
@@ -335,37 +349,53 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
       default:
         continue;
     }
-    candidate.degree = apply::best_match(context, expectations, candidate.result);
+    if (candidate.degree == 0) candidate.degree = apply::best_match(context, expectations, candidate.result);
     if (candidate.degree != 0) pending.push_back(std::move(candidate));
+  }
+  slot_table.resize(pending.size() * count);
+  // Per argument, the distinct expectations of the candidates, and for each the fewest casts with which
+  // some interpretation of the argument meets it (none: no interpretation does).
+  std::vector<Expectations> unified(count);
+  std::vector<std::vector<std::optional<std::uint32_t>>> fewest(count);
+  for (std::size_t j = 0; j < count; ++j) {
+    Tracer* argument = record.arguments[j].get();
+    if (argument == nullptr) continue;
+    for (std::size_t c = 0; c < pending.size(); ++c) {
+      const std::optional<Expectation>& slot = slots_of(c)[j];
+      if (!slot) continue;
+      bool present = false;
+      for (const Expectation& expectation : unified[j]) present = present || expectation == *slot;
+      if (!present) unified[j].push_back(*slot);
+    }
+    if (unified[j].empty()) continue;
+    ResolutionStatus status = argument->constrain(context, unified[j].items());
+    if (status == ResolutionStatus::None || status == ResolutionStatus::Unknown) return collected;
   }
   for (std::size_t j = 0; j < count; ++j) {
     Tracer* argument = record.arguments[j].get();
     if (argument == nullptr) continue;
-    Expectations unified;
-    for (const Pending& candidate : pending) {
-      if (!candidate.slots[j]) continue;
-      bool present = false;
-      for (const Expectation& expectation : unified) present = present || expectation == *candidate.slots[j];
-      if (!present) unified.push_back(*candidate.slots[j]);
-    }
-    if (unified.empty()) continue;
-    ResolutionStatus status = argument->constrain(context, unified.items());
-    if (status == ResolutionStatus::None || status == ResolutionStatus::Unknown) return collected;
-  }
-  bool unknown_types = false;
-  for (Pending& candidate : pending) {
-    std::uint32_t casts = candidate.degree == 1 ? 1 : 0;
-    bool fits = true;
-    for (std::size_t j = 0; j < count && fits; ++j) {
-      Tracer* argument = record.arguments[j].get();
-      if (argument == nullptr || !candidate.slots[j]) continue;
+    for (const Expectation& expectation : unified[j]) {
       std::optional<std::uint32_t> best;
       for (const Interpretation& option : argument->candidates) {
-        int degree = apply::expectation_match(context, *candidate.slots[j], option.result);
+        int degree = apply::expectation_match(context, expectation, option.result);
         if (degree == 0) continue;
         std::uint32_t cost = option.casts + (degree == 1 ? 1 : 0);
         if (!best || cost < *best) best = cost;
       }
+      fewest[j].push_back(best);
+    }
+  }
+  bool unknown_types = false;
+  for (std::size_t c = 0; c < pending.size(); ++c) {
+    Pending& candidate = pending[c];
+    SlotRow slots = slots_of(c);
+    std::uint32_t casts = candidate.degree == 1 ? 1 : 0;
+    bool fits = true;
+    for (std::size_t j = 0; j < count && fits; ++j) {
+      if (record.arguments[j] == nullptr || !slots[j]) continue;
+      std::size_t at = 0;
+      while (!(unified[j][at] == *slots[j])) ++at;
+      const std::optional<std::uint32_t>& best = fewest[j][at];
       if (!best)
         fits = false;
       else

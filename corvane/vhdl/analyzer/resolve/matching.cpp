@@ -10,9 +10,9 @@ int type_compatibility(const Context& context, EntityRef expected, EntityRef act
   EntityRef expected_base = base_type(context, expected);
   EntityRef actual_base = base_type(context, actual);
   if (expected_base.is_set() && expected_base == actual_base) return 2;
-  DefinitionCode expected_code = base_type_definition(context, expected).code;
+  DefinitionCode expected_code = definition_of_base_type(context, expected_base).code;
   if (is_unknown(expected_code)) return 2;
-  DefinitionCode actual_code = base_type_definition(context, actual).code;
+  DefinitionCode actual_code = definition_of_base_type(context, actual_base).code;
   if (actual_code == DefinitionCode::UniversalInteger)
     return expected_code == DefinitionCode::Integer && convertible ? 1 : 0;
   if (actual_code == DefinitionCode::UniversalReal)

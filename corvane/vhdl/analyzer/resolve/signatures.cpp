@@ -1,5 +1,8 @@
 #include "vhdl/analyzer/resolve/signatures.h"
 
+#include <array>
+#include <span>
+
 #include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/region.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -127,7 +130,11 @@ std::optional<FormalMap> map_associations(const Context& context, const Subprogr
                                           std::span<const NodeId> open_formals) {
   FormalMap map;
   // Per formal: associated as a whole, or in parts (individual association, conversions).
-  std::vector<std::uint8_t> associated(signature.formals.size(), 0);
+  std::array<std::uint8_t, 32> few_formals{};
+  std::vector<std::uint8_t> many_formals(
+      signature.formals.size() > few_formals.size() ? signature.formals.size() : 0);
+  std::span<std::uint8_t> associated =
+      many_formals.empty() ? std::span(few_formals).first(signature.formals.size()) : std::span(many_formals);
   constexpr std::uint8_t WHOLE = 1;
   constexpr std::uint8_t IN_PARTS = 2;
   std::size_t position = 0;

@@ -129,10 +129,11 @@ ParentMap::ParentMap(const vhdl_ast::DesignUnit& unit) : parents_(unit.size()) {
   std::vector<NodeId> stack{NodeId{0xFFFFFFFFu}};
   std::vector<bool> seen(unit.size(), false);
   seen[NodeId{0xFFFFFFFFu}.index()] = true;
+  std::size_t reached = 0;
   while (!stack.empty()) {
     NodeId node = stack.back();
     stack.pop_back();
-    nodes_.push_back(node);
+    ++reached;
     vhdl_ast::visit_children(unit.node(node), [&](NodeId child) {
       if (!child.is_some() || child.index() >= unit.size() || seen[child.index()]) return;
       seen[child.index()] = true;
@@ -140,7 +141,9 @@ ParentMap::ParentMap(const vhdl_ast::DesignUnit& unit) : parents_(unit.size()) {
       stack.push_back(child);
     });
   }
-  std::sort(nodes_.begin(), nodes_.end(), [](NodeId a, NodeId b) { return a.index() < b.index(); });
+  nodes_.reserve(reached);
+  for (std::size_t i = 0; i < seen.size(); ++i)
+    if (seen[i]) nodes_.push_back(NodeId::from_index(i));
 }
 
 NodeId ParentMap::parent(NodeId node) const {
