@@ -30,7 +30,8 @@ bool extended_word(Codes vector, bool is_signed, std::uint64_t& word) {
   return true;
 }
 
-std::uint64_t word_operation(NumericOpTag operation, bool is_signed, std::uint64_t a, std::uint64_t b) {
+// Add, Sub, Mul, or else Minimum or Maximum: the result length has already refused every other operation.
+inline std::uint64_t word_operation(NumericOpTag operation, bool is_signed, std::uint64_t a, std::uint64_t b) {
   switch (operation) {
     case NumericOpTag::Add:
       return a + b;
@@ -38,13 +39,10 @@ std::uint64_t word_operation(NumericOpTag operation, bool is_signed, std::uint64
       return a - b;
     case NumericOpTag::Mul:
       return a * b;
-    case NumericOpTag::Minimum:
-    case NumericOpTag::Maximum: {
+    default: {
       bool less = is_signed ? static_cast<std::int64_t>(a) < static_cast<std::int64_t>(b) : a < b;
       return (operation == NumericOpTag::Minimum) == less ? a : b;
     }
-    default:
-      util::fatal(std::string(mir::enum_name(operation)) + " is no arithmetic function of two vectors");
   }
 }
 
