@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <system_error>
 
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/lexer/lexer.h"
@@ -56,6 +57,74 @@ std::optional<LexemeKind> literal_end(LexemeKind start) {
   }
 }
 
+// The value of one extended digit, or -1.
+int digit_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The exponent after `e` or `E` of a literal (an empty text is 0), or none when it is not a number
+// or out of the range any literal can use.
+std::optional<int> literal_exponent(std::string_view text) {
+  if (text.empty()) return 0;
+  if (text[0] != 'e' && text[0] != 'E') return std::nullopt;
+  text.remove_prefix(1);
+  bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+  int value = 0;
+  auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || rest != text.data() + text.size() || value > 4096) return std::nullopt;
+  return negative ? -value : value;
+}
+
+// An integer literal's value, mantissa digits in `base` times base to the exponent; none when it does not
+// fit in 128 bits.
+std::optional<LiteralValue> integer_value(std::string_view mantissa, unsigned base, int exponent) {
+  constexpr LiteralValue MAX = ~LiteralValue{0};
+  if (mantissa.empty() || exponent < 0) return std::nullopt;
+  LiteralValue value = 0;
+  for (char c : mantissa) {
+    int digit = digit_value(c);
+    if (digit < 0 || static_cast<unsigned>(digit) >= base) return std::nullopt;
+    if (value > (MAX - static_cast<unsigned>(digit)) / base) return std::nullopt;
+    value = value * base + static_cast<unsigned>(digit);
+  }
+  for (int i = 0; i < exponent && value != 0; ++i) {
+    if (value > MAX / base) return std::nullopt;
+    value *= base;
+  }
+  return value;
+}
+
+// A based real literal's value, `int.frac` in `base` times base to the exponent.
+std::optional<double> based_real_value(std::string_view mantissa, unsigned base, int exponent) {
+  std::size_t dot = mantissa.find('.');
+  double value = 0;
+  double scale = 1;
+  bool after_dot = false;
+  for (std::size_t i = 0; i < mantissa.size(); ++i) {
+    if (i == dot) {
+      after_dot = true;
+      continue;
+    }
+    int digit = digit_value(mantissa[i]);
+    if (digit < 0 || static_cast<unsigned>(digit) >= base) return std::nullopt;
+    if (after_dot) {
+      scale /= base;
+      value += digit * scale;
+    } else {
+      value = value * base + digit;
+    }
+  }
+  for (int i = 0; i < exponent; ++i) value *= base;
+  for (int i = 0; i > exponent; --i) value /= base;
+  return value;
+}
+
+// Numeric literals compare by value: decimal and based, integer and real, with or without exponent.
+// Only a value that cannot be held compares by its text.
 ConformanceToken number_token(std::string_view text, std::uint32_t start, std::uint32_t end) {
   ConformanceToken token;
   token.start = start;
@@ -63,25 +132,48 @@ ConformanceToken number_token(std::string_view text, std::uint32_t start, std::u
   std::string digits;
   for (char c : text)
     if (c != '_') digits.push_back(c);
-  bool plain_integer = !digits.empty();
-  for (char c : digits)
-    if (c < '0' || c > '9') plain_integer = false;
-  if (plain_integer && digits.size() <= 38) {
-    LiteralValue value = 0;
-    for (char c : digits) value = value * 10 + static_cast<unsigned>(c - '0');
-    token.kind = ConformanceToken::Kind::Integer;
-    token.value = value;
-    return token;
-  }
-  bool decimal_real = digits.find('#') == std::string::npos && digits.find(':') == std::string::npos &&
-                      digits.find('.') != std::string::npos;
-  if (decimal_real) {
-    char* stop = nullptr;
-    double value = std::strtod(digits.c_str(), &stop);
-    if (stop == digits.c_str() + digits.size()) {
-      token.kind = ConformanceToken::Kind::Real;
-      token.real_value = value;
-      return token;
+  std::string_view literal = digits;
+  std::size_t open = literal.find_first_of("#:");
+  std::size_t close = open == std::string_view::npos ? open : literal.find(literal[open], open + 1);
+  if (open != std::string_view::npos && close != std::string_view::npos) {
+    std::optional<LiteralValue> base = integer_value(literal.substr(0, open), 10, 0);
+    std::string_view mantissa = literal.substr(open + 1, close - open - 1);
+    std::optional<int> exponent = literal_exponent(literal.substr(close + 1));
+    if (base && *base >= 2 && *base <= 16 && exponent) {
+      if (mantissa.find('.') == std::string_view::npos) {
+        if (std::optional<LiteralValue> value =
+                integer_value(mantissa, static_cast<unsigned>(*base), *exponent)) {
+          token.kind = ConformanceToken::Kind::Integer;
+          token.value = *value;
+          return token;
+        }
+      } else if (std::optional<double> value =
+                     based_real_value(mantissa, static_cast<unsigned>(*base), *exponent)) {
+        token.kind = ConformanceToken::Kind::Real;
+        token.real_value = *value;
+        return token;
+      }
+    }
+  } else if (open == std::string_view::npos) {
+    std::size_t exponent_at = literal.find_first_of("eE");
+    std::string_view mantissa = literal.substr(0, exponent_at);
+    std::optional<int> exponent = literal_exponent(
+        exponent_at == std::string_view::npos ? std::string_view{} : literal.substr(exponent_at));
+    if (mantissa.find('.') == std::string_view::npos) {
+      if (std::optional<LiteralValue> value =
+              exponent ? integer_value(mantissa, 10, *exponent) : std::nullopt) {
+        token.kind = ConformanceToken::Kind::Integer;
+        token.value = *value;
+        return token;
+      }
+    } else {
+      char* stop = nullptr;
+      double value = std::strtod(digits.c_str(), &stop);
+      if (stop == digits.c_str() + digits.size()) {
+        token.kind = ConformanceToken::Kind::Real;
+        token.real_value = value;
+        return token;
+      }
     }
   }
   token.kind = ConformanceToken::Kind::BigNumber;
@@ -133,7 +225,8 @@ std::vector<ConformanceToken> tokenize_for_conformance(std::string_view text) {
         if (!is_number_part(next) && !sign) break;
         // A dot continues a number only between digits.
         if (next == LexemeKind::Dot &&
-            (j + 2 >= lexemes.size() || lexemes[j + 2].kind != LexemeKind::DecimalDigits))
+            (j + 2 >= lexemes.size() || (lexemes[j + 2].kind != LexemeKind::DecimalDigits &&
+                                         lexemes[j + 2].kind != LexemeKind::BasedDigits)))
           break;
         ++j;
       }

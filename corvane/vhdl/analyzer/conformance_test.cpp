@@ -15,15 +15,48 @@ std::vector<std::string> texts(std::string_view source) {
 
 TEST(Conformance, TokensIgnoreCaseSpacesAndComments) {
   EXPECT_EQ(texts("Function  F -- c\n (X : INTEGER)"), texts("function f(x:integer)"));
-  std::vector<ConformanceToken> numbers = tokenize_for_conformance("1_000 1000 2.5 2.50 16#F#");
-  ASSERT_EQ(numbers.size(), 5u);
+  std::vector<ConformanceToken> numbers = tokenize_for_conformance("1_000 1000 2.5 2.50");
+  ASSERT_EQ(numbers.size(), 4u);
   EXPECT_TRUE(numbers[0] == numbers[1]);
   EXPECT_TRUE(numbers[2] == numbers[3]);
-  EXPECT_EQ(numbers[4].kind, ConformanceToken::Kind::BigNumber);
   std::vector<ConformanceToken> strings = tokenize_for_conformance("function \"AND\" \"AND\"");
   ASSERT_EQ(strings.size(), 3u);
   EXPECT_EQ(strings[1].text, "\"and\"");
   EXPECT_EQ(strings[2].text, "\"AND\"");
+}
+
+// Numeric literals of equal value conform, whatever their base, exponent or underscores; a value that no
+// token can hold compares by its text.
+TEST(Conformance, NumericLiteralsCompareByValue) {
+  struct Row {
+    std::string_view a;
+    std::string_view b;
+    bool equal;
+    ConformanceToken::Kind kind;
+  };
+  using Kind = ConformanceToken::Kind;
+  const Row rows[] = {
+      {"16#10#", "16", true, Kind::Integer},
+      {"16#ff#", "2#1111_1111#", true, Kind::Integer},
+      {"1E3", "1000", true, Kind::Integer},
+      {"16#1#E2", "256", true, Kind::Integer},
+      {"2#1#e+4", "16", true, Kind::Integer},
+      {"16#F.8#", "15.5", true, Kind::Real},
+      {"2#1.1#E-1", "0.75", true, Kind::Real},
+      {"1.5E2", "150.0", true, Kind::Real},
+      {"16#10#", "17", false, Kind::Integer},
+      {"16#10#", "16.0", false, Kind::Integer},
+      {"1E-3", "1E-3", true, Kind::BigNumber},
+      {"16#1#E40", "16#1#E40", true, Kind::BigNumber},
+  };
+  for (const Row& row : rows) {
+    std::vector<ConformanceToken> a = tokenize_for_conformance(row.a);
+    std::vector<ConformanceToken> b = tokenize_for_conformance(row.b);
+    ASSERT_EQ(a.size(), 1u) << row.a;
+    ASSERT_EQ(b.size(), 1u) << row.b;
+    EXPECT_EQ(a[0].kind, row.kind) << row.a;
+    EXPECT_EQ(a[0] == b[0], row.equal) << row.a << " vs " << row.b;
+  }
 }
 
 // Spans of whole texts of one unit: the text is the unit's source, so spans index into it.

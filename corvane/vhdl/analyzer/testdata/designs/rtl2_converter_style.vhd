@@ -26,6 +26,7 @@ package r2cv_helpers is
   function tern_op (cond : boolean; if_true : std_logic; if_false : std_logic) return std_logic;
   function tern_op (cond : boolean; if_true : unsigned; if_false : unsigned) return unsigned;
   function tern_op (cond : boolean; if_true : signed; if_false : signed) return signed;
+  function clip (arg : integer; lim : natural := 16#7FF#; scale : real := 1.0E0) return integer;
 end package;
 
 package body r2cv_helpers is
@@ -116,6 +117,13 @@ package body r2cv_helpers is
   begin
     if cond then return if_true; else return if_false; end if;
   end function;
+
+  function clip (arg : integer; lim : natural := 2047; scale : real := 1.0) return integer is
+    constant scaled : integer := integer(real(arg) * scale);
+  begin
+    if scaled > lim then return lim; elsif scaled < -lim then return -lim; end if;
+    return scaled;
+  end function;
 end package body;
 
 library ieee;
@@ -186,7 +194,7 @@ begin
           taps(i) <= taps((i - 1));
         end loop;
         if (to_integer(big) + to_integer(bool(cnt)) + to_integer(din_vld = '1')) > 2 then
-          acc <= resize(-unsigned(din(10 downto 0)), 16);
+          acc <= resize(-unsigned(din(10 downto 0)), 16) + clip(to_integer(din));
         end if;
       end if;
     end if;
