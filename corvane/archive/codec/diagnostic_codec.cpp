@@ -466,7 +466,8 @@ Encoded encode_diagnostic(Writer& w, const Diagnostic& diagnostic) {
   w.u64(diagnostic.notes.size());
   for (const RelatedNote& note : diagnostic.notes)
     if (auto e = encode_note(w, note); !e) return e;
-  w.boolean(diagnostic.marker == 1);
+  // The first flag says that the diagnostic is not reported: a marked one that is not relaxable.
+  w.boolean(diagnostic.marker == 1 && !diagnostic.relaxable);
   w.boolean(diagnostic.relaxable);
   return util::Unit{};
 }
@@ -491,9 +492,9 @@ Decoded<Diagnostic> decode_diagnostic(Reader& r) {
   auto notes = decode_vector<RelatedNote>(r, decode_note);
   if (!notes) return fail(notes.error().kind);
   diagnostic.notes = std::move(*notes);
-  auto marker = r.boolean();
-  if (!marker) return fail(marker.error().kind);
-  diagnostic.marker = *marker ? 1 : 0;
+  auto hidden = r.boolean();
+  if (!hidden) return fail(hidden.error().kind);
+  diagnostic.marker = *hidden ? 1 : 0;
   auto relaxable = r.boolean();
   if (!relaxable) return fail(relaxable.error().kind);
   diagnostic.relaxable = *relaxable;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "session/diagnostic_message.h"
+#include "session/query/file_reports.h"
 
 namespace archive::codec {
 namespace {
@@ -98,7 +99,7 @@ TEST(DiagnosticCodecTest, EveryPayloadFamilyRoundTrips) {
     for (std::size_t i = 0; i < diagnostic.notes.size(); ++i)
       EXPECT_EQ(decoded->notes[i].label, diagnostic.notes[i].label);
     EXPECT_EQ(decoded->severity, diagnostic.severity);
-    EXPECT_EQ(decoded->marker, diagnostic.marker);
+    EXPECT_EQ(session::reported_diagnostic(*decoded), session::reported_diagnostic(diagnostic));
     EXPECT_EQ(decoded->relaxable, diagnostic.relaxable);
     // The message reads the same from the decoded record.
     EXPECT_EQ(session::diagnostic_message(*decoded), session::diagnostic_message(diagnostic));
@@ -147,6 +148,27 @@ TEST(DiagnosticCodecTest, ExactlyTheKindsWithoutPayloadAreOneByte) {
   EXPECT_EQ(without_payload, 88u);
 }
 
+TEST(DiagnosticCodecTest, TheHiddenFlagMarksWhatIsNotReported) {
+  struct Case {
+    std::uint8_t marker;
+    bool relaxable;
+    Bytes flags;
+  };
+  const Case cases[] = {{0, false, {0, 0}}, {1, false, {1, 0}}, {0, true, {0, 1}}, {1, true, {0, 1}}};
+  for (const Case& c : cases) {
+    Diagnostic diagnostic = Diagnostic::error(K::NotStatic, {0, 0});
+    diagnostic.marker = c.marker;
+    diagnostic.relaxable = c.relaxable;
+    Bytes bytes = encoded(diagnostic);
+    EXPECT_EQ(Bytes(bytes.end() - 2, bytes.end()), c.flags) << int(c.marker) << c.relaxable;
+    Reader r(bytes);
+    auto decoded = decode_diagnostic(r);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(session::reported_diagnostic(*decoded), session::reported_diagnostic(diagnostic));
+    EXPECT_EQ(decoded->relaxable, c.relaxable);
+  }
+}
+
 TEST(DiagnosticCodecTest, ByteFixtures) {
   EXPECT_EQ(encoded(Diagnostic::error(K::NotStatic, {0, 128})),
             (Bytes{0x00, 0x00, 0x80, 0x01, index(K::NotStatic), 0x00, 0x00, 0x00, 0x00}));
@@ -157,7 +179,6 @@ TEST(DiagnosticCodecTest, ByteFixtures) {
   mismatch.notes.push_back({{5, 6}, 70});
   mismatch.notes.push_back({{7, 7}, vhdl_ast::NO_CONSTRUCT});
   mismatch.marker = 1;
-  mismatch.relaxable = true;
   EXPECT_EQ(encoded(mismatch), (Bytes{
                                    0x01, 0x05, 0x09, 26,    // warning, span, type-mismatch
                                    0x01, 0x80, 0x01,        // expected: unit 1, node 128
@@ -165,7 +186,7 @@ TEST(DiagnosticCodecTest, ByteFixtures) {
                                    0x01, 0x02, 0x04, 0x01,  // one related item: unit 2, node 4, candidate
                                    0x02, 0x05, 0x06, 0x01,  // two notes: 5..6, the construct
                                    70,   0x07, 0x07, 0x00,  // binding indication starts; 7..7 closed here
-                                   0x01, 0x01,              // hidden, relaxable
+                                   0x01, 0x00,              // hidden, not relaxable
                                }));
 
   Diagnostic missing = Diagnostic::error(

@@ -172,7 +172,8 @@ struct Diagnostic {
   std::vector<RelatedNote> notes;
   Span span;
   // 1 on a relaxable diagnostic recorded under relaxed rules, and on one that repeats a diagnostic of an
-  // instantiated unit; stored as the record's first flag byte.
+  // instantiated unit; a marked diagnostic that is not relaxable is not reported, and the archive keeps
+  // only that (its hidden flag).
   std::uint8_t marker = 0;
   bool relaxable = false;
   Severity severity = Severity::Error;
