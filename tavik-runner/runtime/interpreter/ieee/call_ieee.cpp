@@ -467,6 +467,37 @@ bool overlaps_shifted(Codes operand, const std::uint8_t* out, std::size_t n) {
 
 enum class DirectForm : std::uint8_t { Arithmetic, Relation, NumericLogic, Logic };
 
+// RESIZE of a vector of bytes to a NATURAL length or to the length of a second vector of bytes, computed into
+// the result place; false when the call takes the general path (a null argument or result, or a result area
+// that overlaps the argument), before anything is placed.
+bool call_resize(InterpreterContext& context, bool is_signed, bool size_of,
+                 std::span<const std::uint64_t> words, ResultArea area, CallIeeeWords& out) {
+  if (words.size() < (size_of ? 4u : 3u)) return false;
+  const module::Module& module = *context.module;
+  memory::SegmentBases bases = bases_of(context);
+  Codes vector;
+  if (!direct_elements(module, bases, words[0], words[1], vector)) return false;
+  std::uint64_t n = words[2];
+  if (size_of) {
+    Codes size;
+    if (!direct_elements(module, bases, words[2], words[3], size)) return false;
+    n = size.size();
+  }
+  if (n == 0 || n > 0x7FFFFFFFu) return false;
+  if (area.address != 0 && area.capacity >= n) {
+    const std::uint8_t* target = reinterpret_cast<const std::uint8_t*>(resolve_inline(bases, area.address)) +
+                                 layouts::LAYOUT_RECORD_BYTES;
+    if (target < vector.data() + vector.size() && vector.data() < target + n) return false;
+  }
+  ResultPlace place = reserve_result(context, bases, area, n);
+  numeric_std::resize_into(vector, n, is_signed, place.elements);
+  finish_result(context, bases, place,
+                result_layout(module, n, NativeResult::RangeKind::Descending,
+                              NativeResult::ElementKind::StdUlogic, 0, 0, true),
+                out.first, out.second);
+  return true;
+}
+
 // "+" and "-" of a vector of 1 to 64 bytes and a NATURAL or INTEGER, computed into the result place; false
 // when the call takes the general path, before anything is reported or placed.
 bool call_integer_sum(InterpreterContext& context, NumericOpTag op, bool is_signed, bool vector_left,
@@ -494,14 +525,15 @@ bool call_integer_sum(InterpreterContext& context, NumericOpTag op, bool is_sign
   return true;
 }
 
-// The common operations on two vectors of bytes, and "+" and "-" of a vector and an integer, computed into
-// their result place; false when the call takes the general path, before anything is reported or placed.
+// The common operations on two vectors of bytes, "+" and "-" of a vector and an integer, and RESIZE, computed
+// into their result place; false when the call takes the general path, before anything is reported or placed.
 bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes,
                  std::span<const std::uint64_t> words, const WarningSink& sink, bool array_result,
                  ResultArea area, CallIeeeWords& out) {
   constexpr std::uint8_t VECTOR = mir::enum_number(NumericOperandKind::Vector);
   constexpr std::uint8_t NATURAL = mir::enum_number(NumericOperandKind::Natural);
   constexpr std::uint8_t INTEGER = mir::enum_number(NumericOperandKind::Integer);
+  constexpr std::uint8_t SIZE_OF = mir::enum_number(NumericOperandKind::SizeOf);
   constexpr std::uint8_t LOGIC_BINARY = 2 + mir::enum_number(mir::LogicBuiltinTag::Binary);
   DirectForm form = DirectForm::Arithmetic;
   NumericOpTag op = NumericOpTag::Add;
@@ -515,6 +547,10 @@ bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes
     if (sum && array_result &&
         ((bytes[1] == VECTOR && integer(bytes[2])) || (integer(bytes[1]) && bytes[2] == VECTOR))) {
       return call_integer_sum(context, op, bytes[0] == 1, bytes[1] == VECTOR, words, sink, area, out);
+    }
+    if (op == NumericOpTag::Resize && array_result && bytes[1] == VECTOR &&
+        (bytes[2] == NATURAL || bytes[2] == SIZE_OF)) {
+      return call_resize(context, bytes[0] == 1, bytes[2] == SIZE_OF, words, area, out);
     }
     if (bytes[1] != VECTOR || bytes[2] != VECTOR) return false;
     switch (op) {

@@ -191,6 +191,14 @@ TEST(CallIeee, DirectResultsEqualTheGeneralPath) {
       mir::IeeeBuiltin::of(mir::NumericBuiltin{{Op::Eq}, mir::NumericSign::Unsigned}),
       mir::IeeeBuiltin::of(mir::NumericBuiltin{{Op::Ge}, mir::NumericSign::Signed}),
       mir::IeeeBuiltin::of(mir::NumericBuiltin{{Op::Logic, mir::LogicOp::Xnor}, mir::NumericSign::Unsigned}),
+      mir::IeeeBuiltin::of(mir::NumericBuiltin{{Op::Resize},
+                                               mir::NumericSign::Unsigned,
+                                               mir::NumericOperandKind::Vector,
+                                               mir::NumericOperandKind::SizeOf}),
+      mir::IeeeBuiltin::of(mir::NumericBuiltin{{Op::Resize},
+                                               mir::NumericSign::Signed,
+                                               mir::NumericOperandKind::Vector,
+                                               mir::NumericOperandKind::SizeOf}),
       mir::IeeeBuiltin::of(mir::LogicBuiltin::binary(mir::LogicOp::And)),
       mir::IeeeBuiltin::of(mir::LogicBuiltin::binary(mir::LogicOp::Nor)),
   };
@@ -232,6 +240,58 @@ TEST(CallIeee, DirectResultsEqualTheGeneralPath) {
           EXPECT_EQ(memory::segment_tag(direct.second),
                     in_area ? layouts::REGION_CALL_STACK : layouts::REGION_TEMP_STACK)
               << case_name;
+        }
+      }
+    }
+  }
+}
+
+// RESIZE to a NATURAL length against the general path, into the area, the temp stack, or over its own
+// argument in the area (which takes the general path).
+TEST(CallIeee, ResizeToANaturalEqualsTheGeneralPath) {
+  auto module = module::Module::create({}).value();
+  std::mt19937 random(23);
+  for (std::size_t width : {0, 1, 5, 8, 64, 65, 130}) {
+    auto [base, layout] =
+        put_vector(*module, width == 0 ? "" : random_text(random, width, width % 2 == 1), true);
+    for (std::uint64_t length : {0, 1, 3, 8, 64, 65, 200}) {
+      for (mir::NumericSign sign : {mir::NumericSign::Unsigned, mir::NumericSign::Signed}) {
+        mir::NumericBuiltin builtin{{mir::NumericOpTag::Resize},
+                                    sign,
+                                    mir::NumericOperandKind::Vector,
+                                    mir::NumericOperandKind::Natural};
+        std::vector<std::uint64_t> words = {base, layout, length};
+        for (std::uint32_t capacity : {0u, 100u}) {
+          Frame frame(*module, 3 + (40 + 100) / 8);
+          ResultArea area{capacity != 0 ? frame.context.stack.frame_slot_address(3) : 0, capacity};
+          CallIeeeWords direct = run_call_ieee(frame.context, mir::to_bytes(mir::IeeeBuiltin::of(builtin)),
+                                               words, 6, true, area);
+          NativeResult general = call_ieee(frame.context, mir::IeeeBuiltin::of(builtin), words, 6);
+          ASSERT_FALSE(direct.failed);
+          auto [elements, general_layout] = store_ieee_result(frame.context, general, 0, 0);
+          std::string range;
+          std::string expected_range;
+          std::string case_name = std::to_string(width) + " to " + std::to_string(length);
+          EXPECT_EQ(frame.vector_text(direct.first, direct.second, &range),
+                    frame.vector_text(elements, general_layout, &expected_range))
+              << case_name;
+          EXPECT_EQ(range, expected_range) << case_name;
+          if (capacity == 0 || width == 0 || length == 0) continue;
+          // The argument moved into the area first, then resized there.
+          CallIeeeWords moved = run_call_ieee(
+              frame.context,
+              mir::to_bytes(mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Resize},
+                                                                     sign,
+                                                                     mir::NumericOperandKind::Vector,
+                                                                     mir::NumericOperandKind::Natural})),
+              std::vector<std::uint64_t>{base, layout, width}, 6, true, area);
+          if (memory::segment_tag(moved.second) != layouts::REGION_CALL_STACK) continue;
+          std::vector<std::uint64_t> over = {moved.first, moved.second, length};
+          CallIeeeWords again =
+              run_call_ieee(frame.context, mir::to_bytes(mir::IeeeBuiltin::of(builtin)), over, 6, true, area);
+          EXPECT_EQ(frame.vector_text(again.first, again.second, &range),
+                    frame.vector_text(elements, general_layout, &expected_range))
+              << case_name << " in the area";
         }
       }
     }

@@ -1,6 +1,8 @@
 // numeric_std conversions and vector helpers with the package's warnings and result ranges.
 #include "runtime/interpreter/ieee/numeric_std/conversions.h"
 
+#include <cstring>
+
 #include <string>
 
 #include "runtime/interpreter/ieee/bits.h"
@@ -141,15 +143,22 @@ VectorResult to_vector(std::int64_t value, std::uint64_t length, bool is_signed,
 
 VectorResult resize(Codes vector, std::uint64_t length, bool is_signed) {
   if (length == 0) return VectorResult::null_vector();
-  Elements result = make_elements(length, ZERO);
-  if (vector.empty()) return VectorResult::fresh(std::move(result));
+  if (vector.empty()) return VectorResult::fresh(make_elements(length, ZERO));
+  VectorResult result = VectorResult::fresh_uninitialised(length);
+  resize_into(vector, length, is_signed, result.elements.data());
+  return result;
+}
+
+void resize_into(Codes vector, std::uint64_t length, bool is_signed, std::uint8_t* out) {
+  TAVIK_ASSERT(!vector.empty() && length != 0, "a resize into a buffer has elements and a length");
   std::size_t kept = std::min<std::size_t>(vector.size(), length);
+  std::uint8_t fill = ZERO;
   if (is_signed) {
-    std::fill(result.begin(), result.end(), vector[0]);
+    fill = vector[0];
     --kept;
   }
-  std::copy(vector.end() - static_cast<std::ptrdiff_t>(kept), vector.end(), result.end() - kept);
-  return VectorResult::fresh(std::move(result));
+  std::memset(out, fill, length - kept);
+  if (kept != 0) std::memcpy(out + length - kept, vector.data() + vector.size() - kept, kept);
 }
 
 VectorResult to_01(Codes vector, std::uint8_t xmap, bool is_signed, const WarningSink& sink) {

@@ -22,6 +22,8 @@ namespace runtime::interpreter::ieee::numeric_std {
 ScalarResult to_integer(Codes vector, bool is_signed, const WarningSink& sink);
 VectorResult to_vector(std::int64_t value, std::uint64_t length, bool is_signed, const WarningSink& sink);
 VectorResult resize(Codes vector, std::uint64_t length, bool is_signed);
+// RESIZE of a non-null vector to a length of 1 or more, written to `out`, which overlaps no element of it.
+void resize_into(Codes vector, std::uint64_t length, bool is_signed, std::uint8_t* out);
 VectorResult to_01(Codes vector, std::uint8_t xmap, bool is_signed, const WarningSink& sink);
 ScalarResult std_match(Codes left, Codes right, const WarningSink& sink);
 // The index of the first element that matches `value` under "?=", from the left or the right; -1 if none.
