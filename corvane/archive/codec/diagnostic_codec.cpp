@@ -2,6 +2,7 @@
 
 #include <string>
 #include <type_traits>
+#include <variant>
 
 #include "archive/codec/names_codec.h"
 
@@ -121,8 +122,6 @@ std::size_t alternative(Family f) {
   }
   return alternative<std::monostate>();
 }
-
-std::string kind_text(VhdlDiagnosticKind kind) { return "a " + std::string(code(kind)) + " diagnostic"; }
 
 Encoded encode_construct(Writer& w, vhdl_ast::ConstructId construct) {
   if (construct >= vhdl_ast::CONSTRUCT_COUNT) return refuse("the construct " + std::to_string(construct));
@@ -448,7 +447,8 @@ Encoded encode_diagnostic(Writer& w, const Diagnostic& diagnostic) {
     return refuse("the diagnostic kind " + std::to_string(static_cast<int>(diagnostic.kind)));
   Family f = family(diagnostic.kind);
   if (diagnostic.payload.index() != alternative(f))
-    return refuse(kind_text(diagnostic.kind) + " with a payload of another kind");
+    return refuse("a diagnostic of kind " + std::string(code(diagnostic.kind)) +
+                  " with the payload of another kind");
   if (static_cast<std::uint32_t>(diagnostic.severity) >= SEVERITY_COUNT)
     return refuse("the severity " + std::to_string(static_cast<int>(diagnostic.severity)));
   if (diagnostic.marker > 1) return refuse("the diagnostic marker " + std::to_string(diagnostic.marker));
