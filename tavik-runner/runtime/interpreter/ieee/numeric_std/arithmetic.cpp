@@ -31,7 +31,8 @@ bool extended_word(Codes vector, bool is_signed, std::uint64_t& word) {
 }
 
 // Add, Sub, Mul, or else Minimum or Maximum: the result length has already refused every other operation.
-inline std::uint64_t word_operation(NumericOpTag operation, bool is_signed, std::uint64_t a, std::uint64_t b) {
+inline std::uint64_t word_operation(NumericOpTag operation, bool is_signed, std::uint64_t a,
+                                    std::uint64_t b) {
   switch (operation) {
     case NumericOpTag::Add:
       return a + b;
