@@ -2,6 +2,7 @@
 // small package STANDARD.
 #pragma once
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "vhdl/analyzer/analyze_unit.h"
 #include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/unit_loader.h"
+#include "vhdl/ast/traversal.h"
 #include "vhdl/parser/driver.h"
 
 namespace vhdl_analyzer::testing {
@@ -159,6 +161,16 @@ inline std::vector<std::shared_ptr<vhdl_ast::DesignUnit>> TestLibraries::add(
     entries_.push_back(std::move(entry));
     if (prepare) prepare(*stored.unit);
     analyze_design_unit(*stored.unit, *this);
+    // As a frozen unit, it lists the units its nodes refer to, so that loading it loads them.
+    std::vector<UnitId> dependencies;
+    for (const vhdl_ast::Node& node : stored.unit->nodes())
+      vhdl_ast::visit_references(node, [&](ast_core::EntityRef ref) {
+        if (ref.unit.is_some() && ref.unit != stored.unit->id()) dependencies.push_back(ref.unit);
+      });
+    std::sort(dependencies.begin(), dependencies.end(),
+              [](UnitId a, UnitId b) { return a.index() < b.index(); });
+    dependencies.erase(std::unique(dependencies.begin(), dependencies.end()), dependencies.end());
+    stored.unit->set_dependencies(std::move(dependencies));
     stored.analysed = true;
     added.push_back(stored.unit);
   }

@@ -125,6 +125,13 @@ TEST(Instantiation, AcceptanceRows) {
        "package g is generic (n : integer); constant k : integer := ; end; "
        "package i is new work.g generic map (n => 1);",
        {"unexpected-token", "instantiated-unit-has-errors"}},
+      {"values of an interface package's generic type compared in the body of the package",
+       std::string(GENERIC_WORD) +
+           "package word_user is generic (package w is new work.word_pkg generic map (<>)); use w.all; "
+           "function same (a, b : w.t) return boolean; end; "
+           "package body word_user is function same (a, b : w.t) return boolean is "
+           "begin return a = b and a /= default_value and w.pass(a) = zero; end; end;",
+       {}},
       {"generic map (<>) and default on interface packages",
        std::string(GENERIC_WORD) +
            "package user is generic (package w is new work.word_pkg generic map (<>); "
