@@ -224,7 +224,12 @@ TEST(DiagnosticCodecTest, TheReaderChecksEveryField) {
   const Case cases[] = {
       {"severity 3 before anything else", {0x03}, DecodeKind::Refused},
       {"a fifth span byte above 15", {0, 0x80, 0x80, 0x80, 0x80, 0x10}, DecodeKind::VarintOverflow},
+      {"a span that runs backwards", {0, 5, 2, 6, 0, 0, 0, 0}, std::nullopt},
       {"kind 115", {0, 0, 0, 115}, DecodeKind::Refused},
+      {"an empty token text", {0, 0, 0, 3, 0x00, 0x00, 0, 0, 0, 0}, std::nullopt},
+      {"type-mismatch's last key index 0xFFFFFFFF",
+       {0, 0, 0, 26, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F},
+       DecodeKind::Refused},
       {"kind 0 written in two bytes", {0, 0, 0, 0x80, 0x00, 0x02, 0x00, 0x00, 0, 0, 0, 0}, std::nullopt},
       {"related label 8", {0, 0, 0, 6, 0x01, 0x00, 0x00, 8, 0, 0, 0}, std::nullopt},
       {"related label 9", {0, 0, 0, 6, 0x01, 0x00, 0x00, 9, 0, 0, 0}, DecodeKind::Refused},
