@@ -465,7 +465,7 @@ bool overlaps_shifted(Codes operand, const std::uint8_t* out, std::size_t n) {
   return out != begin && out < begin + operand.size() && begin < out + n;
 }
 
-enum class DirectForm : std::uint8_t { Arithmetic, Relation, NumericLogic, Logic };
+enum class DirectForm : std::uint8_t { Arithmetic, Relation, NumericLogic, Logic, NumericNot, LogicNot };
 
 // RESIZE of a vector of bytes to a NATURAL length or to the length of a second vector of bytes, computed into
 // the result place; false when the call takes the general path (a null argument or result, or a result area
@@ -525,8 +525,9 @@ bool call_integer_sum(InterpreterContext& context, NumericOpTag op, bool is_sign
   return true;
 }
 
-// The common operations on two vectors of bytes, "+" and "-" of a vector and an integer, and RESIZE, computed
-// into their result place; false when the call takes the general path, before anything is reported or placed.
+// The common operations on vectors of bytes ("+", "-", "*", MINIMUM, MAXIMUM, the relations, the logic
+// operators and "not"), "+" and "-" of a vector and an integer, and RESIZE, computed into their result place;
+// false when the call takes the general path, before anything is reported or placed.
 bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes,
                  std::span<const std::uint64_t> words, const WarningSink& sink, bool array_result,
                  ResultArea area, CallIeeeWords& out) {
@@ -535,31 +536,27 @@ bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes
   constexpr std::uint8_t INTEGER = mir::enum_number(NumericOperandKind::Integer);
   constexpr std::uint8_t SIZE_OF = mir::enum_number(NumericOperandKind::SizeOf);
   constexpr std::uint8_t LOGIC_BINARY = 2 + mir::enum_number(mir::LogicBuiltinTag::Binary);
+  constexpr std::uint8_t LOGIC_NOT = 2 + mir::enum_number(mir::LogicBuiltinTag::Not);
   DirectForm form = DirectForm::Arithmetic;
   NumericOpTag op = NumericOpTag::Add;
   std::optional<mir::LogicOp> logic;
+  bool is_signed = bytes[0] == 1;
   if (bytes[0] <= 1) {
     auto tag = mir::enum_from_number<NumericOpTag>(bytes[3]);
     if (!tag) return false;
     op = *tag;
     auto integer = [](std::uint8_t kind) { return kind == NATURAL || kind == INTEGER; };
-    bool sum = op == NumericOpTag::Add || op == NumericOpTag::Sub;
-    if (sum && array_result &&
-        ((bytes[1] == VECTOR && integer(bytes[2])) || (integer(bytes[1]) && bytes[2] == VECTOR))) {
-      return call_integer_sum(context, op, bytes[0] == 1, bytes[1] == VECTOR, words, sink, area, out);
-    }
-    if (op == NumericOpTag::Resize && array_result && bytes[1] == VECTOR &&
-        (bytes[2] == NATURAL || bytes[2] == SIZE_OF)) {
-      return call_resize(context, bytes[0] == 1, bytes[2] == SIZE_OF, words, area, out);
-    }
-    if (bytes[1] != VECTOR || bytes[2] != VECTOR) return false;
     switch (op) {
       case NumericOpTag::Add:
       case NumericOpTag::Sub:
+        if (array_result &&
+            ((bytes[1] == VECTOR && integer(bytes[2])) || (integer(bytes[1]) && bytes[2] == VECTOR))) {
+          return call_integer_sum(context, op, is_signed, bytes[1] == VECTOR, words, sink, area, out);
+        }
+        break;
       case NumericOpTag::Mul:
       case NumericOpTag::Minimum:
       case NumericOpTag::Maximum:
-        form = DirectForm::Arithmetic;
         break;
       case NumericOpTag::Eq:
       case NumericOpTag::Ne:
@@ -574,26 +571,35 @@ bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes
         logic = mir::enum_from_number<mir::LogicOp>(bytes[4]);
         if (!logic) return false;
         break;
+      case NumericOpTag::Not:
+        form = DirectForm::NumericNot;
+        break;
+      case NumericOpTag::Resize:
+        if (!array_result || bytes[1] != VECTOR || (bytes[2] != NATURAL && bytes[2] != SIZE_OF)) return false;
+        return call_resize(context, is_signed, bytes[2] == SIZE_OF, words, area, out);
       default:
         return false;
     }
+    if (bytes[1] != VECTOR || (form != DirectForm::NumericNot && bytes[2] != VECTOR)) return false;
   } else if (bytes[0] == 2 && bytes[1] == LOGIC_BINARY) {
     form = DirectForm::Logic;
     logic = mir::enum_from_number<mir::LogicOp>(bytes[2]);
     if (!logic) return false;
+  } else if (bytes[0] == 2 && bytes[1] == LOGIC_NOT) {
+    form = DirectForm::LogicNot;
   } else {
     return false;
   }
-  if (words.size() < 4 || (form != DirectForm::Relation && !array_result)) return false;
+  bool unary = form == DirectForm::NumericNot || form == DirectForm::LogicNot;
+  if (words.size() < (unary ? 2u : 4u) || (form != DirectForm::Relation && !array_result)) return false;
   const module::Module& module = *context.module;
   memory::SegmentBases bases = bases_of(context);
   Codes left;
   Codes right;
   if (!direct_elements(module, bases, words[0], words[1], left) ||
-      !direct_elements(module, bases, words[2], words[3], right)) {
+      (!unary && !direct_elements(module, bases, words[2], words[3], right))) {
     return false;
   }
-  bool is_signed = bytes[0] == 1;
   if (form == DirectForm::Relation) {
     ScalarResult answer =
         numeric_std::relation(op, is_signed, Operand::vector(left), Operand::vector(right), sink);
@@ -602,28 +608,32 @@ bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes
     out.first = answer.value;
     return true;
   }
-  if (form != DirectForm::Arithmetic && left.size() != right.size()) return false;
-  std::size_t n = form == DirectForm::Arithmetic
-                      ? numeric_std::vector_arithmetic_length(op, left.size(), right.size())
-                      : left.size();
-  // The logic operators write group by group, which is sound only in place of an operand or apart from both;
-  // the arithmetic reads both operands before it writes.
-  if (form != DirectForm::Arithmetic && area.address != 0 && area.capacity >= n) {
+  bool arithmetic = form == DirectForm::Arithmetic;
+  if (!arithmetic && !unary && left.size() != right.size()) return false;
+  std::size_t n =
+      arithmetic ? numeric_std::vector_arithmetic_length(op, left.size(), right.size()) : left.size();
+  // The logic operators and "not" write group by group, which is sound only in place of an operand or apart
+  // from it; the arithmetic reads both operands before it writes.
+  if (!arithmetic && area.address != 0 && area.capacity >= n) {
     const std::uint8_t* target = reinterpret_cast<const std::uint8_t*>(resolve_inline(bases, area.address)) +
                                  layouts::LAYOUT_RECORD_BYTES;
     if (overlaps_shifted(left, target, n) || overlaps_shifted(right, target, n)) return false;
   }
   ResultPlace place = reserve_result(context, bases, area, n);
-  NativeResult::RangeKind range = NativeResult::RangeKind::Descending;
-  if (form == DirectForm::Arithmetic) {
+  if (arithmetic) {
     numeric_std::vector_arithmetic_into(op, is_signed, left, right, place.elements);
+  } else if (unary) {
+    not_vector_into(left, place.elements);
   } else {
     logic_vectors_into(*logic, left, right, place.elements);
-    if (form == DirectForm::Logic) range = NativeResult::RangeKind::OneToN;
   }
-  finish_result(context, bases, place,
-                result_layout(module, n, range, NativeResult::ElementKind::StdUlogic, 0, 0, true), out.first,
-                out.second);
+  bool one_to_n = form == DirectForm::Logic || form == DirectForm::LogicNot;
+  finish_result(
+      context, bases, place,
+      result_layout(module, n,
+                    one_to_n ? NativeResult::RangeKind::OneToN : NativeResult::RangeKind::Descending,
+                    NativeResult::ElementKind::StdUlogic, 0, 0, true),
+      out.first, out.second);
   return true;
 }
 

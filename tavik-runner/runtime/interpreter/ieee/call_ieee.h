@@ -63,10 +63,10 @@ NativeResult call_ieee(const InterpreterContext& context, const mir::IeeeBuiltin
 // (value, 0) for a scalar; (elements, layout) for a vector, in the result area when it is given and large
 // enough, else on the temp stack.
 // One CallIeee instruction: the descriptor's five bytes, the argument words and the result area. The
-// common operations on vectors of bytes ("+", "-", "*", MINIMUM, MAXIMUM, the relations and the two-vector
-// logic operators, "+" and "-" of a vector of up to 64 elements and an integer, and RESIZE) are computed
-// straight into the result area or the temp stack; the others go through call_ieee and store_ieee_result. A
-// vector result is placed only when `array_result` is set.
+// common operations on vectors of bytes ("+", "-", "*", MINIMUM, MAXIMUM, the relations, the two-vector
+// logic operators and "not"), "+" and "-" of a vector of up to 64 elements and an integer, and RESIZE are
+// computed straight into the result area or the temp stack; the others go through call_ieee and
+// store_ieee_result. A vector result is placed only when `array_result` is set.
 CallIeeeWords run_call_ieee(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes,
                             std::span<const std::uint64_t> words, std::uint32_t site, bool array_result,
                             ResultArea area);

@@ -199,6 +199,12 @@ TEST(CallIeee, DirectResultsEqualTheGeneralPath) {
                                                mir::NumericSign::Signed,
                                                mir::NumericOperandKind::Vector,
                                                mir::NumericOperandKind::SizeOf}),
+      mir::IeeeBuiltin::of(
+          mir::NumericBuiltin{{Op::Not},
+                              mir::NumericSign::Signed,
+                              mir::NumericOperandKind::Vector,
+                              mir::NumericOperandKind::None}),
+      mir::IeeeBuiltin::of(mir::LogicBuiltin::plain(mir::LogicBuiltinTag::Not)),
       mir::IeeeBuiltin::of(mir::LogicBuiltin::binary(mir::LogicOp::And)),
       mir::IeeeBuiltin::of(mir::LogicBuiltin::binary(mir::LogicOp::Nor)),
   };

@@ -187,8 +187,15 @@ Elements logic_vector_scalar(LogicOp operation, std::uint8_t scalar, Codes vecto
 }
 
 Elements not_vector(Codes vector) {
-  return map_groups(
-      vector.size(),
+  Elements result;
+  result.resize_uninitialised(vector.size());
+  not_vector_into(vector, result.data());
+  return result;
+}
+
+void not_vector_into(Codes vector, std::uint8_t* out) {
+  map_groups(
+      vector.size(), out,
       [&](std::size_t i, std::size_t count, std::uint64_t& word) {
         std::uint64_t v = load_group(vector, i, count);
         if (!all_strong(v)) return false;

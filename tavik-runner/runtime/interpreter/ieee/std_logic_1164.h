@@ -22,6 +22,8 @@ Elements logic_vectors(mir::LogicOp operation, Codes left, Codes right);
 void logic_vectors_into(mir::LogicOp operation, Codes left, Codes right, std::uint8_t* out);
 Elements logic_vector_scalar(mir::LogicOp operation, std::uint8_t scalar, Codes vector, bool scalar_on_right);
 Elements not_vector(Codes vector);
+// not_vector written to `out`, which is either the start of the vector or apart from it.
+void not_vector_into(Codes vector, std::uint8_t* out);
 std::uint8_t reduce_vector(mir::LogicOp operation, Codes vector);
 // To_X01, To_X01Z, To_UX01 or To_StdULogicVector; BIT elements become '0' and '1'.
 Elements map_vector(mir::MapTarget conversion, mir::ElementKind element, Codes vector);
