@@ -65,6 +65,38 @@ names::Identifier identity(const vhdl_parser::UnitName& name) {
   return name.extended ? names::Identifier::extended(name.text) : names::Identifier::basic(name.text);
 }
 
+// Warnings and notes whose records carry names, references, related items and span notes, so that
+// diagnostic records go through the archive with the rest of the unit.
+void add_diagnostics(vhdl_ast::DesignUnit& unit) {
+  using namespace vhdl_diagnostic;
+  ASSERT_GE(unit.size(), 3u);
+  ast_core::EntityRef first{unit.id(), vhdl_ast::NodeId::from_index(1)};
+  ast_core::EntityRef second{unit.id(), vhdl_ast::NodeId::from_index(2)};
+  Diagnostic hidden =
+      Diagnostic::error(VhdlDiagnosticKind::HiddenByOwnDeclaration, {30, 37},
+                        Name{names::OwnedDesignator::of(names::Identifier::basic("counter"))});
+  hidden.related = {{first, NoteLabel::HiddenBy}, {second, NoteLabel::TakenToDenote}};
+  mark_relaxable(hidden, true);
+  unit.push_diagnostic(hidden);
+  Diagnostic mismatch =
+      Diagnostic::error(VhdlDiagnosticKind::TypeMismatch, {1, 8}, TypeMismatch{first, second});
+  mismatch.severity = Severity::Note;
+  unit.push_diagnostic(mismatch);
+  Diagnostic unexpected = Diagnostic::error(
+      VhdlDiagnosticKind::UnexpectedToken, {9, 12},
+      UnexpectedToken{TokenDescription::of_text(";"), {TokenDescription::of_construct(7)}, 23});
+  unexpected.severity = Severity::Warning;
+  unexpected.notes = {{{1, 8}, 23}, {{9, 9}, vhdl_ast::NO_CONSTRUCT}};
+  unexpected.marker = 1;
+  unit.push_diagnostic(unexpected);
+  Diagnostic missing =
+      Diagnostic::error(VhdlDiagnosticKind::DesignUnitNotFound, {1, 8},
+                        DesignUnitNotFound{ast_core::LibraryId::from_index(1),
+                                           UnitNameText::primary(names::Identifier::basic("x"))});
+  missing.severity = Severity::Warning;
+  unit.push_diagnostic(missing);
+}
+
 Library build_library(std::string_view text) {
   Library library;
   auto file = source::file::SourceFile::create_named(
@@ -85,6 +117,7 @@ Library build_library(std::string_view text) {
     vhdl_parser::ParsedUnit& parsed = library.units[i];
     vhdl_ast::DesignUnit& unit = parsed.unit;
     unit.set_id(ast_core::UnitId::from_index(i));
+    if (i == 0) add_diagnostics(unit);
     DesignUnitEntry unit_entry;
     if (parsed.kind == vhdl_parser::UnitKind::Architecture) {
       unit.set_name(
