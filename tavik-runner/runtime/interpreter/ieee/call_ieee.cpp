@@ -498,7 +498,7 @@ bool call_resize(InterpreterContext& context, bool is_signed, bool size_of,
   return true;
 }
 
-// "+" and "-" of a vector of 1 to 64 bytes and a NATURAL or INTEGER, computed into the result place; false
+// "+" and "-" of a non-null vector of bytes and a NATURAL or INTEGER, computed into the result place; false
 // when the call takes the general path, before anything is reported or placed.
 bool call_integer_sum(InterpreterContext& context, NumericOpTag op, bool is_signed, bool vector_left,
                       std::span<const std::uint64_t> words, const WarningSink& sink, ResultArea area,
@@ -509,7 +509,9 @@ bool call_integer_sum(InterpreterContext& context, NumericOpTag op, bool is_sign
   const module::Module& module = *context.module;
   memory::SegmentBases bases = bases_of(context);
   Codes vector;
-  if (!direct_elements(module, bases, words[at], words[at + 1], vector) || vector.size() > 64) return false;
+  if (!direct_elements(module, bases, words[at], words[at + 1], vector) || vector.size() > 0x7FFFFFFFu) {
+    return false;
+  }
   std::size_t n = vector.size();
   if (n < 64 && numeric_std::truncates(integer, n, is_signed) &&
       sink.warn(numeric_std::truncation_text(is_signed))) {
@@ -517,7 +519,7 @@ bool call_integer_sum(InterpreterContext& context, NumericOpTag op, bool is_sign
     return true;
   }
   ResultPlace place = reserve_result(context, bases, area, n);
-  numeric_std::word_integer_sum_into(op, is_signed, vector, integer, vector_left, place.elements);
+  numeric_std::integer_sum_into(op, is_signed, vector, integer, vector_left, place.elements);
   finish_result(context, bases, place,
                 result_layout(module, n, NativeResult::RangeKind::Descending,
                               NativeResult::ElementKind::StdUlogic, 0, 0, true),

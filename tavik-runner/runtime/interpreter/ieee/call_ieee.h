@@ -64,7 +64,7 @@ NativeResult call_ieee(const InterpreterContext& context, const mir::IeeeBuiltin
 // enough, else on the temp stack.
 // One CallIeee instruction: the descriptor's five bytes, the argument words and the result area. The
 // common operations on vectors of bytes ("+", "-", "*", MINIMUM, MAXIMUM, the relations, the two-vector
-// logic operators and "not"), "+" and "-" of a vector of up to 64 elements and an integer, and RESIZE are
+// logic operators and "not"), "+" and "-" of a vector and an integer, and RESIZE are
 // computed straight into the result area or the temp stack; the others go through call_ieee and
 // store_ieee_result. A vector result is placed only when `array_result` is set.
 CallIeeeWords run_call_ieee(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes,

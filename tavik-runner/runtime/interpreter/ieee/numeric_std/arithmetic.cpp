@@ -154,11 +154,37 @@ VectorResult fresh_arithmetic(NumericOpTag operation, bool is_signed, const Code
   return result;
 }
 
+// A vector of more than 64 elements and an integer: the integer becomes the vector's width in two's
+// complement (TO_UNSIGNED or TO_SIGNED, whose values of more than 64 bits never truncate) and both are summed
+// over whole words.
+[[gnu::noinline]] void wide_integer_sum(NumericOpTag operation, bool is_signed, const Codes& vector,
+                                        std::int64_t integer, bool vector_left, std::uint8_t* out) {
+  std::size_t n = vector.size();
+  WideWords words((n + 63) / 64);
+  std::span<std::uint64_t> x = words.part(0);
+  std::span<std::uint64_t> y = words.part(1);
+  std::span<std::uint64_t> z = words.part(2);
+  if (!pack_extended(vector, is_signed, x)) {
+    std::memset(out, X, n);
+    return;
+  }
+  std::fill(y.begin(), y.end(), integer < 0 ? ~0ull : 0);
+  y[0] = static_cast<std::uint64_t>(integer);
+  if (operation == NumericOpTag::Add) {
+    add_words(x, y, 0, z);
+  } else if (vector_left) {
+    subtract_words(x, y, z);
+  } else {
+    subtract_words(y, x, z);
+  }
+  unpack_words_into(z, n, out);
+}
+
 // One named result, as in fresh_arithmetic.
-VectorResult fresh_word_integer_sum(NumericOpTag operation, bool is_signed, const Codes& vector,
-                                    std::int64_t integer, bool vector_left) {
+VectorResult fresh_integer_sum(NumericOpTag operation, bool is_signed, const Codes& vector,
+                               std::int64_t integer, bool vector_left) {
   VectorResult result = VectorResult::fresh_uninitialised(vector.size());
-  word_integer_sum_into(operation, is_signed, vector, integer, vector_left, result.elements.data());
+  integer_sum_into(operation, is_signed, vector, integer, vector_left, result.elements.data());
   return result;
 }
 
@@ -201,11 +227,11 @@ VectorResult vector_with_integer(NumericOpTag operation, bool is_signed, const O
   std::int64_t integer = vector_left ? right.value : left.value;
   std::size_t n = vector.size();
 
-  if ((operation == NumericOpTag::Add || operation == NumericOpTag::Sub) && n >= 1 && n <= 64) {
+  if ((operation == NumericOpTag::Add || operation == NumericOpTag::Sub) && n >= 1) {
     if (n < 64 && truncates(integer, n, is_signed) && sink.warn(truncation_text(is_signed))) {
       return VectorResult::stopped();
     }
-    return fresh_word_integer_sum(operation, is_signed, vector, integer, vector_left);
+    return fresh_integer_sum(operation, is_signed, vector, integer, vector_left);
   }
 
   if (operation == NumericOpTag::Div || operation == NumericOpTag::Rem || operation == NumericOpTag::Mod) {
@@ -283,10 +309,14 @@ void vector_arithmetic_into(NumericOpTag operation, bool is_signed, const Codes&
                   out);
 }
 
-void word_integer_sum_into(NumericOpTag operation, bool is_signed, const Codes& vector, std::int64_t integer,
-                           bool vector_left, std::uint8_t* out) {
+void integer_sum_into(NumericOpTag operation, bool is_signed, const Codes& vector, std::int64_t integer,
+                      bool vector_left, std::uint8_t* out) {
   std::size_t n = vector.size();
-  TAVIK_ASSERT(n >= 1 && n <= 64, "a vector summed with an integer in one word has 1 to 64 elements");
+  TAVIK_ASSERT(n >= 1, "a vector summed with an integer has elements");
+  if (n > 64) {
+    wide_integer_sum(operation, is_signed, vector, integer, vector_left, out);
+    return;
+  }
   std::uint64_t word = 0;
   if (!extended_word(vector, is_signed, word)) {
     std::memset(out, X, n);

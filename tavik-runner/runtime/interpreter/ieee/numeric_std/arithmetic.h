@@ -18,11 +18,11 @@ std::size_t vector_arithmetic_length(mir::NumericOpTag operation, std::size_t le
 // overlaps neither operand.
 void vector_arithmetic_into(mir::NumericOpTag operation, bool is_signed, const Codes& left,
                             const Codes& right, std::uint8_t* out);
-// "+" (Add) or "-" (Sub) of a vector of 1 to 64 elements and an integer, on the left when `vector_left` is
-// false, written to `out` (the vector's length; it may be the vector itself): the sum or difference modulo
-// 2^n, or 'X' elements for a vector with a metavalue. The caller reports the integer's truncation first.
-void word_integer_sum_into(mir::NumericOpTag operation, bool is_signed, const Codes& vector,
-                           std::int64_t integer, bool vector_left, std::uint8_t* out);
+// "+" (Add) or "-" (Sub) of a non-null vector and an integer, on the left when `vector_left` is false,
+// written to `out` (the vector's length; it may be the vector itself): the sum or difference modulo 2^n, or
+// 'X' elements for a vector with a metavalue. The caller reports the integer's truncation first.
+void integer_sum_into(mir::NumericOpTag operation, bool is_signed, const Codes& vector, std::int64_t integer,
+                      bool vector_left, std::uint8_t* out);
 // Div, Rem, Mod of two vectors.
 VectorResult divide(mir::NumericOpTag operation, bool is_signed, Codes left, Codes right,
                     const WarningSink& sink);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 
 #include "runtime/interpreter/ieee/numeric_std/arithmetic.h"
@@ -301,6 +302,40 @@ TEST(NumericStd, WordBoundaryWidths) {
       check_pair(false, ones, others);
       check_pair(true, ones, others);
       if (HasFatalFailure()) return;
+    }
+  }
+}
+
+// "+" and "-" of a vector and an integer, in either order, equal the package's form: the integer turned into
+// a vector of the other operand's length (with its truncation warning), then the two vectors summed.
+TEST(NumericStd, IntegerSumsAsVectorSums) {
+  std::mt19937 random(29);
+  const std::int64_t integers[] = {0, 1, -1, 7, -8, 1000, INT64_MAX, INT64_MIN};
+  for (std::size_t width : {1, 3, 8, 63, 64, 65, 127, 128, 129, 200}) {
+    for (int meta : {0, 20}) {
+      Vec vector = random_vector(random, width, meta);
+      for (std::int64_t integer : integers) {
+        for (bool is_signed : {false, true}) {
+          if (!is_signed && integer < 0) continue;
+          for (NumericOpTag op : {NumericOpTag::Add, NumericOpTag::Sub}) {
+            for (bool vector_left : {true, false}) {
+              Recorder recorder;
+              Operand v = Operand::vector(vector);
+              Operand i = Operand::integer(integer);
+              VectorResult result =
+                  arithmetic(op, is_signed, vector_left ? v : i, vector_left ? i : v, recorder.sink());
+              Recorder expected_reports;
+              VectorResult converted = to_vector(integer, width, is_signed, expected_reports.sink());
+              Codes as_vector = converted.elements;
+              VectorResult expected = vector_left ? vector_arithmetic(op, is_signed, vector, as_vector)
+                                                  : vector_arithmetic(op, is_signed, as_vector, vector);
+              ASSERT_EQ(text_of(result), text_of(expected))
+                  << mir::enum_name(op) << " " << width << " " << integer << " " << vector_left;
+              ASSERT_EQ(recorder.reports, expected_reports.reports);
+            }
+          }
+        }
+      }
     }
   }
 }
