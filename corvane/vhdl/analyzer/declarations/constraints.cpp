@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -110,12 +111,20 @@ void apply_array_constraint(Context& context, NodeId constraint, EntityRef type,
     SmallList<EntityRef, 2> indexes = array_index_subtypes(context, type);
     if (array.index_ranges.present && !ranges.empty() && !indexes.empty() && ranges.size() != indexes.size())
       context.report_error(context.node_span(constraint), VhdlDiagnosticKind::NoMatchingOverload);
-    // Explicit index ranges take the type of their index subtype.
+    // Explicit index ranges and range attributes take the type of their index subtype; subtype
+    // indications and type marks are analysed as such.
     for (std::size_t i = 0; i < ranges.size() && i < indexes.size(); ++i) {
       EntityRef index = indexes[i];
-      if (context.kind(EntityRef{context.unit_id(), ranges[i]}) == NodeKind::ExplicitRange &&
-          context.type_entity(index) && context.kind(index) != NodeKind::Error)
-        resolve::resolve_range(context, ranges[i], index);
+      bool typed = context.type_entity(index) && context.kind(index) != NodeKind::Error;
+      NodeKind kind = context.kind(EntityRef{context.unit_id(), ranges[i]});
+      if (kind == NodeKind::ExplicitRange) {
+        if (typed) resolve::resolve_range(context, ranges[i], index);
+      } else if (kind == NodeKind::AttributeName) {
+        resolve::resolve_range(context, ranges[i], typed ? index : EntityRef{});
+      } else if (kind == NodeKind::SubtypeIndication || kind == NodeKind::SimpleName ||
+                 kind == NodeKind::SelectedName) {
+        analyze_subtype_indication(context, ranges[i]);
+      }
     }
     if (access.is_set()) element_type = designated_element_subtype(context, access);
     if (!element_type.is_set()) element_type = element_subtype_of(context, type);
