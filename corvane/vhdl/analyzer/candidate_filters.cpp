@@ -59,6 +59,20 @@ CandidateList keep_uninstantiated_subprograms(const Context& context, std::span<
   return kept;
 }
 
+bool is_uninstantiated_subprogram(Context& context, EntityRef entity) {
+  EntityRef target = unalias(context, entity);
+  const Node& node = context.node(target);
+  bool generic = false;
+  if (const auto* declaration = node.get_if<vhdl_ast::SubprogramDeclaration>())
+    generic = is_uninstantiated(*declaration, declaration->is_function);
+  else if (const auto* body = node.get_if<vhdl_ast::SubprogramBody>())
+    generic = is_uninstantiated(*body, body->is_function);
+  if (!generic || context.regions().find_owned(target) != nullptr) return false;
+  // Copies made by instantiation (the instance of a subprogram itself among them) are left alone.
+  const vhdl_ast::DesignUnit* unit = context.unit(target.unit);
+  return unit != nullptr && !unit->origin(target.node).has_value();
+}
+
 EntityRef type_mark_base_type(const Context& context, EntityRef mark) {
   EntityRef target = name_target(context, mark);
   return target.is_set() ? base_type(context, target) : mark;

@@ -21,6 +21,9 @@ bool matches_entity_class(const Context& context, EntityRef candidate, vhdl_ast:
 // generics and no generic map.
 CandidateList keep_uninstantiated_subprograms(const Context& context, std::span<const EntityRef> candidates,
                                               bool functions);
+// Whether the entity (aliases followed) is a subprogram with generics and no generic map that is named
+// outside its own declaration and body and not copied by an instantiation, so that it cannot be called.
+bool is_uninstantiated_subprogram(Context& context, EntityRef entity);
 // The base type of the entity a type mark is bound to; the mark itself when it is bound to nothing.
 EntityRef type_mark_base_type(const Context& context, EntityRef mark);
 // The base types of the targets of type marks of the current unit, none for a mark without a target.

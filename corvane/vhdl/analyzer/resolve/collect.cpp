@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "vhdl/analyzer/candidate_filters.h"
 #include "vhdl/analyzer/eval/operation_codes.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/homographs.h"
@@ -319,6 +320,7 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
         candidate.result = InterpretationResult::value(meaning.entity, ValueKind::Value);
         break;
       case Tag::Subprogram: {
+        if (is_uninstantiated_subprogram(context, meaning.entity)) continue;
         const CallFacts& facts = call_facts(context, meaning.entity, scratch);
         if (!facts.signature) continue;
         const SubprogramSignature& signature = *facts.signature;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "vhdl/analyzer/calls/actual_classes.h"
+#include "vhdl/analyzer/candidate_filters.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/literals.h"
@@ -206,6 +207,20 @@ EntityRef diagnose_parts(Context& context, Tracer& tracer) {
   return first;
 }
 
+// A "candidate" note at each subprogram that a call may name, when all of them are generic subprograms
+// left uninstantiated; none otherwise.
+std::vector<RelatedDeclaration> uninstantiated_callees(Context& context, tracer::ApplicationRecord& record) {
+  std::vector<RelatedDeclaration> notes;
+  if (!record.prefix) return notes;
+  std::optional<std::vector<EntityRef>> subprograms = call_subprograms(context, record);
+  if (!subprograms) return notes;
+  for (EntityRef subprogram : *subprograms) {
+    if (!is_uninstantiated_subprogram(context, subprogram)) return {};
+    notes.push_back(RelatedDeclaration{subprogram, NoteLabel::Candidate});
+  }
+  return notes;
+}
+
 // Why a constrained tracer has no candidate. A part without meaning is reported at that part. Against one
 // expected type: a value of exactly one other type is a `type-mismatch`, a type mark alone is
 // `not-a-value`; otherwise the form tells (`undefined-name`, `not-selectable` of selected names,
@@ -213,6 +228,10 @@ EntityRef diagnose_parts(Context& context, Tracer& tracer) {
 EntityRef diagnose_no_interpretation(Context& context, Tracer& tracer) {
   if (EntityRef error = diagnose_parts(context, tracer); error.is_set()) return error;
   source::file::Span span = context.node_span(tracer.node);
+  if (tracer.kind.tag == TracerKind::Tag::Application)
+    if (std::vector<RelatedDeclaration> generic = uninstantiated_callees(context, *tracer.kind.application);
+        !generic.empty())
+      return context.report_error(span, VhdlDiagnosticKind::UninstantiatedCall, generic);
   if (tracer.kind.tag == TracerKind::Tag::Application)
     if (Tracer* argument = type_mark_argument(context, *tracer.kind.application)) {
       EntityRef error =

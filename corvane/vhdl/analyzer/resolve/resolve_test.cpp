@@ -230,6 +230,30 @@ const Row ROWS[] = {
      "package p is function f (x : integer_vector; y : natural) return integer;\n"
      "function f (x : real_vector; y : natural) return integer; constant c : integer := f((1, 2), 8); end;",
      {"ambiguous-name"}},
+    {"calls of an uninstantiated generic function",
+     "package p is function gid generic (type t) parameter (x : t) return t;\n"
+     "function gin generic (n : integer) parameter (x : integer) return integer; end;\n"
+     "package body p is function gid generic (type t) parameter (x : t) return t is begin return x; end;\n"
+     "function gin generic (n : integer) parameter (x : integer) return integer is begin return x + n; end;\n"
+     "constant k : integer := gid(3); constant j : integer := gin(x => 3); end;",
+     {"uninstantiated-call", "uninstantiated-call"}},
+    {"a call of an uninstantiated generic procedure",
+     "package p is procedure gp generic (type t) parameter (x : t); end;\n"
+     "package body p is procedure gp generic (type t) parameter (x : t) is begin end;\n"
+     "procedure q is begin gp('1'); end; end;",
+     {"uninstantiated-call"}},
+    {"calls of instances, a generic function calling itself, and an ordinary overload of a generic one",
+     "package p is function gid generic (type t) parameter (x : t) return t;\n"
+     "function fact generic (k : integer) parameter (x : integer) return integer;\n"
+     "function gid (x : real) return real;\n"
+     "function iin is new fact generic map (k => 2); end;\n"
+     "package body p is function gid generic (type t) parameter (x : t) return t is begin return x; end;\n"
+     "function gid (x : real) return real is begin return x; end;\n"
+     "function fact generic (k : integer) parameter (x : integer) return integer is\n"
+     "begin if x <= 1 then return 1; end if; return x * fact(x - 1); end;\n"
+     "function iid is new gid generic map (t => integer); procedure q is\n"
+     "variable v : integer := iid(3) + iin(x => 4); variable r : real := gid(1.5); begin end; end;",
+     {}},
 };
 
 class Resolve : public ::testing::TestWithParam<Row> {};
