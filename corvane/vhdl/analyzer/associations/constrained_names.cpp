@@ -17,10 +17,13 @@ bool is_range_attribute(const Node& node) {
   const auto* attribute = node.get_if<vhdl_ast::AttributeName>();
   if (attribute == nullptr) return false;
   std::string_view name = attribute->attribute.name.text();
+  // `word` is lower case; only letters of the name are folded (an underscore stays an underscore).
   auto equal = [&](std::string_view word) {
     if (name.size() != word.size()) return false;
-    for (std::size_t i = 0; i < name.size(); ++i)
-      if ((name[i] | 0x20) != word[i]) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      char c = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+      if (c != word[i]) return false;
+    }
     return true;
   };
   return equal("range") || equal("reverse_range");

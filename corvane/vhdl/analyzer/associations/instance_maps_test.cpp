@@ -201,5 +201,30 @@ INSTANTIATE_TEST_SUITE_P(
         SubprogramCase{"ValAttribute", "(t => integer, k => integer'val)", {}}),
     [](const ::testing::TestParamInfo<SubprogramCase>& row) { return std::string(row.param.name); });
 
+// A constrained type mark as a generic type actual: range attributes in its index constraint stay ranges,
+// whatever their letter case; a type mark there becomes a subtype indication.
+TEST(TypeActuals, RangeAttributesOfAConstraintStayRanges) {
+  for (std::string_view attribute : {"range", "reverse_range", "REVERSE_RANGE", "Reverse_Range"}) {
+    TestLibraries libraries;
+    libraries.add_standard();
+    std::string text = std::string(ARCHITECTURE_HEAD) + "u : g generic map (t => bit_vector(b4'" +
+                       std::string(attribute) + ")) port map (p => b4);\nend;";
+    std::vector<std::shared_ptr<vhdl_ast::DesignUnit>> units = libraries.add("lib", text);
+    ASSERT_FALSE(units.empty());
+    const vhdl_ast::DesignUnit& unit = *units.back();
+    EXPECT_EQ(TestLibraries::codes(unit), Codes{}) << attribute;
+    std::size_t constraints = 0;
+    for (const vhdl_ast::Node& node : unit.nodes()) {
+      const auto* constraint = node.get_if<vhdl_ast::ArrayConstraint>();
+      if (constraint == nullptr || constraint->index_ranges.size != 1) continue;
+      NodeKind kind = unit.node(constraint->index_ranges[0]).kind();
+      if (kind != NodeKind::AttributeName && kind != NodeKind::SubtypeIndication) continue;
+      ++constraints;
+      EXPECT_EQ(kind, NodeKind::AttributeName) << attribute;
+    }
+    EXPECT_EQ(constraints, 1u) << attribute;
+  }
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer::associations
