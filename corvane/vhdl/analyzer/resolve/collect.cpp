@@ -243,10 +243,34 @@ struct Pending {
 // one row of `count` per candidate.
 using SlotRow = std::span<std::optional<Expectation>>;
 
+// The expectations in argument slots are all of values: equal when their types are.
+bool same_value_expectation(const Expectation& a, const Expectation& b) {
+  return a.tag == b.tag && a.type == b.type;
+}
+
+// best_match of each distinct result met so far: the overloads of an operator mostly share a result type.
+class MatchMemo {
+ public:
+  int degree(const Context& context, std::span<const Expectation> expectations,
+             const InterpretationResult& result) {
+    for (const auto& [known, degree] : known_)
+      if (known.tag == result.tag && known.entity == result.entity && known.kind == result.kind &&
+          known.convertible == result.convertible)
+        return degree;
+    int degree = apply::best_match(context, expectations, result);
+    known_.emplace_back(result, degree);
+    return degree;
+  }
+
+ private:
+  std::vector<std::pair<InterpretationResult, int>> known_;
+};
+
 Collected collect_application(Context& context, tracer::ApplicationRecord& record,
                               std::span<const Expectation> expectations) {
   Collected collected;
   std::vector<InterpretationResult> meanings;
+  meanings.reserve(record.operator_declarations.size());
   if (record.prefix) {
     Expectation prefix_expectation =
         Expectation::of(record.form == 1 ? Expectation::Tag::Subprogram : Expectation::Tag::Any);
@@ -273,6 +297,8 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
     }
   }
   std::vector<Pending> pending;
+  pending.reserve(meanings.size());
+  MatchMemo matches;
   std::vector<std::optional<Expectation>> slot_table;
   auto slots_of = [&](std::size_t candidate) {
     return SlotRow(slot_table.data() + candidate * count, count);
@@ -329,7 +355,7 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
                                                              facts.universal_quotient)
                                : InterpretationResult::of(Tag::Procedure);
         // A result that fits no expectation rules the call out before its associations are mapped.
-        candidate.degree = apply::best_match(context, expectations, candidate.result);
+        candidate.degree = matches.degree(context, expectations, candidate.result);
         if (candidate.degree == 0) continue;
         std::optional<FormalMap> map =
             map_associations(context, signature, record.arguments, record.open_formals);
@@ -351,7 +377,7 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
       default:
         continue;
     }
-    if (candidate.degree == 0) candidate.degree = apply::best_match(context, expectations, candidate.result);
+    if (candidate.degree == 0) candidate.degree = matches.degree(context, expectations, candidate.result);
     if (candidate.degree != 0) pending.push_back(std::move(candidate));
   }
   slot_table.resize(pending.size() * count);
@@ -366,7 +392,8 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
       const std::optional<Expectation>& slot = slots_of(c)[j];
       if (!slot) continue;
       bool present = false;
-      for (const Expectation& expectation : unified[j]) present = present || expectation == *slot;
+      for (const Expectation& expectation : unified[j])
+        present = present || same_value_expectation(expectation, *slot);
       if (!present) unified[j].push_back(*slot);
     }
     if (unified[j].empty()) continue;
@@ -396,7 +423,7 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
     for (std::size_t j = 0; j < count && fits; ++j) {
       if (record.arguments[j] == nullptr || !slots[j]) continue;
       std::size_t at = 0;
-      while (!(unified[j][at] == *slots[j])) ++at;
+      while (!same_value_expectation(unified[j][at], *slots[j])) ++at;
       const std::optional<std::uint32_t>& best = fewest[j][at];
       if (!best)
         fits = false;

@@ -1,7 +1,9 @@
 #include "vhdl/analyzer/resolve/literals.h"
 
-#include <unordered_map>
+#include <array>
+#include <bitset>
 #include <unordered_set>
+#include <vector>
 
 #include "util/utf8.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
@@ -37,9 +39,31 @@ TracerKind typed_kind(Form form, EntityRef entity = {}) {
   return kind;
 }
 
-// The character literals of an enumeration type, by character code; empty for other types.
-std::unordered_map<std::uint32_t, EntityRef> character_literals(const Context& context, EntityRef type) {
-  std::unordered_map<std::uint32_t, EntityRef> out;
+// The character literals of an enumeration type, the first of each character code; none for other types.
+// Codes up to 255 (every character of VHDL's character set) are read from a table.
+struct CharacterLiterals {
+  std::array<EntityRef, 256> latin1{};
+  std::vector<std::pair<std::uint32_t, EntityRef>> others;
+
+  void emplace(std::uint32_t code, EntityRef literal) {
+    if (code < latin1.size()) {
+      if (!latin1[code].is_set()) latin1[code] = literal;
+      return;
+    }
+    for (const auto& [known, _] : others)
+      if (known == code) return;
+    others.emplace_back(code, literal);
+  }
+  EntityRef find(std::uint32_t code) const {
+    if (code < latin1.size()) return latin1[code];
+    for (const auto& [known, literal] : others)
+      if (known == code) return literal;
+    return EntityRef{};
+  }
+};
+
+CharacterLiterals character_literals(const Context& context, EntityRef type) {
+  CharacterLiterals out;
   EntityRef base = base_type(context, type);
   const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
   if (declaration == nullptr) return out;
@@ -239,16 +263,17 @@ void check_characters(Context& context, NodeId node, std::string_view text, Enti
   TypeDefinitionView view = base_type_definition(context, type);
   if (view.code != DefinitionCode::Array || is_unknown(base_type_definition(context, view.element).code))
     return;
-  std::unordered_map<std::uint32_t, EntityRef> literals = character_literals(context, view.element);
-  std::unordered_set<std::uint32_t> checked;
+  CharacterLiterals literals = character_literals(context, view.element);
+  std::bitset<256> checked_latin1;
+  std::unordered_set<std::uint32_t> checked_others;
   while (!text.empty()) {
     std::optional<std::uint32_t> c = util::next_code_point(text);
     if (!c) return;
-    if (!checked.insert(*c).second) continue;
+    if (*c < checked_latin1.size() ? checked_latin1.test(*c) : !checked_others.insert(*c).second) continue;
+    if (*c < checked_latin1.size()) checked_latin1.set(*c);
     Designator designator = Designator::of_character(*c);
     Candidates visible = visible_declarations(context, designator);
-    auto found = literals.find(*c);
-    EntityRef literal = found == literals.end() ? EntityRef{} : found->second;
+    EntityRef literal = literals.find(*c);
     if (visible.empty()) {
       if (!lookup_is_complete(context)) return;
       report_undefined_name(context, node, designator);
