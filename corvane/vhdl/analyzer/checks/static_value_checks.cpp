@@ -453,6 +453,52 @@ class StaticValueChecks {
 
   // ---- Check H: directions of slices
 
+  // Whether an element association's expression is surely a value of the element type and not a slice of
+  // the aggregate: a character literal, or an expression resolved to a type other than the array's.
+  bool element_valued(NodeId expression, EntityRef array_base) {
+    if (!expression.is_some()) return false;
+    const Node& node = context_.current().node(expression);
+    if (node.kind() == NodeKind::CharacterLiteral) return true;
+    EntityRef type;
+    node.visit([&](const auto& payload) {
+      if constexpr (requires { payload.resolution.ref; })
+        if (payload.resolution.state == 1) type = payload.resolution.ref;
+    });
+    if (!type.is_set() || !context_.type_entity(type) || context_.kind(type) == NodeKind::Error) return false;
+    EntityRef base = base_type(context_, type);
+    return base.is_set() && base != array_base;
+  }
+
+  // The index direction of a constant of an unconstrained array subtype whose value is a string or bit
+  // string literal, or an aggregate of element values: that of the index subtype of the base type.
+  std::optional<vhdl_ast::RangeDirection> literal_constant_direction(EntityRef object, EntityRef subtype) {
+    const auto* constant = context_.node(object).get_if<vhdl_ast::ConstantDeclaration>();
+    if (constant == nullptr || object.unit != context_.unit_id() || !constant->value.is_some()) return {};
+    if (!array_dimension_ranges(evaluator_, subtype, 0).empty()) return {};
+    EntityRef array_base = base_type(context_, subtype);
+    const Node& value = context_.current().node(constant->value);
+    if (const auto* aggregate = value.get_if<vhdl_ast::Aggregate>()) {
+      if (aggregate->associations.size == 0) return {};
+      for (NodeId association : aggregate->associations) {
+        const Node& entry = context_.current().node(association);
+        NodeId expression = association;
+        if (const auto* element = entry.get_if<vhdl_ast::ElementAssociation>())
+          expression = element->expression;
+        if (!element_valued(expression, array_base)) return {};
+      }
+    } else if (value.kind() != NodeKind::StringLiteral && value.kind() != NodeKind::BitStringLiteral) {
+      return {};
+    }
+    EntityRef index = first_index_subtype(context_, array_base);
+    if (!index.is_set()) return {};
+    NodeKind index_kind = context_.kind(index);
+    if (index_kind == NodeKind::SimpleName || index_kind == NodeKind::SelectedName)
+      index = unalias(context_, type_mark_entity(context_, index));
+    std::optional<RangeBounds> bounds = subtype_bounds(evaluator_, index, 0);
+    if (!bounds) return {};
+    return bounds->direction;
+  }
+
   // `direction-mismatch` at the explicit, static and non-null range of a slice of a declared object whose
   // static index range runs the other way.
   void check_slice_direction(NodeId node) {
@@ -478,9 +524,13 @@ class StaticValueChecks {
       return;
     EntityRef subtype = object_subtype(context_, object);
     if (!subtype.is_set() || base_type_definition(context_, subtype).code != DefinitionCode::Array) return;
-    std::optional<RangeBounds> index = array_first_dimension_range(evaluator_, subtype, 0);
+    std::optional<vhdl_ast::RangeDirection> direction;
+    if (std::optional<RangeBounds> index = array_first_dimension_range(evaluator_, subtype, 0))
+      direction = index->direction;
+    else
+      direction = literal_constant_direction(object, subtype);
     std::optional<RangeBounds> bounds = range_node_bounds(evaluator_, context_.here(range), 0);
-    if (!index || !bounds || index->direction == bounds->direction) return;
+    if (!direction || !bounds || *direction == bounds->direction) return;
     OffsetResult length = range_length(*bounds);
     if (!length.ok() || length.value() == 0) return;
     if (flagged(range) || unevaluated::in_unevaluated_code(evaluator_, parents_, node)) return;

@@ -212,6 +212,22 @@ const Row ROWS[] = {
      "begin x <= v(3 downto 0); x <= w(4 to 7); x <= v(x'range); x(1 downto 0) <= c(0 to 1); "
      "end;",
      {}},
+    {"slices against the direction of unconstrained constants given by literals and element aggregates",
+     "entity e is end; architecture a of e is subtype idx is integer range 7 downto 0;\n"
+     "type darr is array (idx range <>) of bit; constant c : bit_vector := \"0101\";\n"
+     "constant d : bit_vector := x\"0F\"; constant f : bit_vector := ('0', '1', '1', '0');\n"
+     "constant g : bit_vector := (7 downto 0 => '0'); constant h : darr := \"0101\";\n"
+     "signal x : bit_vector(1 downto 0); signal y : darr(1 downto 0); begin\n"
+     "x <= c(1 downto 0); x <= d(1 downto 0); x <= f(1 downto 0); x <= g(1 downto 0); y <= h(6 to 7); end;",
+     {"direction-mismatch", "direction-mismatch", "direction-mismatch", "direction-mismatch",
+      "direction-mismatch"}},
+    {"slices along unconstrained constants, and along a constant whose value carries its own direction",
+     "entity e is end; architecture a of e is subtype idx is integer range 7 downto 0;\n"
+     "type darr is array (idx range <>) of bit; constant c : bit_vector := \"0101\";\n"
+     "constant h : darr := \"0101\"; constant v : bit_vector(3 downto 0) := \"0011\";\n"
+     "constant j : bit_vector := v; signal x : bit_vector(1 downto 0); signal y : darr(1 downto 0); begin\n"
+     "x <= c(0 to 1); y <= h(5 downto 4); x <= j(1 downto 0); end;",
+     {}},
 };
 
 class StaticValueCheckRows : public ::testing::TestWithParam<Row> {};
