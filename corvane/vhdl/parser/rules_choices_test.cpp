@@ -23,6 +23,7 @@ TEST(ChoiceRules, ChoiceKinds) {
       {"integer range 0 to 7 =>", vhdl_ast::NodeKind::RangeChoice, "(si integer (range (0 to 7)))"},
       {"t'range =>", vhdl_ast::NodeKind::RangeChoice, "(attr t range)"},
       {"others =>", vhdl_ast::NodeKind::OthersChoice, "others"},
+      {"1 mm / 1 um =>", vhdl_ast::NodeKind::ExpressionChoice, "(/ (phys 1 mm) (phys 1 um))"},
   };
   for (const Case& c : cases) {
     Fixture f(c.text);

@@ -36,8 +36,11 @@ NodeId abstract_literal(Parser& p) {
   p.advance();
   auto value = vhdl_lexer::abstract_literal_value(p.document(), p.token(start));
   NodeId unit;
-  // An identifier followed by "=>" begins the next named element (a comma is missing), not a unit.
-  if (p.is_kind_at(p.cursor(), TokenKind::Identifier) && !p.is_kind_at(p.cursor() + 1, TokenKind::Arrow)) {
+  // An identifier followed by "=>" begins the next named element (a comma is missing), not a unit; but a
+  // divisor keeps its unit, as in the choice `1 mm / 1 um =>` (a quotient of two physical values).
+  bool divisor = start > 0 && p.is_kind_at(start - 1, TokenKind::Slash);
+  if (p.is_kind_at(p.cursor(), TokenKind::Identifier) &&
+      (divisor || !p.is_kind_at(p.cursor() + 1, TokenKind::Arrow))) {
     unit = selected_name(p);
     if (!unit) return NodeId{};
   }
