@@ -18,6 +18,7 @@
 #include "vhdl/analyzer/statements/sequential.h"
 #include "vhdl/analyzer/statements/staticness.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/analyzer/visibility.h"
 #include "vhdl/ast/traversal.h"
 #include "vhdl/ast/views.h"
 
@@ -109,11 +110,33 @@ EntityRef configured_entity(const Context& context, EntityRef configuration) {
   return context.kind(entity) == NodeKind::EntityDeclaration ? entity : EntityRef{};
 }
 
+// An instantiated unit's name that binds to nothing: an expanded name is resolved as in an expression,
+// which reports what it lacks; a simple name that no declaration matches is undefined. The error, else
+// what the expanded name denotes; none when the name is not surely wrong.
+EntityRef report_unbound_unit_name(Context& context, NodeId name) {
+  const Node& node = context.current().node(name);
+  if (node.kind() == NodeKind::SelectedName) {
+    Expectation any = Expectation::of(Expectation::Tag::Any);
+    InterpretationResult meaning = resolve::resolve_expression(context, name, std::span(&any, 1));
+    if (meaning.tag == InterpretationResult::Tag::Entity) return meaning.entity;
+    return resolve::bound_error(context, name);
+  }
+  const auto* simple = node.get_if<vhdl_ast::SimpleName>();
+  if (simple == nullptr) return EntityRef{};
+  Designator designator = Designator::of(simple->identifier);
+  visibility::LookupResult found = visibility::lookup(context, designator, false);
+  if (found.outcome == visibility::LookupResult::Outcome::NotFound && !found.in_progress &&
+      lookup_is_complete(context))
+    return report_undefined_name(context, name, designator);
+  return EntityRef{};
+}
+
 // What an instantiated unit's name denotes when it is of the expected kind (a configuration stands for
 // the entity it configures); an error when it is not, reported here unless the name was erroneous already.
 // None when the name denotes nothing certain.
 EntityRef instantiated_unit(Context& context, const vhdl_ast::InstantiatedUnit& unit) {
   EntityRef target = unit.name.is_some() ? bind_name_by_lookup(context, unit.name) : EntityRef{};
+  if (!target.is_set() && unit.name.is_some()) target = report_unbound_unit_name(context, unit.name);
   if (!target.is_set() || context.kind(target) == NodeKind::Error) return target;
   using Kind = vhdl_ast::InstantiatedUnit::Kind;
   NodeKind found = context.kind(target);

@@ -229,7 +229,22 @@ INSTANTIATE_TEST_SUITE_P(
         StatementCase{"ComponentInstanceOfAnEntity",
                       "entity leaf is end; entity e is end; use work.all; architecture a of e is begin "
                       "u1 : component leaf; u2 : entity work.leaf; end;",
-                      {"wrong-class"}}),
+                      {"wrong-class"}},
+        StatementCase{"InstancesOfUndeclaredUnits",
+                      "entity e is end; architecture a of e is signal s : bit; begin "
+                      "u1 : entity work.nosuch port map (x => s); u2 : component nosuch port map (x => s); "
+                      "u3 : configuration work.nocfg; u4 : nosuch2 port map (x => s); end;",
+                      {"undefined-name", "undefined-name", "undefined-name", "undefined-name"}},
+        StatementCase{"InstancesOfDeclaredUnits",
+                      "entity leaf is port (x : bit); end; architecture r of leaf is begin end;\n"
+                      "configuration cfg of leaf is for r end for; end;\n"
+                      "package cp is component pc is port (x : bit); end component; end;\n"
+                      "entity e is end; use work.cp.all; architecture a of e is signal s : bit;\n"
+                      "component c is port (x : bit); end component; begin\n"
+                      "u1 : entity work.leaf(r) port map (x => s); u2 : component c port map (x => s);\n"
+                      "u3 : configuration work.cfg port map (x => s); u4 : c port map (x => s);\n"
+                      "u5 : pc port map (x => s); u6 : entity work.leaf port map (s); end;",
+                      {}}),
     [](const ::testing::TestParamInfo<StatementCase>& row) { return std::string(row.param.name); });
 
 TEST(StatementRules, NotInLoopIsPlacedAtTheLabel) {
