@@ -201,6 +201,8 @@ class LibrarySession {
   void set_predefined(LibraryKey key) { libraries_[key].predefined = true; }
   void set_relaxed(bool relaxed);
   bool relaxed() const { return relaxed_; }
+  // Member table indexes of analysed units, shared by every analysis of the session.
+  vhdl_analyzer::MemberIndexStore& member_index_store() { return member_indexes_; }
   void set_textual_order(bool textual) { textual_order_ = textual; }
   bool textual_order() const { return textual_order_; }
   void set_vhdl_analyzer(VhdlAnalyzer analyzer) { vhdl_analyzer_ = std::move(analyzer); }
@@ -337,6 +339,7 @@ class LibrarySession {
   std::optional<std::filesystem::path> builtin_cache_directory_;
   std::pair<UnitKey, vhdl_analyzer::SharedStandardView> unit_view_cache_;
   VhdlAnalyzer vhdl_analyzer_;
+  vhdl_analyzer::MemberIndexStore member_indexes_;
   std::uint64_t next_sequence_ = 0;
   LibraryKey work_library_;
   std::uint32_t analysis_generation_ = 0;

@@ -62,6 +62,11 @@ const DesignUnit* Context::unit(ast_core::UnitId id) const {
   return cached.unit;
 }
 
+SharedUnit Context::shared_unit(ast_core::UnitId id) const {
+  auto found = units_.find(id.value);
+  return found == units_.end() ? nullptr : found->second;
+}
+
 const Node& Context::node(EntityRef ref) const {
   const DesignUnit* owner = ref.unit.is_some() ? unit(ref.unit) : nullptr;
   if (owner == nullptr || !ref.node.is_some() || ref.node.index() >= owner->size()) return own_error_;

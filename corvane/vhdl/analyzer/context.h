@@ -118,6 +118,8 @@ class Context {
   // Loads a unit that a stored reference names when it is not yet available; a failure leaves it unknown.
   void ensure_loaded(ast_core::UnitId unit);
   const vhdl_ast::DesignUnit* unit(ast_core::UnitId id) const;
+  // A loaded unit other than the current one, shared; null for the current unit and units not loaded.
+  SharedUnit shared_unit(ast_core::UnitId id) const;
 
   // Lookups that never fail: an unknown reference reads as an Error node.
   const Node& node(EntityRef ref) const;
@@ -174,7 +176,7 @@ class Context {
   // (tables are never changed in place, only replaced); for tables of units other than the current one,
   // which no longer change, the visible sets already selected, by the first entry of their designator.
   struct MemberIndex {
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> by_hash;
+    std::shared_ptr<const MemberHashIndex> by_hash;
     std::unordered_map<std::uint32_t, std::unique_ptr<const visibility::VisibleSet>> selected;
   };
   std::unordered_map<const vhdl_ast::ScopeTable*, MemberIndex>& member_indexes() const {

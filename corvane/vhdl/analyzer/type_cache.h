@@ -10,9 +10,10 @@
 
 namespace vhdl_analyzer {
 
-// A fixed table addressed by the reference's hash; a newer answer takes the place of an older one. The
-// table is allocated at the first answer, and forgetting every answer only moves to a new generation, so
-// the many small units that never ask, or load units as they go, pay nothing for it.
+// A table addressed by the reference's hash; a newer answer takes the place of an older one. The table is
+// allocated small at the first answer and grows while it fills, up to a fixed size, and forgetting every
+// answer only moves to a new generation, so the many small units that ask little, or load units as they
+// go, pay little for it.
 class TypeCache {
  public:
   // A type's base type, with the steps the subtype chain took to it.
@@ -28,6 +29,7 @@ class TypeCache {
     const Slot* slot = find(type);
     return slot != nullptr && slot->has_view ? &slot->view : nullptr;
   }
+  std::size_t capacity() const { return slots_.size(); }
   void store_base(EntityRef type, Base base) {
     Slot& slot = claim(type);
     slot.base = base;
@@ -40,13 +42,15 @@ class TypeCache {
   }
   // Forgets every answer: a unit loaded since may change what a reference leads to.
   void clear() {
+    claimed_ = 0;
     if (++generation_ != 0) return;
     std::fill(slots_.begin(), slots_.end(), Slot{});
     generation_ = 1;
   }
 
  private:
-  static constexpr std::size_t SLOTS = 4096;
+  static constexpr std::size_t FIRST_SLOTS = 256;
+  static constexpr std::size_t MAX_SLOTS = 4096;
   struct Slot {
     std::uint64_t key = 0;
     std::uint32_t generation = 0;  // 0: never written
@@ -56,26 +60,41 @@ class TypeCache {
     bool has_view = false;
   };
   static std::uint64_t key(EntityRef ref) { return (std::uint64_t{ref.unit.value} << 32) | ref.node.value; }
-  static std::size_t index(EntityRef ref) {
-    return static_cast<std::size_t>((key(ref) * 0x9E3779B97F4A7C15ull) >> 52) & (SLOTS - 1);
+  static std::size_t index(std::uint64_t key, std::size_t size) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & (size - 1);
   }
   const Slot* find(EntityRef ref) const {
     if (slots_.empty()) return nullptr;
-    const Slot& slot = slots_[index(ref)];
+    const Slot& slot = slots_[index(key(ref), slots_.size())];
     return slot.generation == generation_ && slot.key == key(ref) ? &slot : nullptr;
   }
   Slot& claim(EntityRef ref) {
-    if (slots_.empty()) slots_.resize(SLOTS);
-    Slot& slot = slots_[index(ref)];
+    if (slots_.empty()) slots_.resize(FIRST_SLOTS);
+    if (claimed_ * 2 >= slots_.size() && slots_.size() < MAX_SLOTS) grow();
+    Slot& slot = slots_[index(key(ref), slots_.size())];
     if (slot.generation != generation_ || slot.key != key(ref)) {
       slot = Slot{};
       slot.key = key(ref);
       slot.generation = generation_;
+      ++claimed_;
     }
     return slot;
   }
+  // Four times the slots, keeping the answers of this generation (those that collide, newest last).
+  void grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.size() * 4, Slot{});
+    claimed_ = 0;
+    for (const Slot& slot : old) {
+      if (slot.generation != generation_) continue;
+      Slot& moved = slots_[index(slot.key, slots_.size())];
+      if (moved.generation != generation_) ++claimed_;
+      moved = slot;
+    }
+  }
   std::vector<Slot> slots_;
   std::uint32_t generation_ = 1;
+  std::size_t claimed_ = 0;  // slots written in this generation
 };
 
 }  // namespace vhdl_analyzer

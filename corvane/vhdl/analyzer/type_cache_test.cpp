@@ -69,5 +69,37 @@ TEST(TypeCache, ClearingForgetsEveryAnswer) {
   EXPECT_EQ(cache.view(type), nullptr);
 }
 
+// Growing keeps the answers it can place and never gives one reference another's answer; the table
+// stops growing at its fixed size.
+TEST(TypeCache, GrowsWithoutMixingAnswers) {
+  TypeCache cache;
+  auto type = [](std::size_t i) {
+    return EntityRef{ast_core::UnitId::from_index(1 + i % 7), ast_core::NodeId::from_index(i)};
+  };
+  auto base = [](std::size_t i) {
+    return EntityRef{ast_core::UnitId::from_index(9), ast_core::NodeId::from_index(i + 1)};
+  };
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < 10000; ++i) {
+    cache.store_base(type(i), TypeCache::Base{base(i), static_cast<int>(i % 60)});
+    if (i == 0) first = cache.capacity();
+  }
+  EXPECT_LT(first, cache.capacity());
+  EXPECT_LE(cache.capacity(), 4096u);
+  std::size_t found = 0;
+  for (std::size_t i = 0; i < 10000; ++i) {
+    const TypeCache::Base* kept = cache.base(type(i));
+    if (kept == nullptr) continue;
+    ++found;
+    EXPECT_EQ(kept->base, base(i));
+    EXPECT_EQ(kept->steps, static_cast<int>(i % 60));
+  }
+  EXPECT_GT(found, 0u);
+  // The newest answer is always kept.
+  ASSERT_NE(cache.base(type(9999)), nullptr);
+  cache.clear();
+  EXPECT_EQ(cache.base(type(9999)), nullptr);
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer

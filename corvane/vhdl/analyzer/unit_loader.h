@@ -9,6 +9,7 @@
 #include "ast-core/ids.h"
 #include "session/names.h"
 #include "util/result.h"
+#include "vhdl/analyzer/member_index_store.h"
 #include "vhdl/ast/design_unit.h"
 
 namespace vhdl_analyzer {
@@ -68,6 +69,11 @@ class VhdlUnitLoader {
   virtual util::Result<SharedStandardView, LoadError> standard_view() = 0;
   // Whether the session analyses with relaxed rules.
   virtual bool relaxed() = 0;
+  // Member table indexes kept beyond one analysis: by default the loader's own, for as long as it lives.
+  virtual MemberIndexStore& member_index_store() { return member_indexes_; }
+
+ private:
+  MemberIndexStore member_indexes_;
 };
 
 }  // namespace vhdl_analyzer

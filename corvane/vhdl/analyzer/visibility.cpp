@@ -109,14 +109,25 @@ DeclarativeRegion* owner_search(Context& context, EntityRef construct) {
 }
 
 // The table's entries by designator hash, in entry order within one hash.
-Context::MemberIndex& member_index(const Context& context, const vhdl_ast::ScopeTable& table) {
+MemberHashIndex hash_index(const vhdl_ast::ScopeTable& table) {
+  MemberHashIndex index;
+  index.reserve(table.entries.size);
+  for (std::uint32_t i = 0; i < table.entries.size; ++i)
+    index.emplace_back(designator_hash(table.entries.data[i].designator), i);
+  std::sort(index.begin(), index.end());
+  return index;
+}
+
+// The index of a table of the unit, built once per analysis, and for units other than the current one,
+// which no longer change, once for every analysis that the loader serves.
+Context::MemberIndex& member_index(Context& context, const vhdl_ast::ScopeTable& table,
+                                   ast_core::UnitId unit) {
   auto [at, added] = context.member_indexes().try_emplace(&table);
   if (added) {
-    auto& index = at->second.by_hash;
-    index.reserve(table.entries.size);
-    for (std::uint32_t i = 0; i < table.entries.size; ++i)
-      index.emplace_back(designator_hash(table.entries.data[i].designator), i);
-    std::sort(index.begin(), index.end());
+    SharedUnit owner = unit == context.unit_id() ? nullptr : context.shared_unit(unit);
+    at->second.by_hash =
+        owner ? context.loader().member_index_store().index(table, owner, [&] { return hash_index(table); })
+              : std::make_shared<const MemberHashIndex>(hash_index(table));
   }
   return at->second;
 }
@@ -528,12 +539,13 @@ VisibleSet select_in_construct(Context& context, EntityRef construct, const Desi
   }
   if (table == nullptr) return VisibleSet{};
   std::span<const vhdl_ast::ScopeEntry> entries = table->entries.items();
-  Context::MemberIndex& index = member_index(context, *table);
+  Context::MemberIndex& index = member_index(context, *table, target.unit);
+  const MemberHashIndex& by_hash = *index.by_hash;
   std::uint64_t hash = designator_hash(designator);
-  auto from = std::lower_bound(index.by_hash.begin(), index.by_hash.end(),
-                               std::pair<std::uint64_t, std::uint32_t>{hash, 0});
+  auto from =
+      std::lower_bound(by_hash.begin(), by_hash.end(), std::pair<std::uint64_t, std::uint32_t>{hash, 0});
   std::optional<std::uint32_t> first;
-  for (auto at = from; at != index.by_hash.end() && at->first == hash; ++at) {
+  for (auto at = from; at != by_hash.end() && at->first == hash; ++at) {
     if (!designator_equal(entries[at->second].designator, designator)) continue;
     if (!first) first = at->second;
     candidates.push_back(entries[at->second].declaration);
