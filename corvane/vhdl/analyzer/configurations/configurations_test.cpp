@@ -125,6 +125,31 @@ begin
   p : process begin wait; end process;
 end;)",
      {"wrong-class"}},
+    {"expanded names of an undeclared entity and configuration",
+     R"(
+architecture a of top is
+  component leaf is port (a : in bit; y : out bit); end component;
+  signal s, t : bit;
+  for u1 : leaf use entity work.nosuch;
+  for u2 : leaf use configuration work.nocfg;
+begin
+  u1 : leaf port map (a => s, y => t);
+  u2 : leaf port map (s, t);
+end;)",
+     {"undefined-name", "undefined-name"}},
+    {"expanded names of a declared entity and configuration",
+     R"(
+configuration cfg of leaf is for one end for; end;
+architecture a of top is
+  component leaf is port (a : in bit; y : out bit); end component;
+  signal s, t : bit;
+  for u1 : leaf use entity work.leaf;
+  for u2 : leaf use configuration work.cfg;
+begin
+  u1 : leaf port map (a => s, y => t);
+  u2 : leaf port map (s, t);
+end;)",
+     {}},
     {"component name that denotes a signal",
      R"(
 architecture a of top is

@@ -1,6 +1,7 @@
 #include "vhdl/analyzer/configurations/queries.h"
 
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::configurations {
@@ -108,8 +109,15 @@ EntityRef bind_wrong_class(Context& context, NodeId name, EntityRef meaning, vhd
     set_name_target(context, name, meaning);
     return meaning;
   }
-  bool sure = meaning.is_set() ||
-              (context.current().node(name).kind() == NodeKind::SimpleName && lookup_is_complete(context));
+  NodeKind kind = context.current().node(name).kind();
+  if (!meaning.is_set() && kind == NodeKind::SelectedName) {
+    // An expanded name that selects nothing is reported as in an expression.
+    Expectation any = Expectation::of(Expectation::Tag::Any);
+    InterpretationResult found = resolve::resolve_expression(context, name, std::span(&any, 1));
+    if (EntityRef error = resolve::bound_error(context, name); error.is_set()) return error;
+    if (found.tag == InterpretationResult::Tag::Entity) meaning = found.entity;
+  }
+  bool sure = meaning.is_set() || (kind == NodeKind::SimpleName && lookup_is_complete(context));
   if (!sure) return EntityRef{};
   EntityRef error = context.report_error(context.node_span(name), VhdlDiagnosticKind::WrongClass, {},
                                          vhdl_diagnostic::WrongClass{expected});
