@@ -4,9 +4,10 @@
 # every text in with the assembler's .incbin and lists them in a name table with a content key. Run as a
 # script (cmake -P) with OUTPUT, STD_DIR, GHDL_SRC and CORVANE_DIR set, it writes that C++ file.
 #
-# The content key also covers the files that fix the bytes of archived units (the node and diagnostic
-# models and the record codec): cached archives are decoded one unit at a time when first used, so a cache
-# written by a program with another record layout must never be found.
+# The content key also covers the code whose results the cached archives hold (the record layout and codec,
+# the parser, the analyzer and the session): cached archives are decoded one unit at a time when first used,
+# so a cache written by a program with another record layout, or analysed by another analyzer, must never be
+# found.
 #
 # STD comes from corvane/builtin/std; IEEE (with the Synopsys packages) from Debian's ghdl-common.
 
@@ -65,11 +66,13 @@ function(tavik_builtin_source_table std_dir ghdl_src out_names out_libraries out
 endfunction()
 
 # Fills OUT_FILES with the files that fix the archived form of design units, in a stable order.
-function(tavik_record_layout_files corvane_dir out_files)
-  file(GLOB codec ${corvane_dir}/archive/codec/*.cpp ${corvane_dir}/archive/codec/*.h)
-  list(FILTER codec EXCLUDE REGEX "_test\\.cpp$")
-  set(files ${corvane_dir}/vhdl/ast/node_kinds.def ${corvane_dir}/vhdl/ast/diagnostic_kinds.def
-            ${corvane_dir}/vhdl/ast/fields.h ${corvane_dir}/vhdl/ast/diagnostic.h ${codec})
+# The code whose output the cached archives hold: the record layout and its codec, the parser and the
+# analyzer, the session that freezes units. A program built from other code never reads another's archives.
+function(tavik_analysis_code_files corvane_dir out_files)
+  file(GLOB_RECURSE files ${corvane_dir}/ast-core/*.h ${corvane_dir}/ast-core/*.cpp ${corvane_dir}/vhdl/*.h
+       ${corvane_dir}/vhdl/*.cpp ${corvane_dir}/vhdl/*.def ${corvane_dir}/archive/*.h ${corvane_dir}/archive/*.cpp
+       ${corvane_dir}/session/*.h ${corvane_dir}/session/*.cpp)
+  list(FILTER files EXCLUDE REGEX "(_test|_bench)\\.cpp$|_test_support\\.h$")
   list(SORT files)
   set(${out_files} ${files} PARENT_SCOPE)
 endfunction()
@@ -107,11 +110,11 @@ if(CMAKE_SCRIPT_MODE_FILE)
     string(APPEND declarations "extern const char tavik_builtin_${i}_begin[];\nextern const char tavik_builtin_${i}_end[];\n")
     string(APPEND rows "    {\"${library}\", \"${name}\", tavik_builtin_${i}_begin, tavik_builtin_${i}_end, ${ascii}},  // ${digest}\n")
   endforeach()
-  tavik_record_layout_files(${CORVANE_DIR} layout)
-  foreach(path ${layout})
+  tavik_analysis_code_files(${CORVANE_DIR} code)
+  foreach(path ${code})
     file(SHA256 ${path} digest)
     file(RELATIVE_PATH relative ${CORVANE_DIR} ${path})
-    string(APPEND manifest "layout/${relative} ${digest}\n")
+    string(APPEND manifest "code/${relative} ${digest}\n")
   endforeach()
   string(SHA256 key "${manifest}")
   string(SUBSTRING ${key} 0 16 key)
@@ -155,13 +158,13 @@ function(tavik_embed_builtin_sources target)
                           "missing. Install it (bash scripts/install-deps.sh) or set TAVIK_GHDL_SRC.")
     endif()
   endforeach()
-  tavik_record_layout_files(${CMAKE_CURRENT_SOURCE_DIR} layout)
+  tavik_analysis_code_files(${CMAKE_CURRENT_SOURCE_DIR} code)
   set(output ${CMAKE_CURRENT_BINARY_DIR}/generated/builtin_sources.cpp)
   add_custom_command(
     OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} -DSTD_DIR=${std_dir} -DGHDL_SRC=${TAVIK_GHDL_SRC}
             -DCORVANE_DIR=${CMAKE_CURRENT_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/EmbedBuiltinSources.cmake
-    DEPENDS ${paths} ${layout} ${CMAKE_SOURCE_DIR}/cmake/EmbedBuiltinSources.cmake
+    DEPENDS ${paths} ${code} ${CMAKE_SOURCE_DIR}/cmake/EmbedBuiltinSources.cmake
     COMMENT "Embedding the built-in library sources"
     VERBATIM)
   # The assembler reads the texts: rebuild the object when one changes.

@@ -29,8 +29,8 @@ const BuiltinLibrary* find_builtin_library(std::string_view name, bool extended)
 bool is_std(const BuiltinLibrary& library);
 
 // The folder of this program's cache under the cache directory: "v121-" and 16 hexadecimal digits of the
-// SHA-256 over the embedded names and texts and the archived record layout, so that programs built from
-// other texts or with other records never share files.
+// SHA-256 over the embedded names and texts and the code that parses, analyses and archives them, so that
+// programs built from other texts or other analysis code never share files.
 std::string_view cache_folder();
 
 }  // namespace builtin
