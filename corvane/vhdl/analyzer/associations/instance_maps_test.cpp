@@ -102,6 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
         InstanceCase{"OutPortActualWithASignalIndex", "u : c port map (a => s, q => bv(i));", {"not-static"}},
         InstanceCase{"OutPortActualWithAStaticIndex", "u : c port map (a => s, q => bv(1));", {}},
         InstanceCase{"InputPortActualAConstant", "u : c port map (a => k0, q => s1);", {}},
+        InstanceCase{"OutPortActualsALiteralAndAnOperation",
+                     "u : c port map (a => s, q => '1'); u2 : c port map (a => s, q => not s);\n"
+                     "u3 : r port map (x => 1, o => 3);",
+                     {"wrong-class", "wrong-class", "wrong-class"}},
+        InstanceCase{
+            "InputPortActualsALiteralAndAnOperation",
+            "u : c port map (a => '1', v => \"010\", q => s1); u2 : c port map (a => s and s2, q => s1);\n"
+            "u3 : r port map (x => i + 1, o => i);",
+            {}},
         InstanceCase{"InertialActual", "u : c port map (a => inertial s, q => s1);", {}},
         InstanceCase{
             "InertialActualOfAnOutPort", "u : c port map (a => s, q => inertial s1);", {"wrong-class"}},
