@@ -52,12 +52,10 @@ Context::Context(DesignUnit& unit, VhdlUnitLoader& loader)
 
 Context::~Context() = default;
 
-const DesignUnit* Context::unit(ast_core::UnitId id) const {
-  if (id == current_.id()) return &current_;
-  CachedUnit& cached = unit_cache_[id.value % UNIT_CACHE_SIZE];
-  if (cached.unit != nullptr && cached.id == id.value) return cached.unit;
+const DesignUnit* Context::unit_not_cached(ast_core::UnitId id) const {
   auto found = units_.find(id.value);
   if (found == units_.end()) return nullptr;
+  CachedUnit& cached = unit_cache_[id.value % UNIT_CACHE_SIZE];
   cached = CachedUnit{id.value, found->second.get()};
   return cached.unit;
 }
@@ -65,12 +63,6 @@ const DesignUnit* Context::unit(ast_core::UnitId id) const {
 SharedUnit Context::shared_unit(ast_core::UnitId id) const {
   auto found = units_.find(id.value);
   return found == units_.end() ? nullptr : found->second;
-}
-
-const Node& Context::node(EntityRef ref) const {
-  const DesignUnit* owner = ref.unit.is_some() ? unit(ref.unit) : nullptr;
-  if (owner == nullptr || !ref.node.is_some() || ref.node.index() >= owner->size()) return own_error_;
-  return owner->node(ref.node);
 }
 
 std::optional<EntityRef> Context::parent_of(EntityRef ref) const {

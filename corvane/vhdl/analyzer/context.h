@@ -117,12 +117,21 @@ class Context {
   void add_loaded_unit(SharedUnit unit);
   // Loads a unit that a stored reference names when it is not yet available; a failure leaves it unknown.
   void ensure_loaded(ast_core::UnitId unit);
-  const vhdl_ast::DesignUnit* unit(ast_core::UnitId id) const;
+  const vhdl_ast::DesignUnit* unit(ast_core::UnitId id) const {
+    if (id == current_.id()) return &current_;
+    const CachedUnit& cached = unit_cache_[id.value % UNIT_CACHE_SIZE];
+    if (cached.unit != nullptr && cached.id == id.value) return cached.unit;
+    return unit_not_cached(id);
+  }
   // A loaded unit other than the current one, shared; null for the current unit and units not loaded.
   SharedUnit shared_unit(ast_core::UnitId id) const;
 
   // Lookups that never fail: an unknown reference reads as an Error node.
-  const Node& node(EntityRef ref) const;
+  const Node& node(EntityRef ref) const {
+    const vhdl_ast::DesignUnit* owner = ref.unit.is_some() ? unit(ref.unit) : nullptr;
+    if (owner == nullptr || !ref.node.is_some() || ref.node.index() >= owner->size()) return own_error_;
+    return owner->node(ref.node);
+  }
   const Node& node(NodeId id) const { return node(here(id)); }
   NodeKind kind(EntityRef ref) const { return node(ref).kind(); }
   source::file::Span node_span(NodeId node) const { return current_.span(node); }
@@ -238,6 +247,8 @@ class Context {
   };
   mutable std::unordered_map<std::uint32_t, CachedParents> parent_maps_;
   std::array<EntityRef, STANDARD_SLOT_COUNT> intrinsics_{};
+  // unit() for a loaded unit not found in unit_cache_, which it enters there.
+  const vhdl_ast::DesignUnit* unit_not_cached(ast_core::UnitId id) const;
   StatementState statements_;
   std::uint64_t depth_ = 0;
   EntityRef nesting_error_{};

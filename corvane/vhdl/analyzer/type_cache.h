@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -60,8 +61,9 @@ class TypeCache {
     bool has_view = false;
   };
   static std::uint64_t key(EntityRef ref) { return (std::uint64_t{ref.unit.value} << 32) | ref.node.value; }
+  // The top bits of the key's product with the golden ratio, as many as the size (a power of two) takes.
   static std::size_t index(std::uint64_t key, std::size_t size) {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & (size - 1);
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(size)));
   }
   const Slot* find(EntityRef ref) const {
     if (slots_.empty()) return nullptr;
