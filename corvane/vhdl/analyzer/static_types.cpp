@@ -90,6 +90,7 @@ std::vector<TextDesignator> enumeration_literals(const Context& context, EntityR
   EntityRef definition = type_definition(context, type);
   const auto* enumeration = context.node(definition).get_if<vhdl_ast::EnumerationTypeDefinition>();
   if (enumeration == nullptr) return out;
+  out.reserve(enumeration->literals.size);
   for (NodeId literal : enumeration->literals) {
     const auto* node = context.node(at(definition, literal)).get_if<vhdl_ast::EnumerationLiteral>();
     std::optional<TextDesignator> name = node ? TextDesignator::from_node(node->name) : std::nullopt;

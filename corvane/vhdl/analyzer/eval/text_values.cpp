@@ -1,7 +1,9 @@
 // Static string values to and from text, and the TO_STRING family.
 #include "vhdl/analyzer/eval/text_values.h"
 
-#include <unordered_map>
+#include <array>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "util/utf8.h"
@@ -58,19 +60,31 @@ std::optional<std::string> string_value_text(std::span<const TextDesignator> lit
 
 StaticResult string_literal_value(std::string_view text, std::span<const TextDesignator> literals,
                                   ElementBudget& budget) {
-  std::unordered_map<std::uint32_t, std::size_t> first_position;
+  // The first position of each character literal: codes up to 255 (VHDL's character set) in a table.
+  constexpr std::size_t NONE = std::numeric_limits<std::size_t>::max();
+  std::array<std::size_t, 256> latin1;
+  latin1.fill(NONE);
+  std::vector<std::pair<std::uint32_t, std::size_t>> others;
+  auto position = [&](std::uint32_t c) -> std::size_t& {
+    if (c < latin1.size()) return latin1[c];
+    for (auto& [code, at] : others)
+      if (code == c) return at;
+    return others.emplace_back(c, NONE).second;
+  };
   for (std::size_t i = 0; i < literals.size(); ++i) {
-    if (literals[i].tag == TextDesignator::Tag::Character)
-      first_position.try_emplace(literals[i].character, i);
+    if (literals[i].tag != TextDesignator::Tag::Character) continue;
+    std::size_t& first = position(literals[i].character);
+    if (first == NONE) first = i;
   }
   std::vector<StaticValue> elements;
+  elements.reserve(text.size());
   while (!text.empty()) {
     std::optional<std::uint32_t> c = util::next_code_point(text);
     if (!c) return fail(StaticError::NotStatic);
-    auto found = first_position.find(*c);
-    if (found == first_position.end()) return fail(StaticError::NotStatic);
-    if (found->second > 0xFFFFFFFFu) return fail(StaticError::Overflow);
-    elements.emplace_back(ScalarValue::enumeration(static_cast<std::uint32_t>(found->second)));
+    std::size_t found = position(*c);
+    if (found == NONE) return fail(StaticError::NotStatic);
+    if (found > 0xFFFFFFFFu) return fail(StaticError::Overflow);
+    elements.emplace_back(ScalarValue::enumeration(static_cast<std::uint32_t>(found)));
   }
   if (!budget.take(elements.size())) return fail(StaticError::NotStatic);
   return StaticValue::array(std::move(elements));

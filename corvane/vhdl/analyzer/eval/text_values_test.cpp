@@ -57,6 +57,14 @@ TEST(TextValues, StringLiterals) {
                                              TextDesignator::of_character('a')};
   EXPECT_EQ(string_literal_value("a", twice, budget)->elements()[0].scalar().position, 1u);
   EXPECT_EQ(string_literal_value("", bit_literals, budget)->size(), 0u);
+  // Characters past 255: the first literal of each, and none for another.
+  const std::vector<TextDesignator> wide = {TextDesignator::of_character('a'),
+                                            TextDesignator::of_character(0x3BB),
+                                            TextDesignator::of_character(0x3BB)};
+  StaticResult lambda = string_literal_value("a\xCE\xBB", wide, budget);
+  ASSERT_TRUE(lambda.ok());
+  EXPECT_EQ(lambda->elements()[1].scalar().position, 1u);
+  EXPECT_EQ(string_literal_value("\xCE\xBC", wide, budget).error(), StaticError::NotStatic);
 }
 
 TEST(TextValues, DesignatorLookups) {
