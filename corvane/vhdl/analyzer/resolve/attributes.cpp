@@ -1,10 +1,13 @@
 // Attribute names: the prefix is resolved and committed, the predefined or user-defined attribute is
 // decided with its result and the expectation of its parameter, and the commit resolves the parameter.
+#include <algorithm>
+
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/analyzer/unevaluated/unevaluated.h"
 #include "vhdl/analyzer/visibility.h"
 
 namespace vhdl_analyzer::resolve {
@@ -238,6 +241,35 @@ bool takes_parameter(std::uint8_t code) {
          code == Leftof || code == Rightof || code == Delayed || code == Stable || code == Quiet;
 }
 
+// Whether a prefix is a simple or expanded name of a declared constant, an interface constant, or a
+// parameter of a subprogram or a generic of an entity or component that is a constant by default.
+bool names_constant(Context& context, NodeId prefix) {
+  NodeKind kind = context.current().node(prefix).kind();
+  if (kind != NodeKind::SimpleName && kind != NodeKind::SelectedName) return false;
+  EntityRef target = name_target(context, context.here(prefix));
+  if (!target.is_set()) return false;
+  target = unalias(context, target);
+  if (context.kind(target) == NodeKind::ConstantDeclaration) return true;
+  const auto* object = context.node(target).get_if<vhdl_ast::InterfaceObjectDeclaration>();
+  if (object == nullptr) return false;
+  if (object->object_class == vhdl_ast::ObjectClass::Constant) return true;
+  if (object->object_class != vhdl_ast::ObjectClass::Unspecified ||
+      (object->mode != vhdl_ast::Mode::In && object->mode != vhdl_ast::Mode::Unspecified))
+    return false;
+  NodeId parent = context.parent_map(target.unit).parent(target.node);
+  if (!parent.is_some()) return false;
+  const Node& owner = context.node(EntityRef{target.unit, parent});
+  if (owner.kind() == NodeKind::SubprogramDeclaration || owner.kind() == NodeKind::SubprogramBody)
+    return true;
+  auto among = [&](const vhdl_ast::NodeList& generics) {
+    return std::find(generics.begin(), generics.end(), target.node) != generics.end();
+  };
+  if (const auto* entity = owner.get_if<vhdl_ast::EntityDeclaration>()) return among(entity->generics);
+  if (const auto* component = owner.get_if<vhdl_ast::ComponentDeclaration>())
+    return among(component->generics);
+  return false;
+}
+
 // The attribute applied to a prefix that is a type mark or a value.
 Outcome typed_attribute(Context& context, const vhdl_ast::AttributeName& attribute, PrefixMeaning prefix) {
   std::uint8_t code = attribute.attribute.predefined;
@@ -252,7 +284,9 @@ Outcome typed_attribute(Context& context, const vhdl_ast::AttributeName& attribu
     if (prefix.type_mark) return yields(std::nullopt);
     // A prefix that is surely no signal; the class of other objects is left to the object checks.
     if (prefix.kind != ValueKind::Signal)
-      return prefix.kind == ValueKind::Variable ? yields(std::nullopt) : unknown();
+      return prefix.kind == ValueKind::Variable || names_constant(context, attribute.prefix)
+                 ? yields(std::nullopt)
+                 : unknown();
     Outcome outcome = signal_attribute(context, code, prefix);
     if (!parameter.is_some() || takes_parameter(code)) return outcome;
     // A parameter of an attribute that takes none indexes its one-dimensional array value.

@@ -99,6 +99,22 @@ const Row ROWS[] = {
     {"the text of 5 ns has ten characters",
      "package p is constant s : string(1 to 10) := time'image(5 ns); end;",
      {}},
+    {"signal attributes of constants, generics and constant parameters",
+     "package p is function rise (s : bit) return boolean; procedure q (constant s : in bit); end;\n"
+     "package body p is function rise (s : bit) return boolean is begin return s'event; end;\n"
+     "procedure q (constant s : in bit) is begin assert s'last_value = '0'; end; end;\n"
+     "entity e is generic (g : bit := '0'); end; architecture a of e is constant c : bit := '0';\n"
+     "begin process begin assert g'event and c'active and c'last_event > 0 ns; wait; end process; end;",
+     {"attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable",
+      "attribute-not-applicable", "attribute-not-applicable"}},
+    {"signal attributes of ports, signal parameters, aliases and elements of signals",
+     "package p is procedure q (signal s : in bit; b : out boolean); end;\n"
+     "package body p is procedure q (signal s : in bit; b : out boolean) is begin b := s'event; end; end;\n"
+     "entity e is port (pi : in bit); end; architecture a of e is signal s : bit; alias sa : bit is s;\n"
+     "type r is record f : bit; end record; signal rs : r; begin\n"
+     "process (pi) begin assert pi'event and sa'active and rs.f'last_value = '0' and s'stable; end process;\n"
+     "b : block port (bp : in bit); port map (bp => pi); begin assert bp'quiet; end block; end;",
+     {}},
     {"the text of 5 ns has not nine characters",
      "package p is constant s : string(1 to 9) := time'image(5 ns); end;",
      {"static-check-failed"}},
