@@ -30,6 +30,11 @@ class TypeCache {
     const Slot* slot = find(type);
     return slot != nullptr && slot->has_view ? &slot->view : nullptr;
   }
+  // The definition view of a type's base type, kept with the type.
+  const TypeDefinitionView* base_view(EntityRef type) const {
+    const Slot* slot = find(type);
+    return slot != nullptr && slot->has_base_view ? &slot->base_view : nullptr;
+  }
   std::size_t capacity() const { return slots_.size(); }
   void store_base(EntityRef type, Base base) {
     Slot& slot = claim(type);
@@ -40,6 +45,11 @@ class TypeCache {
     Slot& slot = claim(type);
     slot.view = view;
     slot.has_view = true;
+  }
+  void store_base_view(EntityRef type, const TypeDefinitionView& view) {
+    Slot& slot = claim(type);
+    slot.base_view = view;
+    slot.has_base_view = true;
   }
   // Forgets every answer: a unit loaded since may change what a reference leads to.
   void clear() {
@@ -57,8 +67,10 @@ class TypeCache {
     std::uint32_t generation = 0;  // 0: never written
     Base base;
     TypeDefinitionView view;
+    TypeDefinitionView base_view;
     bool has_base = false;
     bool has_view = false;
+    bool has_base_view = false;
   };
   static std::uint64_t key(EntityRef ref) { return (std::uint64_t{ref.unit.value} << 32) | ref.node.value; }
   // The top bits of the key's product with the golden ratio, as many as the size (a power of two) takes.

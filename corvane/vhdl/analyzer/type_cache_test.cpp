@@ -42,6 +42,10 @@ TEST(TypeCache, KeptAnswersAgreeWithThoseFoundInTheTypesOwnUnit) {
       EXPECT_EQ(kept.code, found.code) << name;
       EXPECT_EQ(kept.dimensions, found.dimensions) << name;
       EXPECT_EQ(kept.element, found.element) << name;
+      BaseAndDefinition both = base_type_and_definition(other, type);
+      EXPECT_EQ(both.base, base_type(own, type)) << name;
+      EXPECT_EQ(both.view.code, found.code) << name;
+      EXPECT_EQ(both.view.element, found.element) << name;
     }
   }
   EXPECT_EQ(base_type(other, named(*q, "w")), named(*p, "v"));

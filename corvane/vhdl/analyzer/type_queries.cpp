@@ -165,7 +165,22 @@ EntityRef base_type(const Context& context, EntityRef type) {
 }
 
 TypeDefinitionView base_type_definition(const Context& context, EntityRef type) {
-  return definition_of_base_type(context, base_type(context, type));
+  return base_type_and_definition(context, type).view;
+}
+
+BaseAndDefinition base_type_and_definition(const Context& context, EntityRef type) {
+  if (!of_other_unit(context, type)) {
+    EntityRef base = find_chain_end(context, type, MAX_STEPS).base;
+    return {base, definition_of_base_type(context, base)};
+  }
+  TypeCache& cache = context.type_cache();
+  if (const TypeCache::Base* known = cache.base(type))
+    if (const TypeDefinitionView* view = cache.base_view(type)) return {known->base, *view};
+  EntityRef base = kept_chain_end(context, type).base;
+  TypeDefinitionView view = definition_of_base_type(context, base);
+  // Kept only where the base's own view is: for a base of another unit.
+  if (of_other_unit(context, base)) cache.store_base_view(type, view);
+  return {base, view};
 }
 
 TypeDefinitionView definition_of_base_type(const Context& context, EntityRef base) {

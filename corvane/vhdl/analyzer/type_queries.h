@@ -62,6 +62,12 @@ struct TypeDefinitionView {
 TypeDefinitionView base_type_definition(const Context& context, EntityRef type);
 // base_type_definition of a type whose base_type is already known to be `base`.
 TypeDefinitionView definition_of_base_type(const Context& context, EntityRef base);
+// base_type and base_type_definition of one type, read together.
+struct BaseAndDefinition {
+  EntityRef base;
+  TypeDefinitionView view;
+};
+BaseAndDefinition base_type_and_definition(const Context& context, EntityRef type);
 
 // The element constraint that the nearest array constraint on the subtype chain gives; none without one.
 EntityRef nearest_element_constraint(const Context& context, EntityRef type);

@@ -7,12 +7,12 @@ namespace vhdl_analyzer {
 namespace {}  // namespace
 
 int type_compatibility(const Context& context, EntityRef expected, EntityRef actual, bool convertible) {
-  EntityRef expected_base = base_type(context, expected);
-  EntityRef actual_base = base_type(context, actual);
-  if (expected_base.is_set() && expected_base == actual_base) return 2;
-  DefinitionCode expected_code = definition_of_base_type(context, expected_base).code;
+  BaseAndDefinition expected_type = base_type_and_definition(context, expected);
+  BaseAndDefinition actual_type = base_type_and_definition(context, actual);
+  if (expected_type.base.is_set() && expected_type.base == actual_type.base) return 2;
+  DefinitionCode expected_code = expected_type.view.code;
   if (is_unknown(expected_code)) return 2;
-  DefinitionCode actual_code = definition_of_base_type(context, actual_base).code;
+  DefinitionCode actual_code = actual_type.view.code;
   if (actual_code == DefinitionCode::UniversalInteger)
     return expected_code == DefinitionCode::Integer && convertible ? 1 : 0;
   if (actual_code == DefinitionCode::UniversalReal)
