@@ -258,12 +258,12 @@ class MatchMemo {
           known.convertible == result.convertible)
         return degree;
     int degree = apply::best_match(context, expectations, result);
-    known_.emplace_back(result, degree);
+    known_.push_back({result, degree});
     return degree;
   }
 
  private:
-  std::vector<std::pair<InterpretationResult, int>> known_;
+  SmallList<std::pair<InterpretationResult, int>, 8> known_;
 };
 
 Collected collect_application(Context& context, tracer::ApplicationRecord& record,
@@ -300,6 +300,7 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
   pending.reserve(meanings.size());
   MatchMemo matches;
   std::vector<std::optional<Expectation>> slot_table;
+  slot_table.reserve(meanings.size() * count);
   auto slots_of = [&](std::size_t candidate) {
     return SlotRow(slot_table.data() + candidate * count, count);
   };
@@ -384,7 +385,9 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
   // Per argument, the distinct expectations of the candidates, and for each the fewest casts with which
   // some interpretation of the argument meets it (none: no interpretation does).
   std::vector<Expectations> unified(count);
-  std::vector<std::vector<std::optional<std::uint32_t>>> fewest(count);
+  // fewest[fewest_from[j] + u]: the fewest casts for the u-th expectation of argument j.
+  std::vector<std::optional<std::uint32_t>> fewest;
+  std::vector<std::size_t> fewest_from(count, 0);
   for (std::size_t j = 0; j < count; ++j) {
     Tracer* argument = record.arguments[j].get();
     if (argument == nullptr) continue;
@@ -403,6 +406,7 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
   for (std::size_t j = 0; j < count; ++j) {
     Tracer* argument = record.arguments[j].get();
     if (argument == nullptr) continue;
+    fewest_from[j] = fewest.size();
     for (const Expectation& expectation : unified[j]) {
       std::optional<std::uint32_t> best;
       for (const Interpretation& option : argument->candidates) {
@@ -411,7 +415,7 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
         std::uint32_t cost = option.casts + (degree == 1 ? 1 : 0);
         if (!best || cost < *best) best = cost;
       }
-      fewest[j].push_back(best);
+      fewest.push_back(best);
     }
   }
   bool unknown_types = false;
@@ -424,7 +428,7 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
       if (record.arguments[j] == nullptr || !slots[j]) continue;
       std::size_t at = 0;
       while (!same_value_expectation(unified[j][at], *slots[j])) ++at;
-      const std::optional<std::uint32_t>& best = fewest[j][at];
+      const std::optional<std::uint32_t>& best = fewest[fewest_from[j] + at];
       if (!best)
         fits = false;
       else
