@@ -217,6 +217,82 @@ check "truncated ieee.clib: silent" test ! -s out.txt -a ! -s err.txt
 check "truncated ieee.clib: rebuilt" ieee_is_cached
 check "no temporary file after the rebuild" no_temporary_file
 
+# Three libraries in separate runs: a package named like its library, a context declaration that names
+# its own library, a component bound by default to an entity made visible by `use lib.all`, a
+# configuration in its own file; the work library analysed again warm is silent.
+fresh
+cat > util.vhd <<'VHDL'
+package util is
+  function clog2(n : positive) return natural;
+end package util;
+package body util is
+  function clog2(n : positive) return natural is
+    variable r : natural := 0;
+  begin
+    while 2 ** r < n loop
+      r := r + 1;
+    end loop;
+    return r;
+  end function clog2;
+end package body util;
+VHDL
+cat > periph.vhd <<'VHDL'
+context periph_ctx is
+  library ieee, util;
+  use ieee.std_logic_1164.all;
+  use util.util.all;
+end context periph_ctx;
+library periph_lib;
+context periph_lib.periph_ctx;
+entity uart is
+  generic (depth : positive := 16);
+  port (clk : in std_ulogic; ptr : out std_ulogic_vector(clog2(depth) - 1 downto 0));
+end entity uart;
+architecture rtl of uart is
+begin
+  ptr <= (others => clk);
+end architecture rtl;
+VHDL
+cat > soc.vhd <<'VHDL'
+library ieee;
+use ieee.std_logic_1164.all;
+library Periph_Lib;
+use periph_lib.all;
+entity soc is
+  port (clk : in std_ulogic);
+end entity soc;
+architecture rtl of soc is
+  component uart is
+    generic (depth : positive := 16);
+    port (clk : in std_ulogic; ptr : out std_ulogic_vector);
+  end component uart;
+  signal p : std_ulogic_vector(2 downto 0);
+begin
+  u0 : uart generic map (depth => 8) port map (clk => clk, ptr => p);
+  u1 : entity periph_lib.uart(rtl) generic map (depth => 4) port map (clk => clk, ptr => open);
+end architecture rtl;
+VHDL
+cat > soc_cfg.vhd <<'VHDL'
+library periph_lib;
+configuration soc_cfg of soc is
+  for rtl
+    for u0 : uart
+      use entity periph_lib.uart(rtl);
+    end for;
+  end for;
+end configuration soc_cfg;
+VHDL
+"$tavik" analyze --work util util.vhd > out.txt 2> err.txt
+check "library util exits 0" [ $? -eq 0 ]
+"$tavik" analyze --work PERIPH_LIB periph.vhd > out.txt 2> err.txt
+check "library periph_lib exits 0" [ $? -eq 0 ]
+check "library periph_lib reports nothing" test ! -s out.txt -a ! -s err.txt
+"$tavik" analyze soc_cfg.vhd soc.vhd > out.txt 2> err.txt
+check "work over two libraries exits 0" [ $? -eq 0 ]
+check "work over two libraries reports nothing" test ! -s out.txt -a ! -s err.txt
+"$tavik" analyze soc.vhd > out.txt 2> err.txt
+check "work again is silent" test ! -s out.txt -a ! -s err.txt
+
 # The design corpus in one call, in the order the shell lists the files: every unit is analysed in its
 # dependency order and nothing is reported; a second call with the archive in place is silent too.
 fresh
