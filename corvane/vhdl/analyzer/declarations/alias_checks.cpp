@@ -2,6 +2,7 @@
 
 #include "vhdl/analyzer/homographs.h"
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::declarations {
@@ -116,6 +117,27 @@ void check_unselected(Context& context, NodeId name) {
   report(context, name);
 }
 
+// The subtype indication of an object alias names a type of the object's base type: `type-mismatch` at
+// the aliased name of a declared object of another type. Types not known here match anything.
+void check_object_type(Context& context, NodeId name, NodeId subtype, EntityRef object) {
+  NodeKind kind = context.kind(object);
+  if (kind != NodeKind::SignalDeclaration && kind != NodeKind::ConstantDeclaration &&
+      kind != NodeKind::VariableDeclaration && kind != NodeKind::InterfaceObjectDeclaration)
+    return;
+  EntityRef expected = context.here(subtype);
+  EntityRef wanted = base_type(context, expected);
+  EntityRef found = base_type(context, object_subtype(context, object));
+  if (!wanted.is_set() || !found.is_set() || wanted == found) return;
+  for (EntityRef type : {wanted, found}) {
+    if (context.error_node(type) || !context.type_entity(type)) return;
+    DefinitionCode code = base_type_definition(context, type).code;
+    if (is_unknown(code) || code == DefinitionCode::Generic || code == DefinitionCode::Incomplete) return;
+  }
+  EntityRef error = context.report_error(context.node_span(name), VhdlDiagnosticKind::TypeMismatch, {},
+                                         vhdl_diagnostic::TypeMismatch{expected, found});
+  set_name_target(context, name, error);
+}
+
 }  // namespace
 
 void check_alias(Context& context, NodeId alias_node, bool lookup_name, EntityRef bound) {
@@ -144,7 +166,10 @@ void check_alias(Context& context, NodeId alias_node, bool lookup_name, EntityRe
     return;
   }
   if (subtype.is_some()) {
-    if (is_nonobject(kind)) report(context, name);
+    if (is_nonobject(kind))
+      report(context, name);
+    else
+      check_object_type(context, name, subtype, entity);
     return;
   }
   const bool overloadable = is_overloadable(context, bound);

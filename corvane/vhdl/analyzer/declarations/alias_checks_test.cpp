@@ -60,6 +60,16 @@ const Row ROWS[] = {
      {"invalid-alias"},
      "[bit]"},
     {"subtype indication on a type", "alias c : integer is integer;", {"invalid-alias"}, "integer;"},
+    {"subtype indications of another type than the object's",
+     "signal s : bit; constant k : integer := 3; alias sa : bit_vector(1 downto 0) is s;\n"
+     "alias ka : real is k;",
+     {"type-mismatch", "type-mismatch"},
+     "s;"},
+    {"subtype indications of the object's type",
+     "signal v : bit_vector(7 downto 0); subtype byte is bit_vector(7 downto 0); signal s : bit;\n"
+     "alias va : bit_vector(0 to 7) is v; alias vb : bit_vector is v; alias vc : byte is v; alias sb : bit "
+     "is s;",
+     {}},
     {"character designator of a signal", "signal s : bit; alias 'x' is s;", {"invalid-alias"}, "s;"},
     {"operator designator of a signal", "signal s : bit; alias \"and\" is s;", {"invalid-alias"}, "s;"},
     {"operator designator of a function",
