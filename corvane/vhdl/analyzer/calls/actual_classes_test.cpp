@@ -69,7 +69,11 @@ const Row ROWS[] = {
     {"file to file", "file_in(fo);", {}},
     {"implicit read into a variable", "read(fo, v); file_close(fo);", {}},
     {"implicit read into a constant", "read(fo, k);", {"wrong-class"}},
-    {"an expression names no object", "sig_in(s + 1);", {}},
+    {"an operation is no signal", "sig_in(s + 1);", {"wrong-class"}},
+    {"literals and operations are no variables or signals",
+     "var_out(3); var_in(v + 1); sig_out(-1); bit_in('1'); bit_in(not sv(0));",
+     {"wrong-class", "wrong-class", "wrong-class", "wrong-class", "wrong-class"}},
+    {"literals and operations to constants", "const_in(3); const_in(-v); const_in(integer'(2));", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ActualClasses, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
