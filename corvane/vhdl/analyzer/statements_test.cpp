@@ -230,6 +230,22 @@ INSTANTIATE_TEST_SUITE_P(
                       "entity leaf is end; entity e is end; use work.all; architecture a of e is begin "
                       "u1 : component leaf; u2 : entity work.leaf; end;",
                       {"wrong-class"}},
+        StatementCase{
+            "LoopAndGenerateRangesNamingNothingOrAnObject",
+            "entity e is end; architecture a of e is signal v : bit_vector(3 downto 0); begin\n"
+            "process begin for i in v loop end loop; for i in nosuch'range loop end loop;\n"
+            "for i in nosuch_t loop end loop; wait; end process; g : for i in v generate end generate; "
+            "end;",
+            {"not-a-type", "undefined-name", "undefined-name", "not-a-type"}},
+        StatementCase{
+            "LoopAndGenerateRangesOfAttributesAndSubtypes",
+            "entity e is end; architecture a of e is signal v : bit_vector(3 downto 0);\n"
+            "subtype nib is natural range 0 to 3; type st is (r, g, b); begin\n"
+            "process begin for i in v'range loop end loop; for i in nib loop end loop;\n"
+            "for i in natural range 0 to 1 loop end loop; for c in st loop end loop; wait; end process;\n"
+            "g1 : for i in v'reverse_range generate end generate; g2 : for i in nib generate end generate; "
+            "end;",
+            {}},
         StatementCase{"InstancesOfUndeclaredUnits",
                       "entity e is end; architecture a of e is signal s : bit; begin "
                       "u1 : entity work.nosuch port map (x => s); u2 : component nosuch port map (x => s); "

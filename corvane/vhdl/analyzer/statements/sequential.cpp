@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "vhdl/analyzer/declarations/declare.h"
+#include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/objects/objects.h"
 #include "vhdl/analyzer/resolve/resolve.h"
@@ -200,8 +201,12 @@ void check_sensitivity_name(Context& context, NodeId name) {
 }
 
 void resolve_discrete_range(Context& context, NodeId range) {
-  if (range.is_some() && context.current().node(range).kind() == NodeKind::ExplicitRange)
+  NodeKind kind = range.is_some() ? context.current().node(range).kind() : NodeKind::Error;
+  if (kind == NodeKind::ExplicitRange || kind == NodeKind::AttributeName)
     resolve::resolve_range(context, range, {});
+  else if (kind == NodeKind::SubtypeIndication || kind == NodeKind::SimpleName ||
+           kind == NodeKind::SelectedName)
+    declarations::analyze_subtype_indication(context, range);
   else
     resolve_names(context, range);
 }
