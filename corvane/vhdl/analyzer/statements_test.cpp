@@ -246,6 +246,20 @@ INSTANTIATE_TEST_SUITE_P(
             "g1 : for i in v'reverse_range generate end generate; g2 : for i in nib generate end generate; "
             "end;",
             {}},
+        StatementCase{
+            "RangeAttributeChoicesNamingNothing",
+            "entity e is end; architecture a of e is signal n : integer range 0 to 7;\n"
+            "signal w : bit_vector(3 downto 0) := (nosuch'range => '0'); begin\n"
+            "process (n) begin case n is when nosuch2'range => null; when others => null; end case;\n"
+            "end process; end;",
+            {"undefined-name", "undefined-name"}},
+        StatementCase{"RangeAttributeChoices",
+                      "entity e is end; architecture a of e is signal n : integer range 0 to 7;\n"
+                      "constant c : bit_vector(0 to 3) := \"0000\"; signal v : bit_vector(7 downto 0);\n"
+                      "signal w : bit_vector(0 to 3) := (c'range => '0'); begin\n"
+                      "process (n) begin case n is when c'range => null; when 4 to 7 => null; end case;\n"
+                      "end process; v <= (c'reverse_range => '1', 7 downto 4 => '0'); end;",
+                      {}},
         StatementCase{"InstancesOfUndeclaredUnits",
                       "entity e is end; architecture a of e is signal s : bit; begin "
                       "u1 : entity work.nosuch port map (x => s); u2 : component nosuch port map (x => s); "

@@ -76,7 +76,8 @@ EntityRef index_type(const Context& context, EntityRef index) {
 bool resolve_choice(Context& context, NodeId choice, EntityRef index) {
   const Node& node = context.current().node(choice);
   if (const auto* range = node.get_if<vhdl_ast::RangeChoice>()) {
-    if (context.current().node(range->range).kind() == NodeKind::ExplicitRange)
+    NodeKind kind = context.current().node(range->range).kind();
+    if (kind == NodeKind::ExplicitRange || kind == NodeKind::AttributeName)
       resolve_range(context, range->range,
                     literals::is_decided(context, index) ? base_type(context, index) : EntityRef{});
     return true;

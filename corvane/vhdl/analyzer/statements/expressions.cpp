@@ -194,7 +194,10 @@ void resolve_choices(Context& context, std::span<const NodeId> choices, EntityRe
       resolve_value(context, expression, selector_type);
     } else if (const auto* range_choice = node.get_if<vhdl_ast::RangeChoice>()) {
       NodeId range = range_choice->range;
-      if (selector_type.is_set() && context.current().node(range).kind() == NodeKind::ExplicitRange)
+      NodeKind kind = context.current().node(range).kind();
+      if (selector_type.is_set() && kind == NodeKind::ExplicitRange)
+        resolve::resolve_range(context, range, selector_type);
+      else if (kind == NodeKind::AttributeName)
         resolve::resolve_range(context, range, selector_type);
       else
         resolve_names(context, range);
