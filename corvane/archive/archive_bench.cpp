@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
                           names::OwnedIdentifier(identity(parsed.identity[0])),
                           {}};
       }
+      parsed.unit.set_id(ast_core::UnitId::from_index(record.units.size()));
+      parsed.unit.set_library(ast_core::LibraryId::from_index(0));
       Bytes payload;
       archive::codec::Writer w(payload);
       if (!archive::codec::encode_design_unit(w, parsed.unit, util::Sha256Digest{})) continue;

@@ -365,7 +365,9 @@ util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::fi
                                                                    std::size_t unit) {
   Reader r(image.payload(unit));
   auto decoded = codec::decode_design_unit(r);
-  if (!decoded) return util::Err{ArchiveError::corrupt(path, std::string(codec::message(decoded.error())))};
+  if (!decoded)
+    return util::Err{ArchiveError::corrupt(
+        path, std::string(r.refusal() ? r.refusal() : codec::message(decoded.error())))};
   if (r.remaining() != 0)
     return util::Err{ArchiveError::corrupt(path, "design unit " + std::to_string(unit) + " leaves " +
                                                      std::to_string(r.remaining()) + " bytes unread")};

@@ -117,12 +117,18 @@ Library build_library(std::string_view text) {
     vhdl_parser::ParsedUnit& parsed = library.units[i];
     vhdl_ast::DesignUnit& unit = parsed.unit;
     unit.set_id(ast_core::UnitId::from_index(i));
+    unit.set_library(ast_core::LibraryId::from_index(0));
     if (i == 0) add_diagnostics(unit);
     DesignUnitEntry unit_entry;
     if (parsed.kind == vhdl_parser::UnitKind::Architecture) {
       unit.set_name(
           vhdl_ast::UnitName::architecture(identity(parsed.identity[0]), identity(parsed.identity[1])));
       unit.set_dependencies({ast_core::UnitId::from_index(0)});
+      // Node links into the entity and into the architecture itself.
+      unit.set_origin(vhdl_ast::NodeId::from_index(2),
+                      ast_core::EntityRef{ast_core::UnitId::from_index(0), vhdl_ast::NodeId::from_index(0)});
+      unit.set_origin(vhdl_ast::NodeId::from_index(1),
+                      ast_core::EntityRef{unit.id(), vhdl_ast::NodeId::from_index(0)});
       unit_entry.dependencies = {0};
       unit_entry.key = {ArchivedUnitName::Form::Architecture,
                         names::OwnedIdentifier(identity(parsed.identity[0])),
@@ -180,6 +186,7 @@ TEST(ArchiveFileTest, ReadDecodeAndWriteAgainIsByteIdentical) {
     ASSERT_TRUE(unit) << unit.error().display();
     EXPECT_EQ(unit->unit->size(), library.units[i].unit.size());
     EXPECT_EQ(unit->unit->diagnostics().size(), library.units[i].unit.diagnostics().size());
+    EXPECT_EQ(unit->unit->origins(), library.units[i].unit.origins());
     EXPECT_EQ(unit->digest[0], i + 1);
     Bytes payload;
     codec::Writer w(payload);

@@ -42,7 +42,6 @@ std::optional<std::string> check_references(vhdl_ast::DesignUnit& unit, std::siz
   };
   for (const vhdl_ast::Node& node : unit.nodes()) vhdl_ast::visit_references(node, check);
   for (const auto& [node, ref] : unit.origins()) check(ref);
-  for (const auto& [node, ref] : unit.error_targets()) check(ref);
   if (problem) return problem;
   // Diagnostics may also name units that the unit does not depend on; only those into the unit are checked.
   for (const vhdl_diagnostic::Diagnostic& diagnostic : unit.diagnostics()) {
@@ -100,8 +99,6 @@ void rekey_unit(vhdl_ast::DesignUnit& unit, std::size_t position, const Archived
     });
   }
   for (auto& [node, ref] : unit.origins())
-    if (ref.unit) ref.unit.value = unit_key(ref.unit.value);
-  for (auto& [node, ref] : unit.error_targets())
     if (ref.unit) ref.unit.value = unit_key(ref.unit.value);
   for (vhdl_diagnostic::Diagnostic& diagnostic : unit.diagnostics_mut())
     translate_diagnostic_keys(diagnostic, unit_key, library_key);
@@ -162,7 +159,8 @@ util::Result<session::SharedAnalyzedUnit, ArchiveError> decode_archived_unit(con
   };
   codec::Reader r(units.payload(position));
   auto decoded = codec::decode_design_unit(r);
-  if (!decoded) return corrupt(name + ": " + std::string(codec::message(decoded.error())));
+  if (!decoded)
+    return corrupt(name + ": " + std::string(r.refusal() ? r.refusal() : codec::message(decoded.error())));
   if (r.remaining() != 0)
     return corrupt(name + " is followed by " + std::to_string(r.remaining()) + " bytes");
   vhdl_ast::DesignUnit& unit = *decoded->unit;

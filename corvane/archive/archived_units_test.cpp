@@ -44,6 +44,7 @@ struct OneUnit {
 DesignUnit package_unit() {
   DesignUnit unit;
   unit.set_id(ast_core::UnitId::from_index(0));
+  unit.set_library(ast_core::LibraryId::from_index(0));
   unit.set_dependencies({ast_core::UnitId::from_index(1)});
   unit.push(SimpleName{names::Identifier::basic("x"),
                        EntityRef{ast_core::UnitId::from_index(1), NodeId::from_index(2)},
@@ -84,6 +85,39 @@ TEST(ArchivedUnitsTest, ReferencesAndSpansAreChecked) {
   diagnostic.related.push_back({EntityRef{ast_core::UnitId::from_index(0), NodeId::from_index(5)}});
   diagnosed.push_diagnostic(diagnostic);
   EXPECT_EQ(OneUnit(diagnosed).failure(), "design unit 0 refers to missing node u0:n5");
+}
+
+TEST(ArchivedUnitsTest, NodeLinksAreRekeyedAndForeignMapsRefused) {
+  DesignUnit linked = package_unit();
+  linked.set_origin(NodeId::from_index(0), EntityRef{ast_core::UnitId::from_index(1), NodeId::from_index(3)});
+  OneUnit one(linked);
+  auto decoded = decode_archived_unit(one.units, 0);
+  ASSERT_TRUE(decoded) << decoded.error().display();
+  EXPECT_EQ((*decoded)->unit->origin(NodeId::from_index(0)),
+            (EntityRef{UnitKey::from_index(3), NodeId::from_index(3)}));
+  linked.set_origin(NodeId::from_index(0), EntityRef{ast_core::UnitId::from_index(1), NodeId::from_index(4)});
+  EXPECT_EQ(OneUnit(linked).failure(), "design unit 0 refers to missing node u1:n4");
+
+  // Static values and role spans have no place in a unit: a record that holds some is refused.
+  struct Case {
+    std::size_t count_from_end;  // the map's count, counted from the end of a record without diagnostics
+    std::vector<std::uint8_t> entry;
+    std::string message;
+  };
+  const Case cases[] = {
+      {4, {0x00}, "design unit 0: the unit has static values, which are kept in node slots here"},
+      {2, {0x00, 0x01, 0x00, 0x01}, "design unit 0: the unit has role spans, which no node keeps here"},
+  };
+  for (const Case& c : cases) {
+    OneUnit foreign(package_unit());
+    std::vector<std::uint8_t>& body = foreign.units.body;
+    std::size_t at = body.size() - c.count_from_end;
+    ASSERT_EQ(body[at], 0);
+    body[at] = 1;
+    body.insert(body.begin() + static_cast<std::ptrdiff_t>(at + 1), c.entry.begin(), c.entry.end());
+    foreign.units.payloads = {{0, body.size()}};
+    EXPECT_EQ(foreign.failure(), c.message);
+  }
 }
 
 // A unit whose last field, the diagnostics, holds one warning.

@@ -343,6 +343,9 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
                          std::string(codec::message(codec::DecodeError{codec::DecodeKind::EndOfInput})));
     if (header->id != UnitKey::from_index(i))
       return corrupt(path, "design unit " + position_text(i) + " has ID " + std::to_string(header->id.value));
+    if (header->library != LibraryKey::from_index(0))
+      return corrupt(path, "design unit " + position_text(i) + " belongs to library " +
+                               std::to_string(header->library.index()) + ", not to the archive's");
     if (!(archived_name(header->name) == entry.key))
       return corrupt(path, "design unit " + position_text(i) + " has key " +
                                display(archived_name(header->name)) + ", but is listed as " +

@@ -315,5 +315,20 @@ TEST(LibraryReaderTest, ADamagedUnitRecordIsReportedWhenTheUnitIsFirstAskedFor) 
   EXPECT_EQ(saver.session.unit(saved_p).state, session::UnitState::Removed);
 }
 
+TEST(LibraryReaderTest, AUnitOfAnotherLibraryIsRefused) {
+  Project project;
+  project.add("p.vhd", PACKAGE);
+  project.f.session.analyze_all();
+  std::filesystem::path archive = project.save();
+  // The unit's key, then its library's: the archive's own library is the first.
+  std::filesystem::path moved = damaged(archive, project.root / "lib" / "moved.clib",
+                                        [](std::vector<std::uint8_t>& payload) { payload[1] = 1; });
+  session::testing::SessionFixture reader;
+  auto installed = read_library_archive(reader.session, moved, std::nullopt, {});
+  ASSERT_FALSE(installed);
+  EXPECT_EQ(installed.error().kind, ArchiveErrorKind::Corrupt);
+  EXPECT_EQ(installed.error().message, "design unit 0 belongs to library 1, not to the archive's");
+}
+
 }  // namespace
 }  // namespace archive

@@ -103,16 +103,16 @@ void compact(vhdl_ast::DesignUnit& unit) {
     });
     vhdl_ast::rewrite_references(node, rewrite_ref);
   }
-  for (auto* table : {&unit.origins(), &unit.error_targets()}) {
+  {
     std::map<std::uint32_t, EntityRef> rebuilt;
-    for (auto [key, value] : *table) {
+    for (auto [key, value] : unit.origins()) {
       NodeId old{key};
       if (!old || old.index() >= count || !renumbered[old.index()]) continue;
       if (into_self(value) && !renumbered[value.node.index()]) continue;
       rewrite_ref(value);
       rebuilt.emplace(renumbered[old.index()].value, value);
     }
-    *table = std::move(rebuilt);
+    unit.origins() = std::move(rebuilt);
   }
 
   // Reached nodes first in their new order, the others after them, dropped.

@@ -9,26 +9,25 @@ namespace archive::codec {
 
 using namespace vhdl_ast;
 
-std::uint8_t unit_class(const DesignUnit& unit) {
-  NodeId root = unit.root();
-  if (!root || root.index() >= unit.size()) return UNIT_CLASS_COUNT - 1;
-  switch (unit.node(root).kind()) {
+std::uint8_t unit_kind(const DesignUnit& unit) {
+  if (unit.size() == 0) return UNIT_KIND_COUNT - 1;
+  switch (unit.node(NodeId::from_index(0)).kind()) {
     case NodeKind::EntityDeclaration:
       return 0;
     case NodeKind::ArchitectureBody:
       return 1;
-    case NodeKind::ConfigurationDeclaration:
-      return 2;
     case NodeKind::PackageDeclaration:
-      return 3;
+      return 2;
     case NodeKind::PackageBody:
-      return 4;
+      return 3;
     case NodeKind::PackageInstantiationDeclaration:
+      return 4;
+    case NodeKind::ConfigurationDeclaration:
       return 5;
     case NodeKind::ContextDeclaration:
       return 6;
     default:
-      return UNIT_CLASS_COUNT - 1;
+      return UNIT_KIND_COUNT - 1;
   }
 }
 
@@ -66,13 +65,16 @@ Decoded<UnitName> decode_unit_name(Reader& r, util::Arena& arena) {
 
 namespace {
 
-// A map from node (stored key) to reference, in ascending node index: the stored keys descend.
-Encoded encode_reference_map(Writer& w, const std::map<std::uint32_t, EntityRef>& map) {
-  w.u64(map.size());
-  for (auto it = map.rbegin(); it != map.rend(); ++it) {
-    if (it->first == 0) return refuse("a reference of no node");
+// The node links in ascending node index (the stored keys descend), each value as its unit key and node key.
+Encoded encode_node_links(Writer& w, const std::map<std::uint32_t, EntityRef>& links) {
+  w.u64(links.size());
+  for (auto it = links.rbegin(); it != links.rend(); ++it) {
+    if (it->first == 0) return refuse("a node link of no node");
+    if (!it->second.unit || !it->second.node)
+      return refuse("the node link of " + NodeId{it->first}.to_string() + " leads to no node");
     w.key(it->first);
-    if (auto e = encode_reference(w, it->second); !e) return e;
+    if (!w.unit_key(it->second.unit.value)) return unmapped_unit(it->second.unit.value);
+    w.key(it->second.node.value);
   }
   return util::Unit{};
 }
@@ -80,22 +82,17 @@ Encoded encode_reference_map(Writer& w, const std::map<std::uint32_t, EntityRef>
 }  // namespace
 
 Encoded encode_design_unit(Writer& w, const DesignUnit& unit, const util::Sha256Digest& digest) {
-  if (!unit.id()) {
-    w.byte(0);
-  } else {
-    w.byte(1);
-    if (!w.unit_key(unit.id().value)) return unmapped_unit(unit.id().value);
-  }
-  if (!unit.root()) {
-    w.byte(0);
-  } else {
-    w.byte(1);
-    w.key(unit.root().value);
-  }
-  w.byte(unit_class(unit));
+  if (!unit.id()) return refuse("a design unit of no key");
+  if (!w.unit_key(unit.id().value)) return unmapped_unit(unit.id().value);
+  if (!unit.library()) return refuse("a design unit of no library");
+  if (!w.library_key(unit.library().value))
+    return refuse("no mapping for library " + unit.library().to_string());
+  // The reader takes node 0 for the root.
+  if (unit.root() && unit.root().index() != 0)
+    return refuse("the root " + unit.root().to_string() + " of a design unit is not its first node");
+  w.byte(unit_kind(unit));
   if (auto e = encode_unit_name(w, unit.name()); !e) return e;
-  NodeId root = unit.root();
-  encode_span(w, root && root.index() < unit.size() ? unit.span(root) : Span{});
+  encode_span(w, unit.size() > 0 ? unit.span(NodeId::from_index(0)) : Span{});
   std::span<const ast_core::UnitId> dependencies = unit.dependencies();
   w.u64(dependencies.size());
   for (ast_core::UnitId dependency : dependencies) {
@@ -109,9 +106,10 @@ Encoded encode_design_unit(Writer& w, const DesignUnit& unit, const util::Sha256
     if (auto e = encode_node(w, node); !e) return e;
   w.u64(nodes.size());
   for (std::size_t i = 0; i < nodes.size(); ++i) encode_span(w, unit.span(NodeId::from_index(i)));
-  auto& mutable_unit = const_cast<DesignUnit&>(unit);  // the map accessors are not const; nothing is changed
-  if (auto e = encode_reference_map(w, mutable_unit.origins()); !e) return e;
-  if (auto e = encode_reference_map(w, mutable_unit.error_targets()); !e) return e;
+  w.u64(0);                                            // static values: kept in the nodes' slots
+  auto& mutable_unit = const_cast<DesignUnit&>(unit);  // the map accessor is not const; nothing is changed
+  if (auto e = encode_node_links(w, mutable_unit.origins()); !e) return e;
+  w.u64(0);  // role spans: none recorded
   return encode_diagnostics(w, unit.diagnostics());
 }
 
@@ -119,13 +117,6 @@ namespace {
 
 // At most this many nodes are reserved before they are read (about 16 MiB).
 constexpr std::size_t NODE_RESERVATION = (std::size_t{16} << 20) / sizeof(Node);
-
-Decoded<std::uint32_t> optional_key(Reader& r) {
-  auto present = r.tag();
-  if (!present) return fail(present.error().kind);
-  if (!*present) return std::uint32_t{0};
-  return r.key();
-}
 
 // An entity map's count: each value takes at least one byte, and a map holds at most 0xFFFFFFFF values.
 Decoded<std::size_t> map_count(Reader& r) {
@@ -136,33 +127,59 @@ Decoded<std::size_t> map_count(Reader& r) {
   return static_cast<std::size_t>(*count);
 }
 
-Decoded<std::map<std::uint32_t, EntityRef>> decode_reference_map(Reader& r) {
+// Node links keyed in ascending node index, each leading to a node of some unit.
+Decoded<std::map<std::uint32_t, EntityRef>> decode_node_links(Reader& r) {
   auto count = map_count(r);
   if (!count) return fail(count.error().kind);
-  std::map<std::uint32_t, EntityRef> map;
+  std::map<std::uint32_t, EntityRef> links;
   for (std::size_t i = 0; i < *count; ++i) {
     auto node = r.key();
     if (!node) return fail(node.error().kind);
-    auto ref = decode_reference(r);
-    if (!ref) return fail(ref.error().kind);
-    map[*node] = *ref;
+    // Ascending index is descending stored key; the map's first key is the lowest stored key so far.
+    if (!links.empty() && *node >= links.begin()->first) return r.refused("node links out of node order");
+    auto unit = r.key();
+    if (!unit) return fail(unit.error().kind);
+    auto target = r.key();
+    if (!target) return fail(target.error().kind);
+    links.emplace_hint(links.begin(), *node, EntityRef{ast_core::UnitId{*unit}, NodeId{*target}});
   }
-  return map;
+  return links;
+}
+
+// Role spans, read and checked; gives their count, since a unit has no place for them.
+Decoded<std::size_t> read_role_spans(Reader& r) {
+  auto count = map_count(r);
+  if (!count) return fail(count.error().kind);
+  std::uint32_t previous = 0;
+  std::uint32_t previous_role = 0;
+  for (std::size_t i = 0; i < *count; ++i) {
+    auto node = r.key();
+    if (!node) return fail(node.error().kind);
+    auto role = r.variant(NODE_ROLE_COUNT);
+    if (!role) return fail(role.error().kind);
+    if (i > 0 && (~*node < ~previous || (*node == previous && *role <= previous_role)))
+      return r.refused("role spans out of node order");
+    previous = *node;
+    previous_role = *role;
+    auto span = decode_span(r);
+    if (!span) return fail(span.error().kind);
+  }
+  return *count;
 }
 
 }  // namespace
 
 Decoded<UnitHeader> decode_unit_header(Reader& r, util::Arena& arena) {
   UnitHeader header;
-  auto id = optional_key(r);
+  auto id = r.key();
   if (!id) return fail(id.error().kind);
   header.id = ast_core::UnitId{*id};
-  auto root = optional_key(r);
-  if (!root) return fail(root.error().kind);
-  header.root = NodeId{*root};
-  auto unit_class = r.variant(UNIT_CLASS_COUNT);
-  if (!unit_class) return fail(unit_class.error().kind);
-  header.unit_class = static_cast<std::uint8_t>(*unit_class);
+  auto library = r.key();
+  if (!library) return fail(library.error().kind);
+  header.library = ast_core::LibraryId{*library};
+  auto kind = r.variant(UNIT_KIND_COUNT);
+  if (!kind) return fail(kind.error().kind);
+  header.kind = static_cast<std::uint8_t>(*kind);
   auto name = decode_unit_name(r, arena);
   if (!name) return fail(name.error().kind);
   header.name = *name;
@@ -193,8 +210,8 @@ Decoded<DecodedUnit> decode_design_unit(Reader& r) {
   auto header = decode_unit_header(r, unit.arena());
   if (!header) return fail(header.error().kind);
   unit.set_id(header->id);
-  unit.set_root(header->root);
-  decoded.unit_class = header->unit_class;
+  unit.set_library(header->library);
+  decoded.kind = header->kind;
   unit.set_name(header->name);
   decoded.span = header->span;
   unit.set_dependencies(std::move(header->dependencies));
@@ -218,15 +235,19 @@ Decoded<DecodedUnit> decode_design_unit(Reader& r) {
     if (!get_span(r, node_span, error)) return fail(error);
     unit.push_node(node, node_span.start, node_span.end);
   }
-  auto origins = decode_reference_map(r);
-  if (!origins) return fail(origins.error().kind);
-  unit.origins() = std::move(*origins);
-  auto error_targets = decode_reference_map(r);
-  if (!error_targets) return fail(error_targets.error().kind);
-  unit.error_targets() = std::move(*error_targets);
+  if (!nodes.empty()) unit.set_root(NodeId::from_index(0));
+  auto static_values = map_count(r);
+  if (!static_values) return fail(static_values.error().kind);
+  if (*static_values != 0) return r.refused("the unit has static values, which are kept in node slots here");
+  auto links = decode_node_links(r);
+  if (!links) return fail(links.error().kind);
+  unit.origins() = std::move(*links);
+  auto role_spans = read_role_spans(r);
+  if (!role_spans) return fail(role_spans.error().kind);
   auto diagnostics = decode_diagnostics(r);
   if (!diagnostics) return fail(diagnostics.error().kind);
   for (vhdl_diagnostic::Diagnostic& diagnostic : *diagnostics) unit.push_diagnostic(std::move(diagnostic));
+  if (*role_spans != 0) return r.refused("the unit has role spans, which no node keeps here");
   return decoded;
 }
 
@@ -264,11 +285,13 @@ std::optional<std::string> check_unit(const DesignUnit& unit) {
                error->diagnostic.to_string();
   }
   starts.push_back(static_cast<std::uint32_t>(children.size()));
-  // The maps are ordered by node: their last keys are the largest.
-  auto& maps = const_cast<DesignUnit&>(unit);  // the map accessors are not const; nothing is changed
-  for (const auto* map : {&maps.origins(), &maps.error_targets()})
-    if (!map->empty() && NodeId{map->begin()->first}.index() >= count)
-      return "a node map names the missing node " + NodeId{map->begin()->first}.to_string();
+  // The links are ordered by node: the last key is the largest.
+  auto& links = const_cast<DesignUnit&>(unit).origins();  // the accessor is not const; nothing is changed
+  if (!links.empty() && NodeId{links.begin()->first}.index() >= count)
+    return "a node link is keyed by the missing node " + NodeId{links.begin()->first}.to_string();
+  for (const auto& [node, target] : links)
+    if (target.unit == unit.id() && target.node.index() >= count)
+      return "reference to missing node " + target.node.to_string();
   // Take nodes whose parents are all taken; nodes left over lie on a cycle or below one. A node's depth is
   // final when it is taken, since all its parents were taken before it.
   std::vector<std::uint32_t> ready;

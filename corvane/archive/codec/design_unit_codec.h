@@ -1,5 +1,5 @@
-// The design-unit record of a VHDL unit: keys, class, name, span, dependencies, digest, node table,
-// span table and diagnostics; and the consistency check of a decoded unit.
+// The design-unit record of a VHDL unit: keys, kind, name, span, dependencies, digest, node table, span
+// table, node-keyed maps and diagnostics; and the consistency check of a decoded unit.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +14,15 @@
 
 namespace archive::codec {
 
-// 0 entity, 1 architecture, 2 configuration, 3 package, 4 package body, 5 package instance, 6 context,
+// 0 entity, 1 architecture, 2 package, 3 package body, 4 package instance, 5 configuration, 6 context,
 // 7 erroneous.
-inline constexpr std::uint8_t UNIT_CLASS_COUNT = 8;
+inline constexpr std::uint8_t UNIT_KIND_COUNT = 8;
 
-// The class of a unit, read from its root node.
-std::uint8_t unit_class(const vhdl_ast::DesignUnit& unit);
+// The kind of a unit, read from its root node (node 0).
+std::uint8_t unit_kind(const vhdl_ast::DesignUnit& unit);
+
+// Roles of the extra spans that a node may carry, 0 to 2.
+inline constexpr std::uint8_t NODE_ROLE_COUNT = 3;
 
 // The unit's name: 0 primary, 1 architecture (entity first), 2 package body, 3 erroneous.
 Encoded encode_unit_name(Writer& w, const vhdl_ast::UnitName& name);
@@ -27,13 +30,16 @@ Decoded<vhdl_ast::UnitName> decode_unit_name(Reader& r, util::Arena& arena);
 
 struct DecodedUnit {
   std::shared_ptr<vhdl_ast::DesignUnit> unit;
-  std::uint8_t unit_class = UNIT_CLASS_COUNT - 1;
+  std::uint8_t kind = UNIT_KIND_COUNT - 1;
   vhdl_ast::Span span;
   util::Sha256Digest digest{};
 };
 
-// The unit's keys (its own, then its root node), class, name, span, dependencies, the digest, the node
-// table, the span table, the origin and error-target maps and the diagnostics.
+// The unit's key and its library's key, kind, name, span, dependencies, the digest, the node table (the
+// root first), the span table, the static values, node links and role spans keyed by node, and the
+// diagnostics. The unit holds no static values or role spans of its own: the analyzer keeps static values
+// in the nodes' slots and the parser records no role spans, so both maps are written empty, and a reader
+// refuses entries it has no place for. The node links are the unit's origins.
 Encoded encode_design_unit(Writer& w, const vhdl_ast::DesignUnit& unit, const util::Sha256Digest& digest);
 Decoded<DecodedUnit> decode_design_unit(Reader& r);
 
@@ -41,8 +47,8 @@ Decoded<DecodedUnit> decode_design_unit(Reader& r);
 // of a unit before its nodes are decoded. The name's identifiers live in the given arena.
 struct UnitHeader {
   ast_core::UnitId id;
-  vhdl_ast::NodeId root;
-  std::uint8_t unit_class = UNIT_CLASS_COUNT - 1;
+  ast_core::LibraryId library;
+  std::uint8_t kind = UNIT_KIND_COUNT - 1;
   vhdl_ast::UnitName name;
   vhdl_ast::Span span;
   std::vector<ast_core::UnitId> dependencies;
@@ -56,7 +62,8 @@ inline constexpr std::uint32_t MAX_NODE_DEPTH = 4096;
 
 // What installation checks of a decoded unit: it has nodes and its root names one, child ids name nodes of
 // the unit, the children form a forest (no cycle) no deeper than MAX_NODE_DEPTH, Error nodes name
-// diagnostics of the unit, spans do not run backwards, and the node maps are keyed by nodes of the unit.
+// diagnostics of the unit, spans do not run backwards, and the node links are keyed by nodes of the unit
+// and lead to nodes of it when they stay in it.
 // Gives the first violation's message.
 std::optional<std::string> check_unit(const vhdl_ast::DesignUnit& unit);
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace archive::codec {
 namespace {
 
@@ -34,72 +37,156 @@ Bytes unit_bytes(const DesignUnit& unit) {
   util::Sha256Digest digest{};
   digest[31] = 0xAB;
   auto result = encode_design_unit(w, unit, digest);
-  EXPECT_TRUE(result);
+  EXPECT_TRUE(result) << message(result.error());
   return out;
 }
 
-TEST(DesignUnitCodecTest, EmptyUnitLayout) {
+// A unit with the keys that every archived unit has.
+DesignUnit keyed_unit(std::uint32_t id = 0) {
   DesignUnit unit;
-  Bytes bytes = unit_bytes(unit);
-  Bytes expected = {0x00, 0x00, 0x07, 0x03, 0x00, 0x00, 0x00};  // keys, class, name, span, dependencies
+  unit.set_id(ast_core::UnitId::from_index(id));
+  unit.set_library(ast_core::LibraryId::from_index(0));
+  return unit;
+}
+
+// Offsets in the record of a keyed unit with index 0, no name and no nodes.
+constexpr std::size_t KIND_AT = 2;
+constexpr std::size_t STATIC_VALUES_AT = 7 + 32 + 2;
+constexpr std::size_t NODE_LINKS_AT = STATIC_VALUES_AT + 1;
+constexpr std::size_t ROLE_SPANS_AT = NODE_LINKS_AT + 1;
+
+TEST(DesignUnitCodecTest, EmptyUnitLayout) {
+  Bytes bytes = unit_bytes(keyed_unit());
+  Bytes expected = {0x00, 0x00, 0x07, 0x03, 0x00, 0x00, 0x00};  // keys, kind, name, span, dependencies
   expected.insert(expected.end(), 31, 0x00);
   expected.push_back(0xAB);
-  expected.insert(expected.end(), {0x00, 0x00, 0x00, 0x00, 0x00});  // nodes, spans, two maps, diagnostics
+  // nodes, spans, static values, node links, role spans, diagnostics
+  expected.insert(expected.end(), {0x00, 0x00, 0x00, 0x00, 0x00, 0x00});
   EXPECT_EQ(bytes, expected);
   Reader r(bytes);
   auto decoded = decode_design_unit(r);
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->unit->size(), 0u);
+  EXPECT_FALSE(decoded->unit->root().is_some());
   EXPECT_EQ(decoded->digest[31], 0xAB);
+  EXPECT_EQ(*check_unit(*decoded->unit), "a design unit needs a root node");
 }
 
-TEST(DesignUnitCodecTest, RoundTripWithMapsInNodeOrder) {
-  DesignUnit unit;
-  unit.set_id(ast_core::UnitId::from_index(4));
-  NodeId name = unit.push(SimpleName{names::Identifier::basic("x"), {}, {}}, Span{3, 4});
-  NodeId other = unit.push(OthersChoice{}, Span{0, 128});
+TEST(DesignUnitCodecTest, KeysOfUnitAndLibrary) {
+  struct Case {
+    std::uint32_t index;
+    Bytes bytes;
+  };
+  for (const Case& c : {Case{127, {0x7F}}, Case{128, {0x80, 0x01}}}) {
+    Bytes bytes = unit_bytes(keyed_unit(c.index));
+    EXPECT_TRUE(std::equal(c.bytes.begin(), c.bytes.end(), bytes.begin())) << c.index;
+    EXPECT_EQ(bytes[c.bytes.size()], 0x00) << c.index;  // the library
+    Reader r(bytes);
+    auto decoded = decode_design_unit(r);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->unit->id(), ast_core::UnitId::from_index(c.index));
+    EXPECT_EQ(decoded->unit->library(), ast_core::LibraryId::from_index(0));
+  }
+  // The writer's translation maps the library as it maps the unit.
+  DesignUnit unit = keyed_unit(9);
+  unit.set_library(ast_core::LibraryId::from_index(5));
+  KeyTranslation translation{[](std::uint32_t) { return ast_core::UnitId::from_index(1).value; },
+                             [](std::uint32_t stored) {
+                               return stored == ast_core::LibraryId::from_index(5).value
+                                          ? ast_core::LibraryId::from_index(2).value
+                                          : 0;
+                             }};
+  Bytes out;
+  Writer w(out, &translation);
+  ASSERT_TRUE(encode_design_unit(w, unit, util::Sha256Digest{}));
+  EXPECT_EQ(out[0], 0x01);
+  EXPECT_EQ(out[1], 0x02);
+  unit.set_library(ast_core::LibraryId::from_index(6));
+  out.clear();
+  auto unmapped = encode_design_unit(w, unit, util::Sha256Digest{});
+  ASSERT_FALSE(unmapped);
+  EXPECT_EQ(unmapped.error().detail, "no mapping for library " + unit.library().to_string());
+}
+
+TEST(DesignUnitCodecTest, EncoderRefusesUnitsWithoutKeysOrWithAnotherRoot) {
+  Bytes out;
+  Writer w(out);
+  DesignUnit no_key;
+  no_key.set_library(ast_core::LibraryId::from_index(0));
+  EXPECT_EQ(encode_design_unit(w, no_key, {}).error().detail, "a design unit of no key");
+  DesignUnit no_library;
+  no_library.set_id(ast_core::UnitId::from_index(0));
+  EXPECT_EQ(encode_design_unit(w, no_library, {}).error().detail, "a design unit of no library");
+  DesignUnit moved = keyed_unit();
+  moved.push(OthersChoice{}, Span{0, 1});
+  moved.set_root(moved.push(OthersChoice{}, Span{0, 1}));
+  EXPECT_EQ(encode_design_unit(w, moved, {}).error().detail,
+            "the root n1 of a design unit is not its first node");
+}
+
+TEST(DesignUnitCodecTest, KindsFollowTheRoot) {
+  auto kind_of = [](auto payload) {
+    DesignUnit unit = keyed_unit();
+    unit.push(payload, Span{0, 1});
+    return unit_kind(unit);
+  };
+  EXPECT_EQ(kind_of(EntityDeclaration{}), 0);
+  EXPECT_EQ(kind_of(ArchitectureBody{}), 1);
+  EXPECT_EQ(kind_of(PackageDeclaration{}), 2);
+  EXPECT_EQ(kind_of(PackageBody{}), 3);
+  EXPECT_EQ(kind_of(PackageInstantiationDeclaration{}), 4);
+  EXPECT_EQ(kind_of(ConfigurationDeclaration{}), 5);
+  EXPECT_EQ(kind_of(ContextDeclaration{}), 6);
+  EXPECT_EQ(kind_of(OthersChoice{}), 7);
+  EXPECT_EQ(unit_kind(keyed_unit()), 7);
+}
+
+TEST(DesignUnitCodecTest, RoundTripWithLinksInNodeOrder) {
+  DesignUnit unit = keyed_unit(4);
   EntityDeclaration entity{};
   entity.name = Designator::of(names::Identifier::basic("top"));
   NodeId root = unit.push(entity, Span{0, 200});
+  NodeId name = unit.push(SimpleName{names::Identifier::basic("x"), {}, {}}, Span{3, 4});
+  NodeId other = unit.push(OthersChoice{}, Span{0, 128});
   unit.set_root(root);
   unit.set_name(UnitName::primary(names::Identifier::basic("top")));
   unit.set_dependencies({ast_core::UnitId::from_index(1)});
   EntityRef target{ast_core::UnitId::from_index(1), NodeId::from_index(7)};
   unit.set_origin(other, target);
   unit.set_origin(name, target);
-  unit.set_error_target(root, target);
   unit.push_diagnostic(
       vhdl_diagnostic::Diagnostic::error(vhdl_diagnostic::VhdlDiagnosticKind::NotStatic, {1, 2}));
   Bytes bytes = unit_bytes(unit);
+  EXPECT_EQ(bytes[KIND_AT], 0);
   Reader r(bytes);
   auto decoded = decode_design_unit(r);
   ASSERT_TRUE(decoded) << message(decoded.error());
   EXPECT_EQ(r.remaining(), 0u);
   const DesignUnit& copy = *decoded->unit;
-  EXPECT_EQ(decoded->unit_class, 0);
+  EXPECT_EQ(decoded->kind, 0);
   EXPECT_EQ(decoded->span, (Span{0, 200}));
   EXPECT_EQ(copy.id(), unit.id());
+  EXPECT_EQ(copy.library(), unit.library());
   EXPECT_EQ(copy.root(), root);
   EXPECT_EQ(copy.size(), 3u);
   EXPECT_EQ(copy.span(other), (Span{0, 128}));
   EXPECT_EQ(copy.name().first.text(), "top");
   EXPECT_EQ(copy.dependencies().size(), 1u);
   EXPECT_EQ(copy.origin(name), target);
-  EXPECT_EQ(copy.error_target(root), target);
+  EXPECT_EQ(copy.origin(other), target);
+  EXPECT_FALSE(copy.origin(root));
   EXPECT_EQ(copy.diagnostics().size(), 1u);
   EXPECT_EQ(unit_bytes(copy), bytes);
   EXPECT_FALSE(check_unit(copy));
 
-  // The origin map lists node 0 before node 1, whatever order the keys have in memory.
-  Bytes origins_marker = {0x02, 0x00, 0x01, 0x01, 0x07, 0x01, 0x01, 0x01, 0x07};
-  EXPECT_NE(std::search(bytes.begin(), bytes.end(), origins_marker.begin(), origins_marker.end()),
-            bytes.end());
+  // Empty static values, the links of nodes 1 and 2 in that order, empty role spans, one diagnostic.
+  Bytes maps = {0x00, 0x02, 0x01, 0x01, 0x07, 0x02, 0x01, 0x07, 0x00, 0x01};
+  EXPECT_NE(std::search(bytes.begin(), bytes.end(), maps.begin(), maps.end()), bytes.end());
 }
 
 // Parents as freezing leaves them: the listing node, else the anchor in the same unit; none for the root.
 TEST(DesignUnitCodecTest, ParentsRebuiltAfterDecoding) {
-  DesignUnit unit;
-  unit.set_id(ast_core::UnitId::from_index(2));
+  DesignUnit unit = keyed_unit(2);
   NodeId root = unit.push(RangeConstraint{NodeId::from_index(1)}, Span{0, 9});
   NodeId child = unit.push(ParenthesizedExpression{NodeId::from_index(2), {}}, Span{1, 8});
   NodeId grandchild = unit.push(OthersChoice{}, Span{2, 7});
@@ -123,19 +210,77 @@ TEST(DesignUnitCodecTest, ParentsRebuiltAfterDecoding) {
 }
 
 TEST(DesignUnitCodecTest, RefusedFields) {
-  DesignUnit unit;
-  Bytes bytes = unit_bytes(unit);
-  Bytes bad_class = bytes;
-  bad_class[2] = 8;
-  Reader r(bad_class);
-  EXPECT_EQ(decode_design_unit(r).error().kind, DecodeKind::Refused);
-  // A node table and a span table of different lengths.
-  Bytes uneven = bytes;
-  std::size_t spans_at = 7 + 32 + 1;
-  uneven[spans_at] = 1;
-  uneven.insert(uneven.begin() + spans_at + 1, {0x00, 0x00});
-  Reader u(uneven);
-  EXPECT_EQ(decode_design_unit(u).error().kind, DecodeKind::Refused);
+  Bytes bytes = unit_bytes(keyed_unit());
+  struct Case {
+    const char* what;
+    std::size_t at;
+    Bytes replacement;  // replaces the one byte at `at`
+    std::optional<DecodeKind> error;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"kind 7", KIND_AT, {0x07}, std::nullopt, nullptr},
+      {"kind 8", KIND_AT, {0x08}, DecodeKind::Refused, nullptr},
+      {"a library key of index 0xFFFFFFFF", 1, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, DecodeKind::Refused, nullptr},
+      {"a span table longer than the node table",
+       STATIC_VALUES_AT - 1,
+       {0x01, 0x00, 0x00},
+       DecodeKind::Refused,
+       nullptr},
+      {"a static value",
+       STATIC_VALUES_AT,
+       {0x01, 0x00, 0x00},
+       DecodeKind::Refused,
+       "the unit has static values, which are kept in node slots here"},
+      {"links in node order",
+       NODE_LINKS_AT,
+       {0x02, 0x00, 0x03, 0x00, 0x01, 0x03, 0x00},
+       std::nullopt,
+       nullptr},
+      {"links out of node order",
+       NODE_LINKS_AT,
+       {0x02, 0x01, 0x03, 0x00, 0x00, 0x03, 0x00},
+       DecodeKind::Refused,
+       "node links out of node order"},
+      {"a repeated link",
+       NODE_LINKS_AT,
+       {0x02, 0x00, 0x03, 0x00, 0x00, 0x03, 0x00},
+       DecodeKind::Refused,
+       "node links out of node order"},
+      {"a cut link", NODE_LINKS_AT, {0x01, 0x00, 0x03}, DecodeKind::EndOfInput, nullptr},
+      {"a role span",
+       ROLE_SPANS_AT,
+       {0x01, 0x00, 0x02, 0x00, 0x00},
+       DecodeKind::Refused,
+       "the unit has role spans, which no node keeps here"},
+      {"a role of 3", ROLE_SPANS_AT, {0x01, 0x00, 0x03, 0x00, 0x00}, DecodeKind::Refused, nullptr},
+      {"role spans out of order",
+       ROLE_SPANS_AT,
+       {0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+       DecodeKind::Refused,
+       "role spans out of node order"},
+  };
+  for (const Case& c : cases) {
+    Bytes changed = bytes;
+    changed.erase(changed.begin() + c.at);
+    changed.insert(changed.begin() + c.at, c.replacement.begin(), c.replacement.end());
+    if (!c.error) {
+      // The static values, node links and role spans come after the nodes, so "links in node order" only
+      // decodes; the links' check of keys against nodes is check_unit's.
+      Reader r(changed);
+      auto decoded = decode_design_unit(r);
+      EXPECT_TRUE(decoded) << c.what;
+      continue;
+    }
+    Reader r(changed);
+    auto decoded = decode_design_unit(r);
+    ASSERT_FALSE(decoded) << c.what;
+    EXPECT_EQ(decoded.error().kind, *c.error) << c.what;
+    if (c.refusal)
+      EXPECT_STREQ(r.refusal(), c.refusal) << c.what;
+    else
+      EXPECT_EQ(r.refusal(), nullptr) << c.what;
+  }
 }
 
 TEST(DesignUnitCodecTest, CheckFindsMissingChildrenAndDiagnostics) {
@@ -161,20 +306,23 @@ TEST(DesignUnitCodecTest, CheckFindsMissingChildrenAndDiagnostics) {
   EXPECT_NE(problem->find("nests deeper than 4096 levels"), std::string::npos) << *problem;
 }
 
-TEST(DesignUnitCodecTest, CheckFindsAnEmptyUnitAndMapsOfMissingNodes) {
+TEST(DesignUnitCodecTest, CheckFindsLinksOfOrToMissingNodes) {
   DesignUnit empty;
   EXPECT_EQ(*check_unit(empty), "a design unit needs a root node");
-  DesignUnit origins;
-  origins.push(OthersChoice{}, Span{0, 1});
-  origins.origins()[NodeId::from_index(1).value] = EntityRef{};
-  EXPECT_EQ(*check_unit(origins), "a node map names the missing node n1");
-  DesignUnit targets;
-  targets.push(OthersChoice{}, Span{0, 1});
-  targets.push(OthersChoice{}, Span{0, 1});
-  targets.error_targets()[NodeId::from_index(1).value] = EntityRef{};
-  EXPECT_FALSE(check_unit(targets));
-  targets.error_targets()[NodeId::from_index(2).value] = EntityRef{};
-  EXPECT_EQ(*check_unit(targets), "a node map names the missing node n2");
+  DesignUnit unit = keyed_unit(3);
+  unit.push(OthersChoice{}, Span{0, 1});
+  unit.push(OthersChoice{}, Span{0, 1});
+  EntityRef other_unit{ast_core::UnitId::from_index(4), NodeId::from_index(90)};
+  unit.set_origin(NodeId::from_index(1), other_unit);
+  EXPECT_FALSE(check_unit(unit));
+  DesignUnit keyed_beyond = keyed_unit(3);
+  keyed_beyond.push(OthersChoice{}, Span{0, 1});
+  keyed_beyond.set_origin(NodeId::from_index(1), other_unit);
+  EXPECT_EQ(*check_unit(keyed_beyond), "a node link is keyed by the missing node n1");
+  unit.set_origin(NodeId::from_index(0), EntityRef{unit.id(), NodeId::from_index(1)});
+  EXPECT_FALSE(check_unit(unit));
+  unit.set_origin(NodeId::from_index(0), EntityRef{unit.id(), NodeId::from_index(2)});
+  EXPECT_EQ(*check_unit(unit), "reference to missing node n2");
 }
 
 }  // namespace

@@ -250,6 +250,13 @@ class Reader {
     std::size_t cap = (std::size_t{1} << 20) / (item_size == 0 ? 1 : item_size);
     return count < cap ? static_cast<std::size_t>(count) : cap;
   }
+  // A refusal (error 14) with the reason kept for the reader's report; refusal() gives the last reason, or
+  // nothing when no refusal gave one.
+  util::Err<DecodeError> refused(const char* reason) {
+    refusal_ = reason;
+    return fail(DecodeKind::Refused);
+  }
+  const char* refusal() const { return refusal_; }
 
  private:
   static bool failed(DecodeKind& error, DecodeKind kind) {
@@ -259,6 +266,7 @@ class Reader {
 
   const std::uint8_t* pos_;
   const std::uint8_t* end_;
+  const char* refusal_ = nullptr;
 };
 
 // A count of items that take at least one byte each, so more than the bytes left cannot be read.

@@ -115,12 +115,6 @@ std::optional<EntityRef> DesignUnit::origin(NodeId id) const {
   return found->second;
 }
 
-std::optional<EntityRef> DesignUnit::error_target(NodeId id) const {
-  auto found = error_targets_.find(id.value);
-  if (found == error_targets_.end()) return std::nullopt;
-  return found->second;
-}
-
 UnitName unit_name_of_root(const DesignUnit& unit) {
   if (unit.size() == 0) return {};
   const Node& root = unit.node(NodeId::from_index(0));

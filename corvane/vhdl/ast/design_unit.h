@@ -107,10 +107,7 @@ class DesignUnit {
   // Side maps, in node-id order.
   std::optional<EntityRef> origin(NodeId id) const;
   void set_origin(NodeId id, EntityRef from) { origins_[id.value] = from; }
-  std::optional<EntityRef> error_target(NodeId id) const;
-  void set_error_target(NodeId id, EntityRef target) { error_targets_[id.value] = target; }
   std::map<std::uint32_t, EntityRef>& origins() { return origins_; }
-  std::map<std::uint32_t, EntityRef>& error_targets() { return error_targets_; }
   NodeId root() const { return root_; }
   void set_root(NodeId root) { root_ = root; }
 
@@ -126,7 +123,6 @@ class DesignUnit {
   std::shared_ptr<const source::file::SourceFile> source_;
   std::vector<UnitId> dependencies_;
   std::map<std::uint32_t, EntityRef> origins_;
-  std::map<std::uint32_t, EntityRef> error_targets_;
   NodeId root_;
   util::Arena arena_;
   entity_map::EntityMap<NodeId, Span> spans_;
