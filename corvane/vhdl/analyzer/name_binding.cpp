@@ -53,6 +53,14 @@ EntityRef report_undefined_name(Context& context, NodeId name, const Designator&
   return error;
 }
 
+EntityRef report_if_undeclared(Context& context, NodeId name, const Designator& designator) {
+  visibility::LookupResult found = visibility::lookup(context, designator, false);
+  if (found.outcome != visibility::LookupResult::Outcome::NotFound || found.in_progress ||
+      !lookup_is_complete(context))
+    return EntityRef{};
+  return report_undefined_name(context, name, designator);
+}
+
 void set_name_target(Context& context, NodeId name, EntityRef target) {
   vhdl_ast::Node& node = context.current().node_mut(name);
   node.visit([&](auto& payload) {

@@ -20,6 +20,9 @@ Candidates select_in_construct(Context& context, EntityRef construct, const Desi
 bool lookup_is_complete(Context& context);
 // `undefined-name` at a name whose designator nothing declares, with the Error node as its target.
 EntityRef report_undefined_name(Context& context, NodeId name, const Designator& designator);
+// `undefined-name` at a name when the designator surely denotes nothing here (no declaration, none in
+// progress, every used package known); the Error node, else none.
+EntityRef report_if_undeclared(Context& context, NodeId name, const Designator& designator);
 
 // Writes the target into a name node of the current unit; kinds without a target field are left alone.
 void set_name_target(Context& context, NodeId name, EntityRef target);

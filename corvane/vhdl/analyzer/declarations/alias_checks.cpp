@@ -154,6 +154,9 @@ void check_alias(Context& context, NodeId alias_node, bool lookup_name, EntityRe
     return;
   }
   if (!bound.is_set()) {
+    if (std::optional<Designator> named = designator_of(context.current().node(name));
+        named && report_if_undeclared(context, name, *named).is_set())
+      return;
     if (!signature.is_some()) check_unselected(context, name);
     return;
   }

@@ -60,6 +60,9 @@ const Row ROWS[] = {
      {"invalid-alias"},
      "[bit]"},
     {"subtype indication on a type", "alias c : integer is integer;", {"invalid-alias"}, "integer;"},
+    {"aliases of undeclared names",
+     "alias x is nosuch; alias y : bit is nosuch2;",
+     {"undefined-name", "undefined-name"}},
     {"subtype indications of another type than the object's",
      "signal s : bit; constant k : integer := 3; alias sa : bit_vector(1 downto 0) is s;\n"
      "alias ka : real is k;",

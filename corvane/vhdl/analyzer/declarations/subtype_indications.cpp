@@ -75,8 +75,12 @@ void check_already_constrained(Context& context, NodeId constraint, EntityRef ma
 void check_uninstantiated_function(Context& context, NodeId name) {
   const auto* simple = context.current().node(name).get_if<vhdl_ast::SimpleName>();
   if (simple == nullptr) return;
-  Candidates candidates = visible_declarations(context, Designator::of(simple->identifier));
-  if (candidates.size() == 0) return;
+  Designator designator = Designator::of(simple->identifier);
+  Candidates candidates = visible_declarations(context, designator);
+  if (candidates.size() == 0) {
+    report_if_undeclared(context, name, designator);
+    return;
+  }
   CandidateList generic = keep_uninstantiated_subprograms(context, candidates.items(), true);
   if (generic.size() != candidates.size()) return;
   for (const DeclarativeRegion& region : context.regions().regions())

@@ -22,6 +22,9 @@ struct Row {
 
 const Row ROWS[] = {
     {"resolution function on a scalar", "signal s : rb bit;", {}},
+    {"undeclared resolution functions",
+     "signal s : nosuch_rb bit; subtype t is (nosuch_rb2) bit_vector;",
+     {"undefined-name", "undefined-name"}},
     {"resolution function on an access type",
      "type p is access bit; subtype ps is rb p;",
      {"resolution-not-allowed"},
