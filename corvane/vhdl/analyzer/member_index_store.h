@@ -19,8 +19,9 @@ using MemberHashIndex = std::vector<std::pair<std::uint64_t, std::uint32_t>>;
 
 class MemberIndexStore {
  public:
-  // The index of a member table of the unit, built by `build` on the first request. The store keeps the
-  // unit with the index, so that no other table can take the table's address while the index is kept.
+  // The index of a member table of the unit, built by `build` on the first request. An entry is found
+  // again only while its unit lives: a table at the same address in another unit is built anew. Entries
+  // of units that are gone are dropped as the store grows, so replaced units are never kept alive.
   std::shared_ptr<const MemberHashIndex> index(const vhdl_ast::ScopeTable& table,
                                                const std::shared_ptr<const vhdl_ast::DesignUnit>& owner,
                                                const std::function<MemberHashIndex()>& build);
@@ -28,11 +29,14 @@ class MemberIndexStore {
 
  private:
   struct Entry {
-    std::shared_ptr<const vhdl_ast::DesignUnit> owner;
+    std::weak_ptr<const vhdl_ast::DesignUnit> owner;
     std::shared_ptr<const MemberHashIndex> index;
   };
+  void drop_dead_entries();
+
   mutable std::mutex mutex_;
   std::unordered_map<const vhdl_ast::ScopeTable*, Entry> entries_;
+  std::size_t sweep_at_ = 64;
 };
 
 }  // namespace vhdl_analyzer

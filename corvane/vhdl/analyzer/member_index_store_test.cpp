@@ -28,6 +28,22 @@ TEST(MemberIndexStore, BuildsOncePerTableAndOwner) {
   EXPECT_EQ(*replaced, (MemberHashIndex{{7, 0}}));
 }
 
+// A unit that is gone (replaced by a new analysis) is not kept alive by its indexes, and its entries are
+// dropped as the store grows.
+TEST(MemberIndexStore, KeepsNoUnitAlive) {
+  MemberIndexStore store;
+  std::vector<vhdl_ast::ScopeTable> tables(200);
+  auto build = [] { return MemberHashIndex{{1, 0}}; };
+  std::weak_ptr<const vhdl_ast::DesignUnit> first;
+  for (vhdl_ast::ScopeTable& table : tables) {
+    auto owner = std::make_shared<const vhdl_ast::DesignUnit>();
+    if (first.expired()) first = owner;
+    store.index(table, owner, build);
+  }
+  EXPECT_TRUE(first.expired());
+  EXPECT_LT(store.size(), 64u);
+}
+
 // Analyses served by one loader read the packages' member tables through indexes built once, and find
 // the same members as before: overloads, a character literal and a hidden homograph.
 TEST(MemberIndexStore, AnalysesOfOneLoaderShareTheIndexes) {
