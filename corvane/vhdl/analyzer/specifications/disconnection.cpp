@@ -29,7 +29,12 @@ bool is_guarded(const Context& context, EntityRef signal) {
 void check_signal(Context& context, NodeId name, EntityRef type) {
   EntityRef target = name_target(context, context.here(name));
   if (!target.is_set()) target = bind_name_by_lookup(context, name);
-  if (!target.is_set() || context.error_node(target)) return;
+  if (!target.is_set()) {
+    if (const auto* simple = context.current().node(name).get_if<vhdl_ast::SimpleName>())
+      report_if_undeclared(context, name, Designator::of(simple->identifier));
+    return;
+  }
+  if (context.error_node(target)) return;
   NodeKind kind = context.kind(target);
   if (kind == NodeKind::AliasDeclaration) return;
   bool object = kind == NodeKind::SignalDeclaration || kind == NodeKind::InterfaceObjectDeclaration ||
@@ -53,6 +58,9 @@ void analyze_disconnection_specification(Context& context, NodeId node) {
   NodeId time = specification->time;
 
   EntityRef type = type_mark.is_some() ? bind_name_by_lookup(context, type_mark) : EntityRef{};
+  if (!type.is_set() && type_mark.is_some())
+    if (const auto* simple = context.current().node(type_mark).get_if<vhdl_ast::SimpleName>())
+      report_if_undeclared(context, type_mark, Designator::of(simple->identifier));
   if (type.is_set() && context.error_node(type)) type = EntityRef{};
   if (type.is_set()) {
     std::vector<EntityRef>& late = context.regions().innermost().disconnections;

@@ -32,6 +32,10 @@ const Row ROWS[] = {
      "bit register; disconnect s : bit after 1 ns; "
      "begin end;",
      {}},
+    {"undeclared signal and type mark",
+     "architecture a of e is function rb (v : bit_vector) return bit is begin return '0'; end; signal s : rb "
+     "bit register; disconnect nosuch : bit after 1 ns; disconnect s : nosuch_t after 1 ns; begin end;",
+     {"undefined-name", "undefined-name"}},
     {"signal that is not guarded",
      "architecture a of e is signal t : bit; disconnect t : bit after 2 ns; begin end;",
      {"invalid-disconnection"}},
