@@ -119,24 +119,6 @@ bool writes(vhdl_ast::Mode mode) {
   return mode == vhdl_ast::Mode::Out || mode == vhdl_ast::Mode::Inout || mode == vhdl_ast::Mode::Buffer;
 }
 
-bool is_literal_or_operation(NodeKind kind) {
-  switch (kind) {
-    case NodeKind::NumericLiteral:
-    case NodeKind::PhysicalLiteral:
-    case NodeKind::StringLiteral:
-    case NodeKind::BitStringLiteral:
-    case NodeKind::CharacterLiteral:
-    case NodeKind::NullLiteral:
-    case NodeKind::UnaryOperation:
-    case NodeKind::BinaryOperation:
-    case NodeKind::QualifiedExpression:
-    case NodeKind::Allocator:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void resolve_against(Context& context, NodeId expression, EntityRef type) {
   if (!expression.is_some()) return;
   if (!type.is_set()) {
@@ -258,7 +240,7 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
       // A port of a mode other than `in` takes a signal name, perhaps converted, never a literal or an
       // operation.
       if (association.kind == MapKind::Port && !input && context.current().diagnostics().size() == before &&
-          is_literal_or_operation(context.current().node(actual).kind()))
+          objects::is_literal_or_operation(context.current().node(actual).kind()))
         context.push_diagnostic(
             context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::WrongClass, {},
                                     vhdl_diagnostic::WrongClass{vhdl_ast::EntityClass::Signal}));

@@ -31,25 +31,6 @@ vhdl_ast::EntityClass class_word(ObjectClass object_class) {
   }
 }
 
-// Expressions that never denote an object.
-bool is_literal_or_operation(NodeKind kind) {
-  switch (kind) {
-    case NodeKind::NumericLiteral:
-    case NodeKind::PhysicalLiteral:
-    case NodeKind::StringLiteral:
-    case NodeKind::BitStringLiteral:
-    case NodeKind::CharacterLiteral:
-    case NodeKind::NullLiteral:
-    case NodeKind::UnaryOperation:
-    case NodeKind::BinaryOperation:
-    case NodeKind::QualifiedExpression:
-    case NodeKind::Allocator:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 void check_actual_class(Context& context, NodeId actual, EntityRef formal) {
@@ -61,7 +42,7 @@ void check_actual_class(Context& context, NodeId actual, EntityRef formal) {
   const ObjectClass found = checker.target_class(context.here(actual));
   const bool object = found == ObjectClass::Constant || found == ObjectClass::Signal ||
                       found == ObjectClass::Variable || found == ObjectClass::File;
-  if (!object && !is_literal_or_operation(context.current().node(actual).kind())) return;
+  if (!object && !objects::is_literal_or_operation(context.current().node(actual).kind())) return;
   if (found != required) {
     context.push_diagnostic(context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::WrongClass,
                                                     {}, vhdl_diagnostic::WrongClass{class_word(required)}));

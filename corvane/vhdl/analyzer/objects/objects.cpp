@@ -492,4 +492,22 @@ void AccessChecker::check_unit(const unevaluated::ParentMap& parents) {
   }
 }
 
+bool is_literal_or_operation(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::NumericLiteral:
+    case NodeKind::PhysicalLiteral:
+    case NodeKind::StringLiteral:
+    case NodeKind::BitStringLiteral:
+    case NodeKind::CharacterLiteral:
+    case NodeKind::NullLiteral:
+    case NodeKind::UnaryOperation:
+    case NodeKind::BinaryOperation:
+    case NodeKind::QualifiedExpression:
+    case NodeKind::Allocator:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace vhdl_analyzer::objects

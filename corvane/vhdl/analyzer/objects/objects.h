@@ -23,6 +23,9 @@ enum class ObjectClass : std::uint8_t {
 };
 enum class Mode : std::uint8_t { In = 0, Out = 1, Inout = 2, Buffer = 3, Linkage = 4, None = 255 };
 
+// Literals, operations, qualified expressions and allocators: expressions that never denote an object.
+bool is_literal_or_operation(NodeKind kind);
+
 // What the checks know of the units they read: the names already reported as not readable.
 class AccessChecker {
  public:
