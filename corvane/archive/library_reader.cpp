@@ -297,6 +297,7 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
     for (std::uint32_t unit : reached) {
       dropped[unit] = true;
       reason.dropped.push_back(display_names[unit]);
+      reason.dropped_names.push_back(session::DesignUnitName::of(name_view(record.units[unit].key)));
     }
   }
 

@@ -32,6 +32,7 @@ struct StaleReason {
   std::string unit;     // the unit's name, for the unit reasons
   std::vector<std::uint32_t> seeds;
   std::vector<std::string> dropped;
+  std::vector<session::DesignUnitName> dropped_names;  // the same units, for looking them up again
 
   // "source file a.vhd changed since the archive was saved", ...
   std::string display() const;

@@ -156,7 +156,7 @@ std::vector<AnalysisReport> drive(const AnalyzeOptions& options) {
 
   std::vector<AnalysisReport> reports;
   for (const archive::StaleReason& stale : setup->work_stale_units)
-    reports.push_back(stale_unit_report(stale, session.library(work).name.view()));
+    if (auto report = stale_unit_report(stale, session, work)) reports.push_back(std::move(*report));
   append(reports, std::move(setup->reports));
   append(reports, std::move(file_failures));
   append(reports, std::move(diagnostics));

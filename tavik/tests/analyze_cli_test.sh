@@ -293,6 +293,23 @@ check "work over two libraries reports nothing" test ! -s out.txt -a ! -s err.tx
 "$tavik" analyze soc.vhd > out.txt 2> err.txt
 check "work again is silent" test ! -s out.txt -a ! -s err.txt
 
+# An edited file analysed again in the same call: the units its archive entry dropped are held again, so
+# nothing is reported; when the edit removes a unit, the warning names that unit alone.
+fresh
+cat > pq.vhd <<'VHDL'
+package p is constant c : integer := 1; end package p;
+package q is constant d : integer := 2; end package q;
+VHDL
+"$tavik" analyze pq.vhd > out.txt 2> err.txt
+check "two packages exit 0" [ $? -eq 0 ]
+sed -i 's/:= 2;/:= 3;/' pq.vhd
+"$tavik" analyze pq.vhd > out.txt 2> err.txt
+check "an edited file analysed again is silent" test ! -s out.txt -a ! -s err.txt
+echo 'package p is constant c : integer := 4; end package p;' > pq.vhd
+"$tavik" analyze --message-format=json pq.vhd > out.txt 2> err.txt
+check "a removed unit is one warning" [ "$(grep -c '"code":"stale-design-units"' out.txt)" -eq 1 ]
+check "the warning names the removed unit alone" grep -q 'were dropped: q"' out.txt
+
 # The design corpus in one call, in the order the shell lists the files: every unit is analysed in its
 # dependency order and nothing is reported; a second call with the archive in place is silent too.
 fresh

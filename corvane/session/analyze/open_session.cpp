@@ -66,14 +66,20 @@ std::optional<std::filesystem::path> find_library_archive(std::span<const std::f
   return std::nullopt;
 }
 
-report::AnalysisReport stale_unit_report(const archive::StaleReason& stale, names::Identifier library) {
+std::optional<report::AnalysisReport> stale_unit_report(const archive::StaleReason& stale,
+                                                        const session::LibrarySession& session,
+                                                        session::LibraryKey library) {
+  TAVIK_ASSERT(stale.dropped.size() == stale.dropped_names.size(),
+               "a stale record names each dropped unit once for display and once for lookup");
   report::StaleUnits record;
   record.reason = stale.display();
   if (stale.kind == archive::StaleReason::Kind::SourceChanged ||
       stale.kind == archive::StaleReason::Kind::SourceMissing)
     record.file = stale.subject;
-  record.dropped = stale.dropped;
-  return report::stale_units_report(library, record);
+  for (std::size_t i = 0; i < stale.dropped.size(); ++i)
+    if (!session.find_unit(library, stale.dropped_names[i])) record.dropped.push_back(stale.dropped[i]);
+  if (record.dropped.empty() && !stale.dropped.empty()) return std::nullopt;
+  return report::stale_units_report(session.library(library).name.view(), record);
 }
 
 util::Result<SessionSetup, report::AnalysisReport> open_session(const SessionOptions& options,

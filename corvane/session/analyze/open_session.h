@@ -47,7 +47,11 @@ std::filesystem::path library_archive_path(const std::filesystem::path& director
 std::optional<std::filesystem::path> find_library_archive(std::span<const std::filesystem::path> directories,
                                                           names::Identifier library);
 
-// The "stale-design-units" warning of a stale-unit record of the work library.
-report::AnalysisReport stale_unit_report(const archive::StaleReason& stale, names::Identifier library);
+// The "stale-design-units" warning of a stale-unit record of a library, given after the analysis: it lists
+// the dropped units that the session no longer holds, in recorded order; none when it holds them all again
+// (their files were analysed anew). A record that dropped nothing says so.
+std::optional<report::AnalysisReport> stale_unit_report(const archive::StaleReason& stale,
+                                                        const session::LibrarySession& session,
+                                                        session::LibraryKey library);
 
 }  // namespace analyze

@@ -37,17 +37,33 @@ TEST_F(OpenSession, WorkLibraryNamesAndArchivePaths) {
   EXPECT_EQ(find_library_archive(directories, names::Identifier::basic("y")), std::nullopt);
 }
 
+// The warning lists the dropped units that the session does not hold; a record that dropped nothing says so.
 TEST_F(OpenSession, StaleUnitsOfTheWorkLibrary) {
+  session::LibrarySession session;
+  session::LibraryKey work = session.add_library(names::Identifier::basic("Work"));
   archive::StaleReason stale;
   stale.kind = archive::StaleReason::Kind::SourceChanged;
   stale.subject = "a.vhd";
-  stale.dropped = {"p", "q"};
-  report::AnalysisReport r = stale_unit_report(stale, names::Identifier::basic("Work"));
-  EXPECT_EQ(r.code, "stale-design-units");
-  EXPECT_EQ(r.severity, report::ReportSeverity::Warning);
-  EXPECT_EQ(r.message,
+  for (const char* name : {"p", "q"}) {
+    stale.dropped.push_back(name);
+    stale.dropped_names.push_back(
+        session::DesignUnitName::of(vhdl_ast::UnitName::primary(names::Identifier::basic(name))));
+  }
+  std::optional<report::AnalysisReport> r = stale_unit_report(stale, session, work);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->code, "stale-design-units");
+  EXPECT_EQ(r->severity, report::ReportSeverity::Warning);
+  EXPECT_EQ(r->message,
             "source file a.vhd changed since the archive was saved, so design units of library Work were "
             "dropped: p, q");
+  archive::StaleReason nothing_dropped;
+  nothing_dropped.kind = archive::StaleReason::Kind::SourceChanged;
+  nothing_dropped.subject = "a.vhd";
+  r = stale_unit_report(nothing_dropped, session, work);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->message,
+            "source file a.vhd changed since the archive was saved, but no design units of library Work were "
+            "dropped");
 }
 
 TEST_F(OpenSession, FailuresBeforeTheSession) {
