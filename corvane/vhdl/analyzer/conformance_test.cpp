@@ -36,18 +36,12 @@ TEST(Conformance, NumericLiteralsCompareByValue) {
   };
   using Kind = ConformanceToken::Kind;
   const Row rows[] = {
-      {"16#10#", "16", true, Kind::Integer},
-      {"16#ff#", "2#1111_1111#", true, Kind::Integer},
-      {"1E3", "1000", true, Kind::Integer},
-      {"16#1#E2", "256", true, Kind::Integer},
-      {"2#1#e+4", "16", true, Kind::Integer},
-      {"16#F.8#", "15.5", true, Kind::Real},
-      {"2#1.1#E-1", "0.75", true, Kind::Real},
-      {"1.5E2", "150.0", true, Kind::Real},
-      {"16#10#", "17", false, Kind::Integer},
-      {"16#10#", "16.0", false, Kind::Integer},
-      {"1E-3", "1E-3", true, Kind::BigNumber},
-      {"16#1#E40", "16#1#E40", true, Kind::BigNumber},
+      {"16#10#", "16", true, Kind::Integer},   {"16#ff#", "2#1111_1111#", true, Kind::Integer},
+      {"1E3", "1000", true, Kind::Integer},    {"16#1#E2", "256", true, Kind::Integer},
+      {"2#1#e+4", "16", true, Kind::Integer},  {"16#F.8#", "15.5", true, Kind::Real},
+      {"2#1.1#E-1", "0.75", true, Kind::Real}, {"1.5E2", "150.0", true, Kind::Real},
+      {"16#10#", "17", false, Kind::Integer},  {"16#10#", "16.0", false, Kind::Integer},
+      {"1E-3", "1E-3", true, Kind::BigNumber}, {"16#1#E40", "16#1#E40", true, Kind::BigNumber},
   };
   for (const Row& row : rows) {
     std::vector<ConformanceToken> a = tokenize_for_conformance(row.a);
