@@ -80,6 +80,22 @@ Clock add_clock(TestDesign& design, std::uint64_t half) {
   return clock;
 }
 
+// A signal counting the clock's events and the function of its process:
+// count := 0; loop: wait on clk; count := count + 1; count_signal <= count.
+struct Counter {
+  std::uint32_t signal = 0;
+  std::uint32_t function = 0;
+};
+Counter add_counter(TestDesign& design, const Clock& clock) {
+  std::uint32_t count = design.signal(0);
+  std::uint32_t count_driver = design.direct_driver(count);
+  std::uint32_t counter = define(design.module(), 0, 0, 1,
+                                 {copy(imm(0), 0), wait_on(clock.signal, 2),
+                                  binary(mir::Predefined2sTo1s::IntegerPlus, loc(0), imm(1), 0),
+                                  drive(count_driver, loc(0)), ins::Jump{label(1)}});
+  return {count, counter};
+}
+
 std::uint64_t value_of(const Kernel& kernel, std::uint32_t signal_id) {
   return kernel.signals[module::index_of(signal_id)].value;
 }
@@ -87,13 +103,7 @@ std::uint64_t value_of(const Kernel& kernel, std::uint32_t signal_id) {
 TEST(ProcessEntry, ProcessCountsClockEventsThroughTheKernel) {
   TestDesign design;
   Clock clock = add_clock(design, 5);
-  std::uint32_t count = design.signal(0);
-  std::uint32_t count_driver = design.direct_driver(count);
-  // count := 0; loop: wait on clk; count := count + 1; count_signal <= count.
-  std::uint32_t counter = define(design.module(), 0, 0, 1,
-                                 {copy(imm(0), 0), wait_on(clock.signal, 2),
-                                  binary(mir::Predefined2sTo1s::IntegerPlus, loc(0), imm(1), 0),
-                                  drive(count_driver, loc(0)), ins::Jump{label(1)}});
+  auto [count, counter] = add_counter(design, clock);
   std::uint32_t process = add_process(design.module(), counter);
   InterpreterExecutor executor(design.shared_module());
   Kernel& kernel = design.start(executor.executor());
@@ -354,12 +364,7 @@ TEST(ProcessEntry, FailingNativeCodeRegistersNoWait) {
 TEST(ProcessEntry, ASavedActivationResumesInterpretedDespiteNativeCode) {
   TestDesign design;
   Clock clock = add_clock(design, 5);
-  std::uint32_t count = design.signal(0);
-  std::uint32_t count_driver = design.direct_driver(count);
-  std::uint32_t counter = define(design.module(), 0, 0, 1,
-                                 {copy(imm(0), 0), wait_on(clock.signal, 2),
-                                  binary(mir::Predefined2sTo1s::IntegerPlus, loc(0), imm(1), 0),
-                                  drive(count_driver, loc(0)), ins::Jump{label(1)}});
+  auto [count, counter] = add_counter(design, clock);
   std::uint32_t process = add_process(design.module(), counter);
   design.module().lock();
   InterpreterExecutor executor(design.shared_module());
