@@ -23,17 +23,7 @@ std::string designator_source_form(const vhdl_ast::Designator& d) {
 }
 
 std::string designator_plain(const vhdl_ast::Designator& d) {
-  switch (d.kind) {
-    case vhdl_ast::Designator::Kind::Identifier:
-      return names::OwnedDesignator::of(d.identifier).plain();
-    case vhdl_ast::Designator::Kind::Operator:
-      return names::OwnedDesignator::of_operator(d.op).plain();
-    case vhdl_ast::Designator::Kind::Character:
-      return names::OwnedDesignator::of_character(d.character).plain();
-    case vhdl_ast::Designator::Kind::None:
-      break;
-  }
-  return {};
+  return d.is_some() ? vhdl_ast::owned_designator(d).plain() : std::string();
 }
 
 std::string design_unit_name_text(const session::DesignUnitName& name) {

@@ -14,19 +14,6 @@ namespace vhdl_analyzer {
 
 using vhdl_ast::DesignUnit;
 
-names::OwnedDesignator owned_designator(const Designator& designator) {
-  switch (designator.kind) {
-    case Designator::Kind::Operator:
-      return names::OwnedDesignator::of_operator(designator.op);
-    case Designator::Kind::Character:
-      return names::OwnedDesignator::of_character(designator.character);
-    case Designator::Kind::Identifier:
-    case Designator::Kind::None:
-      break;
-  }
-  return names::OwnedDesignator::of(designator.identifier);
-}
-
 vhdl_diagnostic::UnitNameText unit_name_text(const vhdl_ast::UnitName& name) {
   switch (name.form) {
     case vhdl_ast::UnitName::Form::Architecture:

@@ -91,7 +91,7 @@ struct ParkedType {
 };
 
 // The owned forms of names that diagnostics keep.
-names::OwnedDesignator owned_designator(const Designator& designator);
+using vhdl_ast::owned_designator;
 vhdl_diagnostic::UnitNameText unit_name_text(const vhdl_ast::UnitName& name);
 
 struct TypeProfile;

@@ -96,6 +96,20 @@ struct Designator {
   bool is_some() const { return kind != Kind::None; }
 };
 
+// The owned form that diagnostics keep; a designator of no kind gives its (empty) identifier.
+inline names::OwnedDesignator owned_designator(const Designator& designator) {
+  switch (designator.kind) {
+    case Designator::Kind::Operator:
+      return names::OwnedDesignator::of_operator(designator.op);
+    case Designator::Kind::Character:
+      return names::OwnedDesignator::of_character(designator.character);
+    case Designator::Kind::Identifier:
+    case Designator::Kind::None:
+      break;
+  }
+  return names::OwnedDesignator::of(designator.identifier);
+}
+
 // Value of an abstract literal: an integer magnitude of at most 2^63, or a finite real.
 struct AbstractValue {
   enum class Kind : std::uint8_t { Integer, Real, Absent };

@@ -37,29 +37,6 @@ Diagnostic with_text(VhdlDiagnosticKind kind, std::string text, Span span) {
   return d;
 }
 
-// The name that `end` must repeat; none for a declaration without a designator.
-std::optional<names::OwnedDesignator> owned_designator(const vhdl_ast::Designator& designator) {
-  switch (designator.kind) {
-    case vhdl_ast::Designator::Kind::Identifier:
-      return names::OwnedDesignator::of(designator.identifier);
-    case vhdl_ast::Designator::Kind::Operator:
-      return names::OwnedDesignator::of_operator(designator.op);
-    case vhdl_ast::Designator::Kind::Character:
-      return names::OwnedDesignator::of_character(designator.character);
-    case vhdl_ast::Designator::Kind::None:
-      break;
-  }
-  return std::nullopt;
-}
-
-Diagnostic end_name_mismatch(names::OwnedDesignator expected, Span span) {
-  Diagnostic d;
-  d.kind = VhdlDiagnosticKind::EndNameMismatch;
-  d.payload = vhdl_diagnostic::Name{std::move(expected)};
-  d.span = span;
-  return d;
-}
-
 }  // namespace
 
 void Builder::check_end_name(NodeId node, vhdl_ast::Designator declared, std::optional<EndName> end_name) {
@@ -68,10 +45,11 @@ void Builder::check_end_name(NodeId node, vhdl_ast::Designator declared, std::op
     record_designator_span(node, END_NAME_SLOT, end_name->first, end_name->end);
     return;
   }
-  std::optional<names::OwnedDesignator> expected = owned_designator(declared);
-  if (!expected) return;
-  push_diagnostic(node,
-                  end_name_mismatch(std::move(*expected), span_of_tokens(end_name->first, end_name->end)));
+  // A declaration without a designator has no name that `end` must repeat.
+  if (!declared.is_some()) return;
+  push_diagnostic(node, Diagnostic::error(VhdlDiagnosticKind::EndNameMismatch,
+                                          span_of_tokens(end_name->first, end_name->end),
+                                          vhdl_diagnostic::Name{vhdl_ast::owned_designator(declared)}));
 }
 
 void Builder::check_end_label(NodeId node, std::optional<names::Identifier> label,
@@ -89,7 +67,8 @@ void Builder::check_end_label(NodeId node, std::optional<names::Identifier> labe
     record_designator_span(node, END_NAME_SLOT, end_label->first, end_label->end);
     return;
   }
-  push_diagnostic(node, end_name_mismatch(names::OwnedDesignator::of(*label), span));
+  push_diagnostic(node, Diagnostic::error(VhdlDiagnosticKind::EndNameMismatch, span,
+                                          vhdl_diagnostic::Name{names::OwnedDesignator::of(*label)}));
 }
 
 void Builder::check_end_subprogram_kind(NodeId node, bool is_function, std::optional<EndWord> end_word) {
