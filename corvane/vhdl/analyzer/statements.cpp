@@ -123,12 +123,7 @@ EntityRef report_unbound_unit_name(Context& context, NodeId name) {
   }
   const auto* simple = node.get_if<vhdl_ast::SimpleName>();
   if (simple == nullptr) return EntityRef{};
-  Designator designator = Designator::of(simple->identifier);
-  visibility::LookupResult found = visibility::lookup(context, designator, false);
-  if (found.outcome == visibility::LookupResult::Outcome::NotFound && !found.in_progress &&
-      lookup_is_complete(context))
-    return report_undefined_name(context, name, designator);
-  return EntityRef{};
+  return report_if_undeclared(context, name, Designator::of(simple->identifier));
 }
 
 // What an instantiated unit's name denotes when it is of the expected kind (a configuration stands for

@@ -31,12 +31,8 @@ EntityRef bind_type_mark(Context& context, NodeId mark, bool in_access_definitio
     }
     const auto* simple = node.get_if<vhdl_ast::SimpleName>();
     if (simple == nullptr) return type;
-    Designator designator = Designator::of(simple->identifier);
-    visibility::LookupResult found = visibility::lookup(context, designator, false);
-    if (found.outcome == visibility::LookupResult::Outcome::NotFound && !found.in_progress &&
-        lookup_is_complete(context))
-      return report_undefined_name(context, mark, designator);
-    return type;
+    EntityRef undefined = report_if_undeclared(context, mark, Designator::of(simple->identifier));
+    return undefined.is_set() ? undefined : type;
   }
   if (context.error_node(type)) return type;
   if (!context.type_entity(type)) {
@@ -83,10 +79,8 @@ void check_uninstantiated_function(Context& context, NodeId name) {
   }
   CandidateList generic = keep_uninstantiated_subprograms(context, candidates.items(), true);
   if (generic.size() != candidates.size()) return;
-  for (const DeclarativeRegion& region : context.regions().regions())
-    for (EntityRef owner : region.owners)
-      for (EntityRef candidate : candidates)
-        if (owner == candidate) return;
+  for (EntityRef candidate : candidates)
+    if (context.regions().find_owned(candidate) != nullptr) return;
   std::vector<RelatedDeclaration> notes;
   for (EntityRef candidate : candidates) notes.push_back(RelatedDeclaration{candidate, NoteLabel::Candidate});
   EntityRef error =
