@@ -73,8 +73,7 @@ Encoded encode_node_links(Writer& w, const std::map<std::uint32_t, EntityRef>& l
     if (!it->second.unit || !it->second.node)
       return refuse("the node link of " + NodeId{it->first}.to_string() + " leads to no node");
     w.key(it->first);
-    if (!w.unit_key(it->second.unit.value)) return unmapped_unit(it->second.unit.value);
-    w.key(it->second.node.value);
+    if (auto e = encode_unit_node(w, it->second); !e) return e;
   }
   return util::Unit{};
 }
@@ -137,11 +136,9 @@ Decoded<std::map<std::uint32_t, EntityRef>> decode_node_links(Reader& r) {
     if (!node) return fail(node.error().kind);
     // Ascending index is descending stored key; the map's first key is the lowest stored key so far.
     if (!links.empty() && *node >= links.begin()->first) return r.refused("node links out of node order");
-    auto unit = r.key();
-    if (!unit) return fail(unit.error().kind);
-    auto target = r.key();
+    auto target = decode_unit_node(r);
     if (!target) return fail(target.error().kind);
-    links.emplace_hint(links.begin(), *node, EntityRef{ast_core::UnitId{*unit}, NodeId{*target}});
+    links.emplace_hint(links.begin(), *node, *target);
   }
   return links;
 }

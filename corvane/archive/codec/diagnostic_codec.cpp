@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "archive/codec/names_codec.h"
+#include "archive/codec/node_codec.h"
 
 namespace archive::codec {
 
@@ -187,21 +188,6 @@ Decoded<TokenDescription> decode_token(Reader& r) {
     default:
       return TokenDescription::end_of_file();
   }
-}
-
-// A node of any unit: the unit's key, then the node's.
-Encoded encode_unit_node(Writer& w, EntityRef ref) {
-  if (!ref.unit || !ref.node) return refuse("a diagnostic reference without a unit or a node");
-  if (!w.unit_key(ref.unit.value)) return unmapped_unit(ref.unit.value);
-  w.key(ref.node.value);
-  return util::Unit{};
-}
-
-Decoded<EntityRef> decode_unit_node(Reader& r) {
-  EntityRef ref;
-  DecodeKind error;
-  if (!r.get_key(ref.unit.value, error) || !r.get_key(ref.node.value, error)) return fail(error);
-  return ref;
 }
 
 Encoded encode_identifier_name(Writer& w, const names::OwnedDesignator& name) {
@@ -511,7 +497,6 @@ Encoded encode_diagnostics(Writer& w, std::span<const Diagnostic> diagnostics) {
 Decoded<std::vector<Diagnostic>> decode_diagnostics(Reader& r) {
   auto diagnostics = decode_vector<Diagnostic>(r, decode_diagnostic);
   if (!diagnostics) return fail(diagnostics.error().kind);
-  if (diagnostics->size() > 0xFFFFFFFFu) return fail(DecodeKind::Refused);
   return diagnostics;
 }
 

@@ -594,6 +594,20 @@ Decoded<EntityRef> decode_reference(Reader& r) {
   return ref;
 }
 
+Encoded encode_unit_node(Writer& w, EntityRef ref) {
+  if (!ref.unit || !ref.node) return refuse("a reference without a unit or a node");
+  if (!w.unit_key(ref.unit.value)) return unmapped_unit(ref.unit.value);
+  w.key(ref.node.value);
+  return util::Unit{};
+}
+
+Decoded<EntityRef> decode_unit_node(Reader& r) {
+  EntityRef ref;
+  DecodeKind error;
+  if (!r.get_key(ref.unit.value, error) || !r.get_key(ref.node.value, error)) return fail(error);
+  return ref;
+}
+
 Encoded encode_node(Writer& w, const Node& node) {
   w.u32(static_cast<std::uint32_t>(node.kind()));
   Enc e{w, std::nullopt};

@@ -18,6 +18,9 @@ bool decode_node_into(Reader& r, util::Arena& arena, vhdl_ast::Node& node, Decod
 // A reference to a node of any unit: 0 none, 1 unit and node, 2 a unit without a node.
 Encoded encode_reference(Writer& w, ast_core::EntityRef ref);
 Decoded<ast_core::EntityRef> decode_reference(Reader& r);
+// A node of any unit as its unit key, then its node key; a reference without both is refused.
+Encoded encode_unit_node(Writer& w, ast_core::EntityRef ref);
+Decoded<ast_core::EntityRef> decode_unit_node(Reader& r);
 bool get_reference(Reader& r, ast_core::EntityRef& ref, DecodeKind& error);
 
 }  // namespace archive::codec
