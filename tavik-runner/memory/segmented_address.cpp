@@ -15,23 +15,4 @@ std::string address_text(SegmentedAddress address) {
   return buffer;
 }
 
-std::byte* resolve(const SegmentBases& bases, SegmentedAddress address) {
-  std::uint64_t offset = segment_offset(address);
-  switch (segment_tag(address)) {
-    case 2:
-      return bases.read_only + offset;
-    case 3:
-      return bases.read_write + offset;
-    case 4:
-      return bases.temp_stack + static_cast<std::uint32_t>(offset);
-    case 5:
-      return bases.call_stack + offset;
-    case 6:
-      TAVIK_ASSERT(offset != 0, "a native pointer is not null");
-      return reinterpret_cast<std::byte*>(static_cast<std::uintptr_t>(offset));
-    default:
-      return bases.allocator + offset;
-  }
-}
-
 }  // namespace memory

@@ -46,7 +46,25 @@ struct SegmentBases {
   std::byte* call_stack = nullptr;
 };
 
-// The native pointer of an address; tag 4 uses only the low 32 bits of the offset, tag 6 refuses 0.
-std::byte* resolve(const SegmentBases& bases, SegmentedAddress address);
+// The native pointer of an address; tag 4 uses only the low 32 bits of the offset, tag 6 refuses 0. In line:
+// short operations resolve several addresses each.
+inline std::byte* resolve(const SegmentBases& bases, SegmentedAddress address) {
+  std::uint64_t offset = segment_offset(address);
+  switch (segment_tag(address)) {
+    case 2:
+      return bases.read_only + offset;
+    case 3:
+      return bases.read_write + offset;
+    case 4:
+      return bases.temp_stack + static_cast<std::uint32_t>(offset);
+    case 5:
+      return bases.call_stack + offset;
+    case 6:
+      TAVIK_ASSERT(offset != 0, "a native pointer is not null");
+      return reinterpret_cast<std::byte*>(static_cast<std::uintptr_t>(offset));
+    default:
+      return bases.allocator + offset;
+  }
+}
 
 }  // namespace memory

@@ -62,12 +62,12 @@ util::Result<memory::SegmentedAddress, memory::Exhausted> TempStack::place_array
     memory::SegmentedAddress target, const mir::layouts::ArrayLayout& body,
     const memory::SegmentBases& bases) {
   if (target != 0) {
-    mir::layouts::write_layout(memory::resolve(bases, target), body);
+    mir::layouts::write_array_layout(memory::resolve(bases, target), body);
     return target;
   }
-  auto node = allocate(std::uint32_t{40});
+  auto node = allocate(std::uint32_t{mir::layouts::LAYOUT_RECORD_BYTES});
   if (!node) return util::Err(std::move(node).error());
-  mir::layouts::write_layout(node->pointer, body);
+  mir::layouts::write_array_layout(node->pointer, body);
   return node->address;
 }
 

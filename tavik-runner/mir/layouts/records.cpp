@@ -81,11 +81,7 @@ void write_layout(std::byte* bytes, const LayoutHeader& layout) {
           store(bytes, 16, l.right);
           store<std::uint8_t>(bytes, 24, l.ascending ? 1 : 0);
         } else if constexpr (std::is_same_v<L, ArrayLayout>) {
-          store(bytes, 8, l.left);
-          store(bytes, 12, l.right);
-          store(bytes, 16, l.stride);
-          store(bytes, 24, l.size_direction);
-          store(bytes, 32, l.inner_layout);
+          write_array_layout(bytes, l);
         } else {
           store(bytes, 8, l.num_fields);
           store(bytes, 16, l.size);

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <variant>
 
@@ -72,6 +73,17 @@ inline constexpr std::size_t RECORD_FIELD_BYTES = 16;
 LayoutHeader read_layout(const std::byte* bytes);
 // Writes the record in its 40-byte format (record layouts without their field table); reserved bytes are 0.
 void write_layout(std::byte* bytes, const LayoutHeader& layout);
+// An array layout record written field by field, every one of its 40 bytes, with no copy of a whole record:
+// the same bytes as write_layout, for the hot paths that place vector results.
+inline void write_array_layout(std::byte* bytes, const ArrayLayout& layout) {
+  const std::uint64_t kind = 2;  // the kind word of an array layout, then 4 reserved bytes
+  std::memcpy(bytes, &kind, 8);
+  std::memcpy(bytes + 8, &layout.left, 4);
+  std::memcpy(bytes + 12, &layout.right, 4);
+  std::memcpy(bytes + 16, &layout.stride, 8);
+  std::memcpy(bytes + 24, &layout.size_direction, 8);
+  std::memcpy(bytes + 32, &layout.inner_layout, 8);
+}
 RecordField read_field(const std::byte* record, std::uint32_t index);
 void write_field(std::byte* record, std::uint32_t index, RecordField field);
 

@@ -314,22 +314,6 @@ NativeResult call_numeric(const InterpreterContext& context, const mir::NumericB
   util::fatal("a numeric built-in is one of its operations");
 }
 
-// memory::resolve with the tags of the direct path's operands and result areas (the two heaps and the call
-// stack) resolved in line: a call per address weighs on these short operations.
-inline std::byte* resolve_inline(const memory::SegmentBases& bases, std::uint64_t address) {
-  std::uint64_t offset = memory::segment_offset(address);
-  switch (static_cast<memory::Segment>(memory::segment_tag(address))) {
-    case memory::Segment::ReadOnlyHeap:
-      return bases.read_only + offset;
-    case memory::Segment::ReadWriteHeap:
-      return bases.read_write + offset;
-    case memory::Segment::CallStack:
-      return bases.call_stack + offset;
-    default:
-      return memory::resolve(bases, address);
-  }
-}
-
 // The layout record of a vector result of `n` elements.
 layouts::ArrayLayout result_layout(const module::Module& module, std::uint64_t n,
                                    NativeResult::RangeKind range, NativeResult::ElementKind element,
@@ -378,8 +362,8 @@ ResultPlace reserve_result(InterpreterContext& context, const memory::SegmentBas
   if (area.address != 0 && area.capacity >= n) {
     place.area = area.address;
     if (n != 0) {
-      place.elements =
-          reinterpret_cast<std::uint8_t*>(resolve_inline(bases, area.address)) + layouts::LAYOUT_RECORD_BYTES;
+      place.elements = reinterpret_cast<std::uint8_t*>(memory::resolve(bases, area.address)) +
+                       layouts::LAYOUT_RECORD_BYTES;
       place.elements_address = area.address + layouts::LAYOUT_RECORD_BYTES;
     }
     return place;
@@ -395,7 +379,7 @@ ResultPlace reserve_result(InterpreterContext& context, const memory::SegmentBas
 
 // The fields of an array layout record at their places in its 40 bytes: the kind word at 0 (bytes 4 to 7
 // reserved), the bounds at 8 and 12, the stride at 16, size and direction at 24, the element layout at 32.
-// Read and written field by field: the direct path stays clear of copies of whole records just written.
+// Read field by field: the direct path stays clear of copies of whole records just written.
 template <class T>
 T record_field(const std::byte* record, std::size_t offset) {
   T value;
@@ -403,35 +387,14 @@ T record_field(const std::byte* record, std::size_t offset) {
   return value;
 }
 
-template <class T>
-void put_record_field(std::byte* record, std::size_t offset, T value) {
-  std::memcpy(record + offset, &value, sizeof value);
-}
-
-void write_array_record(std::byte* record, const layouts::ArrayLayout& layout) {
-  put_record_field(record, 0, static_cast<std::uint32_t>(layouts::LayoutKind::Array));
-  put_record_field(record, 4, std::uint32_t{0});
-  put_record_field(record, 8, layout.left);
-  put_record_field(record, 12, layout.right);
-  put_record_field(record, 16, layout.stride);
-  put_record_field(record, 24, layout.size_direction);
-  put_record_field(record, 32, layout.inner_layout);
-}
-
 // Writes the layout record of elements already in place: behind them in the area, or on the temp stack.
 void finish_result(InterpreterContext& context, const memory::SegmentBases& bases, const ResultPlace& place,
                    const layouts::ArrayLayout& layout, std::uint64_t& elements,
                    std::uint64_t& layout_address) {
   elements = place.elements_address;
-  if (place.area != 0) {
-    write_array_record(resolve_inline(bases, place.area), layout);
-    layout_address = place.area;
-    return;
-  }
-  auto node = context.temp.allocate(std::uint32_t{layouts::LAYOUT_RECORD_BYTES});
-  if (!node) util::fatal(std::string(node.error().message));
-  write_array_record(node->pointer, layout);
-  layout_address = node->address;
+  auto placed = context.temp.place_array_layout(place.area, layout, bases);
+  if (!placed) util::fatal(std::string(placed.error().message));
+  layout_address = *placed;
 }
 
 // The elements of a vector operand that are bytes with a unit stride, read in place; false for a null or
@@ -439,7 +402,7 @@ void finish_result(InterpreterContext& context, const memory::SegmentBases& base
 bool direct_elements(const module::Module& module, const memory::SegmentBases& bases, std::uint64_t base,
                      std::uint64_t layout, Codes& elements) {
   if (base == 0 || layout == 0) return false;
-  const std::byte* record = resolve_inline(bases, layout);
+  const std::byte* record = memory::resolve(bases, layout);
   if (record_field<std::uint32_t>(record, 0) != static_cast<std::uint32_t>(layouts::LayoutKind::Array))
     return false;
   auto stride = record_field<std::int64_t>(record, 16);
@@ -455,7 +418,7 @@ bool direct_elements(const module::Module& module, const memory::SegmentBases& b
   array.size_direction = record_field<std::uint64_t>(record, 24);
   std::uint64_t n = length_of(array);
   if (n == 0) return false;
-  elements = Codes(reinterpret_cast<const std::uint8_t*>(resolve_inline(bases, base)), n);
+  elements = Codes(reinterpret_cast<const std::uint8_t*>(memory::resolve(bases, base)), n);
   return true;
 }
 
@@ -485,7 +448,7 @@ bool call_resize(InterpreterContext& context, bool is_signed, bool size_of,
   }
   if (n == 0 || n > 0x7FFFFFFFu) return false;
   if (area.address != 0 && area.capacity >= n) {
-    const std::uint8_t* target = reinterpret_cast<const std::uint8_t*>(resolve_inline(bases, area.address)) +
+    const std::uint8_t* target = reinterpret_cast<const std::uint8_t*>(memory::resolve(bases, area.address)) +
                                  layouts::LAYOUT_RECORD_BYTES;
     if (target < vector.data() + vector.size() && vector.data() < target + n) return false;
   }
@@ -617,7 +580,7 @@ bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes
   // The logic operators and "not" write group by group, which is sound only in place of an operand or apart
   // from it; the arithmetic reads both operands before it writes.
   if (!arithmetic && area.address != 0 && area.capacity >= n) {
-    const std::uint8_t* target = reinterpret_cast<const std::uint8_t*>(resolve_inline(bases, area.address)) +
+    const std::uint8_t* target = reinterpret_cast<const std::uint8_t*>(memory::resolve(bases, area.address)) +
                                  layouts::LAYOUT_RECORD_BYTES;
     if (overlaps_shifted(left, target, n) || overlaps_shifted(right, target, n)) return false;
   }
