@@ -12,11 +12,15 @@ InterpreterContext make_context(module::Module& module, std::uint32_t function_i
   InterpreterContext context;
   context.module = &module;
   context.function_id = function_id;
-  auto stack = memory::stack::take_pooled();
-  if (!stack) util::fatal("out of memory");
-  context.stack = CallStack(std::move(stack).value());
-  context.temp = temp_stack::take_pooled();
+  take_pooled_stacks(context);
   return context;
+}
+
+void take_pooled_stacks(InterpreterContext& context) {
+  auto stack = memory::stack::take_pooled();
+  if (!stack) util::fatal(stack.error().message);
+  context.stack = CallStack(std::move(stack).value());
+  if (!context.temp.has_reservation()) context.temp = temp_stack::take_pooled();
 }
 
 void return_stacks(InterpreterContext& context) {

@@ -27,6 +27,8 @@ struct RunResult {
 
 // A context for `function_id` at pc 0 with pooled stacks.
 InterpreterContext make_context(module::Module& module, std::uint32_t function_id);
+// Installs the thread's last pooled call stack, and its last temp stack when the context has none.
+void take_pooled_stacks(InterpreterContext& context);
 // Gives the context's stacks back to the thread's pools.
 void return_stacks(InterpreterContext& context);
 

@@ -6,6 +6,7 @@
 
 #include "runtime/api/api.h"
 #include "runtime/api/context.h"
+#include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/native/native_context.h"
 #include "runtime/module/module.h"
 #include "util/fatal.h"
@@ -14,18 +15,9 @@ namespace runtime::interpreter {
 
 namespace {
 
-// A context without a call stack takes the thread's last pooled one, and its last temp stack when it has
-// none either.
-void install_pooled_stacks(InterpreterContext& context) {
-  auto stack = memory::stack::take_pooled();
-  if (!stack) util::fatal(stack.error().message);
-  context.stack = CallStack(std::move(stack).value());
-  if (!context.temp.has_reservation()) context.temp = temp_stack::take_pooled();
-}
-
 // The bottom frame of the process function, zero-filled where the stack grows, at position 0.
 void push_process_frame(const ProcessState& state, std::uint32_t scope_id, InterpreterContext& context) {
-  if (context.stack.capacity() == 0) install_pooled_stacks(context);
+  if (context.stack.capacity() == 0) take_pooled_stacks(context);
   const module::FunctionEntry& entry = context.module->functions.entry(state.function_id);
   context.stack.enter(entry.locals, {});
   context.function_id = state.function_id;
