@@ -16,11 +16,6 @@ bool is_numeric(DefinitionCode code) {
          code == DefinitionCode::UniversalInteger || code == DefinitionCode::UniversalReal;
 }
 
-bool is_constraint_of_composite(const Context& context, EntityRef constraint) {
-  NodeKind kind = context.kind(constraint);
-  return kind == NodeKind::ArrayConstraint || kind == NodeKind::RecordConstraint;
-}
-
 // A type mark that names a subtype through 'SUBTYPE or 'ELEMENT of an object.
 bool is_subtype_attribute(const Context& context, EntityRef mark) {
   const auto* attribute = context.node(mark).get_if<vhdl_ast::AttributeName>();
@@ -34,6 +29,11 @@ bool is_subtype_attribute(const Context& context, EntityRef mark) {
 }
 
 }  // namespace
+
+bool is_constraint_of_composite(const Context& context, EntityRef constraint) {
+  NodeKind kind = context.kind(constraint);
+  return kind == NodeKind::ArrayConstraint || kind == NodeKind::RecordConstraint;
+}
 
 bool closely_related(const Context& context, EntityRef a, EntityRef b) {
   for (int round = 0; round < MAX_STEPS + 1; ++round) {

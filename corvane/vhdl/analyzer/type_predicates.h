@@ -10,6 +10,8 @@ namespace vhdl_analyzer {
 bool closely_related(const Context& context, EntityRef a, EntityRef b);
 // Whether the type is, or contains through array and record elements, an access type.
 bool contains_access_type(const Context& context, EntityRef type, int depth);
+// Whether a constraint node constrains an array or a record (an index or record constraint).
+bool is_constraint_of_composite(const Context& context, EntityRef constraint);
 // Whether an array or record subtype carries a constraint somewhere on its subtype chain.
 bool is_constrained_composite(const Context& context, EntityRef subtype);
 // Whether every scalar subelement of the subtype is resolved, by the resolution indication given (unit 0

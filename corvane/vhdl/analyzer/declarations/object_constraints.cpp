@@ -1,6 +1,7 @@
 #include "vhdl/analyzer/declarations/object_constraints.h"
 
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::declarations {
@@ -10,11 +11,6 @@ namespace {
 constexpr int MAX_STEPS = 64;
 
 enum class Constraint : std::uint8_t { Present, Absent, Unsure };
-
-bool is_composite_constraint(const Context& context, EntityRef constraint) {
-  NodeKind kind = context.kind(constraint);
-  return kind == NodeKind::ArrayConstraint || kind == NodeKind::RecordConstraint;
-}
 
 // Follows the subtype chain of an array or record subtype down to its type declaration: whether a
 // constraint of the composite is met on the way.
@@ -34,7 +30,7 @@ Constraint top_constraint(const Context& context, EntityRef subtype) {
       case NodeKind::SubtypeIndication: {
         const auto& indication = node.get<vhdl_ast::SubtypeIndication>();
         if (indication.constraint.is_some())
-          return is_composite_constraint(context, EntityRef{at.unit, indication.constraint})
+          return is_constraint_of_composite(context, EntityRef{at.unit, indication.constraint})
                      ? Constraint::Present
                      : Constraint::Unsure;
         EntityRef mark{at.unit, indication.type_mark};
@@ -46,7 +42,7 @@ Constraint top_constraint(const Context& context, EntityRef subtype) {
       }
       case NodeKind::AnonymousSubtype: {
         const auto& anonymous = node.get<vhdl_ast::AnonymousSubtype>();
-        if (is_composite_constraint(context, anonymous.constraint.ref)) return Constraint::Present;
+        if (is_constraint_of_composite(context, anonymous.constraint.ref)) return Constraint::Present;
         at = anonymous.base.ref;
         continue;
       }
