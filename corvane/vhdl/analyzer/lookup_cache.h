@@ -29,6 +29,8 @@ class LookupCache {
   // Keeps a result, dropping the one of the designator in a state that can no longer recur.
   void store(std::uint64_t state, const Designator& designator, bool skip_in_progress,
              const LookupResult& result);
+  // The visible set of a lookup whose result was not kept, until the next such lookup.
+  std::vector<EntityRef> uncached_visible;
 
  private:
   // What lookup reads of one region, short of its name table and declarations in progress, which its

@@ -469,14 +469,17 @@ LookupResult lookup_in_regions(Context& context, const Designator& designator, b
 
 }  // namespace
 
-std::vector<EntityRef> lookup_visible_set(Context& context, const Designator& designator) {
+std::span<const EntityRef> lookup_visible_set(Context& context, const Designator& designator) {
   LookupCache& cache = context.lookup_cache();
   std::uint64_t state = cache.state(context.regions(), designator);
   LookupCache::Kept* kept = cache.find(state, designator, false);
   if (kept == nullptr) {
     LookupResult result = lookup(context, designator, false);
     kept = cache.find(state, designator, false);
-    if (kept == nullptr) return to_vector(VisibleSet::from_candidates(context, result.declarations));
+    if (kept == nullptr) {
+      cache.uncached_visible = to_vector(VisibleSet::from_candidates(context, result.declarations));
+      return cache.uncached_visible;
+    }
   }
   if (!kept->visible)
     kept->visible = to_vector(VisibleSet::from_candidates(context, kept->result.declarations));

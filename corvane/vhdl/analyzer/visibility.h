@@ -61,8 +61,9 @@ struct LookupResult {
 // The declarations a designator denotes here. With `skip_in_progress`, an in-progress declaration that
 // allows a fallback is passed over. Never records a diagnostic.
 LookupResult lookup(Context& context, const Designator& designator, bool skip_in_progress);
-// The visible set (VisibleSet::from_candidates) of the declarations that lookup finds here.
-std::vector<EntityRef> lookup_visible_set(Context& context, const Designator& designator);
+// The visible set (VisibleSet::from_candidates) of the declarations that lookup finds here, held by the
+// lookup cache until its next lookup.
+std::span<const EntityRef> lookup_visible_set(Context& context, const Designator& designator);
 // As lookup; a name hidden only by its own declaration in progress (`constant c : t := c;`) is taken to
 // denote the outer declaration, with the relaxable diagnostic hidden-by-own-declaration at the span.
 LookupResult lookup_outside_own_declaration(Context& context, const Designator& designator,

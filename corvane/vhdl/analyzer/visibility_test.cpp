@@ -377,6 +377,10 @@ TEST(Visibility, RepeatedLookupsFollowEveryChangeOfTheOpenRegions) {
   bottom.insert(basic("x"), outer);
   f.push_region();
   auto found = [&](std::string_view name) { return lookup(*f.context, basic(name), false).declarations; };
+  auto visible = [&](std::string_view name) {
+    std::span<const EntityRef> set = lookup_visible_set(*f.context, basic(name));
+    return std::vector<EntityRef>(set.begin(), set.end());
+  };
   EXPECT_EQ(found("x"), std::vector<EntityRef>{outer});
 
   // A declaration entered in the inner region hides the outer one.
@@ -410,10 +414,10 @@ TEST(Visibility, RepeatedLookupsFollowEveryChangeOfTheOpenRegions) {
   EntityRef replacement = f.constant("x");
   f.context->regions().innermost().replace(basic("x"), outer, replacement);
   EXPECT_EQ(found("x"), std::vector<EntityRef>{replacement});
-  EXPECT_EQ(lookup_visible_set(*f.context, basic("x")), std::vector<EntityRef>{replacement});
+  EXPECT_EQ(visible("x"), std::vector<EntityRef>{replacement});
   f.push_region().insert(basic("x"), inner);
-  EXPECT_EQ(lookup_visible_set(*f.context, basic("x")), std::vector<EntityRef>{inner});
-  EXPECT_TRUE(lookup_visible_set(*f.context, basic("nothing")).empty());
+  EXPECT_EQ(visible("x"), std::vector<EntityRef>{inner});
+  EXPECT_TRUE(visible("nothing").empty());
 }
 
 }  // namespace
