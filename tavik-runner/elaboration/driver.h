@@ -1,0 +1,59 @@
+// The one entry into elaboration: from a loaded library session and the options of one run to the runtime
+// module of the elaborated design, on a thread of its own named "elaboration".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "run_options/names.h"
+#include "runtime/module/module.h"
+#include "runtime/module/run_errors.h"
+#include "util/result.h"
+
+namespace session {
+class LibrarySession;
+}
+
+namespace elaboration {
+
+using runtime::module::ElaborationError;
+
+// What elaboration reads of the run options; the run driver builds it and lends it.
+struct ElaborationOptions {
+  std::vector<std::string> generics;  // `NAME=VALUE` texts in the order given
+  std::optional<run_options::names::TopName> top;
+  std::uint32_t max_instance_depth = 100;
+  bool jit_enabled = false;
+  bool ieee_builtins_on = true;
+  // One switch per row of the pass table, in the table's order (0 off, 1 on, 2 check).
+  std::array<std::uint8_t, 9> pass_switches{1, 1, 1, 1, 1, 1, 1, 1, 1};
+  bool verify_each = false;
+  std::optional<std::uint8_t> assert_level = 3;  // 0 note to 3 failure; none for `none`
+  bool ieee_asserts_on = true;
+  bool relaxed = false;
+  bool build_hierarchy = false;
+};
+
+struct ElaborationOutcome {
+  std::shared_ptr<runtime::module::Module> module;
+  std::uint32_t evaluations = 0;  // function-0 runs during elaboration
+};
+
+// Elaborates the design whose top the options name (or the one top the work library holds), finishes it
+// and runs the design passes. `work_library` is the work library's name as the run options give it.
+util::Result<ElaborationOutcome, ElaborationError> elaborate_design(
+    std::unique_ptr<session::LibrarySession> session, std::string_view work_library,
+    const ElaborationOptions& options);
+
+// The same on a new thread named "elaboration" with an 8 MiB stack, joined before it returns; an exception
+// thrown there is rethrown here.
+util::Result<ElaborationOutcome, ElaborationError> elaborate_design_on_thread(
+    std::unique_ptr<session::LibrarySession> session, std::string_view work_library,
+    const ElaborationOptions& options);
+
+}  // namespace elaboration

@@ -1,0 +1,86 @@
+// The lowering of one function and the state that all functions of an elaboration share.
+#include "lowering/context/function_lowering.h"
+
+#include <filesystem>
+#include <variant>
+
+#include "source/file.h"
+#include "vhdl/ast/design_unit.h"
+
+namespace lowering {
+
+namespace {
+
+// The path of a source file as reports show it; none for built-in and in-memory sources without a name.
+std::optional<std::string> source_name(const source::file::SourceFile& file) {
+  const source::file::SourceName& name = file.name();
+  if (const auto* path = std::get_if<source::file::PathName>(&name)) return path->path.generic_string();
+  if (const auto* memory = std::get_if<source::file::MemoryName>(&name)) return memory->name;
+  return std::nullopt;
+}
+
+}  // namespace
+
+LoweringContext::LoweringContext(environment::NodeStore& store_, runtime::module::Module& module_)
+    : store(store_), module(module_) {}
+
+runtime::module::SourcePosition LoweringContext::position(EntityRef node) {
+  const vhdl_ast::DesignUnit* unit = store.unit(node.unit);
+  if (unit == nullptr || !node.node.is_some() || node.node.index() >= unit->size()) return {};
+  const source::file::SourceFile* file = unit->source_file();
+  if (file == nullptr) return {};
+  const source::file::SourceText* text = file->contents();
+  if (text == nullptr) return {};
+  auto [found, inserted] =
+      file_indices_.try_emplace(file, static_cast<std::uint32_t>(module.source_files.size()));
+  if (inserted) module.source_files.push_back({source_name(*file), 0});
+  source::file::Position at = text->position(unit->span(node.node).start);
+  return {1, found->second, at.line, at.column};
+}
+
+const std::string& LoweringContext::scope_path(std::uint32_t scope) const {
+  static const std::string none;
+  std::uint32_t index = ~scope;
+  return index < scopes.size() ? scopes[index].path : none;
+}
+
+LoweringError LoweringContext::not_supported(EntityRef node, std::uint32_t scope, std::string_view what) {
+  return error_at(node, scope, "not yet supported: " + std::string(what));
+}
+
+LoweringError LoweringContext::error_at(EntityRef node, std::uint32_t scope, std::string message) {
+  return runtime::module::LocatedError{module.location_text(position(node)), std::move(message),
+                                       scope_path(scope)};
+}
+
+FunctionLowering::FunctionLowering(LoweringContext& context_, mir::FunctionId function, std::uint32_t scope_,
+                                   std::uint32_t parameters, std::uint32_t results)
+    : context(context_),
+      builder(mir::FunctionBuilder::take_storage(function, parameters, results)),
+      scope(scope_) {
+  builder.switches = context.switches;
+  builder.locals = parameters;
+}
+
+mir::SiteId FunctionLowering::site() { return site_at(location); }
+
+mir::SiteId FunctionLowering::site_at(EntityRef node) {
+  runtime::module::ScopeDescription description;
+  description.unit_text = std::make_shared<const std::string>(context.scope_path(scope));
+  return mir::SiteId{context.module.push_location(description, context.position(node))};
+}
+
+LoweringResult<const vhdl_ast::Node*> FunctionLowering::node(EntityRef ref) {
+  auto read = context.store.read(environment::substitute(ref));
+  if (!read) return util::Err(LoweringError{runtime::module::OtherError{read.error().message()}});
+  return *read;
+}
+
+mir::LocalIndex FunctionLowering::into_local(ScalarValue value) {
+  if (value.is_local()) return value.local_index();
+  mir::LocalIndex local = new_local();
+  push(mir::ins::CopyScalar{value, local});
+  return local;
+}
+
+}  // namespace lowering

@@ -1,0 +1,117 @@
+// The lowering of one function: the elaboration-wide lowering state it shares with every other function,
+// its builder, the bindings of the declarations it sees, the current source location and the instance
+// scope in whose name its errors are reported.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "lowering/context/lowered_value.h"
+#include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/node_store.h"
+#include "mir/builder.h"
+#include "runtime/module/module.h"
+#include "runtime/module/run_errors.h"
+#include "util/result.h"
+
+namespace lowering {
+
+using ast_core::EntityRef;
+using environment::EntityRefHash;
+using LoweringError = runtime::module::ElaborationError;
+template <class T>
+using LoweringResult = util::Result<T, LoweringError>;
+
+// One instance scope of the design: its path text as reports show it (":tb:u1:") and its module scope ID.
+struct InstanceScope {
+  std::string path;
+  std::uint32_t scope_id = 0;
+};
+
+// What every function lowered during one elaboration shares: the analysed units, the module being built,
+// the run's settings, the source-file numbering and the numbering of wait sites.
+class LoweringContext {
+ public:
+  LoweringContext(environment::NodeStore& store, runtime::module::Module& module);
+
+  environment::NodeStore& store;
+  runtime::module::Module& module;
+  mir::PassSwitches switches{1, 1, 1, 1, 1, 1, 1, 1, 1};
+  bool ieee_builtins = true;
+  // The text of the error that stopped the lowering of a function, by function ID.
+  std::unordered_map<std::uint32_t, std::string> failed_functions;
+  // Instance scopes by the complement of their index (the `scope` of a function lowering).
+  std::vector<InstanceScope> scopes;
+  std::uint32_t wait_sites = 0;
+
+  // The known position of a node: its unit's source file in the module's file table, line and column.
+  runtime::module::SourcePosition position(EntityRef node);
+  // The instance scope's path text, or empty for none.
+  const std::string& scope_path(std::uint32_t scope) const;
+  // "not yet supported: <what>" located at the node, in the scope's path.
+  LoweringError not_supported(EntityRef node, std::uint32_t scope, std::string_view what);
+  // A located error of the design at the node, in the scope's path.
+  LoweringError error_at(EntityRef node, std::uint32_t scope, std::string message);
+  // A new wait-site ID of the design.
+  mir::WaitSiteId next_wait_site() { return mir::WaitSiteId::from_index(wait_sites++); }
+
+ private:
+  std::unordered_map<const void*, std::uint32_t> file_indices_;
+};
+
+// The state of one function being lowered. Instructions go through `push`; every result goes to a fresh
+// local from `new_local`.
+class FunctionLowering {
+ public:
+  // A builder for the function with that many parameter and result words; scope is an instance scope ID.
+  FunctionLowering(LoweringContext& context, mir::FunctionId function, std::uint32_t scope,
+                   std::uint32_t parameters, std::uint32_t results);
+
+  LoweringContext& context;
+  mir::FunctionBuilder builder;
+  // The bindings of declarations, by their node reference.
+  std::unordered_map<EntityRef, LoweredValue, EntityRefHash> bindings;
+  EntityRef location;             // the node whose source position instructions carry
+  std::uint32_t scope = 0;        // instance scope of errors and sites
+  bool elaboration_mode = false;  // the function is function 0
+  EntityRef process;              // the process whose code this is, when it is one
+  std::uint32_t frame_buffer_bytes = 0;
+
+  mir::LocalIndex new_local() { return mir::LocalIndex{builder.locals++}; }
+  mir::InstructionId push(mir::Instruction instruction) { return builder.push(std::move(instruction)); }
+  mir::InstructionId next_id() const { return builder.next_id(); }
+  // A location-table entry for the current location (or the node's), as the site of an instruction.
+  mir::SiteId site();
+  mir::SiteId site_at(EntityRef node);
+  // The node, or a "does not resolve" / "is an error node" error.
+  LoweringResult<const vhdl_ast::Node*> node(EntityRef ref);
+  LoweringError not_supported(EntityRef node, std::string_view what) {
+    return context.not_supported(node, scope, what);
+  }
+  LoweringError error_at(EntityRef node, std::string message) {
+    return context.error_at(node, scope, std::move(message));
+  }
+  // The value a local holds, copied into a fresh local when it is a constant.
+  mir::LocalIndex into_local(ScalarValue value);
+
+  // Makes a node the current location for its lifetime, then restores the one before.
+  class LocationScope {
+   public:
+    LocationScope(FunctionLowering& lowering, EntityRef node)
+        : lowering_(lowering), saved_(lowering.location) {
+      lowering.location = node;
+    }
+    ~LocationScope() { lowering_.location = saved_; }
+    LocationScope(const LocationScope&) = delete;
+    LocationScope& operator=(const LocationScope&) = delete;
+
+   private:
+    FunctionLowering& lowering_;
+    EntityRef saved_;
+  };
+};
+
+}  // namespace lowering
