@@ -5,7 +5,8 @@ packages=(
   g++ cmake ninja-build ccache mold clang-format clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev libzstd-dev
-  nlohmann-json3-dev libcli11-dev libfmt-dev libboost-context1.81-dev
+  nlohmann-json3-dev libcli11-dev libfmt-dev libboost-context1.81-dev libboost1.81-dev libspdlog-dev libtomlplusplus-dev
+  python3-websockets
   ghdl-common
 )
 missing=()
