@@ -1,0 +1,76 @@
+#include "v1/codecs.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace v1 {
+
+namespace {
+
+// A real that stands for an integer text beyond 64 bits (the JSON reader keeps such a number as a real).
+bool is_oversized_integer(double value) {
+  return std::isfinite(value) && value == std::floor(value) && std::fabs(value) >= 9223372036854775808.0;
+}
+
+std::string oversized_text(double value) {
+  char buffer[400];
+  std::snprintf(buffer, sizeof buffer, "integer `%.0f`", value);
+  return buffer;
+}
+
+}  // namespace
+
+std::optional<ReadError> read_unsigned(const Json& value, std::uint64_t min, std::uint64_t max,
+                                       std::string_view expected, std::uint64_t& out) {
+  if (value.is_number_unsigned() || (value.is_number_integer() && value.get<std::int64_t>() >= 0)) {
+    std::uint64_t number = value.get<std::uint64_t>();
+    if (number < min || number > max) return read_error::invalid_value(value, expected);
+    out = number;
+    return std::nullopt;
+  }
+  if (value.is_number_integer()) return read_error::invalid_value(value, expected);
+  if (value.is_number_float() && is_oversized_integer(value.get<double>()))
+    return read_error::invalid_value_text(oversized_text(value.get<double>()), expected);
+  return read_error::invalid_type(value, expected);
+}
+
+std::optional<ReadError> read_signed(const Json& value, std::int64_t min, std::int64_t max,
+                                     std::string_view expected, std::int64_t& out) {
+  if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+    return read_error::invalid_value(value, expected);
+  if (value.is_number_integer()) {
+    std::int64_t number = value.get<std::int64_t>();
+    if (number < min || number > max) return read_error::invalid_value(value, expected);
+    out = number;
+    return std::nullopt;
+  }
+  if (value.is_number_float() && is_oversized_integer(value.get<double>()))
+    return read_error::invalid_value_text(oversized_text(value.get<double>()), expected);
+  return read_error::invalid_type(value, expected);
+}
+
+ReadResult<std::int32_t> I32::read(const Json& value, ReadContext) {
+  std::int64_t out = 0;
+  if (auto error = read_signed(value, INT32_MIN, INT32_MAX, expected_text::I32, out))
+    return util::Err(std::move(*error));
+  return static_cast<std::int32_t>(out);
+}
+
+ReadResult<double> F64::read(const Json& value, ReadContext) {
+  if (!value.is_number()) return util::Err(read_error::invalid_type(value, "f64"));
+  return value.get<double>();
+}
+
+Json F64::write(double value) { return std::isfinite(value) ? Json(value) : Json(); }
+
+ReadResult<bool> Bool::read(const Json& value, ReadContext) {
+  if (!value.is_boolean()) return util::Err(read_error::invalid_type(value, "a boolean"));
+  return value.get<bool>();
+}
+
+ReadResult<Json::object_t> JsonObject::read(const Json& value, ReadContext) {
+  if (!value.is_object()) return util::Err(read_error::invalid_type(value, "a map"));
+  return value.get<Json::object_t>();
+}
+
+}  // namespace v1

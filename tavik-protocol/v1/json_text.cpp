@@ -1,0 +1,425 @@
+#include "v1/json_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "util/utf8.h"
+#include "v1/format/real.h"
+
+namespace v1 {
+
+std::string JsonTextError::render() const {
+  return message + " at line " + std::to_string(line) + " column " + std::to_string(column);
+}
+
+std::pair<std::size_t, std::size_t> line_column(std::string_view text, std::size_t offset) {
+  if (offset > text.size()) offset = text.size();
+  std::size_t line = 1;
+  std::size_t line_start = 0;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      line_start = i + 1;
+    }
+  }
+  return {line, offset - line_start};
+}
+
+JsonTextError JsonReader::error_at(std::string_view message, std::size_t offset) const {
+  auto [line, column] = line_column(text_, offset);
+  return JsonTextError{std::string(message), line, column};
+}
+
+JsonTextError JsonReader::error(std::string_view message) const { return error_at(message, pos_); }
+
+void JsonReader::skip_space() {
+  while (pos_ < text_.size()) {
+    char c = text_[pos_];
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') break;
+    ++pos_;
+  }
+}
+
+char JsonReader::peek() {
+  skip_space();
+  return pos_ < text_.size() ? text_[pos_] : '\0';
+}
+
+util::Status<JsonTextError> JsonReader::expect(char c, std::string_view message) {
+  skip_space();
+  if (pos_ >= text_.size() || text_[pos_] != c) return util::Err(error(message));
+  ++pos_;
+  return util::Unit{};
+}
+
+util::Status<JsonTextError> JsonReader::expect_end() {
+  skip_space();
+  if (pos_ < text_.size()) return util::Err(error_at("trailing characters", pos_ + 1));
+  return util::Unit{};
+}
+
+util::Result<Json, JsonTextError> JsonReader::read_literal(std::string_view word, Json value) {
+  for (char c : word) {
+    if (pos_ >= text_.size()) return util::Err(error("EOF while parsing a value"));
+    if (text_[pos_] != c) return util::Err(error_at("expected ident", pos_ + 1));
+    ++pos_;
+  }
+  return value;
+}
+
+namespace {
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+util::Result<std::string, JsonTextError> JsonReader::read_string() {
+  ++pos_;  // the opening quote
+  std::string out;
+  std::size_t run_start = pos_;
+  while (true) {
+    if (pos_ >= text_.size()) return util::Err(error("EOF while parsing a string"));
+    unsigned char c = static_cast<unsigned char>(text_[pos_]);
+    if (c == '"') {
+      out.append(text_.substr(run_start, pos_ - run_start));
+      ++pos_;
+      return out;
+    }
+    if (c < 0x20)
+      return util::Err(
+          error_at("control character (\\u0000-\\u001F) found while parsing a string", pos_ + 1));
+    if (c >= 0x80) {
+      std::string_view rest = text_.substr(pos_);
+      std::size_t before = rest.size();
+      if (!util::next_code_point(rest)) return util::Err(error_at("invalid unicode code point", pos_ + 1));
+      pos_ += before - rest.size();
+      continue;
+    }
+    if (c != '\\') {
+      ++pos_;
+      continue;
+    }
+    out.append(text_.substr(run_start, pos_ - run_start));
+    ++pos_;
+    if (pos_ >= text_.size()) return util::Err(error("EOF while parsing a string"));
+    char escape = text_[pos_++];
+    switch (escape) {
+      case '"':
+        out += '"';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      case '/':
+        out += '/';
+        break;
+      case 'b':
+        out += '\b';
+        break;
+      case 'f':
+        out += '\f';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'u': {
+        auto read_hex4 = [&](std::uint32_t& unit) -> bool {
+          if (pos_ + 4 > text_.size()) return false;
+          unit = 0;
+          for (int i = 0; i < 4; ++i) {
+            int d = hex_digit(text_[pos_ + static_cast<std::size_t>(i)]);
+            if (d < 0) return false;
+            unit = unit * 16 + static_cast<std::uint32_t>(d);
+          }
+          pos_ += 4;
+          return true;
+        };
+        std::uint32_t unit = 0;
+        if (!read_hex4(unit)) return util::Err(error("invalid escape"));
+        if (unit >= 0xDC00 && unit <= 0xDFFF) return util::Err(error("lone leading surrogate in hex escape"));
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+          std::uint32_t low = 0;
+          if (pos_ + 2 > text_.size() || text_[pos_] != '\\' || text_[pos_ + 1] != 'u')
+            return util::Err(error("unexpected end of hex escape"));
+          pos_ += 2;
+          if (!read_hex4(low)) return util::Err(error("invalid escape"));
+          if (low < 0xDC00 || low > 0xDFFF) return util::Err(error("lone leading surrogate in hex escape"));
+          unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+        }
+        util::append_utf8(out, unit);
+        break;
+      }
+      default:
+        return util::Err(error("invalid escape"));
+    }
+    run_start = pos_;
+  }
+}
+
+util::Result<Json, JsonTextError> JsonReader::read_number() {
+  std::size_t start = pos_;
+  bool negative = false;
+  if (text_[pos_] == '-') {
+    negative = true;
+    ++pos_;
+  }
+  auto digit_at = [&](std::size_t i) { return i < text_.size() && text_[i] >= '0' && text_[i] <= '9'; };
+  if (!digit_at(pos_)) return util::Err(error_at("invalid number", pos_ + 1));
+  if (text_[pos_] == '0') {
+    ++pos_;
+    if (digit_at(pos_)) return util::Err(error_at("invalid number", pos_ + 1));
+  } else {
+    while (digit_at(pos_)) ++pos_;
+  }
+  bool integral = true;
+  if (pos_ < text_.size() && text_[pos_] == '.') {
+    integral = false;
+    ++pos_;
+    if (!digit_at(pos_)) return util::Err(error_at("invalid number", pos_ + 1));
+    while (digit_at(pos_)) ++pos_;
+  }
+  if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
+    integral = false;
+    ++pos_;
+    if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
+    if (!digit_at(pos_)) return util::Err(error_at("invalid number", pos_ + 1));
+    while (digit_at(pos_)) ++pos_;
+  }
+  const char* first = text_.data() + start;
+  const char* last = text_.data() + pos_;
+  if (integral) {
+    if (!negative) {
+      std::uint64_t value = 0;
+      auto [p, ec] = std::from_chars(first, last, value);
+      if (ec == std::errc()) return Json(value);
+    } else {
+      std::int64_t value = 0;
+      auto [p, ec] = std::from_chars(first, last, value);
+      if (ec == std::errc()) return Json(value);
+    }
+    // Beyond 64 bits: kept as the nearest real, which integer readers refuse as an invalid value.
+  }
+  double value = 0;
+  auto [p, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || !std::isfinite(value)) return util::Err(error_at("number out of range", pos_));
+  return Json(value);
+}
+
+util::Result<Json, JsonTextError> JsonReader::read_value(std::size_t depth) {
+  char c = peek();
+  if (pos_ >= text_.size()) return util::Err(error("EOF while parsing a value"));
+  switch (c) {
+    case 'n':
+      return read_literal("null", Json(nullptr));
+    case 't':
+      return read_literal("true", Json(true));
+    case 'f':
+      return read_literal("false", Json(false));
+    case '"': {
+      auto text = read_string();
+      if (!text) return util::Err(std::move(text).error());
+      return Json(std::move(text).value());
+    }
+    case '[': {
+      if (depth + 1 > MAX_JSON_DEPTH) return util::Err(error_at("recursion limit exceeded", pos_ + 1));
+      ++pos_;
+      Json array = Json::array();
+      auto& elements = array.get_ref<Json::array_t&>();
+      if (peek() == ']') {
+        ++pos_;
+        return array;
+      }
+      while (true) {
+        auto element = read_value(depth + 1);
+        if (!element) return element;
+        elements.push_back(std::move(element).value());
+        char next = peek();
+        if (next == ',') {
+          ++pos_;
+          if (peek() == ']') return util::Err(error_at("trailing comma", pos_ + 1));
+          continue;
+        }
+        if (next == ']') {
+          ++pos_;
+          return array;
+        }
+        if (pos_ >= text_.size()) return util::Err(error("EOF while parsing a list"));
+        return util::Err(error_at("expected `,` or `]`", pos_ + 1));
+      }
+    }
+    case '{': {
+      if (depth + 1 > MAX_JSON_DEPTH) return util::Err(error_at("recursion limit exceeded", pos_ + 1));
+      ++pos_;
+      Json object = Json::object();
+      auto& members = object.get_ref<Json::object_t&>();
+      if (peek() == '}') {
+        ++pos_;
+        return object;
+      }
+      while (true) {
+        char quote = peek();
+        if (pos_ >= text_.size()) return util::Err(error("EOF while parsing an object"));
+        if (quote != '"') return util::Err(error_at("key must be a string", pos_ + 1));
+        auto key = read_string();
+        if (!key) return util::Err(std::move(key).error());
+        if (peek() != ':') {
+          if (pos_ >= text_.size()) return util::Err(error("EOF while parsing an object"));
+          return util::Err(error_at("expected `:`", pos_ + 1));
+        }
+        ++pos_;
+        auto member = read_value(depth + 1);
+        if (!member) return member;
+        members.insert_or_assign(std::move(key).value(), std::move(member).value());
+        char next = peek();
+        if (next == ',') {
+          ++pos_;
+          if (peek() == '}') return util::Err(error_at("trailing comma", pos_ + 1));
+          continue;
+        }
+        if (next == '}') {
+          ++pos_;
+          return object;
+        }
+        if (pos_ >= text_.size()) return util::Err(error("EOF while parsing an object"));
+        return util::Err(error_at("expected `,` or `}`", pos_ + 1));
+      }
+    }
+    default:
+      if (c == '-' || (c >= '0' && c <= '9')) return read_number();
+      return util::Err(error_at("expected value", pos_ + 1));
+  }
+}
+
+util::Result<Json, JsonTextError> parse_json(std::string_view text) {
+  JsonReader reader(text);
+  auto value = reader.read_value();
+  if (!value) return value;
+  if (auto end = reader.expect_end(); !end) return util::Err(std::move(end).error());
+  return value;
+}
+
+void write_json_string(std::string_view text, std::string& out) {
+  static constexpr char HEX[] = "0123456789abcdef";
+  out += '"';
+  std::size_t run_start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(text.substr(run_start, i - run_start));
+    run_start = i + 1;
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      default:
+        out += "\\u00";
+        out += HEX[c >> 4];
+        out += HEX[c & 15];
+    }
+  }
+  out.append(text.substr(run_start));
+  out += '"';
+}
+
+void write_json_real(double value, std::string& out) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  std::size_t start = out.size();
+  format::append_real(value, out);
+  if (out.find_first_of(".e", start) == std::string::npos) out += ".0";
+}
+
+void write_json(const Json& value, std::string& out) {
+  switch (value.type()) {
+    case Json::value_t::null:
+    case Json::value_t::discarded:
+      out += "null";
+      return;
+    case Json::value_t::boolean:
+      out += value.get<bool>() ? "true" : "false";
+      return;
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_integer: {
+      char buffer[24];
+      auto [end, ec] = value.is_number_unsigned()
+                           ? std::to_chars(buffer, buffer + sizeof buffer, value.get<std::uint64_t>())
+                           : std::to_chars(buffer, buffer + sizeof buffer, value.get<std::int64_t>());
+      (void)ec;
+      out.append(buffer, end);
+      return;
+    }
+    case Json::value_t::number_float:
+      write_json_real(value.get<double>(), out);
+      return;
+    case Json::value_t::string:
+      write_json_string(value.get_ref<const std::string&>(), out);
+      return;
+    case Json::value_t::binary:
+      out += "null";
+      return;
+    case Json::value_t::array: {
+      out += '[';
+      bool first = true;
+      for (const Json& element : value.get_ref<const Json::array_t&>()) {
+        if (!first) out += ',';
+        first = false;
+        write_json(element, out);
+      }
+      out += ']';
+      return;
+    }
+    case Json::value_t::object: {
+      out += '{';
+      bool first = true;
+      for (const auto& [key, member] : value.get_ref<const Json::object_t&>()) {
+        if (!first) out += ',';
+        first = false;
+        write_json_string(key, out);
+        out += ':';
+        write_json(member, out);
+      }
+      out += '}';
+      return;
+    }
+  }
+}
+
+std::string to_json_text(const Json& value) {
+  std::string out;
+  write_json(value, out);
+  return out;
+}
+
+}  // namespace v1

@@ -1,0 +1,77 @@
+// JSON text: a bounded reader that reports line and column, and the compact writer of the protocol.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "util/result.h"
+#include "v1/json.h"
+
+namespace v1 {
+
+// Arrays and objects nest at most this deep; deeper text is refused before it can exhaust the stack.
+inline constexpr std::size_t MAX_JSON_DEPTH = 128;
+
+// A failure to read JSON text: the reader's message and the 1-based line and column where it stopped.
+struct JsonTextError {
+  std::string message;
+  std::size_t line = 0;
+  std::size_t column = 0;
+
+  // "<message> at line L column C".
+  std::string render() const;
+};
+
+// Line and column (1-based, column counting bytes) of a byte offset in a text.
+std::pair<std::size_t, std::size_t> line_column(std::string_view text, std::size_t offset);
+
+// Reads JSON text incrementally. Objects read into a `Json` keep the later value of a repeated key.
+class JsonReader {
+ public:
+  explicit JsonReader(std::string_view text) : text_(text) {}
+
+  // Skips white space (space, tab, line feed, carriage return).
+  void skip_space();
+  // Byte at the read position after white space, or 0 at the end.
+  char peek();
+  bool at_end() { return peek() == 0 && pos_ >= text_.size(); }
+  std::size_t position() const { return pos_; }
+
+  // Reads one whole value; `depth` is the nesting of the value's container.
+  util::Result<Json, JsonTextError> read_value(std::size_t depth = 0);
+  // Reads a string token (the read position at its opening quote).
+  util::Result<std::string, JsonTextError> read_string();
+  // Consumes `c` after white space, or fails with `message`.
+  util::Status<JsonTextError> expect(char c, std::string_view message);
+  // An error at the read position.
+  JsonTextError error(std::string_view message) const;
+  JsonTextError error_at(std::string_view message, std::size_t offset) const;
+
+  // Fails with "trailing characters" unless only white space remains.
+  util::Status<JsonTextError> expect_end();
+
+ private:
+  util::Result<Json, JsonTextError> read_number();
+  util::Result<Json, JsonTextError> read_literal(std::string_view word, Json value);
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+// Parses one JSON value from the whole text; only white space may surround it.
+util::Result<Json, JsonTextError> parse_json(std::string_view text);
+
+// Appends the compact text of a value: members in the value's order, reals as `write_json_real` gives them.
+void write_json(const Json& value, std::string& out);
+std::string to_json_text(const Json& value);
+// Appends a JSON string literal with the escapes of the protocol's writer.
+void write_json_string(std::string_view text, std::string& out);
+// Appends a real as JSON: the shortest digits that read back to it, always with a point or an exponent so
+// that it is told from an integer (2.0, 1e+21); null for a value that is not finite.
+void write_json_real(double value, std::string& out);
+
+}  // namespace v1

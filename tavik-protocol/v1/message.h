@@ -1,0 +1,73 @@
+// The envelope of the hub protocol: requests, responses and events as JSON text messages, and the serving
+// side's handling of text messages it cannot take as requests.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "util/result.h"
+#include "v1/json.h"
+#include "v1/json_text.h"
+#include "v1/protocol_error.h"
+#include "v1/topic.h"
+
+namespace v1 {
+
+struct Request {
+  std::uint32_t id = 0;
+  std::string op;
+  std::optional<Json> params;
+  std::optional<std::string> supersede;
+  friend bool operator==(const Request&, const Request&) = default;
+};
+
+struct Response {
+  std::uint32_t id = 0;
+  // The result (index 0) or the error (index 1).
+  std::variant<Json, ProtocolError> outcome;
+  friend bool operator==(const Response&, const Response&) = default;
+};
+
+struct Event {
+  Topic topic = Topic::runs();
+  std::string event;
+  std::optional<Json> data;
+  friend bool operator==(const Event&, const Event&) = default;
+};
+
+struct Message {
+  std::variant<Request, Response, Event> kind;
+  friend bool operator==(const Message&, const Message&) = default;
+
+  // Compact JSON, the envelope's members in their fixed order (`type` first), absent optional members left
+  // out.
+  std::string encode() const;
+  // Reads one message; the error's text ends with " at line L column C".
+  static util::Result<Message, JsonTextError> decode(std::string_view text);
+};
+
+// The close code and reason with which the serving side ends a connection whose message it cannot answer.
+inline constexpr std::uint16_t CLOSE_MALFORMED = 1008;
+inline constexpr std::string_view CLOSE_MALFORMED_REASON = "malformed message without an id";
+inline constexpr std::uint16_t CLOSE_BINARY = 1003;
+inline constexpr std::string_view CLOSE_BINARY_REASON = "binary frames aren't supported";
+
+// The id of a text message that is one JSON value: an object with exactly one `id` member holding a u32
+// number, or an array whose first element is a u32 number.
+std::optional<std::uint32_t> recover_id(std::string_view text);
+
+// A text message that the serving side refuses: answered with `error` when it has an id, else the connection
+// is closed with CLOSE_MALFORMED.
+struct Refusal {
+  std::optional<std::uint32_t> id;
+  ProtocolError error;
+};
+
+// Takes a client's text message as a request, or says how to refuse it (budget, malformed text, not a
+// request).
+util::Result<Request, Refusal> accept_client_message(std::string_view text);
+
+}  // namespace v1

@@ -1,0 +1,98 @@
+#include "v1/record.h"
+
+#include <algorithm>
+
+#include "util/fatal.h"
+
+namespace v1 {
+
+RecordSpec::RecordSpec(std::string_view name, std::span<const FieldSpec> fields)
+    : name_(name), fields_(fields) {
+  TAVIK_ASSERT(fields.size() <= 64, "a record has at most 64 fields");
+  by_key_.resize(fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) by_key_[i] = static_cast<std::uint8_t>(i);
+  std::sort(by_key_.begin(), by_key_.end(),
+            [&](std::uint8_t a, std::uint8_t b) { return fields[a].key < fields[b].key; });
+}
+
+std::optional<ReadError> read_record_object(const RecordSpec& spec, void* record,
+                                            const Json::object_t& object, ReadContext context) {
+  auto fields = spec.fields();
+  // Present members in key order first, so that of two bad members the one that sorts first is reported.
+  std::uint64_t present = 0;
+  for (std::uint8_t index : spec.by_key()) {
+    auto found = object.find(fields[index].key);
+    if (found == object.end()) continue;
+    present |= std::uint64_t{1} << index;
+    if (auto error = fields[index].read(record, found->second, context)) return error;
+  }
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (present & (std::uint64_t{1} << i)) continue;
+    if (fields[i].presence == Presence::Required) return read_error::missing_field(fields[i].key);
+    fields[i].reset(record);
+  }
+  return std::nullopt;
+}
+
+std::optional<ReadError> read_record_array(const RecordSpec& spec, void* record, const Json::array_t& array,
+                                           std::size_t first, ReadContext context) {
+  auto fields = spec.fields();
+  std::size_t given = array.size() - first;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i < given) {
+      if (auto error = fields[i].read(record, array[first + i], context)) return error;
+      continue;
+    }
+    if (fields[i].presence == Presence::Required)
+      return read_error::invalid_length(i, read_error::struct_with(spec.name(), fields.size()));
+    fields[i].reset(record);
+  }
+  if (given > fields.size()) {
+    if (context.buffered)
+      return read_error::invalid_length(given, read_error::elements_in_sequence(fields.size()));
+    return read_error::invalid_length(given, read_error::FEWER_ELEMENTS);
+  }
+  return std::nullopt;
+}
+
+std::optional<ReadError> read_record(const RecordSpec& spec, void* record, const Json& value,
+                                     ReadContext context) {
+  if (value.is_object())
+    return read_record_object(spec, record, value.get_ref<const Json::object_t&>(), context);
+  if (value.is_array())
+    return read_record_array(spec, record, value.get_ref<const Json::array_t&>(), 0, context);
+  return read_error::invalid_type(value, "struct " + std::string(spec.name()));
+}
+
+void write_record_members(const RecordSpec& spec, const void* record, Json::object_t& out) {
+  for (const FieldSpec& field : spec.fields()) field.write(record, field.key, out);
+}
+
+Json write_record(const RecordSpec& spec, const void* record) {
+  Json out = Json::object();
+  write_record_members(spec, record, out.get_ref<Json::object_t&>());
+  return out;
+}
+
+std::optional<ReadError> read_enum_index(std::span<const std::string_view> names, const Json& value,
+                                         ReadContext context, std::size_t& index) {
+  auto find = [&](const std::string& name) -> std::optional<ReadError> {
+    auto found = std::find(names.begin(), names.end(), name);
+    if (found == names.end()) return read_error::unknown_variant(name, names);
+    index = static_cast<std::size_t>(found - names.begin());
+    return std::nullopt;
+  };
+  if (value.is_string()) return find(value.get_ref<const std::string&>());
+  if (value.is_object()) {
+    const auto& object = value.get_ref<const Json::object_t&>();
+    if (object.size() != 1) return read_error::invalid_value_text("map", "map with a single key");
+    const auto& [name, content] = *object.begin();
+    if (auto error = find(name)) return error;
+    bool unit = content.is_null() || (context.buffered && content.is_object() && content.empty());
+    if (!unit) return read_error::invalid_type(content, "unit");
+    return std::nullopt;
+  }
+  return read_error::invalid_type(value, "string or map");
+}
+
+}  // namespace v1
