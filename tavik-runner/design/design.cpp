@@ -1,0 +1,94 @@
+// The design record's operations: elements, signal registration, process drivers and waits.
+#include "design/design.h"
+
+#include "runtime/module/constants.h"
+
+namespace design {
+
+SignalId Design::push_element(std::uint64_t initial, CompositeSignalId composite, std::uint32_t index) {
+  runtime::module::check_table_room(elements.size());
+  SignalElement element;
+  element.composite_id = composite;
+  element.index = index;
+  element.initial = initial;
+  elements.push_back(std::move(element));
+  return id_of(elements.size() - 1);
+}
+
+SignalObjectId Design::register_signal(const SignalInfo& info, const SignalOrigin& origin,
+                                       SignalIdLayout ids) {
+  SignalObjectId id = id_of(signals.size());
+  signals.push_back(info);
+  signal_origins.push_back(origin);
+  signal_id_layouts.push_back(ids);
+  return id;
+}
+
+const SignalInfo& Design::signal(SignalObjectId id) const {
+  std::size_t index = index_of(id);
+  TAVIK_ASSERT(id != 0 && index < signals.size(), "no entry found for key");
+  return signals[index];
+}
+
+util::Result<DriverIdLayout, DesignError> Design::add_process_drivers(ProcessId process,
+                                                                      SignalObjectId signal_id,
+                                                                      std::span<const bool> driven,
+                                                                      std::span<const bool> delayed) {
+  const SignalInfo info = signal(signal_id);
+  std::size_t n = std::min<std::size_t>({info.count, driven.size(), delayed.size()});
+  std::vector<DriverId> ids;
+  ids.reserve(n);
+  for (std::size_t j = 0; j < n; ++j) {
+    SignalId element_id = id_of(index_of(info.first) + j);
+    if (!driven[j]) {
+      ids.push_back(0);
+      continue;
+    }
+    runtime::module::check_table_room(module->drivers.size());
+    SignalElement& target = element(element_id);
+    runtime::module::DriverDescriptor driver;
+    driver.signal_id = element_id;
+    driver.net_id = target.net;
+    driver.initial = target.initial;
+    driver.zero_delay = !delayed[j];
+    module->drivers.push_back(driver);
+    DriverId driver_id = id_of(module->drivers.size() - 1);
+    target.sources.push_back({ResolutionSource::Kind::Driver, driver_id});
+    ids.push_back(driver_id);
+  }
+
+  DriverIdLayout layout;
+  if (info.composite) {
+    // A driver-id layout has the shape of the signal's element-id layout.
+    std::uint64_t shape = signal_id_layouts[index_of(signal_id)].layout;
+    auto placed =
+        runtime::module::id_layout(*module, ids, memory::make_address(memory::Segment::ReadOnlyHeap, shape));
+    if (!placed) return util::Err(DesignError{placed.error().message});
+    layout = {placed->data, placed->layout};
+  } else {
+    if (ids.empty() || ids.front() == 0) return util::Err(DesignError{"a scalar signal has one driver"});
+    TAVIK_ASSERT(!module->read_only_heap.is_locked(), "assertion failed: !self.is_locked");
+    auto placed = runtime::module::push_u32_constant(*module, ids.front());
+    if (!placed) return util::Err(DesignError{placed.error().message});
+    layout = {placed->data, placed->layout};
+  }
+  ids.shrink_to_fit();
+  process_drivers[process][signal_id] = std::move(ids);
+  return layout;
+}
+
+WaitId Design::next_wait_id() {
+  TAVIK_ASSERT(next_wait != 0xFFFFFFFFu, "assertion failed: index < u32::MAX as usize");
+  return id_of(next_wait++);
+}
+
+std::vector<SignalId> leaf_ids(std::uint32_t start, std::uint32_t end, SignalId first) {
+  std::vector<SignalId> ids;
+  if (start >= end) return ids;
+  ids.reserve(end - start);
+  for (std::uint32_t position = start; position < end; ++position)
+    ids.push_back(id_of(std::size_t{index_of(first)} + position));
+  return ids;
+}
+
+}  // namespace design

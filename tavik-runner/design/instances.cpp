@@ -1,0 +1,163 @@
+// The instance table: entries, scope lookups and the walk of scoped identifiers over lexical parents.
+#include "design/instances.h"
+
+#include <algorithm>
+
+#include "runtime/module/ids.h"
+
+namespace design {
+
+InstanceEntry& Instances::operator[](InstanceId id) {
+  TAVIK_ASSERT(id != 0 && index_of(id) < entries.size(), "an instance identifier names an entry");
+  return entries[index_of(id)];
+}
+const InstanceEntry& Instances::operator[](InstanceId id) const {
+  TAVIK_ASSERT(id != 0 && index_of(id) < entries.size(), "an instance identifier names an entry");
+  return entries[index_of(id)];
+}
+
+InstanceId Instances::create_entry(InstanceId parent, InstanceId lexical_parent, ScopeId scope,
+                                   std::string path_name, std::string instance_name) {
+  InstanceId id = id_of(entries.size());
+  InstanceEntry entry;
+  entry.path_name = std::move(path_name);
+  entry.instance_name = std::move(instance_name);
+  entry.scope = scope;
+  entry.parent = parent;
+  entry.lexical_parent = lexical_parent;
+  entry.outer_scope = lexical_parent != 0 ? (*this)[lexical_parent].outer_scope : NONE;
+  if (parent != 0) (*this)[parent].children.push_back(id);
+  if (lexical_parent != 0) (*this)[lexical_parent].lexical_children.push_back(id);
+  entries.push_back(std::move(entry));
+  by_scope[scope] = id;
+  return id;
+}
+
+InstanceId Instances::find_by_scope(ScopeId scope) const {
+  auto found = by_scope.find(scope);
+  return found == by_scope.end() ? 0 : found->second;
+}
+
+namespace {
+
+// The first hit of `lookup` in the instance of `scope` and then its lexical ancestors.
+template <class T, class Lookup>
+T walk_lexical(const Instances& table, ScopeId scope, Lookup&& lookup) {
+  InstanceId instance = table.find_by_scope(scope);
+  while (instance != 0) {
+    const InstanceEntry& entry = table[instance];
+    if (auto hit = lookup(entry)) return hit;
+    instance = entry.lexical_parent;
+  }
+  return {};
+}
+
+}  // namespace
+
+SignalObjectId Instances::resolve_id(ScopeId scope, std::uint32_t scoped_id) const {
+  if (!runtime::module::is_instance_local(scoped_id)) {
+    auto found = global_signals.find(scoped_id);
+    return found == global_signals.end() ? 0 : found->second;
+  }
+  return walk_lexical<SignalObjectId>(*this, scope, [&](const InstanceEntry& entry) -> SignalObjectId {
+    auto found = entry.local_signals.find(scoped_id);
+    return found == entry.local_signals.end() ? 0 : found->second;
+  });
+}
+
+std::optional<std::uint64_t> Instances::resolve_id_in(ScopeId scope, std::uint32_t scoped_id) const {
+  if (!runtime::module::is_instance_local(scoped_id)) {
+    auto found = global_objects.find(scoped_id);
+    if (found == global_objects.end()) return std::nullopt;
+    return found->second;
+  }
+  return walk_lexical<std::optional<std::uint64_t>>(
+      *this, scope, [&](const InstanceEntry& entry) -> std::optional<std::uint64_t> {
+        auto found = entry.local_objects.find(scoped_id);
+        if (found == entry.local_objects.end()) return std::nullopt;
+        return found->second;
+      });
+}
+
+std::optional<SignalValueRecord> Instances::resolve_value(ScopeId scope, std::uint32_t scoped_id) const {
+  if (!runtime::module::is_instance_local(scoped_id)) {
+    auto found = global_values.find(scoped_id);
+    if (found == global_values.end() || found->second.tag == 255) return std::nullopt;
+    return found->second;
+  }
+  return walk_lexical<std::optional<SignalValueRecord>>(
+      *this, scope, [&](const InstanceEntry& entry) -> std::optional<SignalValueRecord> {
+        auto found = entry.local_values.find(scoped_id);
+        if (found == entry.local_values.end() || found->second.tag == 255) return std::nullopt;
+        return found->second;
+      });
+}
+
+std::string Instances::entry(ScopeId scope) const {
+  InstanceId instance = find_by_scope(scope);
+  return instance == 0 ? std::string() : (*this)[instance].path_name;
+}
+
+void Instances::bind_signal(ScopeId scope, std::uint32_t declaration, std::uint32_t context,
+                            std::uint32_t scoped_id, SignalObjectId signal) {
+  auto [position, inserted] = signals_by_declaration.try_emplace({declaration, context});
+  if (inserted) declaration_order.emplace_back(declaration, context);
+  position->second.push_back(signal);
+  if (!runtime::module::is_instance_local(scoped_id)) {
+    global_signals[scoped_id] = signal;
+    return;
+  }
+  if (InstanceId instance = find_by_scope(scope); instance != 0)
+    (*this)[instance].local_signals[scoped_id] = signal;
+}
+
+void Instances::bind_object(ScopeId scope, std::uint32_t scoped_id, std::uint64_t object) {
+  if (!runtime::module::is_instance_local(scoped_id)) {
+    global_objects[scoped_id] = object;
+    return;
+  }
+  if (InstanceId instance = find_by_scope(scope); instance != 0)
+    (*this)[instance].local_objects[scoped_id] = object;
+}
+
+void Instances::bind_value(ScopeId scope, std::uint32_t scoped_id, const SignalValueRecord& record) {
+  if (!runtime::module::is_instance_local(scoped_id)) {
+    global_values[scoped_id] = record;
+    return;
+  }
+  if (InstanceId instance = find_by_scope(scope); instance != 0)
+    (*this)[instance].local_values[scoped_id] = record;
+}
+
+bool Instances::is_within(ScopeId scope, ScopeId ancestor) const {
+  if (scope == ancestor) return true;
+  InstanceId target = find_by_scope(ancestor);
+  if (target == 0) return false;
+  for (InstanceId instance = find_by_scope(scope); instance != 0; instance = (*this)[instance].lexical_parent)
+    if (instance == target) return true;
+  return false;
+}
+
+std::vector<InstanceId> Instances::nested(InstanceId instance) const {
+  std::vector<InstanceId> result;
+  std::vector<InstanceId> work((*this)[instance].lexical_children);
+  while (!work.empty()) {
+    InstanceId next = work.back();
+    work.pop_back();
+    result.push_back(next);
+    const auto& children = (*this)[next].lexical_children;
+    work.insert(work.end(), children.begin(), children.end());
+  }
+  // Table order: identifiers decrease as the table grows.
+  std::sort(result.begin(), result.end(), std::greater<>());
+  return result;
+}
+
+std::vector<ScopeId> Instances::scopes_of(const std::vector<InstanceId>& instances) const {
+  std::vector<ScopeId> scopes;
+  scopes.reserve(instances.size());
+  for (InstanceId instance : instances) scopes.push_back((*this)[instance].scope);
+  return scopes;
+}
+
+}  // namespace design

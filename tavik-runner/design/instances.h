@@ -1,0 +1,85 @@
+// The instance table: every design-entity instance, block and generate iteration with its names, parents and
+// the signal objects, object entries and value records that its scoped identifiers stand for.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "design/ids.h"
+
+namespace design {
+
+// The value record of a signal object (the value layout of the whole signal among others); tag 255: none.
+struct SignalValueRecord {
+  std::uint8_t tag = 255;
+  std::uint64_t address = 0;
+  std::uint64_t layout = 0;  // read-only heap
+};
+
+struct InstanceEntry {
+  std::string path_name;      // ":top:u1:"
+  std::string instance_name;  // ":top(rtl):u1@ent(arch):"
+  std::vector<ProcessId> processes;
+  std::unordered_map<std::uint32_t, SignalObjectId> local_signals;
+  std::unordered_map<std::uint32_t, std::uint64_t> local_objects;
+  std::unordered_map<std::uint32_t, SignalValueRecord> local_values;
+  ScopeId scope = 0;
+  ScopeId outer_scope = NONE;
+  InstanceId parent = 0;                     // hierarchical parent; 0 for the root
+  InstanceId lexical_parent = 0;             // 0 at the start of a lexical chain
+  std::vector<InstanceId> children;          // entries whose `parent` is this one, in table order
+  std::vector<InstanceId> lexical_children;  // entries whose `lexical_parent` is this one, in table order
+};
+
+struct DeclarationPairHash {
+  std::size_t operator()(const std::pair<std::uint32_t, std::uint32_t>& key) const {
+    return (std::uint64_t{key.first} << 32 | key.second) * 0x9E3779B97F4A7C15ull >> 7;
+  }
+};
+
+class Instances {
+ public:
+  // Appends an entry; `outer_scope` is inherited from the lexical parent (NONE without one).
+  InstanceId create_entry(InstanceId parent, InstanceId lexical_parent, ScopeId scope, std::string path_name,
+                          std::string instance_name);
+  // The instance of a runtime scope, or 0.
+  InstanceId find_by_scope(ScopeId scope) const;
+  // Global ids in the global maps; local ids (bit 31 set) in the instance of `scope`, then its lexical
+  // ancestors. 0 / none when nothing is found or the scope is unknown.
+  SignalObjectId resolve_id(ScopeId scope, std::uint32_t scoped_id) const;
+  std::optional<std::uint64_t> resolve_id_in(ScopeId scope, std::uint32_t scoped_id) const;
+  std::optional<SignalValueRecord> resolve_value(ScopeId scope, std::uint32_t scoped_id) const;
+  // A copy of the path name of the instance of `scope`; empty when unknown.
+  std::string entry(ScopeId scope) const;
+  void bind_signal(ScopeId scope, std::uint32_t declaration, std::uint32_t context, std::uint32_t scoped_id,
+                   SignalObjectId signal);
+  void bind_object(ScopeId scope, std::uint32_t scoped_id, std::uint64_t object);
+  void bind_value(ScopeId scope, std::uint32_t scoped_id, const SignalValueRecord& record);
+  // Whether `scope` equals `ancestor` or the ancestor's instance is on its lexical-parent chain.
+  bool is_within(ScopeId scope, ScopeId ancestor) const;
+  // The entries on whose lexical-parent chain the instance lies, in table order, without itself.
+  std::vector<InstanceId> nested(InstanceId instance) const;
+  std::vector<ScopeId> scopes_of(const std::vector<InstanceId>& instances) const;
+
+  InstanceEntry& operator[](InstanceId id);
+  const InstanceEntry& operator[](InstanceId id) const;
+  std::size_t size() const { return entries.size(); }
+
+  std::vector<InstanceEntry> entries;
+  std::unordered_map<ScopeId, InstanceId> by_scope;
+  std::unordered_map<std::uint32_t, SignalObjectId> global_signals;
+  std::unordered_map<std::uint32_t, std::uint64_t> global_objects;
+  std::unordered_map<std::uint32_t, SignalValueRecord> global_values;
+  // (declaration key, context key) to the signal objects elaborated from it, in creation order.
+  std::unordered_map<std::pair<std::uint32_t, std::uint32_t>, std::vector<SignalObjectId>,
+                     DeclarationPairHash>
+      signals_by_declaration;
+  // The keys of `signals_by_declaration` in first-insertion order, so walks over it are reproducible.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> declaration_order;
+};
+
+}  // namespace design

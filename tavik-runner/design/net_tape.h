@@ -1,0 +1,55 @@
+// The tape builder: the net program of one net, from the design's elements, drivers, port associations,
+// joined groups and implicit signals, over an index of the design built once per run of build-nets.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <boost/unordered/unordered_flat_map.hpp>
+
+#include "design/design.h"
+
+namespace design::nets {
+
+using runtime::module::NetInstruction;
+
+// A failure of the tape builder. `multiple_sources` names the element of an unresolved signal with more than
+// one source (0 for the other failures), which build-nets reports with the signal's name.
+struct TapeError {
+  std::string message;
+  SignalId multiple_sources = 0;
+};
+
+inline constexpr const char* MULTIPLE_SOURCES = "illegal VHDL: an unresolved signal has more than one source";
+
+template <class V>
+using IdMap = boost::unordered_flat_map<std::uint32_t, V>;
+
+struct NetIndex {
+  const Design& design;
+  IdMap<std::uint32_t> implicit_index;  // element of a kernel-updated implicit signal: its record
+  IdMap<DriverId> delayed_drivers;      // element driven by a 'DELAYED kernel driver: that driver
+  IdMap<std::uint32_t> formal_side_actuals;
+  IdMap<std::uint32_t> formal_side_formals;
+  IdMap<std::uint32_t> actual_side_formals;
+  IdMap<std::vector<std::uint32_t>> actual_side_actuals;
+  IdMap<std::uint32_t> composite_of_leaf;
+  IdMap<std::vector<std::uint32_t>> composites_of_port;
+  IdMap<std::vector<SignalId>> driven_by_port;  // element: the elements that name it as a Port source
+  IdMap<std::vector<SignalId>> fed_formals;     // actual: its associated in and inout formals
+};
+
+// Builds the index; `implicit_index` maps the first element of every implicit signal that is not a 'DELAYED
+// to its record.
+NetIndex build_net_index(const Design& design, IdMap<std::uint32_t> implicit_index);
+
+// The tape of one net: its ordinary elements, its kernel-updated implicit elements and the 'DELAYED records
+// that it schedules.
+util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& index,
+                                                                std::span<const SignalId> elements,
+                                                                std::span<const SignalId> implicit,
+                                                                std::span<const std::uint32_t> delayed);
+
+}  // namespace design::nets
