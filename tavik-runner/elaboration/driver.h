@@ -50,6 +50,10 @@ util::Result<ElaborationOutcome, ElaborationError> elaborate_design(
     std::unique_ptr<session::LibrarySession> session, std::string_view work_library,
     const ElaborationOptions& options);
 
+// The same over a session that the caller keeps (tests share one session with the built-in libraries).
+util::Result<ElaborationOutcome, ElaborationError> elaborate_in_session(
+    const session::LibrarySession& session, std::string_view work_library, const ElaborationOptions& options);
+
 // The same on a new thread named "elaboration" with an 8 MiB stack, joined before it returns; an exception
 // thrown there is rethrown here.
 util::Result<ElaborationOutcome, ElaborationError> elaborate_design_on_thread(

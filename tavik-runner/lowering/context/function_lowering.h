@@ -46,6 +46,8 @@ class LoweringContext {
   // Instance scopes by the complement of their index (the `scope` of a function lowering).
   std::vector<InstanceScope> scopes;
   std::uint32_t wait_sites = 0;
+  // Layouts of scalar subtypes with static bounds on the read-only heap, by subtype node.
+  std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> scalar_layouts;
 
   // The known position of a node: its unit's source file in the module's file table, line and column.
   runtime::module::SourcePosition position(EntityRef node);
@@ -60,6 +62,14 @@ class LoweringContext {
 
  private:
   std::unordered_map<const void*, std::uint32_t> file_indices_;
+};
+
+// An enclosing loop statement and the branches of its `next` and `exit` statements, patched when the loop's
+// continuation and end are known.
+struct LoopFrame {
+  EntityRef loop;
+  std::vector<mir::InstructionId> nexts;
+  std::vector<mir::InstructionId> exits;
 };
 
 // The state of one function being lowered. Instructions go through `push`; every result goes to a fresh
@@ -79,6 +89,7 @@ class FunctionLowering {
   bool elaboration_mode = false;  // the function is function 0
   EntityRef process;              // the process whose code this is, when it is one
   std::uint32_t frame_buffer_bytes = 0;
+  std::vector<LoopFrame> loops;  // innermost last
 
   mir::LocalIndex new_local() { return mir::LocalIndex{builder.locals++}; }
   mir::InstructionId push(mir::Instruction instruction) { return builder.push(std::move(instruction)); }

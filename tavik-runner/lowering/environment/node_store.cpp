@@ -85,5 +85,6 @@ util::Result<const vhdl_ast::Node*, NodeError> NodeStore::read(EntityRef ref) {
 }
 
 const vhdl_analyzer::Context& NodeStore::context() const { return *context_; }
+vhdl_analyzer::Context& NodeStore::context() { return *context_; }
 
 }  // namespace environment

@@ -57,6 +57,8 @@ class NodeStore {
   util::Result<const vhdl_ast::Node*, NodeError> read(EntityRef ref);
   // The analyzer's queries over the loaded units; call vhdl_node first for every unit a query should see.
   const vhdl_analyzer::Context& context() const;
+  // The same context for static evaluation, which keeps its working state there.
+  vhdl_analyzer::Context& context();
   // The session whose units the store reads.
   const session::LibrarySession& session() const { return session_; }
 

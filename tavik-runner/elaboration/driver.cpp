@@ -1,0 +1,86 @@
+// The elaboration driver: work library, top, environment, root, finish; and its thread.
+#include "elaboration/driver.h"
+
+#include <pthread.h>
+
+#include <exception>
+
+#include "elaboration/environment.h"
+#include "elaboration/root.h"
+#include "elaboration/top.h"
+#include "session/library_session.h"
+#include "util/fatal.h"
+
+namespace elaboration {
+
+namespace {
+
+using Outcome = util::Result<ElaborationOutcome, ElaborationError>;
+
+Outcome fail(std::string message) {
+  return util::Err{ElaborationError{runtime::module::OtherError{std::move(message)}}};
+}
+
+constexpr std::size_t ELABORATION_STACK_BYTES = std::size_t{8} << 20;
+
+struct ThreadCall {
+  std::unique_ptr<session::LibrarySession> session;
+  std::string_view work_library;
+  const ElaborationOptions* options = nullptr;
+  std::optional<Outcome> outcome;
+  std::exception_ptr failure;
+};
+
+void* run_thread(void* argument) {
+  auto* call = static_cast<ThreadCall*>(argument);
+  pthread_setname_np(pthread_self(), "elaboration");
+  try {
+    call->outcome.emplace(elaborate_design(std::move(call->session), call->work_library, *call->options));
+  } catch (...) {
+    call->failure = std::current_exception();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Outcome elaborate_design(std::unique_ptr<session::LibrarySession> session, std::string_view work_library,
+                         const ElaborationOptions& options) {
+  return elaborate_in_session(*session, work_library, options);
+}
+
+Outcome elaborate_in_session(const session::LibrarySession& session, std::string_view work_library,
+                             const ElaborationOptions& options) {
+  names::Identifier work_name = names::Identifier::basic(work_library);
+  LibraryId work = session.find_library(work_name);
+  if (!work.is_some()) return fail("library \"" + std::string(work_library) + "\" not found");
+
+  auto created = runtime::module::Module::create({});
+  if (!created) return fail("out of memory");
+  std::shared_ptr<runtime::module::Module> module(std::move(*created));
+  Environment environment(session, module, options);
+
+  auto top = options.top ? find_top(environment.store, work, work_name, *options.top)
+                         : search_top(environment.store, work);
+  if (!top) return util::Err{std::move(top).error()};
+  if (auto root = elaborate_root(environment, *top); !root) return util::Err{std::move(root).error()};
+  return ElaborationOutcome{std::move(environment.module), environment.evaluations};
+}
+
+Outcome elaborate_design_on_thread(std::unique_ptr<session::LibrarySession> session,
+                                   std::string_view work_library, const ElaborationOptions& options) {
+  ThreadCall call{std::move(session), work_library, &options, std::nullopt, nullptr};
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, ELABORATION_STACK_BYTES);
+  pthread_t thread;
+  int started = pthread_create(&thread, &attributes, run_thread, &call);
+  pthread_attr_destroy(&attributes);
+  if (started != 0) return fail("cannot start the elaboration thread");
+  pthread_join(thread, nullptr);
+  if (call.failure) std::rethrow_exception(call.failure);
+  TAVIK_ASSERT(call.outcome.has_value(), "the elaboration thread leaves an outcome");
+  return std::move(*call.outcome);
+}
+
+}  // namespace elaboration

@@ -1,0 +1,87 @@
+#include "elaboration/driver.h"
+
+#include <gtest/gtest.h>
+
+#include "elaboration/run_design_test_support.h"
+
+namespace elaboration {
+namespace {
+
+using testing::run_design;
+
+// A test bench whose architecture holds the given declarations and statements.
+std::string bench(const std::string& declarations, const std::string& statements) {
+  return "entity tb is end entity;\n"
+         "architecture a of tb is\n" +
+         declarations + "begin\n" + statements + "end architecture;\n";
+}
+
+TEST(ElaborationDriver, AProcessReportsAndWaitsForever) {
+  auto run = run_design(bench("",
+                              "  process begin\n"
+                              "    report \"hello\";\n"
+                              "    wait;\n"
+                              "  end process;\n"));
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output, "tb.vhd:5:5:@0 fs:(report note): hello (:tb:)\n");
+  EXPECT_EQ(run.status, 0u);
+}
+
+struct Case {
+  const char* name;
+  std::string statements;
+  std::string output;
+  std::uint32_t status;
+};
+
+TEST(ElaborationDriver, SequentialStatementsOfOneProcess) {
+  const std::string at = "tb.vhd:5:5:";
+  std::vector<Case> cases = {
+      {"assertion without message", "assert false;",
+       at + "@0 fs:(assertion error): Assertion violation. (:tb:)\n", 0},
+      {"true assertion", "assert 1 < 2 report \"never\";", "", 0},
+      {"failure stops with 1", "report \"bad\" severity failure; report \"after\";",
+       at + "@0 fs:(report failure): bad (:tb:)\n", 1},
+      {"warning goes on", "assert false report \"w\" severity warning; report \"next\";",
+       at + "@0 fs:(assertion warning): w (:tb:)\ntb.vhd:5:47:@0 fs:(report note): next (:tb:)\n", 0},
+      {"wait for a time", "wait for 10 ns; report \"later\";",
+       "tb.vhd:5:21:@10000000 fs:(report note): later (:tb:)\n", 0},
+      {"stop with a status", "std.env.stop(3); report \"not reached\";", "", 3},
+      {"finish", "std.env.finish;", "", 0},
+      {"static loop", "for i in 1 to 3 loop report \"x\"; end loop;",
+       "tb.vhd:5:26:@0 fs:(report note): x (:tb:)\ntb.vhd:5:26:@0 fs:(report note): x (:tb:)\n"
+       "tb.vhd:5:26:@0 fs:(report note): x (:tb:)\n",
+       0},
+      {"empty loop", "for i in 3 to 1 loop report \"x\"; end loop;", "", 0},
+      {"if with a static condition", "if 2 > 3 then report \"no\"; elsif true then report \"yes\"; end if;",
+       "tb.vhd:5:48:@0 fs:(report note): yes (:tb:)\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run =
+        run_design(bench("", "  process begin\n    " + c.statements + "\n    wait;\n  end process;\n"));
+    EXPECT_EQ(run.elaboration, "");
+    EXPECT_EQ(run.output, c.output);
+    EXPECT_EQ(run.status, c.status);
+  }
+}
+
+TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
+  auto run = run_design(bench("  signal s : bit;\n", "  process begin wait; end process;\n"));
+  EXPECT_EQ(run.elaboration, "tb.vhd:3:3:(elaboration error): not yet supported: signal declarations (:tb:)");
+  EXPECT_EQ(run.status, 1u);
+}
+
+TEST(ElaborationDriver, TopChoice) {
+  auto two = run_design(
+      "entity a is end entity; architecture x of a is begin end architecture;\n"
+      "entity b is end entity; architecture x of b is begin end architecture;\n");
+  EXPECT_EQ(two.elaboration, "no top unit found");
+  ElaborationOptions options;
+  options.top = run_options::names::TopName{std::nullopt, "nosuch", std::nullopt};
+  auto missing = run_design(bench("", ""), options);
+  EXPECT_EQ(missing.elaboration.substr(0, 32), "unit \"nosuch\" not found in libra");
+}
+
+}  // namespace
+}  // namespace elaboration

@@ -1,0 +1,69 @@
+// Tests that run a design end to end: a VHDL text analysed into a library of the shared session with STD
+// and IEEE, elaborated, and simulated on the interpreter to its end, with the lines it reports.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "elaboration/driver.h"
+#include "lowering/environment/analysed_design_test_support.h"
+#include "runtime/interpreter/interpreter_executor.h"
+#include "runtime/kernel.h"
+#include "runtime/reports/report_lines.h"
+#include "session/library_session.h"
+
+namespace elaboration::testing {
+
+struct DesignRun {
+  std::string output;       // report and error lines, as standard error shows them
+  std::string text;         // what the design wrote to OUTPUT
+  std::string elaboration;  // the elaboration error, when there was one
+  std::uint32_t status = 0;
+};
+
+inline void capture_report(void* self, const runtime::module::Module& module, runtime::Time now,
+                           std::uint64_t, const runtime::reports::Report& report) {
+  static_cast<DesignRun*>(self)->output += runtime::reports::report_line(module, now, report);
+}
+inline void capture_error(void*, runtime::Time, std::uint64_t, const runtime::reports::ErrorEntry&) {}
+inline void capture_text(void* self, std::string_view bytes) { static_cast<DesignRun*>(self)->text += bytes; }
+
+// Analyses the text as "tb.vhd" into a library of its own, elaborates it and runs it to its end.
+inline DesignRun run_design(const std::string& text, ElaborationOptions options = {}) {
+  static int count = 0;
+  session::LibrarySession& session = environment::testing::builtin_session();
+  std::string name = "run_" + std::to_string(++count);
+  session::LibraryKey library = session.add_library(names::Identifier::basic(name));
+  EXPECT_TRUE(session.add_source_text(library, "tb.vhd", text, session::LANGUAGE_VHDL).ok());
+  session.analyze_all();
+
+  DesignRun run;
+  auto outcome = elaborate_in_session(session, name, options);
+  if (!outcome) {
+    const ElaborationError& error = outcome.error();
+    if (const auto* located = std::get_if<runtime::module::LocatedError>(&error))
+      run.elaboration = located->text();
+    else if (const auto* other = std::get_if<runtime::module::OtherError>(&error))
+      run.elaboration = other->message;
+    else if (const auto* illegal = std::get_if<runtime::module::IllegalVhdl>(&error))
+      run.elaboration = illegal->text();
+    else
+      run.elaboration = std::get<runtime::module::ExitStatusError>(error).text();
+    run.status = 1;
+    return run;
+  }
+  std::shared_ptr<runtime::module::Module> module = outcome->module;
+  module->lock();
+  runtime::interpreter::InterpreterExecutor executor(module);
+  runtime::Kernel kernel(module, executor.executor());
+  kernel.reports.sink = runtime::reports::ReportSink{capture_report, capture_error, capture_text, &run};
+  runtime::initial_update(kernel);
+  runtime::StepResult result = runtime::run_cycle(kernel, std::nullopt);
+  while (result.status == runtime::RunStatus::Deadline) result = runtime::run_cycle(kernel, std::nullopt);
+  run.status = result.exit_status;
+  return run;
+}
+
+}  // namespace elaboration::testing

@@ -1,0 +1,164 @@
+// If statements and loops.
+#include "lowering/control/branches.h"
+
+#include "lowering/control/statements.h"
+#include "lowering/environment/names.h"
+#include "lowering/values/expression_values.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "vhdl/analyzer/evaluate_static.h"
+#include "vhdl/analyzer/static_types.h"
+
+namespace lowering::control {
+
+namespace {
+
+using Done = LoweringResult<util::Unit>;
+
+// Replaces the placeholders with jumps to the target.
+void patch_jumps(FunctionLowering& lowering, const std::vector<mir::InstructionId>& placeholders,
+                 mir::InstructionId target) {
+  for (mir::InstructionId placeholder : placeholders)
+    lowering.builder.replace(placeholder, mir::ins::Jump{target});
+}
+
+// Runs the body inside a loop frame; answers the frame with the branches it collected.
+LoweringResult<LoopFrame> loop_body(FunctionLowering& lowering, EntityRef at,
+                                    const vhdl_ast::NodeList& statements) {
+  lowering.loops.push_back(LoopFrame{at, {}, {}});
+  Done body = lower_statement_list(lowering, at.unit, statements.items());
+  LoopFrame frame = std::move(lowering.loops.back());
+  lowering.loops.pop_back();
+  if (!body) return util::Err{std::move(body).error()};
+  return frame;
+}
+
+Done lower_for_loop(FunctionLowering& lowering, EntityRef at, const vhdl_ast::LoopStatement& statement,
+                    const vhdl_ast::ParameterSpecification& parameter) {
+  vhdl_analyzer::Evaluator evaluator(lowering.context.store.context());
+  std::optional<vhdl_analyzer::RangeBounds> bounds =
+      vhdl_analyzer::range_node_bounds(evaluator, EntityRef{at.unit, parameter.range}, 0);
+  if (!bounds || bounds->left.kind == vhdl_analyzer::ScalarKind::Real)
+    return util::Err{lowering.not_supported(at, "for loops over ranges that are not static")};
+  auto number = [](const vhdl_analyzer::ScalarValue& v) {
+    return v.kind == vhdl_analyzer::ScalarKind::Enumeration ? std::int64_t{v.position} : v.number();
+  };
+  std::int64_t left = number(bounds->left);
+  std::int64_t right = number(bounds->right);
+  bool ascending = bounds->ascending();
+  if (ascending ? left > right : left < right) return util::Unit{};
+  // The parameter counts from left to right; the loop ends after the iteration with the right bound.
+  mir::LocalIndex index = lowering.new_local();
+  lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(static_cast<std::uint64_t>(left)), index});
+  EntityRef declaration{at.unit, statement.scheme};
+  lowering.bindings.insert_or_assign(declaration,
+                                     lowered::Scalar{ScalarValue::local(index), ScalarValue::immediate(0)});
+  mir::InstructionId head = lowering.next_id();
+  auto frame = loop_body(lowering, at, statement.statements);
+  if (!frame) return util::Err{std::move(frame).error()};
+  mir::InstructionId step = lowering.next_id();
+  patch_jumps(lowering, frame->nexts, step);
+  mir::InstructionId leave = lowering.push(mir::ins::Invalid{});
+  lowering.push(mir::ins::CallPredefined2sTo1s{
+      ascending ? mir::Predefined2sTo1s::IntegerPlus : mir::Predefined2sTo1s::IntegerMinus,
+      ScalarValue::local(index), ScalarValue::immediate(1), index});
+  lowering.push(mir::ins::Jump{head});
+  mir::InstructionId end = lowering.next_id();
+  mir::LocalIndex done = lowering.new_local();
+  lowering.builder.replace(
+      leave, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, ScalarValue::local(index),
+                                  ScalarValue::immediate(static_cast<std::uint64_t>(right)), done, end});
+  patch_jumps(lowering, frame->exits, end);
+  return util::Unit{};
+}
+
+}  // namespace
+
+Done lower_if(FunctionLowering& lowering, EntityRef at, const vhdl_ast::IfStatement& statement) {
+  std::vector<mir::InstructionId> to_end;
+  for (const vhdl_ast::IfBranch& branch : statement.branches) {
+    std::optional<mir::InstructionId> skip;
+    if (branch.condition.is_some()) {
+      auto condition = values::lower_scalar(lowering, EntityRef{at.unit, branch.condition});
+      if (!condition) return util::Err{std::move(condition).error()};
+      if (condition->is_immediate() && condition->immediate_word() == 0) continue;
+      if (condition->is_local()) {
+        skip = lowering.push(mir::ins::Invalid{});
+        Done body = lower_statement_list(lowering, at.unit, branch.statements.items());
+        if (!body) return body;
+        to_end.push_back(lowering.push(mir::ins::Invalid{}));
+        lowering.builder.replace(*skip, mir::ins::Branch{lowering.next_id(), *condition, true});
+        continue;
+      }
+    }
+    // An else branch or a condition that is always true: the remaining branches are never taken.
+    Done body = lower_statement_list(lowering, at.unit, branch.statements.items());
+    if (!body) return body;
+    break;
+  }
+  patch_jumps(lowering, to_end, lowering.next_id());
+  return util::Unit{};
+}
+
+Done lower_loop(FunctionLowering& lowering, EntityRef at, const vhdl_ast::LoopStatement& statement) {
+  const vhdl_ast::Node* scheme = statement.scheme.is_some()
+                                     ? lowering.context.store.vhdl_node(EntityRef{at.unit, statement.scheme})
+                                     : nullptr;
+  if (scheme != nullptr)
+    if (const auto* parameter = scheme->get_if<vhdl_ast::ParameterSpecification>())
+      return lower_for_loop(lowering, at, statement, *parameter);
+  mir::InstructionId head = lowering.next_id();
+  std::optional<mir::InstructionId> leave;
+  std::optional<ScalarValue> condition;
+  if (scheme != nullptr) {
+    const auto* condition_node = scheme->get_if<vhdl_ast::WhileScheme>();
+    if (condition_node == nullptr) return util::Err{lowering.not_supported(at, "loops of this kind")};
+    auto value = values::lower_scalar(lowering, EntityRef{at.unit, condition_node->condition});
+    if (!value) return util::Err{std::move(value).error()};
+    if (value->is_immediate() && value->immediate_word() == 0) return util::Unit{};
+    if (value->is_local()) {
+      condition = *value;
+      leave = lowering.push(mir::ins::Invalid{});
+    }
+  }
+  lowering.push(mir::ins::YieldPoint{});
+  auto frame = loop_body(lowering, at, statement.statements);
+  if (!frame) return util::Err{std::move(frame).error()};
+  patch_jumps(lowering, frame->nexts, head);
+  lowering.push(mir::ins::Jump{head});
+  mir::InstructionId end = lowering.next_id();
+  if (leave) lowering.builder.replace(*leave, mir::ins::Branch{end, *condition, true});
+  patch_jumps(lowering, frame->exits, end);
+  return util::Unit{};
+}
+
+Done lower_loop_jump(FunctionLowering& lowering, EntityRef at, ast_core::NodeId label,
+                     ast_core::NodeId condition, bool exit) {
+  if (lowering.loops.empty())
+    return util::Err{lowering.error_at(at, "a next or exit statement is outside a loop")};
+  LoopFrame* frame = &lowering.loops.back();
+  if (label.is_some()) {
+    EntityRef target = environment::try_name_target(lowering.context.store, EntityRef{at.unit, label});
+    frame = nullptr;
+    for (auto it = lowering.loops.rbegin(); it != lowering.loops.rend(); ++it)
+      if (it->loop == target) frame = &*it;
+    if (frame == nullptr)
+      return util::Err{lowering.not_supported(at, "next and exit statements naming this loop")};
+  }
+  std::optional<mir::InstructionId> skip;
+  std::optional<ScalarValue> value;
+  if (condition.is_some()) {
+    auto lowered = values::lower_scalar(lowering, EntityRef{at.unit, condition});
+    if (!lowered) return util::Err{std::move(lowered).error()};
+    if (lowered->is_immediate() && lowered->immediate_word() == 0) return util::Unit{};
+    if (lowered->is_local()) {
+      value = *lowered;
+      skip = lowering.push(mir::ins::Invalid{});
+    }
+  }
+  mir::InstructionId jump = lowering.push(mir::ins::Invalid{});
+  (exit ? frame->exits : frame->nexts).push_back(jump);
+  if (skip) lowering.builder.replace(*skip, mir::ins::Branch{lowering.next_id(), *value, true});
+  return util::Unit{};
+}
+
+}  // namespace lowering::control

@@ -1,0 +1,175 @@
+// Sequential statements.
+#include "lowering/control/statements.h"
+
+#include "lowering/calls/environment_calls.h"
+#include "lowering/composites/constant_values.h"
+#include "lowering/control/branches.h"
+#include "lowering/environment/names.h"
+#include "lowering/values/expression_values.h"
+#include "lowering/values/static_values.h"
+#include "vhdl/ast/node.h"
+
+namespace lowering::control {
+
+namespace {
+
+using vhdl_ast::NodeKind;
+
+constexpr std::uint64_t SEVERITY_NOTE = 0;
+constexpr std::uint64_t SEVERITY_ERROR = 2;
+
+LoweringResult<ScalarValue> severity_of(FunctionLowering& lowering, ast_core::UnitId unit,
+                                        ast_core::NodeId node, std::uint64_t default_severity) {
+  if (!node.is_some()) return ScalarValue::immediate(default_severity);
+  return values::lower_scalar(lowering, EntityRef{unit, node});
+}
+
+LoweringResult<util::Unit> lower_report(FunctionLowering& lowering, EntityRef at,
+                                        const vhdl_ast::ReportStatement& report) {
+  auto message = values::lower_string(lowering, EntityRef{at.unit, report.report});
+  if (!message) return util::Err{std::move(message).error()};
+  auto severity = severity_of(lowering, at.unit, report.severity, SEVERITY_NOTE);
+  if (!severity) return util::Err{std::move(severity).error()};
+  lowering.push(mir::ins::Report{mir::ReportKind::Report, *message, *severity, lowering.site()});
+  return util::Unit{};
+}
+
+LoweringResult<util::Unit> lower_assertion(FunctionLowering& lowering, EntityRef at,
+                                           const vhdl_ast::AssertionStatement& assertion) {
+  auto condition = values::lower_scalar(lowering, EntityRef{at.unit, assertion.condition});
+  if (!condition) return util::Err{std::move(condition).error()};
+  if (condition->is_immediate() && condition->immediate_word() != 0) return util::Unit{};
+  mir::InstructionId skip = mir::InstructionId{};
+  if (condition->is_local()) skip = lowering.push(mir::ins::Invalid{});
+  LoweringResult<mir::CompositeSource> message =
+      assertion.report.is_some()
+          ? values::lower_string(lowering, EntityRef{at.unit, assertion.report})
+          : composites::constant_string(lowering.context.module, "Assertion violation.");
+  if (!message) return util::Err{std::move(message).error()};
+  auto severity = severity_of(lowering, at.unit, assertion.severity, SEVERITY_ERROR);
+  if (!severity) return util::Err{std::move(severity).error()};
+  lowering.push(mir::ins::Report{mir::ReportKind::Assertion, *message, *severity, lowering.site()});
+  if (condition->is_local())
+    lowering.builder.replace(skip, mir::ins::Branch{lowering.next_id(), *condition, false});
+  return util::Unit{};
+}
+
+LoweringResult<util::Unit> lower_wait(FunctionLowering& lowering, EntityRef at,
+                                      const vhdl_ast::WaitStatement& wait) {
+  if (!wait.sensitivity.empty() || wait.condition.is_some())
+    return util::Err{lowering.not_supported(at, "wait statements on signals or conditions")};
+  mir::WaitTriggers triggers;
+  if (wait.timeout.is_some()) {
+    auto timeout = values::lower_scalar(lowering, EntityRef{at.unit, wait.timeout});
+    if (!timeout) return util::Err{std::move(timeout).error()};
+    triggers.timeout = mir::WaitTimeout{mir::WaitTimeout::Kind::Relative, *timeout};
+  }
+  lowering.push(mir::ins::Wait{triggers, lowering.context.next_wait_site(), lowering.site(), std::nullopt});
+  return util::Unit{};
+}
+
+LoweringResult<util::Unit> lower_variable_assignment(FunctionLowering& lowering, EntityRef at,
+                                                     const vhdl_ast::SimpleVariableAssignment& assignment) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef target_name{at.unit, assignment.target};
+  const vhdl_ast::Node* target_node = store.vhdl_node(target_name);
+  if (target_node == nullptr ||
+      (target_node->kind() != NodeKind::SimpleName && target_node->kind() != NodeKind::SelectedName))
+    return util::Err{lowering.not_supported(at, "variable assignments to targets of this kind")};
+  EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, target_name));
+  auto found = lowering.bindings.find(target);
+  const auto* scalar =
+      found != lowering.bindings.end() ? std::get_if<lowered::Scalar>(&found->second) : nullptr;
+  if (scalar == nullptr || !scalar->value.is_local())
+    return util::Err{lowering.not_supported(at, "variable assignments to objects of this kind")};
+  auto value = values::lower_scalar(lowering, EntityRef{at.unit, assignment.expression});
+  if (!value) return util::Err{std::move(value).error()};
+  if (!(scalar->subtype.is_immediate() && scalar->subtype.immediate_word() == 0))
+    lowering.push(mir::ins::CheckSubtype{*value, scalar->subtype, lowering.site()});
+  lowering.push(mir::ins::CopyScalar{*value, scalar->value.local_index()});
+  return util::Unit{};
+}
+
+// What users call each kind of statement that is not lowered yet.
+std::string_view unsupported_phrase(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::SimpleWaveformAssignment:
+    case NodeKind::ConditionalWaveformAssignment:
+    case NodeKind::SelectedWaveformAssignment:
+      return "signal assignments";
+    case NodeKind::SimpleForceAssignment:
+    case NodeKind::ConditionalForceAssignment:
+    case NodeKind::SelectedForceAssignment:
+    case NodeKind::SimpleReleaseAssignment:
+      return "force and release assignments";
+    case NodeKind::SimpleVariableAssignment:
+    case NodeKind::ConditionalVariableAssignment:
+    case NodeKind::SelectedVariableAssignment:
+      return "variable assignments";
+    case NodeKind::ProcedureCallStatement:
+      return "procedure calls";
+    case NodeKind::IfStatement:
+      return "if statements";
+    case NodeKind::CaseStatement:
+      return "case statements";
+    case NodeKind::LoopStatement:
+      return "loop statements";
+    case NodeKind::NextStatement:
+      return "next statements";
+    case NodeKind::ExitStatement:
+      return "exit statements";
+    case NodeKind::ReturnStatement:
+      return "return statements";
+    default:
+      return "statements of this kind";
+  }
+}
+
+}  // namespace
+
+LoweringResult<util::Unit> lower_statement(FunctionLowering& lowering, EntityRef statement) {
+  auto node = lowering.node(statement);
+  if (!node) return util::Err{std::move(node).error()};
+  FunctionLowering::LocationScope location(lowering, statement);
+  switch ((*node)->kind()) {
+    case NodeKind::ReportStatement:
+      return lower_report(lowering, statement, (*node)->get<vhdl_ast::ReportStatement>());
+    case NodeKind::AssertionStatement:
+      return lower_assertion(lowering, statement, (*node)->get<vhdl_ast::AssertionStatement>());
+    case NodeKind::WaitStatement:
+      return lower_wait(lowering, statement, (*node)->get<vhdl_ast::WaitStatement>());
+    case NodeKind::NullStatement:
+      return util::Unit{};
+    case NodeKind::SimpleVariableAssignment:
+      return lower_variable_assignment(lowering, statement,
+                                       (*node)->get<vhdl_ast::SimpleVariableAssignment>());
+    case NodeKind::IfStatement:
+      return lower_if(lowering, statement, (*node)->get<vhdl_ast::IfStatement>());
+    case NodeKind::LoopStatement:
+      return lower_loop(lowering, statement, (*node)->get<vhdl_ast::LoopStatement>());
+    case NodeKind::NextStatement: {
+      const auto& next = (*node)->get<vhdl_ast::NextStatement>();
+      return lower_loop_jump(lowering, statement, next.loop_label, next.condition, false);
+    }
+    case NodeKind::ExitStatement: {
+      const auto& exit = (*node)->get<vhdl_ast::ExitStatement>();
+      return lower_loop_jump(lowering, statement, exit.loop_label, exit.condition, true);
+    }
+    case NodeKind::ProcedureCallStatement:
+      if (auto handled = calls::lower_environment_call(lowering, statement)) return std::move(*handled);
+      return util::Err{lowering.not_supported(statement, "procedure calls")};
+    default:
+      return util::Err{lowering.not_supported(statement, unsupported_phrase((*node)->kind()))};
+  }
+}
+
+LoweringResult<util::Unit> lower_statement_list(FunctionLowering& lowering, ast_core::UnitId unit,
+                                                std::span<const ast_core::NodeId> statements) {
+  for (ast_core::NodeId id : statements) {
+    auto lowered = lower_statement(lowering, EntityRef{unit, id});
+    if (!lowered) return lowered;
+  }
+  return util::Unit{};
+}
+
+}  // namespace lowering::control

@@ -1,0 +1,16 @@
+// Sequential statements: the dispatch over statement kinds and the statements that need no signal.
+#pragma once
+
+#include <span>
+
+#include "lowering/context/function_lowering.h"
+
+namespace lowering::control {
+
+// Lowers the statements in order; stops at the first error.
+LoweringResult<util::Unit> lower_statement_list(FunctionLowering& lowering, ast_core::UnitId unit,
+                                                std::span<const ast_core::NodeId> statements);
+
+LoweringResult<util::Unit> lower_statement(FunctionLowering& lowering, EntityRef statement);
+
+}  // namespace lowering::control

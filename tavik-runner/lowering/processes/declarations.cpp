@@ -1,0 +1,76 @@
+// Frame-resident declarations.
+#include "lowering/processes/declarations.h"
+
+#include "lowering/values/expression_values.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "vhdl/ast/node.h"
+
+namespace lowering::processes {
+
+namespace {
+
+using vhdl_ast::NodeKind;
+
+// A scalar object in a local of the frame, starting with its initial value (or its subtype's left bound).
+LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, EntityRef item,
+                                               ast_core::NodeId initial, std::string_view composite_phrase) {
+  EntityRef subtype = values::object_subtype(lowering, item);
+  std::optional<values::StaticScalarSubtype> scalar = values::static_scalar_subtype(lowering, subtype);
+  if (!scalar) return util::Err{lowering.not_supported(item, composite_phrase)};
+  ScalarValue start = ScalarValue::immediate(scalar->left);
+  if (initial.is_some()) {
+    auto value = values::lower_scalar(lowering, EntityRef{item.unit, initial});
+    if (!value) return util::Err{std::move(value).error()};
+    start = *value;
+    lowering.push(mir::ins::CheckSubtype{start, ScalarValue::immediate(scalar->layout), lowering.site()});
+  }
+  mir::LocalIndex local = lowering.new_local();
+  lowering.push(mir::ins::CopyScalar{start, local});
+  lowering.bindings.insert_or_assign(
+      item, lowered::Scalar{ScalarValue::local(local), ScalarValue::immediate(scalar->layout)});
+  return util::Unit{};
+}
+
+std::optional<std::string_view> unsupported_item(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::SignalDeclaration:
+      return "signal declarations here";
+    case NodeKind::FileDeclaration:
+      return "file declarations";
+    case NodeKind::AliasDeclaration:
+      return "alias declarations";
+    case NodeKind::SubprogramBody:
+      return "subprogram bodies in processes and subprograms";
+    case NodeKind::PackageInstantiationDeclaration:
+      return "package instantiations here";
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+LoweringResult<util::Unit> lower_frame_declarations(FunctionLowering& lowering, ast_core::UnitId unit,
+                                                    std::span<const ast_core::NodeId> items) {
+  for (ast_core::NodeId id : items) {
+    EntityRef item{unit, id};
+    auto node = lowering.node(item);
+    if (!node) return util::Err{std::move(node).error()};
+    FunctionLowering::LocationScope location(lowering, item);
+    LoweringResult<util::Unit> done = util::Unit{};
+    if (const auto* variable = (*node)->get_if<vhdl_ast::VariableDeclaration>()) {
+      done = lower_scalar_object(lowering, item, variable->default_value, "composite and access variables");
+    } else if (const auto* constant = (*node)->get_if<vhdl_ast::ConstantDeclaration>()) {
+      if (!constant->value.is_some())
+        return util::Err{lowering.not_supported(item, "deferred constants here")};
+      done = lower_scalar_object(lowering, item, constant->value,
+                                 "composite constants in processes and subprograms");
+    } else if (std::optional<std::string_view> phrase = unsupported_item((*node)->kind())) {
+      return util::Err{lowering.not_supported(item, *phrase)};
+    }
+    if (!done) return done;
+  }
+  return util::Unit{};
+}
+
+}  // namespace lowering::processes

@@ -1,0 +1,12 @@
+// The function of one process instance: its declarative part, its statements as an endless loop that
+// suspends only in its waits, and its installation in the module's function table.
+#pragma once
+
+#include "lowering/context/function_lowering.h"
+
+namespace lowering::processes {
+
+// Lowers the process statement in the instance scope and answers its function ID.
+LoweringResult<std::uint32_t> lower_process(LoweringContext& context, EntityRef process, std::uint32_t scope);
+
+}  // namespace lowering::processes

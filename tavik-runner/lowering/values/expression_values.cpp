@@ -1,0 +1,60 @@
+// Scalar and string values of expressions.
+#include "lowering/values/expression_values.h"
+
+#include "lowering/composites/constant_values.h"
+#include "lowering/environment/names.h"
+#include "lowering/values/static_values.h"
+#include "vhdl/ast/node.h"
+
+namespace lowering::values {
+
+namespace {
+
+// The value that a bound declaration holds in the current frame; none for other bindings.
+std::optional<ScalarValue> bound_scalar(FunctionLowering& lowering, const LoweredValue& value) {
+  if (const auto* scalar = std::get_if<lowered::Scalar>(&value)) return scalar->value;
+  if (const auto* at = std::get_if<lowered::At>(&value)) {
+    mir::LocalIndex result = lowering.new_local();
+    lowering.push(mir::ins::Load{at->address, mir::AccessType::U64, result});
+    return ScalarValue::local(result);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, EntityRef name) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
+  if (target.is_set()) {
+    auto found = lowering.bindings.find(target);
+    if (found != lowering.bindings.end())
+      if (std::optional<ScalarValue> value = bound_scalar(lowering, found->second)) return *value;
+  }
+  return util::Err{lowering.not_supported(name, "names of objects of this kind in expressions")};
+}
+
+LoweringResult<ScalarValue> lower_scalar(FunctionLowering& lowering, EntityRef expression) {
+  if (std::optional<std::uint64_t> word = static_scalar(lowering, expression))
+    return ScalarValue::immediate(*word);
+  auto node = lowering.node(expression);
+  if (!node) return util::Err{std::move(node).error()};
+  switch ((*node)->kind()) {
+    case vhdl_ast::NodeKind::ParenthesizedExpression:
+      return lower_scalar(
+          lowering, EntityRef{expression.unit, (*node)->get<vhdl_ast::ParenthesizedExpression>().expression});
+    case vhdl_ast::NodeKind::SimpleName:
+    case vhdl_ast::NodeKind::SelectedName:
+      return lower_named_scalar(lowering, expression);
+    default:
+      return util::Err{lowering.not_supported(expression, "scalar expressions that are not static")};
+  }
+}
+
+LoweringResult<mir::CompositeSource> lower_string(FunctionLowering& lowering, EntityRef expression) {
+  if (std::optional<std::string> bytes = static_string(lowering, expression))
+    return composites::constant_string(lowering.context.module, *bytes);
+  return util::Err{lowering.not_supported(expression, "string expressions that are not static")};
+}
+
+}  // namespace lowering::values

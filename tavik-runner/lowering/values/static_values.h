@@ -1,0 +1,25 @@
+// Values that analysis can compute: a scalar expression folded to its word, a string to its bytes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "lowering/context/function_lowering.h"
+#include "vhdl/analyzer/static_value.h"
+
+namespace lowering::values {
+
+// The static value of an expression, or none when analysis cannot compute it.
+std::optional<vhdl_analyzer::StaticValue> static_value(FunctionLowering& lowering, EntityRef expression);
+
+// The run-time word of a static scalar: integer and physical values, float bits, enumeration positions.
+std::uint64_t scalar_word(const vhdl_analyzer::ScalarValue& scalar);
+
+// The word of a static scalar expression, or none.
+std::optional<std::uint64_t> static_scalar(FunctionLowering& lowering, EntityRef expression);
+
+// The bytes of a static one-dimensional array of enumeration values (a string), or none.
+std::optional<std::string> static_string(FunctionLowering& lowering, EntityRef expression);
+
+}  // namespace lowering::values
