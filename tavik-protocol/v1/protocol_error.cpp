@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "runner/simulation_id.h"
 #include "util/utf8.h"
 #include "v1/json_text.h"
 #include "v1/record.h"
@@ -26,12 +27,6 @@ bool is_escaped_code_point(std::uint32_t c) {
          (c >= 0x2060 && c <= 0x2064) || (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE00 && c <= 0xFE0F) ||
          (c >= 0xFE20 && c <= 0xFE2F) || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) ||
          (c >= 0xE0100 && c <= 0xE01EF);
-}
-
-std::string hex14(std::uint64_t id) {
-  char buffer[24];
-  std::snprintf(buffer, sizeof buffer, "%014llx", static_cast<unsigned long long>(id));
-  return buffer;
 }
 
 std::string positions_text(std::span<const std::uint64_t> positions) {
@@ -288,7 +283,8 @@ ProtocolError ProtocolError::superseded(std::uint32_t new_id, std::string_view k
 }
 
 ProtocolError ProtocolError::unknown_simulation(std::uint64_t simulation) {
-  return with(ErrorCode::UnknownSimulation, "there is no simulation " + hex14(simulation),
+  return with(ErrorCode::UnknownSimulation,
+              "there is no simulation " + runner_protocol::simulation_id_text(simulation),
               one_member("simulationId", simulation));
 }
 
@@ -353,7 +349,8 @@ ProtocolError ProtocolError::not_serializable(std::string_view op) {
 }
 
 ProtocolError ProtocolError::simulator_gone(std::uint64_t simulation) {
-  return make(ErrorCode::Internal, "the simulator of simulation " + hex14(simulation) + " is gone");
+  return make(ErrorCode::Internal,
+              "the simulator of simulation " + runner_protocol::simulation_id_text(simulation) + " is gone");
 }
 
 std::optional<ProtocolError> check_signal_count(std::uint64_t n) {

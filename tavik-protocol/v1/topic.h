@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "runner/simulation_id.h"
 #include "util/result.h"
 #include "v1/record.h"
 
 namespace v1 {
 
-// Simulation ids lie in 1 to 2^53 - 1 so that any JSON reader keeps them exact.
-inline constexpr std::uint64_t MAX_SIMULATION_ID = (std::uint64_t{1} << 53) - 1;
+using runner_protocol::MAX_SIMULATION_ID;
 
 struct TopicError {
   enum class Kind : std::uint8_t { Unknown, NoRoot, InvalidSimulation, InvalidSession };
