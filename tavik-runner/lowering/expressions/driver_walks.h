@@ -1,0 +1,37 @@
+// The drivers of a process, read from its text: the targets of its signal assignments and the signal actuals
+// of its procedure calls, nested statements and the subprograms declared in it included; and two tests of
+// what an expression names and calls.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "lowering/layouts/internal_error.h"
+
+namespace lowering::expressions {
+
+using ast_core::EntityRef;
+using environment::NodeStore;
+
+struct DriverEntry {
+  enum class Kind : std::uint32_t { Assignment = 0, DelayedAssignment = 1, ProcedureActual = 2 };
+  EntityRef driven;  // the assignment's target or the call's actual
+  Kind kind = Kind::Assignment;
+  EntityRef formal;  // ProcedureActual: the interface declaration of the actual
+  friend bool operator==(const DriverEntry&, const DriverEntry&) = default;
+};
+
+// Appends the driver entries of the statements, nested statements included, in the order met.
+util::Status<InternalError> statement_drivers(NodeStore& store, std::span<const EntityRef> statements,
+                                              std::vector<DriverEntry>& out);
+// Appends the driver entries of the subprogram bodies, packages and protected type bodies among the items.
+util::Status<InternalError> declaration_drivers(NodeStore& store, std::span<const EntityRef> items,
+                                                std::vector<DriverEntry>& out);
+
+// Whether a name inside the expression denotes one of the declarations.
+bool mentions_declaration(NodeStore& store, EntityRef expression, std::span<const EntityRef> declarations);
+// Whether the expression calls a function or operator declared, at any depth, inside the process.
+bool calls_process_subprogram(NodeStore& store, EntityRef expression, EntityRef process);
+
+}  // namespace lowering::expressions
