@@ -142,6 +142,9 @@ void append_tail(const MessageContext& context, const Diagnostic& d, std::string
              c != nullptr && d.kind == VhdlDiagnosticKind::CircularDependency) {
     for (std::size_t i = 0; i < c->units.size(); ++i)
       out += (i == 0 ? " " : " -> ") + context.unit_text(c->units[i]);
+  } else if (const auto* t = payload<vhdl_diagnostic::Text>(d);
+             t != nullptr && !t->text.empty() && d.kind == VhdlDiagnosticKind::StaticCheckFailed) {
+    out += ": " + t->text;
   }
 }
 

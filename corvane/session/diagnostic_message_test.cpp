@@ -234,6 +234,8 @@ std::vector<Case> argument_cases() {
       {make(K::WrongClass, vhdl_diagnostic::WrongClass{vhdl_ast::EntityClass::Architecture}), "wrong-class",
        "the name does not denote a architecture"},
       {make(K::MissingActual, name(id("p"))), "missing-actual", "no actual for `p`, which needs one"},
+      {make(K::StaticCheckFailed, vhdl_diagnostic::Text{"300 is outside 0 to 255"}), "static-check-failed",
+       "the value fails a check of the rules: 300 is outside 0 to 255"},
       {make(K::LessEqualForArrow, extended("f")), "less-equal-for-arrow",
        "the formal `\\f\\` is followed by `<=`, expected `=>`"},
       {make(K::MissingElement, basic("Re")), "missing-element", "no value for the record element `Re`"},

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "vhdl/analyzer/declarations/declare.h"
+#include "vhdl/analyzer/declarations/type_alias_members.h"
+#include "vhdl/analyzer/homographs.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/type_queries.h"
 
@@ -43,6 +45,34 @@ NodeId leftmost_prefix(const vhdl_ast::DesignUnit& unit, NodeId name) {
   return name;
 }
 
+// A use-clause name that denotes a type or subtype also makes visible the literals (or units) of its base
+// type and the predefined operations of it that the same package declares, with the package's explicit
+// homographs of those operations; as declared in the package, or through its implicit aliases.
+void add_type_members(Context& context, EntityRef package, EntityRef type,
+                      std::vector<RegionDeclaration>& out) {
+  EntityRef denoted = unalias(context, type);
+  NodeKind kind = context.kind(denoted);
+  if (kind != NodeKind::TypeDeclaration && kind != NodeKind::SubtypeDeclaration) return;
+  EntityRef base = base_type(context, denoted);
+  if (!base.is_set()) return;
+  auto present = [&](EntityRef entity) {
+    for (const RegionDeclaration& pair : out)
+      if (pair.entity == entity) return true;
+    return false;
+  };
+  for (const auto& [designator, member] : declarations::type_members(context, base)) {
+    bool operation = context.kind(member) == NodeKind::ImplicitSubprogram;
+    for (EntityRef declared : select_in_construct(context, package, designator)) {
+      if (present(declared)) continue;
+      bool same = declared == member || unalias(context, declared) == member;
+      bool explicit_homograph =
+          operation && !same && context.kind(declared) != NodeKind::ImplicitSubprogram &&
+          context.kind(declared) != NodeKind::ImplicitAlias && are_homographs(context, declared, member);
+      if (same || explicit_homograph) out.push_back(RegionDeclaration{designator, declared});
+    }
+  }
+}
+
 // What a use-clause name makes visible, found from the targets its analysis left in the name nodes.
 void add_use_item(Context& context, const vhdl_ast::DesignUnit& unit, NodeId name) {
   const auto* selected = unit.node(name).get_if<vhdl_ast::SelectedName>();
@@ -76,6 +106,11 @@ void add_use_item(Context& context, const vhdl_ast::DesignUnit& unit, NodeId nam
       item.named.push_back(RegionDeclaration{selected->suffix, entity});
   }
   if (item.named.empty()) item.named.push_back(RegionDeclaration{selected->suffix, target});
+  if (prefix.is_set() && !context.node(prefix).get_if<vhdl_ast::LibraryReference>()) {
+    std::size_t named = item.named.size();
+    for (std::size_t i = 0; i < named; ++i)
+      add_type_members(context, prefix, item.named[i].entity, item.named);
+  }
   region.use_items.push_back(std::move(item));
 }
 

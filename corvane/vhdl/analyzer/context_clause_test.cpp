@@ -47,6 +47,71 @@ TEST_P(ContextClauseRows, Codes) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ContextClauseRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
 
+// A use clause that names a type makes its literals (or units) and the predefined operations declared with
+// it visible, as `use p.all` would for that type alone; the package's other declarations stay hidden.
+constexpr const char* TYPES_PACKAGE = R"(package types_pkg is
+  type status_t is (ok, failed, skipped);
+  subtype small_status_t is status_t range ok to failed;
+  alias status_alias_t is status_t;
+  type color_t is (red, green);
+  type distance_t is range 0 to 1000000 units mm; m = 1000 mm; end units;
+  type word_array is array (natural range <>) of bit_vector(7 downto 0);
+  function "="(l, r : color_t) return boolean;
+end package;
+)";
+
+const Row TYPE_ROWS[] = {
+    {"literal and equality in a package body",
+     "library lib2; use lib2.types_pkg.status_t; package user_pkg is "
+     "function check(status : status_t; b : boolean) return boolean; end; "
+     "package body user_pkg is function check(status : status_t; b : boolean) return boolean is "
+     "begin return (status = ok) or b; end function; end;",
+     {}},
+    {"literal in a package declaration",
+     "library lib2; use lib2.types_pkg.status_t; package p is constant first : status_t := skipped; end;",
+     {}},
+    {"type alias in an entity and its architecture",
+     "library lib2; use lib2.types_pkg.status_alias_t; entity e is port (s : in status_alias_t := skipped); "
+     "end; "
+     "architecture a of e is signal t : status_alias_t := failed; "
+     "begin t <= ok when s /= failed else skipped; end;",
+     {}},
+    {"concatenation of an array type in an architecture",
+     "library lib2; use lib2.types_pkg.word_array; entity e is port (a, b : in word_array(0 to 1); "
+     "y : out word_array(0 to 3)); end; architecture a of e is begin y <= a & b; end;",
+     {}},
+    {"subtype in a declarative part, type in a process",
+     "library lib2; entity e is end; architecture a of e is use lib2.types_pkg.small_status_t; "
+     "signal s : small_status_t := failed; begin process use lib2.types_pkg.status_t; "
+     "begin assert s /= ok and s <= failed; wait; end process; end;",
+     {}},
+    {"physical units",
+     "library lib2; use lib2.types_pkg.distance_t; package p is constant d : distance_t := 2 m + 5 mm; end;",
+     {}},
+    {"explicit equality declared with the type",
+     "library lib2; use lib2.types_pkg.color_t; package p is constant same : boolean := red = green; end;",
+     {}},
+    {"through a context declaration",
+     "context status_ctx is library lib2; use lib2.types_pkg.status_t; end context; "
+     "context work.status_ctx; entity e is end; "
+     "architecture a of e is signal s : status_t := ok; begin s <= failed when s = ok else skipped; end;",
+     {}},
+    {"literals of another type of the package stay hidden",
+     "library lib2; use lib2.types_pkg.status_t; package p is constant c : status_t := red; end;",
+     {"undefined-name"}},
+};
+
+class UseClauseOfTypeRows : public ::testing::TestWithParam<Row> {};
+
+TEST_P(UseClauseOfTypeRows, Codes) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  ASSERT_EQ(libraries.analyse_codes("lib2", TYPES_PACKAGE), Codes{});
+  EXPECT_EQ(libraries.analyse_codes("work", GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UseClauseOfTypeRows, ::testing::ValuesIn(TYPE_ROWS), testing::row_name<Row>);
+
 // The context items of a primary unit, context references included, hold in its secondary units.
 TEST(ContextClause, ContextReferenceOfAnEntityHoldsInItsArchitecture) {
   TestLibraries libraries;

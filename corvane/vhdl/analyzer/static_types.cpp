@@ -297,4 +297,16 @@ std::optional<RangeBounds> array_first_dimension_range(Evaluator& evaluator, Ent
   return ranges.empty() ? std::nullopt : ranges.front();
 }
 
+std::optional<std::string> scalar_text(Evaluator& evaluator, EntityRef type, const ScalarValue& value) {
+  strings::TypeClass type_class = type_class_of(evaluator.context(), type);
+  std::vector<TextDesignator> names;
+  if (type_class == strings::TypeClass::Physical) {
+    std::vector<UnitEntry> units = physical_units(evaluator, type, 0);
+    if (!units.empty()) names.push_back(units.front().name);
+  } else {
+    names = enumeration_literals(evaluator.context(), type);
+  }
+  return strings::scalar_image(type_class, names, value, false);
+}
+
 }  // namespace vhdl_analyzer

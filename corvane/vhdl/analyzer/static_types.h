@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "vhdl/analyzer/context.h"
@@ -48,5 +49,8 @@ std::optional<RangeBounds> array_first_dimension_range(Evaluator& evaluator, Ent
 std::vector<UnitEntry> physical_units(Evaluator& evaluator, EntityRef type, std::uint64_t depth);
 // The value of a physical unit in primary units, or none.
 std::optional<std::int64_t> physical_unit_value(Evaluator& evaluator, EntityRef unit, std::uint64_t depth);
+// A scalar of a type as 'IMAGE shows it (a physical value in its primary unit); none when it cannot be
+// shown.
+std::optional<std::string> scalar_text(Evaluator& evaluator, EntityRef type, const ScalarValue& value);
 
 }  // namespace vhdl_analyzer

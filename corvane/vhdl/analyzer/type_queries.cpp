@@ -38,6 +38,8 @@ EntityRef subtype_chain_step(const Context& context, EntityRef ref) {
   }
 }
 
+bool resolved_type_is_real(const Context& context, EntityRef expression, int depth);
+
 bool is_literal_real(const Context& context, EntityRef expression, int depth) {
   for (; depth < MAX_STEPS; ++depth) {
     const Node& node = context.node(expression);
@@ -52,10 +54,33 @@ bool is_literal_real(const Context& context, EntityRef expression, int depth) {
         return is_literal_real(context, EntityRef{expression.unit, binary->left}, depth + 1);
       expression = EntityRef{expression.unit, binary->right};
     } else {
-      return false;
+      return resolved_type_is_real(context, expression, depth);
     }
   }
   return false;
+}
+
+// Whether an analysed bound's recorded type is a floating type (`real'low`), read from the literals of
+// that type's own range definition.
+bool resolved_type_is_real(const Context& context, EntityRef expression, int depth) {
+  EntityRef type;
+  context.node(expression).visit([&](const auto& payload) {
+    if constexpr (requires { payload.resolution.ref; })
+      if (payload.resolution.state == 1) type = payload.resolution.ref;
+  });
+  if (!type.is_set() || !context.type_entity(type)) return false;
+  EntityRef base = base_type(context, type);
+  if (const auto* anonymous = context.node(base).get_if<vhdl_ast::AnonymousType>())
+    base = anonymous->origin.ref;
+  const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
+  if (declaration == nullptr) return false;
+  if (declaration->intrinsic.code == 6) return true;
+  const auto* definition =
+      context.node(EntityRef{base.unit, declaration->definition}).get_if<vhdl_ast::RangeTypeDefinition>();
+  if (definition == nullptr) return false;
+  const auto* range = context.node(EntityRef{base.unit, definition->range}).get_if<vhdl_ast::ExplicitRange>();
+  return range != nullptr && (is_literal_real(context, EntityRef{base.unit, range->left}, depth + 1) ||
+                              is_literal_real(context, EntityRef{base.unit, range->right}, depth + 1));
 }
 
 }  // namespace

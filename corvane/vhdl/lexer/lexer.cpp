@@ -1,6 +1,7 @@
 #include "vhdl/lexer/lexer.h"
 
 #include <array>
+#include <cctype>
 #include <cstring>
 
 #include "util/capacity.h"
@@ -492,6 +493,27 @@ void Lexer::lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line
   return lexeme;
 }
 
+namespace {
+
+// Whether the colon at `i`, right after the digits of a base, opens a based literal written with colons
+// for both sharps (`16:FF:`, `2:1.1:E2`): extended digits, an optional point and digits, then a colon.
+bool colon_based_literal(std::string_view s, std::size_t i) {
+  std::size_t j = i + 1;
+  auto digits = [&] {
+    std::size_t from = j;
+    while (j < s.size() && (std::isalnum(static_cast<unsigned char>(s[j])) || s[j] == '_')) ++j;
+    return j > from;
+  };
+  if (!digits()) return false;
+  if (j < s.size() && s[j] == '.') {
+    ++j;
+    if (!digits()) return false;
+  }
+  return j < s.size() && s[j] == ':' && (j + 1 >= s.size() || s[j + 1] != '=');
+}
+
+}  // namespace
+
 [[gnu::always_inline]] inline Lexer::Cut Lexer::normal() {
   std::string_view s = text_;
   std::size_t i = offset_;
@@ -528,6 +550,7 @@ void Lexer::lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line
       return cleared(K::StringStart, 1);
     case '#':
       mode_ = LexerMode::BasedBody;
+      based_close_ = '#';
       return cleared(K::BasedLiteralStart, 1);
     case '\'': {
       if (!tick_allowed_ && i + 1 < s.size()) {
@@ -580,7 +603,13 @@ void Lexer::lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line
       }
       return at(1) == '=' ? cleared(K::NotEqual, 2) : cleared(K::Slash, 1);
     case ':':
-      return at(1) == '=' ? cleared(K::VariableAssign, 2) : cleared(K::Colon, 1);
+      if (at(1) == '=') return cleared(K::VariableAssign, 2);
+      if (previous_ == K::DecimalDigits && colon_based_literal(s, i)) {
+        mode_ = LexerMode::BasedBody;
+        based_close_ = ':';
+        return cleared(K::BasedLiteralStart, 1);
+      }
+      return cleared(K::Colon, 1);
     case '<':
       switch (at(1)) {
         case '=':
@@ -738,7 +767,7 @@ Lexer::Cut Lexer::based_body() {
   std::string_view s = text_;
   std::size_t i = offset_;
   tick_allowed_ = false;
-  if (s[i] == '#') {
+  if (s[i] == based_close_) {
     mode_ = (i + 1 < s.size() && (s[i + 1] | 0x20) == 'e') ? LexerMode::Exponent : LexerMode::Normal;
     return {K::BasedLiteralEnd, 1};
   }

@@ -65,6 +65,7 @@ class Lexer {
   LexemeKind previous_ = LexemeKind::Whitespace;
   LexerMode mode_ = LexerMode::Normal;
   bool tick_allowed_ = false;
+  char based_close_ = '#';  // the delimiter that ends the based literal being read: '#', or ':' for "16:FF:"
   std::uint64_t next_non_ascii_ = 0;  // offset of the first byte >= 0x80 at or after offset_, or the size
   bool protect_seen_ = false;
 };

@@ -30,6 +30,8 @@ TEST(TokenValue, AbstractLiterals) {
       {"16#FF#", std::uint64_t{255}},
       {"2#1111_1111#", std::uint64_t{255}},
       {"16#F.8#E1", 248.0},
+      {"16:E:E1", std::uint64_t{224}},
+      {"2:1.1:E2", 6.0},
       {"1E3", std::uint64_t{1000}},
       {"1_000", std::uint64_t{1000}},
       {"0E30", std::uint64_t{0}},

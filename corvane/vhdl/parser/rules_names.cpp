@@ -275,7 +275,10 @@ NodeId type_mark(Parser& p) {
   std::vector<NameSuffix> suffixes;
   for (;;) {
     TokenIndex at = p.cursor();
-    if (p.is_kind_at(at, TokenKind::Dot) && p.is_kind_at(at + 1, TokenKind::Identifier)) {
+    // `.all` only as the prefix of a type attribute: `p.all'subtype`.
+    bool dereference = p.is_kind_at(at + 1, TokenKind::All) && p.is_kind_at(at + 2, TokenKind::Tick) &&
+                       type_attribute_of_token(p, at + 3);
+    if (p.is_kind_at(at, TokenKind::Dot) && (p.is_kind_at(at + 1, TokenKind::Identifier) || dereference)) {
       auto selected = suffix(p);
       if (!selected) return NodeId{};
       suffixes.push_back(std::move(*selected));

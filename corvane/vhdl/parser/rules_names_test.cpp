@@ -20,6 +20,8 @@ TEST(NameRules, TypeMarks) {
           {"t'image", "t", 2},
           {"work.all", "work", 2},
           {"p.t'subtype'element", "(attr (attr (sel p t) subtype) element)"},
+          {"p.all'subtype", "(attr (sel p all) subtype)"},
+          {"p.all", "p", 2},
       },
       type_mark);
   Fixture keyword("signal");

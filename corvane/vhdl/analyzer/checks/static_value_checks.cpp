@@ -1,6 +1,7 @@
 #include "vhdl/analyzer/checks/static_value_checks.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/analyzer/unevaluated/unevaluated.h"
 
 namespace vhdl_analyzer::checks {
 
@@ -60,7 +62,8 @@ class StaticValueChecks {
   bool flagged(NodeId node) const { return flagged_.contains(node.value); }
 
   // Reports at the node unless it never runs or stands in a generic map aspect; flags it and its ancestors.
-  void report(NodeId node) {
+  // Code that runs only when a statement executes fails there, if ever: a warning. `detail` says why.
+  void report(NodeId node, std::string detail = {}) {
     if (flagged(node) || in_generic_map(node) || unevaluated::in_unevaluated_code(evaluator_, parents_, node))
       return;
     NodeId current = node;
@@ -69,8 +72,26 @@ class StaticValueChecks {
     std::vector<RelatedDeclaration> related;
     if (std::optional<EntityRef> origin = context_.current().origin(node))
       related.push_back({*origin, vhdl_diagnostic::NoteLabel::UninstantiatedExpression});
-    context_.push_diagnostic(
-        context_.make_diagnostic(context_.node_span(node), VhdlDiagnosticKind::StaticCheckFailed, related));
+    vhdl_diagnostic::Payload payload;
+    if (!detail.empty()) payload = vhdl_diagnostic::Text{std::move(detail)};
+    vhdl_diagnostic::Diagnostic diagnostic = context_.make_diagnostic(
+        context_.node_span(node), VhdlDiagnosticKind::StaticCheckFailed, related, std::move(payload));
+    if (unevaluated::in_sequential_code(context_, parents_, node))
+      diagnostic.severity = vhdl_diagnostic::Severity::Warning;
+    context_.push_diagnostic(std::move(diagnostic));
+  }
+
+  // "300 is outside 0 to 255" for a scalar outside the bounds of a scalar subtype; empty when either
+  // cannot be shown.
+  std::string outside_bounds_text(EntityRef subtype, const StaticValue& value) {
+    if (!value.is_scalar()) return {};
+    std::optional<RangeBounds> bounds = subtype_bounds(evaluator_, subtype, 0);
+    if (!bounds) return {};
+    std::optional<std::string> shown = scalar_text(evaluator_, subtype, value.scalar());
+    std::optional<std::string> left = scalar_text(evaluator_, subtype, bounds->left);
+    std::optional<std::string> right = scalar_text(evaluator_, subtype, bounds->right);
+    if (!shown || !left || !right) return {};
+    return *shown + " is outside " + *left + (bounds->ascending() ? " to " : " downto ") + *right;
   }
 
   // ---- Values
@@ -123,7 +144,7 @@ class StaticValueChecks {
     std::optional<StaticValue> value = value_of(expression);
     if (!value || fails_own_subtype(inner)) return;
     if (value_in_subtype(evaluator_, subtype, *value, has_others(expression), 0) == Membership::No)
-      report(expression);
+      report(expression, outside_bounds_text(subtype, *value));
   }
 
   // A constant whose value lies outside its own subtype was reported at its declaration; its uses are not

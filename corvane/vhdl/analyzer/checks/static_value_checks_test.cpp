@@ -240,5 +240,78 @@ TEST_P(StaticValueCheckRows, Codes) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, StaticValueCheckRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
 
+// A failure in code that runs only when a statement executes (a process, a subprogram) shows at run time,
+// if that code ever runs: a warning at analysis. Elsewhere it stays an error.
+struct SeverityRow {
+  const char* name;
+  const char* text;
+  vhdl_diagnostic::Severity expected;
+};
+
+const SeverityRow SEVERITY_ROWS[] = {
+    {"assignment in a process",
+     "entity e is end; architecture a of e is begin process variable v : integer range 0 to 255; "
+     "begin v := 300; wait; end process; end;",
+     vhdl_diagnostic::Severity::Warning},
+    {"value attribute in a process",
+     "entity e is end; architecture a of e is begin process variable n : integer; "
+     "begin n := integer'value(\"abc\"); wait; end process; end;",
+     vhdl_diagnostic::Severity::Warning},
+    {"division by zero in a function body",
+     "package p is function f return integer; end; package body p is function f return integer is "
+     "begin return 1 / 0; end function; end;",
+     vhdl_diagnostic::Severity::Warning},
+    {"initial value of a process variable",
+     "entity e is end; architecture a of e is begin process variable v : integer range 0 to 255 := 300; "
+     "begin wait; end process; end;",
+     vhdl_diagnostic::Severity::Error},
+    {"value attribute in a constant", "package p is constant n : integer := integer'value(\"abc\"); end;",
+     vhdl_diagnostic::Severity::Error},
+    {"concurrent assignment",
+     "entity e is end; architecture a of e is signal s : integer range 0 to 255; begin s <= 300; end;",
+     vhdl_diagnostic::Severity::Error},
+};
+
+class StaticFailureSeverity : public ::testing::TestWithParam<SeverityRow> {};
+
+TEST_P(StaticFailureSeverity, FollowsWhereTheValueIsEvaluated) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::vector<vhdl_diagnostic::Severity> severities;
+  for (const auto& unit : libraries.add("work", GetParam().text))
+    for (const vhdl_diagnostic::Diagnostic& diagnostic : unit->diagnostics())
+      severities.push_back(diagnostic.severity);
+  EXPECT_EQ(severities, std::vector<vhdl_diagnostic::Severity>{GetParam().expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StaticFailureSeverity, ::testing::ValuesIn(SEVERITY_ROWS),
+                         testing::row_name<SeverityRow>);
+
+// The check that failed names the value and the bounds it left.
+TEST(StaticValueChecks, OutOfBoundsNamesTheValueAndTheBounds) {
+  struct Case {
+    const char* text;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"package p is constant k : integer range 0 to 7 := 8; end;", "8 is outside 0 to 7"},
+      {"package p is subtype down is integer range 7 downto 2; constant k : down := 1; end;",
+       "1 is outside 7 downto 2"},
+      {"package p is type level is (low, mid, high); subtype upper is level range mid to high; "
+       "constant k : upper := low; end;",
+       "low is outside mid to high"},
+  };
+  for (const Case& c : cases) {
+    TestLibraries libraries;
+    libraries.add_standard();
+    auto units = libraries.add("work", c.text);
+    ASSERT_EQ(units.size(), 1u);
+    ASSERT_EQ(units[0]->diagnostics().size(), 1u) << c.text;
+    const auto* text = std::get_if<vhdl_diagnostic::Text>(&units[0]->diagnostics()[0].payload);
+    ASSERT_NE(text, nullptr) << c.text;
+    EXPECT_EQ(text->text, c.detail);
+  }
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer

@@ -9,21 +9,14 @@
 
 namespace vhdl_analyzer::declarations {
 
-void declare_type_alias_members(Context& context, NodeId alias, NodeId aliased) {
-  if (!aliased.is_some()) return;
-  EntityRef target = name_target(context, context.here(aliased));
-  // The members of a type of the current unit are visible wherever an alias of it is.
-  if (!target.is_set() || target.unit == context.unit_id() || context.kind(target) == NodeKind::Error ||
-      !context.type_entity(target))
-    return;
-  EntityRef base = base_type(context, target);
+std::vector<std::pair<Designator, EntityRef>> type_members(const Context& context, EntityRef base) {
+  std::vector<std::pair<Designator, EntityRef>> members;
   EntityRef declaration = base;
   if (const auto* anonymous = context.node(declaration).get_if<vhdl_ast::AnonymousType>())
     declaration = anonymous->origin.ref;
   const auto* type = context.node(declaration).get_if<vhdl_ast::TypeDeclaration>();
   const vhdl_ast::DesignUnit* unit = context.unit(declaration.unit);
-  if (type == nullptr || unit == nullptr) return;
-  std::vector<std::pair<Designator, EntityRef>> members;
+  if (type == nullptr || unit == nullptr || declaration.unit == context.unit_id()) return members;
   const Node& definition = unit->node(type->definition);
   vhdl_ast::NodeList literals;
   if (const auto* enumeration = definition.get_if<vhdl_ast::EnumerationTypeDefinition>())
@@ -48,6 +41,17 @@ void declare_type_alias_members(Context& context, NodeId alias, NodeId aliased) 
       if (implicit != nullptr && base_type(context, implicit->origin.ref) == base)
         members.emplace_back(entry.designator, entry.declaration);
     }
+  return members;
+}
+
+void declare_type_alias_members(Context& context, NodeId alias, NodeId aliased) {
+  if (!aliased.is_some()) return;
+  EntityRef target = name_target(context, context.here(aliased));
+  // The members of a type of the current unit are visible wherever an alias of it is.
+  if (!target.is_set() || target.unit == context.unit_id() || context.kind(target) == NodeKind::Error ||
+      !context.type_entity(target))
+    return;
+  std::vector<std::pair<Designator, EntityRef>> members = type_members(context, base_type(context, target));
   for (const auto& [designator, member] : members)
     declare_implicit_alias(context, designator, member, context.here(alias), context.node_span(alias));
 }

@@ -80,7 +80,13 @@ void evaluate(Context& context) {
     if (!reportable(result) || failure_inside(evaluator, parents, node)) continue;
     if (unevaluated::in_unevaluated_code(evaluator, parents, node)) continue;
     std::optional<VhdlDiagnosticKind> diagnostic = failure_diagnostic(result.error(), is_literal(kind));
-    if (diagnostic) context.push_diagnostic(context.make_diagnostic(unit.span(node), *diagnostic));
+    if (!diagnostic) continue;
+    vhdl_diagnostic::Diagnostic entry = context.make_diagnostic(unit.span(node), *diagnostic);
+    // Code that runs only when a statement is executed fails there, if it ever runs.
+    if (*diagnostic != VhdlDiagnosticKind::LiteralOverflow &&
+        unevaluated::in_sequential_code(context, parents, node))
+      entry.severity = vhdl_diagnostic::Severity::Warning;
+    context.push_diagnostic(std::move(entry));
   }
   objects::AccessChecker(context).check_unit(parents);
   for (NodeId node : parents.nodes()) choices::check_statement_choices(evaluator, parents, node);

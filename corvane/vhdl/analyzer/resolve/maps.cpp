@@ -61,8 +61,10 @@ std::vector<FormalEntry> formal_entries(const Context& context, std::span<const 
     } else if (const auto* subprogram = node.get_if<vhdl_ast::InterfaceSubprogramDeclaration>()) {
       entry.may_be_open = subprogram->default_subprogram.kind != vhdl_ast::SubprogramDefault::Kind::Absent;
       entry.box = subprogram->default_subprogram.kind == vhdl_ast::SubprogramDefault::Kind::Box;
-    } else if (node.kind() != NodeKind::InterfaceTypeDeclaration &&
-               node.kind() != NodeKind::InterfacePackageDeclaration) {
+    } else if (const auto* package = node.get_if<vhdl_ast::InterfacePackageDeclaration>()) {
+      // An interface package given its own actual map is fully determined by it.
+      entry.may_be_open = package->generic_map.kind == vhdl_ast::PackageGenericMap::Kind::List;
+    } else if (node.kind() != NodeKind::InterfaceTypeDeclaration) {
       continue;
     }
     out.push_back(entry);

@@ -271,4 +271,45 @@ bool in_unevaluated_code(Evaluator& evaluator, const ParentMap& parents, NodeId 
   return false;
 }
 
+bool in_sequential_code(const Context& context, const ParentMap& parents, NodeId node) {
+  for (std::size_t step = 0; step < (std::size_t{1} << 24) && node.is_some(); ++step) {
+    switch (context.current().node(node).kind()) {
+      case NodeKind::SubprogramBody:
+      case NodeKind::WaitStatement:
+      case NodeKind::AssertionStatement:
+      case NodeKind::ReportStatement:
+      case NodeKind::SimpleWaveformAssignment:
+      case NodeKind::SimpleForceAssignment:
+      case NodeKind::SimpleReleaseAssignment:
+      case NodeKind::ConditionalWaveformAssignment:
+      case NodeKind::ConditionalForceAssignment:
+      case NodeKind::SelectedWaveformAssignment:
+      case NodeKind::SelectedForceAssignment:
+      case NodeKind::SimpleVariableAssignment:
+      case NodeKind::ConditionalVariableAssignment:
+      case NodeKind::SelectedVariableAssignment:
+      case NodeKind::ProcedureCallStatement:
+      case NodeKind::IfStatement:
+      case NodeKind::CaseStatement:
+      case NodeKind::LoopStatement:
+      case NodeKind::NextStatement:
+      case NodeKind::ExitStatement:
+      case NodeKind::ReturnStatement:
+        return true;
+      case NodeKind::ExpressionChoice:
+      case NodeKind::RangeChoice: {
+        // The choices of a case statement are checked when it is analysed.
+        NodeId parent = parents.parent(node);
+        if (parent.is_some() && context.current().node(parent).kind() == NodeKind::CaseStatementAlternative)
+          return false;
+        break;
+      }
+      default:
+        break;
+    }
+    node = parents.parent(node);
+  }
+  return false;
+}
+
 }  // namespace vhdl_analyzer::unevaluated

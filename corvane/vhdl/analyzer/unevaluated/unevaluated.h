@@ -36,6 +36,9 @@ Truth condition_truth(Evaluator& evaluator, EntityRef condition);
 bool is_unevaluated_in(Evaluator& evaluator, const ParentMap& parents, EntityRef parent, EntityRef child);
 // Whether any enclosing construct of a node of the current unit never evaluates it.
 bool in_unevaluated_code(Evaluator& evaluator, const ParentMap& parents, NodeId node);
+// Whether a node of the current unit is evaluated only when a sequential statement runs or a subprogram is
+// called: its static failures show at run time, if that code ever runs.
+bool in_sequential_code(const Context& context, const ParentMap& parents, NodeId node);
 // Whether an iteration scheme provably never runs its body.
 bool scheme_never_runs(Evaluator& evaluator, EntityRef scheme);
 

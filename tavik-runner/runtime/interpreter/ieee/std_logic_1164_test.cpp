@@ -79,9 +79,10 @@ std::vector<std::vector<std::uint8_t>> all_vectors(std::size_t width) {
   std::size_t count = 1;
   for (std::size_t i = 0; i < width; ++i) count *= 9;
   for (std::size_t n = 0; n < count; ++n) {
-    std::vector<std::uint8_t> vector(width);
+    std::vector<std::uint8_t> vector;
+    vector.reserve(width);
     std::size_t rest = n;
-    for (std::size_t i = 0; i < width; ++i, rest /= 9) vector[i] = static_cast<std::uint8_t>(rest % 9);
+    for (std::size_t i = 0; i < width; ++i, rest /= 9) vector.push_back(static_cast<std::uint8_t>(rest % 9));
     vectors.push_back(vector);
   }
   return vectors;

@@ -1,0 +1,84 @@
+// Valid VHDL-2008 as it is found in real projects, each case once refused by a rule: it analyses over the
+// built-in STD library without an error.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "builtin/builtin_library.h"
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer {
+namespace {
+
+struct Row {
+  const char* name;
+  const char* text;
+};
+
+const Row ROWS[] = {
+    {"use clause naming a type of TEXTIO",
+     "use std.textio.side; package fmt_pkg is function default_side return side; end; "
+     "package body fmt_pkg is function default_side return side is begin return right; end function; end;"},
+    {"subtype attribute of a dereference",
+     "package acc_pkg is type int_ptr is access integer_vector; "
+     "procedure copy(variable p : inout int_ptr); end; "
+     "package body acc_pkg is procedure copy(variable p : inout int_ptr) is "
+     "variable ret : p.all'subtype; begin ret := p.all; end procedure; end;"},
+    {"value attribute of a bad string in a process",
+     "entity value_in_process is end; architecture a of value_in_process is begin process "
+     "variable n : integer; begin n := integer'value(\"abc\"); wait; end process; end;"},
+    {"generic package interface with an actual map",
+     "package slv is generic (n : positive); subtype word is bit_vector(n - 1 downto 0); end; "
+     "entity reg is generic (width : positive := 8; "
+     "package slv_pkg is new work.slv generic map (n => width)); "
+     "port (d : in slv_pkg.word; q : out slv_pkg.word); end; "
+     "architecture a of reg is begin q <= d; end; "
+     "entity top is end; architecture a of top is signal d, q : bit_vector(15 downto 0); begin "
+     "u : entity work.reg generic map (width => 16) port map (d => d, q => q); end;"},
+    {"labels as prefixes inside their own constructs",
+     "entity labels is end; architecture a of labels is "
+     "function f(x : integer) return integer is variable v : integer; begin f.v := x + 1; return f.v; end; "
+     "begin testing : process variable c : character; begin testing.c := 'a'; "
+     "outer : for i in 0 to 3 loop assert outer.i >= 0; end loop outer; wait; end process testing; "
+     "blk : block signal s : bit; begin blk.s <= '1'; end block blk; end;"},
+    {"floating type by a range of REAL attributes",
+     "entity floats is end; architecture a of floats is type real1 is range real'low to real'high; begin "
+     "process variable k : real1 := 6.0; begin k := k * 2.0; wait; end process; end;"},
+    {"based literals written with colons",
+     "package based_pkg is constant a : integer := 16:E:E1; constant b : integer := 16#E#E1; "
+     "constant c : real := 2:1.1:E2; constant d : integer := 8:17:; end;"},
+};
+
+class RealCode : public ::testing::TestWithParam<Row> {
+ protected:
+  static void SetUpTestSuite() {
+    libraries_ = new testing::TestLibraries();
+    for (const builtin::BuiltinSource& source : builtin::std_library().sources)
+      if (source.name.ends_with(".vhdl") || source.name.ends_with(".vhd"))
+        libraries_->add(builtin::std_library().name, source.text);
+  }
+  static void TearDownTestSuite() {
+    delete libraries_;
+    libraries_ = nullptr;
+  }
+  static testing::TestLibraries* libraries_;
+};
+
+testing::TestLibraries* RealCode::libraries_ = nullptr;
+
+TEST_P(RealCode, AnalysesWithoutError) {
+  std::string text = GetParam().text;
+  std::string errors;
+  for (const auto& unit : libraries_->add("work", text))
+    for (const vhdl_diagnostic::Diagnostic& diagnostic : unit->diagnostics())
+      if (diagnostic.severity == vhdl_diagnostic::Severity::Error)
+        errors += std::string(vhdl_diagnostic::code(diagnostic.kind)) + " at `" +
+                  text.substr(diagnostic.span.start, diagnostic.span.end - diagnostic.span.start) + "`\n";
+  EXPECT_EQ(errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RealCode, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
+
+}  // namespace
+}  // namespace vhdl_analyzer
