@@ -30,6 +30,7 @@ TEST(JsonText, ReportsSyntaxErrorsWithLineAndColumn) {
             "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 2");
   EXPECT_EQ(parse_error("\"\xff\""), "invalid unicode code point at line 1 column 2");
   EXPECT_EQ(parse_error("01"), "invalid number at line 1 column 2");
+  EXPECT_EQ(parse_error("1e400"), "number out of range at line 1 column 5");
 }
 
 // A peer could send deeply nested text; the reader refuses it before the nesting can exhaust the stack.
