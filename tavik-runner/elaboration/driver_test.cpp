@@ -66,6 +66,36 @@ TEST(ElaborationDriver, SequentialStatementsOfOneProcess) {
   }
 }
 
+TEST(ElaborationDriver, SubprogramCalls) {
+  auto run = run_design(
+      bench("  function yes return boolean is begin return true; end function;\n"
+            "  function pick(a : boolean; b : boolean := false) return boolean is\n"
+            "  begin if a then return b; end if; return true; end function;\n"
+            "  procedure set(x : out boolean; y : inout boolean) is\n"
+            "  begin x := y; y := false; end procedure;\n"
+            "  function bad(b : boolean) return boolean is begin if b then return b; end if; end;\n",
+            "  process\n"
+            "    variable f : boolean := false;\n"
+            "    variable g : boolean := true;\n"
+            "  begin\n"
+            "    if yes then report \"yes\"; end if;\n"
+            "    if pick(true) then report \"wrong\"; end if;\n"
+            "    if pick(b => true, a => true) then report \"named\"; end if;\n"
+            "    set(f, g);\n"
+            "    if f then report \"f\"; end if;\n"
+            "    if g then report \"g\"; end if;\n"
+            "    if bad(false) then report \"never\"; end if;\n"
+            "    wait;\n"
+            "  end process;\n"));
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output,
+            "tb.vhd:14:17:@0 fs:(report note): yes (:tb:)\n"
+            "tb.vhd:16:40:@0 fs:(report note): named (:tb:)\n"
+            "tb.vhd:18:15:@0 fs:(report note): f (:tb:)\n"
+            "tb.vhd:8:3:@0 fs:(error): function ended without a return statement (:tb:)\n");
+  EXPECT_EQ(run.status, 1u);
+}
+
 TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
   auto run = run_design(bench("  signal s : bit;\n", "  process begin wait; end process;\n"));
   EXPECT_EQ(run.elaboration, "tb.vhd:3:3:(elaboration error): not yet supported: signal declarations (:tb:)");

@@ -1,6 +1,7 @@
 // The root design entity.
 #include "elaboration/root.h"
 
+#include "lowering/calls/subprograms.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/processes/process_function.h"
 #include "vhdl/ast/node.h"
@@ -82,6 +83,8 @@ Outcome elaborate_statements(Environment& environment, ast_core::UnitId unit,
       auto function = lowering::processes::lower_process(environment.lowering, statement, scope);
       if (!function) return util::Err{std::move(function).error()};
       environment.module->add_process({0, scope, *function, 0, process->postponed});
+      if (auto drained = lowering::calls::drain_pending(environment.lowering, scope); !drained)
+        return util::Err{std::move(drained).error()};
       continue;
     }
     return util::Err{environment.lowering.not_supported(statement, scope, concurrent_phrase(node->kind()))};

@@ -21,13 +21,18 @@ struct DesignRun {
   std::string text;         // what the design wrote to OUTPUT
   std::string elaboration;  // the elaboration error, when there was one
   std::uint32_t status = 0;
+  std::shared_ptr<runtime::module::Module> module;
 };
 
 inline void capture_report(void* self, const runtime::module::Module& module, runtime::Time now,
                            std::uint64_t, const runtime::reports::Report& report) {
   static_cast<DesignRun*>(self)->output += runtime::reports::report_line(module, now, report);
 }
-inline void capture_error(void*, runtime::Time, std::uint64_t, const runtime::reports::ErrorEntry&) {}
+inline void capture_error(void* self, runtime::Time now, std::uint64_t,
+                          const runtime::reports::ErrorEntry& error) {
+  DesignRun& run = *static_cast<DesignRun*>(self);
+  run.output += runtime::reports::error_line(*run.module, now, error);
+}
 inline void capture_text(void* self, std::string_view bytes) { static_cast<DesignRun*>(self)->text += bytes; }
 
 // Analyses the text as "tb.vhd" into a library of its own, elaborates it and runs it to its end.
@@ -55,6 +60,7 @@ inline DesignRun run_design(const std::string& text, ElaborationOptions options 
     return run;
   }
   std::shared_ptr<runtime::module::Module> module = outcome->module;
+  run.module = module;
   module->lock();
   runtime::interpreter::InterpreterExecutor executor(module);
   runtime::Kernel kernel(module, executor.executor());

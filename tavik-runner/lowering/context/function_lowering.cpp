@@ -59,7 +59,7 @@ FunctionLowering::FunctionLowering(LoweringContext& context_, mir::FunctionId fu
       builder(mir::FunctionBuilder::take_storage(function, parameters, results)),
       scope(scope_) {
   builder.switches = context.switches;
-  builder.locals = parameters;
+  builder.locals = parameters + results;
 }
 
 mir::SiteId FunctionLowering::site() { return site_at(location); }

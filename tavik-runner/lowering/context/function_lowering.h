@@ -31,6 +31,15 @@ struct InstanceScope {
   std::uint32_t scope_id = 0;
 };
 
+// A subprogram whose body is lowered on request: its function ID and how callers pass its parameters.
+struct SubprogramEntry {
+  std::uint32_t function = 0;
+  EntityRef body;
+  std::vector<FormalMode> modes;  // one per parameter, all scalar
+  std::uint32_t copy_back = 0;    // scalar out and inout parameters, copied back after the call
+  bool is_function = false;
+};
+
 // What every function lowered during one elaboration shares: the analysed units, the module being built,
 // the run's settings, the source-file numbering and the numbering of wait sites.
 class LoweringContext {
@@ -46,6 +55,9 @@ class LoweringContext {
   // Instance scopes by the complement of their index (the `scope` of a function lowering).
   std::vector<InstanceScope> scopes;
   std::uint32_t wait_sites = 0;
+  // Requested subprograms by body, and the bodies not lowered yet (the last requested first).
+  std::unordered_map<EntityRef, SubprogramEntry, EntityRefHash> subprograms;
+  std::vector<EntityRef> pending_subprograms;
   // Layouts of scalar subtypes with static bounds on the read-only heap, by subtype node.
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> scalar_layouts;
 
@@ -90,6 +102,12 @@ class FunctionLowering {
   EntityRef process;              // the process whose code this is, when it is one
   std::uint32_t frame_buffer_bytes = 0;
   std::vector<LoopFrame> loops;  // innermost last
+  // Subprogram bodies: the kind, the `return` jumps to the epilogue and a function's result local.
+  enum class Kind : std::uint8_t { Process, Function, Procedure, Function0 };
+  Kind kind = Kind::Process;
+  std::vector<mir::InstructionId> return_jumps;
+  mir::LocalIndex result;
+  ScalarValue return_subtype;
 
   mir::LocalIndex new_local() { return mir::LocalIndex{builder.locals++}; }
   mir::InstructionId push(mir::Instruction instruction) { return builder.push(std::move(instruction)); }

@@ -2,8 +2,10 @@
 #include "lowering/control/statements.h"
 
 #include "lowering/calls/environment_calls.h"
+#include "lowering/calls/subprograms.h"
 #include "lowering/composites/constant_values.h"
 #include "lowering/control/branches.h"
+#include "lowering/environment/calls.h"
 #include "lowering/environment/names.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/static_values.h"
@@ -157,7 +159,10 @@ LoweringResult<util::Unit> lower_statement(FunctionLowering& lowering, EntityRef
     }
     case NodeKind::ProcedureCallStatement:
       if (auto handled = calls::lower_environment_call(lowering, statement)) return std::move(*handled);
-      return util::Err{lowering.not_supported(statement, "procedure calls")};
+      return calls::lower_procedure_call(lowering, statement,
+                                         environment::procedure_of_call(lowering.context.store, statement));
+    case NodeKind::ReturnStatement:
+      return calls::lower_return(lowering, statement, (*node)->get<vhdl_ast::ReturnStatement>().expression);
     default:
       return util::Err{lowering.not_supported(statement, unsupported_phrase((*node)->kind()))};
   }

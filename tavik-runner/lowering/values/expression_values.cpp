@@ -1,9 +1,12 @@
 // Scalar and string values of expressions.
 #include "lowering/values/expression_values.h"
 
+#include "lowering/calls/subprograms.h"
 #include "lowering/composites/constant_values.h"
+#include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/values/static_values.h"
+#include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/ast/node.h"
 
 namespace lowering::values {
@@ -26,6 +29,10 @@ std::optional<ScalarValue> bound_scalar(FunctionLowering& lowering, const Lowere
 LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
+  if (const vhdl_ast::Node* declaration = store.vhdl_node(target);
+      declaration != nullptr && (declaration->kind() == vhdl_ast::NodeKind::SubprogramDeclaration ||
+                                 declaration->kind() == vhdl_ast::NodeKind::SubprogramBody))
+    return calls::lower_function_call(lowering, name, target);
   if (target.is_set()) {
     auto found = lowering.bindings.find(target);
     if (found != lowering.bindings.end())
@@ -46,6 +53,14 @@ LoweringResult<ScalarValue> lower_scalar(FunctionLowering& lowering, EntityRef e
     case vhdl_ast::NodeKind::SimpleName:
     case vhdl_ast::NodeKind::SelectedName:
       return lower_named_scalar(lowering, expression);
+    case vhdl_ast::NodeKind::FunctionCall:
+    case vhdl_ast::NodeKind::ApplyArguments:
+    case vhdl_ast::NodeKind::CallFunction: {
+      EntityRef callee = environment::substitute(
+          vhdl_analyzer::callee_of(lowering.context.store.context(), environment::substitute(expression)));
+      if (!callee.is_set()) return util::Err{lowering.not_supported(expression, "calls of this kind")};
+      return calls::lower_function_call(lowering, expression, callee);
+    }
     default:
       return util::Err{lowering.not_supported(expression, "scalar expressions that are not static")};
   }

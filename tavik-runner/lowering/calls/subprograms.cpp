@@ -1,0 +1,325 @@
+// Subprogram calls and bodies.
+#include "lowering/calls/subprograms.h"
+
+#include "lowering/control/statements.h"
+#include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/names.h"
+#include "lowering/processes/declarations.h"
+#include "lowering/values/expression_values.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "session/library_session.h"
+#include "vhdl/analyzer/calls/deferred_calls.h"
+#include "vhdl/ast/design_unit.h"
+
+namespace lowering::calls {
+
+namespace {
+
+using Done = LoweringResult<util::Unit>;
+
+FormalMode mode_of(vhdl_ast::Mode mode) {
+  switch (mode) {
+    case vhdl_ast::Mode::Out:
+      return FormalMode::Out;
+    case vhdl_ast::Mode::Inout:
+      return FormalMode::InOut;
+    case vhdl_ast::Mode::Buffer:
+      return FormalMode::Buffer;
+    case vhdl_ast::Mode::Linkage:
+      return FormalMode::Linkage;
+    default:
+      return FormalMode::In;
+  }
+}
+
+// The body declared in the package body of the declaration's package.
+EntityRef body_in_package_body(environment::NodeStore& store, EntityRef declaration) {
+  const session::LibrarySession& session = store.session();
+  if (!session.unit_exists(declaration.unit)) return {};
+  const session::UnitRecord& record = session.unit(declaration.unit);
+  if (record.name.form != session::DesignUnitName::Form::Primary) return {};
+  ast_core::UnitId body_unit =
+      session.library(record.library).index.find(vhdl_ast::UnitName::package_body(record.name.first.view()));
+  const vhdl_ast::DesignUnit* unit = body_unit.is_some() ? store.unit(body_unit) : nullptr;
+  if (unit == nullptr) return {};
+  const auto* package_body = unit->nodes()[unit->root().index()].get_if<vhdl_ast::PackageBody>();
+  if (package_body == nullptr) return {};
+  for (ast_core::NodeId id : package_body->declarations) {
+    const auto* body = unit->nodes()[id.index()].get_if<vhdl_ast::SubprogramBody>();
+    if (body != nullptr && body->reference == declaration) return EntityRef{body_unit, id};
+  }
+  return {};
+}
+
+EntityRef body_of(environment::NodeStore& store, EntityRef callee) {
+  vhdl_analyzer::calls::RunCache cache;
+  if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, callee)) return found->body;
+  return body_in_package_body(store, environment::follow_aliases(store, callee));
+}
+
+// The entry of the callee, requesting its body on first use.
+LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, EntityRef at,
+                                                    EntityRef callee) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* declaration = store.vhdl_node(environment::follow_aliases(store, callee));
+  if (declaration == nullptr || (declaration->kind() != vhdl_ast::NodeKind::SubprogramDeclaration &&
+                                 declaration->kind() != vhdl_ast::NodeKind::SubprogramBody))
+    return util::Err{lowering.not_supported(at, "calls of predefined and implicit subprograms")};
+  EntityRef body = body_of(store, callee);
+  if (!body.is_set())
+    return util::Err{lowering.not_supported(at, "calls of subprograms without a body at hand")};
+  auto found = lowering.context.subprograms.find(body);
+  if (found != lowering.context.subprograms.end()) return &found->second;
+  const auto& body_node = store.vhdl_node(body)->get<vhdl_ast::SubprogramBody>();
+  if (!body_node.generics.empty())
+    return util::Err{lowering.not_supported(at, "calls of generic subprograms")};
+  SubprogramEntry entry;
+  entry.body = body;
+  entry.is_function = body_node.is_function;
+  for (ast_core::NodeId id : body_node.parameters) {
+    const vhdl_ast::Node* parameter = store.vhdl_node(EntityRef{body.unit, id});
+    const auto* object =
+        parameter != nullptr ? parameter->get_if<vhdl_ast::InterfaceObjectDeclaration>() : nullptr;
+    if (object == nullptr || object->object_class == vhdl_ast::ObjectClass::Signal ||
+        object->object_class == vhdl_ast::ObjectClass::File)
+      return util::Err{lowering.not_supported(at, "calls with signal or file parameters")};
+    EntityRef subtype = values::object_subtype(lowering, EntityRef{body.unit, id});
+    if (!values::static_scalar_subtype(lowering, subtype))
+      return util::Err{lowering.not_supported(at, "calls with composite parameters")};
+    FormalMode mode = mode_of(object->mode);
+    entry.modes.push_back(mode);
+    if (mode == FormalMode::Out || mode == FormalMode::InOut) ++entry.copy_back;
+  }
+  if (entry.is_function) {
+    EntityRef result = values::object_subtype(lowering, body);
+    if (!result.is_set() && body_node.return_type.is_some())
+      result = environment::try_name_target(store, EntityRef{body.unit, body_node.return_type});
+    if (!values::static_scalar_subtype(lowering, result))
+      return util::Err{lowering.not_supported(at, "functions with composite results")};
+  }
+  entry.function = lowering.context.module.functions.declare();
+  lowering.context.pending_subprograms.push_back(body);
+  return &lowering.context.subprograms.emplace(body, std::move(entry)).first->second;
+}
+
+std::optional<vhdl_ast::NodeList> call_associations(const vhdl_ast::Node& call) {
+  if (const auto* function = call.get_if<vhdl_ast::FunctionCall>()) return function->parameters;
+  if (const auto* procedure = call.get_if<vhdl_ast::ProcedureCall>()) return procedure->parameters;
+  if (const auto* apply = call.get_if<vhdl_ast::ApplyArguments>()) return apply->arguments;
+  if (const auto* named = call.get_if<vhdl_ast::CallFunction>()) return named->associations;
+  return std::nullopt;
+}
+
+// The position of the formal that a named association names, among the callee's parameters.
+std::optional<std::size_t> formal_position(environment::NodeStore& store, EntityRef callee, EntityRef formal,
+                                           const vhdl_ast::NodeList& body_parameters,
+                                           ast_core::UnitId body_unit) {
+  const vhdl_ast::Node* declaration = store.vhdl_node(environment::follow_aliases(store, callee));
+  const vhdl_ast::NodeList* parameters = nullptr;
+  if (declaration != nullptr) {
+    if (const auto* d = declaration->get_if<vhdl_ast::SubprogramDeclaration>()) parameters = &d->parameters;
+    if (const auto* b = declaration->get_if<vhdl_ast::SubprogramBody>()) parameters = &b->parameters;
+  }
+  EntityRef declared = environment::follow_aliases(store, callee);
+  for (std::size_t i = 0; parameters != nullptr && i < parameters->size; ++i)
+    if (EntityRef{declared.unit, (*parameters)[static_cast<std::uint32_t>(i)]} == formal) return i;
+  for (std::size_t i = 0; i < body_parameters.size; ++i)
+    if (EntityRef{body_unit, body_parameters[static_cast<std::uint32_t>(i)]} == formal) return i;
+  return std::nullopt;
+}
+
+// The position of the parameter that a simple formal name names.
+std::optional<std::size_t> formal_by_name(environment::NodeStore& store, EntityRef formal_name,
+                                          const vhdl_ast::NodeList& parameters, ast_core::UnitId unit) {
+  const vhdl_ast::Node* name = store.vhdl_node(formal_name);
+  const auto* simple = name != nullptr ? name->get_if<vhdl_ast::SimpleName>() : nullptr;
+  if (simple == nullptr) return std::nullopt;
+  for (std::size_t i = 0; i < parameters.size; ++i) {
+    const vhdl_ast::Node* parameter =
+        store.vhdl_node(EntityRef{unit, parameters[static_cast<std::uint32_t>(i)]});
+    std::optional<vhdl_ast::Designator> declared =
+        parameter != nullptr ? parameter->declared_name() : std::nullopt;
+    if (declared && declared->kind == vhdl_ast::Designator::Kind::Identifier &&
+        declared->identifier == simple->identifier)
+      return i;
+  }
+  return std::nullopt;
+}
+
+// The actual expressions of the call in formal order; none where the formal takes its default.
+LoweringResult<std::vector<EntityRef>> actuals_in_order(FunctionLowering& lowering, EntityRef call,
+                                                        EntityRef callee, const SubprogramEntry& entry) {
+  environment::NodeStore& store = lowering.context.store;
+  const auto& body = store.vhdl_node(entry.body)->get<vhdl_ast::SubprogramBody>();
+  std::vector<EntityRef> actuals(body.parameters.size);
+  const vhdl_ast::Node* call_node = store.vhdl_node(call);
+  std::optional<vhdl_ast::NodeList> associations =
+      call_node != nullptr ? call_associations(*call_node) : std::nullopt;
+  std::size_t position = 0;
+  for (ast_core::NodeId id : associations.value_or(vhdl_ast::NodeList{})) {
+    EntityRef element{call.unit, id};
+    const vhdl_ast::Node* node = store.vhdl_node(element);
+    const auto* association = node != nullptr ? node->get_if<vhdl_ast::AssociationElement>() : nullptr;
+    EntityRef actual = association != nullptr ? EntityRef{call.unit, association->actual} : element;
+    std::size_t at = position++;
+    if (association != nullptr && association->formal.is_some()) {
+      EntityRef formal = environment::substitute(association->reference);
+      if (!formal.is_set())
+        formal = environment::try_name_target(store, EntityRef{call.unit, association->formal});
+      std::optional<std::size_t> named =
+          formal_position(store, callee, formal, body.parameters, entry.body.unit);
+      if (!named)
+        named = formal_by_name(store, EntityRef{call.unit, association->formal}, body.parameters,
+                               entry.body.unit);
+      if (!named) return util::Err{lowering.not_supported(element, "associations of parts of formals")};
+      at = *named;
+    }
+    if (at >= actuals.size())
+      return util::Err{lowering.error_at(call, "a call has more actuals than formals")};
+    actuals[at] = actual;
+  }
+  for (std::size_t i = 0; i < actuals.size(); ++i) {
+    if (actuals[i].is_set()) {
+      const vhdl_ast::Node* actual = store.vhdl_node(actuals[i]);
+      if (actual != nullptr && actual->kind() != vhdl_ast::NodeKind::OpenActual) continue;
+    }
+    EntityRef parameter{entry.body.unit, body.parameters[static_cast<std::uint32_t>(i)]};
+    const auto& object = store.vhdl_node(parameter)->get<vhdl_ast::InterfaceObjectDeclaration>();
+    if (!object.default_value.is_some()) return util::Err{lowering.error_at(call, "a formal has no actual")};
+    actuals[i] = EntityRef{entry.body.unit, object.default_value};
+  }
+  return actuals;
+}
+
+// The local of a variable actual of an out or inout formal.
+LoweringResult<mir::LocalIndex> variable_actual(FunctionLowering& lowering, EntityRef actual) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, actual));
+  auto found = lowering.bindings.find(target);
+  const auto* scalar =
+      found != lowering.bindings.end() ? std::get_if<lowered::Scalar>(&found->second) : nullptr;
+  if (scalar == nullptr || !scalar->value.is_local())
+    return util::Err{lowering.not_supported(actual, "actuals of out and inout formals of this kind")};
+  return scalar->value.local_index();
+}
+
+// Emits the call; the results are the function's result or the copied-back actuals.
+LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lowering, EntityRef call,
+                                                         EntityRef callee) {
+  auto prepared = prepare_call(lowering, call, callee);
+  if (!prepared) return util::Err{std::move(prepared).error()};
+  const SubprogramEntry& entry = **prepared;
+  auto actuals = actuals_in_order(lowering, call, callee, entry);
+  if (!actuals) return util::Err{std::move(actuals).error()};
+  mir::ins::Call instruction;
+  instruction.function = ScalarValue::immediate(runtime::module::index_of(entry.function));
+  std::vector<mir::LocalIndex> copy_back;
+  for (std::size_t i = 0; i < actuals->size(); ++i) {
+    FormalMode mode = entry.modes[i];
+    if (mode == FormalMode::Out || mode == FormalMode::InOut) {
+      auto local = variable_actual(lowering, (*actuals)[i]);
+      if (!local) return util::Err{std::move(local).error()};
+      copy_back.push_back(*local);
+      instruction.arguments.push_back(mode == FormalMode::Out ? ScalarValue::immediate(0)
+                                                              : ScalarValue::local(*local));
+      continue;
+    }
+    auto value = values::lower_scalar(lowering, (*actuals)[i]);
+    if (!value) return util::Err{std::move(value).error()};
+    instruction.arguments.push_back(*value);
+  }
+  std::optional<mir::LocalIndex> result;
+  if (entry.is_function) {
+    result = lowering.new_local();
+    instruction.results.push_back(*result);
+  }
+  for (mir::LocalIndex local : copy_back) instruction.results.push_back(local);
+  lowering.push(std::move(instruction));
+  return result;
+}
+
+Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scope) {
+  const SubprogramEntry entry = context.subprograms.at(body_ref);
+  const auto& body = context.store.vhdl_node(body_ref)->get<vhdl_ast::SubprogramBody>();
+  auto parameters = static_cast<std::uint32_t>(entry.modes.size());
+  std::uint32_t results = entry.is_function ? 1 : entry.copy_back;
+  FunctionLowering lowering(context, mir::FunctionId{entry.function}, scope, parameters, results);
+  FunctionLowering::LocationScope location(lowering, body_ref);
+  lowering.kind = entry.is_function ? FunctionLowering::Kind::Function : FunctionLowering::Kind::Procedure;
+  for (std::uint32_t i = 0; i < parameters; ++i) {
+    EntityRef parameter{body_ref.unit, body.parameters[i]};
+    auto subtype = values::static_scalar_subtype(lowering, values::object_subtype(lowering, parameter));
+    ScalarValue layout = ScalarValue::immediate(subtype->layout);
+    if (entry.modes[i] == FormalMode::Out)
+      lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(subtype->left), mir::LocalIndex{i}});
+    lowering.bindings.insert_or_assign(parameter,
+                                       lowered::Scalar{ScalarValue::local(mir::LocalIndex{i}), layout});
+  }
+  if (entry.is_function) {
+    lowering.result = mir::LocalIndex{parameters};
+    EntityRef result = values::object_subtype(lowering, body_ref);
+    if (!result.is_set())
+      result = environment::try_name_target(context.store, EntityRef{body_ref.unit, body.return_type});
+    lowering.return_subtype = ScalarValue::immediate(values::static_scalar_subtype(lowering, result)->layout);
+  }
+  if (auto declared = processes::lower_frame_declarations(lowering, body_ref.unit, body.declarations.items());
+      !declared)
+    return declared;
+  if (auto statements = control::lower_statement_list(lowering, body_ref.unit, body.statements.items());
+      !statements)
+    return statements;
+  if (entry.is_function)
+    lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::MissingReturn});
+  mir::InstructionId epilogue = lowering.next_id();
+  for (mir::InstructionId jump : lowering.return_jumps)
+    lowering.builder.replace(jump, mir::ins::Jump{epilogue});
+  if (!entry.is_function) {
+    std::uint32_t slot = parameters;
+    for (std::uint32_t i = 0; i < parameters; ++i)
+      if (entry.modes[i] == FormalMode::Out || entry.modes[i] == FormalMode::InOut)
+        lowering.push(mir::ins::CopyScalar{ScalarValue::local(mir::LocalIndex{i}), mir::LocalIndex{slot++}});
+  }
+  lowering.push(mir::ins::Return{});
+  context.module.functions.define(entry.function, lowering.builder.finish());
+  return util::Unit{};
+}
+
+}  // namespace
+
+LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, EntityRef call,
+                                                EntityRef callee) {
+  auto result = emit_call(lowering, call, callee);
+  if (!result) return util::Err{std::move(result).error()};
+  return ScalarValue::local(**result);
+}
+
+Done lower_procedure_call(FunctionLowering& lowering, EntityRef statement, EntityRef callee) {
+  const auto& call = lowering.context.store.vhdl_node(statement)->get<vhdl_ast::ProcedureCallStatement>();
+  auto result = emit_call(lowering, EntityRef{statement.unit, call.call}, callee);
+  if (!result) return util::Err{std::move(result).error()};
+  return util::Unit{};
+}
+
+Done lower_return(FunctionLowering& lowering, EntityRef at, ast_core::NodeId expression) {
+  if (lowering.kind != FunctionLowering::Kind::Function && lowering.kind != FunctionLowering::Kind::Procedure)
+    return util::Err{lowering.error_at(at, "a return statement is outside a subprogram")};
+  if (expression.is_some()) {
+    auto value = values::lower_scalar(lowering, EntityRef{at.unit, expression});
+    if (!value) return util::Err{std::move(value).error()};
+    lowering.push(mir::ins::CheckSubtype{*value, lowering.return_subtype, lowering.site()});
+    lowering.push(mir::ins::CopyScalar{*value, lowering.result});
+  }
+  lowering.return_jumps.push_back(lowering.push(mir::ins::Invalid{}));
+  return util::Unit{};
+}
+
+Done drain_pending(LoweringContext& context, std::uint32_t scope) {
+  while (!context.pending_subprograms.empty()) {
+    EntityRef body = context.pending_subprograms.back();
+    context.pending_subprograms.pop_back();
+    if (auto lowered = lower_body(context, body, scope); !lowered) return lowered;
+  }
+  return util::Unit{};
+}
+
+}  // namespace lowering::calls

@@ -1,0 +1,23 @@
+// Calls of subprograms with scalar parameters: the request of a callee's body, the association of actuals
+// in formal order, the call itself with its copy-back, and the lowering of the requested bodies.
+#pragma once
+
+#include "lowering/context/function_lowering.h"
+
+namespace lowering::calls {
+
+// The value of a function call node whose callee is a subprogram of the design.
+LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, EntityRef call, EntityRef callee);
+
+// A procedure call statement.
+LoweringResult<util::Unit> lower_procedure_call(FunctionLowering& lowering, EntityRef statement,
+                                                EntityRef callee);
+
+// `return` with or without a value.
+LoweringResult<util::Unit> lower_return(FunctionLowering& lowering, EntityRef at,
+                                        ast_core::NodeId expression);
+
+// Lowers every requested body, the last requested first, until none is left.
+LoweringResult<util::Unit> drain_pending(LoweringContext& context, std::uint32_t scope);
+
+}  // namespace lowering::calls
