@@ -47,7 +47,7 @@ Kernel::~Kernel() {
   for (ScalarDriver& driver : drivers) delete driver.queue;
 }
 
-void attach_observer(Kernel& kernel, std::unique_ptr<observer::Observer> observer) {
+void set_event_buffer(Kernel& kernel, std::unique_ptr<observer::EventBuffer> observer) {
   kernel.attached = std::move(observer);
 }
 

@@ -18,7 +18,7 @@
 namespace runtime {
 
 namespace observer {
-class Observer;
+class EventBuffer;
 }
 
 // The result of one kernel step; the exit status beside it counts with Stopped and Finished.
@@ -173,7 +173,7 @@ class Kernel {
   std::uint64_t cycle = 0;
   Time reached = 0;
 
-  std::unique_ptr<observer::Observer> attached;
+  std::unique_ptr<observer::EventBuffer> attached;
   ReportSettings settings;
   std::uint8_t phase = 0;
   bool delta_forced = false;
@@ -207,7 +207,7 @@ class Kernel {
 };
 
 // Replaces any attached observer.
-void attach_observer(Kernel& kernel, std::unique_ptr<observer::Observer> observer);
+void set_event_buffer(Kernel& kernel, std::unique_ptr<observer::EventBuffer> observer);
 
 // One kernel step: as many cycles as fit before the deadline (taken into account when valid), an
 // interrupt of the observer, a stop or the end of the run.

@@ -135,7 +135,7 @@ void advance(Kernel& kernel, bool first_phase, const std::optional<Time>& deadli
     kernel.end(RunStatus::Finished, kernel.status ? kernel.exit_status : 1);
     return;
   }
-  if (kernel.attached && kernel.attached->subscribed_count() != 0)
+  if (kernel.attached && kernel.attached->records_events())
     kernel.attached->record_events(kernel.signals_with_event, kernel.now, kernel.delta, kernel.signals);
   processes::wake_up(kernel);
   kernel.phase = 2;

@@ -581,7 +581,7 @@ TEST(RunCycle, InterruptsComeAtCycleBoundariesWithoutStalling) {
   design.process([&](ProcessRun& run) { return run.step < 3 ? suspend_for(1 * NS) : suspend_forever(); });
   Kernel& kernel = design.start();
   auto pending = std::make_shared<std::atomic<bool>>(true);
-  attach_observer(kernel, std::make_unique<observer::Observer>(pending));
+  set_event_buffer(kernel, std::make_unique<observer::EventBuffer>(pending));
   EXPECT_EQ(run_cycle(kernel, std::nullopt).status, RunStatus::Interrupted);
   Time before = kernel.now;
   EXPECT_EQ(run_cycle(kernel, std::nullopt).status, RunStatus::Interrupted);
@@ -602,12 +602,12 @@ TEST(RunCycle, ObserverRecordsEventsOfSubscribedSignals) {
     return suspend_forever();
   });
   Kernel& kernel = design.start();
-  auto observer = std::make_unique<observer::Observer>(std::make_shared<std::atomic<bool>>(false));
+  auto observer = std::make_unique<observer::EventBuffer>(std::make_shared<std::atomic<bool>>(false));
   observer->subscribe_signal(b);
   observer->subscribe_signal(b);
   EXPECT_EQ(observer->subscribed_count(), 1u);
-  observer::Observer& seen = *observer;
-  attach_observer(kernel, std::move(observer));
+  observer::EventBuffer& seen = *observer;
+  set_event_buffer(kernel, std::move(observer));
   EXPECT_EQ(run_cycle(kernel, std::nullopt).status, RunStatus::Finished);
   ASSERT_EQ(seen.pending_events.size(), 1u);
   EXPECT_EQ(seen.pending_events[0].signal_id, b);

@@ -1,8 +1,9 @@
-// The run loop's side of the client link: the effect of each adapter command between kernel steps, the
-// end of the adapter server, and the routing of observed events to subscriptions.
+// The run loop's side of the client link: the effect of each adapter command between kernel steps and the
+// end of the adapter server.
 #include "runtime/commands/run_loop.h"
 
-#include <cstdio>
+#include "runtime/observer/observer.h"
+#include "telemetry/log.h"
 
 namespace runtime::commands {
 namespace {
@@ -28,14 +29,16 @@ void send_update(RunLoopState& state) {
   if (state.link.send_pending_update) state.link.send_pending_update(state.link.self);
 }
 
-observer::Observer* observer_of(RunLoopState& state) {
+observer::EventBuffer* observer_of(RunLoopState& state) {
   return state.kernel ? state.kernel->attached.get() : nullptr;
 }
 
+constexpr std::string_view TARGET = "tavik_runner::adapter::driver";
+
 void disconnected(RunLoopState& state) {
   state.client_connected = false;
-  clear(state.subscriptions, observer_of(state));
-  if (observer::Observer* observer = observer_of(state)) {
+  if (state.link.clear_subscriptions) state.link.clear_subscriptions(state.link.self);
+  if (observer::EventBuffer* observer = observer_of(state)) {
     observer->client_connected = false;
     observer->clear_pending();
   }
@@ -46,51 +49,59 @@ void disconnected(RunLoopState& state) {
 
 }  // namespace
 
-RunCommand run_command_of(RunnerCommand command) {
-  return std::visit(Overloaded{
-                        [](RunSimulation& c) -> RunCommand { return Run{c.until}; },
-                        [](PauseSimulation&) -> RunCommand { return Pause{}; },
-                        [](StopSimulation&) -> RunCommand { return Stop{}; },
-                        [](Subscribe& c) -> RunCommand { return Subscribe{std::move(c.pairs)}; },
-                        [](Unsubscribe& c) -> RunCommand { return Unsubscribe{std::move(c.pairs)}; },
-                    },
-                    command);
+AdapterCommand adapter_command_of(runner_protocol::RunnerCommand command) {
+  namespace wire = runner_protocol::commands;
+  return std::visit(
+      Overloaded{
+          [](wire::RunSimulation& c) -> AdapterCommand { return Run{c.until}; },
+          [](wire::PauseSimulation&) -> AdapterCommand { return Pause{}; },
+          [](wire::StopSimulation&) -> AdapterCommand { return Stop{}; },
+          [](wire::Subscribe& c) -> AdapterCommand { return Subscribe{std::move(c.elements)}; },
+          [](wire::Unsubscribe& c) -> AdapterCommand { return Unsubscribe{std::move(c.elements)}; },
+      },
+      command);
 }
 
-void route_events(Subscriptions& subscriptions, std::span<const observer::ObservedEvent> events) {
-  for (const observer::ObservedEvent& event : events) {
-    auto found = subscriptions.slots_of_signal.find(event.signal_id);
-    if (found == subscriptions.slots_of_signal.end()) continue;
-    for (std::uint32_t slot : found->second)
-      subscriptions.slot_events[slot].push_back({event.time, event.delta, event.value});
-  }
+std::string adapter_command_text(const AdapterCommand& command) {
+  namespace wire = runner_protocol::commands;
+  return std::visit(
+      Overloaded{
+          [](const Run& c) {
+            std::string text = runner_protocol::command_text(wire::RunSimulation{c.until});
+            return "Run" + text.substr(std::string_view("RunSimulation").size());
+          },
+          [](const Pause&) -> std::string { return "Pause"; },
+          [](const Stop&) -> std::string { return "Stop"; },
+          [](const Subscribe& c) { return runner_protocol::command_text(wire::Subscribe{c.elements}); },
+          [](const Unsubscribe& c) { return runner_protocol::command_text(wire::Unsubscribe{c.elements}); },
+          [](const SendUpdate&) -> std::string { return "SendUpdate"; },
+          [](const ClientConnected&) -> std::string { return "ClientConnected"; },
+          [](const ClientDisconnected&) -> std::string { return "ClientDisconnected"; },
+      },
+      command);
 }
 
-void clear(Subscriptions& subscriptions, observer::Observer* observer) {
-  if (observer != nullptr)
-    for (const auto& [signal_id, slots] : subscriptions.slots_of_signal)
-      observer->unsubscribe_signal(signal_id);
-  subscriptions.slots_of_signal.clear();
-  for (auto& events : subscriptions.slot_events) events.clear();
-  subscriptions.pending_slots.clear();
-}
-
-void handle_adapter_command(RunLoopState& state, const RunCommand& command) {
+void handle_adapter_command(RunLoopState& state, const AdapterCommand& command) {
+  if (telemetry::enabled(telemetry::Level::Debug, TARGET))
+    telemetry::event(telemetry::Level::Debug, TARGET, "adapter command",
+                     {{"command", adapter_command_text(command)}});
   std::visit(Overloaded{
                  [&](const Run& c) {
-                   std::visit(Overloaded{
-                                  [&](const UntilEnd&) { state.command_deadline.reset(); },
-                                  [&](const UntilTime& u) { state.command_deadline = clamp(u.deadline); },
-                                  [&](const ForTime& f) {
-                                    Time now = state.kernel ? state.kernel->now : 0;
-                                    auto base =
-                                        static_cast<std::uint64_t>(std::max(state.last_pause_time, now));
-                                    std::uint64_t sum = 0;
-                                    bool overflow = __builtin_add_overflow(base, f.duration, &sum);
-                                    state.command_deadline = overflow ? TIME_HIGH : clamp(sum);
-                                  },
-                              },
-                              c.until);
+                   std::visit(
+                       Overloaded{
+                           [&](const runner_protocol::until::UntilEnd&) { state.command_deadline.reset(); },
+                           [&](const runner_protocol::until::UntilTime& u) {
+                             state.command_deadline = clamp(u.deadline);
+                           },
+                           [&](const runner_protocol::until::ForTime& f) {
+                             Time now = state.kernel ? state.kernel->now : 0;
+                             auto base = static_cast<std::uint64_t>(std::max(state.last_pause_time, now));
+                             std::uint64_t sum = 0;
+                             bool overflow = __builtin_add_overflow(base, f.duration, &sum);
+                             state.command_deadline = overflow ? TIME_HIGH : clamp(sum);
+                           },
+                       },
+                       c.until);
                    set_running(state, true);
                  },
                  [&](const Pause&) {
@@ -104,16 +115,17 @@ void handle_adapter_command(RunLoopState& state, const RunCommand& command) {
                  },
                  [&](const Subscribe& c) {
                    send_update(state);
-                   if (state.link.subscribe) state.link.subscribe(state.link.self, c.pairs, true);
+                   if (state.link.subscribe) state.link.subscribe(state.link.self, c.elements, true);
                  },
                  [&](const Unsubscribe& c) {
                    send_update(state);
-                   if (state.link.subscribe) state.link.subscribe(state.link.self, c.pairs, false);
+                   if (state.link.subscribe) state.link.subscribe(state.link.self, c.elements, false);
                  },
                  [&](const SendUpdate&) { state.update_requested = true; },
                  [&](const ClientConnected&) {
                    state.client_connected = true;
-                   if (observer::Observer* observer = observer_of(state)) observer->client_connected = true;
+                   if (observer::EventBuffer* observer = observer_of(state))
+                     observer->client_connected = true;
                  },
                  [&](const ClientDisconnected&) { disconnected(state); },
              },
@@ -123,15 +135,15 @@ void handle_adapter_command(RunLoopState& state, const RunCommand& command) {
 void adapter_ended(RunLoopState& state) {
   if (state.ended) return;
   if (state.interactive) {
-    std::fprintf(stderr,
-                 "ERROR tavik_runner::runtime: the adapter server has ended; nothing can resume the run\n");
+    telemetry::event(telemetry::Level::Error, TARGET,
+                     "the adapter server has ended; nothing can resume the run");
     state.ended = true;
     state.exit_status = 1;
     return;
   }
   if (state.client_connected || !state.running) {
-    std::fprintf(stderr,
-                 "WARN tavik_runner::runtime: the adapter server has ended; the run goes on without it\n");
+    telemetry::event(telemetry::Level::Warn, TARGET,
+                     "the adapter server has ended; the run goes on without it");
     disconnected(state);
   }
 }

@@ -1,67 +1,59 @@
-// The run loop's side of the client link: the effect of each adapter command between kernel steps, the
-// end of the adapter server, and the routing of observed events to subscriptions.
+// The run loop's side of the client link: the effect of each adapter command between kernel steps and the
+// end of the adapter server.
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <span>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
-#include "runtime/commands/runner_command.h"
+#include "runner/messages.h"
 #include "runtime/kernel.h"
-#include "runtime/observer/observer.h"
 
 namespace runtime::commands {
 
+using runner_protocol::RunUntil;
+using runner_protocol::SignalElementId;
+
 struct Run {
-  Until until;
+  RunUntil until;
 };
 struct Pause {};
 struct Stop {};
+struct Subscribe {
+  std::vector<SignalElementId> elements;
+};
+struct Unsubscribe {
+  std::vector<SignalElementId> elements;
+};
 struct SendUpdate {};
 struct ClientConnected {};
 struct ClientDisconnected {};
 
-// What the adapter server sends the run loop (over an unbounded channel).
-using RunCommand =
+// What the adapter server sends the run loop (over an unbounded channel); positions 0 to 4 are the client's
+// commands in the order of the runner protocol.
+using AdapterCommand =
     std::variant<Run, Pause, Stop, Subscribe, Unsubscribe, SendUpdate, ClientConnected, ClientDisconnected>;
-// The run command of a decoded hub command.
-RunCommand run_command_of(RunnerCommand command);
+// The adapter command of a decoded client command, at the same position.
+AdapterCommand adapter_command_of(runner_protocol::RunnerCommand command);
+// "Run(ForTime(300))", "ClientConnected": the debug text of a command for logs.
+std::string adapter_command_text(const AdapterCommand& command);
 
-struct SlotEvent {
-  Time time = 0;
-  std::uint64_t delta = 0;
-  std::uint64_t value = 0;
-};
-
-// The subscription table's event side: the slots registered per signal, and each slot's events.
-struct Subscriptions {
-  std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> slots_of_signal;
-  std::vector<std::vector<SlotEvent>> slot_events;
-  std::vector<std::uint32_t> pending_slots;
-};
-
-// Appends each event to the event list of every slot of its signal, in slot order.
-void route_events(Subscriptions& subscriptions, std::span<const observer::ObservedEvent> events);
-// Removes every subscription and clears the observer's bits.
-void clear(Subscriptions& subscriptions, observer::Observer* observer);
-
-// What the run loop tells the adapter server; the server and the update encoding belong to the host.
+// What the run loop asks of the host: status notices, the pending update, the subscription book.
 struct AdapterLink {
   void (*notify_running)(void* self, bool running) = nullptr;
-  // Drains the observer into an update for the client and sends it.
+  // Drains the event buffer into an update for the client and sends it.
   void (*send_pending_update)(void* self) = nullptr;
-  // Adds or removes subscriptions (the host's subscription table and the observer's bits).
-  void (*subscribe)(void* self, const SignalElements& pairs, bool add) = nullptr;
+  // Adds or removes subscriptions (the host's book and the event buffer's watched slots).
+  void (*subscribe)(void* self, const std::vector<SignalElementId>& elements, bool add) = nullptr;
+  // Drops every subscription and the buffered events and reports of the client.
+  void (*clear_subscriptions)(void* self) = nullptr;
   void* self = nullptr;
 };
 
 struct RunLoopState {
   bool interactive = false;
   std::optional<Time> command_deadline;
-  Subscriptions subscriptions;
   Kernel* kernel = nullptr;
   AdapterLink link;
   Time last_pause_time = 0;
@@ -72,7 +64,7 @@ struct RunLoopState {
   bool running = false;
 };
 
-void handle_adapter_command(RunLoopState& state, const RunCommand& command);
+void handle_adapter_command(RunLoopState& state, const AdapterCommand& command);
 // The command channel closed: the adapter server has ended.
 void adapter_ended(RunLoopState& state);
 

@@ -7,7 +7,7 @@
 namespace runtime::observer {
 namespace {
 
-void add(Observer& observer, ClientReport report) {
+void add(EventBuffer& observer, ClientReport report) {
   observer.pending_size += (report.message.size() + report.file.size() + 32 + 23) / 24;
   observer.pending_reports.push_back(std::move(report));
 }
@@ -21,19 +21,19 @@ void forward_report(void* self, const module::Module& module, Time now, std::uin
         module.source_files[position.file].name)
       file = *module.source_files[position.file].name;
   }
-  add(*static_cast<Observer*>(self), {report.message, std::move(file), now, delta, 1, report.severity});
+  add(*static_cast<EventBuffer*>(self), {report.message, std::move(file), now, delta, 1, report.severity});
 }
 
 void forward_error(void* self, Time now, std::uint64_t delta, const reports::ErrorEntry& error) {
-  add(*static_cast<Observer*>(self), {error.message, {}, now, delta, 0, 2});
+  add(*static_cast<EventBuffer*>(self), {error.message, {}, now, delta, 0, 2});
 }
 
 }  // namespace
 
-Observer::Observer(std::shared_ptr<std::atomic<bool>> command_pending)
+EventBuffer::EventBuffer(std::shared_ptr<std::atomic<bool>> command_pending)
     : command_pending_(std::move(command_pending)), forward_{forward_report, forward_error, nullptr, this} {}
 
-void Observer::subscribe_signal(std::uint32_t signal_id) {
+void EventBuffer::subscribe_signal(std::uint32_t signal_id) {
   std::uint32_t index = module::index_of(signal_id);
   if (bits_.size() <= index / 64) bits_.resize(index / 64 + 1, 0);
   std::uint64_t bit = std::uint64_t{1} << (index % 64);
@@ -41,15 +41,18 @@ void Observer::subscribe_signal(std::uint32_t signal_id) {
   bits_[index / 64] |= bit;
 }
 
-void Observer::unsubscribe_signal(std::uint32_t signal_id) {
+void EventBuffer::unsubscribe_signal(std::uint32_t signal_id) {
   std::uint32_t index = module::index_of(signal_id);
   if (!subscribed(index)) return;
   bits_[index / 64] &= ~(std::uint64_t{1} << (index % 64));
   --subscribed_count_;
 }
 
-void Observer::record_events(std::span<const std::uint32_t> signals_with_event, Time now, std::uint64_t delta,
-                             std::span<const SignalState> signals) {
+void EventBuffer::record_events(std::span<const std::uint32_t> signals_with_event, Time now,
+                                std::uint64_t delta, std::span<const SignalState> signals) {
+  if (value_sink_.changed != nullptr)
+    value_sink_.changed(value_sink_.self, signals_with_event, now, delta, signals);
+  if (subscribed_count_ == 0) return;
   for (std::uint32_t signal_id : signals_with_event) {
     std::uint32_t index = module::index_of(signal_id);
     if (subscribed(index)) pending_events.push_back({now, delta, signals[index].value, signal_id});

@@ -34,11 +34,18 @@ struct ClientReport {
   std::uint8_t severity = 0;
 };
 
-class Observer {
+// Receives the slots whose value changed in each cycle, after the signal update (the value dump).
+struct ValueSink {
+  void (*changed)(void* self, std::span<const std::uint32_t> slots, Time now, std::uint64_t delta,
+                  std::span<const SignalState> signals) = nullptr;
+  void* self = nullptr;
+};
+
+class EventBuffer {
  public:
   static constexpr std::uint64_t LIMIT = 0x55555;
 
-  explicit Observer(std::shared_ptr<std::atomic<bool>> command_pending);
+  explicit EventBuffer(std::shared_ptr<std::atomic<bool>> command_pending);
 
   void subscribe_signal(std::uint32_t signal_id);
   // Clears a signal's bit; the run loop's unsubscription and the clearing of all subscriptions use it.
@@ -47,8 +54,11 @@ class Observer {
     return signal_index / 64 < bits_.size() && ((bits_[signal_index / 64] >> (signal_index % 64)) & 1) != 0;
   }
   std::uint32_t subscribed_count() const { return subscribed_count_; }
+  void set_value_dump(ValueSink sink) { value_sink_ = sink; }
+  // Whether the kernel hands the cycle's changed slots to `record_events`.
+  bool records_events() const { return subscribed_count_ != 0 || value_sink_.changed != nullptr; }
 
-  // Appends the events of the subscribed signals among those with an event.
+  // Passes the changed slots to the value dump, then appends the events of the watched ones.
   void record_events(std::span<const std::uint32_t> signals_with_event, Time now, std::uint64_t delta,
                      std::span<const SignalState> signals);
   // The sink through which flushed reports and errors reach the client while one is connected.
@@ -74,6 +84,7 @@ class Observer {
   std::shared_ptr<std::atomic<bool>> command_pending_;
   std::uint32_t subscribed_count_ = 0;
   reports::ReportSink forward_;
+  ValueSink value_sink_;
 };
 
 }  // namespace runtime::observer

@@ -1,0 +1,128 @@
+// The server marker and the simulation id.
+#include "adapter/marker.h"
+
+#include <fcntl.h>
+#include <openssl/rand.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+#include "runner/simulation_id.h"
+#include "store/private_dir.h"
+#include "telemetry/log.h"
+#include "util/sha256.h"
+
+namespace adapter {
+namespace {
+
+// The marker's path for the signal handler, which may only read it.
+std::array<char, 4096> armed_path{};
+std::atomic<bool> armed{false};
+
+void arm(const std::filesystem::path& path) {
+  const std::string& text = path.native();
+  if (text.size() >= armed_path.size()) return;
+  std::memcpy(armed_path.data(), text.c_str(), text.size() + 1);
+  armed.store(true);
+}
+
+extern "C" void on_signal(int number) {
+  if (armed.exchange(false)) ::unlink(armed_path.data());
+  ::signal(number, SIG_DFL);
+  ::raise(number);
+}
+
+}  // namespace
+
+std::uint64_t new_simulation_id() {
+  for (;;) {
+    std::uint64_t id = 0;
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(&id), sizeof id) != 1) {
+      auto since = std::chrono::system_clock::now().time_since_epoch();
+      auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count();
+      id = nanos > 0 ? static_cast<std::uint64_t>(nanos) : 1;
+    }
+    id &= runner_protocol::MAX_SIMULATION_ID;
+    if (id != 0) return id;
+  }
+}
+
+std::string new_secret() {
+  std::array<std::uint8_t, 32> bytes{};
+  TAVIK_ASSERT(RAND_bytes(bytes.data(), bytes.size()) == 1, "the system's random source gives the secret");
+  return util::to_hex(bytes);
+}
+
+std::filesystem::path server_marker_dir() {
+  const char* dir = std::getenv("TAVIK_SIMULATOR_DIR");
+  if (dir != nullptr && *dir != '\0') return dir;
+  return store::fallback_simulators_dir();
+}
+
+std::filesystem::path server_marker_path(std::uint16_t port, std::uint64_t simulation_id) {
+  return server_marker_dir() / runner_protocol::marker_name(port, simulation_id);
+}
+
+util::Result<bool, std::string> MarkerState::write(std::filesystem::path path, std::string_view secret) {
+  std::lock_guard lock(mutex_);
+  if (state_ == State::Removed) return false;
+  if (auto ready = store::ensure_private_dir(path.parent_path()); !ready)
+    return util::Err(ready.error().message);
+  std::filesystem::path temporary =
+      path.parent_path() / ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()));
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return util::Err("cannot create " + temporary.string() + ": " + std::strerror(errno));
+  bool written = ::write(fd, secret.data(), secret.size()) == static_cast<ssize_t>(secret.size());
+  int error = errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (written) error = errno;
+    ::unlink(temporary.c_str());
+    return util::Err("cannot write " + path.string() + ": " + std::strerror(error));
+  }
+  path_ = std::move(path);
+  state_ = State::Written;
+  arm(path_);
+  return true;
+}
+
+void MarkerState::remove() {
+  std::filesystem::path path;
+  {
+    std::lock_guard lock(mutex_);
+    if (state_ == State::Written) {
+      armed.store(false);
+      path = std::move(path_);
+    }
+    state_ = State::Removed;
+  }
+  if (path.empty()) return;
+  std::error_code error;
+  if (!std::filesystem::remove(path, error) || error)
+    telemetry::event(telemetry::Level::Warn, "tavik_runner::adapter", "cannot remove the server marker",
+                     {{"path", path.string()}, {"error", error ? error.message() : "the file is gone"}});
+}
+
+bool MarkerState::removed() const {
+  std::lock_guard lock(mutex_);
+  return state_ == State::Removed;
+}
+
+void remove_marker_on_signals() {
+  struct sigaction action {};
+  action.sa_handler = on_signal;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGINT, &action, nullptr);
+  ::sigaction(SIGTERM, &action, nullptr);
+}
+
+}  // namespace adapter

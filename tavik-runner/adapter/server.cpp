@@ -1,0 +1,450 @@
+// The adapter server: one WebSocket client at a time on 127.0.0.1, announced by the marker, authenticated
+// by the marker's secret; relays the run loop's updates to the client and the client's commands back.
+//
+// Every source of work (updates, accepted connections, client messages, ticks) has its own coroutine that
+// hands its items to the serving loop over one rendezvous channel, so no item is lost to a race and only
+// the serving loop writes to the client.
+#include "adapter/server.h"
+
+#include <openssl/crypto.h>
+
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/experimental/channel.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "runner/codec.h"
+#include "telemetry/log.h"
+
+namespace adapter {
+
+bool Acknowledgement::acknowledge() {
+  std::lock_guard lock(mutex_);
+  if (state_ == State::Waiting) state_ = State::Acknowledged;
+  changed_.notify_all();
+  return !receiver_gone_;
+}
+
+void Acknowledgement::drop() {
+  std::lock_guard lock(mutex_);
+  if (state_ == State::Waiting) state_ = State::Dropped;
+  changed_.notify_all();
+}
+
+Acknowledgement::Outcome Acknowledgement::wait(std::chrono::steady_clock::duration timeout) {
+  std::unique_lock lock(mutex_);
+  bool done = changed_.wait_for(lock, timeout, [&] { return state_ != State::Waiting; });
+  receiver_gone_ = true;
+  if (!done) return Outcome::TimedOut;
+  return state_ == State::Acknowledged ? Outcome::Acknowledged : Outcome::Dropped;
+}
+
+void AckSender::send() {
+  std::shared_ptr<Acknowledgement> ack = std::move(ack_);
+  if (ack && !ack->acknowledge())
+    telemetry::event(telemetry::Level::Debug, "tavik_runner::adapter::server",
+                     "the driver no longer waits for the acknowledgement");
+}
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using Strand = asio::strand<asio::io_context::executor_type>;
+using WebSocket = websocket::stream<beast::tcp_stream>;
+
+constexpr std::string_view TARGET = "tavik_runner::adapter::server";
+constexpr std::size_t READ_MESSAGE_MAX = 4 * 1024 * 1024;
+constexpr auto TICK = std::chrono::milliseconds(100);
+
+constexpr auto tuple = asio::as_tuple(asio::use_awaitable);
+
+void log(telemetry::Level level, std::string_view message,
+         std::initializer_list<telemetry::Field> fields = {}) {
+  telemetry::event(level, TARGET, message, fields);
+}
+
+std::string address_text(const tcp::endpoint& endpoint) {
+  return endpoint.address().to_string() + ":" + std::to_string(endpoint.port());
+}
+
+namespace events {
+struct Update {
+  std::shared_ptr<ServerUpdate> update;
+};
+struct UpdatesClosed {};
+struct Accepted {
+  beast::error_code error;
+  std::shared_ptr<tcp::socket> socket;
+};
+struct Message {
+  std::uint64_t generation = 0;
+  beast::error_code error;
+  bool binary = false;
+  std::vector<std::uint8_t> bytes;
+};
+struct Tick {};
+}  // namespace events
+using Event =
+    std::variant<events::Update, events::UpdatesClosed, events::Accepted, events::Message, events::Tick>;
+using Inbox = asio::experimental::channel<Strand, void(beast::error_code, std::shared_ptr<Event>)>;
+using Permits = asio::experimental::channel<Strand, void(beast::error_code)>;
+
+class Server : public std::enable_shared_from_this<Server> {
+ public:
+  Server(Strand strand, std::shared_ptr<ServerShared> shared)
+      : strand_(strand),
+        shared_(std::move(shared)),
+        acceptor_(strand),
+        inbox_(strand, 0),
+        permits_(strand, 1),
+        tick_timer_(strand) {}
+
+  asio::awaitable<void> serve() {
+    if (co_await start_up()) {
+      auto self = shared_from_this();
+      asio::co_spawn(strand_, self->forward_updates(), asio::detached);
+      asio::co_spawn(strand_, self->accept_connections(), asio::detached);
+      asio::co_spawn(strand_, self->tick(), asio::detached);
+      permits_.try_send(beast::error_code());
+      while (!ended_) {
+        auto [error, event] = co_await inbox_.async_receive(tuple);
+        if (error) break;
+        co_await handle(*event);
+      }
+    }
+    end();
+  }
+
+ private:
+  asio::awaitable<bool> start_up() {
+    beast::error_code error;
+    tcp::endpoint loopback(asio::ip::make_address_v4("127.0.0.1"), 0);
+    acceptor_.open(loopback.protocol(), error);
+    if (!error) acceptor_.bind(loopback, error);
+    if (!error) acceptor_.listen(asio::socket_base::max_listen_connections, error);
+    if (error) {
+      log(telemetry::Level::Error, "cannot bind the WebSocket server", {{"error", error.message()}});
+      co_return false;
+    }
+    tcp::endpoint local = acceptor_.local_endpoint(error);
+    if (error) {
+      log(telemetry::Level::Error, "cannot read the address of the WebSocket server",
+          {{"error", error.message()}});
+      co_return false;
+    }
+    auto written =
+        shared_->marker.write(server_marker_path(local.port(), shared_->simulation_id), shared_->secret);
+    if (!written) {
+      log(telemetry::Level::Error, "cannot write the server marker",
+          {{"address", address_text(local)}, {"error", written.error()}});
+      co_return false;
+    }
+    if (!*written) co_return false;
+    log(telemetry::Level::Debug, "WebSocket server listening", {{"address", address_text(local)}});
+    co_return true;
+  }
+
+  void end() {
+    ended_ = true;
+    beast::error_code ignored;
+    acceptor_.close(ignored);
+    tick_timer_.cancel();
+    inbox_.close();
+    permits_.close();
+    drop_client();
+    shared_->updates.close();
+    shared_->commands.close();
+  }
+
+  // ---- sources (each holds the server while it runs) ----
+
+  asio::awaitable<void> forward_updates() {
+    auto self = shared_from_this();
+    for (;;) {
+      auto [error, update] = co_await shared_->updates.async_receive(tuple);
+      auto event = error ? std::make_shared<Event>(events::UpdatesClosed{})
+                         : std::make_shared<Event>(events::Update{std::move(update)});
+      auto [closed] = co_await inbox_.async_send(beast::error_code(), event, tuple);
+      if (error || closed) co_return;
+    }
+  }
+
+  asio::awaitable<void> accept_connections() {
+    auto self = shared_from_this();
+    for (;;) {
+      auto [no_permit] = co_await permits_.async_receive(tuple);
+      if (no_permit) co_return;
+      auto socket = std::make_shared<tcp::socket>(strand_);
+      auto [error] = co_await acceptor_.async_accept(*socket, tuple);
+      if (ended_) co_return;
+      auto event = std::make_shared<Event>(events::Accepted{error, socket});
+      auto [closed] = co_await inbox_.async_send(beast::error_code(), event, tuple);
+      if (closed) co_return;
+    }
+  }
+
+  asio::awaitable<void> tick() {
+    auto self = shared_from_this();
+    for (;;) {
+      tick_timer_.expires_after(TICK);
+      auto [cancelled] = co_await tick_timer_.async_wait(tuple);
+      if (cancelled || ended_) co_return;
+      auto event = std::make_shared<Event>(events::Tick{});
+      auto [closed] = co_await inbox_.async_send(beast::error_code(), event, tuple);
+      if (closed) co_return;
+    }
+  }
+
+  asio::awaitable<void> read_client(std::shared_ptr<WebSocket> ws, std::uint64_t generation) {
+    auto self = shared_from_this();
+    for (;;) {
+      beast::flat_buffer buffer;
+      auto [error, size] = co_await ws->async_read(buffer, tuple);
+      auto message = std::make_shared<Event>(events::Message{generation, error, ws->got_binary(), {}});
+      if (!error) {
+        auto bytes = buffer.data();
+        auto* data = static_cast<const std::uint8_t*>(bytes.data());
+        std::get<events::Message>(*message).bytes.assign(data, data + bytes.size());
+      }
+      auto [closed] = co_await inbox_.async_send(beast::error_code(), message, tuple);
+      if (error || closed) co_return;
+    }
+  }
+
+  // ---- handling ----
+
+  asio::awaitable<void> handle(Event& event) {
+    if (auto* update = std::get_if<events::Update>(&event)) co_await handle_update(*update->update);
+    if (std::holds_alternative<events::UpdatesClosed>(event)) ended_ = true;
+    if (auto* accepted = std::get_if<events::Accepted>(&event)) co_await handle_accept(*accepted);
+    if (auto* message = std::get_if<events::Message>(&event)) handle_message(*message);
+    if (std::holds_alternative<events::Tick>(event) && client_ && status_ == SimulationStatus::Running)
+      deliver(runtime::commands::SendUpdate{});
+  }
+
+  asio::awaitable<void> handle_update(ServerUpdate& update) {
+    if (auto* hierarchy = std::get_if<updates::Hierarchy>(&update)) {
+      hierarchy_ = std::move(hierarchy->hierarchy);
+      co_await send_current_state();
+    } else if (auto* events = std::get_if<updates::Events>(&update)) {
+      runner_protocol::RunnerMessage message{std::move(events->update)};
+      if (client_) co_await send_to_client(message, shared_->timeouts.write);
+    } else if (auto* status = std::get_if<updates::Status>(&update)) {
+      log(telemetry::Level::Debug, "simulation status",
+          {{"status", std::string(status_name(status->status))}});
+      runner_protocol::RunnerMessage message = status_message(status->status, !status_.has_value());
+      status_ = status->status;
+      co_await send_to_client(message, status->ack ? shared_->timeouts.final_write : shared_->timeouts.write);
+      if (status->ack) status->ack->send();
+    } else if (auto* shutdown = std::get_if<updates::Shutdown>(&update)) {
+      if (client_) {
+        std::shared_ptr<WebSocket> ws = client_->ws;
+        client_.reset();
+        beast::get_lowest_layer(*ws).expires_after(shared_->timeouts.final_write);
+        auto [error] = co_await ws->async_close(websocket::close_reason(), tuple);
+        if (error) log(telemetry::Level::Debug, "cannot close the connection", {{"error", error.message()}});
+        beast::error_code ignored;
+        beast::get_lowest_layer(*ws).socket().close(ignored);
+      }
+      shared_->marker.remove();
+      if (shutdown->ack) shutdown->ack->send();
+      ended_ = true;
+    }
+  }
+
+  static runner_protocol::RunnerMessage status_message(SimulationStatus status, bool first) {
+    namespace m = runner_protocol::messages;
+    switch (status) {
+      case SimulationStatus::Paused:
+        return m::SimulationPaused{};
+      case SimulationStatus::Running:
+        if (first) return m::SimulationStarted{};
+        return m::SimulationResumed{};
+      case SimulationStatus::Stopped:
+        return m::SimulationStopped{};
+    }
+    return m::SimulationStopped{};
+  }
+
+  asio::awaitable<void> send_current_state() {
+    if (!client_ || !hierarchy_) co_return;
+    runner_protocol::RunnerMessage hierarchy{*hierarchy_};
+    co_await send_to_client(hierarchy, shared_->timeouts.write);
+    if (!status_) co_return;
+    runner_protocol::RunnerMessage status = status_message(*status_, true);
+    co_await send_to_client(status, shared_->timeouts.write);
+  }
+
+  asio::awaitable<void> send_to_client(const runner_protocol::RunnerMessage& message,
+                                       std::chrono::milliseconds timeout) {
+    if (!client_) co_return;
+    std::vector<std::uint8_t> bytes;
+    runner_protocol::encode_message(message, bytes);
+    std::shared_ptr<WebSocket> ws = client_->ws;
+    // The stream's expiry bounds the write, so a client that stops reading cannot hold the run.
+    beast::get_lowest_layer(*ws).expires_after(timeout);
+    auto [error, size] = co_await ws->async_write(asio::buffer(bytes), tuple);
+    if (client_ && client_->ws == ws) beast::get_lowest_layer(*ws).expires_never();
+    if (error) {
+      log(telemetry::Level::Warn, "cannot send to the client", {{"error", error.message()}});
+      client_disconnected(ws);
+    }
+  }
+
+  asio::awaitable<void> handle_accept(events::Accepted& accepted) {
+    if (accepted.error) {
+      log(telemetry::Level::Error, "cannot accept a connection", {{"error", accepted.error.message()}});
+      permits_.try_send(beast::error_code());
+      co_return;
+    }
+    beast::error_code ignored;
+    std::string address = address_text(accepted.socket->remote_endpoint(ignored));
+    auto ws = std::make_shared<WebSocket>(std::move(*accepted.socket));
+    beast::error_code error = co_await handshake(*ws);
+    if (error == beast::error::timeout) {
+      log(telemetry::Level::Warn, "WebSocket handshake timed out", {{"address", address}});
+    } else if (error) {
+      log(telemetry::Level::Warn, "WebSocket handshake failed",
+          {{"address", address}, {"error", error.message()}});
+    }
+    if (error) {
+      beast::get_lowest_layer(*ws).socket().close(ignored);
+      permits_.try_send(beast::error_code());
+      co_return;
+    }
+    beast::get_lowest_layer(*ws).expires_never();
+    log(telemetry::Level::Debug, "client connected", {{"address", address}});
+    client_ = Client{ws, ++generation_};
+    asio::co_spawn(strand_, shared_from_this()->read_client(ws, generation_), asio::detached);
+    co_await send_current_state();
+    if (client_ && client_->ws == ws) deliver(runtime::commands::ClientConnected{});
+  }
+
+  // The opening handshake within the deadline: an `Authorization: Bearer <secret>` header is required
+  // (401 without it) and a request from a web page, which carries `Origin`, is refused (403).
+  asio::awaitable<beast::error_code> handshake(WebSocket& ws) {
+    beast::get_lowest_layer(ws).expires_after(shared_->timeouts.handshake);
+    beast::flat_buffer buffer;
+    http::request<http::string_body> request;
+    auto [read_error, size] = co_await http::async_read(ws.next_layer(), buffer, request, tuple);
+    if (read_error) co_return read_error;
+    std::optional<http::status> refused;
+    if (request.find(http::field::origin) != request.end())
+      refused = http::status::forbidden;
+    else if (!authorized(request))
+      refused = http::status::unauthorized;
+    if (refused) {
+      beast::error_code error = co_await refuse(ws, request, *refused);
+      co_return error;
+    }
+    ws.binary(true);
+    ws.read_message_max(READ_MESSAGE_MAX);
+    auto [error] = co_await ws.async_accept(request, tuple);
+    co_return error;
+  }
+
+  bool authorized(const http::request<http::string_body>& request) const {
+    auto found = request.find(http::field::authorization);
+    if (found == request.end()) return false;
+    std::string expected = "Bearer " + shared_->secret;
+    std::string_view given(found->value().data(), found->value().size());
+    return given.size() == expected.size() &&
+           CRYPTO_memcmp(given.data(), expected.data(), expected.size()) == 0;
+  }
+
+  // 403 for a request from a web page, 401 without the secret.
+  asio::awaitable<beast::error_code> refuse(WebSocket& ws, const http::request<http::string_body>& request,
+                                            http::status status) {
+    http::response<http::string_body> response(status, request.version());
+    response.set(http::field::content_type, "text/plain");
+    response.keep_alive(false);
+    response.body() = status == http::status::forbidden ? "the runner refuses requests from web pages\n"
+                                                        : "the runner requires its secret\n";
+    response.prepare_payload();
+    co_await http::async_write(ws.next_layer(), response, tuple);
+    co_return beast::error_code(beast::http::error::bad_target);
+  }
+
+  void handle_message(events::Message& message) {
+    if (!client_ || client_->generation != message.generation) return;
+    if (message.error == websocket::error::closed) {
+      log(telemetry::Level::Debug, "the client closed the connection");
+      client_disconnected(client_->ws);
+    } else if (message.error == asio::error::eof || message.error == beast::http::error::end_of_stream) {
+      log(telemetry::Level::Debug, "the WebSocket stream has ended");
+      client_disconnected(client_->ws);
+    } else if (message.error) {
+      log(telemetry::Level::Warn, "WebSocket error", {{"error", message.error.message()}});
+      client_disconnected(client_->ws);
+    } else if (message.binary) {
+      auto command = runner_protocol::decode_command(message.bytes);
+      if (!command) {
+        log(telemetry::Level::Warn, "cannot decode a command",
+            {{"error", command.error().message}, {"length", std::to_string(message.bytes.size())}});
+        return;
+      }
+      log(telemetry::Level::Debug, "command from the client",
+          {{"command", runner_protocol::command_text(*command)}});
+      deliver(runtime::commands::adapter_command_of(std::move(command).value()));
+    }
+  }
+
+  void deliver(AdapterCommand command) {
+    if (shared_->commands.send(std::move(command))) shared_->command_pending->store(true);
+  }
+
+  void client_disconnected(const std::shared_ptr<WebSocket>& ws) {
+    if (!client_ || client_->ws != ws) return;
+    drop_client();
+    log(telemetry::Level::Debug, "client disconnected");
+    deliver(runtime::commands::ClientDisconnected{});
+    permits_.try_send(beast::error_code());
+  }
+
+  void drop_client() {
+    if (!client_) return;
+    beast::error_code ignored;
+    beast::get_lowest_layer(*client_->ws).socket().close(ignored);
+    client_.reset();
+  }
+
+  struct Client {
+    std::shared_ptr<WebSocket> ws;
+    std::uint64_t generation = 0;
+  };
+
+  Strand strand_;
+  std::shared_ptr<ServerShared> shared_;
+  tcp::acceptor acceptor_;
+  Inbox inbox_;
+  Permits permits_;
+  asio::steady_timer tick_timer_;
+  std::optional<Client> client_;
+  std::uint64_t generation_ = 0;
+  std::optional<runner_protocol::DesignHierarchy> hierarchy_;
+  std::optional<SimulationStatus> status_;
+  bool ended_ = false;
+};
+
+}  // namespace
+
+// The task holds the server for its whole life.
+asio::awaitable<void> serve_clients(std::shared_ptr<Server> server) { co_await server->serve(); }
+
+void spawn_server(boost::asio::io_context& io, std::shared_ptr<ServerShared> shared) {
+  auto strand = asio::make_strand(io);
+  asio::co_spawn(strand, serve_clients(std::make_shared<Server>(strand, std::move(shared))), asio::detached);
+}
+
+}  // namespace adapter

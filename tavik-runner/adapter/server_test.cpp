@@ -1,0 +1,270 @@
+// The adapter server against a real WebSocket client (Beast, synchronous) on the loopback interface, with
+// the test thread playing the run loop's side of the link.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "adapter/link.h"
+#include "adapter/runtime.h"
+#include "runner/codec.h"
+#include "runner/simulation_id.h"
+
+namespace adapter {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+namespace fs = std::filesystem;
+using tcp = asio::ip::tcp;
+using namespace runner_protocol;
+
+struct Marker {
+  std::uint16_t port = 0;
+  std::string secret;
+  fs::path path;
+};
+
+class ServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tavik-server-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    ::setenv("TAVIK_SIMULATOR_DIR", (dir / "sims").c_str(), 1);
+    runtime = std::move(AsyncRuntime::start()).value();
+  }
+  void TearDown() override {
+    runtime.reset();
+    fs::remove_all(dir);
+  }
+
+  // Waits until the server has written its marker.
+  Marker marker() {
+    for (;;) {
+      if (fs::exists(dir / "sims"))
+        for (const auto& entry : fs::directory_iterator(dir / "sims")) {
+          auto name = parse_marker_name(entry.path().filename().string());
+          if (!name) continue;
+          std::ifstream in(entry.path());
+          std::string secret((std::istreambuf_iterator<char>(in)), {});
+          return {name->port, secret, entry.path()};
+        }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+  fs::path dir;
+  std::unique_ptr<AsyncRuntime> runtime;
+};
+
+class Client {
+ public:
+  explicit Client(std::uint16_t port) : ws_(io_) {
+    ws_.next_layer().connect(tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), port));
+  }
+
+  // The handshake's HTTP status: 101 when upgraded.
+  unsigned handshake(const std::string& secret, bool with_origin = false) {
+    ws_.set_option(websocket::stream_base::decorator([&](websocket::request_type& request) {
+      if (!secret.empty()) request.set(http::field::authorization, "Bearer " + secret);
+      if (with_origin) request.set(http::field::origin, "http://example.com");
+    }));
+    websocket::response_type response;
+    beast::error_code error;
+    ws_.handshake(response, "127.0.0.1", "/", error);
+    ws_.binary(true);
+    return response.result_int();
+  }
+
+  RunnerMessage read() {
+    beast::flat_buffer buffer;
+    ws_.read(buffer);
+    auto bytes = buffer.data();
+    auto decoded = decode_message({static_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    EXPECT_TRUE(decoded.ok()) << decoded.error().message;
+    return std::move(decoded).value();
+  }
+
+  void send(const RunnerCommand& command) {
+    std::vector<std::uint8_t> bytes;
+    encode_command(command, bytes);
+    ws_.write(asio::buffer(bytes));
+  }
+  void send_raw(std::vector<std::uint8_t> bytes, bool binary) {
+    ws_.binary(binary);
+    ws_.write(asio::buffer(bytes));
+    ws_.binary(true);
+  }
+  void close() { ws_.close(websocket::close_code::normal); }
+
+  // Reads until the server drops the connection; the error that ended the reading.
+  beast::error_code read_until_closed() {
+    beast::error_code error;
+    while (!error) {
+      beast::flat_buffer buffer;
+      ws_.read(buffer, error);
+    }
+    return error;
+  }
+  tcp::socket& socket() { return ws_.next_layer(); }
+
+ private:
+  asio::io_context io_;
+  websocket::stream<tcp::socket> ws_;
+};
+
+// The next command that is not a tick.
+AdapterCommand next_command(Link& link) {
+  for (;;) {
+    std::optional<AdapterCommand> command = link.receive();
+    EXPECT_TRUE(command.has_value());
+    if (!command) return runtime::commands::ClientDisconnected{};
+    if (!std::holds_alternative<runtime::commands::SendUpdate>(*command)) return *command;
+  }
+}
+
+Module top_module() {
+  return {"tb",
+          module_kinds::DesignEntity{"tb", "sim"},
+          {},
+          {{"count", 5, SignalType{types::Integer{0, 255, RangeDirection::To}}}}};
+}
+
+TEST_F(ServerTest, ServesOneAuthenticatedClient) {
+  auto link = Link::start(*runtime, "case 1", 0x1F3A, 1.5);
+  Marker found = marker();
+  EXPECT_EQ(found.path.filename().string().substr(found.path.filename().string().find('-')),
+            "-00000000001f3a.server");
+  EXPECT_EQ(found.secret.size(), 64u);
+  struct stat status {};
+  ASSERT_EQ(::stat(found.path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+  ASSERT_EQ(::stat(found.path.parent_path().c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0700u);
+
+  EXPECT_EQ(Client(found.port).handshake(""), 401u);
+  EXPECT_EQ(Client(found.port).handshake(std::string(64, '0')), 401u);
+  EXPECT_EQ(Client(found.port).handshake(found.secret, true), 403u);
+
+  link->send_hierarchy({top_module()});
+  link->send_status(SimulationStatus::Running);
+  Client client(found.port);
+  ASSERT_EQ(client.handshake(found.secret), 101u);
+  RunnerMessage first = client.read();
+  ASSERT_TRUE(std::holds_alternative<DesignHierarchy>(first));
+  EXPECT_EQ(std::get<DesignHierarchy>(first), (DesignHierarchy{0x1F3A, "case 1", 1.5, {top_module()}}));
+  EXPECT_TRUE(std::holds_alternative<messages::SimulationStarted>(client.read()));
+  EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientConnected>(next_command(*link)));
+
+  // A text message and a command that does not decode change nothing; the connection stays.
+  client.send_raw({'h', 'i'}, false);
+  client.send_raw({0x07}, true);
+  client.send(commands::Subscribe{{{5, 0}}});
+  AdapterCommand subscribe = next_command(*link);
+  ASSERT_TRUE(std::holds_alternative<runtime::commands::Subscribe>(subscribe));
+  EXPECT_EQ(std::get<runtime::commands::Subscribe>(subscribe).elements,
+            (std::vector<SignalElementId>{{5, 0}}));
+
+  EventsUpdate update{{0, 0}, {10, 0}, {{{5, 0}, {{{0, 0}, 0}, {{10, 0}, 1}}}}, {}};
+  link->send_events(update);
+  EXPECT_EQ(client.read(), RunnerMessage{update});
+
+  client.send(commands::PauseSimulation{});
+  EXPECT_TRUE(std::holds_alternative<runtime::commands::Pause>(next_command(*link)));
+  link->send_status(SimulationStatus::Paused);
+  EXPECT_TRUE(std::holds_alternative<messages::SimulationPaused>(client.read()));
+  client.send(commands::RunSimulation{until::ForTime{300}});
+  AdapterCommand run = next_command(*link);
+  ASSERT_TRUE(std::holds_alternative<runtime::commands::Run>(run));
+  EXPECT_EQ(std::get<runtime::commands::Run>(run).until, RunUntil{until::ForTime{300}});
+  link->send_status(SimulationStatus::Running);
+  EXPECT_TRUE(std::holds_alternative<messages::SimulationResumed>(client.read()));
+
+  client.send(commands::StopSimulation{});
+  EXPECT_TRUE(std::holds_alternative<runtime::commands::Stop>(next_command(*link)));
+  link->send_final_status();
+  EXPECT_TRUE(std::holds_alternative<messages::SimulationStopped>(client.read()));
+  link->remove_marker();
+  EXPECT_FALSE(fs::exists(found.path));
+}
+
+TEST_F(ServerTest, ASecondClientWaitsForTheFirst) {
+  auto link = Link::start(*runtime, std::nullopt, 1, 0);
+  Marker found = marker();
+  link->send_hierarchy({});
+  link->send_status(SimulationStatus::Paused);
+  Client first(found.port);
+  ASSERT_EQ(first.handshake(found.secret), 101u);
+  EXPECT_TRUE(std::holds_alternative<DesignHierarchy>(first.read()));
+  EXPECT_TRUE(std::holds_alternative<messages::SimulationPaused>(first.read()));
+  EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientConnected>(next_command(*link)));
+
+  Client second(found.port);
+  std::thread waiting([&] {
+    EXPECT_EQ(second.handshake(found.secret), 101u);
+    EXPECT_TRUE(std::holds_alternative<DesignHierarchy>(second.read()));
+    EXPECT_TRUE(std::holds_alternative<messages::SimulationPaused>(second.read()));
+  });
+  first.close();
+  EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientDisconnected>(next_command(*link)));
+  waiting.join();
+  EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientConnected>(next_command(*link)));
+}
+
+TEST_F(ServerTest, SilentAndStalledClientsAreDropped) {
+  ServerTimeouts short_timeouts{std::chrono::milliseconds(200), std::chrono::milliseconds(200),
+                                std::chrono::milliseconds(200)};
+  auto link = Link::start(*runtime, std::nullopt, 2, 0, short_timeouts);
+  Marker found = marker();
+
+  // A peer that never sends its handshake is dropped.
+  Client silent(found.port);
+  beast::error_code error;
+  std::array<char, 16> buffer{};
+  silent.socket().read_some(asio::buffer(buffer), error);
+  EXPECT_EQ(error, asio::error::eof);
+
+  // A client that stops reading cannot hold the run loop: the server drops it and takes the updates on.
+  link->send_hierarchy({});
+  Client stalled(found.port);
+  ASSERT_EQ(stalled.handshake(found.secret), 101u);
+  EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientConnected>(next_command(*link)));
+  EventsUpdate big{{0, 0}, {1, 0}, {}, {{{0, 0}, std::string(1 << 18, 'x'), Severity::Note, "tb.vhd", 1, 1}}};
+  for (int k = 0; k < 64; ++k) link->send_events(big);
+  EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientDisconnected>(next_command(*link)));
+  link->send_final_status();
+}
+
+TEST_F(ServerTest, ShutdownEndsTheServer) {
+  auto link = Link::start(*runtime, std::nullopt, 3, 0);
+  Marker found = marker();
+  link->send_hierarchy({});
+  Client client(found.port);
+  ASSERT_EQ(client.handshake(found.secret), 101u);
+  EXPECT_TRUE(std::holds_alternative<DesignHierarchy>(client.read()));
+  EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientConnected>(next_command(*link)));
+  beast::error_code ended;
+  std::thread reader([&] { ended = client.read_until_closed(); });
+  link->shutdown();
+  reader.join();
+  EXPECT_EQ(ended, websocket::error::closed);
+  EXPECT_FALSE(fs::exists(found.path));
+  // The server has ended: the command channel reports it once it is empty.
+  while (link->receive()) {
+  }
+  link->send_status(SimulationStatus::Running);
+}
+
+}  // namespace
+}  // namespace adapter

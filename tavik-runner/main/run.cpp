@@ -1,0 +1,226 @@
+// The run driver.
+#include "main/run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "adapter/driver.h"
+#include "adapter/link.h"
+#include "adapter/marker.h"
+#include "elaboration/driver.h"
+#include "report/analysis_report.h"
+#include "runtime/interpreter/interpreter_executor.h"
+#include "runtime/kernel.h"
+#include "runtime/module/run_errors.h"
+#include "runtime/observer/observer.h"
+#include "session/analyze/library_reports.h"
+#include "session/analyze/open_session.h"
+#include "telemetry/log.h"
+
+namespace main_runner {
+namespace {
+
+constexpr std::string_view TARGET = "tavik_runner";
+
+using Outcome = std::variant<std::uint32_t, RunError>;
+
+// A message for the user on standard error; the run ends with 1.
+std::uint32_t user_error(std::string_view message) {
+  std::string line = std::string(message) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+  return 1;
+}
+
+bool lower_equal(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k)
+    if (std::tolower(static_cast<unsigned char>(a[k])) != std::tolower(static_cast<unsigned char>(b[k])))
+      return false;
+  return true;
+}
+
+std::string lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool stderr_colour() {
+  const char* no_colour = std::getenv("NO_COLOR");
+  return ::isatty(2) != 0 && (no_colour == nullptr || *no_colour == '\0');
+}
+
+std::optional<std::string> non_empty_env(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  return std::string(value);
+}
+
+// The plain loop: the kernel to its end, bounded only by `finish-after`.
+std::uint32_t plain_loop(runtime::Kernel& kernel, std::optional<std::uint64_t> finish_after) {
+  std::optional<runtime::Time> deadline;
+  if (finish_after)
+    deadline = static_cast<runtime::Time>(std::min<std::uint64_t>(*finish_after, runtime::TIME_HIGH));
+  for (;;) {
+    runtime::StepResult result = runtime::run_cycle(kernel, deadline);
+    switch (result.status) {
+      case runtime::RunStatus::Deadline:
+        return 0;
+      case runtime::RunStatus::Stopped:
+      case runtime::RunStatus::Finished:
+        return result.exit_status;
+      case runtime::RunStatus::Interrupted:
+        break;
+    }
+  }
+}
+
+class Driver {
+ public:
+  Driver(const config::CliConfig& config, adapter::AsyncRuntime& runtime,
+         std::chrono::system_clock::time_point start)
+      : config_(config), options_(config.run), runtime_(runtime), start_(start) {}
+
+  Outcome run() {
+    std::optional<telemetry::Span> span;
+    if (options_.name)
+      span.emplace(telemetry::Level::Info, TARGET, "run",
+                   std::initializer_list<telemetry::Field>{{"name", *options_.name}});
+    else
+      span.emplace(telemetry::Level::Info, TARGET, "run");
+    if (options_.jit.value_or(run_options::Jit::On) != run_options::Jit::Off)
+      telemetry::event(telemetry::Level::Debug, "tavik_runner::jit", "no JIT compiler",
+                       {{"error", "this build carries no native code generator"}});
+    if (options_.websocket == run_options::WebSocket::Enable) {
+      std::uint64_t id = options_.simulation_id.value_or(adapter::new_simulation_id());
+      link_ = adapter::Link::start(runtime_, options_.name, id, adapter::seconds_since_epoch(start_));
+    }
+    std::optional<std::string> value_dump = non_empty_env("TAVIK_DUMP_VALUES");
+
+    auto loaded = load();
+    if (auto* status = std::get_if<std::uint32_t>(&loaded)) return *status;
+    if (auto* error = std::get_if<RunError>(&loaded)) return *error;
+    auto& setup = std::get<analyze::SessionSetup>(loaded);
+
+    elaboration::ElaborationOptions elaboration;
+    elaboration.generics = options_.generics;
+    elaboration.top = options_.top;
+    elaboration.max_instance_depth = options_.max_instance_depth;
+    elaboration.jit_enabled = false;
+    elaboration.ieee_builtins_on = options_.ieee_builtins == run_options::IeeeBuiltins::Enable;
+    elaboration.pass_switches = config_.pass_switches;
+    elaboration.verify_each = options_.verify_each;
+    elaboration.assert_level = assert_level();
+    elaboration.ieee_asserts_on = options_.ieee_asserts == run_options::IeeeAsserts::Enable;
+    elaboration.relaxed = options_.relaxed;
+    elaboration.build_hierarchy = link_ != nullptr || value_dump.has_value();
+
+    auto elaborated = [&] {
+      telemetry::Span elaborate(telemetry::Level::Info, TARGET, "elaborate");
+      return elaboration::elaborate_design_on_thread(std::move(setup.session), lower(work_library_),
+                                                     elaboration);
+    }();
+    if (!elaborated) {
+      if (link_) link_->shutdown();
+      auto mapped = runtime::module::exit_code(elaborated.error());
+      if (auto* status = std::get_if<std::uint32_t>(&mapped)) return *status;
+      return RunError{std::get<runtime::module::OtherError>(mapped).message};
+    }
+    std::shared_ptr<runtime::module::Module> module = std::move(elaborated->module);
+    if (!module->locked()) module->lock();
+
+    runtime::interpreter::InterpreterExecutor executor(module);
+    runtime::Kernel kernel(module, executor.executor());
+    kernel.settings.stop_enabled = assert_level().has_value();
+    kernel.settings.threshold = assert_level().value_or(3);
+    kernel.settings.ieee_asserts = options_.ieee_asserts == run_options::IeeeAsserts::Enable;
+    runtime::initial_update(kernel);
+
+    std::uint32_t status = 0;
+    {
+      telemetry::Span simulate(telemetry::Level::Info, TARGET, "simulate");
+      if (link_) {
+        adapter::driver::LoopOptions loop{options_.paused, options_.pause_after, options_.finish_after};
+        status = adapter::driver::run(kernel, *link_, {}, {}, std::nullopt, loop);
+      } else {
+        status = plain_loop(kernel, options_.finish_after);
+      }
+    }
+    return status;
+  }
+
+ private:
+  std::optional<std::uint8_t> assert_level() const {
+    switch (options_.assert_level) {
+      case run_options::AssertLevel::Note:
+        return 0;
+      case run_options::AssertLevel::Warning:
+        return 1;
+      case run_options::AssertLevel::Error:
+        return 2;
+      case run_options::AssertLevel::Failure:
+        return 3;
+      case run_options::AssertLevel::None:
+        return std::nullopt;
+    }
+    return 3;
+  }
+
+  // A failure of the design before the simulation: the client learns that the run is over first.
+  std::uint32_t design_failure(std::string_view message) {
+    if (link_) link_->shutdown();
+    return user_error(message);
+  }
+
+  std::variant<analyze::SessionSetup, std::uint32_t, RunError> load() {
+    telemetry::Span span(telemetry::Level::Info, TARGET, "load");
+    analyze::SessionOptions session;
+    session.work = options_.work;
+    if (options_.workdir) session.workdir = *options_.workdir;
+    for (const std::string& path : options_.library_paths) session.library_paths.emplace_back(path);
+    session.relaxed = options_.relaxed;
+    if (options_.top && options_.top->library && !lower_equal(*options_.top->library, "work"))
+      session.work = *options_.top->library;
+    work_library_ = session.work.value_or("work");
+
+    auto opened = analyze::open_session(session, true);
+    if (!opened) return design_failure(opened.error().message);
+    analyze::SessionSetup setup = std::move(opened).value();
+    if (!std::filesystem::is_regular_file(setup.work_archive_path)) {
+      std::string name = lower(work_library_);
+      std::string dir = options_.workdir.value_or(".");
+      return design_failure("library \"" + name + "\" has no archive in directory \"" + dir +
+                            "\"; analyze its files with `tavik analyze" +
+                            (name == "work" ? std::string() : " --work=" + name) + " --workdir=" + dir +
+                            "` first");
+    }
+    std::vector<report::AnalysisReport> reports = analyze::take_library_reports(*setup.session);
+    for (report::AnalysisReport& report : setup.reports) reports.push_back(std::move(report));
+    for (report::AnalysisReport& report : reports) report.severity = report::ReportSeverity::Warning;
+    if (!reports.empty() && !analyze::write_reports_text(reports, std::cerr, stderr_colour()))
+      return RunError{"cannot write the warnings of loading the libraries"};
+    return setup;
+  }
+
+  const config::CliConfig& config_;
+  const run_options::RunConfig& options_;
+  adapter::AsyncRuntime& runtime_;
+  std::chrono::system_clock::time_point start_;
+  std::unique_ptr<adapter::Link> link_;
+  std::string work_library_;
+};
+
+}  // namespace
+
+std::variant<std::uint32_t, RunError> run(const config::CliConfig& config, adapter::AsyncRuntime& runtime,
+                                          std::chrono::system_clock::time_point start_time) {
+  Driver driver(config, runtime, start_time);
+  return driver.run();
+}
+
+}  // namespace main_runner

@@ -1,0 +1,97 @@
+// The entry of `tavik-runner`: prepares the process (simulator directory, fault hook, asynchronous runtime,
+// logging), parses the command line, holds the toolchain in use and runs the design.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "adapter/marker.h"
+#include "adapter/runtime.h"
+#include "config/command_line.h"
+#include "discovery/hub_key.h"
+#include "main/run.h"
+#include "store/hold.h"
+#include "store/store.h"
+#include "telemetry/init.h"
+#include "telemetry/log.h"
+
+namespace {
+
+// Ends the process at once; the runtime's workers and exporters are not shut down first.
+[[noreturn]] void end_process(int status) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  ::_exit(status);
+}
+
+// An exit status the system reports unchanged: statuses outside 0 to 255 would wrap (256 would read as
+// success), so they become 1.
+int process_status(std::uint32_t status) { return status <= 255 ? static_cast<int>(status) : 1; }
+
+// `<store>/run/simulators/<hub key>` when TAVIK_SIMULATOR_DIR is unset or empty and a store is known.
+void default_simulator_dir() {
+  const char* current = std::getenv("TAVIK_SIMULATOR_DIR");
+  if (current != nullptr && *current != '\0') return;
+  auto executable = store::current_executable();
+  if (!executable) return;
+  auto located = store::locate();
+  if (!located) return;
+  (void)located->create_root();
+  std::string dir = located->simulators_dir(discovery::hub_key(*executable)).string();
+  ::setenv("TAVIK_SIMULATOR_DIR", dir.c_str(), 1);
+}
+
+void fault_hook() {
+  std::string text = "internal error in tavik-runner";
+  if (std::exception_ptr current = std::current_exception()) {
+    try {
+      std::rethrow_exception(current);
+    } catch (const std::exception& error) {
+      text += ": " + std::string(error.what());
+    } catch (...) {
+    }
+  }
+  text += "\n";
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  end_process(101);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto start_time = std::chrono::system_clock::now();
+  default_simulator_dir();
+  std::set_terminate(fault_hook);
+  adapter::remove_marker_on_signals();
+  auto runtime = adapter::AsyncRuntime::start();
+  if (!runtime) {
+    std::string line = "tavik-runner: cannot start the asynchronous runtime: " + runtime.error() + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    end_process(120);
+  }
+  telemetry::init_runner(**runtime);
+
+  auto parsed = config::parse_command_line(std::vector<std::string>(argv, argv + argc));
+  if (auto* exit = std::get_if<config::ParseExit>(&parsed)) {
+    std::fwrite(exit->out.data(), 1, exit->out.size(), stdout);
+    std::fwrite(exit->err.data(), 1, exit->err.size(), stderr);
+    end_process(exit->status);
+  }
+
+  auto hold = store::hold_toolchain_in_use();
+  if (!hold)
+    telemetry::event(telemetry::Level::Warn, "tavik_runner", "can't hold the toolchain in use",
+                     {{"error", hold.error().message}});
+  auto outcome = main_runner::run(std::get<config::CliConfig>(parsed), **runtime, start_time);
+  hold = std::optional<store::ToolchainHold>();
+  if (auto* error = std::get_if<main_runner::RunError>(&outcome)) {
+    telemetry::event(telemetry::Level::Error, "tavik_runner", "error in tavik-runner",
+                     {{"error", error->message}});
+    end_process(120);
+  }
+  end_process(process_status(std::get<std::uint32_t>(outcome)));
+}

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# End-to-end checks of `tavik-runner` on the built program: help, version, the bad calls, a run without an
+# archive, the server marker and the log filter. Each case runs in a fresh folder with its own store.
+# Usage: runner_cli_test.sh TAVIK_RUNNER TAVIK
+set -uo pipefail
+runner="$(realpath "$1")"
+failures=0
+passed=0
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+fresh() {
+  local dir
+  dir="$(mktemp -d "$scratch/case.XXXX")"
+  mkdir -p "$dir/cache" "$dir/home" "$dir/store" "$dir/sims"
+  chmod 700 "$dir/sims"
+  cd "$dir" || exit 1
+  export XDG_CACHE_HOME="$dir/cache" HOME="$dir/home" TAVIK_HOME="$dir/store" TAVIK_SIMULATOR_DIR="$dir/sims"
+  unset NO_COLOR TAVIK_RUNNER_LOG_LEVEL TAVIK_DUMP_CODE TAVIK_DUMP_VALUES
+}
+
+check() {
+  local what="$1"
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+  else
+    echo "FAILED: $what"
+    failures=$((failures + 1))
+  fi
+}
+
+same() { [ "$1" = "$2" ] || { printf 'expected:\n%s\ngot:\n%s\n' "$2" "$1"; return 1; }; }
+
+usage_error() {
+  printf "error: %s\n\nUsage: tavik-runner run <OPTIONS>\n\nFor more information, try '--help'." "$1"
+}
+
+# No arguments: the help on standard error, status 2.
+fresh
+"$runner" > out.txt 2> err.txt
+check "no arguments exits 2" [ $? -eq 2 ]
+check "no arguments prints nothing on stdout" test ! -s out.txt
+check "no arguments prints the help" grep -q "The simulator of Tavik" err.txt
+
+# The version: three lines, status 0.
+fresh
+"$runner" --version > out.txt 2> err.txt
+check "--version exits 0" [ $? -eq 0 ]
+check "--version text" same "$(cat out.txt)" "$(printf 'tavik-runner 1.0.0\ncorvane archive format 121\nrun options format 2')"
+"$runner" -V > out.txt
+check "-V is --version" same "$(head -1 out.txt)" "tavik-runner 1.0.0"
+
+# `run --help` shows the run usage and the text after it.
+"$runner" run --help > out.txt 2> err.txt
+check "run --help exits 0" [ $? -eq 0 ]
+check "run --help usage" grep -q "Usage: tavik-runner run <OPTIONS>" out.txt
+check "run --help footer" grep -q "The options are one JSON object" out.txt
+
+# The bad calls: status 2 and the exact text on standard error.
+one_argument='`tavik-runner run` takes one argument, the run options as a JSON object, which `tavik run` and the Tavik hub write; to run a design, use `tavik run` (see `tavik run --help`)'
+check_mode='the check modes of the optimizations (`--opt <NAME>=check`, `--opt-check`) need a build with the optional feature `opt-check`'
+bad_calls=(
+  "no value|$one_argument"
+  "two values|$one_argument|{}|{}"
+  "leading blank|$one_argument| {}"
+  "an array|$one_argument|[1]"
+  "no format|invalid run options: missing key \`format\`|{}"
+  "format 1|the run options have format 1, but this build reads format 2|{\"format\":1}"
+  "paused without websocket|\`--paused\` and \`--pause-after\` need \`--websocket=enable\`, since nothing else could resume the run|{\"format\":2,\"paused\":true,\"websocket\":\"disable\"}"
+  "opt-check|$check_mode|{\"format\":2,\"opt-check\":true}"
+  "a pass in check mode|$check_mode|{\"format\":2,\"opt.wake-guards\":\"check\"}"
+)
+for entry in "${bad_calls[@]}"; do
+  IFS='|' read -r -a fields <<< "$entry"
+  fresh
+  "$runner" run "${fields[@]:2}" > out.txt 2> err.txt
+  check "${fields[0]}: exits 2" [ $? -eq 2 ]
+  check "${fields[0]}: message" same "$(cat err.txt)" "$(usage_error "${fields[1]}")"
+  check "${fields[0]}: no marker" [ -z "$(ls sims)" ]
+done
+
+# A work library without an archive: status 1, the message, no marker left behind.
+fresh
+"$runner" run '{"format":2,"work":"Lib"}' > out.txt 2> err.txt
+check "no archive exits 1" [ $? -eq 1 ]
+check "no archive message" same "$(cat err.txt)" \
+  'library "lib" has no archive in directory "."; analyze its files with `tavik analyze --work=lib --workdir=.` first'
+check "no archive leaves no marker" [ -z "$(ls -A sims)" ]
+
+fresh
+"$runner" run '{"format":2,"workdir":"out","websocket":"disable"}' > out.txt 2> err.txt
+check "work has no --work" same "$(cat err.txt)" \
+  'library "work" has no archive in directory "out"; analyze its files with `tavik analyze --workdir=out` first'
+
+# Without TAVIK_SIMULATOR_DIR the marker goes to the store's simulator directory, and is gone at the end.
+fresh
+unset TAVIK_SIMULATOR_DIR
+TAVIK_RUNNER_LOG_LEVEL=tavik_runner::adapter=debug NO_COLOR=1 "$runner" run '{"format":2}' > out.txt 2> err.txt
+check "store run exits 1" [ $? -eq 1 ]
+check "the server listened" grep -q "tavik_runner::adapter::server: WebSocket server listening" err.txt
+check "the marker was under the store" grep -q "store/run/simulators" <(find store -type d)
+check "no marker left in the store" [ -z "$(find store/run -name '*.server')" ]
+check "the shutdown was acknowledged" grep -q "the adapter server acknowledged the update" err.txt
+check "a directive hides other targets" [ -z "$(grep -v 'tavik_runner::adapter' err.txt | grep -E ' (WARN|DEBUG|INFO) ')" ]
+check "NO_COLOR gives no escapes" [ -z "$(grep -P '\x1b' err.txt)" ]
+
+# By default only warnings and errors are logged: a failed run prints its message and nothing else.
+fresh
+"$runner" run '{"format":2}' > out.txt 2> err.txt
+check "default log level hides debug events" [ "$(wc -l < err.txt)" -eq 1 ]
+
+# A simulator directory open to other users serves nothing and says why.
+fresh
+chmod 755 sims
+TAVIK_RUNNER_LOG_LEVEL=error NO_COLOR=1 "$runner" run '{"format":2}' > out.txt 2> err.txt
+check "an open simulator directory is refused" grep -q "cannot write the server marker.*is open to other users" err.txt
+check "nothing is written there" [ -z "$(ls -A sims)" ]
+
+echo "runner cli: $passed passed, $failures failed"
+[ "$failures" -eq 0 ]
