@@ -73,22 +73,4 @@ void Unions::join(std::uint32_t a, std::uint32_t b) {
   smallest_[ra] = std::min(smallest_[ra], smallest_[rb]);
 }
 
-std::uint32_t find_representative(std::unordered_map<std::uint32_t, std::uint32_t>& parents,
-                                  std::uint32_t id) {
-  auto parent_of = [&](std::uint32_t key) -> std::uint32_t& {
-    auto found = parents.find(key);
-    TAVIK_ASSERT(found != parents.end(), "no entry found for key");
-    return found->second;
-  };
-  std::uint32_t root = id;
-  while (parent_of(root) != root) root = parent_of(root);
-  while (id != root) {
-    std::uint32_t& parent = parent_of(id);
-    std::uint32_t next = parent;
-    parent = root;
-    id = next;
-  }
-  return root;
-}
-
 }  // namespace design::nets

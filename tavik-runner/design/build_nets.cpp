@@ -1,0 +1,189 @@
+// The build-nets pass: unions of port-joined elements, 'DELAYED placement, net numbering and the tapes.
+#include "design/build_nets.h"
+
+#include "design/net_order.h"
+#include "design/net_tape.h"
+
+namespace design::nets {
+
+namespace {
+
+util::Err<ElaborationError> unsupported(std::string message) {
+  return util::Err(
+      ElaborationError(runtime::module::OtherError{"unsupported VHDL feature: " + std::move(message)}));
+}
+
+// The unresolved signal of an element named in an error at its declaration, when it has a name.
+ElaborationError multiple_sources_error(const Design& design, const ElaborationReferences& references,
+                                        SignalId element) {
+  std::size_t wanted = index_of(element);
+  for (std::size_t k = 0; k < design.signals.size(); ++k) {
+    const SignalInfo& info = design.signals[k];
+    std::size_t first = index_of(info.first);
+    if (wanted < first || wanted - first >= info.count) continue;
+    const SignalOrigin& origin = design.signal_origins[k];
+    if (!references.signal_declaration) break;
+    std::optional<NamedDeclaration> declaration = references.signal_declaration(origin.declaration);
+    if (!declaration) break;
+    return runtime::module::LocatedError{
+        design.module->location_text(declaration->position),
+        "unresolved signal \"" + declaration->name + "\" has more than one source",
+        design.instances.entry(origin.scope)};
+  }
+  return runtime::module::IllegalVhdl{"an unresolved signal has more than one source"};
+}
+
+ElaborationError tape_error(const Design& design, const ElaborationReferences& references, TapeError error) {
+  if (error.multiple_sources != 0) return multiple_sources_error(design, references, error.multiple_sources);
+  return runtime::module::OtherError{std::move(error.message)};
+}
+
+struct NetMembers {
+  std::vector<SignalId> ordinary;
+  std::vector<SignalId> implicit;
+  std::vector<std::uint32_t> delayed;
+};
+
+}  // namespace
+
+util::Status<ElaborationError> assign_nets(Design& design, const ElaborationReferences& references) {
+  // 1. The element list: the elements of every signal object, then those made for port associations.
+  std::vector<SignalId> element_list;
+  for (const SignalInfo& info : design.signals)
+    for (std::uint32_t j = 0; j < info.count; ++j) element_list.push_back(id_of(index_of(info.first) + j));
+  for (const auto& list : design.association_elements)
+    element_list.insert(element_list.end(), list.begin(), list.end());
+
+  // 2. Joins; a set is represented by its element of smallest index.
+  Unions unions(design.elements.size());
+  auto join = [&](SignalId a, SignalId b) { unions.join(index_of(a), index_of(b)); };
+  for (SignalId e : element_list) {
+    const SignalElement& element = design.element(e);
+    if (element.port.state == PORT_ASSOCIATED) join(e, element.port.actual);
+    for (const ResolutionSource& source : element.sources)
+      if (source.kind == ResolutionSource::Kind::Port) join(e, source.id);
+  }
+  for (const PortConversion& conversion : design.port_associations) {
+    SignalId first = !conversion.formal_elements.empty()   ? conversion.formal_elements.front()
+                     : !conversion.actual_elements.empty() ? conversion.actual_elements.front()
+                                                           : 0;
+    if (first == 0) continue;
+    for (SignalId formal : conversion.formal_elements) join(formal, first);
+    for (SignalId actual : conversion.actual_elements) join(actual, first);
+  }
+  for (const JoinedGroup& group : design.joined_groups)
+    if (group.leaves.size() >= 2)
+      for (SignalId leaf : group.leaves) join(leaf, group.leaves.front());
+  IdMap<std::uint32_t> implicit_leaf;
+  for (std::uint32_t r = 0; r < design.implicit_signals.size(); ++r) {
+    const ImplicitSignal& implicit = design.implicit_signals[r];
+    if (implicit.kind == ImplicitKind::Delayed) {
+      for (SignalId prefix : implicit.prefix_leaves) join(prefix, implicit.prefix_leaves.front());
+      continue;
+    }
+    SignalId first = design.signal(implicit.signal).first;
+    for (SignalId prefix : implicit.prefix_leaves) join(first, prefix);
+    implicit_leaf[first] = r;
+  }
+  auto root = [&](SignalId e) { return unions.representative(index_of(e)); };
+
+  // 3. The roots in element-list order.
+  std::vector<std::uint32_t> roots;
+  {
+    std::vector<std::uint8_t> seen(design.elements.size(), 0);
+    for (SignalId e : element_list) {
+      std::uint32_t r = root(e);
+      if (!seen[r]) {
+        seen[r] = 1;
+        roots.push_back(r);
+      }
+    }
+  }
+
+  // 4. and 5. A 'DELAYED signal's net follows the nets of its prefix.
+  std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> delayed_edges;
+  for (const ImplicitSignal& implicit : design.implicit_signals) {
+    if (implicit.kind != ImplicitKind::Delayed) continue;
+    const SignalInfo& signal = design.signal(implicit.signal);
+    std::size_t n = std::min<std::size_t>(implicit.prefix_leaves.size(), signal.count);
+    for (std::size_t j = 0; j < n; ++j) {
+      std::uint32_t p = root(implicit.prefix_leaves[j]);
+      std::uint32_t d = root(id_of(index_of(signal.first) + j));
+      if (p == d) return unsupported("'DELAYED on the net of its prefix, joined through port associations");
+      delayed_edges[p].push_back(d);
+    }
+  }
+  auto ordered = topological_order(roots, delayed_edges);
+  if (!ordered)
+    return unsupported(
+        "'DELAYED signals whose nets form a cycle with the nets of their prefixes through port associations");
+
+  // 6. and 7. One net per root, in that order; every element and driver takes its root's net.
+  auto& nets = design.module->nets;
+  nets.clear();
+  std::vector<NetId> root_net(design.elements.size(), 0);
+  for (std::uint32_t r : *ordered) {
+    runtime::module::check_table_room(nets.size());
+    nets.emplace_back();
+    root_net[r] = id_of(nets.size() - 1);
+  }
+  for (SignalId e : element_list) {
+    NetId net = root_net[root(e)];
+    TAVIK_ASSERT(net != 0, "no entry found for key");
+    design.element(e).net = net;
+  }
+  for (auto& driver : design.module->drivers) driver.net_id = design.element(driver.signal_id).net;
+
+  // 8. The members of each net, in element-list order.
+  std::vector<NetMembers> members(nets.size());
+  for (SignalId e : element_list) {
+    NetMembers& net = members[index_of(design.element(e).net)];
+    (implicit_leaf.contains(e) ? net.implicit : net.ordinary).push_back(e);
+  }
+  for (std::uint32_t r = 0; r < design.implicit_signals.size(); ++r) {
+    const ImplicitSignal& implicit = design.implicit_signals[r];
+    if (implicit.kind == ImplicitKind::Delayed && !implicit.prefix_leaves.empty())
+      members[index_of(design.element(implicit.prefix_leaves.front()).net)].delayed.push_back(r);
+  }
+
+  // 9. and 10. The tapes, net by net in net order, so that the first failure is reproducible.
+  NetIndex index = build_net_index(design, std::move(implicit_leaf));
+  for (std::size_t n = 0; n < nets.size(); ++n) {
+    auto tape = build_tape(index, members[n].ordinary, members[n].implicit, members[n].delayed);
+    if (!tape) return util::Err(tape_error(design, references, std::move(tape).error()));
+    nets[n].instructions = std::move(*tape);
+  }
+  return util::Unit{};
+}
+
+void net_statistics(const Design& design, Counters* counters) {
+  if (counters == nullptr) return;
+  const auto& nets = design.module->nets;
+  count(counters, "elements", design.elements.size());
+  count(counters, "drivers", design.module->drivers.size());
+  count(counters, "nets", nets.size());
+  std::vector<std::uint64_t> elements_of(nets.size(), 0);
+  for (const SignalElement& element : design.elements)
+    if (element.net != 0 && index_of(element.net) < nets.size()) ++elements_of[index_of(element.net)];
+  for (std::uint64_t n : elements_of)
+    count(counters,
+          n <= 1   ? "nets-1-element"
+          : n == 2 ? "nets-2-elements"
+          : n <= 4 ? "nets-3-to-4-elements"
+          : n <= 8 ? "nets-5-to-8-elements"
+                   : "nets-over-8-elements",
+          1);
+  std::vector<std::uint64_t> drivers_of(nets.size(), 0);
+  for (const auto& driver : design.module->drivers)
+    if (driver.net_id != 0 && index_of(driver.net_id) < nets.size()) ++drivers_of[index_of(driver.net_id)];
+  for (std::uint64_t n : drivers_of)
+    count(counters, n == 0 ? "nets-0-drivers" : n == 1 ? "nets-1-driver" : "nets-over-1-driver", 1);
+  std::uint64_t instructions = 0;
+  for (const auto& net : nets) instructions += net.instructions.size();
+  count(counters, "instructions", instructions);
+  count(counters, "force-keys", design.force_keys.size());
+  count(counters, "force-types", design.force_types.size());
+  count(counters, "force-any", design.force_any ? 1 : 0);
+}
+
+}  // namespace design::nets

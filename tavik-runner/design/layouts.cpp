@@ -1,0 +1,57 @@
+// Leaf walks and containment over the module's read-only layouts.
+#include "design/layouts.h"
+
+#include "mir/layouts/leaves.h"
+#include "mir/layouts/queries.h"
+
+namespace design::layouts {
+
+std::byte* ReadOnlyMemory::resolve(std::uint64_t address) const {
+  TAVIK_ASSERT(mir::layouts::region_of(address) == mir::layouts::REGION_READ_ONLY,
+               "lowering reads only read-only layouts");
+  return module_.read_only_heap.base() + mir::layouts::offset_of(address);
+}
+
+std::uint64_t leaf_count(const runtime::module::Module& module, std::uint64_t layout) {
+  ReadOnlyMemory memory(module);
+  mir::layouts::LayoutHeader header = mir::layouts::read_layout(memory, layout);
+  if (const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header)) {
+    std::uint32_t length = mir::layouts::array_length(*array);
+    return length == 0 ? 0 : length * leaf_count(module, array->inner_layout);
+  }
+  if (std::holds_alternative<mir::layouts::RecordLayoutHeader>(header)) {
+    std::uint64_t total = 0;
+    mir::layouts::RecordFields fields = mir::layouts::record_fields(memory, layout);
+    for (std::uint32_t i = 0; i < fields.size(); ++i) total += leaf_count(module, fields[i].layout);
+    return total;
+  }
+  return 1;
+}
+
+void leaf_layouts(const runtime::module::Module& module, std::uint64_t layout,
+                  std::vector<std::uint64_t>& out) {
+  ReadOnlyMemory memory(module);
+  mir::layouts::LayoutHeader header = mir::layouts::read_layout(memory, layout);
+  if (const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header)) {
+    std::uint32_t length = mir::layouts::array_length(*array);
+    if (length == 0) return;
+    std::size_t start = out.size();
+    leaf_layouts(module, array->inner_layout, out);
+    std::size_t per_element = out.size() - start;
+    for (std::uint32_t i = 1; i < length; ++i)
+      for (std::size_t k = 0; k < per_element; ++k) out.push_back(out[start + k]);
+    return;
+  }
+  if (std::holds_alternative<mir::layouts::RecordLayoutHeader>(header)) {
+    mir::layouts::RecordFields fields = mir::layouts::record_fields(memory, layout);
+    for (std::uint32_t i = 0; i < fields.size(); ++i) leaf_layouts(module, fields[i].layout, out);
+    return;
+  }
+  out.push_back(layout);
+}
+
+bool layout_contains(const runtime::module::Module& module, std::uint64_t a, std::uint64_t b) {
+  return mir::layouts::contains(ReadOnlyMemory(module), a, b);
+}
+
+}  // namespace design::layouts

@@ -1,0 +1,30 @@
+// The design's view of read-only layout records: leaf walks and containment of layouts.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "mir/layouts/memory.h"
+#include "runtime/module/module.h"
+
+namespace design::layouts {
+
+// The module's read-only heap behind the layout readers; any other region is an internal error.
+class ReadOnlyMemory : public mir::layouts::Memory {
+ public:
+  explicit ReadOnlyMemory(const runtime::module::Module& module) : module_(module) {}
+  std::byte* resolve(std::uint64_t address) const override;
+
+ private:
+  const runtime::module::Module& module_;
+};
+
+// The number of scalar leaves of a layout (a null array has none).
+std::uint64_t leaf_count(const runtime::module::Module& module, std::uint64_t layout);
+// Appends the address of every leaf layout in leaf order.
+void leaf_layouts(const runtime::module::Module& module, std::uint64_t layout,
+                  std::vector<std::uint64_t>& out);
+// Whether every value of layout b is a value of layout a.
+bool layout_contains(const runtime::module::Module& module, std::uint64_t a, std::uint64_t b);
+
+}  // namespace design::layouts

@@ -1,0 +1,236 @@
+#include "design/pipeline.h"
+
+#include <gtest/gtest.h>
+
+#include "design/collapse.h"
+#include "design/dump.h"
+#include "design/test_support.h"
+#include "mir/optimize/events.h"
+
+namespace design {
+namespace {
+
+using testing::CapturedDebugging;
+using testing::TestDesign;
+
+std::vector<std::string> all_pass_names() {
+  std::vector<std::string> names;
+  for (const DesignPass& pass : design_passes()) names.emplace_back(pass.name);
+  return names;
+}
+
+// A top signal driven by one process, read through an in port that a second process waits on.
+struct InPortDesign {
+  TestDesign test;
+  SignalObjectId top;
+  SignalObjectId port;
+  ProcessId writer;
+  ProcessId reader;
+
+  InPortDesign() {
+    top = test.signal();
+    port = test.signal();
+    writer = test.process(1);
+    reader = test.process(2);
+    test.driver(top, 0, true, writer);
+    test.associate(test.element(port), test.element(top), PortMode::In);
+    test.watch(test.element(port), reader, 0xFFFFFFFFu);
+  }
+};
+
+TEST(DesignPipeline, AnInPortSharesTheSlotOfItsActual) {
+  InPortDesign d;
+  CapturedDebugging debugging(all_pass_names());
+  auto results = pipeline::run(design_passes(), d.test.design, {});
+  ASSERT_TRUE(results);
+  ASSERT_TRUE(results->classes);
+  EXPECT_EQ(results->classes->slot_count(), 1u);
+  EXPECT_EQ(CapturedDebugging::lines("after "),
+            (std::vector<std::string>{
+                "after build-nets (TAPES | DRIVERS):", "after pin-elements (NONE):",
+                "after collapse-signals (NONE):", "after renumber (TAPES | NUMBERING | DRIVERS | WATCHERS):",
+                "after install-slots (NUMBERING):", "after classify-nets (TAPES):",
+                "after direct-nets (DRIVERS):"}));
+  // After direct-nets: one slot fed directly by its driver, the reader watching it.
+  std::string text = CapturedDebugging::text();
+  std::string last = text.substr(text.rfind("after direct-nets"));
+  EXPECT_NE(last.find("slot 0 net=nt0 initial=0x0 watchers=[pi1 ws0]\n"), std::string::npos) << last;
+  EXPECT_NE(last.find("element 1 slot=se0\n"), std::string::npos);
+  EXPECT_NE(
+      last.find(
+          "driver 0 DriverDescriptor { signal_id: se0, net_id: nt0, initial: 0, direct: "
+          "Some(DirectTarget { signal_id: se0, observed: false, elidable: true }), zero_delay: true }\n"),
+      std::string::npos)
+      << last;
+  EXPECT_NE(
+      last.find("net 0 NetDescriptor { unchanged: Nothing, instructions: [SetActiveIf { target_id: se0, "
+                "sources: [Driver(dr0)] }, SetDrivingFromDriver { target_id: se0, driver_id: dr0 }, "
+                "SetEffectiveFromDriving { target_id: se0 }] }\n"),
+      std::string::npos)
+      << last;
+}
+
+TEST(DesignPipeline, WithoutCollapsingEveryElementKeepsItsSlot) {
+  InPortDesign d;
+  d.test.design.switches = {1, 1, 1, 1, 1, 0, 0, 0, 0};
+  CapturedDebugging debugging(all_pass_names());
+  auto results = pipeline::run(design_passes(), d.test.design, {});
+  ASSERT_TRUE(results);
+  EXPECT_EQ(results->classes->slot_count(), 2u);
+  EXPECT_EQ(CapturedDebugging::lines("after "),
+            (std::vector<std::string>{
+                "after build-nets (TAPES | DRIVERS):", "after pin-elements (NONE):", "after renumber (NONE):",
+                "after install-slots (NUMBERING):", "after classify-nets (TAPES):"}));
+  EXPECT_EQ(CapturedDebugging::lines("slot "),
+            (std::vector<std::string>{
+                "slot 0 net=nt0 initial=0x0 watchers=[]", "slot 1 net=nt0 initial=0x0 watchers=[pi1 ws0]",
+                "slot 0 net=nt0 initial=0x0 watchers=[]", "slot 1 net=nt0 initial=0x0 watchers=[pi1 ws0]"}));
+}
+
+TEST(DesignPipeline, AForceKeepsThePortApart) {
+  InPortDesign d;
+  d.test.design.force_any = true;
+  auto results = pipeline::run(design_passes(), d.test.design, {});
+  ASSERT_TRUE(results);
+  EXPECT_EQ(results->classes->slot_count(), 2u);
+  EXPECT_FALSE(d.test.design.module->drivers[0].direct.has_value());
+}
+
+TEST(DesignPipeline, AWaitOnBothElementsOfAJoinedPairIsWatchedOnce) {
+  InPortDesign d;
+  ProcessId both = d.test.process(3);
+  d.test.watch(d.test.element(d.top), both, 0xFFFFFFFEu);
+  d.test.watch(d.test.element(d.port), both, 0xFFFFFFFEu);
+  ASSERT_TRUE(pipeline::run(design_passes(), d.test.design, {}));
+  const auto& watchers = d.test.design.element(d.test.element(d.top)).watchers;
+  EXPECT_EQ(watchers, (std::vector<ElementWatcher>{{both, 0xFFFFFFFEu, 0}, {d.reader, 0xFFFFFFFFu, 0}}));
+  EXPECT_EQ(d.test.design.module->static_watchers.items.size(), 2u);
+}
+
+TEST(DesignPipeline, ALongPortChainCollapsesIntoOneSlot) {
+  constexpr std::uint32_t STAGES = 10000;
+  TestDesign test;
+  SignalObjectId top = test.signal(7);
+  ProcessId writer = test.process();
+  test.driver(top, 0, false, writer);
+  SignalId previous = test.element(top);
+  for (std::uint32_t k = 0; k < STAGES; ++k) {
+    SignalId port = test.element(test.signal(7));
+    test.associate(port, previous, PortMode::In);
+    previous = port;
+  }
+  auto results = pipeline::run(design_passes(), test.design, {});
+  ASSERT_TRUE(results);
+  EXPECT_EQ(results->classes->slot_count(), 1u);
+  EXPECT_EQ(test.design.module->nets.size(), 1u);
+  EXPECT_EQ(test.design.module->nets[0].instructions.size(), 3u);
+  EXPECT_EQ(test.design.module->element_leaves.back(), 0xFFFFFFFFu);
+}
+
+TEST(DesignPipeline, AChainOfInoutPortsIsDecidedWithoutRecursion) {
+  // Port k is associated with port k + 1, so deciding port 0 first walks the whole chain to the top signal.
+  constexpr std::uint32_t STAGES = 100000;
+  TestDesign test;
+  std::vector<SignalId> elements;
+  for (std::uint32_t k = 0; k <= STAGES; ++k) elements.push_back(test.element(test.signal()));
+  for (std::uint32_t k = 0; k < STAGES; ++k) test.associate(elements[k], elements[k + 1], PortMode::Inout);
+  Counters counters;
+  ElementClasses classes = collapse::collapse_ports(
+      test.design, collapse::identity_classes(std::vector<std::uint8_t>(elements.size(), 0)), &counters);
+  EXPECT_EQ(classes.slot_count(), 1u);
+  EXPECT_EQ(classes.class_representatives.front(), elements.back());
+  EXPECT_EQ(counters[1], (std::pair<std::string_view, std::uint64_t>{"joined", STAGES}));
+}
+
+TEST(DesignPipeline, RunsAreReproducible) {
+  auto dump = [] {
+    TestDesign test;
+    std::vector<SignalObjectId> signals;
+    for (int k = 0; k < 20; ++k) signals.push_back(test.signal(k));
+    for (int k = 1; k < 20; k += 3)
+      test.associate(test.element(signals[k]), test.element(signals[k - 1]), PortMode::Out);
+    for (int k = 0; k < 20; ++k)
+      if (k % 3 != 0) test.driver(signals[k]);
+    test.design.resolved_scalars[test.element(signals[0])] = {0xFFFFFFF0u, 0xFFFFFFFEu};
+    CapturedDebugging debugging(all_pass_names());
+    EXPECT_TRUE(pipeline::run(design_passes(), test.design, {}));
+    return CapturedDebugging::text();
+  };
+  std::string first = dump();
+  EXPECT_EQ(first, dump());
+  EXPECT_FALSE(first.empty());
+}
+
+TEST(DesignPipeline, APassErrorEndsTheRunWithoutStatistics) {
+  TestDesign test;
+  SignalObjectId s = test.signal();
+  test.driver(s);
+  test.driver(s);
+  CapturedDebugging debugging(all_pass_names());
+  auto results = pipeline::run(design_passes(), test.design, {});
+  ASSERT_FALSE(results);
+  EXPECT_TRUE(std::holds_alternative<runtime::module::IllegalVhdl>(results.error()));
+  EXPECT_TRUE(CapturedDebugging::text().empty());
+}
+
+std::vector<optimize::events::Event>& captured_events() {
+  static std::vector<optimize::events::Event> events;
+  return events;
+}
+
+TEST(DesignPipeline, StatisticsOfThePassesThatRan) {
+  InPortDesign d;
+  d.test.design.switches = {1, 1, 1, 1, 1, 1, 0, 0, 0};
+  pipeline::DesignDebugSettings settings;
+  settings.statistics = true;
+  const auto* previous = pipeline::exchange_debugging(&settings);
+  captured_events().clear();
+  optimize::events::set_min_level(optimize::events::Level::Debug);
+  optimize::events::set_sink(
+      [](const optimize::events::Event& event) { captured_events().push_back(event); });
+  auto results = pipeline::run(design_passes(), d.test.design, {});
+  optimize::events::set_sink(nullptr);
+  optimize::events::set_min_level(optimize::events::Level::Info);
+  pipeline::exchange_debugging(previous);
+  ASSERT_TRUE(results);
+  std::vector<std::string> passes;
+  for (const auto& event : captured_events()) {
+    ASSERT_EQ(event.message, "design pass statistics");
+    passes.push_back(event.fields[0].second);
+  }
+  EXPECT_EQ(passes, (std::vector<std::string>{"build-nets", "pin-elements", "collapse-signals", "renumber",
+                                              "install-slots", "classify-nets"}));
+  const auto& build = captured_events().front().fields;
+  EXPECT_EQ(build[4].second,
+            "elements=2 drivers=1 nets=1 nets-2-elements=1 nets-1-driver=1 instructions=7 force-keys=0 "
+            "force-types=0 force-any=0");
+  EXPECT_EQ(captured_events()[2].fields[4].second,
+            "associations=1 joined=1 not-plain=0 rejected-pinned=0 resolved-composite=0 implicit=0 subtype=0 "
+            "sources=0 resolution=0 effective=0 classes=1 slots=1");
+}
+
+TEST(DesignPipeline, TheOrderCheckFindsTheFirstUnmatchedProcess) {
+  TestDesign test;
+  test.process(1);
+  test.process(2);
+  std::vector<dump::ProcessSnapshot> before = dump::snapshot(test.design);
+  std::swap(test.design.module->processes[0], test.design.module->processes[1]);
+  EXPECT_EQ(dump::check_design(test.design, "renumber", {}, before),
+            "after renumber: process instance 1 breaks the order of the hierarchy");
+  test.design.module->processes.erase(test.design.module->processes.begin());
+  EXPECT_EQ(dump::check_design(test.design, "renumber", {}, before), "");
+}
+
+TEST(DesignPipeline, DesignPassNamesLeaveTheOptimisersList) {
+  optimize::pipeline::DebugSettings optimiser;
+  optimiser.print_after = {"build-nets", "cse", "wake-guards"};
+  const auto* previous = pipeline::exchange_debugging(nullptr);
+  pipeline::set_debugging(optimiser);
+  const auto* installed = pipeline::exchange_debugging(previous);
+  EXPECT_EQ(optimiser.print_after, (std::vector<std::string>{"cse"}));
+  ASSERT_NE(installed, nullptr);
+  EXPECT_EQ(installed->print_after, (std::vector<std::string>{"build-nets", "wake-guards"}));
+}
+
+}  // namespace
+}  // namespace design

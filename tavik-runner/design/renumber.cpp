@@ -1,0 +1,190 @@
+// Renumbering of elements into slots: tapes without the self-copies and repeats that shared slots make,
+// signal-id cells and layouts, drivers, and the watchers moved onto each class's representative.
+#include "design/renumber.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <boost/unordered/unordered_flat_map.hpp>
+#include <boost/unordered/unordered_flat_set.hpp>
+
+#include "design/layouts.h"
+#include "design/net_visit.h"
+#include "mir/layouts/records.h"
+
+namespace design::renumber {
+
+namespace {
+
+using runtime::module::ActivitySource;
+
+struct ActivityKey {
+  std::uint32_t target = 0;
+  std::vector<std::uint32_t> drivers;
+  friend bool operator==(const ActivityKey&, const ActivityKey&) = default;
+};
+struct ActivityKeyHash {
+  std::size_t operator()(const ActivityKey& key) const {
+    std::size_t hash = key.target;
+    for (std::uint32_t id : key.drivers) hash = hash * 0x9E3779B97F4A7C15ull + id;
+    return hash;
+  }
+};
+
+struct TapeRewrite {
+  const ElementClasses& classes;
+  const std::vector<std::uint8_t>& shared;        // per slot
+  const std::vector<std::uint8_t>& joined_input;  // per element
+  boost::unordered_flat_set<ActivityKey, ActivityKeyHash> activity_keys;
+  boost::unordered_flat_set<std::uint32_t> effective_targets;
+
+  bool is_shared(std::uint32_t slot) const { return shared[index_of(slot)] != 0; }
+
+  // The rewritten instruction, or none when it is dropped.
+  bool keep(nets::NetInstruction& instruction) {
+    if (const auto* d = std::get_if<nets::net::SetDrivingFromDefault>(&instruction);
+        d != nullptr && joined_input[index_of(d->target_id)])
+      return false;
+    bool touches_shared = false;
+    nets::for_each_signal(instruction, [&](std::uint32_t& id) {
+      id = classes.slots[index_of(id)];
+      touches_shared = touches_shared || is_shared(id);
+    });
+    if (!touches_shared) return true;
+    if (auto* active = std::get_if<nets::net::SetActiveIf>(&instruction)) {
+      std::uint32_t t = active->target_id;
+      std::vector<ActivitySource> kept;
+      for (const ActivitySource& source : active->sources) {
+        if (source.kind == ActivitySource::Kind::Element && source.id == t) continue;
+        bool repeated = std::any_of(kept.begin(), kept.end(), [&](const ActivitySource& earlier) {
+          return earlier.kind == source.kind && earlier.id == source.id;
+        });
+        if (!repeated) kept.push_back(source);
+      }
+      active->sources = std::move(kept);
+      if (active->sources.empty()) {
+        if (is_shared(t)) return false;
+        return activity_keys.insert(ActivityKey{t, {}}).second;
+      }
+      bool drivers_only =
+          std::all_of(active->sources.begin(), active->sources.end(),
+                      [](const ActivitySource& s) { return s.kind == ActivitySource::Kind::Driver; });
+      if (!drivers_only) return true;
+      ActivityKey key{t, {}};
+      for (const ActivitySource& source : active->sources) key.drivers.push_back(source.id);
+      return activity_keys.insert(std::move(key)).second;
+    }
+    if (auto* composite = std::get_if<nets::net::CompositeSetActiveIf>(&instruction)) {
+      std::vector<ActivitySource> kept;
+      for (const ActivitySource& source : composite->sources)
+        if (std::none_of(kept.begin(), kept.end(), [&](const ActivitySource& earlier) {
+              return earlier.kind == source.kind && earlier.id == source.id;
+            }))
+          kept.push_back(source);
+      composite->sources = std::move(kept);
+      return true;
+    }
+    if (const auto* formal = std::get_if<nets::net::SetDrivingFromFormal>(&instruction))
+      return formal->conversion_id != 0 || formal->target_id != formal->formal_id;
+    if (const auto* actual = std::get_if<nets::net::SetEffectiveFromActual>(&instruction))
+      return actual->conversion_id != 0 || actual->target_id != actual->actual_id;
+    if (const auto* effective = std::get_if<nets::net::SetEffectiveFromDriving>(&instruction))
+      return effective_targets.insert(effective->target_id).second;
+    return true;
+  }
+};
+
+void rewrite_signal_id_cells(Design& design, const ElementClasses& classes) {
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> cells;
+  cells.reserve(design.signal_id_layouts.size());
+  for (const SignalIdLayout& ids : design.signal_id_layouts)
+    if (ids.address != 0 && ids.layout != 0) cells.emplace_back(ids.address, ids.layout);
+  std::sort(cells.begin(), cells.end());
+  cells.erase(std::unique(cells.begin(), cells.end(),
+                          [](const auto& a, const auto& b) { return a.first == b.first; }),
+              cells.end());
+  auto& module = *design.module;
+  std::uint64_t id_layout = module.builtin_layout(runtime::module::BuiltinLayout::Id);
+  for (const auto& [address, layout] : cells) {
+    std::byte* at = module.read_only_heap.base() + address;
+    std::uint32_t word = 0;
+    if (layout == id_layout) {
+      std::memcpy(&word, at, 4);
+      word = classes.slots[index_of(word)];
+      std::memcpy(at, &word, 4);
+      continue;
+    }
+    std::uint64_t entries =
+        layouts::leaf_count(module, mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, layout));
+    for (std::uint64_t k = 0; k < entries; ++k) {
+      std::memcpy(&word, at + 4 * k, 4);
+      if (word == 0xFFFFFFFFu) continue;
+      word = index_of(classes.slots[word]);
+      std::memcpy(at + 4 * k, &word, 4);
+    }
+  }
+}
+
+}  // namespace
+
+void renumber(Design& design, const ElementClasses& classes, Counters* counters) {
+  std::size_t n = design.elements.size();
+  std::size_t slots = classes.slot_count();
+  std::vector<std::uint32_t> class_size(slots, 0);
+  for (SignalId slot : classes.slots) ++class_size[index_of(slot)];
+  std::vector<std::uint8_t> shared(slots, 0);
+  for (std::size_t s = 0; s < slots; ++s) shared[s] = class_size[s] > 1;
+  std::vector<std::uint8_t> joined_input(n, 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    const PortLink& link = design.elements[i].port;
+    joined_input[i] =
+        link.state != NOT_A_PORT && link.mode == PortMode::In && classes.representatives[i] != id_of(i);
+  }
+
+  std::uint64_t before = 0;
+  std::uint64_t after = 0;
+  for (auto& net : design.module->nets) {
+    std::vector<nets::NetInstruction> tape = std::move(net.instructions);
+    before += tape.size();
+    net.instructions.clear();
+    net.instructions.reserve(tape.size());
+    TapeRewrite rewrite{classes, shared, joined_input, {}, {}};
+    for (auto& instruction : tape)
+      if (rewrite.keep(instruction)) net.instructions.push_back(std::move(instruction));
+    after += net.instructions.size();
+  }
+
+  rewrite_signal_id_cells(design, classes);
+  for (auto& driver : design.module->drivers) {
+    driver.signal_id = classes.slots[index_of(driver.signal_id)];
+    if (driver.direct) driver.direct->signal_id = classes.slots[index_of(driver.direct->signal_id)];
+  }
+
+  // Watchers move to their representative; a (process, wait) pair is kept once, first come first kept.
+  std::vector<std::uint32_t> receivers;
+  boost::unordered_flat_map<std::uint32_t, std::vector<ElementWatcher>> pending;
+  for (std::size_t m = 0; m < n; ++m) {
+    SignalId representative = classes.representatives[m];
+    auto& watchers = design.elements[m].watchers;
+    if (representative == id_of(m) || watchers.empty()) continue;
+    auto [entry, inserted] = pending.try_emplace(index_of(representative));
+    if (inserted) receivers.push_back(index_of(representative));
+    entry->second.insert(entry->second.end(), watchers.begin(), watchers.end());
+    watchers.clear();
+  }
+  for (std::uint32_t r : receivers) {
+    auto& watchers = design.elements[r].watchers;
+    auto& moved = pending[r];
+    watchers.insert(watchers.end(), moved.begin(), moved.end());
+    boost::unordered_flat_set<std::pair<std::uint32_t, std::uint32_t>, PairHash> seen;
+    std::vector<ElementWatcher> kept;
+    kept.reserve(watchers.size());
+    for (const ElementWatcher& watcher : watchers)
+      if (seen.insert({watcher.process, watcher.wait}).second) kept.push_back(watcher);
+    watchers = std::move(kept);
+  }
+  count(counters, "instructions-before", before);
+  count(counters, "instructions-after", after);
+}
+
+}  // namespace design::renumber
