@@ -2,6 +2,7 @@
 # Times `tavik analyze` (Release): a file that uses std_logic_1164 only and one that also uses numeric_std,
 # each with a warm cache and its units already in the work library, and a generated project of 100 files.
 # Each figure is the fastest and the median of RUNS runs, as wall time and as CPU time (user and system).
+# When GHDL is installed, `ghdl -a --std=08` on the same files is timed beside each figure.
 # Usage: bash scripts/bench-analyze.sh [RUNS]; BUILD_DIR (default build/release) names the build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,6 +37,19 @@ print(f"wall fastest {min(walls):.2f} ms, median {statistics.median(walls):.2f} 
 PYTHON
 }
 
+ghdl="$(command -v ghdl || true)"
+mkdir ghdl-work
+# Prints the figure of `tavik analyze ARGS...` and, with GHDL, that of `ghdl -a ARGS...` below it.
+compare() {
+  local label="$1"
+  shift
+  echo "$label: $(timed "$tavik" analyze "$@")"
+  if [ -n "$ghdl" ]; then
+    "$ghdl" -a --std=08 --workdir=ghdl-work "$@" > /dev/null 2>&1 || true
+    echo "  ghdl -a: $(timed "$ghdl" -a --std=08 --workdir=ghdl-work "$@")"
+  fi
+}
+
 cat > logic.vhd <<'VHDL'
 library ieee;
 use ieee.std_logic_1164.all;
@@ -68,9 +82,9 @@ start=$(date +%s%N)
 end=$(date +%s%N)
 echo "cold cache (prepares STD and IEEE): $(((end - start) / 1000000)) ms"
 "$tavik" analyze logic.vhd > /dev/null 2>&1 || true
-echo "warm cache, std_logic_1164 only: $(timed "$tavik" analyze logic.vhd)"
+compare "warm cache, std_logic_1164 only" logic.vhd
 "$tavik" analyze small.vhd > /dev/null 2>&1 || true
-echo "warm cache, std_logic_1164 and numeric_std: $(timed "$tavik" analyze small.vhd)"
+compare "warm cache, std_logic_1164 and numeric_std" small.vhd
 
 mkdir project
 for i in $(seq 1 100); do
@@ -107,4 +121,4 @@ end architecture rtl;
 VHDL
 done
 "$tavik" analyze project/*.vhd > /dev/null 2>&1 || true
-echo "100 generated files, work library rewritten: $(timed "$tavik" analyze project/*.vhd)"
+compare "100 generated files, work library rewritten" project/*.vhd

@@ -17,6 +17,7 @@
 #include <unordered_set>
 
 #include "archive/archive_prefetch.h"
+#include "archive/expanded_body.h"
 
 namespace archive {
 
@@ -314,6 +315,14 @@ util::Result<ArchiveImage, ArchiveError> read_archive_file(const std::filesystem
 
 util::Result<ArchiveImage, ArchiveError> read_archive_file_now(
     const std::filesystem::path& path, std::optional<names::Identifier> expected_name) {
+  if (std::optional<std::vector<std::uint8_t>> kept = read_expanded_body(path))
+    return read_archive_body(path, std::move(*kept), expected_name);
+  auto body = expand_archive_file(path);
+  if (!body) return util::Err{std::move(body).error()};
+  return read_archive_body(path, std::move(*body), expected_name);
+}
+
+util::Result<std::vector<std::uint8_t>, ArchiveError> expand_archive_file(const std::filesystem::path& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return util::Err{ArchiveError::io_error(path, last_error())};
   struct stat info {};
@@ -357,7 +366,7 @@ util::Result<ArchiveImage, ArchiveError> read_archive_file_now(
   if (problem) return util::Err{std::move(*problem)};
   auto body = expander.finish();
   if (!body) return util::Err{ArchiveError::corrupt(path, body.error())};
-  return read_archive_body(path, std::move(*body), expected_name);
+  return std::move(*body);
 }
 
 util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::filesystem::path& path,

@@ -55,9 +55,12 @@ util::Result<ArchiveImage, ArchiveError> read_archive_body(const std::filesystem
 // (archive_prefetch.h), else read_archive_file_now.
 util::Result<ArchiveImage, ArchiveError> read_archive_file(const std::filesystem::path& path,
                                                            std::optional<names::Identifier> expected_name);
-// Reads the file, in pieces that go to the decompressor as they come.
+// Reads the file, in pieces that go to the decompressor as they come; takes the expanded body kept beside
+// the file instead when there is one of the file as it is (expanded_body.h).
 util::Result<ArchiveImage, ArchiveError> read_archive_file_now(
     const std::filesystem::path& path, std::optional<names::Identifier> expected_name);
+// The header checks and the expanded body of the file at the path, read in pieces.
+util::Result<std::vector<std::uint8_t>, ArchiveError> expand_archive_file(const std::filesystem::path& path);
 
 // Decodes one unit payload, which must be used up exactly, and checks the unit in itself.
 util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::filesystem::path& path,

@@ -1,5 +1,6 @@
 #include "session/builtin_archives.h"
 
+#include "archive/expanded_body.h"
 #include "archive/library_writer.h"
 #include "builtin/prepare.h"
 
@@ -33,7 +34,10 @@ util::Result<bool, archive::ArchiveError> SessionArchives::write(LibrarySession&
                                                                  const std::filesystem::path& path) {
   auto saved = session.save_library(library, path);
   if (!saved) return util::Err{std::move(saved).error()};
-  return !saved->with_errors.empty() || !saved->depending_on_left_out.empty();
+  const bool left_out = !saved->with_errors.empty() || !saved->depending_on_left_out.empty();
+  // Every later session reads this archive: its body is kept expanded beside it.
+  if (!left_out) archive::keep_expanded_body(path);
+  return left_out;
 }
 
 void SessionArchives::empty_library(LibrarySession& session, LibraryKey library) {

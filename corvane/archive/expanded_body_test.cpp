@@ -1,0 +1,113 @@
+#include "archive/expanded_body.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#include "archive/archive_file.h"
+
+namespace archive {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct TempFolder {
+  std::filesystem::path path;
+  TempFolder() {
+    path = std::filesystem::temp_directory_path() / ("expanded_body_test." + std::to_string(::getpid()));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+};
+
+void write_library(const std::filesystem::path& path, std::string_view name) {
+  ArchivedLibrary library;
+  library.name = names::OwnedIdentifier(names::Identifier::basic(name));
+  library.libraries.push_back({library.name, false});
+  ASSERT_TRUE(write_archive_file(path, library, {}));
+}
+
+std::string library_of(const std::filesystem::path& path) {
+  auto read = read_archive_file_now(path, std::nullopt);
+  return read ? read->library.name.view().display() : read.error().display();
+}
+
+Bytes file_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void overwrite(const std::filesystem::path& path, const Bytes& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(ExpandedBody, KeptBodyIsTheArchivesBody) {
+  TempFolder folder;
+  const std::filesystem::path path = folder.path / "lib.clib";
+  write_library(path, "lib");
+  ASSERT_TRUE(keep_expanded_body(path));
+  EXPECT_EQ(expanded_body_path(path), folder.path / "lib.clib.expanded");
+  auto expanded = expand_archive_file(path);
+  ASSERT_TRUE(expanded) << expanded.error().display();
+  std::optional<Bytes> kept = read_expanded_body(path);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(*kept, *expanded);
+  EXPECT_EQ(library_of(path), "lib");
+}
+
+TEST(ExpandedBody, KeptBodyOfAnotherFileIsPassedOver) {
+  TempFolder folder;
+  const std::filesystem::path path = folder.path / "lib.clib";
+  write_library(path, "first");
+  ASSERT_TRUE(keep_expanded_body(path));
+  // Replaced by rename, then rewritten in place with the same bytes and an earlier modification time: neither
+  // is the file that was expanded.
+  write_library(path, "second");
+  EXPECT_FALSE(read_expanded_body(path));
+  EXPECT_EQ(library_of(path), "second");
+  ASSERT_TRUE(keep_expanded_body(path));
+  ASSERT_TRUE(read_expanded_body(path));
+  const auto modified = std::filesystem::last_write_time(path);
+  overwrite(path, file_bytes(path));
+  std::filesystem::last_write_time(path, modified - std::chrono::seconds(1));
+  EXPECT_FALSE(read_expanded_body(path));
+  EXPECT_EQ(library_of(path), "second");
+  // A damaged archive is reported as such, whatever was kept beside it.
+  Bytes damaged = file_bytes(path);
+  damaged.resize(damaged.size() - 3);
+  overwrite(path, damaged);
+  EXPECT_EQ(read_archive_file_now(path, std::nullopt).error().kind, ArchiveErrorKind::Corrupt);
+  std::filesystem::remove(path);
+  EXPECT_FALSE(read_expanded_body(path));
+  EXPECT_EQ(read_archive_file_now(path, std::nullopt).error().kind, ArchiveErrorKind::Io);
+}
+
+TEST(ExpandedBody, DamagedKeptBodyIsPassedOver) {
+  TempFolder folder;
+  const std::filesystem::path path = folder.path / "lib.clib";
+  write_library(path, "lib");
+  ASSERT_TRUE(keep_expanded_body(path));
+  const Bytes kept = file_bytes(expanded_body_path(path));
+  Bytes wrong_magic = kept;
+  wrong_magic[0] ^= 1;
+  Bytes longer = kept;
+  longer.push_back(0);
+  for (const Bytes& damaged : {Bytes(kept.begin(), kept.end() - 1), Bytes(kept.begin(), kept.begin() + 20),
+                               Bytes{}, wrong_magic, longer}) {
+    overwrite(expanded_body_path(path), damaged);
+    EXPECT_FALSE(read_expanded_body(path)) << damaged.size();
+    EXPECT_EQ(library_of(path), "lib");
+  }
+  // Nothing is kept of a file that is no archive or is missing.
+  overwrite(path, Bytes{1, 2, 3});
+  EXPECT_FALSE(keep_expanded_body(path));
+  EXPECT_FALSE(keep_expanded_body(folder.path / "missing.clib"));
+}
+
+}  // namespace
+}  // namespace archive
