@@ -11,10 +11,12 @@
 #include "design/build_nets.h"
 #include "design/classify_nets.h"
 #include "design/collapse.h"
+#include "design/constant_slots.h"
 #include "design/direct_nets.h"
 #include "design/dump.h"
 #include "design/install_slots.h"
 #include "design/renumber.h"
+#include "design/specialize.h"
 #include "mir/optimize/events.h"
 #include "mir/optimize/pipeline.h"
 
@@ -90,6 +92,15 @@ PassResult direct_nets(DesignPassContext& context) {
   return DesignChanges{direct != 0 ? DesignChanges::DRIVERS : std::uint8_t{0}};
 }
 
+PassResult specialize_processes(DesignPassContext& context) {
+  auto& results = context.results;
+  TAVIK_ASSERT(results.classes.has_value(), "the classes exist before the constant slots");
+  if (!results.constant_slots)
+    results.constant_slots = wake_guards::constant_slots(context.design, *results.classes);
+  results.variants = specialize::specialize(context.design, *results.constant_slots, context.counters);
+  return DesignChanges{results.variants.empty() ? std::uint8_t{0} : DesignChanges::BODIES};
+}
+
 const DesignPass PASSES[] = {
     {"build-nets", build_nets, std::nullopt},
     {"pin-elements", pin_elements, std::nullopt},
@@ -98,6 +109,7 @@ const DesignPass PASSES[] = {
     {"install-slots", install_slots, std::nullopt},
     {"classify-nets", classify_nets, std::nullopt},
     {"direct-nets", direct_nets, 6},
+    {"specialize-processes", specialize_processes, 8},
 };
 
 bool is_design_pass(std::string_view name) {

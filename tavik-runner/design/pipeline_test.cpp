@@ -50,7 +50,7 @@ TEST(DesignPipeline, AnInPortSharesTheSlotOfItsActual) {
                 "after build-nets (TAPES | DRIVERS):", "after pin-elements (NONE):",
                 "after collapse-signals (NONE):", "after renumber (TAPES | NUMBERING | DRIVERS | WATCHERS):",
                 "after install-slots (NUMBERING):", "after classify-nets (TAPES):",
-                "after direct-nets (DRIVERS):"}));
+                "after direct-nets (DRIVERS):", "after specialize-processes (NONE):"}));
   // After direct-nets: one slot fed directly by its driver, the reader watching it.
   std::string text = CapturedDebugging::text();
   std::string last = text.substr(text.rfind("after direct-nets"));

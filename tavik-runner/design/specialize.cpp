@@ -1,0 +1,178 @@
+// Process specialisation: groups of at least eight process instances of one function that see the same
+// known constants and constant signals get a copy of the function with those values bound.
+#include "design/specialize.h"
+
+#include <cstring>
+
+#include <boost/unordered/unordered_flat_map.hpp>
+
+#include "design/layouts.h"
+#include "mir/layouts/memory.h"
+#include "mir/optimize/apply_binding.h"
+#include "mir/optimize/optimize.h"
+#include "mir/specialize.h"
+
+namespace design::specialize {
+
+namespace {
+
+constexpr std::size_t MINIMUM_INSTANCES = 8;
+
+using KeyEntry = std::optional<std::uint64_t>;
+using Key = std::vector<KeyEntry>;
+
+struct KeyHash {
+  std::size_t operator()(const Key& key) const {
+    std::size_t hash = key.size();
+    for (const KeyEntry& entry : key) hash = hash * 0x9E3779B97F4A7C15ull + (entry ? *entry * 31 + 1 : 0);
+    return hash;
+  }
+};
+
+// The value of a stored scalar constant, read by its layout's access type; none for composites.
+KeyEntry constant_value(const runtime::module::Module& module, const runtime::module::ConstantEntry& entry) {
+  if (entry.set == 0) return std::nullopt;
+  layouts::ReadOnlyMemory memory(module);
+  mir::layouts::LayoutHeader layout = mir::layouts::read_layout(
+      memory, mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, entry.layout));
+  const std::byte* value = module.read_only_heap.base() + entry.value;
+  if (std::holds_alternative<mir::layouts::FpLayout>(layout)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, value, 8);
+    return word;
+  }
+  const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&layout);
+  if (discrete == nullptr) return std::nullopt;
+  auto read = [&]<class T>(T) {
+    T v;
+    std::memcpy(&v, value, sizeof v);
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
+  };
+  switch (discrete->access_type) {
+    case mir::AccessType::U8:
+      return read(std::uint8_t{});
+    case mir::AccessType::I8:
+      return read(std::int8_t{});
+    case mir::AccessType::U16:
+      return read(std::uint16_t{});
+    case mir::AccessType::I16:
+      return read(std::int16_t{});
+    case mir::AccessType::U32:
+      return read(std::uint32_t{});
+    case mir::AccessType::I32:
+      return read(std::int32_t{});
+    case mir::AccessType::U64:
+      return read(std::uint64_t{});
+  }
+  return std::nullopt;
+}
+
+struct Specializer {
+  Design& design;
+  const std::vector<std::optional<std::uint64_t>>& constant_slots;
+
+  runtime::module::ScopeTables& tables(std::uint32_t instance, std::uint32_t scoped_id) {
+    return design.module->scope(instance, scoped_id);
+  }
+  static std::uint32_t table_index(std::uint32_t scoped_id) {
+    return runtime::module::scoped_index(scoped_id);
+  }
+
+  // Binding keys are the complements of the scoped ids that the code names.
+  KeyEntry constant(std::uint32_t instance, std::uint32_t key) {
+    std::uint32_t scoped_id = ~key;
+    const auto& constants = tables(instance, scoped_id).constants;
+    std::uint32_t index = table_index(scoped_id);
+    TAVIK_ASSERT(index < constants.size(), "a constant read by a process is in its scope's table");
+    return constant_value(*design.module, constants[index]);
+  }
+
+  KeyEntry signal(std::uint32_t instance, std::uint32_t key) {
+    std::uint32_t scoped_id = ~key;
+    const auto& signals = tables(instance, scoped_id).signals;
+    std::uint32_t index = table_index(scoped_id);
+    if (index >= signals.size()) return std::nullopt;
+    const runtime::module::IdArrayEntry& entry = signals[index];
+    if (entry.tag == 2 || entry.layout != design.module->builtin_layout(runtime::module::BuiltinLayout::Id))
+      return std::nullopt;
+    std::uint32_t slot = 0;
+    std::memcpy(&slot, design.module->read_only_heap.base() + entry.value, 4);
+    if (slot == 0 || index_of(slot) >= constant_slots.size()) return std::nullopt;
+    return constant_slots[index_of(slot)];
+  }
+};
+
+}  // namespace
+
+std::vector<ProcessVariant> specialize(Design& design,
+                                       const std::vector<std::optional<std::uint64_t>>& constant_slots,
+                                       Counters* counters) {
+  auto& module = *design.module;
+  Specializer specializer{design, constant_slots};
+  // Process instances grouped by function, groups in order of first appearance.
+  std::vector<std::pair<FunctionId, std::vector<ProcessId>>> groups;
+  boost::unordered_flat_map<FunctionId, std::size_t> group_of;
+  for (std::size_t p = 0; p < module.processes.size(); ++p) {
+    FunctionId function = module.processes[p].function;
+    auto [entry, inserted] = group_of.try_emplace(function, groups.size());
+    if (inserted) groups.emplace_back(function, std::vector<ProcessId>{});
+    groups[entry->second].second.push_back(id_of(p));
+  }
+
+  std::vector<ProcessVariant> variants;
+  for (const auto& [function, instances] : groups) {
+    if (instances.size() < MINIMUM_INSTANCES) continue;
+    const runtime::module::FunctionEntry& source = module.functions.entry(function);
+    if (source.source == nullptr) continue;
+    const auto* blocks = std::get_if<optimize::Blocks>(&source.source->body);
+    if (blocks == nullptr) continue;
+    optimize::apply_binding::BindingUses uses =
+        optimize::apply_binding::binding_uses(blocks->cfg, source.source->frame);
+    if (uses.constants.empty() && uses.signals.empty()) continue;
+    count(counters, "functions", 1);
+
+    std::vector<std::pair<Key, std::vector<ProcessId>>> candidates;
+    boost::unordered_flat_map<Key, std::size_t, KeyHash> candidate_of;
+    for (ProcessId process : instances) {
+      std::uint32_t instance = module.processes[index_of(process)].scope;
+      Key key;
+      key.reserve(uses.constants.size() + uses.signals.size());
+      for (std::uint32_t id : uses.constants) key.push_back(specializer.constant(instance, id));
+      for (std::uint32_t id : uses.signals) key.push_back(specializer.signal(instance, id));
+      auto [entry, inserted] = candidate_of.try_emplace(key, candidates.size());
+      if (inserted) candidates.emplace_back(std::move(key), std::vector<ProcessId>{});
+      candidates[entry->second].second.push_back(process);
+    }
+
+    for (auto& [key, members] : candidates) {
+      if (members.size() < MINIMUM_INSTANCES) continue;
+      if (std::none_of(key.begin(), key.end(), [](const KeyEntry& entry) { return entry.has_value(); }))
+        continue;
+      ProcessVariant variant;
+      optimize::Binding binding;
+      for (std::size_t k = 0; k < uses.constants.size(); ++k)
+        if (key[k]) variant.constants[uses.constants[k]] = binding.constants[uses.constants[k]] = *key[k];
+      for (std::size_t k = 0; k < uses.signals.size(); ++k)
+        if (const KeyEntry& entry = key[uses.constants.size() + k])
+          variant.signals[uses.signals[k]] = binding.signals[uses.signals[k]] = *entry;
+      std::uint32_t id = module.functions.declare();
+      mir::FunctionDefinition original;
+      original.retained = std::make_unique<mir::RetainedFunction>(*module.functions.entry(function).source);
+      original.function = mir::FunctionId{function};
+      module.functions.define(
+          id, mir::specialize_function(original, mir::FunctionId{id}, binding, design.switches));
+      for (ProcessId process : members) module.processes[index_of(process)].function = id;
+      count(counters, "variants", 1);
+      count(counters, "instances", members.size());
+      count(counters, "constants", variant.constants.size());
+      count(counters, "signals", variant.signals.size());
+      variant.instances = members;
+      variant.function = function;
+      variant.specialised = id;
+      variants.push_back(std::move(variant));
+    }
+  }
+  return variants;
+}
+
+}  // namespace design::specialize

@@ -1,0 +1,86 @@
+#include "design/specialize.h"
+
+#include <gtest/gtest.h>
+
+#include "design/test_support.h"
+#include "mir/optimize/test_support.h"
+
+namespace design {
+namespace {
+
+using namespace optimize::testing;
+using testing::TestDesign;
+namespace ins = mir::ins;
+
+// A process function that reads the instance constant with scoped id ~2 and drives a signal unless it is 1.
+std::uint32_t define_process_function(runtime::module::Module& module) {
+  std::uint32_t id = module.functions.declare();
+  mir::FunctionBuilder b = mir::FunctionBuilder::take_storage(mir::FunctionId{id}, 0, 0);
+  b.locals = 3;
+  b.simulation_only = true;
+  b.push(ins::ConstantLookupScalar{imm(~2u), mir::LocalIndex{1}});
+  b.push(branch(3, loc(1)));
+  b.push(ins::ScheduleTransactionsScalar{imm(1), {{imm(0), imm(0)}}, mir::DelayMechanism::inertial(), {}});
+  b.push(ret());
+  module.functions.define(id, b.finish_retaining());
+  return id;
+}
+
+// Process instances of the function, each in an instance whose constant ~2 holds the given value.
+void add_instances(runtime::module::Module& module, std::uint32_t function,
+                   const std::vector<std::uint8_t>& values) {
+  for (std::uint8_t value : values) {
+    std::uint32_t instance = module.add_instance(runtime::module::ScopeTables::with_counts({.constants = 3}));
+    std::uint64_t at = module.read_only_heap.push_value(value).value();
+    module.instance_scopes[index_of(instance)].constants[2] = {
+        1, at, module.builtin_layout(runtime::module::BuiltinLayout::StdUlogic)};
+    module.processes.push_back({0, instance, function, 0, false});
+  }
+}
+
+TEST(Specialize, InstancesThatAgreeShareOneVariant) {
+  TestDesign test;
+  auto& module = *test.design.module;
+  std::uint32_t function = define_process_function(module);
+  std::vector<std::uint8_t> values;
+  for (int k = 0; k < 16; ++k) values.push_back(k % 2 == 0 ? 1 : 2);
+  add_instances(module, function, values);
+  Counters counters;
+  std::vector<ProcessVariant> variants = specialize::specialize(test.design, {}, &counters);
+  ASSERT_EQ(variants.size(), 2u);
+  EXPECT_EQ(variants[0].constants, (std::map<std::uint32_t, std::uint64_t>{{2, 1}}));
+  EXPECT_EQ(variants[1].constants, (std::map<std::uint32_t, std::uint64_t>{{2, 2}}));
+  EXPECT_EQ(variants[0].instances.size(), 8u);
+  EXPECT_EQ(variants[0].function, function);
+  for (ProcessId process : variants[0].instances)
+    EXPECT_EQ(module.processes[index_of(process)].function, variants[0].specialised);
+  EXPECT_TRUE(module.functions.entry(variants[1].specialised).is_defined());
+  EXPECT_EQ(
+      counters,
+      (Counters{{"functions", 1}, {"variants", 2}, {"instances", 16}, {"constants", 2}, {"signals", 0}}));
+}
+
+TEST(Specialize, TooFewAgreeingInstancesMakeNoVariant) {
+  for (std::vector<std::uint8_t> values :
+       {std::vector<std::uint8_t>(7, 1), std::vector<std::uint8_t>{1, 1, 1, 1, 1, 1, 1, 2, 2, 2}}) {
+    TestDesign test;
+    std::uint32_t function = define_process_function(*test.design.module);
+    add_instances(*test.design.module, function, values);
+    EXPECT_TRUE(specialize::specialize(test.design, {}, nullptr).empty());
+    EXPECT_EQ(test.design.module->processes.front().function, function);
+  }
+}
+
+TEST(Specialize, TheConstantSlotsOfUndrivenSignals) {
+  TestDesign test;
+  test.signal(5);
+  test.driver(test.signal(6));
+  auto results = pipeline::run(design_passes(), test.design, {});
+  ASSERT_TRUE(results);
+  ASSERT_TRUE(results->constant_slots);
+  EXPECT_EQ(*results->constant_slots, (std::vector<std::optional<std::uint64_t>>{5, std::nullopt}));
+  EXPECT_TRUE(results->variants.empty());
+}
+
+}  // namespace
+}  // namespace design
