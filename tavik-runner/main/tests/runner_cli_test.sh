@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end checks of `tavik-runner` on the built program: help, version, the bad calls, a run without an
 # archive, the server marker and the log filter. Each case runs in a fresh folder with its own store.
-# Usage: runner_cli_test.sh TAVIK_RUNNER TAVIK
+# Usage: runner_cli_test.sh TAVIK_RUNNER TAVIK GROUP, GROUP being `calls`, `store` or `designs`.
 set -uo pipefail
 runner="$(realpath "$1")"
+tavik="$(realpath "$2")"
+group="$3"
 failures=0
 passed=0
 scratch="$(mktemp -d)"
@@ -12,10 +14,11 @@ trap 'rm -rf "$scratch"' EXIT
 fresh() {
   local dir
   dir="$(mktemp -d "$scratch/case.XXXX")"
-  mkdir -p "$dir/cache" "$dir/home" "$dir/store" "$dir/sims"
+  mkdir -p "$dir/home" "$dir/store" "$dir/sims"
   chmod 700 "$dir/sims"
   cd "$dir" || exit 1
-  export XDG_CACHE_HOME="$dir/cache" HOME="$dir/home" TAVIK_HOME="$dir/store" TAVIK_SIMULATOR_DIR="$dir/sims"
+  # The built-in libraries' cache is shared: the cases do not change it.
+  export XDG_CACHE_HOME="$scratch/cache" HOME="$dir/home" TAVIK_HOME="$dir/store" TAVIK_SIMULATOR_DIR="$dir/sims"
   unset NO_COLOR TAVIK_RUNNER_LOG_LEVEL TAVIK_DUMP_CODE TAVIK_DUMP_VALUES
 }
 
@@ -36,6 +39,7 @@ usage_error() {
   printf "error: %s\n\nUsage: tavik-runner run <OPTIONS>\n\nFor more information, try '--help'." "$1"
 }
 
+calls() {
 # No arguments: the help on standard error, status 2.
 fresh
 "$runner" > out.txt 2> err.txt
@@ -80,6 +84,9 @@ for entry in "${bad_calls[@]}"; do
   check "${fields[0]}: no marker" [ -z "$(ls sims)" ]
 done
 
+}
+
+store() {
 # A work library without an archive: status 1, the message, no marker left behind.
 fresh
 "$runner" run '{"format":2,"work":"Lib"}' > out.txt 2> err.txt
@@ -117,5 +124,60 @@ TAVIK_RUNNER_LOG_LEVEL=error NO_COLOR=1 "$runner" run '{"format":2}' > out.txt 2
 check "an open simulator directory is refused" grep -q "cannot write the server marker.*is open to other users" err.txt
 check "nothing is written there" [ -z "$(ls -A sims)" ]
 
-echo "runner cli: $passed passed, $failures failed"
+}
+
+designs() {
+# Designs: the kernel's status becomes the exit status, and one the system would wrap becomes 1.
+write_stop() {
+  cat > tb.vhd <<VHDL
+entity tb is
+end entity tb;
+architecture sim of tb is
+begin
+  process
+  begin
+    report "hello";
+    wait for 10 ns;
+    std.env.stop($1);
+  end process;
+end architecture sim;
+VHDL
+  "$tavik" analyze tb.vhd
+}
+for status in 0 3 255 256 1000; do
+  fresh
+  write_stop "$status"
+  "$runner" run '{"format":2,"top":"tb","websocket":"disable"}' > out.txt 2> err.txt
+  code=$?
+  expected=$status
+  [ "$status" -gt 255 ] && expected=1
+  check "stop($status) exits $expected" [ "$code" -eq "$expected" ]
+  check "stop($status) reports" grep -q "(report note): hello" err.txt
+  check "websocket disable writes no marker" [ -z "$(ls -A sims)" ]
+done
+
+# finish-after ends a run that would go on with 0, with the server or without it.
+fresh
+cat > tb.vhd <<'VHDL'
+entity tb is
+end entity tb;
+architecture sim of tb is
+begin
+  process
+  begin
+    wait for 10 ns;
+  end process;
+end architecture sim;
+VHDL
+"$tavik" analyze tb.vhd
+"$runner" run '{"format":2,"top":"tb","websocket":"disable","finish-after":"1 us"}' > out.txt 2> err.txt
+check "finish-after exits 0" [ $? -eq 0 ]
+"$runner" run '{"format":2,"top":"tb","finish-after":"1 us"}' > out.txt 2> err.txt
+check "finish-after with the server exits 0" [ $? -eq 0 ]
+check "the marker is gone" [ -z "$(ls -A sims)" ]
+
+}
+
+"$group"
+echo "runner cli ($group): $passed passed, $failures failed"
 [ "$failures" -eq 0 ]
