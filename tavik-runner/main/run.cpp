@@ -11,6 +11,7 @@
 #include "adapter/driver.h"
 #include "adapter/link.h"
 #include "adapter/marker.h"
+#include "dump/code_dump.h"
 #include "elaboration/driver.h"
 #include "report/analysis_report.h"
 #include "runtime/interpreter/interpreter_executor.h"
@@ -132,6 +133,7 @@ class Driver {
       return RunError{std::get<runtime::module::OtherError>(mapped).message};
     }
     std::shared_ptr<runtime::module::Module> module = std::move(elaborated->module);
+    if (auto dumped = dump::dump_code(*module); !dumped) return RunError{dumped.error().message};
     if (!module->locked()) module->lock();
 
     runtime::interpreter::InterpreterExecutor executor(module);

@@ -156,6 +156,22 @@ for status in 0 3 255 256 1000; do
   check "websocket disable writes no marker" [ -z "$(ls -A sims)" ]
 done
 
+# The code dump: plain text, or one zstd frame of the same text; a missing directory ends the run with 120.
+fresh
+write_stop 0
+TAVIK_DUMP_CODE=code.txt "$runner" run '{"format":2,"top":"tb","websocket":"disable"}' > out.txt 2> err.txt
+check "a code dump run exits 0" [ $? -eq 0 ]
+check "the code dump's header" same "$(head -1 code.txt)" "tavik code dump 1"
+check "the code dump lists the design" grep -q "^design$" code.txt
+TAVIK_DUMP_CODE=code.zst "$runner" run '{"format":2,"top":"tb","websocket":"disable"}' > out.txt 2> err.txt
+check "the compressed dump is the same text" same "$(zstd -dc code.zst)" "$(cat code.txt)"
+mkdir empty && (cd empty && TAVIK_DUMP_CODE= "$runner" run '{"format":2,"top":"tb","websocket":"disable","workdir":".."}' > /dev/null 2>&1)
+check "an empty TAVIK_DUMP_CODE writes nothing" [ -z "$(ls -A empty)" ]
+NO_COLOR=1 TAVIK_DUMP_CODE=missing/code.txt "$runner" run '{"format":2,"top":"tb"}' > out.txt 2> err.txt
+check "a missing directory exits 120" [ $? -eq 120 ]
+check "a missing directory says so" grep -q "error in tavik-runner error=cannot create the code dump missing/code.txt" err.txt
+check "the marker is gone after a dump error" [ -z "$(ls -A sims)" ]
+
 # finish-after ends a run that would go on with 0, with the server or without it.
 fresh
 cat > tb.vhd <<'VHDL'
