@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "elaboration/environment.h"
+#include "elaboration/finish.h"
 #include "elaboration/root.h"
 #include "elaboration/top.h"
 #include "session/library_session.h"
@@ -57,14 +58,15 @@ Outcome elaborate_in_session(const session::LibrarySession& session, std::string
 
   auto created = runtime::module::Module::create({});
   if (!created) return fail("out of memory");
-  std::shared_ptr<runtime::module::Module> module(std::move(*created));
-  Environment environment(session, module, options);
+  Environment environment(session, std::move(*created), options);
 
   auto top = options.top ? find_top(environment.store, work, work_name, *options.top)
                          : search_top(environment.store, work);
   if (!top) return util::Err{std::move(top).error()};
   if (auto root = elaborate_root(environment, *top); !root) return util::Err{std::move(root).error()};
-  return ElaborationOutcome{std::move(environment.module), environment.evaluations};
+  if (auto finished = finish(environment); !finished) return util::Err{std::move(finished).error()};
+  return ElaborationOutcome{std::shared_ptr<runtime::module::Module>(std::move(environment.design.module)),
+                            environment.evaluations};
 }
 
 Outcome elaborate_design_on_thread(std::unique_ptr<session::LibrarySession> session,

@@ -96,9 +96,47 @@ TEST(ElaborationDriver, SubprogramCalls) {
   EXPECT_EQ(run.status, 1u);
 }
 
+TEST(ElaborationDriver, SignalsCarryValuesBetweenProcesses) {
+  auto run =
+      run_design(bench("  signal s : boolean := false;\n"
+                       "  signal n : integer := 0;\n",
+                       "  driver : process begin\n"
+                       "    s <= true after 5 ns;\n"
+                       "    n <= 7 after 3 ns, 9 after 8 ns;\n"
+                       "    wait;\n"
+                       "  end process;\n"
+                       "  watcher : process begin\n"
+                       "    wait on s;\n"
+                       "    if s then report \"s rose\"; end if;\n"
+                       "    wait until s for 100 ns;\n"
+                       "    report \"after until\";\n"
+                       "    wait;\n"
+                       "  end process;\n"
+                       "  sensitive : process (n) begin\n"
+                       "    report \"n changed\";\n"
+                       "  end process;\n"));
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output,
+            "tb.vhd:19:5:@0 fs:(report note): n changed (:tb:)\n"
+            "tb.vhd:19:5:@3000000 fs:(report note): n changed (:tb:)\n"
+            "tb.vhd:13:15:@5000000 fs:(report note): s rose (:tb:)\n"
+            "tb.vhd:19:5:@8000000 fs:(report note): n changed (:tb:)\n"
+            "tb.vhd:15:5:@105000000 fs:(report note): after until (:tb:)\n");
+  EXPECT_EQ(run.status, 0u);
+}
+
+TEST(ElaborationDriver, TwoDriversOfAnUnresolvedSignal) {
+  auto run = run_design(bench("  signal s : bit;\n",
+                              "  p1 : process begin s <= '1'; wait; end process;\n"
+                              "  p2 : process begin s <= '0'; wait; end process;\n"));
+  EXPECT_EQ(run.elaboration,
+            "tb.vhd:3:3:(elaboration error): unresolved signal \"s\" has more than one source");
+  EXPECT_EQ(run.status, 1u);
+}
+
 TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
-  auto run = run_design(bench("  signal s : bit;\n", "  process begin wait; end process;\n"));
-  EXPECT_EQ(run.elaboration, "tb.vhd:3:3:(elaboration error): not yet supported: signal declarations (:tb:)");
+  auto run = run_design(bench("  signal s : bit_vector(1 to 2);\n", "  process begin wait; end process;\n"));
+  EXPECT_EQ(run.elaboration, "tb.vhd:3:3:(elaboration error): not yet supported: composite signals (:tb:)");
   EXPECT_EQ(run.status, 1u);
 }
 

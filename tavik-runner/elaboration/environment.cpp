@@ -4,17 +4,29 @@
 namespace elaboration {
 
 Environment::Environment(const session::LibrarySession& session,
-                         std::shared_ptr<runtime::module::Module> module_, const ElaborationOptions& options_)
-    : store(session), module(std::move(module_)), lowering(store, *module), options(options_) {
+                         std::unique_ptr<runtime::module::Module> module_, const ElaborationOptions& options_)
+    : store(session),
+      design(std::move(module_)),
+      module(*design.module),
+      lowering(store, module),
+      options(options_) {
   lowering.ieee_builtins = options.ieee_builtins_on;
   lowering.switches = options.pass_switches;
 }
 
 std::uint32_t Environment::add_scope(std::string path) {
-  std::uint32_t scope_id = module->add_instance(runtime::module::ScopeTables{});
+  // Entry 0 of each table stays pending: its scoped ID would be the all-ones word that names no entry.
+  std::uint32_t scope_id = module.add_instance(runtime::module::ScopeTables::with_counts({1, 1, 1, 1, 1}));
   std::uint32_t index = static_cast<std::uint32_t>(lowering.scopes.size());
   lowering.scopes.push_back({std::move(path), scope_id});
   return ~index;
+}
+
+std::uint32_t Environment::declaration_key(EntityRef declaration) {
+  auto [found, inserted] =
+      declaration_keys.try_emplace(declaration, static_cast<std::uint32_t>(declarations.size()));
+  if (inserted) declarations.push_back(declaration);
+  return found->second;
 }
 
 }  // namespace elaboration

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "design/design.h"
 #include "elaboration/driver.h"
 #include "lowering/context/function_lowering.h"
 #include "lowering/environment/node_store.h"
@@ -12,9 +13,18 @@
 
 namespace elaboration {
 
+using ast_core::EntityRef;
+
+// A signal object of the design with what driver creation checks of it.
+struct SignalObject {
+  design::SignalObjectId object = 0;
+  bool resolved = false;
+  std::uint32_t sources = 0;
+};
+
 class Environment {
  public:
-  Environment(const session::LibrarySession& session, std::shared_ptr<runtime::module::Module> module,
+  Environment(const session::LibrarySession& session, std::unique_ptr<runtime::module::Module> module,
               const ElaborationOptions& options);
   Environment(const Environment&) = delete;
   Environment& operator=(const Environment&) = delete;
@@ -22,9 +32,16 @@ class Environment {
   // A new instance scope with its path text; answers its scope ID.
   std::uint32_t add_scope(std::string path);
 
+  // The key of a declaration in the design's tables, the same for every instance of it.
+  std::uint32_t declaration_key(EntityRef declaration);
+
   environment::NodeStore store;
-  std::shared_ptr<runtime::module::Module> module;
+  design::Design design;
+  runtime::module::Module& module;
   lowering::LoweringContext lowering;
+  std::unordered_map<EntityRef, SignalObject, lowering::EntityRefHash> signal_objects;
+  std::vector<EntityRef> declarations;  // by declaration key
+  std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash> declaration_keys;
   const ElaborationOptions& options;
   std::uint32_t evaluations = 0;
 };

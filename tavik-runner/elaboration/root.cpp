@@ -1,6 +1,7 @@
 // The root design entity.
 #include "elaboration/root.h"
 
+#include "elaboration/signals.h"
 #include "lowering/calls/subprograms.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/processes/process_function.h"
@@ -44,8 +45,6 @@ std::optional<std::string_view> declaration_phrase(NodeKind kind) {
   switch (kind) {
     case NodeKind::ConstantDeclaration:
       return "constant declarations in design entities";
-    case NodeKind::SignalDeclaration:
-      return "signal declarations";
     case NodeKind::VariableDeclaration:
       return "shared variables";
     case NodeKind::FileDeclaration:
@@ -67,6 +66,10 @@ Outcome elaborate_declarations(Environment& environment, ast_core::UnitId unit,
     EntityRef item{unit, id};
     const vhdl_ast::Node* node = environment.store.vhdl_node(item);
     if (node == nullptr) continue;
+    if (node->kind() == NodeKind::SignalDeclaration) {
+      if (auto done = elaborate_signal(environment, item, scope); !done) return done;
+      continue;
+    }
     if (std::optional<std::string_view> phrase = declaration_phrase(node->kind()))
       return util::Err{environment.lowering.not_supported(item, scope, *phrase)};
   }
@@ -80,9 +83,13 @@ Outcome elaborate_statements(Environment& environment, ast_core::UnitId unit,
     const vhdl_ast::Node* node = environment.store.vhdl_node(statement);
     if (node == nullptr) continue;
     if (const auto* process = node->get_if<vhdl_ast::ProcessStatement>()) {
-      auto function = lowering::processes::lower_process(environment.lowering, statement, scope);
+      auto process_id = runtime::module::id_of(environment.module.processes.size());
+      auto drivers = process_drivers(environment, statement, scope, process_id);
+      if (!drivers) return util::Err{std::move(drivers).error()};
+      auto function =
+          lowering::processes::lower_process(environment.lowering, statement, scope, std::move(*drivers));
       if (!function) return util::Err{std::move(function).error()};
-      environment.module->add_process({0, scope, *function, 0, process->postponed});
+      environment.module.add_process({0, scope, *function, 0, process->postponed});
       if (auto drained = lowering::calls::drain_pending(environment.lowering, scope); !drained)
         return util::Err{std::move(drained).error()};
       continue;

@@ -40,6 +40,13 @@ struct SubprogramEntry {
   bool is_function = false;
 };
 
+// A scalar signal as the code of its instance reaches it: the scoped ID of its entry in the instance's
+// signal table, and the layout of its subtype.
+struct SignalSlot {
+  std::uint32_t scoped_id = 0;
+  std::uint64_t subtype = 0;
+};
+
 // What every function lowered during one elaboration shares: the analysed units, the module being built,
 // the run's settings, the source-file numbering and the numbering of wait sites.
 class LoweringContext {
@@ -58,6 +65,8 @@ class LoweringContext {
   // Requested subprograms by body, and the bodies not lowered yet (the last requested first).
   std::unordered_map<EntityRef, SubprogramEntry, EntityRefHash> subprograms;
   std::vector<EntityRef> pending_subprograms;
+  // The signals elaborated so far, by declaration.
+  std::unordered_map<EntityRef, SignalSlot, EntityRefHash> signals;
   // Layouts of scalar subtypes with static bounds on the read-only heap, by subtype node.
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> scalar_layouts;
 
@@ -102,6 +111,8 @@ class FunctionLowering {
   EntityRef process;              // the process whose code this is, when it is one
   std::uint32_t frame_buffer_bytes = 0;
   std::vector<LoopFrame> loops;  // innermost last
+  // The drivers of a process, by signal declaration: scoped IDs of the instance's driver table.
+  std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> drivers;
   // Subprogram bodies: the kind, the `return` jumps to the epilogue and a function's result local.
   enum class Kind : std::uint8_t { Process, Function, Procedure, Function0 };
   Kind kind = Kind::Process;

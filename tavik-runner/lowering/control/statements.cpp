@@ -7,6 +7,7 @@
 #include "lowering/control/branches.h"
 #include "lowering/environment/calls.h"
 #include "lowering/environment/names.h"
+#include "lowering/signals/signal_access.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/static_values.h"
 #include "vhdl/ast/node.h"
@@ -58,15 +59,56 @@ LoweringResult<util::Unit> lower_assertion(FunctionLowering& lowering, EntityRef
 
 LoweringResult<util::Unit> lower_wait(FunctionLowering& lowering, EntityRef at,
                                       const vhdl_ast::WaitStatement& wait) {
-  if (!wait.sensitivity.empty() || wait.condition.is_some())
-    return util::Err{lowering.not_supported(at, "wait statements on signals or conditions")};
+  std::vector<EntityRef> names;
+  for (ast_core::NodeId id : wait.sensitivity) names.push_back(EntityRef{at.unit, id});
+  bool has_condition = wait.condition.is_some();
+  if (wait.sensitivity.empty() && has_condition)
+    names = signals::signal_names_read(lowering, EntityRef{at.unit, wait.condition});
   mir::WaitTriggers triggers;
+  std::optional<ScalarValue> deadline;
   if (wait.timeout.is_some()) {
     auto timeout = values::lower_scalar(lowering, EntityRef{at.unit, wait.timeout});
     if (!timeout) return util::Err{std::move(timeout).error()};
     triggers.timeout = mir::WaitTimeout{mir::WaitTimeout::Kind::Relative, *timeout};
+    if (has_condition) {
+      // Every wake tests the condition; the deadline of the first wait holds for the later ones.
+      mir::LocalIndex now = lowering.new_local();
+      lowering.push(mir::ins::CallPredefined0sTo1s{mir::Predefined0sTo1s::Now, now});
+      mir::LocalIndex end = lowering.new_local();
+      lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::PhysicalPlus,
+                                                   ScalarValue::local(now), *timeout, end});
+      deadline = ScalarValue::local(end);
+      triggers.timeout = mir::WaitTimeout{mir::WaitTimeout::Kind::Absolute, *deadline};
+    }
   }
+  mir::InstructionId head = lowering.next_id();
+  std::vector<ScalarValue> on = signals::wait_signals(lowering, names);
+  if (!on.empty()) triggers.dynamic = mir::Signals{std::move(on), {}};
   lowering.push(mir::ins::Wait{triggers, lowering.context.next_wait_site(), lowering.site(), std::nullopt});
+  if (!has_condition) return util::Unit{};
+  auto condition = values::lower_scalar(lowering, EntityRef{at.unit, wait.condition});
+  if (!condition) return util::Err{std::move(condition).error()};
+  if (condition->is_immediate() && condition->immediate_word() != 0) return util::Unit{};
+  std::optional<mir::InstructionId> timed_out;
+  if (deadline) {
+    mir::LocalIndex now = lowering.new_local();
+    lowering.push(mir::ins::CallPredefined0sTo1s{mir::Predefined0sTo1s::Now, now});
+    timed_out = lowering.push(mir::ins::Invalid{});
+    if (condition->is_immediate()) {
+      lowering.push(mir::ins::Jump{head});
+    } else {
+      lowering.push(mir::ins::Branch{head, *condition, true});
+    }
+    lowering.builder.replace(*timed_out, mir::ins::BranchOn2s{mir::Predefined2sTo1s::PhysicalGreaterEqual,
+                                                              false, ScalarValue::local(now), *deadline,
+                                                              lowering.new_local(), lowering.next_id()});
+    return util::Unit{};
+  }
+  if (condition->is_immediate()) {
+    lowering.push(mir::ins::Jump{head});
+  } else {
+    lowering.push(mir::ins::Branch{head, *condition, true});
+  }
   return util::Unit{};
 }
 
@@ -95,10 +137,9 @@ LoweringResult<util::Unit> lower_variable_assignment(FunctionLowering& lowering,
 // What users call each kind of statement that is not lowered yet.
 std::string_view unsupported_phrase(NodeKind kind) {
   switch (kind) {
-    case NodeKind::SimpleWaveformAssignment:
     case NodeKind::ConditionalWaveformAssignment:
     case NodeKind::SelectedWaveformAssignment:
-      return "signal assignments";
+      return "conditional and selected signal assignments";
     case NodeKind::SimpleForceAssignment:
     case NodeKind::ConditionalForceAssignment:
     case NodeKind::SelectedForceAssignment:
@@ -142,6 +183,9 @@ LoweringResult<util::Unit> lower_statement(FunctionLowering& lowering, EntityRef
       return lower_wait(lowering, statement, (*node)->get<vhdl_ast::WaitStatement>());
     case NodeKind::NullStatement:
       return util::Unit{};
+    case NodeKind::SimpleWaveformAssignment:
+      return signals::lower_signal_assignment(lowering, statement,
+                                              (*node)->get<vhdl_ast::SimpleWaveformAssignment>());
     case NodeKind::SimpleVariableAssignment:
       return lower_variable_assignment(lowering, statement,
                                        (*node)->get<vhdl_ast::SimpleVariableAssignment>());

@@ -3,26 +3,48 @@
 
 #include "lowering/control/statements.h"
 #include "lowering/processes/declarations.h"
+#include "lowering/sensitivity/statement_reads.h"
+#include "lowering/signals/signal_access.h"
 #include "vhdl/ast/node.h"
 
 namespace lowering::processes {
 
-LoweringResult<std::uint32_t> lower_process(LoweringContext& context, EntityRef process,
-                                            std::uint32_t scope) {
+LoweringResult<std::uint32_t> lower_process(
+    LoweringContext& context, EntityRef process, std::uint32_t scope,
+    std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> drivers) {
   std::uint32_t function_id = context.module.functions.declare();
   FunctionLowering lowering(context, mir::FunctionId{function_id}, scope, 0, 0);
   lowering.process = process;
+  lowering.drivers = std::move(drivers);
   FunctionLowering::LocationScope location(lowering, process);
   auto node = lowering.node(process);
   if (!node) return util::Err{std::move(node).error()};
   const auto& statement = (*node)->get<vhdl_ast::ProcessStatement>();
   auto declarations = lower_frame_declarations(lowering, process.unit, statement.declarations.items());
   if (!declarations) return util::Err{std::move(declarations).error()};
-  if (statement.sensitivity.kind != vhdl_ast::ProcessSensitivity::Kind::None)
-    return util::Err{lowering.not_supported(process, "processes with a sensitivity list")};
   mir::InstructionId start = lowering.next_id();
   auto body = control::lower_statement_list(lowering, process.unit, statement.statements.items());
   if (!body) return util::Err{std::move(body).error()};
+  if (statement.sensitivity.kind != vhdl_ast::ProcessSensitivity::Kind::None) {
+    std::vector<EntityRef> names;
+    if (statement.sensitivity.kind == vhdl_ast::ProcessSensitivity::Kind::List) {
+      for (ast_core::NodeId id : statement.sensitivity.names) names.push_back(EntityRef{process.unit, id});
+    } else {
+      std::vector<EntityRef> statements;
+      for (ast_core::NodeId id : statement.statements) statements.push_back(EntityRef{process.unit, id});
+      auto reads = sensitivity::statement_reads(context.store, statements);
+      if (!reads)
+        return util::Err{lowering.not_supported(process, "process (all) over statements of this kind")};
+      for (EntityRef read : *reads) {
+        std::vector<EntityRef> found = signals::signal_names_read(lowering, read);
+        names.insert(names.end(), found.begin(), found.end());
+      }
+    }
+    mir::WaitTriggers triggers;
+    std::vector<ScalarValue> on = signals::wait_signals(lowering, names);
+    if (!on.empty()) triggers.dynamic = mir::Signals{std::move(on), {}};
+    lowering.push(mir::ins::Wait{triggers, context.next_wait_site(), lowering.site(), std::nullopt});
+  }
   lowering.push(mir::ins::Jump{start});
   context.module.functions.define(function_id, lowering.builder.finish());
   return function_id;

@@ -5,6 +5,7 @@
 #include "lowering/composites/constant_values.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
+#include "lowering/signals/signal_access.h"
 #include "lowering/values/static_values.h"
 #include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/ast/node.h"
@@ -33,6 +34,8 @@ LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, Entit
       declaration != nullptr && (declaration->kind() == vhdl_ast::NodeKind::SubprogramDeclaration ||
                                  declaration->kind() == vhdl_ast::NodeKind::SubprogramBody))
     return calls::lower_function_call(lowering, name, target);
+  if (auto signal = lowering.context.signals.find(target); signal != lowering.context.signals.end())
+    return signals::read_signal(lowering, signal->second);
   if (target.is_set()) {
     auto found = lowering.bindings.find(target);
     if (found != lowering.bindings.end())

@@ -12,13 +12,13 @@
 
 namespace lowering::values {
 
-EntityRef object_subtype(FunctionLowering& lowering, EntityRef object) {
-  return vhdl_analyzer::object_subtype(lowering.context.store.context(), environment::substitute(object));
+EntityRef object_subtype(environment::NodeStore& store, EntityRef object) {
+  return vhdl_analyzer::object_subtype(store.context(), environment::substitute(object));
 }
 
-std::optional<StaticScalarSubtype> static_scalar_subtype(FunctionLowering& lowering, EntityRef subtype) {
+std::optional<StaticScalarSubtype> static_scalar_subtype(LoweringContext& context, EntityRef subtype) {
   if (!subtype.is_set()) return std::nullopt;
-  environment::NodeStore& store = lowering.context.store;
+  environment::NodeStore& store = context.store;
   strings::TypeClass type_class = vhdl_analyzer::type_class_of(store.context(), subtype);
   using TypeClass = strings::TypeClass;
   if (type_class != TypeClass::Enumeration && type_class != TypeClass::Integer &&
@@ -32,12 +32,12 @@ std::optional<StaticScalarSubtype> static_scalar_subtype(FunctionLowering& lower
   result.left = scalar_word(bounds->left);
   result.right = scalar_word(bounds->right);
   result.ascending = bounds->ascending();
-  auto& cache = lowering.context.scalar_layouts;
+  auto& cache = context.scalar_layouts;
   if (auto found = cache.find(subtype); found != cache.end()) {
     result.layout = found->second;
     return result;
   }
-  auto place = lowering.context.module.read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3);
+  auto place = context.module.read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3);
   if (!place) return std::nullopt;
   if (result.is_float) {
     mir::layouts::write_layout(place->pointer,

@@ -18,10 +18,17 @@ struct StaticScalarSubtype {
 };
 
 // The subtype of a declared object (its subtype indication or type mark).
-EntityRef object_subtype(FunctionLowering& lowering, EntityRef object);
+EntityRef object_subtype(environment::NodeStore& store, EntityRef object);
+inline EntityRef object_subtype(FunctionLowering& lowering, EntityRef object) {
+  return object_subtype(lowering.context.store, object);
+}
 
 // A scalar subtype with static bounds, its layout placed once per subtype; none for composite and other
 // subtypes and for bounds known only at run time.
-std::optional<StaticScalarSubtype> static_scalar_subtype(FunctionLowering& lowering, EntityRef subtype);
+std::optional<StaticScalarSubtype> static_scalar_subtype(LoweringContext& context, EntityRef subtype);
+inline std::optional<StaticScalarSubtype> static_scalar_subtype(FunctionLowering& lowering,
+                                                                EntityRef subtype) {
+  return static_scalar_subtype(lowering.context, subtype);
+}
 
 }  // namespace lowering::values

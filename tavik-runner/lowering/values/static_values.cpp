@@ -6,10 +6,10 @@
 
 namespace lowering::values {
 
-std::optional<vhdl_analyzer::StaticValue> static_value(FunctionLowering& lowering, EntityRef expression) {
+std::optional<vhdl_analyzer::StaticValue> static_value(environment::NodeStore& store, EntityRef expression) {
   EntityRef node = environment::substitute(expression);
-  if (lowering.context.store.vhdl_node(node) == nullptr) return std::nullopt;
-  vhdl_analyzer::StaticResult result = vhdl_analyzer::evaluate_static(lowering.context.store.context(), node);
+  if (store.vhdl_node(node) == nullptr) return std::nullopt;
+  vhdl_analyzer::StaticResult result = vhdl_analyzer::evaluate_static(store.context(), node);
   if (!result) return std::nullopt;
   return std::move(*result);
 }
@@ -18,8 +18,8 @@ std::uint64_t scalar_word(const vhdl_analyzer::ScalarValue& scalar) {
   return scalar.kind == vhdl_analyzer::ScalarKind::Enumeration ? scalar.position : scalar.payload;
 }
 
-std::optional<std::uint64_t> static_scalar(FunctionLowering& lowering, EntityRef expression) {
-  std::optional<vhdl_analyzer::StaticValue> value = static_value(lowering, expression);
+std::optional<std::uint64_t> static_scalar(environment::NodeStore& store, EntityRef expression) {
+  std::optional<vhdl_analyzer::StaticValue> value = static_value(store, expression);
   if (!value || !value->is_scalar()) return std::nullopt;
   return scalar_word(value->scalar());
 }

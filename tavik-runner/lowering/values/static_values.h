@@ -11,13 +11,20 @@
 namespace lowering::values {
 
 // The static value of an expression, or none when analysis cannot compute it.
-std::optional<vhdl_analyzer::StaticValue> static_value(FunctionLowering& lowering, EntityRef expression);
+std::optional<vhdl_analyzer::StaticValue> static_value(environment::NodeStore& store, EntityRef expression);
+inline std::optional<vhdl_analyzer::StaticValue> static_value(FunctionLowering& lowering,
+                                                              EntityRef expression) {
+  return static_value(lowering.context.store, expression);
+}
 
 // The run-time word of a static scalar: integer and physical values, float bits, enumeration positions.
 std::uint64_t scalar_word(const vhdl_analyzer::ScalarValue& scalar);
 
 // The word of a static scalar expression, or none.
-std::optional<std::uint64_t> static_scalar(FunctionLowering& lowering, EntityRef expression);
+std::optional<std::uint64_t> static_scalar(environment::NodeStore& store, EntityRef expression);
+inline std::optional<std::uint64_t> static_scalar(FunctionLowering& lowering, EntityRef expression) {
+  return static_scalar(lowering.context.store, expression);
+}
 
 // The bytes of a static one-dimensional array of enumeration values (a string), or none.
 std::optional<std::string> static_string(FunctionLowering& lowering, EntityRef expression);

@@ -1,0 +1,104 @@
+// Signals and drivers.
+#include "elaboration/signals.h"
+
+#include "lowering/environment/names.h"
+#include "lowering/expressions/driver_walks.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "lowering/values/static_values.h"
+#include "runtime/module/constants.h"
+#include "vhdl/ast/node.h"
+
+namespace elaboration {
+
+namespace {
+
+using Done = util::Result<util::Unit, ElaborationError>;
+
+ElaborationError exhausted() { return runtime::module::OtherError{"out of memory"}; }
+
+// Whether a resolution function applies to the subtype, along its chain of subtypes.
+bool is_resolved(environment::NodeStore& store, EntityRef subtype) {
+  for (int step = 0; step < 64 && subtype.is_set(); ++step) {
+    const vhdl_ast::Node* node = store.vhdl_node(subtype);
+    if (node == nullptr) return false;
+    if (const auto* indication = node->get_if<vhdl_ast::SubtypeIndication>()) {
+      if (indication->resolution_indication.is_some()) return true;
+      subtype = environment::try_name_target(store, EntityRef{subtype.unit, indication->type_mark});
+    } else if (const auto* declaration = node->get_if<vhdl_ast::SubtypeDeclaration>()) {
+      subtype = EntityRef{subtype.unit, declaration->subtype};
+    } else {
+      return false;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Done elaborate_signal(Environment& environment, EntityRef declaration, std::uint32_t scope) {
+  lowering::LoweringContext& context = environment.lowering;
+  const auto& signal = environment.store.vhdl_node(declaration)->get<vhdl_ast::SignalDeclaration>();
+  if (signal.signal_kind != vhdl_ast::SignalKind::None)
+    return util::Err{context.not_supported(declaration, scope, "guarded signals")};
+  EntityRef subtype = lowering::values::object_subtype(environment.store, declaration);
+  auto scalar = lowering::values::static_scalar_subtype(context, subtype);
+  if (!scalar) return util::Err{context.not_supported(declaration, scope, "composite signals")};
+  std::uint64_t initial = scalar->left;
+  if (signal.default_value.is_some()) {
+    auto value =
+        lowering::values::static_scalar(environment.store, EntityRef{declaration.unit, signal.default_value});
+    if (!value)
+      return util::Err{context.not_supported(declaration, scope, "signal defaults that are not static")};
+    initial = *value;
+  }
+  design::SignalId element = environment.design.push_element(initial, 0, 0);
+  auto cell = runtime::module::push_u32_constant(environment.module, element);
+  if (!cell) return util::Err{exhausted()};
+  design::SignalObjectId object = environment.design.register_signal(
+      {element, 1, false}, {environment.declaration_key(declaration), scope}, {cell->data, cell->layout});
+  runtime::module::ScopeTables& tables = environment.module.instance_scopes[runtime::module::index_of(scope)];
+  auto slot = static_cast<std::uint32_t>(tables.signals.size());
+  tables.signals.push_back({0, 0, cell->data, cell->layout});
+  context.signals[declaration] = lowering::SignalSlot{~slot, scalar->layout};
+  environment.signal_objects[declaration] = {object, is_resolved(environment.store, subtype)};
+  return util::Unit{};
+}
+
+util::Result<std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash>, ElaborationError>
+process_drivers(Environment& environment, EntityRef process, std::uint32_t scope, std::uint32_t process_id) {
+  environment::NodeStore& store = environment.store;
+  const auto& statement = store.vhdl_node(process)->get<vhdl_ast::ProcessStatement>();
+  std::vector<EntityRef> statements;
+  for (ast_core::NodeId id : statement.statements) statements.push_back(EntityRef{process.unit, id});
+  std::vector<lowering::expressions::DriverEntry> entries;
+  if (auto walked = lowering::expressions::statement_drivers(store, statements, entries); !walked)
+    return util::Err{
+        environment.lowering.not_supported(process, scope, "processes whose drivers cannot be read")};
+  std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash> drivers;
+  std::unordered_map<EntityRef, bool, lowering::EntityRefHash> delayed;
+  std::vector<EntityRef> order;
+  for (const auto& entry : entries) {
+    EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, entry.driven));
+    if (!environment.signal_objects.contains(target)) continue;
+    auto [found, inserted] = delayed.try_emplace(target, false);
+    if (inserted) order.push_back(target);
+    if (entry.kind != lowering::expressions::DriverEntry::Kind::Assignment) found->second = true;
+  }
+  runtime::module::ScopeTables& tables = environment.module.instance_scopes[runtime::module::index_of(scope)];
+  for (EntityRef target : order) {
+    SignalObject& signal = environment.signal_objects[target];
+    if (signal.resolved && ++signal.sources > 1)
+      return util::Err{
+          environment.lowering.not_supported(target, scope, "resolved signals with more than one source")};
+    bool driven[] = {true};
+    bool late[] = {delayed[target]};
+    auto layout = environment.design.add_process_drivers(process_id, signal.object, driven, late);
+    if (!layout) return util::Err{ElaborationError{runtime::module::OtherError{layout.error().message}}};
+    auto slot = static_cast<std::uint32_t>(tables.drivers.size());
+    tables.drivers.push_back({0, 0, layout->address, layout->layout});
+    drivers[target] = ~slot;
+  }
+  return drivers;
+}
+
+}  // namespace elaboration

@@ -1,0 +1,18 @@
+// Signals of an instance and the drivers of its processes: scalar signal objects in the design record,
+// their entries in the instance's signal table, and one driver per process and signal it assigns.
+#pragma once
+
+#include <unordered_map>
+
+#include "elaboration/environment.h"
+
+namespace elaboration {
+
+util::Result<util::Unit, ElaborationError> elaborate_signal(Environment& environment, EntityRef declaration,
+                                                            std::uint32_t scope);
+
+// The drivers of the process about to be added as `process`: scoped driver IDs by signal declaration.
+util::Result<std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash>, ElaborationError>
+process_drivers(Environment& environment, EntityRef process, std::uint32_t scope, std::uint32_t process_id);
+
+}  // namespace elaboration

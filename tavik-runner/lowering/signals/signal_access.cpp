@@ -1,0 +1,99 @@
+// Scalar signals in lowered code.
+#include "lowering/signals/signal_access.h"
+
+#include "lowering/environment/names.h"
+#include "lowering/sensitivity/expression_names.h"
+#include "lowering/values/expression_values.h"
+
+namespace lowering::signals {
+
+std::optional<SignalSlot> signal_of_name(FunctionLowering& lowering, EntityRef name) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  if (node == nullptr ||
+      (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName))
+    return std::nullopt;
+  EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
+  auto found = lowering.context.signals.find(target);
+  if (found == lowering.context.signals.end()) return std::nullopt;
+  return found->second;
+}
+
+mir::LocalIndex signal_index(FunctionLowering& lowering, const SignalSlot& slot) {
+  mir::LocalIndex index = lowering.new_local();
+  lowering.push(mir::ins::SignalIdLookupScalar{ScalarValue::immediate(slot.scoped_id), index});
+  return index;
+}
+
+ScalarValue read_signal(FunctionLowering& lowering, const SignalSlot& slot) {
+  mir::LocalIndex index = signal_index(lowering, slot);
+  mir::LocalIndex value = lowering.new_local();
+  lowering.push(
+      mir::ins::SignalPropertyScalar{ScalarValue::local(index), mir::SignalPropertyKind::Value, value});
+  return ScalarValue::local(value);
+}
+
+LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, EntityRef at,
+                                                   const vhdl_ast::SimpleWaveformAssignment& assignment) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef target_name{at.unit, assignment.target};
+  std::optional<SignalSlot> slot = signal_of_name(lowering, target_name);
+  if (!slot) return util::Err{lowering.not_supported(at, "signal assignments to targets of this kind")};
+  EntityRef declaration =
+      environment::follow_aliases(store, environment::try_name_target(store, target_name));
+  auto driver = lowering.drivers.find(declaration);
+  if (driver == lowering.drivers.end())
+    return util::Err{
+        lowering.not_supported(at, "signal assignments outside the process that drives the signal")};
+  if (assignment.waveform.empty()) return util::Err{lowering.not_supported(at, "null waveforms")};
+  mir::ins::ScheduleTransactionsScalar schedule;
+  for (ast_core::NodeId id : assignment.waveform) {
+    const vhdl_ast::Node* element = store.vhdl_node(EntityRef{at.unit, id});
+    const auto* waveform = element != nullptr ? element->get_if<vhdl_ast::WaveformElement>() : nullptr;
+    if (waveform == nullptr) return util::Err{lowering.not_supported(at, "waveforms of this kind")};
+    auto value = values::lower_scalar(lowering, EntityRef{at.unit, waveform->value});
+    if (!value) return util::Err{std::move(value).error()};
+    lowering.push(mir::ins::CheckSubtype{*value, ScalarValue::immediate(slot->subtype), lowering.site()});
+    ScalarValue delay = ScalarValue::immediate(0);
+    if (waveform->after.is_some()) {
+      auto after = values::lower_scalar(lowering, EntityRef{at.unit, waveform->after});
+      if (!after) return util::Err{std::move(after).error()};
+      delay = *after;
+    }
+    schedule.transactions.push_back({*value, delay});
+  }
+  mir::LocalIndex target = lowering.new_local();
+  lowering.push(mir::ins::DriverIdLookupScalar{ScalarValue::immediate(driver->second), target});
+  schedule.target = ScalarValue::local(target);
+  schedule.delay_mechanism = mir::DelayMechanism::inertial();
+  if (assignment.delay.kind == vhdl_ast::DelayMechanism::Kind::Transport) {
+    schedule.delay_mechanism = mir::DelayMechanism::transport();
+  } else if (assignment.delay.reject.is_some()) {
+    auto limit = values::lower_scalar(lowering, EntityRef{at.unit, assignment.delay.reject});
+    if (!limit) return util::Err{std::move(limit).error()};
+    schedule.delay_mechanism = mir::DelayMechanism::reject(*limit);
+  }
+  schedule.site = lowering.site();
+  lowering.push(std::move(schedule));
+  return util::Unit{};
+}
+
+std::vector<ScalarValue> wait_signals(FunctionLowering& lowering, const std::vector<EntityRef>& names) {
+  std::vector<ScalarValue> indexes;
+  std::vector<std::uint32_t> seen;
+  for (EntityRef name : names) {
+    std::optional<SignalSlot> slot = signal_of_name(lowering, name);
+    if (!slot || std::find(seen.begin(), seen.end(), slot->scoped_id) != seen.end()) continue;
+    seen.push_back(slot->scoped_id);
+    indexes.push_back(ScalarValue::local(signal_index(lowering, *slot)));
+  }
+  return indexes;
+}
+
+std::vector<EntityRef> signal_names_read(FunctionLowering& lowering, EntityRef expression) {
+  std::vector<EntityRef> names;
+  sensitivity::expression_names(lowering.context.store, expression, names);
+  return names;
+}
+
+}  // namespace lowering::signals

@@ -1,0 +1,32 @@
+// Scalar signals in lowered code: their kernel index looked up through the instance's signal table, their
+// values read, their drivers scheduled, and the signals that a wait or a sensitivity list names.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "lowering/context/function_lowering.h"
+#include "vhdl/ast/node.h"
+
+namespace lowering::signals {
+
+// The signal slot that a name denotes, or none when it names no elaborated signal.
+std::optional<SignalSlot> signal_of_name(FunctionLowering& lowering, EntityRef name);
+
+// A local holding the kernel index of the signal.
+mir::LocalIndex signal_index(FunctionLowering& lowering, const SignalSlot& slot);
+
+// The signal's effective value.
+ScalarValue read_signal(FunctionLowering& lowering, const SignalSlot& slot);
+
+// A simple signal assignment to a scalar signal that the process drives.
+LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, EntityRef at,
+                                                   const vhdl_ast::SimpleWaveformAssignment& assignment);
+
+// The kernel indexes of the signals that the names denote (names of other objects are left out).
+std::vector<ScalarValue> wait_signals(FunctionLowering& lowering, const std::vector<EntityRef>& names);
+
+// The names of signals that an expression reads.
+std::vector<EntityRef> signal_names_read(FunctionLowering& lowering, EntityRef expression);
+
+}  // namespace lowering::signals
