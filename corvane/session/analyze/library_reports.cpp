@@ -84,6 +84,12 @@ std::vector<UnitKey> obsolete_units(const LibrarySession& session,
     UnitKey unit = UnitKey::from_index(i);
     if (session.unit(unit).state == session::UnitState::Removed) continue;
     if (analysed_files_units.contains(unit) || held_before.contains(unit)) continue;
+    // Frozen units are judged by their facts, which units still encoded in an archive (never with an error)
+    // give without being decoded; pending ones by their syntax.
+    if (std::optional<session::FrozenFacts> facts = session.frozen_facts(unit)) {
+      if (facts->has_error) obsolete.push_back(unit);
+      continue;
+    }
     const vhdl_ast::DesignUnit* syntax = session.unit_syntax(unit);
     if (!syntax) continue;
     bool has_error = std::ranges::any_of(syntax->diagnostics(), [](const vhdl_diagnostic::Diagnostic& d) {
