@@ -14,7 +14,8 @@ using namespace design;
 
 struct Generated {
   Design design;
-  Generated() : design(runtime::module::Module::create({}).value()) {}
+  // The generated processes have no functions to specialise.
+  Generated() : design(runtime::module::Module::create({}).value()) { design.switches[8] = 0; }
 
   SignalId element(std::uint64_t initial) {
     SignalId id = design.push_element(initial, 0, 0);
@@ -72,6 +73,42 @@ void clock_fan_out(Generated& g, std::uint32_t readers, std::uint32_t depth) {
   }
 }
 
+// Composite signals of two leaves, each resolved as a whole, joined into one net through in ports:
+// the activity section of the net's tape is repeated once per group.
+void joined_groups(Generated& g, std::uint32_t groups) {
+  SignalId previous = 0;
+  for (std::uint32_t k = 0; k < groups; ++k) {
+    SignalId first = g.element(0);
+    SignalId second = g.element(0);
+    g.drive(first);
+    g.drive(second);
+    DriverId d0 = id_of(g.design.module->drivers.size() - 2);
+    DriverId d1 = id_of(g.design.module->drivers.size() - 1);
+    g.design.element(first).sources.clear();
+    g.design.element(second).sources.clear();
+    g.design.joined_groups.push_back(
+        {{first, second}, {{SourceGroup::Kind::Drivers, {d0, d1}}}, 0xFFFFFFF0u, 0, id_of(k)});
+    if (previous != 0) g.associate(first, previous);
+    previous = second;
+  }
+}
+
+// The same groups, each reading one common signal through an in port: a star, crossed in two rounds.
+void joined_star(Generated& g, std::uint32_t groups) {
+  SignalId common = g.element(0);
+  g.drive(common);
+  for (std::uint32_t k = 0; k < groups; ++k) {
+    SignalId first = g.element(0);
+    SignalId second = g.element(0);
+    g.drive(second);
+    DriverId d1 = id_of(g.design.module->drivers.size() - 1);
+    g.design.element(second).sources.clear();
+    g.design.joined_groups.push_back(
+        {{first, second}, {{SourceGroup::Kind::Drivers, {d1}}}, 0xFFFFFFF0u, 0, id_of(k)});
+    g.associate(first, common);
+  }
+}
+
 std::vector<optimize::events::Event>& events() {
   static std::vector<optimize::events::Event> captured;
   return captured;
@@ -88,8 +125,10 @@ void run(const char* name, void (*generate)(Generated&, std::uint32_t), std::uin
     std::printf("%s %u: failed\n", name, size);
     return;
   }
-  std::printf("%s %u: %zu elements, %zu nets, %.1f ms in all\n", name, size, g.design.elements.size(),
-              g.design.module->nets.size(), total);
+  std::size_t instructions = 0;
+  for (const auto& net : g.design.module->nets) instructions += net.instructions.size();
+  std::printf("%s %u: %zu elements, %zu nets, %zu instructions, %.1f ms in all\n", name, size,
+              g.design.elements.size(), g.design.module->nets.size(), instructions, total);
   for (const auto& event : events()) {
     std::string pass;
     std::string micros;
@@ -113,6 +152,8 @@ int main() {
   optimize::events::set_sink([](const optimize::events::Event& event) { events().push_back(event); });
   for (std::uint32_t size : {10000u, 100000u}) run("stage-chain", stage_chain, size);
   run("clock-fan-out", fan_out, 10000);
+  for (std::uint32_t groups : {10u, 100u, 1000u}) run("joined-chain", joined_groups, groups);
+  for (std::uint32_t groups : {10u, 100u, 1000u}) run("joined-star", joined_star, groups);
   pipeline::exchange_debugging(nullptr);
   return 0;
 }

@@ -48,6 +48,64 @@ std::optional<std::vector<std::uint32_t>> topological_order(
   return order;
 }
 
+std::uint64_t heaviest_component_path(const std::vector<std::vector<std::uint32_t>>& successors,
+                                      const std::vector<std::uint32_t>& weights) {
+  // Tarjan's components with an explicit stack; components complete in reverse topological order.
+  constexpr std::uint32_t UNSEEN = 0xFFFFFFFFu;
+  std::size_t n = successors.size();
+  std::vector<std::uint32_t> order(n, UNSEEN);
+  std::vector<std::uint32_t> low(n, 0);
+  std::vector<std::uint32_t> component(n, UNSEEN);
+  std::vector<std::uint32_t> stack;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> calls;  // (node, next successor position)
+  std::vector<std::uint64_t> best;                             // per component: heaviest path starting in it
+  std::uint32_t counter = 0;
+  for (std::uint32_t root = 0; root < n; ++root) {
+    if (order[root] != UNSEEN) continue;
+    calls.emplace_back(root, 0);
+    order[root] = low[root] = counter++;
+    stack.push_back(root);
+    while (!calls.empty()) {
+      auto& [v, next] = calls.back();
+      if (next < successors[v].size()) {
+        std::uint32_t w = successors[v][next++];
+        if (order[w] == UNSEEN) {
+          order[w] = low[w] = counter++;
+          stack.push_back(w);
+          calls.emplace_back(w, 0);
+        } else if (component[w] == UNSEEN) {
+          low[v] = std::min(low[v], order[w]);
+        }
+        continue;
+      }
+      std::uint32_t done = v;
+      calls.pop_back();
+      if (!calls.empty()) low[calls.back().first] = std::min(low[calls.back().first], low[done]);
+      if (low[done] != order[done]) continue;
+      // A new component: every successor outside it belongs to a finished component.
+      auto id = static_cast<std::uint32_t>(best.size());
+      std::uint64_t weight = 0;
+      std::uint64_t onward = 0;
+      std::size_t first = stack.size();
+      do {
+        --first;
+        component[stack[first]] = id;
+      } while (stack[first] != done);
+      for (std::size_t k = first; k < stack.size(); ++k) {
+        std::uint32_t member = stack[k];
+        weight += weights[member];
+        for (std::uint32_t w : successors[member])
+          if (component[w] != id) onward = std::max(onward, best[component[w]]);
+      }
+      stack.resize(first);
+      best.push_back(weight + onward);
+    }
+  }
+  std::uint64_t heaviest = 0;
+  for (std::uint64_t path : best) heaviest = std::max(heaviest, path);
+  return heaviest;
+}
+
 Unions::Unions(std::size_t size) : parent_(size), smallest_(size), rank_(size, 0) {
   for (std::uint32_t k = 0; k < size; ++k) parent_[k] = smallest_[k] = k;
 }

@@ -19,6 +19,11 @@ std::optional<std::vector<std::uint32_t>> topological_order(
 std::optional<std::vector<std::uint32_t>> topological_order_dense(
     const std::vector<std::vector<std::uint32_t>>& successors);
 
+// The heaviest path through the strongly connected components of a graph over dense nodes, where a
+// component weighs the sum of its nodes' weights. Linear; the walk is iterative.
+std::uint64_t heaviest_component_path(const std::vector<std::vector<std::uint32_t>>& successors,
+                                      const std::vector<std::uint32_t>& weights);
+
 // A union-find forest over dense indexes, joined by rank with path compression; the walks are iterative,
 // so chains of any length are safe. Each set is represented by its smallest index (the element with the
 // largest identifier), whatever the shape of its tree.

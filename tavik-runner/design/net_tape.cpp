@@ -345,7 +345,38 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
     if (!fed_by_implicit.contains(e)) effective_list.push_back(e);
   }
 
-  // Step 4: the activity section; activity crosses each joined group and back once per group.
+  // Step 4: the activity section. Each repetition lets activity cross one more joined group (from a leaf
+  // to the group and back) and one more formal fed by its actual, so it is repeated as often as the
+  // heaviest chain needs: the heaviest path through the components of the activity graph with those
+  // edges added, a component weighing its number of groups, plus one; never more than there are groups.
+  std::uint64_t rounds = 0;
+  if (!groups.empty()) {
+    std::vector<std::vector<std::uint32_t>> chains = successors;
+    std::vector<std::uint32_t> weights(node_count, 0);
+    auto add_edge = [&](SignalId from, std::uint32_t to) {
+      if (const auto* at = find_in(element_position, from)) chains[*at].push_back(to);
+    };
+    for (std::uint32_t g = 0; g < groups.size(); ++g) {
+      auto node = static_cast<std::uint32_t>(elements.size() + g);
+      weights[node] = 1;
+      for (SignalId leaf : design.joined_groups[groups[g]].leaves) add_edge(leaf, node);
+    }
+    for (std::uint32_t k = 0; k < elements.size(); ++k) {
+      SignalId e = elements[k];
+      const std::uint32_t* conversion = find_in(index.actual_side_formals, e);
+      if (conversion == nullptr) conversion = find_in(index.formal_side_formals, e);
+      if (conversion != nullptr) {
+        for (SignalId actual : design.port_associations[*conversion].actual_elements) {
+          add_edge(actual, k);
+          if (const auto* named_by = find_in(index.driven_by_port, actual))
+            for (SignalId other : *named_by) add_edge(other, k);
+        }
+      } else if (design.element(e).port.state == PORT_ASSOCIATED) {
+        add_edge(design.element(e).port.actual, k);
+      }
+    }
+    rounds = std::min<std::uint64_t>(groups.size(), heaviest_component_path(chains, weights) + 1);
+  }
   auto element_nodes_activity = [&] {
     for (std::uint32_t node : activity_order)
       if (node < elements.size()) builder.tape.emplace_back(builder.element_activity(elements[node]));
@@ -357,7 +388,7 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
       builder.tape.emplace_back(builder.group_activity(groups[node - elements.size()]));
   }
   for (SignalId e : effective_list) builder.formal_activity(e);
-  for (std::size_t round = 0; round < groups.size(); ++round) {
+  for (std::uint64_t round = 0; round < rounds; ++round) {
     for (std::uint32_t group : groups) builder.group_round_trip(group);
     element_nodes_activity();
     for (SignalId e : effective_list) builder.formal_activity(e);

@@ -344,3 +344,37 @@ TEST(NetTape, NetsAreNumberedByTheOrderingOfTheirRoots) {
 
 }  // namespace
 }  // namespace design::nets
+
+namespace design::nets {
+namespace {
+
+// Groups of two leaves resolved as a whole; in a chain each group's first leaf reads the previous group's
+// second leaf, in a star every first leaf reads one common signal.
+std::size_t group_crossings(bool chain, std::uint32_t groups) {
+  testing::TestDesign test;
+  SignalObjectId common = test.signal();
+  test.driver(common);
+  SignalId previous = test.element(common);
+  for (std::uint32_t k = 0; k < groups; ++k) {
+    SignalObjectId s = test.signal(0, 2);
+    test.design.joined_groups.push_back(
+        {{test.element(s, 0), test.element(s, 1)}, {}, 0xFFFFFFF0u, 0, id_of(k)});
+    test.associate(test.element(s, 0), previous, PortMode::In);
+    if (chain) previous = test.element(s, 1);
+  }
+  EXPECT_TRUE(assign_nets(test.design, {}));
+  std::size_t crossings = 0;
+  for (const auto& instruction : test.design.module->nets.at(0).instructions)
+    if (const auto* whole = std::get_if<runtime::module::net::CompositeSetActiveIf>(&instruction))
+      crossings += !whole->sources.empty() && whole->sources.front().kind == ActivitySource::Kind::Element;
+  return crossings;
+}
+
+TEST(NetTape, TheActivitySectionRepeatsAsOftenAsTheLongestChainOfGroupsNeeds) {
+  EXPECT_EQ(group_crossings(true, 4), 4u * 4u);  // activity crosses one group per round
+  EXPECT_EQ(group_crossings(false, 4), 2u * 4u);
+  EXPECT_EQ(group_crossings(false, 50), 2u * 50u);
+}
+
+}  // namespace
+}  // namespace design::nets
