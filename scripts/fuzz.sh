@@ -9,7 +9,7 @@ runs="${2:--1}"
 bash scripts/install-deps.sh
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_COMPILER=clang -DTAVIK_FUZZ=ON -DTAVIK_SANITIZE=ON -DTAVIK_TESTS=OFF
-cmake --build build/fuzz --target parse_file_fuzz archive_read_fuzz analyze_file_fuzz
+cmake --build build/fuzz --target parse_file_fuzz archive_read_fuzz analyze_file_fuzz protocol_read_fuzz
 corpus=build/fuzz/corpus
 rm -rf "$corpus"
 mkdir -p "$corpus"
@@ -36,3 +36,11 @@ if [ "$runs" -ge 0 ]; then analyze_runs=$((runs / 40)); fi
 TAVIK_FUZZ_CACHE=build/fuzz/analyze-cache build/fuzz/corvane/tools/analyze_file_fuzz -seed=1 -runs="$analyze_runs" \
   -max_total_time="$seconds" -max_len=16384 -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 "$analyze_corpus" \
   corvane/vhdl/analyzer/testdata/designs corvane/vhdl/analyzer/testdata/corpus
+
+# The hub protocol's envelope and record readers, seeded with protocol messages.
+protocol_corpus=build/fuzz/protocol-corpus
+rm -rf "$protocol_corpus"
+mkdir -p "$protocol_corpus"
+cp tavik-protocol/v1/testdata/fuzz_seeds/* "$protocol_corpus"/
+build/fuzz/tavik-protocol/protocol_read_fuzz -seed=1 -runs="$runs" -max_total_time="$seconds" -max_len=65536 \
+  -timeout=20 -print_final_stats=1 "$protocol_corpus"

@@ -1,6 +1,7 @@
 // Little-endian byte writing and reading for frames and tiles; the one writer pads sections with zeros.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -26,6 +27,14 @@ class ByteWriter {
     put(bits);
   }
   void bytes(std::span<const std::uint8_t> data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
+  // A column of little-endian values as one block.
+  template <class T>
+  void column(std::span<const T> values) {
+    static_assert(std::endian::native == std::endian::little, "frames are written on little-endian hosts");
+    std::size_t at = bytes_.size();
+    bytes_.resize(at + values.size_bytes());
+    if (!values.empty()) std::memcpy(bytes_.data() + at, values.data(), values.size_bytes());
+  }
   // Zeros up to the next multiple of 8 counted from `base`.
   void pad8(std::size_t base = 0) {
     while ((bytes_.size() - base) % 8 != 0) bytes_.push_back(0);
@@ -35,7 +44,10 @@ class ByteWriter {
  private:
   template <class T>
   void put(T value) {
-    for (std::size_t i = 0; i < sizeof(T); ++i) bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    static_assert(std::endian::native == std::endian::little, "frames are written on little-endian hosts");
+    std::size_t at = bytes_.size();
+    bytes_.resize(at + sizeof(T));
+    std::memcpy(bytes_.data() + at, &value, sizeof(T));
   }
 
   std::vector<std::uint8_t> bytes_;

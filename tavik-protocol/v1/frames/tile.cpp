@@ -1,5 +1,6 @@
 #include "v1/frames/tile.h"
 
+#include <bit>
 #include <cstring>
 
 #include "v1/frames/little_endian.h"
@@ -74,7 +75,10 @@ void write_header(ByteWriter& out, const TileId& id, std::uint8_t status, std::u
 
 template <class T>
 void append_le(std::vector<std::uint8_t>& column, T value) {
-  for (std::size_t i = 0; i < sizeof(T); ++i) column.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  static_assert(std::endian::native == std::endian::little, "tiles are written on little-endian hosts");
+  std::size_t at = column.size();
+  column.resize(at + sizeof(T));
+  std::memcpy(column.data() + at, &value, sizeof(T));
 }
 
 }  // namespace
@@ -125,6 +129,10 @@ TileBuilder TileBuilder::start(const TileId& id, std::uint64_t recorded_physical
   builder.kind_ = kind;
   builder.width_ = vector_width;
   builder.numbers_ = numbers;
+  std::size_t bins = id.kind == TileId::Kind::SplitBin ? id.times.size() + 2 : 257;
+  builder.start_bins_.reserve(bins);
+  builder.item_flags_.reserve(bins);
+  builder.values_.reserve(bins * LAYOUTS[static_cast<std::size_t>(kind)].width);
   if (auto error = check_id(id)) builder.fail(*error);
   if (kind == ValueKind::Vector) {
     if (vector_width < 1 || vector_width > MAX_VECTOR_WIDTH) builder.fail("the vector width is out of range");
@@ -219,11 +227,13 @@ void TileBuilder::push_aggregate(const TileAggregate& aggregate) {
       break;
     case TileAggregate::Kind::Range: {
       if (form_ != AggregateForm::Range) return fail("an aggregate doesn't fit the tile's value type");
-      std::vector<std::uint8_t> min, max;
-      if (!append_value(aggregate.min, min) || !append_value(aggregate.max, max))
+      std::size_t mins = range_mins_.size();
+      std::size_t maxs = range_maxs_.size();
+      if (!append_value(aggregate.min, range_mins_) || !append_value(aggregate.max, range_maxs_)) {
+        range_mins_.resize(mins);
+        range_maxs_.resize(maxs);
         return fail("a value doesn't fit the tile's value type");
-      range_mins_.insert(range_mins_.end(), min.begin(), min.end());
-      range_maxs_.insert(range_maxs_.end(), max.begin(), max.end());
+      }
       break;
     }
     case TileAggregate::Kind::Numbers:
@@ -282,7 +292,7 @@ util::Result<EncodedTile, TileEncodeError> TileBuilder::finish() && {
   write_header(out, id_, 0, layout.code, layout.width, flags, recorded_physical_, recorded_delta_, width_,
                static_cast<std::uint32_t>(items), static_cast<std::uint32_t>(aggregates_),
                static_cast<std::uint32_t>(entries));
-  for (std::int16_t bin : start_bins_) out.i16(bin);
+  out.column(std::span<const std::int16_t>(start_bins_));
   out.pad8();
   out.bytes(item_flags_);
   out.pad8();
@@ -290,7 +300,7 @@ util::Result<EncodedTile, TileEncodeError> TileBuilder::finish() && {
   out.pad8();
   switch (form_) {
     case AggregateForm::Mask:
-      for (std::uint16_t mask : masks_) out.u16(mask);
+      out.column(std::span<const std::uint16_t>(masks_));
       out.pad8();
       break;
     case AggregateForm::Range:
@@ -300,16 +310,15 @@ util::Result<EncodedTile, TileEncodeError> TileBuilder::finish() && {
       out.pad8();
       break;
     case AggregateForm::Numbers:
-      for (const auto& column : numbers_columns_) {
-        for (std::uint64_t value : column) out.u64(value);
-      }
+      for (const auto& column : numbers_columns_) out.column(std::span<const std::uint64_t>(column));
       break;
     case AggregateForm::None:
       break;
   }
   if (entries > 0) {
     std::uint32_t base = static_cast<std::uint32_t>(4 * entries);
-    for (std::uint32_t offset : table_offsets_) out.u32(base + offset);
+    for (std::uint32_t& offset : table_offsets_) offset += base;
+    out.column(std::span<const std::uint32_t>(table_offsets_));
     out.bytes(table_bytes_);
     out.pad8();
   }
