@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Times `tavik analyze` (Release): a file that uses std_logic_1164 only and one that also uses numeric_std,
-# each with a warm cache and its units already in the work library, and a generated project of 100 files.
+# each with a warm cache and its units already in the work library, a generated project of 100 files, and a
+# generated design of 72 files (packages, RTL, structure, test benches) analysed in one call and file by file.
 # Each figure is the fastest and the median of RUNS runs, as wall time and as CPU time (user and system).
 # When GHDL is installed, `ghdl -a --std=08` on the same files is timed beside each figure.
 # Usage: bash scripts/bench-analyze.sh [RUNS]; BUILD_DIR (default build/release) names the build folder.
@@ -48,6 +49,222 @@ compare() {
     "$ghdl" -a --std=08 --workdir=ghdl-work "$@" > /dev/null 2>&1 || true
     echo "  ghdl -a: $(timed "$ghdl" -a --std=08 --workdir=ghdl-work "$@")"
   fi
+}
+
+# Prints the figures of two shell commands, tavik's and (with GHDL) GHDL's, RUNS / 4 runs each (at least 3).
+compare_shell() {
+  local label="$1" ours="$2" theirs="$3" saved="$runs"
+  runs=$((runs / 4 > 3 ? runs / 4 : 3))
+  echo "$label: $(timed /bin/sh -c "$ours")"
+  if [ -n "$ghdl" ]; then echo "  ghdl -a: $(timed /bin/sh -c "$theirs")"; fi
+  runs="$saved"
+}
+
+# Writes a generated design of $1 groups into the folder $2, four files a group: a package of types, a
+# record and overloaded functions with its body; a FIFO with a state machine; a structural top that
+# instantiates it; and a test bench that drives it and prints with textio.
+write_design() {
+  local groups="$1" folder="$2"
+  mkdir -p "$folder"
+  for i in $(seq 1 "$groups"); do
+    cat > "$folder/types_$i.vhd" <<VHDL
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+package types_$i is
+  constant DATA_WIDTH : positive := $((8 + i % 8));
+  subtype word_t is std_logic_vector(DATA_WIDTH - 1 downto 0);
+  type word_array_t is array (natural range <>) of word_t;
+  type state_t is (idle, load, run, flush, done);
+  type packet_t is record
+    valid : std_logic;
+    last : std_logic;
+    data : word_t;
+    count : unsigned(7 downto 0);
+  end record;
+  constant EMPTY_PACKET : packet_t := (valid => '0', last => '0', data => (others => '0'), count => (others => '0'));
+  function parity(w : word_t) return std_logic;
+  function parity(p : packet_t) return std_logic;
+  function next_state(s : state_t; go, stop : boolean) return state_t;
+  function to_word(n : natural) return word_t;
+  function sum(a : word_array_t) return unsigned;
+  procedure clear(signal p : out packet_t);
+end package types_$i;
+
+package body types_$i is
+  function parity(w : word_t) return std_logic is
+    variable r : std_logic := '0';
+  begin
+    for k in w'range loop
+      r := r xor w(k);
+    end loop;
+    return r;
+  end function;
+
+  function parity(p : packet_t) return std_logic is
+  begin
+    return parity(p.data) xor p.last;
+  end function;
+
+  function next_state(s : state_t; go, stop : boolean) return state_t is
+  begin
+    case s is
+      when idle => if go then return load; else return idle; end if;
+      when load => return run;
+      when run => if stop then return flush; else return run; end if;
+      when flush => return done;
+      when done => return idle;
+    end case;
+  end function;
+
+  function to_word(n : natural) return word_t is
+  begin
+    return std_logic_vector(to_unsigned(n mod 2**DATA_WIDTH, DATA_WIDTH));
+  end function;
+
+  function sum(a : word_array_t) return unsigned is
+    variable total : unsigned(DATA_WIDTH + 7 downto 0) := (others => '0');
+  begin
+    for k in a'range loop
+      total := total + unsigned(a(k));
+    end loop;
+    return total;
+  end function;
+
+  procedure clear(signal p : out packet_t) is
+  begin
+    p <= EMPTY_PACKET;
+  end procedure;
+end package body types_$i;
+VHDL
+    cat > "$folder/fifo_$i.vhd" <<VHDL
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+use work.types_$i.all;
+entity fifo_$i is
+  generic (DEPTH : positive := 16);
+  port (
+    clk, rst : in std_logic;
+    push, pop : in std_logic;
+    din : in word_t;
+    dout : out word_t;
+    full, empty : out std_logic;
+    level : out unsigned(7 downto 0));
+end entity fifo_$i;
+
+architecture rtl of fifo_$i is
+  signal store : word_array_t(0 to DEPTH - 1) := (others => (others => '0'));
+  signal head, tail : natural range 0 to DEPTH - 1 := 0;
+  signal count : natural range 0 to DEPTH := 0;
+  signal state : state_t := idle;
+begin
+  process (clk) is
+  begin
+    if rising_edge(clk) then
+      if rst = '1' then
+        head <= 0;
+        tail <= 0;
+        count <= 0;
+        state <= idle;
+      else
+        state <= next_state(state, push = '1', pop = '1' and count = 1);
+        if push = '1' and count < DEPTH then
+          store(tail) <= din;
+          tail <= (tail + 1) mod DEPTH;
+        end if;
+        if pop = '1' and count > 0 then
+          head <= (head + 1) mod DEPTH;
+        end if;
+        if push = '1' and pop = '0' and count < DEPTH then
+          count <= count + 1;
+        elsif pop = '1' and push = '0' and count > 0 then
+          count <= count - 1;
+        end if;
+      end if;
+    end if;
+  end process;
+  dout <= store(head);
+  full <= '1' when count = DEPTH else '0';
+  empty <= '1' when count = 0 else '0';
+  level <= to_unsigned(count, level'length);
+end architecture rtl;
+VHDL
+    cat > "$folder/top_$i.vhd" <<VHDL
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+use work.types_$i.all;
+entity top_$i is
+  port (
+    clk, rst : in std_logic;
+    input : in packet_t;
+    output : out packet_t;
+    checksum : out unsigned(DATA_WIDTH + 7 downto 0));
+end entity top_$i;
+
+architecture structure of top_$i is
+  signal dout : word_t;
+  signal full, empty, pop : std_logic;
+  signal level : unsigned(7 downto 0);
+  signal history : word_array_t(0 to 3) := (others => (others => '0'));
+begin
+  queue : entity work.fifo_$i
+    generic map (DEPTH => $((4 + i % 12)))
+    port map (clk => clk, rst => rst, push => input.valid, pop => pop, din => input.data,
+              dout => dout, full => full, empty => empty, level => level);
+  pop <= not empty;
+  shift : for k in 1 to 3 generate
+    history(k) <= history(k - 1) when rising_edge(clk);
+  end generate;
+  history(0) <= dout when rising_edge(clk);
+  checksum <= sum(history);
+  output <= (valid => pop, last => parity(dout), data => dout, count => level);
+end architecture structure;
+VHDL
+    cat > "$folder/tb_top_$i.vhd" <<VHDL
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+use std.textio.all;
+use work.types_$i.all;
+entity tb_top_$i is
+end entity tb_top_$i;
+
+architecture test of tb_top_$i is
+  signal clk : std_logic := '0';
+  signal rst : std_logic := '1';
+  signal input, result : packet_t := EMPTY_PACKET;
+  signal checksum : unsigned(DATA_WIDTH + 7 downto 0);
+  signal running : boolean := true;
+begin
+  clk <= not clk after 5 ns when running;
+  dut : entity work.top_$i port map (clk => clk, rst => rst, input => input, output => result, checksum => checksum);
+
+  stimulus : process is
+    variable text : line;
+  begin
+    wait for 20 ns;
+    rst <= '0';
+    for n in 0 to 31 loop
+      wait until rising_edge(clk);
+      input <= (valid => '1', last => '0', data => to_word(n * $i), count => to_unsigned(n, 8));
+    end loop;
+    wait until rising_edge(clk);
+    clear(input);
+    wait for 100 ns;
+    write(text, string'("checksum "));
+    write(text, to_integer(checksum));
+    write(text, string'(" parity "));
+    write(text, std_logic'image(parity(result)));
+    writeline(output, text);
+    assert result.count <= 16 report "level " & to_hstring(result.count) severity error;
+    running <= false;
+    wait;
+  end process;
+end architecture test;
+VHDL
+  done
 }
 
 cat > logic.vhd <<'VHDL'
@@ -122,3 +339,14 @@ VHDL
 done
 "$tavik" analyze project/*.vhd > /dev/null 2>&1 || true
 compare "100 generated files, work library rewritten" project/*.vhd
+
+# The generated design, into a new work library at each run: in one call, then one call a file as build
+# scripts do.
+write_design 18 design
+files="$(echo design/types_*.vhd design/fifo_*.vhd design/top_*.vhd design/tb_top_*.vhd)"
+compare_shell "72-file design in one call, new work library" \
+  "rm -rf lib && mkdir lib && exec $tavik analyze --workdir=lib $files" \
+  "rm -rf glib && mkdir glib && exec $ghdl -a --std=08 --workdir=glib $files"
+compare_shell "72-file design one file a call, new work library" \
+  "rm -rf lib && mkdir lib && for f in $files; do $tavik analyze --workdir=lib \$f || exit 1; done" \
+  "rm -rf glib && mkdir glib && for f in $files; do $ghdl -a --std=08 --workdir=glib \$f || exit 1; done"
