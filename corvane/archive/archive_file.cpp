@@ -17,7 +17,6 @@
 #include <unordered_set>
 
 #include "archive/archive_prefetch.h"
-#include "archive/expanded_body.h"
 
 namespace archive {
 
@@ -234,6 +233,21 @@ std::optional<std::string> check_record(const ArchivedLibrary& library, std::siz
   return std::nullopt;
 }
 
+// Decodes the record of the image's body and checks it in itself and against the expected name.
+util::Result<ArchiveImage, ArchiveError> check_image(const std::filesystem::path& path, ArchiveImage image,
+                                                     std::optional<names::Identifier> expected_name) {
+  Reader r(image.body_bytes());
+  auto record = decode_library_record(r);
+  if (!record) return util::Err{ArchiveError::corrupt(path, std::string(codec::message(record.error())))};
+  image.library = std::move(*record);
+  std::size_t payload_start = image.body_bytes().size() - r.remaining();
+  if (auto problem = check_record(image.library, r.remaining(), image.payloads, payload_start))
+    return util::Err{ArchiveError::corrupt(path, std::move(*problem))};
+  if (expected_name && !(*expected_name == image.library.name.view()))
+    return util::Err{ArchiveError::library_mismatch(path, image.library.name.view(), *expected_name)};
+  return image;
+}
+
 std::atomic<std::uint64_t> temporary_counter{0};
 
 std::uint64_t temporary_random() {
@@ -291,16 +305,15 @@ util::Result<ArchiveImage, ArchiveError> read_archive_body(const std::filesystem
                                                            std::optional<names::Identifier> expected_name) {
   ArchiveImage image;
   image.body = std::move(body);
-  Reader r(image.body);
-  auto record = decode_library_record(r);
-  if (!record) return util::Err{ArchiveError::corrupt(path, std::string(codec::message(record.error())))};
-  image.library = std::move(*record);
-  std::size_t payload_start = image.body.size() - r.remaining();
-  if (auto problem = check_record(image.library, r.remaining(), image.payloads, payload_start))
-    return util::Err{ArchiveError::corrupt(path, std::move(*problem))};
-  if (expected_name && !(*expected_name == image.library.name.view()))
-    return util::Err{ArchiveError::library_mismatch(path, image.library.name.view(), *expected_name)};
-  return image;
+  return check_image(path, std::move(image), expected_name);
+}
+
+util::Result<ArchiveImage, ArchiveError> read_archive_mapping(
+    const std::filesystem::path& path, std::shared_ptr<const MappedBody> mapped,
+    std::optional<names::Identifier> expected_name) {
+  ArchiveImage image;
+  image.mapped = std::move(mapped);
+  return check_image(path, std::move(image), expected_name);
 }
 
 util::Result<ArchiveImage, ArchiveError> read_archive_file(const std::filesystem::path& path,
@@ -315,8 +328,8 @@ util::Result<ArchiveImage, ArchiveError> read_archive_file(const std::filesystem
 
 util::Result<ArchiveImage, ArchiveError> read_archive_file_now(
     const std::filesystem::path& path, std::optional<names::Identifier> expected_name) {
-  if (std::optional<std::vector<std::uint8_t>> kept = read_expanded_body(path))
-    return read_archive_body(path, std::move(*kept), expected_name);
+  if (std::shared_ptr<const MappedBody> kept = map_expanded_body(path))
+    return read_archive_mapping(path, std::move(kept), expected_name);
   auto body = expand_archive_file(path);
   if (!body) return util::Err{std::move(body).error()};
   return read_archive_body(path, std::move(*body), expected_name);

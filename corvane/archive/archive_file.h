@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "archive/codec/design_unit_codec.h"
 #include "archive/error.h"
+#include "archive/expanded_body.h"
 #include "archive/library_record.h"
 #include "util/result.h"
 
@@ -21,18 +23,22 @@ inline constexpr int COMPRESSION_LEVEL = 3;
 // The largest body a reader expands; a stream that expands further is corrupt.
 inline constexpr std::size_t MAX_BODY_BYTES = std::size_t{1} << 30;
 
-// A read archive: its record and the body that the unit payloads point into.
+// A read archive: its record and the body that the unit payloads point into, owned or mapped.
 struct ArchiveImage {
   ArchivedLibrary library;
-  std::vector<std::uint8_t> body;
+  std::vector<std::uint8_t> body;            // empty when the body is mapped
+  std::shared_ptr<const MappedBody> mapped;  // the kept body (expanded_body.h)
   struct Slice {
     std::size_t offset = 0;
     std::size_t length = 0;
   };
   std::vector<Slice> payloads;  // one per entry of library.units
 
+  std::span<const std::uint8_t> body_bytes() const {
+    return mapped ? mapped->bytes() : std::span<const std::uint8_t>(body);
+  }
   std::span<const std::uint8_t> payload(std::size_t unit) const {
-    return std::span<const std::uint8_t>(body).subspan(payloads[unit].offset, payloads[unit].length);
+    return body_bytes().subspan(payloads[unit].offset, payloads[unit].length);
   }
 };
 
@@ -51,6 +57,10 @@ util::Result<ArchiveImage, ArchiveError> read_archive_bytes(const std::filesyste
 util::Result<ArchiveImage, ArchiveError> read_archive_body(const std::filesystem::path& path,
                                                            std::vector<std::uint8_t> body,
                                                            std::optional<names::Identifier> expected_name);
+// The same checks on a kept body.
+util::Result<ArchiveImage, ArchiveError> read_archive_mapping(const std::filesystem::path& path,
+                                                              std::shared_ptr<const MappedBody> mapped,
+                                                              std::optional<names::Identifier> expected_name);
 // The archive at the path: its prefetched reading when there is one of the file as it is
 // (archive_prefetch.h), else read_archive_file_now.
 util::Result<ArchiveImage, ArchiveError> read_archive_file(const std::filesystem::path& path,

@@ -117,6 +117,7 @@ ArchivedUnits archived_units_by_position(const std::filesystem::path& path, cons
   ArchivedUnits units;
   units.path = path;
   units.body = image.body;
+  units.mapped = image.mapped;
   units.payloads = image.payloads;
   const std::size_t count = image.library.units.size() + image.library.external_units.size();
   units.node_counts.assign(count, ArchivedUnits::ABSENT);

@@ -22,8 +22,10 @@ struct ArchivedUnits {
   static constexpr std::size_t ABSENT = ~std::size_t{0};
 
   std::filesystem::path path;
-  // The expanded body, whose content checksum the reader verified; the payloads point into it.
+  // The expanded body, whose content checksum the reader verified; the payloads point into it. It is owned,
+  // or mapped from the body kept beside the archive when `mapped` is set.
   std::vector<std::uint8_t> body;
+  std::shared_ptr<const MappedBody> mapped;
   std::vector<ArchiveImage::Slice> payloads;  // one per archived unit
   std::vector<std::uint32_t> unit_files;      // one per archived unit: its position in `files`
   // The archive's source files as installation found them, null for unusable ones, and their names.
@@ -38,7 +40,8 @@ struct ArchivedUnits {
   bool check_unresolved_slots = false;
 
   std::span<const std::uint8_t> payload(std::size_t unit) const {
-    return std::span<const std::uint8_t>(body).subspan(payloads[unit].offset, payloads[unit].length);
+    std::span<const std::uint8_t> bytes = mapped ? mapped->bytes() : std::span<const std::uint8_t>(body);
+    return bytes.subspan(payloads[unit].offset, payloads[unit].length);
   }
 };
 

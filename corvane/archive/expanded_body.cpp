@@ -1,13 +1,15 @@
 #include "archive/expanded_body.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "archive/archive_file.h"
 
@@ -36,17 +38,6 @@ void put_u64(std::uint8_t* to, std::uint64_t value) {
   for (int i = 0; i < 8; ++i) to[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-bool read_exactly(int fd, std::uint8_t* buffer, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t n = ::read(fd, buffer + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 std::array<std::uint8_t, KEPT_HEADER_SIZE> header_of(const Identity& identity, std::size_t body_size) {
   std::array<std::uint8_t, KEPT_HEADER_SIZE> header{};
   std::memcpy(header.data(), KEPT_MAGIC, sizeof KEPT_MAGIC);
@@ -62,6 +53,8 @@ std::array<std::uint8_t, KEPT_HEADER_SIZE> header_of(const Identity& identity, s
 }
 
 }  // namespace
+
+MappedBody::~MappedBody() { ::munmap(base_, length_); }
 
 std::filesystem::path expanded_body_path(const std::filesystem::path& archive) {
   std::filesystem::path path = archive;
@@ -79,26 +72,27 @@ bool keep_expanded_body(const std::filesystem::path& archive) {
   return write_file_atomically(expanded_body_path(archive), *body).ok();
 }
 
-std::optional<std::vector<std::uint8_t>> read_expanded_body(const std::filesystem::path& archive) {
+std::shared_ptr<const MappedBody> map_expanded_body(const std::filesystem::path& archive) {
   std::optional<Identity> identity = identity_of(archive);
-  if (!identity) return std::nullopt;
+  if (!identity) return nullptr;
   const std::filesystem::path path = expanded_body_path(archive);
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::optional<std::vector<std::uint8_t>> body;
+  if (fd < 0) return nullptr;
   struct stat info {};
-  std::array<std::uint8_t, KEPT_HEADER_SIZE> header{};
+  void* base = MAP_FAILED;
+  std::size_t length = 0;
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-      static_cast<std::size_t>(info.st_size) >= KEPT_HEADER_SIZE &&
-      read_exactly(fd, header.data(), header.size())) {
-    const std::size_t size = static_cast<std::size_t>(info.st_size) - KEPT_HEADER_SIZE;
-    if (header == header_of(*identity, size)) {
-      body.emplace(size);
-      if (!read_exactly(fd, body->data(), size)) body.reset();
-    }
+      static_cast<std::size_t>(info.st_size) >= KEPT_HEADER_SIZE) {
+    length = static_cast<std::size_t>(info.st_size);
+    base = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
   }
   ::close(fd);
-  return body;
+  if (base == MAP_FAILED) return nullptr;
+  auto mapped = std::make_shared<const MappedBody>(base, length, KEPT_HEADER_SIZE);
+  const auto* bytes = static_cast<const std::uint8_t*>(base);
+  if (!std::equal(bytes, bytes + KEPT_HEADER_SIZE, header_of(*identity, length - KEPT_HEADER_SIZE).begin()))
+    return nullptr;
+  return mapped;
 }
 
 }  // namespace archive

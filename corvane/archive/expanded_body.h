@@ -1,14 +1,34 @@
 // The expanded body of an archive kept in a file beside it, so that an archive read by every session (the
 // built-in libraries) is decompressed once rather than at each start. The kept body is taken only while the
-// archive is the very file it was expanded from.
+// archive is the very file it was expanded from, and it is mapped rather than read: a session touches only
+// the pages of the units it decodes.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
-#include <vector>
+#include <memory>
+#include <span>
 
 namespace archive {
+
+// A read-only mapping of a kept body; unmapped when the last holder lets go.
+class MappedBody {
+ public:
+  MappedBody(void* base, std::size_t length, std::size_t offset)
+      : base_(base), length_(length), offset_(offset) {}
+  ~MappedBody();
+  MappedBody(const MappedBody&) = delete;
+  MappedBody& operator=(const MappedBody&) = delete;
+
+  std::span<const std::uint8_t> bytes() const {
+    return {static_cast<const std::uint8_t*>(base_) + offset_, length_ - offset_};
+  }
+
+ private:
+  void* base_;
+  std::size_t length_;  // of the whole mapping
+  std::size_t offset_;  // where the body begins in it
+};
 
 // The file beside the archive that holds its expanded body: the archive's name followed by ".expanded".
 std::filesystem::path expanded_body_path(const std::filesystem::path& archive);
@@ -18,6 +38,6 @@ std::filesystem::path expanded_body_path(const std::filesystem::path& archive);
 bool keep_expanded_body(const std::filesystem::path& archive);
 
 // The kept body of the archive, when one was kept of the file now at the path; none otherwise.
-std::optional<std::vector<std::uint8_t>> read_expanded_body(const std::filesystem::path& archive);
+std::shared_ptr<const MappedBody> map_expanded_body(const std::filesystem::path& archive);
 
 }  // namespace archive

@@ -54,9 +54,12 @@ TEST(ExpandedBody, KeptBodyIsTheArchivesBody) {
   EXPECT_EQ(expanded_body_path(path), folder.path / "lib.clib.expanded");
   auto expanded = expand_archive_file(path);
   ASSERT_TRUE(expanded) << expanded.error().display();
-  std::optional<Bytes> kept = read_expanded_body(path);
+  std::shared_ptr<const MappedBody> kept = map_expanded_body(path);
   ASSERT_TRUE(kept);
-  EXPECT_EQ(*kept, *expanded);
+  EXPECT_EQ(Bytes(kept->bytes().begin(), kept->bytes().end()), *expanded);
+  auto image = read_archive_file_now(path, std::nullopt);
+  ASSERT_TRUE(image) << image.error().display();
+  EXPECT_TRUE(image->mapped);
   EXPECT_EQ(library_of(path), "lib");
 }
 
@@ -68,14 +71,14 @@ TEST(ExpandedBody, KeptBodyOfAnotherFileIsPassedOver) {
   // Replaced by rename, then rewritten in place with the same bytes and an earlier modification time: neither
   // is the file that was expanded.
   write_library(path, "second");
-  EXPECT_FALSE(read_expanded_body(path));
+  EXPECT_FALSE(map_expanded_body(path));
   EXPECT_EQ(library_of(path), "second");
   ASSERT_TRUE(keep_expanded_body(path));
-  ASSERT_TRUE(read_expanded_body(path));
+  ASSERT_TRUE(map_expanded_body(path));
   const auto modified = std::filesystem::last_write_time(path);
   overwrite(path, file_bytes(path));
   std::filesystem::last_write_time(path, modified - std::chrono::seconds(1));
-  EXPECT_FALSE(read_expanded_body(path));
+  EXPECT_FALSE(map_expanded_body(path));
   EXPECT_EQ(library_of(path), "second");
   // A damaged archive is reported as such, whatever was kept beside it.
   Bytes damaged = file_bytes(path);
@@ -83,7 +86,7 @@ TEST(ExpandedBody, KeptBodyOfAnotherFileIsPassedOver) {
   overwrite(path, damaged);
   EXPECT_EQ(read_archive_file_now(path, std::nullopt).error().kind, ArchiveErrorKind::Corrupt);
   std::filesystem::remove(path);
-  EXPECT_FALSE(read_expanded_body(path));
+  EXPECT_FALSE(map_expanded_body(path));
   EXPECT_EQ(read_archive_file_now(path, std::nullopt).error().kind, ArchiveErrorKind::Io);
 }
 
@@ -100,7 +103,7 @@ TEST(ExpandedBody, DamagedKeptBodyIsPassedOver) {
   for (const Bytes& damaged : {Bytes(kept.begin(), kept.end() - 1), Bytes(kept.begin(), kept.begin() + 20),
                                Bytes{}, wrong_magic, longer}) {
     overwrite(expanded_body_path(path), damaged);
-    EXPECT_FALSE(read_expanded_body(path)) << damaged.size();
+    EXPECT_FALSE(map_expanded_body(path)) << damaged.size();
     EXPECT_EQ(library_of(path), "lib");
   }
   // Nothing is kept of a file that is no archive or is missing.

@@ -444,6 +444,7 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
   }
 
   archived->body = std::move(image.body);
+  archived->mapped = std::move(image.mapped);
   std::shared_ptr<const ArchivedUnits> shared = std::move(archived);
   std::vector<UnitKey> entered;
   for (std::size_t k = 0; k < kept.size(); ++k) {
