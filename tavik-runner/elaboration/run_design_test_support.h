@@ -28,10 +28,9 @@ inline void capture_report(void* self, const runtime::module::Module& module, ru
                            std::uint64_t, const runtime::reports::Report& report) {
   static_cast<DesignRun*>(self)->output += runtime::reports::report_line(module, now, report);
 }
-inline void capture_error(void* self, runtime::Time now, std::uint64_t,
+inline void capture_error(void* self, const runtime::module::Module& module, runtime::Time now, std::uint64_t,
                           const runtime::reports::ErrorEntry& error) {
-  DesignRun& run = *static_cast<DesignRun*>(self);
-  run.output += runtime::reports::error_line(*run.module, now, error);
+  static_cast<DesignRun*>(self)->output += runtime::reports::error_line(module, now, error);
 }
 inline void capture_text(void* self, std::string_view bytes) { static_cast<DesignRun*>(self)->text += bytes; }
 

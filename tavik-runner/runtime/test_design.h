@@ -133,7 +133,8 @@ class TestDesign {
     static_cast<TestDesign*>(self)->reports.push_back(std::to_string(now) + "+" + std::to_string(delta) +
                                                       " " + report.message);
   }
-  static void capture_error(void* self, Time, std::uint64_t, const reports::ErrorEntry& error) {
+  static void capture_error(void* self, const module::Module&, Time, std::uint64_t,
+                            const reports::ErrorEntry& error) {
     static_cast<TestDesign*>(self)->errors.push_back(error.message);
   }
   static void capture_text(void* self, std::string_view bytes) {

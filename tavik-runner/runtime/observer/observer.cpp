@@ -24,7 +24,8 @@ void forward_report(void* self, const module::Module& module, Time now, std::uin
   add(*static_cast<EventBuffer*>(self), {report.message, std::move(file), now, delta, 1, report.severity});
 }
 
-void forward_error(void* self, Time now, std::uint64_t delta, const reports::ErrorEntry& error) {
+void forward_error(void* self, const module::Module&, Time now, std::uint64_t delta,
+                   const reports::ErrorEntry& error) {
   add(*static_cast<EventBuffer*>(self), {error.message, {}, now, delta, 0, 2});
 }
 

@@ -7,11 +7,10 @@
 
 #include "runtime/module/ids.h"
 #include "runtime/module/module.h"
+#include "runtime/reports/report_lines.h"
 
 namespace runtime::reports {
 namespace {
-
-const char* const SEVERITIES[] = {"note", "warning", "error", "failure"};
 
 RecordKey key_of(const module::Module& module, Origin origin) {
   if (!origin.is_process) return RecordKey{0, origin.id};
@@ -24,24 +23,20 @@ void check_order(ReportBuffer& buffer, RecordKey key) {
   if (!buffer.records.empty() && key < buffer.records.back().key) buffer.sorted = false;
 }
 
-void write_report(void*, const module::Module& module, Time now, std::uint64_t delta, const Report& report) {
-  std::string where;
-  if (report.location != 0) {
-    std::uint32_t index = module::index_of(report.location);
-    if (index < module.locations.size()) where = module.position_text(module.locations[index].position);
-  }
-  std::fprintf(stderr, "%s%s@%lldfs+%llu: (%s %s): %s\n", where.c_str(), where.empty() ? "" : ":",
-               static_cast<long long>(now), static_cast<unsigned long long>(delta),
-               report.is_report_statement ? "report" : "assertion", SEVERITIES[report.severity & 3],
-               report.message.c_str());
+void write_report(void*, const module::Module& module, Time now, std::uint64_t, const Report& report) {
+  std::fflush(stdout);
+  std::fputs(report_line(module, now, report).c_str(), stderr);
 }
 
-void write_error(void*, Time now, std::uint64_t delta, const ErrorEntry& error) {
-  std::fprintf(stderr, "@%lldfs+%llu: error: %s\n", static_cast<long long>(now),
-               static_cast<unsigned long long>(delta), error.message.c_str());
+void write_error(void*, const module::Module& module, Time now, std::uint64_t, const ErrorEntry& error) {
+  std::fflush(stdout);
+  std::fputs(error_line(module, now, error).c_str(), stderr);
 }
 
-void write_text(void*, std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
+void write_text(void*, std::string_view bytes) {
+  std::fflush(stderr);
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
 
 }  // namespace
 
@@ -93,9 +88,10 @@ void flush(ReportBuffer& buffer, const module::Module& module, Time now, std::ui
       if (forward && forward->report) forward->report(forward->self, module, now, delta, record.report);
     }
   }
+  std::fflush(stdout);
   for (const ErrorEntry& error : buffer.errors) {
-    if (sink.error) sink.error(sink.self, now, delta, error);
-    if (forward && forward->error) forward->error(forward->self, now, delta, error);
+    if (sink.error) sink.error(sink.self, module, now, delta, error);
+    if (forward && forward->error) forward->error(forward->self, module, now, delta, error);
   }
   buffer.records.clear();
   buffer.text.clear();

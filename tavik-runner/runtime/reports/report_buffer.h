@@ -53,12 +53,14 @@ struct ErrorEntry {
 struct ReportSink {
   void (*report)(void* self, const module::Module& module, Time now, std::uint64_t delta,
                  const Report& report) = nullptr;
-  void (*error)(void* self, Time now, std::uint64_t delta, const ErrorEntry& error) = nullptr;
+  void (*error)(void* self, const module::Module& module, Time now, std::uint64_t delta,
+                const ErrorEntry& error) = nullptr;
   void (*text)(void* self, std::string_view bytes) = nullptr;
   void* self = nullptr;
 };
 
-// The standard sink: reports and errors to standard error, text to standard output.
+// The standard sink: report and error lines to standard error, text to standard output, each stream flushed
+// before the other is written so that the two keep their order on a shared terminal.
 ReportSink standard_sink();
 
 struct ReportBuffer {

@@ -2,16 +2,16 @@
 #include "runtime/reports/report_lines.h"
 
 #include "runtime/module/module.h"
-#include "util/fatal.h"
 
 namespace runtime::reports {
 
 namespace {
 
-const module::LocationEntry& location_of(const module::Module& module, std::uint32_t location) {
+// The row of a location ID; none for ID 0 and for an ID outside the table (a module built without locations).
+const module::LocationEntry* location_of(const module::Module& module, std::uint32_t location) {
   std::uint32_t index = ~location;
-  TAVIK_ASSERT(index < module.locations.size(), "a location ID names a row of the location table");
-  return module.locations[index];
+  if (location == 0 || index >= module.locations.size()) return nullptr;
+  return &module.locations[index];
 }
 
 void append_prefix_and_time(std::string& line, const module::Module& module, const module::LocationEntry* row,
@@ -47,7 +47,7 @@ std::string time_text(Time now) { return now < 0 ? "\xE2\x88\x9E" : std::to_stri
 
 std::string report_line(const module::Module& module, Time now, const Report& report) {
   static constexpr const char* SEVERITIES[] = {"note", "warning", "error", "failure"};
-  const module::LocationEntry* row = report.location != 0 ? &location_of(module, report.location) : nullptr;
+  const module::LocationEntry* row = location_of(module, report.location);
   std::string line;
   append_prefix_and_time(line, module, row, now);
   line += report.is_report_statement ? ":(report " : ":(assertion ";
@@ -64,12 +64,12 @@ std::string report_line(const module::Module& module, Time now, const Report& re
 }
 
 std::string error_line(const module::Module& module, Time now, const ErrorEntry& error) {
-  if (error.code == 0) return "@" + time_text(now) + ":(error): " + error.message + "\n";
-  const module::LocationEntry& row = location_of(module, error.code);
+  const module::LocationEntry* row = location_of(module, error.code);
+  if (row == nullptr) return "@" + time_text(now) + ":(error): " + error.message + "\n";
   std::string line;
-  append_prefix_and_time(line, module, &row, now);
+  append_prefix_and_time(line, module, row, now);
   line += ":(error): " + error.message;
-  append_path(line, row);
+  append_path(line, *row);
   line += "\n";
   return line;
 }

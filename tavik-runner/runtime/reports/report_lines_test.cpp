@@ -40,5 +40,13 @@ TEST(ReportLines, ExactText) {
             "tb.vhd:12:5:@7 fs:(error): division by zero (:tb:check)\n");
 }
 
+// A location ID outside the table (a module built without locations) prints like no location.
+TEST(ReportLines, LocationOutsideTheTable) {
+  auto module = module_with_locations();
+  std::uint32_t outside = module::id_of(module->locations.size() + 4);
+  EXPECT_EQ(report_line(*module, 0, Report{"m", 1, false, outside}), "@0 fs:(assertion warning): m ()\n");
+  EXPECT_EQ(error_line(*module, 0, ErrorEntry{"e", outside}), "@0 fs:(error): e\n");
+}
+
 }  // namespace
 }  // namespace runtime::reports
