@@ -1,5 +1,7 @@
 #include "report/text_form.h"
 
+#include <cstdint>
+#include <limits>
 #include <string_view>
 #include <variant>
 
@@ -7,6 +9,7 @@ namespace report {
 namespace {
 
 constexpr std::string_view RESET = "\x1b[0m";
+constexpr std::uint32_t EXCERPT_COLUMNS = 160;
 
 std::string_view style_sequence(TextStyle style) {
   switch (style) {
@@ -118,8 +121,12 @@ void render_location(std::string& out, const ReportLocation& location, const Ren
   out.append(":" + std::to_string(location.start->line) + ":" + std::to_string(location.start->column) +
              "\n");
   if (!location.source) return;
+  // A note shows the first line of what it points at (a declaration may run over hundreds of lines); a
+  // long generated line is cut to a window around the caret.
+  std::uint32_t lines = marker == TextStyle::Note ? 1 : std::numeric_limits<std::uint32_t>::max();
   if (const source::file::SourceText* text = location.source->contents())
-    render_excerpt(out, text->excerpt(location.start_byte, location.end_byte), options, marker);
+    render_excerpt(out, text->excerpt(location.start_byte, location.end_byte, lines, EXCERPT_COLUMNS),
+                   options, marker);
 }
 
 std::string render_text(const AnalysisReport& report, const RenderOptions& options) {

@@ -99,6 +99,33 @@ TEST(ReportText, ExcerptShapes) {
   }
 }
 
+// A note shows the first line of a declaration; a line of generated code is cut around the caret.
+TEST(ReportText, NotesShowOneLineAndLongLinesAreCut) {
+  std::string declaration = "type character is (\n  nul, soh,\n  stx, etx);\n";
+  std::string generated = "constant bits : bit_vector := " + std::string(400, '0') + " & x;\n";
+  auto source = file("a.vhd", declaration + generated);
+  std::uint32_t at = static_cast<std::uint32_t>(declaration.size() + generated.find("x;"));
+  AnalysisReport r = report(ReportSeverity::Error, "no-matching-overload", "no matching overload");
+  r.location = ReportLocation::from_span(source, at, at + 1);
+  r.notes.push_back({"candidate", ReportLocation::from_span(
+                                      source, 0, static_cast<std::uint32_t>(declaration.size() - 1))});
+  std::string text = render_text(r, RenderOptions{});
+  std::string window = std::string(155, '0') + " & x;";
+  EXPECT_EQ(text,
+            "error[no-matching-overload]: no matching overload\n"
+            "  --> a.vhd:4:434\n"
+            "4 | ..." +
+                window +
+                "\n"
+                "  | " +
+                std::string(3 + 158, ' ') +
+                "^\n"
+                "note: candidate\n"
+                "  --> a.vhd:1:1\n"
+                "1 | type character is (\n"
+                "  | ^^^^^^^^^^^^^^^^^^^\n");
+}
+
 TEST(ReportText, RelaxableWarningGetsNoHint) {
   AnalysisReport r = report(ReportSeverity::Warning, "side-effect", "m");
   r.relaxable = true;

@@ -1,6 +1,14 @@
 #include "report/vhdl_reports.h"
 
+#include <string>
+
 namespace report {
+
+namespace {
+
+constexpr std::size_t MAX_CANDIDATE_NOTES = 4;
+
+}  // namespace
 
 ReportSeverity report_severity(vhdl_diagnostic::Severity severity) {
   switch (severity) {
@@ -42,8 +50,18 @@ AnalysisReport report_vhdl_diagnostic(const ReportContext& context, ast_core::Un
   if (unit.is_some()) report.unit = context.unit_text(unit);
   if (source) report.location = ReportLocation::from_span(source, diagnostic.span.start, diagnostic.span.end);
   report.notes.reserve(diagnostic.related.size() + diagnostic.notes.size());
-  for (const vhdl_diagnostic::RelatedDeclaration& related : diagnostic.related)
+  // A name with dozens of overloads shows a few of them and counts the rest.
+  std::size_t candidates = 0;
+  for (const vhdl_diagnostic::RelatedDeclaration& related : diagnostic.related) {
+    if (related.label == vhdl_diagnostic::NoteLabel::Candidate && ++candidates > MAX_CANDIDATE_NOTES)
+      continue;
     report.notes.push_back(related_note(context, related));
+  }
+  if (candidates > MAX_CANDIDATE_NOTES) {
+    std::size_t rest = candidates - MAX_CANDIDATE_NOTES;
+    report.notes.push_back(ReportNote{
+        "and " + std::to_string(rest) + (rest == 1 ? " more candidate" : " more candidates"), std::nullopt});
+  }
   for (const vhdl_diagnostic::RelatedNote& note : diagnostic.notes)
     report.notes.push_back(delimiter_note(source, note));
   return report;

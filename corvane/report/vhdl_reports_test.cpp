@@ -79,5 +79,23 @@ TEST(VhdlReports, WithoutUnitOrSourceThereIsNoUnitAndNoLocation) {
       R"("relaxable":false,"notes":[{"message":"candidate"},{"message":"closed here at the latest"}]})");
 }
 
+TEST(VhdlReports, ManyCandidatesShowAFewAndCountTheRest) {
+  auto source = file("a.vhd", "f(x);\n");
+  FakeContext context(source);
+  Diagnostic d = Diagnostic::error(K::NoMatchingOverload, {0, 4});
+  for (std::uint32_t i = 0; i < 7; ++i) d.related.push_back({ref(1, i), NoteLabel::Candidate});
+  AnalysisReport r = report_vhdl_diagnostic(context, UnitId::from_index(1), source, d);
+  ASSERT_EQ(r.notes.size(), 5u);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(r.notes[i].message, "candidate");
+  EXPECT_EQ(r.notes[4].message, "and 3 more candidates");
+  EXPECT_FALSE(r.notes[4].location.has_value());
+
+  d.related.resize(5);
+  EXPECT_EQ(report_vhdl_diagnostic(context, UnitId::from_index(1), source, d).notes.back().message,
+            "and 1 more candidate");
+  d.related.resize(4);
+  EXPECT_EQ(report_vhdl_diagnostic(context, UnitId::from_index(1), source, d).notes.size(), 4u);
+}
+
 }  // namespace
 }  // namespace report

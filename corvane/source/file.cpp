@@ -219,7 +219,8 @@ std::string_view SourceText::slice(std::uint32_t start, std::uint32_t end) const
   return std::string_view(text_).substr(start, end - start);
 }
 
-std::string SourceText::excerpt(std::uint32_t start, std::uint32_t end) const {
+std::string SourceText::excerpt(std::uint32_t start, std::uint32_t end, std::uint32_t max_lines,
+                                std::uint32_t max_columns) const {
   std::uint32_t a = std::min(start, length());
   std::uint32_t b = std::min(end, length());
   Located first = locate(a);
@@ -227,6 +228,7 @@ std::string SourceText::excerpt(std::uint32_t start, std::uint32_t end) const {
   std::uint32_t l1 = first.line_index + 1;
   std::uint32_t l2 = last.line_index + 1;
   std::uint32_t lz = b > a ? locate(b - 1).line_index + 1 : l2;
+  if (max_lines != 0 && lz - l1 >= max_lines) lz = l1 + max_lines - 1;
   std::uint32_t width = decimal_digits(lz);
   std::string out;
   for (std::uint32_t n = l1; n <= lz; ++n) {
@@ -242,19 +244,42 @@ std::string SourceText::excerpt(std::uint32_t start, std::uint32_t end) const {
       ++characters;
     std::uint32_t f = n == l1 ? first.characters : 0;
     std::uint32_t e = n == l2 ? last.characters : characters;
-    std::string number = std::to_string(n);
-    out.append(width - number.size(), ' ').append(number).append(" | ").append(line).push_back('\n');
-    out.append(width, ' ').append(" | ");
-    std::uint32_t limit = std::max(f, e);
+    // The window of characters shown: all of them, or max_columns from a quarter of the width before f.
+    std::uint32_t shown_from = 0;
+    std::uint32_t shown_to = characters;
+    if (max_columns != 0 && characters > max_columns) {
+      shown_from = f > max_columns / 4 ? f - max_columns / 4 : 0;
+      shown_from = std::min(shown_from, characters - max_columns);
+      shown_to = shown_from + max_columns;
+    }
+    std::string_view before = shown_from > 0 ? "..." : "";
+    std::string_view after = shown_to < characters ? "..." : "";
+    std::size_t byte_from = 0;
+    std::size_t byte_to = 0;
     std::uint32_t i = 0;
-    for (std::size_t pos = 0; pos < line.size() && i < limit;
+    for (std::size_t pos = 0; pos <= line.size(); ++i) {
+      if (i == shown_from) byte_from = pos;
+      if (i == shown_to || pos == line.size()) {
+        byte_to = pos;
+        break;
+      }
+      pos += char_length(static_cast<std::uint8_t>(line[pos]));
+    }
+    std::string number = std::to_string(n);
+    out.append(width - number.size(), ' ').append(number).append(" | ").append(before);
+    out.append(line.substr(byte_from, byte_to - byte_from)).append(after).push_back('\n');
+    out.append(width, ' ').append(" | ");
+    if (!before.empty()) out.append(before.size(), ' ');
+    std::uint32_t limit = std::min(std::max(f, e), shown_to);
+    i = shown_from;
+    for (std::size_t pos = byte_from; pos < line.size() && i < limit;
          pos += char_length(static_cast<std::uint8_t>(line[pos])), ++i) {
       if (i >= f)
         out.push_back('^');
       else
         out.push_back(line[pos] == '\t' ? '\t' : ' ');
     }
-    if (f >= e) out.push_back('^');
+    if (f >= e && (f < shown_to || shown_to == characters)) out.push_back('^');
     out.push_back('\n');
   }
   return out;

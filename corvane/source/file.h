@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -77,7 +78,12 @@ class SourceText {
   std::string_view slice(std::uint32_t start, std::uint32_t end) const;
   bool range_is_valid(std::uint32_t start, std::uint32_t end) const;
   bool is_char_boundary(std::uint32_t offset) const;
-  std::string excerpt(std::uint32_t start, std::uint32_t end) const;
+  // The lines of a span, each followed by a line of carets under the span. At most `max_lines` lines; a
+  // line longer than `max_columns` characters is cut to a window of that width around the span's start
+  // on it, with "..." where text was left out.
+  std::string excerpt(std::uint32_t start, std::uint32_t end,
+                      std::uint32_t max_lines = std::numeric_limits<std::uint32_t>::max(),
+                      std::uint32_t max_columns = std::numeric_limits<std::uint32_t>::max()) const;
 
  private:
   std::string text_;

@@ -103,6 +103,14 @@ TEST(SourceText, Excerpts) {
   twelve += "abc";
   std::uint32_t at = static_cast<std::uint32_t>(twelve.size());
   EXPECT_EQ(text_of(twelve).excerpt(at - 2, at), "12 | abc\n   |  ^^\n");
+
+  // Limits: the first lines only; a long line cut to a window around the span's start.
+  EXPECT_EQ(text_of("ab\ncd\nef").excerpt(0, 8, 1), "1 | ab\n  | ^^\n");
+  std::string long_line = std::string(100, 'a') + "xyz" + std::string(100, 'b');
+  EXPECT_EQ(text_of(long_line).excerpt(100, 103, 1, 12), "1 | ...aaaxyzbbbbbb...\n  |       ^^^\n");
+  EXPECT_EQ(text_of(long_line).excerpt(1, 2, 1, 8), "1 | aaaaaaaa...\n  |  ^\n");
+  EXPECT_EQ(text_of(long_line).excerpt(203, 203, 1, 8), "1 | ...bbbbbbbb\n  |            ^\n");
+  EXPECT_EQ(text_of("abc").excerpt(1, 3, 1, 8), "1 | abc\n  |  ^^\n");
 }
 
 TEST(Span, JoinAndDisplay) {
