@@ -14,7 +14,16 @@ namespace {
 // The path of a source file as reports show it; none for built-in and in-memory sources without a name.
 std::optional<std::string> source_name(const source::file::SourceFile& file) {
   const source::file::SourceName& name = file.name();
-  if (const auto* path = std::get_if<source::file::PathName>(&name)) return path->path.generic_string();
+  if (const auto* path = std::get_if<source::file::PathName>(&name)) {
+    // Files under the current directory show as the relative paths users analysed them by.
+    std::error_code failed;
+    std::filesystem::path here = std::filesystem::current_path(failed);
+    if (!failed && path->path.is_absolute()) {
+      std::filesystem::path relative = path->path.lexically_relative(here);
+      if (!relative.empty() && *relative.begin() != "..") return relative.generic_string();
+    }
+    return path->path.generic_string();
+  }
   if (const auto* memory = std::get_if<source::file::MemoryName>(&name)) return memory->name;
   return std::nullopt;
 }

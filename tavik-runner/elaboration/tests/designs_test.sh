@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Runs each design of the corpus through `tavik analyze` and `tavik-runner run` and compares standard
+# output, standard error and exit status with the expected ones; then runs it again with each optional
+# design pass off, with the IEEE built-ins off, with `verify-each` and at every `opt-level`, which must
+# change nothing.
+# Usage: designs_test.sh TAVIK_RUNNER TAVIK CORPUS_DIR
+# A design NAME has NAME.vhd (top `tb`), NAME.err (expected standard error), NAME.status (expected exit
+# status) and optionally NAME.out (expected standard output, empty when absent).
+set -uo pipefail
+runner="$(realpath "$1")"
+tavik="$(realpath "$2")"
+corpus="$(realpath "$3")"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+export XDG_CACHE_HOME="$scratch/cache" HOME="$scratch/home" TAVIK_HOME="$scratch/store"
+export TAVIK_SIMULATOR_DIR="$scratch/sims"
+mkdir -p "$HOME" "$TAVIK_SIMULATOR_DIR"
+chmod 700 "$TAVIK_SIMULATOR_DIR"
+unset NO_COLOR TAVIK_RUNNER_LOG_LEVEL TAVIK_DUMP_CODE TAVIK_DUMP_VALUES TAVIK_PRINT_AFTER
+
+base='"format":2,"top":"tb","websocket":"disable","jit":"off"'
+variants=(
+  ''
+  ',"ieee-builtins":"disable"'
+  ',"opt.collapse-signals":"off"'
+  ',"opt.direct-nets":"off"'
+  ',"opt.wake-guards":"off"'
+  ',"opt.specialize-processes":"off"'
+  ',"verify-each":true'
+  ',"opt-level":"off"'
+  ',"opt-level":"on"'
+  ',"opt-level":"full"'
+)
+
+passed=0
+failed=0
+for source in "$corpus"/*.vhd; do
+  name="$(basename "$source" .vhd)"
+  dir="$scratch/$name"
+  mkdir -p "$dir"
+  cp "$source" "$dir/tb.vhd"
+  cd "$dir" || exit 1
+  if ! "$tavik" analyze tb.vhd > analyze.txt 2>&1; then
+    echo "FAILED: $name: analysis"
+    cat analyze.txt
+    failed=$((failed + 1))
+    continue
+  fi
+  expected_out=""
+  [ -f "$corpus/$name.out" ] && expected_out="$(cat "$corpus/$name.out")"
+  for variant in "${variants[@]}"; do
+    "$runner" run "{$base$variant}" > out.txt 2> err.txt
+    status=$?
+    what="$name with {$base$variant}"
+    if [ "$status" != "$(cat "$corpus/$name.status")" ]; then
+      echo "FAILED: $what: exit status $status, expected $(cat "$corpus/$name.status")"
+      failed=$((failed + 1))
+    elif ! diff -u "$corpus/$name.err" err.txt; then
+      echo "FAILED: $what: standard error"
+      failed=$((failed + 1))
+    elif [ "$(cat out.txt)" != "$expected_out" ]; then
+      echo "FAILED: $what: standard output"
+      diff -u <(printf '%s' "$expected_out") out.txt
+      failed=$((failed + 1))
+    else
+      passed=$((passed + 1))
+    fi
+  done
+done
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
