@@ -87,7 +87,6 @@ PassResult classify_nets(DesignPassContext& context) {
 }
 
 PassResult direct_nets(DesignPassContext& context) {
-  classes_of(context);
   std::uint64_t direct = nets::direct_nets(context.design, context.results, context.counters);
   return DesignChanges{direct != 0 ? DesignChanges::DRIVERS : std::uint8_t{0}};
 }

@@ -121,7 +121,7 @@ std::vector<ProcessVariant> specialize(Design& design,
 
   std::vector<ProcessVariant> variants;
   for (const auto& [function, instances] : groups) {
-    if (instances.size() < MINIMUM_INSTANCES) continue;
+    if (instances.size() < MINIMUM_INSTANCES || function == 0) continue;
     const runtime::module::FunctionEntry& source = module.functions.entry(function);
     if (source.source == nullptr) continue;
     const auto* blocks = std::get_if<optimize::Blocks>(&source.source->body);
