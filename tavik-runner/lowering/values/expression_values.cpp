@@ -5,6 +5,7 @@
 #include "lowering/composites/constant_values.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/scalar_expressions.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/static_values.h"
 #include "vhdl/analyzer/calls/callees.h"
@@ -65,7 +66,7 @@ LoweringResult<ScalarValue> lower_scalar(FunctionLowering& lowering, EntityRef e
       return calls::lower_function_call(lowering, expression, callee);
     }
     default:
-      return util::Err{lowering.not_supported(expression, "scalar expressions that are not static")};
+      return expressions::lower_scalar_expression(lowering, expression);
   }
 }
 

@@ -1,0 +1,183 @@
+#include "lowering/expressions/scalar_attributes.h"
+
+#include "lowering/expressions/operators.h"
+#include "lowering/expressions/scalar_expressions.h"
+#include "lowering/layouts/type_environment.h"
+#include "lowering/signals/signal_access.h"
+#include "lowering/values/scalar_subtypes.h"
+
+namespace lowering::expressions {
+
+namespace {
+
+using mir::Predefined2sTo1s;
+using vhdl_ast::NodeKind;
+using A = PredefinedAttribute;
+
+constexpr const char* NAMES[] = {
+    "base",    "left",          "right",         "high",          "low",        "ascending",   "image",
+    "value",   "pos",           "val",           "succ",          "pred",       "leftof",      "rightof",
+    "subtype", "range",         "reverse_range", "length",        "element",    "delayed",     "stable",
+    "quiet",   "transaction",   "event",         "active",        "last_event", "last_active", "last_value",
+    "driving", "driving_value", "simple_name",   "instance_name", "path_name",
+};
+
+// The scalar subtype that a prefix names as a type mark; none when it names something else.
+EntityRef scalar_type_prefix(FunctionLowering& lowering, EntityRef prefix) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef denoted = layouts::denoted_entity(store, prefix);
+  const vhdl_ast::Node* node = store.vhdl_node(denoted);
+  if (node == nullptr) return {};
+  switch (node->kind()) {
+    case NodeKind::TypeDeclaration:
+    case NodeKind::SubtypeDeclaration:
+    case NodeKind::InterfaceTypeDeclaration:
+    case NodeKind::AnonymousType:
+    case NodeKind::AnonymousSubtype:
+    case NodeKind::AliasDeclaration:
+      break;
+    default:
+      return {};
+  }
+  auto scalar = layouts::subtype_of_name(store, denoted);
+  return scalar.ok() && *scalar ? denoted : EntityRef{};
+}
+
+std::uint64_t word_of(bool value) { return value ? 1 : 0; }
+
+// 'LEFT, 'RIGHT, 'HIGH, 'LOW and 'ASCENDING of a scalar subtype with static bounds.
+std::optional<ScalarValue> range_attribute(const values::StaticScalarSubtype& subtype, A attribute) {
+  switch (attribute) {
+    case A::Left:
+      return ScalarValue::immediate(subtype.left);
+    case A::Right:
+      return ScalarValue::immediate(subtype.right);
+    case A::High:
+      return ScalarValue::immediate(subtype.ascending ? subtype.right : subtype.left);
+    case A::Low:
+      return ScalarValue::immediate(subtype.ascending ? subtype.left : subtype.right);
+    case A::Ascending:
+      return ScalarValue::immediate(word_of(subtype.ascending));
+    default:
+      return std::nullopt;
+  }
+}
+
+// 'SUCC, 'PRED, 'LEFTOF and 'RIGHTOF: an error at the limit of the subtype, else one step.
+LoweringResult<ScalarValue> lower_step(FunctionLowering& lowering, EntityRef at, A attribute,
+                                       EntityRef subtype, EntityRef parameter) {
+  auto value = lower_scalar_expression(lowering, parameter);
+  if (!value) return value;
+  std::optional<values::StaticScalarSubtype> known = values::static_scalar_subtype(lowering, subtype);
+  if (!known)
+    return util::Err{
+        lowering.not_supported(at, "value attributes of subtypes whose range is known only at run time")};
+  lowering.push(mir::ins::CheckSubtype{*value, ScalarValue::immediate(known->layout), lowering.site()});
+  A limit_attribute = attribute == A::Succ     ? A::High
+                      : attribute == A::Pred   ? A::Low
+                      : attribute == A::Leftof ? A::Left
+                                               : A::Right;
+  ScalarValue limit = *range_attribute(*known, limit_attribute);
+  ScalarValue at_limit = push_binary(lowering, Predefined2sTo1s::IntegerEquality, *value, limit);
+  mir::InstructionId placeholder = lowering.push(mir::ins::Invalid{});
+  lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::OutOfRange});
+  lowering.builder.replace(placeholder, mir::ins::Branch{lowering.next_id(), at_limit, true});
+  bool up = attribute == A::Succ || (attribute == A::Rightof && known->ascending) ||
+            (attribute == A::Leftof && !known->ascending);
+  return push_binary(lowering, Predefined2sTo1s::IntegerPlus, *value,
+                     ScalarValue::immediate(up ? std::uint64_t{1} : ~std::uint64_t{0}));
+}
+
+// 'EVENT, 'LAST_EVENT and 'LAST_VALUE of a whole scalar signal.
+LoweringResult<ScalarValue> lower_signal_attribute(FunctionLowering& lowering, EntityRef at, EntityRef prefix,
+                                                   A attribute) {
+  std::optional<SignalSlot> slot = signals::signal_of_name(lowering, prefix);
+  if (!slot) return util::Err{lowering.not_supported(at, "signal attributes of names that are not signal names")};
+  mir::SignalPropertyKind property = attribute == A::Event       ? mir::SignalPropertyKind::HasEvent
+                                     : attribute == A::LastEvent ? mir::SignalPropertyKind::LastEvent
+                                                                 : mir::SignalPropertyKind::LastValue;
+  ScalarValue signal = ScalarValue::local(signals::signal_index(lowering, *slot));
+  mir::LocalIndex result = lowering.new_local();
+  lowering.push(mir::ins::SignalPropertyScalar{signal, property, result});
+  return ScalarValue::local(result);
+}
+
+}  // namespace
+
+LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, EntityRef attribute) {
+  auto read = lowering.node(attribute);
+  if (!read) return util::Err{std::move(read).error()};
+  const auto* name = (*read)->get_if<vhdl_ast::AttributeName>();
+  if (name == nullptr)
+    return util::Err{lowering.error_at(
+        attribute, environment::node_reference_text(attribute) + " is not an attribute name")};
+  if (name->attribute.predefined >= std::size(NAMES))
+    return util::Err{lowering.not_supported(attribute, "user-defined attributes in scalar expressions")};
+  auto designator = static_cast<A>(name->attribute.predefined);
+  EntityRef prefix{attribute.unit, name->prefix};
+  EntityRef parameter{attribute.unit, name->expression};
+  bool has_parameter = name->expression.is_some();
+  EntityRef scalar_type = scalar_type_prefix(lowering, prefix);
+  switch (designator) {
+    case A::Left:
+    case A::Right:
+    case A::High:
+    case A::Low:
+    case A::Ascending: {
+      if (!scalar_type.is_set())
+        return util::Err{lowering.not_supported(attribute, "range attributes of arrays")};
+      std::optional<values::StaticScalarSubtype> known = values::static_scalar_subtype(lowering, scalar_type);
+      if (!known)
+        return util::Err{lowering.not_supported(
+            attribute, "range attributes of subtypes whose range is known only at run time")};
+      return *range_attribute(*known, designator);
+    }
+    case A::Length:
+      return util::Err{
+          lowering.not_supported(attribute, "'LENGTH of arrays whose length is known only at run time")};
+    case A::Pos:
+      if (!has_parameter) return util::Err{lowering.error_at(attribute, "'POS without a parameter")};
+      return lower_scalar_expression(lowering, parameter);
+    case A::Val: {
+      if (!has_parameter) return util::Err{lowering.error_at(attribute, "'VAL without a parameter")};
+      auto value = lower_scalar_expression(lowering, parameter);
+      if (!value) return value;
+      if (!scalar_type.is_set())
+        return util::Err{lowering.error_at(attribute, "the prefix of 'VAL is no scalar type")};
+      auto layout = scalar_subtype_layout(lowering, scalar_type, attribute);
+      if (!layout) return util::Err{std::move(layout).error()};
+      lowering.push(mir::ins::CheckSubtype{*value, *layout, lowering.site()});
+      return value;
+    }
+    case A::Succ:
+    case A::Pred:
+    case A::Leftof:
+    case A::Rightof:
+      if (!scalar_type.is_set())
+        return util::Err{lowering.error_at(attribute, "the prefix of a value attribute is no scalar type")};
+      if (!has_parameter)
+        return util::Err{lowering.error_at(attribute, "a value attribute without a parameter")};
+      return lower_step(lowering, attribute, designator, scalar_type, parameter);
+    case A::Value:
+      return util::Err{lowering.not_supported(attribute, "'VALUE")};
+    case A::Event:
+    case A::LastEvent:
+    case A::LastValue:
+      return lower_signal_attribute(lowering, attribute, prefix, designator);
+    case A::Active:
+    case A::LastActive:
+      return util::Err{lowering.not_supported(attribute, "'ACTIVE and 'LAST_ACTIVE")};
+    case A::Driving:
+    case A::DrivingValue:
+    case A::Delayed:
+    case A::Stable:
+    case A::Quiet:
+    case A::Transaction:
+      return util::Err{lowering.not_supported(attribute, "signal attributes")};
+    default:
+      return util::Err{lowering.error_at(
+          attribute, std::string("attribute ") + NAMES[name->attribute.predefined] + " has no scalar value")};
+  }
+}
+
+}  // namespace lowering::expressions

@@ -1,0 +1,49 @@
+// Attributes with a scalar value: the range attributes of scalar types, 'POS, 'VAL and the stepping
+// attributes 'SUCC, 'PRED, 'LEFTOF and 'RIGHTOF.
+#pragma once
+
+#include "lowering/context/function_lowering.h"
+
+namespace lowering::expressions {
+
+// The predefined attributes in the front end's order.
+enum class PredefinedAttribute : std::uint8_t {
+  Base,
+  Left,
+  Right,
+  High,
+  Low,
+  Ascending,
+  Image,
+  Value,
+  Pos,
+  Val,
+  Succ,
+  Pred,
+  Leftof,
+  Rightof,
+  Subtype,
+  Range,
+  ReverseRange,
+  Length,
+  Element,
+  Delayed,
+  Stable,
+  Quiet,
+  Transaction,
+  Event,
+  Active,
+  LastEvent,
+  LastActive,
+  LastValue,
+  Driving,
+  DrivingValue,
+  SimpleName,
+  InstanceName,
+  PathName,
+};
+
+// The value of an attribute name in a scalar context.
+LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, EntityRef attribute);
+
+}  // namespace lowering::expressions

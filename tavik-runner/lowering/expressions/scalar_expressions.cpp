@@ -1,0 +1,308 @@
+#include "lowering/expressions/scalar_expressions.h"
+
+#include <bit>
+
+#include "lowering/environment/generic_substitution.h"
+#include "lowering/expressions/operators.h"
+#include "lowering/expressions/scalar_attributes.h"
+#include "lowering/layouts/shape.h"
+#include "lowering/layouts/type_environment.h"
+#include "lowering/values/expression_values.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "lowering/values/static_values.h"
+#include "platform/stack.h"
+#include "vhdl/analyzer/calls/callees.h"
+#include "vhdl/analyzer/static_types.h"
+
+namespace lowering::expressions {
+
+namespace {
+
+using vhdl_ast::NodeKind;
+using vhdl_tokenizer::Intrinsic;
+
+LoweringResult<ScalarValue> lower_node(FunctionLowering& lowering, EntityRef expression);
+
+// A check of the value against a scalar subtype at the current location.
+LoweringResult<util::Unit> check_subtype(FunctionLowering& lowering, ScalarValue value, EntityRef subtype,
+                                         EntityRef at) {
+  auto layout = scalar_subtype_layout(lowering, subtype, at);
+  if (!layout) return util::Err{std::move(layout).error()};
+  lowering.push(mir::ins::CheckSubtype{value, *layout, lowering.site_at(at)});
+  return util::Unit{};
+}
+
+LoweringResult<ScalarValue> lower_literal(FunctionLowering& lowering, EntityRef at,
+                                          const vhdl_ast::NumericLiteral& literal) {
+  if (literal.value.kind == vhdl_ast::AbstractValue::Kind::Real)
+    return ScalarValue::immediate(std::bit_cast<std::uint64_t>(literal.value.real));
+  // An integer literal is stored as a magnitude; 2**63 has no 64-bit value of its own.
+  if (literal.value.integer > static_cast<std::uint64_t>(INT64_MAX))
+    return util::Err{lowering.error_at(at, "the integer literal " + std::to_string(literal.value.integer) +
+                                               " lies outside the range of 64-bit integers")};
+  return ScalarValue::immediate(literal.value.integer);
+}
+
+LoweringResult<ScalarValue> lower_qualified(FunctionLowering& lowering, EntityRef at,
+                                            const vhdl_ast::QualifiedExpression& qualified) {
+  auto subtype = layouts::denoted_subtype(lowering.context.store, EntityRef{at.unit, qualified.type_mark});
+  if (!subtype) return util::Err{lowering.error_at(at, std::move(subtype).error().message)};
+  auto value = lower_scalar_expression(lowering, EntityRef{at.unit, qualified.operand});
+  if (!value) return value;
+  if (auto checked = check_subtype(lowering, *value, *subtype, at); !checked)
+    return util::Err{std::move(checked).error()};
+  return value;
+}
+
+LoweringResult<ScalarValue> lower_conversion(FunctionLowering& lowering, EntityRef at, EntityRef type_mark,
+                                             EntityRef operand) {
+  environment::NodeStore& store = lowering.context.store;
+  auto subtype = layouts::denoted_subtype(store, type_mark);
+  if (!subtype) return util::Err{lowering.error_at(at, std::move(subtype).error().message)};
+  auto target = layouts::subtype_of_name(store, *subtype);
+  if (!target) return util::Err{lowering.error_at(at, std::move(target).error().message)};
+  if (!*target) return util::Err{lowering.error_at(at, "a composite conversion is no scalar")};
+  EntityRef operand_type = environment::substitute(vhdl_analyzer::recorded_type(store.context(), operand));
+  if (!operand_type.is_set()) return util::Err{lowering.error_at(at, "an operand has no type")};
+  auto source = layouts::subtype_of_name(store, operand_type);
+  if (!source) return util::Err{lowering.error_at(at, std::move(source).error().message)};
+  if (!*source) return util::Err{lowering.error_at(at, "a conversion of a composite to a scalar")};
+  auto value = lower_scalar_expression(lowering, operand);
+  if (!value) return value;
+  using layouts::ScalarClass;
+  ScalarClass from = (*source)->scalar_class;
+  ScalarClass to = (*target)->scalar_class;
+  ScalarValue converted = *value;
+  if (from == ScalarClass::Integer && to == ScalarClass::Floating)
+    converted = push_unary(lowering, mir::Predefined1sTo1s::IntegerToFloating, *value);
+  else if (from == ScalarClass::Floating && to == ScalarClass::Integer)
+    converted = push_unary(lowering, mir::Predefined1sTo1s::FloatingToInteger, *value);
+  if (auto checked = check_subtype(lowering, converted, *subtype, at); !checked)
+    return util::Err{std::move(checked).error()};
+  return converted;
+}
+
+// A call of a subprogram with a scalar result: STD's built-in functions, predefined operations, user
+// functions.
+LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, EntityRef call,
+                                                EntityRef callee) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* declaration = store.vhdl_node(callee);
+  if (declaration != nullptr && (declaration->kind() == NodeKind::SubprogramDeclaration ||
+                                 declaration->kind() == NodeKind::SubprogramBody)) {
+    switch (static_cast<Intrinsic>(declaration->intrinsic())) {
+      case Intrinsic::EnvResolutionLimit: {
+        mir::LocalIndex result = lowering.new_local();
+        lowering.push(mir::ins::CallPredefined0sTo1s{mir::Predefined0sTo1s::ResolutionLimit, result});
+        return ScalarValue::local(result);
+      }
+      case Intrinsic::TextioReadReal:
+        return util::Err{lowering.not_supported(call, "TEXTIO_READ_REAL")};
+      case Intrinsic::TextioUntruncatedRead:
+      case Intrinsic::TextioWriteReal:
+      case Intrinsic::EnvStopStatus:
+      case Intrinsic::EnvStop:
+      case Intrinsic::EnvFinishStatus:
+      case Intrinsic::EnvFinish:
+        return util::Err{lowering.error_at(call, "the procedure " +
+                                                     std::string(vhdl_tokenizer::intrinsic_name(
+                                                         static_cast<Intrinsic>(declaration->intrinsic()))) +
+                                                     " is called as a function")};
+      default:
+        break;
+    }
+  }
+  auto operands = call_operands(lowering, call, callee);
+  if (!operands) return util::Err{std::move(operands).error()};
+  return lower_operator(lowering, call, callee, *operands);
+}
+
+// A name: an object, a literal, or a function called without arguments.
+LoweringResult<ScalarValue> lower_name(FunctionLowering& lowering, EntityRef at) {
+  EntityRef callee = resolved_subprogram(lowering, at);
+  if (callee.is_set()) return lower_function_call(lowering, at, callee);
+  return values::lower_named_scalar(lowering, at);
+}
+
+LoweringResult<ScalarValue> lower_node(FunctionLowering& lowering, EntityRef expression) {
+  if (std::optional<std::uint64_t> word = values::static_scalar(lowering, expression))
+    return ScalarValue::immediate(*word);
+  auto read = lowering.node(expression);
+  if (!read) return util::Err{std::move(read).error()};
+  const vhdl_ast::Node& node = **read;
+  EntityRef at = expression;
+  FunctionLowering::LocationScope location(lowering, at);
+  switch (node.kind()) {
+    case NodeKind::NumericLiteral:
+      return lower_literal(lowering, at, node.get<vhdl_ast::NumericLiteral>());
+    case NodeKind::NullLiteral:
+      return ScalarValue::immediate(0);
+    case NodeKind::ParenthesizedExpression:
+      return lower_scalar_expression(
+          lowering, EntityRef{at.unit, node.get<vhdl_ast::ParenthesizedExpression>().expression});
+    case NodeKind::SimpleName:
+    case NodeKind::SelectedName:
+    case NodeKind::CharacterLiteral:
+    case NodeKind::OperatorSymbol:
+      return lower_name(lowering, at);
+    case NodeKind::AttributeName:
+      return lower_scalar_attribute(lowering, at);
+    case NodeKind::UnaryOperation:
+    case NodeKind::BinaryOperation:
+    case NodeKind::ImplicitCondition:
+    case NodeKind::FunctionCall:
+    case NodeKind::ApplyArguments:
+    case NodeKind::CallFunction: {
+      EntityRef callee = resolved_subprogram(lowering, at);
+      if (callee.is_set()) return lower_function_call(lowering, at, callee);
+      if (node.kind() == NodeKind::ApplyArguments) {
+        // Arguments applied to a type mark convert; to an array they index.
+        const auto& applied = node.get<vhdl_ast::ApplyArguments>();
+        EntityRef prefix =
+            layouts::denoted_entity(lowering.context.store, EntityRef{at.unit, applied.prefix});
+        const vhdl_ast::Node* target = lowering.context.store.vhdl_node(prefix);
+        if (target != nullptr && applied.arguments.size == 1 &&
+            (target->kind() == NodeKind::TypeDeclaration || target->kind() == NodeKind::SubtypeDeclaration))
+          return lower_conversion(lowering, at, EntityRef{at.unit, applied.prefix},
+                                  EntityRef{at.unit, applied.arguments[0]});
+        return util::Err{lowering.not_supported(at, "indexed names in scalar expressions")};
+      }
+      if (node.kind() == NodeKind::UnaryOperation || node.kind() == NodeKind::BinaryOperation)
+        return util::Err{lowering.error_at(at, "the operator of an expression is not resolved")};
+      return util::Err{lowering.error_at(at, "the function of a call is not resolved")};
+    }
+    case NodeKind::TypeConversion: {
+      const auto& conversion = node.get<vhdl_ast::TypeConversion>();
+      return lower_conversion(lowering, at, EntityRef{at.unit, conversion.type_mark},
+                              EntityRef{at.unit, conversion.operand});
+    }
+    case NodeKind::QualifiedExpression:
+      return lower_qualified(lowering, at, node.get<vhdl_ast::QualifiedExpression>());
+    case NodeKind::IndexedName:
+      return util::Err{lowering.not_supported(at, "indexed names in scalar expressions")};
+    case NodeKind::ExternalName:
+      return util::Err{lowering.not_supported(at, "external names")};
+    case NodeKind::Dereference:
+    case NodeKind::ImplicitDereference:
+      return util::Err{lowering.not_supported(at, "dereferences")};
+    case NodeKind::Allocator:
+      return util::Err{lowering.not_supported(at, "allocators")};
+    case NodeKind::SliceName:
+    case NodeKind::Slicing:
+    case NodeKind::StringLiteral:
+    case NodeKind::BitStringLiteral:
+    case NodeKind::Aggregate:
+      return util::Err{lowering.error_at(at, "a composite value is no scalar expression")};
+    default:
+      return util::Err{lowering.error_at(
+          at, std::string(vhdl_ast::kind_name(node.kind())) + " is not a scalar expression")};
+  }
+}
+
+}  // namespace
+
+LoweringResult<ScalarValue> lower_scalar_expression(FunctionLowering& lowering, EntityRef expression) {
+  return platform::stack::guarded([&] { return lower_node(lowering, expression); });
+}
+
+mir::LocalIndex copy_to_new_local(FunctionLowering& lowering, ScalarValue value) {
+  mir::LocalIndex local = lowering.new_local();
+  lowering.push(mir::ins::CopyScalar{value, local});
+  return local;
+}
+
+EntityRef resolved_subprogram(FunctionLowering& lowering, EntityRef call) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(call);
+  if (node == nullptr) return {};
+  EntityRef callee = vhdl_analyzer::callee_of(store.context(), call);
+  if (!callee.is_set()) {
+    // A name that calls a function without arguments holds the function in its resolution slot.
+    const vhdl_ast::ResolutionSlot* slot = nullptr;
+    if (node->kind() == NodeKind::SimpleName || node->kind() == NodeKind::SelectedName ||
+        node->kind() == NodeKind::OperatorSymbol)
+      node->visit([&](const auto& payload) {
+        if constexpr (requires { payload.resolution; })
+          if constexpr (std::is_same_v<std::decay_t<decltype(payload.resolution)>, vhdl_ast::ResolutionSlot>)
+            slot = &payload.resolution;
+      });
+    if (slot == nullptr || slot->state != 1 || store.vhdl_node(slot->ref) == nullptr) return {};
+    if (!store.context().subprogram_entity(slot->ref)) return {};
+    callee = slot->ref;
+  }
+  return environment::substitute(callee);
+}
+
+LoweringResult<std::vector<EntityRef>> call_operands(FunctionLowering& lowering, EntityRef call,
+                                                     EntityRef callee) {
+  environment::NodeStore& store = lowering.context.store;
+  auto read = lowering.node(call);
+  if (!read) return util::Err{std::move(read).error()};
+  const vhdl_ast::Node& node = **read;
+  std::vector<EntityRef> operands;
+  if (const auto* unary = node.get_if<vhdl_ast::UnaryOperation>()) {
+    operands.push_back(EntityRef{call.unit, unary->operand});
+    return operands;
+  }
+  if (const auto* binary = node.get_if<vhdl_ast::BinaryOperation>()) {
+    operands.push_back(EntityRef{call.unit, binary->left});
+    operands.push_back(EntityRef{call.unit, binary->right});
+    return operands;
+  }
+  if (const auto* condition = node.get_if<vhdl_ast::ImplicitCondition>()) {
+    operands.push_back(EntityRef{call.unit, condition->expression});
+    return operands;
+  }
+  vhdl_ast::NodeList associations;
+  if (const auto* function = node.get_if<vhdl_ast::FunctionCall>())
+    associations = function->parameters;
+  else if (const auto* applied = node.get_if<vhdl_ast::ApplyArguments>())
+    associations = applied->arguments;
+  else if (const auto* named = node.get_if<vhdl_ast::CallFunction>())
+    associations = named->associations;
+  // The callee's parameters, for actuals associated by name.
+  std::vector<EntityRef> parameters;
+  EntityRef subprogram = callee;
+  for (int step = 0; step < 64; ++step) {
+    const vhdl_ast::Node* at = store.vhdl_node(subprogram);
+    const auto* alias = at != nullptr ? at->get_if<vhdl_ast::ImplicitAlias>() : nullptr;
+    if (alias == nullptr) break;
+    subprogram = alias->aliased.ref;
+  }
+  if (const vhdl_ast::Node* at = store.vhdl_node(subprogram))
+    at->visit([&](const auto& payload) {
+      if constexpr (requires { payload.parameters; })
+        if constexpr (std::is_same_v<std::decay_t<decltype(payload.parameters)>, vhdl_ast::NodeList>)
+          for (vhdl_ast::NodeId id : payload.parameters) parameters.push_back(EntityRef{subprogram.unit, id});
+    });
+  std::vector<EntityRef> placed(std::max(parameters.size(), std::size_t{associations.size}));
+  std::size_t position = 0;
+  for (vhdl_ast::NodeId id : associations) {
+    const vhdl_ast::Node* element = store.vhdl_node(EntityRef{call.unit, id});
+    const auto* association = element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr;
+    if (association == nullptr || !association->formal.is_some()) {
+      placed[position++] = EntityRef{call.unit, association != nullptr ? association->actual : id};
+      continue;
+    }
+    auto formal = std::find(parameters.begin(), parameters.end(), association->reference);
+    if (formal == parameters.end())
+      return util::Err{lowering.not_supported(call, "named associations of predefined operations")};
+    placed[static_cast<std::size_t>(formal - parameters.begin())] = EntityRef{call.unit, association->actual};
+  }
+  for (EntityRef operand : placed) {
+    if (!operand.is_set()) break;
+    operands.push_back(operand);
+  }
+  return operands;
+}
+
+LoweringResult<ScalarValue> scalar_subtype_layout(FunctionLowering& lowering, EntityRef subtype,
+                                                  EntityRef at) {
+  if (std::optional<values::StaticScalarSubtype> known = values::static_scalar_subtype(lowering, subtype))
+    return ScalarValue::immediate(known->layout);
+  if (layouts::shape_is_access(lowering.context.store, subtype))
+    return util::Err{lowering.not_supported(at, "access subtypes in checks")};
+  return util::Err{lowering.not_supported(at, "subtypes whose range is known only at run time")};
+}
+
+}  // namespace lowering::expressions

@@ -1,0 +1,149 @@
+#include "lowering/expressions/scalar_expressions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "elaboration/run_design_test_support.h"
+
+namespace lowering::expressions {
+namespace {
+
+using elaboration::testing::run_design;
+
+// A test bench with one process: its declarations and its statements, which end with a wait.
+std::string bench(const std::string& declarations, const std::string& statements) {
+  return "library ieee; use ieee.std_logic_1164.all;\n"
+         "entity tb is end entity;\n"
+         "architecture a of tb is\n"
+         "  subtype down is integer range 10 downto 0;\n"
+         "  type level is (low, mid, high);\n"
+         "begin\n"
+         "  process\n" +
+         declarations + "  begin\n" + statements +
+         "\n    wait;\n"
+         "  end process;\n"
+         "end architecture;\n";
+}
+
+// The messages of the report lines, in order.
+std::vector<std::string> messages(const std::string& output) {
+  std::vector<std::string> found;
+  std::size_t at = 0;
+  while ((at = output.find("): ", at)) != std::string::npos) {
+    std::size_t end = output.find(" (:", at);
+    found.push_back(output.substr(at + 3, end - at - 3));
+    at = end;
+  }
+  return found;
+}
+
+struct Case {
+  const char* name;
+  std::string declarations;
+  std::string statements;
+  std::vector<std::string> messages;
+  std::uint32_t status;
+};
+
+TEST(ScalarExpressions, RunInProcesses) {
+  const std::string integers = "    variable a, b, c : integer := 0;\n    variable r : real := 0.0;\n";
+  const std::vector<Case> cases = {
+      {"arithmetic",
+       integers,
+       "a := 7; b := a + 3; assert b = 10 and a * b - 1 = 69 report \"bad\"; report \"ok\";",
+       {"ok"},
+       0},
+      {"mod and rem of negative operands",
+       integers,
+       "a := -7; assert a mod 3 = 2 report \"mod\"; assert a rem 3 = -1 report \"rem\";"
+       "assert 7 mod (a + 4) = -2 report \"mod2\"; report \"ok\";",
+       {"ok"},
+       0},
+      {"division by zero", integers, "a := 10 / b; report \"not reached\";", {}, 1},
+      {"overflow of a product that wraps into range",
+       integers,
+       "b := 2**30; a := b * b * b; report \"not reached\";",
+       {},
+       1},
+      {"and skips its right operand",
+       integers,
+       "if b /= 0 and 10 / b > 1 then report \"no\"; end if; report \"ok\";",
+       {"ok"},
+       0},
+      {"or skips its right operand",
+       integers,
+       "if b = 0 or 10 / b > 1 then report \"taken\"; end if;",
+       {"taken"},
+       0},
+      {"nand and nor skip their right operand",
+       integers,
+       "if (b = 1 nand 10 / b > 1) and not (b = 0 nor 10 / b > 1) then report \"ok\"; end if;",
+       {"ok"},
+       0},
+      {"and evaluates its right operand", integers, "if b = 0 and 10 / b > 1 then null; end if;", {}, 1},
+      {"successor at the high bound",
+       integers,
+       "a := integer'high; a := integer'succ(a); report \"no\";",
+       {},
+       1},
+      {"predecessor at the low bound",
+       "    variable l : level := low;\n",
+       "l := level'pred(l); report \"no\";",
+       {},
+       1},
+      {"stepping attributes",
+       "    variable v : down := 5;\n    variable l : level := mid;\n",
+       "assert down'leftof(v) = 6 and down'rightof(v) = 4 report \"down\";"
+       "assert level'succ(l) = high and level'pred(l) = low report \"level\";"
+       "assert level'val(level'pos(l)) = mid report \"val\"; report \"ok\";",
+       {"ok"},
+       0},
+      {"leftof at the left bound", "    variable v : down := 10;\n", "v := down'leftof(v);", {}, 1},
+      {"conversions",
+       integers,
+       "a := 5; r := real(a) * 2.5; assert integer(r) = 13 report \"round\"; assert r > 12.4 report \"real\";"
+       "report \"ok\";",
+       {"ok"},
+       0},
+      {"qualified expression checks its subtype",
+       "    variable v : integer := 11;\n",
+       "assert down'(v) = 11; report \"no\";",
+       {},
+       1},
+      {"now", "", "wait for 5 ns; assert now = 5 ns report \"now\"; report \"ok\";", {"ok"}, 0},
+      {"matching ordering with a don't-care operand",
+       "    variable l : std_ulogic := '-';\n    variable m : std_ulogic;\n",
+       "m := l ?< '1'; report \"after\";",
+       {"STD_LOGIC_1164: '-' operand for matching ordering operator", "after"},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_design(bench(c.declarations, c.statements));
+    EXPECT_EQ(run.elaboration, "");
+    EXPECT_EQ(messages(run.output), c.messages) << run.output;
+    EXPECT_EQ(run.status, c.status);
+  }
+}
+
+TEST(ScalarExpressions, AnUnfoldedLiteralOfTwoToTheSixtyThreeIsAnError) {
+  auto run =
+      run_design(bench("    type big is range -9223372036854775807 - 1 to 9223372036854775807;\n"
+                       "    variable x : big := 1;\n",
+                       "x := x - 9223372036854775808;"));
+  EXPECT_NE(run.elaboration.find("9223372036854775808"), std::string::npos) << run.elaboration;
+  EXPECT_EQ(run.status, 1u);
+  // Negated, the literal is the lowest 64-bit value, not one above it.
+  auto folded =
+      run_design(bench("    type big is range -9223372036854775807 - 1 to 9223372036854775807;\n"
+                       "    variable x : big := 1;\n",
+                       "x := -9223372036854775808 + x; assert x - 1 = big'low report \"off\";"
+                       "report \"ok\";"));
+  EXPECT_EQ(folded.elaboration, "");
+  EXPECT_EQ(messages(folded.output), std::vector<std::string>{"ok"});
+}
+
+}  // namespace
+}  // namespace lowering::expressions
