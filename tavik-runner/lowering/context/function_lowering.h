@@ -69,6 +69,8 @@ class LoweringContext {
   std::unordered_map<EntityRef, SignalSlot, EntityRefHash> signals;
   // Layouts of scalar subtypes with static bounds on the read-only heap, by subtype node.
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> scalar_layouts;
+  // Format IDs of the images of enumeration and physical types, by base type.
+  std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> scalar_formats;
 
   // The known position of a node: its unit's source file in the module's file table, line and column.
   runtime::module::SourcePosition position(EntityRef node);

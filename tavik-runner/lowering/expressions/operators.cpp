@@ -171,6 +171,15 @@ ScalarValue lower_edge(FunctionLowering& lowering, std::uint8_t type, ScalarValu
   return ScalarValue::local(result);
 }
 
+bool is_predefined(FunctionLowering& lowering, EntityRef callee) {
+  const vhdl_ast::Node* node =
+      lowering.context.store.vhdl_node(unalias_implicit(lowering.context.store, callee));
+  if (node == nullptr) return false;
+  if (node->kind() == NodeKind::ImplicitSubprogram) return true;
+  return (node->kind() == NodeKind::SubprogramDeclaration || node->kind() == NodeKind::SubprogramBody) &&
+         node->intrinsic() != vhdl_tokenizer::NO_INTRINSIC;
+}
+
 LoweringResult<ScalarValue> lower_operator(FunctionLowering& lowering, EntityRef call, EntityRef callee,
                                            std::span<const EntityRef> operands) {
   auto descriptor = scalar_descriptor(lowering, callee);
@@ -234,7 +243,8 @@ LoweringResult<ScalarValue> lower_operator(FunctionLowering& lowering, EntityRef
       case OperationClass::Edge: {
         if (auto ok = needs(1); !ok) return util::Err{std::move(ok).error()};
         std::optional<SignalSlot> slot = signals::signal_of_name(lowering, operands[0]);
-        if (!slot) return util::Err{lowering.not_supported(call, "edge functions of names that are not signal names")};
+        if (!slot)
+          return util::Err{lowering.not_supported(call, "edge functions of names that are not signal names")};
         ScalarValue signal = ScalarValue::local(signals::signal_index(lowering, *slot));
         return lower_edge(lowering, static_cast<std::uint8_t>(d.operation & 1), signal, d.flag != 0);
       }
@@ -248,11 +258,7 @@ LoweringResult<ScalarValue> lower_operator(FunctionLowering& lowering, EntityRef
   auto composite = operations::implicit_array_subprogram(lowering.context.store, callee);
   if (!composite) return util::Err{lowering.error_at(call, std::move(composite).error().message)};
   if (*composite) return util::Err{lowering.not_supported(call, "predefined operations on composite values")};
-  EntityRef declaration = unalias_implicit(lowering.context.store, callee);
-  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(declaration);
-  if (node != nullptr &&
-      (node->kind() == NodeKind::ImplicitSubprogram || (node->kind() == NodeKind::SubprogramDeclaration &&
-                                                        node->intrinsic() != vhdl_tokenizer::NO_INTRINSIC)))
+  if (is_predefined(lowering, callee))
     return util::Err{lowering.not_supported(call, "this predefined operation")};
   return calls::lower_function_call(lowering, call, callee);
 }

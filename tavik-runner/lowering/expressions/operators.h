@@ -14,6 +14,10 @@ namespace lowering::expressions {
 LoweringResult<std::optional<operations::ScalarDescriptor>> scalar_descriptor(FunctionLowering& lowering,
                                                                               EntityRef callee);
 
+// Whether a callee is a predefined operation: an implicit subprogram (through implicit aliases) or a
+// declaration of package STANDARD that carries an intrinsic marker.
+bool is_predefined(FunctionLowering& lowering, EntityRef callee);
+
 // The value of a call of `callee` on the operands (node references in parameter order).
 LoweringResult<ScalarValue> lower_operator(FunctionLowering& lowering, EntityRef call, EntityRef callee,
                                            std::span<const EntityRef> operands);

@@ -92,7 +92,8 @@ LoweringResult<ScalarValue> lower_step(FunctionLowering& lowering, EntityRef at,
 LoweringResult<ScalarValue> lower_signal_attribute(FunctionLowering& lowering, EntityRef at, EntityRef prefix,
                                                    A attribute) {
   std::optional<SignalSlot> slot = signals::signal_of_name(lowering, prefix);
-  if (!slot) return util::Err{lowering.not_supported(at, "signal attributes of names that are not signal names")};
+  if (!slot)
+    return util::Err{lowering.not_supported(at, "signal attributes of names that are not signal names")};
   mir::SignalPropertyKind property = attribute == A::Event       ? mir::SignalPropertyKind::HasEvent
                                      : attribute == A::LastEvent ? mir::SignalPropertyKind::LastEvent
                                                                  : mir::SignalPropertyKind::LastValue;

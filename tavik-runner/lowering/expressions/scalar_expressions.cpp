@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "lowering/calls/subprograms.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_attributes.h"
@@ -112,6 +113,7 @@ LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, Enti
         break;
     }
   }
+  if (!is_predefined(lowering, callee)) return calls::lower_function_call(lowering, call, callee);
   auto operands = call_operands(lowering, call, callee);
   if (!operands) return util::Err{std::move(operands).error()};
   return lower_operator(lowering, call, callee, *operands);
@@ -215,7 +217,7 @@ EntityRef resolved_subprogram(FunctionLowering& lowering, EntityRef call) {
   environment::NodeStore& store = lowering.context.store;
   const vhdl_ast::Node* node = store.vhdl_node(call);
   if (node == nullptr) return {};
-  EntityRef callee = vhdl_analyzer::callee_of(store.context(), call);
+  EntityRef callee = vhdl_analyzer::callee_of(store.context(), environment::substitute(call));
   if (!callee.is_set()) {
     // A name that calls a function without arguments holds the function in its resolution slot.
     const vhdl_ast::ResolutionSlot* slot = nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "elaboration/run_design_test_support.h"
+#include "lowering/expressions/images.h"
 
 namespace lowering::expressions {
 namespace {
@@ -152,6 +153,73 @@ TEST(ScalarExpressions, AnUnfoldedLiteralOfTwoToTheSixtyThreeIsAnError) {
                        "report \"ok\";"));
   EXPECT_EQ(folded.elaboration, "");
   EXPECT_EQ(messages(folded.output), std::vector<std::string>{"ok"});
+}
+
+TEST(ScalarExpressions, EdgesAndSignalAttributesOfBitAndBoolean) {
+  auto run = run_design(
+      "entity tb is end entity;\n"
+      "architecture a of tb is\n"
+      "  signal clk : bit := '0';\n"
+      "  signal flag : boolean := false;\n"
+      "begin\n"
+      "  drive: process begin\n"
+      "    wait for 1 ns; clk <= '1'; flag <= true;\n"
+      "    wait for 1 ns; clk <= '0'; flag <= false;\n"
+      "    wait;\n"
+      "  end process;\n"
+      "  watch: process begin\n"
+      "    wait on clk;\n"
+      "    if rising_edge(clk) and rising_edge(flag) and clk'event then report \"rise\"; end if;\n"
+      "    if falling_edge(clk) then report \"wrong\"; end if;\n"
+      "    wait on clk;\n"
+      "    if falling_edge(clk) and falling_edge(flag) and clk'last_value = '1' then report \"fall\"; end "
+      "if;\n"
+      "    assert clk'last_event = 0 ns report \"last event\";\n"
+      "    wait for 1 ns;\n"
+      "    if not clk'event and not rising_edge(clk) then report \"quiet\"; end if;\n"
+      "    wait;\n"
+      "  end process;\n"
+      "end architecture;\n");
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_EQ(messages(run.output), (std::vector<std::string>{"rise", "fall", "quiet"})) << run.output;
+  EXPECT_EQ(run.status, 0u);
+}
+
+TEST(ScalarExpressions, ImagesOfEveryScalarKind) {
+  auto run =
+      run_design(bench("    variable i : integer := -42;\n    variable r : real := 2.5;\n"
+                       "    variable t : time := 15 ns;\n    variable l : level := high;\n"
+                       "    variable c : character := 'x';\n    variable b : boolean := true;\n",
+                       "report integer'image(i); report real'image(r); report time'image(t);"
+                       "report level'image(l); report character'image(c); report boolean'image(b);"
+                       "report integer'image(integer'low);"));
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_EQ(messages(run.output),
+            (std::vector<std::string>{"-42", "2.5", "15000000 fs", "high", "'x'", "true", "-2147483648"}))
+      << run.output;
+}
+
+TEST(ScalarExpressions, FrameBuffersFollowTheirLimits) {
+  auto store_module = runtime::module::Module::create({});
+  ASSERT_TRUE(store_module.ok());
+  environment::NodeStore store(environment::testing::builtin_session());
+  LoweringContext context(store, **store_module);
+  FunctionLowering lowering(context, mir::FunctionId::from_index(1), 0, 0, 0);
+  // 20 bytes and the 40-byte layout record: 8 locals.
+  std::optional<mir::FrameBuffer> integer = reserve_frame_buffer(lowering, 20);
+  ASSERT_TRUE(integer.has_value());
+  EXPECT_EQ(integer->words(), 8u);
+  EXPECT_FALSE(reserve_frame_buffer(lowering, 1025).has_value());
+  EXPECT_FALSE(reserve_frame_buffer(lowering, 0).has_value());
+  EXPECT_FALSE(reserve_array_result(lowering, std::uint64_t{1} << 62, 8).has_value());
+  // 1024 + 40 bytes each: the sixteenth no longer fits the 16 KiB beside the first buffer.
+  int fitted = 0;
+  while (reserve_frame_buffer(lowering, 1024)) ++fitted;
+  EXPECT_EQ(fitted, 15);
+  EXPECT_LE(lowering.frame_buffer_bytes, FRAME_BUFFER_TOTAL);
+  FunctionLowering function_0(context, mir::FunctionId::from_index(0), 0, 0, 2);
+  function_0.elaboration_mode = true;
+  EXPECT_FALSE(reserve_frame_buffer(function_0, 20).has_value());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "lowering/composites/constant_values.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/images.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/static_values.h"
@@ -57,14 +58,6 @@ LoweringResult<ScalarValue> lower_scalar(FunctionLowering& lowering, EntityRef e
     case vhdl_ast::NodeKind::SimpleName:
     case vhdl_ast::NodeKind::SelectedName:
       return lower_named_scalar(lowering, expression);
-    case vhdl_ast::NodeKind::FunctionCall:
-    case vhdl_ast::NodeKind::ApplyArguments:
-    case vhdl_ast::NodeKind::CallFunction: {
-      EntityRef callee = environment::substitute(
-          vhdl_analyzer::callee_of(lowering.context.store.context(), environment::substitute(expression)));
-      if (!callee.is_set()) return util::Err{lowering.not_supported(expression, "calls of this kind")};
-      return calls::lower_function_call(lowering, expression, callee);
-    }
     default:
       return expressions::lower_scalar_expression(lowering, expression);
   }
@@ -73,6 +66,9 @@ LoweringResult<ScalarValue> lower_scalar(FunctionLowering& lowering, EntityRef e
 LoweringResult<mir::CompositeSource> lower_string(FunctionLowering& lowering, EntityRef expression) {
   if (std::optional<std::string> bytes = static_string(lowering, expression))
     return composites::constant_string(lowering.context.module, *bytes);
+  if (const vhdl_ast::Node* node = lowering.context.store.vhdl_node(expression);
+      node != nullptr && node->kind() == vhdl_ast::NodeKind::AttributeName)
+    return expressions::lower_image_attribute(lowering, expression);
   return util::Err{lowering.not_supported(expression, "string expressions that are not static")};
 }
 
