@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev libfmt-dev libboost-context1.81-dev libboost1.81-dev libspdlog-dev libtomlplusplus-dev
   python3-websockets
   ghdl-common
+  libasmjit-dev
 )
 missing=()
 for p in "${packages[@]}"; do

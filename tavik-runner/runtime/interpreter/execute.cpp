@@ -29,6 +29,7 @@
 #include "runtime/interpreter/ieee/call_ieee.h"
 #include "runtime/interpreter/layouts.h"
 #include "runtime/interpreter/lookups.h"
+#include "runtime/interpreter/native/native_call.h"
 #include "runtime/interpreter/prepared_code.h"
 #include "runtime/interpreter/scalar_built_ins.h"
 #include "runtime/kernel.h"
@@ -289,6 +290,7 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
 #endif
   std::uint32_t frame_size = context.stack.frame_size();
   mir::SmallList<std::uint64_t, 16> arguments;
+  mir::SmallList<std::uint64_t, 4> native_results;
   mir::SmallList<std::uint32_t, 20> wait_signals;
   mir::SmallList<ScalarTransaction, 16> waveform;
   mir::SmallList<FieldDescriptor, 8> record_fields;
@@ -490,6 +492,21 @@ op_Call : {
   arguments.resize(argument_count, 0);
   std::uint64_t* argument = arguments.data();
   for (std::uint32_t i = 0; i < argument_count; ++i) argument[i] = OPERAND(WORD(4 + i));
+  if constexpr (!FUNCTION_CONTEXT && !SINGLE) {
+    if (std::uint64_t wrapper = native::function_entry(module, ~callee_index)) {
+      std::uint32_t result_count = WORD(2) >> 16;
+      native_results.resize(result_count, 0);
+      if (native::call_function(context, wrapper, callee_scope, arguments.span(), native_results.data()) !=
+          0) {
+        ip += *ip >> 16;
+        status = ExecutionStatus::Failed;
+        goto done;
+      }
+      for (std::uint32_t k = 0; k < result_count; ++k)
+        LOCAL(WORD(4 + argument_count + k)) = native_results[k];
+      NEXT();
+    }
+  }
   if (context.wait_forbidden_depth != 0) {
     if (context.wait_forbidden_depth == 0xFFFFFFFFu) util::fatal("wait-forbidden depth overflow");
     ++context.wait_forbidden_depth;
@@ -578,7 +595,21 @@ op_Wait : {
 }
 
 op_YieldPoint:
+  NEXT();
+
 op_EnterNative:
+  if constexpr (!FUNCTION_CONTEXT && !SINGLE) {
+    if (std::uint64_t region = native::region_entry(module, context.function_id, WORD(1))) {
+      std::int32_t resume = native::run_region(context, region);
+      if (resume < 0) {
+        ip += *ip >> 16;
+        status = ExecutionStatus::Failed;
+        goto done;
+      }
+      ip = code + resume;
+      DISPATCH();
+    }
+  }
   NEXT();
 
 op_EnvControl:

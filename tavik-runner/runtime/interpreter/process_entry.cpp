@@ -64,9 +64,9 @@ NativeProcess native_code(const ProcessState& state, const ProcessNativeCode& na
   std::uint32_t index = ~state.function_id;
   if (index < native.entries.size()) {
     ProcessNativeCode::Entry& entry = native.entries[index];
-    if (entry.code != nullptr) {
-      if (entry.counter != 0xFFFFFFFFu) ++entry.counter;
-      return entry.code;
+    if (std::uint64_t code = entry.entry()) {
+      entry.count();
+      return reinterpret_cast<NativeProcess>(code);
     }
   }
   return native.tier_up != nullptr ? native.tier_up(*state.module, state.function_id) : nullptr;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "jit/entry.h"
 #include "runtime/interpreter/call_stack.h"
 #include "runtime/interpreter/context.h"
 #include "runtime/temp_stack.h"
@@ -44,10 +45,7 @@ using NativeProcess = std::int32_t (*)(native::NativeContext* context);
 // The native code that process entry may call: the JIT mode byte (1 on, 2 eager; any other byte is off),
 // the installed entries by function index, and the process tier-up asked when a function has none.
 struct ProcessNativeCode {
-  struct Entry {
-    NativeProcess code = nullptr;
-    std::uint32_t counter = 0;  // executions of installed code, saturating
-  };
+  using Entry = jit::JitEntry;  // the installed code is the entry's native entry
   std::uint8_t mode = 0;
   std::span<Entry> entries;
   NativeProcess (*tier_up)(module::Module& module, std::uint32_t function_id) = nullptr;

@@ -327,7 +327,7 @@ TEST(ProcessEntry, NativeCodeOnlyWhenTheModeAllowsIt) {
     design.module().lock();
     InterpreterExecutor executor(design.shared_module());
     std::vector<ProcessNativeCode::Entry> entries(design.module().functions.size());
-    entries[module::index_of(function)].code = native_suspend;
+    entries[module::index_of(function)].native_entry = reinterpret_cast<std::uintptr_t>(&native_suspend);
     executor.native.mode = c.mode;
     executor.native.entries = entries;
     ProcessState& state = const_cast<ProcessState&>(executor.process(process));
@@ -351,7 +351,7 @@ TEST(ProcessEntry, FailingNativeCodeRegistersNoWait) {
   design.module().lock();
   InterpreterExecutor executor(design.shared_module());
   std::vector<ProcessNativeCode::Entry> entries(design.module().functions.size());
-  entries[module::index_of(function)].code = native_failure;
+  entries[module::index_of(function)].native_entry = reinterpret_cast<std::uintptr_t>(&native_failure);
   executor.native.mode = 1;
   executor.native.entries = entries;
   const_cast<ProcessState&>(executor.process(process)).native_allowed = true;
@@ -373,7 +373,7 @@ TEST(ProcessEntry, ASavedActivationResumesInterpretedDespiteNativeCode) {
   ASSERT_NE(executor.process(process).saved, nullptr);
 
   std::vector<ProcessNativeCode::Entry> entries(design.module().functions.size());
-  entries[module::index_of(counter)].code = native_suspend;
+  entries[module::index_of(counter)].native_entry = reinterpret_cast<std::uintptr_t>(&native_suspend);
   executor.native.mode = 2;
   executor.native.entries = entries;
   const_cast<ProcessState&>(executor.process(process)).native_allowed = true;
@@ -392,7 +392,7 @@ TEST(ProcessEntry, NativeCodeOfAnotherProcessInstanceIsAnInvariantViolation) {
   design.module().lock();
   InterpreterExecutor executor(design.shared_module());
   std::vector<ProcessNativeCode::Entry> entries(design.module().functions.size());
-  entries[module::index_of(second)].code = native_suspend;
+  entries[module::index_of(second)].native_entry = reinterpret_cast<std::uintptr_t>(&native_suspend);
   executor.native.mode = 1;
   executor.native.entries = entries;
   ProcessState state = {design.shared_module(), nullptr, second, true};

@@ -2,6 +2,8 @@
 // built-in layouts and the two heaps of one elaborated design.
 #include "runtime/module/module.h"
 
+#include "jit/state.h"
+
 #include "mir/layouts/records.h"
 #include "runtime/module/ids.h"
 

@@ -22,6 +22,10 @@
 #include "runtime/scope_tables.h"
 #include "util/result.h"
 
+namespace jit {
+class JitState;
+}
+
 namespace runtime::module {
 
 struct SourceFileEntry {
@@ -124,7 +128,8 @@ class Module {
   memory::allocator::Allocator allocator;
   memory::heap::Heap read_only_heap;
   memory::heap::Heap read_write_heap;
-  files::Files files;  // the run's open VHDL files
+  files::Files files;                  // the run's open VHDL files
+  std::unique_ptr<jit::JitState> jit;  // the native-code tier, built once the module is locked and shared
 
  private:
   Module() = default;

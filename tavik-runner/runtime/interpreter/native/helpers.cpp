@@ -140,12 +140,11 @@ std::uint32_t execute_one(NativeContext* native, std::uint64_t* frame, std::uint
     native->tsp_mark = context.tsp_mark;
     return finish_instruction(status, opcode);
   }
-  if (native->scope == 0xFFFFFFFFu) util::fatal("the context has a scope");
   const std::uint32_t saved_function = context.function_id;
   const std::uint32_t saved_scope = context.scope_id;
   const std::uint32_t saved_mark = context.tsp_mark;
   context.function_id = module::id_of(function_index);
-  context.scope_id = ~native->scope;
+  context.scope_id = native->scope == 0xFFFFFFFFu ? 0xFFFFFFFFu : ~native->scope;
   context.tsp_mark = native->tsp_mark;
   context.stack.set_frame_view(CallStack::FrameView{frame, frame_size, true});
   std::uint8_t status = execute_instruction(context, opcode, code, position, native->now);

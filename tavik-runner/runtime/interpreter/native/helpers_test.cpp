@@ -178,8 +178,10 @@ TEST_F(NativeHelpers, InstructionsOfAnotherFunctionRunOnTheNativeFrame) {
   EXPECT_FALSE(context_.stack.native_frames);
   EXPECT_DEATH(execute_one(&native_, frame.data(), 4, 0xFFFFFFFFu, 0), "native code passes a function ID");
   EXPECT_DEATH(execute_one(&native_, nullptr, 4, module::index_of(other), 0), "native code passes its frame");
+  // A native function called without a scope runs its interpreted instructions without one.
   native_.scope = 0xFFFFFFFFu;
-  EXPECT_DEATH(execute_one(&native_, frame.data(), 4, module::index_of(other), 0), "the context has a scope");
+  EXPECT_EQ(execute_one(&native_, frame.data(), 4, module::index_of(other), copy), 0u);
+  EXPECT_EQ(frame[3], 99u);
 }
 
 TEST_F(NativeHelpers, TempStackReservations) {

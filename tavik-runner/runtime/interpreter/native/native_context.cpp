@@ -1,6 +1,8 @@
 // Filling the native context on every entry into native code.
 #include "runtime/interpreter/native/native_context.h"
 
+#include "jit/state.h"
+#include "jit/tables.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/native/helpers.h"
 #include "runtime/module/module.h"
@@ -44,6 +46,8 @@ void enter(NativeContext& record, InterpreterContext& context, std::int64_t now,
   record.helper_interpreter = &context;
   record.scope_tables = &*module.runtime_scopes;
   record.helpers = &helper_table();
+  record.logic_tables = reinterpret_cast<const std::uint8_t*>(jit::tables::build_logic_tables().data());
+  if (module.jit) record.installed_entries = module.jit->native_call_slots.data();
   record.now = now;
   record.delta = delta;
 }

@@ -1,0 +1,99 @@
+// The module's compiler: compiles a unit (a function with its callees, a process or a region), installs the
+// pieces under one lock and keeps the compile statistics.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "jit/compile/pool.h"
+#include "jit/entry.h"
+#include "jit/install/arena.h"
+
+namespace runtime::module {
+class Module;
+}
+
+namespace jit {
+
+class JitState;
+
+struct CompileStatistics {
+  std::atomic<std::uint64_t> jobs{0}, functions{0}, regions{0}, processes{0}, rejected{0}, failed{0},
+      bytes{0}, micros{0};
+};
+
+class JitCompiler {
+ public:
+  explicit JitCompiler(EventSink* sink, std::uint64_t arena_size = install::ARENA_SIZE)
+      : events(sink), install{install::CodeArena(arena_size), {}} {}
+
+  // The pool, created on first use with `threads` threads; null when it cannot be created.
+  compile::CompilePool* pool(std::uint32_t threads);
+  compile::CompilePool* existing_pool() const { return pool_created_ ? pool_.get() : nullptr; }
+
+  EventSink* events;
+  std::mutex install_lock;
+  install::InstallState install;  // guarded by the install lock
+  CompileStatistics statistics;
+
+ private:
+  std::once_flag pool_once_;
+  std::unique_ptr<compile::CompilePool> pool_;
+  bool pool_created_ = false;
+};
+
+namespace compile {
+
+struct FunctionPieces {
+  std::uint32_t function_id = 0;
+  install::CompiledCode body;
+  install::CompiledCode wrapper;
+};
+
+struct Batch {
+  std::vector<FunctionPieces> functions;
+  std::uint64_t failed = 0;
+};
+
+struct OwnPiece {
+  CompileKey key;
+  install::CompiledCode code;
+  std::string name;
+};
+
+struct InstallResult {
+  std::uint64_t functions = 0, regions = 0, processes = 0, failed = 0, bytes = 0;
+};
+
+// Creates the compiler; null (with the event "no JIT compiler") when the host cannot run native code.
+std::unique_ptr<JitCompiler> create_compiler(JitState& state);
+
+// Compiles the queued unit and installs it; answers the entry's state when it was not queued (no work).
+std::optional<EntryState> compile_region(JitCompiler& compiler, runtime::module::Module& module,
+                                         CompileKey key);
+// compile_region with a broken invariant of the translator contained: the unit is marked failed.
+void compile_on_this_thread(JitCompiler& compiler, runtime::module::Module& module, CompileKey key);
+// What a pool thread does with a job.
+void run_job(CompileJob& job);
+
+Batch compile_functions(JitCompiler& compiler, runtime::module::Module& module,
+                        std::span<const std::uint32_t> roots);
+bool callee_failed(const runtime::module::Module& module, std::uint32_t function_id);
+// The function IDs that the function's code calls by constant.
+std::vector<std::uint32_t> callees_of(const runtime::module::Module& module, std::uint32_t function_id);
+InstallResult install_entries(JitCompiler& compiler, runtime::module::Module& module,
+                              std::uint32_t function_id, Batch batch, std::optional<OwnPiece> own);
+
+// The names of the pieces in the perf map.
+std::string piece_name(std::uint32_t function_id, std::string_view suffix);
+
+void report_statistics(const JitState& state, const JitCompiler& compiler);
+
+}  // namespace compile
+}  // namespace jit

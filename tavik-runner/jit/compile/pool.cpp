@@ -1,0 +1,72 @@
+// Compile pool threads.
+#include "jit/compile/pool.h"
+
+#include <pthread.h>
+
+#include <exception>
+
+namespace jit::compile {
+
+util::Result<std::unique_ptr<CompilePool>, std::string> CompilePool::create(std::uint32_t threads,
+                                                                            Runner runner) {
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency() / 2);
+  std::unique_ptr<CompilePool> pool(new CompilePool());
+  pool->shared_ = std::make_shared<Shared>();
+  pool->shared_->runner = std::move(runner);
+  for (std::uint32_t i = 0; i < threads; ++i) {
+    std::string name = "tavik-jit-" + std::to_string(i);
+    try {
+      pool->threads_.emplace_back([shared = pool->shared_] { work(shared); });
+    } catch (const std::exception& error) {
+      return util::Err(std::string(error.what()));
+    }
+    pthread_setname_np(pool->threads_.back().native_handle(), name.c_str());
+    pool->names_.push_back(std::move(name));
+  }
+  return pool;
+}
+
+CompilePool::~CompilePool() {
+  {
+    std::lock_guard lock(shared_->mutex);
+    shared_->stopping = true;
+    shared_->jobs.clear();
+  }
+  shared_->ready.notify_all();
+  for (std::thread& thread : threads_) {
+    if (thread.get_id() == std::this_thread::get_id())
+      thread.detach();
+    else
+      thread.join();
+  }
+}
+
+void CompilePool::submit(CompileJob job) {
+  {
+    std::lock_guard lock(shared_->mutex);
+    shared_->jobs.push_back(std::move(job));
+  }
+  shared_->ready.notify_one();
+}
+
+void CompilePool::work(const std::shared_ptr<Shared>& shared) {
+  for (;;) {
+    CompileJob job;
+    {
+      std::unique_lock lock(shared->mutex);
+      shared->ready.wait(lock, [&] { return shared->stopping || !shared->jobs.empty(); });
+      if (shared->stopping) return;
+      job = std::move(shared->jobs.front());
+      shared->jobs.pop_front();
+    }
+    shared->runner(job);
+  }
+}
+
+std::string current_thread_name() {
+  char name[16] = {};
+  pthread_getname_np(pthread_self(), name, sizeof name);
+  return name;
+}
+
+}  // namespace jit::compile

@@ -1,0 +1,65 @@
+// The compile pool: named background threads that run compile jobs handed over by the tier-up.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "jit/entry.h"
+#include "util/result.h"
+
+namespace runtime::module {
+class Module;
+}
+
+namespace jit::compile {
+
+struct CompileJob {
+  std::weak_ptr<runtime::module::Module> module;  // a job whose module is gone does nothing
+  CompileKey key;
+};
+
+class CompilePool {
+ public:
+  using Runner = std::function<void(CompileJob&)>;
+
+  // `threads` threads named "tavik-jit-0", "tavik-jit-1", ...; 0 lets the pool choose.
+  static util::Result<std::unique_ptr<CompilePool>, std::string> create(std::uint32_t threads, Runner runner);
+  // Stops the threads; queued jobs are dropped. A pool thread that drops the last reference to the module
+  // (and so the pool) is detached and ends after its job.
+  ~CompilePool();
+  CompilePool(const CompilePool&) = delete;
+  CompilePool& operator=(const CompilePool&) = delete;
+
+  // Queues the job; never blocks on a compile.
+  void submit(CompileJob job);
+  std::size_t thread_count() const { return threads_.size(); }
+  // The names the threads were given.
+  const std::vector<std::string>& names() const { return names_; }
+
+ private:
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::deque<CompileJob> jobs;
+    bool stopping = false;
+    Runner runner;
+  };
+  CompilePool() = default;
+  static void work(const std::shared_ptr<Shared>& shared);
+
+  std::shared_ptr<Shared> shared_;
+  std::vector<std::thread> threads_;
+  std::vector<std::string> names_;
+};
+
+// The name of the calling thread, as the system holds it.
+std::string current_thread_name();
+
+}  // namespace jit::compile

@@ -1,0 +1,191 @@
+// Installation of native code into the code arena, and the perf map.
+#include "jit/install/arena.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "util/fatal.h"
+
+namespace jit::install {
+
+namespace {
+
+std::string system_error() { return std::strerror(errno); }
+
+// The library routines that relocations may name, by number 1 to 10.
+std::uint64_t routine_address(std::uint32_t number) {
+  using F1 = float (*)(float);
+  using D1 = double (*)(double);
+  using F3 = float (*)(float, float, float);
+  using D3 = double (*)(double, double, double);
+  switch (number) {
+    case 1:
+      return reinterpret_cast<std::uint64_t>(static_cast<F1>(&::ceilf));
+    case 2:
+      return reinterpret_cast<std::uint64_t>(static_cast<D1>(&::ceil));
+    case 3:
+      return reinterpret_cast<std::uint64_t>(static_cast<F1>(&::floorf));
+    case 4:
+      return reinterpret_cast<std::uint64_t>(static_cast<D1>(&::floor));
+    case 5:
+      return reinterpret_cast<std::uint64_t>(static_cast<F1>(&::truncf));
+    case 6:
+      return reinterpret_cast<std::uint64_t>(static_cast<D1>(&::trunc));
+    case 7:
+      return reinterpret_cast<std::uint64_t>(static_cast<F1>(&::rintf));
+    case 8:
+      return reinterpret_cast<std::uint64_t>(static_cast<D1>(&::rint));
+    case 9:
+      return reinterpret_cast<std::uint64_t>(static_cast<F3>(&::fmaf));
+    case 10:
+      return reinterpret_cast<std::uint64_t>(static_cast<D3>(&::fma));
+    default:
+      return 0;
+  }
+}
+
+std::uint64_t round_up(std::uint64_t value, std::uint64_t alignment) {
+  return (value + alignment - 1) / alignment * alignment;
+}
+
+std::string hex(std::uint64_t value) {
+  char text[17];
+  int length = std::snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(value));
+  return std::string(text, static_cast<std::size_t>(length));
+}
+
+}  // namespace
+
+std::string Relocation::debug_text() const {
+  return std::string("Relocation { kind: ") + (kind == RelocationKind::Absolute64 ? "Abs8" : "Other") +
+         ", offset: " + std::to_string(offset) + ", target: " + std::to_string(target) +
+         ", addend: " + std::to_string(addend) + " }";
+}
+
+CodeArena::~CodeArena() {
+  if (base_ != nullptr) ::munmap(base_, reservation_);
+}
+
+util::Result<std::uint8_t*, std::string> CodeArena::install_code(std::uint64_t total,
+                                                                 std::span<const CompiledCode* const> pieces,
+                                                                 std::span<const std::uint64_t> offsets) {
+  if (total == 0) return util::Err(std::string("no code to install"));
+  std::uint64_t rounded = round_up(total, PAGE);
+  if (total > 0xFFFFFFFFull || rounded > 0xFFFFFFFFull || rounded > reservation_ - used_)
+    return util::Err("the code arena has no room for " + std::to_string(total) + " bytes");
+  if (base_ == nullptr) {
+    void* reserved =
+        ::mmap(nullptr, reservation_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (reserved == MAP_FAILED) {
+      util::fatal("failed to reserve " + std::to_string(reservation_) +
+                  " bytes of address space: " + system_error());
+    }
+    base_ = static_cast<std::uint8_t*>(reserved);
+  }
+  std::uint8_t* region = base_ + used_;
+  used_ += static_cast<std::uint32_t>(rounded);
+  if (::mprotect(region, rounded, PROT_READ | PROT_WRITE) != 0)
+    util::fatal("failed to commit " + std::to_string(rounded) + " bytes of memory");
+  std::optional<std::string> relocation_error;
+  for (std::size_t i = 0; i < pieces.size() && i < offsets.size() && !relocation_error; ++i) {
+    const CompiledCode& piece = *pieces[i];
+    TAVIK_ASSERT(offsets[i] + piece.bytes.size() <= total, "a piece lies inside the installed code");
+    std::memcpy(region + offsets[i], piece.bytes.data(), piece.bytes.size());
+    for (const Relocation& relocation : piece.relocations) {
+      util::Status<std::string> applied =
+          apply_relocation(region + offsets[i], piece.bytes.size(), relocation);
+      if (!applied) {
+        relocation_error = applied.error();
+        break;
+      }
+    }
+  }
+  if (::mprotect(region, rounded, PROT_READ | PROT_EXEC) != 0)
+    util::fatal("failed to make " + std::to_string(rounded) + " bytes of memory executable");
+  if (relocation_error) return util::Err(std::move(*relocation_error));
+  return region;
+}
+
+util::Status<std::string> apply_relocation(std::uint8_t* code, std::uint64_t length,
+                                           const Relocation& relocation) {
+  std::uint64_t routine = routine_address(relocation.target);
+  if (relocation.kind != RelocationKind::Absolute64 || routine == 0)
+    return util::Err("unsupported relocation " + relocation.debug_text());
+  if (std::uint64_t{relocation.offset} + 8 > length)
+    return util::Err("relocation outside the code: " + relocation.debug_text());
+  std::uint64_t word = routine + static_cast<std::uint64_t>(relocation.addend);
+  std::memcpy(code + relocation.offset, &word, 8);
+  return util::Unit{};
+}
+
+std::string perf_map_line(std::uint64_t address, std::uint64_t size, std::string_view name) {
+  return hex(address) + " " + hex(size) + " " + std::string(name) + "\n";
+}
+
+PerfMap::~PerfMap() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string PerfMap::path() { return "/tmp/perf-" + std::to_string(::getpid()) + ".map"; }
+
+void PerfMap::write(std::span<const std::uint64_t> addresses, std::span<const CompiledCode* const> pieces,
+                    std::span<const std::string> names, EventSink* events) {
+  auto emit = [&](Event event) {
+    if (events != nullptr) events->emit(std::move(event));
+  };
+  if (!looked_for_) {
+    looked_for_ = true;
+    if (std::getenv("TAVIK_JIT_PERF_MAP") != nullptr) {
+      std::string file = path();
+      fd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+      if (fd_ < 0) emit({INSTALL_TARGET, "no perf map", {{"error", system_error()}, {"path", file}}});
+    }
+  }
+  if (fd_ < 0) return;
+  std::string lines;
+  for (std::size_t i = 0; i < names.size() && i < pieces.size() && i < addresses.size(); ++i)
+    lines += perf_map_line(addresses[i], pieces[i]->bytes.size(), names[i]);
+  std::size_t written = 0;
+  while (written < lines.size()) {
+    ssize_t n = ::write(fd_, lines.data() + written, lines.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      emit({INSTALL_TARGET, "cannot write the perf map", {{"error", system_error()}}});
+      return;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+}
+
+util::Result<std::vector<std::uint64_t>, std::string> define_code(InstallState& state,
+                                                                  std::span<const CompiledCode* const> pieces,
+                                                                  std::span<const std::string> names,
+                                                                  EventSink* events) {
+  std::vector<std::uint64_t> offsets;
+  offsets.reserve(pieces.size());
+  std::uint64_t offset = 0;
+  for (const CompiledCode* piece : pieces) {
+    TAVIK_ASSERT(piece->alignment != 0, "a piece has a start alignment");
+    offset = round_up(offset, piece->alignment);
+    offsets.push_back(offset);
+    offset += piece->bytes.size();
+  }
+  auto region = state.arena.install_code(offset, pieces, offsets);
+  if (!region) return util::Err(std::move(region).error());
+  __builtin___clear_cache(reinterpret_cast<char*>(*region), reinterpret_cast<char*>(*region + offset));
+  std::vector<std::uint64_t> addresses;
+  addresses.reserve(pieces.size());
+  for (std::uint64_t piece_offset : offsets)
+    addresses.push_back(reinterpret_cast<std::uint64_t>(*region) + piece_offset);
+  state.perf_map.write(addresses, pieces, names, events);
+  return addresses;
+}
+
+}  // namespace jit::install

@@ -1,0 +1,284 @@
+// Tier-up, compile pool, installation and the perf map.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "jit/compile/compiler.h"
+#include "jit/compile/pool.h"
+#include "jit/install/arena.h"
+#include "jit/jit_test_support.h"
+#include "jit/tables.h"
+#include "jit/translate/translator.h"
+#include "runtime/interpreter/scalar_built_ins.h"
+
+namespace jit::test {
+namespace {
+
+using P = mir::Predefined2sTo1s;
+
+install::CompiledCode piece(std::size_t size, std::uint32_t alignment) {
+  install::CompiledCode code;
+  code.bytes.assign(size, 0xC3);
+  code.alignment = alignment;
+  return code;
+}
+
+TEST(CodeArena, PiecesAreLaidOutAtTheirAlignment) {
+  install::InstallState state{install::CodeArena(), {}};
+  install::CompiledCode first = piece(100, 16);
+  install::CompiledCode second = piece(50, 32);
+  const install::CompiledCode* pieces[] = {&first, &second};
+  std::string names[] = {"a", "b"};
+  auto addresses = install::define_code(state, pieces, names, nullptr);
+  ASSERT_TRUE(addresses.ok()) << addresses.error();
+  EXPECT_EQ((*addresses)[1] - (*addresses)[0], 128u);
+  EXPECT_EQ(state.arena.used(), 4096u);
+  EXPECT_EQ(*reinterpret_cast<const std::uint8_t*>((*addresses)[1]), 0xC3);
+}
+
+TEST(CodeArena, PagesAndTheEndOfTheReservation) {
+  install::CodeArena arena(3 * install::PAGE);
+  install::CompiledCode page = piece(4096, 16);
+  install::CompiledCode more = piece(4097, 16);
+  std::uint64_t zero = 0;
+  const install::CompiledCode* one[] = {&page};
+  const install::CompiledCode* two[] = {&more};
+  ASSERT_TRUE(arena.install_code(4096, one, {&zero, 1}).ok());
+  EXPECT_EQ(arena.used(), 4096u);
+  ASSERT_TRUE(arena.install_code(4097, two, {&zero, 1}).ok());
+  EXPECT_EQ(arena.used(), 3 * 4096u);
+  EXPECT_EQ(arena.install_code(4097, two, {&zero, 1}).error(), "the code arena has no room for 4097 bytes");
+  EXPECT_EQ(arena.install_code(0, one, {&zero, 1}).error(), "no code to install");
+
+  install::CodeArena last_page(2 * install::PAGE);
+  ASSERT_TRUE(last_page.install_code(4096, one, {&zero, 1}).ok());
+  EXPECT_EQ(last_page.install_code(4097, two, {&zero, 1}).error(),
+            "the code arena has no room for 4097 bytes");
+  EXPECT_TRUE(last_page.install_code(4096, one, {&zero, 1}).ok());
+}
+
+TEST(CodeArena, InstalledCodeIsNotWritable) {
+  install::CodeArena arena;
+  install::CompiledCode code = piece(16, 16);
+  std::uint64_t zero = 0;
+  const install::CompiledCode* pieces[] = {&code};
+  auto region = arena.install_code(16, pieces, {&zero, 1});
+  ASSERT_TRUE(region.ok());
+  EXPECT_DEATH(** region = 0, "");
+}
+
+TEST(CodeArena, Relocations) {
+  install::CompiledCode code = piece(16, 16);
+  code.relocations.push_back({install::RelocationKind::Absolute64, 8, 2, 0});
+  install::CodeArena arena;
+  std::uint64_t zero = 0;
+  const install::CompiledCode* pieces[] = {&code};
+  auto region = arena.install_code(16, pieces, {&zero, 1});
+  ASSERT_TRUE(region.ok());
+  std::uint64_t patched = 0;
+  std::memcpy(&patched, *region + 8, 8);
+  using D1 = double (*)(double);
+  EXPECT_EQ(patched, reinterpret_cast<std::uint64_t>(static_cast<D1>(&::ceil)));
+
+  code.relocations = {{install::RelocationKind::Absolute64, 9, 2, 0}};
+  std::uint32_t used = arena.used();
+  auto outside = arena.install_code(16, pieces, {&zero, 1});
+  ASSERT_FALSE(outside.ok());
+  EXPECT_EQ(outside.error().rfind("relocation outside the code: ", 0), 0u);
+  EXPECT_EQ(arena.used(), used + 4096);
+  code.relocations = {{install::RelocationKind::Absolute64, 0, 11, 0}};
+  EXPECT_EQ(arena.install_code(16, pieces, {&zero, 1}).error().rfind("unsupported relocation ", 0), 0u);
+}
+
+TEST(PerfMap, LinesAndTheFile) {
+  EXPECT_EQ(install::perf_map_line(65536, 26, "tavik:fn3"), "10000 1a tavik:fn3\n");
+  std::string path = install::PerfMap::path();
+  std::remove(path.c_str());
+  {
+    install::InstallState without{install::CodeArena(), {}};
+    install::CompiledCode code = piece(26, 16);
+    const install::CompiledCode* pieces[] = {&code};
+    std::string names[] = {"tavik:fn3"};
+    ASSERT_TRUE(install::define_code(without, pieces, names, nullptr).ok());
+    EXPECT_NE(access(path.c_str(), F_OK), 0);
+  }
+  ::setenv("TAVIK_JIT_PERF_MAP", "", 1);
+  install::InstallState with{install::CodeArena(), {}};
+  install::CompiledCode code = piece(26, 16);
+  const install::CompiledCode* pieces[] = {&code};
+  std::string names[] = {"tavik:fn3"};
+  auto addresses = install::define_code(with, pieces, names, nullptr);
+  ::unsetenv("TAVIK_JIT_PERF_MAP");
+  ASSERT_TRUE(addresses.ok());
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_EQ(text.str(), install::perf_map_line((*addresses)[0], 26, "tavik:fn3"));
+  std::remove(path.c_str());
+}
+
+TEST(LogicTables, RowsHoldTheOperationOfTwoPositions) {
+  const tables::LogicTables& tables = tables::build_logic_tables();
+  for (std::uint64_t y = 0; y < 9; ++y) {
+    EXPECT_EQ((tables[0][3] >> (4 * y)) & 15, runtime::interpreter::built_in::binary(P::StdUlogicAnd, 3, y));
+    EXPECT_EQ((tables[4][2] >> (4 * y)) & 15, runtime::interpreter::built_in::binary(P::StdUlogicXor, 2, y));
+  }
+  EXPECT_EQ(tables[0][0] >> 36, 0u);
+}
+
+TEST(CompilePool, NamedThreadsRunTheJobs) {
+  std::mutex mutex;
+  std::vector<std::string> names;
+  std::condition_variable done;
+  auto pool = compile::CompilePool::create(4, [&](compile::CompileJob&) {
+    std::lock_guard lock(mutex);
+    names.push_back(compile::current_thread_name());
+    done.notify_all();
+  });
+  ASSERT_TRUE(pool.ok());
+  EXPECT_EQ((*pool)->names(),
+            (std::vector<std::string>{"tavik-jit-0", "tavik-jit-1", "tavik-jit-2", "tavik-jit-3"}));
+  for (int i = 0; i < 8; ++i) (*pool)->submit({});
+  std::unique_lock lock(mutex);
+  done.wait(lock, [&] { return names.size() == 8; });
+  for (const std::string& name : names) EXPECT_EQ(name.rfind("tavik-jit-", 0), 0u);
+}
+
+// A native-eligible function of two parameters that adds them.
+Program adder() {
+  return {[](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            auto& module = design.module();
+            std::uint32_t add = define(
+                module, 2, 1, 3,
+                {ins::CallPredefined2sTo1s{P::IntegerPlus, loc(0), loc(1), LocalIndex{2}}, ins::Return{}});
+            native.push_back(add);
+            return define(module, 1, 1, 2, {call(add, {loc(0), imm(1)}, {1}), ins::Return{}});
+          },
+          {41}};
+}
+
+TEST(TierUp, CountsToTheThreshold) {
+  ProgramRun run(adder(), {Mode::On, 3, 1});
+  std::uint32_t add = run.native()[0];
+  JitEntry& entry = run.module().jit->function_entries[~add];
+  EXPECT_EQ(run.run().values, std::vector<std::uint64_t>{42});
+  EXPECT_EQ(entry.counter, 1u);
+  EXPECT_EQ(entry.current(), EntryState::Counting);
+  run.run();
+  EXPECT_EQ(entry.counter, 2u);
+  EXPECT_EQ(entry.current(), EntryState::Counting);
+  EXPECT_EQ(run.run().values, std::vector<std::uint64_t>{42});
+  EXPECT_NE(entry.current(), EntryState::Counting);
+  run.settle();
+  EXPECT_EQ(entry.current(), EntryState::Compiled);
+  EXPECT_EQ(run.run().values, std::vector<std::uint64_t>{42});
+  // Installed code is entered without counting.
+  EXPECT_EQ(entry.counter, 3u);
+  std::optional<Event> compiled = run.sink().find("compiled native functions");
+  ASSERT_TRUE(compiled.has_value());
+  EXPECT_EQ(compiled->field("function"), function_name(add));
+  EXPECT_EQ(compiled->field("functions"), "1");
+  ASSERT_NE(run.module().jit->existing_compiler(), nullptr);
+  EXPECT_EQ(run.module().jit->existing_compiler()->existing_pool()->thread_count(), 1u);
+}
+
+TEST(TierUp, SaturatesAndIgnoresFinalStates) {
+  ProgramRun run(adder(), {Mode::On, 0xFFFFFFFFu, 1});
+  JitEntry& entry = run.module().jit->function_entries[~run.native()[0]];
+  entry.counter = 0xFFFFFFFEu;
+  run.run();
+  run.run();
+  EXPECT_EQ(entry.counter, 0xFFFFFFFFu);
+  entry.state.store(EntryState::Failed);
+  run.run();
+  EXPECT_EQ(entry.counter, 0xFFFFFFFFu);
+  // The interpreted main function is never counted.
+  EXPECT_EQ(run.state_of(run.main()), EntryState::Ineligible);
+}
+
+TEST(TierUp, ModeOffNeverCounts) {
+  ProgramRun run(adder(), {Mode::Off, 0, 1});
+  run.run();
+  EXPECT_EQ(run.module().jit->function_entries[~run.native()[0]].counter, 0u);
+  EXPECT_EQ(run.module().jit->existing_compiler(), nullptr);
+}
+
+// A branch that no run takes calls a function without code, wrongly marked native-eligible: the
+// interpreter never reaches the call, the translator meets a callee with no instruction at all and stops on
+// its broken invariant.
+Program broken_translation() {
+  return {[](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            auto& module = design.module();
+            std::uint32_t empty = module.functions.declare();
+            std::uint32_t f = define(
+                module, 1, 1, 2,
+                {ins::BranchOn2s{P::IntegerEquality, false, loc(0), imm(12345), LocalIndex{1}, label(3)},
+                 ins::CallPredefined2sTo1s{P::IntegerPlus, loc(0), imm(2), LocalIndex{1}}, ins::Return{},
+                 call(empty, {}, {}), ins::Return{}});
+            native = {f, empty};
+            return define(module, 1, 1, 2, {call(f, {loc(0)}, {1}), ins::Return{}});
+          },
+          {5}};
+}
+
+TEST(CompileFailure, LeavesTheUnitInterpretedAndCounted) {
+  for (Mode mode : {Mode::Eager, Mode::On}) {
+    ProgramRun run(broken_translation(), {mode, 1, 1});
+    EXPECT_EQ(run.run().values, std::vector<std::uint64_t>{7});
+    run.settle();
+    EXPECT_EQ(run.state_of(run.native()[0]), EntryState::Failed);
+    EXPECT_EQ(run.run().values, std::vector<std::uint64_t>{7});
+    std::optional<Event> abandoned = run.sink().find("compile abandoned");
+    ASSERT_TRUE(abandoned.has_value());
+    EXPECT_EQ(abandoned->field("error"), "a block starts at every target");
+  }
+}
+
+// A function that waits is refused as a whole, and so is its caller.
+TEST(CompileFailure, IneligibleCalleeFailsItsCaller) {
+  Program program{
+      [](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+        auto& module = design.module();
+        std::uint32_t waits =
+            define(module, 1, 1, 2,
+                   {ins::Wait{{mir::WaitTimeout{mir::WaitTimeout::Kind::Relative, imm(5)}, std::nullopt},
+                              mir::WaitSiteId::from_index(0),
+                              site(),
+                              {}},
+                    ins::Return{}});
+        std::uint32_t caller = define(module, 1, 1, 2, {call(waits, {loc(0)}, {1}), ins::Return{}});
+        native = {waits, caller};
+        return define(module, 1, 1, 2, {call(caller, {loc(0)}, {1}), ins::Return{}});
+      },
+      {1}};
+  ProgramRun run(program, {Mode::Eager, 1, 1});
+  run.run();
+  EXPECT_EQ(run.state_of(run.native()[0]), EntryState::Failed);
+  EXPECT_EQ(run.state_of(run.native()[1]), EntryState::Failed);
+  std::vector<Event> events = run.sink().events();
+  std::vector<std::string> errors;
+  for (const Event& event : events)
+    if (event.message == "not compiled") errors.push_back(event.field("error"));
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0].rfind("Wait in a native function (", 0), 0u);
+  EXPECT_EQ(errors[1], "a callee failed to compile");
+  report_statistics(run.module());
+  std::optional<Event> statistics = run.sink().find("JIT compile jobs");
+  ASSERT_TRUE(statistics.has_value());
+  EXPECT_EQ(statistics->field("failed"), "2");
+  EXPECT_EQ(statistics->field("functions"), "0");
+}
+
+TEST(Install, PiecesAreNamedForThePerfMap) {
+  EXPECT_EQ(compile::piece_name(~12u, ""), "tavik:fn12");
+  EXPECT_EQ(compile::piece_name(~12u, ".wrapper"), "tavik:fn12.wrapper");
+  EXPECT_EQ(compile::piece_name(~12u, "@340"), "tavik:fn12@340");
+}
+
+}  // namespace
+}  // namespace jit::test

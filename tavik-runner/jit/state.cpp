@@ -1,0 +1,214 @@
+// Tier-up of functions, processes and regions, and the tables it works on.
+#include "jit/state.h"
+
+#include <string>
+
+#include "jit/compile/compiler.h"
+#include "jit/compile/pool.h"
+#include "runtime/module/module.h"
+#include "util/fatal.h"
+
+namespace jit {
+
+JitState::JitState(std::size_t functions, std::size_t regions)
+    : function_entries(functions),
+      unit_kinds(functions, UnitKind::RegionsOnly),
+      native_call_slots(functions, 0),
+      region_entries(regions) {}
+
+JitState::~JitState() = default;
+
+JitCompiler* JitState::compiler() {
+  std::call_once(compiler_once_, [this] {
+    compiler_ = compile::create_compiler(*this);
+    compiler_created_ = true;
+  });
+  return compiler_.get();
+}
+
+JitEntry& JitState::region_entry(std::uint32_t function_id, std::uint32_t region) {
+  std::uint32_t index = ~function_id;
+  TAVIK_ASSERT(index < region_bases.size(), "a locked module");
+  std::uint64_t flat = std::uint64_t{region_bases[index]} + region;
+  TAVIK_ASSERT(flat < region_entries.size(), "a region entry lies in the region table");
+  return region_entries[flat];
+}
+
+void JitState::emit(Event event) const {
+  if (events != nullptr) events->emit(std::move(event));
+}
+
+void build_tables(const std::shared_ptr<runtime::module::Module>& module, Settings settings,
+                  EventSink* events) {
+  TAVIK_ASSERT(module->locked(), "a locked module");
+  const auto& functions = module->functions.entries();
+  std::uint64_t regions = 0;
+  for (const auto& entry : functions) regions += entry.regions;
+  if (regions > 0xFFFFFFFFull) util::fatal("a module has fewer than 2³² regions");
+  auto state = std::make_unique<JitState>(functions.size(), static_cast<std::size_t>(regions));
+  std::uint32_t next_region = 0;
+  state->region_bases.reserve(functions.size());
+  for (std::size_t i = 0; i < functions.size(); ++i) {
+    const auto& entry = functions[i];
+    bool native = entry.native_eligible || entry.native_process;
+    state->function_entries[i].state.store(native ? EntryState::Counting : EntryState::Ineligible);
+    state->unit_kinds[i] = entry.native_eligible  ? UnitKind::Function
+                           : entry.native_process ? UnitKind::Process
+                                                  : UnitKind::RegionsOnly;
+    state->region_bases.push_back(next_region);
+    for (std::uint32_t r = 0; r < entry.regions; ++r) {
+      state->region_entries[next_region + r].state.store(
+          state->unit_kinds[i] == UnitKind::RegionsOnly ? EntryState::Counting : EntryState::Rejected);
+    }
+    next_region += entry.regions;
+  }
+  state->module = module;
+  state->threshold = settings.threshold;
+  state->threads = settings.threads;
+  state->mode = static_cast<std::uint8_t>(settings.mode);
+  state->events = events;
+  module->jit = std::move(state);
+}
+
+bool tier_up(runtime::module::Module& module, JitEntry& entry, CompileKey key) {
+  JitState& state = *module.jit;
+  if (entry.current() != EntryState::Counting) return false;
+  entry.count();
+  if (state.mode == static_cast<std::uint8_t>(Mode::On)) {
+    if (entry.counter < state.threshold) return false;
+    if (!entry.change_state(EntryState::Counting, EntryState::Queued)) return false;
+    JitCompiler* compiler = state.compiler();
+    if (compiler == nullptr) {
+      mark_failed(state, key);
+      return false;
+    }
+    compile::CompilePool* pool = compiler->pool(state.threads);
+    if (pool == nullptr) {
+      mark_failed(state, key);
+      return false;
+    }
+    pool->submit(compile::CompileJob{state.module, key});
+    return false;
+  }
+  if (state.mode == static_cast<std::uint8_t>(Mode::Eager)) {
+    if (!entry.change_state(EntryState::Counting, EntryState::Queued)) return true;
+    JitCompiler* compiler = state.compiler();
+    if (compiler == nullptr) {
+      mark_failed(state, key);
+      return true;
+    }
+    compile::compile_on_this_thread(*compiler, module, key);
+    return true;
+  }
+  return false;
+}
+
+std::uint64_t tier_up_function(runtime::module::Module& module, std::uint32_t function_id) {
+  if (!module.jit) return 0;
+  std::uint32_t index = ~function_id;
+  if (index >= module.jit->function_entries.size()) return 0;
+  JitEntry& entry = module.jit->function_entries[index];
+  return tier_up(module, entry, {KeyKind::Function, function_id, 0}) ? entry.entry() : 0;
+}
+
+std::uint64_t tier_up_process(runtime::module::Module& module, std::uint32_t function_id) {
+  if (!module.jit) return 0;
+  std::uint32_t index = ~function_id;
+  if (index >= module.jit->function_entries.size()) return 0;
+  JitEntry& entry = module.jit->function_entries[index];
+  return tier_up(module, entry, {KeyKind::Process, function_id, 0}) ? entry.entry() : 0;
+}
+
+std::uint64_t tier_up_region(runtime::module::Module& module, std::uint32_t function_id, std::uint32_t region,
+                             std::uint32_t flat) {
+  if (!module.jit) return 0;
+  TAVIK_ASSERT(flat < module.jit->region_entries.size(), "a region index lies in the region table");
+  JitEntry& entry = module.jit->region_entries[flat];
+  return tier_up(module, entry, {KeyKind::Region, region, function_id}) ? entry.entry() : 0;
+}
+
+void mark_failed(JitState& state, CompileKey key) {
+  switch (key.kind) {
+    case KeyKind::Function: {
+      JitEntry& entry = state.function_entries.at(~key.first);
+      if (!entry.change_state(EntryState::Counting, EntryState::Failed))
+        entry.change_state(EntryState::Queued, EntryState::Failed);
+      break;
+    }
+    case KeyKind::Region:
+      state.region_entry(key.second, key.first).change_state(EntryState::Queued, EntryState::Failed);
+      break;
+    case KeyKind::Process:
+      state.function_entries.at(~key.first).change_state(EntryState::Queued, EntryState::Failed);
+      break;
+  }
+}
+
+EntryState finish_region(JitState& state, std::uint32_t function_id, std::uint32_t region, EntryState to) {
+  EntryState expected = EntryState::Queued;
+  state.region_entry(function_id, region).state.compare_exchange_strong(expected, to);
+  return expected;
+}
+
+namespace {
+
+struct StateCounts {
+  std::uint64_t counting = 0, queued = 0, compiled = 0, failed = 0, rejected = 0, executions = 0;
+
+  void add(const JitEntry& entry) {
+    switch (entry.current()) {
+      case EntryState::Counting:
+        ++counting;
+        break;
+      case EntryState::Queued:
+        ++queued;
+        break;
+      case EntryState::Compiled:
+        ++compiled;
+        executions += entry.counter;
+        break;
+      case EntryState::Failed:
+        ++failed;
+        break;
+      case EntryState::Rejected:
+        ++rejected;
+        break;
+      case EntryState::Ineligible:
+        break;
+    }
+  }
+};
+
+std::pair<std::string, std::string> field(const char* name, std::uint64_t value) {
+  return {name, std::to_string(value)};
+}
+
+}  // namespace
+
+void report_statistics(const runtime::module::Module& module) {
+  if (!module.jit) return;
+  const JitState& state = *module.jit;
+  if (const JitCompiler* compiler = state.existing_compiler()) compile::report_statistics(state, *compiler);
+  StateCounts regions;
+  for (const JitEntry& entry : state.region_entries) regions.add(entry);
+  state.emit(
+      {TARGET,
+       "JIT regions",
+       {field("heads", state.region_entries.size()), field("counting", regions.counting),
+        field("queued", regions.queued), field("compiled", regions.compiled), field("failed", regions.failed),
+        field("rejected", regions.rejected), field("executions", regions.executions)}});
+  StateCounts processes;
+  std::uint64_t process_count = 0;
+  for (std::size_t i = 0; i < state.function_entries.size(); ++i) {
+    if (state.unit_kinds[i] != UnitKind::Process) continue;
+    ++process_count;
+    processes.add(state.function_entries[i]);
+  }
+  state.emit({TARGET,
+              "JIT processes",
+              {field("functions", process_count), field("counting", processes.counting),
+               field("queued", processes.queued), field("compiled", processes.compiled),
+               field("failed", processes.failed), field("executions", processes.executions)}});
+}
+
+}  // namespace jit

@@ -1,0 +1,81 @@
+// The module's JIT part: one tier-up entry per function and per region, the run's settings and the lazily
+// created compiler; the tier-up decides when a unit is compiled.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "jit/entry.h"
+#include "jit/events.h"
+
+namespace runtime::module {
+class Module;
+}
+
+namespace jit {
+
+class JitCompiler;
+
+enum class Mode : std::uint8_t { Off = 0, On = 1, Eager = 2 };
+
+struct Settings {
+  Mode mode = Mode::On;
+  std::uint32_t threshold = 1000;
+  std::uint32_t threads = 1;
+};
+
+class JitState {
+ public:
+  JitState(std::size_t functions, std::size_t regions);
+  ~JitState();
+  JitState(const JitState&) = delete;
+  JitState& operator=(const JitState&) = delete;
+
+  std::vector<JitEntry> function_entries;  // by function index
+  std::vector<UnitKind> unit_kinds;
+  std::vector<std::uint64_t> native_call_slots;  // body address of each installed native function
+  std::vector<JitEntry> region_entries;          // all regions, function by function
+  std::vector<std::uint32_t> region_bases;       // index of each function's first region entry
+  std::weak_ptr<runtime::module::Module> module;
+  std::uint32_t threshold = 1000;
+  std::uint32_t threads = 1;
+  std::uint8_t mode = 0;
+  EventSink* events = nullptr;  // debug events; none are kept without a sink
+
+  // The compiler, created on first use; null when it cannot be created (never retried).
+  JitCompiler* compiler();
+  // The compiler when it was created, without creating it.
+  JitCompiler* existing_compiler() const { return compiler_created_ ? compiler_.get() : nullptr; }
+  // Region entry r of the function with ID `function_id`; fatal outside the tables.
+  JitEntry& region_entry(std::uint32_t function_id, std::uint32_t region);
+  void emit(Event event) const;
+
+ private:
+  std::once_flag compiler_once_;
+  std::unique_ptr<JitCompiler> compiler_;
+  bool compiler_created_ = false;
+};
+
+// Creates the tables of a locked module held by `module` and stores them in its `jit` field.
+void build_tables(const std::shared_ptr<runtime::module::Module>& module, Settings settings,
+                  EventSink* events = nullptr);
+
+// Counts one execution of the unit and decides its compile; true when the caller may enter the entry's
+// native code now (mode eager).
+bool tier_up(runtime::module::Module& module, JitEntry& entry, CompileKey key);
+// The three stubs: the entry's native entry when the tier-up allows it at once, else 0.
+std::uint64_t tier_up_function(runtime::module::Module& module, std::uint32_t function_id);
+std::uint64_t tier_up_process(runtime::module::Module& module, std::uint32_t function_id);
+std::uint64_t tier_up_region(runtime::module::Module& module, std::uint32_t function_id, std::uint32_t region,
+                             std::uint32_t flat);
+
+void mark_failed(JitState& state, CompileKey key);
+// Moves a region entry from Queued to `to`; answers the state it had.
+EntryState finish_region(JitState& state, std::uint32_t function_id, std::uint32_t region, EntryState to);
+
+// The end-of-run statistics events.
+void report_statistics(const runtime::module::Module& module);
+
+}  // namespace jit

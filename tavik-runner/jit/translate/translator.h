@@ -1,0 +1,54 @@
+// Translation of intermediate code into native x86-64 code: native functions (with the wrappers through
+// which the interpreter calls them), native processes and regions. Instructions that the native code does
+// not handle itself run on the interpreter, one at a time, through helper slot 0.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "jit/blocks.h"
+#include "jit/install/code.h"
+#include "util/result.h"
+
+namespace runtime::module {
+class Module;
+struct FunctionEntry;
+}  // namespace runtime::module
+
+namespace jit::region {
+struct RegionDescription;
+}
+
+namespace jit::translate {
+
+// A broken invariant of the translator or the code generator: the compile is abandoned and the unit stays
+// interpreted.
+class TranslationInvariant : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Offset of the temp-stack top in the interpreter context that the native context points at.
+inline constexpr std::int32_t TEMP_TOP_OFFSET = 12;
+
+// Why the function cannot be translated whole, or none.
+std::optional<std::string> native_eligibility_error(const runtime::module::Module& module,
+                                                    const runtime::module::FunctionEntry& entry,
+                                                    const blocks::DecodedFunction& decoded, bool process);
+
+// Each answers the machine code, or the eligibility message or code-generator error that refused it.
+util::Result<install::CompiledCode, std::string> translate_function(const runtime::module::Module& module,
+                                                                    std::uint32_t function_id);
+util::Result<install::CompiledCode, std::string> translate_wrapper(const runtime::module::Module& module,
+                                                                   std::uint32_t function_id);
+util::Result<install::CompiledCode, std::string> translate_process(const runtime::module::Module& module,
+                                                                   std::uint32_t function_id);
+util::Result<install::CompiledCode, std::string> translate_region(const runtime::module::Module& module,
+                                                                  std::uint32_t function_id,
+                                                                  const blocks::DecodedFunction& decoded,
+                                                                  const region::RegionDescription& region);
+
+}  // namespace jit::translate

@@ -1,0 +1,78 @@
+// Entering native code from the interpreter.
+#include "runtime/interpreter/native/native_call.h"
+
+#include "runtime/api/context.h"
+#include "runtime/interpreter/native/native_context.h"
+#include "runtime/kernel.h"
+
+namespace runtime::interpreter::native {
+
+namespace {
+
+using NativeFunction = std::uint32_t (*)(NativeContext*, const std::uint64_t*, std::uint64_t*);
+using NativeRegion = std::int32_t (*)(NativeContext*, std::uint64_t*);
+
+void fill(NativeContext& record, InterpreterContext& context) {
+  const api::CurrentContext& current = api::current();
+  Time now = 0;
+  std::uint64_t delta = 0;
+  if (current.kind == api::ContextKind::Process && current.kernel != nullptr) {
+    now = current.kernel->now;
+    delta = current.kernel->delta;
+  }
+  enter(record, context, now, delta);
+  record.call_stack = reinterpret_cast<std::uintptr_t>(context.stack.slots());
+}
+
+NativeProcess process_tier_up(module::Module& module, std::uint32_t function_id) {
+  return reinterpret_cast<NativeProcess>(jit::tier_up_process(module, function_id));
+}
+
+}  // namespace
+
+std::uint64_t region_entry(module::Module& module, std::uint32_t function_id, std::uint32_t region) {
+  if (!jit_enabled(module)) return 0;
+  jit::JitState& state = *module.jit;
+  std::uint32_t index = ~function_id;
+  if (index >= state.region_bases.size()) return 0;
+  std::uint64_t flat = std::uint64_t{state.region_bases[index]} + region;
+  if (flat >= state.region_entries.size()) return 0;
+  jit::JitEntry& entry = state.region_entries[flat];
+  if (std::uint64_t code = entry.entry()) {
+    entry.count();
+    return code;
+  }
+  if (entry.current() != jit::EntryState::Counting) return 0;
+  return jit::tier_up_region(module, function_id, region, static_cast<std::uint32_t>(flat));
+}
+
+std::uint32_t call_function(InterpreterContext& context, std::uint64_t wrapper, std::uint32_t callee_scope,
+                            std::span<const std::uint64_t> arguments, std::uint64_t* results) {
+  NativeContext record;
+  fill(record, context);
+  record.scope = scope_word(callee_scope);
+  record.tsp_mark = context.tsp_mark;
+  return reinterpret_cast<NativeFunction>(wrapper)(&record, arguments.data(), results);
+}
+
+std::int32_t run_region(InterpreterContext& context, std::uint64_t code) {
+  NativeContext record;
+  fill(record, context);
+  record.frame_address = context.stack.frame_base_address();
+  record.scope = scope_word(context.scope_id);
+  record.tsp_mark = context.tsp_mark;
+  std::int32_t resume = reinterpret_cast<NativeRegion>(code)(&record, context.stack.frame());
+  context.tsp_mark = record.tsp_mark;
+  return resume;
+}
+
+ProcessNativeCode process_native_code(module::Module& module) {
+  ProcessNativeCode code;
+  if (!module.jit) return code;
+  code.mode = module.jit->mode;
+  code.entries = module.jit->function_entries;
+  code.tier_up = &process_tier_up;
+  return code;
+}
+
+}  // namespace runtime::interpreter::native

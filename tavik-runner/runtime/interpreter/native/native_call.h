@@ -1,0 +1,42 @@
+// The interpreter's entries into native code: a call of an installed native function, a region at its
+// EnterNative instruction, and the native code of processes.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "jit/state.h"
+#include "runtime/interpreter/context.h"
+#include "runtime/interpreter/process_entry.h"
+#include "runtime/module/module.h"
+
+namespace runtime::interpreter::native {
+
+inline bool jit_enabled(const module::Module& module) {
+  return module.jit && (module.jit->mode == 1 || module.jit->mode == 2);
+}
+
+// The native entry (wrapper) to call for the function, asking the tier-up when it has none; 0 to interpret.
+inline std::uint64_t function_entry(module::Module& module, std::uint32_t function_id) {
+  if (!jit_enabled(module)) return 0;
+  std::uint32_t index = ~function_id;
+  if (index >= module.jit->function_entries.size()) return 0;
+  if (std::uint64_t entry = module.jit->function_entries[index].entry()) return entry;
+  return jit::tier_up_function(module, function_id);
+}
+
+// The native code of region `region` of the function, counted, or what the tier-up gives; 0 to interpret.
+std::uint64_t region_entry(module::Module& module, std::uint32_t function_id, std::uint32_t region);
+
+// Calls the wrapper of a native function: answers its status (non-zero: failed, the error raised) and
+// writes its result words.
+std::uint32_t call_function(InterpreterContext& context, std::uint64_t wrapper, std::uint32_t callee_scope,
+                            std::span<const std::uint64_t> arguments, std::uint64_t* results);
+
+// Runs a region on the context's current frame: the code offset to resume at, or -1 when it failed.
+std::int32_t run_region(InterpreterContext& context, std::uint64_t code);
+
+// What process entry needs of the module's JIT: its mode, entries and process tier-up.
+ProcessNativeCode process_native_code(module::Module& module);
+
+}  // namespace runtime::interpreter::native
