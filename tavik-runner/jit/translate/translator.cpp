@@ -859,6 +859,10 @@ std::optional<std::string> native_eligibility_error(const runtime::module::Modul
     }
     if (op == Opcode::Return && process)
       return "a Return in a native process (" + mir::to_text(instruction) + ")";
+    // A native process suspends on its wait site's static sensitivity only.
+    if (const auto* wait = instruction.get_if<ins::Wait>();
+        wait != nullptr && (wait->triggers.timeout || wait->triggers.dynamic))
+      return "a Wait with its own triggers in a native process (" + mir::to_text(instruction) + ")";
     if (const auto* call = instruction.get_if<ins::Call>()) {
       if (!call->function.is_immediate()) return "a call through a local (" + mir::to_text(instruction) + ")";
       auto callee = static_cast<std::uint32_t>(call->function.immediate_word());
