@@ -25,6 +25,7 @@ struct UnsignedCodec {
     return static_cast<T>(out);
   }
   static Json write(T value) { return Json(static_cast<std::uint64_t>(value)); }
+  static void write_text(T value, std::string& out) { out += decimal_text(value); }
 };
 
 namespace expected_text {
@@ -55,12 +56,14 @@ struct F64 {
   using Value = double;
   static ReadResult<double> read(const Json& value, ReadContext);
   static Json write(double value);
+  static void write_text(double value, std::string& out) { write_json_real(value, out); }
 };
 
 struct Bool {
   using Value = bool;
   static ReadResult<bool> read(const Json& value, ReadContext);
   static Json write(bool value) { return Json(value); }
+  static void write_text(bool value, std::string& out) { out += value ? "true" : "false"; }
 };
 
 template <const char* Expected>
@@ -71,6 +74,7 @@ struct StringCodec {
     return value.get<std::string>();
   }
   static Json write(const std::string& value) { return Json(value); }
+  static void write_text(const std::string& value, std::string& out) { write_json_string(value, out); }
 };
 
 namespace expected_text {
@@ -95,6 +99,11 @@ struct DecimalCodec {
     return out;
   }
   static Json write(std::uint64_t value) { return Json(decimal_text(value)); }
+  static void write_text(std::uint64_t value, std::string& out) {
+    out += '"';
+    out += decimal_text(value);
+    out += '"';
+  }
 };
 
 using DecimalU64 = DecimalCodec<expected_text::STRING_U64>;
@@ -106,6 +115,7 @@ struct AnyJson {
   using Value = Json;
   static ReadResult<Json> read(const Json& value, ReadContext) { return value; }
   static Json write(const Json& value) { return value; }
+  static void write_text(const Json& value, std::string& out) { write_json(value, out); }
 };
 
 // A JSON object whose members are kept as JSON values, in ascending byte order of their names.
@@ -137,6 +147,14 @@ struct List {
     for (const auto& value : values) array.push_back(Element::write(value));
     return out;
   }
+  static void write_text(const Value& values, std::string& out) {
+    out += '[';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (i > 0) out += ',';
+      write_value_text<Element>(values[i], out);
+    }
+    out += ']';
+  }
 };
 
 // A JSON object from names to values of one codec, held and written in ascending byte order of the names.
@@ -159,6 +177,18 @@ struct Map {
     for (const auto& [name, value] : values) object.emplace(name, Element::write(value));
     return out;
   }
+  static void write_text(const Value& values, std::string& out) {
+    out += '{';
+    bool first = true;
+    for (const auto& [name, value] : values) {
+      if (!first) out += ',';
+      first = false;
+      write_json_string(name, out);
+      out += ':';
+      write_value_text<Element>(value, out);
+    }
+    out += '}';
+  }
 };
 
 template <class T>
@@ -168,6 +198,7 @@ struct Of {
     return CodecOf<T>::read(value, context);
   }
   static Json write(const T& value) { return CodecOf<T>::write(value); }
+  static void write_text(const T& value, std::string& out) { write_value_text<CodecOf<T>>(value, out); }
 };
 
 }  // namespace v1

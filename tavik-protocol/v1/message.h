@@ -12,6 +12,7 @@
 #include "v1/json.h"
 #include "v1/json_text.h"
 #include "v1/protocol_error.h"
+#include "v1/record.h"
 #include "v1/topic.h"
 
 namespace v1 {
@@ -48,6 +49,27 @@ struct Message {
   // Reads one message; the error's text ends with " at line L column C".
   static util::Result<Message, JsonTextError> decode(std::string_view text);
 };
+
+// The text of a response whose result is a record, written straight from the record: the same text as
+// encoding a `Response` holding the record's JSON value.
+template <class T>
+std::string encode_result(std::uint32_t id, const T& record) {
+  std::string out = "{\"type\":\"response\",\"id\":" + std::to_string(id) + ",\"result\":";
+  write_value_text<CodecOf<T>>(record, out);
+  out += '}';
+  return out;
+}
+
+// The text of a request whose parameters are a record, written straight from the record.
+template <class T>
+std::string encode_request(std::uint32_t id, std::string_view op, const T& params) {
+  std::string out = "{\"type\":\"request\",\"id\":" + std::to_string(id) + ",\"op\":";
+  write_json_string(op, out);
+  out += ",\"params\":";
+  write_value_text<CodecOf<T>>(params, out);
+  out += '}';
+  return out;
+}
 
 // The close code and reason with which the serving side ends a connection whose message it cannot answer.
 inline constexpr std::uint16_t CLOSE_MALFORMED = 1008;

@@ -15,7 +15,9 @@ std::string read(std::string_view op, const char* params) {
   if (params) value = parse_json(params).value();
   auto request = deserialize_params(op, value);
   if (!request) return request.error().to_protocol_error().message;
-  return "ok " + to_json_text(params_to_json(request->params));
+  std::string written = to_json_text(params_to_json(request->params));
+  std::visit([&](const auto& record) { EXPECT_EQ(to_text(record), written); }, request->params);
+  return "ok " + written;
 }
 
 struct Case {
@@ -324,6 +326,21 @@ const Case CASES[] = {
 TEST(Operations, ReadEveryParameterRecord) {
   for (const Case& c : CASES)
     EXPECT_EQ(read(c.op, c.params), c.expected) << c.op << " " << (c.params ? c.params : "");
+}
+
+TEST(Operations, RecordsAreWrittenStraightToTheEnvelope) {
+  SimulationReportsResult page;
+  page.total = 3;
+  page.items.push_back(Report{{5, 1}, "m\n", Severity::Failure, "f.vhd", 3, 4});
+  page.next = 1;
+  EXPECT_EQ(encode_result(4, page), (Message{Response{4, to_json(page)}}.encode()));
+  EXPECT_EQ(
+      encode_result(4, page),
+      R"({"type":"response","id":4,"result":{"items":[{"column":4,"file":"f.vhd","line":3,"message":"m\n","severity":"failure","time":{"delta":"1","physical":"5"}}],"next":1,"total":3}})");
+  HelloParams hello{1, {"tavik", "1.0.0"}};
+  EXPECT_EQ(
+      encode_request(1, "hello", hello),
+      R"({"type":"request","id":1,"op":"hello","params":{"client":{"name":"tavik","version":"1.0.0"},"protocol":1}})");
 }
 
 TEST(Operations, NamesAreExactAndKnowTheirPreHelloSet) {

@@ -15,7 +15,9 @@ namespace {
 template <class T>
 void read_back(const v1::Json& value) {
   auto record = v1::from_json<T>(value);
-  if (record) (void)v1::to_json_text(v1::to_json(record.value()));
+  if (record)
+    TAVIK_ASSERT(v1::to_text(record.value()) == v1::to_json_text(v1::to_json(record.value())),
+                 "a record's text is the text of its JSON value");
   auto buffered = v1::from_buffered<T>(value);
   if (buffered) (void)v1::to_json_text(v1::to_json(buffered.value()));
 }
@@ -58,6 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       auto reread = v1::deserialize_params(request->op, params);
       TAVIK_ASSERT(reread && v1::params_to_json(reread->params) == params,
                    "written parameters read back as themselves");
+      std::visit(
+          [&](const auto& record) {
+            TAVIK_ASSERT(v1::to_text(record) == v1::to_json_text(params),
+                         "parameters written as text match their JSON value");
+          },
+          typed->params);
     }
   } else if (const auto* event = std::get_if<v1::Event>(&message->kind)) {
     (void)v1::TopicEvent::from_event(*event);

@@ -9,6 +9,9 @@ namespace v1 {
 RecordSpec::RecordSpec(std::string_view name, std::span<const FieldSpec> fields)
     : name_(name), fields_(fields) {
   TAVIK_ASSERT(fields.size() <= 64, "a record has at most 64 fields");
+  for (const FieldSpec& field : fields)
+    TAVIK_ASSERT(field.read && field.reset && field.write && field.write_text,
+                 "a field can be read and written");
   by_key_.resize(fields.size());
   for (std::size_t i = 0; i < fields.size(); ++i) by_key_[i] = static_cast<std::uint8_t>(i);
   std::sort(by_key_.begin(), by_key_.end(),
@@ -66,6 +69,21 @@ std::optional<ReadError> read_record(const RecordSpec& spec, void* record, const
 
 void write_record_members(const RecordSpec& spec, const void* record, Json::object_t& out) {
   for (const FieldSpec& field : spec.fields()) field.write(record, field.key, out);
+}
+
+void write_record_text(const RecordSpec& spec, const void* record, std::string& out) {
+  out += '{';
+  bool first = true;
+  for (std::uint8_t index : spec.by_key()) {
+    const FieldSpec& field = spec.fields()[index];
+    if (field.has_value && !field.has_value(record)) continue;
+    if (!first) out += ',';
+    first = false;
+    write_json_string(field.key, out);
+    out += ':';
+    field.write_text(record, out);
+  }
+  out += '}';
 }
 
 Json write_record(const RecordSpec& spec, const void* record) {

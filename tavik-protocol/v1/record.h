@@ -11,6 +11,7 @@
 
 #include "util/result.h"
 #include "v1/json.h"
+#include "v1/json_text.h"
 #include "v1/read_error.h"
 
 namespace v1 {
@@ -38,6 +39,9 @@ struct FieldSpec {
   std::optional<ReadError> (*read)(void* record, const Json& value, ReadContext context);
   void (*reset)(void* record);
   void (*write)(const void* record, std::string_view key, Json::object_t& out);
+  // Whether the member is written (none: always), and its value's compact text.
+  bool (*has_value)(const void* record);
+  void (*write_text)(const void* record, std::string& out);
 };
 
 // A record: its name as errors show it ("struct <name> ...") and its fields in declaration order.
@@ -69,6 +73,18 @@ std::optional<ReadError> read_record_array(const RecordSpec& spec, void* record,
                                            std::size_t first, ReadContext context);
 void write_record_members(const RecordSpec& spec, const void* record, Json::object_t& out);
 Json write_record(const RecordSpec& spec, const void* record);
+// Appends the compact text of a record, members in ascending byte order of their names: the same text as
+// writing the record's JSON value, without building it.
+void write_record_text(const RecordSpec& spec, const void* record, std::string& out);
+
+// Appends the compact text of a codec's value: its own text writer, or the text of its JSON value.
+template <class Codec>
+void write_value_text(const typename Codec::Value& value, std::string& out) {
+  if constexpr (requires { Codec::write_text(value, out); })
+    Codec::write_text(value, out);
+  else
+    write_json(Codec::write(value), out);
+}
 
 // Enumerations without content: the names in declaration order.
 std::optional<ReadError> read_enum_index(std::span<const std::string_view> names, const Json& value,
@@ -94,6 +110,9 @@ struct RecordCodec {
     return record;
   }
   static Json write(const R& record) { return write_record(record_spec(std::type_identity<R>{}), &record); }
+  static void write_text(const R& record, std::string& out) {
+    write_record_text(record_spec(std::type_identity<R>{}), &record, out);
+  }
 };
 
 template <class E>
@@ -139,6 +158,13 @@ ReadResult<T> from_buffered(const Json& value) {
 template <class T>
 Json to_json(const T& value) {
   return CodecOf<T>::write(value);
+}
+// The compact text of a record or enumeration, as the text of `to_json` would be.
+template <class T>
+std::string to_text(const T& value) {
+  std::string out;
+  write_value_text<CodecOf<T>>(value, out);
+  return out;
 }
 
 // Field constructors. `Member` is a pointer to the member; `Codec` reads and writes one value of it.
@@ -201,29 +227,73 @@ void write_nullable(const void* record, std::string_view key, Json::object_t& ou
   out.insert_or_assign(std::string(key), member ? Codec::write(*member) : Json());
 }
 
+template <class Codec, auto Member>
+void write_text_plain(const void* record, std::string& out) {
+  using Record = typename MemberOf<decltype(Member)>::Record;
+  write_value_text<Codec>(static_cast<const Record*>(record)->*Member, out);
+}
+
+template <class Codec, auto Member>
+void write_text_optional(const void* record, std::string& out) {
+  using Record = typename MemberOf<decltype(Member)>::Record;
+  const auto& member = static_cast<const Record*>(record)->*Member;
+  if (member)
+    write_value_text<Codec>(*member, out);
+  else
+    out += "null";
+}
+
+template <auto Member>
+bool has_value(const void* record) {
+  using Record = typename MemberOf<decltype(Member)>::Record;
+  return static_cast<bool>(static_cast<const Record*>(record)->*Member);
+}
+
 }  // namespace field_detail
 
 template <class Codec, auto Member>
 FieldSpec required(std::string_view key) {
   using namespace field_detail;
-  return {key, Presence::Required, &read_plain<Codec, Member>, &reset<Member>, &write_plain<Codec, Member>};
+  return {key,
+          Presence::Required,
+          &read_plain<Codec, Member>,
+          &reset<Member>,
+          &write_plain<Codec, Member>,
+          nullptr,
+          &write_text_plain<Codec, Member>};
 }
 template <class Codec, auto Member>
 FieldSpec defaulted(std::string_view key) {
   using namespace field_detail;
-  return {key, Presence::Default, &read_plain<Codec, Member>, &reset<Member>, &write_plain<Codec, Member>};
+  return {key,
+          Presence::Default,
+          &read_plain<Codec, Member>,
+          &reset<Member>,
+          &write_plain<Codec, Member>,
+          nullptr,
+          &write_text_plain<Codec, Member>};
 }
 template <class Codec, auto Member>
 FieldSpec optional(std::string_view key) {
   using namespace field_detail;
-  return {key, Presence::Optional, &read_optional<Codec, Member>, &reset<Member>,
-          &write_optional<Codec, Member>};
+  return {key,
+          Presence::Optional,
+          &read_optional<Codec, Member>,
+          &reset<Member>,
+          &write_optional<Codec, Member>,
+          &has_value<Member>,
+          &write_text_optional<Codec, Member>};
 }
 template <class Codec, auto Member>
 FieldSpec nullable(std::string_view key) {
   using namespace field_detail;
-  return {key, Presence::Nullable, &read_optional<Codec, Member>, &reset<Member>,
-          &write_nullable<Codec, Member>};
+  return {key,
+          Presence::Nullable,
+          &read_optional<Codec, Member>,
+          &reset<Member>,
+          &write_nullable<Codec, Member>,
+          nullptr,
+          &write_text_optional<Codec, Member>};
 }
 
 }  // namespace v1

@@ -16,7 +16,9 @@ template <class T>
 std::string round_trip(std::string_view text) {
   auto record = from_json<T>(parse(text));
   if (!record) return record.error().message;
-  return to_json_text(to_json(record.value()));
+  std::string written = to_json_text(to_json(record.value()));
+  EXPECT_EQ(to_text(record.value()), written);
+  return written;
 }
 
 // The same through an event payload, read as a buffered value.

@@ -27,6 +27,12 @@ struct Nullable {
     return Value{std::move(value).value()};
   }
   static Json write(const Value& value) { return value ? Element::write(*value) : Json(); }
+  static void write_text(const Value& value, std::string& out) {
+    if (value)
+      write_value_text<Element>(*value, out);
+    else
+      out += "null";
+  }
 };
 
 // A signed 64-bit integer as a decimal string that may start with "-".

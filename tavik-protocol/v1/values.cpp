@@ -31,6 +31,20 @@ Json Value::Codec::write(const Value& value) {
   return Json();
 }
 
+void Value::Codec::write_text(const Value& value, std::string& out) {
+  switch (value.kind) {
+    case Kind::Index:
+      out += decimal_text(value.index);
+      return;
+    case Kind::Text:
+      write_json_string(value.text, out);
+      return;
+    case Kind::Real:
+      write_json_real(value.real, out);
+      return;
+  }
+}
+
 ReadResult<ThreadLimit> ThreadLimit::Codec::read(const Json& value, ReadContext) {
   static constexpr std::string_view EXPECTED = "`cores`, `smt` or a positive number";
   if (value.is_string()) {

@@ -84,6 +84,7 @@ struct Value {
     using Value = v1::Value;
     static ReadResult<v1::Value> read(const Json& value, ReadContext);
     static Json write(const v1::Value& value);
+    static void write_text(const v1::Value& value, std::string& out);
   };
 };
 
