@@ -134,6 +134,17 @@ TEST(Message, ServingSideRefusesWhatIsNotARequest) {
   }
 }
 
+// A peer's deeply nested parameters are refused with an error, never read until the stack runs out.
+TEST(Message, RefusesDeeplyNestedParameters) {
+  std::string text = R"({"type":"request","id":8,"op":"x","params":)" + std::string(100000, '[') +
+                     std::string(100000, ']') + "}";
+  auto refused = accept_client_message(text);
+  ASSERT_FALSE(refused);
+  EXPECT_FALSE(refused.error().id);
+  EXPECT_EQ(refused.error().error.message,
+            "malformed request: recursion limit exceeded at line 1 column 171");
+}
+
 TEST(Message, TheBudgetIsExactlyOneMebibyte) {
   std::string prefix = R"({"type":"request","id":5,"op":"x","params":")";
   std::string text = prefix + std::string(MESSAGE_BUDGET - prefix.size() - 2, 'a') + "\"}";
