@@ -135,14 +135,6 @@ void ProtocolError::write(std::string& out) const {
   out += '}';
 }
 
-Json ProtocolError::to_json() const {
-  Json object = Json::object();
-  object["code"] = error_code_name(code);
-  object["message"] = message;
-  if (data) object["data"] = *data;
-  return object;
-}
-
 util::Result<ProtocolError, ReadError> ProtocolError::from_json(const Json& value) {
   const Json* code = nullptr;
   const Json* message = nullptr;

@@ -66,7 +66,6 @@ struct ProtocolError {
 
   // The object {"code", "message"[, "data"]} in that order; `data` keeps its members sorted by name.
   void write(std::string& out) const;
-  Json to_json() const;
   // Reads the object (or its three-element array form) from a parsed value; a value read straight from text
   // has had its repeated keys refused by the envelope reader already.
   static util::Result<ProtocolError, ReadError> from_json(const Json& value);
