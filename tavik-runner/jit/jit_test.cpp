@@ -282,3 +282,46 @@ TEST(Install, PiecesAreNamedForThePerfMap) {
 
 }  // namespace
 }  // namespace jit::test
+
+namespace jit::test {
+namespace {
+
+// Native code reads and writes the temp-stack top at a fixed offset of the interpreter context.
+TEST(NativeContext, TempStackTopOffset) {
+  runtime::testing::TestDesign design;
+  std::uint32_t f = define(design.module(), 0, 0, 1, {ins::Return{}});
+  runtime::interpreter::InterpreterContext context = runtime::interpreter::make_context(design.module(), f);
+  ASSERT_TRUE(context.temp.allocate(std::uint32_t{24}).ok());
+  std::uint32_t top = 0;
+  std::memcpy(&top, reinterpret_cast<const std::byte*>(&context) + translate::TEMP_TOP_OFFSET, 4);
+  EXPECT_EQ(top, context.temp.top());
+  EXPECT_NE(top, 0u);
+  runtime::interpreter::return_stacks(context);
+}
+
+TEST(Eligibility, ProcessesSuspendOnlyOnStaticWaitsAndNeverReturn) {
+  runtime::testing::TestDesign design;
+  auto& module = design.module();
+  std::uint32_t returns = define(module, 0, 0, 1, {ins::Return{}});
+  std::uint32_t timed =
+      define(module, 0, 0, 1,
+             {ins::Wait{{mir::WaitTimeout{mir::WaitTimeout::Kind::Relative, imm(5)}, std::nullopt},
+                        mir::WaitSiteId::from_index(0),
+                        site(),
+                        label(0)}});
+  std::uint32_t plain =
+      define(module, 0, 0, 1,
+             {ins::Wait{{std::nullopt, std::nullopt}, mir::WaitSiteId::from_index(0), site(), label(0)}});
+  for (std::uint32_t f : {returns, timed, plain}) module.functions.entry(f).native_process = true;
+  EXPECT_EQ(translate::translate_process(module, returns).error().rfind("a Return in a native process (", 0),
+            0u);
+  EXPECT_EQ(translate::translate_process(module, timed)
+                .error()
+                .rfind("a Wait with its own triggers in a native process (", 0),
+            0u);
+  EXPECT_TRUE(translate::translate_process(module, plain).ok());
+  EXPECT_EQ(translate::translate_function(module, plain).error(), "the function is not native-eligible");
+}
+
+}  // namespace
+}  // namespace jit::test
