@@ -8,9 +8,17 @@ namespace design::nets {
 
 namespace {
 
-util::Err<ElaborationError> unsupported(std::string message) {
-  return util::Err(
-      ElaborationError(runtime::module::OtherError{"unsupported VHDL feature: " + std::move(message)}));
+// An unsupported placement of a 'DELAYED signal, located at its declaration when that has a location.
+util::Err<ElaborationError> unsupported(const Design& design, const ElaborationReferences& references,
+                                        SignalObjectId delayed, std::string message) {
+  message = "unsupported VHDL feature: " + std::move(message);
+  const SignalOrigin& origin = design.signal_origins[index_of(delayed)];
+  if (references.declaration_location)
+    if (auto position = references.declaration_location(origin.declaration))
+      return util::Err(ElaborationError(runtime::module::LocatedError{design.module->location_text(*position),
+                                                                      std::move(message),
+                                                                      design.instances.entry(origin.scope)}));
+  return util::Err(ElaborationError(runtime::module::OtherError{std::move(message)}));
 }
 
 // The unresolved signal of an element named in an error at its declaration, when it has a name.
@@ -109,14 +117,22 @@ util::Status<ElaborationError> assign_nets(Design& design, const ElaborationRefe
     for (std::size_t j = 0; j < n; ++j) {
       std::uint32_t p = root(implicit.prefix_leaves[j]);
       std::uint32_t d = root(id_of(index_of(signal.first) + j));
-      if (p == d) return unsupported("'DELAYED on the net of its prefix, joined through port associations");
+      if (p == d)
+        return unsupported(design, references, implicit.signal,
+                           "'DELAYED on the net of its prefix, joined through port associations");
       delayed_edges[p].push_back(d);
     }
   }
   auto ordered = topological_order(roots, delayed_edges);
-  if (!ordered)
+  if (!ordered) {
+    SignalObjectId first_delayed = 0;
+    for (const ImplicitSignal& implicit : design.implicit_signals)
+      if (implicit.kind == ImplicitKind::Delayed && first_delayed == 0) first_delayed = implicit.signal;
     return unsupported(
-        "'DELAYED signals whose nets form a cycle with the nets of their prefixes through port associations");
+        design, references, first_delayed,
+        "'DELAYED signals whose nets form a cycle with the nets of their prefixes through port "
+        "associations");
+  }
 
   // 6. and 7. One net per root, in that order; every element and driver takes its root's net.
   auto& nets = design.module->nets;
