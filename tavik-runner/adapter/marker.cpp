@@ -84,14 +84,16 @@ util::Result<bool, std::string> MarkerState::write(std::filesystem::path path, s
     written = false;
     error = errno;
   }
+  // Armed before the marker appears, so that a signal never leaves it behind.
+  if (written) arm(path);
   if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
     if (written) error = errno;
+    armed.store(false);
     ::unlink(temporary.c_str());
     return util::Err("cannot write " + path.string() + ": " + std::strerror(error));
   }
   path_ = std::move(path);
   state_ = State::Written;
-  arm(path_);
   return true;
 }
 

@@ -65,19 +65,30 @@ class Console : public Subscriber {
   }
 
   void write(const Record& record) override {
-    std::string line = record.spans;
-    if (!line.empty()) line += ' ';
-    line += record.target;
-    line += ": ";
-    line += record.message;
-    if (!record.fields.empty()) {
-      line += ' ';
-      line += record.fields;
-    }
-    logger_->log(spdlog_level(record.level), "{}", line);
+    line(record.level, record.spans, record.target, record.message, fields_text(record.fields));
+  }
+
+  void span_closed(const SpanRecord& span) override {
+    auto busy = std::chrono::duration_cast<std::chrono::microseconds>(span.end - span.start);
+    line(span.level, span.spans, span.target, "close",
+         "time.busy=" + std::to_string(busy.count()) + "us time.idle=0us");
   }
 
  private:
+  void line(Level level, std::string_view spans, std::string_view target, std::string_view message,
+            const std::string& fields) {
+    std::string text(spans);
+    if (!text.empty()) text += ' ';
+    text += target;
+    text += ": ";
+    text += message;
+    if (!fields.empty()) {
+      text += ' ';
+      text += fields;
+    }
+    logger_->log(spdlog_level(level), "{}", text);
+  }
+
   std::shared_ptr<spdlog::logger> logger_;
 };
 
@@ -85,22 +96,6 @@ class Console : public Subscriber {
 
 std::unique_ptr<Subscriber> console_subscriber(Filter filter, bool colour) {
   return std::make_unique<Console>(std::move(filter), colour);
-}
-
-std::string_view level_name(Level level) {
-  switch (level) {
-    case Level::Trace:
-      return "TRACE";
-    case Level::Debug:
-      return "DEBUG";
-    case Level::Info:
-      return "INFO";
-    case Level::Warn:
-      return "WARN";
-    case Level::Error:
-      return "ERROR";
-  }
-  return "ERROR";
 }
 
 }  // namespace telemetry

@@ -1,8 +1,8 @@
-// The runner's structured log: the installed filter and writer, and the spans of each thread.
+// The runner's structured log: the installed subscriber and the open spans of each thread.
 #include "telemetry/log.h"
 
 #include <atomic>
-#include <vector>
+#include <random>
 
 #include "telemetry/subscriber.h"
 
@@ -12,20 +12,18 @@ namespace {
 std::atomic<Subscriber*> installed{nullptr};
 
 struct OpenSpan {
-  std::string_view name;
   std::string text;  // name{field=value ...}
+  std::uint64_t id = 0;
+  std::uint64_t trace_high = 0;
+  std::uint64_t trace_low = 0;
 };
 thread_local std::vector<OpenSpan> open_spans;
 
-std::string fields_text(std::initializer_list<Field> fields) {
-  std::string text;
-  for (const Field& field : fields) {
-    if (!text.empty()) text += ' ';
-    text += field.name;
-    text += '=';
-    text += field.value;
-  }
-  return text;
+std::uint64_t random_id() {
+  thread_local std::mt19937_64 generator{std::random_device{}()};
+  std::uint64_t id = 0;
+  while (id == 0) id = generator();
+  return id;
 }
 
 std::string context() {
@@ -37,7 +35,25 @@ std::string context() {
   return text;
 }
 
+Fields fields_of(std::initializer_list<Field> fields) {
+  Fields out;
+  out.reserve(fields.size());
+  for (const Field& field : fields) out.emplace_back(std::string(field.name), field.value);
+  return out;
+}
+
 }  // namespace
+
+std::string fields_text(const Fields& fields) {
+  std::string text;
+  for (const auto& [name, value] : fields) {
+    if (!text.empty()) text += ' ';
+    text += name;
+    text += '=';
+    text += value;
+  }
+  return text;
+}
 
 void install(Subscriber* subscriber) { installed.store(subscriber, std::memory_order_release); }
 
@@ -50,31 +66,44 @@ void event(Level level, std::string_view target, std::string_view message,
            std::initializer_list<Field> fields) {
   Subscriber* subscriber = installed.load(std::memory_order_acquire);
   if (subscriber == nullptr || !subscriber->filter.enabled(level, target)) return;
-  subscriber->write({level, target, context(), message, fields_text(fields)});
+  Fields values = fields_of(fields);
+  Record record{level, target, context(), message, values, std::chrono::system_clock::now()};
+  if (!open_spans.empty()) {
+    record.span_id = open_spans.back().id;
+    record.trace_high = open_spans.back().trace_high;
+    record.trace_low = open_spans.back().trace_low;
+  }
+  subscriber->write(record);
 }
 
 Span::Span(Level level, std::string_view target, std::string_view name, std::initializer_list<Field> fields)
-    : opened_(std::chrono::steady_clock::now()) {
+    : level_(level), target_(target), name_(name), opened_(std::chrono::system_clock::now()) {
   recorded_ = enabled(level, target);
   if (!recorded_) return;
-  std::string text(name);
-  std::string values = fields_text(fields);
-  if (!values.empty()) text += "{" + values + "}";
-  open_spans.push_back({name, std::move(text)});
-  level_ = level;
-  target_ = target;
+  fields_ = fields_of(fields);
+  OpenSpan span{std::string(name), random_id(), 0, 0};
+  if (!fields_.empty()) span.text += "{" + fields_text(fields_) + "}";
+  if (open_spans.empty()) {
+    span.trace_high = random_id();
+    span.trace_low = random_id();
+  } else {
+    span.trace_high = open_spans.back().trace_high;
+    span.trace_low = open_spans.back().trace_low;
+  }
+  open_spans.push_back(std::move(span));
 }
 
 Span::~Span() {
   if (!recorded_) return;
-  Subscriber* subscriber = installed.load(std::memory_order_acquire);
   std::string span_context = context();
+  OpenSpan span = std::move(open_spans.back());
   open_spans.pop_back();
+  Subscriber* subscriber = installed.load(std::memory_order_acquire);
   if (subscriber == nullptr) return;
-  auto busy =
-      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - opened_);
-  subscriber->write({level_, target_, span_context, "close",
-                     "time.busy=" + std::to_string(busy.count()) + "us time.idle=0us"});
+  std::uint64_t parent = open_spans.empty() ? 0 : open_spans.back().id;
+  subscriber->span_closed({level_, target_, name_, span_context, fields_, opened_,
+                           std::chrono::system_clock::now(), span.id, parent, span.trace_high,
+                           span.trace_low});
 }
 
 }  // namespace telemetry

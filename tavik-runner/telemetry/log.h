@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace telemetry {
 
@@ -37,7 +39,9 @@ class Span {
   bool recorded_ = false;
   Level level_ = Level::Info;
   std::string_view target_;
-  std::chrono::steady_clock::time_point opened_;
+  std::string_view name_;
+  std::vector<std::pair<std::string, std::string>> fields_;
+  std::chrono::system_clock::time_point opened_;
 };
 
 }  // namespace telemetry

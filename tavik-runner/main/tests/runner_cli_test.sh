@@ -172,6 +172,18 @@ check "a missing directory exits 120" [ $? -eq 120 ]
 check "a missing directory says so" grep -q "error in tavik-runner error=cannot create the code dump missing/code.txt" err.txt
 check "the marker is gone after a dump error" [ -z "$(ls -A sims)" ]
 
+# Export mode: a collector that cannot be reached changes nothing and nothing is logged on standard error;
+# an exporter that cannot be made is an internal fault.
+fresh
+write_stop 3
+TAVIK_RUNNER_LOG_OTLP=debug OTEL_EXPORTER_OTLP_ENDPOINT=http://127.0.0.1:9 \
+  "$runner" run '{"format":2,"top":"tb"}' > out.txt 2> err.txt
+check "an unreachable collector keeps the status" [ $? -eq 3 ]
+check "export mode writes no log lines" same "$(grep -c -v '(report note)' err.txt)" "0"
+TAVIK_RUNNER_LOG_OTLP=info OTEL_EXPORTER_OTLP_PROTOCOL=grpc "$runner" run '{"format":2,"top":"tb"}' > out.txt 2> err.txt
+check "an exporter that cannot be made exits 101" [ $? -eq 101 ]
+check "and says why" grep -q "failed to create span exporter: the OTLP protocol grpc isn't supported" err.txt
+
 # finish-after ends a run that would go on with 0, with the server or without it.
 fresh
 cat > tb.vhd <<'VHDL'

@@ -143,6 +143,16 @@ def main():
         runner.communicate(timeout=30)
         check("pause-after then Stop exits 0", runner.returncode == 0)
 
+        # SIGTERM and SIGINT remove the marker, then end the process by the signal.
+        for number in (15, 2):
+            sims = work / f"sims-signal-{number}"
+            runner = start(work, sims, '{"format":2,"top":"tb","paused":true}')
+            path, port, secret = marker(sims)
+            runner.send_signal(number)
+            runner.communicate(timeout=30)
+            check(f"signal {number} ends the runner by that signal", runner.returncode == -number)
+            check(f"signal {number} removes the marker", not path.exists())
+
         # Without a client a plain run ends with the design's status.
         sims = work / "sims-plain"
         runner = start(work, sims, '{"format":2,"top":"tb"}')
