@@ -13,6 +13,7 @@
 #include "adapter/marker.h"
 #include "dump/code_dump.h"
 #include "elaboration/driver.h"
+#include "main/fault_hook.h"
 #include "report/analysis_report.h"
 #include "runtime/interpreter/interpreter_executor.h"
 #include "runtime/kernel.h"
@@ -146,6 +147,7 @@ class Driver {
     std::uint32_t status = 0;
     {
       telemetry::Span simulate(telemetry::Level::Info, TARGET, "simulate");
+      RunningKernel running(kernel);
       if (link_) {
         adapter::driver::LoopOptions loop{options_.paused, options_.pause_after, options_.finish_after};
         status = adapter::driver::run(kernel, *link_, {}, {}, std::nullopt, loop);

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "adapter/runtime.h"
 #include "config/command_line.h"
 #include "discovery/hub_key.h"
+#include "main/fault_hook.h"
 #include "main/run.h"
 #include "store/hold.h"
 #include "store/store.h"
@@ -45,27 +45,12 @@ void default_simulator_dir() {
   ::setenv("TAVIK_SIMULATOR_DIR", dir.c_str(), 1);
 }
 
-void fault_hook() {
-  std::string text = "internal error in tavik-runner";
-  if (std::exception_ptr current = std::current_exception()) {
-    try {
-      std::rethrow_exception(current);
-    } catch (const std::exception& error) {
-      text += ": " + std::string(error.what());
-    } catch (...) {
-    }
-  }
-  text += "\n";
-  std::fwrite(text.data(), 1, text.size(), stderr);
-  end_process(101);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   auto start_time = std::chrono::system_clock::now();
   default_simulator_dir();
-  std::set_terminate(fault_hook);
+  main_runner::install_fault_hook();
   adapter::remove_marker_on_signals();
   auto runtime = adapter::AsyncRuntime::start();
   if (!runtime) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end checks of `tavik-runner` on the built program: help, version, the bad calls, a run without an
 # archive, the server marker and the log filter. Each case runs in a fresh folder with its own store.
-# Usage: runner_cli_test.sh TAVIK_RUNNER TAVIK GROUP, GROUP being `calls`, `store` or `designs`.
+# Usage: runner_cli_test.sh TAVIK_RUNNER TAVIK GROUP, GROUP being `calls`, `store`, `designs`, `exports` or
+# `finishing`.
 set -uo pipefail
 runner="$(realpath "$1")"
 tavik="$(realpath "$2")"
@@ -126,8 +127,6 @@ check "nothing is written there" [ -z "$(ls -A sims)" ]
 
 }
 
-designs() {
-# Designs: the kernel's status becomes the exit status, and one the system would wrap becomes 1.
 write_stop() {
   cat > tb.vhd <<VHDL
 entity tb is
@@ -144,6 +143,9 @@ end architecture sim;
 VHDL
   "$tavik" analyze tb.vhd
 }
+
+designs() {
+# Designs: the kernel's status becomes the exit status, and one the system would wrap becomes 1.
 for status in 0 3 255 256 1000; do
   fresh
   write_stop "$status"
@@ -156,6 +158,9 @@ for status in 0 3 255 256 1000; do
   check "websocket disable writes no marker" [ -z "$(ls -A sims)" ]
 done
 
+}
+
+exports() {
 # The code dump: plain text, or one zstd frame of the same text; a missing directory ends the run with 120.
 fresh
 write_stop 0
@@ -184,6 +189,9 @@ TAVIK_RUNNER_LOG_OTLP=info OTEL_EXPORTER_OTLP_PROTOCOL=grpc "$runner" run '{"for
 check "an exporter that cannot be made exits 101" [ $? -eq 101 ]
 check "and says why" grep -q "failed to create span exporter: the OTLP protocol grpc isn't supported" err.txt
 
+}
+
+finishing() {
 # finish-after ends a run that would go on with 0, with the server or without it.
 fresh
 cat > tb.vhd <<'VHDL'
