@@ -4,6 +4,7 @@
 #include "elaboration/signals.h"
 #include "lowering/calls/subprograms.h"
 #include "lowering/environment/identifier_text.h"
+#include "lowering/processes/equivalent_processes.h"
 #include "lowering/processes/process_function.h"
 #include "vhdl/ast/node.h"
 
@@ -94,7 +95,31 @@ Outcome elaborate_statements(Environment& environment, ast_core::UnitId unit,
         return util::Err{std::move(drained).error()};
       continue;
     }
-    return util::Err{environment.lowering.not_supported(statement, scope, concurrent_phrase(node->kind()))};
+    std::optional<std::pair<EntityRef, bool>> target;
+    bool postponed = false;
+    if (const auto* simple = node->get_if<vhdl_ast::ConcurrentSimpleSignalAssignment>()) {
+      target = std::pair{EntityRef{unit, simple->target},
+                         simple->delay.kind != vhdl_ast::DelayMechanism::Kind::None};
+      postponed = simple->postponed;
+    } else if (const auto* conditional = node->get_if<vhdl_ast::ConcurrentConditionalSignalAssignment>()) {
+      target = std::pair{EntityRef{unit, conditional->target}, true};
+      postponed = conditional->postponed;
+    } else if (const auto* assertion = node->get_if<vhdl_ast::ConcurrentAssertionStatement>()) {
+      postponed = assertion->postponed;
+    } else {
+      return util::Err{environment.lowering.not_supported(statement, scope, concurrent_phrase(node->kind()))};
+    }
+    auto process_id = runtime::module::id_of(environment.module.processes.size());
+    std::vector<std::pair<EntityRef, bool>> targets;
+    if (target) targets.push_back(*target);
+    auto drivers = target_drivers(environment, targets, scope, process_id);
+    if (!drivers) return util::Err{std::move(drivers).error()};
+    auto function = lowering::processes::lower_equivalent_process(environment.lowering, statement, scope,
+                                                                  std::move(*drivers));
+    if (!function) return util::Err{std::move(function).error()};
+    environment.module.add_process({0, scope, *function, 0, postponed});
+    if (auto drained = lowering::calls::drain_pending(environment.lowering, scope); !drained)
+      return util::Err{std::move(drained).error()};
   }
   return util::Unit{};
 }

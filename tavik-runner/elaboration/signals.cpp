@@ -74,15 +74,25 @@ process_drivers(Environment& environment, EntityRef process, std::uint32_t scope
   if (auto walked = lowering::expressions::statement_drivers(store, statements, entries); !walked)
     return util::Err{
         environment.lowering.not_supported(process, scope, "processes whose drivers cannot be read")};
+  std::vector<std::pair<EntityRef, bool>> targets;
+  for (const auto& entry : entries)
+    targets.emplace_back(entry.driven, entry.kind != lowering::expressions::DriverEntry::Kind::Assignment);
+  return target_drivers(environment, targets, scope, process_id);
+}
+
+util::Result<std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash>, ElaborationError>
+target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, bool>>& targets,
+               std::uint32_t scope, std::uint32_t process_id) {
+  environment::NodeStore& store = environment.store;
   std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash> drivers;
   std::unordered_map<EntityRef, bool, lowering::EntityRefHash> delayed;
   std::vector<EntityRef> order;
-  for (const auto& entry : entries) {
-    EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, entry.driven));
+  for (const auto& [name, late] : targets) {
+    EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
     if (!environment.signal_objects.contains(target)) continue;
     auto [found, inserted] = delayed.try_emplace(target, false);
     if (inserted) order.push_back(target);
-    if (entry.kind != lowering::expressions::DriverEntry::Kind::Assignment) found->second = true;
+    if (late) found->second = true;
   }
   runtime::module::ScopeTables& tables = environment.module.instance_scopes[runtime::module::index_of(scope)];
   for (EntityRef target : order) {
@@ -91,8 +101,8 @@ process_drivers(Environment& environment, EntityRef process, std::uint32_t scope
       return util::Err{
           environment.lowering.not_supported(target, scope, "resolved signals with more than one source")};
     bool driven[] = {true};
-    bool late[] = {delayed[target]};
-    auto layout = environment.design.add_process_drivers(process_id, signal.object, driven, late);
+    bool delays[] = {delayed[target]};
+    auto layout = environment.design.add_process_drivers(process_id, signal.object, driven, delays);
     if (!layout) return util::Err{ElaborationError{runtime::module::OtherError{layout.error().message}}};
     auto slot = static_cast<std::uint32_t>(tables.drivers.size());
     tables.drivers.push_back({0, 0, layout->address, layout->layout});

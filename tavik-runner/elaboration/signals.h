@@ -11,6 +11,12 @@ namespace elaboration {
 util::Result<util::Unit, ElaborationError> elaborate_signal(Environment& environment, EntityRef declaration,
                                                             std::uint32_t scope);
 
+// The drivers of the targets (names of signals, others left out) for the process about to be added as
+// `process_id`: scoped driver IDs by signal declaration. `delayed` marks targets assigned with a delay.
+util::Result<std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash>, ElaborationError>
+target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, bool>>& targets,
+               std::uint32_t scope, std::uint32_t process_id);
+
 // The drivers of the process about to be added as `process`: scoped driver IDs by signal declaration.
 util::Result<std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash>, ElaborationError>
 process_drivers(Environment& environment, EntityRef process, std::uint32_t scope, std::uint32_t process_id);

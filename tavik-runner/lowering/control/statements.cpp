@@ -37,25 +37,29 @@ LoweringResult<util::Unit> lower_report(FunctionLowering& lowering, EntityRef at
   return util::Unit{};
 }
 
+}  // namespace
+
 LoweringResult<util::Unit> lower_assertion(FunctionLowering& lowering, EntityRef at,
-                                           const vhdl_ast::AssertionStatement& assertion) {
-  auto condition = values::lower_scalar(lowering, EntityRef{at.unit, assertion.condition});
+                                           ast_core::NodeId condition_node, ast_core::NodeId report,
+                                           ast_core::NodeId severity_node) {
+  auto condition = values::lower_scalar(lowering, EntityRef{at.unit, condition_node});
   if (!condition) return util::Err{std::move(condition).error()};
   if (condition->is_immediate() && condition->immediate_word() != 0) return util::Unit{};
   mir::InstructionId skip = mir::InstructionId{};
   if (condition->is_local()) skip = lowering.push(mir::ins::Invalid{});
   LoweringResult<mir::CompositeSource> message =
-      assertion.report.is_some()
-          ? values::lower_string(lowering, EntityRef{at.unit, assertion.report})
-          : composites::constant_string(lowering.context.module, "Assertion violation.");
+      report.is_some() ? values::lower_string(lowering, EntityRef{at.unit, report})
+                       : composites::constant_string(lowering.context.module, "Assertion violation.");
   if (!message) return util::Err{std::move(message).error()};
-  auto severity = severity_of(lowering, at.unit, assertion.severity, SEVERITY_ERROR);
+  auto severity = severity_of(lowering, at.unit, severity_node, SEVERITY_ERROR);
   if (!severity) return util::Err{std::move(severity).error()};
   lowering.push(mir::ins::Report{mir::ReportKind::Assertion, *message, *severity, lowering.site()});
   if (condition->is_local())
     lowering.builder.replace(skip, mir::ins::Branch{lowering.next_id(), *condition, false});
   return util::Unit{};
 }
+
+namespace {
 
 LoweringResult<util::Unit> lower_wait(FunctionLowering& lowering, EntityRef at,
                                       const vhdl_ast::WaitStatement& wait) {
@@ -177,15 +181,19 @@ LoweringResult<util::Unit> lower_statement(FunctionLowering& lowering, EntityRef
   switch ((*node)->kind()) {
     case NodeKind::ReportStatement:
       return lower_report(lowering, statement, (*node)->get<vhdl_ast::ReportStatement>());
-    case NodeKind::AssertionStatement:
-      return lower_assertion(lowering, statement, (*node)->get<vhdl_ast::AssertionStatement>());
+    case NodeKind::AssertionStatement: {
+      const auto& assertion = (*node)->get<vhdl_ast::AssertionStatement>();
+      return lower_assertion(lowering, statement, assertion.condition, assertion.report, assertion.severity);
+    }
     case NodeKind::WaitStatement:
       return lower_wait(lowering, statement, (*node)->get<vhdl_ast::WaitStatement>());
     case NodeKind::NullStatement:
       return util::Unit{};
-    case NodeKind::SimpleWaveformAssignment:
-      return signals::lower_signal_assignment(lowering, statement,
-                                              (*node)->get<vhdl_ast::SimpleWaveformAssignment>());
+    case NodeKind::SimpleWaveformAssignment: {
+      const auto& assignment = (*node)->get<vhdl_ast::SimpleWaveformAssignment>();
+      return signals::lower_signal_assignment(lowering, statement, assignment.target, assignment.delay,
+                                              assignment.waveform);
+    }
     case NodeKind::SimpleVariableAssignment:
       return lower_variable_assignment(lowering, statement,
                                        (*node)->get<vhdl_ast::SimpleVariableAssignment>());

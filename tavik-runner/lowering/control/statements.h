@@ -13,4 +13,9 @@ LoweringResult<util::Unit> lower_statement_list(FunctionLowering& lowering, ast_
 
 LoweringResult<util::Unit> lower_statement(FunctionLowering& lowering, EntityRef statement);
 
+// An assertion from its parts, each in the unit of `at` (report and severity may be absent).
+LoweringResult<util::Unit> lower_assertion(FunctionLowering& lowering, EntityRef at,
+                                           ast_core::NodeId condition, ast_core::NodeId report,
+                                           ast_core::NodeId severity);
+
 }  // namespace lowering::control

@@ -34,9 +34,11 @@ ScalarValue read_signal(FunctionLowering& lowering, const SignalSlot& slot) {
 }
 
 LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, EntityRef at,
-                                                   const vhdl_ast::SimpleWaveformAssignment& assignment) {
+                                                   ast_core::NodeId target,
+                                                   const vhdl_ast::DelayMechanism& delay,
+                                                   const vhdl_ast::NodeList& waveform_elements) {
   environment::NodeStore& store = lowering.context.store;
-  EntityRef target_name{at.unit, assignment.target};
+  EntityRef target_name{at.unit, target};
   std::optional<SignalSlot> slot = signal_of_name(lowering, target_name);
   if (!slot) return util::Err{lowering.not_supported(at, "signal assignments to targets of this kind")};
   EntityRef declaration =
@@ -45,31 +47,31 @@ LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, E
   if (driver == lowering.drivers.end())
     return util::Err{
         lowering.not_supported(at, "signal assignments outside the process that drives the signal")};
-  if (assignment.waveform.empty()) return util::Err{lowering.not_supported(at, "null waveforms")};
+  if (waveform_elements.empty()) return util::Err{lowering.not_supported(at, "null waveforms")};
   mir::ins::ScheduleTransactionsScalar schedule;
-  for (ast_core::NodeId id : assignment.waveform) {
+  for (ast_core::NodeId id : waveform_elements) {
     const vhdl_ast::Node* element = store.vhdl_node(EntityRef{at.unit, id});
     const auto* waveform = element != nullptr ? element->get_if<vhdl_ast::WaveformElement>() : nullptr;
     if (waveform == nullptr) return util::Err{lowering.not_supported(at, "waveforms of this kind")};
     auto value = values::lower_scalar(lowering, EntityRef{at.unit, waveform->value});
     if (!value) return util::Err{std::move(value).error()};
     lowering.push(mir::ins::CheckSubtype{*value, ScalarValue::immediate(slot->subtype), lowering.site()});
-    ScalarValue delay = ScalarValue::immediate(0);
+    ScalarValue after_delay = ScalarValue::immediate(0);
     if (waveform->after.is_some()) {
       auto after = values::lower_scalar(lowering, EntityRef{at.unit, waveform->after});
       if (!after) return util::Err{std::move(after).error()};
-      delay = *after;
+      after_delay = *after;
     }
-    schedule.transactions.push_back({*value, delay});
+    schedule.transactions.push_back({*value, after_delay});
   }
-  mir::LocalIndex target = lowering.new_local();
-  lowering.push(mir::ins::DriverIdLookupScalar{ScalarValue::immediate(driver->second), target});
-  schedule.target = ScalarValue::local(target);
+  mir::LocalIndex driver_index = lowering.new_local();
+  lowering.push(mir::ins::DriverIdLookupScalar{ScalarValue::immediate(driver->second), driver_index});
+  schedule.target = ScalarValue::local(driver_index);
   schedule.delay_mechanism = mir::DelayMechanism::inertial();
-  if (assignment.delay.kind == vhdl_ast::DelayMechanism::Kind::Transport) {
+  if (delay.kind == vhdl_ast::DelayMechanism::Kind::Transport) {
     schedule.delay_mechanism = mir::DelayMechanism::transport();
-  } else if (assignment.delay.reject.is_some()) {
-    auto limit = values::lower_scalar(lowering, EntityRef{at.unit, assignment.delay.reject});
+  } else if (delay.reject.is_some()) {
+    auto limit = values::lower_scalar(lowering, EntityRef{at.unit, delay.reject});
     if (!limit) return util::Err{std::move(limit).error()};
     schedule.delay_mechanism = mir::DelayMechanism::reject(*limit);
   }

@@ -19,9 +19,12 @@ mir::LocalIndex signal_index(FunctionLowering& lowering, const SignalSlot& slot)
 // The signal's effective value.
 ScalarValue read_signal(FunctionLowering& lowering, const SignalSlot& slot);
 
-// A simple signal assignment to a scalar signal that the process drives.
+// A simple signal assignment to a scalar signal that the process drives: the target name, the delay
+// mechanism and the waveform elements, all in the unit of `at`.
 LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, EntityRef at,
-                                                   const vhdl_ast::SimpleWaveformAssignment& assignment);
+                                                   ast_core::NodeId target,
+                                                   const vhdl_ast::DelayMechanism& delay,
+                                                   const vhdl_ast::NodeList& waveform);
 
 // The kernel indexes of the signals that the names denote (names of other objects are left out).
 std::vector<ScalarValue> wait_signals(FunctionLowering& lowering, const std::vector<EntityRef>& names);
