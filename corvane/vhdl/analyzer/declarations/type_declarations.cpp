@@ -210,9 +210,18 @@ void analyze_type_declaration(Context& context, NodeId node) {
       analyze_subtype_indication(context, element);
       break;
     }
-    case NodeKind::AccessTypeDefinition:
-      analyze_subtype_indication(context, shape.get<vhdl_ast::AccessTypeDefinition>().subtype, true);
+    case NodeKind::AccessTypeDefinition: {
+      NodeId designated = shape.get<vhdl_ast::AccessTypeDefinition>().subtype;
+      analyze_subtype_indication(context, designated, true);
+      // Objects of an access type are created by allocators: no file or protected type.
+      if (designated.is_some()) {
+        DefinitionCode code = base_type_definition(context, context.here(designated)).code;
+        if (code == DefinitionCode::File || code == DefinitionCode::Protected)
+          context.push_diagnostic(
+              context.make_diagnostic(context.node_span(designated), VhdlDiagnosticKind::TypeNotAllowed));
+      }
       break;
+    }
     case NodeKind::FileTypeDefinition:
       analyze_subtype_indication(context, shape.get<vhdl_ast::FileTypeDefinition>().type_mark);
       break;
@@ -220,7 +229,16 @@ void analyze_type_declaration(Context& context, NodeId node) {
       std::vector<NodeId> items = copy_list(shape.get<vhdl_ast::ProtectedTypeDeclaration>().declarations);
       EntityRef owners[2] = {context.here(definition), self};
       context.regions().push(owners);
-      for (NodeId item : items) analyze_declarative_item(context, item);
+      for (NodeId item : items) {
+        // A protected type declaration holds only subprograms, attribute specifications and use clauses.
+        NodeKind kind = context.current().node(item).kind();
+        if (kind != NodeKind::SubprogramDeclaration && kind != NodeKind::SubprogramInstantiationDeclaration &&
+            kind != NodeKind::AttributeSpecification && kind != NodeKind::UseClause &&
+            kind != NodeKind::Error)
+          context.push_diagnostic(
+              context.make_diagnostic(context.node_span(item), VhdlDiagnosticKind::DeclarationNotAllowed));
+        analyze_declarative_item(context, item);
+      }
       RegionStack::pop(context, definition);
       break;
     }

@@ -113,13 +113,23 @@ EntityRef visible_attribute(Context& context, names::Identifier name) {
 }
 
 // Attributes of a named entity whose prefix is only bound, never resolved as an expression.
-Outcome entity_attribute(Context& context, const vhdl_ast::AttributeName& attribute) {
+Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeName& attribute) {
   if (!name_target(context, context.here(attribute.prefix)).is_set())
     bind_name_by_lookup(context, attribute.prefix);
   if (attribute.attribute.predefined != UserDefined)
     return attribute.expression.is_some() ? unknown()
                                           : yields(value_of(context.standard(StandardSlot::String)));
   EntityRef declaration = visible_attribute(context, attribute.attribute.name);
+  if (!declaration.is_set()) {
+    // A designator that names nothing at all (`c'lenght`) is not declared; one that names something
+    // else is left to the checks of attribute uses.
+    Designator designator = Designator::of(attribute.attribute.name);
+    visibility::LookupResult found = visibility::lookup(context, designator, false);
+    if (found.outcome == visibility::LookupResult::Outcome::NotFound && !found.in_progress &&
+        lookup_is_complete(context))
+      return erroneous(context.report_error(context.node_span(at), VhdlDiagnosticKind::UndefinedName, {},
+                                            vhdl_diagnostic::Name{owned_designator(designator)}));
+  }
   if (!declaration.is_set() || attribute.expression.is_some()) return unknown();
   const auto& node = context.node(declaration).get<vhdl_ast::AttributeDeclaration>();
   EntityRef type = type_mark_entity(context, EntityRef{declaration.unit, node.type_mark});
@@ -321,7 +331,7 @@ Outcome decide(Context& context, NodeId node) {
   const auto& attribute = context.current().node(node).get<vhdl_ast::AttributeName>();
   std::uint8_t code = attribute.attribute.predefined;
   if (code == UserDefined || code == SimpleName || code == InstanceName || code == PathName)
-    return entity_attribute(context, attribute);
+    return entity_attribute(context, node, attribute);
   if (attribute.signature.is_some()) return unknown();
   std::unique_ptr<Tracer> prefix = prefix_tracer(context, attribute.prefix);
   InterpretationResult result = committed_prefix(context, *prefix);
