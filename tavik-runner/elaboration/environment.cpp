@@ -12,6 +12,7 @@ Environment::Environment(const session::LibrarySession& session,
       options(options_) {
   lowering.ieee_builtins = options.ieee_builtins_on;
   lowering.switches = options.pass_switches;
+  design.switches = options.pass_switches;
 }
 
 std::uint32_t Environment::add_scope(std::string path) {
