@@ -97,7 +97,7 @@ class Driver {
       span.emplace(telemetry::Level::Info, TARGET, "run");
     if (options_.jit.value_or(run_options::Jit::On) != run_options::Jit::Off)
       telemetry::event(telemetry::Level::Debug, "tavik_runner::jit", "no JIT compiler",
-                       {{"error", "this build carries no native code generator"}});
+                       {{"error", "the run driver runs every function on the interpreter"}});
     if (options_.websocket == run_options::WebSocket::Enable) {
       std::uint64_t id = options_.simulation_id.value_or(adapter::new_simulation_id());
       link_ = adapter::Link::start(runtime_, options_.name, id, adapter::seconds_since_epoch(start_));
