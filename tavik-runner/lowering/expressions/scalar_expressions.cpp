@@ -207,12 +207,6 @@ LoweringResult<ScalarValue> lower_scalar_expression(FunctionLowering& lowering, 
   return platform::stack::guarded([&] { return lower_node(lowering, expression); });
 }
 
-mir::LocalIndex copy_to_new_local(FunctionLowering& lowering, ScalarValue value) {
-  mir::LocalIndex local = lowering.new_local();
-  lowering.push(mir::ins::CopyScalar{value, local});
-  return local;
-}
-
 EntityRef resolved_subprogram(FunctionLowering& lowering, EntityRef call) {
   environment::NodeStore& store = lowering.context.store;
   const vhdl_ast::Node* node = store.vhdl_node(call);

@@ -11,9 +11,6 @@ namespace lowering::expressions {
 // The scalar value of an expression; a value that analysis computed is a constant without instructions.
 LoweringResult<ScalarValue> lower_scalar_expression(FunctionLowering& lowering, EntityRef expression);
 
-// A fresh local holding the value, whatever its form.
-mir::LocalIndex copy_to_new_local(FunctionLowering& lowering, ScalarValue value);
-
 // The subprogram a call, operator or implicit condition resolved to, through the generic substitution;
 // none when unresolved.
 EntityRef resolved_subprogram(FunctionLowering& lowering, EntityRef call);
