@@ -125,6 +125,33 @@ TEST(ElaborationDriver, SignalsCarryValuesBetweenProcesses) {
   EXPECT_EQ(run.status, 0u);
 }
 
+TEST(ElaborationDriver, StdLogicClockWithTheIeeeBuiltIns) {
+  auto run = run_design(
+      "library ieee;\n"
+      "use ieee.std_logic_1164.all;\n"
+      "entity tb is end entity;\n"
+      "architecture a of tb is\n"
+      "  signal clk : std_logic := '0';\n"
+      "  signal count : integer := 0;\n"
+      "begin\n"
+      "  clk <= not clk after 5 ns;\n"
+      "  process (clk) begin\n"
+      "    if rising_edge(clk) then count <= count + 1; end if;\n"
+      "    if falling_edge(clk) and count = 3 then report \"third fall\"; end if;\n"
+      "  end process;\n"
+      "  process begin\n"
+      "    wait for 100 ns;\n"
+      "    report \"count = \" & integer'image(count);\n"
+      "    std.env.finish;\n"
+      "  end process;\n"
+      "end architecture;\n");
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output,
+            "tb.vhd:11:45:@30000000 fs:(report note): third fall (:tb:)\n"
+            "tb.vhd:15:5:@100000000 fs:(report note): count = 10 (:tb:)\n");
+  EXPECT_EQ(run.status, 0u);
+}
+
 TEST(ElaborationDriver, TwoDriversOfAnUnresolvedSignal) {
   auto run = run_design(bench("  signal s : bit;\n",
                               "  p1 : process begin s <= '1'; wait; end process;\n"

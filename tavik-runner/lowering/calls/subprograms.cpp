@@ -1,6 +1,7 @@
 // Subprogram calls and bodies.
 #include "lowering/calls/subprograms.h"
 
+#include "lowering/calls/ieee_scalar_calls.h"
 #include "lowering/control/statements.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
@@ -147,12 +148,25 @@ std::optional<std::size_t> formal_by_name(environment::NodeStore& store, EntityR
 }
 
 // The actual expressions of the call in formal order; none where the formal takes its default.
-LoweringResult<std::vector<EntityRef>> actuals_in_order(FunctionLowering& lowering, EntityRef call,
-                                                        EntityRef callee, const SubprogramEntry& entry) {
+LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, EntityRef call,
+                                                  EntityRef callee, const vhdl_ast::NodeList& parameters,
+                                                  ast_core::UnitId unit) {
   environment::NodeStore& store = lowering.context.store;
-  const auto& body = store.vhdl_node(entry.body)->get<vhdl_ast::SubprogramBody>();
-  std::vector<EntityRef> actuals(body.parameters.size);
+  std::vector<EntityRef> actuals(parameters.size);
   const vhdl_ast::Node* call_node = store.vhdl_node(call);
+  // An operator's operands are its actuals in order.
+  std::vector<ast_core::NodeId> operands;
+  if (const auto* unary = call_node != nullptr ? call_node->get_if<vhdl_ast::UnaryOperation>() : nullptr)
+    operands = {unary->operand};
+  if (const auto* binary = call_node != nullptr ? call_node->get_if<vhdl_ast::BinaryOperation>() : nullptr)
+    operands = {binary->left, binary->right};
+  if (!operands.empty()) {
+    if (operands.size() != actuals.size())
+      return util::Err{lowering.error_at(
+          call, "an operator has another number of operands than its function has parameters")};
+    for (std::size_t i = 0; i < operands.size(); ++i) actuals[i] = EntityRef{call.unit, operands[i]};
+    return actuals;
+  }
   std::optional<vhdl_ast::NodeList> associations =
       call_node != nullptr ? call_associations(*call_node) : std::nullopt;
   std::size_t position = 0;
@@ -166,11 +180,8 @@ LoweringResult<std::vector<EntityRef>> actuals_in_order(FunctionLowering& loweri
       EntityRef formal = environment::substitute(association->reference);
       if (!formal.is_set())
         formal = environment::try_name_target(store, EntityRef{call.unit, association->formal});
-      std::optional<std::size_t> named =
-          formal_position(store, callee, formal, body.parameters, entry.body.unit);
-      if (!named)
-        named = formal_by_name(store, EntityRef{call.unit, association->formal}, body.parameters,
-                               entry.body.unit);
+      std::optional<std::size_t> named = formal_position(store, callee, formal, parameters, unit);
+      if (!named) named = formal_by_name(store, EntityRef{call.unit, association->formal}, parameters, unit);
       if (!named) return util::Err{lowering.not_supported(element, "associations of parts of formals")};
       at = *named;
     }
@@ -183,10 +194,10 @@ LoweringResult<std::vector<EntityRef>> actuals_in_order(FunctionLowering& loweri
       const vhdl_ast::Node* actual = store.vhdl_node(actuals[i]);
       if (actual != nullptr && actual->kind() != vhdl_ast::NodeKind::OpenActual) continue;
     }
-    EntityRef parameter{entry.body.unit, body.parameters[static_cast<std::uint32_t>(i)]};
+    EntityRef parameter{unit, parameters[static_cast<std::uint32_t>(i)]};
     const auto& object = store.vhdl_node(parameter)->get<vhdl_ast::InterfaceObjectDeclaration>();
     if (!object.default_value.is_some()) return util::Err{lowering.error_at(call, "a formal has no actual")};
-    actuals[i] = EntityRef{entry.body.unit, object.default_value};
+    actuals[i] = EntityRef{unit, object.default_value};
   }
   return actuals;
 }
@@ -209,7 +220,8 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   auto prepared = prepare_call(lowering, call, callee);
   if (!prepared) return util::Err{std::move(prepared).error()};
   const SubprogramEntry& entry = **prepared;
-  auto actuals = actuals_in_order(lowering, call, callee, entry);
+  const auto& body = lowering.context.store.vhdl_node(entry.body)->get<vhdl_ast::SubprogramBody>();
+  auto actuals = actuals_of(lowering, call, callee, body.parameters, entry.body.unit);
   if (!actuals) return util::Err{std::move(actuals).error()};
   mir::ins::Call instruction;
   instruction.function = ScalarValue::immediate(runtime::module::index_of(entry.function));
@@ -288,6 +300,23 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
 
 LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, EntityRef call,
                                                 EntityRef callee) {
+  EntityRef declaration = environment::follow_aliases(lowering.context.store, callee);
+  if (std::optional<mir::ieee::Implementation> native =
+          scalar_ieee_operation(lowering.context, declaration)) {
+    const auto& parameters =
+        lowering.context.store.vhdl_node(declaration)->get<vhdl_ast::SubprogramDeclaration>().parameters;
+    auto actuals = actuals_of(lowering, call, callee, parameters, declaration.unit);
+    if (!actuals) return util::Err{std::move(actuals).error()};
+    if (native->kind == mir::ieee::Implementation::Kind::Edge)
+      return push_edge(lowering, native->rising, actuals->front());
+    std::vector<ScalarValue> operands;
+    for (EntityRef actual : *actuals) {
+      auto value = values::lower_scalar(lowering, actual);
+      if (!value) return util::Err{std::move(value).error()};
+      operands.push_back(*value);
+    }
+    return push_scalar_ieee_operation(lowering, *native, operands);
+  }
   auto result = emit_call(lowering, call, callee);
   if (!result) return util::Err{std::move(result).error()};
   return ScalarValue::local(**result);

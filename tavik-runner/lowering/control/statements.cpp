@@ -34,6 +34,8 @@ LoweringResult<util::Unit> lower_report(FunctionLowering& lowering, EntityRef at
   auto severity = severity_of(lowering, at.unit, report.severity, SEVERITY_NOTE);
   if (!severity) return util::Err{std::move(severity).error()};
   lowering.push(mir::ins::Report{mir::ReportKind::Report, *message, *severity, lowering.site()});
+  // A message built at run time lives on the temporary stack until the statement ends.
+  if (message->base.is_local()) lowering.push(mir::ins::ResetTsp{});
   return util::Unit{};
 }
 
@@ -54,6 +56,7 @@ LoweringResult<util::Unit> lower_assertion(FunctionLowering& lowering, EntityRef
   auto severity = severity_of(lowering, at.unit, severity_node, SEVERITY_ERROR);
   if (!severity) return util::Err{std::move(severity).error()};
   lowering.push(mir::ins::Report{mir::ReportKind::Assertion, *message, *severity, lowering.site()});
+  if (message->base.is_local()) lowering.push(mir::ins::ResetTsp{});
   if (condition->is_local())
     lowering.builder.replace(skip, mir::ins::Branch{lowering.next_id(), *condition, false});
   return util::Unit{};
