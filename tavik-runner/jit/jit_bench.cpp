@@ -1,5 +1,5 @@
 // Native code against the interpreter: nanoseconds per instruction of an integer loop and per call and
-// return, and the compile latency per instruction. Run from a Release build.
+// return, the compile latency per instruction and a kernel run with processes. Run from a Release build.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "jit/jit_test_support.h"
+#include "jit/process_design.h"
 #include "jit/translate/translator.h"
 
 using namespace jit;
@@ -45,7 +46,7 @@ Program call_program(std::uint64_t calls) {
         auto& module = design.module();
         std::uint32_t add =
             define(module, 1, 1, 2,
-                   {ins::CallPredefined2sTo1s{P::IntegerPlus, loc(0), imm(1), LocalIndex{0}}, ins::Return{}});
+                   {ins::CallPredefined2sTo1s{P::IntegerPlus, loc(0), imm(1), LocalIndex{1}}, ins::Return{}});
         std::uint32_t caller = define(
             module, 1, 1, 3,
             {ins::CopyScalar{imm(0), LocalIndex{1}}, call(add, {loc(1)}, {1}),
@@ -111,4 +112,19 @@ int main() {
               interpreted * 1e9 / static_cast<double>(calls), native * 1e9 / static_cast<double>(calls),
               interpreted / native);
   compile_latency();
+
+  // Process activations: two native processes and an interpreted one over 10^6 time units; the first two
+  // are entered about 3 x 10^5 times.
+  double start = thread_seconds();
+  Values off = run_design({Mode::Off, 1000, 1}, 1000000);
+  interpreted = thread_seconds() - start;
+  start = thread_seconds();
+  Values eager = run_design({Mode::Eager, 1000, 1}, 1000000);
+  native = thread_seconds() - start;
+  if (off.count != eager.count || off.sum != eager.sum) {
+    std::fprintf(stderr, "native processes disagree\n");
+    std::exit(1);
+  }
+  std::printf("process activations %6.2f ms interpreted, %.2f ms native (%.1fx) for the run\n",
+              interpreted * 1e3, native * 1e3, interpreted / native);
 }
