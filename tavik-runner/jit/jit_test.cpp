@@ -179,7 +179,7 @@ TEST(TierUp, CountsToTheThreshold) {
   EXPECT_EQ(run.run().values, std::vector<std::uint64_t>{42});
   // Installed code is entered without counting.
   EXPECT_EQ(entry.counter, 3u);
-  std::optional<Event> compiled = run.sink().find("compiled native functions");
+  std::optional<Event> compiled = run.sink().wait_for("compiled native functions");
   ASSERT_TRUE(compiled.has_value());
   EXPECT_EQ(compiled->field("function"), function_name(add));
   EXPECT_EQ(compiled->field("functions"), "1");
@@ -233,7 +233,7 @@ TEST(CompileFailure, LeavesTheUnitInterpretedAndCounted) {
     run.settle();
     EXPECT_EQ(run.state_of(run.native()[0]), EntryState::Failed);
     EXPECT_EQ(run.run().values, std::vector<std::uint64_t>{7});
-    std::optional<Event> abandoned = run.sink().find("compile abandoned");
+    std::optional<Event> abandoned = run.sink().wait_for("compile abandoned");
     ASSERT_TRUE(abandoned.has_value());
     EXPECT_EQ(abandoned->field("error"), "a block starts at every target");
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -53,6 +54,7 @@ class RecordingSink : public EventSink {
   void emit(Event event) override {
     std::lock_guard lock(mutex_);
     events_.push_back(std::move(event));
+    recorded_.notify_all();
   }
   std::vector<Event> events() {
     std::lock_guard lock(mutex_);
@@ -64,9 +66,24 @@ class RecordingSink : public EventSink {
       if (event.message == message) return event;
     return std::nullopt;
   }
+  // The first event with the message, waiting for a compile thread to emit it (bounded like settle()).
+  std::optional<Event> wait_for(std::string_view message) {
+    std::unique_lock lock(mutex_);
+    std::optional<Event> found;
+    recorded_.wait_for(lock, std::chrono::seconds(120), [&] {
+      for (const Event& event : events_) {
+        if (event.message != message) continue;
+        found = event;
+        return true;
+      }
+      return false;
+    });
+    return found;
+  }
 
  private:
   std::mutex mutex_;
+  std::condition_variable recorded_;
   std::vector<Event> events_;
 };
 
@@ -135,9 +152,11 @@ class ProgramRun {
     return outcome;
   }
 
-  // Waits (bounded) until no native function is queued or counting towards a requested compile.
+  // Waits until no compile is queued. The bound only keeps a broken pool from hanging the test, so it is
+  // generous: a sanitizer build on a loaded machine compiles slowly.
   void settle() {
-    for (int i = 0; i < 5000; ++i) {
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < give_up) {
       bool busy = false;
       for (const JitEntry& entry : module().jit->function_entries)
         if (entry.current() == EntryState::Queued) busy = true;
