@@ -152,6 +152,34 @@ TEST(ElaborationDriver, StdLogicClockWithTheIeeeBuiltIns) {
   EXPECT_EQ(run.status, 0u);
 }
 
+TEST(ElaborationDriver, CaseStatements) {
+  auto run = run_design(bench("  type color is (red, green, blue, black);\n",
+                              "  process\n"
+                              "    variable c : color := red;\n"
+                              "  begin\n"
+                              "    for i in 0 to 10 loop\n"
+                              "      case i is\n"
+                              "        when 1 | 3 => report \"odd \" & integer'image(i);\n"
+                              "        when 5 to 9 => report \"range \" & integer'image(i);\n"
+                              "        when others => null;\n"
+                              "      end case;\n"
+                              "    end loop;\n"
+                              "    c := blue;\n"
+                              "    case c is\n"
+                              "      when red | green => report \"warm\";\n"
+                              "      when blue to black => report \"cool\";\n"
+                              "    end case;\n"
+                              "    wait;\n"
+                              "  end process;\n"));
+  EXPECT_EQ(run.elaboration, "");
+  std::string expected;
+  for (const char* line : {"odd 1", "odd 3", "range 5", "range 6", "range 7", "range 8", "range 9"})
+    expected += std::string("tb.vhd:") + (line[0] == 'o' ? "10:23" : "11:24") +
+                ":@0 fs:(report note): " + line + " (:tb:)\n";
+  expected += "tb.vhd:18:29:@0 fs:(report note): cool (:tb:)\n";
+  EXPECT_EQ(run.output, expected);
+}
+
 TEST(ElaborationDriver, TwoDriversOfAnUnresolvedSignal) {
   auto run = run_design(bench("  signal s : bit;\n",
                               "  p1 : process begin s <= '1'; wait; end process;\n"

@@ -5,6 +5,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
+#include "lowering/values/static_values.h"
 #include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/static_types.h"
 
@@ -128,6 +129,89 @@ Done lower_loop(FunctionLowering& lowering, EntityRef at, const vhdl_ast::LoopSt
   mir::InstructionId end = lowering.next_id();
   if (leave) lowering.builder.replace(*leave, mir::ins::Branch{end, *condition, true});
   patch_jumps(lowering, frame->exits, end);
+  return util::Unit{};
+}
+
+Done lower_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseStatement& statement) {
+  if (statement.matching) return util::Err{lowering.not_supported(at, "matching case statements")};
+  environment::NodeStore& store = lowering.context.store;
+  auto selector = values::lower_scalar(lowering, EntityRef{at.unit, statement.selector});
+  if (!selector) return util::Err{std::move(selector).error()};
+  mir::LocalIndex value = lowering.into_local(*selector);
+  // Tests first, each jumping to its alternative's body; the bodies follow in order.
+  std::vector<std::vector<mir::InstructionId>> jumps(statement.alternatives.size);
+  std::optional<std::size_t> others;
+  for (std::uint32_t k = 0; k < statement.alternatives.size; ++k) {
+    const vhdl_ast::Node* node = store.vhdl_node(EntityRef{at.unit, statement.alternatives[k]});
+    const auto* alternative = node != nullptr ? node->get_if<vhdl_ast::CaseStatementAlternative>() : nullptr;
+    if (alternative == nullptr)
+      return util::Err{lowering.not_supported(at, "case alternatives of this kind")};
+    for (ast_core::NodeId id : alternative->choices) {
+      EntityRef choice_ref{at.unit, id};
+      const vhdl_ast::Node* choice = store.vhdl_node(choice_ref);
+      if (choice == nullptr) return util::Err{lowering.not_supported(at, "case choices of this kind")};
+      if (choice->kind() == vhdl_ast::NodeKind::OthersChoice) {
+        others = k;
+      } else if (const auto* expression = choice->get_if<vhdl_ast::ExpressionChoice>()) {
+        std::optional<std::uint64_t> word =
+            values::static_scalar(lowering, EntityRef{at.unit, expression->expression});
+        if (!word)
+          return util::Err{lowering.not_supported(choice_ref, "case choices that are not static scalars")};
+        mir::InstructionId test = lowering.push(mir::ins::Invalid{});
+        jumps[k].push_back(test);
+      } else if (const auto* range = choice->get_if<vhdl_ast::RangeChoice>()) {
+        vhdl_analyzer::Evaluator evaluator(store.context());
+        std::optional<vhdl_analyzer::RangeBounds> bounds =
+            vhdl_analyzer::range_node_bounds(evaluator, EntityRef{at.unit, range->range}, 0);
+        if (!bounds || bounds->left.kind == vhdl_analyzer::ScalarKind::Real)
+          return util::Err{
+              lowering.not_supported(choice_ref, "case choices over ranges that are not static")};
+        std::uint64_t low = values::scalar_word(bounds->low());
+        std::uint64_t high = values::scalar_word(bounds->high());
+        // Below the low bound or above the high bound: the next test.
+        mir::InstructionId below = lowering.push(mir::ins::Invalid{});
+        mir::InstructionId above = lowering.push(mir::ins::Invalid{});
+        jumps[k].push_back(lowering.push(mir::ins::Invalid{}));
+        mir::InstructionId next = lowering.next_id();
+        lowering.builder.replace(
+            below, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerLess, false, ScalarValue::local(value),
+                                        ScalarValue::immediate(low), lowering.new_local(), next});
+        lowering.builder.replace(
+            above,
+            mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerGreater, false, ScalarValue::local(value),
+                                 ScalarValue::immediate(high), lowering.new_local(), next});
+      } else {
+        return util::Err{lowering.not_supported(choice_ref, "case choices of this kind")};
+      }
+    }
+  }
+  mir::InstructionId fall_through = lowering.push(mir::ins::Invalid{});
+  std::vector<mir::InstructionId> to_end;
+  for (std::uint32_t k = 0; k < statement.alternatives.size; ++k) {
+    mir::InstructionId body_start = lowering.next_id();
+    const auto& alternative = store.vhdl_node(EntityRef{at.unit, statement.alternatives[k]})
+                                  ->get<vhdl_ast::CaseStatementAlternative>();
+    for (std::size_t c = 0, t = 0; c < alternative.choices.size; ++c) {
+      const vhdl_ast::Node* choice =
+          store.vhdl_node(EntityRef{at.unit, alternative.choices[static_cast<std::uint32_t>(c)]});
+      if (const auto* expression = choice->get_if<vhdl_ast::ExpressionChoice>()) {
+        std::uint64_t word = *values::static_scalar(lowering, EntityRef{at.unit, expression->expression});
+        lowering.builder.replace(
+            jumps[k][t++],
+            mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, ScalarValue::local(value),
+                                 ScalarValue::immediate(word), lowering.new_local(), body_start});
+      } else if (choice->kind() == vhdl_ast::NodeKind::RangeChoice) {
+        lowering.builder.replace(jumps[k][t++], mir::ins::Jump{body_start});
+      }
+    }
+    if (others && *others == k) lowering.builder.replace(fall_through, mir::ins::Jump{body_start});
+    Done body = lower_statement_list(lowering, at.unit, alternative.statements.items());
+    if (!body) return body;
+    to_end.push_back(lowering.push(mir::ins::Invalid{}));
+  }
+  mir::InstructionId end = lowering.next_id();
+  if (!others) lowering.builder.replace(fall_through, mir::ins::Jump{end});
+  patch_jumps(lowering, to_end, end);
   return util::Unit{};
 }
 

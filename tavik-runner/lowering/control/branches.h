@@ -10,6 +10,9 @@ LoweringResult<util::Unit> lower_if(FunctionLowering& lowering, EntityRef at,
                                     const vhdl_ast::IfStatement& statement);
 LoweringResult<util::Unit> lower_loop(FunctionLowering& lowering, EntityRef at,
                                       const vhdl_ast::LoopStatement& statement);
+// A case statement over a scalar selector, its choices static values, ranges and `others`.
+LoweringResult<util::Unit> lower_case(FunctionLowering& lowering, EntityRef at,
+                                      const vhdl_ast::CaseStatement& statement);
 // `next` (exit false) or `exit` (exit true), with its optional condition and loop label.
 LoweringResult<util::Unit> lower_loop_jump(FunctionLowering& lowering, EntityRef at, ast_core::NodeId label,
                                            ast_core::NodeId condition, bool exit);

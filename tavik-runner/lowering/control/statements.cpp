@@ -152,24 +152,9 @@ std::string_view unsupported_phrase(NodeKind kind) {
     case NodeKind::SelectedForceAssignment:
     case NodeKind::SimpleReleaseAssignment:
       return "force and release assignments";
-    case NodeKind::SimpleVariableAssignment:
     case NodeKind::ConditionalVariableAssignment:
     case NodeKind::SelectedVariableAssignment:
-      return "variable assignments";
-    case NodeKind::ProcedureCallStatement:
-      return "procedure calls";
-    case NodeKind::IfStatement:
-      return "if statements";
-    case NodeKind::CaseStatement:
-      return "case statements";
-    case NodeKind::LoopStatement:
-      return "loop statements";
-    case NodeKind::NextStatement:
-      return "next statements";
-    case NodeKind::ExitStatement:
-      return "exit statements";
-    case NodeKind::ReturnStatement:
-      return "return statements";
+      return "conditional and selected variable assignments";
     default:
       return "statements of this kind";
   }
@@ -202,6 +187,8 @@ LoweringResult<util::Unit> lower_statement(FunctionLowering& lowering, EntityRef
                                        (*node)->get<vhdl_ast::SimpleVariableAssignment>());
     case NodeKind::IfStatement:
       return lower_if(lowering, statement, (*node)->get<vhdl_ast::IfStatement>());
+    case NodeKind::CaseStatement:
+      return lower_case(lowering, statement, (*node)->get<vhdl_ast::CaseStatement>());
     case NodeKind::LoopStatement:
       return lower_loop(lowering, statement, (*node)->get<vhdl_ast::LoopStatement>());
     case NodeKind::NextStatement: {
