@@ -20,8 +20,8 @@ std::string quoted(names::Identifier identifier) {
 util::Result<UnitId, ElaborationError> architecture_or_error(UnitId found, names::Identifier architecture,
                                                              names::Identifier entity) {
   if (found.is_some()) return found;
-  return util::Err{runtime::module::OtherError{"architecture " + quoted(architecture) + " of entity " +
-                                               quoted(entity) + " not found"}};
+  return util::Err{ElaborationError{runtime::module::as_located_error(
+      "architecture " + quoted(architecture) + " of entity " + quoted(entity) + " not found")}};
 }
 
 util::Result<EntityRef, ElaborationError> default_architecture(environment::NodeStore& store,
@@ -29,7 +29,8 @@ util::Result<EntityRef, ElaborationError> default_architecture(environment::Node
   std::vector<UnitId> architectures = environment::entity_architectures(store, library, entity);
   const vhdl_ast::DesignUnit* unit = architectures.empty() ? nullptr : store.unit(architectures.back());
   if (unit == nullptr)
-    return util::Err{runtime::module::OtherError{"entity " + quoted(entity) + " has no architecture"}};
+    return util::Err{ElaborationError{
+        runtime::module::as_located_error("entity " + quoted(entity) + " has no architecture")}};
   return EntityRef{architectures.back(), unit->root()};
 }
 

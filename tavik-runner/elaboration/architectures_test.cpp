@@ -23,7 +23,7 @@ constexpr const char* ENTITIES =
     "architecture \\Odd Arch\\ of \\Odd Name\\ is begin end;\n";
 
 std::string message_of(const ElaborationError& error) {
-  return std::get<runtime::module::OtherError>(error).message;
+  return std::get<runtime::module::LocatedError>(error).message;
 }
 
 LibraryId library_of(AnalysedDesign& design) {
@@ -60,7 +60,7 @@ TEST(Architectures, AnEntityWithoutArchitectureFails) {
     auto found = default_architecture(design.store(), c.library, c.entity);
     ASSERT_FALSE(found.ok()) << c.message;
     EXPECT_EQ(message_of(found.error()), c.message);
-    EXPECT_FALSE(is_user_error(found.error()));
+    EXPECT_TRUE(is_user_error(found.error()));
   }
 }
 
@@ -79,7 +79,7 @@ TEST(Architectures, ANamedArchitectureIsFoundOrNamedInTheError) {
   auto missing = lookup(Identifier::basic("E"), Identifier::basic("Rtl"));
   ASSERT_FALSE(missing.ok());
   EXPECT_EQ(message_of(missing.error()), "architecture \"rtl\" of entity \"e\" not found");
-  EXPECT_FALSE(is_user_error(missing.error()));
+  EXPECT_TRUE(is_user_error(missing.error()));
   auto odd = lookup(Identifier::extended("Odd Name"), Identifier::extended("odd arch"));
   ASSERT_FALSE(odd.ok());
   EXPECT_EQ(message_of(odd.error()), "architecture \"\\odd arch\\\" of entity \"\\Odd Name\\\" not found");

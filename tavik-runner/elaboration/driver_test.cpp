@@ -199,11 +199,11 @@ TEST(ElaborationDriver, TopChoice) {
   auto two = run_design(
       "entity a is end entity; architecture x of a is begin end architecture;\n"
       "entity b is end entity; architecture x of b is begin end architecture;\n");
-  EXPECT_EQ(two.elaboration, "no top unit found");
+  EXPECT_EQ(two.elaboration, "(elaboration error): no top unit found");
   ElaborationOptions options;
   options.top = run_options::names::TopName{std::nullopt, "nosuch", std::nullopt};
   auto missing = run_design(bench("", ""), options);
-  EXPECT_EQ(missing.elaboration.substr(0, 32), "unit \"nosuch\" not found in libra");
+  EXPECT_EQ(missing.elaboration.substr(0, 34), "(elaboration error): unit \"nosuch\"");
 }
 
 }  // namespace

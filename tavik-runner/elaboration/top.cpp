@@ -15,10 +15,8 @@ namespace elaboration {
 
 namespace {
 
-using runtime::module::OtherError;
-
 util::Result<TopUnit, ElaborationError> fail(std::string message) {
-  return util::Err{ElaborationError{OtherError{std::move(message)}}};
+  return util::Err{ElaborationError{runtime::module::as_located_error(std::move(message))}};
 }
 
 std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }

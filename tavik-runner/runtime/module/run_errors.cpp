@@ -61,7 +61,11 @@ std::variant<std::uint32_t, OtherError> exit_code(const ElaborationError& error)
     (void)std::fwrite(line.data(), 1, line.size(), stderr);
     return std::uint32_t{1};
   }
-  if (const auto* illegal = std::get_if<IllegalVhdl>(&error)) return OtherError{illegal->text()};
+  if (const auto* illegal = std::get_if<IllegalVhdl>(&error)) {
+    std::string line = as_located_error(illegal->text()).text() + "\n";
+    (void)std::fwrite(line.data(), 1, line.size(), stderr);
+    return std::uint32_t{1};
+  }
   return std::get<OtherError>(error);
 }
 

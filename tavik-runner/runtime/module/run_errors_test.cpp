@@ -31,9 +31,9 @@ TEST(RunErrors, ExitCodes) {
   EXPECT_EQ(ExitStatusError{3}.text(), "elaboration ended with status 3");
   EXPECT_EQ(std::get<std::uint32_t>(exit_code(LocatedError{{}, "x", {}})), 1u);
   EXPECT_EQ(std::get<OtherError>(exit_code(OtherError{"io"})).message, "io");
-  // Handed back like any other error, with its full text.
-  EXPECT_EQ(std::get<OtherError>(exit_code(IllegalVhdl{"a signal has two sources"})).message,
-            "illegal VHDL: a signal has two sources");
+  // Errors of the design end the run with status 1, illegal VHDL among them; only other failures go back.
+  EXPECT_EQ(std::get<std::uint32_t>(exit_code(IllegalVhdl{"a signal has two sources"})), 1u);
+  EXPECT_EQ(std::get<std::uint32_t>(exit_code(as_located_error("no top unit found"))), 1u);
 }
 
 TEST(RunErrors, EndsOfFunction0) {
