@@ -249,29 +249,26 @@ bool has_value(const void* record) {
   return static_cast<bool>(static_cast<const Record*>(record)->*Member);
 }
 
-}  // namespace field_detail
-
+// A field read and written as its value, required or defaulted.
 template <class Codec, auto Member>
-FieldSpec required(std::string_view key) {
-  using namespace field_detail;
+FieldSpec plain(std::string_view key, Presence presence) {
   return {key,
-          Presence::Required,
+          presence,
           &read_plain<Codec, Member>,
           &reset<Member>,
           &write_plain<Codec, Member>,
           nullptr,
           &write_text_plain<Codec, Member>};
 }
+}  // namespace field_detail
+
+template <class Codec, auto Member>
+FieldSpec required(std::string_view key) {
+  return field_detail::plain<Codec, Member>(key, Presence::Required);
+}
 template <class Codec, auto Member>
 FieldSpec defaulted(std::string_view key) {
-  using namespace field_detail;
-  return {key,
-          Presence::Default,
-          &read_plain<Codec, Member>,
-          &reset<Member>,
-          &write_plain<Codec, Member>,
-          nullptr,
-          &write_text_plain<Codec, Member>};
+  return field_detail::plain<Codec, Member>(key, Presence::Default);
 }
 template <class Codec, auto Member>
 FieldSpec optional(std::string_view key) {
