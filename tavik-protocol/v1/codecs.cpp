@@ -1,5 +1,6 @@
 #include "v1/codecs.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -49,6 +50,69 @@ std::optional<ReadError> read_signed(const Json& value, std::int64_t min, std::i
   return read_error::invalid_type(value, expected);
 }
 
+bool read_number_token(JsonReader& reader, NumberToken& out) {
+  char first = reader.peek();
+  if (first != '-' && (first < '0' || first > '9')) return false;
+  std::string_view token = reader.read_checked_number();
+  const char* begin = token.data();
+  const char* end = begin + token.size();
+  if (token.find_first_of(".eE") == std::string_view::npos) {
+    if (first != '-') {
+      if (std::from_chars(begin, end, out.unsigned_value).ec == std::errc()) {
+        out.kind = NumberToken::Kind::Unsigned;
+        return true;
+      }
+    } else if (std::from_chars(begin, end, out.signed_value).ec == std::errc()) {
+      out.kind = NumberToken::Kind::Signed;
+      return true;
+    }
+  }
+  out.kind = NumberToken::Kind::Real;
+  return std::from_chars(begin, end, out.real).ec == std::errc();
+}
+
+bool read_unsigned_text(JsonReader& reader, std::uint64_t min, std::uint64_t max, std::uint64_t& out) {
+  NumberToken token;
+  if (!read_number_token(reader, token)) return false;
+  std::uint64_t number = 0;
+  if (token.kind == NumberToken::Kind::Unsigned)
+    number = token.unsigned_value;
+  else if (token.kind == NumberToken::Kind::Signed && token.signed_value >= 0)
+    number = static_cast<std::uint64_t>(token.signed_value);
+  else
+    return false;
+  if (number < min || number > max) return false;
+  out = number;
+  return true;
+}
+
+bool read_signed_text(JsonReader& reader, std::int64_t min, std::int64_t max, std::int64_t& out) {
+  NumberToken token;
+  if (!read_number_token(reader, token)) return false;
+  std::int64_t number = 0;
+  if (token.kind == NumberToken::Kind::Unsigned &&
+      token.unsigned_value <= static_cast<std::uint64_t>(INT64_MAX))
+    number = static_cast<std::int64_t>(token.unsigned_value);
+  else if (token.kind == NumberToken::Kind::Signed)
+    number = token.signed_value;
+  else
+    return false;
+  if (number < min || number > max) return false;
+  out = number;
+  return true;
+}
+
+bool read_string_text(JsonReader& reader, std::string& out) {
+  if (reader.peek() != '"') return false;
+  std::string scratch;
+  std::string_view text = reader.read_checked_string(scratch);
+  if (text.data() == scratch.data())
+    out = std::move(scratch);
+  else
+    out.assign(text);
+  return true;
+}
+
 ReadResult<std::int32_t> I32::read(const Json& value, ReadContext) {
   std::int64_t out = 0;
   if (auto error = read_signed(value, INT32_MIN, INT32_MAX, expected_text::I32, out))
@@ -59,6 +123,18 @@ ReadResult<std::int32_t> I32::read(const Json& value, ReadContext) {
 ReadResult<double> F64::read(const Json& value, ReadContext) {
   if (!value.is_number()) return util::Err(read_error::invalid_type(value, "f64"));
   return value.get<double>();
+}
+
+bool F64::read_text(JsonReader& reader, ReadContext, double& out) {
+  NumberToken token;
+  if (!read_number_token(reader, token)) return false;
+  if (token.kind == NumberToken::Kind::Unsigned)
+    out = static_cast<double>(token.unsigned_value);
+  else if (token.kind == NumberToken::Kind::Signed)
+    out = static_cast<double>(token.signed_value);
+  else
+    out = token.real;
+  return true;
 }
 
 Json F64::write(double value) { return std::isfinite(value) ? Json(value) : Json(); }

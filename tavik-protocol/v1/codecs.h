@@ -16,6 +16,23 @@ std::optional<ReadError> read_unsigned(const Json& value, std::uint64_t min, std
 std::optional<ReadError> read_signed(const Json& value, std::int64_t min, std::int64_t max,
                                      std::string_view expected, std::int64_t& out);
 
+// A number token of checked text as the value reader keeps it: an unsigned or signed 64-bit integer, or a
+// real for any other number.
+struct NumberToken {
+  enum class Kind : std::uint8_t { Unsigned, Signed, Real };
+  Kind kind = Kind::Real;
+  std::uint64_t unsigned_value = 0;
+  std::int64_t signed_value = 0;
+  double real = 0;
+};
+// Reads a number token; false where the value is no number.
+bool read_number_token(JsonReader& reader, NumberToken& out);
+// What `read_unsigned` and `read_signed` accept, from checked text.
+bool read_unsigned_text(JsonReader& reader, std::uint64_t min, std::uint64_t max, std::uint64_t& out);
+bool read_signed_text(JsonReader& reader, std::int64_t min, std::int64_t max, std::int64_t& out);
+// Reads a string value into `out`; false where the value is no string.
+bool read_string_text(JsonReader& reader, std::string& out);
+
 template <class T, std::uint64_t Min, std::uint64_t Max, const char* Expected>
 struct UnsignedCodec {
   using Value = T;
@@ -24,8 +41,14 @@ struct UnsignedCodec {
     if (auto error = read_unsigned(value, Min, Max, Expected, out)) return util::Err(std::move(*error));
     return static_cast<T>(out);
   }
+  static bool read_text(JsonReader& reader, ReadContext, T& out) {
+    std::uint64_t number = 0;
+    if (!read_unsigned_text(reader, Min, Max, number)) return false;
+    out = static_cast<T>(number);
+    return true;
+  }
   static Json write(T value) { return Json(static_cast<std::uint64_t>(value)); }
-  static void write_text(T value, std::string& out) { out += decimal_text(value); }
+  static void write_text(T value, std::string& out) { append_decimal(value, out); }
 };
 
 namespace expected_text {
@@ -48,6 +71,12 @@ using NonzeroUsize = UnsignedCodec<std::uint64_t, 1, UINT64_MAX, expected_text::
 struct I32 {
   using Value = std::int32_t;
   static ReadResult<std::int32_t> read(const Json& value, ReadContext);
+  static bool read_text(JsonReader& reader, ReadContext, std::int32_t& out) {
+    std::int64_t number = 0;
+    if (!read_signed_text(reader, INT32_MIN, INT32_MAX, number)) return false;
+    out = static_cast<std::int32_t>(number);
+    return true;
+  }
   static Json write(std::int32_t value) { return Json(static_cast<std::int64_t>(value)); }
 };
 
@@ -55,6 +84,7 @@ struct I32 {
 struct F64 {
   using Value = double;
   static ReadResult<double> read(const Json& value, ReadContext);
+  static bool read_text(JsonReader& reader, ReadContext, double& out);
   static Json write(double value);
   static void write_text(double value, std::string& out) { write_json_real(value, out); }
 };
@@ -62,6 +92,12 @@ struct F64 {
 struct Bool {
   using Value = bool;
   static ReadResult<bool> read(const Json& value, ReadContext);
+  static bool read_text(JsonReader& reader, ReadContext, bool& out) {
+    bool is_true = reader.take("true");
+    if (!is_true && !reader.take("false")) return false;
+    out = is_true;
+    return true;
+  }
   static Json write(bool value) { return Json(value); }
   static void write_text(bool value, std::string& out) { out += value ? "true" : "false"; }
 };
@@ -72,6 +108,9 @@ struct StringCodec {
   static ReadResult<std::string> read(const Json& value, ReadContext) {
     if (!value.is_string()) return util::Err(read_error::invalid_type(value, Expected));
     return value.get<std::string>();
+  }
+  static bool read_text(JsonReader& reader, ReadContext, std::string& out) {
+    return read_string_text(reader, out);
   }
   static Json write(const std::string& value) { return Json(value); }
   static void write_text(const std::string& value, std::string& out) { write_json_string(value, out); }
@@ -98,10 +137,16 @@ struct DecimalCodec {
       return util::Err(read_error::custom(std::string(failure)));
     return out;
   }
+  static bool read_text(JsonReader& reader, ReadContext, std::uint64_t& out) {
+    if (reader.peek() != '"') return false;
+    std::string scratch;
+    std::string_view failure;
+    return parse_decimal_u64(reader.read_checked_string(scratch), out, failure);
+  }
   static Json write(std::uint64_t value) { return Json(decimal_text(value)); }
   static void write_text(std::uint64_t value, std::string& out) {
     out += '"';
-    out += decimal_text(value);
+    append_decimal(value, out);
     out += '"';
   }
 };
@@ -140,6 +185,25 @@ struct List {
     }
     return out;
   }
+  static bool read_text(JsonReader& reader, ReadContext context,
+                        Value& out) requires std::is_default_constructible_v<typename Element::Value> {
+    if (reader.peek() != '[') return false;
+    reader.advance();
+    out.clear();
+    if (reader.peek() == ']') {
+      reader.advance();
+      return true;
+    }
+    while (true) {
+      typename Element::Value item{};
+      if (!read_value_text<Element>(reader, context, item)) return false;
+      out.push_back(std::move(item));
+      char next = reader.peek();
+      reader.advance();
+      if (next == ']') return true;
+      if (next != ',') return false;
+    }
+  }
   static Json write(const Value& values) {
     Json out = Json::array();
     auto& array = out.get_ref<Json::array_t&>();
@@ -171,6 +235,28 @@ struct Map {
     }
     return out;
   }
+  static bool read_text(JsonReader& reader, ReadContext context,
+                        Value& out) requires std::is_default_constructible_v<typename Element::Value> {
+    if (reader.peek() != '{') return false;
+    reader.advance();
+    out.clear();
+    if (reader.peek() == '}') {
+      reader.advance();
+      return true;
+    }
+    std::string name;
+    while (true) {
+      if (!read_string_text(reader, name) || reader.peek() != ':') return false;
+      reader.advance();
+      typename Element::Value item{};
+      if (!read_value_text<Element>(reader, context, item)) return false;
+      out.insert_or_assign(name, std::move(item));
+      char next = reader.peek();
+      reader.advance();
+      if (next == '}') return true;
+      if (next != ',') return false;
+    }
+  }
   static Json write(const Value& values) {
     Json out = Json::object();
     auto& object = out.get_ref<Json::object_t&>();
@@ -196,6 +282,9 @@ struct Of {
   using Value = T;
   static ReadResult<T> read(const Json& value, ReadContext context) {
     return CodecOf<T>::read(value, context);
+  }
+  static bool read_text(JsonReader& reader, ReadContext context, T& out) {
+    return read_value_text<CodecOf<T>>(reader, context, out);
   }
   static Json write(const T& value) { return CodecOf<T>::write(value); }
   static void write_text(const T& value, std::string& out) { write_value_text<CodecOf<T>>(value, out); }

@@ -1,5 +1,6 @@
 #include "v1/json_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -59,16 +60,36 @@ util::Status<JsonTextError> JsonReader::expect_end() {
   return util::Unit{};
 }
 
-util::Result<Json, JsonTextError> JsonReader::read_literal(std::string_view word, Json value) {
+template <bool Build>
+util::Result<JsonReader::Built<Build>, JsonTextError> JsonReader::parse_literal(std::string_view word,
+                                                                                Json value) {
   for (char c : word) {
     if (pos_ >= text_.size()) return util::Err(error("EOF while parsing a value"));
     if (text_[pos_] != c) return util::Err(error_at("expected ident", pos_ + 1));
     ++pos_;
   }
-  return value;
+  if constexpr (Build)
+    return value;
+  else
+    return util::Unit{};
+}
+
+bool JsonReader::take(std::string_view word) {
+  skip_space();
+  if (text_.substr(pos_, word.size()) != word) return false;
+  pos_ += word.size();
+  return true;
 }
 
 namespace {
+
+// Bytes that a string holds as they are: not a quote, a backslash, a control character or part of a
+// multi-byte sequence.
+constexpr auto PLAIN_STRING_BYTES = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
 
 int hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -79,17 +100,20 @@ int hex_digit(char c) {
 
 }  // namespace
 
-util::Result<std::string, JsonTextError> JsonReader::read_string() {
+util::Status<JsonTextError> JsonReader::parse_string(std::string* out) {
   ++pos_;  // the opening quote
-  std::string out;
   std::size_t run_start = pos_;
+  auto append = [&](std::string_view piece) {
+    if (out) out->append(piece);
+  };
   while (true) {
+    while (pos_ < text_.size() && PLAIN_STRING_BYTES[static_cast<unsigned char>(text_[pos_])]) ++pos_;
     if (pos_ >= text_.size()) return util::Err(error("EOF while parsing a string"));
     unsigned char c = static_cast<unsigned char>(text_[pos_]);
     if (c == '"') {
-      out.append(text_.substr(run_start, pos_ - run_start));
+      append(text_.substr(run_start, pos_ - run_start));
       ++pos_;
-      return out;
+      return util::Unit{};
     }
     if (c < 0x20)
       return util::Err(
@@ -105,34 +129,34 @@ util::Result<std::string, JsonTextError> JsonReader::read_string() {
       ++pos_;
       continue;
     }
-    out.append(text_.substr(run_start, pos_ - run_start));
+    append(text_.substr(run_start, pos_ - run_start));
     ++pos_;
     if (pos_ >= text_.size()) return util::Err(error("EOF while parsing a string"));
     char escape = text_[pos_++];
     switch (escape) {
       case '"':
-        out += '"';
+        append("\"");
         break;
       case '\\':
-        out += '\\';
+        append("\\");
         break;
       case '/':
-        out += '/';
+        append("/");
         break;
       case 'b':
-        out += '\b';
+        append("\b");
         break;
       case 'f':
-        out += '\f';
+        append("\f");
         break;
       case 'n':
-        out += '\n';
+        append("\n");
         break;
       case 'r':
-        out += '\r';
+        append("\r");
         break;
       case 't':
-        out += '\t';
+        append("\t");
         break;
       case 'u': {
         auto read_hex4 = [&](std::uint32_t& unit) -> bool {
@@ -158,7 +182,7 @@ util::Result<std::string, JsonTextError> JsonReader::read_string() {
           if (low < 0xDC00 || low > 0xDFFF) return util::Err(error("lone leading surrogate in hex escape"));
           unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
         }
-        util::append_utf8(out, unit);
+        if (out) util::append_utf8(*out, unit);
         break;
       }
       default:
@@ -168,7 +192,37 @@ util::Result<std::string, JsonTextError> JsonReader::read_string() {
   }
 }
 
-util::Result<Json, JsonTextError> JsonReader::read_number() {
+util::Result<std::string, JsonTextError> JsonReader::read_string() {
+  std::string out;
+  if (auto status = parse_string(&out); !status) return util::Err(std::move(status).error());
+  return out;
+}
+
+std::string_view JsonReader::read_checked_string(std::string& scratch) {
+  std::size_t start = pos_ + 1;
+  std::size_t end = text_.find('"', start);
+  if (end != std::string_view::npos &&
+      text_.substr(start, end - start).find('\\') == std::string_view::npos) {
+    pos_ = end + 1;
+    return text_.substr(start, end - start);
+  }
+  scratch.clear();
+  (void)parse_string(&scratch);
+  return scratch;
+}
+
+std::string_view JsonReader::read_checked_number() {
+  std::size_t start = pos_;
+  while (pos_ < text_.size()) {
+    char c = text_[pos_];
+    if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E')) break;
+    ++pos_;
+  }
+  return text_.substr(start, pos_ - start);
+}
+
+template <bool Build>
+util::Result<JsonReader::Built<Build>, JsonTextError> JsonReader::parse_number() {
   std::size_t start = pos_;
   bool negative = false;
   if (text_[pos_] == '-') {
@@ -203,48 +257,67 @@ util::Result<Json, JsonTextError> JsonReader::read_number() {
     if (!negative) {
       std::uint64_t value = 0;
       auto [p, ec] = std::from_chars(first, last, value);
-      if (ec == std::errc()) return Json(value);
+      if (ec == std::errc()) {
+        if constexpr (Build)
+          return Json(value);
+        else
+          return util::Unit{};
+      }
     } else {
       std::int64_t value = 0;
       auto [p, ec] = std::from_chars(first, last, value);
-      if (ec == std::errc()) return Json(value);
+      if (ec == std::errc()) {
+        if constexpr (Build)
+          return Json(value);
+        else
+          return util::Unit{};
+      }
     }
     // Beyond 64 bits: kept as the nearest real, which integer readers refuse as an invalid value.
   }
   double value = 0;
   auto [p, ec] = std::from_chars(first, last, value);
   if (ec != std::errc() || !std::isfinite(value)) return util::Err(error_at("number out of range", pos_));
-  return Json(value);
+  if constexpr (Build)
+    return Json(value);
+  else
+    return util::Unit{};
 }
 
-util::Result<Json, JsonTextError> JsonReader::read_value(std::size_t depth) {
+template <bool Build>
+util::Result<JsonReader::Built<Build>, JsonTextError> JsonReader::parse_value(std::size_t depth) {
+  using Value = Built<Build>;
   char c = peek();
   if (pos_ >= text_.size()) return util::Err(error("EOF while parsing a value"));
   switch (c) {
     case 'n':
-      return read_literal("null", Json(nullptr));
+      return parse_literal<Build>("null", Json(nullptr));
     case 't':
-      return read_literal("true", Json(true));
+      return parse_literal<Build>("true", Json(true));
     case 'f':
-      return read_literal("false", Json(false));
+      return parse_literal<Build>("false", Json(false));
     case '"': {
-      auto text = read_string();
-      if (!text) return util::Err(std::move(text).error());
-      return Json(std::move(text).value());
+      if constexpr (Build) {
+        auto text = read_string();
+        if (!text) return util::Err(std::move(text).error());
+        return Json(std::move(text).value());
+      } else {
+        return parse_string(nullptr);
+      }
     }
     case '[': {
       if (depth + 1 > MAX_JSON_DEPTH) return util::Err(error_at("recursion limit exceeded", pos_ + 1));
       ++pos_;
-      Json array = Json::array();
-      auto& elements = array.get_ref<Json::array_t&>();
+      Value array{};
+      if constexpr (Build) array = Json::array();
       if (peek() == ']') {
         ++pos_;
         return array;
       }
       while (true) {
-        auto element = read_value(depth + 1);
+        auto element = parse_value<Build>(depth + 1);
         if (!element) return element;
-        elements.push_back(std::move(element).value());
+        if constexpr (Build) array.template get_ref<Json::array_t&>().push_back(std::move(element).value());
         char next = peek();
         if (next == ',') {
           ++pos_;
@@ -262,26 +335,29 @@ util::Result<Json, JsonTextError> JsonReader::read_value(std::size_t depth) {
     case '{': {
       if (depth + 1 > MAX_JSON_DEPTH) return util::Err(error_at("recursion limit exceeded", pos_ + 1));
       ++pos_;
-      Json object = Json::object();
-      auto& members = object.get_ref<Json::object_t&>();
+      Value object{};
+      if constexpr (Build) object = Json::object();
       if (peek() == '}') {
         ++pos_;
         return object;
       }
+      std::string key;
       while (true) {
         char quote = peek();
         if (pos_ >= text_.size()) return util::Err(error("EOF while parsing an object"));
         if (quote != '"') return util::Err(error_at("key must be a string", pos_ + 1));
-        auto key = read_string();
-        if (!key) return util::Err(std::move(key).error());
+        key.clear();
+        if (auto read = parse_string(Build ? &key : nullptr); !read)
+          return util::Err(std::move(read).error());
         if (peek() != ':') {
           if (pos_ >= text_.size()) return util::Err(error("EOF while parsing an object"));
           return util::Err(error_at("expected `:`", pos_ + 1));
         }
         ++pos_;
-        auto member = read_value(depth + 1);
+        auto member = parse_value<Build>(depth + 1);
         if (!member) return member;
-        members.insert_or_assign(std::move(key).value(), std::move(member).value());
+        if constexpr (Build)
+          object.template get_ref<Json::object_t&>().insert_or_assign(key, std::move(member).value());
         char next = peek();
         if (next == ',') {
           ++pos_;
@@ -297,14 +373,33 @@ util::Result<Json, JsonTextError> JsonReader::read_value(std::size_t depth) {
       }
     }
     default:
-      if (c == '-' || (c >= '0' && c <= '9')) return read_number();
+      if (c == '-' || (c >= '0' && c <= '9')) return parse_number<Build>();
       return util::Err(error_at("expected value", pos_ + 1));
   }
+}
+
+util::Result<Json, JsonTextError> JsonReader::read_value(std::size_t depth) {
+  return parse_value<true>(depth);
+}
+
+util::Result<JsonText, JsonTextError> JsonReader::skip_value(std::size_t depth) {
+  skip_space();
+  std::size_t start = pos_;
+  if (auto checked = parse_value<false>(depth); !checked) return util::Err(std::move(checked).error());
+  return JsonText(text_.substr(start, pos_ - start));
 }
 
 util::Result<Json, JsonTextError> parse_json(std::string_view text) {
   JsonReader reader(text);
   auto value = reader.read_value();
+  if (!value) return value;
+  if (auto end = reader.expect_end(); !end) return util::Err(std::move(end).error());
+  return value;
+}
+
+util::Result<JsonText, JsonTextError> JsonText::check(std::string_view text) {
+  JsonReader reader(text);
+  auto value = reader.skip_value();
   if (!value) return value;
   if (auto end = reader.expect_end(); !end) return util::Err(std::move(end).error());
   return value;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,27 @@ struct JsonTextError {
 // Line and column (1-based, column counting bytes) of a byte offset in a text.
 std::pair<std::size_t, std::size_t> line_column(std::string_view text, std::size_t offset);
 
+class JsonReader;
+
+// The text of one JSON value that the reader has checked: a message's parameters, result or event data, kept
+// as text until they are read into a record. It points into the text it was read from.
+class JsonText {
+ public:
+  // The text `null`.
+  JsonText() = default;
+  // Checks that `text` is one JSON value, only white space around it.
+  static util::Result<JsonText, JsonTextError> check(std::string_view text);
+
+  std::string_view text() const { return text_; }
+  friend bool operator==(const JsonText&, const JsonText&) = default;
+
+ private:
+  friend class JsonReader;
+  explicit JsonText(std::string_view text) : text_(text) {}
+
+  std::string_view text_ = "null";
+};
+
 // Reads JSON text incrementally. Objects read into a `Json` keep the later value of a repeated key.
 class JsonReader {
  public:
@@ -40,11 +62,23 @@ class JsonReader {
   char peek();
   bool at_end() { return peek() == 0 && pos_ >= text_.size(); }
   std::size_t position() const { return pos_; }
+  std::string_view text() const { return text_; }
 
   // Reads one whole value; `depth` is the nesting of the value's container.
   util::Result<Json, JsonTextError> read_value(std::size_t depth = 0);
+  // Checks one whole value as `read_value` would read it, with the same errors, and gives its text.
+  util::Result<JsonText, JsonTextError> skip_value(std::size_t depth = 0);
   // Reads a string token (the read position at its opening quote).
   util::Result<std::string, JsonTextError> read_string();
+  // Reads a string token whose text the reader has checked: the text between the quotes when it has no
+  // escape, else the decoded string kept in `scratch`.
+  std::string_view read_checked_string(std::string& scratch);
+  // The text of a number token that the reader has checked (the read position at its first byte).
+  std::string_view read_checked_number();
+  // Consumes `word` when the text continues with it after white space.
+  bool take(std::string_view word);
+  // Consumes the byte at the read position.
+  void advance() { ++pos_; }
   // Consumes `c` after white space, or fails with `message`.
   util::Status<JsonTextError> expect(char c, std::string_view message);
   // An error at the read position.
@@ -55,8 +89,17 @@ class JsonReader {
   util::Status<JsonTextError> expect_end();
 
  private:
-  util::Result<Json, JsonTextError> read_number();
-  util::Result<Json, JsonTextError> read_literal(std::string_view word, Json value);
+  // `Build`: the value is made; otherwise it is only checked.
+  template <bool Build>
+  using Built = std::conditional_t<Build, Json, util::Unit>;
+  template <bool Build>
+  util::Result<Built<Build>, JsonTextError> parse_value(std::size_t depth);
+  template <bool Build>
+  util::Result<Built<Build>, JsonTextError> parse_number();
+  template <bool Build>
+  util::Result<Built<Build>, JsonTextError> parse_literal(std::string_view word, Json value);
+  // Reads a string token, appending the decoded text to `out` unless it is null.
+  util::Status<JsonTextError> parse_string(std::string* out);
 
   std::string_view text_;
   std::size_t pos_ = 0;

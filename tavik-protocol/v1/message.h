@@ -17,26 +17,46 @@
 
 namespace v1 {
 
-struct Request {
+// The parameters, result and event data are JSON values (`Json`) or their checked text (`JsonText`), which
+// is read straight into records.
+template <class Payload>
+struct BasicRequest {
   std::uint32_t id = 0;
   std::string op;
-  std::optional<Json> params;
+  std::optional<Payload> params;
   std::optional<std::string> supersede;
-  friend bool operator==(const Request&, const Request&) = default;
+  friend bool operator==(const BasicRequest&, const BasicRequest&) = default;
 };
 
-struct Response {
+template <class Payload>
+struct BasicResponse {
   std::uint32_t id = 0;
   // The result (index 0) or the error (index 1).
-  std::variant<Json, ProtocolError> outcome;
-  friend bool operator==(const Response&, const Response&) = default;
+  std::variant<Payload, ProtocolError> outcome;
+  friend bool operator==(const BasicResponse&, const BasicResponse&) = default;
 };
 
-struct Event {
+template <class Payload>
+struct BasicEvent {
   Topic topic = Topic::runs();
   std::string event;
-  std::optional<Json> data;
-  friend bool operator==(const Event&, const Event&) = default;
+  std::optional<Payload> data;
+  friend bool operator==(const BasicEvent&, const BasicEvent&) = default;
+};
+
+using Request = BasicRequest<Json>;
+using Response = BasicResponse<Json>;
+using Event = BasicEvent<Json>;
+using TextRequest = BasicRequest<JsonText>;
+using TextResponse = BasicResponse<JsonText>;
+using TextEvent = BasicEvent<JsonText>;
+
+// A message whose payload is kept as text, pointing into the text it was read from.
+struct TextMessage {
+  std::variant<TextRequest, TextResponse, TextEvent> kind;
+
+  // Reads one message as `Message::decode` does, with the same errors.
+  static util::Result<TextMessage, JsonTextError> decode(std::string_view text);
 };
 
 struct Message {
@@ -91,5 +111,7 @@ struct Refusal {
 // Takes a client's text message as a request, or says how to refuse it (budget, malformed text, not a
 // request).
 util::Result<Request, Refusal> accept_client_message(std::string_view text);
+// The same, the parameters kept as text.
+util::Result<TextRequest, Refusal> accept_client_text(std::string_view text);
 
 }  // namespace v1

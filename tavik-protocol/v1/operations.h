@@ -96,6 +96,9 @@ struct ParamsError {
 // Reads the parameters of `op`; absent or null parameters read as an empty object. Limits are the handlers'.
 util::Result<TypedRequest, ParamsError> deserialize_params(std::string_view op,
                                                            const std::optional<Json>& params);
+// The same from parameters kept as text, with the same records and errors.
+util::Result<TypedRequest, ParamsError> deserialize_params(std::string_view op,
+                                                           const std::optional<JsonText>& params);
 // The parameters of an operation as the `params` a client sends.
 Json params_to_json(const Params& params);
 

@@ -118,6 +118,13 @@ bool parse_decimal_u64(std::string_view text, std::uint64_t& value, std::string_
   return true;
 }
 
+void append_decimal(std::uint64_t value, std::string& out) {
+  char buffer[24];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  (void)ec;
+  out.append(buffer, end);
+}
+
 std::string decimal_text(std::uint64_t value) {
   char buffer[24];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);

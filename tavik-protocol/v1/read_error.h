@@ -53,5 +53,6 @@ inline constexpr std::string_view INTEGER_TOO_LARGE = "number too large to fit i
 bool parse_decimal_u64(std::string_view text, std::uint64_t& value, std::string_view& failure);
 // The decimal digits of a u64.
 std::string decimal_text(std::uint64_t value);
+void append_decimal(std::uint64_t value, std::string& out);
 
 }  // namespace v1

@@ -10,12 +10,31 @@ RecordSpec::RecordSpec(std::string_view name, std::span<const FieldSpec> fields)
     : name_(name), fields_(fields) {
   TAVIK_ASSERT(fields.size() <= 64, "a record has at most 64 fields");
   for (const FieldSpec& field : fields)
-    TAVIK_ASSERT(field.read && field.reset && field.write && field.write_text,
+    TAVIK_ASSERT(field.read && field.reset && field.write && field.read_text && field.write_text,
                  "a field can be read and written");
   by_key_.resize(fields.size());
   for (std::size_t i = 0; i < fields.size(); ++i) by_key_[i] = static_cast<std::uint8_t>(i);
   std::sort(by_key_.begin(), by_key_.end(),
             [&](std::uint8_t a, std::uint8_t b) { return fields[a].key < fields[b].key; });
+  key_texts_.reserve(fields.size());
+  for (const FieldSpec& field : fields) {
+    std::string text;
+    write_json_string(field.key, text);
+    text += ':';
+    key_texts_.push_back(std::move(text));
+  }
+}
+
+int RecordSpec::find(std::string_view key, std::size_t& hint) const {
+  std::size_t count = by_key_.size();
+  for (std::size_t step = 0; step < count; ++step) {
+    std::size_t slot = (hint + 1 + step) % count;
+    if (fields_[by_key_[slot]].key == key) {
+      hint = slot;
+      return by_key_[slot];
+    }
+  }
+  return -1;
 }
 
 std::optional<ReadError> read_record_object(const RecordSpec& spec, void* record,
@@ -67,6 +86,63 @@ std::optional<ReadError> read_record(const RecordSpec& spec, void* record, const
   return read_error::invalid_type(value, "struct " + std::string(spec.name()));
 }
 
+bool read_record_text(const RecordSpec& spec, void* record, JsonReader& reader, ReadContext context) {
+  auto fields = spec.fields();
+  std::uint64_t present = 0;
+  char open = reader.peek();
+  if (open == '{') {
+    reader.advance();
+    if (reader.peek() == '}') {
+      reader.advance();
+    } else {
+      std::string scratch;
+      std::size_t hint = fields.size() - 1;
+      while (true) {
+        if (reader.peek() != '"') return false;
+        int index = spec.find(reader.read_checked_string(scratch), hint);
+        if (reader.peek() != ':') return false;
+        reader.advance();
+        if (index < 0) {
+          if (!reader.skip_value(1)) return false;
+        } else {
+          // A repeated key reads again: its later value is the one kept.
+          if (!fields[static_cast<std::size_t>(index)].read_text(record, reader, context)) return false;
+          present |= std::uint64_t{1} << index;
+        }
+        char next = reader.peek();
+        reader.advance();
+        if (next == '}') break;
+        if (next != ',') return false;
+      }
+    }
+  } else if (open == '[') {
+    reader.advance();
+    std::size_t given = 0;
+    if (reader.peek() == ']') {
+      reader.advance();
+    } else {
+      while (true) {
+        if (given == fields.size()) return false;
+        if (!fields[given].read_text(record, reader, context)) return false;
+        present |= std::uint64_t{1} << given;
+        ++given;
+        char next = reader.peek();
+        reader.advance();
+        if (next == ']') break;
+        if (next != ',') return false;
+      }
+    }
+  } else {
+    return false;
+  }
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (present & (std::uint64_t{1} << i)) continue;
+    if (fields[i].presence == Presence::Required) return false;
+    fields[i].reset(record);
+  }
+  return true;
+}
+
 void write_record_members(const RecordSpec& spec, const void* record, Json::object_t& out) {
   for (const FieldSpec& field : spec.fields()) field.write(record, field.key, out);
 }
@@ -79,8 +155,7 @@ void write_record_text(const RecordSpec& spec, const void* record, std::string& 
     if (field.has_value && !field.has_value(record)) continue;
     if (!first) out += ',';
     first = false;
-    write_json_string(field.key, out);
-    out += ':';
+    out += spec.key_text(index);
     field.write_text(record, out);
   }
   out += '}';
@@ -111,6 +186,16 @@ std::optional<ReadError> read_enum_index(std::span<const std::string_view> names
     return std::nullopt;
   }
   return read_error::invalid_type(value, "string or map");
+}
+
+bool read_enum_index_text(std::span<const std::string_view> names, JsonReader& reader, std::size_t& index) {
+  if (reader.peek() != '"') return false;
+  std::string scratch;
+  std::string_view name = reader.read_checked_string(scratch);
+  auto found = std::find(names.begin(), names.end(), name);
+  if (found == names.end()) return false;
+  index = static_cast<std::size_t>(found - names.begin());
+  return true;
 }
 
 }  // namespace v1

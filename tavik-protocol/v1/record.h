@@ -39,6 +39,9 @@ struct FieldSpec {
   std::optional<ReadError> (*read)(void* record, const Json& value, ReadContext context);
   void (*reset)(void* record);
   void (*write)(const void* record, std::string_view key, Json::object_t& out);
+  // Reads the member's value straight from checked text; false where the value reader would fail (or
+  // where the text form is left to it).
+  bool (*read_text)(void* record, JsonReader& reader, ReadContext context);
   // Whether the member is written (none: always), and its value's compact text.
   bool (*has_value)(const void* record);
   void (*write_text)(const void* record, std::string& out);
@@ -53,11 +56,17 @@ class RecordSpec {
   std::span<const FieldSpec> fields() const { return fields_; }
   // Field indexes in ascending byte order of their keys: the order in which a parsed object is walked.
   std::span<const std::uint8_t> by_key() const { return by_key_; }
+  // The field of a key, searched from the field after `hint` in key order (members usually come sorted);
+  // -1 for a key that is no field. `hint` becomes the key-order slot of the field found.
+  int find(std::string_view key, std::size_t& hint) const;
+  // `"<key>":` of each field in declaration order, as the writer puts it before the value.
+  std::string_view key_text(std::size_t index) const { return key_texts_[index]; }
 
  private:
   std::string_view name_;
   std::span<const FieldSpec> fields_;
   std::vector<std::uint8_t> by_key_;
+  std::vector<std::string> key_texts_;
 };
 
 // Reads a record from an object or its array form into `record`, whose fields hold their initial values.
@@ -77,6 +86,37 @@ Json write_record(const RecordSpec& spec, const void* record);
 // writing the record's JSON value, without building it.
 void write_record_text(const RecordSpec& spec, const void* record, std::string& out);
 
+// Reads a record from checked text, as `read_record` reads its value: true with the same record, or false
+// where `read_record` might fail (the caller then reads the value for its exact error).
+bool read_record_text(const RecordSpec& spec, void* record, JsonReader& reader, ReadContext context);
+
+// Reads a codec's value with its value reader from the value's JSON.
+template <class Codec>
+bool read_value_json(JsonReader& reader, ReadContext context, std::optional<typename Codec::Value>& out) {
+  auto text = reader.skip_value(1);
+  if (!text) return false;
+  auto json = parse_json(text->text());
+  if (!json) return false;
+  auto value = Codec::read(json.value(), context);
+  if (!value) return false;
+  out.emplace(std::move(value).value());
+  return true;
+}
+
+// Reads a codec's value from checked text into `out`: the codec's own text reader, or its value reader on
+// the value's JSON. False where the value reader might fail.
+template <class Codec>
+bool read_value_text(JsonReader& reader, ReadContext context, typename Codec::Value& out) {
+  if constexpr (requires { Codec::read_text(reader, context, out); }) {
+    return Codec::read_text(reader, context, out);
+  } else {
+    std::optional<typename Codec::Value> value;
+    if (!read_value_json<Codec>(reader, context, value)) return false;
+    out = std::move(*value);
+    return true;
+  }
+}
+
 // Appends the compact text of a codec's value: its own text writer, or the text of its JSON value.
 template <class Codec>
 void write_value_text(const typename Codec::Value& value, std::string& out) {
@@ -89,6 +129,8 @@ void write_value_text(const typename Codec::Value& value, std::string& out) {
 // Enumerations without content: the names in declaration order.
 std::optional<ReadError> read_enum_index(std::span<const std::string_view> names, const Json& value,
                                          ReadContext context, std::size_t& index);
+// The name form only; false for anything else.
+bool read_enum_index_text(std::span<const std::string_view> names, JsonReader& reader, std::size_t& index);
 
 // Codecs of the record readers: `Value` is the type held; `read` and `write` convert it.
 template <class T>
@@ -110,6 +152,9 @@ struct RecordCodec {
     return record;
   }
   static Json write(const R& record) { return write_record(record_spec(std::type_identity<R>{}), &record); }
+  static bool read_text(JsonReader& reader, ReadContext context, R& out) {
+    return read_record_text(record_spec(std::type_identity<R>{}), &out, reader, context);
+  }
   static void write_text(const R& record, std::string& out) {
     write_record_text(record_spec(std::type_identity<R>{}), &record, out);
   }
@@ -124,8 +169,17 @@ struct EnumCodec {
       return util::Err(std::move(*error));
     return static_cast<E>(index);
   }
+  static bool read_text(JsonReader& reader, ReadContext, E& out) {
+    std::size_t index = 0;
+    if (!read_enum_index_text(enum_names(std::type_identity<E>{}), reader, index)) return false;
+    out = static_cast<E>(index);
+    return true;
+  }
   static Json write(E value) {
     return Json(enum_names(std::type_identity<E>{})[static_cast<std::size_t>(value)]);
+  }
+  static void write_text(E value, std::string& out) {
+    write_json_string(enum_names(std::type_identity<E>{})[static_cast<std::size_t>(value)], out);
   }
 };
 
@@ -158,6 +212,17 @@ ReadResult<T> from_buffered(const Json& value) {
 template <class T>
 Json to_json(const T& value) {
   return CodecOf<T>::write(value);
+}
+// Reads a record or enumeration from checked text (request parameters and results kept as text): the same
+// record or error as `from_json` of the text's value, without making that value where the text reads.
+template <class T>
+ReadResult<T> from_text(const JsonText& text) {
+  JsonReader reader(text.text());
+  T value{};
+  if (read_value_text<CodecOf<T>>(reader, ReadContext{}, value) && reader.at_end()) return value;
+  auto json = parse_json(text.text());
+  if (!json) return util::Err(read_error::custom(json.error().render()));
+  return from_json<T>(json.value());
 }
 // The compact text of a record or enumeration, as the text of `to_json` would be.
 template <class T>
@@ -198,6 +263,28 @@ std::optional<ReadError> read_optional(void* record, const Json& value, ReadCont
   if (!result) return std::move(result).error();
   static_cast<Record*>(record)->*Member = std::move(result).value();
   return std::nullopt;
+}
+
+template <class Codec, auto Member>
+bool read_text_plain(void* record, JsonReader& reader, ReadContext context) {
+  using Record = typename MemberOf<decltype(Member)>::Record;
+  return read_value_text<Codec>(reader, context, static_cast<Record*>(record)->*Member);
+}
+
+template <class Codec, auto Member>
+bool read_text_optional(void* record, JsonReader& reader, ReadContext context) {
+  using Record = typename MemberOf<decltype(Member)>::Record;
+  auto& member = static_cast<Record*>(record)->*Member;
+  if (reader.take("null")) {
+    member.reset();
+    return true;
+  }
+  if constexpr (std::is_default_constructible_v<typename Codec::Value>) {
+    if (!member) member.emplace();
+    return read_value_text<Codec>(reader, context, *member);
+  } else {
+    return read_value_json<Codec>(reader, context, member);
+  }
 }
 
 template <auto Member>
@@ -257,6 +344,7 @@ FieldSpec plain(std::string_view key, Presence presence) {
           &read_plain<Codec, Member>,
           &reset<Member>,
           &write_plain<Codec, Member>,
+          &read_text_plain<Codec, Member>,
           nullptr,
           &write_text_plain<Codec, Member>};
 }
@@ -278,6 +366,7 @@ FieldSpec optional(std::string_view key) {
           &read_optional<Codec, Member>,
           &reset<Member>,
           &write_optional<Codec, Member>,
+          &read_text_optional<Codec, Member>,
           &has_value<Member>,
           &write_text_optional<Codec, Member>};
 }
@@ -289,6 +378,7 @@ FieldSpec nullable(std::string_view key) {
           &read_optional<Codec, Member>,
           &reset<Member>,
           &write_nullable<Codec, Member>,
+          &read_text_optional<Codec, Member>,
           nullptr,
           &write_text_optional<Codec, Member>};
 }
