@@ -54,9 +54,23 @@ bool read_number_token(JsonReader& reader, NumberToken& out) {
   char first = reader.peek();
   if (first != '-' && (first < '0' || first > '9')) return false;
   std::string_view token = reader.read_checked_number();
+  // Most numbers are small unsigned integers: read their digits at once.
+  if (token.size() <= 19 && first != '-') {
+    std::uint64_t value = 0;
+    std::size_t digits = 0;
+    while (digits < token.size() && token[digits] >= '0' && token[digits] <= '9')
+      value = value * 10 + static_cast<std::uint64_t>(token[digits++] - '0');
+    if (digits == token.size()) {
+      out.kind = NumberToken::Kind::Unsigned;
+      out.unsigned_value = value;
+      return true;
+    }
+  }
   const char* begin = token.data();
   const char* end = begin + token.size();
-  if (token.find_first_of(".eE") == std::string_view::npos) {
+  bool integral = true;
+  for (char c : token) integral = integral && c != '.' && c != 'e' && c != 'E';
+  if (integral) {
     if (first != '-') {
       if (std::from_chars(begin, end, out.unsigned_value).ec == std::errc()) {
         out.kind = NumberToken::Kind::Unsigned;

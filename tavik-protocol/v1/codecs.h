@@ -195,9 +195,7 @@ struct List {
       return true;
     }
     while (true) {
-      typename Element::Value item{};
-      if (!read_value_text<Element>(reader, context, item)) return false;
-      out.push_back(std::move(item));
+      if (!read_value_text<Element>(reader, context, out.emplace_back())) return false;
       char next = reader.peek();
       reader.advance();
       if (next == ']') return true;

@@ -34,17 +34,12 @@ JsonTextError JsonReader::error_at(std::string_view message, std::size_t offset)
 
 JsonTextError JsonReader::error(std::string_view message) const { return error_at(message, pos_); }
 
-void JsonReader::skip_space() {
+void JsonReader::skip_space_slow() {
   while (pos_ < text_.size()) {
     char c = text_[pos_];
     if (c != ' ' && c != '\t' && c != '\n' && c != '\r') break;
     ++pos_;
   }
-}
-
-char JsonReader::peek() {
-  skip_space();
-  return pos_ < text_.size() ? text_[pos_] : '\0';
 }
 
 util::Status<JsonTextError> JsonReader::expect(char c, std::string_view message) {
@@ -60,18 +55,19 @@ util::Status<JsonTextError> JsonReader::expect_end() {
   return util::Unit{};
 }
 
-template <bool Build>
-util::Result<JsonReader::Built<Build>, JsonTextError> JsonReader::parse_literal(std::string_view word,
-                                                                                Json value) {
+bool JsonReader::fail(JsonTextError failure) {
+  failure_ = std::move(failure);
+  return false;
+}
+
+bool JsonReader::parse_literal(std::string_view word, Json value, Json* out) {
   for (char c : word) {
-    if (pos_ >= text_.size()) return util::Err(error("EOF while parsing a value"));
-    if (text_[pos_] != c) return util::Err(error_at("expected ident", pos_ + 1));
+    if (pos_ >= text_.size()) return fail(error("EOF while parsing a value"));
+    if (text_[pos_] != c) return fail(error_at("expected ident", pos_ + 1));
     ++pos_;
   }
-  if constexpr (Build)
-    return value;
-  else
-    return util::Unit{};
+  if (out) *out = std::move(value);
+  return true;
 }
 
 bool JsonReader::take(std::string_view word) {
@@ -100,7 +96,7 @@ int hex_digit(char c) {
 
 }  // namespace
 
-util::Status<JsonTextError> JsonReader::parse_string(std::string* out) {
+bool JsonReader::parse_string(std::string* out) {
   ++pos_;  // the opening quote
   std::size_t run_start = pos_;
   auto append = [&](std::string_view piece) {
@@ -108,20 +104,19 @@ util::Status<JsonTextError> JsonReader::parse_string(std::string* out) {
   };
   while (true) {
     while (pos_ < text_.size() && PLAIN_STRING_BYTES[static_cast<unsigned char>(text_[pos_])]) ++pos_;
-    if (pos_ >= text_.size()) return util::Err(error("EOF while parsing a string"));
+    if (pos_ >= text_.size()) return fail(error("EOF while parsing a string"));
     unsigned char c = static_cast<unsigned char>(text_[pos_]);
     if (c == '"') {
       append(text_.substr(run_start, pos_ - run_start));
       ++pos_;
-      return util::Unit{};
+      return true;
     }
     if (c < 0x20)
-      return util::Err(
-          error_at("control character (\\u0000-\\u001F) found while parsing a string", pos_ + 1));
+      return fail(error_at("control character (\\u0000-\\u001F) found while parsing a string", pos_ + 1));
     if (c >= 0x80) {
       std::string_view rest = text_.substr(pos_);
       std::size_t before = rest.size();
-      if (!util::next_code_point(rest)) return util::Err(error_at("invalid unicode code point", pos_ + 1));
+      if (!util::next_code_point(rest)) return fail(error_at("invalid unicode code point", pos_ + 1));
       pos_ += before - rest.size();
       continue;
     }
@@ -131,7 +126,7 @@ util::Status<JsonTextError> JsonReader::parse_string(std::string* out) {
     }
     append(text_.substr(run_start, pos_ - run_start));
     ++pos_;
-    if (pos_ >= text_.size()) return util::Err(error("EOF while parsing a string"));
+    if (pos_ >= text_.size()) return fail(error("EOF while parsing a string"));
     char escape = text_[pos_++];
     switch (escape) {
       case '"':
@@ -171,22 +166,22 @@ util::Status<JsonTextError> JsonReader::parse_string(std::string* out) {
           return true;
         };
         std::uint32_t unit = 0;
-        if (!read_hex4(unit)) return util::Err(error("invalid escape"));
-        if (unit >= 0xDC00 && unit <= 0xDFFF) return util::Err(error("lone leading surrogate in hex escape"));
+        if (!read_hex4(unit)) return fail(error("invalid escape"));
+        if (unit >= 0xDC00 && unit <= 0xDFFF) return fail(error("lone leading surrogate in hex escape"));
         if (unit >= 0xD800 && unit <= 0xDBFF) {
           std::uint32_t low = 0;
           if (pos_ + 2 > text_.size() || text_[pos_] != '\\' || text_[pos_ + 1] != 'u')
-            return util::Err(error("unexpected end of hex escape"));
+            return fail(error("unexpected end of hex escape"));
           pos_ += 2;
-          if (!read_hex4(low)) return util::Err(error("invalid escape"));
-          if (low < 0xDC00 || low > 0xDFFF) return util::Err(error("lone leading surrogate in hex escape"));
+          if (!read_hex4(low)) return fail(error("invalid escape"));
+          if (low < 0xDC00 || low > 0xDFFF) return fail(error("lone leading surrogate in hex escape"));
           unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
         }
         if (out) util::append_utf8(*out, unit);
         break;
       }
       default:
-        return util::Err(error("invalid escape"));
+        return fail(error("invalid escape"));
     }
     run_start = pos_;
   }
@@ -194,15 +189,15 @@ util::Status<JsonTextError> JsonReader::parse_string(std::string* out) {
 
 util::Result<std::string, JsonTextError> JsonReader::read_string() {
   std::string out;
-  if (auto status = parse_string(&out); !status) return util::Err(std::move(status).error());
+  if (!parse_string(&out)) return util::Err(std::move(failure_));
   return out;
 }
 
 std::string_view JsonReader::read_checked_string(std::string& scratch) {
   std::size_t start = pos_ + 1;
-  std::size_t end = text_.find('"', start);
-  if (end != std::string_view::npos &&
-      text_.substr(start, end - start).find('\\') == std::string_view::npos) {
+  std::size_t end = start;
+  while (end < text_.size() && text_[end] != '"' && text_[end] != '\\') ++end;
+  if (end < text_.size() && text_[end] == '"') {
     pos_ = end + 1;
     return text_.substr(start, end - start);
   }
@@ -221,8 +216,7 @@ std::string_view JsonReader::read_checked_number() {
   return text_.substr(start, pos_ - start);
 }
 
-template <bool Build>
-util::Result<JsonReader::Built<Build>, JsonTextError> JsonReader::parse_number() {
+bool JsonReader::parse_number(Json* out) {
   std::size_t start = pos_;
   bool negative = false;
   if (text_[pos_] == '-') {
@@ -230,10 +224,10 @@ util::Result<JsonReader::Built<Build>, JsonTextError> JsonReader::parse_number()
     ++pos_;
   }
   auto digit_at = [&](std::size_t i) { return i < text_.size() && text_[i] >= '0' && text_[i] <= '9'; };
-  if (!digit_at(pos_)) return util::Err(error_at("invalid number", pos_ + 1));
+  if (!digit_at(pos_)) return fail(error_at("invalid number", pos_ + 1));
   if (text_[pos_] == '0') {
     ++pos_;
-    if (digit_at(pos_)) return util::Err(error_at("invalid number", pos_ + 1));
+    if (digit_at(pos_)) return fail(error_at("invalid number", pos_ + 1));
   } else {
     while (digit_at(pos_)) ++pos_;
   }
@@ -241,151 +235,151 @@ util::Result<JsonReader::Built<Build>, JsonTextError> JsonReader::parse_number()
   if (pos_ < text_.size() && text_[pos_] == '.') {
     integral = false;
     ++pos_;
-    if (!digit_at(pos_)) return util::Err(error_at("invalid number", pos_ + 1));
+    if (!digit_at(pos_)) return fail(error_at("invalid number", pos_ + 1));
     while (digit_at(pos_)) ++pos_;
   }
   if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
     integral = false;
     ++pos_;
     if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
-    if (!digit_at(pos_)) return util::Err(error_at("invalid number", pos_ + 1));
+    if (!digit_at(pos_)) return fail(error_at("invalid number", pos_ + 1));
     while (digit_at(pos_)) ++pos_;
   }
   const char* first = text_.data() + start;
   const char* last = text_.data() + pos_;
+  // Up to 18 digits always fit in 64 bits.
+  if (!out && integral && pos_ - start - (negative ? 1 : 0) <= 18) return true;
   if (integral) {
     if (!negative) {
       std::uint64_t value = 0;
-      auto [p, ec] = std::from_chars(first, last, value);
-      if (ec == std::errc()) {
-        if constexpr (Build)
-          return Json(value);
-        else
-          return util::Unit{};
+      if (std::from_chars(first, last, value).ec == std::errc()) {
+        if (out) *out = value;
+        return true;
       }
     } else {
       std::int64_t value = 0;
-      auto [p, ec] = std::from_chars(first, last, value);
-      if (ec == std::errc()) {
-        if constexpr (Build)
-          return Json(value);
-        else
-          return util::Unit{};
+      if (std::from_chars(first, last, value).ec == std::errc()) {
+        if (out) *out = value;
+        return true;
       }
     }
     // Beyond 64 bits: kept as the nearest real, which integer readers refuse as an invalid value.
   }
   double value = 0;
   auto [p, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || !std::isfinite(value)) return util::Err(error_at("number out of range", pos_));
-  if constexpr (Build)
-    return Json(value);
-  else
-    return util::Unit{};
+  if (ec != std::errc() || !std::isfinite(value)) return fail(error_at("number out of range", pos_));
+  if (out) *out = value;
+  return true;
 }
 
-template <bool Build>
-util::Result<JsonReader::Built<Build>, JsonTextError> JsonReader::parse_value(std::size_t depth) {
-  using Value = Built<Build>;
+bool JsonReader::parse_value(std::size_t depth, Json* out) {
   char c = peek();
-  if (pos_ >= text_.size()) return util::Err(error("EOF while parsing a value"));
+  if (pos_ >= text_.size()) return fail(error("EOF while parsing a value"));
   switch (c) {
     case 'n':
-      return parse_literal<Build>("null", Json(nullptr));
+      return parse_literal("null", Json(nullptr), out);
     case 't':
-      return parse_literal<Build>("true", Json(true));
+      return parse_literal("true", Json(true), out);
     case 'f':
-      return parse_literal<Build>("false", Json(false));
+      return parse_literal("false", Json(false), out);
     case '"': {
-      if constexpr (Build) {
-        auto text = read_string();
-        if (!text) return util::Err(std::move(text).error());
-        return Json(std::move(text).value());
-      } else {
-        return parse_string(nullptr);
-      }
+      if (!out) return parse_string(nullptr);
+      std::string text;
+      if (!parse_string(&text)) return false;
+      *out = std::move(text);
+      return true;
     }
     case '[': {
-      if (depth + 1 > MAX_JSON_DEPTH) return util::Err(error_at("recursion limit exceeded", pos_ + 1));
+      if (depth + 1 > MAX_JSON_DEPTH) return fail(error_at("recursion limit exceeded", pos_ + 1));
       ++pos_;
-      Value array{};
-      if constexpr (Build) array = Json::array();
+      Json::array_t* elements = nullptr;
+      if (out) {
+        *out = Json::array();
+        elements = &out->get_ref<Json::array_t&>();
+      }
       if (peek() == ']') {
         ++pos_;
-        return array;
+        return true;
       }
       while (true) {
-        auto element = parse_value<Build>(depth + 1);
-        if (!element) return element;
-        if constexpr (Build) array.template get_ref<Json::array_t&>().push_back(std::move(element).value());
+        Json* element = nullptr;
+        if (elements) element = &elements->emplace_back();
+        if (!parse_value(depth + 1, element)) return false;
         char next = peek();
         if (next == ',') {
           ++pos_;
-          if (peek() == ']') return util::Err(error_at("trailing comma", pos_ + 1));
+          if (peek() == ']') return fail(error_at("trailing comma", pos_ + 1));
           continue;
         }
         if (next == ']') {
           ++pos_;
-          return array;
+          return true;
         }
-        if (pos_ >= text_.size()) return util::Err(error("EOF while parsing a list"));
-        return util::Err(error_at("expected `,` or `]`", pos_ + 1));
+        if (pos_ >= text_.size()) return fail(error("EOF while parsing a list"));
+        return fail(error_at("expected `,` or `]`", pos_ + 1));
       }
     }
     case '{': {
-      if (depth + 1 > MAX_JSON_DEPTH) return util::Err(error_at("recursion limit exceeded", pos_ + 1));
+      if (depth + 1 > MAX_JSON_DEPTH) return fail(error_at("recursion limit exceeded", pos_ + 1));
       ++pos_;
-      Value object{};
-      if constexpr (Build) object = Json::object();
+      Json::object_t* members = nullptr;
+      if (out) {
+        *out = Json::object();
+        members = &out->get_ref<Json::object_t&>();
+      }
       if (peek() == '}') {
         ++pos_;
-        return object;
+        return true;
       }
       std::string key;
       while (true) {
         char quote = peek();
-        if (pos_ >= text_.size()) return util::Err(error("EOF while parsing an object"));
-        if (quote != '"') return util::Err(error_at("key must be a string", pos_ + 1));
+        if (pos_ >= text_.size()) return fail(error("EOF while parsing an object"));
+        if (quote != '"') return fail(error_at("key must be a string", pos_ + 1));
         key.clear();
-        if (auto read = parse_string(Build ? &key : nullptr); !read)
-          return util::Err(std::move(read).error());
+        if (!parse_string(members ? &key : nullptr)) return false;
         if (peek() != ':') {
-          if (pos_ >= text_.size()) return util::Err(error("EOF while parsing an object"));
-          return util::Err(error_at("expected `:`", pos_ + 1));
+          if (pos_ >= text_.size()) return fail(error("EOF while parsing an object"));
+          return fail(error_at("expected `:`", pos_ + 1));
         }
         ++pos_;
-        auto member = parse_value<Build>(depth + 1);
-        if (!member) return member;
-        if constexpr (Build)
-          object.template get_ref<Json::object_t&>().insert_or_assign(key, std::move(member).value());
+        if (!members) {
+          if (!parse_value(depth + 1, nullptr)) return false;
+        } else {
+          Json member;
+          if (!parse_value(depth + 1, &member)) return false;
+          members->insert_or_assign(key, std::move(member));
+        }
         char next = peek();
         if (next == ',') {
           ++pos_;
-          if (peek() == '}') return util::Err(error_at("trailing comma", pos_ + 1));
+          if (peek() == '}') return fail(error_at("trailing comma", pos_ + 1));
           continue;
         }
         if (next == '}') {
           ++pos_;
-          return object;
+          return true;
         }
-        if (pos_ >= text_.size()) return util::Err(error("EOF while parsing an object"));
-        return util::Err(error_at("expected `,` or `}`", pos_ + 1));
+        if (pos_ >= text_.size()) return fail(error("EOF while parsing an object"));
+        return fail(error_at("expected `,` or `}`", pos_ + 1));
       }
     }
     default:
-      if (c == '-' || (c >= '0' && c <= '9')) return parse_number<Build>();
-      return util::Err(error_at("expected value", pos_ + 1));
+      if (c == '-' || (c >= '0' && c <= '9')) return parse_number(out);
+      return fail(error_at("expected value", pos_ + 1));
   }
 }
 
 util::Result<Json, JsonTextError> JsonReader::read_value(std::size_t depth) {
-  return parse_value<true>(depth);
+  Json value;
+  if (!parse_value(depth, &value)) return util::Err(std::move(failure_));
+  return value;
 }
 
 util::Result<JsonText, JsonTextError> JsonReader::skip_value(std::size_t depth) {
   skip_space();
   std::size_t start = pos_;
-  if (auto checked = parse_value<false>(depth); !checked) return util::Err(std::move(checked).error());
+  if (!parse_value(depth, nullptr)) return util::Err(std::move(failure_));
   return JsonText(text_.substr(start, pos_ - start));
 }
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -57,9 +56,15 @@ class JsonReader {
   explicit JsonReader(std::string_view text) : text_(text) {}
 
   // Skips white space (space, tab, line feed, carriage return).
-  void skip_space();
+  void skip_space() {
+    if (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > ' ') return;
+    skip_space_slow();
+  }
   // Byte at the read position after white space, or 0 at the end.
-  char peek();
+  char peek() {
+    skip_space();
+    return pos_ < text_.size() ? text_[pos_] : '\0';
+  }
   bool at_end() { return peek() == 0 && pos_ >= text_.size(); }
   std::size_t position() const { return pos_; }
   std::string_view text() const { return text_; }
@@ -89,20 +94,19 @@ class JsonReader {
   util::Status<JsonTextError> expect_end();
 
  private:
-  // `Build`: the value is made; otherwise it is only checked.
-  template <bool Build>
-  using Built = std::conditional_t<Build, Json, util::Unit>;
-  template <bool Build>
-  util::Result<Built<Build>, JsonTextError> parse_value(std::size_t depth);
-  template <bool Build>
-  util::Result<Built<Build>, JsonTextError> parse_number();
-  template <bool Build>
-  util::Result<Built<Build>, JsonTextError> parse_literal(std::string_view word, Json value);
+  // The parsers put the value in `out` unless it is null (the text is then only checked); on failure they
+  // keep the error in `failure_` and return false.
+  bool parse_value(std::size_t depth, Json* out);
+  bool parse_number(Json* out);
+  bool parse_literal(std::string_view word, Json value, Json* out);
   // Reads a string token, appending the decoded text to `out` unless it is null.
-  util::Status<JsonTextError> parse_string(std::string* out);
+  bool parse_string(std::string* out);
+  bool fail(JsonTextError failure);
+  void skip_space_slow();
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  JsonTextError failure_;
 };
 
 // Parses one JSON value from the whole text; only white space may surround it.

@@ -27,8 +27,9 @@ RecordSpec::RecordSpec(std::string_view name, std::span<const FieldSpec> fields)
 
 int RecordSpec::find(std::string_view key, std::size_t& hint) const {
   std::size_t count = by_key_.size();
+  std::size_t slot = hint;
   for (std::size_t step = 0; step < count; ++step) {
-    std::size_t slot = (hint + 1 + step) % count;
+    if (++slot >= count) slot = 0;
     if (fields_[by_key_[slot]].key == key) {
       hint = slot;
       return by_key_[slot];
