@@ -15,11 +15,12 @@ namespace elaboration {
 
 using ast_core::EntityRef;
 
-// A signal object of the design with what driver creation checks of it.
+// A signal object of the design with what the resolution of its elements needs.
 struct SignalObject {
   design::SignalObjectId object = 0;
-  bool resolved = false;
-  std::uint32_t sources = 0;
+  EntityRef subtype;
+  EntityRef resolution;  // the resolution function of a resolved scalar signal
+  std::uint32_t scope = 0;
 };
 
 class Environment {

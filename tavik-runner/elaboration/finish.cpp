@@ -2,12 +2,14 @@
 #include "elaboration/finish.h"
 
 #include "design/pipeline.h"
+#include "elaboration/resolution.h"
 #include "lowering/environment/identifier_text.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration {
 
 util::Result<util::Unit, ElaborationError> finish(Environment& environment) {
+  if (auto resolved = resolve_scalar_signals(environment); !resolved) return resolved;
   design::ElaborationReferences references;
   auto declaration = [&environment](std::uint32_t key) -> std::optional<EntityRef> {
     if (key >= environment.declarations.size()) return std::nullopt;

@@ -16,21 +16,32 @@ using Done = util::Result<util::Unit, ElaborationError>;
 
 ElaborationError exhausted() { return runtime::module::OtherError{"out of memory"}; }
 
-// Whether a resolution function applies to the subtype, along its chain of subtypes.
-bool is_resolved(environment::NodeStore& store, EntityRef subtype) {
+// The resolution function that applies to a scalar subtype along its chain of subtypes, or none.
+EntityRef resolution_function(environment::NodeStore& store, EntityRef subtype) {
   for (int step = 0; step < 64 && subtype.is_set(); ++step) {
     const vhdl_ast::Node* node = store.vhdl_node(subtype);
-    if (node == nullptr) return false;
+    if (node == nullptr) return {};
+    EntityRef next;
     if (const auto* indication = node->get_if<vhdl_ast::SubtypeIndication>()) {
-      if (indication->resolution_indication.is_some()) return true;
-      subtype = environment::try_name_target(store, EntityRef{subtype.unit, indication->type_mark});
+      if (indication->resolution_indication.is_some()) {
+        const vhdl_ast::Node* resolution =
+            store.vhdl_node(EntityRef{subtype.unit, indication->resolution_indication});
+        const auto* function =
+            resolution != nullptr ? resolution->get_if<vhdl_ast::ResolutionFunction>() : nullptr;
+        if (function == nullptr) return {};
+        return environment::follow_aliases(
+            store, environment::try_name_target(store, EntityRef{subtype.unit, function->function_name}));
+      }
+      next = environment::try_name_target(store, EntityRef{subtype.unit, indication->type_mark});
     } else if (const auto* declaration = node->get_if<vhdl_ast::SubtypeDeclaration>()) {
-      subtype = EntityRef{subtype.unit, declaration->subtype};
-    } else {
-      return false;
+      next = EntityRef{subtype.unit, declaration->subtype};
+    } else if (const auto* alias = node->get_if<vhdl_ast::AliasDeclaration>()) {
+      next = environment::try_name_target(store, EntityRef{subtype.unit, alias->aliased_name});
     }
+    if (next == subtype) return {};
+    subtype = next;
   }
-  return false;
+  return {};
 }
 
 }  // namespace
@@ -60,7 +71,8 @@ Done elaborate_signal(Environment& environment, EntityRef declaration, std::uint
   auto slot = static_cast<std::uint32_t>(tables.signals.size());
   tables.signals.push_back({0, 0, cell->data, cell->layout});
   context.signals[declaration] = lowering::SignalSlot{~slot, scalar->layout};
-  environment.signal_objects[declaration] = {object, is_resolved(environment.store, subtype)};
+  environment.signal_objects[declaration] = {object, subtype, resolution_function(environment.store, subtype),
+                                             scope};
   return util::Unit{};
 }
 
@@ -97,9 +109,6 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
   runtime::module::ScopeTables& tables = environment.module.instance_scopes[runtime::module::index_of(scope)];
   for (EntityRef target : order) {
     SignalObject& signal = environment.signal_objects[target];
-    if (signal.resolved && ++signal.sources > 1)
-      return util::Err{
-          environment.lowering.not_supported(target, scope, "resolved signals with more than one source")};
     bool driven[] = {true};
     bool delays[] = {delayed[target]};
     auto layout = environment.design.add_process_drivers(process_id, signal.object, driven, delays);

@@ -351,4 +351,9 @@ Done drain_pending(LoweringContext& context, std::uint32_t scope) {
   return util::Unit{};
 }
 
+LoweringResult<const SubprogramEntry*> request_subprogram(FunctionLowering& lowering, EntityRef at,
+                                                          EntityRef callee) {
+  return prepare_call(lowering, at, callee);
+}
+
 }  // namespace lowering::calls

@@ -6,6 +6,10 @@
 
 namespace lowering::calls {
 
+// The entry of the callee, requesting its body on first use.
+LoweringResult<const SubprogramEntry*> request_subprogram(FunctionLowering& lowering, EntityRef at,
+                                                          EntityRef callee);
+
 // The value of a function call node whose callee is a subprogram of the design.
 LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, EntityRef call, EntityRef callee);
 

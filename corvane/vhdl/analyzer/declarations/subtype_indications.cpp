@@ -7,6 +7,7 @@
 #include "vhdl/analyzer/declarations/object_constraints.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/resolve/signatures.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/visibility.h"
@@ -88,6 +89,33 @@ void check_uninstantiated_function(Context& context, NodeId name) {
   set_name_target(context, name, error);
 }
 
+// Binds a resolution function name to the one visible function of a single parameter that returns the
+// resolved type, so that elaboration can call it; an ambiguous or missing meaning stays unbound.
+void bind_resolution_function(Context& context, NodeId name, EntityRef type) {
+  const Node& node = context.current().node(name);
+  Candidates candidates;
+  if (const auto* simple = node.get_if<vhdl_ast::SimpleName>()) {
+    candidates = visible_declarations(context, Designator::of(simple->identifier));
+  } else if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
+    EntityRef prefix = bind_name_by_lookup(context, selected->prefix);
+    if (!prefix.is_set() || context.error_node(prefix)) return;
+    candidates = select_in_construct(context, prefix, selected->suffix);
+  } else {
+    return;
+  }
+  EntityRef base = base_type(context, type);
+  EntityRef chosen;
+  for (EntityRef candidate : candidates) {
+    std::optional<resolve::SubprogramSignature> signature = resolve::signature_of(context, candidate);
+    if (!signature || !signature->is_function || signature->formals.size() != 1 ||
+        base_type(context, signature->return_type) != base)
+      continue;
+    if (chosen.is_set()) return;
+    chosen = candidate;
+  }
+  if (chosen.is_set()) set_name_target(context, name, chosen);
+}
+
 // A resolution indication must fit the class of the type it resolves: a function for a type that is not
 // an access, file or protected type, an element resolution for an array, a record resolution for a
 // record. Types not known here take any form.
@@ -99,7 +127,10 @@ void check_resolution_indication(Context& context, NodeId indication, EntityRef 
   if (const auto* function = node.get_if<vhdl_ast::ResolutionFunction>()) {
     allowed =
         code != DefinitionCode::Access && code != DefinitionCode::File && code != DefinitionCode::Protected;
-    if (allowed) check_uninstantiated_function(context, function->function_name);
+    if (allowed) {
+      bind_resolution_function(context, function->function_name, type);
+      check_uninstantiated_function(context, function->function_name);
+    }
   } else if (const auto* element = node.get_if<vhdl_ast::ElementResolution>()) {
     allowed = code == DefinitionCode::Array || is_unknown(code);
     NodeId inner = element->resolution;

@@ -1,0 +1,173 @@
+// Resolution wrappers of scalar signal elements.
+#include "lowering/signals/resolution_wrappers.h"
+
+#include "lowering/calls/subprograms.h"
+#include "lowering/environment/identifier_text.h"
+#include "lowering/environment/names.h"
+#include "lowering/layouts/resolution_queries.h"
+#include "lowering/layouts/scalar_storage.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "mir/layouts/records.h"
+#include "session/library_session.h"
+#include "vhdl/ast/node.h"
+
+namespace lowering::signals {
+
+namespace {
+
+using mir::LocalIndex;
+using mir::ins::ArrayAttribute;
+
+// The subtype of the one parameter of a resolution function.
+LoweringResult<EntityRef> parameter_subtype(LoweringContext& context, EntityRef function, EntityRef at,
+                                            std::uint32_t scope) {
+  environment::NodeStore& store = context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(function);
+  const vhdl_ast::NodeList* parameters = nullptr;
+  if (node != nullptr) {
+    if (const auto* declaration = node->get_if<vhdl_ast::SubprogramDeclaration>())
+      parameters = &declaration->parameters;
+    else if (const auto* body = node->get_if<vhdl_ast::SubprogramBody>())
+      parameters = &body->parameters;
+  }
+  if (parameters == nullptr || parameters->size != 1)
+    return util::Err{
+        context.error_at(at, scope, "a resolution function does not have exactly one parameter")};
+  return values::object_subtype(store, EntityRef{function.unit, (*parameters)[0]});
+}
+
+// The width in bytes of one value of a static scalar layout.
+std::uint64_t scalar_width(const runtime::module::Module& module, std::uint64_t layout) {
+  mir::layouts::LayoutHeader header = mir::layouts::read_layout(memory::resolve(module.bases(), layout));
+  if (const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&header))
+    return mir::access_width(discrete->access_type);
+  return 8;
+}
+
+// The native `resolved` on the source words themselves.
+void push_native_resolved(FunctionLowering& lowering) {
+  LocalIndex result = lowering.new_local();
+  lowering.push(
+      mir::ins::CallIeee{mir::IeeeBuiltin::of(mir::LogicBuiltin::plain(mir::LogicBuiltinTag::Resolved)),
+                         {ScalarValue::local(LocalIndex{0}), ScalarValue::local(LocalIndex{1})},
+                         lowering.site(),
+                         mir::IeeeResult::of_scalar(result)});
+  lowering.push(mir::ins::CopyScalar{ScalarValue::local(result), LocalIndex{2}});
+}
+
+// The sources as an array of the parameter's type, indexed from the left of its index subtype, then the call
+// of the resolution function on it and the check of its value against the signal's subtype.
+LoweringResult<util::Unit> push_resolution_call(FunctionLowering& lowering, EntityRef function,
+                                                EntityRef parameter, std::uint64_t signal_layout) {
+  LoweringContext& context = lowering.context;
+  environment::NodeStore& store = context.store;
+  auto element = layouts::resolution_parameter_element(store, parameter);
+  if (!element.ok())
+    return util::Err{LoweringError{runtime::module::OtherError{std::move(element).error().message}}};
+  auto element_subtype = values::static_scalar_subtype(context, *element);
+  auto index = layouts::array_index_subtype(store, parameter, 0);
+  std::optional<values::StaticScalarSubtype> index_subtype;
+  if (index.ok()) index_subtype = values::static_scalar_subtype(context, *index);
+  if (!element_subtype || !index_subtype)
+    return util::Err{lowering.not_supported(
+        lowering.location, "resolution functions whose parameter has no static scalar element and index")};
+  ScalarValue count = ScalarValue::local(lowering.new_local());
+  lowering.push(ArrayAttribute{ScalarValue::local(LocalIndex{1}), mir::ArrayAttributeKind::Length,
+                               count.local_index()});
+  LocalIndex last = lowering.new_local();
+  lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerMinus, count,
+                                               ScalarValue::immediate(1), last});
+  LocalIndex right = lowering.new_local();
+  lowering.push(mir::ins::CallPredefined2sTo1s{
+      index_subtype->ascending ? mir::Predefined2sTo1s::IntegerPlus : mir::Predefined2sTo1s::IntegerMinus,
+      ScalarValue::immediate(index_subtype->left), ScalarValue::local(last), right});
+  LocalIndex layout = lowering.new_local();
+  lowering.push(mir::ins::CreateArrayLayout{
+      ScalarValue::immediate(scalar_width(context.module, element_subtype->layout)),
+      ScalarValue::immediate(index_subtype->left), ScalarValue::local(right),
+      ScalarValue::immediate(index_subtype->ascending ? 1 : 0),
+      ScalarValue::immediate(element_subtype->layout), mir::Storage::temp_stack(false), lowering.site(),
+      layout});
+  lowering.push(mir::ins::CheckBounds{ScalarValue::local(layout),
+                                      ScalarValue::immediate(index_subtype->layout), true, lowering.site()});
+  LocalIndex size = lowering.new_local();
+  lowering.push(mir::ins::LayoutSize{ScalarValue::local(layout), size});
+  LocalIndex array = lowering.new_local();
+  lowering.push(mir::ins::ReserveTsp{ScalarValue::local(size), false, lowering.site(), array});
+  mir::CompositeSource argument{ScalarValue::local(array), ScalarValue::local(layout)};
+  lowering.push(
+      mir::ins::Copy{{ScalarValue::local(LocalIndex{0}), ScalarValue::local(LocalIndex{1})}, argument});
+  if (element_subtype->layout != signal_layout)
+    lowering.push(mir::ins::CheckCompositeSubtype{argument, argument.layout, false, lowering.site()});
+  auto callee = calls::request_subprogram(lowering, lowering.location, function);
+  if (!callee) return util::Err{std::move(callee).error()};
+  if ((*callee)->modes.size() != 1 || !(*callee)->is_function)
+    return util::Err{lowering.not_supported(lowering.location, "resolution functions of this kind")};
+  LocalIndex result = lowering.new_local();
+  mir::ins::Call call;
+  call.function = ScalarValue::immediate(runtime::module::index_of((*callee)->function));
+  call.arguments.push_back(argument.base);
+  call.arguments.push_back(argument.layout);
+  call.results.push_back(result);
+  lowering.push(std::move(call));
+  lowering.push(mir::ins::CheckSubtype{ScalarValue::local(result), ScalarValue::immediate(signal_layout),
+                                       lowering.site()});
+  lowering.push(mir::ins::CopyScalar{ScalarValue::local(result), LocalIndex{2}});
+  return util::Unit{};
+}
+
+}  // namespace
+
+bool is_ieee_resolved(environment::NodeStore& store, EntityRef function) {
+  const session::LibrarySession& session = store.session();
+  if (!function.is_set() || !session.unit_exists(function.unit)) return false;
+  const session::UnitRecord& record = session.unit(function.unit);
+  if (!record.name.first.view().eq_ignore_case(names::Identifier::basic("std_logic_1164")) ||
+      !session.library(record.library).name.view().eq_ignore_case(names::Identifier::basic("ieee")))
+    return false;
+  const vhdl_ast::Node* node = store.vhdl_node(function);
+  std::optional<vhdl_ast::Designator> name = node != nullptr ? node->declared_name() : std::nullopt;
+  return name && name->kind == vhdl_ast::Designator::Kind::Identifier &&
+         environment::identifier_text(name->identifier) == "resolved";
+}
+
+LoweringResult<std::optional<std::uint64_t>> resolution_index_values(LoweringContext& context,
+                                                                     EntityRef function, EntityRef at,
+                                                                     std::uint32_t scope) {
+  auto parameter = parameter_subtype(context, function, at, scope);
+  if (!parameter) return util::Err{std::move(parameter).error()};
+  auto index = layouts::array_index_subtype(context.store, *parameter, 0);
+  if (!index.ok()) return std::optional<std::uint64_t>();
+  std::optional<values::StaticScalarSubtype> range = values::static_scalar_subtype(context, *index);
+  if (!range || range->is_float) return std::optional<std::uint64_t>();
+  auto low = static_cast<std::int64_t>(range->ascending ? range->left : range->right);
+  auto high = static_cast<std::int64_t>(range->ascending ? range->right : range->left);
+  if (high < low) return std::optional<std::uint64_t>(0);
+  // The difference in unsigned arithmetic cannot wrap; all 2^64 values do not fit a count.
+  std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+  if (span == UINT64_MAX) return std::optional<std::uint64_t>();
+  return std::optional<std::uint64_t>(span + 1);
+}
+
+LoweringResult<std::uint32_t> build_scalar_wrapper(LoweringContext& context, EntityRef function,
+                                                   EntityRef subtype, std::uint32_t scope, EntityRef at) {
+  std::optional<values::StaticScalarSubtype> resolved = values::static_scalar_subtype(context, subtype);
+  if (!resolved)
+    return util::Err{context.not_supported(at, scope, "resolved signals of subtypes without static bounds")};
+  auto parameter = parameter_subtype(context, function, at, scope);
+  if (!parameter) return util::Err{std::move(parameter).error()};
+  std::uint32_t wrapper = context.module.functions.declare();
+  FunctionLowering lowering(context, mir::FunctionId{wrapper}, scope, 2, 1);
+  FunctionLowering::LocationScope location(lowering, at);
+  lowering.kind = FunctionLowering::Kind::Function;
+  if (context.ieee_builtins && is_ieee_resolved(context.store, function)) {
+    push_native_resolved(lowering);
+  } else if (auto called = push_resolution_call(lowering, function, *parameter, resolved->layout); !called) {
+    return util::Err{std::move(called).error()};
+  }
+  lowering.push(mir::ins::Return{});
+  context.module.functions.define(wrapper, lowering.builder.finish());
+  return wrapper;
+}
+
+}  // namespace lowering::signals
