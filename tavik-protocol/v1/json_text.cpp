@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "util/utf8.h"
@@ -399,11 +400,32 @@ util::Result<JsonText, JsonTextError> JsonText::check(std::string_view text) {
   return value;
 }
 
+namespace {
+
+// Whether any of the eight bytes of `word` is a control character, a quote or a backslash.
+bool has_byte_to_escape(std::uint64_t word) {
+  constexpr std::uint64_t ONES = 0x0101010101010101;
+  constexpr std::uint64_t HIGHS = 0x8080808080808080;
+  auto has_zero = [](std::uint64_t v) { return (v - ONES) & ~v & HIGHS; };
+  std::uint64_t below_space = (word - ONES * 0x20) & ~word & HIGHS;
+  return (below_space | has_zero(word ^ (ONES * '"')) | has_zero(word ^ (ONES * '\\'))) != 0;
+}
+
+}  // namespace
+
 void write_json_string(std::string_view text, std::string& out) {
   static constexpr char HEX[] = "0123456789abcdef";
   out += '"';
   std::size_t run_start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
+    // Runs of eight bytes that need no escape are passed whole.
+    while (i + 8 <= text.size()) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, text.data() + i, 8);
+      if (has_byte_to_escape(word)) break;
+      i += 8;
+    }
+    if (i >= text.size()) break;
     unsigned char c = static_cast<unsigned char>(text[i]);
     if (c >= 0x20 && c != '"' && c != '\\') continue;
     out.append(text.substr(run_start, i - run_start));

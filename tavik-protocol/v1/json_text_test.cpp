@@ -43,6 +43,47 @@ TEST(JsonText, RefusesNestingDeeperThanTheCap) {
   EXPECT_EQ(parse_error(allowed), "ok");
 }
 
+// The writer passes runs of plain bytes whole: a byte to escape is found at every place of a long string,
+// multi-byte UTF-8 is kept as it is, and the text reads back as the string.
+TEST(JsonText, EscapesEveryQuoteBackslashAndControlByteOfALongString) {
+  const std::pair<char, std::string_view> escapes[] = {
+      {'"', "\\\""}, {'\\', "\\\\"}, {'\n', "\\n"}, {'\x01', "\\u0001"}, {'\x1f', "\\u001f"}};
+  for (const auto& [byte, escaped] : escapes) {
+    for (std::size_t at = 0; at < 20; ++at) {
+      std::string text = "abcdefgh\xc3\xa9ijklmnopq";
+      text.insert(at, 1, byte);
+      std::string expected = "\"" + text.substr(0, at) + std::string(escaped) + text.substr(at + 1) + "\"";
+      std::string written;
+      write_json_string(text, written);
+      EXPECT_EQ(written, expected) << at;
+      if (at == 9) continue;  // the byte splits the two bytes of é
+      auto back = parse_json(written);
+      ASSERT_TRUE(back);
+      EXPECT_EQ(back->get<std::string>(), text);
+    }
+  }
+  std::string plain(1000, 'x');
+  std::string written;
+  write_json_string(plain, written);
+  EXPECT_EQ(written, "\"" + plain + "\"");
+}
+
+TEST(JsonText, ChecksTextAsItReadsIt) {
+  const char* texts[] = {"{\"a\":[1,2.5,\"x\"]}", "[1,]", "{\"a\" 1}", "\"\\ud800\"", "-", "1e400", "[[[]]"};
+  for (const char* text : texts) {
+    auto checked = JsonText::check(text);
+    auto parsed = parse_json(text);
+    ASSERT_EQ(static_cast<bool>(checked), static_cast<bool>(parsed)) << text;
+    if (parsed) {
+      EXPECT_EQ(checked->text(), text);
+    } else {
+      EXPECT_EQ(checked.error().render(), parsed.error().render());
+    }
+  }
+  std::string deep(100000, '[');
+  EXPECT_EQ(JsonText::check(deep).error().render(), "recursion limit exceeded at line 1 column 129");
+}
+
 TEST(JsonText, KeepsIntegersBeyond64BitsAsReals) {
   auto value = parse_json("18446744073709551616");
   ASSERT_TRUE(value);

@@ -1,6 +1,7 @@
-// Protocol throughput: encoding and decoding a full reports page and a 10 000-signal request, the text of a
-// 64-bit vector, and one tile batch of 64 tiles. Times are the thread's CPU time, the best of the rounds, so
-// that a busy machine does not inflate them.
+// Protocol throughput: encoding and decoding a full reports page and a 10 000-signal request (straight
+// between text and records, and through JSON values), the text of a 64-bit vector, and one tile batch of 64
+// tiles. Times are the thread's CPU time, the best of the rounds, so that a busy machine does not inflate
+// them.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +40,7 @@ double best_of(int count, F&& body) {
 }
 
 void report(const char* label, double time, std::size_t bytes) {
-  std::printf("%-34s %9.3f ms  %8.1f MB/s  (%zu bytes)\n", label, time * 1e3,
+  std::printf("%-42s %9.3f ms  %8.1f MB/s  (%zu bytes)\n", label, time * 1e3,
               static_cast<double>(bytes) / time / 1e6, bytes);
 }
 
@@ -74,6 +75,18 @@ void bench_reports(int count) {
     if (!result || result->items.size() != page.items.size()) std::abort();
   });
   report("reports page: decode", decode, text.size());
+  // The same through JSON values, as a `Message` holds its result.
+  double encode_value = best_of(count, [&] {
+    text = v1::Message{v1::Response{1, v1::to_json(page)}}.encode();
+  });
+  report("reports page: encode (JSON value)", encode_value, text.size());
+  double decode_value = best_of(count, [&] {
+    auto message = v1::Message::decode(text).value();
+    auto result = v1::from_json<v1::SimulationReportsResult>(
+        std::get<v1::Json>(std::get<v1::Response>(message.kind).outcome));
+    if (!result || result->items.size() != page.items.size()) std::abort();
+  });
+  report("reports page: decode (JSON value)", decode_value, text.size());
 }
 
 void bench_signals_request(int count) {
@@ -91,6 +104,12 @@ void bench_signals_request(int count) {
     if (!typed || std::get<v1::SignalsValueAtParams>(typed->params).signals.size() != 10000) std::abort();
   });
   report("10000-signal request: decode", decode, text.size());
+  double decode_value = best_of(count, [&] {
+    auto request = v1::accept_client_message(text).value();
+    auto typed = v1::deserialize_params(request.op, request.params);
+    if (!typed || std::get<v1::SignalsValueAtParams>(typed->params).signals.size() != 10000) std::abort();
+  });
+  report("10000-signal request: decode (JSON value)", decode_value, text.size());
 }
 
 class OneVector : public v1::format::TypeRegistry {
