@@ -37,13 +37,26 @@ std::string designator_text(const vhdl_ast::Designator& designator) {
 
 std::optional<mir::ieee::Implementation> scalar_ieee_operation(LoweringContext& context,
                                                                EntityRef subprogram) {
+  std::optional<mir::ieee::Implementation> found = ieee_operation(context, subprogram);
+  using Kind = mir::ieee::Implementation::Kind;
+  if (found &&
+      (found->kind == Kind::Predefined1s || found->kind == Kind::Predefined2s || found->kind == Kind::Edge))
+    return found;
+  return std::nullopt;
+}
+
+std::optional<mir::ieee::Implementation> ieee_operation(LoweringContext& context, EntityRef subprogram) {
   if (!context.ieee_builtins) return std::nullopt;
   environment::NodeStore& store = context.store;
   const session::LibrarySession& session = store.session();
   if (!session.unit_exists(subprogram.unit)) return std::nullopt;
   const session::UnitRecord& record = session.unit(subprogram.unit);
-  if (!record.name.first.view().eq_ignore_case(names::Identifier::basic("std_logic_1164")) ||
-      !session.library(record.library).name.view().eq_ignore_case(names::Identifier::basic("ieee")))
+  if (!session.library(record.library).name.view().eq_ignore_case(names::Identifier::basic("ieee")))
+    return std::nullopt;
+  mir::ieee::Package package = mir::ieee::Package::std_logic_1164;
+  if (record.name.first.view().eq_ignore_case(names::Identifier::basic("numeric_std")))
+    package = mir::ieee::Package::numeric_std;
+  else if (!record.name.first.view().eq_ignore_case(names::Identifier::basic("std_logic_1164")))
     return std::nullopt;
   const vhdl_ast::Node* node = store.vhdl_node(subprogram);
   const auto* declaration = node != nullptr ? node->get_if<vhdl_ast::SubprogramDeclaration>() : nullptr;
@@ -60,17 +73,13 @@ std::optional<mir::ieee::Implementation> scalar_ieee_operation(LoweringContext& 
   std::string result = type_mark_text(store, EntityRef{subprogram.unit, declaration->return_type});
   static const std::vector<mir::ieee::KnownOperation> rows = mir::ieee::known_operations();
   for (const mir::ieee::KnownOperation& row : rows) {
-    if (row.package != mir::ieee::Package::std_logic_1164 || row.name != name || row.result != result ||
+    if (row.package != package || row.name != name || row.result != result ||
         row.parameters.size() != parameters.size())
       continue;
     bool same = true;
     for (std::size_t i = 0; i < parameters.size(); ++i) same = same && row.parameters[i] == parameters[i];
     if (!same) continue;
-    using Kind = mir::ieee::Implementation::Kind;
-    if (row.implementation.kind == Kind::Predefined1s || row.implementation.kind == Kind::Predefined2s ||
-        row.implementation.kind == Kind::Edge)
-      return row.implementation;
-    return std::nullopt;
+    return row.implementation;
   }
   return std::nullopt;
 }

@@ -14,6 +14,10 @@ namespace lowering::calls {
 std::optional<mir::ieee::Implementation> scalar_ieee_operation(LoweringContext& context,
                                                                EntityRef subprogram);
 
+// The native operation of a std_logic_1164 or numeric_std subprogram while the IEEE built-ins are on, or
+// none.
+std::optional<mir::ieee::Implementation> ieee_operation(LoweringContext& context, EntityRef subprogram);
+
 // The operation on the operands, into a fresh local; not for edges.
 ScalarValue push_scalar_ieee_operation(FunctionLowering& lowering, const mir::ieee::Implementation& operation,
                                        std::span<const ScalarValue> operands);

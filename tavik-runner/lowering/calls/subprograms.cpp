@@ -2,6 +2,8 @@
 #include "lowering/calls/subprograms.h"
 
 #include "lowering/calls/ieee_scalar_calls.h"
+#include "lowering/composites/calls.h"
+#include "lowering/composites/values.h"
 #include "lowering/control/statements.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
@@ -58,6 +60,15 @@ EntityRef body_of(environment::NodeStore& store, EntityRef callee) {
   return body_in_package_body(store, environment::follow_aliases(store, callee));
 }
 
+// The subtype of a function's result.
+EntityRef result_subtype(environment::NodeStore& store, EntityRef body,
+                         const vhdl_ast::SubprogramBody& node) {
+  EntityRef result = values::object_subtype(store, body);
+  if (!result.is_set() && node.return_type.is_some())
+    result = environment::try_name_target(store, EntityRef{body.unit, node.return_type});
+  return result;
+}
+
 // The entry of the callee, requesting its body on first use.
 LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, EntityRef at,
                                                     EntityRef callee) {
@@ -85,18 +96,19 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
         object->object_class == vhdl_ast::ObjectClass::File)
       return util::Err{lowering.not_supported(at, "calls with signal or file parameters")};
     EntityRef subtype = values::object_subtype(lowering, EntityRef{body.unit, id});
-    if (!values::static_scalar_subtype(lowering, subtype))
-      return util::Err{lowering.not_supported(at, "calls with composite parameters")};
+    bool composite = composites::is_composite_type(lowering, subtype);
+    if (!composite && !values::static_scalar_subtype(lowering, subtype))
+      return util::Err{lowering.not_supported(at, "calls with parameters of this kind")};
     FormalMode mode = mode_of(object->mode);
     entry.modes.push_back(mode);
-    if (mode == FormalMode::Out || mode == FormalMode::InOut) ++entry.copy_back;
+    entry.composite.push_back(composite);
+    if (!composite && (mode == FormalMode::Out || mode == FormalMode::InOut)) ++entry.copy_back;
   }
   if (entry.is_function) {
-    EntityRef result = values::object_subtype(lowering, body);
-    if (!result.is_set() && body_node.return_type.is_some())
-      result = environment::try_name_target(store, EntityRef{body.unit, body_node.return_type});
-    if (!values::static_scalar_subtype(lowering, result))
-      return util::Err{lowering.not_supported(at, "functions with composite results")};
+    EntityRef result = result_subtype(store, body, body_node);
+    entry.composite_result = composites::is_composite_type(lowering, result);
+    if (!entry.composite_result && !values::static_scalar_subtype(lowering, result))
+      return util::Err{lowering.not_supported(at, "functions with results of this kind")};
   }
   entry.function = lowering.context.module.functions.declare();
   lowering.context.pending_subprograms.push_back(body);
@@ -228,6 +240,15 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   std::vector<mir::LocalIndex> copy_back;
   for (std::size_t i = 0; i < actuals->size(); ++i) {
     FormalMode mode = entry.modes[i];
+    if (entry.composite[i]) {
+      // Composites pass by reference: the actual's place for out and inout, its value for in.
+      EntityRef parameter{entry.body.unit, body.parameters[static_cast<std::uint32_t>(i)]};
+      auto passed = composites::composite_actual(lowering, (*actuals)[i], parameter, mode != FormalMode::In);
+      if (!passed) return util::Err{std::move(passed).error()};
+      instruction.arguments.push_back(passed->base);
+      instruction.arguments.push_back(passed->layout);
+      continue;
+    }
     if (mode == FormalMode::Out || mode == FormalMode::InOut) {
       auto local = variable_actual(lowering, (*actuals)[i]);
       if (!local) return util::Err{std::move(local).error()};
@@ -244,6 +265,7 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   if (entry.is_function) {
     result = lowering.new_local();
     instruction.results.push_back(*result);
+    if (entry.composite_result) instruction.results.push_back(lowering.new_local());
   }
   for (mir::LocalIndex local : copy_back) instruction.results.push_back(local);
   lowering.push(std::move(instruction));
@@ -253,26 +275,43 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
 Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scope) {
   const SubprogramEntry entry = context.subprograms.at(body_ref);
   const auto& body = context.store.vhdl_node(body_ref)->get<vhdl_ast::SubprogramBody>();
-  auto parameters = static_cast<std::uint32_t>(entry.modes.size());
-  std::uint32_t results = entry.is_function ? 1 : entry.copy_back;
+  auto formals = static_cast<std::uint32_t>(entry.modes.size());
+  std::uint32_t parameters = entry.parameter_words();
+  std::uint32_t results = entry.is_function ? (entry.composite_result ? 2 : 1) : entry.copy_back;
   FunctionLowering lowering(context, mir::FunctionId{entry.function}, scope, parameters, results);
   FunctionLowering::LocationScope location(lowering, body_ref);
   lowering.kind = entry.is_function ? FunctionLowering::Kind::Function : FunctionLowering::Kind::Procedure;
-  for (std::uint32_t i = 0; i < parameters; ++i) {
+  std::vector<std::uint32_t> words;
+  for (std::uint32_t i = 0, word = 0; i < formals; ++i) {
+    words.push_back(word);
     EntityRef parameter{body_ref.unit, body.parameters[i]};
+    if (entry.composite[i]) {
+      if (auto bound = composites::bind_composite_formal(lowering, parameter, mir::LocalIndex{word}); !bound)
+        return bound;
+      word += 2;
+      continue;
+    }
     auto subtype = values::static_scalar_subtype(lowering, values::object_subtype(lowering, parameter));
     ScalarValue layout = ScalarValue::immediate(subtype->layout);
     if (entry.modes[i] == FormalMode::Out)
-      lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(subtype->left), mir::LocalIndex{i}});
+      lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(subtype->left), mir::LocalIndex{word}});
     lowering.bindings.insert_or_assign(parameter,
-                                       lowered::Scalar{ScalarValue::local(mir::LocalIndex{i}), layout});
+                                       lowered::Scalar{ScalarValue::local(mir::LocalIndex{word}), layout});
+    ++word;
   }
   if (entry.is_function) {
     lowering.result = mir::LocalIndex{parameters};
-    EntityRef result = values::object_subtype(lowering, body_ref);
-    if (!result.is_set())
-      result = environment::try_name_target(context.store, EntityRef{body_ref.unit, body.return_type});
-    lowering.return_subtype = ScalarValue::immediate(values::static_scalar_subtype(lowering, result)->layout);
+    EntityRef result = result_subtype(context.store, body_ref, body);
+    lowering.composite_result = entry.composite_result;
+    if (entry.composite_result) {
+      auto layout = composites::return_layout(lowering, result, body_ref);
+      if (!layout) return util::Err{std::move(layout).error()};
+      lowering.return_subtype = layout->layout;
+      lowering.return_open = layout->open;
+    } else {
+      lowering.return_subtype =
+          ScalarValue::immediate(values::static_scalar_subtype(lowering, result)->layout);
+    }
   }
   if (auto declared = processes::lower_frame_declarations(lowering, body_ref.unit, body.declarations.items());
       !declared)
@@ -287,9 +326,10 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
     lowering.builder.replace(jump, mir::ins::Jump{epilogue});
   if (!entry.is_function) {
     std::uint32_t slot = parameters;
-    for (std::uint32_t i = 0; i < parameters; ++i)
-      if (entry.modes[i] == FormalMode::Out || entry.modes[i] == FormalMode::InOut)
-        lowering.push(mir::ins::CopyScalar{ScalarValue::local(mir::LocalIndex{i}), mir::LocalIndex{slot++}});
+    for (std::uint32_t i = 0; i < formals; ++i)
+      if (!entry.composite[i] && (entry.modes[i] == FormalMode::Out || entry.modes[i] == FormalMode::InOut))
+        lowering.push(
+            mir::ins::CopyScalar{ScalarValue::local(mir::LocalIndex{words[i]}), mir::LocalIndex{slot++}});
   }
   lowering.push(mir::ins::Return{});
   context.module.functions.define(entry.function, lowering.builder.finish());
@@ -317,9 +357,28 @@ LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, Enti
     }
     return push_scalar_ieee_operation(lowering, *native, operands);
   }
+  auto ieee = composites::lower_ieee_scalar_call(lowering, call, callee);
+  if (!ieee) return util::Err{std::move(ieee).error()};
+  if (*ieee) return **ieee;
+  auto prepared = prepare_call(lowering, call, callee);
+  if (!prepared) return util::Err{std::move(prepared).error()};
+  if ((*prepared)->composite_result)
+    return util::Err{lowering.error_at(call, "a composite value is no scalar expression")};
   auto result = emit_call(lowering, call, callee);
   if (!result) return util::Err{std::move(result).error()};
   return ScalarValue::local(**result);
+}
+
+LoweringResult<mir::CompositeSource> lower_composite_function_call(FunctionLowering& lowering, EntityRef call,
+                                                                   EntityRef callee) {
+  auto prepared = prepare_call(lowering, call, callee);
+  if (!prepared) return util::Err{std::move(prepared).error()};
+  if (!(*prepared)->composite_result)
+    return util::Err{lowering.error_at(call, "a function with a scalar result in a composite expression")};
+  auto result = emit_call(lowering, call, callee);
+  if (!result) return util::Err{std::move(result).error()};
+  return mir::CompositeSource{ScalarValue::local(**result),
+                              ScalarValue::local(mir::LocalIndex{(*result)->value + 1})};
 }
 
 Done lower_procedure_call(FunctionLowering& lowering, EntityRef statement, EntityRef callee) {
@@ -332,7 +391,10 @@ Done lower_procedure_call(FunctionLowering& lowering, EntityRef statement, Entit
 Done lower_return(FunctionLowering& lowering, EntityRef at, ast_core::NodeId expression) {
   if (lowering.kind != FunctionLowering::Kind::Function && lowering.kind != FunctionLowering::Kind::Procedure)
     return util::Err{lowering.error_at(at, "a return statement is outside a subprogram")};
-  if (expression.is_some()) {
+  if (expression.is_some() && lowering.composite_result) {
+    if (auto returned = composites::return_composite(lowering, EntityRef{at.unit, expression}); !returned)
+      return returned;
+  } else if (expression.is_some()) {
     auto value = values::lower_scalar(lowering, EntityRef{at.unit, expression});
     if (!value) return util::Err{std::move(value).error()};
     lowering.push(mir::ins::CheckSubtype{*value, lowering.return_subtype, lowering.site()});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lowering/context/function_lowering.h"
+#include "mir/operands.h"
 
 namespace lowering::calls {
 
@@ -12,6 +13,10 @@ LoweringResult<const SubprogramEntry*> request_subprogram(FunctionLowering& lowe
 
 // The value of a function call node whose callee is a subprogram of the design.
 LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, EntityRef call, EntityRef callee);
+
+// The value of a call of a function of the design whose result is composite.
+LoweringResult<mir::CompositeSource> lower_composite_function_call(FunctionLowering& lowering, EntityRef call,
+                                                                   EntityRef callee);
 
 // A procedure call statement.
 LoweringResult<util::Unit> lower_procedure_call(FunctionLowering& lowering, EntityRef statement,

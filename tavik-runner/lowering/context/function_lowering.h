@@ -35,9 +35,18 @@ struct InstanceScope {
 struct SubprogramEntry {
   std::uint32_t function = 0;
   EntityRef body;
-  std::vector<FormalMode> modes;  // one per parameter, all scalar
+  std::vector<FormalMode> modes;  // one per parameter
+  std::vector<bool> composite;    // per parameter: passed as two words, its address and layout
   std::uint32_t copy_back = 0;    // scalar out and inout parameters, copied back after the call
   bool is_function = false;
+  bool composite_result = false;  // a function returns the address and layout of its value
+
+  // The number of parameter words.
+  std::uint32_t parameter_words() const {
+    std::uint32_t words = 0;
+    for (bool pair : composite) words += pair ? 2 : 1;
+    return words;
+  }
 };
 
 // A scalar signal as the code of its instance reaches it: the scoped ID of its entry in the instance's
@@ -69,8 +78,13 @@ class LoweringContext {
   std::unordered_map<EntityRef, SignalSlot, EntityRefHash> signals;
   // Layouts of scalar subtypes with static bounds on the read-only heap, by subtype node.
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> scalar_layouts;
+  // Static layouts of composite subtypes, and storage layouts of scalar element subtypes, by subtype node.
+  std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> composite_layouts;
+  std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> element_layouts;
   // Format IDs of the images of enumeration and physical types, by base type.
   std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> scalar_formats;
+  // Format IDs of the TO_STRING texts of enumeration types, by base type.
+  std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> to_string_formats;
 
   // The known position of a node: its unit's source file in the module's file table, line and column.
   runtime::module::SourcePosition position(EntityRef node);
@@ -121,6 +135,8 @@ class FunctionLowering {
   std::vector<mir::InstructionId> return_jumps;
   mir::LocalIndex result;
   ScalarValue return_subtype;
+  bool composite_result = false;  // `result` and the local after it take the address and the layout
+  bool return_open = false;       // the return subtype leaves the index range to the value
 
   mir::LocalIndex new_local() { return mir::LocalIndex{builder.locals++}; }
   mir::InstructionId push(mir::Instruction instruction) { return builder.push(std::move(instruction)); }

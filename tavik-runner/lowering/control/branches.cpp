@@ -1,8 +1,10 @@
 // If statements and loops.
 #include "lowering/control/branches.h"
 
+#include "lowering/composites/layouts.h"
 #include "lowering/control/statements.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/operators.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
@@ -38,36 +40,80 @@ Done lower_for_loop(FunctionLowering& lowering, EntityRef at, const vhdl_ast::Lo
   vhdl_analyzer::Evaluator evaluator(lowering.context.store.context());
   std::optional<vhdl_analyzer::RangeBounds> bounds =
       vhdl_analyzer::range_node_bounds(evaluator, EntityRef{at.unit, parameter.range}, 0);
-  if (!bounds || bounds->left.kind == vhdl_analyzer::ScalarKind::Real)
+  if (bounds && bounds->left.kind == vhdl_analyzer::ScalarKind::Real)
     return util::Err{lowering.not_supported(at, "for loops over ranges that are not static")};
   auto number = [](const vhdl_analyzer::ScalarValue& v) {
     return v.kind == vhdl_analyzer::ScalarKind::Enumeration ? std::int64_t{v.position} : v.number();
   };
-  std::int64_t left = number(bounds->left);
-  std::int64_t right = number(bounds->right);
-  bool ascending = bounds->ascending();
-  if (ascending ? left > right : left < right) return util::Unit{};
+  composites::RangeOperands range;
+  if (bounds) {
+    range = {ScalarValue::immediate(static_cast<std::uint64_t>(number(bounds->left))),
+             ScalarValue::immediate(static_cast<std::uint64_t>(number(bounds->right))),
+             ScalarValue::immediate(bounds->ascending() ? 1 : 0)};
+    std::int64_t left = number(bounds->left);
+    std::int64_t right = number(bounds->right);
+    if (bounds->ascending() ? left > right : left < right) return util::Unit{};
+  } else {
+    auto lowered = composites::discrete_range(lowering, EntityRef{at.unit, parameter.range});
+    if (!lowered) return util::Err{std::move(lowered).error()};
+    range = *lowered;
+  }
+  // A range known only at run time may be null: the loop is skipped then.
+  std::optional<mir::InstructionId> skip;
+  ScalarValue empty;
+  if (!bounds) {
+    if (range.ascending.is_immediate()) {
+      empty = expressions::push_binary(lowering,
+                                       range.ascending.immediate_word() != 0
+                                           ? mir::Predefined2sTo1s::IntegerGreater
+                                           : mir::Predefined2sTo1s::IntegerLess,
+                                       range.left, range.right);
+    } else {
+      // ascending ? left > right : left < right, as 0 or 1: below + ascending * (above - below).
+      ScalarValue above =
+          expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerGreater, range.left, range.right);
+      ScalarValue below =
+          expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerLess, range.left, range.right);
+      ScalarValue difference =
+          expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMinus, above, below);
+      ScalarValue scaled =
+          expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMul, range.ascending, difference);
+      empty = expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, below, scaled);
+    }
+    skip = lowering.push(mir::ins::Invalid{});
+  }
+  // The step of the parameter: +1 ascending, -1 descending.
+  ScalarValue step = ScalarValue::immediate(1);
+  if (!range.ascending.is_immediate()) {
+    ScalarValue twice = expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus,
+                                                 range.ascending, range.ascending);
+    step = expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMinus, twice,
+                                    ScalarValue::immediate(1));
+  }
+  bool ascending = !range.ascending.is_immediate() || range.ascending.immediate_word() != 0;
   // The parameter counts from left to right; the loop ends after the iteration with the right bound.
   mir::LocalIndex index = lowering.new_local();
-  lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(static_cast<std::uint64_t>(left)), index});
+  lowering.push(mir::ins::CopyScalar{range.left, index});
+  ScalarValue right =
+      range.right.is_immediate() ? range.right : ScalarValue::local(lowering.into_local(range.right));
   EntityRef declaration{at.unit, statement.scheme};
   lowering.bindings.insert_or_assign(declaration,
                                      lowered::Scalar{ScalarValue::local(index), ScalarValue::immediate(0)});
   mir::InstructionId head = lowering.next_id();
   auto frame = loop_body(lowering, at, statement.statements);
   if (!frame) return util::Err{std::move(frame).error()};
-  mir::InstructionId step = lowering.next_id();
-  patch_jumps(lowering, frame->nexts, step);
+  mir::InstructionId next = lowering.next_id();
+  patch_jumps(lowering, frame->nexts, next);
   mir::InstructionId leave = lowering.push(mir::ins::Invalid{});
   lowering.push(mir::ins::CallPredefined2sTo1s{
       ascending ? mir::Predefined2sTo1s::IntegerPlus : mir::Predefined2sTo1s::IntegerMinus,
-      ScalarValue::local(index), ScalarValue::immediate(1), index});
+      ScalarValue::local(index), step, index});
   lowering.push(mir::ins::Jump{head});
   mir::InstructionId end = lowering.next_id();
   mir::LocalIndex done = lowering.new_local();
-  lowering.builder.replace(
-      leave, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, ScalarValue::local(index),
-                                  ScalarValue::immediate(static_cast<std::uint64_t>(right)), done, end});
+  lowering.builder.replace(leave, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false,
+                                                       ScalarValue::local(index), right, done, end});
+  if (skip) lowering.builder.replace(*skip, mir::ins::Branch{end, empty, false});
   patch_jumps(lowering, frame->exits, end);
   return util::Unit{};
 }

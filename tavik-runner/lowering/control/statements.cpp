@@ -4,6 +4,8 @@
 #include "lowering/calls/environment_calls.h"
 #include "lowering/calls/subprograms.h"
 #include "lowering/composites/constant_values.h"
+#include "lowering/composites/objects.h"
+#include "lowering/composites/values.h"
 #include "lowering/control/branches.h"
 #include "lowering/environment/calls.h"
 #include "lowering/environment/names.h"
@@ -124,14 +126,19 @@ LoweringResult<util::Unit> lower_variable_assignment(FunctionLowering& lowering,
   environment::NodeStore& store = lowering.context.store;
   EntityRef target_name{at.unit, assignment.target};
   const vhdl_ast::Node* target_node = store.vhdl_node(target_name);
-  if (target_node == nullptr ||
-      (target_node->kind() != NodeKind::SimpleName && target_node->kind() != NodeKind::SelectedName))
+  if (target_node == nullptr)
     return util::Err{lowering.not_supported(at, "variable assignments to targets of this kind")};
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, target_name));
   auto found = lowering.bindings.find(target);
   const auto* scalar =
       found != lowering.bindings.end() ? std::get_if<lowered::Scalar>(&found->second) : nullptr;
-  if (scalar == nullptr || !scalar->value.is_local())
+  if (scalar == nullptr || composites::is_element_name(lowering, target_name)) {
+    if (target_node->kind() == NodeKind::Aggregate ||
+        (found != lowering.bindings.end() && std::holds_alternative<lowered::Composite>(found->second)))
+      return composites::assign_variable(lowering, target_name, EntityRef{at.unit, assignment.expression});
+    return util::Err{lowering.not_supported(at, "variable assignments to objects of this kind")};
+  }
+  if (!scalar->value.is_local())
     return util::Err{lowering.not_supported(at, "variable assignments to objects of this kind")};
   auto value = values::lower_scalar(lowering, EntityRef{at.unit, assignment.expression});
   if (!value) return util::Err{std::move(value).error()};
@@ -213,8 +220,11 @@ LoweringResult<util::Unit> lower_statement(FunctionLowering& lowering, EntityRef
 LoweringResult<util::Unit> lower_statement_list(FunctionLowering& lowering, ast_core::UnitId unit,
                                                 std::span<const ast_core::NodeId> statements) {
   for (ast_core::NodeId id : statements) {
+    std::uint32_t locals = lowering.builder.locals;
     auto lowered = lower_statement(lowering, EntityRef{unit, id});
     if (!lowered) return lowered;
+    // Temporaries never outlive their statement.
+    if (lowering.builder.locals != locals) lowering.push(mir::ins::ResetTsp{});
   }
   return util::Unit{};
 }

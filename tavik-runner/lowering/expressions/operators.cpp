@@ -2,6 +2,7 @@
 
 #include "lowering/calls/subprograms.h"
 #include "lowering/composites/constant_values.h"
+#include "lowering/composites/operations.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/shape.h"
@@ -257,7 +258,12 @@ LoweringResult<ScalarValue> lower_operator(FunctionLowering& lowering, EntityRef
   }
   auto composite = operations::implicit_array_subprogram(lowering.context.store, callee);
   if (!composite) return util::Err{lowering.error_at(call, std::move(composite).error().message)};
-  if (*composite) return util::Err{lowering.not_supported(call, "predefined operations on composite values")};
+  if (*composite) {
+    auto value = composites::lower_predefined_to_scalar(lowering, call, callee, operands);
+    if (!value) return util::Err{std::move(value).error()};
+    if (*value) return **value;
+    return util::Err{lowering.not_supported(call, "predefined operations on composite values")};
+  }
   if (is_predefined(lowering, callee))
     return util::Err{lowering.not_supported(call, "this predefined operation")};
   return calls::lower_function_call(lowering, call, callee);

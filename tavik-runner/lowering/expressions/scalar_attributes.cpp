@@ -1,5 +1,6 @@
 #include "lowering/expressions/scalar_attributes.h"
 
+#include "lowering/composites/operations.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/type_environment.h"
@@ -44,6 +45,14 @@ EntityRef scalar_type_prefix(FunctionLowering& lowering, EntityRef prefix) {
 }
 
 std::uint64_t word_of(bool value) { return value ? 1 : 0; }
+
+// A range attribute or 'LENGTH of an array object, value or type.
+LoweringResult<ScalarValue> array_attribute(FunctionLowering& lowering, EntityRef attribute) {
+  auto value = composites::lower_array_attribute(lowering, attribute);
+  if (!value) return util::Err{std::move(value).error()};
+  if (!*value) return util::Err{lowering.error_at(attribute, "the prefix of an array attribute is no array")};
+  return **value;
+}
 
 // 'LEFT, 'RIGHT, 'HIGH, 'LOW and 'ASCENDING of a scalar subtype with static bounds.
 std::optional<ScalarValue> range_attribute(const values::StaticScalarSubtype& subtype, A attribute) {
@@ -125,8 +134,7 @@ LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, E
     case A::High:
     case A::Low:
     case A::Ascending: {
-      if (!scalar_type.is_set())
-        return util::Err{lowering.not_supported(attribute, "range attributes of arrays")};
+      if (!scalar_type.is_set()) return array_attribute(lowering, attribute);
       std::optional<values::StaticScalarSubtype> known = values::static_scalar_subtype(lowering, scalar_type);
       if (!known)
         return util::Err{lowering.not_supported(
@@ -134,8 +142,7 @@ LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, E
       return *range_attribute(*known, designator);
     }
     case A::Length:
-      return util::Err{
-          lowering.not_supported(attribute, "'LENGTH of arrays whose length is known only at run time")};
+      return array_attribute(lowering, attribute);
     case A::Pos:
       if (!has_parameter) return util::Err{lowering.error_at(attribute, "'POS without a parameter")};
       return lower_scalar_expression(lowering, parameter);

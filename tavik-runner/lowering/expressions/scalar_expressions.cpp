@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "lowering/calls/subprograms.h"
+#include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_attributes.h"
@@ -142,8 +143,10 @@ LoweringResult<ScalarValue> lower_node(FunctionLowering& lowering, EntityRef exp
     case NodeKind::ParenthesizedExpression:
       return lower_scalar_expression(
           lowering, EntityRef{at.unit, node.get<vhdl_ast::ParenthesizedExpression>().expression});
-    case NodeKind::SimpleName:
     case NodeKind::SelectedName:
+      if (composites::is_element_name(lowering, at)) return composites::lower_scalar_element(lowering, at);
+      return lower_name(lowering, at);
+    case NodeKind::SimpleName:
     case NodeKind::CharacterLiteral:
     case NodeKind::OperatorSymbol:
       return lower_name(lowering, at);
@@ -167,7 +170,7 @@ LoweringResult<ScalarValue> lower_node(FunctionLowering& lowering, EntityRef exp
             (target->kind() == NodeKind::TypeDeclaration || target->kind() == NodeKind::SubtypeDeclaration))
           return lower_conversion(lowering, at, EntityRef{at.unit, applied.prefix},
                                   EntityRef{at.unit, applied.arguments[0]});
-        return util::Err{lowering.not_supported(at, "indexed names in scalar expressions")};
+        return composites::lower_scalar_element(lowering, at);
       }
       if (node.kind() == NodeKind::UnaryOperation || node.kind() == NodeKind::BinaryOperation)
         return util::Err{lowering.error_at(at, "the operator of an expression is not resolved")};
@@ -181,7 +184,7 @@ LoweringResult<ScalarValue> lower_node(FunctionLowering& lowering, EntityRef exp
     case NodeKind::QualifiedExpression:
       return lower_qualified(lowering, at, node.get<vhdl_ast::QualifiedExpression>());
     case NodeKind::IndexedName:
-      return util::Err{lowering.not_supported(at, "indexed names in scalar expressions")};
+      return composites::lower_scalar_element(lowering, at);
     case NodeKind::ExternalName:
       return util::Err{lowering.not_supported(at, "external names")};
     case NodeKind::Dereference:

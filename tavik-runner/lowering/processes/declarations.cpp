@@ -1,6 +1,8 @@
 // Frame-resident declarations.
 #include "lowering/processes/declarations.h"
 
+#include "lowering/composites/objects.h"
+#include "lowering/composites/values.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "vhdl/ast/node.h"
@@ -13,9 +15,12 @@ using vhdl_ast::NodeKind;
 
 // A scalar object in a local of the frame, starting with its initial value (or its subtype's left bound).
 LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, EntityRef item,
-                                               ast_core::NodeId initial, std::string_view composite_phrase) {
+                                               ast_core::NodeId initial, std::string_view composite_phrase,
+                                               bool constant) {
   EntityRef subtype = values::object_subtype(lowering, item);
   std::optional<values::StaticScalarSubtype> scalar = values::static_scalar_subtype(lowering, subtype);
+  if (!scalar && composites::is_composite_type(lowering, subtype))
+    return composites::declare_composite_object(lowering, item, initial, constant);
   if (!scalar) return util::Err{lowering.not_supported(item, composite_phrase)};
   ScalarValue start = ScalarValue::immediate(scalar->left);
   if (initial.is_some()) {
@@ -37,8 +42,6 @@ std::optional<std::string_view> unsupported_item(NodeKind kind) {
       return "signal declarations here";
     case NodeKind::FileDeclaration:
       return "file declarations";
-    case NodeKind::AliasDeclaration:
-      return "alias declarations";
     case NodeKind::SubprogramBody:
       return "subprogram bodies in processes and subprograms";
     case NodeKind::PackageInstantiationDeclaration:
@@ -59,12 +62,13 @@ LoweringResult<util::Unit> lower_frame_declarations(FunctionLowering& lowering, 
     FunctionLowering::LocationScope location(lowering, item);
     LoweringResult<util::Unit> done = util::Unit{};
     if (const auto* variable = (*node)->get_if<vhdl_ast::VariableDeclaration>()) {
-      done = lower_scalar_object(lowering, item, variable->default_value, "composite and access variables");
+      done = lower_scalar_object(lowering, item, variable->default_value, "access variables", false);
     } else if (const auto* constant = (*node)->get_if<vhdl_ast::ConstantDeclaration>()) {
       if (!constant->value.is_some())
         return util::Err{lowering.not_supported(item, "deferred constants here")};
-      done = lower_scalar_object(lowering, item, constant->value,
-                                 "composite constants in processes and subprograms");
+      done = lower_scalar_object(lowering, item, constant->value, "access constants", true);
+    } else if ((*node)->kind() == NodeKind::AliasDeclaration) {
+      done = composites::declare_alias(lowering, item);
     } else if (std::optional<std::string_view> phrase = unsupported_item((*node)->kind())) {
       return util::Err{lowering.not_supported(item, *phrase)};
     }

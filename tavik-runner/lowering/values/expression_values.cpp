@@ -3,6 +3,7 @@
 
 #include "lowering/calls/subprograms.h"
 #include "lowering/composites/constant_values.h"
+#include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/images.h"
@@ -58,8 +59,11 @@ LoweringResult<ScalarValue> lower_scalar(FunctionLowering& lowering, EntityRef e
     case vhdl_ast::NodeKind::ParenthesizedExpression:
       return lower_scalar(
           lowering, EntityRef{expression.unit, (*node)->get<vhdl_ast::ParenthesizedExpression>().expression});
-    case vhdl_ast::NodeKind::SimpleName:
     case vhdl_ast::NodeKind::SelectedName:
+      if (composites::is_element_name(lowering, expression))
+        return composites::lower_scalar_element(lowering, expression);
+      return lower_named_scalar(lowering, expression);
+    case vhdl_ast::NodeKind::SimpleName:
       return lower_named_scalar(lowering, expression);
     default:
       return expressions::lower_scalar_expression(lowering, expression);
@@ -121,10 +125,7 @@ LoweringResult<mir::CompositeSource> lower_string(FunctionLowering& lowering, En
     if (const auto* parenthesized = node->get_if<vhdl_ast::ParenthesizedExpression>())
       return lower_string(lowering, EntityRef{expression.unit, parenthesized->expression});
   }
-  if (const vhdl_ast::Node* node = lowering.context.store.vhdl_node(expression);
-      node != nullptr && node->kind() == vhdl_ast::NodeKind::AttributeName)
-    return expressions::lower_image_attribute(lowering, expression);
-  return util::Err{lowering.not_supported(expression, "string expressions that are not static")};
+  return composites::lower_composite(lowering, expression);
 }
 
 }  // namespace lowering::values

@@ -342,7 +342,7 @@ layouts::ArrayLayout result_layout(const module::Module& module, std::uint64_t n
       element == NativeResult::ElementKind::StdUlogic ? module::BuiltinLayout::StdUlogic
       : element == NativeResult::ElementKind::Bit     ? module::BuiltinLayout::Bit
                                                       : module::BuiltinLayout::Character;
-  layout.inner_layout = module.builtin_layout(inner);
+  layout.inner_layout = memory::make_address(memory::Segment::ReadOnlyHeap, module.builtin_layout(inner));
   return layout;
 }
 
@@ -408,8 +408,10 @@ bool direct_elements(const module::Module& module, const memory::SegmentBases& b
   auto stride = record_field<std::int64_t>(record, 16);
   auto inner = record_field<std::uint64_t>(record, 32);
   if (stride != 1 && stride != -1) return false;
-  if (inner != module.builtin_layout(module::BuiltinLayout::StdUlogic) &&
-      inner != module.builtin_layout(module::BuiltinLayout::Bit)) {
+  if (inner != memory::make_address(memory::Segment::ReadOnlyHeap,
+                                    module.builtin_layout(module::BuiltinLayout::StdUlogic)) &&
+      inner != memory::make_address(memory::Segment::ReadOnlyHeap,
+                                    module.builtin_layout(module::BuiltinLayout::Bit))) {
     return false;
   }
   layouts::ArrayLayout array;
@@ -615,8 +617,11 @@ VectorView read_vector_operand(const InterpreterContext& context, std::uint64_t 
   std::uint64_t length = length_of(array);
   if (length == 0) return view;
   const module::Module& module = *context.module;
-  bool bytes = array.inner_layout == module.builtin_layout(module::BuiltinLayout::StdUlogic) ||
-               array.inner_layout == module.builtin_layout(module::BuiltinLayout::Bit);
+  bool bytes =
+      array.inner_layout == memory::make_address(memory::Segment::ReadOnlyHeap,
+                                                 module.builtin_layout(module::BuiltinLayout::StdUlogic)) ||
+      array.inner_layout == memory::make_address(memory::Segment::ReadOnlyHeap,
+                                                 module.builtin_layout(module::BuiltinLayout::Bit));
   mir::AccessType access = mir::AccessType::U8;
   if (!bytes) {
     auto element = layouts::read_layout(memory::resolve(bases_of(context), array.inner_layout));

@@ -35,7 +35,8 @@ std::pair<std::uint64_t, std::uint64_t> put_vector(module::Module& module, std::
   layout.right = ascending ? n - 1 : 0;
   layout.stride = ascending ? 1 : -1;
   layout.size_direction = static_cast<std::uint64_t>(n) * 2 + (ascending ? 1 : 0);
-  layout.inner_layout = module.builtin_layout(module::BuiltinLayout::StdUlogic);
+  layout.inner_layout = memory::make_address(memory::Segment::ReadOnlyHeap,
+                                             module.builtin_layout(module::BuiltinLayout::StdUlogic));
   layouts::write_layout(base + layout_place.offset, layout);
   return {layouts::make_address(layouts::REGION_READ_WRITE, elements.offset),
           layouts::make_address(layouts::REGION_READ_WRITE, layout_place.offset)};

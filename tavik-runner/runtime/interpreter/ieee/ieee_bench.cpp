@@ -77,7 +77,8 @@ std::pair<std::uint64_t, std::uint64_t> put_vector(module::Module& module,
   layout.right = n - 1;
   layout.stride = 1;
   layout.size_direction = static_cast<std::uint64_t>(n) * 2 + 1;
-  layout.inner_layout = module.builtin_layout(module::BuiltinLayout::StdUlogic);
+  layout.inner_layout = memory::make_address(memory::Segment::ReadOnlyHeap,
+                                             module.builtin_layout(module::BuiltinLayout::StdUlogic));
   layouts::write_layout(base + layout_place.offset, layout);
   return {layouts::make_address(layouts::REGION_READ_WRITE, elements.offset),
           layouts::make_address(layouts::REGION_READ_WRITE, layout_place.offset)};

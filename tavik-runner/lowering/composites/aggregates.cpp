@@ -1,0 +1,466 @@
+// Aggregates: the layout they take, their storage, and the stores of their elements.
+#include "lowering/composites/aggregates.h"
+
+#include <algorithm>
+
+#include "lowering/composites/layouts.h"
+#include "lowering/composites/static_data.h"
+#include "lowering/composites/values.h"
+#include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/names.h"
+#include "lowering/expressions/operators.h"
+#include "lowering/layouts/scalar_storage.h"
+#include "lowering/layouts/shape.h"
+#include "lowering/layouts/type_environment.h"
+#include "lowering/values/expression_values.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "lowering/values/static_values.h"
+#include "mir/layouts/queries.h"
+#include "vhdl/analyzer/evaluate_static.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
+#include "vhdl/ast/node.h"
+
+namespace lowering::composites {
+
+namespace {
+
+namespace ml = mir::layouts;
+using vhdl_ast::NodeKind;
+
+ScalarValue word(std::uint64_t value) { return ScalarValue::immediate(value); }
+
+// One element association: its choices (empty when positional) and its expression.
+struct Association {
+  EntityRef association;
+  std::vector<EntityRef> choices;
+  EntityRef expression;
+};
+
+LoweringResult<std::vector<Association>> associations_of(FunctionLowering& lowering, EntityRef aggregate) {
+  environment::NodeStore& store = lowering.context.store;
+  const auto& node = store.vhdl_node(aggregate)->get<vhdl_ast::Aggregate>();
+  std::vector<Association> list;
+  for (vhdl_ast::NodeId id : node.associations) {
+    EntityRef ref{aggregate.unit, id};
+    const vhdl_ast::Node* element = store.vhdl_node(ref);
+    if (element == nullptr)
+      return util::Err{lowering.error_at(aggregate, "an aggregate element does not resolve")};
+    Association association{ref, {}, ref};
+    if (const auto* named = element->get_if<vhdl_ast::ElementAssociation>()) {
+      for (vhdl_ast::NodeId choice : named->choices)
+        association.choices.push_back(EntityRef{aggregate.unit, choice});
+      association.expression = EntityRef{aggregate.unit, named->expression};
+    }
+    list.push_back(std::move(association));
+  }
+  return list;
+}
+
+bool is_others(FunctionLowering& lowering, EntityRef choice) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(choice);
+  return node != nullptr && node->kind() == NodeKind::OthersChoice;
+}
+
+// Stores a scalar into an element place, checked against the element's layout.
+void store_scalar(FunctionLowering& lowering, ScalarValue value, mir::CompositeSource place,
+                  mir::AccessType access) {
+  lowering.push(mir::ins::CheckSubtype{value, place.layout, lowering.site()});
+  lowering.push(mir::ins::Store{lowering.into_local(value), place.base, access});
+}
+
+// The element type's storage when scalar; none for a composite element.
+LoweringResult<std::optional<mir::AccessType>> scalar_storage(FunctionLowering& lowering, EntityRef subtype,
+                                                              EntityRef at) {
+  if (is_composite_type(lowering, subtype)) return std::optional<mir::AccessType>{};
+  auto access = layouts::scalar_access_type(lowering.context.store, subtype);
+  if (!access.ok()) return util::Err{lowering.error_at(at, std::move(access).error().message)};
+  return std::optional<mir::AccessType>{*access};
+}
+
+// Evaluates the expression and writes it into the place.
+LoweringResult<util::Unit> store_element(FunctionLowering& lowering, EntityRef expression,
+                                         mir::CompositeSource place, std::optional<mir::AccessType> scalar) {
+  if (scalar) {
+    auto value = values::lower_scalar(lowering, expression);
+    if (!value) return util::Err{std::move(value).error()};
+    store_scalar(lowering, *value, place, *scalar);
+    return util::Unit{};
+  }
+  auto value = lower_composite(lowering, expression, place.layout);
+  if (!value) return util::Err{std::move(value).error()};
+  push_checked_copy(lowering, *value, place);
+  return util::Unit{};
+}
+
+// The place of element `index` of an array place; folded to an offset for a static layout and a constant
+// index inside its range.
+mir::CompositeSource array_element(FunctionLowering& lowering, mir::CompositeSource array,
+                                   ScalarValue index) {
+  if (index.is_immediate())
+    if (std::optional<ml::LayoutHeader> header = static_layout(lowering.context, array.layout)) {
+      const auto& body = std::get<ml::ArrayLayout>(*header);
+      auto at = static_cast<std::int64_t>(index.immediate_word());
+      std::int64_t offset = body.ascending() ? at - body.left : body.left - at;
+      if (offset >= 0 && static_cast<std::uint64_t>(offset) < ml::array_length(body)) {
+        std::int64_t stride = body.stride < 0 ? -body.stride : body.stride;
+        if (offset == 0) return mir::CompositeSource{array.base, word(body.inner_layout)};
+        mir::LocalIndex address = lowering.new_local();
+        lowering.push(
+            mir::ins::OffsetPointer{array.base, word(static_cast<std::uint64_t>(offset * stride)), address});
+        return mir::CompositeSource{ScalarValue::local(address), word(body.inner_layout)};
+      }
+    }
+  mir::CompositeTarget result{lowering.new_local(), lowering.new_local()};
+  lowering.push(mir::ins::IndexLookup{array, index, lowering.site(), result});
+  return mir::CompositeSource{ScalarValue::local(result.base), ScalarValue::local(result.layout)};
+}
+
+// The index `k` positions from the left bound of the layout.
+ScalarValue position_index(FunctionLowering& lowering, ScalarValue layout, std::uint64_t k) {
+  ScalarValue left = array_attribute(lowering, layout, mir::ArrayAttributeKind::Left);
+  ScalarValue ascending = array_attribute(lowering, layout, mir::ArrayAttributeKind::Ascending);
+  if (left.is_immediate() && ascending.is_immediate())
+    return word(ascending.immediate_word() != 0 ? left.immediate_word() + k : left.immediate_word() - k);
+  // left + k for an ascending range, left - k for a descending one: left + k * (2 * ascending - 1).
+  ScalarValue twice =
+      expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, ascending, ascending);
+  ScalarValue sign = expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMinus, twice, word(1));
+  ScalarValue step = expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMul, sign, word(k));
+  return expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, left, step);
+}
+
+// The static index of a choice expression or the static bounds of a range choice.
+std::optional<std::pair<std::int64_t, std::int64_t>> static_choice(FunctionLowering& lowering,
+                                                                   EntityRef choice) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(choice);
+  if (node == nullptr) return std::nullopt;
+  if (const auto* expression = node->get_if<vhdl_ast::ExpressionChoice>()) {
+    std::optional<std::uint64_t> value =
+        values::static_scalar(lowering, EntityRef{choice.unit, expression->expression});
+    if (!value) return std::nullopt;
+    return std::pair{static_cast<std::int64_t>(*value), static_cast<std::int64_t>(*value)};
+  }
+  if (const auto* range = node->get_if<vhdl_ast::RangeChoice>()) {
+    vhdl_analyzer::Evaluator evaluator(lowering.context.store.context());
+    std::optional<vhdl_analyzer::RangeBounds> bounds = vhdl_analyzer::range_node_bounds(
+        evaluator, environment::substitute(EntityRef{choice.unit, range->range}), 0);
+    if (!bounds) return std::nullopt;
+    auto low = static_cast<std::int64_t>(values::scalar_word(bounds->low()));
+    auto high = static_cast<std::int64_t>(values::scalar_word(bounds->high()));
+    if (high < low) return std::pair{std::int64_t{1}, std::int64_t{0}};
+    return std::pair{low, high};
+  }
+  return std::nullopt;
+}
+
+// The layout an array aggregate takes.
+LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, EntityRef aggregate,
+                                                   EntityRef type,
+                                                   const std::vector<Association>& associations,
+                                                   std::optional<ScalarValue> context) {
+  bool positional = std::all_of(associations.begin(), associations.end(),
+                                [](const Association& a) { return a.choices.empty(); });
+  bool others = std::any_of(associations.begin(), associations.end(), [&](const Association& a) {
+    return a.choices.size() == 1 && is_others(lowering, a.choices[0]);
+  });
+  auto own = subtype_layout(lowering, type, aggregate, false);
+  if (!own) return util::Err{std::move(own).error()};
+  if (!own->open && !context) return own->layout;
+  if (context && (others || positional)) return *context;
+  if (others)
+    return util::Err{
+        lowering.not_supported(aggregate, "aggregates with others outside a constrained context")};
+  if (positional) return literal_layout(lowering, type, associations.size(), aggregate);
+  // Named choices: the index range from the lowest to the highest choice, in the index subtype's direction.
+  std::int64_t low = INT64_MAX;
+  std::int64_t high = INT64_MIN;
+  for (const Association& association : associations)
+    for (EntityRef choice : association.choices) {
+      std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
+      if (!bounds) {
+        if (context) return *context;
+        return util::Err{lowering.not_supported(aggregate, "named aggregates whose choices are not static")};
+      }
+      if (bounds->first > bounds->second) continue;
+      low = std::min(low, bounds->first);
+      high = std::max(high, bounds->second);
+    }
+  if (low > high) {
+    if (context) return *context;
+    return util::Err{lowering.not_supported(aggregate, "null named aggregates")};
+  }
+  auto ranged = literal_layout(lowering, type, static_cast<std::uint64_t>(high - low) + 1, aggregate);
+  if (!ranged) return ranged;
+  bool ascending = std::get<ml::ArrayLayout>(*static_layout(lowering.context, *ranged)).ascending();
+  ScalarValue element = inner_layout(lowering, *ranged);
+  auto placed = place_array_layout(lowering.context, element.immediate_word(), ascending ? low : high,
+                                   ascending ? high : low, ascending);
+  if (!placed) return util::Err{std::move(placed).error()};
+  return word(*placed);
+}
+
+LoweringResult<util::Unit> fill_range(FunctionLowering& lowering, EntityRef expression,
+                                      mir::CompositeSource target, ScalarValue left, ScalarValue right,
+                                      std::optional<mir::AccessType> scalar) {
+  if (scalar) {
+    auto value = values::lower_scalar(lowering, expression);
+    if (!value) return util::Err{std::move(value).error()};
+    lowering.push(mir::ins::CheckSubtype{*value, inner_layout(lowering, target.layout), lowering.site()});
+    lowering.push(mir::ins::FillScalar{*value, target, left, right, lowering.site()});
+    return util::Unit{};
+  }
+  ScalarValue element = inner_layout(lowering, target.layout);
+  auto value = lower_composite(lowering, expression, element);
+  if (!value) return util::Err{std::move(value).error()};
+  lowering.push(mir::ins::CheckElementMatch{element, value->layout, lowering.site()});
+  lowering.push(mir::ins::Fill{*value, target, left, right, lowering.site()});
+  return util::Unit{};
+}
+
+LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering, EntityRef aggregate,
+                                                     EntityRef type, std::optional<ScalarValue> context) {
+  auto associations = associations_of(lowering, aggregate);
+  if (!associations) return util::Err{std::move(associations).error()};
+  auto shape = layouts::resolve_shape(lowering.context.store, type);
+  if (!shape.ok()) return util::Err{lowering.error_at(aggregate, std::move(shape).error().message)};
+  const auto& array = std::get<layouts::shape::Array>(*shape);
+  if (array.dimensions != 1)
+    return util::Err{lowering.not_supported(aggregate, "aggregates of arrays of more than one dimension")};
+  EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
+  auto scalar = scalar_storage(lowering, environment::substitute(element_type), aggregate);
+  if (!scalar) return util::Err{std::move(scalar).error()};
+  if (!*scalar)
+    for (const Association& association : *associations)
+      if (association.choices.empty() &&
+          is_composite_type(lowering, expression_type(lowering, association.expression)) &&
+          layouts::base_type_of(lowering.context.store, expression_type(lowering, association.expression)) ==
+              layouts::base_type_of(lowering.context.store, type))
+        return util::Err{lowering.not_supported(
+            aggregate, "aggregates whose elements are arrays of the aggregate's type")};
+  auto layout = array_aggregate_layout(lowering, aggregate, type, *associations, context);
+  if (!layout) return util::Err{std::move(layout).error()};
+  mir::CompositeSource target{
+      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, *layout), false)), *layout};
+  // `others` first: the other choices overwrite their elements.
+  for (const Association& association : *associations)
+    if (association.choices.size() == 1 && is_others(lowering, association.choices[0])) {
+      ScalarValue left = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Left);
+      ScalarValue right = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Right);
+      if (auto filled = fill_range(lowering, association.expression, target, left, right, *scalar); !filled)
+        return util::Err{std::move(filled).error()};
+    }
+  std::uint64_t position = 0;
+  for (const Association& association : *associations) {
+    if (association.choices.empty()) {
+      ScalarValue index = position_index(lowering, *layout, position++);
+      if (auto stored = store_element(lowering, association.expression,
+                                      array_element(lowering, target, index), *scalar);
+          !stored)
+        return util::Err{std::move(stored).error()};
+      continue;
+    }
+    for (EntityRef choice : association.choices) {
+      const vhdl_ast::Node* node = lowering.context.store.vhdl_node(choice);
+      if (node == nullptr || node->kind() == NodeKind::OthersChoice) continue;
+      if (const auto* expression = node->get_if<vhdl_ast::ExpressionChoice>()) {
+        auto index = values::lower_scalar(lowering, EntityRef{choice.unit, expression->expression});
+        if (!index) return util::Err{std::move(index).error()};
+        if (auto stored = store_element(lowering, association.expression,
+                                        array_element(lowering, target, *index), *scalar);
+            !stored)
+          return util::Err{std::move(stored).error()};
+      } else if (const auto* range = node->get_if<vhdl_ast::RangeChoice>()) {
+        auto bounds = discrete_range(lowering, EntityRef{choice.unit, range->range});
+        if (!bounds) return util::Err{std::move(bounds).error()};
+        if (auto filled =
+                fill_range(lowering, association.expression, target, bounds->left, bounds->right, *scalar);
+            !filled)
+          return util::Err{std::move(filled).error()};
+      } else {
+        return util::Err{lowering.not_supported(choice, "aggregate choices of this kind")};
+      }
+    }
+  }
+  // A positional aggregate in a constrained context has exactly as many elements as the context.
+  if (position != 0) {
+    ScalarValue length = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Length);
+    if (length.is_immediate()) {
+      if (length.immediate_word() != position)
+        lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
+    } else {
+      mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
+      lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
+      lowering.builder.replace(
+          skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, length, word(position),
+                                     lowering.new_local(), lowering.next_id()});
+    }
+  }
+  return target;
+}
+
+// The position of the record element that a named choice names.
+LoweringResult<std::uint32_t> named_field(FunctionLowering& lowering, EntityRef choice,
+                                          const std::vector<EntityRef>& elements) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(choice);
+  const auto* expression = node != nullptr ? node->get_if<vhdl_ast::ExpressionChoice>() : nullptr;
+  const vhdl_ast::Node* name =
+      expression != nullptr ? store.vhdl_node(EntityRef{choice.unit, expression->expression}) : nullptr;
+  const auto* simple = name != nullptr ? name->get_if<vhdl_ast::SimpleName>() : nullptr;
+  if (simple == nullptr)
+    return util::Err{lowering.not_supported(choice, "record aggregate choices of this kind")};
+  for (std::uint32_t i = 0; i < elements.size(); ++i) {
+    const vhdl_ast::Node* element = store.vhdl_node(elements[i]);
+    std::optional<vhdl_ast::Designator> declared =
+        element != nullptr ? element->declared_name() : std::nullopt;
+    if (declared && vhdl_analyzer::names_element(simple->identifier, *declared)) return i;
+  }
+  return util::Err{lowering.error_at(choice, "a record aggregate names no element of its type")};
+}
+
+LoweringResult<mir::CompositeSource> record_aggregate(FunctionLowering& lowering, EntityRef aggregate,
+                                                      EntityRef type, std::optional<ScalarValue> context) {
+  auto associations = associations_of(lowering, aggregate);
+  if (!associations) return util::Err{std::move(associations).error()};
+  auto own = subtype_layout(lowering, type, aggregate, false);
+  if (!own) return util::Err{std::move(own).error()};
+  ScalarValue layout = context.value_or(own->layout);
+  mir::CompositeSource target{
+      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, layout), false)), layout};
+  std::vector<EntityRef> elements;
+  for (EntityRef element : vhdl_analyzer::elements_of_record(lowering.context.store.context(), type))
+    elements.push_back(element);
+  std::vector<bool> given(elements.size(), false);
+  auto field = [&](std::uint32_t index) {
+    ScalarValue number = word(index);
+    if (static_layout(lowering.context, layout)) {
+      ml::RecordField entry = static_field(lowering.context, layout, index);
+      if (entry.offset == 0) return mir::CompositeSource{target.base, word(entry.layout)};
+      mir::LocalIndex address = lowering.new_local();
+      lowering.push(mir::ins::OffsetPointer{target.base, word(entry.offset), address});
+      return mir::CompositeSource{ScalarValue::local(address), word(entry.layout)};
+    }
+    mir::CompositeTarget result{lowering.new_local(), lowering.new_local()};
+    lowering.push(mir::ins::IndexLookup{target, number, lowering.site(), result});
+    return mir::CompositeSource{ScalarValue::local(result.base), ScalarValue::local(result.layout)};
+  };
+  auto store_field = [&](std::uint32_t index, EntityRef expression) -> LoweringResult<util::Unit> {
+    given[index] = true;
+    EntityRef subtype =
+        vhdl_analyzer::record_element_subtype(lowering.context.store.context(), type, elements[index]);
+    if (!subtype.is_set()) subtype = values::object_subtype(lowering, elements[index]);
+    auto scalar = scalar_storage(lowering, environment::substitute(subtype), aggregate);
+    if (!scalar) return util::Err{std::move(scalar).error()};
+    return store_element(lowering, expression, field(index), *scalar);
+  };
+  std::uint32_t position = 0;
+  for (const Association& association : *associations) {
+    if (association.choices.empty()) {
+      if (position >= elements.size())
+        return util::Err{lowering.error_at(aggregate, "a record aggregate has too many elements")};
+      if (auto stored = store_field(position++, association.expression); !stored)
+        return util::Err{std::move(stored).error()};
+      continue;
+    }
+    for (EntityRef choice : association.choices) {
+      if (is_others(lowering, choice)) {
+        for (std::uint32_t i = 0; i < elements.size(); ++i)
+          if (!given[i])
+            if (auto stored = store_field(i, association.expression); !stored)
+              return util::Err{std::move(stored).error()};
+        continue;
+      }
+      auto index = named_field(lowering, choice, elements);
+      if (!index) return util::Err{std::move(index).error()};
+      if (auto stored = store_field(*index, association.expression); !stored)
+        return util::Err{std::move(stored).error()};
+    }
+  }
+  return target;
+}
+
+}  // namespace
+
+bool is_positional_aggregate(FunctionLowering& lowering, EntityRef expression) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(expression);
+  if (node == nullptr || node->kind() != NodeKind::Aggregate) return false;
+  for (vhdl_ast::NodeId id : node->get<vhdl_ast::Aggregate>().associations) {
+    const vhdl_ast::Node* element = lowering.context.store.vhdl_node(EntityRef{expression.unit, id});
+    if (element != nullptr && element->kind() == NodeKind::ElementAssociation &&
+        !element->get<vhdl_ast::ElementAssociation>().choices.empty())
+      return false;
+  }
+  return true;
+}
+
+LoweringResult<mir::CompositeSource> lower_aggregate(FunctionLowering& lowering, EntityRef aggregate,
+                                                     std::optional<ScalarValue> context) {
+  EntityRef type = expression_type(lowering, aggregate);
+  if (!type.is_set()) return util::Err{lowering.error_at(aggregate, "an aggregate has no type")};
+  auto shape = layouts::resolve_shape(lowering.context.store, type);
+  if (!shape.ok()) return util::Err{lowering.error_at(aggregate, std::move(shape).error().message)};
+  if (std::holds_alternative<layouts::shape::Record>(*shape))
+    return record_aggregate(lowering, aggregate, type, context);
+  if (std::holds_alternative<layouts::shape::Array>(*shape))
+    return array_aggregate(lowering, aggregate, type, context);
+  return util::Err{
+      lowering.error_at(aggregate, "an aggregate of a type that is neither an array nor a record")};
+}
+
+LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, EntityRef target,
+                                                   EntityRef expression) {
+  auto associations = associations_of(lowering, target);
+  if (!associations) return util::Err{std::move(associations).error()};
+  for (const Association& association : *associations)
+    if (!association.choices.empty())
+      return util::Err{lowering.not_supported(target, "aggregate targets with named associations")};
+  auto value = lower_composite(lowering, expression);
+  if (!value) return util::Err{std::move(value).error()};
+  // The value is read in full before any element of the target changes.
+  mir::CompositeSource copy{
+      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, value->layout), false)),
+      value->layout};
+  lowering.push(mir::ins::Copy{*value, copy});
+  ScalarValue length = array_attribute(lowering, value->layout, mir::ArrayAttributeKind::Length);
+  if (!length.is_immediate() || length.immediate_word() != associations->size()) {
+    mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
+    lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
+    lowering.builder.replace(
+        skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, length,
+                                   word(associations->size()), lowering.new_local(), lowering.next_id()});
+  }
+  EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(),
+                                                             expression_type(lowering, expression));
+  auto storage = scalar_storage(lowering, environment::substitute(element_type), target);
+  if (!storage) return util::Err{std::move(storage).error()};
+  environment::NodeStore& store = lowering.context.store;
+  for (std::uint64_t k = 0; k < associations->size(); ++k) {
+    mir::CompositeSource element = array_element(lowering, copy, position_index(lowering, copy.layout, k));
+    EntityRef name = (*associations)[k].expression;
+    EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, name));
+    auto bound = lowering.bindings.find(object);
+    const auto* scalar = bound != lowering.bindings.end() && !is_element_name(lowering, name)
+                             ? std::get_if<lowered::Scalar>(&bound->second)
+                             : nullptr;
+    if (scalar != nullptr && *storage && scalar->value.is_local()) {
+      mir::LocalIndex loaded = lowering.new_local();
+      lowering.push(mir::ins::Load{element.base, **storage, loaded});
+      lowering.push(mir::ins::CheckSubtype{ScalarValue::local(loaded), scalar->subtype, lowering.site()});
+      lowering.push(mir::ins::CopyScalar{ScalarValue::local(loaded), scalar->value.local_index()});
+      continue;
+    }
+    auto part = lower_name_part(lowering, name);
+    if (!part) return util::Err{std::move(part).error()};
+    if (part->scalar) {
+      mir::LocalIndex loaded = lowering.new_local();
+      lowering.push(mir::ins::Load{element.base, part->access, loaded});
+      store_scalar(lowering, ScalarValue::local(loaded), part->place, part->access);
+    } else {
+      push_checked_copy(lowering, element, part->place);
+    }
+  }
+  return util::Unit{};
+}
+
+}  // namespace lowering::composites

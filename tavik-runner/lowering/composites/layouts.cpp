@@ -1,0 +1,373 @@
+// Layouts of subtypes and what lowering reads from layout operands.
+#include "lowering/composites/layouts.h"
+
+#include <bit>
+
+#include "lowering/composites/values.h"
+#include "lowering/environment/names.h"
+#include "lowering/expressions/scalar_attributes.h"
+#include "lowering/layouts/scalar_storage.h"
+#include "lowering/layouts/shape.h"
+#include "lowering/layouts/type_environment.h"
+#include "lowering/values/expression_values.h"
+#include "lowering/values/static_values.h"
+#include "mir/layouts/queries.h"
+#include "vhdl/analyzer/evaluate_static.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
+#include "vhdl/ast/node.h"
+
+namespace lowering::composites {
+
+namespace {
+
+namespace ml = mir::layouts;
+using vhdl_ast::NodeKind;
+
+LoweringError out_of_memory() { return runtime::module::OtherError{"out of memory"}; }
+
+std::uint64_t read_only_address(std::uint64_t offset) {
+  return ml::make_address(ml::REGION_READ_ONLY, offset);
+}
+
+// A layout record placed on the read-only heap, with room for `fields` record fields.
+LoweringResult<std::pair<std::byte*, std::uint64_t>> place_record(LoweringContext& context,
+                                                                  std::uint32_t fields) {
+  auto place =
+      context.module.read_only_heap.allocate(ml::LAYOUT_RECORD_BYTES + ml::RECORD_FIELD_BYTES * fields, 3);
+  if (!place) return util::Err{out_of_memory()};
+  return std::pair{place->pointer, read_only_address(place->offset)};
+}
+
+std::uint64_t round_up(std::uint64_t value, std::uint8_t exponent) {
+  std::uint64_t mask = (std::uint64_t{1} << exponent) - 1;
+  return (value + mask) & ~mask;
+}
+
+ScalarValue word(std::uint64_t value) { return ScalarValue::immediate(value); }
+
+struct StaticLayout {
+  std::uint64_t address = 0;
+  std::uint64_t size = 0;
+  std::uint8_t alignment = 0;
+};
+
+LoweringResult<std::optional<StaticLayout>> static_subtype_layout(FunctionLowering& lowering,
+                                                                  EntityRef subtype, EntityRef at);
+
+// The layout of an element subtype, static or built at run time.
+LoweringResult<SubtypeLayout> element_layout(FunctionLowering& lowering, EntityRef element, EntityRef at,
+                                             bool durable) {
+  auto layout = subtype_layout(lowering, element, at, durable);
+  if (!layout) return layout;
+  if (layout->open) return util::Err{lowering.not_supported(at, "array elements of unconstrained subtypes")};
+  return layout;
+}
+
+LoweringResult<std::optional<StaticLayout>> static_array_layout(FunctionLowering& lowering, EntityRef subtype,
+                                                                const layouts::shape::Array& array,
+                                                                EntityRef at) {
+  if (array.dimensions != 1)
+    return util::Err{lowering.not_supported(at, "arrays of more than one dimension")};
+  if (array.constraints.size() != 1) return std::optional<StaticLayout>{};
+  vhdl_analyzer::Evaluator evaluator(lowering.context.store.context());
+  std::optional<vhdl_analyzer::RangeBounds> bounds =
+      vhdl_analyzer::range_node_bounds(evaluator, environment::substitute(array.constraints[0]), 0);
+  if (!bounds) return std::optional<StaticLayout>{};
+  auto element = static_subtype_layout(lowering, array.element, at);
+  if (!element || !*element) return element;
+  auto left = static_cast<std::int64_t>(values::scalar_word(bounds->left));
+  auto right = static_cast<std::int64_t>(values::scalar_word(bounds->right));
+  if (left < INT32_MIN || left > INT32_MAX || right < INT32_MIN || right > INT32_MAX)
+    return std::optional<StaticLayout>{};
+  bool ascending = bounds->ascending();
+  std::uint64_t length = 0;
+  if (ascending ? left <= right : right <= left)
+    length = static_cast<std::uint64_t>(ascending ? right - left : left - right) + 1;
+  StaticLayout element_layout = **element;
+  if (element_layout.size != 0 && length > (std::uint64_t{1} << 40) / element_layout.size)
+    return util::Err{LoweringError{runtime::module::OtherError{"composite local is too large"}}};
+  ml::ArrayLayout body;
+  body.left = static_cast<std::int32_t>(left);
+  body.right = static_cast<std::int32_t>(right);
+  body.stride = ascending ? static_cast<std::int64_t>(element_layout.size)
+                          : -static_cast<std::int64_t>(element_layout.size);
+  body.size_direction = length * element_layout.size * 2 + (ascending ? 1 : 0);
+  body.inner_layout = element_layout.address;
+  auto placed = place_record(lowering.context, 0);
+  if (!placed) return util::Err{std::move(placed).error()};
+  ml::write_array_layout(placed->first, body);
+  (void)subtype;
+  return std::optional<StaticLayout>{
+      StaticLayout{placed->second, length * element_layout.size, element_layout.alignment}};
+}
+
+LoweringResult<std::optional<StaticLayout>> static_record_layout(FunctionLowering& lowering,
+                                                                 const layouts::shape::Record& record,
+                                                                 EntityRef at) {
+  std::vector<ml::RecordField> fields;
+  std::uint64_t end = 0;
+  std::uint8_t largest = 0;
+  for (EntityRef element : record.elements) {
+    auto layout = static_subtype_layout(lowering, element, at);
+    if (!layout || !*layout) return layout;
+    std::uint64_t offset = round_up(end, (*layout)->alignment);
+    fields.push_back(ml::RecordField{offset, (*layout)->address});
+    end = offset + (*layout)->size;
+    largest = std::max(largest, (*layout)->alignment);
+  }
+  auto placed = place_record(lowering.context, static_cast<std::uint32_t>(fields.size()));
+  if (!placed) return util::Err{std::move(placed).error()};
+  std::uint64_t size = round_up(end, largest);
+  ml::write_layout(placed->first, ml::RecordLayoutHeader{static_cast<std::uint32_t>(fields.size()), size});
+  for (std::uint32_t i = 0; i < fields.size(); ++i) ml::write_field(placed->first, i, fields[i]);
+  return std::optional<StaticLayout>{StaticLayout{placed->second, size, largest}};
+}
+
+LoweringResult<std::optional<StaticLayout>> static_subtype_layout(FunctionLowering& lowering,
+                                                                  EntityRef subtype, EntityRef at) {
+  environment::NodeStore& store = lowering.context.store;
+  auto shape = layouts::resolve_shape(store, subtype);
+  if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
+  if (std::holds_alternative<layouts::shape::Scalar>(*shape)) {
+    auto layout = scalar_element_layout(lowering, subtype, at);
+    if (!layout) return util::Err{std::move(layout).error()};
+    auto access = layouts::scalar_access_type(store, subtype);
+    if (!access.ok()) return util::Err{lowering.error_at(at, std::move(access).error().message)};
+    return std::optional<StaticLayout>{
+        StaticLayout{*layout, mir::access_width(*access), layouts::access_alignment_log2(*access)}};
+  }
+  auto& cache = lowering.context.composite_layouts;
+  if (auto found = cache.find(subtype); found != cache.end()) {
+    std::optional<ml::LayoutHeader> header = static_layout(lowering.context, word(found->second));
+    auto alignment = layouts::alignment_log2(store, subtype);
+    if (!alignment.ok()) return util::Err{lowering.error_at(at, std::move(alignment).error().message)};
+    std::uint64_t size = std::holds_alternative<ml::ArrayLayout>(*header)
+                             ? std::get<ml::ArrayLayout>(*header).size_direction >> 1
+                             : std::get<ml::RecordLayoutHeader>(*header).size;
+    return std::optional<StaticLayout>{StaticLayout{found->second, size, *alignment}};
+  }
+  LoweringResult<std::optional<StaticLayout>> made = std::optional<StaticLayout>{};
+  if (const auto* array = std::get_if<layouts::shape::Array>(&*shape))
+    made = static_array_layout(lowering, subtype, *array, at);
+  else if (const auto* record = std::get_if<layouts::shape::Record>(&*shape))
+    made = static_record_layout(lowering, *record, at);
+  else
+    return util::Err{lowering.not_supported(
+        at, std::string("values of a ") + std::string(std::get<layouts::shape::Other>(*shape).name))};
+  if (made && *made) cache.emplace(subtype, (*made)->address);
+  return made;
+}
+
+}  // namespace
+
+LoweringResult<RangeOperands> discrete_range(FunctionLowering& lowering, EntityRef range) {
+  environment::NodeStore& store = lowering.context.store;
+  vhdl_analyzer::Evaluator evaluator(store.context());
+  if (std::optional<vhdl_analyzer::RangeBounds> bounds =
+          vhdl_analyzer::range_node_bounds(evaluator, environment::substitute(range), 0))
+    return RangeOperands{word(values::scalar_word(bounds->left)), word(values::scalar_word(bounds->right)),
+                         word(bounds->ascending() ? 1 : 0)};
+  const vhdl_ast::Node* node = store.vhdl_node(range);
+  if (node == nullptr) return util::Err{lowering.error_at(range, "a range does not resolve")};
+  if (const auto* constraint = node->get_if<vhdl_ast::RangeConstraint>())
+    return discrete_range(lowering, EntityRef{range.unit, constraint->range});
+  if (const auto* explicit_range = node->get_if<vhdl_ast::ExplicitRange>()) {
+    auto left = values::lower_scalar(lowering, EntityRef{range.unit, explicit_range->left});
+    if (!left) return util::Err{std::move(left).error()};
+    auto right = values::lower_scalar(lowering, EntityRef{range.unit, explicit_range->right});
+    if (!right) return util::Err{std::move(right).error()};
+    return RangeOperands{*left, *right,
+                         word(explicit_range->direction == vhdl_ast::RangeDirection::To ? 1 : 0)};
+  }
+  if (const auto* attribute = node->get_if<vhdl_ast::AttributeName>()) {
+    auto kind = static_cast<expressions::PredefinedAttribute>(attribute->attribute.predefined);
+    if (kind == expressions::PredefinedAttribute::Range ||
+        kind == expressions::PredefinedAttribute::ReverseRange) {
+      auto prefix = lower_composite(lowering, EntityRef{range.unit, attribute->prefix});
+      if (!prefix) return util::Err{std::move(prefix).error()};
+      ScalarValue left = array_attribute(lowering, prefix->layout, mir::ArrayAttributeKind::Left);
+      ScalarValue right = array_attribute(lowering, prefix->layout, mir::ArrayAttributeKind::Right);
+      ScalarValue ascending = array_attribute(lowering, prefix->layout, mir::ArrayAttributeKind::Ascending);
+      if (kind == expressions::PredefinedAttribute::Range) return RangeOperands{left, right, ascending};
+      if (ascending.is_immediate()) return RangeOperands{right, left, word(ascending.immediate_word() ^ 1)};
+      mir::LocalIndex flipped = lowering.new_local();
+      lowering.push(mir::ins::CallPredefined1sTo1s{mir::Predefined1sTo1s::BooleanNot, ascending, flipped});
+      return RangeOperands{right, left, ScalarValue::local(flipped)};
+    }
+  }
+  return util::Err{lowering.not_supported(range, "index ranges of this kind known only at run time")};
+}
+
+LoweringResult<std::uint64_t> scalar_element_layout(FunctionLowering& lowering, EntityRef subtype,
+                                                    EntityRef at) {
+  auto& cache = lowering.context.element_layouts;
+  if (auto found = cache.find(subtype); found != cache.end()) return found->second;
+  environment::NodeStore& store = lowering.context.store;
+  auto access = layouts::scalar_access_type(store, subtype);
+  if (!access.ok()) return util::Err{lowering.error_at(at, std::move(access).error().message)};
+  ml::LayoutHeader header;
+  if (layouts::shape_is_access(store, subtype)) {
+    header = ml::DiscreteLayout{0, -1, true, mir::AccessType::U64};
+  } else {
+    vhdl_analyzer::Evaluator evaluator(store.context());
+    std::optional<vhdl_analyzer::RangeBounds> bounds = vhdl_analyzer::subtype_bounds(evaluator, subtype, 0);
+    if (!bounds)
+      return util::Err{lowering.not_supported(at, "elements whose range is known only at run time")};
+    if (bounds->left.is(vhdl_analyzer::ScalarKind::Real))
+      header = ml::FpLayout{bounds->left.real_value(), bounds->right.real_value(), bounds->ascending()};
+    else
+      header = ml::DiscreteLayout{static_cast<std::int64_t>(values::scalar_word(bounds->left)),
+                                  static_cast<std::int64_t>(values::scalar_word(bounds->right)),
+                                  bounds->ascending(), *access};
+  }
+  // The module's own CHARACTER, STD_ULOGIC and BIT layouts are what the native operations recognise.
+  runtime::module::Module& module = lowering.context.module;
+  for (runtime::module::BuiltinLayout builtin :
+       {runtime::module::BuiltinLayout::Character, runtime::module::BuiltinLayout::StdUlogic,
+        runtime::module::BuiltinLayout::Bit}) {
+    std::uint64_t address = read_only_address(module.builtin_layout(builtin));
+    if (static_layout(lowering.context, word(address)) == header) {
+      cache.emplace(subtype, address);
+      return address;
+    }
+  }
+  auto placed = place_record(lowering.context, 0);
+  if (!placed) return util::Err{std::move(placed).error()};
+  ml::write_layout(placed->first, header);
+  cache.emplace(subtype, placed->second);
+  return placed->second;
+}
+
+LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityRef subtype, EntityRef at,
+                                             bool durable) {
+  auto known = static_subtype_layout(lowering, subtype, at);
+  if (!known) return util::Err{std::move(known).error()};
+  if (*known) return SubtypeLayout{word((*known)->address), false};
+  environment::NodeStore& store = lowering.context.store;
+  auto shape = layouts::resolve_shape(store, subtype);
+  if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
+  if (const auto* array = std::get_if<layouts::shape::Array>(&*shape)) {
+    if (array->dimensions != 1)
+      return util::Err{lowering.not_supported(at, "arrays of more than one dimension")};
+    auto element = element_layout(lowering, array->element, at, durable);
+    if (!element) return element;
+    if (array->constraints.empty()) return SubtypeLayout{element->layout, true};
+    auto range = discrete_range(lowering, array->constraints[0]);
+    if (!range) return util::Err{std::move(range).error()};
+    return SubtypeLayout{
+        push_array_layout(lowering, element->layout, range->left, range->right, range->ascending, durable),
+        false};
+  }
+  if (const auto* record = std::get_if<layouts::shape::Record>(&*shape)) {
+    mir::ins::CreateRecordLayout create;
+    for (EntityRef element : record->elements) {
+      auto layout = element_layout(lowering, element, at, durable);
+      if (!layout) return layout;
+      auto alignment = layouts::alignment_log2(store, element);
+      if (!alignment.ok()) return util::Err{lowering.error_at(at, std::move(alignment).error().message)};
+      create.fields.push_back(
+          mir::RecordFieldInfo{layout_size(lowering, layout->layout), *alignment, layout->layout});
+    }
+    create.storage = mir::Storage::temp_stack(durable);
+    create.result = lowering.new_local();
+    mir::LocalIndex result = create.result;
+    lowering.push(std::move(create));
+    return SubtypeLayout{ScalarValue::local(result), false};
+  }
+  return util::Err{lowering.error_at(at, "a scalar subtype has no static layout")};
+}
+
+LoweringResult<ScalarValue> array_layout_with_bounds(FunctionLowering& lowering, EntityRef array_subtype,
+                                                     ScalarValue left, ScalarValue right,
+                                                     ScalarValue ascending, EntityRef at, bool durable) {
+  EntityRef element = vhdl_analyzer::element_subtype_of(lowering.context.store.context(),
+                                                        environment::substitute(array_subtype));
+  if (!element.is_set()) return util::Err{lowering.error_at(at, "an array type has no element subtype")};
+  auto layout = element_layout(lowering, element, at, durable);
+  if (!layout) return util::Err{std::move(layout).error()};
+  return push_array_layout(lowering, layout->layout, left, right, ascending, durable);
+}
+
+ScalarValue push_array_layout(FunctionLowering& lowering, ScalarValue element, ScalarValue left,
+                              ScalarValue right, ScalarValue ascending, bool durable) {
+  mir::LocalIndex result = lowering.new_local();
+  lowering.push(mir::ins::CreateArrayLayout{layout_size(lowering, element), left, right, ascending, element,
+                                            mir::Storage::temp_stack(durable), lowering.site(), result});
+  return ScalarValue::local(result);
+}
+
+LoweringResult<std::uint64_t> place_array_layout(LoweringContext& context, std::uint64_t element,
+                                                 std::int64_t left, std::int64_t right, bool ascending) {
+  std::uint64_t element_size = 0;
+  ml::LayoutHeader header = ml::read_layout(context.module.read_only_heap.base() + ml::offset_of(element));
+  if (const auto* discrete = std::get_if<ml::DiscreteLayout>(&header))
+    element_size = mir::access_width(discrete->access_type);
+  else if (std::holds_alternative<ml::FpLayout>(header))
+    element_size = 8;
+  else if (const auto* array = std::get_if<ml::ArrayLayout>(&header))
+    element_size = array->size_direction >> 1;
+  else
+    element_size = std::get<ml::RecordLayoutHeader>(header).size;
+  if (left < INT32_MIN || left > INT32_MAX || right < INT32_MIN || right > INT32_MAX)
+    return util::Err{LoweringError{runtime::module::OtherError{"an aggregate is too long"}}};
+  std::uint64_t length = 0;
+  if (ascending ? left <= right : right <= left)
+    length = static_cast<std::uint64_t>(ascending ? right - left : left - right) + 1;
+  ml::ArrayLayout body;
+  body.left = static_cast<std::int32_t>(left);
+  body.right = static_cast<std::int32_t>(right);
+  body.stride =
+      ascending ? static_cast<std::int64_t>(element_size) : -static_cast<std::int64_t>(element_size);
+  body.size_direction = length * element_size * 2 + (ascending ? 1 : 0);
+  body.inner_layout = element;
+  auto placed = place_record(context, 0);
+  if (!placed) return util::Err{std::move(placed).error()};
+  ml::write_array_layout(placed->first, body);
+  return placed->second;
+}
+
+std::optional<ml::LayoutHeader> static_layout(LoweringContext& context, ScalarValue layout) {
+  if (!layout.is_immediate()) return std::nullopt;
+  std::uint64_t address = layout.immediate_word();
+  if (address == 0 || ml::region_of(address) != ml::REGION_READ_ONLY) return std::nullopt;
+  return ml::read_layout(context.module.read_only_heap.base() + ml::offset_of(address));
+}
+
+ml::RecordField static_field(LoweringContext& context, ScalarValue layout, std::uint32_t index) {
+  return ml::read_field(context.module.read_only_heap.base() + ml::offset_of(layout.immediate_word()), index);
+}
+
+ScalarValue layout_size(FunctionLowering& lowering, ScalarValue layout) {
+  if (std::optional<ml::LayoutHeader> header = static_layout(lowering.context, layout)) {
+    if (const auto* discrete = std::get_if<ml::DiscreteLayout>(&*header))
+      return word(mir::access_width(discrete->access_type));
+    if (std::holds_alternative<ml::FpLayout>(*header)) return word(8);
+    if (const auto* array = std::get_if<ml::ArrayLayout>(&*header)) return word(array->size_direction >> 1);
+    return word(std::get<ml::RecordLayoutHeader>(*header).size);
+  }
+  mir::LocalIndex result = lowering.new_local();
+  lowering.push(mir::ins::LayoutSize{layout, result});
+  return ScalarValue::local(result);
+}
+
+ScalarValue array_attribute(FunctionLowering& lowering, ScalarValue layout, mir::ArrayAttributeKind kind) {
+  if (std::optional<ml::LayoutHeader> header = static_layout(lowering.context, layout))
+    if (std::optional<std::uint64_t> value = ml::attribute_value(*header, kind)) return word(*value);
+  mir::LocalIndex result = lowering.new_local();
+  lowering.push(mir::ins::ArrayAttribute{layout, kind, result});
+  return ScalarValue::local(result);
+}
+
+ScalarValue inner_layout(FunctionLowering& lowering, ScalarValue layout, std::uint32_t index) {
+  if (std::optional<ml::LayoutHeader> header = static_layout(lowering.context, layout)) {
+    if (const auto* array = std::get_if<ml::ArrayLayout>(&*header)) return word(array->inner_layout);
+    if (std::holds_alternative<ml::RecordLayoutHeader>(*header))
+      return word(static_field(lowering.context, layout, index).layout);
+  }
+  mir::LocalIndex result = lowering.new_local();
+  lowering.push(mir::ins::InnerLayout{layout, index, result});
+  return ScalarValue::local(result);
+}
+
+}  // namespace lowering::composites

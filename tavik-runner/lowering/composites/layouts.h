@@ -1,0 +1,67 @@
+// Layouts of composite values as lowering sees them: layouts of subtypes (placed once on the read-only heap
+// when every bound is static, built by instructions otherwise), what a static layout says, and the size,
+// bounds and element layout of a layout operand.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "lowering/context/function_lowering.h"
+#include "mir/layouts/records.h"
+
+namespace lowering::composites {
+
+// The layout of a subtype. `open` arrays leave an index range to the value (an unconstrained subtype):
+// `layout` is then the element layout of the open dimension.
+struct SubtypeLayout {
+  ScalarValue layout;
+  bool open = false;
+};
+
+// The storage layout of a scalar subtype: its bounds with the narrowest storage of its base type.
+LoweringResult<std::uint64_t> scalar_element_layout(FunctionLowering& lowering, EntityRef subtype,
+                                                    EntityRef at);
+
+// The layout of a scalar, array or record subtype; a run-time layout is built with `durable` storage (it
+// outlives the statement).
+LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityRef subtype, EntityRef at,
+                                             bool durable);
+
+// The layout of a one-dimensional array of the array subtype's element with these bounds.
+LoweringResult<ScalarValue> array_layout_with_bounds(FunctionLowering& lowering, EntityRef array_subtype,
+                                                     ScalarValue left, ScalarValue right,
+                                                     ScalarValue ascending, EntityRef at, bool durable);
+// The same from an element layout operand.
+ScalarValue push_array_layout(FunctionLowering& lowering, ScalarValue element, ScalarValue left,
+                              ScalarValue right, ScalarValue ascending, bool durable);
+
+// An array layout on the read-only heap: the static element layout with these bounds.
+LoweringResult<std::uint64_t> place_array_layout(LoweringContext& context, std::uint64_t element,
+                                                 std::int64_t left, std::int64_t right, bool ascending);
+
+// The bounds and direction of a discrete range as operands.
+struct RangeOperands {
+  ScalarValue left;
+  ScalarValue right;
+  ScalarValue ascending;
+};
+// A discrete range node: an explicit range, a range constraint, a type mark of a discrete subtype, or
+// 'RANGE and 'REVERSE_RANGE of a type or of an array object.
+LoweringResult<RangeOperands> discrete_range(FunctionLowering& lowering, EntityRef range);
+
+// The record of a constant layout operand on the read-only heap; none for a run-time layout.
+std::optional<mir::layouts::LayoutHeader> static_layout(LoweringContext& context, ScalarValue layout);
+// Field `index` of a static record layout.
+mir::layouts::RecordField static_field(LoweringContext& context, ScalarValue layout, std::uint32_t index);
+
+// Bytes of one value of the layout: a constant for a static layout, else `LayoutSize`.
+ScalarValue layout_size(FunctionLowering& lowering, ScalarValue layout);
+// 'LEFT, 'RIGHT, 'HIGH, 'LOW, 'LENGTH or 'ASCENDING of an array layout, folded for a static one.
+ScalarValue array_attribute(FunctionLowering& lowering, ScalarValue layout, mir::ArrayAttributeKind kind);
+// The element layout of an array layout or the layout of field `index` of a record layout.
+ScalarValue inner_layout(FunctionLowering& lowering, ScalarValue layout, std::uint32_t index = 0);
+
+// Whether two layout operands are the same (the same constant or the same local).
+inline bool same_layout(ScalarValue a, ScalarValue b) { return a == b; }
+
+}  // namespace lowering::composites

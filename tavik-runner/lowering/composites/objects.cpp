@@ -1,0 +1,130 @@
+// Composite objects of a function and variable assignments to them.
+#include "lowering/composites/objects.h"
+
+#include "lowering/composites/aggregates.h"
+#include "lowering/composites/layouts.h"
+#include "lowering/composites/values.h"
+#include "lowering/environment/names.h"
+#include "lowering/values/expression_values.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "mir/layouts/records.h"
+#include "vhdl/ast/node.h"
+
+namespace lowering::composites {
+
+namespace {
+
+namespace ml = mir::layouts;
+
+// The layout of an object whose subtype leaves its index range to the initial value: the subtype's element
+// layout with the value's bounds.
+ScalarValue layout_from_value(FunctionLowering& lowering, ScalarValue element, ScalarValue value_layout) {
+  if (std::optional<ml::LayoutHeader> header = static_layout(lowering.context, value_layout))
+    if (const auto* array = std::get_if<ml::ArrayLayout>(&*header);
+        array != nullptr && element.is_immediate() && array->inner_layout == element.immediate_word())
+      return value_layout;
+  return push_array_layout(lowering, element,
+                           array_attribute(lowering, value_layout, mir::ArrayAttributeKind::Left),
+                           array_attribute(lowering, value_layout, mir::ArrayAttributeKind::Right),
+                           array_attribute(lowering, value_layout, mir::ArrayAttributeKind::Ascending), true);
+}
+
+}  // namespace
+
+LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, EntityRef declaration,
+                                                    ast_core::NodeId initial, bool constant) {
+  EntityRef subtype = values::object_subtype(lowering, declaration);
+  auto layout = subtype_layout(lowering, subtype, declaration, true);
+  if (!layout) return util::Err{std::move(layout).error()};
+  std::optional<mir::CompositeSource> value;
+  EntityRef initial_ref{declaration.unit, initial};
+  if (layout->open) {
+    if (!initial.is_some())
+      return util::Err{lowering.not_supported(
+          declaration,
+          "variables whose subtype takes its index ranges from an unconstrained object, such as 'SUBTYPE or "
+          "'ELEMENT of an unconstrained parameter")};
+    auto lowered = lower_composite(lowering, initial_ref);
+    if (!lowered) return util::Err{std::move(lowered).error()};
+    value = *lowered;
+    layout->layout = layout_from_value(lowering, layout->layout, value->layout);
+  } else if (initial.is_some()) {
+    auto lowered = lower_composite(lowering, initial_ref, layout->layout);
+    if (!lowered) return util::Err{std::move(lowered).error()};
+    value = *lowered;
+  }
+  // A constant whose value lowering placed on the read-only heap needs no storage of its own.
+  if (constant && value && value->base.is_immediate() && same_layout(value->layout, layout->layout)) {
+    lowering.bindings.insert_or_assign(declaration, lowered::Composite{value->base, value->layout});
+    return util::Unit{};
+  }
+  mir::CompositeSource place{
+      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, layout->layout), true)),
+      layout->layout};
+  if (value)
+    push_checked_copy(lowering, *value, place);
+  else
+    lowering.push(mir::ins::DefaultInit{place});
+  lowering.bindings.insert_or_assign(declaration, lowered::Composite{place.base, place.layout});
+  return util::Unit{};
+}
+
+LoweringResult<util::Unit> declare_alias(FunctionLowering& lowering, EntityRef alias) {
+  environment::NodeStore& store = lowering.context.store;
+  const auto& declaration = store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
+  EntityRef aliased{alias.unit, declaration.aliased_name};
+  if (!environment::is_object(store, environment::try_name_target(store, aliased))) return util::Unit{};
+  if (lowering.context.signals.count(
+          environment::follow_aliases(store, environment::try_name_target(store, aliased))))
+    return util::Err{lowering.not_supported(alias, "aliases of signals")};
+  if (!is_element_name(lowering, aliased)) {
+    EntityRef object = environment::try_name_target(store, aliased);
+    auto found = lowering.bindings.find(object);
+    if (found == lowering.bindings.end())
+      found = lowering.bindings.find(environment::follow_aliases(store, object));
+    if (found != lowering.bindings.end() && !std::holds_alternative<lowered::Composite>(found->second)) {
+      if (declaration.subtype.is_some())
+        return util::Err{lowering.not_supported(alias, "aliases of scalar objects with a subtype")};
+      LoweredValue same = found->second;
+      lowering.bindings.insert_or_assign(alias, std::move(same));
+      return util::Unit{};
+    }
+  }
+  auto part = lower_name_part(lowering, aliased);
+  if (!part) return util::Err{std::move(part).error()};
+  if (part->scalar) return util::Err{lowering.not_supported(alias, "aliases of scalar elements")};
+  ScalarValue layout = part->place.layout;
+  if (declaration.subtype.is_some()) {
+    auto own = subtype_layout(lowering, EntityRef{alias.unit, declaration.subtype}, alias, true);
+    if (!own) return util::Err{std::move(own).error()};
+    if (!own->open) {
+      if (!same_layout(own->layout, layout))
+        lowering.push(mir::ins::CheckElementMatch{own->layout, layout, lowering.site()});
+      layout = own->layout;
+    }
+  }
+  lowering.bindings.insert_or_assign(alias, lowered::Composite{part->place.base, layout});
+  return util::Unit{};
+}
+
+LoweringResult<util::Unit> assign_variable(FunctionLowering& lowering, EntityRef target,
+                                           EntityRef expression) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(target);
+  if (node != nullptr && node->kind() == vhdl_ast::NodeKind::Aggregate)
+    return assign_aggregate_target(lowering, target, expression);
+  auto part = lower_name_part(lowering, target);
+  if (!part) return util::Err{std::move(part).error()};
+  if (part->scalar) {
+    auto value = values::lower_scalar(lowering, expression);
+    if (!value) return util::Err{std::move(value).error()};
+    lowering.push(mir::ins::CheckSubtype{*value, part->place.layout, lowering.site()});
+    lowering.push(mir::ins::Store{lowering.into_local(*value), part->place.base, part->access});
+    return util::Unit{};
+  }
+  auto value = lower_composite(lowering, expression, part->place.layout);
+  if (!value) return util::Err{std::move(value).error()};
+  push_checked_copy(lowering, *value, part->place);
+  return util::Unit{};
+}
+
+}  // namespace lowering::composites

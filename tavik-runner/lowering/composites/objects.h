@@ -1,0 +1,23 @@
+// Composite variables and constants of a function and assignments to variables, their elements, slices
+// and fields.
+#pragma once
+
+#include "lowering/context/function_lowering.h"
+
+namespace lowering::composites {
+
+// A composite variable or constant of the function: its layout, storage (a frame buffer when small, else
+// the temporary stack, kept for the function's life) and initial value; the declaration is bound to it.
+LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, EntityRef declaration,
+                                                    ast_core::NodeId initial, bool constant);
+
+// An alias of a variable or constant of the function, or of a part of one: bound to the aliased place,
+// with the layout of the alias's subtype when it gives one (checked against the object's). Aliases of
+// non-objects (types, subprograms) need nothing.
+LoweringResult<util::Unit> declare_alias(FunctionLowering& lowering, EntityRef alias);
+
+// `target := expression` where the target is a composite variable, a part of one, or an aggregate of names.
+LoweringResult<util::Unit> assign_variable(FunctionLowering& lowering, EntityRef target,
+                                           EntityRef expression);
+
+}  // namespace lowering::composites

@@ -1,0 +1,319 @@
+// Predefined operations over composite values and the array attributes.
+#include "lowering/composites/operations.h"
+
+#include "lowering/composites/layouts.h"
+#include "lowering/composites/values.h"
+#include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/identifier_text.h"
+#include "lowering/expressions/images.h"
+#include "lowering/expressions/scalar_attributes.h"
+#include "lowering/layouts/scalar_storage.h"
+#include "lowering/layouts/shape.h"
+#include "lowering/layouts/type_environment.h"
+#include "lowering/operations/array_operations.h"
+#include "lowering/values/expression_values.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "mir/layouts/queries.h"
+#include "runtime/scalar_format.h"
+#include "util/utf8.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
+#include "vhdl/ast/node.h"
+
+namespace lowering::composites {
+
+namespace {
+
+namespace ml = mir::layouts;
+using mir::PredefinedOperation;
+using Kind = PredefinedOperation::Kind;
+using A = expressions::PredefinedAttribute;
+
+LoweringResult<std::optional<PredefinedOperation>> classify(FunctionLowering& lowering, EntityRef call,
+                                                            EntityRef callee) {
+  auto operation = operations::implicit_array_subprogram(lowering.context.store, callee);
+  if (!operation.ok()) return util::Err{lowering.error_at(call, std::move(operation).error().message)};
+  return *operation;
+}
+
+LoweringResult<util::Unit> needs(FunctionLowering& lowering, EntityRef call,
+                                 std::span<const EntityRef> operands, std::size_t count) {
+  if (operands.size() < count)
+    return util::Err{lowering.error_at(call, "a predefined operation has too few operands")};
+  return util::Unit{};
+}
+
+// The destination of an array result: a frame buffer when the result's element count and size are known.
+mir::ArrayResult array_result(FunctionLowering& lowering, std::optional<ScalarValue> sized_like) {
+  mir::ArrayResult result{mir::CompositeTarget{lowering.new_local(), lowering.new_local()}, std::nullopt};
+  if (sized_like)
+    if (std::optional<ml::LayoutHeader> header = static_layout(lowering.context, *sized_like))
+      if (const auto* array = std::get_if<ml::ArrayLayout>(&*header))
+        result.buffer = expressions::reserve_frame_buffer(lowering, array->size_direction >> 1);
+  return result;
+}
+
+mir::CompositeSource answer(const mir::ArrayResult& result) {
+  return mir::CompositeSource{ScalarValue::local(result.target.base),
+                              ScalarValue::local(result.target.layout)};
+}
+
+LoweringResult<mir::CompositeSource> concatenate(FunctionLowering& lowering, EntityRef call, EntityRef callee,
+                                                 std::span<const EntityRef> operands, bool lhs_element,
+                                                 bool rhs_element) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef type = expression_type(lowering, call);
+  if (!type.is_set()) return util::Err{lowering.error_at(call, "a concatenation has no result type")};
+  const vhdl_analyzer::Context& context = store.context();
+  EntityRef element_type = environment::substitute(vhdl_analyzer::element_subtype_of(context, type));
+  auto index_subtype = layouts::array_index_subtype(store, type, 0);
+  EntityRef index_type = index_subtype.ok() ? *index_subtype : EntityRef{};
+  auto element = subtype_layout(lowering, element_type, call, false);
+  if (!element) return util::Err{std::move(element).error()};
+  std::optional<values::StaticScalarSubtype> index = values::static_scalar_subtype(lowering, index_type);
+  if (!index)
+    return util::Err{lowering.not_supported(call, "concatenations whose index subtype is not static")};
+  bool element_scalar = !is_composite_type(lowering, element_type);
+  mir::ConcatOperand sides[2];
+  bool is_element[2] = {lhs_element, rhs_element};
+  for (int i = 0; i < 2; ++i) {
+    if (is_element[i] && element_scalar) {
+      auto value = values::lower_scalar(lowering, operands[i]);
+      if (!value) return util::Err{std::move(value).error()};
+      lowering.push(mir::ins::CheckSubtype{*value, element->layout, lowering.site()});
+      sides[i] = mir::ConcatOperand::of_scalar(*value);
+      continue;
+    }
+    auto value =
+        lower_composite(lowering, operands[i], is_element[i] ? std::optional{element->layout} : std::nullopt);
+    if (!value) return util::Err{std::move(value).error()};
+    sides[i] = is_element[i] ? mir::ConcatOperand::element(*value) : mir::ConcatOperand::array(*value);
+  }
+  (void)callee;
+  mir::ArrayResult result = array_result(lowering, std::nullopt);
+  lowering.push(mir::ins::Concatenate{sides[0], sides[1], ScalarValue::immediate(index->layout),
+                                      element->layout, lowering.site(), result});
+  return answer(result);
+}
+
+// The format of TO_STRING's texts of an enumeration type: character literals without their apostrophes.
+LoweringResult<mir::FormatId> to_string_format(FunctionLowering& lowering, EntityRef type, EntityRef at) {
+  environment::NodeStore& store = lowering.context.store;
+  auto scalar = layouts::subtype_of_name(store, type);
+  if (!scalar.ok()) return util::Err{lowering.error_at(at, std::move(scalar).error().message)};
+  if (!*scalar || (*scalar)->scalar_class != layouts::ScalarClass::Enumeration)
+    return expressions::scalar_format(lowering, type, at);
+  EntityRef base = (*scalar)->base;
+  auto& formats = lowering.context.to_string_formats;
+  if (auto found = formats.find(base); found != formats.end()) return mir::FormatId{found->second};
+  std::vector<vhdl_analyzer::TextDesignator> designators =
+      vhdl_analyzer::enumeration_literals(store.context(), base);
+  std::vector<std::string> texts;
+  texts.reserve(designators.size());
+  for (const vhdl_analyzer::TextDesignator& literal : designators) {
+    switch (literal.tag) {
+      case vhdl_analyzer::TextDesignator::Tag::Character:
+        texts.emplace_back("'");
+        util::append_utf8(texts.back(), literal.character);
+        texts.back() += "'";
+        break;
+      case vhdl_analyzer::TextDesignator::Tag::Extended:
+        texts.push_back(environment::identifier_text(names::Identifier::extended(literal.text)));
+        break;
+      default:
+        texts.push_back(environment::identifier_text(names::Identifier::basic(literal.text)));
+        break;
+    }
+  }
+  std::vector<runtime::scalar_format::Literal> literals;
+  for (std::uint32_t i = 0; i < texts.size(); ++i) literals.push_back({i, texts[i]});
+  bool character = (*scalar)->marker == static_cast<std::uint8_t>(vhdl_tokenizer::Intrinsic::Character);
+  std::uint32_t id = lowering.context.module.add_format(runtime::scalar_format::build_to_string_format(
+      literals, static_cast<std::uint32_t>(literals.size()), character));
+  formats.emplace(base, id);
+  return mir::FormatId{id};
+}
+
+}  // namespace
+
+LoweringResult<std::optional<ScalarValue>> lower_predefined_to_scalar(FunctionLowering& lowering,
+                                                                      EntityRef call, EntityRef callee,
+                                                                      std::span<const EntityRef> operands) {
+  auto operation = classify(lowering, call, callee);
+  if (!operation) return util::Err{std::move(operation).error()};
+  if (!*operation) return std::optional<ScalarValue>{};
+  if ((*operation)->kind() == Kind::Relational) {
+    if (auto ok = needs(lowering, call, operands, 2); !ok) return util::Err{std::move(ok).error()};
+    auto lhs = lower_composite(lowering, operands[0]);
+    if (!lhs) return util::Err{std::move(lhs).error()};
+    auto rhs = lower_composite(lowering, operands[1]);
+    if (!rhs) return util::Err{std::move(rhs).error()};
+    mir::LocalIndex result = lowering.new_local();
+    lowering.push(mir::ins::CallPredefined2cTo1s{std::get<0>((*operation)->value), *lhs, *rhs,
+                                                 lowering.site(), result});
+    return std::optional<ScalarValue>{ScalarValue::local(result)};
+  }
+  if ((*operation)->kind() == Kind::ToScalar) {
+    if (auto ok = needs(lowering, call, operands, 1); !ok) return util::Err{std::move(ok).error()};
+    auto value = lower_composite(lowering, operands[0]);
+    if (!value) return util::Err{std::move(value).error()};
+    mir::LocalIndex result = lowering.new_local();
+    lowering.push(mir::ins::CallPredefined1cTo1s{std::get<1>((*operation)->value), *value, result});
+    return std::optional<ScalarValue>{ScalarValue::local(result)};
+  }
+  return std::optional<ScalarValue>{};
+}
+
+LoweringResult<mir::CompositeSource> lower_predefined_composite(FunctionLowering& lowering, EntityRef call,
+                                                                EntityRef callee,
+                                                                std::span<const EntityRef> operands) {
+  auto operation = classify(lowering, call, callee);
+  if (!operation) return util::Err{std::move(operation).error()};
+  if (!*operation) return util::Err{lowering.not_supported(call, "this predefined operation")};
+  const PredefinedOperation& op = **operation;
+  switch (op.kind()) {
+    case Kind::Unary: {
+      if (auto ok = needs(lowering, call, operands, 1); !ok) return util::Err{std::move(ok).error()};
+      auto value = lower_composite(lowering, operands[0]);
+      if (!value) return value;
+      mir::ArrayResult result = array_result(lowering, value->layout);
+      lowering.push(mir::ins::CallPredefined1cTo1c{std::get<2>(op.value), *value, result});
+      return answer(result);
+    }
+    case Kind::ArrayToString: {
+      if (auto ok = needs(lowering, call, operands, 1); !ok) return util::Err{std::move(ok).error()};
+      EntityRef type = expression_type(lowering, operands[0]);
+      EntityRef element =
+          environment::substitute(vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type));
+      auto format = to_string_format(lowering, element, call);
+      if (!format) return util::Err{std::move(format).error()};
+      auto value = lower_composite(lowering, operands[0]);
+      if (!value) return value;
+      mir::ArrayResult result = array_result(lowering, std::nullopt);
+      lowering.push(mir::ins::CallPredefined1cTo1c{
+          mir::Predefined1cTo1c{mir::Predefined1cTo1cTag::ArrayToString, *format}, *value, result});
+      return answer(result);
+    }
+    case Kind::Binary: {
+      if (auto ok = needs(lowering, call, operands, 2); !ok) return util::Err{std::move(ok).error()};
+      auto lhs = lower_composite(lowering, operands[0]);
+      if (!lhs) return lhs;
+      auto rhs = lower_composite(lowering, operands[1]);
+      if (!rhs) return rhs;
+      mir::ArrayResult result = array_result(lowering, lhs->layout);
+      lowering.push(
+          mir::ins::CallPredefined2cTo1c{std::get<4>(op.value), *lhs, *rhs, lowering.site(), result});
+      return answer(result);
+    }
+    case Kind::ArrayScalar:
+    case Kind::ScalarArray: {
+      if (auto ok = needs(lowering, call, operands, 2); !ok) return util::Err{std::move(ok).error()};
+      std::size_t array_at = op.kind() == Kind::ArrayScalar ? 0 : 1;
+      auto array = lower_composite(lowering, operands[array_at]);
+      if (!array) return array;
+      auto scalar = values::lower_scalar(lowering, operands[1 - array_at]);
+      if (!scalar) return util::Err{std::move(scalar).error()};
+      mir::ArrayResult result = array_result(lowering, array->layout);
+      mir::Predefined1c1sTo1c implicit =
+          op.kind() == Kind::ArrayScalar ? std::get<5>(op.value) : std::get<6>(op.value);
+      lowering.push(mir::ins::CallPredefined1c1sTo1c{implicit, *array, *scalar, result});
+      return answer(result);
+    }
+    case Kind::Concat: {
+      if (auto ok = needs(lowering, call, operands, 2); !ok) return util::Err{std::move(ok).error()};
+      auto [lhs_element, rhs_element] = std::get<7>(op.value);
+      return concatenate(lowering, call, callee, operands, lhs_element, rhs_element);
+    }
+    case Kind::ScalarToString: {
+      if (auto ok = needs(lowering, call, operands, 1); !ok) return util::Err{std::move(ok).error()};
+      auto value = values::lower_scalar(lowering, operands[0]);
+      if (!value) return util::Err{std::move(value).error()};
+      EntityRef type = expression_type(lowering, operands[0]);
+      auto scalar = layouts::subtype_of_name(lowering.context.store, type);
+      if (scalar.ok() && *scalar && (*scalar)->scalar_class == layouts::ScalarClass::Enumeration) {
+        auto format = to_string_format(lowering, type, call);
+        if (!format) return util::Err{std::move(format).error()};
+        mir::ArrayResult result = array_result(lowering, std::nullopt);
+        lowering.push(mir::ins::CallPredefined1sTo1c{
+            mir::Predefined1sTo1c{mir::Predefined1sTo1cTag::EnumToString, *format}, *value, result});
+        return answer(result);
+      }
+      return expressions::push_scalar_image(lowering, *value, type, call);
+    }
+    case Kind::Relational:
+    case Kind::ToScalar:
+      return util::Err{
+          lowering.error_at(call, "predefined operation " + mir::to_text(op) + " has no composite result")};
+    case Kind::RealToStringDigits:
+    case Kind::TimeToStringUnit:
+    case Kind::RealToStringFormat:
+      return util::Err{lowering.not_supported(call, "TO_STRING with a format, digits or unit")};
+  }
+  return util::Err{lowering.not_supported(call, "this predefined operation")};
+}
+
+LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering& lowering,
+                                                               EntityRef attribute) {
+  const auto* name = lowering.context.store.vhdl_node(attribute)->get_if<vhdl_ast::AttributeName>();
+  if (name != nullptr && name->attribute.predefined == static_cast<std::uint8_t>(A::Image))
+    return expressions::lower_image_attribute(lowering, attribute);
+  return util::Err{lowering.not_supported(attribute, "attributes of this kind with composite values")};
+}
+
+LoweringResult<std::optional<ScalarValue>> lower_array_attribute(FunctionLowering& lowering,
+                                                                 EntityRef attribute) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(attribute);
+  const auto* name = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
+  if (name == nullptr) return std::optional<ScalarValue>{};
+  mir::ArrayAttributeKind kind;
+  switch (static_cast<A>(name->attribute.predefined)) {
+    case A::Left:
+      kind = mir::ArrayAttributeKind::Left;
+      break;
+    case A::Right:
+      kind = mir::ArrayAttributeKind::Right;
+      break;
+    case A::High:
+      kind = mir::ArrayAttributeKind::High;
+      break;
+    case A::Low:
+      kind = mir::ArrayAttributeKind::Low;
+      break;
+    case A::Length:
+      kind = mir::ArrayAttributeKind::Length;
+      break;
+    case A::Ascending:
+      kind = mir::ArrayAttributeKind::Ascending;
+      break;
+    default:
+      return std::optional<ScalarValue>{};
+  }
+  EntityRef prefix{attribute.unit, name->prefix};
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef denoted = layouts::denoted_entity(store, prefix);
+  const vhdl_ast::Node* declaration = store.vhdl_node(denoted);
+  bool type_mark = declaration != nullptr && (declaration->kind() == vhdl_ast::NodeKind::TypeDeclaration ||
+                                              declaration->kind() == vhdl_ast::NodeKind::SubtypeDeclaration);
+  ScalarValue layout;
+  if (type_mark) {
+    auto shape = layouts::resolve_shape(store, denoted);
+    if (!shape.ok() || !std::holds_alternative<layouts::shape::Array>(*shape))
+      return std::optional<ScalarValue>{};
+    auto made = subtype_layout(lowering, denoted, attribute, false);
+    if (!made) return util::Err{std::move(made).error()};
+    if (made->open)
+      return util::Err{lowering.error_at(attribute, "a range attribute of an unconstrained array type")};
+    layout = made->layout;
+  } else {
+    EntityRef type = expression_type(lowering, prefix);
+    auto shape = layouts::resolve_shape(store, type);
+    if (!type.is_set() || !shape.ok() || !std::holds_alternative<layouts::shape::Array>(*shape))
+      return std::optional<ScalarValue>{};
+    auto value = lower_composite(lowering, prefix);
+    if (!value) return util::Err{std::move(value).error()};
+    layout = value->layout;
+  }
+  return std::optional<ScalarValue>{array_attribute(lowering, layout, kind)};
+}
+
+}  // namespace lowering::composites

@@ -1,0 +1,34 @@
+// Predefined operations over composite values: relations and reductions with scalar results, and the
+// operations with array results (logical operators, NOT, shifts, concatenation, TO_STRING); the array
+// attributes 'LEFT, 'RIGHT, 'HIGH, 'LOW, 'LENGTH and 'ASCENDING.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "lowering/context/function_lowering.h"
+#include "mir/operands.h"
+
+namespace lowering::composites {
+
+// A predefined operation with a composite operand and a scalar result; none when the callee is no such
+// operation.
+LoweringResult<std::optional<ScalarValue>> lower_predefined_to_scalar(FunctionLowering& lowering,
+                                                                      EntityRef call, EntityRef callee,
+                                                                      std::span<const EntityRef> operands);
+
+// A predefined operation with an array result.
+LoweringResult<mir::CompositeSource> lower_predefined_composite(FunctionLowering& lowering, EntityRef call,
+                                                                EntityRef callee,
+                                                                std::span<const EntityRef> operands);
+
+// An attribute whose value is composite ('IMAGE).
+LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering& lowering,
+                                                               EntityRef attribute);
+
+// 'LEFT, 'RIGHT, 'HIGH, 'LOW, 'LENGTH or 'ASCENDING of an array object or value; none when the prefix is
+// no array value (a type mark, a scalar).
+LoweringResult<std::optional<ScalarValue>> lower_array_attribute(FunctionLowering& lowering,
+                                                                 EntityRef attribute);
+
+}  // namespace lowering::composites

@@ -1,0 +1,106 @@
+// Static composite values on the read-only heap.
+#include "lowering/composites/static_data.h"
+
+#include <cstring>
+#include <vector>
+
+#include "lowering/composites/layouts.h"
+#include "lowering/environment/generic_substitution.h"
+#include "lowering/layouts/scalar_storage.h"
+#include "lowering/values/static_values.h"
+#include "mir/layouts/queries.h"
+#include "vhdl/analyzer/evaluate_static.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace lowering::composites {
+
+namespace {
+
+namespace ml = mir::layouts;
+
+const std::byte* layout_record(LoweringContext& context, std::uint64_t layout) {
+  return context.module.read_only_heap.base() + ml::offset_of(layout);
+}
+
+// Writes the value at `at` in the format of the static layout; false when value and layout disagree.
+bool write_value(LoweringContext& context, const vhdl_analyzer::StaticValue& value, std::uint64_t layout,
+                 std::byte* at) {
+  const std::byte* record = layout_record(context, layout);
+  ml::LayoutHeader header = ml::read_layout(record);
+  if (const auto* discrete = std::get_if<ml::DiscreteLayout>(&header)) {
+    if (!value.is_scalar()) return false;
+    std::uint64_t word = values::scalar_word(value.scalar());
+    static constexpr std::size_t WIDTH[] = {1, 1, 2, 2, 4, 4, 8};
+    std::memcpy(at, &word, WIDTH[static_cast<std::uint32_t>(discrete->access_type)]);
+    return true;
+  }
+  if (std::holds_alternative<ml::FpLayout>(header)) {
+    if (!value.is_scalar()) return false;
+    std::uint64_t word = values::scalar_word(value.scalar());
+    std::memcpy(at, &word, 8);
+    return true;
+  }
+  if (const auto* array = std::get_if<ml::ArrayLayout>(&header)) {
+    if (!value.is_array() || value.size() != ml::array_length(*array)) return false;
+    std::uint64_t stride = array->stride < 0 ? static_cast<std::uint64_t>(-array->stride)
+                                             : static_cast<std::uint64_t>(array->stride);
+    std::span<const vhdl_analyzer::StaticValue> elements = value.elements();
+    for (std::size_t i = 0; i < elements.size(); ++i)
+      if (!write_value(context, elements[i], array->inner_layout, at + i * stride)) return false;
+    return true;
+  }
+  const auto& fields = std::get<ml::RecordLayoutHeader>(header);
+  if (!value.is_record() || value.size() != fields.num_fields) return false;
+  for (std::uint32_t i = 0; i < fields.num_fields; ++i) {
+    ml::RecordField field = ml::read_field(record, i);
+    // The layout record may move when the heap grows; read the field before writing.
+    if (!write_value(context, value.elements()[i], field.layout, at + field.offset)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+LoweringResult<mir::CompositeSource> place_static_value(FunctionLowering& lowering,
+                                                        const vhdl_analyzer::StaticValue& value,
+                                                        ScalarValue layout, EntityRef at) {
+  ScalarValue size = layout_size(lowering, layout);
+  std::vector<std::byte> bytes(size.immediate_word());
+  if (!write_value(lowering.context, value, layout.immediate_word(), bytes.data()))
+    return util::Err{lowering.error_at(at, "a static value does not fit its layout")};
+  auto place = lowering.context.module.read_only_heap.allocate(bytes.empty() ? 1 : bytes.size(), 3);
+  if (!place) return util::Err{LoweringError{runtime::module::OtherError{"out of memory"}}};
+  if (!bytes.empty()) std::memcpy(place->pointer, bytes.data(), bytes.size());
+  return mir::CompositeSource{ScalarValue::immediate(ml::make_address(ml::REGION_READ_ONLY, place->offset)),
+                              layout};
+}
+
+LoweringResult<ScalarValue> literal_layout(FunctionLowering& lowering, EntityRef array_type,
+                                           std::uint64_t count, EntityRef at) {
+  vhdl_analyzer::Context& context = lowering.context.store.context();
+  auto index_subtype = layouts::array_index_subtype(lowering.context.store, array_type, 0);
+  EntityRef index = index_subtype.ok() ? *index_subtype : EntityRef{};
+  EntityRef element = vhdl_analyzer::element_subtype_of(context, array_type);
+  vhdl_analyzer::Evaluator evaluator(context);
+  std::optional<vhdl_analyzer::RangeBounds> bounds =
+      index.is_set() ? vhdl_analyzer::subtype_bounds(evaluator, index, 0) : std::nullopt;
+  if (!bounds || !element.is_set())
+    return util::Err{lowering.not_supported(at, "literals of arrays whose index subtype is not static")};
+  auto element_layout = subtype_layout(lowering, environment::substitute(element), at, false);
+  if (!element_layout) return util::Err{std::move(element_layout).error()};
+  if (!element_layout->layout.is_immediate() || element_layout->open)
+    return util::Err{
+        lowering.not_supported(at, "literals of arrays whose element layout is built at run time")};
+  auto left = static_cast<std::int64_t>(values::scalar_word(bounds->left));
+  if (count > 0x7FFFFFFFu)
+    return util::Err{LoweringError{runtime::module::OtherError{"literal is too long"}}};
+  auto span = static_cast<std::int64_t>(count) - 1;
+  std::int64_t right = bounds->ascending() ? left + span : left - span;
+  auto placed = place_array_layout(lowering.context, element_layout->layout.immediate_word(), left, right,
+                                   bounds->ascending());
+  if (!placed) return util::Err{std::move(placed).error()};
+  return ScalarValue::immediate(*placed);
+}
+
+}  // namespace lowering::composites

@@ -1,0 +1,23 @@
+// Composite values that analysis computed, placed once on the module's read-only heap, and the layouts of
+// literals that take their index range from the index subtype of their type.
+#pragma once
+
+#include <cstdint>
+
+#include "lowering/context/function_lowering.h"
+#include "mir/operands.h"
+#include "vhdl/analyzer/static_value.h"
+
+namespace lowering::composites {
+
+// The value written in the static layout's format on the read-only heap.
+LoweringResult<mir::CompositeSource> place_static_value(FunctionLowering& lowering,
+                                                        const vhdl_analyzer::StaticValue& value,
+                                                        ScalarValue layout, EntityRef at);
+
+// The static layout of `count` elements of the array type from the left bound of its index subtype, in the
+// index subtype's direction (string literals and positional aggregates without a constrained context).
+LoweringResult<ScalarValue> literal_layout(FunctionLowering& lowering, EntityRef array_type,
+                                           std::uint64_t count, EntityRef at);
+
+}  // namespace lowering::composites

@@ -1,0 +1,442 @@
+// Composite values of expressions and the parts of objects that names reach.
+#include "lowering/composites/values.h"
+
+#include "lowering/composites/aggregates.h"
+#include "lowering/composites/calls.h"
+#include "lowering/composites/layouts.h"
+#include "lowering/composites/operations.h"
+#include "lowering/composites/static_data.h"
+#include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/names.h"
+#include "lowering/expressions/images.h"
+#include "lowering/expressions/scalar_expressions.h"
+#include "lowering/layouts/scalar_storage.h"
+#include "lowering/layouts/shape.h"
+#include "lowering/layouts/type_environment.h"
+#include "lowering/values/expression_values.h"
+#include "lowering/values/static_values.h"
+#include "mir/layouts/queries.h"
+#include "platform/stack.h"
+#include "vhdl/analyzer/name_classification.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
+#include "vhdl/ast/node.h"
+
+namespace lowering::composites {
+
+namespace {
+
+namespace ml = mir::layouts;
+using vhdl_ast::NodeKind;
+
+ScalarValue word(std::uint64_t value) { return ScalarValue::immediate(value); }
+
+// The prefix and index expressions of an indexed name (IndexedName or ApplyArguments).
+struct Indexing {
+  EntityRef prefix;
+  std::vector<EntityRef> indexes;
+};
+std::optional<Indexing> indexing_of(FunctionLowering& lowering, EntityRef name) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  if (node == nullptr) return std::nullopt;
+  Indexing indexing;
+  vhdl_ast::NodeList list;
+  if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>()) {
+    indexing.prefix = EntityRef{name.unit, indexed->prefix};
+    list = indexed->indexes;
+  } else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) {
+    indexing.prefix = EntityRef{name.unit, applied->prefix};
+    list = applied->arguments;
+  } else {
+    return std::nullopt;
+  }
+  for (vhdl_ast::NodeId id : list) {
+    const vhdl_ast::Node* element = store.vhdl_node(EntityRef{name.unit, id});
+    const auto* association = element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr;
+    indexing.indexes.push_back(EntityRef{name.unit, association != nullptr ? association->actual : id});
+  }
+  return indexing;
+}
+
+// Whether arguments applied to the prefix index an array value (rather than call or convert).
+bool applies_index(FunctionLowering& lowering, EntityRef name, EntityRef prefix) {
+  if (expressions::resolved_subprogram(lowering, name).is_set()) return false;
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* target = store.vhdl_node(layouts::denoted_entity(store, prefix));
+  if (target != nullptr &&
+      (target->kind() == NodeKind::TypeDeclaration || target->kind() == NodeKind::SubtypeDeclaration))
+    return false;
+  return true;
+}
+
+// The slice prefix and range of a slice name.
+std::optional<std::pair<EntityRef, EntityRef>> slice_of(FunctionLowering& lowering, EntityRef name) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(name);
+  if (node == nullptr) return std::nullopt;
+  if (const auto* slice = node->get_if<vhdl_ast::SliceName>())
+    return std::pair{EntityRef{name.unit, slice->prefix}, EntityRef{name.unit, slice->range}};
+  if (const auto* slice = node->get_if<vhdl_ast::Slicing>())
+    return std::pair{EntityRef{name.unit, slice->prefix}, EntityRef{name.unit, slice->range}};
+  return std::nullopt;
+}
+
+// The record element that a selected name selects; none for an expanded name.
+EntityRef selected_element(FunctionLowering& lowering, EntityRef name) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  if (node == nullptr || node->kind() != NodeKind::SelectedName) return {};
+  EntityRef target = environment::substitute(vhdl_analyzer::name_entity(store.context(), name));
+  const vhdl_ast::Node* element = store.vhdl_node(target);
+  return element != nullptr && element->kind() == NodeKind::ElementDeclaration ? target : EntityRef{};
+}
+
+// The element subtype of an element part: the type recorded for the name, else the one of the prefix.
+EntityRef part_type(FunctionLowering& lowering, EntityRef name) { return expression_type(lowering, name); }
+
+LoweringResult<NamedPart> scalar_or_composite(FunctionLowering& lowering, EntityRef name,
+                                              mir::CompositeSource place) {
+  EntityRef type = part_type(lowering, name);
+  if (!type.is_set()) return util::Err{lowering.error_at(name, "an element name has no type")};
+  if (is_composite_type(lowering, type)) return NamedPart{place, false, mir::AccessType::U64};
+  auto access = layouts::scalar_access_type(lowering.context.store, type);
+  if (!access.ok()) return util::Err{lowering.error_at(name, std::move(access).error().message)};
+  return NamedPart{place, true, *access};
+}
+
+// The element of a composite part at `index` (an array index or a field number).
+mir::CompositeSource element_place(FunctionLowering& lowering, mir::CompositeSource prefix, ScalarValue index,
+                                   bool field) {
+  if (field) {
+    if (std::optional<ml::LayoutHeader> header = static_layout(lowering.context, prefix.layout)) {
+      ml::RecordField entry =
+          static_field(lowering.context, prefix.layout, static_cast<std::uint32_t>(index.immediate_word()));
+      if (entry.offset == 0) return mir::CompositeSource{prefix.base, word(entry.layout)};
+      mir::LocalIndex address = lowering.new_local();
+      lowering.push(mir::ins::OffsetPointer{prefix.base, word(entry.offset), address});
+      return mir::CompositeSource{ScalarValue::local(address), word(entry.layout)};
+    }
+  }
+  mir::CompositeTarget result{lowering.new_local(), lowering.new_local()};
+  lowering.push(mir::ins::IndexLookup{prefix, index, lowering.site(), result});
+  return mir::CompositeSource{ScalarValue::local(result.base), ScalarValue::local(result.layout)};
+}
+
+// The position of a record element among its record's elements.
+LoweringResult<std::uint32_t> field_index(FunctionLowering& lowering, EntityRef name, EntityRef element) {
+  EntityRef prefix_type = expression_type(
+      lowering,
+      EntityRef{name.unit, lowering.context.store.vhdl_node(name)->get<vhdl_ast::SelectedName>().prefix});
+  auto elements = vhdl_analyzer::elements_of_record(lowering.context.store.context(), prefix_type);
+  for (std::uint32_t i = 0; i < elements.size(); ++i)
+    if (environment::substitute(elements[i]) == element || elements[i] == element) return i;
+  return util::Err{lowering.error_at(name, "a record element is not an element of its prefix's type")};
+}
+
+LoweringResult<mir::CompositeSource> composite_prefix(FunctionLowering& lowering, EntityRef prefix) {
+  if (is_element_name(lowering, prefix) || !expressions::resolved_subprogram(lowering, prefix).is_set()) {
+    const vhdl_ast::Node* node = lowering.context.store.vhdl_node(prefix);
+    if (node != nullptr && (node->kind() == NodeKind::SimpleName || node->kind() == NodeKind::SelectedName ||
+                            is_element_name(lowering, prefix))) {
+      auto part = lower_name_part(lowering, prefix);
+      if (!part) return util::Err{std::move(part).error()};
+      if (part->scalar)
+        return util::Err{lowering.error_at(prefix, "the prefix of an element name is a scalar")};
+      return part->place;
+    }
+  }
+  return lower_composite(lowering, prefix);
+}
+
+LoweringResult<ScalarValue> index_value(FunctionLowering& lowering, EntityRef index) {
+  return values::lower_scalar(lowering, index);
+}
+
+// A slice of a composite value or place.
+LoweringResult<mir::CompositeSource> slice_place(FunctionLowering& lowering, mir::CompositeSource prefix,
+                                                 EntityRef range) {
+  auto bounds = discrete_range(lowering, range);
+  if (!bounds) return util::Err{std::move(bounds).error()};
+  mir::CompositeTarget result{lowering.new_local(), lowering.new_local()};
+  lowering.push(mir::ins::SliceLookup{prefix, bounds->left, bounds->right, bounds->ascending,
+                                      mir::Storage::temp_stack(lowering.elaboration_mode), lowering.site(),
+                                      result});
+  return mir::CompositeSource{ScalarValue::local(result.base), ScalarValue::local(result.layout)};
+}
+
+LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name) {
+  environment::NodeStore& store = lowering.context.store;
+  FunctionLowering::LocationScope location(lowering, name);
+  if (EntityRef element = selected_element(lowering, name); element.is_set()) {
+    EntityRef prefix{name.unit, store.vhdl_node(name)->get<vhdl_ast::SelectedName>().prefix};
+    auto base = composite_prefix(lowering, prefix);
+    if (!base) return util::Err{std::move(base).error()};
+    auto index = field_index(lowering, name, element);
+    if (!index) return util::Err{std::move(index).error()};
+    return scalar_or_composite(lowering, name, element_place(lowering, *base, word(*index), true));
+  }
+  if (std::optional<Indexing> indexing = indexing_of(lowering, name);
+      indexing && applies_index(lowering, name, indexing->prefix)) {
+    auto base = composite_prefix(lowering, indexing->prefix);
+    if (!base) return util::Err{std::move(base).error()};
+    if (indexing->indexes.empty()) return util::Err{lowering.error_at(name, "indexed name without an index")};
+    if (indexing->indexes.size() != 1)
+      return util::Err{lowering.not_supported(name, "arrays of more than one dimension")};
+    auto index = index_value(lowering, indexing->indexes[0]);
+    if (!index) return util::Err{std::move(index).error()};
+    return scalar_or_composite(lowering, name, element_place(lowering, *base, *index, false));
+  }
+  if (std::optional<std::pair<EntityRef, EntityRef>> slice = slice_of(lowering, name)) {
+    auto base = composite_prefix(lowering, slice->first);
+    if (!base) return util::Err{std::move(base).error()};
+    auto place = slice_place(lowering, *base, slice->second);
+    if (!place) return util::Err{std::move(place).error()};
+    return NamedPart{*place, false, mir::AccessType::U64};
+  }
+  // An alias bound in this function has a layout of its own; others stand for the object they name.
+  EntityRef target = environment::try_name_target(store, name);
+  if (lowering.bindings.find(target) == lowering.bindings.end())
+    target = environment::follow_aliases(store, target);
+  if (target.is_set()) {
+    auto found = lowering.bindings.find(target);
+    if (found != lowering.bindings.end()) {
+      if (const auto* composite = std::get_if<lowered::Composite>(&found->second))
+        return NamedPart{mir::CompositeSource{composite->base, composite->layout}, false,
+                         mir::AccessType::U64};
+    }
+    if (lowering.context.signals.count(target) != 0)
+      return util::Err{lowering.not_supported(name, "composite signals")};
+  }
+  return util::Err{lowering.not_supported(name, "names of composite objects of this kind")};
+}
+
+// A static value placed on the read-only heap with the layout it takes: the context's when that is static
+// with as many elements, else its own from the index subtype of its type.
+LoweringResult<std::optional<mir::CompositeSource>> static_composite(FunctionLowering& lowering,
+                                                                     EntityRef expression,
+                                                                     std::optional<ScalarValue> context) {
+  std::optional<vhdl_analyzer::StaticValue> value = values::static_value(lowering, expression);
+  if (!value || !value->is_composite()) return std::optional<mir::CompositeSource>{};
+  EntityRef type = expression_type(lowering, expression);
+  if (!type.is_set()) return std::optional<mir::CompositeSource>{};
+  if (context) {
+    if (std::optional<ml::LayoutHeader> header = static_layout(lowering.context, *context)) {
+      const auto* array = std::get_if<ml::ArrayLayout>(&*header);
+      if ((array != nullptr && value->is_array() && ml::array_length(*array) == value->size()) ||
+          (value->is_record() && std::holds_alternative<ml::RecordLayoutHeader>(*header))) {
+        auto placed = place_static_value(lowering, *value, *context, expression);
+        if (!placed) return util::Err{std::move(placed).error()};
+        return std::optional<mir::CompositeSource>{*placed};
+      }
+    }
+  }
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(expression);
+  bool literal = node != nullptr &&
+                 (node->kind() == NodeKind::StringLiteral || node->kind() == NodeKind::BitStringLiteral);
+  auto layout = subtype_layout(lowering, type, expression, false);
+  if (!layout) return util::Err{std::move(layout).error()};
+  ScalarValue own = layout->layout;
+  if (layout->open || value->is_array()) {
+    std::optional<ml::LayoutHeader> header = static_layout(lowering.context, own);
+    bool fits = !layout->open && header && std::holds_alternative<ml::ArrayLayout>(*header) &&
+                ml::array_length(std::get<ml::ArrayLayout>(*header)) == value->size();
+    if (!fits) {
+      // Literals and positional aggregates take the left bound and direction of the index subtype.
+      if (!literal && !is_positional_aggregate(lowering, expression))
+        return std::optional<mir::CompositeSource>{};
+      auto made = literal_layout(lowering, type, value->size(), expression);
+      if (!made) return util::Err{std::move(made).error()};
+      own = *made;
+    }
+  }
+  if (!static_layout(lowering.context, own)) return std::optional<mir::CompositeSource>{};
+  auto placed = place_static_value(lowering, *value, own, expression);
+  if (!placed) return util::Err{std::move(placed).error()};
+  return std::optional<mir::CompositeSource>{*placed};
+}
+
+// T(x) of an array type T: the operand's elements under T's layout (its own index range when T leaves it
+// open); element types of closely related arrays share their storage.
+LoweringResult<mir::CompositeSource> lower_array_conversion(FunctionLowering& lowering, EntityRef at,
+                                                            EntityRef type_mark, EntityRef operand) {
+  auto subtype = layouts::denoted_subtype(lowering.context.store, type_mark);
+  if (!subtype.ok()) return util::Err{lowering.error_at(at, std::move(subtype).error().message)};
+  auto value = lower_composite(lowering, operand);
+  if (!value) return value;
+  auto layout = subtype_layout(lowering, *subtype, at, false);
+  if (!layout) return util::Err{std::move(layout).error()};
+  if (layout->open) return value;
+  if (!same_layout(layout->layout, value->layout))
+    lowering.push(mir::ins::CheckElementMatch{layout->layout, value->layout, lowering.site()});
+  return mir::CompositeSource{value->base, layout->layout};
+}
+
+LoweringResult<mir::CompositeSource> lower_qualified(FunctionLowering& lowering, EntityRef at,
+                                                     const vhdl_ast::QualifiedExpression& qualified,
+                                                     std::optional<ScalarValue> context) {
+  auto subtype = layouts::denoted_subtype(lowering.context.store, EntityRef{at.unit, qualified.type_mark});
+  if (!subtype.ok()) return util::Err{lowering.error_at(at, std::move(subtype).error().message)};
+  auto layout = subtype_layout(lowering, *subtype, at, false);
+  if (!layout) return util::Err{std::move(layout).error()};
+  if (!layout->open) context = layout->layout;
+  auto value = lower_composite(lowering, EntityRef{at.unit, qualified.operand}, context);
+  if (!value || layout->open || same_layout(layout->layout, value->layout)) return value;
+  lowering.push(mir::ins::CheckElementMatch{layout->layout, value->layout, lowering.site()});
+  lowering.push(mir::ins::CheckCompositeSubtype{*value, layout->layout, true, lowering.site()});
+  return value;
+}
+
+LoweringResult<mir::CompositeSource> lower_node(FunctionLowering& lowering, EntityRef expression,
+                                                std::optional<ScalarValue> context) {
+  auto placed = static_composite(lowering, expression, context);
+  if (!placed) return util::Err{std::move(placed).error()};
+  if (*placed) return **placed;
+  auto read = lowering.node(expression);
+  if (!read) return util::Err{std::move(read).error()};
+  const vhdl_ast::Node& node = **read;
+  FunctionLowering::LocationScope location(lowering, expression);
+  switch (node.kind()) {
+    case NodeKind::ParenthesizedExpression:
+      return lower_composite(
+          lowering, EntityRef{expression.unit, node.get<vhdl_ast::ParenthesizedExpression>().expression},
+          context);
+    case NodeKind::Aggregate:
+      return lower_aggregate(lowering, expression, context);
+    case NodeKind::StringLiteral:
+    case NodeKind::BitStringLiteral:
+      return util::Err{lowering.not_supported(expression, "string literals without a value")};
+    case NodeKind::QualifiedExpression:
+      return lower_qualified(lowering, expression, node.get<vhdl_ast::QualifiedExpression>(), context);
+    case NodeKind::TypeConversion: {
+      const auto& conversion = node.get<vhdl_ast::TypeConversion>();
+      return lower_array_conversion(lowering, expression, EntityRef{expression.unit, conversion.type_mark},
+                                    EntityRef{expression.unit, conversion.operand});
+    }
+    case NodeKind::AttributeName:
+      return lower_composite_attribute(lowering, expression);
+    case NodeKind::SimpleName:
+    case NodeKind::SelectedName:
+    case NodeKind::IndexedName:
+    case NodeKind::ApplyArguments:
+    case NodeKind::SliceName:
+    case NodeKind::Slicing:
+    case NodeKind::UnaryOperation:
+    case NodeKind::BinaryOperation:
+    case NodeKind::FunctionCall:
+    case NodeKind::CallFunction:
+    case NodeKind::OperatorSymbol: {
+      EntityRef callee = expressions::resolved_subprogram(lowering, expression);
+      if (callee.is_set() && !is_element_name(lowering, expression))
+        return lower_composite_call(lowering, expression, callee);
+      if (node.kind() == NodeKind::ApplyArguments) {
+        const auto& applied = node.get<vhdl_ast::ApplyArguments>();
+        EntityRef prefix{expression.unit, applied.prefix};
+        if (!applies_index(lowering, expression, prefix) && applied.arguments.size == 1)
+          return lower_array_conversion(lowering, expression, prefix,
+                                        EntityRef{expression.unit, applied.arguments[0]});
+      }
+      auto part = lower_name_part(lowering, expression);
+      if (!part) return util::Err{std::move(part).error()};
+      if (part->scalar) return util::Err{lowering.error_at(expression, "a scalar is no composite value")};
+      return part->place;
+    }
+    default:
+      return util::Err{lowering.error_at(
+          expression, std::string(vhdl_ast::kind_name(node.kind())) + " is not a composite expression")};
+  }
+}
+
+}  // namespace
+
+EntityRef expression_type(FunctionLowering& lowering, EntityRef expression) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef type = environment::substitute(
+      vhdl_analyzer::recorded_type(store.context(), environment::substitute(expression)));
+  if (type.is_set()) return type;
+  // A call without a recorded type has its function's result type.
+  EntityRef callee =
+      environment::follow_aliases(store, expressions::resolved_subprogram(lowering, expression));
+  const vhdl_ast::Node* declaration = store.vhdl_node(callee);
+  if (declaration == nullptr) return {};
+  if (const auto* implicit = declaration->get_if<vhdl_ast::ImplicitSubprogram>()) return implicit->reference;
+  vhdl_ast::NodeId mark;
+  if (const auto* subprogram = declaration->get_if<vhdl_ast::SubprogramDeclaration>())
+    mark = subprogram->return_type;
+  if (const auto* body = declaration->get_if<vhdl_ast::SubprogramBody>()) mark = body->return_type;
+  if (!mark.is_some()) return {};
+  auto subtype = layouts::denoted_subtype(store, EntityRef{callee.unit, mark});
+  return subtype.ok() ? *subtype : EntityRef{};
+}
+
+bool is_composite_type(FunctionLowering& lowering, EntityRef type) {
+  return type.is_set() && layouts::shape_is_composite(lowering.context.store, type);
+}
+
+bool is_composite_expression(FunctionLowering& lowering, EntityRef expression) {
+  return is_composite_type(lowering, expression_type(lowering, expression));
+}
+
+bool is_element_name(FunctionLowering& lowering, EntityRef name) {
+  if (selected_element(lowering, name).is_set()) return true;
+  if (slice_of(lowering, name)) return true;
+  if (std::optional<Indexing> indexing = indexing_of(lowering, name))
+    return applies_index(lowering, name, indexing->prefix);
+  return false;
+}
+
+LoweringResult<NamedPart> lower_name_part(FunctionLowering& lowering, EntityRef name) {
+  return platform::stack::guarded([&] { return lower_part(lowering, name); });
+}
+
+LoweringResult<ScalarValue> lower_scalar_element(FunctionLowering& lowering, EntityRef name) {
+  auto part = lower_name_part(lowering, name);
+  if (!part) return util::Err{std::move(part).error()};
+  if (!part->scalar) return util::Err{lowering.error_at(name, "a composite value is no scalar expression")};
+  mir::LocalIndex result = lowering.new_local();
+  lowering.push(mir::ins::Load{part->place.base, part->access, result});
+  return ScalarValue::local(result);
+}
+
+LoweringResult<mir::CompositeSource> lower_composite(FunctionLowering& lowering, EntityRef expression,
+                                                     std::optional<ScalarValue> context) {
+  return platform::stack::guarded([&] { return lower_node(lowering, expression, context); });
+}
+
+mir::LocalIndex reserve_storage(FunctionLowering& lowering, ScalarValue size, bool durable) {
+  mir::LocalIndex base = lowering.new_local();
+  if (size.is_immediate() && !lowering.elaboration_mode) {
+    std::uint64_t bytes = size.immediate_word();
+    std::uint64_t footprint = (bytes + 7) / 8 * 8 + ml::LAYOUT_RECORD_BYTES;
+    if (bytes != 0 && bytes <= expressions::FRAME_BUFFER_BYTES &&
+        lowering.frame_buffer_bytes + footprint <= expressions::FRAME_BUFFER_TOTAL) {
+      lowering.frame_buffer_bytes += static_cast<std::uint32_t>(footprint);
+      auto words = static_cast<std::uint32_t>((bytes + 7) / 8);
+      std::uint32_t first = lowering.builder.locals;
+      lowering.builder.locals += words;
+      lowering.builder.reserve_frame_words(first, words, base);
+      return base;
+    }
+  }
+  lowering.push(mir::ins::ReserveTsp{size, durable, lowering.site(), base});
+  return base;
+}
+
+void push_checked_copy(FunctionLowering& lowering, mir::CompositeSource value, mir::CompositeSource place) {
+  if (!same_layout(value.layout, place.layout)) {
+    std::optional<ml::LayoutHeader> from = static_layout(lowering.context, value.layout);
+    std::optional<ml::LayoutHeader> to = static_layout(lowering.context, place.layout);
+    bool same_length =
+        from && to && std::holds_alternative<ml::ArrayLayout>(*from) &&
+        std::holds_alternative<ml::ArrayLayout>(*to) &&
+        ml::array_length(std::get<ml::ArrayLayout>(*from)) ==
+            ml::array_length(std::get<ml::ArrayLayout>(*to)) &&
+        std::get<ml::ArrayLayout>(*from).inner_layout == std::get<ml::ArrayLayout>(*to).inner_layout;
+    if (!same_length) {
+      lowering.push(mir::ins::CheckElementMatch{place.layout, value.layout, lowering.site()});
+      lowering.push(mir::ins::CheckCompositeSubtype{value, place.layout, true, lowering.site()});
+    }
+  }
+  lowering.push(mir::ins::Copy{value, place});
+}
+
+}  // namespace lowering::composites
