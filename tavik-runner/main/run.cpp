@@ -13,9 +13,13 @@
 #include "adapter/marker.h"
 #include "dump/code_dump.h"
 #include "elaboration/driver.h"
+#include "jit/eligibility.h"
+#include "jit/log.h"
+#include "jit/state.h"
 #include "main/fault_hook.h"
 #include "report/analysis_report.h"
 #include "runtime/interpreter/interpreter_executor.h"
+#include "runtime/interpreter/native/native_call.h"
 #include "runtime/kernel.h"
 #include "runtime/module/run_errors.h"
 #include "runtime/observer/observer.h"
@@ -82,6 +86,24 @@ std::uint32_t plain_loop(runtime::Kernel& kernel, std::optional<std::uint64_t> f
   }
 }
 
+jit::Settings jit_settings_of(const run_options::RunConfig& options) {
+  jit::Settings settings;
+  switch (options.jit.value_or(run_options::Jit::On)) {
+    case run_options::Jit::Off:
+      settings.mode = jit::Mode::Off;
+      break;
+    case run_options::Jit::On:
+      settings.mode = jit::Mode::On;
+      break;
+    case run_options::Jit::Eager:
+      settings.mode = jit::Mode::Eager;
+      break;
+  }
+  settings.threshold = options.jit_threshold.value_or(1000);
+  settings.threads = options.jit_threads.value_or(1);
+  return settings;
+}
+
 class Driver {
  public:
   Driver(const config::CliConfig& config, adapter::AsyncRuntime& runtime,
@@ -95,9 +117,7 @@ class Driver {
                    std::initializer_list<telemetry::Field>{{"name", *options_.name}});
     else
       span.emplace(telemetry::Level::Info, TARGET, "run");
-    if (options_.jit.value_or(run_options::Jit::On) != run_options::Jit::Off)
-      telemetry::event(telemetry::Level::Debug, "tavik_runner::jit", "no JIT compiler",
-                       {{"error", "the run driver runs every function on the interpreter"}});
+    jit::Settings jit_settings = jit_settings_of(options_);
     if (options_.websocket == run_options::WebSocket::Enable) {
       std::uint64_t id = options_.simulation_id.value_or(adapter::new_simulation_id());
       link_ = adapter::Link::start(runtime_, options_.name, id, adapter::seconds_since_epoch(start_));
@@ -113,7 +133,7 @@ class Driver {
     elaboration.generics = options_.generics;
     elaboration.top = options_.top;
     elaboration.max_instance_depth = options_.max_instance_depth;
-    elaboration.jit_enabled = false;
+    elaboration.jit_enabled = jit_settings.mode != jit::Mode::Off;
     elaboration.ieee_builtins_on = options_.ieee_builtins == run_options::IeeeBuiltins::Enable;
     elaboration.pass_switches = config_.pass_switches;
     elaboration.verify_each = options_.verify_each;
@@ -135,9 +155,13 @@ class Driver {
     }
     std::shared_ptr<runtime::module::Module> module = std::move(elaborated->module);
     if (auto dumped = dump::dump_code(*module); !dumped) return RunError{dumped.error().message};
+    jit::CallGraphLog call_graph_log;
+    jit::decide_native_flags(*module, call_graph_log);
     if (!module->locked()) module->lock();
+    jit::build_tables(module, jit_settings, &jit::log_events());
 
     runtime::interpreter::InterpreterExecutor executor(module);
+    executor.native = runtime::interpreter::native::process_native_code(*module);
     runtime::Kernel kernel(module, executor.executor());
     kernel.settings.stop_enabled = assert_level().has_value();
     kernel.settings.threshold = assert_level().value_or(3);
@@ -155,6 +179,7 @@ class Driver {
         status = plain_loop(kernel, options_.finish_after);
       }
     }
+    jit::report_statistics(*module);
     return status;
   }
 

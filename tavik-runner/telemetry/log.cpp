@@ -64,9 +64,13 @@ bool enabled(Level level, std::string_view target) {
 
 void event(Level level, std::string_view target, std::string_view message,
            std::initializer_list<Field> fields) {
+  if (!enabled(level, target)) return;
+  event(level, target, message, fields_of(fields));
+}
+
+void event(Level level, std::string_view target, std::string_view message, Fields values) {
   Subscriber* subscriber = installed.load(std::memory_order_acquire);
   if (subscriber == nullptr || !subscriber->filter.enabled(level, target)) return;
-  Fields values = fields_of(fields);
   Record record{level, target, context(), message, values, std::chrono::system_clock::now()};
   if (!open_spans.empty()) {
     record.span_id = open_spans.back().id;

@@ -25,6 +25,9 @@ bool enabled(Level level, std::string_view target);
 // Records an event when the filter lets it pass.
 void event(Level level, std::string_view target, std::string_view message,
            std::initializer_list<Field> fields = {});
+// The same with fields made at run time.
+void event(Level level, std::string_view target, std::string_view message,
+           std::vector<std::pair<std::string, std::string>> fields);
 
 // An open span of the current thread: entered when made, closed when dropped. Events recorded meanwhile on
 // the same thread carry it as their context.

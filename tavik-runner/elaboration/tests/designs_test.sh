@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs each design of the corpus through `tavik analyze` and `tavik-runner run` and compares standard
 # output, standard error and exit status with the expected ones; then runs it again with each optional
-# design pass off, with the IEEE built-ins off, with `verify-each` and at every `opt-level`, which must
-# change nothing.
+# design pass off, with the IEEE built-ins off, with `verify-each`, at every `opt-level` and with native
+# code (`jit` on at thresholds 1 and 1000, and eager), which must change nothing.
 # Usage: designs_test.sh TAVIK_RUNNER TAVIK CORPUS_DIR
 # A design NAME has NAME.vhd (top `tb`), NAME.err (expected standard error), NAME.status (expected exit
 # status) and optionally NAME.out (expected standard output, empty when absent).
@@ -16,20 +16,24 @@ export XDG_CACHE_HOME="$scratch/cache" HOME="$scratch/home" TAVIK_HOME="$scratch
 export TAVIK_SIMULATOR_DIR="$scratch/sims"
 mkdir -p "$HOME" "$TAVIK_SIMULATOR_DIR"
 chmod 700 "$TAVIK_SIMULATOR_DIR"
-unset NO_COLOR TAVIK_RUNNER_LOG_LEVEL TAVIK_DUMP_CODE TAVIK_DUMP_VALUES TAVIK_PRINT_AFTER
+unset NO_COLOR TAVIK_RUNNER_LOG_LEVEL TAVIK_DUMP_CODE TAVIK_DUMP_VALUES TAVIK_PRINT_AFTER TAVIK_JIT_PERF_MAP
 
-base='"format":2,"top":"tb","websocket":"disable","jit":"off"'
+base='"format":2,"top":"tb","websocket":"disable"'
 variants=(
-  ''
-  ',"ieee-builtins":"disable"'
-  ',"opt.collapse-signals":"off"'
-  ',"opt.direct-nets":"off"'
-  ',"opt.wake-guards":"off"'
-  ',"opt.specialize-processes":"off"'
-  ',"verify-each":true'
-  ',"opt-level":"off"'
-  ',"opt-level":"on"'
-  ',"opt-level":"full"'
+  ',"jit":"off"'
+  ',"jit":"off","ieee-builtins":"disable"'
+  ',"jit":"off","opt.collapse-signals":"off"'
+  ',"jit":"off","opt.direct-nets":"off"'
+  ',"jit":"off","opt.wake-guards":"off"'
+  ',"jit":"off","opt.specialize-processes":"off"'
+  ',"jit":"off","verify-each":true'
+  ',"jit":"off","opt-level":"off"'
+  ',"jit":"off","opt-level":"on"'
+  ',"jit":"off","opt-level":"full"'
+  ',"jit":"on"'
+  ',"jit":"on","jit-threshold":1'
+  ',"jit":"eager"'
+  ',"jit":"eager","ieee-builtins":"disable"'
 )
 
 passed=0

@@ -1,0 +1,35 @@
+// Native eligibility of a module's functions and processes.
+#include "jit/eligibility.h"
+
+#include <vector>
+
+#include "mir/call_graph/call_graph.h"
+#include "runtime/module/module.h"
+
+namespace jit {
+
+void decide_native_flags(runtime::module::Module& module, mir::call_graph::StatisticsSink& statistics) {
+  namespace cg = mir::call_graph;
+  auto& entries = module.functions.entries();
+  std::vector<cg::FunctionEntryView> views;
+  views.reserve(entries.size());
+  for (const auto& entry : entries)
+    views.push_back({&entry.code, mir::FunctionId{entry.id}, entry.locals, entry.parameters, entry.results});
+  cg::CallGraph graph = cg::CallGraph::from_functions(views);
+  cg::EligibilityFlags eligibility = cg::eligibility_flags(graph, cg::code_summary(views));
+  cg::native_eligibility(graph, eligibility, statistics);
+  std::vector<mir::FunctionId> processes;
+  processes.reserve(module.processes.size());
+  for (const auto& process : module.processes) processes.push_back(mir::FunctionId{process.function});
+  std::vector<cg::ProcessClass> classes = cg::native_process_classes(views, processes, eligibility);
+  cg::native_processes(classes, statistics);
+  std::vector<cg::NativeFlags> flags = cg::native_flags(entries.size(), eligibility, classes);
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    auto& entry = module.functions.entry(runtime::module::id_of(i));
+    entry.recursive = flags[i].recursive;
+    entry.native_eligible = flags[i].native;
+    entry.native_process = flags[i].native_process;
+  }
+}
+
+}  // namespace jit
