@@ -1,41 +1,618 @@
 // The translator: one x86 compiler function per unit, registers in virtual registers or frame words.
-#include "jit/translate/translator.h"
-
-#include <asmjit/x86.h>
-
 #include <algorithm>
-#include <cstddef>
-#include <functional>
 
-#include "jit/events.h"
-#include "jit/region.h"
+#include "jit/translate/function_translator.h"
 #include "mir/optimize/access.h"
 #include "mir/text.h"
-#include "runtime/interpreter/native/native_context.h"
-#include "runtime/module/module.h"
 
 namespace jit::translate {
 
+void Translator::translate() {
+  FuncNode* function = nullptr;
+  if (kind_ == Kind::Function) {
+    function = cc_.addFunc(function_signature());
+  } else if (kind_ == Kind::Process) {
+    function = cc_.addFunc(FuncSignatureT<std::int32_t, void*>(CallConvId::kHost));
+  } else {
+    function = cc_.addFunc(FuncSignatureT<std::int32_t, void*, void*>(CallConvId::kHost));
+  }
+  function->frame().setPreservedFP();
+  context_ = cc_.newIntPtr("context");
+  function->setArg(0, context_);
+  frame_ = cc_.newIntPtr("frame");
+  error_exit_ = cc_.newLabel();
+  register_slots();
+  block_labels_.resize(decoded_.blocks.size());
+  for (std::size_t b = 0; b < decoded_.blocks.size(); ++b)
+    if (in_unit(static_cast<std::uint32_t>(b))) block_labels_[b] = cc_.newLabel();
+  if (kind_ == Kind::Function) {
+    function_prologue(*function);
+  } else if (kind_ == Kind::Process) {
+    process_prologue();
+  } else {
+    region_prologue(*function);
+  }
+  scope_ = cc_.newUInt32("scope");
+  cc_.mov(scope_, x86::dword_ptr(context_, SCOPE));
+  std::uint32_t first = kind_ == Kind::Region ? region_->start : 0;
+  cc_.jmp(target_label(first));
+  for (std::uint32_t b = 0; b < decoded_.blocks.size(); ++b) {
+    if (!in_unit(b)) continue;
+    cc_.bind(block_labels_[b]);
+    translate_block(b);
+  }
+  // Cold paths may queue further cold paths of their own.
+  for (std::size_t k = 0; k < cold_paths_.size(); ++k) cold_paths_[k]();
+  cc_.bind(error_exit_);
+  if (kind_ == Kind::Function) {
+    x86::Gp failed = cc_.newUInt32();
+    cc_.mov(failed, 1);
+    cc_.ret(failed);
+  } else {
+    x86::Gp failed = cc_.newInt32();
+    cc_.mov(failed, -1);
+    cc_.ret(failed);
+  }
+  if (kind_ == Kind::Region) region_epilogue();
+  cc_.endFunc();
+}
+
+void Translator::register_slots() {
+  std::uint32_t count = entry_.locals;
+  in_frame_.assign(count, 0);
+  auto mark = [&](std::uint64_t first, std::uint64_t words) {
+    for (std::uint64_t r = first; r < first + words && r < count; ++r) in_frame_[r] = 1;
+  };
+  if (!entry_.memory_ranges) {
+    mark(0, count);
+  } else {
+    for (const auto& range : *entry_.memory_ranges) mark(range.first, range.words);
+    for (const auto& [offset, instruction] : decoded_.instructions) {
+      optimize::frame_buffers(instruction,
+                              [&](std::uint64_t first, std::uint64_t words) { mark(first, words); });
+      if (const auto* load = instruction.get_if<ins::LoadProcessData>()) mark(load->first.value, load->words);
+      if (const auto* store = instruction.get_if<ins::StoreProcessData>())
+        mark(store->first.value, store->words);
+    }
+  }
+  variables_.resize(count);
+  for (std::uint32_t r = 0; r < count; ++r)
+    if (!in_frame_[r]) variables_[r] = cc_.newUInt64();
+}
+
+void Translator::function_prologue(FuncNode& function) {
+  arguments_ = cc_.newIntPtr("arguments");
+  results_ = cc_.newIntPtr("results");
+  function.setArg(1, arguments_);
+  function.setArg(2, results_);
+  x86::Mem slot = cc_.newStack(std::max<std::uint32_t>(entry_.locals, 1) * 8, 16);
+  cc_.lea(frame_, slot);
+  saved_mark_ = cc_.newUInt32("saved_mark");
+  cc_.mov(saved_mark_, x86::dword_ptr(context_, MARK));
+  x86::Gp state = cc_.newIntPtr();
+  x86::Gp top = cc_.newUInt32();
+  cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
+  cc_.mov(top, x86::dword_ptr(state, TEMP_TOP_OFFSET));
+  cc_.mov(x86::dword_ptr(context_, MARK), top);
+  x86::Gp zero = cc_.newUInt64();
+  cc_.xor_(zero.r32(), zero.r32());
+  for (std::uint32_t r = 0; r < entry_.locals; ++r) {
+    if (r < entry_.parameters) {
+      x86::Gp value = cc_.newUInt64();
+      cc_.mov(value, x86::qword_ptr(arguments_, frame_offset(r)));
+      define(r, value);
+    } else {
+      define(r, zero);
+    }
+  }
+}
+
+void Translator::process_prologue() {
+  x86::Gp address = cc_.newUInt64();
+  cc_.mov(frame_, x86::qword_ptr(context_, CALL_STACK_BASE));
+  cc_.mov(address, x86::qword_ptr(context_, FRAME_ADDRESS));
+  x86::Gp mask = cc_.newUInt64();
+  cc_.mov(mask, OFFSET_MASK);
+  cc_.and_(address, mask);
+  cc_.add(frame_, address);
+  x86::Gp state = cc_.newIntPtr();
+  entry_mark_ = cc_.newUInt32("entry_mark");
+  cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
+  cc_.mov(entry_mark_, x86::dword_ptr(state, TEMP_TOP_OFFSET));
+  cc_.mov(x86::dword_ptr(context_, MARK), entry_mark_);
+  x86::Gp zero = cc_.newUInt64();
+  cc_.xor_(zero.r32(), zero.r32());
+  for (std::uint32_t r = 0; r < entry_.locals; ++r)
+    if (!in_frame_[r]) cc_.mov(variables_[r], zero);
+}
+
+void Translator::region_prologue(FuncNode& function) {
+  function.setArg(1, frame_);
+  exit_ = cc_.newLabel();
+  resume_ = cc_.newUInt32("resume");
+  std::vector<std::uint8_t> used(entry_.locals, 0);
+  std::vector<std::uint8_t> written(entry_.locals, 0);
+  for (std::uint32_t b = 0; b < decoded_.blocks.size(); ++b) {
+    if (!in_unit(b)) continue;
+    for (std::uint32_t i = decoded_.blocks[b].first; i < decoded_.blocks[b].second; ++i) {
+      const mir::Instruction& instruction = decoded_.instruction(i);
+      if (leaves_region(instruction)) break;
+      optimize::reads(instruction, [&](mir::LocalIndex l) {
+        if (l.value < used.size()) used[l.value] = 1;
+      });
+      optimize::writes(instruction, [&](mir::LocalIndex l) {
+        if (l.value < used.size()) used[l.value] = written[l.value] = 1;
+      });
+    }
+  }
+  for (std::uint32_t r = 0; r < entry_.locals; ++r) {
+    if (in_frame_[r] || !used[r]) continue;
+    cc_.mov(variables_[r], x86::qword_ptr(frame_, frame_offset(r)));
+    if (written[r]) spill_list_.push_back(r);
+  }
+}
+
+void Translator::region_epilogue() {
+  for (const auto& [offset, label] : stubs_) {
+    cc_.bind(label);
+    cc_.mov(resume_, offset);
+    cc_.jmp(exit_);
+  }
+  cc_.bind(exit_);
+  for (std::uint32_t r : spill_list_) cc_.mov(x86::qword_ptr(frame_, frame_offset(r)), variables_[r]);
+  cc_.ret(resume_);
+}
+
+bool Translator::leaves_region(const mir::Instruction& instruction) const {
+  switch (instruction.opcode()) {
+    case Opcode::EnvControl:
+    case Opcode::Return:
+    case Opcode::Wait:
+    case Opcode::Invalid:
+      return true;
+    case Opcode::Call: {
+      std::optional<std::uint32_t> callee = region::direct_callee(instruction);
+      return !callee ||
+             std::find(region_->callees.begin(), region_->callees.end(), *callee) == region_->callees.end();
+    }
+    default:
+      return false;
+  }
+}
+
+std::int32_t Translator::frame_offset(std::uint32_t r) {
+  if (r > MAX_FRAME_REGISTER) invariant("a frame is smaller than 2 GiB");
+  return static_cast<std::int32_t>(r * 8);
+}
+
+void Translator::check_register(std::uint32_t r) const {
+  if (r >= entry_.locals)
+    invariant("register " + std::to_string(r) + " lies in the frame of " + function_name(function_id_));
+}
+
+x86::Gp Translator::read(const mir::ScalarSource& source) {
+  if (source.is_immediate()) {
+    x86::Gp value = cc_.newUInt64();
+    std::uint64_t word = source.immediate_word();
+    if (word == 0)
+      cc_.xor_(value.r32(), value.r32());
+    else
+      cc_.mov(value, word);
+    return value;
+  }
+  return read_register(source.local_index().value);
+}
+
+x86::Gp Translator::read_register(std::uint32_t r) {
+  check_register(r);
+  if (is_variable(r)) return variables_[r];
+  x86::Gp value = cc_.newUInt64();
+  cc_.mov(value, frame_word(r));
+  return value;
+}
+
+Operand Translator::read_operand(const mir::ScalarSource& source) {
+  if (source.is_immediate()) {
+    auto word = static_cast<std::int64_t>(source.immediate_word());
+    if (word >= INT32_MIN && word <= INT32_MAX) return imm(word);
+  }
+  return read(source);
+}
+
+void Translator::define(std::uint32_t r, const x86::Gp& value) {
+  check_register(r);
+  if (is_variable(r)) {
+    if (variables_[r].id() != value.id()) cc_.mov(variables_[r], value);
+  } else {
+    cc_.mov(frame_word(r), value);
+  }
+}
+
+Label Translator::target_label(std::uint32_t index) {
+  TAVIK_ASSERT(index < decoded_.block_of.size(), "a branch target lies inside the code");
+  std::uint32_t block = decoded_.block_of[index];
+  if (block == blocks::NO_BLOCK) invariant("a block starts at every target");
+  if (in_unit(block)) return block_labels_[block];
+  if (kind_ != Kind::Region)
+    invariant("internal error: entered unreachable code: a native function or process holds every block");
+  std::uint32_t offset = index < decoded_.instructions.size() ? decoded_.offset(index) : 0;
+  for (const auto& [stub_offset, label] : stubs_)
+    if (stub_offset == offset) return label;
+  Label label = cc_.newLabel();
+  stubs_.emplace_back(offset, label);
+  return label;
+}
+
+void Translator::leave_region(std::uint32_t index) {
+  cc_.mov(resume_, decoded_.offset(index));
+  cc_.jmp(exit_);
+}
+
+void Translator::translate_block(std::uint32_t block) {
+  auto [first, end] = decoded_.blocks[block];
+  for (std::uint32_t i = first; i < end; ++i) {
+    const mir::Instruction& instruction = decoded_.instruction(i);
+    if (kind_ == Kind::Region && leaves_region(instruction)) {
+      leave_region(i);
+      return;
+    }
+    if (translate_instruction(i, instruction)) return;
+  }
+  cc_.jmp(target_label(end));
+}
+
+bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& instruction) {
+  switch (instruction.opcode()) {
+    case Opcode::CopyScalar: {
+      const auto& copy = instruction.as<ins::CopyScalar>();
+      define(copy.target.value, read(copy.source));
+      return false;
+    }
+    case Opcode::Load:
+      load(i, instruction.as<ins::Load>());
+      return false;
+    case Opcode::Store:
+      store(i, instruction.as<ins::Store>());
+      return false;
+    case Opcode::Branch: {
+      const auto& branch = instruction.as<ins::Branch>();
+      if (branch.condition.is_immediate()) {
+        if ((branch.condition.immediate_word() != 0) != branch.negated) {
+          cc_.jmp(target_label(branch.target.index()));
+          return true;
+        }
+        return false;
+      }
+      x86::Gp condition = read(branch.condition);
+      cc_.test(condition, condition);
+      if (branch.negated)
+        cc_.jz(target_label(branch.target.index()));
+      else
+        cc_.jnz(target_label(branch.target.index()));
+      return false;
+    }
+    case Opcode::Jump:
+      cc_.jmp(target_label(instruction.as<ins::Jump>().target.index()));
+      return true;
+    case Opcode::CheckSubtype:
+      check_subtype(i, instruction.as<ins::CheckSubtype>());
+      return false;
+    case Opcode::CheckBounds:
+      check_bounds(i, instruction.as<ins::CheckBounds>());
+      return false;
+    case Opcode::CheckElementMatch:
+      check_element_match(i, instruction.as<ins::CheckElementMatch>());
+      return false;
+    case Opcode::ArrayAttribute:
+      array_attribute(instruction.as<ins::ArrayAttribute>());
+      return false;
+    case Opcode::CallPredefined1sTo1s: {
+      const auto& unary = instruction.as<ins::CallPredefined1sTo1s>();
+      if (!predefined_unary(i, unary.implicit, unary.arg, unary.result.value)) interpret(i);
+      return false;
+    }
+    case Opcode::CallPredefined1sTo1sChecked: {
+      const auto& unary = instruction.as<ins::CallPredefined1sTo1sChecked>();
+      if (!checked_unary(i, unary.implicit, unary.arg, unary.result.value)) interpret(i);
+      return false;
+    }
+    case Opcode::CallPredefined2sTo1s: {
+      const auto& binary = instruction.as<ins::CallPredefined2sTo1s>();
+      if (!predefined_binary(i, binary.implicit, binary.lhs, binary.rhs, binary.result.value)) interpret(i);
+      return false;
+    }
+    case Opcode::CallPredefined2sTo1sChecked: {
+      const auto& binary = instruction.as<ins::CallPredefined2sTo1sChecked>();
+      if (!checked_binary(i, binary.implicit, binary.lhs, binary.rhs, binary.result.value)) interpret(i);
+      return false;
+    }
+    case Opcode::BranchOn2s: {
+      const auto& branch = instruction.as<ins::BranchOn2s>();
+      if (!predefined_binary(i, branch.implicit, branch.lhs, branch.rhs, branch.result.value)) interpret(i);
+      branch_on(read_register(branch.result.value), branch.negated, branch.target.index());
+      return false;
+    }
+    case Opcode::BranchOn1s: {
+      const auto& branch = instruction.as<ins::BranchOn1s>();
+      if (!predefined_unary(i, branch.implicit, branch.arg, branch.result.value)) interpret(i);
+      branch_on(read_register(branch.result.value), branch.negated, branch.target.index());
+      return false;
+    }
+    case Opcode::BranchOnSignalProperty:
+      branch_on_signal_property(i, instruction.as<ins::BranchOnSignalProperty>());
+      return false;
+    case Opcode::SignalIdLookupScalar: {
+      const auto& lookup = instruction.as<ins::SignalIdLookupScalar>();
+      if (!scoped_lookup(i, lookup.signal, lookup.result.value, false)) interpret(i);
+      return false;
+    }
+    case Opcode::DriverIdLookupScalar: {
+      const auto& lookup = instruction.as<ins::DriverIdLookupScalar>();
+      if (!scoped_lookup(i, lookup.prefix, lookup.result.value, true)) interpret(i);
+      return false;
+    }
+    case Opcode::SignalPropertyScalar:
+      signal_property_scalar(i, instruction.as<ins::SignalPropertyScalar>());
+      return false;
+    case Opcode::SignalPropertyScoped:
+      signal_property_scoped(i, instruction.as<ins::SignalPropertyScoped>());
+      return false;
+    case Opcode::DriverReadScalar:
+      driver_read_scalar(instruction.as<ins::DriverReadScalar>());
+      return false;
+    case Opcode::ScheduleTransactionsScalar:
+      schedule_transactions_scalar(i, instruction.as<ins::ScheduleTransactionsScalar>());
+      return false;
+    case Opcode::ScheduleTransactionsScalarScoped:
+      schedule_transactions_scoped(i, instruction.as<ins::ScheduleTransactionsScalarScoped>());
+      return false;
+    case Opcode::CheckFact: {
+      const auto& check = instruction.as<ins::CheckFact>();
+      Label done = cc_.newLabel();
+      Label slow = cc_.newLabel();
+      x86::Gp left = read(check.value);
+      cc_.cmp(left, read(check.expected));
+      cc_.jne(slow);
+      cold_paths_.push_back([this, i, slow, done] {
+        cc_.bind(slow);
+        interpret(i);
+        cc_.jmp(done);
+      });
+      cc_.bind(done);
+      return false;
+    }
+    case Opcode::ResetTsp: {
+      x86::Gp state = cc_.newIntPtr();
+      x86::Gp mark = cc_.newUInt32();
+      cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
+      cc_.mov(mark, x86::dword_ptr(context_, MARK));
+      cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), mark);
+      return false;
+    }
+    case Opcode::Call:
+      call(instruction.as<ins::Call>());
+      return false;
+    case Opcode::Return:
+      if (kind_ != Kind::Function) invariant("a Return in a native process");
+      function_return();
+      return true;
+    case Opcode::Wait:
+      if (kind_ != Kind::Process) invariant("Wait in a native function");
+      process_wait(i);
+      return true;
+    case Opcode::YieldPoint:
+    case Opcode::EnterNative:
+      return false;
+    case Opcode::ExecutionError:
+    case Opcode::Invalid:
+      interpret(i);
+      cc_.jmp(error_exit_);
+      return true;
+    default:
+      if (mir::opcode_number(instruction.opcode()) >= mir::OPCODE_COUNT)
+        invariant("an instruction of an unknown kind");
+      interpret(i);
+      return false;
+  }
+}
+
+void Translator::branch_on(const x86::Gp& value, bool negated, std::uint32_t target) {
+  cc_.test(value, value);
+  if (negated)
+    cc_.jz(target_label(target));
+  else
+    cc_.jnz(target_label(target));
+}
+
+x86::Gp Translator::native_address(const mir::ScalarSource& source, const Label& slow) {
+  x86::Gp address = cc_.newUInt64();
+  cc_.mov(address, read(source));
+  x86::Gp tag = cc_.newUInt64();
+  cc_.mov(tag, address);
+  cc_.shr(tag, 56);
+  cc_.lea(tag.r32(), x86::dword_ptr(tag, -1));
+  cc_.cmp(tag.r32(), 5);
+  cc_.ja(slow);
+  x86::Gp mask = cc_.newUInt64();
+  cc_.mov(mask, OFFSET_MASK);
+  cc_.and_(address, mask);
+  cc_.add(address, x86::qword_ptr(context_, tag, 3, 8));
+  return address;
+}
+
+void Translator::load(std::uint32_t i, const ins::Load& load) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp pointer = native_address(load.source_address, slow);
+  x86::Gp value = cc_.newUInt64();
+  switch (load.source_type) {
+    case mir::AccessType::U8:
+      cc_.movzx(value.r32(), x86::byte_ptr(pointer));
+      break;
+    case mir::AccessType::I8:
+      cc_.movsx(value, x86::byte_ptr(pointer));
+      break;
+    case mir::AccessType::U16:
+      cc_.movzx(value.r32(), x86::word_ptr(pointer));
+      break;
+    case mir::AccessType::I16:
+      cc_.movsx(value, x86::word_ptr(pointer));
+      break;
+    case mir::AccessType::U32:
+      cc_.mov(value.r32(), x86::dword_ptr(pointer));
+      break;
+    case mir::AccessType::I32:
+      cc_.movsxd(value, x86::dword_ptr(pointer));
+      break;
+    default:
+      cc_.mov(value, x86::qword_ptr(pointer));
+      break;
+  }
+  define(load.result.value, value);
+  cold_paths_.push_back([this, i, slow, done] {
+    cc_.bind(slow);
+    interpret(i);
+    cc_.jmp(done);
+  });
+  cc_.bind(done);
+}
+
+void Translator::store(std::uint32_t i, const ins::Store& store) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp pointer = native_address(store.target_address, slow);
+  x86::Gp value = read_register(store.source.value);
+  switch (store.target_type) {
+    case mir::AccessType::U8:
+    case mir::AccessType::I8:
+      cc_.mov(x86::byte_ptr(pointer), value.r8());
+      break;
+    case mir::AccessType::U16:
+    case mir::AccessType::I16:
+      cc_.mov(x86::word_ptr(pointer), value.r16());
+      break;
+    case mir::AccessType::U32:
+    case mir::AccessType::I32:
+      cc_.mov(x86::dword_ptr(pointer), value.r32());
+      break;
+    default:
+      cc_.mov(x86::qword_ptr(pointer), value);
+      break;
+  }
+  cold_paths_.push_back([this, i, slow, done] {
+    cc_.bind(slow);
+    interpret(i);
+    cc_.jmp(done);
+  });
+  cc_.bind(done);
+}
+
+void Translator::call(const ins::Call& call) {
+  if (!call.function.is_immediate()) invariant("a call through a local");
+  auto callee = static_cast<std::uint32_t>(call.function.immediate_word());
+  if (callee == 0xFFFFFFFFu || callee >= module_.functions.size())
+    invariant("a call names a function of the table");
+  std::uint32_t argument_count = static_cast<std::uint32_t>(call.arguments.size());
+  std::uint32_t result_count = static_cast<std::uint32_t>(call.results.size());
+  x86::Mem arguments = cc_.newStack(std::max<std::uint32_t>(argument_count, 1) * 8, 8);
+  x86::Mem results = cc_.newStack(std::max<std::uint32_t>(result_count, 1) * 8, 8);
+  for (std::uint32_t k = 0; k < argument_count; ++k) {
+    x86::Mem word = arguments;
+    word.addOffset(8 * k);
+    word.setSize(8);
+    cc_.mov(word, read(call.arguments[k]));
+  }
+  if (call.scope) {
+    x86::Gp scope = read(*call.scope);
+    cc_.mov(x86::dword_ptr(context_, SCOPE), scope.r32());
+  }
+  x86::Gp table = cc_.newIntPtr();
+  x86::Gp target = cc_.newIntPtr();
+  cc_.mov(table, x86::qword_ptr(context_, INSTALLED));
+  cc_.mov(target, x86::qword_ptr(table, static_cast<std::int32_t>(8 * callee)));
+  x86::Gp argument_pointer = cc_.newIntPtr();
+  x86::Gp result_pointer = cc_.newIntPtr();
+  cc_.lea(argument_pointer, arguments);
+  cc_.lea(result_pointer, results);
+  x86::Gp status = cc_.newUInt32();
+  InvokeNode* invoke = nullptr;
+  cc_.invoke(&invoke, target, function_signature());
+  invoke->setArg(0, context_);
+  invoke->setArg(1, argument_pointer);
+  invoke->setArg(2, result_pointer);
+  invoke->setRet(0, status);
+  if (call.scope) cc_.mov(x86::dword_ptr(context_, SCOPE), scope_);
+  cc_.test(status, status);
+  cc_.jnz(error_exit_);
+  for (std::uint32_t k = 0; k < result_count; ++k) {
+    x86::Mem word = results;
+    word.addOffset(8 * k);
+    word.setSize(8);
+    x86::Gp value = cc_.newUInt64();
+    cc_.mov(value, word);
+    define(call.results[k].value, value);
+  }
+}
+
+void Translator::function_return() {
+  for (std::uint32_t k = 0; k < entry_.results; ++k) {
+    std::uint32_t r = entry_.parameters + k;
+    cc_.mov(x86::qword_ptr(results_, frame_offset(k)), read_register(r));
+  }
+  cc_.mov(x86::dword_ptr(context_, MARK), saved_mark_);
+  x86::Gp done = cc_.newUInt32();
+  cc_.xor_(done, done);
+  cc_.ret(done);
+}
+
+void Translator::process_wait(std::uint32_t i) {
+  x86::Gp state = cc_.newIntPtr();
+  cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
+  cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), entry_mark_);
+  const std::uint32_t* code = entry_.code.code_pointer();
+  std::uint32_t site = code[decoded_.offset(i) + 4];
+  x86::Gp result = cc_.newInt32();
+  cc_.mov(result, static_cast<std::int32_t>(~site));
+  cc_.ret(result);
+}
+
+void Translator::interpret(std::uint32_t i) {
+  const mir::Instruction& instruction = decoded_.instruction(i);
+  std::vector<std::uint32_t> spill;
+  std::vector<std::uint32_t> reload;
+  optimize::reads(instruction, [&](mir::LocalIndex l) { spill.push_back(l.value); });
+  optimize::writes(instruction, [&](mir::LocalIndex l) {
+    spill.push_back(l.value);
+    reload.push_back(l.value);
+  });
+  for (auto* list : {&spill, &reload}) {
+    std::sort(list->begin(), list->end());
+    list->erase(std::unique(list->begin(), list->end()), list->end());
+  }
+  for (std::uint32_t r : spill)
+    if (is_variable(r)) cc_.mov(frame_word(r), variables_[r]);
+  x86::Gp helpers = cc_.newIntPtr();
+  x86::Gp entry = cc_.newIntPtr();
+  cc_.mov(helpers, x86::qword_ptr(context_, HELPERS));
+  cc_.mov(entry, x86::qword_ptr(helpers, 0));
+  x86::Gp status = cc_.newUInt32();
+  InvokeNode* invoke = nullptr;
+  cc_.invoke(&invoke, entry,
+             FuncSignatureT<std::uint32_t, void*, void*, std::uint32_t, std::uint32_t, std::uint32_t>(
+                 CallConvId::kHost));
+  invoke->setArg(0, context_);
+  invoke->setArg(1, frame_);
+  invoke->setArg(2, imm(entry_.locals));
+  invoke->setArg(3, imm(~function_id_));
+  invoke->setArg(4, imm(decoded_.offset(i)));
+  invoke->setRet(0, status);
+  cc_.test(status, status);
+  cc_.jnz(error_exit_);
+  for (std::uint32_t r : reload)
+    if (is_variable(r)) cc_.mov(variables_[r], frame_word(r));
+}
+
 namespace {
-
-using namespace asmjit;
-using mir::Opcode;
-using mir::Predefined2sTo1s;
-using runtime::interpreter::native::NativeContext;
-namespace ins = mir::ins;
-
-constexpr std::int32_t context_field(std::size_t offset) { return static_cast<std::int32_t>(offset); }
-constexpr std::int32_t INTERPRETER = context_field(offsetof(NativeContext, interpreter));
-constexpr std::int32_t INSTALLED = context_field(offsetof(NativeContext, installed_entries));
-constexpr std::int32_t HELPERS = context_field(offsetof(NativeContext, helpers));
-constexpr std::int32_t FRAME_ADDRESS = context_field(offsetof(NativeContext, frame_address));
-constexpr std::int32_t SCOPE = context_field(offsetof(NativeContext, scope));
-constexpr std::int32_t MARK = context_field(offsetof(NativeContext, tsp_mark));
-constexpr std::int32_t CALL_STACK_BASE = context_field(offsetof(NativeContext, call_stack));
-constexpr std::uint64_t OFFSET_MASK = 0x00FFFFFFFFFFFFFFull;
-constexpr std::uint32_t MAX_FRAME_REGISTER = 0x0FFFFFFF;
-
-[[noreturn]] void invariant(const std::string& message) { throw TranslationInvariant(message); }
 
 // Records the code generator's first error instead of letting it unwind through the library.
 class ErrorRecorder : public ErrorHandler {
@@ -48,749 +625,6 @@ class ErrorRecorder : public ErrorHandler {
   }
   Error first = kErrorOk;
   std::string text;
-};
-
-enum class Kind : std::uint8_t { Function, Process, Region };
-
-// The three generated signatures: (context, arguments, results) -> status for functions and wrappers,
-// (context) -> status for processes, (context, frame) -> resume offset for regions.
-FuncSignatureT<std::uint32_t, void*, void*, void*> function_signature() {
-  return FuncSignatureT<std::uint32_t, void*, void*, void*>(CallConvId::kHost);
-}
-
-class Translator {
- public:
-  Translator(x86::Compiler& cc, const runtime::module::Module& module, std::uint32_t function_id,
-             const runtime::module::FunctionEntry& entry, const blocks::DecodedFunction& decoded, Kind kind,
-             const region::RegionDescription* region)
-      : cc_(cc),
-        module_(module),
-        function_id_(function_id),
-        entry_(entry),
-        decoded_(decoded),
-        kind_(kind),
-        region_(region) {}
-
-  void translate() {
-    FuncNode* function = nullptr;
-    if (kind_ == Kind::Function) {
-      function = cc_.addFunc(function_signature());
-    } else if (kind_ == Kind::Process) {
-      function = cc_.addFunc(FuncSignatureT<std::int32_t, void*>(CallConvId::kHost));
-    } else {
-      function = cc_.addFunc(FuncSignatureT<std::int32_t, void*, void*>(CallConvId::kHost));
-    }
-    function->frame().setPreservedFP();
-    context_ = cc_.newIntPtr("context");
-    function->setArg(0, context_);
-    frame_ = cc_.newIntPtr("frame");
-    error_exit_ = cc_.newLabel();
-    register_slots();
-    block_labels_.resize(decoded_.blocks.size());
-    for (std::size_t b = 0; b < decoded_.blocks.size(); ++b)
-      if (in_unit(static_cast<std::uint32_t>(b))) block_labels_[b] = cc_.newLabel();
-    if (kind_ == Kind::Function) {
-      function_prologue(*function);
-    } else if (kind_ == Kind::Process) {
-      process_prologue();
-    } else {
-      region_prologue(*function);
-    }
-    scope_ = cc_.newUInt32("scope");
-    cc_.mov(scope_, x86::dword_ptr(context_, SCOPE));
-    std::uint32_t first = kind_ == Kind::Region ? region_->start : 0;
-    cc_.jmp(target_label(first));
-    for (std::uint32_t b = 0; b < decoded_.blocks.size(); ++b) {
-      if (!in_unit(b)) continue;
-      cc_.bind(block_labels_[b]);
-      translate_block(b);
-    }
-    // Cold paths may queue further cold paths of their own.
-    for (std::size_t k = 0; k < cold_paths_.size(); ++k) cold_paths_[k]();
-    cc_.bind(error_exit_);
-    if (kind_ == Kind::Function) {
-      x86::Gp failed = cc_.newUInt32();
-      cc_.mov(failed, 1);
-      cc_.ret(failed);
-    } else {
-      x86::Gp failed = cc_.newInt32();
-      cc_.mov(failed, -1);
-      cc_.ret(failed);
-    }
-    if (kind_ == Kind::Region) region_epilogue();
-    cc_.endFunc();
-  }
-
- private:
-  bool in_unit(std::uint32_t block) const { return kind_ != Kind::Region || region_->in_region[block] != 0; }
-
-  // Frame-resident registers: every one without a list of memory ranges; else the ranges, the frame
-  // buffers and the process-data words.
-  void register_slots() {
-    std::uint32_t count = entry_.locals;
-    in_frame_.assign(count, 0);
-    auto mark = [&](std::uint64_t first, std::uint64_t words) {
-      for (std::uint64_t r = first; r < first + words && r < count; ++r) in_frame_[r] = 1;
-    };
-    if (!entry_.memory_ranges) {
-      mark(0, count);
-    } else {
-      for (const auto& range : *entry_.memory_ranges) mark(range.first, range.words);
-      for (const auto& [offset, instruction] : decoded_.instructions) {
-        optimize::frame_buffers(instruction,
-                                [&](std::uint64_t first, std::uint64_t words) { mark(first, words); });
-        if (const auto* load = instruction.get_if<ins::LoadProcessData>())
-          mark(load->first.value, load->words);
-        if (const auto* store = instruction.get_if<ins::StoreProcessData>())
-          mark(store->first.value, store->words);
-      }
-    }
-    variables_.resize(count);
-    for (std::uint32_t r = 0; r < count; ++r)
-      if (!in_frame_[r]) variables_[r] = cc_.newUInt64();
-  }
-
-  void function_prologue(FuncNode& function) {
-    arguments_ = cc_.newIntPtr("arguments");
-    results_ = cc_.newIntPtr("results");
-    function.setArg(1, arguments_);
-    function.setArg(2, results_);
-    x86::Mem slot = cc_.newStack(std::max<std::uint32_t>(entry_.locals, 1) * 8, 16);
-    cc_.lea(frame_, slot);
-    saved_mark_ = cc_.newUInt32("saved_mark");
-    cc_.mov(saved_mark_, x86::dword_ptr(context_, MARK));
-    x86::Gp state = cc_.newIntPtr();
-    x86::Gp top = cc_.newUInt32();
-    cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-    cc_.mov(top, x86::dword_ptr(state, TEMP_TOP_OFFSET));
-    cc_.mov(x86::dword_ptr(context_, MARK), top);
-    x86::Gp zero = cc_.newUInt64();
-    cc_.xor_(zero.r32(), zero.r32());
-    for (std::uint32_t r = 0; r < entry_.locals; ++r) {
-      if (r < entry_.parameters) {
-        x86::Gp value = cc_.newUInt64();
-        cc_.mov(value, x86::qword_ptr(arguments_, frame_offset(r)));
-        define(r, value);
-      } else {
-        define(r, zero);
-      }
-    }
-  }
-
-  void process_prologue() {
-    x86::Gp address = cc_.newUInt64();
-    cc_.mov(frame_, x86::qword_ptr(context_, CALL_STACK_BASE));
-    cc_.mov(address, x86::qword_ptr(context_, FRAME_ADDRESS));
-    x86::Gp mask = cc_.newUInt64();
-    cc_.mov(mask, OFFSET_MASK);
-    cc_.and_(address, mask);
-    cc_.add(frame_, address);
-    x86::Gp state = cc_.newIntPtr();
-    entry_mark_ = cc_.newUInt32("entry_mark");
-    cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-    cc_.mov(entry_mark_, x86::dword_ptr(state, TEMP_TOP_OFFSET));
-    cc_.mov(x86::dword_ptr(context_, MARK), entry_mark_);
-    x86::Gp zero = cc_.newUInt64();
-    cc_.xor_(zero.r32(), zero.r32());
-    for (std::uint32_t r = 0; r < entry_.locals; ++r)
-      if (!in_frame_[r]) cc_.mov(variables_[r], zero);
-  }
-
-  // A region works on the interpreter's frame: the registers it uses are loaded at entry, those it writes
-  // stored back at every exit.
-  void region_prologue(FuncNode& function) {
-    function.setArg(1, frame_);
-    exit_ = cc_.newLabel();
-    resume_ = cc_.newUInt32("resume");
-    std::vector<std::uint8_t> used(entry_.locals, 0);
-    std::vector<std::uint8_t> written(entry_.locals, 0);
-    for (std::uint32_t b = 0; b < decoded_.blocks.size(); ++b) {
-      if (!in_unit(b)) continue;
-      for (std::uint32_t i = decoded_.blocks[b].first; i < decoded_.blocks[b].second; ++i) {
-        const mir::Instruction& instruction = decoded_.instruction(i);
-        if (leaves_region(instruction)) break;
-        optimize::reads(instruction, [&](mir::LocalIndex l) {
-          if (l.value < used.size()) used[l.value] = 1;
-        });
-        optimize::writes(instruction, [&](mir::LocalIndex l) {
-          if (l.value < used.size()) used[l.value] = written[l.value] = 1;
-        });
-      }
-    }
-    for (std::uint32_t r = 0; r < entry_.locals; ++r) {
-      if (in_frame_[r] || !used[r]) continue;
-      cc_.mov(variables_[r], x86::qword_ptr(frame_, frame_offset(r)));
-      if (written[r]) spill_list_.push_back(r);
-    }
-  }
-
-  void region_epilogue() {
-    for (const auto& [offset, label] : stubs_) {
-      cc_.bind(label);
-      cc_.mov(resume_, offset);
-      cc_.jmp(exit_);
-    }
-    cc_.bind(exit_);
-    for (std::uint32_t r : spill_list_) cc_.mov(x86::qword_ptr(frame_, frame_offset(r)), variables_[r]);
-    cc_.ret(resume_);
-  }
-
-  bool leaves_region(const mir::Instruction& instruction) const {
-    switch (instruction.opcode()) {
-      case Opcode::EnvControl:
-      case Opcode::Return:
-      case Opcode::Wait:
-      case Opcode::Invalid:
-        return true;
-      case Opcode::Call: {
-        std::optional<std::uint32_t> callee = region::direct_callee(instruction);
-        return !callee ||
-               std::find(region_->callees.begin(), region_->callees.end(), *callee) == region_->callees.end();
-      }
-      default:
-        return false;
-    }
-  }
-
-  static std::int32_t frame_offset(std::uint32_t r) {
-    if (r > MAX_FRAME_REGISTER) invariant("a frame is smaller than 2 GiB");
-    return static_cast<std::int32_t>(r * 8);
-  }
-  x86::Mem frame_word(std::uint32_t r) const { return x86::qword_ptr(frame_, frame_offset(r)); }
-
-  bool is_variable(std::uint32_t r) const { return r < in_frame_.size() && !in_frame_[r]; }
-
-  void check_register(std::uint32_t r) const {
-    if (r >= entry_.locals)
-      invariant("register " + std::to_string(r) + " lies in the frame of " + function_name(function_id_));
-  }
-
-  // The value of an operand in a register; a variable is answered itself and must not be changed.
-  x86::Gp read(const mir::ScalarSource& source) {
-    if (source.is_immediate()) {
-      x86::Gp value = cc_.newUInt64();
-      std::uint64_t word = source.immediate_word();
-      if (word == 0)
-        cc_.xor_(value.r32(), value.r32());
-      else
-        cc_.mov(value, word);
-      return value;
-    }
-    return read_register(source.local_index().value);
-  }
-
-  x86::Gp read_register(std::uint32_t r) {
-    check_register(r);
-    if (is_variable(r)) return variables_[r];
-    x86::Gp value = cc_.newUInt64();
-    cc_.mov(value, frame_word(r));
-    return value;
-  }
-
-  // An operand as a 32-bit immediate when it is a small constant, else as a register.
-  Operand read_operand(const mir::ScalarSource& source) {
-    if (source.is_immediate()) {
-      auto word = static_cast<std::int64_t>(source.immediate_word());
-      if (word >= INT32_MIN && word <= INT32_MAX) return imm(word);
-    }
-    return read(source);
-  }
-
-  void define(std::uint32_t r, const x86::Gp& value) {
-    check_register(r);
-    if (is_variable(r)) {
-      if (variables_[r].id() != value.id()) cc_.mov(variables_[r], value);
-    } else {
-      cc_.mov(frame_word(r), value);
-    }
-  }
-
-  // The label of the block starting at instruction `index`: its own, or in a region the exit stub that
-  // resumes the interpreter there.
-  Label target_label(std::uint32_t index) {
-    TAVIK_ASSERT(index < decoded_.block_of.size(), "a branch target lies inside the code");
-    std::uint32_t block = decoded_.block_of[index];
-    if (block == blocks::NO_BLOCK) invariant("a block starts at every target");
-    if (in_unit(block)) return block_labels_[block];
-    if (kind_ != Kind::Region)
-      invariant("internal error: entered unreachable code: a native function or process holds every block");
-    std::uint32_t offset = index < decoded_.instructions.size() ? decoded_.offset(index) : 0;
-    for (const auto& [stub_offset, label] : stubs_)
-      if (stub_offset == offset) return label;
-    Label label = cc_.newLabel();
-    stubs_.emplace_back(offset, label);
-    return label;
-  }
-
-  void leave_region(std::uint32_t index) {
-    cc_.mov(resume_, decoded_.offset(index));
-    cc_.jmp(exit_);
-  }
-
-  void translate_block(std::uint32_t block) {
-    auto [first, end] = decoded_.blocks[block];
-    for (std::uint32_t i = first; i < end; ++i) {
-      const mir::Instruction& instruction = decoded_.instruction(i);
-      if (kind_ == Kind::Region && leaves_region(instruction)) {
-        leave_region(i);
-        return;
-      }
-      if (translate_instruction(i, instruction)) return;
-    }
-    cc_.jmp(target_label(end));
-  }
-
-  // Emits the instruction; true when it ended the block (no fall-through).
-  bool translate_instruction(std::uint32_t i, const mir::Instruction& instruction) {
-    switch (instruction.opcode()) {
-      case Opcode::CopyScalar: {
-        const auto& copy = instruction.as<ins::CopyScalar>();
-        define(copy.target.value, read(copy.source));
-        return false;
-      }
-      case Opcode::Load:
-        load(i, instruction.as<ins::Load>());
-        return false;
-      case Opcode::Store:
-        store(i, instruction.as<ins::Store>());
-        return false;
-      case Opcode::Branch: {
-        const auto& branch = instruction.as<ins::Branch>();
-        if (branch.condition.is_immediate()) {
-          if ((branch.condition.immediate_word() != 0) != branch.negated) {
-            cc_.jmp(target_label(branch.target.index()));
-            return true;
-          }
-          return false;
-        }
-        x86::Gp condition = read(branch.condition);
-        cc_.test(condition, condition);
-        if (branch.negated)
-          cc_.jz(target_label(branch.target.index()));
-        else
-          cc_.jnz(target_label(branch.target.index()));
-        return false;
-      }
-      case Opcode::Jump:
-        cc_.jmp(target_label(instruction.as<ins::Jump>().target.index()));
-        return true;
-      case Opcode::CallPredefined1sTo1s: {
-        const auto& unary = instruction.as<ins::CallPredefined1sTo1s>();
-        if (unary.implicit == mir::Predefined1sTo1s::BooleanNot ||
-            unary.implicit == mir::Predefined1sTo1s::BitNot) {
-          x86::Gp value = read(unary.arg);
-          x86::Gp result = cc_.newUInt64();
-          cc_.xor_(result.r32(), result.r32());
-          cc_.test(value, value);
-          cc_.sete(result.r8());
-          define(unary.result.value, result);
-        } else {
-          interpret(i);
-        }
-        return false;
-      }
-      case Opcode::CallPredefined2sTo1s: {
-        const auto& binary = instruction.as<ins::CallPredefined2sTo1s>();
-        if (std::optional<x86::Gp> value = inline_binary(binary.implicit, binary.lhs, binary.rhs))
-          define(binary.result.value, *value);
-        else
-          interpret(i);
-        return false;
-      }
-      case Opcode::CallPredefined2sTo1sChecked:
-        checked_binary(i, instruction.as<ins::CallPredefined2sTo1sChecked>());
-        return false;
-      case Opcode::BranchOn2s: {
-        const auto& branch = instruction.as<ins::BranchOn2s>();
-        std::optional<x86::Gp> value = inline_binary(branch.implicit, branch.lhs, branch.rhs);
-        if (value) {
-          define(branch.result.value, *value);
-        } else {
-          interpret(i);
-          value = read_register(branch.result.value);
-        }
-        branch_on(*value, branch.negated, branch.target.index());
-        return false;
-      }
-      case Opcode::BranchOn1s: {
-        const auto& branch = instruction.as<ins::BranchOn1s>();
-        interpret(i);
-        branch_on(read_register(branch.result.value), branch.negated, branch.target.index());
-        return false;
-      }
-      case Opcode::BranchOnSignalProperty: {
-        const auto& branch = instruction.as<ins::BranchOnSignalProperty>();
-        interpret(i);
-        branch_on(read_register(branch.result.value), branch.negated, branch.target.index());
-        return false;
-      }
-      case Opcode::CheckFact: {
-        const auto& check = instruction.as<ins::CheckFact>();
-        Label done = cc_.newLabel();
-        Label slow = cc_.newLabel();
-        x86::Gp left = read(check.value);
-        cc_.cmp(left, read(check.expected));
-        cc_.jne(slow);
-        cold_paths_.push_back([this, i, slow, done] {
-          cc_.bind(slow);
-          interpret(i);
-          cc_.jmp(done);
-        });
-        cc_.bind(done);
-        return false;
-      }
-      case Opcode::ResetTsp: {
-        x86::Gp state = cc_.newIntPtr();
-        x86::Gp mark = cc_.newUInt32();
-        cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-        cc_.mov(mark, x86::dword_ptr(context_, MARK));
-        cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), mark);
-        return false;
-      }
-      case Opcode::Call:
-        call(instruction.as<ins::Call>());
-        return false;
-      case Opcode::Return:
-        if (kind_ != Kind::Function) invariant("a Return in a native process");
-        function_return();
-        return true;
-      case Opcode::Wait:
-        if (kind_ != Kind::Process) invariant("Wait in a native function");
-        process_wait(i);
-        return true;
-      case Opcode::YieldPoint:
-      case Opcode::EnterNative:
-        return false;
-      case Opcode::ExecutionError:
-      case Opcode::Invalid:
-        interpret(i);
-        cc_.jmp(error_exit_);
-        return true;
-      default:
-        if (mir::opcode_number(instruction.opcode()) >= mir::OPCODE_COUNT)
-          invariant("an instruction of an unknown kind");
-        interpret(i);
-        return false;
-    }
-  }
-
-  void branch_on(const x86::Gp& value, bool negated, std::uint32_t target) {
-    cc_.test(value, value);
-    if (negated)
-      cc_.jz(target_label(target));
-    else
-      cc_.jnz(target_label(target));
-  }
-
-  // The inline forms of the loops' integer, enumeration, physical and access operations.
-  std::optional<x86::Gp> inline_binary(Predefined2sTo1s op, const mir::ScalarSource& lhs,
-                                       const mir::ScalarSource& rhs) {
-    using P = Predefined2sTo1s;
-    switch (op) {
-      case P::IntegerPlus:
-      case P::IntegerMinus: {
-        x86::Gp result = cc_.newUInt64();
-        cc_.mov(result, read(lhs));
-        Operand right = read_operand(rhs);
-        if (op == P::IntegerPlus)
-          cc_.emit(x86::Inst::kIdAdd, result, right);
-        else
-          cc_.emit(x86::Inst::kIdSub, result, right);
-        return result;
-      }
-      default:
-        break;
-    }
-    std::optional<x86::Inst::Id> set = comparison(op);
-    if (!set) return std::nullopt;
-    x86::Gp result = cc_.newUInt64();
-    x86::Gp left = read(lhs);
-    Operand right = read_operand(rhs);
-    cc_.xor_(result.r32(), result.r32());
-    cc_.emit(x86::Inst::kIdCmp, left, right);
-    cc_.emit(*set, result.r8());
-    return result;
-  }
-
-  static std::optional<x86::Inst::Id> comparison(Predefined2sTo1s op) {
-    using P = Predefined2sTo1s;
-    switch (op) {
-      case P::IntegerEquality:
-      case P::EnumEquality:
-      case P::PhysicalEquality:
-      case P::AccessEquality:
-        return x86::Inst::kIdSete;
-      case P::IntegerInequality:
-      case P::EnumInequality:
-      case P::PhysicalInequality:
-      case P::AccessInequality:
-        return x86::Inst::kIdSetne;
-      case P::IntegerLess:
-      case P::PhysicalLess:
-        return x86::Inst::kIdSetl;
-      case P::IntegerLessEqual:
-      case P::PhysicalLessEqual:
-        return x86::Inst::kIdSetle;
-      case P::IntegerGreater:
-      case P::PhysicalGreater:
-        return x86::Inst::kIdSetg;
-      case P::IntegerGreaterEqual:
-      case P::PhysicalGreaterEqual:
-        return x86::Inst::kIdSetge;
-      case P::EnumLess:
-        return x86::Inst::kIdSetb;
-      case P::EnumLessEqual:
-        return x86::Inst::kIdSetbe;
-      case P::EnumGreater:
-        return x86::Inst::kIdSeta;
-      case P::EnumGreaterEqual:
-        return x86::Inst::kIdSetae;
-      default:
-        return std::nullopt;
-    }
-  }
-
-  // Checked addition, subtraction and multiplication inline; an overflow runs the instruction on the
-  // interpreter, which reports it.
-  void checked_binary(std::uint32_t i, const ins::CallPredefined2sTo1sChecked& binary) {
-    using P = Predefined2sTo1s;
-    if (binary.implicit != P::IntegerPlus && binary.implicit != P::IntegerMinus &&
-        binary.implicit != P::IntegerMul) {
-      if (std::optional<x86::Gp> value = inline_binary(binary.implicit, binary.lhs, binary.rhs))
-        define(binary.result.value, *value);
-      else
-        interpret(i);
-      return;
-    }
-    x86::Gp result = cc_.newUInt64();
-    cc_.mov(result, read(binary.lhs));
-    Operand right = read_operand(binary.rhs);
-    x86::Inst::Id id = binary.implicit == P::IntegerPlus    ? x86::Inst::kIdAdd
-                       : binary.implicit == P::IntegerMinus ? x86::Inst::kIdSub
-                                                            : x86::Inst::kIdImul;
-    if (id == x86::Inst::kIdImul && right.isImm()) right = read(binary.rhs);
-    cc_.emit(id, result, right);
-    Label slow = cc_.newLabel();
-    Label done = cc_.newLabel();
-    cc_.jo(slow);
-    define(binary.result.value, result);
-    cold_paths_.push_back([this, i, slow, done] {
-      cc_.bind(slow);
-      interpret(i);
-      cc_.jmp(done);
-    });
-    cc_.bind(done);
-  }
-
-  // The native pointer of a segmented address, or a jump to `slow` for no address or an unknown region.
-  x86::Gp native_address(const mir::ScalarSource& source, const Label& slow) {
-    x86::Gp address = cc_.newUInt64();
-    cc_.mov(address, read(source));
-    x86::Gp tag = cc_.newUInt64();
-    cc_.mov(tag, address);
-    cc_.shr(tag, 56);
-    cc_.lea(tag.r32(), x86::dword_ptr(tag, -1));
-    cc_.cmp(tag.r32(), 5);
-    cc_.ja(slow);
-    x86::Gp mask = cc_.newUInt64();
-    cc_.mov(mask, OFFSET_MASK);
-    cc_.and_(address, mask);
-    cc_.add(address, x86::qword_ptr(context_, tag, 3, 8));
-    return address;
-  }
-
-  void load(std::uint32_t i, const ins::Load& load) {
-    Label slow = cc_.newLabel();
-    Label done = cc_.newLabel();
-    x86::Gp pointer = native_address(load.source_address, slow);
-    x86::Gp value = cc_.newUInt64();
-    switch (load.source_type) {
-      case mir::AccessType::U8:
-        cc_.movzx(value.r32(), x86::byte_ptr(pointer));
-        break;
-      case mir::AccessType::I8:
-        cc_.movsx(value, x86::byte_ptr(pointer));
-        break;
-      case mir::AccessType::U16:
-        cc_.movzx(value.r32(), x86::word_ptr(pointer));
-        break;
-      case mir::AccessType::I16:
-        cc_.movsx(value, x86::word_ptr(pointer));
-        break;
-      case mir::AccessType::U32:
-        cc_.mov(value.r32(), x86::dword_ptr(pointer));
-        break;
-      case mir::AccessType::I32:
-        cc_.movsxd(value, x86::dword_ptr(pointer));
-        break;
-      default:
-        cc_.mov(value, x86::qword_ptr(pointer));
-        break;
-    }
-    define(load.result.value, value);
-    cold_paths_.push_back([this, i, slow, done] {
-      cc_.bind(slow);
-      interpret(i);
-      cc_.jmp(done);
-    });
-    cc_.bind(done);
-  }
-
-  void store(std::uint32_t i, const ins::Store& store) {
-    Label slow = cc_.newLabel();
-    Label done = cc_.newLabel();
-    x86::Gp pointer = native_address(store.target_address, slow);
-    x86::Gp value = read_register(store.source.value);
-    switch (store.target_type) {
-      case mir::AccessType::U8:
-      case mir::AccessType::I8:
-        cc_.mov(x86::byte_ptr(pointer), value.r8());
-        break;
-      case mir::AccessType::U16:
-      case mir::AccessType::I16:
-        cc_.mov(x86::word_ptr(pointer), value.r16());
-        break;
-      case mir::AccessType::U32:
-      case mir::AccessType::I32:
-        cc_.mov(x86::dword_ptr(pointer), value.r32());
-        break;
-      default:
-        cc_.mov(x86::qword_ptr(pointer), value);
-        break;
-    }
-    cold_paths_.push_back([this, i, slow, done] {
-      cc_.bind(slow);
-      interpret(i);
-      cc_.jmp(done);
-    });
-    cc_.bind(done);
-  }
-
-  // A call of a native function through the installed-entries table: arguments and results in stack areas.
-  void call(const ins::Call& call) {
-    if (!call.function.is_immediate()) invariant("a call through a local");
-    auto callee = static_cast<std::uint32_t>(call.function.immediate_word());
-    if (callee == 0xFFFFFFFFu || callee >= module_.functions.size())
-      invariant("a call names a function of the table");
-    std::uint32_t argument_count = static_cast<std::uint32_t>(call.arguments.size());
-    std::uint32_t result_count = static_cast<std::uint32_t>(call.results.size());
-    x86::Mem arguments = cc_.newStack(std::max<std::uint32_t>(argument_count, 1) * 8, 8);
-    x86::Mem results = cc_.newStack(std::max<std::uint32_t>(result_count, 1) * 8, 8);
-    for (std::uint32_t k = 0; k < argument_count; ++k) {
-      x86::Mem word = arguments;
-      word.addOffset(8 * k);
-      word.setSize(8);
-      cc_.mov(word, read(call.arguments[k]));
-    }
-    if (call.scope) {
-      x86::Gp scope = read(*call.scope);
-      cc_.mov(x86::dword_ptr(context_, SCOPE), scope.r32());
-    }
-    x86::Gp table = cc_.newIntPtr();
-    x86::Gp target = cc_.newIntPtr();
-    cc_.mov(table, x86::qword_ptr(context_, INSTALLED));
-    cc_.mov(target, x86::qword_ptr(table, static_cast<std::int32_t>(8 * callee)));
-    x86::Gp argument_pointer = cc_.newIntPtr();
-    x86::Gp result_pointer = cc_.newIntPtr();
-    cc_.lea(argument_pointer, arguments);
-    cc_.lea(result_pointer, results);
-    x86::Gp status = cc_.newUInt32();
-    InvokeNode* invoke = nullptr;
-    cc_.invoke(&invoke, target, function_signature());
-    invoke->setArg(0, context_);
-    invoke->setArg(1, argument_pointer);
-    invoke->setArg(2, result_pointer);
-    invoke->setRet(0, status);
-    if (call.scope) cc_.mov(x86::dword_ptr(context_, SCOPE), scope_);
-    cc_.test(status, status);
-    cc_.jnz(error_exit_);
-    for (std::uint32_t k = 0; k < result_count; ++k) {
-      x86::Mem word = results;
-      word.addOffset(8 * k);
-      word.setSize(8);
-      x86::Gp value = cc_.newUInt64();
-      cc_.mov(value, word);
-      define(call.results[k].value, value);
-    }
-  }
-
-  void function_return() {
-    for (std::uint32_t k = 0; k < entry_.results; ++k) {
-      std::uint32_t r = entry_.parameters + k;
-      cc_.mov(x86::qword_ptr(results_, frame_offset(k)), read_register(r));
-    }
-    cc_.mov(x86::dword_ptr(context_, MARK), saved_mark_);
-    x86::Gp done = cc_.newUInt32();
-    cc_.xor_(done, done);
-    cc_.ret(done);
-  }
-
-  // A native process suspends by returning the complement of its wait site; its temporaries end there.
-  void process_wait(std::uint32_t i) {
-    x86::Gp state = cc_.newIntPtr();
-    cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-    cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), entry_mark_);
-    const std::uint32_t* code = entry_.code.code_pointer();
-    std::uint32_t site = code[decoded_.offset(i) + 4];
-    x86::Gp result = cc_.newInt32();
-    cc_.mov(result, static_cast<std::int32_t>(~site));
-    cc_.ret(result);
-  }
-
-  // Runs instruction i on the interpreter: the registers it reads or writes are stored to the frame first,
-  // those it writes loaded back after; a failed instruction leaves through the error exit.
-  void interpret(std::uint32_t i) {
-    const mir::Instruction& instruction = decoded_.instruction(i);
-    std::vector<std::uint32_t> spill;
-    std::vector<std::uint32_t> reload;
-    optimize::reads(instruction, [&](mir::LocalIndex l) { spill.push_back(l.value); });
-    optimize::writes(instruction, [&](mir::LocalIndex l) {
-      spill.push_back(l.value);
-      reload.push_back(l.value);
-    });
-    for (auto* list : {&spill, &reload}) {
-      std::sort(list->begin(), list->end());
-      list->erase(std::unique(list->begin(), list->end()), list->end());
-    }
-    for (std::uint32_t r : spill)
-      if (is_variable(r)) cc_.mov(frame_word(r), variables_[r]);
-    x86::Gp helpers = cc_.newIntPtr();
-    x86::Gp entry = cc_.newIntPtr();
-    cc_.mov(helpers, x86::qword_ptr(context_, HELPERS));
-    cc_.mov(entry, x86::qword_ptr(helpers, 0));
-    x86::Gp status = cc_.newUInt32();
-    InvokeNode* invoke = nullptr;
-    cc_.invoke(&invoke, entry,
-               FuncSignatureT<std::uint32_t, void*, void*, std::uint32_t, std::uint32_t, std::uint32_t>(
-                   CallConvId::kHost));
-    invoke->setArg(0, context_);
-    invoke->setArg(1, frame_);
-    invoke->setArg(2, imm(entry_.locals));
-    invoke->setArg(3, imm(~function_id_));
-    invoke->setArg(4, imm(decoded_.offset(i)));
-    invoke->setRet(0, status);
-    cc_.test(status, status);
-    cc_.jnz(error_exit_);
-    for (std::uint32_t r : reload)
-      if (is_variable(r)) cc_.mov(variables_[r], frame_word(r));
-  }
-
-  x86::Compiler& cc_;
-  const runtime::module::Module& module_;
-  std::uint32_t function_id_;
-  const runtime::module::FunctionEntry& entry_;
-  const blocks::DecodedFunction& decoded_;
-  Kind kind_;
-  const region::RegionDescription* region_;
-  std::vector<std::uint8_t> in_frame_;
-  std::vector<x86::Gp> variables_;
-  std::vector<Label> block_labels_;
-  std::vector<std::pair<std::uint32_t, Label>> stubs_;
-  std::vector<std::uint32_t> spill_list_;
-  std::vector<std::function<void()>> cold_paths_;
-  Label error_exit_;
-  Label exit_;
-  x86::Gp context_, frame_, arguments_, results_, saved_mark_, entry_mark_, scope_, resume_;
 };
 
 // Runs the code generator over one unit; the bytes are position independent.

@@ -12,8 +12,8 @@ namespace runtime::interpreter::native {
 
 inline constexpr std::size_t HELPER_COUNT = 24;
 
-// Entry N is called through the word at offset 8 x N. The entries that the native-code generator supplies
-// (4, 9, 16, 18, 20, 21) are null until it installs them.
+// Entry N is called through the word at offset 8 x N. Of the entries that the native-code generator
+// supplies, 9 is installed; 4, 16, 18, 20 and 21 are null, and native code never calls them.
 struct HelperTable {
   std::array<const void*, HELPER_COUNT> entries{};
 };

@@ -1,0 +1,140 @@
+// Predefined scalar operations in native code give the interpreter's values and errors: the inline
+// integer, enumeration and boolean operations, the std_ulogic tables, the operations of helper slot 9 and
+// the checked unary operations.
+#include <gtest/gtest.h>
+
+#include "jit/helpers.h"
+#include "jit/jit_test_support.h"
+
+namespace jit::test {
+namespace {
+
+using P = mir::Predefined2sTo1s;
+using U = mir::Predefined1sTo1s;
+
+// Locals: 0 n, 1 the accumulated result, 2 x, 3 y, 4 an operation's value, 5 a condition. For x and y
+// over the std_ulogic positions 0 to 8, every operation's value is folded into the result as
+// result * 31 + value; the result plus n is returned.
+Program over_positions(std::vector<P> binaries, std::vector<U> unaries, std::uint64_t n) {
+  return {
+      [binaries, unaries](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+        std::vector<Instruction> body;
+        auto fold = [&] {
+          body.push_back(ins::CallPredefined2sTo1s{P::IntegerMul, loc(1), imm(31), LocalIndex{1}});
+          body.push_back(ins::CallPredefined2sTo1s{P::IntegerPlus, loc(1), loc(4), LocalIndex{1}});
+        };
+        body.push_back(ins::CopyScalar{imm(0), LocalIndex{1}});
+        body.push_back(ins::CopyScalar{imm(0), LocalIndex{2}});
+        auto outer = static_cast<std::uint32_t>(body.size());
+        for (U op : unaries) {
+          body.push_back(ins::CallPredefined1sTo1s{op, loc(2), LocalIndex{4}});
+          fold();
+        }
+        body.push_back(ins::CopyScalar{imm(0), LocalIndex{3}});
+        auto inner = static_cast<std::uint32_t>(body.size());
+        for (P op : binaries) {
+          body.push_back(ins::CallPredefined2sTo1s{op, loc(2), loc(3), LocalIndex{4}});
+          fold();
+          // Both ways lead to the next instruction.
+          auto next = static_cast<std::uint32_t>(body.size() + 1);
+          body.push_back(ins::BranchOn2s{op, true, loc(3), loc(2), LocalIndex{4}, label(next)});
+          fold();
+        }
+        body.push_back(ins::CallPredefined2sTo1s{P::IntegerPlus, loc(3), imm(1), LocalIndex{3}});
+        body.push_back(ins::BranchOn2s{P::IntegerLess, false, loc(3), imm(9), LocalIndex{5}, label(inner)});
+        body.push_back(ins::CallPredefined2sTo1s{P::IntegerPlus, loc(2), imm(1), LocalIndex{2}});
+        body.push_back(ins::BranchOn2s{P::IntegerLess, false, loc(2), imm(9), LocalIndex{5}, label(outer)});
+        body.push_back(ins::CallPredefined2sTo1s{P::IntegerPlus, loc(1), loc(0), LocalIndex{1}});
+        body.push_back(ins::Return{});
+        std::uint32_t f = define(design.module(), 1, 1, 6, std::move(body));
+        native.push_back(f);
+        return define(design.module(), 1, 1, 2, {call(f, {loc(0)}, {1}), ins::Return{}});
+      },
+      {n}};
+}
+
+// One checked operation of the argument (and the constant `right` for a binary one).
+Program checked(std::optional<U> unary, P binary, std::uint64_t right, std::uint64_t x) {
+  return {[=](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            Instruction op =
+                unary ? Instruction(ins::CallPredefined1sTo1sChecked{*unary, loc(0), site(7), LocalIndex{1}})
+                      : Instruction(ins::CallPredefined2sTo1sChecked{binary, loc(0), imm(right), site(7),
+                                                                     LocalIndex{1}});
+            std::uint32_t f = define(design.module(), 1, 1, 2, {op, ins::Return{}});
+            native.push_back(f);
+            return define(design.module(), 1, 1, 2, {call(f, {loc(0)}, {1}), ins::Return{}});
+          },
+          {x}};
+}
+
+void expect_agreement(const Program& program) {
+  ProgramRun off(program, {Mode::Off, 1, 1});
+  Outcome expected = off.run();
+  ProgramRun eager(program, {Mode::Eager, 1000, 1});
+  EXPECT_EQ(eager.run(), expected);
+  for (std::uint32_t id : eager.native()) EXPECT_EQ(eager.state_of(id), EntryState::Compiled);
+  EXPECT_EQ(eager.run(), expected);
+}
+
+TEST(NativePredefined, StdUlogicTablesAgree) {
+  expect_agreement(over_positions(
+      {P::StdUlogicAnd, P::StdUlogicNand, P::StdUlogicOr, P::StdUlogicNor, P::StdUlogicXor, P::StdUlogicXnor,
+       P::StdUlogicMatchEquality, P::StdUlogicMatchLess, P::StdUlogicMatchGreaterEqual, P::StdUlogicStdMatch,
+       P::StdUlogicRisingEdge, P::StdUlogicFallingEdge},
+      {U::StdUlogicNot, U::StdUlogicToX01, U::StdUlogicToX01Z, U::StdUlogicToUX01, U::StdUlogicIsX,
+       U::StdUlogicCondition},
+      5));
+}
+
+TEST(NativePredefined, MappingsReplaceTheirMetavalues) {
+  // TO_BIT and TO_01 of x with y as the value of the metavalues.
+  expect_agreement(over_positions({P::StdUlogicToBit, P::StdUlogicTo01}, {}, 1));
+}
+
+TEST(NativePredefined, InlineAndHelperOperationsAgree) {
+  expect_agreement(
+      over_positions({P::IntegerEquality, P::IntegerInequality, P::IntegerLess,     P::IntegerGreaterEqual,
+                      P::EnumLess,        P::EnumGreater,       P::EnumLessEqual,   P::EnumGreaterEqual,
+                      P::BooleanXor,      P::BooleanXnor,       P::BitXor,          P::BitXnor,
+                      P::IntegerMinimum,  P::IntegerMaximum,    P::EnumMinimum,     P::EnumMaximum,
+                      P::FloatingPlus,    P::FloatingLess,      P::FloatingMaximum, P::PhysicalMinimum,
+                      P::IntegerMinus,    P::PhysicalIntegerMul},
+                     {U::BooleanNot, U::BitNot}, 3));
+}
+
+TEST(NativePredefined, CheckedUnaryOperationsOverflowOnTheInterpreter) {
+  const std::uint64_t lowest = 0x8000000000000000ull;
+  for (U op : {U::IntegerAbsolute, U::IntegerNegation, U::PhysicalAbsolute, U::PhysicalNegation}) {
+    for (std::uint64_t x : {std::uint64_t{0}, std::uint64_t{5}, ~std::uint64_t{0}, lowest, lowest + 1}) {
+      SCOPED_TRACE(std::string(mir::enum_name(op)) + " of " + std::to_string(x));
+      expect_agreement(checked(op, P::IntegerPlus, 0, x));
+    }
+  }
+  ProgramRun eager(checked(U::IntegerNegation, P::IntegerPlus, 0, lowest), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(eager.run().errors, std::vector<std::string>{"arithmetic overflow"});
+  ProgramRun absolute(checked(U::IntegerAbsolute, P::IntegerPlus, 0, ~std::uint64_t{0}),
+                      {Mode::Eager, 1000, 1});
+  EXPECT_EQ(absolute.run().values, std::vector<std::uint64_t>{1});
+}
+
+TEST(NativePredefined, CheckedPhysicalArithmeticOverflowsOnTheInterpreter) {
+  const std::uint64_t highest = 0x7FFFFFFFFFFFFFFFull;
+  for (P op :
+       {P::PhysicalPlus, P::PhysicalMinus, P::PhysicalIntegerMul, P::IntegerPhysicalMul, P::IntegerMul}) {
+    for (std::uint64_t x : {std::uint64_t{3}, highest, ~std::uint64_t{0} - 2}) {
+      SCOPED_TRACE(std::string(mir::enum_name(op)) + " of " + std::to_string(x));
+      expect_agreement(checked(std::nullopt, op, op == P::PhysicalMinus ? ~std::uint64_t{0} : 2, x));
+    }
+  }
+}
+
+TEST(NativePredefined, HelperPositionsAreTheInverseOfSlot9) {
+  EXPECT_FALSE(helpers::helper_position(P::IntegerPlus).has_value());
+  EXPECT_EQ(helpers::helper_position(P::IntegerMinimum), 0u);
+  EXPECT_EQ(helpers::helper_position(P::FloatingMaximum), 16u);
+  EXPECT_EQ(helpers::binary_by_position(0, 5, ~std::uint64_t{0}), ~std::uint64_t{0});
+  EXPECT_EQ(helpers::binary_by_position(4, 200, 1), 1u);
+}
+
+}  // namespace
+}  // namespace jit::test

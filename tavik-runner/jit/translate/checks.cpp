@@ -1,0 +1,125 @@
+// Checks in native code: scalar subtype checks against a constant discrete layout inline, the other subtype,
+// bounds and element checks and the array attributes through their helpers. A failing check runs the
+// instruction on the interpreter, which reports it in its own words.
+#include "jit/translate/function_translator.h"
+#include "memory/segmented_address.h"
+#include "mir/layouts/records.h"
+
+namespace jit::translate {
+
+namespace {
+
+constexpr std::uint32_t CHECK_SUBTYPE = 6;
+constexpr std::uint32_t CHECK_ELEMENT_MATCH = 7;
+constexpr std::uint32_t CHECK_BOUNDS = 8;
+constexpr std::uint32_t ARRAY_ATTRIBUTE = 10;
+
+// The bytes of a layout record that a constant operand names on the read-only heap of the locked module,
+// which no longer changes; null for anything else.
+const std::byte* constant_record(const runtime::module::Module& module, const mir::ScalarSource& layout) {
+  if (!layout.is_immediate() || !module.locked()) return nullptr;
+  std::uint64_t address = layout.immediate_word();
+  if (memory::segment_tag(address) != static_cast<std::uint8_t>(memory::Segment::ReadOnlyHeap))
+    return nullptr;
+  std::uint64_t offset = memory::segment_offset(address);
+  if (offset % 8 != 0 || offset > module.read_only_heap.length() ||
+      module.read_only_heap.length() - offset < 40)
+    return nullptr;
+  return module.read_only_heap.base() + offset;
+}
+
+}  // namespace
+
+// Branches to a cold path that runs instruction i when the status is not zero.
+void Translator::guard_status(std::uint32_t i, const x86::Gp& status) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  cc_.test(status, status);
+  cc_.jnz(slow);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+void Translator::check_subtype(std::uint32_t i, const ins::CheckSubtype& check) {
+  if (const std::byte* record = constant_record(module_, check.subtype)) {
+    mir::layouts::LayoutHeader header = mir::layouts::read_layout(record);
+    if (const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&header)) {
+      std::int64_t low = discrete->ascending ? discrete->left : discrete->right;
+      std::int64_t high = discrete->ascending ? discrete->right : discrete->left;
+      Label slow = cc_.newLabel();
+      Label done = cc_.newLabel();
+      if (high < low) {
+        cc_.jmp(slow);
+      } else {
+        // value - low <= high - low, unsigned: one subtraction and one comparison.
+        x86::Gp offset = cc_.newUInt64();
+        x86::Gp span = cc_.newUInt64();
+        cc_.mov(offset, read(check.value));
+        cc_.mov(span, static_cast<std::uint64_t>(low));
+        cc_.sub(offset, span);
+        cc_.mov(span, static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low));
+        cc_.cmp(offset, span);
+        cc_.ja(slow);
+      }
+      slow_path(i, slow, done);
+      cc_.bind(done);
+      return;
+    }
+  }
+  x86::Gp value = read(check.value);
+  x86::Gp subtype = read(check.subtype);
+  InvokeNode* invoke = invoke_helper(
+      CHECK_SUBTYPE, FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t>(CallConvId::kHost));
+  x86::Gp status = cc_.newUInt32();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, value);
+  invoke->setArg(2, subtype);
+  invoke->setRet(0, status);
+  guard_status(i, status);
+}
+
+void Translator::check_bounds(std::uint32_t i, const ins::CheckBounds& check) {
+  x86::Gp range = read(check.range);
+  x86::Gp subtype = read(check.subtype);
+  InvokeNode* invoke = invoke_helper(
+      CHECK_BOUNDS,
+      FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t, std::uint32_t>(CallConvId::kHost));
+  x86::Gp status = cc_.newUInt32();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, range);
+  invoke->setArg(2, subtype);
+  invoke->setArg(3, imm(check.allow_null ? 1 : 0));
+  invoke->setRet(0, status);
+  guard_status(i, status);
+}
+
+void Translator::check_element_match(std::uint32_t i, const ins::CheckElementMatch& check) {
+  if (check.formal.is_immediate() && check.actual.is_immediate() &&
+      check.formal.immediate_word() == check.actual.immediate_word())
+    return;
+  x86::Gp formal = read(check.formal);
+  x86::Gp actual = read(check.actual);
+  InvokeNode* invoke =
+      invoke_helper(CHECK_ELEMENT_MATCH,
+                    FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t>(CallConvId::kHost));
+  x86::Gp status = cc_.newUInt32();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, formal);
+  invoke->setArg(2, actual);
+  invoke->setRet(0, status);
+  guard_status(i, status);
+}
+
+void Translator::array_attribute(const ins::ArrayAttribute& attribute) {
+  x86::Gp layout = read(attribute.layout);
+  InvokeNode* invoke = invoke_helper(
+      ARRAY_ATTRIBUTE, FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint32_t>(CallConvId::kHost));
+  x86::Gp value = cc_.newUInt64();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, layout);
+  invoke->setArg(2, imm(static_cast<std::uint32_t>(attribute.attribute)));
+  invoke->setRet(0, value);
+  define(attribute.result.value, value);
+}
+
+}  // namespace jit::translate

@@ -1,0 +1,196 @@
+// The translator's internals, shared by the files that emit the groups of instructions: the per-unit
+// translator with its register slots, helper calls and interpreter fallback.
+#pragma once
+
+#include <asmjit/x86.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "jit/blocks.h"
+#include "jit/events.h"
+#include "jit/region.h"
+#include "jit/translate/translator.h"
+#include "mir/instruction.h"
+#include "runtime/interpreter/native/native_context.h"
+#include "runtime/module/module.h"
+
+namespace jit::translate {
+
+using namespace asmjit;
+using mir::Opcode;
+using mir::Predefined2sTo1s;
+using runtime::interpreter::native::NativeContext;
+namespace ins = mir::ins;
+
+constexpr std::int32_t context_field(std::size_t offset) { return static_cast<std::int32_t>(offset); }
+inline constexpr std::int32_t INTERPRETER = context_field(offsetof(NativeContext, interpreter));
+inline constexpr std::int32_t INSTALLED = context_field(offsetof(NativeContext, installed_entries));
+inline constexpr std::int32_t HELPERS = context_field(offsetof(NativeContext, helpers));
+inline constexpr std::int32_t FRAME_ADDRESS = context_field(offsetof(NativeContext, frame_address));
+inline constexpr std::int32_t SCOPE = context_field(offsetof(NativeContext, scope));
+inline constexpr std::int32_t MARK = context_field(offsetof(NativeContext, tsp_mark));
+inline constexpr std::int32_t CALL_STACK_BASE = context_field(offsetof(NativeContext, call_stack));
+inline constexpr std::uint64_t OFFSET_MASK = 0x00FFFFFFFFFFFFFFull;
+inline constexpr std::uint32_t MAX_FRAME_REGISTER = 0x0FFFFFFF;
+
+[[noreturn]] inline void invariant(const std::string& message) { throw TranslationInvariant(message); }
+
+enum class Kind : std::uint8_t { Function, Process, Region };
+
+// The three generated signatures: (context, arguments, results) -> status for functions and wrappers,
+// (context) -> status for processes, (context, frame) -> resume offset for regions.
+inline FuncSignatureT<std::uint32_t, void*, void*, void*> function_signature() {
+  return FuncSignatureT<std::uint32_t, void*, void*, void*>(CallConvId::kHost);
+}
+
+class Translator {
+ public:
+  Translator(x86::Compiler& cc, const runtime::module::Module& module, std::uint32_t function_id,
+             const runtime::module::FunctionEntry& entry, const blocks::DecodedFunction& decoded, Kind kind,
+             const region::RegionDescription* region)
+      : cc_(cc),
+        module_(module),
+        function_id_(function_id),
+        entry_(entry),
+        decoded_(decoded),
+        kind_(kind),
+        region_(region) {}
+
+  void translate();
+
+ private:
+  bool in_unit(std::uint32_t block) const { return kind_ != Kind::Region || region_->in_region[block] != 0; }
+
+  // Frame-resident registers: every one without a list of memory ranges; else the ranges, the frame
+  // buffers and the process-data words.
+  void register_slots();
+
+  void function_prologue(FuncNode& function);
+
+  void process_prologue();
+
+  // A region works on the interpreter's frame: the registers it uses are loaded at entry, those it writes
+  // stored back at every exit.
+  void region_prologue(FuncNode& function);
+
+  void region_epilogue();
+
+  bool leaves_region(const mir::Instruction& instruction) const;
+
+  static std::int32_t frame_offset(std::uint32_t r);
+  x86::Mem frame_word(std::uint32_t r) const { return x86::qword_ptr(frame_, frame_offset(r)); }
+
+  bool is_variable(std::uint32_t r) const { return r < in_frame_.size() && !in_frame_[r]; }
+
+  void check_register(std::uint32_t r) const;
+
+  // The value of an operand in a register; a variable is answered itself and must not be changed.
+  x86::Gp read(const mir::ScalarSource& source);
+
+  x86::Gp read_register(std::uint32_t r);
+
+  // An operand as a 32-bit immediate when it is a small constant, else as a register.
+  Operand read_operand(const mir::ScalarSource& source);
+
+  void define(std::uint32_t r, const x86::Gp& value);
+
+  // The label of the block starting at instruction `index`: its own, or in a region the exit stub that
+  // resumes the interpreter there.
+  Label target_label(std::uint32_t index);
+
+  void leave_region(std::uint32_t index);
+
+  void translate_block(std::uint32_t block);
+
+  // Emits the instruction; true when it ended the block (no fall-through).
+  bool translate_instruction(std::uint32_t i, const mir::Instruction& instruction);
+
+  void branch_on(const x86::Gp& value, bool negated, std::uint32_t target);
+
+  // The native pointer of a segmented address, or a jump to `slow` for no address or an unknown region.
+  x86::Gp native_address(const mir::ScalarSource& source, const Label& slow);
+
+  void load(std::uint32_t i, const ins::Load& load);
+
+  void store(std::uint32_t i, const ins::Store& store);
+
+  // A call of a native function through the installed-entries table: arguments and results in stack areas.
+  void call(const ins::Call& call);
+
+  void function_return();
+
+  // A native process suspends by returning the complement of its wait site; its temporaries end there.
+  void process_wait(std::uint32_t i);
+
+  // Calls helper `slot` of the helper table; the caller sets the arguments and the result.
+  InvokeNode* invoke_helper(std::uint32_t slot, const FuncSignature& signature);
+  // Binds `slow` in a cold path that runs instruction i on the interpreter and continues at `done`.
+  void slow_path(std::uint32_t i, const Label& slow, const Label& done);
+
+  // Predefined operations (predefined.cpp); each answers false when the instruction is left to the caller.
+  std::optional<x86::Gp> inline_binary(Predefined2sTo1s op, const mir::ScalarSource& lhs,
+                                       const mir::ScalarSource& rhs);
+  void logic_lookup_unary(std::uint32_t i, std::uint64_t table, const mir::ScalarSource& arg,
+                          std::uint32_t result);
+  void logic_lookup_mapping(std::uint32_t i, std::uint64_t table, const mir::ScalarSource& lhs,
+                            const mir::ScalarSource& rhs, std::uint32_t result);
+  void logic_lookup_binary(std::uint32_t i, std::uint32_t table, const mir::ScalarSource& lhs,
+                           const mir::ScalarSource& rhs, std::uint32_t result);
+  bool predefined_binary(std::uint32_t i, Predefined2sTo1s op, const mir::ScalarSource& lhs,
+                         const mir::ScalarSource& rhs, std::uint32_t result);
+  bool predefined_unary(std::uint32_t i, mir::Predefined1sTo1s op, const mir::ScalarSource& arg,
+                        std::uint32_t result);
+  bool checked_unary(std::uint32_t i, mir::Predefined1sTo1s op, const mir::ScalarSource& arg,
+                     std::uint32_t result);
+  bool checked_binary(std::uint32_t i, Predefined2sTo1s op, const mir::ScalarSource& lhs,
+                      const mir::ScalarSource& rhs, std::uint32_t result);
+
+  // Checks (checks.cpp).
+  void guard_status(std::uint32_t i, const x86::Gp& status);
+  void check_subtype(std::uint32_t i, const ins::CheckSubtype& check);
+  void check_bounds(std::uint32_t i, const ins::CheckBounds& check);
+  void check_element_match(std::uint32_t i, const ins::CheckElementMatch& check);
+  void array_attribute(const ins::ArrayAttribute& attribute);
+
+  // Signals and drivers (signals.cpp).
+  std::optional<x86::Gp> scoped_index(const mir::ScalarSource& id, bool driver, const Label& slow);
+  bool scoped_lookup(std::uint32_t i, const mir::ScalarSource& id, std::uint32_t result, bool driver);
+  x86::Gp signal_property(mir::SignalPropertyKind property, const x86::Gp& index, const Label& slow);
+  x86::Gp kernel_index(const mir::ScalarSource& operand);
+  void signal_property_scalar(std::uint32_t i, const ins::SignalPropertyScalar& read_property);
+  void signal_property_scoped(std::uint32_t i, const ins::SignalPropertyScoped& scoped);
+  void branch_on_signal_property(std::uint32_t i, const ins::BranchOnSignalProperty& branch);
+  void driver_read_scalar(const ins::DriverReadScalar& read_driver);
+  void schedule_scalar(std::uint32_t i, const x86::Gp& driver, const mir::ScalarTransaction& transaction,
+                       const mir::DelayMechanism& mechanism);
+  void schedule_transactions_scalar(std::uint32_t i, const ins::ScheduleTransactionsScalar& schedule);
+  void schedule_transactions_scoped(std::uint32_t i, const ins::ScheduleTransactionsScalarScoped& schedule);
+
+  // Runs instruction i on the interpreter: the registers it reads or writes are stored to the frame first,
+  // those it writes loaded back after; a failed instruction leaves through the error exit.
+  void interpret(std::uint32_t i);
+
+  x86::Compiler& cc_;
+  const runtime::module::Module& module_;
+  std::uint32_t function_id_;
+  const runtime::module::FunctionEntry& entry_;
+  const blocks::DecodedFunction& decoded_;
+  Kind kind_;
+  const region::RegionDescription* region_;
+  std::vector<std::uint8_t> in_frame_;
+  std::vector<x86::Gp> variables_;
+  std::vector<Label> block_labels_;
+  std::vector<std::pair<std::uint32_t, Label>> stubs_;
+  std::vector<std::uint32_t> spill_list_;
+  std::vector<std::function<void()>> cold_paths_;
+  Label error_exit_;
+  Label exit_;
+  x86::Gp context_, frame_, arguments_, results_, saved_mark_, entry_mark_, scope_, resume_;
+};
+
+}  // namespace jit::translate

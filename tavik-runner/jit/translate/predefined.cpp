@@ -1,0 +1,367 @@
+// Predefined scalar operations in native code: integer, enumeration, physical, access and boolean
+// operations inline, std_ulogic operations through tables, minimum, maximum and the floating-point
+// operations through helper slot 9; every other operation runs on the interpreter.
+#include "jit/helpers.h"
+#include "jit/tables.h"
+#include "jit/translate/function_translator.h"
+#include "runtime/interpreter/scalar_built_ins.h"
+
+namespace jit::translate {
+
+namespace {
+
+using P = Predefined2sTo1s;
+using U = mir::Predefined1sTo1s;
+
+constexpr std::int32_t LOGIC_TABLES = context_field(offsetof(NativeContext, logic_tables));
+constexpr std::uint32_t BINARY_BY_POSITION = 9;
+
+// Inline codes: 0 to 9 the integer comparisons (equal, not equal, signed less, signed greater or equal,
+// signed greater, signed less or equal, then the four unsigned ones), 10 add, 11 subtract, 12 multiply,
+// 14 and 15 the difference and the equivalence of two truth values.
+enum class Inline : std::uint8_t {
+  Equal,
+  NotEqual,
+  Less,
+  GreaterEqual,
+  Greater,
+  LessEqual,
+  Below,
+  AboveEqual,
+  Above,
+  BelowEqual,
+  Add,
+  Subtract,
+  Multiply,
+  Differ = 14,
+  Same = 15
+};
+
+std::optional<Inline> inline_code(P op) {
+  switch (op) {
+    case P::IntegerPlus:
+    case P::PhysicalPlus:
+      return Inline::Add;
+    case P::IntegerMinus:
+    case P::PhysicalMinus:
+      return Inline::Subtract;
+    case P::IntegerMul:
+    case P::PhysicalIntegerMul:
+    case P::IntegerPhysicalMul:
+      return Inline::Multiply;
+    case P::IntegerEquality:
+    case P::EnumEquality:
+    case P::BitMatchEquality:
+    case P::PhysicalEquality:
+    case P::AccessEquality:
+      return Inline::Equal;
+    case P::IntegerInequality:
+    case P::EnumInequality:
+    case P::BitMatchInequality:
+    case P::PhysicalInequality:
+    case P::AccessInequality:
+      return Inline::NotEqual;
+    case P::IntegerLess:
+    case P::PhysicalLess:
+      return Inline::Less;
+    case P::IntegerLessEqual:
+    case P::PhysicalLessEqual:
+      return Inline::LessEqual;
+    case P::IntegerGreater:
+    case P::PhysicalGreater:
+      return Inline::Greater;
+    case P::IntegerGreaterEqual:
+    case P::PhysicalGreaterEqual:
+      return Inline::GreaterEqual;
+    case P::EnumLess:
+    case P::BitMatchLess:
+      return Inline::Below;
+    case P::EnumLessEqual:
+    case P::BitMatchLessEqual:
+      return Inline::BelowEqual;
+    case P::EnumGreater:
+    case P::BitMatchGreater:
+      return Inline::Above;
+    case P::EnumGreaterEqual:
+    case P::BitMatchGreaterEqual:
+      return Inline::AboveEqual;
+    case P::BooleanXor:
+    case P::BitXor:
+      return Inline::Differ;
+    case P::BooleanXnor:
+    case P::BitXnor:
+      return Inline::Same;
+    default:
+      return std::nullopt;
+  }
+}
+
+constexpr x86::Inst::Id SET_CONDITION[] = {
+    x86::Inst::kIdSete,  x86::Inst::kIdSetne, x86::Inst::kIdSetl,  x86::Inst::kIdSetge, x86::Inst::kIdSetg,
+    x86::Inst::kIdSetle, x86::Inst::kIdSetb,  x86::Inst::kIdSetae, x86::Inst::kIdSeta,  x86::Inst::kIdSetbe};
+
+// The number of an operation's table among the native context's logic tables, or none.
+std::optional<std::uint32_t> logic_table(P op) {
+  constexpr P TABLES[tables::TABLE_COUNT] = {P::StdUlogicAnd,
+                                             P::StdUlogicNand,
+                                             P::StdUlogicOr,
+                                             P::StdUlogicNor,
+                                             P::StdUlogicXor,
+                                             P::StdUlogicXnor,
+                                             P::StdUlogicMatchEquality,
+                                             P::StdUlogicMatchInequality,
+                                             P::StdUlogicMatchLess,
+                                             P::StdUlogicMatchLessEqual,
+                                             P::StdUlogicMatchGreater,
+                                             P::StdUlogicMatchGreaterEqual,
+                                             P::StdUlogicStdMatch,
+                                             P::StdUlogicRisingEdge,
+                                             P::StdUlogicFallingEdge};
+  for (std::uint32_t t = 0; t < tables::TABLE_COUNT; ++t)
+    if (TABLES[t] == op) return t;
+  return std::nullopt;
+}
+
+// Nine 4-bit results of an operation on the std_ulogic positions 0 to 8, or none when one is 16 or more.
+template <class Evaluate>
+std::optional<std::uint64_t> packed_table(Evaluate evaluate) {
+  std::uint64_t table = 0;
+  for (std::uint64_t v = 0; v < 9; ++v) {
+    std::optional<std::uint64_t> result = evaluate(v);
+    if (!result || *result > 15) return std::nullopt;
+    table |= *result << (4 * v);
+  }
+  return table;
+}
+
+// The packed table of a unary std_ulogic operation.
+std::optional<std::uint64_t> unary_table(U op) {
+  switch (op) {
+    case U::StdUlogicNot:
+    case U::StdUlogicToX01:
+    case U::StdUlogicToX01Z:
+    case U::StdUlogicToUX01:
+    case U::StdUlogicIsX:
+    case U::StdUlogicCondition:
+      return packed_table([op](std::uint64_t v) -> std::optional<std::uint64_t> {
+        return runtime::interpreter::built_in::unary(op, v);
+      });
+    default:
+      return std::nullopt;
+  }
+}
+
+// The packed table of TO_BIT and TO_01, whose entry 15 stands for the second operand.
+std::optional<std::uint64_t> mapping_table(P op) {
+  if (op != P::StdUlogicToBit && op != P::StdUlogicTo01) return std::nullopt;
+  return packed_table([op](std::uint64_t v) { return runtime::interpreter::built_in::binary(op, v, 15); });
+}
+
+}  // namespace
+
+std::optional<x86::Gp> Translator::inline_binary(P op, const mir::ScalarSource& lhs,
+                                                 const mir::ScalarSource& rhs) {
+  std::optional<Inline> code = inline_code(op);
+  if (!code) return std::nullopt;
+  x86::Gp result = cc_.newUInt64();
+  switch (*code) {
+    case Inline::Add:
+    case Inline::Subtract:
+    case Inline::Multiply: {
+      cc_.mov(result, read(lhs));
+      Operand right = *code == Inline::Multiply ? Operand(read(rhs)) : read_operand(rhs);
+      x86::Inst::Id id = *code == Inline::Add        ? x86::Inst::kIdAdd
+                         : *code == Inline::Subtract ? x86::Inst::kIdSub
+                                                     : x86::Inst::kIdImul;
+      cc_.emit(id, result, right);
+      return result;
+    }
+    case Inline::Differ:
+    case Inline::Same: {
+      x86::Gp left = cc_.newUInt64();
+      x86::Gp right = cc_.newUInt64();
+      cc_.xor_(left.r32(), left.r32());
+      cc_.xor_(right.r32(), right.r32());
+      cc_.xor_(result.r32(), result.r32());
+      x86::Gp l = read(lhs);
+      cc_.test(l, l);
+      cc_.setne(left.r8());
+      x86::Gp r = read(rhs);
+      cc_.test(r, r);
+      cc_.setne(right.r8());
+      cc_.cmp(left.r32(), right.r32());
+      if (*code == Inline::Differ)
+        cc_.setne(result.r8());
+      else
+        cc_.sete(result.r8());
+      return result;
+    }
+    default: {
+      x86::Gp left = read(lhs);
+      Operand right = read_operand(rhs);
+      cc_.xor_(result.r32(), result.r32());
+      cc_.emit(x86::Inst::kIdCmp, left, right);
+      cc_.emit(SET_CONDITION[static_cast<std::uint8_t>(*code)], result.r8());
+      return result;
+    }
+  }
+}
+
+void Translator::logic_lookup_unary(std::uint32_t i, std::uint64_t table, const mir::ScalarSource& arg,
+                                    std::uint32_t result) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp x = read(arg);
+  cc_.cmp(x, 9);
+  cc_.jae(slow);
+  x86::Gp value = cc_.newUInt64();
+  x86::Gp shift = cc_.newUInt64();
+  cc_.mov(value, table);
+  cc_.mov(shift, x);
+  cc_.shl(shift.r32(), 2);
+  cc_.shr(value, shift.r8());
+  cc_.and_(value.r32(), 15);
+  define(result, value);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+void Translator::logic_lookup_mapping(std::uint32_t i, std::uint64_t table, const mir::ScalarSource& lhs,
+                                      const mir::ScalarSource& rhs, std::uint32_t result) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp x = read(lhs);
+  cc_.cmp(x, 9);
+  cc_.jae(slow);
+  x86::Gp value = cc_.newUInt64();
+  x86::Gp shift = cc_.newUInt64();
+  cc_.mov(value, table);
+  cc_.mov(shift, x);
+  cc_.shl(shift.r32(), 2);
+  cc_.shr(value, shift.r8());
+  cc_.and_(value.r32(), 15);
+  cc_.cmp(value.r32(), 15);
+  cc_.cmove(value, read(rhs));
+  define(result, value);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+void Translator::logic_lookup_binary(std::uint32_t i, std::uint32_t table, const mir::ScalarSource& lhs,
+                                     const mir::ScalarSource& rhs, std::uint32_t result) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp x = read(lhs);
+  x86::Gp y = read(rhs);
+  cc_.cmp(x, 9);
+  cc_.jae(slow);
+  cc_.cmp(y, 9);
+  cc_.jae(slow);
+  x86::Gp base = cc_.newIntPtr();
+  x86::Gp row = cc_.newUInt64();
+  x86::Gp shift = cc_.newUInt64();
+  cc_.mov(base, x86::qword_ptr(context_, LOGIC_TABLES));
+  cc_.mov(row, x86::qword_ptr(base, x, 3,
+                              static_cast<std::int32_t>(table * sizeof(tables::LogicTables::value_type))));
+  cc_.mov(shift, y);
+  cc_.shl(shift.r32(), 2);
+  cc_.shr(row, shift.r8());
+  cc_.and_(row.r32(), 15);
+  define(result, row);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+bool Translator::predefined_binary(std::uint32_t i, P op, const mir::ScalarSource& lhs,
+                                   const mir::ScalarSource& rhs, std::uint32_t result) {
+  if (std::optional<x86::Gp> value = inline_binary(op, lhs, rhs)) {
+    define(result, *value);
+    return true;
+  }
+  if (std::optional<std::uint32_t> table = logic_table(op)) {
+    logic_lookup_binary(i, *table, lhs, rhs, result);
+    return true;
+  }
+  if (std::optional<std::uint64_t> table = mapping_table(op)) {
+    logic_lookup_mapping(i, *table, lhs, rhs, result);
+    return true;
+  }
+  if (std::optional<std::uint32_t> position = helpers::helper_position(op)) {
+    x86::Gp left = read(lhs);
+    x86::Gp right = read(rhs);
+    InvokeNode* invoke = invoke_helper(
+        BINARY_BY_POSITION,
+        FuncSignatureT<std::uint64_t, std::uint32_t, std::uint64_t, std::uint64_t>(CallConvId::kHost));
+    x86::Gp value = cc_.newUInt64();
+    invoke->setArg(0, imm(*position));
+    invoke->setArg(1, left);
+    invoke->setArg(2, right);
+    invoke->setRet(0, value);
+    define(result, value);
+    return true;
+  }
+  return false;
+}
+
+bool Translator::predefined_unary(std::uint32_t i, U op, const mir::ScalarSource& arg, std::uint32_t result) {
+  if (op == U::BooleanNot || op == U::BitNot) {
+    x86::Gp value = read(arg);
+    x86::Gp negated = cc_.newUInt64();
+    cc_.xor_(negated.r32(), negated.r32());
+    cc_.test(value, value);
+    cc_.sete(negated.r8());
+    define(result, negated);
+    return true;
+  }
+  if (std::optional<std::uint64_t> table = unary_table(op)) {
+    logic_lookup_unary(i, *table, arg, result);
+    return true;
+  }
+  return false;
+}
+
+// Absolute value and negation of integers and physical values; -2^63 runs on the interpreter, which
+// reports the overflow.
+bool Translator::checked_unary(std::uint32_t i, U op, const mir::ScalarSource& arg, std::uint32_t result) {
+  if (predefined_unary(i, op, arg, result)) return true;
+  bool absolute = op == U::IntegerAbsolute || op == U::PhysicalAbsolute;
+  if (!absolute && op != U::IntegerNegation && op != U::PhysicalNegation) return false;
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp value = cc_.newUInt64();
+  x86::Gp x = read(arg);
+  cc_.mov(value, x);
+  cc_.neg(value);
+  cc_.jo(slow);
+  if (absolute) cc_.cmovs(value, x);
+  define(result, value);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+  return true;
+}
+
+// Checked addition, subtraction and multiplication inline; an overflow runs the instruction on the
+// interpreter, which reports it. Other operations with inline code are inline, the rest interpreted.
+bool Translator::checked_binary(std::uint32_t i, P op, const mir::ScalarSource& lhs,
+                                const mir::ScalarSource& rhs, std::uint32_t result) {
+  std::optional<Inline> code = inline_code(op);
+  if (!code) return false;
+  if (*code != Inline::Add && *code != Inline::Subtract && *code != Inline::Multiply)
+    return predefined_binary(i, op, lhs, rhs, result);
+  x86::Gp value = cc_.newUInt64();
+  cc_.mov(value, read(lhs));
+  Operand right = *code == Inline::Multiply ? Operand(read(rhs)) : read_operand(rhs);
+  x86::Inst::Id id = *code == Inline::Add        ? x86::Inst::kIdAdd
+                     : *code == Inline::Subtract ? x86::Inst::kIdSub
+                                                 : x86::Inst::kIdImul;
+  cc_.emit(id, value, right);
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  cc_.jo(slow);
+  define(result, value);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+  return true;
+}
+
+}  // namespace jit::translate

@@ -1,0 +1,257 @@
+// Signals and drivers in native code: scoped-ID lookups and scalar signal properties inline, scalar
+// transactions and driver reads through their helpers.
+#include "jit/translate/function_translator.h"
+#include "runtime/kernel.h"
+#include "runtime/scope_tables.h"
+
+namespace jit::translate {
+
+namespace {
+
+constexpr std::int32_t SIGNALS = context_field(offsetof(NativeContext, signals));
+constexpr std::int32_t NOW = context_field(offsetof(NativeContext, now));
+constexpr std::int32_t DELTA = context_field(offsetof(NativeContext, delta));
+constexpr std::uint32_t SIGNAL_STATE_SIZE = sizeof(runtime::SignalState);
+
+constexpr std::int32_t signal_field(std::size_t offset) { return static_cast<std::int32_t>(offset); }
+
+constexpr std::uint32_t SCHEDULE_SCALAR = 3;
+constexpr std::uint32_t DRIVER_READ_SCALAR = 2;
+
+}  // namespace
+
+InvokeNode* Translator::invoke_helper(std::uint32_t slot, const FuncSignature& signature) {
+  x86::Gp helpers = cc_.newIntPtr();
+  x86::Gp entry = cc_.newIntPtr();
+  cc_.mov(helpers, x86::qword_ptr(context_, HELPERS));
+  cc_.mov(entry, x86::qword_ptr(helpers, static_cast<std::int32_t>(8 * slot)));
+  InvokeNode* invoke = nullptr;
+  cc_.invoke(&invoke, entry, signature);
+  return invoke;
+}
+
+void Translator::slow_path(std::uint32_t i, const Label& slow, const Label& done) {
+  cold_paths_.push_back([this, i, slow, done] {
+    cc_.bind(slow);
+    interpret(i);
+    cc_.jmp(done);
+  });
+}
+
+// The kernel index of a scoped signal or driver ID: a constant when the ID is global, else read through the
+// scope's base; IDs that the run-time tables do not hold as scalars go to `slow`, where the interpreter
+// reports them. None when the ID is held in a register.
+std::optional<x86::Gp> Translator::scoped_index(const mir::ScalarSource& id, bool driver, const Label& slow) {
+  if (!id.is_immediate() || !module_.runtime_scopes) return std::nullopt;
+  auto scoped = static_cast<std::uint32_t>(id.immediate_word());
+  if (scoped == 0xFFFFFFFFu) return std::nullopt;
+  const runtime::scope_tables::RunTimeScopeTables& tables = *module_.runtime_scopes;
+  const std::vector<std::uint32_t>& table = driver ? tables.driver_ids : tables.signal_ids;
+  std::uint32_t low = ~scoped & 0x7FFFFFFFu;
+  x86::Gp index = cc_.newUInt64();
+  if ((scoped & 0x80000000u) == 0) {
+    std::uint64_t at =
+        std::uint64_t{driver ? tables.global_bases.driver_base : tables.global_bases.signal_base} + low;
+    if (at >= table.size() || table[at] == 0xFFFFFFFFu) return std::nullopt;
+    cc_.mov(index.r32(), table[at]);
+    return index;
+  }
+  if (tables.scope_bases.empty()) return std::nullopt;
+  x86::Gp bases = cc_.newIntPtr();
+  x86::Gp entries = cc_.newIntPtr();
+  cc_.cmp(scope_, static_cast<std::uint32_t>(tables.scope_bases.size()));
+  cc_.jae(slow);
+  cc_.mov(bases, reinterpret_cast<std::uint64_t>(tables.scope_bases.data()));
+  cc_.mov(index.r32(), x86::dword_ptr(bases, scope_.r64(), 3, driver ? 4 : 0));
+  cc_.add(index.r32(), low);
+  cc_.jc(slow);
+  cc_.cmp(index.r32(), static_cast<std::uint32_t>(std::min<std::size_t>(table.size(), 0xFFFFFFFFu)));
+  cc_.jae(slow);
+  cc_.mov(entries, reinterpret_cast<std::uint64_t>(table.data()));
+  cc_.mov(index.r32(), x86::dword_ptr(entries, index, 2));
+  cc_.cmp(index.r32(), -1);
+  cc_.je(slow);
+  return index;
+}
+
+bool Translator::scoped_lookup(std::uint32_t i, const mir::ScalarSource& id, std::uint32_t result,
+                               bool driver) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  std::optional<x86::Gp> index = scoped_index(id, driver, slow);
+  if (!index) return false;
+  define(result, *index);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+  return true;
+}
+
+// A property of the scalar signal with kernel index `index`; signal reads outside a process go to `slow`.
+x86::Gp Translator::signal_property(mir::SignalPropertyKind property, const x86::Gp& index,
+                                    const Label& slow) {
+  using K = mir::SignalPropertyKind;
+  x86::Gp record = cc_.newIntPtr();
+  x86::Gp offset = cc_.newUInt64();
+  cc_.mov(record, x86::qword_ptr(context_, SIGNALS));
+  cc_.test(record, record);
+  cc_.jz(slow);
+  cc_.mov(offset.r32(), index.r32());
+  cc_.imul(offset, offset, SIGNAL_STATE_SIZE);
+  cc_.add(record, offset);
+  x86::Gp value = cc_.newUInt64();
+  switch (property) {
+    case K::Value:
+      cc_.mov(value, x86::qword_ptr(record, signal_field(offsetof(runtime::SignalState, value))));
+      break;
+    case K::LastValue:
+      cc_.mov(value, x86::qword_ptr(record, signal_field(offsetof(runtime::SignalState, last_value))));
+      break;
+    case K::LastEvent:
+    case K::LastActive: {
+      std::int32_t field =
+          signal_field(property == K::LastEvent ? offsetof(runtime::SignalState, event_time)
+                                                : offsetof(runtime::SignalState, active_time));
+      x86::Gp time = cc_.newInt64();
+      x86::Gp high = cc_.newUInt64();
+      cc_.mov(time, x86::qword_ptr(record, field));
+      cc_.mov(value, x86::qword_ptr(context_, NOW));
+      cc_.sub(value, time);
+      cc_.mov(high, runtime::TIME_HIGH);
+      cc_.test(time, time);
+      cc_.cmovs(value, high);
+      break;
+    }
+    case K::HasEvent:
+    case K::IsActive: {
+      bool event = property == K::HasEvent;
+      std::int32_t time_field = signal_field(event ? offsetof(runtime::SignalState, event_time)
+                                                   : offsetof(runtime::SignalState, active_time));
+      std::int32_t delta_field = signal_field(event ? offsetof(runtime::SignalState, event_delta)
+                                                    : offsetof(runtime::SignalState, active_delta));
+      x86::Gp time = cc_.newUInt64();
+      x86::Gp delta = cc_.newUInt64();
+      x86::Gp same_delta = cc_.newUInt64();
+      cc_.mov(time, x86::qword_ptr(record, time_field));
+      cc_.mov(delta, x86::qword_ptr(record, delta_field));
+      cc_.xor_(value.r32(), value.r32());
+      cc_.xor_(same_delta.r32(), same_delta.r32());
+      cc_.cmp(time, x86::qword_ptr(context_, NOW));
+      cc_.sete(value.r8());
+      cc_.cmp(delta, x86::qword_ptr(context_, DELTA));
+      cc_.sete(same_delta.r8());
+      cc_.and_(value.r32(), same_delta.r32());
+      break;
+    }
+  }
+  return value;
+}
+
+// The kernel index that a scalar signal or driver operand holds in its low 32 bits.
+x86::Gp Translator::kernel_index(const mir::ScalarSource& operand) {
+  x86::Gp index = cc_.newUInt64();
+  if (operand.is_immediate())
+    cc_.mov(index.r32(), static_cast<std::uint32_t>(operand.immediate_word()));
+  else
+    cc_.mov(index.r32(), read(operand).r32());
+  return index;
+}
+
+void Translator::signal_property_scalar(std::uint32_t i, const ins::SignalPropertyScalar& read_property) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  define(read_property.result.value,
+         signal_property(read_property.property, kernel_index(read_property.signal), slow));
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+void Translator::signal_property_scoped(std::uint32_t i, const ins::SignalPropertyScoped& scoped) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  std::optional<x86::Gp> index = scoped_index(scoped.signal, false, slow);
+  if (!index) {
+    interpret(i);
+    return;
+  }
+  x86::Gp value = signal_property(scoped.property, *index, slow);
+  define(scoped.id_result.value, *index);
+  define(scoped.result.value, value);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+void Translator::branch_on_signal_property(std::uint32_t i, const ins::BranchOnSignalProperty& branch) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  define(branch.result.value, signal_property(branch.property, kernel_index(branch.signal), slow));
+  slow_path(i, slow, done);
+  cc_.bind(done);
+  branch_on(read_register(branch.result.value), branch.negated, branch.target.index());
+}
+
+void Translator::driver_read_scalar(const ins::DriverReadScalar& read_driver) {
+  x86::Gp index = kernel_index(read_driver.driver);
+  InvokeNode* invoke =
+      invoke_helper(DRIVER_READ_SCALAR, FuncSignatureT<std::uint64_t, std::uint32_t>(CallConvId::kHost));
+  x86::Gp value = cc_.newUInt64();
+  invoke->setArg(0, index.r32());
+  invoke->setRet(0, value);
+  define(read_driver.result.value, value);
+}
+
+// One transaction of a scalar driver through helper slot 3; a delay or reject limit that the helper refuses
+// runs the instruction on the interpreter, which reports it.
+void Translator::schedule_scalar(std::uint32_t i, const x86::Gp& driver,
+                                 const mir::ScalarTransaction& transaction,
+                                 const mir::DelayMechanism& mechanism) {
+  using M = mir::DelayMechanism::Kind;
+  x86::Gp value = read(transaction.value);
+  x86::Gp delay = read(transaction.delay);
+  x86::Gp limit = mechanism.kind == M::Reject ? read(mechanism.limit) : cc_.newUInt64();
+  if (mechanism.kind != M::Reject) cc_.xor_(limit.r32(), limit.r32());
+  std::uint32_t code = mechanism.kind == M::Inertial ? 0 : mechanism.kind == M::Transport ? 1 : 2;
+  InvokeNode* invoke = invoke_helper(
+      SCHEDULE_SCALAR, FuncSignatureT<std::uint32_t, void*, std::uint32_t, std::uint64_t, std::int64_t,
+                                      std::int64_t, std::uint32_t>(CallConvId::kHost));
+  x86::Gp status = cc_.newUInt32();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, driver.r32());
+  invoke->setArg(2, value);
+  invoke->setArg(3, delay);
+  invoke->setArg(4, limit);
+  invoke->setArg(5, imm(code));
+  invoke->setRet(0, status);
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  cc_.test(status, status);
+  cc_.jnz(slow);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+void Translator::schedule_transactions_scalar(std::uint32_t i,
+                                              const ins::ScheduleTransactionsScalar& schedule) {
+  if (schedule.transactions.size() != 1) {
+    interpret(i);
+    return;
+  }
+  schedule_scalar(i, kernel_index(schedule.target), schedule.transactions[0], schedule.delay_mechanism);
+}
+
+void Translator::schedule_transactions_scoped(std::uint32_t i,
+                                              const ins::ScheduleTransactionsScalarScoped& schedule) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  std::optional<x86::Gp> index;
+  if (schedule.transactions.size() == 1) index = scoped_index(schedule.prefix, true, slow);
+  if (!index) {
+    interpret(i);
+    return;
+  }
+  define(schedule.id_result.value, *index);
+  schedule_scalar(i, *index, schedule.transactions[0], schedule.delay_mechanism);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+}  // namespace jit::translate
