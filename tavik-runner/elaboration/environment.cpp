@@ -12,6 +12,7 @@ Environment::Environment(const session::LibrarySession& session,
       options(options_) {
   lowering.ieee_builtins = options.ieee_builtins_on;
   lowering.switches = options.pass_switches;
+  lowering.region_heads = options.jit_enabled;
   design.switches = options.pass_switches;
 }
 

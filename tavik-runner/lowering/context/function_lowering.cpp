@@ -68,6 +68,7 @@ FunctionLowering::FunctionLowering(LoweringContext& context_, mir::FunctionId fu
       builder(mir::FunctionBuilder::take_storage(function, parameters, results)),
       scope(scope_) {
   builder.switches = context.switches;
+  builder.context_switch = context.region_heads;
   builder.locals = parameters + results;
 }
 

@@ -66,6 +66,7 @@ class LoweringContext {
   runtime::module::Module& module;
   mir::PassSwitches switches{1, 1, 1, 1, 1, 1, 1, 1, 1};
   bool ieee_builtins = true;
+  bool region_heads = false;  // native-code region heads in every function (the JIT is on)
   // The text of the error that stopped the lowering of a function, by function ID.
   std::unordered_map<std::uint32_t, std::string> failed_functions;
   // Instance scopes by the complement of their index (the `scope` of a function lowering).
