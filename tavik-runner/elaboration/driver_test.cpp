@@ -185,7 +185,7 @@ TEST(ElaborationDriver, TwoDriversOfAnUnresolvedSignal) {
                               "  p1 : process begin s <= '1'; wait; end process;\n"
                               "  p2 : process begin s <= '0'; wait; end process;\n"));
   EXPECT_EQ(run.elaboration,
-            "tb.vhd:3:3:(elaboration error): unresolved signal \"s\" has more than one source");
+            "tb.vhd:3:3:(elaboration error): unresolved signal \"s\" has more than one source (:tb:)");
   EXPECT_EQ(run.status, 1u);
 }
 

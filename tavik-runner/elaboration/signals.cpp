@@ -12,8 +12,6 @@ namespace elaboration {
 
 namespace {
 
-using Done = util::Result<util::Unit, ElaborationError>;
-
 ElaborationError exhausted() { return runtime::module::OtherError{"out of memory"}; }
 
 // The resolution function that applies to a scalar subtype along its chain of subtypes, or none.
@@ -46,18 +44,28 @@ EntityRef resolution_function(environment::NodeStore& store, EntityRef subtype) 
 
 }  // namespace
 
-Done elaborate_signal(Environment& environment, EntityRef declaration, std::uint32_t scope) {
+util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environment& environment,
+                                                                        EntityRef declaration,
+                                                                        std::uint32_t scope) {
   lowering::LoweringContext& context = environment.lowering;
-  const auto& signal = environment.store.vhdl_node(declaration)->get<vhdl_ast::SignalDeclaration>();
-  if (signal.signal_kind != vhdl_ast::SignalKind::None)
-    return util::Err{context.not_supported(declaration, scope, "guarded signals")};
+  const vhdl_ast::Node& node = *environment.store.vhdl_node(declaration);
+  ast_core::NodeId default_value;
+  if (const auto* port = node.get_if<vhdl_ast::InterfaceObjectDeclaration>()) {
+    if (port->bus) return util::Err{context.not_supported(declaration, scope, "guarded signals")};
+    default_value = port->default_value;
+  } else {
+    const auto& signal = node.get<vhdl_ast::SignalDeclaration>();
+    if (signal.signal_kind != vhdl_ast::SignalKind::None)
+      return util::Err{context.not_supported(declaration, scope, "guarded signals")};
+    default_value = signal.default_value;
+  }
   EntityRef subtype = lowering::values::object_subtype(environment.store, declaration);
   auto scalar = lowering::values::static_scalar_subtype(context, subtype);
   if (!scalar) return util::Err{context.not_supported(declaration, scope, "composite signals")};
   std::uint64_t initial = scalar->left;
-  if (signal.default_value.is_some()) {
+  if (default_value.is_some()) {
     auto value =
-        lowering::values::static_scalar(environment.store, EntityRef{declaration.unit, signal.default_value});
+        lowering::values::static_scalar(environment.store, EntityRef{declaration.unit, default_value});
     if (!value)
       return util::Err{context.not_supported(declaration, scope, "signal defaults that are not static")};
     initial = *value;
@@ -73,7 +81,7 @@ Done elaborate_signal(Environment& environment, EntityRef declaration, std::uint
   context.signals[declaration] = lowering::SignalSlot{~slot, scalar->layout};
   environment.signal_objects[declaration] = {object, subtype, resolution_function(environment.store, subtype),
                                              scope};
-  return util::Unit{};
+  return object;
 }
 
 util::Result<std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash>, ElaborationError>

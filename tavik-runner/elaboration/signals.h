@@ -8,8 +8,11 @@
 
 namespace elaboration {
 
-util::Result<util::Unit, ElaborationError> elaborate_signal(Environment& environment, EntityRef declaration,
-                                                            std::uint32_t scope);
+// The signal object of a signal declaration or a port (an interface signal) in the instance scope, with the
+// initial value of its default expression or its subtype's left bound.
+util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environment& environment,
+                                                                        EntityRef declaration,
+                                                                        std::uint32_t scope);
 
 // The drivers of the targets (names of signals, others left out) for the process about to be added as
 // `process_id`: scoped driver IDs by signal declaration. `delayed` marks targets assigned with a delay.

@@ -1,0 +1,390 @@
+// The binding of component instances.
+#include "elaboration/binding.h"
+
+#include <optional>
+
+#include "elaboration/architectures.h"
+#include "elaboration/instances.h"
+#include "lowering/environment/identifier_text.h"
+#include "lowering/environment/names.h"
+#include "runtime/module/run_errors.h"
+#include "session/library_session.h"
+#include "vhdl/ast/design_unit.h"
+#include "vhdl/ast/node.h"
+
+namespace elaboration {
+
+namespace {
+
+using vhdl_ast::NodeKind;
+
+ElaborationError internal(std::string message) {
+  return ElaborationError{runtime::module::OtherError{std::move(message)}};
+}
+
+// Context declarations that reference others are followed this deep.
+constexpr int CONTEXT_DEPTH = 16;
+
+// What a component instance is bound to: nothing, `open`, or an entity with its architecture, with the
+// binding indication whose maps apply (none for the default binding).
+struct Binding {
+  enum class Kind : std::uint8_t { Unbound, Open, Entity };
+  Kind kind = Kind::Unbound;
+  EntityRef entity;
+  EntityRef architecture;
+  EntityRef indication;
+};
+
+// The primary unit of that name in the library, or none.
+EntityRef unit_in_library(Environment& environment, LibraryId library, names::Identifier name) {
+  ast_core::UnitId unit =
+      environment.store.session().library(library).index.find(session::DesignUnitName::primary(name));
+  if (!unit.is_some()) return {};
+  const vhdl_ast::DesignUnit* design_unit = environment.store.unit(unit);
+  return design_unit != nullptr ? EntityRef{unit, design_unit->root()} : EntityRef{};
+}
+
+// The entity of that name that a use clause makes visible: `lib.all` names the library's primary unit,
+// `lib.name` the entity it denotes.
+EntityRef entity_from_use_clause(Environment& environment, EntityRef clause, names::Identifier name) {
+  environment::NodeStore& store = environment.store;
+  const auto& use = store.vhdl_node(clause)->get<vhdl_ast::UseClause>();
+  for (ast_core::NodeId id : use.names) {
+    EntityRef used{clause.unit, id};
+    const vhdl_ast::Node* node = store.vhdl_node(used);
+    const auto* selected = node != nullptr ? node->get_if<vhdl_ast::SelectedName>() : nullptr;
+    if (selected == nullptr) continue;
+    if (selected->suffix_all) {
+      const vhdl_ast::Node* prefix =
+          store.vhdl_node(environment::try_name_target(store, EntityRef{clause.unit, selected->prefix}));
+      const auto* library = prefix != nullptr ? prefix->get_if<vhdl_ast::LibraryReference>() : nullptr;
+      if (library == nullptr || !library->library.is_some()) continue;
+      if (EntityRef found = unit_in_library(environment, library->library, name); found.is_set())
+        return found;
+      continue;
+    }
+    if (selected->suffix.kind != vhdl_ast::Designator::Kind::Identifier ||
+        !(selected->suffix.identifier == name))
+      continue;
+    EntityRef target = environment::try_name_target(store, used);
+    const vhdl_ast::Node* denoted = store.vhdl_node(target);
+    if (denoted != nullptr && denoted->kind() == NodeKind::EntityDeclaration) return target;
+  }
+  return {};
+}
+
+EntityRef entity_from_context_items(Environment& environment, ast_core::UnitId unit,
+                                    const vhdl_ast::NodeList& items, names::Identifier name, int depth) {
+  environment::NodeStore& store = environment.store;
+  for (ast_core::NodeId id : items) {
+    EntityRef item{unit, id};
+    const vhdl_ast::Node* node = store.vhdl_node(item);
+    if (node == nullptr) continue;
+    if (node->kind() == NodeKind::UseClause) {
+      if (EntityRef found = entity_from_use_clause(environment, item, name); found.is_set()) return found;
+    } else if (const auto* reference = node->get_if<vhdl_ast::ContextReference>()) {
+      if (depth + 1 >= CONTEXT_DEPTH) continue;
+      for (ast_core::NodeId reference_name : reference->names) {
+        EntityRef target = environment::try_name_target(store, EntityRef{unit, reference_name});
+        const vhdl_ast::Node* denoted = store.vhdl_node(target);
+        const auto* context = denoted != nullptr ? denoted->get_if<vhdl_ast::ContextDeclaration>() : nullptr;
+        if (context == nullptr) continue;
+        if (EntityRef found =
+                entity_from_context_items(environment, target.unit, context->items, name, depth + 1);
+            found.is_set())
+          return found;
+      }
+    }
+  }
+  return {};
+}
+
+const vhdl_ast::NodeList* region_declarations(const vhdl_ast::Node& region) {
+  if (const auto* entity = region.get_if<vhdl_ast::EntityDeclaration>()) return &entity->declarations;
+  if (const auto* architecture = region.get_if<vhdl_ast::ArchitectureBody>())
+    return &architecture->declarations;
+  if (const auto* block = region.get_if<vhdl_ast::BlockStatement>()) return &block->declarations;
+  if (const auto* body = region.get_if<vhdl_ast::GenerateStatementBody>()) return &body->declarations;
+  return nullptr;
+}
+
+const vhdl_ast::NodeList* context_items(const vhdl_ast::Node& unit) {
+  if (const auto* entity = unit.get_if<vhdl_ast::EntityDeclaration>()) return &entity->context_items;
+  if (const auto* architecture = unit.get_if<vhdl_ast::ArchitectureBody>())
+    return &architecture->context_items;
+  return nullptr;
+}
+
+// The entity that binds a component by default: the entity of the component's simple name that a use clause
+// of the enclosing regions makes visible, innermost first; else one made visible by a context clause; else
+// the one in the library of the component's design unit.
+util::Result<EntityRef, ElaborationError> default_entity(Environment& environment, const BlockScope& scope,
+                                                         EntityRef component, names::Identifier name) {
+  environment::NodeStore& store = environment.store;
+  for (EntityRef region : scope.regions) {
+    const vhdl_ast::Node* node = store.vhdl_node(region);
+    const vhdl_ast::NodeList* declarations = node != nullptr ? region_declarations(*node) : nullptr;
+    if (declarations == nullptr) continue;
+    for (ast_core::NodeId id : *declarations) {
+      EntityRef item{region.unit, id};
+      const vhdl_ast::Node* declaration = store.vhdl_node(item);
+      if (declaration == nullptr || declaration->kind() != NodeKind::UseClause) continue;
+      if (EntityRef found = entity_from_use_clause(environment, item, name); found.is_set()) return found;
+    }
+  }
+  for (EntityRef unit : scope.context_units) {
+    const vhdl_ast::Node* node = store.vhdl_node(unit);
+    const vhdl_ast::NodeList* items = node != nullptr ? context_items(*node) : nullptr;
+    if (items == nullptr) continue;
+    if (EntityRef found = entity_from_context_items(environment, unit.unit, *items, name, 0); found.is_set())
+      return found;
+  }
+  if (store.unit(component.unit) == nullptr) return util::Err{internal("a component has no design unit")};
+  return unit_in_library(environment, store.session().unit(component.unit).library, name);
+}
+
+// Whether a component specification names the instance: by its label, by `all`, or by `others` when no
+// specification of the region names the label.
+bool names_instance(Environment& environment, EntityRef specification, EntityRef component,
+                    names::Identifier label, const vhdl_ast::NodeList& declarations, ast_core::UnitId unit);
+
+bool lists_label(Environment& environment, ast_core::UnitId unit, const vhdl_ast::NameListOrAll& labels,
+                 names::Identifier label) {
+  if (labels.kind != vhdl_ast::NameListOrAll::Kind::List) return false;
+  for (ast_core::NodeId id : labels.names) {
+    const vhdl_ast::Node* node = environment.store.vhdl_node(EntityRef{unit, id});
+    const auto* name = node != nullptr ? node->get_if<vhdl_ast::SimpleName>() : nullptr;
+    if (name != nullptr && name->identifier == label) return true;
+  }
+  return false;
+}
+
+const vhdl_ast::ComponentSpecification* component_specification(Environment& environment,
+                                                                EntityRef specification,
+                                                                EntityRef component) {
+  environment::NodeStore& store = environment.store;
+  const vhdl_ast::Node* node = store.vhdl_node(specification);
+  const auto* configuration =
+      node != nullptr ? node->get_if<vhdl_ast::ConfigurationSpecification>() : nullptr;
+  if (configuration == nullptr) return nullptr;
+  const vhdl_ast::Node* spec_node =
+      store.vhdl_node(EntityRef{specification.unit, configuration->component_specification});
+  const auto* spec = spec_node != nullptr ? spec_node->get_if<vhdl_ast::ComponentSpecification>() : nullptr;
+  if (spec == nullptr) return nullptr;
+  EntityRef named = environment::try_name_target(store, EntityRef{specification.unit, spec->component_name});
+  return named == component ? spec : nullptr;
+}
+
+bool names_instance(Environment& environment, EntityRef specification, EntityRef component,
+                    names::Identifier label, const vhdl_ast::NodeList& declarations, ast_core::UnitId unit) {
+  const vhdl_ast::ComponentSpecification* spec =
+      component_specification(environment, specification, component);
+  if (spec == nullptr) return false;
+  switch (spec->labels.kind) {
+    case vhdl_ast::NameListOrAll::Kind::All:
+      return true;
+    case vhdl_ast::NameListOrAll::Kind::List:
+      return lists_label(environment, specification.unit, spec->labels, label);
+    case vhdl_ast::NameListOrAll::Kind::Others:
+      for (ast_core::NodeId id : declarations) {
+        const vhdl_ast::ComponentSpecification* other =
+            component_specification(environment, EntityRef{unit, id}, component);
+        if (other != nullptr && lists_label(environment, unit, other->labels, label)) return false;
+      }
+      return true;
+  }
+  return false;
+}
+
+// The configuration specification of the innermost enclosing region that names the instance, or none.
+EntityRef configuration_specification(Environment& environment, const BlockScope& scope, EntityRef component,
+                                      names::Identifier label) {
+  if (scope.regions.empty()) return {};
+  EntityRef region = scope.regions.front();
+  const vhdl_ast::Node* node = environment.store.vhdl_node(region);
+  const vhdl_ast::NodeList* declarations = node != nullptr ? region_declarations(*node) : nullptr;
+  if (declarations == nullptr) return {};
+  for (ast_core::NodeId id : *declarations)
+    if (names_instance(environment, EntityRef{region.unit, id}, component, label, *declarations, region.unit))
+      return EntityRef{region.unit, id};
+  return {};
+}
+
+// The binding that an entity aspect gives.
+util::Result<Binding, ElaborationError> entity_aspect(Environment& environment, const BlockScope& scope,
+                                                      EntityRef aspect, EntityRef indication) {
+  environment::NodeStore& store = environment.store;
+  const vhdl_ast::Node* node = store.vhdl_node(aspect);
+  if (node == nullptr)
+    return util::Err{internal(environment::node_reference_text(aspect) + " does not resolve")};
+  if (node->kind() == NodeKind::EntityAspectOpen) return Binding{Binding::Kind::Open, {}, {}, indication};
+  if (const auto* entity = node->get_if<vhdl_ast::EntityAspectEntity>()) {
+    EntityRef denoted = environment::try_name_target(store, EntityRef{aspect.unit, entity->entity_name});
+    auto architecture = entity_architecture(environment, denoted, entity->architecture);
+    if (!architecture) return util::Err{std::move(architecture).error()};
+    return Binding{Binding::Kind::Entity, denoted, *architecture, indication};
+  }
+  if (node->kind() == NodeKind::EntityAspectConfiguration)
+    return util::Err{
+        environment.lowering.not_supported(aspect, scope.scope, "configurations in binding indications")};
+  return util::Err{internal(std::string(vhdl_ast::kind_name(node->kind())) + " is no entity aspect")};
+}
+
+util::Result<Binding, ElaborationError> find_binding(Environment& environment, const BlockScope& scope,
+                                                     EntityRef component, names::Identifier component_name,
+                                                     names::Identifier label) {
+  environment::NodeStore& store = environment.store;
+  if (EntityRef specification = configuration_specification(environment, scope, component, label);
+      specification.is_set()) {
+    const auto& configuration = store.vhdl_node(specification)->get<vhdl_ast::ConfigurationSpecification>();
+    EntityRef indication{specification.unit, configuration.binding_indication};
+    const vhdl_ast::Node* node = store.vhdl_node(indication);
+    const auto* binding = node != nullptr ? node->get_if<vhdl_ast::BindingIndication>() : nullptr;
+    if (binding != nullptr && binding->entity_aspect.is_some())
+      return entity_aspect(environment, scope, EntityRef{indication.unit, binding->entity_aspect},
+                           indication);
+  }
+  auto entity = default_entity(environment, scope, component, component_name);
+  if (!entity) return util::Err{std::move(entity).error()};
+  if (!entity->is_set()) return Binding{};
+  auto architecture = entity_architecture(environment, *entity, names::Identifier{});
+  if (!architecture) return util::Err{std::move(architecture).error()};
+  return Binding{Binding::Kind::Entity, *entity, *architecture, {}};
+}
+
+// The name of an interface declaration, or none for other nodes.
+std::optional<names::Identifier> interface_name(Environment& environment, EntityRef declaration) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(declaration);
+  const auto* interface = node != nullptr ? node->get_if<vhdl_ast::InterfaceObjectDeclaration>() : nullptr;
+  if (interface == nullptr || interface->name.kind != vhdl_ast::Designator::Kind::Identifier)
+    return std::nullopt;
+  return interface->name.identifier;
+}
+
+// The actuals of the entity's ports: through the binding indication's port map, whose actuals name the
+// component's ports, or by name.
+util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment& environment,
+                                                                     const BlockScope& scope,
+                                                                     EntityRef statement,
+                                                                     const Binding& binding,
+                                                                     const std::vector<PortActual>& locals) {
+  environment::NodeStore& store = environment.store;
+  const auto& entity = store.vhdl_node(binding.entity)->get<vhdl_ast::EntityDeclaration>();
+  const vhdl_ast::BindingIndication* indication = nullptr;
+  if (binding.indication.is_set())
+    indication = &store.vhdl_node(binding.indication)->get<vhdl_ast::BindingIndication>();
+  auto local_of = [&](EntityRef name) -> const PortActual* {
+    EntityRef target = environment::try_name_target(store, name);
+    for (const PortActual& local : locals)
+      if (local.formal == target) return &local;
+    return nullptr;
+  };
+  if (indication != nullptr && !indication->port_map.empty()) {
+    auto ports = port_actuals(environment, scope.scope, binding.entity.unit, entity.ports,
+                              binding.indication.unit, indication->port_map);
+    if (!ports) return util::Err{std::move(ports).error()};
+    for (PortActual& port : *ports) {
+      if (!port.actual.is_set() || store.vhdl_node(port.actual)->kind() == NodeKind::OpenActual) {
+        port.actual = EntityRef{};
+        continue;
+      }
+      const PortActual* local = local_of(port.actual);
+      if (local == nullptr)
+        return util::Err{environment.lowering.not_supported(
+            port.actual, scope.scope, "actuals of binding indications that are not ports of the component")};
+      port.association = local->association;
+      port.actual = local->actual;
+    }
+    return ports;
+  }
+  std::vector<PortActual> ports;
+  for (ast_core::NodeId id : entity.ports) ports.push_back({EntityRef{binding.entity.unit, id}, {}, {}});
+  for (const PortActual& local : locals) {
+    std::optional<names::Identifier> name = interface_name(environment, local.formal);
+    auto formal = std::find_if(ports.begin(), ports.end(), [&](const PortActual& port) {
+      std::optional<names::Identifier> formal_name = interface_name(environment, port.formal);
+      return name && formal_name && *formal_name == *name;
+    });
+    if (formal == ports.end())
+      return util::Err{environment.lowering.error_at(
+          statement, scope.scope,
+          "local port \"" + (name ? environment::identifier_text(*name) : std::string()) +
+              "\" has no formal of the same name in entity \"" +
+              environment::identifier_text(entity.name.identifier) + "\"")};
+    formal->association = local.association;
+    formal->actual = local.actual;
+  }
+  return ports;
+}
+
+runtime::module::InstancePaths scope_paths(const lowering::LoweringContext& context) {
+  return {[](const void* self, std::uint32_t scope) -> const std::string* {
+            const auto& scopes = static_cast<const lowering::LoweringContext*>(self)->scopes;
+            std::uint32_t index = ~scope;
+            return index < scopes.size() ? &scopes[index].path : nullptr;
+          },
+          &context};
+}
+
+}  // namespace
+
+util::Result<EntityRef, ElaborationError> entity_architecture(Environment& environment, EntityRef entity,
+                                                              names::Identifier architecture) {
+  environment::NodeStore& store = environment.store;
+  const vhdl_ast::Node* node = store.vhdl_node(entity);
+  if (node == nullptr || node->kind() != NodeKind::EntityDeclaration)
+    return util::Err{internal("an entity aspect does not denote an entity")};
+  if (store.unit(entity.unit) == nullptr) return util::Err{internal("an entity has no design unit")};
+  const session::LibrarySession& session = store.session();
+  LibraryId library = session.unit(entity.unit).library;
+  names::Identifier entity_name = node->get<vhdl_ast::EntityDeclaration>().name.identifier;
+  if (architecture.empty()) return default_architecture(store, library, entity_name);
+  ast_core::UnitId found =
+      session.library(library).index.find(vhdl_ast::UnitName::architecture(entity_name, architecture));
+  if (found.is_some() && store.unit(found) == nullptr) found = ast_core::UnitId{};
+  auto unit = architecture_or_error(found, architecture, entity_name);
+  if (!unit) return util::Err{std::move(unit).error()};
+  return EntityRef{*unit, store.unit(*unit)->root()};
+}
+
+Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope, EntityRef statement) {
+  Environment& environment = walk.environment;
+  environment::NodeStore& store = environment.store;
+  const auto& instance = store.vhdl_node(statement)->get<vhdl_ast::ComponentInstantiationStatement>();
+  EntityRef component = environment::try_name_target(store, EntityRef{statement.unit, instance.unit.name});
+  const vhdl_ast::Node* component_node = store.vhdl_node(component);
+  if (component_node == nullptr || component_node->kind() != NodeKind::ComponentDeclaration)
+    return util::Err{internal(environment::node_reference_text(component) + " is no component declaration")};
+  const auto& declaration = component_node->get<vhdl_ast::ComponentDeclaration>();
+  for (ast_core::NodeId generic : declaration.generics)
+    if (store.vhdl_node(EntityRef{component.unit, generic})->kind() != NodeKind::InterfaceObjectDeclaration)
+      return util::Err{
+          environment.lowering.not_supported(EntityRef{component.unit, generic}, scope.scope,
+                                             "components with generic types, subprograms, or packages")};
+  if (!declaration.generics.empty())
+    return util::Err{environment.lowering.not_supported(statement, scope.scope, "generics of instances")};
+  auto locals = port_actuals(environment, scope.scope, component.unit, declaration.ports, statement.unit,
+                             instance.port_map);
+  if (!locals) return util::Err{std::move(locals).error()};
+
+  auto binding =
+      find_binding(environment, scope, component, declaration.name.identifier, instance.name.identifier);
+  if (!binding) return util::Err{std::move(binding).error()};
+  if (binding->kind == Binding::Kind::Open) return util::Unit{};
+  if (binding->kind == Binding::Kind::Unbound) {
+    runtime::module::warn(
+        environment.module, scope_paths(environment.lowering), scope.scope,
+        environment.lowering.position(statement),
+        "component instance \"" + designator_text(environment, statement) + "\" is not bound");
+    return util::Unit{};
+  }
+  const auto& entity = store.vhdl_node(binding->entity)->get<vhdl_ast::EntityDeclaration>();
+  if (!entity.generics.empty())
+    return util::Err{environment.lowering.not_supported(statement, scope.scope, "generics of instances")};
+  auto ports = entity_ports(environment, scope, statement, *binding, *locals);
+  if (!ports) return util::Err{std::move(ports).error()};
+  BoundEntity bound{binding->entity, binding->architecture, {}, std::move(*ports)};
+  return elaborate_bound_instance(walk, scope, statement, bound);
+}
+
+}  // namespace elaboration

@@ -1,0 +1,54 @@
+// The declarative part of a region.
+#include "elaboration/declarations.h"
+
+#include "elaboration/signals.h"
+#include "vhdl/ast/node.h"
+
+namespace elaboration {
+
+namespace {
+
+using vhdl_ast::NodeKind;
+
+// Declarations that elaboration must act on and does not yet.
+std::optional<std::string_view> declaration_phrase(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::ConstantDeclaration:
+      return "constant declarations in design entities";
+    case NodeKind::VariableDeclaration:
+      return "shared variables";
+    case NodeKind::FileDeclaration:
+      return "file declarations in design entities";
+    case NodeKind::AliasDeclaration:
+      return "alias declarations in design entities";
+    case NodeKind::PackageInstantiationDeclaration:
+      return "package instantiations in design entities";
+    case NodeKind::DisconnectionSpecification:
+      return "disconnection specifications";
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+util::Result<util::Unit, ElaborationError> elaborate_declarations(Environment& environment,
+                                                                  ast_core::UnitId unit,
+                                                                  const vhdl_ast::NodeList& items,
+                                                                  std::uint32_t scope) {
+  for (ast_core::NodeId id : items) {
+    EntityRef item{unit, id};
+    const vhdl_ast::Node* node = environment.store.vhdl_node(item);
+    if (node == nullptr) continue;
+    if (node->kind() == NodeKind::SignalDeclaration) {
+      if (auto done = elaborate_signal(environment, item, scope); !done)
+        return util::Err{std::move(done).error()};
+      continue;
+    }
+    if (std::optional<std::string_view> phrase = declaration_phrase(node->kind()))
+      return util::Err{environment.lowering.not_supported(item, scope, *phrase)};
+  }
+  return util::Unit{};
+}
+
+}  // namespace elaboration

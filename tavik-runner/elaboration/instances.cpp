@@ -1,0 +1,185 @@
+// Design-entity instances.
+#include "elaboration/instances.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "elaboration/binding.h"
+#include "lowering/environment/identifier_text.h"
+#include "lowering/environment/names.h"
+#include "vhdl/ast/design_unit.h"
+#include "vhdl/ast/node.h"
+
+namespace elaboration {
+
+namespace {
+
+ElaborationError internal(std::string message) {
+  return ElaborationError{runtime::module::OtherError{std::move(message)}};
+}
+
+// The signals that the enclosing regions bind, saved before an instance of one of the enclosing design
+// entities binds the same declarations anew, and put back after it.
+class Rebinding {
+ public:
+  explicit Rebinding(InstanceWalk& walk) : environment_(walk.environment) {
+    saved_.reserve(walk.bound.size());
+    for (EntityRef declaration : walk.bound) {
+      Saved entry{declaration, std::nullopt, std::nullopt};
+      if (auto slot = environment_.lowering.signals.find(declaration);
+          slot != environment_.lowering.signals.end())
+        entry.slot = slot->second;
+      if (auto object = environment_.signal_objects.find(declaration);
+          object != environment_.signal_objects.end())
+        entry.object = object->second;
+      saved_.push_back(entry);
+    }
+  }
+  Rebinding(const Rebinding&) = delete;
+  Rebinding& operator=(const Rebinding&) = delete;
+  ~Rebinding() {
+    for (const Saved& entry : saved_) {
+      if (entry.slot) environment_.lowering.signals[entry.declaration] = *entry.slot;
+      if (entry.object) environment_.signal_objects[entry.declaration] = *entry.object;
+    }
+  }
+
+ private:
+  struct Saved {
+    EntityRef declaration;
+    std::optional<lowering::SignalSlot> slot;
+    std::optional<SignalObject> object;
+  };
+  Environment& environment_;
+  std::vector<Saved> saved_;
+};
+
+// The walk one instance deeper for the lifetime of the guard.
+class Nesting {
+ public:
+  Nesting(InstanceWalk& walk, EntityRef entity) : walk_(walk), bound_(walk.bound.size()) {
+    ++walk.depth;
+    walk.entities.push_back(entity);
+  }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+  ~Nesting() {
+    --walk_.depth;
+    walk_.entities.pop_back();
+    walk_.bound.resize(bound_);
+  }
+
+ private:
+  InstanceWalk& walk_;
+  std::size_t bound_;
+};
+
+Outcome elaborate_in_instance(InstanceWalk& walk, const BlockScope& parent, const BoundEntity& bound,
+                              std::uint32_t scope, design::InstanceId instance, const std::string& path_name,
+                              const std::string& instance_name) {
+  auto ports = elaborate_ports(walk.environment, parent.scope, scope, instance, bound.ports);
+  if (!ports) return util::Err{std::move(ports).error()};
+  for (const PortActual& port : bound.ports) remember_binding(walk, port.formal);
+  BlockScope entity_scope{scope, instance, path_name, instance_name, {bound.entity}, {bound.entity}, {}};
+  BlockScope architecture_scope{scope,
+                                instance,
+                                path_name,
+                                instance_name,
+                                {bound.architecture, bound.entity},
+                                {bound.architecture, bound.entity},
+                                bound.block_configuration};
+  return elaborate_design_entity(walk, entity_scope, architecture_scope, bound.entity, bound.architecture);
+}
+
+}  // namespace
+
+std::string designator_text(Environment& environment, EntityRef node) {
+  const vhdl_ast::Node* read = environment.store.vhdl_node(node);
+  std::optional<vhdl_ast::Designator> name = read != nullptr ? read->declared_name() : std::nullopt;
+  if (!name || name->kind != vhdl_ast::Designator::Kind::Identifier) return {};
+  return environment::identifier_text(name->identifier);
+}
+
+Outcome elaborate_entity_instance(InstanceWalk& walk, const BlockScope& parent, EntityRef statement) {
+  Environment& environment = walk.environment;
+  environment::NodeStore& store = environment.store;
+  const auto& instance = store.vhdl_node(statement)->get<vhdl_ast::ComponentInstantiationStatement>();
+  if (instance.unit.kind == vhdl_ast::InstantiatedUnit::Kind::Configuration)
+    return util::Err{environment.lowering.not_supported(statement, parent.scope, "configuration instances")};
+  EntityRef entity = environment::try_name_target(store, EntityRef{statement.unit, instance.unit.name});
+  const vhdl_ast::Node* entity_node = store.vhdl_node(entity);
+  if (entity_node == nullptr || entity_node->kind() != vhdl_ast::NodeKind::EntityDeclaration)
+    return util::Err{internal("an entity aspect does not denote an entity")};
+  const auto& declaration = entity_node->get<vhdl_ast::EntityDeclaration>();
+  BoundEntity bound;
+  bound.entity = entity;
+  auto architecture = entity_architecture(environment, entity, instance.unit.architecture);
+  if (!architecture) return util::Err{std::move(architecture).error()};
+  bound.architecture = *architecture;
+  if (!declaration.generics.empty())
+    return util::Err{environment.lowering.not_supported(statement, parent.scope, "generics of instances")};
+  auto ports = port_actuals(environment, parent.scope, entity.unit, declaration.ports, statement.unit,
+                            instance.port_map);
+  if (!ports) return util::Err{std::move(ports).error()};
+  bound.ports = std::move(*ports);
+  return elaborate_bound_instance(walk, parent, statement, bound);
+}
+
+Outcome elaborate_bound_instance(InstanceWalk& walk, const BlockScope& parent, EntityRef statement,
+                                 const BoundEntity& bound) {
+  Environment& environment = walk.environment;
+  std::uint32_t limit = environment.options.max_instance_depth;
+  if (walk.depth >= limit)
+    return util::Err{environment.lowering.error_at(
+        statement, parent.scope,
+        "instance nesting exceeds " + std::to_string(limit) +
+            " levels; the instantiation may recurse without end (--max-instance-depth)")};
+  const vhdl_ast::Node* entity = environment.store.vhdl_node(bound.entity);
+  const vhdl_ast::Node* architecture = environment.store.vhdl_node(bound.architecture);
+  if (entity == nullptr || architecture == nullptr ||
+      entity->kind() != vhdl_ast::NodeKind::EntityDeclaration ||
+      architecture->kind() != vhdl_ast::NodeKind::ArchitectureBody)
+    return util::Err{
+        ElaborationError{runtime::module::IllegalVhdl{"a binding is no entity with an architecture"}}};
+  std::string label = designator_text(environment, statement);
+  std::string path_name = parent.path_name + label + ":";
+  std::string instance_name = parent.instance_name + label + "@" +
+                              designator_text(environment, bound.entity) + "(" +
+                              designator_text(environment, bound.architecture) + "):";
+  std::uint32_t scope = environment.add_scope(path_name);
+  design::InstanceId instance =
+      environment.design.instances.create_entry(parent.instance, 0, scope, path_name, instance_name);
+  environment.design.instances[instance].outer_scope = parent.scope;
+
+  std::optional<Rebinding> rebinding;
+  if (std::find(walk.entities.begin(), walk.entities.end(), bound.entity) != walk.entities.end())
+    rebinding.emplace(walk);
+  Nesting nesting(walk, bound.entity);
+  return elaborate_in_instance(walk, parent, bound, scope, instance, path_name, instance_name);
+}
+
+Outcome elaborate_design_entity(InstanceWalk& walk, const BlockScope& entity_scope,
+                                const BlockScope& architecture_scope, EntityRef entity,
+                                EntityRef architecture) {
+  environment::NodeStore& store = walk.environment.store;
+  const vhdl_ast::Node* entity_node = store.vhdl_node(entity);
+  const vhdl_ast::Node* architecture_node = store.vhdl_node(architecture);
+  if (entity_node == nullptr || architecture_node == nullptr ||
+      entity_node->kind() != vhdl_ast::NodeKind::EntityDeclaration ||
+      architecture_node->kind() != vhdl_ast::NodeKind::ArchitectureBody)
+    return util::Err{internal("a design entity is no entity with an architecture")};
+  const auto& entity_declaration = entity_node->get<vhdl_ast::EntityDeclaration>();
+  const auto& architecture_body = architecture_node->get<vhdl_ast::ArchitectureBody>();
+  std::size_t bound = walk.bound.size();
+  Outcome done =
+      elaborate_region_declarations(walk, entity_scope, entity.unit, entity_declaration.declarations);
+  if (done)
+    done = elaborate_region_declarations(walk, architecture_scope, architecture.unit,
+                                         architecture_body.declarations);
+  if (done) done = instantiate(walk, entity_scope, entity.unit, entity_declaration.statements);
+  if (done) done = instantiate(walk, architecture_scope, architecture.unit, architecture_body.statements);
+  walk.bound.resize(bound);
+  return done;
+}
+
+}  // namespace elaboration

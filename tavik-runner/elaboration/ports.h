@@ -1,0 +1,34 @@
+// The ports of an instance: the actual that a port map gives each formal, and the port signals of the new
+// instance connected to the signals of the enclosing scope.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "elaboration/environment.h"
+
+namespace elaboration {
+
+// One formal port with its actual.
+struct PortActual {
+  EntityRef formal;       // the port's interface declaration
+  EntityRef association;  // its association element; none when the map leaves the port out
+  EntityRef actual;       // the actual; none for `open` and for a port left out
+};
+
+// The actual of each formal of the list, in the list's order, from the elements of a port map. A formal
+// that the map names in parts, or through a conversion, is not supported yet.
+util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
+    Environment& environment, std::uint32_t scope, ast_core::UnitId formal_unit,
+    const vhdl_ast::NodeList& formals, ast_core::UnitId map_unit, const vhdl_ast::NodeList& map);
+
+// Creates the port signals in the instance scope, each connected to its actual, which names signals of the
+// enclosing scope (the same scope for the ports of a block statement). Every actual is read before the
+// first port is bound, since an instance of the same design entity binds the same declarations. A port
+// whose actual is an expression that is not static is driven by a process of the instance that evaluates it
+// in the enclosing scope.
+util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_ports(
+    Environment& environment, std::uint32_t enclosing_scope, std::uint32_t scope, design::InstanceId instance,
+    const std::vector<PortActual>& ports);
+
+}  // namespace elaboration

@@ -1,0 +1,151 @@
+// The walk over the concurrent statements of the design.
+#include "elaboration/walk.h"
+
+#include "elaboration/binding.h"
+#include "elaboration/declarations.h"
+#include "elaboration/instances.h"
+#include "elaboration/ports.h"
+#include "elaboration/signals.h"
+#include "lowering/calls/subprograms.h"
+#include "lowering/processes/equivalent_processes.h"
+#include "lowering/processes/process_function.h"
+#include "vhdl/ast/node.h"
+
+namespace elaboration {
+
+namespace {
+
+using vhdl_ast::NodeKind;
+
+// What users call each kind of concurrent statement that is not elaborated yet.
+std::string_view concurrent_phrase(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::ConcurrentProcedureCallStatement:
+      return "concurrent procedure calls";
+    case NodeKind::ConcurrentSelectedSignalAssignment:
+      return "concurrent selected signal assignments";
+    case NodeKind::ForGenerateStatement:
+    case NodeKind::IfGenerateStatement:
+    case NodeKind::CaseGenerateStatement:
+      return "generate statements";
+    default:
+      return "concurrent statements of this kind";
+  }
+}
+
+// Adds the process to the module and to its instance's list of processes.
+void add_process(Environment& environment, const BlockScope& scope, std::uint32_t function, bool postponed) {
+  std::uint32_t process = environment.module.add_process({0, scope.scope, function, 0, postponed});
+  environment.design.instances[scope.instance].processes.push_back(process);
+}
+
+Outcome elaborate_process(Environment& environment, const BlockScope& scope, EntityRef statement,
+                          const vhdl_ast::ProcessStatement& process) {
+  auto process_id = runtime::module::id_of(environment.module.processes.size());
+  auto drivers = process_drivers(environment, statement, scope.scope, process_id);
+  if (!drivers) return util::Err{std::move(drivers).error()};
+  auto function =
+      lowering::processes::lower_process(environment.lowering, statement, scope.scope, std::move(*drivers));
+  if (!function) return util::Err{std::move(function).error()};
+  add_process(environment, scope, *function, process.postponed);
+  return lowering::calls::drain_pending(environment.lowering, scope.scope);
+}
+
+// A concurrent signal assignment or assertion as its equivalent process.
+Outcome elaborate_equivalent_process(Environment& environment, const BlockScope& scope, EntityRef statement,
+                                     const vhdl_ast::Node& node) {
+  std::optional<std::pair<EntityRef, bool>> target;
+  bool postponed = false;
+  if (const auto* simple = node.get_if<vhdl_ast::ConcurrentSimpleSignalAssignment>()) {
+    target = std::pair{EntityRef{statement.unit, simple->target},
+                       simple->delay.kind != vhdl_ast::DelayMechanism::Kind::None};
+    postponed = simple->postponed;
+  } else if (const auto* conditional = node.get_if<vhdl_ast::ConcurrentConditionalSignalAssignment>()) {
+    target = std::pair{EntityRef{statement.unit, conditional->target}, true};
+    postponed = conditional->postponed;
+  } else if (const auto* assertion = node.get_if<vhdl_ast::ConcurrentAssertionStatement>()) {
+    postponed = assertion->postponed;
+  } else {
+    return util::Err{
+        environment.lowering.not_supported(statement, scope.scope, concurrent_phrase(node.kind()))};
+  }
+  auto process_id = runtime::module::id_of(environment.module.processes.size());
+  std::vector<std::pair<EntityRef, bool>> targets;
+  if (target) targets.push_back(*target);
+  auto drivers = target_drivers(environment, targets, scope.scope, process_id);
+  if (!drivers) return util::Err{std::move(drivers).error()};
+  auto function = lowering::processes::lower_equivalent_process(environment.lowering, statement, scope.scope,
+                                                                std::move(*drivers));
+  if (!function) return util::Err{std::move(function).error()};
+  add_process(environment, scope, *function, postponed);
+  return lowering::calls::drain_pending(environment.lowering, scope.scope);
+}
+
+Outcome elaborate_block(InstanceWalk& walk, const BlockScope& scope, EntityRef statement,
+                        const vhdl_ast::BlockStatement& block) {
+  Environment& environment = walk.environment;
+  if (block.guard.is_some())
+    return util::Err{
+        environment.lowering.error_at(statement, scope.scope, "unsupported VHDL feature: guarded blocks")};
+  if (!block.generics.empty())
+    return util::Err{
+        environment.lowering.not_supported(statement, scope.scope, "generics of block statements")};
+  std::size_t bound = walk.bound.size();
+  auto ports =
+      port_actuals(environment, scope.scope, statement.unit, block.ports, statement.unit, block.port_map);
+  if (!ports) return util::Err{std::move(ports).error()};
+  auto objects = elaborate_ports(environment, scope.scope, scope.scope, scope.instance, *ports);
+  if (!objects) return util::Err{std::move(objects).error()};
+  for (const PortActual& port : *ports) remember_binding(walk, port.formal);
+  BlockScope child = scope;
+  std::string label = designator_text(environment, statement);
+  child.path_name += label + ":";
+  child.instance_name += label + ":";
+  child.regions.insert(child.regions.begin(), statement);
+  child.block_configuration = EntityRef{};
+  Outcome done = elaborate_region_declarations(walk, child, statement.unit, block.declarations);
+  if (done) done = instantiate(walk, child, statement.unit, block.statements);
+  walk.bound.resize(bound);
+  return done;
+}
+
+}  // namespace
+
+void remember_binding(InstanceWalk& walk, EntityRef declaration) {
+  if (walk.environment.signal_objects.contains(declaration)) walk.bound.push_back(declaration);
+}
+
+Outcome elaborate_region_declarations(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitId unit,
+                                      const vhdl_ast::NodeList& items) {
+  if (auto done = elaborate_declarations(walk.environment, unit, items, scope.scope); !done) return done;
+  for (ast_core::NodeId id : items) remember_binding(walk, EntityRef{unit, id});
+  return util::Unit{};
+}
+
+Outcome instantiate(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitId unit,
+                    const vhdl_ast::NodeList& statements) {
+  Environment& environment = walk.environment;
+  for (ast_core::NodeId id : statements) {
+    EntityRef statement{unit, id};
+    const vhdl_ast::Node* node = environment.store.vhdl_node(statement);
+    if (node == nullptr)
+      return util::Err{ElaborationError{
+          runtime::module::OtherError{environment::node_reference_text(statement) + " does not resolve"}}};
+    Outcome done = util::Unit{};
+    if (const auto* process = node->get_if<vhdl_ast::ProcessStatement>()) {
+      done = elaborate_process(environment, scope, statement, *process);
+    } else if (const auto* block = node->get_if<vhdl_ast::BlockStatement>()) {
+      done = elaborate_block(walk, scope, statement, *block);
+    } else if (const auto* instance = node->get_if<vhdl_ast::ComponentInstantiationStatement>()) {
+      done = instance->unit.kind == vhdl_ast::InstantiatedUnit::Kind::Component
+                 ? elaborate_component_instance(walk, scope, statement)
+                 : elaborate_entity_instance(walk, scope, statement);
+    } else {
+      done = elaborate_equivalent_process(environment, scope, statement, *node);
+    }
+    if (!done) return done;
+  }
+  return util::Unit{};
+}
+
+}  // namespace elaboration

@@ -1,0 +1,17 @@
+// The process that stands for a port associated with an expression that is not globally static.
+#pragma once
+
+#include <cstdint>
+
+#include "lowering/context/function_lowering.h"
+
+namespace lowering::processes {
+
+// Lowers the process that drives the formal with the actual's value, read in the enclosing scope and
+// checked against the formal's subtype (a layout), each time a signal that the actual reads changes;
+// `driver` is the scoped ID of the formal's driver in that scope. Answers the function ID.
+LoweringResult<std::uint32_t> lower_port_actual_process(LoweringContext& context, EntityRef actual,
+                                                        std::uint32_t scope, std::uint32_t driver,
+                                                        std::uint64_t subtype);
+
+}  // namespace lowering::processes
