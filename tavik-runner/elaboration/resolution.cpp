@@ -9,9 +9,15 @@
 namespace elaboration {
 
 util::Result<util::Unit, ElaborationError> resolve_scalar_signals(Environment& environment) {
+  // Every signal object of a resolved declaration, in each instance that elaborated it: the bindings by
+  // declaration hold only the last one.
   std::vector<std::pair<design::SignalObjectId, EntityRef>> resolved;
-  for (const auto& [declaration, signal] : environment.signal_objects)
-    if (signal.resolution.is_set()) resolved.emplace_back(signal.object, declaration);
+  for (std::size_t k = 0; k < environment.design.signal_origins.size(); ++k) {
+    EntityRef declaration = environment.declarations[environment.design.signal_origins[k].declaration];
+    auto signal = environment.signal_objects.find(declaration);
+    if (signal != environment.signal_objects.end() && signal->second.resolution.is_set())
+      resolved.emplace_back(design::id_of(k), declaration);
+  }
   std::sort(resolved.begin(), resolved.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   lowering::LoweringContext& context = environment.lowering;
   struct Wrapper {
@@ -22,7 +28,8 @@ util::Result<util::Unit, ElaborationError> resolve_scalar_signals(Environment& e
   };
   std::vector<Wrapper> wrappers;
   for (const auto& [object, declaration] : resolved) {
-    const SignalObject& signal = environment.signal_objects.at(declaration);
+    SignalObject signal = environment.signal_objects.at(declaration);
+    signal.scope = environment.design.signal_origins[design::index_of(object)].scope;
     const design::SignalInfo& info = environment.design.signal(object);
     // A single value of the IEEE resolution resolves to itself.
     bool identity_of_one = lowering::signals::is_ieee_resolved(environment.store, signal.resolution);
