@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times `tavik analyze` (Release): a file that uses std_logic_1164 only and one that also uses numeric_std,
 # each with a warm cache and its units already in the work library, a generated project of 100 files, and a
-# generated design of 72 files (packages, RTL, structure, test benches) analysed in one call and file by file.
+# generated design of 72 files (packages, RTL, structure, test benches) analysed in one call and file by file,
+# and a generated table of 16 000-term operator chains.
 # Each figure is the fastest and the median of RUNS runs, as wall time and as CPU time (user and system).
 # When GHDL is installed, `ghdl -a --std=08` on the same files is timed beside each figure.
 # Usage: bash scripts/bench-analyze.sh [RUNS]; BUILD_DIR (default build/release) names the build folder.
@@ -350,3 +351,14 @@ compare_shell "72-file design in one call, new work library" \
 compare_shell "72-file design one file a call, new work library" \
   "rm -rf lib && mkdir lib && for f in $files; do $tavik analyze --workdir=lib \$f || exit 1; done" \
   "rm -rf glib && mkdir glib && for f in $files; do $ghdl -a --std=08 --workdir=glib \$f || exit 1; done"
+
+# A generated table: a package whose constants are 16 000-term chains of `+` and `&`.
+python3 - > table.vhd <<'PYTHON'
+terms = 16000
+print("package table is")
+print("  constant one : integer := 1;")
+print("  constant total : integer := " + " + ".join(["one"] * terms) + ";")
+print("  constant bits : bit_vector := " + " & ".join(["'1'"] * terms) + ";")
+print("end package table;")
+PYTHON
+compare "16 000-term operator chains" table.vhd

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -147,6 +148,42 @@ TEST_F(CommandTest, LatinOneSourceIsReadAsLatinOne) {
   auto [status, lines] = analyse_json({file});
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
+// A chain of `count` terms joined by `op`.
+std::string chain(const std::string& term, const std::string& op, int count) {
+  std::string text = term;
+  for (int i = 1; i < count; ++i) text += " " + op + " " + term;
+  return text;
+}
+
+TEST_F(CommandTest, LongOperatorChainsAreStoredAndReadBack) {
+  // Generated tables: chains deeper than trees used to be stored, in a package used by a unit analysed in a
+  // later call, which reads the package back from the library.
+  const std::string package =
+      write("table.vhd", "package table is\n  constant one : integer := 1;\n  constant total : integer := " +
+                             chain("one", "+", 5000) +
+                             ";\n  constant bits : bit_vector := " + chain("'1'", "&", 1000) + ";\nend;\n");
+  auto [status, lines] = analyse_json({package});
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(lines.empty()) << lines.front();
+  const std::string user = write("user.vhd",
+                                 "use work.table.all;\nentity user is end;\narchitecture a of user is\n"
+                                 "  constant sum : integer := total + bits'length;\n"
+                                 "  signal check : bit_vector(1 to 6000) := (others => '0');\n"
+                                 "begin\n  check <= bits & (1 to sum - bits'length => '1');\nend;\n");
+  std::tie(status, lines) = analyse_json({user});
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
+TEST_F(CommandTest, ChainPastTheDepthLimitIsOneError) {
+  const std::string file =
+      write("deep.vhd", "package deep is constant c : integer := " + chain("1", "+", 70000) + "; end;\n");
+  auto [status, lines] = analyse_json({file});
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("nesting-too-deep"), std::string::npos) << lines[0];
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "archive/codec/wire.h"
 #include "util/sha256.h"
 #include "vhdl/ast/design_unit.h"
+#include "vhdl/ast/node_depth.h"
 
 namespace archive::codec {
 
@@ -57,8 +58,7 @@ struct UnitHeader {
 };
 Decoded<UnitHeader> decode_unit_header(Reader& r, util::Arena& arena);
 
-// The deepest nesting of nodes that a unit may have; walks over deeper trees could exhaust the stack.
-inline constexpr std::uint32_t MAX_NODE_DEPTH = 4096;
+using vhdl_ast::MAX_NODE_DEPTH;
 
 // What installation checks of a decoded unit: it has nodes and its root names one, child ids name nodes of
 // the unit, the children form a forest (no cycle) no deeper than MAX_NODE_DEPTH, Error nodes name

@@ -303,7 +303,7 @@ TEST(DesignUnitCodecTest, CheckFindsMissingChildrenAndDiagnostics) {
     deep.push(ParenthesizedExpression{i == 0 ? NodeId{} : NodeId::from_index(i - 1), {}}, Span{0, 1});
   auto problem = check_unit(deep);
   ASSERT_TRUE(problem);
-  EXPECT_NE(problem->find("nests deeper than 4096 levels"), std::string::npos) << *problem;
+  EXPECT_NE(problem->find("nests deeper than 65536 levels"), std::string::npos) << *problem;
 }
 
 TEST(DesignUnitCodecTest, CheckFindsLinksOfOrToMissingNodes) {

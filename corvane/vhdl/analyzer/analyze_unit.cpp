@@ -11,9 +11,11 @@
 #include "vhdl/analyzer/deferred_constants.h"
 #include "vhdl/analyzer/eval/evaluate_unit.h"
 #include "vhdl/analyzer/generics/instantiation.h"
+#include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/staticness/levels.h"
+#include "vhdl/ast/node_depth.h"
 
 namespace vhdl_analyzer {
 
@@ -264,6 +266,10 @@ void analyze_design_unit(vhdl_ast::DesignUnit& unit, VhdlUnitLoader& loader) {
   if (unit.size() == 0) util::fatal("an analysed design unit has a root node");
   if (unit.node(ROOT).kind() == NodeKind::Error) return;
   Context context(unit, loader);
+  if (std::optional<NodeId> deep = vhdl_ast::node_deeper_than(unit, vhdl_ast::MAX_PARSED_DEPTH)) {
+    report_nesting_too_deep(context, unit.span(*deep));
+    return;
+  }
   context.set_analysing_standard(is_package_standard(context));
   context.regions().push({});
   context::declare_implicit_libraries(context);

@@ -7,11 +7,13 @@
 #include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/eval/evaluation_state.h"
 #include "vhdl/analyzer/static_value.h"
+#include "vhdl/ast/node_depth.h"
 
 namespace vhdl_analyzer {
 
-// Nested evaluations deeper than this are not static.
-inline constexpr std::uint64_t MAX_STATIC_DEPTH = 10000;
+// Nested evaluations deeper than this are not static: room for a tree of the deepest nesting a unit may
+// have, and for constants whose values lean on further deep trees.
+inline constexpr std::uint64_t MAX_STATIC_DEPTH = 2 * std::uint64_t{vhdl_ast::MAX_NODE_DEPTH};
 
 // One top-level evaluation (or one pass of evaluations) with its element budget and the results already
 // found, so that a constant's value is computed once however often it is referred to.

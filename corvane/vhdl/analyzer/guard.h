@@ -6,10 +6,13 @@
 
 #include "platform/stack.h"
 #include "vhdl/analyzer/context.h"
+#include "vhdl/ast/node_depth.h"
 
 namespace vhdl_analyzer {
 
-inline constexpr std::uint64_t MAX_NESTING_DEPTH = 10000;
+// Analysis steps nest a few levels for each level of nodes; this is a backstop far past what a tree
+// no deeper than vhdl_ast::MAX_NODE_DEPTH needs.
+inline constexpr std::uint64_t MAX_NESTING_DEPTH = 16 * std::uint64_t{vhdl_ast::MAX_NODE_DEPTH};
 
 // Reports `nesting-too-deep` at the span, once per unit; the Error node that stands for it.
 EntityRef report_nesting_too_deep(Context& context, source::file::Span span);

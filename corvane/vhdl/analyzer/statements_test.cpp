@@ -7,6 +7,7 @@
 
 #include "vhdl/analyzer/analyzer_test_support.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/ast/node_depth.h"
 
 namespace vhdl_analyzer {
 namespace {
@@ -77,7 +78,7 @@ TEST(Nesting, DeepExpressionGivesOneDiagnostic) {
   libraries.add_standard();
   auto units =
       libraries.add("lib", "package p is constant c : integer := 1; constant d : integer := (1); end;",
-                    [](vhdl_ast::DesignUnit& unit) { deepen_constant(unit, 12000); });
+                    [](vhdl_ast::DesignUnit& unit) { deepen_constant(unit, vhdl_ast::MAX_PARSED_DEPTH); });
   EXPECT_EQ(codes_of(units), Codes{"nesting-too-deep"});
 }
 
@@ -88,7 +89,7 @@ TEST(Nesting, DeepStatementsGiveOneDiagnostic) {
       libraries.add("lib",
                     "entity e is end; architecture a of e is begin process begin loop null; end loop; "
                     "loop null; end loop; end process; end;",
-                    [](vhdl_ast::DesignUnit& unit) { deepen_statement(unit, 10000); });
+                    [](vhdl_ast::DesignUnit& unit) { deepen_statement(unit, vhdl_ast::MAX_PARSED_DEPTH); });
   EXPECT_EQ(codes_of(units), Codes{"nesting-too-deep"});
 }
 
@@ -98,8 +99,35 @@ TEST(Nesting, ModerateNestingIsClean) {
   EXPECT_EQ(libraries.analyse_codes("lib", nested_parentheses(40)), Codes{});
   EXPECT_EQ(libraries.analyse_codes("lib", nested_ifs(40)), Codes{});
   auto units = libraries.add("lib", "package q is constant c : integer := 1; end;",
-                             [](vhdl_ast::DesignUnit& unit) { deepen_constant(unit, 9000); });
+                             [](vhdl_ast::DesignUnit& unit) { deepen_constant(unit, 16000); });
   EXPECT_EQ(codes_of(units), Codes{});
+}
+
+// A chain of `count` terms joined by `op`.
+std::string chain(const std::string& term, const std::string& op, int count) {
+  std::string text = term;
+  for (int i = 1; i < count; ++i) text += " " + op + " " + term;
+  return text;
+}
+
+TEST(Nesting, LongOperatorChainsAreNotNesting) {
+  // Generated code: a 16 000-term chain, and long chains of the other operator levels.
+  TestLibraries libraries;
+  libraries.add_standard();
+  const std::string text =
+      "package p is\n  constant a : integer := 1;\n  constant total : integer := " + chain("a", "+", 16000) +
+      ";\n  constant bits : bit_vector := " + chain("'1'", "&", 1000) +
+      ";\n  constant all_true : boolean := " + chain("true", "and", 1000) +
+      ";\n  constant product : integer := " + chain("1", "*", 1000) + ";\nend;";
+  EXPECT_EQ(libraries.analyse_codes("lib", text), Codes{});
+}
+
+TEST(Nesting, ChainPastTheDepthLimitGivesOneDiagnostic) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  const std::string text =
+      "package p is constant c : integer := " + chain("1", "+", vhdl_ast::MAX_PARSED_DEPTH + 2) + "; end;";
+  EXPECT_EQ(libraries.analyse_codes("lib", text), Codes{"nesting-too-deep"});
 }
 
 TEST(Statements, NamesInProcessesBindToTheirDeclarations) {

@@ -5,6 +5,35 @@
 
 namespace vhdl_analyzer::tracer {
 
+namespace {
+
+// Moves the tracers that the kind owns, directly or through its records, to the list.
+void take_owned_tracers(TracerKind& kind, std::vector<std::unique_ptr<Tracer>>& list) {
+  auto take = [&](std::unique_ptr<Tracer>& tracer) {
+    if (tracer) list.push_back(std::move(tracer));
+  };
+  take(kind.inner);
+  if (kind.application) {
+    for (std::unique_ptr<Tracer>& argument : kind.application->arguments) take(argument);
+    take(kind.application->prefix);
+  }
+  if (kind.selection) take(kind.selection->prefix);
+  if (kind.slice) take(kind.slice->prefix);
+}
+
+}  // namespace
+
+TracerKind::~TracerKind() {
+  std::vector<std::unique_ptr<Tracer>> pending;
+  take_owned_tracers(*this, pending);
+  while (!pending.empty()) {
+    std::unique_ptr<Tracer> tracer = std::move(pending.back());
+    pending.pop_back();
+    // Emptied of its tracers, the tracer is then released without going deeper.
+    take_owned_tracers(tracer->kind, pending);
+  }
+}
+
 ResolutionStatus Tracer::constrain(Context& context, std::span<const Expectation> list) {
   if (status != NEVER_CONSTRAINED && same_expectations(expectations.items(), list))
     return static_cast<ResolutionStatus>(status);

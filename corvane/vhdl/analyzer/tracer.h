@@ -49,6 +49,13 @@ struct TracerKind {
   std::unique_ptr<AttributeRecord> attribute;
   std::unique_ptr<Tracer> inner;
 
+  TracerKind() = default;
+  TracerKind(TracerKind&&) noexcept = default;
+  TracerKind& operator=(TracerKind&&) noexcept = default;
+  // Releases the owned tracers without recursion: they nest as deep as the expression, which a long operator
+  // chain makes as deep as it has terms.
+  ~TracerKind();
+
   static TracerKind fixed(EntityRef origin, InterpretationResult result) {
     TracerKind kind;
     kind.origin = origin;

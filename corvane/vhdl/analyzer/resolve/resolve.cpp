@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/stack.h"
 #include "vhdl/analyzer/calls/actual_classes.h"
 #include "vhdl/analyzer/candidate_filters.h"
 #include "vhdl/analyzer/name_binding.h"
@@ -268,9 +269,7 @@ EntityRef diagnose_no_interpretation(Context& context, Tracer& tracer) {
   return context.report_error(span, VhdlDiagnosticKind::NoMatchingOverload, notes);
 }
 
-}  // namespace
-
-void apply_candidate(Context& context, Tracer& tracer, std::size_t index) {
+void apply_candidate_now(Context& context, Tracer& tracer, std::size_t index) {
   if (index >= tracer.candidates.size()) return;
   Interpretation candidate = tracer.candidates[index];
   switch (tracer.kind.tag) {
@@ -307,6 +306,13 @@ void apply_candidate(Context& context, Tracer& tracer, std::size_t index) {
     case TracerKind::Tag::Fixed:
       return;
   }
+}
+
+}  // namespace
+
+// Tracers nest as deep as the expression (a long operator chain): each level may move to a new stack segment.
+void apply_candidate(Context& context, Tracer& tracer, std::size_t index) {
+  platform::stack::guarded([&] { apply_candidate_now(context, tracer, index); });
 }
 
 EntityRef report_ambiguous_name(Context& context, source::file::Span span,
