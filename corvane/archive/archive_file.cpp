@@ -393,9 +393,10 @@ util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::fi
   if (r.remaining() != 0)
     return util::Err{ArchiveError::corrupt(path, "design unit " + std::to_string(unit) + " leaves " +
                                                      std::to_string(r.remaining()) + " bytes unread")};
-  if (auto problem = codec::check_unit(*decoded->unit))
+  std::vector<std::uint32_t> first_parents;
+  if (auto problem = codec::check_unit(*decoded->unit, &first_parents))
     return util::Err{ArchiveError::corrupt(path, "design unit " + std::to_string(unit) + ": " + *problem)};
-  codec::rebuild_parents(*decoded->unit);
+  codec::rebuild_parents(*decoded->unit, first_parents);
   return std::move(*decoded);
 }
 

@@ -166,7 +166,8 @@ util::Result<session::SharedAnalyzedUnit, ArchiveError> decode_archived_unit(con
     return corrupt(name + " is followed by " + std::to_string(r.remaining()) + " bytes");
   vhdl_ast::DesignUnit& unit = *decoded->unit;
   if (has_error(unit)) return corrupt(name + " has an error");
-  if (auto problem = codec::check_unit(unit)) return corrupt(name + ": " + *problem);
+  std::vector<std::uint32_t> first_parents;
+  if (auto problem = codec::check_unit(unit, &first_parents)) return corrupt(name + ": " + *problem);
   if (auto problem = check_references(unit, position, units)) return corrupt(std::move(*problem));
   const source::file::SourceFile& file = *units.files[units.unit_files[position]];
   if (!file.is_restored()) {
@@ -183,7 +184,7 @@ util::Result<session::SharedAnalyzedUnit, ArchiveError> decode_archived_unit(con
       return corrupt(name + " (" + session::DesignUnitName::of(unit.name()).text() +
                      ") has unresolved slots");
   }
-  codec::rebuild_parents(unit);
+  codec::rebuild_parents(unit, first_parents);
   rekey_unit(unit, position, units);
   unit.set_source_file(units.files[units.unit_files[position]]);
   auto analyzed = std::make_shared<session::AnalyzedUnit>();

@@ -144,26 +144,28 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
   }
 
   // Positions: archived units first, then the units they depend on that are not archived.
-  std::unordered_map<std::uint32_t, std::uint32_t> positions;
+  // The stored position of each session unit by its index, 0 for none.
+  std::vector<std::uint32_t> positions(unit_count, 0);
+  auto position_of = [&](UnitKey unit) -> std::uint32_t {
+    return unit.index() < unit_count ? positions[unit.index()] : 0;
+  };
   for (std::size_t p = 0; p < archived.size(); ++p)
-    positions[archived[p].value] = ~static_cast<std::uint32_t>(p);
+    positions[archived[p].index()] = ~static_cast<std::uint32_t>(p);
   std::vector<UnitKey> externals;
   for (UnitKey unit : archived)
     for (UnitKey dependency : session.analyzed(unit)->unit->dependencies())
-      if (!positions.contains(dependency.value)) externals.push_back(dependency);
+      if (position_of(dependency) == 0) externals.push_back(dependency);
   std::sort(externals.begin(), externals.end(), [](UnitKey a, UnitKey b) { return a.index() < b.index(); });
   externals.erase(std::unique(externals.begin(), externals.end()), externals.end());
   for (std::size_t e = 0; e < externals.size(); ++e) {
     if (!session.frozen_facts(externals[e])) return util::Err{ArchiveError::encode("dependency not frozen")};
-    positions[externals[e].value] = ~static_cast<std::uint32_t>(archived.size() + e);
+    positions[externals[e].index()] = ~static_cast<std::uint32_t>(archived.size() + e);
   }
   KeyRemap libraries;
   libraries.get(library.value);
-  codec::KeyTranslation translation{[&](std::uint32_t key) -> std::uint32_t {
-                                      auto it = positions.find(key);
-                                      return it == positions.end() ? 0 : it->second;
-                                    },
-                                    [&](std::uint32_t key) { return libraries.get(key); }};
+  codec::KeyTranslation translation{
+      [&](std::uint32_t key) -> std::uint32_t { return position_of(UnitKey{key}); },
+      [&](std::uint32_t key) { return libraries.get(key); }};
 
   // Files of the library, with their diagnostics renumbered.
   ArchivedLibrary record;
@@ -220,7 +222,7 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
     entry.file = file->second;
     entry.key = archived_name(info.name);
     for (UnitKey dependency : analyzed.unit->dependencies())
-      entry.dependencies.push_back(~positions[dependency.value]);
+      entry.dependencies.push_back(~position_of(dependency));
     std::sort(entry.dependencies.begin(), entry.dependencies.end());
     entry.dependencies.erase(std::unique(entry.dependencies.begin(), entry.dependencies.end()),
                              entry.dependencies.end());

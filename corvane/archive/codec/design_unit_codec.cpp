@@ -3,6 +3,7 @@
 #include "archive/codec/diagnostic_codec.h"
 #include "archive/codec/names_codec.h"
 #include "archive/codec/node_codec.h"
+#include "util/fatal.h"
 #include "vhdl/ast/traversal.h"
 
 namespace archive::codec {
@@ -248,7 +249,7 @@ Decoded<DecodedUnit> decode_design_unit(Reader& r) {
   return decoded;
 }
 
-std::optional<std::string> check_unit(const DesignUnit& unit) {
+std::optional<std::string> check_unit(const DesignUnit& unit, std::vector<std::uint32_t>* first_parents) {
   const std::size_t count = unit.size();
   if (count == 0) return std::string("a design unit needs a root node");
   if (unit.root() && unit.root().index() >= count)
@@ -259,6 +260,7 @@ std::optional<std::string> check_unit(const DesignUnit& unit) {
   std::vector<std::uint32_t> children;
   std::vector<std::uint32_t> starts;
   std::vector<std::uint32_t> parents(count, 0);
+  if (first_parents) first_parents->assign(count, 0);
   children.reserve(2 * count);
   starts.reserve(count + 1);
   for (std::size_t i = 0; i < count; ++i) {
@@ -274,6 +276,8 @@ std::optional<std::string> check_unit(const DesignUnit& unit) {
       }
       children.push_back(child.index());
       ++parents[child.index()];
+      if (first_parents && child.index() != 0 && (*first_parents)[child.index()] == 0)
+        (*first_parents)[child.index()] = id.value;
     });
     if (missing) return "node " + id.to_string() + " has the missing child " + missing.to_string();
     if (const auto* error = nodes[i].get_if<Error>())
@@ -319,13 +323,21 @@ std::optional<std::string> check_unit(const DesignUnit& unit) {
 
 void rebuild_parents(DesignUnit& unit) {
   const std::size_t count = unit.size();
-  for (std::size_t i = 0; i < count; ++i) unit.set_node_slot(NodeId::from_index(i), 0);
+  std::vector<std::uint32_t> first_parents(count, 0);
   for (std::size_t i = 0; i < count; ++i) {
     NodeId parent = NodeId::from_index(i);
     visit_children(unit.node(parent), [&](NodeId child) {
-      if (child.index() != 0 && unit.slot(child) == 0) unit.set_node_slot(child, parent.value);
+      if (child.index() != 0 && first_parents[child.index()] == 0)
+        first_parents[child.index()] = parent.value;
     });
   }
+  rebuild_parents(unit, first_parents);
+}
+
+void rebuild_parents(DesignUnit& unit, std::span<const std::uint32_t> first_parents) {
+  const std::size_t count = unit.size();
+  TAVIK_ASSERT(first_parents.size() == count, "a unit's first parents cover its nodes");
+  for (std::size_t i = 0; i < count; ++i) unit.set_node_slot(NodeId::from_index(i), first_parents[i]);
   for (std::size_t i = 1; i < count; ++i) {
     NodeId id = NodeId::from_index(i);
     if (unit.slot(id) != 0) continue;

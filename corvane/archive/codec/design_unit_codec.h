@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,11 +65,15 @@ using vhdl_ast::MAX_NODE_DEPTH;
 // the unit, the children form a forest (no cycle) no deeper than MAX_NODE_DEPTH, Error nodes name
 // diagnostics of the unit, spans do not run backwards, and the node links are keyed by nodes of the unit
 // and lead to nodes of it when they stay in it.
-// Gives the first violation's message.
-std::optional<std::string> check_unit(const vhdl_ast::DesignUnit& unit);
+// Gives the first violation's message. When `first_parents` is given, it receives for each node the stored
+// id of the first node that lists it as a child (0 for none), for rebuild_parents.
+std::optional<std::string> check_unit(const vhdl_ast::DesignUnit& unit,
+                                      std::vector<std::uint32_t>* first_parents = nullptr);
 
 // Rebuilds the parent of every node of a unit that passed check_unit, as freezing set it: the first node
 // that lists it as a child, else (derived nodes) its anchor in this unit; the root has none.
 void rebuild_parents(vhdl_ast::DesignUnit& unit);
+// The same from the first parents that check_unit gathered.
+void rebuild_parents(vhdl_ast::DesignUnit& unit, std::span<const std::uint32_t> first_parents);
 
 }  // namespace archive::codec

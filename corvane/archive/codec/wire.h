@@ -68,6 +68,11 @@ class Writer {
   void byte(std::uint8_t b) { out_.push_back(b); }
   void boolean(bool b) { out_.push_back(b ? 1 : 0); }
   void u64(std::uint64_t value) {
+    // One byte is the common case.
+    if (value < 0x80) {
+      out_.push_back(static_cast<std::uint8_t>(value));
+      return;
+    }
     std::uint8_t buffer[10];
     std::size_t n = 0;
     while (value >= 0x80) {
