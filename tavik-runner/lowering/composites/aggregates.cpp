@@ -9,6 +9,7 @@
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
+#include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
@@ -218,6 +219,45 @@ LoweringResult<util::Unit> fill_range(FunctionLowering& lowering, EntityRef expr
   return util::Unit{};
 }
 
+// Whether the expression is a call of a function of the design (which may be impure).
+bool calls_function(FunctionLowering& lowering, EntityRef expression) {
+  if (values::static_value(lowering, expression)) return false;
+  EntityRef callee = expressions::resolved_subprogram(lowering, expression);
+  return callee.is_set() && !expressions::is_predefined(lowering, callee);
+}
+
+// Every element of the target set to its own evaluation of the expression, from left to right.
+LoweringResult<util::Unit> fill_each(FunctionLowering& lowering, EntityRef expression,
+                                     mir::CompositeSource target, std::optional<mir::AccessType> scalar) {
+  ScalarValue length = array_attribute(lowering, target.layout, mir::ArrayAttributeKind::Length);
+  ScalarValue left = array_attribute(lowering, target.layout, mir::ArrayAttributeKind::Left);
+  ScalarValue ascending = array_attribute(lowering, target.layout, mir::ArrayAttributeKind::Ascending);
+  ScalarValue twice =
+      expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, ascending, ascending);
+  ScalarValue step = expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMinus, twice, word(1));
+  mir::LocalIndex count = lowering.new_local();
+  lowering.push(mir::ins::CopyScalar{word(0), count});
+  mir::LocalIndex index = lowering.new_local();
+  lowering.push(mir::ins::CopyScalar{left, index});
+  mir::InstructionId head = lowering.next_id();
+  mir::InstructionId leave = lowering.push(mir::ins::Invalid{});
+  mir::CompositeTarget element{lowering.new_local(), lowering.new_local()};
+  lowering.push(mir::ins::IndexLookup{target, ScalarValue::local(index), lowering.site(), element});
+  auto stored = store_element(
+      lowering, expression,
+      mir::CompositeSource{ScalarValue::local(element.base), ScalarValue::local(element.layout)}, scalar);
+  if (!stored) return stored;
+  lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus, ScalarValue::local(count),
+                                               word(1), count});
+  lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus, ScalarValue::local(index),
+                                               step, index});
+  lowering.push(mir::ins::Jump{head});
+  lowering.builder.replace(
+      leave, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, ScalarValue::local(count),
+                                  length, lowering.new_local(), lowering.next_id()});
+  return util::Unit{};
+}
+
 LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                      EntityRef type, std::optional<ScalarValue> context) {
   auto associations = associations_of(lowering, aggregate);
@@ -242,6 +282,14 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
   if (!layout) return util::Err{std::move(layout).error()};
   mir::CompositeSource target{
       ScalarValue::local(reserve_storage(lowering, layout_size(lowering, *layout), false)), *layout};
+  // `(others => f)` with a function call evaluates the call once per element.
+  if (associations->size() == 1 && (*associations)[0].choices.size() == 1 &&
+      is_others(lowering, (*associations)[0].choices[0]) &&
+      calls_function(lowering, (*associations)[0].expression)) {
+    if (auto filled = fill_each(lowering, (*associations)[0].expression, target, *scalar); !filled)
+      return util::Err{std::move(filled).error()};
+    return target;
+  }
   // `others` first: the other choices overwrite their elements.
   for (const Association& association : *associations)
     if (association.choices.size() == 1 && is_others(lowering, association.choices[0])) {

@@ -266,8 +266,10 @@ LoweringResult<mir::CompositeSource> lower_array_conversion(FunctionLowering& lo
   auto layout = subtype_layout(lowering, *subtype, at, false);
   if (!layout) return util::Err{std::move(layout).error()};
   if (layout->open) return value;
-  if (!same_layout(layout->layout, value->layout))
+  if (!same_layout(layout->layout, value->layout)) {
     lowering.push(mir::ins::CheckElementMatch{layout->layout, value->layout, lowering.site()});
+    lowering.push(mir::ins::CheckCompositeSubtype{*value, layout->layout, true, lowering.site()});
+  }
   return mir::CompositeSource{value->base, layout->layout};
 }
 

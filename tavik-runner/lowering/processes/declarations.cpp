@@ -21,6 +21,14 @@ LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, Entit
   std::optional<values::StaticScalarSubtype> scalar = values::static_scalar_subtype(lowering, subtype);
   if (!scalar && composites::is_composite_type(lowering, subtype))
     return composites::declare_composite_object(lowering, item, initial, constant);
+  const vhdl_ast::Node* mark = lowering.context.store.vhdl_node(subtype);
+  if (const auto* indication = mark != nullptr ? mark->get_if<vhdl_ast::SubtypeIndication>() : nullptr)
+    mark = lowering.context.store.vhdl_node(EntityRef{subtype.unit, indication->type_mark});
+  if (!scalar && mark != nullptr && mark->kind() == NodeKind::AttributeName)
+    return util::Err{lowering.not_supported(
+        item,
+        "variables whose subtype takes its index ranges from an unconstrained object, such as 'SUBTYPE or "
+        "'ELEMENT of an unconstrained parameter")};
   if (!scalar) return util::Err{lowering.not_supported(item, composite_phrase)};
   ScalarValue start = ScalarValue::immediate(scalar->left);
   if (initial.is_some()) {

@@ -6,11 +6,9 @@
 #include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
-#include "lowering/expressions/images.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/static_values.h"
-#include "mir/layouts/records.h"
 #include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/strings/value_image.h"
@@ -70,61 +68,9 @@ LoweringResult<ScalarValue> lower_scalar(FunctionLowering& lowering, EntityRef e
   }
 }
 
-namespace {
-
-// Whether the expression's type is an array type (a string), as analysis recorded it.
-bool is_array_valued(FunctionLowering& lowering, EntityRef expression) {
-  const vhdl_analyzer::Context& context = lowering.context.store.context();
-  EntityRef type = vhdl_analyzer::recorded_type(context, environment::substitute(expression));
-  return type.is_set() && vhdl_analyzer::type_class_of(context, type) == strings::TypeClass::Array;
-}
-
-// `left & right` of the predefined concatenation of STRING, each side a string or a character.
-LoweringResult<mir::CompositeSource> lower_string_concatenation(FunctionLowering& lowering,
-                                                                EntityRef expression,
-                                                                const vhdl_ast::BinaryOperation& operation) {
-  const vhdl_ast::Node* callee =
-      lowering.context.store.vhdl_node(environment::substitute(operation.reference));
-  if (callee == nullptr || callee->kind() != vhdl_ast::NodeKind::ImplicitSubprogram)
-    return util::Err{lowering.not_supported(expression, "overloaded concatenation operators")};
-  mir::ConcatOperand sides[2];
-  ast_core::NodeId operands[2] = {operation.left, operation.right};
-  for (int i = 0; i < 2; ++i) {
-    EntityRef operand{expression.unit, operands[i]};
-    if (is_array_valued(lowering, operand)) {
-      auto value = lower_string(lowering, operand);
-      if (!value) return util::Err{std::move(value).error()};
-      sides[i] = mir::ConcatOperand::array(*value);
-    } else {
-      auto value = lower_scalar(lowering, operand);
-      if (!value) return util::Err{std::move(value).error()};
-      sides[i] = mir::ConcatOperand::of_scalar(*value);
-    }
-  }
-  runtime::module::Module& module = lowering.context.module;
-  auto read_only = [&module](runtime::module::BuiltinLayout which) {
-    return ScalarValue::immediate(
-        mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, module.builtin_layout(which)));
-  };
-  mir::CompositeTarget target{lowering.new_local(), lowering.new_local()};
-  lowering.push(mir::ins::Concatenate{sides[0], sides[1], read_only(runtime::module::BuiltinLayout::Positive),
-                                      read_only(runtime::module::BuiltinLayout::Character), lowering.site(),
-                                      mir::ArrayResult{target, std::nullopt}});
-  return mir::CompositeSource{ScalarValue::local(target.base), ScalarValue::local(target.layout)};
-}
-
-}  // namespace
-
 LoweringResult<mir::CompositeSource> lower_string(FunctionLowering& lowering, EntityRef expression) {
   if (std::optional<std::string> bytes = static_string(lowering, expression))
     return composites::constant_string(lowering.context.module, *bytes);
-  if (const vhdl_ast::Node* node = lowering.context.store.vhdl_node(expression)) {
-    if (const auto* operation = node->get_if<vhdl_ast::BinaryOperation>();
-        operation != nullptr && operation->op == names::Operator::Concat)
-      return lower_string_concatenation(lowering, expression, *operation);
-    if (const auto* parenthesized = node->get_if<vhdl_ast::ParenthesizedExpression>())
-      return lower_string(lowering, EntityRef{expression.unit, parenthesized->expression});
-  }
   return composites::lower_composite(lowering, expression);
 }
 

@@ -1,0 +1,127 @@
+#include "lowering/composites/values.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "elaboration/run_design_test_support.h"
+
+namespace lowering::composites {
+namespace {
+
+using elaboration::testing::run_design;
+
+// A test bench with one process using numeric_std: its declarations and statements, ended by a wait.
+std::string bench(const std::string& declarations, const std::string& statements) {
+  return "library ieee; use ieee.std_logic_1164.all; use ieee.numeric_std.all;\n"
+         "entity tb is end entity;\n"
+         "architecture a of tb is\n"
+         "  type int_array is array (natural range <>) of integer;\n"
+         "  type pair is record a : integer; b : bit; end record;\n"
+         "begin\n"
+         "  process\n" +
+         declarations + "  begin\n" + statements +
+         "\n    wait;\n"
+         "  end process;\n"
+         "end architecture;\n";
+}
+
+// The messages of the report and error lines, in order.
+std::vector<std::string> messages(const std::string& output) {
+  std::vector<std::string> found;
+  std::size_t at = 0;
+  while ((at = output.find("): ", at)) != std::string::npos) {
+    std::size_t end = output.find(" (:", at);
+    found.push_back(output.substr(at + 3, end - at - 3));
+    at = end;
+  }
+  return found;
+}
+
+struct Case {
+  const char* name;
+  std::string declarations;
+  std::string statements;
+  std::vector<std::string> messages;
+  std::uint32_t status;
+};
+
+TEST(CompositeValues, RunInProcesses) {
+  const std::vector<Case> cases = {
+      {"numeric_std arithmetic, conversions and relations",
+       "    variable u : unsigned(7 downto 0) := to_unsigned(250, 8);\n"
+       "    variable s : signed(3 downto 0) := \"1010\";\n"
+       "    variable v : std_logic_vector(7 downto 0);\n",
+       "u := u + 10; report integer'image(to_integer(u)); v := std_logic_vector(u);"
+       "report to_string(v); report integer'image(to_integer(s));"
+       "if u < 5 and resize(s, 8) = -6 then report \"ok\"; end if; report to_hstring(u + 255);",
+       {"4", "00000100", "-6", "ok", "03"},
+       0},
+      {"logical operators and shifts of vectors",
+       "    variable a : bit_vector(3 downto 0) := \"1100\";\n"
+       "    variable b : std_logic_vector(3 downto 0) := \"1010\";\n",
+       "report to_string(a and \"1010\"); report to_string(not a); report to_string(a sll 1);"
+       "report to_string(b xor \"0110\"); report to_string(b or '1');",
+       {"1000", "0011", "1000", "1100", "1111"},
+       0},
+      {"equality and ordering of arrays and records",
+       "    variable p, q : pair := (1, '0');\n    variable x : string(1 to 3) := \"abc\";\n",
+       "if p = q then report \"same\"; end if; q.b := '1'; if p /= q then report \"differ\"; end if;"
+       "if x < \"abd\" and x > \"ab\" then report \"ordered\"; end if;",
+       {"same", "differ", "ordered"},
+       0},
+      {"concatenation of elements and arrays",
+       "    variable v : int_array(0 to 1) := (1, 2);\n    variable w : int_array(0 to 3);\n",
+       "w := 0 & v & 3; report integer'image(w(0) + 10 * w(1) + 100 * w(2) + 1000 * w(3));",
+       {"3210"},
+       0},
+      {"index outside the range",
+       "    variable v : int_array(1 to 3);\n    variable i : integer := 4;\n",
+       "v(i) := 1; report \"no\";",
+       {"index does not belong to the index range"},
+       1},
+      {"assignment of another length",
+       "    variable v : bit_vector(1 to 3);\n    variable w : bit_vector(1 to 4);\n",
+       "v := w; report \"no\";",
+       {"element count does not match"},
+       1},
+      {"slice outside the range",
+       "    variable s : string(1 to 3) := \"abc\";\n    variable i : integer := 5;\n",
+       "report s(2 to i);",
+       {"slice bound does not belong to the index range"},
+       1},
+      {"element subtype of an assigned array",
+       "    type naturals is array (1 to 2) of natural;\n    variable n : naturals;\n"
+       "    variable v : int_array(1 to 2) := (1, -1);\n",
+       "n := naturals(v); report \"no\";",
+       {"value does not belong to subtype"},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_design(bench(c.declarations, c.statements));
+    EXPECT_EQ(run.elaboration, "");
+    EXPECT_EQ(messages(run.output), c.messages) << run.output;
+    EXPECT_EQ(run.status, c.status);
+  }
+}
+
+TEST(CompositeValues, AVariableOfAnOpenSubtypeWithoutInitialValueIsNotSupported) {
+  auto run = run_design(
+      "entity tb is end entity;\n"
+      "architecture a of tb is\n"
+      "  procedure p(v : bit_vector) is\n"
+      "    variable copy : v'subtype;\n"
+      "  begin\n"
+      "  end procedure;\n"
+      "begin\n"
+      "  process begin p(\"01\"); wait; end process;\n"
+      "end architecture;\n");
+  EXPECT_NE(run.elaboration.find("not yet supported: variables whose subtype"), std::string::npos)
+      << run.elaboration;
+  EXPECT_EQ(run.status, 1u);
+}
+
+}  // namespace
+}  // namespace lowering::composites
