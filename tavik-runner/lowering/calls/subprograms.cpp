@@ -8,6 +8,7 @@
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/processes/declarations.h"
+#include "lowering/signals/signal_formals.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "session/library_session.h"
@@ -92,17 +93,20 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
     const vhdl_ast::Node* parameter = store.vhdl_node(EntityRef{body.unit, id});
     const auto* object =
         parameter != nullptr ? parameter->get_if<vhdl_ast::InterfaceObjectDeclaration>() : nullptr;
-    if (object == nullptr || object->object_class == vhdl_ast::ObjectClass::Signal ||
-        object->object_class == vhdl_ast::ObjectClass::File)
-      return util::Err{lowering.not_supported(at, "calls with signal or file parameters")};
+    if (object == nullptr || object->object_class == vhdl_ast::ObjectClass::File)
+      return util::Err{lowering.not_supported(at, "calls with file parameters")};
     EntityRef subtype = values::object_subtype(lowering, EntityRef{body.unit, id});
     bool composite = composites::is_composite_type(lowering, subtype);
     if (!composite && !values::static_scalar_subtype(lowering, subtype))
       return util::Err{lowering.not_supported(at, "calls with parameters of this kind")};
     FormalMode mode = mode_of(object->mode);
+    bool signal = object->object_class == vhdl_ast::ObjectClass::Signal;
     entry.modes.push_back(mode);
+    if (composite && signal)
+      return util::Err{lowering.not_supported(at, "calls with composite signal parameters")};
     entry.composite.push_back(composite);
-    if (!composite && (mode == FormalMode::Out || mode == FormalMode::InOut)) ++entry.copy_back;
+    entry.signals.push_back(signal);
+    if (!composite && !signal && (mode == FormalMode::Out || mode == FormalMode::InOut)) ++entry.copy_back;
   }
   if (entry.is_function) {
     EntityRef result = result_subtype(store, body, body_node);
@@ -249,6 +253,12 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
       instruction.arguments.push_back(passed->layout);
       continue;
     }
+    if (entry.signals[i]) {
+      if (auto passed = signals::pass_signal_actual(lowering, (*actuals)[i], mode, instruction.arguments);
+          !passed)
+        return util::Err{std::move(passed).error()};
+      continue;
+    }
     if (mode == FormalMode::Out || mode == FormalMode::InOut) {
       auto local = variable_actual(lowering, (*actuals)[i]);
       if (!local) return util::Err{std::move(local).error()};
@@ -293,6 +303,10 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
     }
     auto subtype = values::static_scalar_subtype(lowering, values::object_subtype(lowering, parameter));
     ScalarValue layout = ScalarValue::immediate(subtype->layout);
+    if (entry.signals[i]) {
+      word += signals::bind_signal_formal(lowering, parameter, entry.modes[i], mir::LocalIndex{word}, layout);
+      continue;
+    }
     if (entry.modes[i] == FormalMode::Out)
       lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(subtype->left), mir::LocalIndex{word}});
     lowering.bindings.insert_or_assign(parameter,
@@ -327,7 +341,8 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
   if (!entry.is_function) {
     std::uint32_t slot = parameters;
     for (std::uint32_t i = 0; i < formals; ++i)
-      if (!entry.composite[i] && (entry.modes[i] == FormalMode::Out || entry.modes[i] == FormalMode::InOut))
+      if (!entry.composite[i] && !entry.signals[i] &&
+          (entry.modes[i] == FormalMode::Out || entry.modes[i] == FormalMode::InOut))
         lowering.push(
             mir::ins::CopyScalar{ScalarValue::local(mir::LocalIndex{words[i]}), mir::LocalIndex{slot++}});
   }

@@ -37,23 +37,29 @@ struct SubprogramEntry {
   EntityRef body;
   std::vector<FormalMode> modes;  // one per parameter
   std::vector<bool> composite;    // per parameter: passed as two words, its address and layout
-  std::uint32_t copy_back = 0;    // scalar out and inout parameters, copied back after the call
+  std::vector<bool> signals;    // per parameter: a signal formal (its index, and a driver for out and inout)
+  std::uint32_t copy_back = 0;  // scalar out and inout parameters, copied back after the call
   bool is_function = false;
   bool composite_result = false;  // a function returns the address and layout of its value
 
   // The number of parameter words.
   std::uint32_t parameter_words() const {
     std::uint32_t words = 0;
-    for (bool pair : composite) words += pair ? 2 : 1;
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+      bool driven = modes[i] == FormalMode::Out || modes[i] == FormalMode::InOut;
+      words += composite[i] || (signals[i] && driven) ? 2 : 1;
+    }
     return words;
   }
 };
 
 // A scalar signal as the code of its instance reaches it: the scoped ID of its entry in the instance's
-// signal table, and the layout of its subtype.
+// signal table, and the layout of its subtype. A signal formal of a subprogram holds its kernel index in
+// `local` instead.
 struct SignalSlot {
   std::uint32_t scoped_id = 0;
   std::uint64_t subtype = 0;
+  std::optional<mir::LocalIndex> local;
 };
 
 // What every function lowered during one elaboration shares: the analysed units, the module being built,

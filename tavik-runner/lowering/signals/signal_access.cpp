@@ -14,12 +14,21 @@ std::optional<SignalSlot> signal_of_name(FunctionLowering& lowering, EntityRef n
       (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName))
     return std::nullopt;
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
+  if (const lowered::SignalFormal* formal = signal_formal(lowering, target))
+    return SignalSlot{0, formal->subtype.immediate_word(), formal->signal.local_index()};
   auto found = lowering.context.signals.find(target);
   if (found == lowering.context.signals.end()) return std::nullopt;
   return found->second;
 }
 
+const lowered::SignalFormal* signal_formal(FunctionLowering& lowering, EntityRef declaration) {
+  auto found = lowering.bindings.find(declaration);
+  if (found == lowering.bindings.end()) return nullptr;
+  return std::get_if<lowered::SignalFormal>(&found->second);
+}
+
 mir::LocalIndex signal_index(FunctionLowering& lowering, const SignalSlot& slot) {
+  if (slot.local) return *slot.local;
   mir::LocalIndex index = lowering.new_local();
   lowering.push(mir::ins::SignalIdLookupScalar{ScalarValue::immediate(slot.scoped_id), index});
   return index;
@@ -43,8 +52,9 @@ LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, E
   if (!slot) return util::Err{lowering.not_supported(at, "signal assignments to targets of this kind")};
   EntityRef declaration =
       environment::follow_aliases(store, environment::try_name_target(store, target_name));
+  const lowered::SignalFormal* formal = signal_formal(lowering, declaration);
   auto driver = lowering.drivers.find(declaration);
-  if (driver == lowering.drivers.end())
+  if (formal != nullptr ? !formal->driver.has_value() : driver == lowering.drivers.end())
     return util::Err{
         lowering.not_supported(at, "signal assignments outside the process that drives the signal")};
   if (waveform_elements.empty()) return util::Err{lowering.not_supported(at, "null waveforms")};
@@ -64,9 +74,13 @@ LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, E
     }
     schedule.transactions.push_back({*value, after_delay});
   }
-  mir::LocalIndex driver_index = lowering.new_local();
-  lowering.push(mir::ins::DriverIdLookupScalar{ScalarValue::immediate(driver->second), driver_index});
-  schedule.target = ScalarValue::local(driver_index);
+  if (formal != nullptr) {
+    schedule.target = *formal->driver;
+  } else {
+    mir::LocalIndex driver_index = lowering.new_local();
+    lowering.push(mir::ins::DriverIdLookupScalar{ScalarValue::immediate(driver->second), driver_index});
+    schedule.target = ScalarValue::local(driver_index);
+  }
   schedule.delay_mechanism = mir::DelayMechanism::inertial();
   if (delay.kind == vhdl_ast::DelayMechanism::Kind::Transport) {
     schedule.delay_mechanism = mir::DelayMechanism::transport();
@@ -85,7 +99,13 @@ std::vector<ScalarValue> wait_signals(FunctionLowering& lowering, const std::vec
   std::vector<std::uint32_t> seen;
   for (EntityRef name : names) {
     std::optional<SignalSlot> slot = signal_of_name(lowering, name);
-    if (!slot || std::find(seen.begin(), seen.end(), slot->scoped_id) != seen.end()) continue;
+    if (!slot) continue;
+    if (slot->local) {
+      ScalarValue local = ScalarValue::local(*slot->local);
+      if (std::find(indexes.begin(), indexes.end(), local) == indexes.end()) indexes.push_back(local);
+      continue;
+    }
+    if (std::find(seen.begin(), seen.end(), slot->scoped_id) != seen.end()) continue;
     seen.push_back(slot->scoped_id);
     indexes.push_back(ScalarValue::local(signal_index(lowering, *slot)));
   }

@@ -13,6 +13,9 @@ namespace lowering::signals {
 // The signal slot that a name denotes, or none when it names no elaborated signal.
 std::optional<SignalSlot> signal_of_name(FunctionLowering& lowering, EntityRef name);
 
+// The binding of a signal formal of the function being lowered, or none.
+const lowered::SignalFormal* signal_formal(FunctionLowering& lowering, EntityRef declaration);
+
 // A local holding the kernel index of the signal.
 mir::LocalIndex signal_index(FunctionLowering& lowering, const SignalSlot& slot);
 

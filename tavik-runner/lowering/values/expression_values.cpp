@@ -21,6 +21,9 @@ namespace {
 // The value that a bound declaration holds in the current frame; none for other bindings.
 std::optional<ScalarValue> bound_scalar(FunctionLowering& lowering, const LoweredValue& value) {
   if (const auto* scalar = std::get_if<lowered::Scalar>(&value)) return scalar->value;
+  if (const auto* formal = std::get_if<lowered::SignalFormal>(&value))
+    return signals::read_signal(
+        lowering, SignalSlot{0, formal->subtype.immediate_word(), formal->signal.local_index()});
   if (const auto* at = std::get_if<lowered::At>(&value)) {
     mir::LocalIndex result = lowering.new_local();
     lowering.push(mir::ins::Load{at->address, mir::AccessType::U64, result});
