@@ -19,6 +19,9 @@ namespace {
 
 enum class Mark : std::uint8_t { None, HasError, DependsOnLeftOut };
 
+// About what a node takes in a payload, so that a payload's bytes are seldom moved while it grows.
+constexpr std::size_t PAYLOAD_BYTES_PER_NODE = 16;
+
 ArchivedUnitName archived_name(const session::DesignUnitName& name) {
   using Form = vhdl_ast::UnitName::Form;
   switch (name.form) {
@@ -228,6 +231,7 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
                              entry.dependencies.end());
     entry.sequence = info.sequence;
     std::vector<std::uint8_t> payload;
+    payload.reserve(PAYLOAD_BYTES_PER_NODE * analyzed.unit->size());
     codec::Writer w(payload, &translation);
     if (auto e = codec::encode_design_unit(w, *analyzed.unit, analyzed.digest); !e)
       return util::Err{ArchiveError::encode(codec::message(e.error()))};
