@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <array>
 #include <boost/context/fiber.hpp>
 #include <cstdint>
 #include <memory>
@@ -68,6 +69,51 @@ struct Segment {
   std::size_t size = 0;
 };
 
+// Released segments kept for reuse on this thread: deep recursion (a long operator chain) descends through
+// new segments many times, and a kept segment's pages need not be mapped and cleared again. At most
+// KEPT_SEGMENTS are kept; they are unmapped when the thread ends.
+constexpr std::size_t KEPT_SEGMENTS = 16;
+
+class KeptSegments {
+ public:
+  KeptSegments() = default;
+  KeptSegments(const KeptSegments&) = delete;
+  KeptSegments& operator=(const KeptSegments&) = delete;
+  ~KeptSegments() {
+    for (std::size_t i = 0; i < count_; ++i) unmap(kept_[i]);
+  }
+
+  // A kept segment of exactly this usable size, or none.
+  std::optional<Segment> take(std::size_t size) {
+    for (std::size_t i = count_; i-- > 0;) {
+      if (kept_[i].size != size) continue;
+      Segment segment = kept_[i];
+      kept_[i] = kept_[--count_];
+      return segment;
+    }
+    return std::nullopt;
+  }
+
+  void give_back(Segment segment) {
+    if (count_ < kept_.size()) {
+      kept_[count_++] = segment;
+      return;
+    }
+    unmap(segment);
+  }
+
+ private:
+  static void unmap(const Segment& segment) {
+    std::size_t page = page_size();
+    munmap(reinterpret_cast<void*>(segment.low - page), segment.size + page);
+  }
+
+  std::array<Segment, KEPT_SEGMENTS> kept_{};
+  std::size_t count_ = 0;
+};
+
+thread_local KeptSegments kept_segments;
+
 // Stack allocator for the fiber: an anonymous mapping with a guard page below the usable range. Records
 // the usable range in a Segment owned by the caller.
 class SegmentAllocator {
@@ -77,6 +123,13 @@ class SegmentAllocator {
   boost::context::stack_context allocate() {
     std::size_t page = page_size();
     std::size_t usable = (size_ + page - 1) / page * page;
+    if (std::optional<Segment> kept = kept_segments.take(usable)) {
+      *segment_ = *kept;
+      boost::context::stack_context context;
+      context.size = usable;
+      context.sp = reinterpret_cast<void*>(kept->low + usable);
+      return context;
+    }
     std::size_t total = usable + page;
     void* base =
         mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -92,14 +145,13 @@ class SegmentAllocator {
   }
 
   void deallocate(boost::context::stack_context& context) noexcept {
-    std::size_t page = page_size();
     auto top = reinterpret_cast<std::uintptr_t>(context.sp);
     auto low = top - context.size;
 #if defined(TAVIK_ASAN)
     // Frames left on the segment keep their poisoned red zones; clear them before the memory is reused.
     __asan_unpoison_memory_region(reinterpret_cast<void*>(low), context.size);
 #endif
-    munmap(reinterpret_cast<void*>(low - page), context.size + page);
+    kept_segments.give_back(Segment{low, context.size});
   }
 
  private:

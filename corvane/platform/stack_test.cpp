@@ -66,6 +66,27 @@ TEST(Stack, VoidJobsRunOnASegment) {
 
 TEST(Stack, RecursionOneHundredThousandDeep) { EXPECT_EQ(deep_sum(100000), 100001u); }
 
+TEST(Stack, ReleasedSegmentsAreReusedAndFreshlyUsable) {
+  // A segment size no other test uses, so that only this test's segments are kept for it.
+  constexpr std::size_t size = 96 * 1024;
+  std::size_t huge = std::size_t{1} << 40;
+  // Where the job's frame lies (the machine frame, not a sanitizer's fake stack), after using some stack.
+  auto frame_address = [] {
+    volatile std::uint8_t frame[4096];
+    frame[0] = 7;
+    frame[4095] = frame[0];
+    return frame[4095] == 7 ? reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) : 0;
+  };
+  std::uintptr_t first = platform::stack::maybe_grow(huge, size, frame_address);
+  std::uintptr_t second = platform::stack::maybe_grow(huge, size, frame_address);
+  EXPECT_EQ(first, second);
+  // Nested segments cannot share one.
+  auto nested = [&] { return platform::stack::maybe_grow(huge, size, frame_address); };
+  std::uintptr_t inner = platform::stack::maybe_grow(huge, size, nested);
+  EXPECT_NE(inner, 0u);
+  EXPECT_EQ(deep_sum(20000), 20001u);
+}
+
 TEST(Stack, SegmentsNest) {
   std::size_t huge = std::size_t{1} << 40;
   int depth = platform::stack::maybe_grow(
