@@ -25,11 +25,29 @@ void enter(NativeContext& record, InterpreterContext& context, std::int64_t now,
                "the temp stack's reservation ends below 2^64");
   module::Module& module = *context.module;
   memory::SegmentBases bases = module.bases();
-  record = NativeContext{};
+  // Every word is written one by one: a copy of a zeroed record would cost more than the stores themselves
+  // on each entry into native code.
+  record.unused_0 = 0;
   record.module_data = address_word(bases.allocator);
   record.read_only_heap = address_word(bases.read_only);
   record.read_write_heap = address_word(bases.read_write);
   record.temp_stack = address_word(context.temp.base());
+  record.call_stack = 0;
+  record.unused_30 = 0;
+  record.unused_38 = 0;
+  record.installed_entries = nullptr;
+  record.reserved = 0;
+  record.frame_address = 0;
+  record.scope = 0;
+  record.tsp_mark = 0;
+  record.signals = nullptr;
+  record.signal_count = 0;
+  record.drivers = nullptr;
+  record.driver_count = 0;
+  record.active_drivers = nullptr;
+  record.driver_flags = nullptr;
+  record.fast_path_flag = nullptr;
+  record.unused_d0 = 0;
   api::CurrentContext& current = api::current();
   if (current.kind == api::ContextKind::Process && current.kernel != nullptr) {
     Kernel& kernel = *current.kernel;
