@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "elaboration/architectures.h"
+#include "elaboration/configurations.h"
 #include "elaboration/instances.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
@@ -33,6 +34,7 @@ struct Binding {
   EntityRef entity;
   EntityRef architecture;
   EntityRef indication;
+  EntityRef block_configuration;  // of the bound architecture
 };
 
 // The primary unit of that name in the library, or none.
@@ -210,46 +212,105 @@ EntityRef configuration_specification(Environment& environment, const BlockScope
   return {};
 }
 
-// The binding that an entity aspect gives.
-util::Result<Binding, ElaborationError> entity_aspect(Environment& environment, const BlockScope& scope,
-                                                      EntityRef aspect, EntityRef indication) {
+// The architecture that a block configuration names, or none.
+EntityRef configured_architecture(environment::NodeStore& store, EntityRef block_configuration) {
+  const vhdl_ast::Node* node = store.vhdl_node(block_configuration);
+  const auto* block = node != nullptr ? node->get_if<vhdl_ast::BlockConfiguration>() : nullptr;
+  if (block == nullptr) return {};
+  EntityRef named =
+      environment::try_name_target(store, EntityRef{block_configuration.unit, block->block_specification});
+  const vhdl_ast::Node* architecture = store.vhdl_node(named);
+  return architecture != nullptr && architecture->kind() == NodeKind::ArchitectureBody ? named : EntityRef{};
+}
+
+// The binding that an entity aspect gives; `block_configuration` configures the bound architecture.
+util::Result<Binding, ElaborationError> entity_aspect(Environment& environment, EntityRef aspect,
+                                                      EntityRef indication, EntityRef block_configuration) {
   environment::NodeStore& store = environment.store;
   const vhdl_ast::Node* node = store.vhdl_node(aspect);
   if (node == nullptr)
     return util::Err{internal(environment::node_reference_text(aspect) + " does not resolve")};
-  if (node->kind() == NodeKind::EntityAspectOpen) return Binding{Binding::Kind::Open, {}, {}, indication};
+  if (node->kind() == NodeKind::EntityAspectOpen) return Binding{Binding::Kind::Open, {}, {}, indication, {}};
   if (const auto* entity = node->get_if<vhdl_ast::EntityAspectEntity>()) {
     EntityRef denoted = environment::try_name_target(store, EntityRef{aspect.unit, entity->entity_name});
-    auto architecture = entity_architecture(environment, denoted, entity->architecture);
-    if (!architecture) return util::Err{std::move(architecture).error()};
-    return Binding{Binding::Kind::Entity, denoted, *architecture, indication};
+    EntityRef architecture =
+        entity->architecture.empty() ? configured_architecture(store, block_configuration) : EntityRef{};
+    if (!architecture.is_set()) {
+      auto found = entity_architecture(environment, denoted, entity->architecture);
+      if (!found) return util::Err{std::move(found).error()};
+      architecture = *found;
+    }
+    return Binding{Binding::Kind::Entity, denoted, architecture, indication, block_configuration};
   }
-  if (node->kind() == NodeKind::EntityAspectConfiguration)
-    return util::Err{
-        environment.lowering.not_supported(aspect, scope.scope, "configurations in binding indications")};
+  if (const auto* configuration = node->get_if<vhdl_ast::EntityAspectConfiguration>()) {
+    EntityRef denoted =
+        environment::try_name_target(store, EntityRef{aspect.unit, configuration->configuration_name});
+    if (!denoted.is_set()) return util::Err{internal("an entity aspect does not denote a configuration")};
+    auto configured = configuration_unit(store, denoted);
+    if (!configured) return util::Err{std::move(configured).error()};
+    return Binding{Binding::Kind::Entity, configured->entity, configured->architecture, indication,
+                   block_configuration.is_set() ? block_configuration : configured->block_configuration};
+  }
   return util::Err{internal(std::string(vhdl_ast::kind_name(node->kind())) + " is no entity aspect")};
 }
 
+// The binding indication of a configuration specification or component configuration, and its entity
+// aspect; none for a node without them.
+std::pair<EntityRef, EntityRef> indication_and_aspect(environment::NodeStore& store, ast_core::UnitId unit,
+                                                      ast_core::NodeId indication) {
+  const vhdl_ast::Node* node = store.vhdl_node(EntityRef{unit, indication});
+  const auto* binding = node != nullptr ? node->get_if<vhdl_ast::BindingIndication>() : nullptr;
+  if (binding == nullptr) return {};
+  return {EntityRef{unit, indication},
+          binding->entity_aspect.is_some() ? EntityRef{unit, binding->entity_aspect} : EntityRef{}};
+}
+
+bool has_maps(environment::NodeStore& store, EntityRef indication) {
+  if (!indication.is_set()) return false;
+  const auto& binding = store.vhdl_node(indication)->get<vhdl_ast::BindingIndication>();
+  return !binding.generic_map.empty() || !binding.port_map.empty();
+}
+
+// The binding of a component instance: a configuration specification of the enclosing region, then the
+// component configuration of the block configuration in force, then the default binding. The component
+// configuration's nested block configuration configures the bound architecture.
 util::Result<Binding, ElaborationError> find_binding(Environment& environment, const BlockScope& scope,
                                                      EntityRef component, names::Identifier component_name,
                                                      names::Identifier label) {
   environment::NodeStore& store = environment.store;
+  std::pair<EntityRef, EntityRef> configured;
+  EntityRef nested;
+  if (EntityRef found = component_configuration(store, scope.block_configuration, component, label);
+      found.is_set()) {
+    const auto& configuration = store.vhdl_node(found)->get<vhdl_ast::ComponentConfiguration>();
+    configured = indication_and_aspect(store, found.unit, configuration.binding_indication);
+    if (configuration.block_configuration.is_some())
+      nested = EntityRef{found.unit, configuration.block_configuration};
+  }
   if (EntityRef specification = configuration_specification(environment, scope, component, label);
       specification.is_set()) {
     const auto& configuration = store.vhdl_node(specification)->get<vhdl_ast::ConfigurationSpecification>();
-    EntityRef indication{specification.unit, configuration.binding_indication};
-    const vhdl_ast::Node* node = store.vhdl_node(indication);
-    const auto* binding = node != nullptr ? node->get_if<vhdl_ast::BindingIndication>() : nullptr;
-    if (binding != nullptr && binding->entity_aspect.is_some())
-      return entity_aspect(environment, scope, EntityRef{indication.unit, binding->entity_aspect},
-                           indication);
+    auto [indication, aspect] =
+        indication_and_aspect(store, specification.unit, configuration.binding_indication);
+    if (aspect.is_set()) {
+      if (has_maps(store, configured.first))
+        return util::Err{environment.lowering.not_supported(
+            configured.first, scope.scope, "incremental binding indications with generic or port maps")};
+      return entity_aspect(environment, aspect, indication, nested);
+    }
   }
+  if (configured.second.is_set())
+    return entity_aspect(environment, configured.second, configured.first, nested);
   auto entity = default_entity(environment, scope, component, component_name);
   if (!entity) return util::Err{std::move(entity).error()};
   if (!entity->is_set()) return Binding{};
-  auto architecture = entity_architecture(environment, *entity, names::Identifier{});
-  if (!architecture) return util::Err{std::move(architecture).error()};
-  return Binding{Binding::Kind::Entity, *entity, *architecture, {}};
+  EntityRef architecture = configured_architecture(store, nested);
+  if (!architecture.is_set()) {
+    auto found = entity_architecture(environment, *entity, names::Identifier{});
+    if (!found) return util::Err{std::move(found).error()};
+    architecture = *found;
+  }
+  return Binding{Binding::Kind::Entity, *entity, architecture, configured.first, nested};
 }
 
 // The name of an interface declaration, or none for other nodes.
@@ -383,7 +444,7 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
     return util::Err{environment.lowering.not_supported(statement, scope.scope, "generics of instances")};
   auto ports = entity_ports(environment, scope, statement, *binding, *locals);
   if (!ports) return util::Err{std::move(ports).error()};
-  BoundEntity bound{binding->entity, binding->architecture, {}, std::move(*ports)};
+  BoundEntity bound{binding->entity, binding->architecture, binding->block_configuration, std::move(*ports)};
   return elaborate_bound_instance(walk, scope, statement, bound);
 }
 

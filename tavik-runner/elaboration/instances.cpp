@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "elaboration/binding.h"
+#include "elaboration/configurations.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
 #include "vhdl/ast/design_unit.h"
@@ -104,21 +105,30 @@ Outcome elaborate_entity_instance(InstanceWalk& walk, const BlockScope& parent, 
   Environment& environment = walk.environment;
   environment::NodeStore& store = environment.store;
   const auto& instance = store.vhdl_node(statement)->get<vhdl_ast::ComponentInstantiationStatement>();
-  if (instance.unit.kind == vhdl_ast::InstantiatedUnit::Kind::Configuration)
-    return util::Err{environment.lowering.not_supported(statement, parent.scope, "configuration instances")};
-  EntityRef entity = environment::try_name_target(store, EntityRef{statement.unit, instance.unit.name});
-  const vhdl_ast::Node* entity_node = store.vhdl_node(entity);
-  if (entity_node == nullptr || entity_node->kind() != vhdl_ast::NodeKind::EntityDeclaration)
-    return util::Err{internal("an entity aspect does not denote an entity")};
-  const auto& declaration = entity_node->get<vhdl_ast::EntityDeclaration>();
+  EntityRef named = environment::try_name_target(store, EntityRef{statement.unit, instance.unit.name});
   BoundEntity bound;
-  bound.entity = entity;
-  auto architecture = entity_architecture(environment, entity, instance.unit.architecture);
-  if (!architecture) return util::Err{std::move(architecture).error()};
-  bound.architecture = *architecture;
+  if (instance.unit.kind == vhdl_ast::InstantiatedUnit::Kind::Configuration) {
+    const vhdl_ast::Node* configuration = store.vhdl_node(named);
+    if (configuration == nullptr)
+      return util::Err{internal("an entity aspect does not denote a configuration")};
+    if (configuration->kind() != vhdl_ast::NodeKind::ConfigurationDeclaration)
+      return util::Err{
+          internal(environment::node_reference_text(named) + " is no configuration declaration")};
+    auto configured = configuration_unit(store, named);
+    if (!configured) return util::Err{std::move(configured).error()};
+    bound.entity = configured->entity;
+    bound.architecture = configured->architecture;
+    bound.block_configuration = configured->block_configuration;
+  } else {
+    bound.entity = named;
+    auto architecture = entity_architecture(environment, named, instance.unit.architecture);
+    if (!architecture) return util::Err{std::move(architecture).error()};
+    bound.architecture = *architecture;
+  }
+  const auto& declaration = store.vhdl_node(bound.entity)->get<vhdl_ast::EntityDeclaration>();
   if (!declaration.generics.empty())
     return util::Err{environment.lowering.not_supported(statement, parent.scope, "generics of instances")};
-  auto ports = port_actuals(environment, parent.scope, entity.unit, declaration.ports, statement.unit,
+  auto ports = port_actuals(environment, parent.scope, bound.entity.unit, declaration.ports, statement.unit,
                             instance.port_map);
   if (!ports) return util::Err{std::move(ports).error()};
   bound.ports = std::move(*ports);

@@ -118,5 +118,25 @@ TEST(ElaborationInstances, ALocalPortWithoutAFormalOfItsNameIsAnError) {
       "(:tb:)");
 }
 
+TEST(ElaborationInstances, AConfigurationAsTheTopChoosesTheArchitectureAndBindings) {
+  ElaborationOptions options;
+  options.top = run_options::names::TopName{std::nullopt, "tb_cfg", std::nullopt};
+  auto run =
+      run_design(with_leaf("  component leaf is port (a : in integer; y : out integer); end component;\n",
+                           "  u : leaf port map (a => 2, y => open);\n") +
+                     "architecture quiet of leaf is begin end architecture;\n"
+                     "architecture other of tb is begin\n"
+                     "  process begin report \"other\"; wait; end process;\n"
+                     "end architecture;\n"
+                     "configuration tb_cfg of tb is\n"
+                     "  for sim\n"
+                     "    for u : leaf use entity work.leaf(rtl); end for;\n"
+                     "  end for;\n"
+                     "end configuration;\n",
+                 options);
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output, "tb.vhd:4:32:@1000000 fs:(report note): a = 2 (:tb:u:)\n");
+}
+
 }  // namespace
 }  // namespace elaboration

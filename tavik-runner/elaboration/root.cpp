@@ -37,7 +37,7 @@ Outcome elaborate_root(Environment& environment, const TopUnit& top) {
                                 instance_name,
                                 {top.architecture, top.entity},
                                 {top.architecture, top.entity},
-                                {}};
+                                top.block_configuration};
   return elaborate_design_entity(walk, entity_scope, architecture_scope, top.entity, top.architecture);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "elaboration/architectures.h"
+#include "elaboration/configurations.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
@@ -123,7 +124,9 @@ util::Result<TopUnit, ElaborationError> find_top(environment::NodeStore& store, 
   if (kind == vhdl_ast::NodeKind::ConfigurationDeclaration) {
     if (top.architecture)
       return fail(in_quotes(top.display()) + ": a configuration cannot be given an architecture");
-    return fail("not yet supported: configurations as the top of a design");
+    auto configured = configuration_unit(store, EntityRef{unit, design_unit.root()});
+    if (!configured) return util::Err{std::move(configured).error()};
+    return TopUnit{configured->entity, configured->architecture, configured->block_configuration};
   }
   if (kind != vhdl_ast::NodeKind::EntityDeclaration)
     return fail(in_quotes(top.display()) + " is neither an entity nor a configuration");

@@ -17,9 +17,10 @@ using runtime::module::ElaborationError;
 struct TopUnit {
   EntityRef entity;
   EntityRef architecture;
+  EntityRef block_configuration;  // of a configuration named as the top; none otherwise
 };
 
-// The top that the run names as `[library.]entity[(architecture)]`.
+// The top that the run names as `[library.]entity[(architecture)]` or `[library.]configuration`.
 util::Result<TopUnit, ElaborationError> find_top(environment::NodeStore& store, LibraryId work,
                                                  names::Identifier work_name,
                                                  const run_options::names::TopName& top);

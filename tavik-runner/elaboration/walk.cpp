@@ -2,6 +2,7 @@
 #include "elaboration/walk.h"
 
 #include "elaboration/binding.h"
+#include "elaboration/configurations.h"
 #include "elaboration/declarations.h"
 #include "elaboration/instances.h"
 #include "elaboration/ports.h"
@@ -102,7 +103,9 @@ Outcome elaborate_block(InstanceWalk& walk, const BlockScope& scope, EntityRef s
   child.path_name += label + ":";
   child.instance_name += label + ":";
   child.regions.insert(child.regions.begin(), statement);
-  child.block_configuration = EntityRef{};
+  std::vector<NestedConfiguration> nested =
+      nested_configurations(environment.store, scope.block_configuration, statement);
+  child.block_configuration = nested.empty() ? EntityRef{} : nested.front().configuration;
   Outcome done = elaborate_region_declarations(walk, child, statement.unit, block.declarations);
   if (done) done = instantiate(walk, child, statement.unit, block.statements);
   walk.bound.resize(bound);
