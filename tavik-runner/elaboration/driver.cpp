@@ -7,6 +7,7 @@
 
 #include "elaboration/environment.h"
 #include "elaboration/finish.h"
+#include "elaboration/hierarchy_export.h"
 #include "elaboration/root.h"
 #include "elaboration/top.h"
 #include "session/library_session.h"
@@ -65,8 +66,10 @@ Outcome elaborate_in_session(const session::LibrarySession& session, std::string
   if (!top) return util::Err{std::move(top).error()};
   if (auto root = elaborate_root(environment, *top); !root) return util::Err{std::move(root).error()};
   if (auto finished = finish(environment); !finished) return util::Err{std::move(finished).error()};
+  std::optional<ExportedHierarchy> hierarchy;
+  if (options.build_hierarchy) hierarchy = export_hierarchy(environment);
   return ElaborationOutcome{std::shared_ptr<runtime::module::Module>(std::move(environment.design.module)),
-                            environment.evaluations};
+                            environment.evaluations, std::move(hierarchy)};
 }
 
 Outcome elaborate_design_on_thread(std::unique_ptr<session::LibrarySession> session,

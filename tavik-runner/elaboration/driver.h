@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "elaboration/exported_hierarchy.h"
 #include "run_options/names.h"
 #include "runtime/module/module.h"
 #include "runtime/module/run_errors.h"
@@ -41,7 +42,8 @@ struct ElaborationOptions {
 
 struct ElaborationOutcome {
   std::shared_ptr<runtime::module::Module> module;
-  std::uint32_t evaluations = 0;  // function-0 runs during elaboration
+  std::uint32_t evaluations = 0;               // function-0 runs during elaboration
+  std::optional<ExportedHierarchy> hierarchy;  // when the options ask for it
 };
 
 // Elaborates the design whose top the options name (or the one top the work library holds), finishes it

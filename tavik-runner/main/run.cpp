@@ -174,7 +174,10 @@ class Driver {
       RunningKernel running(kernel);
       if (link_) {
         adapter::driver::LoopOptions loop{options_.paused, options_.pause_after, options_.finish_after};
-        status = adapter::driver::run(kernel, *link_, {}, {}, std::nullopt, loop);
+        elaboration::ExportedHierarchy& hierarchy = *elaborated->hierarchy;
+        status = adapter::driver::run(kernel, *link_, std::move(hierarchy.root_modules),
+                                      {std::move(hierarchy.offsets), std::move(hierarchy.slots)},
+                                      std::nullopt, loop);
       } else {
         status = plain_loop(kernel, options_.finish_after);
       }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The runner's WebSocket server end to end, with a client of its own (python3-websockets): the secret from
 the marker, refusals without it and from web pages, the hierarchy then exactly one status, run, pause and
-stop commands, and the exit status.
+stop commands, the hierarchy's signals and the events of a subscribed one, and the exit status.
 
 Usage: websocket_test.py TAVIK_RUNNER TAVIK
 """
@@ -32,6 +32,59 @@ begin
 end architecture sim;
 """
 
+COUNTER = """
+library ieee;
+use ieee.std_logic_1164.all;
+entity counter_tb is
+end entity counter_tb;
+architecture sim of counter_tb is
+  type state_t is (idle, busy);
+  signal clk : bit := '0';
+  signal count : integer range 0 to 255 := 0;
+  signal level : std_logic := 'U';
+  signal state : state_t := idle;
+begin
+  clk <= not clk after 5 ns;
+  counter : process (clk)
+  begin
+    if clk = '1' then
+      count <= count + 1;
+    end if;
+  end process;
+  stopper : process
+  begin
+    wait for 42 ns;
+    level <= '1';
+    state <= busy;
+    wait;
+  end process;
+end architecture sim;
+"""
+
+INSTANCES = """
+entity leaf is
+  port (a : in bit; y : out bit);
+end entity leaf;
+architecture rtl of leaf is
+  signal inner : bit := '0';
+begin
+  inner <= a;
+  y <= inner;
+end architecture rtl;
+
+entity nest_tb is
+end entity nest_tb;
+architecture sim of nest_tb is
+  component leaf is
+    port (a : in bit; y : out bit);
+  end component leaf;
+  signal x, z1, z2 : bit := '0';
+begin
+  u1 : entity work.leaf(rtl) port map (a => x, y => z1);
+  u2 : leaf port map (a => x, y => z2);
+end architecture sim;
+"""
+
 STARTED, PAUSED, RESUMED, STOPPED, HIERARCHY, EVENTS = range(6)
 RUN_UNTIL_END = b"\x00\x00"
 STOP = b"\x02"
@@ -44,6 +97,89 @@ def leb128(value):
         value >>= 7
     out.append(value)
     return bytes(out)
+
+
+class Reader:
+    """The runner protocol's encoding, read from the start of one message."""
+
+    def __init__(self, data):
+        self.data, self.at = data, 0
+
+    def byte(self):
+        self.at += 1
+        return self.data[self.at - 1]
+
+    def uint(self):
+        value, shift = 0, 0
+        while True:
+            b = self.byte()
+            value |= (b & 0x7F) << shift
+            shift += 7
+            if b < 0x80:
+                return value
+
+    def sint(self):
+        n = self.uint()
+        return (n >> 1) ^ -(n & 1)
+
+    def text(self):
+        n = self.uint()
+        self.at += n
+        return self.data[self.at - n:self.at].decode()
+
+    def optional(self, read):
+        return read() if self.byte() == 1 else None
+
+    def many(self, read):
+        return [read() for _ in range(self.uint())]
+
+    def signal_type(self):
+        kind = self.byte()
+        if kind == 2:
+            return ("integer", self.sint(), self.sint(), self.byte())
+        if kind == 3:
+            self.at += 16
+            return ("real", self.byte())
+        if kind == 4:
+            return ("enumeration", self.many(self.text))
+        if kind == 5:
+            left, right, direction, count = self.sint(), self.sint(), self.byte(), self.uint()
+            return ("array", left, right, direction, count, self.signal_type())
+        if kind == 6:
+            fields = self.many(lambda: (self.text(), self.signal_type(), self.uint()))
+            return ("record", fields, self.uint())
+        return (["bit", "logic", None, None, None, None, None, "unsupported"][kind],)
+
+    def module(self):
+        name = self.optional(self.text)
+        kind = self.byte()
+        entity = (self.text(), self.text()) if kind == 0 else None
+        submodules = self.many(self.module)
+        signals = self.many(lambda: (self.text(), self.uint(), self.signal_type()))
+        return {"name": name, "kind": kind, "entity": entity, "submodules": submodules, "signals": signals}
+
+    def time(self):
+        return (self.uint(), self.uint())
+
+
+def hierarchy(message):
+    r = Reader(message)
+    assert r.byte() == HIERARCHY
+    simulation_id, name = r.uint(), r.optional(r.text)
+    r.at += 8
+    return simulation_id, name, r.many(r.module)
+
+
+def events(message):
+    r = Reader(message)
+    assert r.byte() == EVENTS
+    start, end = r.time(), r.time()
+    signals = r.many(lambda: ((r.uint(), r.uint()), r.many(lambda: (r.time(), r.uint()))))
+    return start, end, signals
+
+
+def subscribe(*elements):
+    return b"\x03" + leb128(len(elements)) + b"".join(leb128(s) + leb128(e) for s, e in elements)
 
 
 def run_for(fs):
@@ -101,6 +237,64 @@ async def session(port, secret, steps):
                 check(f"after {send!r}: expected {expected}, got {got}", got == expected)
 
 
+async def subscribed_session(port, secret):
+    headers = {"Authorization": f"Bearer {secret}"}
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=5) as ws:
+        first = await asyncio.wait_for(ws.recv(), 10)
+        check("the hierarchy comes first", first[0] == HIERARCHY)
+        _, name, roots = hierarchy(first)
+        check("a run without name sends none", name is None)
+        check("one root module", len(roots) == 1)
+        root = roots[0]
+        check("the root is the unnamed design entity", (root["name"], root["kind"], root["entity"]) ==
+              (None, 0, ("counter_tb", "sim")))
+        check(f"the signals with their ids and types: {root['signals']}", root["signals"] == [
+            ("clk", 1, ("bit",)), ("count", 2, ("integer", 0, 255, 0)), ("level", 3, ("logic",)),
+            ("state", 4, ("enumeration", ["idle", "busy"]))])
+        check("then the status", await next_message(ws) == PAUSED)
+        try:
+            extra = await asyncio.wait_for(ws.recv(), 0.3)
+        except asyncio.TimeoutError:
+            extra = None
+        check("exactly one status", extra is None)
+
+        # Subscribed: count changes every 10 ns from 5 ns on, state once at 42 ns.
+        await ws.send(subscribe((2, 0), (4, 0), (2, 0), (9, 0), (2, 1)))
+        await ws.send(run_for(60_000_000))
+        seen = {}
+        while True:
+            message = await asyncio.wait_for(ws.recv(), 10)
+            if message[0] == EVENTS:
+                for element, changes in events(message)[2]:
+                    seen.setdefault(element, []).extend(changes)
+            elif message[0] == PAUSED:
+                break
+        counts = seen.get((2, 0), [])
+        check(f"count's events: {counts}", [v for _, v in counts] == list(range(7)) and
+              [t[0] for t, _ in counts] == [0] + [5_000_000 + 10_000_000 * k for k in range(6)])
+        states = seen.get((4, 0), [])
+        check(f"state's events: {states}", [(t[0], v) for t, v in states] == [(0, 0), (42_000_000, 1)])
+        check("unknown elements are ignored", set(seen) == {(2, 0), (4, 0)})
+        await ws.send(STOP)
+        while await next_message(ws) != STOPPED:
+            pass
+
+
+async def instances_session(port, secret):
+    headers = {"Authorization": f"Bearer {secret}"}
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=5) as ws:
+        roots = hierarchy(await asyncio.wait_for(ws.recv(), 10))[2]
+        leaf = lambda name, first: {"name": name, "kind": 0, "entity": ("leaf", "rtl"), "submodules": [],
+                                    "signals": [(s, first + k, ("bit",)) for k, s in enumerate(["a", "y", "inner"])]}
+        check(f"instances are submodules numbered depth first: {roots}", roots == [{
+            "name": None, "kind": 0, "entity": ("nest_tb", "sim"),
+            "submodules": [leaf("u1", 4), leaf("u2", 7)],
+            "signals": [("x", 1, ("bit",)), ("z1", 2, ("bit",)), ("z2", 3, ("bit",))]}])
+        await ws.send(STOP)
+        while await next_message(ws) != STOPPED:
+            pass
+
+
 def start(work, sims, options):
     env = dict(os.environ, TAVIK_SIMULATOR_DIR=str(sims), XDG_CACHE_HOME=str(work / "cache"),
                HOME=str(work / "home"), TAVIK_HOME=str(work / "store"))
@@ -142,6 +336,24 @@ def main():
                                            (RUN_UNTIL_END, RESUMED), (None, PAUSED), (STOP, STOPPED)]))
         runner.communicate(timeout=30)
         check("pause-after then Stop exits 0", runner.returncode == 0)
+
+        # The hierarchy of a design with scalar signals, and the events of the subscribed ones.
+        (work / "counter.vhd").write_text(COUNTER)
+        subprocess.run([TAVIK, "analyze", "counter.vhd"], cwd=work, env=env, check=True)
+        sims = work / "sims-subscribed"
+        runner = start(work, sims, '{"format":2,"top":"counter_tb","paused":true}')
+        path, port, secret = marker(sims)
+        asyncio.run(subscribed_session(port, secret))
+        runner.communicate(timeout=30)
+        check("a subscribed run stopped by the client exits 0", runner.returncode == 0)
+
+        (work / "nest.vhd").write_text(INSTANCES)
+        subprocess.run([TAVIK, "analyze", "nest.vhd"], cwd=work, env=env, check=True)
+        sims = work / "sims-instances"
+        runner = start(work, sims, '{"format":2,"top":"nest_tb","paused":true}')
+        path, port, secret = marker(sims)
+        asyncio.run(instances_session(port, secret))
+        runner.communicate(timeout=30)
 
         # SIGTERM and SIGINT remove the marker, then end the process by the signal.
         for number in (15, 2):
