@@ -10,6 +10,7 @@ namespace elaboration {
 
 util::Result<util::Unit, ElaborationError> finish(Environment& environment) {
   if (auto resolved = resolve_scalar_signals(environment); !resolved) return resolved;
+  if (environment.lowering.observes_activity) environment.design.observe_all_activity = true;
   design::ElaborationReferences references;
   auto declaration = [&environment](std::uint32_t key) -> std::optional<EntityRef> {
     if (key >= environment.declarations.size()) return std::nullopt;

@@ -78,6 +78,8 @@ class LoweringContext {
   // Instance scopes by the complement of their index (the `scope` of a function lowering).
   std::vector<InstanceScope> scopes;
   std::uint32_t wait_sites = 0;
+  // Some code reads the activity of a signal ('ACTIVE, 'LAST_ACTIVE).
+  bool observes_activity = false;
   // Requested subprograms by body, and the bodies not lowered yet (the last requested first).
   std::unordered_map<EntityRef, SubprogramEntry, EntityRefHash> subprograms;
   std::vector<EntityRef> pending_subprograms;

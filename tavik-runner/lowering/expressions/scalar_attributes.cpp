@@ -97,15 +97,19 @@ LoweringResult<ScalarValue> lower_step(FunctionLowering& lowering, EntityRef at,
                      ScalarValue::immediate(up ? std::uint64_t{1} : ~std::uint64_t{0}));
 }
 
-// 'EVENT, 'LAST_EVENT and 'LAST_VALUE of a whole scalar signal.
+// 'EVENT, 'ACTIVE, 'LAST_EVENT, 'LAST_ACTIVE and 'LAST_VALUE of a whole scalar signal.
 LoweringResult<ScalarValue> lower_signal_attribute(FunctionLowering& lowering, EntityRef at, EntityRef prefix,
                                                    A attribute) {
   std::optional<SignalSlot> slot = signals::signal_of_name(lowering, prefix);
   if (!slot)
     return util::Err{lowering.not_supported(at, "signal attributes of names that are not signal names")};
-  mir::SignalPropertyKind property = attribute == A::Event       ? mir::SignalPropertyKind::HasEvent
-                                     : attribute == A::LastEvent ? mir::SignalPropertyKind::LastEvent
-                                                                 : mir::SignalPropertyKind::LastValue;
+  mir::SignalPropertyKind property = attribute == A::Event        ? mir::SignalPropertyKind::HasEvent
+                                     : attribute == A::Active     ? mir::SignalPropertyKind::IsActive
+                                     : attribute == A::LastEvent  ? mir::SignalPropertyKind::LastEvent
+                                     : attribute == A::LastActive ? mir::SignalPropertyKind::LastActive
+                                                                  : mir::SignalPropertyKind::LastValue;
+  // The kernel records the activity of a signal only where some code reads it.
+  if (attribute == A::Active || attribute == A::LastActive) lowering.context.observes_activity = true;
   ScalarValue signal = ScalarValue::local(signals::signal_index(lowering, *slot));
   mir::LocalIndex result = lowering.new_local();
   lowering.push(mir::ins::SignalPropertyScalar{signal, property, result});
@@ -171,10 +175,9 @@ LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, E
     case A::Event:
     case A::LastEvent:
     case A::LastValue:
-      return lower_signal_attribute(lowering, attribute, prefix, designator);
     case A::Active:
     case A::LastActive:
-      return util::Err{lowering.not_supported(attribute, "'ACTIVE and 'LAST_ACTIVE")};
+      return lower_signal_attribute(lowering, attribute, prefix, designator);
     case A::Driving:
     case A::DrivingValue:
     case A::Delayed:
