@@ -13,35 +13,36 @@ namespace runtime::interpreter::native {
 
 struct HelperTable;
 
+// No word has a default: `enter` writes every one on each entry into native code.
 struct NativeContext {
-  std::uint64_t unused_0 = 0;
-  std::uint64_t module_data = 0;  // region bases 1 to 5
-  std::uint64_t read_only_heap = 0;
-  std::uint64_t read_write_heap = 0;
-  std::uint64_t temp_stack = 0;
-  std::uint64_t call_stack = 0;  // set by the caller
-  std::uint64_t unused_30 = 0;
-  std::uint64_t unused_38 = 0;
-  InterpreterContext* interpreter = nullptr;
-  InterpreterContext* helper_interpreter = nullptr;  // the same context; the helpers read this word
-  const void* installed_entries = nullptr;
-  const void* scope_tables = nullptr;
-  const HelperTable* helpers = nullptr;
-  const std::uint8_t* logic_tables = nullptr;
-  std::uint64_t reserved = 0;
-  std::uint64_t frame_address = 0;  // a region's frame, set by the caller
-  std::uint32_t scope = 0;          // plain scope index, all ones for none; set by the caller
-  std::uint32_t tsp_mark = 0;       // set by the caller, read back after a region
-  SignalState* signals = nullptr;   // process context only, from here to the fast-path flag
-  std::uint64_t signal_count = 0;
-  ScalarDriver* drivers = nullptr;
-  std::uint64_t driver_count = 0;
-  std::vector<std::uint32_t>* active_drivers = nullptr;
-  std::uint8_t* driver_flags = nullptr;
-  bool* fast_path_flag = nullptr;
-  std::int64_t now = 0;
-  std::uint64_t delta = 0;
-  std::uint64_t unused_d0 = 0;
+  std::uint64_t unused_0;
+  std::uint64_t module_data;  // region bases 1 to 5
+  std::uint64_t read_only_heap;
+  std::uint64_t read_write_heap;
+  std::uint64_t temp_stack;
+  std::uint64_t call_stack;  // set by the caller
+  std::uint64_t unused_30;
+  std::uint64_t unused_38;
+  InterpreterContext* interpreter;
+  InterpreterContext* helper_interpreter;  // the same context; the helpers read this word
+  const void* installed_entries;
+  const void* scope_tables;
+  const HelperTable* helpers;
+  const std::uint8_t* logic_tables;
+  std::uint64_t reserved;
+  std::uint64_t frame_address;  // a region's frame, set by the caller
+  std::uint32_t scope;          // plain scope index, all ones for none; set by the caller
+  std::uint32_t tsp_mark;       // set by the caller, read back after a region
+  SignalState* signals;         // process context only, from here to the fast-path flag
+  std::uint64_t signal_count;
+  ScalarDriver* drivers;
+  std::uint64_t driver_count;
+  std::vector<std::uint32_t>* active_drivers;
+  std::uint8_t* driver_flags;
+  bool* fast_path_flag;
+  std::int64_t now;
+  std::uint64_t delta;
+  std::uint64_t unused_d0;
 };
 
 static_assert(sizeof(NativeContext) == 216);
