@@ -12,6 +12,7 @@
 #include "adapter/link.h"
 #include "adapter/marker.h"
 #include "dump/code_dump.h"
+#include "dump/value_dump.h"
 #include "elaboration/driver.h"
 #include "jit/eligibility.h"
 #include "jit/log.h"
@@ -167,6 +168,15 @@ class Driver {
     kernel.settings.threshold = assert_level().value_or(3);
     kernel.settings.ieee_asserts = options_.ieee_asserts == run_options::IeeeAsserts::Enable;
     runtime::initial_update(kernel);
+    std::unique_ptr<dump::ValueDump> values;
+    if (value_dump) {
+      TAVIK_ASSERT(elaborated->hierarchy.has_value(), "the hierarchy is exported for the value dump");
+      auto opened =
+          dump::ValueDump::open(*value_dump, elaborated->hierarchy->root_modules,
+                                elaborated->hierarchy->offsets, elaborated->hierarchy->slots, kernel.signals);
+      if (!opened) return RunError{opened.error().message};
+      values = std::move(opened).value();
+    }
 
     std::uint32_t status = 0;
     {
@@ -177,11 +187,19 @@ class Driver {
         elaboration::ExportedHierarchy& hierarchy = *elaborated->hierarchy;
         status = adapter::driver::run(kernel, *link_, std::move(hierarchy.root_modules),
                                       {std::move(hierarchy.offsets), std::move(hierarchy.slots)},
-                                      std::nullopt, loop);
+                                      values ? std::optional(values->sink()) : std::nullopt, loop);
       } else {
+        if (values) {
+          auto buffer =
+              std::make_unique<runtime::observer::EventBuffer>(std::make_shared<std::atomic<bool>>(false));
+          buffer->set_value_dump(values->sink());
+          runtime::set_event_buffer(kernel, std::move(buffer));
+        }
         status = plain_loop(kernel, options_.finish_after);
       }
     }
+    if (values)
+      if (auto finished = values->finish(); !finished) return RunError{finished.error().message};
     jit::report_statistics(*module);
     return status;
   }

@@ -177,6 +177,68 @@ check "a missing directory exits 120" [ $? -eq 120 ]
 check "a missing directory says so" grep -q "error in tavik-runner error=cannot create the code dump missing/code.txt" err.txt
 check "the marker is gone after a dump error" [ -z "$(ls -A sims)" ]
 
+# The value dump: sorted signal lines, initial values, then the cycles with changes; the same text in one
+# zstd frame; nothing for an empty TAVIK_DUMP_VALUES; a missing directory ends the run with 120.
+fresh
+cat > tb.vhd <<'VHDL'
+entity tb is
+end entity tb;
+architecture sim of tb is
+  type state_t is (idle, busy);
+  signal clk : bit := '0';
+  signal count : integer range 0 to 255 := 0;
+  signal state : state_t := idle;
+begin
+  clk <= not clk after 5 ns;
+  counter : process (clk)
+  begin
+    if clk = '1' then
+      count <= count + 1;
+    end if;
+  end process;
+  stopper : process
+  begin
+    wait for 12 ns;
+    state <= busy;
+    wait for 10 ns;
+    std.env.stop(0);
+  end process;
+end architecture sim;
+VHDL
+"$tavik" analyze tb.vhd > /dev/null 2>&1
+TAVIK_DUMP_VALUES=values.txt "$runner" run '{"format":2,"top":"tb","websocket":"disable"}' > out.txt 2> err.txt
+check "a value dump run exits 0" [ $? -eq 0 ]
+check "the value dump's text" same "$(cat values.txt)" "tavik value dump 1
+signal 1 1 tb.clk
+signal 2 1 tb.count
+signal 3 1 tb.state
+@init
+1.0 0
+2.0 0
+3.0 0
+@5000000 +0
+1.0 1
+@5000000 +1
+2.0 1
+@10000000 +0
+1.0 0
+@12000000 +1
+3.0 1
+@15000000 +0
+1.0 1
+@15000000 +1
+2.0 2
+@20000000 +0
+1.0 0"
+TAVIK_DUMP_VALUES=values.zst "$runner" run '{"format":2,"top":"tb"}' > out.txt 2> err.txt
+check "the compressed value dump is the same text" same "$(zstd -dc values.zst)" "$(cat values.txt)"
+mkdir empty && (cd empty && TAVIK_DUMP_VALUES= "$runner" run '{"format":2,"top":"tb","websocket":"disable","workdir":".."}' > /dev/null 2>&1)
+check "an empty TAVIK_DUMP_VALUES writes nothing" [ -z "$(ls -A empty)" ]
+NO_COLOR=1 TAVIK_DUMP_VALUES=missing/values.txt "$runner" run '{"format":2,"top":"tb"}' > out.txt 2> err.txt
+check "a missing value dump directory exits 120" [ $? -eq 120 ]
+check "a missing value dump directory says so" grep -q "error in tavik-runner error=cannot create the value dump missing/values.txt" err.txt
+check "the marker is gone after a value dump error" [ -z "$(ls -A sims)" ]
+
 # Export mode: a collector that cannot be reached changes nothing and nothing is logged on standard error;
 # an exporter that cannot be made is an internal fault.
 fresh
