@@ -3,13 +3,14 @@
 # output, standard error and exit status with the expected ones; then runs it again with each optional
 # design pass off, with the IEEE built-ins off, with `verify-each`, at every `opt-level` and with native
 # code (`jit` on at thresholds 1 and 1000, and eager), which must change nothing.
-# Usage: designs_test.sh TAVIK_RUNNER TAVIK CORPUS_DIR
+# Usage: designs_test.sh TAVIK_RUNNER TAVIK CORPUS_DIR [NAME]   (NAME: only that design)
 # A design NAME has NAME.vhd (top `tb`), NAME.err (expected standard error), NAME.status (expected exit
 # status) and optionally NAME.out (expected standard output, empty when absent).
 set -uo pipefail
 runner="$(realpath "$1")"
 tavik="$(realpath "$2")"
 corpus="$(realpath "$3")"
+only="${4:-}"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 export XDG_CACHE_HOME="$scratch/cache" HOME="$scratch/home" TAVIK_HOME="$scratch/store"
@@ -40,6 +41,7 @@ passed=0
 failed=0
 for source in "$corpus"/*.vhd; do
   name="$(basename "$source" .vhd)"
+  [ -n "$only" ] && [ "$name" != "$only" ] && continue
   dir="$scratch/$name"
   mkdir -p "$dir"
   cp "$source" "$dir/tb.vhd"
