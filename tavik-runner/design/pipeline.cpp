@@ -17,6 +17,7 @@
 #include "design/install_slots.h"
 #include "design/renumber.h"
 #include "design/specialize.h"
+#include "design/wake_guards.h"
 #include "mir/optimize/events.h"
 #include "mir/optimize/pipeline.h"
 
@@ -91,6 +92,18 @@ PassResult direct_nets(DesignPassContext& context) {
   return DesignChanges{direct != 0 ? DesignChanges::DRIVERS : std::uint8_t{0}};
 }
 
+PassResult wake_guards_pass(DesignPassContext& context) {
+  auto& results = context.results;
+  TAVIK_ASSERT(results.classes.has_value(), "the classes exist before the constant slots");
+  if (!results.constant_slots)
+    results.constant_slots = wake_guards::constant_slots(context.design, *results.classes);
+  WakeGuards guards = wake_guards::build_wake_guards(context.design, *results.classes,
+                                                     *results.constant_slots, context.counters);
+  wake_guards::install(context.design, guards);
+  results.wake_guards = std::move(guards);
+  return DesignChanges{DesignChanges::WATCHERS};
+}
+
 PassResult specialize_processes(DesignPassContext& context) {
   auto& results = context.results;
   TAVIK_ASSERT(results.classes.has_value(), "the classes exist before the constant slots");
@@ -108,6 +121,7 @@ const DesignPass PASSES[] = {
     {"install-slots", install_slots, std::nullopt},
     {"classify-nets", classify_nets, std::nullopt},
     {"direct-nets", direct_nets, 6},
+    {"wake-guards", wake_guards_pass, 7},
     {"specialize-processes", specialize_processes, 8},
 };
 

@@ -45,12 +45,13 @@ TEST(DesignPipeline, AnInPortSharesTheSlotOfItsActual) {
   ASSERT_TRUE(results);
   ASSERT_TRUE(results->classes);
   EXPECT_EQ(results->classes->slot_count(), 1u);
-  EXPECT_EQ(CapturedDebugging::lines("after "),
-            (std::vector<std::string>{
-                "after build-nets (TAPES | DRIVERS):", "after pin-elements (NONE):",
-                "after collapse-signals (NONE):", "after renumber (TAPES | NUMBERING | DRIVERS | WATCHERS):",
-                "after install-slots (NUMBERING):", "after classify-nets (TAPES):",
-                "after direct-nets (DRIVERS):", "after specialize-processes (NONE):"}));
+  EXPECT_EQ(
+      CapturedDebugging::lines("after "),
+      (std::vector<std::string>{
+          "after build-nets (TAPES | DRIVERS):", "after pin-elements (NONE):",
+          "after collapse-signals (NONE):", "after renumber (TAPES | NUMBERING | DRIVERS | WATCHERS):",
+          "after install-slots (NUMBERING):", "after classify-nets (TAPES):", "after direct-nets (DRIVERS):",
+          "after wake-guards (WATCHERS):", "after specialize-processes (NONE):"}));
   // After direct-nets: one slot fed directly by its driver, the reader watching it.
   std::string text = CapturedDebugging::text();
   std::string last = text.substr(text.rfind("after direct-nets"));

@@ -2,11 +2,9 @@
 // known constants and constant signals get a copy of the function with those values bound.
 #include "design/specialize.h"
 
-#include <cstring>
-
 #include <boost/unordered/unordered_flat_map.hpp>
 
-#include "design/layouts.h"
+#include "design/scoped_values.h"
 #include "mir/layouts/memory.h"
 #include "mir/optimize/apply_binding.h"
 #include "mir/optimize/optimize.h"
@@ -29,44 +27,6 @@ struct KeyHash {
   }
 };
 
-// The value of a stored scalar constant, read by its layout's access type; none for composites.
-KeyEntry constant_value(const runtime::module::Module& module, const runtime::module::ConstantEntry& entry) {
-  if (entry.set == 0) return std::nullopt;
-  layouts::ReadOnlyMemory memory(module);
-  mir::layouts::LayoutHeader layout = mir::layouts::read_layout(
-      memory, mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, entry.layout));
-  const std::byte* value = module.read_only_heap.base() + entry.value;
-  if (std::holds_alternative<mir::layouts::FpLayout>(layout)) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, value, 8);
-    return word;
-  }
-  const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&layout);
-  if (discrete == nullptr) return std::nullopt;
-  auto read = [&]<class T>(T) {
-    T v;
-    std::memcpy(&v, value, sizeof v);
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
-  };
-  switch (discrete->access_type) {
-    case mir::AccessType::U8:
-      return read(std::uint8_t{});
-    case mir::AccessType::I8:
-      return read(std::int8_t{});
-    case mir::AccessType::U16:
-      return read(std::uint16_t{});
-    case mir::AccessType::I16:
-      return read(std::int16_t{});
-    case mir::AccessType::U32:
-      return read(std::uint32_t{});
-    case mir::AccessType::I32:
-      return read(std::int32_t{});
-    case mir::AccessType::U64:
-      return read(std::uint64_t{});
-  }
-  return std::nullopt;
-}
-
 struct Specializer {
   Design& design;
   const std::vector<std::optional<std::uint64_t>>& constant_slots;
@@ -84,19 +44,12 @@ struct Specializer {
     const auto& constants = tables(instance, scoped_id).constants;
     std::uint32_t index = table_index(scoped_id);
     TAVIK_ASSERT(index < constants.size(), "a constant read by a process is in its scope's table");
-    return constant_value(*design.module, constants[index]);
+    return stored_constant_value(*design.module, constants[index]);
   }
 
   KeyEntry signal(std::uint32_t instance, std::uint32_t key) {
     std::uint32_t scoped_id = ~key;
-    const auto& signals = tables(instance, scoped_id).signals;
-    std::uint32_t index = table_index(scoped_id);
-    if (index >= signals.size()) return std::nullopt;
-    const runtime::module::IdArrayEntry& entry = signals[index];
-    if (entry.tag == 2 || entry.layout != design.module->builtin_layout(runtime::module::BuiltinLayout::Id))
-      return std::nullopt;
-    std::uint32_t slot = 0;
-    std::memcpy(&slot, design.module->read_only_heap.base() + entry.value, 4);
+    SignalId slot = resolve_scoped_signal(*design.module, instance, scoped_id);
     if (slot == 0 || index_of(slot) >= constant_slots.size()) return std::nullopt;
     return constant_slots[index_of(slot)];
   }
