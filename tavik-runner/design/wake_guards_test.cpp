@@ -166,6 +166,59 @@ TEST(WakeGuardsPass, SwitchedOffLeavesTheWatchersUnguarded) {
   EXPECT_TRUE(fixture.test.design.module->guard_tables.empty());
 }
 
+// `if a = value or b = value then <assign> end if; wait on a, b;` over the scoped signals ~1 and ~2.
+TEST(WakeGuardsPass, TwoSignalsGiveSplitEntriesNamingTheOther) {
+  TestDesign test;
+  auto& module = *test.design.module;
+  std::uint64_t std_ulogic = mir::layouts::make_address(
+      mir::layouts::REGION_READ_ONLY, module.builtin_layout(runtime::module::BuiltinLayout::StdUlogic));
+  SignalObjectId a = test.signal(0);
+  SignalObjectId b = test.signal(0);
+  for (SignalObjectId s : {a, b}) {
+    test.design.signal_layouts[s] = std_ulogic;
+    test.driver(s);
+  }
+  std::uint32_t function = module.functions.declare();
+  mir::FunctionBuilder f = mir::FunctionBuilder::take_storage(mir::FunctionId{function}, 0, 0);
+  f.locals = 6;
+  f.simulation_only = true;
+  for (std::uint32_t k = 0; k < 2; ++k) {
+    f.push(ins::SignalIdLookupScalar{imm(~(k + 1)), mir::LocalIndex{3 * k}});
+    f.push(ins::SignalPropertyScalar{loc(3 * k), mir::SignalPropertyKind::Value, mir::LocalIndex{3 * k + 1}});
+    f.push(binary(mir::Predefined2sTo1s::EnumEquality, loc(3 * k + 1), imm(3), 3 * k + 2));
+    f.push(branch(9, loc(3 * k + 2)));
+  }
+  f.push(jump(10));
+  f.push(ins::ScheduleTransactionsScalar{imm(1), {{imm(0), imm(0)}}, mir::DelayMechanism::inertial(), {}});
+  ins::Wait wait;
+  wait.wait_site = mir::WaitSiteId::from_index(0);
+  wait.resume = to(0);
+  f.push(wait);
+  module.functions.define(function, f.finish_retaining());
+  std::uint32_t instance = module.add_instance(runtime::module::ScopeTables::with_counts({.signals = 3}));
+  for (std::uint32_t k = 0; k < 2; ++k) {
+    std::uint64_t cell = module.read_only_heap.push_value(test.element(k == 0 ? a : b)).value();
+    module.instance_scopes[index_of(instance)].signals[k + 1] = {
+        0, 0, cell, module.builtin_layout(runtime::module::BuiltinLayout::Id)};
+  }
+  module.processes.push_back({0, instance, function, 0, false});
+  test.watch(test.element(a), id_of(0), id_of(0));
+  test.watch(test.element(b), id_of(0), id_of(0));
+
+  CapturedDebugging capture({"wake-guards"});
+  ASSERT_TRUE(pipeline::run(design_passes(), test.design, {}));
+  EXPECT_EQ(CapturedDebugging::lines("guard-table").size(), 1u);
+  EXPECT_EQ(CapturedDebugging::lines("guard "),
+            std::vector<std::string>{
+                "guard 0 [GuardLiteral { slot: se0, table: gt0 }, GuardLiteral { slot: se1, table: gt0 }]"});
+  EXPECT_EQ(CapturedDebugging::lines("slot "),
+            (std::vector<std::string>{
+                "slot 0 net=nt1 initial=0x0 watchers=[pi0 ws0 GuardRecord { disjunction: 4294967295, "
+                "first_table: 4294967295, second: 4294967294, second_table: 4294967295 }]",
+                "slot 1 net=nt0 initial=0x0 watchers=[pi0 ws0 GuardRecord { disjunction: 4294967295, "
+                "first_table: 4294967295, second: 4294967295, second_table: 4294967295 }]"}));
+}
+
 TableBits bits_of(std::initializer_list<std::uint32_t> set) {
   TableBits bits{};
   for (std::uint32_t k : set) bits[k / 64] |= std::uint64_t{1} << (k % 64);
