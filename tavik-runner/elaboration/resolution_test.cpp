@@ -40,6 +40,14 @@ TEST(ResolvedSignals, StdLogicDriversResolveThroughTheTable) {
   }
 }
 
+TEST(ResolvedSignals, SubtypesOfStdLogicResolveWithTheirOwnBounds) {
+  auto run =
+      run_design(logic_bench("  signal s : X01 := '1';\n", "  s <= '0';\n  s <= '1' after 2 ns;\n" + WATCH));
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_NE(run.output.find("(report note): 'X' "), std::string::npos) << run.output;
+  EXPECT_EQ(run.status, 0u);
+}
+
 TEST(ResolvedSignals, AnUndrivenResolvedSignalKeepsItsDefault) {
   auto run = run_design(logic_bench("  signal s : std_logic := '1';\n", WATCH));
   EXPECT_EQ(run.elaboration, "");

@@ -44,14 +44,16 @@ std::uint64_t scalar_width(const runtime::module::Module& module, std::uint64_t 
   return 8;
 }
 
-// The native `resolved` on the source words themselves.
-void push_native_resolved(FunctionLowering& lowering) {
+// The native `resolved` on the source words themselves, checked against the signal's subtype.
+void push_native_resolved(FunctionLowering& lowering, std::uint64_t signal_layout) {
   LocalIndex result = lowering.new_local();
   lowering.push(
       mir::ins::CallIeee{mir::IeeeBuiltin::of(mir::LogicBuiltin::plain(mir::LogicBuiltinTag::Resolved)),
                          {ScalarValue::local(LocalIndex{0}), ScalarValue::local(LocalIndex{1})},
                          lowering.site(),
                          mir::IeeeResult::of_scalar(result)});
+  lowering.push(mir::ins::CheckSubtype{ScalarValue::local(result), ScalarValue::immediate(signal_layout),
+                                       lowering.site()});
   lowering.push(mir::ins::CopyScalar{ScalarValue::local(result), LocalIndex{2}});
 }
 
@@ -161,7 +163,7 @@ LoweringResult<std::uint32_t> build_scalar_wrapper(LoweringContext& context, Ent
   FunctionLowering::LocationScope location(lowering, at);
   lowering.kind = FunctionLowering::Kind::Function;
   if (context.ieee_builtins && is_ieee_resolved(context.store, function)) {
-    push_native_resolved(lowering);
+    push_native_resolved(lowering, resolved->layout);
   } else if (auto called = push_resolution_call(lowering, function, *parameter, resolved->layout); !called) {
     return util::Err{std::move(called).error()};
   }
