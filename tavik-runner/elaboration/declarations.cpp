@@ -1,6 +1,7 @@
 // The declarative part of a region.
 #include "elaboration/declarations.h"
 
+#include "elaboration/shared_variables.h"
 #include "elaboration/signals.h"
 #include "vhdl/ast/node.h"
 
@@ -15,8 +16,6 @@ std::optional<std::string_view> declaration_phrase(NodeKind kind) {
   switch (kind) {
     case NodeKind::ConstantDeclaration:
       return "constant declarations in design entities";
-    case NodeKind::VariableDeclaration:
-      return "shared variables";
     case NodeKind::FileDeclaration:
       return "file declarations in design entities";
     case NodeKind::AliasDeclaration:
@@ -42,6 +41,11 @@ util::Result<util::Unit, ElaborationError> elaborate_declarations(Environment& e
     if (node == nullptr) continue;
     if (node->kind() == NodeKind::SignalDeclaration) {
       if (auto done = elaborate_signal(environment, item, scope); !done)
+        return util::Err{std::move(done).error()};
+      continue;
+    }
+    if (node->kind() == NodeKind::VariableDeclaration) {
+      if (auto done = elaborate_shared_variable(environment, item, scope); !done)
         return util::Err{std::move(done).error()};
       continue;
     }

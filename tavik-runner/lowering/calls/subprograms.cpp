@@ -8,6 +8,7 @@
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/processes/declarations.h"
+#include "lowering/protected/protected_types.h"
 #include "lowering/signals/signal_formals.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
@@ -114,6 +115,7 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
     if (!entry.composite_result && !values::static_scalar_subtype(lowering, result))
       return util::Err{lowering.not_supported(at, "functions with results of this kind")};
   }
+  entry.protected_type = protected_types::method_type(store, body);
   entry.function = lowering.context.module.functions.declare();
   lowering.context.pending_subprograms.push_back(body);
   return &lowering.context.subprograms.emplace(body, std::move(entry)).first->second;
@@ -242,6 +244,11 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   mir::ins::Call instruction;
   instruction.function = ScalarValue::immediate(runtime::module::index_of(entry.function));
   std::vector<mir::LocalIndex> copy_back;
+  if (entry.protected_type.is_set()) {
+    auto object = protected_types::called_object(lowering, call, entry.protected_type);
+    if (!object) return util::Err{std::move(object).error()};
+    instruction.arguments.push_back(*object);
+  }
   for (std::size_t i = 0; i < actuals->size(); ++i) {
     FormalMode mode = entry.modes[i];
     if (entry.composite[i]) {
@@ -285,14 +292,19 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
 Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scope) {
   const SubprogramEntry entry = context.subprograms.at(body_ref);
   const auto& body = context.store.vhdl_node(body_ref)->get<vhdl_ast::SubprogramBody>();
+  // A method receives its protected object first.
+  std::uint32_t first = entry.protected_type.is_set() ? 1 : 0;
   auto formals = static_cast<std::uint32_t>(entry.modes.size());
-  std::uint32_t parameters = entry.parameter_words();
+  std::uint32_t parameters = entry.parameter_words() + first;
   std::uint32_t results = entry.is_function ? (entry.composite_result ? 2 : 1) : entry.copy_back;
   FunctionLowering lowering(context, mir::FunctionId{entry.function}, scope, parameters, results);
   FunctionLowering::LocationScope location(lowering, body_ref);
   lowering.kind = entry.is_function ? FunctionLowering::Kind::Function : FunctionLowering::Kind::Procedure;
+  if (entry.protected_type.is_set())
+    if (auto bound = protected_types::bind_method_object(lowering, entry.protected_type); !bound)
+      return bound;
   std::vector<std::uint32_t> words;
-  for (std::uint32_t i = 0, word = 0; i < formals; ++i) {
+  for (std::uint32_t i = 0, word = first; i < formals; ++i) {
     words.push_back(word);
     EntityRef parameter{body_ref.unit, body.parameters[i]};
     if (entry.composite[i]) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "lowering/context/elaborated_objects.h"
 #include "lowering/context/lowered_value.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/node_store.h"
@@ -41,6 +42,7 @@ struct SubprogramEntry {
   std::uint32_t copy_back = 0;  // scalar out and inout parameters, copied back after the call
   bool is_function = false;
   bool composite_result = false;  // a function returns the address and layout of its value
+  EntityRef protected_type;       // a method's protected type body declaration: the object comes first
 
   // The number of parameter words.
   std::uint32_t parameter_words() const {
@@ -85,6 +87,13 @@ class LoweringContext {
   std::vector<EntityRef> pending_subprograms;
   // The signals elaborated so far, by declaration.
   std::unordered_map<EntityRef, SignalSlot, EntityRefHash> signals;
+  // The shared variables elaborated so far, by declaration.
+  std::unordered_map<EntityRef, SharedVariableSlot, EntityRefHash> shared_variables;
+  // Slot plans of protected types by body declaration, and the bodies of protected type declarations.
+  std::unordered_map<EntityRef, ProtectedLayout, EntityRefHash> protected_types;
+  std::unordered_map<EntityRef, EntityRef, EntityRefHash> protected_bodies;
+  // Layouts of access values and of records of scalar and access elements on the read-only heap, by type.
+  std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> designated_layouts;
   // Layouts of scalar subtypes with static bounds on the read-only heap, by subtype node.
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> scalar_layouts;
   // Static layouts of composite subtypes, and storage layouts of scalar element subtypes, by subtype node.

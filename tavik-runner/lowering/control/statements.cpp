@@ -1,7 +1,9 @@
 // Sequential statements.
 #include "lowering/control/statements.h"
 
+#include "lowering/access/access_values.h"
 #include "lowering/calls/environment_calls.h"
+#include "lowering/calls/predefined_procedures.h"
 #include "lowering/calls/subprograms.h"
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/objects.h"
@@ -11,6 +13,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/expression_values.h"
+#include "lowering/values/scalar_places.h"
 #include "lowering/values/static_values.h"
 #include "vhdl/ast/node.h"
 
@@ -125,26 +128,32 @@ LoweringResult<util::Unit> lower_variable_assignment(FunctionLowering& lowering,
                                                      const vhdl_ast::SimpleVariableAssignment& assignment) {
   environment::NodeStore& store = lowering.context.store;
   EntityRef target_name{at.unit, assignment.target};
+  if (std::optional<LoweringResult<values::ScalarPlace>> designated =
+          access::designated_place(lowering, target_name)) {
+    if (!*designated) return util::Err{std::move(*designated).error()};
+    auto value = values::lower_scalar(lowering, EntityRef{at.unit, assignment.expression});
+    if (!value) return util::Err{std::move(value).error()};
+    values::store_scalar(lowering, **designated, *value);
+    return util::Unit{};
+  }
   const vhdl_ast::Node* target_node = store.vhdl_node(target_name);
   if (target_node == nullptr)
     return util::Err{lowering.not_supported(at, "variable assignments to targets of this kind")};
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, target_name));
   auto found = lowering.bindings.find(target);
-  const auto* scalar =
-      found != lowering.bindings.end() ? std::get_if<lowered::Scalar>(&found->second) : nullptr;
-  if (scalar == nullptr || composites::is_element_name(lowering, target_name)) {
+  bool element = composites::is_element_name(lowering, target_name);
+  std::optional<values::ScalarPlace> place;
+  if (!element && found != lowering.bindings.end()) place = values::scalar_place(lowering, found->second);
+  if (!element && found == lowering.bindings.end()) place = values::shared_scalar_place(lowering, target);
+  if (!place) {
     if (target_node->kind() == NodeKind::Aggregate ||
         (found != lowering.bindings.end() && std::holds_alternative<lowered::Composite>(found->second)))
       return composites::assign_variable(lowering, target_name, EntityRef{at.unit, assignment.expression});
     return util::Err{lowering.not_supported(at, "variable assignments to objects of this kind")};
   }
-  if (!scalar->value.is_local())
-    return util::Err{lowering.not_supported(at, "variable assignments to objects of this kind")};
   auto value = values::lower_scalar(lowering, EntityRef{at.unit, assignment.expression});
   if (!value) return util::Err{std::move(value).error()};
-  if (!(scalar->subtype.is_immediate() && scalar->subtype.immediate_word() == 0))
-    lowering.push(mir::ins::CheckSubtype{*value, scalar->subtype, lowering.site()});
-  lowering.push(mir::ins::CopyScalar{*value, scalar->value.local_index()});
+  values::store_scalar(lowering, *place, *value);
   return util::Unit{};
 }
 
@@ -208,6 +217,7 @@ LoweringResult<util::Unit> lower_statement(FunctionLowering& lowering, EntityRef
     }
     case NodeKind::ProcedureCallStatement:
       if (auto handled = calls::lower_environment_call(lowering, statement)) return std::move(*handled);
+      if (auto handled = calls::lower_predefined_procedure(lowering, statement)) return std::move(*handled);
       return calls::lower_procedure_call(lowering, statement,
                                          environment::procedure_of_call(lowering.context.store, statement));
     case NodeKind::ReturnStatement:

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "lowering/access/access_values.h"
 #include "lowering/calls/subprograms.h"
 #include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
@@ -189,9 +190,9 @@ LoweringResult<ScalarValue> lower_node(FunctionLowering& lowering, EntityRef exp
       return util::Err{lowering.not_supported(at, "external names")};
     case NodeKind::Dereference:
     case NodeKind::ImplicitDereference:
-      return util::Err{lowering.not_supported(at, "dereferences")};
+      return values::lower_named_scalar(lowering, at);
     case NodeKind::Allocator:
-      return util::Err{lowering.not_supported(at, "allocators")};
+      return access::lower_allocator(lowering, at);
     case NodeKind::SliceName:
     case NodeKind::Slicing:
     case NodeKind::StringLiteral:

@@ -1,6 +1,7 @@
 // Frame-resident declarations.
 #include "lowering/processes/declarations.h"
 
+#include "lowering/access/access_values.h"
 #include "lowering/composites/objects.h"
 #include "lowering/composites/values.h"
 #include "lowering/values/expression_values.h"
@@ -29,18 +30,20 @@ LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, Entit
         item,
         "variables whose subtype takes its index ranges from an unconstrained object, such as 'SUBTYPE or "
         "'ELEMENT of an unconstrained parameter")};
-  if (!scalar) return util::Err{lowering.not_supported(item, composite_phrase)};
-  ScalarValue start = ScalarValue::immediate(scalar->left);
+  // An access value starts null; its subtype has nothing to check.
+  bool access = !scalar && access::is_access_type(lowering.context.store, subtype);
+  if (!scalar && !access) return util::Err{lowering.not_supported(item, composite_phrase)};
+  ScalarValue layout = ScalarValue::immediate(scalar ? scalar->layout : 0);
+  ScalarValue start = ScalarValue::immediate(scalar ? scalar->left : 0);
   if (initial.is_some()) {
     auto value = values::lower_scalar(lowering, EntityRef{item.unit, initial});
     if (!value) return util::Err{std::move(value).error()};
     start = *value;
-    lowering.push(mir::ins::CheckSubtype{start, ScalarValue::immediate(scalar->layout), lowering.site()});
+    if (scalar) lowering.push(mir::ins::CheckSubtype{start, layout, lowering.site()});
   }
   mir::LocalIndex local = lowering.new_local();
   lowering.push(mir::ins::CopyScalar{start, local});
-  lowering.bindings.insert_or_assign(
-      item, lowered::Scalar{ScalarValue::local(local), ScalarValue::immediate(scalar->layout)});
+  lowering.bindings.insert_or_assign(item, lowered::Scalar{ScalarValue::local(local), layout});
   return util::Unit{};
 }
 
@@ -70,11 +73,11 @@ LoweringResult<util::Unit> lower_frame_declarations(FunctionLowering& lowering, 
     FunctionLowering::LocationScope location(lowering, item);
     LoweringResult<util::Unit> done = util::Unit{};
     if (const auto* variable = (*node)->get_if<vhdl_ast::VariableDeclaration>()) {
-      done = lower_scalar_object(lowering, item, variable->default_value, "access variables", false);
+      done = lower_scalar_object(lowering, item, variable->default_value, "variables of this kind", false);
     } else if (const auto* constant = (*node)->get_if<vhdl_ast::ConstantDeclaration>()) {
       if (!constant->value.is_some())
         return util::Err{lowering.not_supported(item, "deferred constants here")};
-      done = lower_scalar_object(lowering, item, constant->value, "access constants", true);
+      done = lower_scalar_object(lowering, item, constant->value, "constants of this kind", true);
     } else if ((*node)->kind() == NodeKind::AliasDeclaration) {
       done = composites::declare_alias(lowering, item);
     } else if (std::optional<std::string_view> phrase = unsupported_item((*node)->kind())) {

@@ -1,6 +1,7 @@
 // Scalar and string values of expressions.
 #include "lowering/values/expression_values.h"
 
+#include "lowering/access/access_values.h"
 #include "lowering/calls/subprograms.h"
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/values.h"
@@ -8,6 +9,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/signals/signal_access.h"
+#include "lowering/values/scalar_places.h"
 #include "lowering/values/static_values.h"
 #include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/static_types.h"
@@ -36,6 +38,10 @@ std::optional<ScalarValue> bound_scalar(FunctionLowering& lowering, const Lowere
 
 LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
+  if (std::optional<LoweringResult<ScalarPlace>> designated = access::designated_place(lowering, name)) {
+    if (!*designated) return util::Err{std::move(*designated).error()};
+    return read_place(lowering, **designated);
+  }
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
   if (const vhdl_ast::Node* declaration = store.vhdl_node(target);
       declaration != nullptr && (declaration->kind() == vhdl_ast::NodeKind::SubprogramDeclaration ||
@@ -47,6 +53,8 @@ LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, Entit
     auto found = lowering.bindings.find(target);
     if (found != lowering.bindings.end())
       if (std::optional<ScalarValue> value = bound_scalar(lowering, found->second)) return *value;
+    if (std::optional<ScalarPlace> shared = shared_scalar_place(lowering, target))
+      return read_place(lowering, *shared);
   }
   return util::Err{lowering.not_supported(name, "names of objects of this kind in expressions")};
 }

@@ -1,0 +1,123 @@
+// Shared variables.
+#include "elaboration/shared_variables.h"
+
+#include <cstring>
+
+#include "lowering/protected/protected_types.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "lowering/values/static_values.h"
+#include "memory/segmented_address.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/ast/node.h"
+
+namespace elaboration {
+
+namespace {
+
+using Done = util::Result<util::Unit, ElaborationError>;
+
+ElaborationError internal(std::string message) {
+  return ElaborationError{runtime::module::OtherError{std::move(message)}};
+}
+
+// The words on the read-write heap; answers their address.
+util::Result<std::uint64_t, ElaborationError> place_words(Environment& environment,
+                                                          std::span<const std::uint64_t> words) {
+  auto place = environment.module.read_write_heap.allocate(words.size_bytes(), 3);
+  if (!place) return util::Err{internal("out of memory")};
+  std::memcpy(place->pointer, words.data(), words.size_bytes());
+  return memory::make_address(memory::Segment::ReadWriteHeap, place->offset);
+}
+
+// Enters the address in the instance's variable table; answers its scoped ID.
+std::uint32_t add_variable_entry(Environment& environment, std::uint32_t scope, std::uint64_t address) {
+  runtime::module::ScopeTables& tables = environment.module.instance_scopes[runtime::module::index_of(scope)];
+  auto index = static_cast<std::uint32_t>(tables.variables.size());
+  tables.variables.push_back({0, address, 0});
+  return ~index;
+}
+
+// The first value of a one-word object: its static initial value, else its subtype's left bound (null for
+// an access value).
+util::Result<std::uint64_t, ElaborationError> initial_word(Environment& environment, EntityRef object,
+                                                           ast_core::NodeId initial, std::uint32_t scope,
+                                                           std::string_view phrase) {
+  if (initial.is_some()) {
+    EntityRef expression{object.unit, initial};
+    const vhdl_ast::Node* node = environment.store.vhdl_node(expression);
+    if (node != nullptr && node->kind() == vhdl_ast::NodeKind::NullLiteral) return std::uint64_t{0};
+    std::optional<std::uint64_t> value = lowering::values::static_scalar(environment.store, expression);
+    if (!value) return util::Err{environment.lowering.not_supported(object, scope, phrase)};
+    return *value;
+  }
+  auto scalar = lowering::values::static_scalar_subtype(
+      environment.lowering, lowering::values::object_subtype(environment.store, object));
+  return scalar ? scalar->left : 0;
+}
+
+std::string_view type_phrase(strings::TypeClass type_class) {
+  switch (type_class) {
+    case strings::TypeClass::Access:
+      return "shared variables of access types";
+    case strings::TypeClass::File:
+      return "shared variables of file types";
+    default:
+      return "shared variables of composite types";
+  }
+}
+
+Done elaborate_protected_object(Environment& environment, EntityRef declaration, EntityRef body,
+                                std::uint32_t scope) {
+  lowering::LoweringContext& context = environment.lowering;
+  auto layout = lowering::protected_types::lower_protected_type(context, body, scope);
+  if (!layout) return util::Err{std::move(layout).error()};
+  std::vector<std::uint64_t> words((*layout)->slot_count, 0);
+  words[0] = scope;
+  for (const auto& [field, place] : (*layout)->fields) {
+    const vhdl_ast::Node* node = environment.store.vhdl_node(field);
+    ast_core::NodeId initial;
+    if (const auto* variable = node->get_if<vhdl_ast::VariableDeclaration>())
+      initial = variable->default_value;
+    if (const auto* constant = node->get_if<vhdl_ast::ConstantDeclaration>()) initial = constant->value;
+    auto value = initial_word(environment, field, initial, scope,
+                              "fields of protected types whose initial value is not static");
+    if (!value) return util::Err{std::move(value).error()};
+    words[place.slot] = *value;
+    words[place.slot + 1] = place.subtype;
+  }
+  auto address = place_words(environment, words);
+  if (!address) return util::Err{std::move(address).error()};
+  context.shared_variables[declaration] = {add_variable_entry(environment, scope, *address), 0, body};
+  return util::Unit{};
+}
+
+}  // namespace
+
+Done elaborate_shared_variable(Environment& environment, EntityRef declaration, std::uint32_t scope) {
+  lowering::LoweringContext& context = environment.lowering;
+  const vhdl_ast::Node* node = environment.store.vhdl_node(declaration);
+  const auto* variable = node != nullptr ? node->get_if<vhdl_ast::VariableDeclaration>() : nullptr;
+  if (variable == nullptr)
+    return util::Err{internal(environment::node_reference_text(declaration) + " is no variable declaration")};
+  if (!variable->shared)
+    return util::Err{internal("a variable outside a process or subprogram is not shared")};
+  EntityRef subtype = lowering::values::object_subtype(environment.store, declaration);
+  if (EntityRef body = lowering::protected_types::protected_body(context, subtype); body.is_set())
+    return elaborate_protected_object(environment, declaration, body, scope);
+  std::optional<lowering::values::StaticScalarSubtype> scalar =
+      lowering::values::static_scalar_subtype(context, subtype);
+  if (!scalar)
+    return util::Err{context.not_supported(
+        declaration, scope, type_phrase(vhdl_analyzer::type_class_of(environment.store.context(), subtype)))};
+  auto value = initial_word(environment, declaration, variable->default_value, scope,
+                            "shared variables whose initial value is not static");
+  if (!value) return util::Err{std::move(value).error()};
+  std::uint64_t words[] = {*value};
+  auto address = place_words(environment, words);
+  if (!address) return util::Err{std::move(address).error()};
+  context.shared_variables[declaration] = {
+      add_variable_entry(environment, scope, *address), scalar->layout, {}};
+  return util::Unit{};
+}
+
+}  // namespace elaboration

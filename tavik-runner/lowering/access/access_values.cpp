@@ -1,0 +1,287 @@
+// Access values.
+#include "lowering/access/access_values.h"
+
+#include <cstring>
+#include <limits>
+
+#include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/names.h"
+#include "lowering/values/expression_values.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "mir/layouts/records.h"
+#include "vhdl/analyzer/name_classification.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace lowering::access {
+
+namespace {
+
+using vhdl_ast::NodeKind;
+namespace layouts = mir::layouts;
+
+strings::TypeClass class_of(environment::NodeStore& store, EntityRef type) {
+  return vhdl_analyzer::type_class_of(store.context(), type);
+}
+
+// A layout written on the read-only heap; none when the heap is full.
+std::optional<std::uint64_t> place_layout(LoweringContext& context, std::size_t bytes,
+                                          const layouts::LayoutHeader& header) {
+  auto place = context.module.read_only_heap.allocate(bytes, 3);
+  if (!place) return std::nullopt;
+  std::memset(place->pointer, 0, bytes);
+  layouts::write_layout(place->pointer, header);
+  return layouts::make_address(layouts::REGION_READ_ONLY, place->offset);
+}
+
+// The layout of the values of an access type: a word whose default is null.
+std::optional<std::uint64_t> access_layout(LoweringContext& context, EntityRef type) {
+  EntityRef base = vhdl_analyzer::base_type(context.store.context(), type);
+  if (auto found = context.designated_layouts.find(base); found != context.designated_layouts.end())
+    return found->second;
+  auto layout = place_layout(
+      context, layouts::LAYOUT_RECORD_BYTES,
+      layouts::DiscreteLayout{0, std::numeric_limits<std::int64_t>::max(), true, mir::AccessType::U64});
+  if (layout) context.designated_layouts.emplace(base, *layout);
+  return layout;
+}
+
+// A record whose elements are each one word: its elements in order and its layout.
+struct WordRecord {
+  std::vector<EntityRef> elements;
+  std::vector<std::uint64_t> element_layouts;
+  std::uint64_t layout = 0;
+};
+
+std::optional<WordRecord> word_record(LoweringContext& context, EntityRef subtype) {
+  const vhdl_analyzer::Context& analysis = context.store.context();
+  if (class_of(context.store, subtype) != strings::TypeClass::Record) return std::nullopt;
+  WordRecord record;
+  for (EntityRef element : vhdl_analyzer::elements_of_record(analysis, subtype)) {
+    const vhdl_ast::Node* node = context.store.vhdl_node(element);
+    const auto* declaration = node != nullptr ? node->get_if<vhdl_ast::ElementDeclaration>() : nullptr;
+    if (declaration == nullptr) return std::nullopt;
+    std::optional<std::uint64_t> layout = word_layout(context, EntityRef{element.unit, declaration->subtype});
+    if (!layout) return std::nullopt;
+    record.elements.push_back(element);
+    record.element_layouts.push_back(*layout);
+  }
+  EntityRef base = vhdl_analyzer::base_type(analysis, subtype);
+  if (auto found = context.designated_layouts.find(base); found != context.designated_layouts.end()) {
+    record.layout = found->second;
+    return record;
+  }
+  auto count = static_cast<std::uint32_t>(record.elements.size());
+  std::size_t bytes = layouts::LAYOUT_RECORD_BYTES + count * layouts::RECORD_FIELD_BYTES;
+  auto place = context.module.read_only_heap.allocate(bytes, 3);
+  if (!place) return std::nullopt;
+  std::memset(place->pointer, 0, bytes);
+  layouts::write_layout(place->pointer, layouts::RecordLayoutHeader{count, std::uint64_t{8} * count});
+  for (std::uint32_t i = 0; i < count; ++i)
+    layouts::write_field(place->pointer, i,
+                         layouts::RecordField{std::uint64_t{8} * i, record.element_layouts[i]});
+  record.layout = layouts::make_address(layouts::REGION_READ_ONLY, place->offset);
+  context.designated_layouts.emplace(base, record.layout);
+  return record;
+}
+
+// The designated subtype of an access type, an incomplete type replaced by its full declaration.
+EntityRef designated_subtype(environment::NodeStore& store, EntityRef access_type) {
+  EntityRef designated =
+      environment::substitute(vhdl_analyzer::designated_subtype(store.context(), access_type));
+  if (class_of(store, designated) != strings::TypeClass::Incomplete) return designated;
+  const vhdl_ast::Node* node = store.vhdl_node(vhdl_analyzer::base_type(store.context(), designated));
+  const auto* type = node != nullptr ? node->get_if<vhdl_ast::TypeDeclaration>() : nullptr;
+  return type != nullptr ? environment::substitute(type->reference) : designated;
+}
+
+EntityRef type_of(environment::NodeStore& store, EntityRef expression) {
+  return environment::substitute(
+      vhdl_analyzer::recorded_type(store.context(), environment::substitute(expression)));
+}
+
+// The designated object of an access value: its address and layout; a null value fails at run time.
+std::pair<ScalarValue, ScalarValue> dereference(FunctionLowering& lowering, ScalarValue access) {
+  mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
+  lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::NullAccess});
+  lowering.builder.replace(skip, mir::ins::Branch{lowering.next_id(), access, false});
+  mir::CompositeTarget object{lowering.new_local(), lowering.new_local()};
+  lowering.push(mir::ins::AllocationLookup{access, object});
+  return {ScalarValue::local(object.base), ScalarValue::local(object.layout)};
+}
+
+// The word at the offset of an address.
+ScalarValue word_address(FunctionLowering& lowering, ScalarValue base, std::uint64_t offset) {
+  if (offset == 0) return base;
+  mir::LocalIndex address = lowering.new_local();
+  lowering.push(mir::ins::OffsetPointer{base, ScalarValue::immediate(offset), address});
+  return ScalarValue::local(address);
+}
+
+// The access expression that a prefix dereferences: `p` of `p.all` and of an implicit dereference, or a
+// prefix of an access type; none for other prefixes.
+EntityRef dereferenced(environment::NodeStore& store, EntityRef prefix) {
+  const vhdl_ast::Node* node = store.vhdl_node(prefix);
+  if (node == nullptr) return {};
+  if (const auto* explicit_all = node->get_if<vhdl_ast::Dereference>())
+    return EntityRef{prefix.unit, explicit_all->prefix};
+  if (const auto* implicit = node->get_if<vhdl_ast::ImplicitDereference>())
+    return EntityRef{prefix.unit, implicit->prefix};
+  if (const auto* selected = node->get_if<vhdl_ast::SelectedName>();
+      selected != nullptr && selected->suffix_all)
+    return EntityRef{prefix.unit, selected->prefix};
+  return is_access_type(store, type_of(store, prefix)) ? prefix : EntityRef{};
+}
+
+// Stores the scalar values of an aggregate of a word record into the object at the address.
+LoweringResult<util::Unit> store_record_aggregate(FunctionLowering& lowering, EntityRef aggregate,
+                                                  const WordRecord& record, ScalarValue address) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(aggregate);
+  const auto* value = node != nullptr ? node->get_if<vhdl_ast::Aggregate>() : nullptr;
+  if (value == nullptr)
+    return util::Err{lowering.not_supported(aggregate, "record values other than aggregates")};
+  std::size_t position = 0;
+  for (ast_core::NodeId id : value->associations) {
+    const auto& association =
+        store.vhdl_node(EntityRef{aggregate.unit, id})->get<vhdl_ast::ElementAssociation>();
+    std::size_t index = position++;
+    if (!association.choices.empty()) {
+      if (association.choices.size != 1)
+        return util::Err{lowering.not_supported(aggregate, "record aggregates with choices of this kind")};
+      EntityRef choice{aggregate.unit, association.choices[0]};
+      if (const vhdl_ast::Node* choice_node = store.vhdl_node(choice))
+        if (const auto* expression = choice_node->get_if<vhdl_ast::ExpressionChoice>())
+          choice.node = expression->expression;
+      choice = environment::try_name_target(store, choice);
+      auto found = std::find(record.elements.begin(), record.elements.end(), choice);
+      if (found == record.elements.end())
+        return util::Err{lowering.not_supported(aggregate, "record aggregates with choices of this kind")};
+      index = static_cast<std::size_t>(found - record.elements.begin());
+    }
+    if (index >= record.elements.size())
+      return util::Err{lowering.error_at(aggregate, "a record aggregate has more elements than its type")};
+    auto element = values::lower_scalar(lowering, EntityRef{aggregate.unit, association.expression});
+    if (!element) return util::Err{std::move(element).error()};
+    values::store_scalar(lowering,
+                         values::ScalarPlace{std::nullopt, word_address(lowering, address, 8 * index),
+                                             ScalarValue::immediate(record.element_layouts[index])},
+                         *element);
+  }
+  return util::Unit{};
+}
+
+}  // namespace
+
+bool is_access_type(environment::NodeStore& store, EntityRef type) {
+  return type.is_set() && class_of(store, type) == strings::TypeClass::Access;
+}
+
+std::optional<std::uint64_t> word_layout(LoweringContext& context, EntityRef subtype) {
+  if (auto scalar = values::static_scalar_subtype(context, subtype)) return scalar->layout;
+  if (is_access_type(context.store, subtype)) return access_layout(context, subtype);
+  return std::nullopt;
+}
+
+LoweringResult<ScalarValue> lower_allocator(FunctionLowering& lowering, EntityRef allocator) {
+  environment::NodeStore& store = lowering.context.store;
+  auto node = lowering.node(allocator);
+  if (!node) return util::Err{std::move(node).error()};
+  const auto* allocation = (*node)->get_if<vhdl_ast::Allocator>();
+  if (allocation == nullptr) return util::Err{lowering.error_at(allocator, "an allocator is no allocator")};
+  EntityRef type = type_of(store, allocator);
+  if (!type.is_set()) return util::Err{lowering.error_at(allocator, "an allocator has no type")};
+  EntityRef designated = designated_subtype(store, type);
+  EntityRef subject{allocator.unit, allocation->subject};
+  const vhdl_ast::Node* subject_node = store.vhdl_node(subject);
+  const auto* qualified =
+      subject_node != nullptr ? subject_node->get_if<vhdl_ast::QualifiedExpression>() : nullptr;
+  mir::LocalIndex result = lowering.new_local();
+  if (std::optional<std::uint64_t> layout = word_layout(lowering.context, designated)) {
+    std::optional<ScalarValue> value;
+    if (qualified != nullptr) {
+      auto lowered = values::lower_scalar(lowering, subject);
+      if (!lowered) return util::Err{std::move(lowered).error()};
+      value = *lowered;
+    }
+    lowering.push(mir::ins::Allocate{ScalarValue::immediate(*layout), result});
+    if (value) {
+      auto [address, object_layout] = dereference(lowering, ScalarValue::local(result));
+      values::store_scalar(
+          lowering, values::ScalarPlace{std::nullopt, address, ScalarValue::immediate(*layout)}, *value);
+    }
+    return ScalarValue::local(result);
+  }
+  if (std::optional<WordRecord> record = word_record(lowering.context, designated)) {
+    lowering.push(mir::ins::Allocate{ScalarValue::immediate(record->layout), result});
+    if (qualified != nullptr) {
+      auto [address, object_layout] = dereference(lowering, ScalarValue::local(result));
+      auto stored =
+          store_record_aggregate(lowering, EntityRef{allocator.unit, qualified->operand}, *record, address);
+      if (!stored) return util::Err{std::move(stored).error()};
+    }
+    return ScalarValue::local(result);
+  }
+  return util::Err{lowering.not_supported(allocator, "allocators of objects of this type")};
+}
+
+std::optional<LoweringResult<values::ScalarPlace>> designated_place(FunctionLowering& lowering,
+                                                                    EntityRef name) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  if (node == nullptr) return std::nullopt;
+  using Place = LoweringResult<values::ScalarPlace>;
+  const auto* selected = node->get_if<vhdl_ast::SelectedName>();
+  if (node->kind() == NodeKind::Dereference || node->kind() == NodeKind::ImplicitDereference ||
+      (selected != nullptr && selected->suffix_all)) {
+    EntityRef access_name = dereferenced(store, name);
+    std::optional<std::uint64_t> layout =
+        word_layout(lowering.context, designated_subtype(store, type_of(store, access_name)));
+    if (!layout) return Place{util::Err{lowering.not_supported(name, "dereferences of composite objects")}};
+    auto access = values::lower_scalar(lowering, access_name);
+    if (!access) return Place{util::Err{std::move(access).error()}};
+    FunctionLowering::LocationScope location(lowering, name);
+    auto [address, object_layout] = dereference(lowering, *access);
+    return Place{values::ScalarPlace{std::nullopt, address, ScalarValue::immediate(*layout)}};
+  }
+  if (selected == nullptr) return std::nullopt;
+  EntityRef access_name = dereferenced(store, EntityRef{name.unit, selected->prefix});
+  if (!access_name.is_set()) return std::nullopt;
+  EntityRef designated = designated_subtype(store, type_of(store, access_name));
+  if (class_of(store, designated) != strings::TypeClass::Record) return std::nullopt;
+  std::optional<WordRecord> record = word_record(lowering.context, designated);
+  if (!record)
+    return Place{util::Err{lowering.not_supported(name, "elements of designated records of this kind")}};
+  EntityRef element = vhdl_analyzer::record_element_by_name(store.context(), designated, selected->suffix);
+  auto found = std::find(record->elements.begin(), record->elements.end(), element);
+  if (found == record->elements.end())
+    return Place{util::Err{lowering.error_at(name, "an element of no record")}};
+  auto index = static_cast<std::size_t>(found - record->elements.begin());
+  auto access = values::lower_scalar(lowering, access_name);
+  if (!access) return Place{util::Err{std::move(access).error()}};
+  FunctionLowering::LocationScope location(lowering, name);
+  auto [address, object_layout] = dereference(lowering, *access);
+  return Place{values::ScalarPlace{std::nullopt, word_address(lowering, address, 8 * index),
+                                   ScalarValue::immediate(record->element_layouts[index])}};
+}
+
+LoweringResult<util::Unit> lower_deallocate(FunctionLowering& lowering, EntityRef name) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
+  std::optional<values::ScalarPlace> place;
+  if (auto found = lowering.bindings.find(target); found != lowering.bindings.end())
+    place = values::scalar_place(lowering, found->second);
+  if (!place) {
+    std::optional<LoweringResult<values::ScalarPlace>> designated = designated_place(lowering, name);
+    if (!designated) return util::Err{lowering.not_supported(name, "DEALLOCATE of objects of this kind")};
+    if (!*designated) return util::Err{std::move(*designated).error()};
+    place = **designated;
+  }
+  ScalarValue access = values::read_place(lowering, *place);
+  lowering.push(mir::ins::Deallocate{access});
+  place->subtype = ScalarValue::immediate(0);
+  values::store_scalar(lowering, *place, ScalarValue::immediate(0));
+  return util::Unit{};
+}
+
+}  // namespace lowering::access

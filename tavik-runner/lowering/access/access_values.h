@@ -1,0 +1,30 @@
+// Access values: allocators, dereferences of scalars and of records of scalar elements, and the places
+// that names of designated objects denote.
+#pragma once
+
+#include <optional>
+
+#include "lowering/context/function_lowering.h"
+#include "lowering/values/scalar_places.h"
+
+namespace lowering::access {
+
+// Whether the type (any subtype of it) is an access type.
+bool is_access_type(environment::NodeStore& store, EntityRef type);
+
+// The layout of a scalar or access subtype, whose values are one word each; none for other subtypes.
+std::optional<std::uint64_t> word_layout(LoweringContext& context, EntityRef subtype);
+
+// The access value of an allocator: a new object of the designated subtype, with the qualified
+// expression's value when there is one.
+LoweringResult<ScalarValue> lower_allocator(FunctionLowering& lowering, EntityRef allocator);
+
+// The place of the scalar that a name through an access value denotes (`p.all`, `p.all.f`, `p.f`); none
+// for names of other kinds. A null access value fails at run time.
+std::optional<LoweringResult<values::ScalarPlace>> designated_place(FunctionLowering& lowering,
+                                                                    EntityRef name);
+
+// DEALLOCATE of the variable that the name denotes: frees the object and leaves the variable null.
+LoweringResult<util::Unit> lower_deallocate(FunctionLowering& lowering, EntityRef name);
+
+}  // namespace lowering::access

@@ -1,0 +1,54 @@
+// Implicit procedures of access and file types.
+#include "lowering/calls/predefined_procedures.h"
+
+#include "lowering/access/access_values.h"
+#include "lowering/environment/calls.h"
+#include "vhdl/tokenizer/intrinsic.h"
+
+namespace lowering::calls {
+
+namespace {
+
+using vhdl_tokenizer::Intrinsic;
+
+// The actual expressions of a call, in association order.
+std::vector<EntityRef> positional_actuals(environment::NodeStore& store, EntityRef call) {
+  std::vector<EntityRef> actuals;
+  const vhdl_ast::Node* node = store.vhdl_node(call);
+  vhdl_ast::NodeList associations;
+  if (node == nullptr) return actuals;
+  if (const auto* procedure = node->get_if<vhdl_ast::ProcedureCall>()) associations = procedure->parameters;
+  if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) associations = applied->arguments;
+  if (const auto* named = node->get_if<vhdl_ast::CallFunction>()) associations = named->associations;
+  for (ast_core::NodeId id : associations) {
+    EntityRef element{call.unit, id};
+    const vhdl_ast::Node* element_node = store.vhdl_node(element);
+    const auto* association =
+        element_node != nullptr ? element_node->get_if<vhdl_ast::AssociationElement>() : nullptr;
+    actuals.push_back(association != nullptr ? EntityRef{call.unit, association->actual} : element);
+  }
+  return actuals;
+}
+
+}  // namespace
+
+std::optional<LoweringResult<util::Unit>> lower_predefined_procedure(FunctionLowering& lowering,
+                                                                     EntityRef statement) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* procedure = store.vhdl_node(environment::procedure_of_call(store, statement));
+  const auto* implicit = procedure != nullptr ? procedure->get_if<vhdl_ast::ImplicitSubprogram>() : nullptr;
+  if (implicit == nullptr) return std::nullopt;
+  const auto& call_statement = store.vhdl_node(statement)->get<vhdl_ast::ProcedureCallStatement>();
+  std::vector<EntityRef> actuals = positional_actuals(store, EntityRef{statement.unit, call_statement.call});
+  switch (static_cast<Intrinsic>(implicit->operation)) {
+    case Intrinsic::Deallocate:
+      if (actuals.size() != 1)
+        return LoweringResult<util::Unit>{
+            util::Err{lowering.error_at(statement, "a predefined procedure has too few parameters")}};
+      return access::lower_deallocate(lowering, actuals[0]);
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace lowering::calls

@@ -1,0 +1,39 @@
+// Objects that elaboration creates outside processes and subprograms, as lowered code reaches them (shared
+// variables and protected objects by the scoped IDs of their variable entries), and the slot plans of
+// protected types.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/node_store.h"
+
+namespace lowering {
+
+// A shared variable of an instance: the scoped ID of its entry in the instance's variable table, whose
+// address is the variable's word (a scalar) or the protected object's block.
+struct SharedVariableSlot {
+  std::uint32_t scoped_id = 0;
+  std::uint64_t subtype = 0;    // layout of a scalar variable's subtype
+  environment::EntityRef type;  // the protected type body's type declaration; none for a scalar
+};
+
+// A scalar field of a protected object: its value word and the word of its subtype's layout after it.
+struct ProtectedField {
+  std::uint32_t slot = 0;
+  std::uint64_t subtype = 0;  // read-only heap address of the layout
+};
+
+// The block of 8-byte slots of a protected type's objects: slot 0 links the object to its instance scope,
+// the fields follow in declaration order, then the path name and the instance name (address and layout
+// each).
+struct ProtectedLayout {
+  environment::EntityRef body;  // the type declaration whose definition is the protected type body
+  std::unordered_map<environment::EntityRef, ProtectedField, environment::EntityRefHash> fields;
+  std::uint32_t path_name_slot = 0;
+  std::uint32_t instance_name_slot = 0;
+  std::uint32_t slot_count = 0;
+};
+
+}  // namespace lowering

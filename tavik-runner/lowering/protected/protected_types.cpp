@@ -1,0 +1,196 @@
+// Protected types.
+#include "lowering/protected/protected_types.h"
+
+#include "lowering/access/access_values.h"
+#include "lowering/environment/names.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "session/library_session.h"
+#include "vhdl/analyzer/type_queries.h"
+#include "vhdl/ast/design_unit.h"
+
+namespace lowering::protected_types {
+
+namespace {
+
+using vhdl_ast::NodeKind;
+
+constexpr int MAX_STEPS = 64;
+
+// The definition node of a type declaration, or none.
+const vhdl_ast::Node* definition_of(environment::NodeStore& store, EntityRef declaration) {
+  const vhdl_ast::Node* node = store.vhdl_node(declaration);
+  const auto* type = node != nullptr ? node->get_if<vhdl_ast::TypeDeclaration>() : nullptr;
+  if (type == nullptr || !type->definition.is_some()) return nullptr;
+  return store.vhdl_node(EntityRef{declaration.unit, type->definition});
+}
+
+// The units where the body of a protected type declared in the unit can be: the unit itself and, for a
+// package, its package body.
+std::vector<ast_core::UnitId> body_units(environment::NodeStore& store, ast_core::UnitId unit) {
+  std::vector<ast_core::UnitId> units{unit};
+  const session::LibrarySession& session = store.session();
+  if (!session.unit_exists(unit)) return units;
+  const session::UnitRecord& record = session.unit(unit);
+  if (record.name.form != session::DesignUnitName::Form::Primary) return units;
+  ast_core::UnitId body =
+      session.library(record.library).index.find(vhdl_ast::UnitName::package_body(record.name.first.view()));
+  if (body.is_some()) units.push_back(body);
+  return units;
+}
+
+// The type declaration holding the protected type body that completes the declaration, found by a scan of
+// the units where it can be.
+EntityRef find_body(environment::NodeStore& store, EntityRef declaration) {
+  const vhdl_ast::Node* declared = store.vhdl_node(declaration);
+  const auto* type = declared != nullptr ? declared->get_if<vhdl_ast::TypeDeclaration>() : nullptr;
+  EntityRef definition = type != nullptr ? EntityRef{declaration.unit, type->definition} : EntityRef{};
+  for (ast_core::UnitId unit_id : body_units(store, declaration.unit)) {
+    const vhdl_ast::DesignUnit* unit = store.unit(unit_id);
+    if (unit == nullptr) continue;
+    std::span<const vhdl_ast::Node> nodes = unit->nodes();
+    for (std::size_t index = 0; index < nodes.size(); ++index) {
+      const auto* body = nodes[index].get_if<vhdl_ast::ProtectedTypeBody>();
+      if (body == nullptr) continue;
+      EntityRef completes = environment::substitute(body->reference);
+      if (completes != declaration && completes != definition) continue;
+      ast_core::NodeId holder = unit->parent(ast_core::NodeId::from_index(index));
+      if (holder.is_some()) return EntityRef{unit_id, holder};
+    }
+  }
+  return {};
+}
+
+// The items of a protected type body, or none when the declaration holds no body.
+const vhdl_ast::ProtectedTypeBody* body_definition(environment::NodeStore& store, EntityRef body) {
+  const vhdl_ast::Node* definition = definition_of(store, body);
+  return definition != nullptr ? definition->get_if<vhdl_ast::ProtectedTypeBody>() : nullptr;
+}
+
+}  // namespace
+
+EntityRef protected_body(LoweringContext& context, EntityRef type) {
+  environment::NodeStore& store = context.store;
+  EntityRef declaration = vhdl_analyzer::base_type(store.context(), environment::substitute(type));
+  const vhdl_ast::Node* definition = definition_of(store, declaration);
+  if (definition == nullptr) return {};
+  if (definition->kind() == NodeKind::ProtectedTypeBody) return declaration;
+  if (definition->kind() != NodeKind::ProtectedTypeDeclaration) return {};
+  auto [found, inserted] = context.protected_bodies.try_emplace(declaration);
+  if (inserted) found->second = find_body(store, declaration);
+  return found->second;
+}
+
+LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& context, EntityRef body,
+                                                            std::uint32_t scope) {
+  if (auto found = context.protected_types.find(body); found != context.protected_types.end())
+    return &found->second;
+  environment::NodeStore& store = context.store;
+  const vhdl_ast::ProtectedTypeBody* items = body_definition(store, body);
+  if (items == nullptr)
+    return util::Err{LoweringError{
+        runtime::module::OtherError{environment::node_reference_text(body) + " is no protected type body"}}};
+  ProtectedLayout layout;
+  layout.body = body;
+  std::uint32_t slot = 1;
+  for (ast_core::NodeId id : items->declarations) {
+    EntityRef item{body.unit, id};
+    const vhdl_ast::Node* node = store.vhdl_node(item);
+    if (node == nullptr) continue;
+    switch (node->kind()) {
+      case NodeKind::VariableDeclaration:
+      case NodeKind::ConstantDeclaration: {
+        EntityRef subtype = values::object_subtype(store, item);
+        if (protected_body(context, subtype).is_set())
+          return util::Err{context.not_supported(item, scope, "protected objects in protected types")};
+        std::optional<std::uint64_t> word = access::word_layout(context, subtype);
+        if (!word)
+          return util::Err{context.not_supported(item, scope, "fields of protected types of this kind")};
+        layout.fields.emplace(item, ProtectedField{slot, *word});
+        slot += 2;
+        break;
+      }
+      case NodeKind::FileDeclaration:
+        return util::Err{context.not_supported(item, scope, "files in protected types")};
+      case NodeKind::PackageDeclaration:
+      case NodeKind::PackageBody:
+      case NodeKind::PackageInstantiationDeclaration:
+        return util::Err{
+            LoweringError{runtime::module::OtherError{"unsupported VHDL feature: packages declared in "
+                                                      "protected type bodies"}}};
+      default:
+        break;
+    }
+  }
+  layout.path_name_slot = slot;
+  layout.instance_name_slot = slot + 2;
+  layout.slot_count = slot + 4;
+  return &context.protected_types.emplace(body, std::move(layout)).first->second;
+}
+
+EntityRef method_type(environment::NodeStore& store, EntityRef subprogram_body) {
+  const vhdl_ast::DesignUnit* unit = store.unit(subprogram_body.unit);
+  if (unit == nullptr || !subprogram_body.node.is_some()) return {};
+  ast_core::NodeId at = subprogram_body.node;
+  for (int step = 0; step < MAX_STEPS; ++step) {
+    at = unit->parent(at);
+    if (!at.is_some() || at.index() >= unit->size()) return {};
+    NodeKind kind = unit->nodes()[at.index()].kind();
+    if (kind == NodeKind::SubprogramBody || kind == NodeKind::ProcessStatement) return {};
+    if (kind == NodeKind::ProtectedTypeBody) {
+      ast_core::NodeId holder = unit->parent(at);
+      return holder.is_some() ? EntityRef{subprogram_body.unit, holder} : EntityRef{};
+    }
+  }
+  return {};
+}
+
+LoweringResult<util::Unit> bind_method_object(FunctionLowering& lowering, EntityRef body) {
+  auto layout = lower_protected_type(lowering.context, body, lowering.scope);
+  if (!layout) return util::Err{std::move(layout).error()};
+  mir::LocalIndex object{0};
+  lowering.bindings.insert_or_assign(body, lowered::Object{object});
+  for (const auto& [field, place] : (*layout)->fields) {
+    mir::LocalIndex address = lowering.new_local();
+    lowering.push(
+        mir::ins::OffsetPointer{ScalarValue::local(object), ScalarValue::immediate(8 * place.slot), address});
+    lowering.bindings.insert_or_assign(
+        field, lowered::At{ScalarValue::local(address), ScalarValue::immediate(place.subtype)});
+  }
+  return util::Unit{};
+}
+
+LoweringResult<ScalarValue> called_object(FunctionLowering& lowering, EntityRef call, EntityRef body) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef name = call;
+  if (const vhdl_ast::Node* node = store.vhdl_node(call)) {
+    if (const auto* procedure = node->get_if<vhdl_ast::ProcedureCall>())
+      name.node = procedure->procedure_name;
+    else if (const auto* function = node->get_if<vhdl_ast::FunctionCall>())
+      name.node = function->function_name;
+    else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>())
+      name.node = applied->prefix;
+    else if (const auto* named = node->get_if<vhdl_ast::CallFunction>())
+      name.node = named->function_name;
+  }
+  const vhdl_ast::Node* name_node = store.vhdl_node(name);
+  if (const auto* selected = name_node != nullptr ? name_node->get_if<vhdl_ast::SelectedName>() : nullptr) {
+    EntityRef prefix{name.unit, selected->prefix};
+    EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, prefix));
+    if (auto shared = lowering.context.shared_variables.find(object);
+        shared != lowering.context.shared_variables.end() && shared->second.type.is_set()) {
+      mir::LocalIndex address = lowering.new_local();
+      mir::LocalIndex layout = lowering.new_local();
+      lowering.push(mir::ins::VariableLookup{ScalarValue::immediate(shared->second.scoped_id),
+                                             mir::CompositeTarget{address, layout}});
+      return ScalarValue::local(address);
+    }
+    return util::Err{lowering.not_supported(prefix, "protected objects other than shared variables")};
+  }
+  auto own = lowering.bindings.find(body);
+  if (own != lowering.bindings.end())
+    if (const auto* object = std::get_if<lowered::Object>(&own->second))
+      return ScalarValue::local(object->local);
+  return util::Err{lowering.error_at(call, "a method is called without its protected object")};
+}
+
+}  // namespace lowering::protected_types

@@ -1,0 +1,29 @@
+// Protected types: the body of a protected type, the slot plan of its objects, and what its methods see of
+// the object they are called on.
+#pragma once
+
+#include "lowering/context/function_lowering.h"
+
+namespace lowering::protected_types {
+
+// The type declaration whose definition is the protected type body of a type (any subtype of it); none
+// when the type is not a protected type or has no body.
+EntityRef protected_body(LoweringContext& context, EntityRef type);
+
+// The slot plan of the protected type whose body the type declaration holds, made on first use. Fields of
+// kinds that are not lowered yet are reported at their declarations in the scope.
+LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& context, EntityRef body,
+                                                            std::uint32_t scope);
+
+// The body declaration of the protected type whose method the subprogram body is; none for other bodies.
+EntityRef method_type(environment::NodeStore& store, EntityRef subprogram_body);
+
+// In a method (local 0 holds the object's address): binds the object to the body declaration and every
+// field to its slot.
+LoweringResult<util::Unit> bind_method_object(FunctionLowering& lowering, EntityRef body);
+
+// The address of the object that a method call names: the prefix of `object.method`, or, for a method
+// called by its simple name from another method of the type, the caller's own object.
+LoweringResult<ScalarValue> called_object(FunctionLowering& lowering, EntityRef call, EntityRef body);
+
+}  // namespace lowering::protected_types
