@@ -1,0 +1,102 @@
+#include "lowering/protected/protected_types.h"
+
+#include <gtest/gtest.h>
+
+#include "lowering/environment/analysed_design_test_support.h"
+
+namespace lowering::protected_types {
+namespace {
+
+using environment::testing::AnalysedDesign;
+using vhdl_ast::NodeKind;
+
+constexpr const char* DESIGN =
+    "entity e is end;\n"
+    "architecture a of e is\n"
+    "  type counter_t is protected\n"
+    "    procedure increment;\n"
+    "  end protected;\n"
+    "  type counter_t is protected body\n"
+    "    variable count : integer := 0;\n"
+    "    variable flag : boolean;\n"
+    "    procedure increment is begin count := count + 1; end;\n"
+    "  end protected body;\n"
+    "  type empty_t is protected\n"
+    "  end protected;\n"
+    "  type empty_t is protected body\n"
+    "  end protected body;\n"
+    "  type holder_t is protected\n"
+    "  end protected;\n"
+    "  type holder_t is protected body\n"
+    "    type int_ptr is access integer;\n"
+    "    variable p : int_ptr;\n"
+    "    variable text : string(1 to 4);\n"
+    "  end protected body;\n"
+    "  type int_t is range 0 to 9;\n"
+    "begin\n"
+    "end;\n";
+
+struct Lowering {
+  AnalysedDesign design{DESIGN};
+  std::unique_ptr<runtime::module::Module> module = std::move(runtime::module::Module::create({})).value();
+  LoweringContext context{design.store(), *module};
+};
+
+TEST(ProtectedTypes, FieldsTakeTwoSlotsEachAfterTheLinkAndBeforeTheNames) {
+  Lowering lowering;
+  ASSERT_EQ(lowering.design.diagnostic_count(), 0u);
+  EntityRef body =
+      protected_body(lowering.context, lowering.design.find(NodeKind::TypeDeclaration, "counter_t"));
+  ASSERT_TRUE(body.is_set());
+  auto layout = lower_protected_type(lowering.context, body, 0);
+  ASSERT_TRUE(layout.ok());
+  EXPECT_EQ((*layout)->fields.at(lowering.design.find(NodeKind::VariableDeclaration, "count")).slot, 1u);
+  EXPECT_EQ((*layout)->fields.at(lowering.design.find(NodeKind::VariableDeclaration, "flag")).slot, 3u);
+  EXPECT_EQ((*layout)->path_name_slot, 5u);
+  EXPECT_EQ((*layout)->instance_name_slot, 7u);
+  EXPECT_EQ((*layout)->slot_count, 9u);
+  // The plan is made once.
+  auto again = lower_protected_type(lowering.context, body, 0);
+  ASSERT_TRUE(again.ok());
+  EXPECT_EQ(*again, *layout);
+}
+
+TEST(ProtectedTypes, ATypeWithoutFieldsHoldsTheLinkAndTheNames) {
+  Lowering lowering;
+  EntityRef body =
+      protected_body(lowering.context, lowering.design.find(NodeKind::TypeDeclaration, "empty_t"));
+  auto layout = lower_protected_type(lowering.context, body, 0);
+  ASSERT_TRUE(layout.ok());
+  EXPECT_TRUE((*layout)->fields.empty());
+  EXPECT_EQ((*layout)->slot_count, 5u);
+}
+
+TEST(ProtectedTypes, OtherTypesHaveNoBody) {
+  Lowering lowering;
+  EXPECT_FALSE(
+      protected_body(lowering.context, lowering.design.find(NodeKind::TypeDeclaration, "int_t")).is_set());
+}
+
+TEST(ProtectedTypes, CompositeFieldsAreReportedAtTheirDeclaration) {
+  Lowering lowering;
+  EntityRef body =
+      protected_body(lowering.context, lowering.design.find(NodeKind::TypeDeclaration, "holder_t"));
+  auto layout = lower_protected_type(lowering.context, body, 0);
+  ASSERT_FALSE(layout.ok());
+  const auto* located = std::get_if<runtime::module::LocatedError>(&layout.error());
+  ASSERT_NE(located, nullptr);
+  EXPECT_EQ(located->message, "not yet supported: fields of protected types of this kind");
+}
+
+TEST(ProtectedTypes, MethodsKnowTheirType) {
+  Lowering lowering;
+  EntityRef method = lowering.design.find(NodeKind::SubprogramBody, "increment");
+  EntityRef body =
+      protected_body(lowering.context, lowering.design.find(NodeKind::TypeDeclaration, "counter_t"));
+  EXPECT_EQ(method_type(lowering.design.store(), method), body);
+  EXPECT_FALSE(method_type(lowering.design.store(), lowering.design.find(NodeKind::TypeDeclaration, "int_t"))
+                   .is_set());
+}
+
+}  // namespace
+}  // namespace lowering::protected_types
