@@ -11,6 +11,7 @@
 #include "adapter/driver.h"
 #include "adapter/link.h"
 #include "adapter/marker.h"
+#include "design/pipeline.h"
 #include "dump/code_dump.h"
 #include "dump/value_dump.h"
 #include "elaboration/driver.h"
@@ -18,6 +19,7 @@
 #include "jit/log.h"
 #include "jit/state.h"
 #include "main/fault_hook.h"
+#include "mir/optimize/pipeline.h"
 #include "report/analysis_report.h"
 #include "runtime/interpreter/interpreter_executor.h"
 #include "runtime/interpreter/native/native_call.h"
@@ -129,6 +131,12 @@ class Driver {
     if (auto* status = std::get_if<std::uint32_t>(&loaded)) return *status;
     if (auto* error = std::get_if<RunError>(&loaded)) return *error;
     auto& setup = std::get<analyze::SessionSetup>(loaded);
+
+    // Opt-bisect, verify-each and TAVIK_PRINT_AFTER: the design pipeline takes its pass names first.
+    optimize::pipeline::DebugSettings debugging =
+        optimize::pipeline::configure(options_.opt_bisect, options_.verify_each);
+    design::pipeline::set_debugging(debugging);
+    optimize::pipeline::check_print_after(std::move(debugging));
 
     elaboration::ElaborationOptions elaboration;
     elaboration.generics = options_.generics;

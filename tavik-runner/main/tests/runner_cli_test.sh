@@ -158,6 +158,16 @@ for status in 0 3 255 256 1000; do
   check "websocket disable writes no marker" [ -z "$(ls -A sims)" ]
 done
 
+# TAVIK_PRINT_AFTER: the design is printed after each named design pass, before the run's own output.
+fresh
+write_stop 0
+TAVIK_PRINT_AFTER=build-nets,wake-guards "$runner" run '{"format":2,"top":"tb","websocket":"disable"}' \
+  > out.txt 2> err.txt
+check "a run with print-after exits 0" [ $? -eq 0 ]
+check "the design after build-nets and after wake-guards" \
+  same "$(grep '^after ' err.txt)" "$(printf 'after build-nets (TAPES | DRIVERS):\nafter wake-guards (WATCHERS):')"
+check "the design names its processes" grep -q "^process 0 function=fn" err.txt
+check "print-after still reports" grep -q "(report note): hello" err.txt
 }
 
 exports() {
