@@ -258,6 +258,71 @@ LoweringResult<util::Unit> fill_each(FunctionLowering& lowering, EntityRef expre
   return util::Unit{};
 }
 
+// Writes an aggregate of dimension `depth` (from 0) of an array of `dimensions` dimensions into the place:
+// the elements of the inner dimensions are aggregates again, positional or `others`.
+LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef aggregate,
+                                        mir::CompositeSource place, std::uint64_t depth,
+                                        std::uint64_t dimensions, std::optional<mir::AccessType> scalar) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(aggregate);
+  if (node == nullptr || node->kind() != NodeKind::Aggregate)
+    return util::Err{lowering.not_supported(
+        aggregate, "rows of arrays of more than one dimension that are not aggregates")};
+  auto associations = associations_of(lowering, aggregate);
+  if (!associations) return util::Err{std::move(associations).error()};
+  bool last = depth + 1 == dimensions;
+  auto store = [&](EntityRef expression, mir::CompositeSource element) -> LoweringResult<util::Unit> {
+    if (last) return store_element(lowering, expression, element, scalar);
+    return store_nested(lowering, expression, element, depth + 1, dimensions, scalar);
+  };
+  std::uint64_t position = 0;
+  for (const Association& association : *associations) {
+    if (association.choices.empty()) {
+      ScalarValue index = position_index(lowering, place.layout, position++);
+      if (auto stored = store(association.expression, array_element(lowering, place, index)); !stored)
+        return stored;
+      continue;
+    }
+    if (association.choices.size() != 1 || !is_others(lowering, association.choices[0]))
+      return util::Err{
+          lowering.not_supported(aggregate, "named choices in aggregates of several dimensions")};
+    // `others`: every element after the positional ones, one at a time.
+    ScalarValue length = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Length);
+    if (!length.is_immediate())
+      return util::Err{
+          lowering.not_supported(aggregate, "aggregates of several dimensions known only at run time")};
+    for (std::uint64_t k = position; k < length.immediate_word(); ++k)
+      if (auto stored = store(association.expression,
+                              array_element(lowering, place, position_index(lowering, place.layout, k)));
+          !stored)
+        return stored;
+  }
+  ScalarValue length = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Length);
+  bool has_others = std::any_of(associations->begin(), associations->end(),
+                                [](const Association& a) { return !a.choices.empty(); });
+  if (!has_others && (!length.is_immediate() || length.immediate_word() != position))
+    lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
+  return util::Unit{};
+}
+
+LoweringResult<mir::CompositeSource> nested_aggregate(FunctionLowering& lowering, EntityRef aggregate,
+                                                      EntityRef type, std::uint64_t dimensions,
+                                                      std::optional<ScalarValue> context) {
+  auto own = subtype_layout(lowering, type, aggregate, false);
+  if (!own) return util::Err{std::move(own).error()};
+  if (own->open && !context)
+    return util::Err{
+        lowering.not_supported(aggregate, "aggregates of several dimensions outside a constrained context")};
+  ScalarValue layout = context.value_or(own->layout);
+  EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
+  auto scalar = scalar_storage(lowering, environment::substitute(element_type), aggregate);
+  if (!scalar) return util::Err{std::move(scalar).error()};
+  mir::CompositeSource target{
+      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, layout), false)), layout};
+  if (auto stored = store_nested(lowering, aggregate, target, 0, dimensions, *scalar); !stored)
+    return util::Err{std::move(stored).error()};
+  return target;
+}
+
 LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                      EntityRef type, std::optional<ScalarValue> context) {
   auto associations = associations_of(lowering, aggregate);
@@ -265,8 +330,7 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
   auto shape = layouts::resolve_shape(lowering.context.store, type);
   if (!shape.ok()) return util::Err{lowering.error_at(aggregate, std::move(shape).error().message)};
   const auto& array = std::get<layouts::shape::Array>(*shape);
-  if (array.dimensions != 1)
-    return util::Err{lowering.not_supported(aggregate, "aggregates of arrays of more than one dimension")};
+  if (array.dimensions != 1) return nested_aggregate(lowering, aggregate, type, array.dimensions, context);
   EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
   auto scalar = scalar_storage(lowering, environment::substitute(element_type), aggregate);
   if (!scalar) return util::Err{std::move(scalar).error()};

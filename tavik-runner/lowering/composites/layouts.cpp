@@ -64,18 +64,36 @@ LoweringResult<SubtypeLayout> element_layout(FunctionLowering& lowering, EntityR
   return layout;
 }
 
+LoweringResult<std::optional<StaticLayout>> static_dimension_layout(FunctionLowering& lowering,
+                                                                    EntityRef range,
+                                                                    StaticLayout element_layout);
+
 LoweringResult<std::optional<StaticLayout>> static_array_layout(FunctionLowering& lowering, EntityRef subtype,
                                                                 const layouts::shape::Array& array,
                                                                 EntityRef at) {
-  if (array.dimensions != 1)
-    return util::Err{lowering.not_supported(at, "arrays of more than one dimension")};
-  if (array.constraints.size() != 1) return std::optional<StaticLayout>{};
-  vhdl_analyzer::Evaluator evaluator(lowering.context.store.context());
-  std::optional<vhdl_analyzer::RangeBounds> bounds =
-      vhdl_analyzer::range_node_bounds(evaluator, environment::substitute(array.constraints[0]), 0);
-  if (!bounds) return std::optional<StaticLayout>{};
+  if (array.constraints.size() != array.dimensions || array.dimensions == 0)
+    return std::optional<StaticLayout>{};
   auto element = static_subtype_layout(lowering, array.element, at);
   if (!element || !*element) return element;
+  // An array of several dimensions is an array of arrays: the last dimension innermost.
+  StaticLayout layout = **element;
+  for (std::size_t d = array.dimensions; d-- > 0;) {
+    auto dimension = static_dimension_layout(lowering, array.constraints[d], layout);
+    if (!dimension || !*dimension) return dimension;
+    layout = **dimension;
+  }
+  (void)subtype;
+  return std::optional<StaticLayout>{layout};
+}
+
+// One dimension of a static array layout over the static layout of what it holds.
+LoweringResult<std::optional<StaticLayout>> static_dimension_layout(FunctionLowering& lowering,
+                                                                    EntityRef range,
+                                                                    StaticLayout element_layout) {
+  vhdl_analyzer::Evaluator evaluator(lowering.context.store.context());
+  std::optional<vhdl_analyzer::RangeBounds> bounds =
+      vhdl_analyzer::range_node_bounds(evaluator, environment::substitute(range), 0);
+  if (!bounds) return std::optional<StaticLayout>{};
   auto left = static_cast<std::int64_t>(values::scalar_word(bounds->left));
   auto right = static_cast<std::int64_t>(values::scalar_word(bounds->right));
   if (left < INT32_MIN || left > INT32_MAX || right < INT32_MIN || right > INT32_MAX)
@@ -84,7 +102,6 @@ LoweringResult<std::optional<StaticLayout>> static_array_layout(FunctionLowering
   std::uint64_t length = 0;
   if (ascending ? left <= right : right <= left)
     length = static_cast<std::uint64_t>(ascending ? right - left : left - right) + 1;
-  StaticLayout element_layout = **element;
   if (element_layout.size != 0 && length > (std::uint64_t{1} << 40) / element_layout.size)
     return util::Err{LoweringError{runtime::module::OtherError{"composite local is too large"}}};
   ml::ArrayLayout body;
@@ -97,7 +114,6 @@ LoweringResult<std::optional<StaticLayout>> static_array_layout(FunctionLowering
   auto placed = place_record(lowering.context, 0);
   if (!placed) return util::Err{std::move(placed).error()};
   ml::write_array_layout(placed->first, body);
-  (void)subtype;
   return std::optional<StaticLayout>{
       StaticLayout{placed->second, length * element_layout.size, element_layout.alignment}};
 }

@@ -14,6 +14,7 @@
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/values/expression_values.h"
+#include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
 #include "mir/layouts/queries.h"
 #include "platform/stack.h"
@@ -48,6 +49,16 @@ std::optional<Indexing> indexing_of(FunctionLowering& lowering, EntityRef name) 
   } else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) {
     indexing.prefix = EntityRef{name.unit, applied->prefix};
     list = applied->arguments;
+  } else if (const auto* call = node->get_if<vhdl_ast::FunctionCall>()) {
+    // Arguments applied to an object's name index it, however the name was parsed.
+    EntityRef prefix{name.unit, call->function_name};
+    const vhdl_ast::Node* prefix_node = store.vhdl_node(prefix);
+    if (prefix_node == nullptr ||
+        (prefix_node->kind() != NodeKind::SimpleName && prefix_node->kind() != NodeKind::SelectedName) ||
+        !environment::is_object(store, environment::try_name_target(store, prefix)))
+      return std::nullopt;
+    indexing.prefix = prefix;
+    list = call->parameters;
   } else {
     return std::nullopt;
   }
@@ -61,8 +72,14 @@ std::optional<Indexing> indexing_of(FunctionLowering& lowering, EntityRef name) 
 
 // Whether arguments applied to the prefix index an array value (rather than call or convert).
 bool applies_index(FunctionLowering& lowering, EntityRef name, EntityRef prefix) {
-  if (expressions::resolved_subprogram(lowering, name).is_set()) return false;
   environment::NodeStore& store = lowering.context.store;
+  // The prefix names an object (or a part of one): its elements are indexed.
+  const vhdl_ast::Node* prefix_node = store.vhdl_node(prefix);
+  if (prefix_node != nullptr &&
+      (prefix_node->kind() == NodeKind::SimpleName || prefix_node->kind() == NodeKind::SelectedName) &&
+      environment::is_object(store, environment::try_name_target(store, prefix)))
+    return true;
+  if (expressions::resolved_subprogram(lowering, name).is_set()) return false;
   const vhdl_ast::Node* target = store.vhdl_node(layouts::denoted_entity(store, prefix));
   if (target != nullptr &&
       (target->kind() == NodeKind::TypeDeclaration || target->kind() == NodeKind::SubtypeDeclaration))
@@ -92,7 +109,15 @@ EntityRef selected_element(FunctionLowering& lowering, EntityRef name) {
 }
 
 // The element subtype of an element part: the type recorded for the name, else the one of the prefix.
-EntityRef part_type(FunctionLowering& lowering, EntityRef name) { return expression_type(lowering, name); }
+EntityRef part_type(FunctionLowering& lowering, EntityRef name) {
+  EntityRef type = expression_type(lowering, name);
+  if (type.is_set()) return type;
+  // Without a recorded type, an element has the element subtype of its prefix's type.
+  if (std::optional<Indexing> indexing = indexing_of(lowering, name))
+    return environment::substitute(vhdl_analyzer::element_subtype_of(
+        lowering.context.store.context(), expression_type(lowering, indexing->prefix)));
+  return {};
+}
 
 LoweringResult<NamedPart> scalar_or_composite(FunctionLowering& lowering, EntityRef name,
                                               mir::CompositeSource place) {
@@ -180,11 +205,14 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
     auto base = composite_prefix(lowering, indexing->prefix);
     if (!base) return util::Err{std::move(base).error()};
     if (indexing->indexes.empty()) return util::Err{lowering.error_at(name, "indexed name without an index")};
-    if (indexing->indexes.size() != 1)
-      return util::Err{lowering.not_supported(name, "arrays of more than one dimension")};
-    auto index = index_value(lowering, indexing->indexes[0]);
-    if (!index) return util::Err{std::move(index).error()};
-    return scalar_or_composite(lowering, name, element_place(lowering, *base, *index, false));
+    // An array of several dimensions is indexed one dimension after the other.
+    mir::CompositeSource place = *base;
+    for (EntityRef expression : indexing->indexes) {
+      auto index = index_value(lowering, expression);
+      if (!index) return util::Err{std::move(index).error()};
+      place = element_place(lowering, place, *index, false);
+    }
+    return scalar_or_composite(lowering, name, place);
   }
   if (std::optional<std::pair<EntityRef, EntityRef>> slice = slice_of(lowering, name)) {
     auto base = composite_prefix(lowering, slice->first);
@@ -328,7 +356,10 @@ LoweringResult<mir::CompositeSource> lower_node(FunctionLowering& lowering, Enti
     case NodeKind::CallFunction:
     case NodeKind::OperatorSymbol: {
       EntityRef callee = expressions::resolved_subprogram(lowering, expression);
-      if (callee.is_set() && !is_element_name(lowering, expression))
+      bool object = (node.kind() == NodeKind::SimpleName || node.kind() == NodeKind::SelectedName) &&
+                    environment::is_object(lowering.context.store,
+                                           environment::try_name_target(lowering.context.store, expression));
+      if (callee.is_set() && !object && !is_element_name(lowering, expression))
         return lower_composite_call(lowering, expression, callee);
       if (node.kind() == NodeKind::ApplyArguments) {
         const auto& applied = node.get<vhdl_ast::ApplyArguments>();
@@ -355,7 +386,20 @@ EntityRef expression_type(FunctionLowering& lowering, EntityRef expression) {
   EntityRef type = environment::substitute(
       vhdl_analyzer::recorded_type(store.context(), environment::substitute(expression)));
   if (type.is_set()) return type;
-  // A call without a recorded type has its function's result type.
+  // A call without a recorded type has its function's result type; an object its subtype.
+  const vhdl_ast::Node* node = store.vhdl_node(expression);
+  bool whole = node != nullptr &&
+               (node->kind() == NodeKind::SimpleName || node->kind() == NodeKind::SelectedName) &&
+               !selected_element(lowering, expression).is_set();
+  EntityRef object = whole ? environment::try_name_target(store, expression) : EntityRef{};
+  if (whole && environment::is_object(store, object)) {
+    const vhdl_ast::Node* declaration = store.vhdl_node(object);
+    if (const auto* alias =
+            declaration != nullptr ? declaration->get_if<vhdl_ast::AliasDeclaration>() : nullptr)
+      if (alias->subtype.is_some()) return EntityRef{object.unit, alias->subtype};
+    EntityRef subtype = values::object_subtype(store, environment::follow_aliases(store, object));
+    if (subtype.is_set()) return subtype;
+  }
   EntityRef callee =
       environment::follow_aliases(store, expressions::resolved_subprogram(lowering, expression));
   const vhdl_ast::Node* declaration = store.vhdl_node(callee);

@@ -121,6 +121,78 @@ LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, Enti
   return lower_operator(lowering, call, callee, *operands);
 }
 
+// An operation of integer operands that analysis left without a function (it took it for static): the
+// predefined integer operation of its operator; none for other operands and operators.
+std::optional<LoweringResult<ScalarValue>> lower_integer_operation(FunctionLowering& lowering, EntityRef at,
+                                                                   const vhdl_ast::Node& node) {
+  const auto& operation = node.get<vhdl_ast::BinaryOperation>();
+  EntityRef operands[2] = {EntityRef{at.unit, operation.left}, EntityRef{at.unit, operation.right}};
+  vhdl_analyzer::Context& context = lowering.context.store.context();
+  for (EntityRef operand : operands) {
+    EntityRef type =
+        environment::substitute(vhdl_analyzer::recorded_type(context, environment::substitute(operand)));
+    if (type.is_set()) {
+      if (vhdl_analyzer::type_class_of(context, type) != strings::TypeClass::Integer) return std::nullopt;
+      continue;
+    }
+    // Universal integers: integer literals and the array attributes that count.
+    const vhdl_ast::Node* value = lowering.context.store.vhdl_node(operand);
+    const auto* literal = value != nullptr ? value->get_if<vhdl_ast::NumericLiteral>() : nullptr;
+    const auto* attribute = value != nullptr ? value->get_if<vhdl_ast::AttributeName>() : nullptr;
+    bool integer_literal = literal != nullptr && literal->value.kind != vhdl_ast::AbstractValue::Kind::Real;
+    bool length = attribute != nullptr &&
+                  attribute->attribute.predefined == static_cast<std::uint8_t>(PredefinedAttribute::Length);
+    if (!integer_literal && !length) return std::nullopt;
+  }
+  using P = mir::Predefined2sTo1s;
+  std::optional<P> predefined;
+  switch (operation.op) {
+    case names::Operator::Equal:
+      predefined = P::IntegerEquality;
+      break;
+    case names::Operator::NotEqual:
+      predefined = P::IntegerInequality;
+      break;
+    case names::Operator::Less:
+      predefined = P::IntegerLess;
+      break;
+    case names::Operator::LessEqual:
+      predefined = P::IntegerLessEqual;
+      break;
+    case names::Operator::Greater:
+      predefined = P::IntegerGreater;
+      break;
+    case names::Operator::GreaterEqual:
+      predefined = P::IntegerGreaterEqual;
+      break;
+    case names::Operator::Plus:
+      predefined = P::IntegerPlus;
+      break;
+    case names::Operator::Minus:
+      predefined = P::IntegerMinus;
+      break;
+    case names::Operator::Times:
+      predefined = P::IntegerMul;
+      break;
+    case names::Operator::Divide:
+      predefined = P::IntegerDiv;
+      break;
+    case names::Operator::Mod:
+      predefined = P::IntegerMod;
+      break;
+    case names::Operator::Rem:
+      predefined = P::IntegerRem;
+      break;
+    default:
+      return std::nullopt;
+  }
+  auto left = lower_scalar_expression(lowering, operands[0]);
+  if (!left) return left;
+  auto right = lower_scalar_expression(lowering, operands[1]);
+  if (!right) return right;
+  return LoweringResult<ScalarValue>{push_binary(lowering, *predefined, *left, *right)};
+}
+
 // A name: an object, a literal, or a function called without arguments.
 LoweringResult<ScalarValue> lower_name(FunctionLowering& lowering, EntityRef at) {
   EntityRef callee = resolved_subprogram(lowering, at);
@@ -159,6 +231,9 @@ LoweringResult<ScalarValue> lower_node(FunctionLowering& lowering, EntityRef exp
     case NodeKind::FunctionCall:
     case NodeKind::ApplyArguments:
     case NodeKind::CallFunction: {
+      if ((node.kind() == NodeKind::ApplyArguments || node.kind() == NodeKind::FunctionCall) &&
+          composites::is_element_name(lowering, at))
+        return composites::lower_scalar_element(lowering, at);
       EntityRef callee = resolved_subprogram(lowering, at);
       if (callee.is_set()) return lower_function_call(lowering, at, callee);
       if (node.kind() == NodeKind::ApplyArguments) {
@@ -173,6 +248,9 @@ LoweringResult<ScalarValue> lower_node(FunctionLowering& lowering, EntityRef exp
                                   EntityRef{at.unit, applied.arguments[0]});
         return composites::lower_scalar_element(lowering, at);
       }
+      if (node.kind() == NodeKind::BinaryOperation)
+        if (std::optional<LoweringResult<ScalarValue>> folded = lower_integer_operation(lowering, at, node))
+          return std::move(*folded);
       if (node.kind() == NodeKind::UnaryOperation || node.kind() == NodeKind::BinaryOperation)
         return util::Err{lowering.error_at(at, "the operator of an expression is not resolved")};
       return util::Err{lowering.error_at(at, "the function of a call is not resolved")};
