@@ -435,6 +435,23 @@ LoweringResult<NamedPart> lower_name_part(FunctionLowering& lowering, EntityRef 
 }
 
 LoweringResult<ScalarValue> lower_scalar_element(FunctionLowering& lowering, EntityRef name) {
+  // One element of an array of scalars read with a run-time index: a single lookup that loads it.
+  if (std::optional<Indexing> indexing = indexing_of(lowering, name);
+      indexing && indexing->indexes.size() == 1 && applies_index(lowering, name, indexing->prefix)) {
+    EntityRef type = part_type(lowering, name);
+    if (type.is_set() && !is_composite_type(lowering, type)) {
+      auto access = layouts::scalar_access_type(lowering.context.store, type);
+      if (!access.ok()) return util::Err{lowering.error_at(name, std::move(access).error().message)};
+      FunctionLowering::LocationScope location(lowering, name);
+      auto prefix = composite_prefix(lowering, indexing->prefix);
+      if (!prefix) return util::Err{std::move(prefix).error()};
+      auto index = index_value(lowering, indexing->indexes[0]);
+      if (!index) return util::Err{std::move(index).error()};
+      mir::LocalIndex result = lowering.new_local();
+      lowering.push(mir::ins::IndexLookupScalar{*prefix, *index, *access, lowering.site(), result});
+      return ScalarValue::local(result);
+    }
+  }
   auto part = lower_name_part(lowering, name);
   if (!part) return util::Err{std::move(part).error()};
   if (!part->scalar) return util::Err{lowering.error_at(name, "a composite value is no scalar expression")};
