@@ -1,6 +1,7 @@
 // The declarative part of a region.
 #include "elaboration/declarations.h"
 
+#include "elaboration/objects.h"
 #include "elaboration/shared_variables.h"
 #include "elaboration/signals.h"
 #include "vhdl/ast/node.h"
@@ -14,12 +15,8 @@ using vhdl_ast::NodeKind;
 // Declarations that elaboration must act on and does not yet.
 std::optional<std::string_view> declaration_phrase(NodeKind kind) {
   switch (kind) {
-    case NodeKind::ConstantDeclaration:
-      return "constant declarations in design entities";
     case NodeKind::FileDeclaration:
       return "file declarations in design entities";
-    case NodeKind::AliasDeclaration:
-      return "alias declarations in design entities";
     case NodeKind::PackageInstantiationDeclaration:
       return "package instantiations in design entities";
     case NodeKind::DisconnectionSpecification:
@@ -34,7 +31,7 @@ std::optional<std::string_view> declaration_phrase(NodeKind kind) {
 util::Result<util::Unit, ElaborationError> elaborate_declarations(Environment& environment,
                                                                   ast_core::UnitId unit,
                                                                   const vhdl_ast::NodeList& items,
-                                                                  std::uint32_t scope) {
+                                                                  std::uint32_t scope, EntityRef owner) {
   for (ast_core::NodeId id : items) {
     EntityRef item{unit, id};
     const vhdl_ast::Node* node = environment.store.vhdl_node(item);
@@ -51,6 +48,7 @@ util::Result<util::Unit, ElaborationError> elaborate_declarations(Environment& e
     }
     if (std::optional<std::string_view> phrase = declaration_phrase(node->kind()))
       return util::Err{environment.lowering.not_supported(item, scope, *phrase)};
+    if (auto done = elaborate_declaration(environment, item, scope, owner); !done) return done;
   }
   return util::Unit{};
 }

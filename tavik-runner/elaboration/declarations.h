@@ -5,11 +5,12 @@
 
 namespace elaboration {
 
-// Elaborates the declarations of the unit's list in the instance scope; the others (types, subtypes,
-// subprograms, components, attributes, use clauses) are read when something uses them.
+// Elaborates the declarations of the unit's list in the instance scope, the constants numbered in the tables
+// of the design entity `owner`; the others (types, subtypes, subprograms, components, attributes, use
+// clauses) are read when something uses them.
 util::Result<util::Unit, ElaborationError> elaborate_declarations(Environment& environment,
                                                                   ast_core::UnitId unit,
                                                                   const vhdl_ast::NodeList& items,
-                                                                  std::uint32_t scope);
+                                                                  std::uint32_t scope, EntityRef owner);
 
 }  // namespace elaboration

@@ -11,6 +11,7 @@
 #include "elaboration/root.h"
 #include "elaboration/top.h"
 #include "session/library_session.h"
+#include "telemetry/log.h"
 #include "util/fatal.h"
 
 namespace elaboration {
@@ -66,6 +67,10 @@ Outcome elaborate_in_session(const session::LibrarySession& session, std::string
   if (!top) return util::Err{std::move(top).error()};
   if (auto root = elaborate_root(environment, *top); !root) return util::Err{std::move(root).error()};
   if (auto finished = finish(environment); !finished) return util::Err{std::move(finished).error()};
+  telemetry::event(telemetry::Level::Debug, "tavik_runner::elaboration", "elaboration statistics",
+                   {{"evaluations", std::to_string(environment.evaluations)},
+                    {"functions", std::to_string(environment.module.functions.size())},
+                    {"instances", std::to_string(environment.module.instance_scopes.size())}});
   std::optional<ExportedHierarchy> hierarchy;
   if (options.build_hierarchy) hierarchy = export_hierarchy(environment);
   return ElaborationOutcome{std::shared_ptr<runtime::module::Module>(std::move(environment.design.module)),

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 
 #include "design/design.h"
 #include "elaboration/driver.h"
+#include "elaboration/plans.h"
 #include "lowering/context/function_lowering.h"
 #include "lowering/environment/node_store.h"
 #include "session/library_session.h"
@@ -45,6 +47,10 @@ class Environment {
   std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash> declaration_keys;
   const ElaborationOptions& options;
   std::uint32_t evaluations = 0;
+  ConstantPlans constant_plans;
+  PackageQueue packages;
+  // Functions whose reachable callees function 0 found defined.
+  std::unordered_set<std::uint32_t> checked_callees;
 };
 
 }  // namespace elaboration

@@ -6,6 +6,7 @@
 
 #include "elaboration/binding.h"
 #include "elaboration/configurations.h"
+#include "elaboration/packages.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
 #include "vhdl/ast/design_unit.h"
@@ -160,6 +161,8 @@ Outcome elaborate_bound_instance(InstanceWalk& walk, const BlockScope& parent, E
   design::InstanceId instance =
       environment.design.instances.create_entry(parent.instance, 0, scope, path_name, instance_name);
   environment.design.instances[instance].outer_scope = parent.scope;
+  for (ast_core::UnitId unit : {bound.entity.unit, bound.architecture.unit})
+    if (auto done = elaborate_unit_packages(environment, unit, scope); !done) return done;
 
   std::optional<Rebinding> rebinding;
   if (std::find(walk.entities.begin(), walk.entities.end(), bound.entity) != walk.entities.end())

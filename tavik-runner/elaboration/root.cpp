@@ -1,7 +1,9 @@
 // The root design entity.
 #include "elaboration/root.h"
 
+#include "elaboration/generics.h"
 #include "elaboration/instances.h"
+#include "elaboration/packages.h"
 #include "elaboration/ports.h"
 #include "elaboration/walk.h"
 #include "vhdl/ast/node.h"
@@ -20,9 +22,10 @@ Outcome elaborate_root(Environment& environment, const TopUnit& top) {
   std::uint32_t scope = environment.add_scope(path_name);
   design::InstanceId instance =
       environment.design.instances.create_entry(0, 0, scope, path_name, instance_name);
-  if (!entity.generics.empty())
-    return util::Err{environment.lowering.not_supported(EntityRef{top.entity.unit, entity.generics[0]}, scope,
-                                                        "generics of the top design entity")};
+  for (ast_core::UnitId unit : {top.entity.unit, top.architecture.unit})
+    if (auto done = elaborate_unit_packages(environment, unit, scope); !done) return done;
+  if (auto done = bind_root_generics(environment, top.entity, scope, environment.options.generics); !done)
+    return done;
   InstanceWalk walk{environment, 0, {top.entity}, {}};
   // The root's ports have no actuals: an `in` port keeps its default value.
   auto ports = port_actuals(environment, scope, top.entity.unit, entity.ports, top.entity.unit, {});

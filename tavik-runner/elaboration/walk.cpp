@@ -120,7 +120,9 @@ void remember_binding(InstanceWalk& walk, EntityRef declaration) {
 
 Outcome elaborate_region_declarations(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitId unit,
                                       const vhdl_ast::NodeList& items) {
-  if (auto done = elaborate_declarations(walk.environment, unit, items, scope.scope); !done) return done;
+  if (auto done = elaborate_declarations(walk.environment, unit, items, scope.scope, walk.entities.back());
+      !done)
+    return done;
   for (ast_core::NodeId id : items) remember_binding(walk, EntityRef{unit, id});
   return util::Unit{};
 }

@@ -5,7 +5,8 @@
 # code (`jit` on at thresholds 1 and 1000, and eager), which must change nothing.
 # Usage: designs_test.sh TAVIK_RUNNER TAVIK CORPUS_DIR [NAME]   (NAME: only that design)
 # A design NAME has NAME.vhd (top `tb`), NAME.err (expected standard error), NAME.status (expected exit
-# status) and optionally NAME.out (expected standard output, empty when absent).
+# status), optionally NAME.out (expected standard output, empty when absent) and NAME.options (run options
+# added to every variant, such as `,"generics":["N=5"]`).
 set -uo pipefail
 runner="$(realpath "$1")"
 tavik="$(realpath "$2")"
@@ -54,10 +55,12 @@ for source in "$corpus"/*.vhd; do
   fi
   expected_out=""
   [ -f "$corpus/$name.out" ] && expected_out="$(cat "$corpus/$name.out")"
+  options=""
+  [ -f "$corpus/$name.options" ] && options="$(cat "$corpus/$name.options")"
   for variant in "${variants[@]}"; do
-    "$runner" run "{$base$variant}" > out.txt 2> err.txt
+    "$runner" run "{$base$options$variant}" > out.txt 2> err.txt
     status=$?
-    what="$name with {$base$variant}"
+    what="$name with {$base$options$variant}"
     if [ "$status" != "$(cat "$corpus/$name.status")" ]; then
       echo "FAILED: $what: exit status $status, expected $(cat "$corpus/$name.status")"
       failed=$((failed + 1))

@@ -3,6 +3,7 @@
 #include "lowering/composites/operations.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_expressions.h"
+#include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/scalar_subtypes.h"
@@ -70,6 +71,30 @@ std::optional<ScalarValue> range_attribute(const values::StaticScalarSubtype& su
     default:
       return std::nullopt;
   }
+}
+
+// The same of a scalar subtype whose layout is built at run time.
+ScalarValue run_time_range_attribute(FunctionLowering& lowering, ScalarValue layout, A attribute) {
+  mir::ArrayAttributeKind kind = mir::ArrayAttributeKind::Ascending;
+  switch (attribute) {
+    case A::Left:
+      kind = mir::ArrayAttributeKind::Left;
+      break;
+    case A::Right:
+      kind = mir::ArrayAttributeKind::Right;
+      break;
+    case A::High:
+      kind = mir::ArrayAttributeKind::High;
+      break;
+    case A::Low:
+      kind = mir::ArrayAttributeKind::Low;
+      break;
+    default:
+      break;
+  }
+  mir::LocalIndex result = lowering.new_local();
+  lowering.push(mir::ins::ArrayAttribute{layout, kind, result});
+  return ScalarValue::local(result);
 }
 
 // 'SUCC, 'PRED, 'LEFTOF and 'RIGHTOF: an error at the limit of the subtype, else one step.
@@ -140,10 +165,13 @@ LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, E
     case A::Ascending: {
       if (!scalar_type.is_set()) return array_attribute(lowering, attribute);
       std::optional<values::StaticScalarSubtype> known = values::static_scalar_subtype(lowering, scalar_type);
-      if (!known)
+      if (known) return *range_attribute(*known, designator);
+      auto layout = layouts::run_time_scalar_layout(lowering, scalar_type, attribute);
+      if (!layout) return util::Err{std::move(layout).error()};
+      if (!*layout)
         return util::Err{lowering.not_supported(
             attribute, "range attributes of subtypes whose range is known only at run time")};
-      return *range_attribute(*known, designator);
+      return run_time_range_attribute(lowering, **layout, designator);
     }
     case A::Length:
       return array_attribute(lowering, attribute);

@@ -6,8 +6,10 @@
 #include "lowering/calls/subprograms.h"
 #include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_attributes.h"
+#include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/values/expression_values.h"
@@ -306,6 +308,11 @@ EntityRef resolved_subprogram(FunctionLowering& lowering, EntityRef call) {
       });
     if (slot == nullptr || slot->state != 1 || store.vhdl_node(slot->ref) == nullptr) return {};
     if (!store.context().subprogram_entity(slot->ref)) return {};
+    // An alias names a function only when what it aliases is one.
+    const vhdl_ast::Node* aliased = store.vhdl_node(environment::follow_aliases(store, slot->ref));
+    if (aliased == nullptr || aliased->kind() == NodeKind::AliasDeclaration ||
+        !store.context().subprogram_entity(environment::follow_aliases(store, slot->ref)))
+      return {};
     callee = slot->ref;
   }
   return environment::substitute(callee);
@@ -378,6 +385,9 @@ LoweringResult<ScalarValue> scalar_subtype_layout(FunctionLowering& lowering, En
                                                   EntityRef at) {
   if (std::optional<values::StaticScalarSubtype> known = values::static_scalar_subtype(lowering, subtype))
     return ScalarValue::immediate(known->layout);
+  auto run_time = layouts::run_time_scalar_layout(lowering, subtype, at);
+  if (!run_time) return util::Err{std::move(run_time).error()};
+  if (*run_time) return **run_time;
   if (layouts::shape_is_access(lowering.context.store, subtype))
     return util::Err{lowering.not_supported(at, "access subtypes in checks")};
   return util::Err{lowering.not_supported(at, "subtypes whose range is known only at run time")};

@@ -4,6 +4,7 @@
 #include "lowering/access/access_values.h"
 #include "lowering/composites/objects.h"
 #include "lowering/composites/values.h"
+#include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "vhdl/ast/node.h"
@@ -32,14 +33,31 @@ LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, Entit
         "'ELEMENT of an unconstrained parameter")};
   // An access value starts null; its subtype has nothing to check.
   bool access = !scalar && access::is_access_type(lowering.context.store, subtype);
-  if (!scalar && !access) return util::Err{lowering.not_supported(item, composite_phrase)};
-  ScalarValue layout = ScalarValue::immediate(scalar ? scalar->layout : 0);
-  ScalarValue start = ScalarValue::immediate(scalar ? scalar->left : 0);
+  ScalarValue layout = ScalarValue::immediate(0);
+  std::optional<ScalarValue> left;
+  if (scalar) {
+    layout = ScalarValue::immediate(scalar->layout);
+    left = ScalarValue::immediate(scalar->left);
+  } else if (access) {
+    left = ScalarValue::immediate(0);
+  } else {
+    auto run_time = layouts::run_time_scalar_layout(lowering, subtype, item);
+    if (!run_time) return util::Err{std::move(run_time).error()};
+    if (!*run_time) return util::Err{lowering.not_supported(item, composite_phrase)};
+    layout = **run_time;
+  }
+  ScalarValue start;
   if (initial.is_some()) {
     auto value = values::lower_scalar(lowering, EntityRef{item.unit, initial});
     if (!value) return util::Err{std::move(value).error()};
     start = *value;
-    if (scalar) lowering.push(mir::ins::CheckSubtype{start, layout, lowering.site()});
+    if (!access) lowering.push(mir::ins::CheckSubtype{start, layout, lowering.site()});
+  } else if (left) {
+    start = *left;
+  } else {
+    mir::LocalIndex bound = lowering.new_local();
+    lowering.push(mir::ins::ArrayAttribute{layout, mir::ArrayAttributeKind::Left, bound});
+    start = ScalarValue::local(bound);
   }
   mir::LocalIndex local = lowering.new_local();
   lowering.push(mir::ins::CopyScalar{start, local});

@@ -56,6 +56,11 @@ LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, Entit
     if (std::optional<ScalarPlace> shared = shared_scalar_place(lowering, target))
       return read_place(lowering, *shared);
   }
+  if (auto constant = lowering.context.constants.find(target); constant != lowering.context.constants.end()) {
+    mir::LocalIndex value = lowering.new_local();
+    lowering.push(mir::ins::ConstantLookupScalar{ScalarValue::immediate(constant->second), value});
+    return ScalarValue::local(value);
+  }
   return util::Err{lowering.not_supported(name, "names of objects of this kind in expressions")};
 }
 

@@ -168,6 +168,14 @@ check "the design after build-nets and after wake-guards" \
   same "$(grep '^after ' err.txt)" "$(printf 'after build-nets (TAPES | DRIVERS):\nafter wake-guards (WATCHERS):')"
 check "the design names its processes" grep -q "^process 0 function=fn" err.txt
 check "print-after still reports" grep -q "(report note): hello" err.txt
+
+# The elaboration statistics count the runs of function 0: none for a design whose values analysis knows.
+fresh
+write_stop 0
+TAVIK_RUNNER_LOG_LEVEL=tavik_runner::elaboration=debug NO_COLOR=1 \
+  "$runner" run '{"format":2,"top":"tb","websocket":"disable"}' > out.txt 2> err.txt
+check "elaboration statistics count no evaluation" grep -q "elaboration statistics evaluations=0 " err.txt
+
 }
 
 exports() {

@@ -1,0 +1,86 @@
+// The function-0 protocol: finish, lower the callees, define, check, run, read, reset.
+#include "elaboration/function0/evaluation.h"
+
+#include "lowering/calls/subprograms.h"
+#include "runtime/api/context.h"
+#include "runtime/evaluation/values.h"
+#include "runtime/interpreter/entry.h"
+
+namespace elaboration::function0 {
+
+namespace {
+
+using Answer = util::Result<ScalarWord, ElaborationError>;
+
+// Empties entry 0 when the evaluation ends, whichever way it ends.
+class Function0Reset {
+ public:
+  explicit Function0Reset(runtime::module::Module& module) : module_(module) {}
+  ~Function0Reset() { module_.functions.reset_function_0(); }
+  Function0Reset(const Function0Reset&) = delete;
+  Function0Reset& operator=(const Function0Reset&) = delete;
+
+ private:
+  runtime::module::Module& module_;
+};
+
+const std::string* scope_path(const void* self, std::uint32_t instance_id) {
+  const auto& scopes = static_cast<const lowering::LoweringContext*>(self)->scopes;
+  std::uint32_t index = runtime::module::index_of(instance_id);
+  return index < scopes.size() ? &scopes[index].path : nullptr;
+}
+
+ElaborationError other(std::string message) { return runtime::module::OtherError{std::move(message)}; }
+
+}  // namespace
+
+Function0::Function0(Environment& environment, const Site& site)
+    : environment_(environment),
+      site_(site),
+      lowering_(environment.lowering, mir::FUNCTION_0, site.scope, 0, 2) {
+  TAVIK_ASSERT(~site.scope < environment.lowering.scopes.size(), "function 0 runs in a scope of the design");
+  lowering_.kind = lowering::FunctionLowering::Kind::Function0;
+  lowering_.elaboration_mode = true;
+  lowering_.location = site.node;
+}
+
+Answer Function0::run_scalar(lowering::ScalarValue value, lowering::ScalarValue layout) {
+  lowering_.push(mir::ins::CopyScalar{value, mir::LocalIndex{0}});
+  lowering_.push(mir::ins::CopyScalar{layout, mir::LocalIndex{1}});
+  lowering_.push(mir::ins::Return{});
+  mir::FunctionDefinition definition = lowering_.builder.finish();
+  // Lowering a callee may evaluate values of its own, so it runs before entry 0 is taken.
+  if (auto drained = lowering::calls::drain_pending(environment_.lowering, site_.scope); !drained)
+    return util::Err{std::move(drained).error()};
+  runtime::module::Module& module = environment_.module;
+  module.functions.define_function_0(std::move(definition));
+  Function0Reset reset(module);
+  ++environment_.evaluations;
+  if (std::optional<std::string> failed =
+          runtime::module::check_callees_defined(module.functions, environment_.lowering.failed_functions,
+                                                 environment_.checked_callees, mir::FUNCTION_0.value))
+    return util::Err{other(std::move(*failed))};
+  if (std::optional<std::string> mismatch = module.functions.describe_function(mir::FUNCTION_0.value))
+    return util::Err{other(std::move(*mismatch))};
+
+  runtime::api::Function0Record record;
+  const ElaborationOptions& options = environment_.options;
+  record.settings.stop_enabled = options.assert_level.has_value();
+  record.settings.threshold = options.assert_level.value_or(3);
+  record.settings.ieee_asserts = options.ieee_asserts_on;
+  std::uint32_t instance = environment_.lowering.scopes[~site_.scope].scope_id;
+  std::optional<runtime::interpreter::RunResult> result =
+      runtime::interpreter::run_function_0(module, record, instance);
+  if (!result) {
+    runtime::module::InstancePaths paths{scope_path, &environment_.lowering};
+    return util::Err{runtime::module::function_0_result(
+        module, paths, record.end, {instance, environment_.lowering.position(site_.node)})};
+  }
+  runtime::evaluation::EvaluatedValue words = runtime::evaluation::word_value(result->words);
+  auto copied = runtime::evaluation::copy_layout(module, result->temp.base(), words.layout);
+  runtime::interpreter::release_stacks(std::move(*result));
+  if (!copied) return util::Err{other("out of memory")};
+  return ScalarWord{words.word, memory::make_address(memory::Segment::ReadOnlyHeap, *copied)};
+}
+
+}  // namespace elaboration::function0

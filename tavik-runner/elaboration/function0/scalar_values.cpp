@@ -1,0 +1,100 @@
+// Scalar values of declared objects.
+#include "elaboration/function0/scalar_values.h"
+
+#include <bit>
+
+#include "lowering/composites/constant_values.h"
+#include "lowering/expressions/images.h"
+#include "lowering/expressions/scalar_expressions.h"
+#include "lowering/layouts/type_environment.h"
+#include "lowering/values/expression_values.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "lowering/values/static_values.h"
+
+namespace elaboration::function0 {
+
+namespace {
+
+using Answer = util::Result<ScalarWord, ElaborationError>;
+using lowering::ScalarValue;
+
+bool within(const lowering::values::StaticScalarSubtype& subtype, std::uint64_t word) {
+  if (subtype.is_float) {
+    double value = std::bit_cast<double>(word);
+    double low = std::bit_cast<double>(subtype.ascending ? subtype.left : subtype.right);
+    double high = std::bit_cast<double>(subtype.ascending ? subtype.right : subtype.left);
+    return low <= value && value <= high;
+  }
+  auto value = static_cast<std::int64_t>(word);
+  auto low = static_cast<std::int64_t>(subtype.ascending ? subtype.left : subtype.right);
+  auto high = static_cast<std::int64_t>(subtype.ascending ? subtype.right : subtype.left);
+  return low <= value && value <= high;
+}
+
+// What ParseScalar reads a value of the subtype's class as.
+lowering::LoweringResult<mir::ParseKind> parse_kind(lowering::FunctionLowering& lowering, EntityRef subtype,
+                                                    EntityRef at) {
+  auto scalar = lowering::layouts::subtype_of_name(lowering.context.store, subtype);
+  if (!scalar) return util::Err{lowering.error_at(at, std::move(scalar).error().message)};
+  if (!*scalar) return util::Err{lowering.error_at(at, "a composite subtype is no scalar subtype")};
+  switch ((*scalar)->scalar_class) {
+    case lowering::layouts::ScalarClass::Integer:
+      return mir::ParseKind{mir::ParseKindTag::Integer, {}};
+    case lowering::layouts::ScalarClass::Floating:
+      return mir::ParseKind{mir::ParseKindTag::Real, {}};
+    case lowering::layouts::ScalarClass::Enumeration:
+    case lowering::layouts::ScalarClass::Physical: {
+      auto format = lowering::expressions::scalar_format(lowering, subtype, at);
+      if (!format) return util::Err{std::move(format).error()};
+      auto tag = (*scalar)->scalar_class == lowering::layouts::ScalarClass::Enumeration
+                     ? mir::ParseKindTag::Enumeration
+                     : mir::ParseKindTag::Physical;
+      return mir::ParseKind{tag, *format};
+    }
+  }
+  return util::Err{lowering.error_at(at, "a scalar subtype has no class")};
+}
+
+}  // namespace
+
+Answer scalar_of_subtype(Environment& environment, const Site& site, EntityRef subtype,
+                         EntityRef expression) {
+  if (auto known = lowering::values::static_scalar_subtype(environment.lowering, subtype)) {
+    if (!expression.is_set()) return ScalarWord{known->left, known->layout};
+    std::optional<std::uint64_t> word = lowering::values::static_scalar(environment.store, expression);
+    if (word && within(*known, *word)) return ScalarWord{*word, known->layout};
+  }
+  Function0 function(environment, site);
+  lowering::FunctionLowering& lowering = function.lowering();
+  auto layout = lowering::expressions::scalar_subtype_layout(lowering, subtype, site.node);
+  if (!layout) return util::Err{std::move(layout).error()};
+  ScalarValue value;
+  if (expression.is_set()) {
+    auto lowered = lowering::values::lower_scalar(lowering, expression);
+    if (!lowered) return util::Err{std::move(lowered).error()};
+    value = *lowered;
+    lowering.push(mir::ins::CheckSubtype{value, *layout, lowering.site()});
+  } else {
+    mir::LocalIndex left = lowering.new_local();
+    lowering.push(mir::ins::ArrayAttribute{*layout, mir::ArrayAttributeKind::Left, left});
+    value = ScalarValue::local(left);
+  }
+  return function.run_scalar(value, *layout);
+}
+
+Answer parse_scalar(Environment& environment, const Site& site, EntityRef subtype, std::string_view text) {
+  Function0 function(environment, site);
+  lowering::FunctionLowering& lowering = function.lowering();
+  auto layout = lowering::expressions::scalar_subtype_layout(lowering, subtype, site.node);
+  if (!layout) return util::Err{std::move(layout).error()};
+  auto kind = parse_kind(lowering, subtype, site.node);
+  if (!kind) return util::Err{std::move(kind).error()};
+  auto string = lowering::composites::constant_string(environment.module, text);
+  if (!string) return util::Err{std::move(string).error()};
+  mir::LocalIndex parsed = lowering.new_local();
+  lowering.push(mir::ins::ParseScalar{*kind, *string, lowering.site(), parsed});
+  lowering.push(mir::ins::CheckSubtype{ScalarValue::local(parsed), *layout, lowering.site()});
+  return function.run_scalar(ScalarValue::local(parsed), *layout);
+}
+
+}  // namespace elaboration::function0

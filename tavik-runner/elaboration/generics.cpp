@@ -1,0 +1,131 @@
+// Values of constant generics.
+#include "elaboration/generics.h"
+
+#include <vector>
+
+#include "elaboration/function0/scalar_values.h"
+#include "lowering/environment/identifier_text.h"
+#include "lowering/layouts/type_environment.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "util/utf8.h"
+#include "vhdl/ast/node.h"
+
+namespace elaboration {
+
+namespace {
+
+using Answer = util::Result<function0::ScalarWord, ElaborationError>;
+
+// A `NAME=VALUE` assignment split at its first "=": the name trimmed and in lower case, the value as given.
+struct Assignment {
+  std::string name;
+  std::string_view value;
+  bool has_value = false;
+};
+
+Assignment split_assignment(std::string_view text) {
+  std::size_t equals = text.find('=');
+  std::string_view name = text.substr(0, equals);
+  while (!name.empty() && std::isspace(static_cast<unsigned char>(name.front()))) name.remove_prefix(1);
+  while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.remove_suffix(1);
+  Assignment assignment;
+  for (char c : name) assignment.name += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  if (equals != std::string_view::npos) {
+    assignment.value = text.substr(equals + 1);
+    assignment.has_value = true;
+  }
+  return assignment;
+}
+
+// One byte per character of UTF-8 text, or none when a character lies above U+00FF.
+std::optional<std::string> latin1_bytes(std::string_view text) {
+  std::string bytes;
+  while (!text.empty()) {
+    std::optional<std::uint32_t> code_point = util::next_code_point(text);
+    if (!code_point || *code_point > 0xFF) return std::nullopt;
+    bytes.push_back(static_cast<char>(*code_point));
+  }
+  return bytes;
+}
+
+std::string generic_name(const vhdl_ast::InterfaceObjectDeclaration& generic) {
+  return environment::identifier_text(generic.name.identifier);
+}
+
+}  // namespace
+
+Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef owner, std::uint32_t scope,
+                         const GenericActual& actual) {
+  lowering::LoweringContext& context = environment.lowering;
+  auto node = environment.store.read(generic);
+  if (!node) return util::Err{ElaborationError{runtime::module::OtherError{node.error().message()}}};
+  const auto* object = (*node)->get_if<vhdl_ast::InterfaceObjectDeclaration>();
+  if (object == nullptr)
+    return util::Err{context.not_supported(generic, scope, "generic types, subprograms, and packages")};
+  EntityRef subtype = lowering::values::object_subtype(environment.store, generic);
+  auto scalar = lowering::layouts::subtype_of_name(environment.store, subtype);
+  if (!scalar) return util::Err{context.error_at(generic, scope, std::move(scalar).error().message)};
+  if (!*scalar) return util::Err{context.not_supported(generic, scope, "generics of composite types")};
+  plan_constant(environment, generic, owner);
+  function0::Site site{generic, scope};
+  Answer value = function0::ScalarWord{};
+  switch (actual.kind) {
+    case GenericActual::Kind::Text: {
+      std::optional<std::string> bytes = latin1_bytes(actual.text);
+      if (!bytes)
+        return util::Err{context.error_at(
+            generic, scope, "the value of generic \"" + generic_name(*object) + "\" is not Latin-1")};
+      value = function0::parse_scalar(environment, site, subtype, *bytes);
+      break;
+    }
+    case GenericActual::Kind::Expression:
+      value = function0::scalar_of_subtype(environment, {actual.expression, actual.scope}, subtype,
+                                           actual.expression);
+      break;
+    case GenericActual::Kind::Open:
+      if (!object->default_value.is_some())
+        return util::Err{
+            context.error_at(generic, scope, "generic \"" + generic_name(*object) + "\" has no value")};
+      value = function0::scalar_of_subtype(environment, site, subtype,
+                                           EntityRef{generic.unit, object->default_value});
+      break;
+  }
+  if (!value) return value;
+  if (auto stored = store_constant(environment, generic, scope, *value); !stored)
+    return util::Err{std::move(stored).error()};
+  return value;
+}
+
+Done bind_root_generics(Environment& environment, EntityRef entity, std::uint32_t scope,
+                        std::span<const std::string> assignments) {
+  const auto& declaration = environment.store.vhdl_node(entity)->get<vhdl_ast::EntityDeclaration>();
+  std::vector<Assignment> split;
+  split.reserve(assignments.size());
+  for (const std::string& text : assignments) split.push_back(split_assignment(text));
+  std::vector<bool> used(split.size(), false);
+  for (ast_core::NodeId id : declaration.generics) {
+    EntityRef generic{entity.unit, id};
+    GenericActual actual;
+    if (const auto* object =
+            environment.store.vhdl_node(generic)->get_if<vhdl_ast::InterfaceObjectDeclaration>()) {
+      std::string name = generic_name(*object);
+      // The last assignment that names the generic wins; the earlier ones are used up too.
+      for (std::size_t i = 0; i < split.size(); ++i) {
+        if (!split[i].has_value || split[i].name != name) continue;
+        used[i] = true;
+        actual.kind = GenericActual::Kind::Text;
+        actual.text = split[i].value;
+      }
+    }
+    if (auto value = elaborate_generic(environment, generic, entity, scope, actual); !value)
+      return util::Err{std::move(value).error()};
+  }
+  for (std::size_t i = 0; i < split.size(); ++i) {
+    if (used[i]) continue;
+    return util::Err{ElaborationError{runtime::module::LocatedError{
+        "", "no generic \"" + split[i].name + "\" for -g", environment.lowering.scope_path(scope)}}};
+  }
+  return util::Unit{};
+}
+
+}  // namespace elaboration

@@ -1,0 +1,43 @@
+// Values of constant generics: from an actual of a generic map, from a `NAME=VALUE` assignment of the run
+// (the root only), or from the generic's default; stored in the instance's constant table, where the code
+// of the instance reads them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "elaboration/function0/evaluation.h"
+#include "elaboration/objects.h"
+
+namespace elaboration {
+
+// The actual of one constant generic.
+struct GenericActual {
+  enum class Kind : std::uint8_t {
+    Open,        // the generic's default
+    Expression,  // `expression`, read in the scope `scope` (the instance that holds the generic map)
+    Text,        // `text`, a value set from the command line
+  };
+  Kind kind = Kind::Open;
+  EntityRef expression;
+  std::uint32_t scope = 0;
+  std::string_view text;
+};
+
+// Gives a constant generic of the design entity `owner` its value in the instance `scope`: the actual
+// checked against the generic's subtype, or the default. Answers the value. Generic types, subprograms and
+// packages and generics of composite types are refused as not yet supported; no actual and no default is
+// `generic "<name>" has no value`.
+util::Result<function0::ScalarWord, ElaborationError> elaborate_generic(Environment& environment,
+                                                                        EntityRef generic, EntityRef owner,
+                                                                        std::uint32_t scope,
+                                                                        const GenericActual& actual);
+
+// Gives every generic of the root entity its value: the last of the run's `NAME=VALUE` assignments that
+// names it, else its default; then refuses the first assignment that names no generic.
+Done bind_root_generics(Environment& environment, EntityRef entity, std::uint32_t scope,
+                        std::span<const std::string> assignments);
+
+}  // namespace elaboration

@@ -1,0 +1,176 @@
+// Declared objects of design entities and packages.
+#include "elaboration/objects.h"
+
+#include "elaboration/function0/scalar_values.h"
+#include "lowering/environment/names.h"
+#include "lowering/expressions/scalar_expressions.h"
+#include "lowering/layouts/type_environment.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "lowering/values/static_values.h"
+#include "runtime/module/constants.h"
+#include "runtime/module/scope_entries.h"
+#include "vhdl/ast/node.h"
+
+namespace elaboration {
+
+namespace {
+
+using vhdl_ast::NodeKind;
+
+ElaborationError exhausted() { return runtime::module::OtherError{"out of memory"}; }
+
+// Whether a package item that failed may wait for a use: a package holds many declarations that a design
+// never uses, so one that elaboration cannot compute yet fails only where it is used.
+bool waits_for_use(EntityRef owner, const ElaborationError& error) {
+  const auto* located = std::get_if<runtime::module::LocatedError>(&error);
+  return !owner.is_set() && located != nullptr && located->message.starts_with("not yet supported: ");
+}
+
+Done elaborate_constant(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner) {
+  const auto& constant = environment.store.vhdl_node(item)->get<vhdl_ast::ConstantDeclaration>();
+  // A deferred constant takes the value of its full declaration.
+  if (!constant.value.is_some()) return util::Unit{};
+  EntityRef value{item.unit, constant.value};
+  EntityRef subtype = lowering::values::object_subtype(environment.store, item);
+  auto scalar = lowering::layouts::subtype_of_name(environment.store, subtype);
+  if (!scalar) {
+    if (!owner.is_set()) return util::Unit{};
+    return util::Err{environment.lowering.error_at(item, scope, std::move(scalar).error().message)};
+  }
+  if (!*scalar) {
+    // Names of a composite constant whose value analysis knows read that value.
+    if (!owner.is_set() || lowering::values::static_value(environment.store, value)) return util::Unit{};
+    return util::Err{environment.lowering.not_supported(item, scope, "constants of composite types")};
+  }
+  std::uint32_t id = plan_constant(environment, item, owner);
+  if (constant.reference.is_set() && constant.reference != item)
+    environment.lowering.constants.try_emplace(constant.reference, id);
+  auto evaluated = function0::scalar_of_subtype(environment, {item, scope}, subtype, value);
+  if (!evaluated) {
+    if (!waits_for_use(owner, evaluated.error())) return util::Err{std::move(evaluated).error()};
+    environment.lowering.constants.erase(item);
+    environment.lowering.constants.erase(constant.reference);
+    return util::Unit{};
+  }
+  return store_constant(environment, item, scope, *evaluated);
+}
+
+// Whether the alias names a whole object (or no object at all), not an element or a slice of one.
+bool names_whole_object(Environment& environment, EntityRef alias) {
+  const auto& declaration = environment.store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
+  EntityRef name{alias.unit, declaration.aliased_name};
+  const vhdl_ast::Node* node = environment.store.vhdl_node(name);
+  if (node == nullptr || !environment::is_object(environment.store, alias)) return true;
+  if (node->kind() == NodeKind::SimpleName) return true;
+  if (const auto* selected = node->get_if<vhdl_ast::SelectedName>()) {
+    const vhdl_ast::Node* target = environment.store.vhdl_node(selected->target);
+    return target == nullptr || target->kind() != NodeKind::ElementDeclaration;
+  }
+  return false;
+}
+
+// An alias of a scalar object with a subtype of its own must agree with the object's subtype.
+Done elaborate_alias(Environment& environment, EntityRef item, std::uint32_t scope) {
+  const auto& alias = environment.store.vhdl_node(item)->get<vhdl_ast::AliasDeclaration>();
+  if (!names_whole_object(environment, item))
+    return util::Err{environment.lowering.not_supported(item, scope, "aliases of elements and slices")};
+  if (!alias.subtype.is_some()) return util::Unit{};
+  EntityRef object = environment::follow_aliases(environment.store, item);
+  EntityRef alias_subtype{item.unit, alias.subtype};
+  EntityRef object_subtype = lowering::values::object_subtype(environment.store, object);
+  if (alias_subtype == object_subtype) return util::Unit{};
+  auto scalar = lowering::layouts::subtype_of_name(environment.store, alias_subtype);
+  if (!scalar || !*scalar) return util::Unit{};
+  auto alias_range = lowering::values::static_scalar_subtype(environment.lowering, alias_subtype);
+  auto object_range = lowering::values::static_scalar_subtype(environment.lowering, object_subtype);
+  if (alias_range && object_range && alias_range->left == object_range->left &&
+      alias_range->right == object_range->right && alias_range->ascending == object_range->ascending)
+    return util::Unit{};
+  function0::Function0 function(environment, {item, scope});
+  lowering::FunctionLowering& lowering = function.lowering();
+  auto alias_layout = lowering::expressions::scalar_subtype_layout(lowering, alias_subtype, item);
+  if (!alias_layout) return util::Err{std::move(alias_layout).error()};
+  auto object_layout = lowering::expressions::scalar_subtype_layout(lowering, object_subtype, item);
+  if (!object_layout) return util::Err{std::move(object_layout).error()};
+  lowering.push(mir::ins::CheckSameScalarRange{*alias_layout, *object_layout, lowering.site()});
+  auto checked = function.run_scalar(lowering::ScalarValue::immediate(0), *alias_layout);
+  if (!checked) return util::Err{std::move(checked).error()};
+  return util::Unit{};
+}
+
+// Whether a nested package (or the package of a nested body) is a generic package, which is elaborated
+// through its instances.
+bool is_generic_package(Environment& environment, EntityRef package) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(package);
+  const auto* declaration = node != nullptr ? node->get_if<vhdl_ast::PackageDeclaration>() : nullptr;
+  return declaration != nullptr && !declaration->generics.empty();
+}
+
+Done elaborate_items(Environment& environment, ast_core::UnitId unit, const vhdl_ast::NodeList& items,
+                     std::uint32_t scope, EntityRef owner) {
+  for (ast_core::NodeId id : items)
+    if (auto done = elaborate_declaration(environment, EntityRef{unit, id}, scope, owner); !done) return done;
+  return util::Unit{};
+}
+
+}  // namespace
+
+std::uint32_t plan_constant(Environment& environment, EntityRef declaration, EntityRef owner) {
+  auto& constants = environment.lowering.constants;
+  if (auto found = constants.find(declaration); found != constants.end()) return found->second;
+  std::uint32_t id = 0;
+  if (owner.is_set()) {
+    std::uint32_t& next = environment.constant_plans.next_local.try_emplace(owner, 1).first->second;
+    TAVIK_ASSERT(next < 0x7FFFFFFFu, "too many scoped IDs");
+    id = ~next++;
+  } else {
+    std::uint32_t& next = environment.constant_plans.next_global;
+    TAVIK_ASSERT(next < 0x7FFFFFFFu, "too many scoped IDs");
+    id = ~next++ & 0x7FFFFFFFu;
+  }
+  constants.emplace(declaration, id);
+  return id;
+}
+
+Done store_constant(Environment& environment, EntityRef declaration, std::uint32_t scope,
+                    const function0::ScalarWord& value) {
+  auto planned = environment.lowering.constants.find(declaration);
+  TAVIK_ASSERT(planned != environment.lowering.constants.end(), "a stored constant has a scoped ID");
+  runtime::module::Module& module = environment.module;
+  auto cell = runtime::module::push_word_constant(module, value.word);
+  if (!cell) return util::Err{exhausted()};
+  TAVIK_ASSERT(~scope < environment.lowering.scopes.size(), "a constant is stored in a scope of the design");
+  std::uint32_t instance = environment.lowering.scopes[~scope].scope_id;
+  runtime::module::ScopeTables& tables = module.scope(instance, planned->second);
+  runtime::module::set_constant_entry(tables, planned->second,
+                                      {1, *cell, memory::segment_offset(value.layout)});
+  return util::Unit{};
+}
+
+Done elaborate_declaration(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner) {
+  auto node = environment.store.read(item);
+  if (!node) return util::Err{ElaborationError{runtime::module::OtherError{node.error().message()}}};
+  switch ((*node)->kind()) {
+    case NodeKind::ConstantDeclaration:
+      return elaborate_constant(environment, item, scope, owner);
+    case NodeKind::AliasDeclaration: {
+      Done done = elaborate_alias(environment, item, scope);
+      if (!done && waits_for_use(owner, done.error())) return util::Unit{};
+      return done;
+    }
+    case NodeKind::PackageDeclaration: {
+      const auto& package = (*node)->get<vhdl_ast::PackageDeclaration>();
+      if (is_generic_package(environment, item)) return util::Unit{};
+      return elaborate_items(environment, item.unit, package.declarations, scope, owner);
+    }
+    case NodeKind::PackageBody: {
+      const auto& body = (*node)->get<vhdl_ast::PackageBody>();
+      if (is_generic_package(environment, body.reference)) return util::Unit{};
+      return elaborate_items(environment, item.unit, body.declarations, scope, owner);
+    }
+    default:
+      return util::Unit{};
+  }
+}
+
+}  // namespace elaboration

@@ -1,0 +1,134 @@
+// Package elaboration order.
+#include "elaboration/packages.h"
+
+#include "lowering/environment/identifier_text.h"
+#include "session/library_session.h"
+#include "vhdl/ast/design_unit.h"
+
+namespace elaboration {
+
+namespace {
+
+using vhdl_ast::NodeKind;
+
+const vhdl_ast::Node* root_node(environment::NodeStore& store, ast_core::UnitId unit) {
+  const vhdl_ast::DesignUnit* design_unit = store.unit(unit);
+  if (design_unit == nullptr || !design_unit->root().is_some()) return nullptr;
+  return &design_unit->node(design_unit->root());
+}
+
+bool needs_body(environment::NodeStore& store, EntityRef declaration, int depth = 0) {
+  const vhdl_ast::Node* node = store.vhdl_node(declaration);
+  if (node == nullptr) return false;
+  switch (node->kind()) {
+    case NodeKind::SubprogramDeclaration:
+      return node->intrinsic() == 0;
+    case NodeKind::ConstantDeclaration:
+      return !node->get<vhdl_ast::ConstantDeclaration>().value.is_some();
+    case NodeKind::TypeDeclaration: {
+      const auto& type = node->get<vhdl_ast::TypeDeclaration>();
+      const vhdl_ast::Node* definition = store.vhdl_node(EntityRef{declaration.unit, type.definition});
+      return definition != nullptr && definition->kind() == NodeKind::ProtectedTypeDeclaration;
+    }
+    case NodeKind::PackageDeclaration:
+      if (depth >= 64) return false;
+      for (ast_core::NodeId id : node->get<vhdl_ast::PackageDeclaration>().declarations)
+        if (needs_body(store, EntityRef{declaration.unit, id}, depth + 1)) return true;
+      return false;
+    default:
+      return false;
+  }
+}
+
+class PackageElaboration {
+ public:
+  PackageElaboration(Environment& environment, std::uint32_t scope)
+      : environment_(environment), scope_(scope) {}
+
+  Done visit_dependencies(ast_core::UnitId unit) {
+    const vhdl_ast::DesignUnit* design_unit = environment_.store.unit(unit);
+    if (design_unit == nullptr) return util::Unit{};
+    // The list is copied: visiting loads units, which may move the one that holds it.
+    std::vector<ast_core::UnitId> dependencies(design_unit->dependencies().begin(),
+                                               design_unit->dependencies().end());
+    for (ast_core::UnitId dependency : dependencies)
+      if (auto done = visit_unit(dependency); !done) return done;
+    return util::Unit{};
+  }
+
+ private:
+  Done visit_unit(ast_core::UnitId unit) {
+    const vhdl_ast::Node* root = root_node(environment_.store, unit);
+    if (root == nullptr) return util::Unit{};
+    PackageQueue& queue = environment_.packages;
+    if (const auto* package = root->get_if<vhdl_ast::PackageDeclaration>()) {
+      // A generic package is elaborated through its instances; what it depends on is still visited.
+      if (!package->generics.empty() && package->generic_map.empty()) {
+        if (!queue.traversed.insert(unit.value).second) return util::Unit{};
+        return visit_dependencies(unit);
+      }
+      if (!queue.queued.insert(unit.value).second) return util::Unit{};
+      return elaborate_package(unit, *package);
+    }
+    if (root->kind() == NodeKind::ContextDeclaration) {
+      if (!queue.traversed.insert(unit.value).second) return util::Unit{};
+      return visit_dependencies(unit);
+    }
+    // Package instantiations are not elaborated yet; the packages they depend on are.
+    if (root->kind() == NodeKind::PackageInstantiationDeclaration) {
+      if (!queue.queued.insert(unit.value).second) return util::Unit{};
+      return visit_dependencies(unit);
+    }
+    return util::Unit{};
+  }
+
+  Done elaborate_package(ast_core::UnitId unit, const vhdl_ast::PackageDeclaration& package) {
+    if (auto done = visit_dependencies(unit); !done) return done;
+    if (auto done = elaborate_items(unit, package.declarations); !done) return done;
+    ast_core::UnitId body = library_package_body(environment_.store, unit);
+    if (!body.is_some()) {
+      for (ast_core::NodeId id : package.declarations) {
+        if (!needs_body(environment_.store, EntityRef{unit, id})) continue;
+        std::string name = environment::identifier_text(package.name.identifier);
+        return util::Err{ElaborationError{
+            runtime::module::LocatedError{"", "body of package \"" + name + "\" was never analyzed",
+                                          environment_.lowering.scope_path(scope_)}}};
+      }
+      return util::Unit{};
+    }
+    if (auto done = visit_dependencies(body); !done) return done;
+    const vhdl_ast::Node* body_root = root_node(environment_.store, body);
+    const auto* package_body = body_root != nullptr ? body_root->get_if<vhdl_ast::PackageBody>() : nullptr;
+    if (package_body == nullptr) return util::Unit{};
+    return elaborate_items(body, package_body->declarations);
+  }
+
+  Done elaborate_items(ast_core::UnitId unit, const vhdl_ast::NodeList& items) {
+    for (ast_core::NodeId id : items)
+      if (auto done = elaborate_declaration(environment_, EntityRef{unit, id}, scope_, {}); !done)
+        return done;
+    return util::Unit{};
+  }
+
+  Environment& environment_;
+  std::uint32_t scope_;
+};
+
+}  // namespace
+
+ast_core::UnitId library_package_body(environment::NodeStore& store, ast_core::UnitId package) {
+  const session::LibrarySession& session = store.session();
+  if (!package.is_some() || !session.unit_exists(package)) return {};
+  const session::UnitRecord& record = session.unit(package);
+  if (record.name.form != session::DesignUnitName::Form::Primary) return {};
+  ast_core::UnitId body =
+      session.library(record.library).index.find(vhdl_ast::UnitName::package_body(record.name.first.view()));
+  if (!body.is_some() || store.unit(body) == nullptr) return {};
+  return body;
+}
+
+Done elaborate_unit_packages(Environment& environment, ast_core::UnitId unit, std::uint32_t scope) {
+  return PackageElaboration(environment, scope).visit_dependencies(unit);
+}
+
+}  // namespace elaboration

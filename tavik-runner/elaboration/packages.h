@@ -1,0 +1,19 @@
+// The packages that a design unit depends on, elaborated before it: each package once per elaboration, the
+// packages on its dependency list before it, its declaration before its body, the packages that only the
+// body depends on in between.
+#pragma once
+
+#include <cstdint>
+
+#include "elaboration/objects.h"
+
+namespace elaboration {
+
+// Elaborates the packages on the unit's dependency list that are not elaborated yet, in that order; errors
+// of their declarations carry the scope's path.
+Done elaborate_unit_packages(Environment& environment, ast_core::UnitId unit, std::uint32_t scope);
+
+// The package body unit of a library package, or none.
+ast_core::UnitId library_package_body(environment::NodeStore& store, ast_core::UnitId package);
+
+}  // namespace elaboration

@@ -1,0 +1,76 @@
+// Scalar layouts built at run time.
+#include "lowering/layouts/run_time_scalar_layouts.h"
+
+#include "lowering/environment/generic_substitution.h"
+#include "lowering/layouts/type_environment.h"
+#include "lowering/values/expression_values.h"
+#include "vhdl/ast/node.h"
+
+namespace lowering::layouts {
+
+namespace {
+
+// The explicit range that constrains the subtype, following subtype declarations and unconstrained
+// indications; none at a type.
+EntityRef explicit_range(NodeStore& store, EntityRef subtype) {
+  for (int step = 0; step < 64 && subtype.is_set(); ++step) {
+    const vhdl_ast::Node* node = store.vhdl_node(environment::substitute(subtype));
+    if (node == nullptr) return {};
+    if (const auto* declaration = node->get_if<vhdl_ast::SubtypeDeclaration>()) {
+      subtype = EntityRef{subtype.unit, declaration->subtype};
+      continue;
+    }
+    const auto* indication = node->get_if<vhdl_ast::SubtypeIndication>();
+    if (indication == nullptr) return {};
+    const vhdl_ast::Node* constraint = indication->constraint.is_some()
+                                           ? store.vhdl_node(EntityRef{subtype.unit, indication->constraint})
+                                           : nullptr;
+    if (constraint == nullptr) {
+      auto mark = denoted_subtype(store, EntityRef{subtype.unit, indication->type_mark});
+      if (!mark) return {};
+      subtype = *mark;
+      continue;
+    }
+    const auto* range = constraint->get_if<vhdl_ast::RangeConstraint>();
+    if (range == nullptr) return {};
+    EntityRef bounds{subtype.unit, range->range};
+    const vhdl_ast::Node* range_node = store.vhdl_node(bounds);
+    return range_node != nullptr && range_node->kind() == vhdl_ast::NodeKind::ExplicitRange ? bounds
+                                                                                            : EntityRef{};
+  }
+  return {};
+}
+
+}  // namespace
+
+LoweringResult<std::optional<ScalarValue>> run_time_scalar_layout(FunctionLowering& lowering,
+                                                                  EntityRef subtype, EntityRef at) {
+  NodeStore& store = lowering.context.store;
+  auto scalar = subtype_of_name(store, subtype);
+  if (!scalar) return util::Err{lowering.error_at(at, std::move(scalar).error().message)};
+  if (!*scalar) return std::optional<ScalarValue>{};
+  EntityRef range = explicit_range(store, subtype);
+  if (!range.is_set()) return std::optional<ScalarValue>{};
+  const auto& bounds = store.vhdl_node(range)->get<vhdl_ast::ExplicitRange>();
+  auto left = values::lower_scalar(lowering, EntityRef{range.unit, bounds.left});
+  if (!left) return util::Err{std::move(left).error()};
+  auto right = values::lower_scalar(lowering, EntityRef{range.unit, bounds.right});
+  if (!right) return util::Err{std::move(right).error()};
+  bool ascending = bounds.direction == vhdl_ast::RangeDirection::To;
+  mir::ScalarLayoutKind kind = (*scalar)->scalar_class == ScalarClass::Floating
+                                   ? mir::ScalarLayoutKind::fp()
+                                   : mir::ScalarLayoutKind::discrete(mir::AccessType::U64);
+  // Function 0 hands its layout back, which the frame does not outlive.
+  mir::Storage storage = mir::Storage::temp_stack(true);
+  if (!lowering.elaboration_mode) {
+    mir::LocalIndex first = lowering.new_local();
+    for (int i = 1; i < 5; ++i) lowering.new_local();
+    storage = mir::Storage::call_stack(first);
+  }
+  mir::LocalIndex layout = lowering.new_local();
+  lowering.push(mir::ins::CreateScalarLayout{*left, *right, ScalarValue::immediate(ascending ? 1 : 0), kind,
+                                             storage, layout});
+  return std::optional<ScalarValue>{ScalarValue::local(layout)};
+}
+
+}  // namespace lowering::layouts
