@@ -7,6 +7,7 @@
 #include <boost/unordered/unordered_flat_set.hpp>
 
 #include "design/layouts.h"
+#include "mir/optimize/events.h"
 
 namespace design::collapse {
 
@@ -196,7 +197,13 @@ std::vector<std::uint8_t> pin_elements(const Design& design, const ElaborationRe
     if (handled.contains(key)) continue;
     std::optional<std::vector<std::uint32_t>> types;
     if (references.declaration_type_keys) types = references.declaration_type_keys(key.first);
-    if (!types) return all;
+    if (!types) {
+      optimize::events::emit({optimize::events::Level::Warn,
+                              "tavik_runner::opt",
+                              "the type of a forced signal is unknown: every signal is treated as forced",
+                              {{"declaration", std::to_string(key.first)}}});
+      return all;
+    }
     forced_types.insert(types->begin(), types->end());
   }
   if (forced_types.empty()) return pinned;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "design/test_support.h"
+#include "mir/optimize/events.h"
 
 namespace design::collapse {
 namespace {
@@ -108,9 +109,18 @@ TEST(Collapse, ForcedKeysPinTheirSignals) {
   test.design.instances.bind_signal(0, 8, 0, 0x7FFFFFFDu, free);
   test.design.force_keys.insert({7, 0});
   EXPECT_EQ(pin_elements(test.design, {}, 3), (std::vector<std::uint8_t>{1, 1, 0}));
-  // A forced key that names no bound signal falls back to its type; without one every element is pinned.
+  // A forced key that names no bound signal falls back to its type; without one every element is pinned,
+  // with a warning.
   test.design.force_keys.insert({9, 0});
+  static std::vector<optimize::events::Event> warnings;
+  warnings.clear();
+  optimize::events::set_sink([](const optimize::events::Event& event) { warnings.push_back(event); });
   EXPECT_EQ(pin_elements(test.design, {}, 3), (std::vector<std::uint8_t>{1, 1, 1}));
+  optimize::events::set_sink(nullptr);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].level, optimize::events::Level::Warn);
+  EXPECT_EQ(warnings[0].message, "the type of a forced signal is unknown: every signal is treated as forced");
+  EXPECT_EQ(warnings[0].fields, (std::vector<std::pair<std::string, std::string>>{{"declaration", "9"}}));
   ElaborationReferences references;
   references.declaration_type_keys =
       [](std::uint32_t declaration) -> std::optional<std::vector<std::uint32_t>> {
