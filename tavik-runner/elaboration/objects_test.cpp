@@ -105,6 +105,17 @@ TEST(Constants, ErrorsOfTheirValuesAreLocatedAtTheDeclaration) {
   }
 }
 
+// Each evaluation reads the constants before it from their tables, whatever their number.
+TEST(Constants, ALongChainOfComputedConstants) {
+  std::string declarations;
+  for (int k = 1; k <= 400; ++k)
+    declarations += "  constant c" + std::to_string(k) + " : integer := double(c" + std::to_string(k - 1) +
+                    ") - c" + std::to_string(k - 1) + " + 1;\n";
+  auto run = run_design(bench("  constant c0 : integer := c;\n" + declarations, "integer'image(c400)"));
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output.substr(run.output.find("(report note): ")), "(report note): 406 (:tb:)\n");
+}
+
 TEST(Constants, StopInAnInitialValueEndsTheRunWithItsStatus) {
   auto run =
       run_design(bench("  function f return integer is begin std.env.stop(4); return 0; end function;\n"
