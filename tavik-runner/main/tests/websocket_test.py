@@ -8,9 +8,11 @@ Usage: websocket_test.py TAVIK_RUNNER TAVIK
 import asyncio
 import os
 import pathlib
+import socket
 import subprocess
 import sys
 import tempfile
+import time
 
 import websockets
 
@@ -82,6 +84,27 @@ architecture sim of nest_tb is
 begin
   u1 : entity work.leaf(rtl) port map (a => x, y => z1);
   u2 : leaf port map (a => x, y => z2);
+end architecture sim;
+"""
+
+STALL = """
+entity stall_tb is
+end entity stall_tb;
+architecture sim of stall_tb is
+  signal c0, c1, c2, c3, c4, c5, c6, c7 : integer := 0;
+begin
+  process
+  begin
+    c0 <= c0 + 1;
+    c1 <= c1 + 1;
+    c2 <= c2 + 1;
+    c3 <= c3 + 1;
+    c4 <= c4 + 1;
+    c5 <= c5 + 1;
+    c6 <= c6 + 1;
+    c7 <= c7 + 1;
+    wait for 1 ns;
+  end process;
 end architecture sim;
 """
 
@@ -295,6 +318,42 @@ async def instances_session(port, secret):
             pass
 
 
+async def second_client_waits(port, secret):
+    headers = {"Authorization": f"Bearer {secret}"}
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=5,
+                                  close_timeout=0.5) as first:
+        check("the first client gets the hierarchy", await next_message(first) == HIERARCHY)
+        try:
+            async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=1,
+                                          close_timeout=0.5):
+                waited = False
+        except asyncio.TimeoutError:
+            waited = True
+        check("a second client waits while one is connected", waited)
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=10) as second:
+        check("the second client is served once the first is gone", await next_message(second) == HIERARCHY)
+        await second.send(STOP)
+        while await next_message(second) != STOPPED:
+            pass
+
+
+def silent_peer_seconds(port):
+    with socket.create_connection(("127.0.0.1", port), timeout=30) as peer:
+        began = time.monotonic()
+        peer.recv(1)
+        return time.monotonic() - began
+
+
+async def stalled_client(port, secret):
+    headers = {"Authorization": f"Bearer {secret}"}
+    # At most one message is queued and nothing is read: the runner's sends stall on a full socket.
+    ws = await websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=5,
+                                  max_queue=1, max_size=None, read_limit=1 << 12)
+    await ws.send(subscribe(*[(signal, 0) for signal in range(1, 9)]))
+    await ws.send(RUN_UNTIL_END)
+    return ws
+
+
 def start(work, sims, options):
     env = dict(os.environ, TAVIK_SIMULATOR_DIR=str(sims), XDG_CACHE_HOME=str(work / "cache"),
                HOME=str(work / "home"), TAVIK_HOME=str(work / "store"))
@@ -354,6 +413,34 @@ def main():
         path, port, secret = marker(sims)
         asyncio.run(instances_session(port, secret))
         runner.communicate(timeout=30)
+
+        # One client at a time: a second one waits for the first to leave; a peer that never sends its
+        # handshake is dropped after 5 seconds.
+        sims = work / "sims-second"
+        runner = start(work, sims, '{"format":2,"top":"tb","paused":true}')
+        path, port, secret = marker(sims)
+        check("a silent peer is dropped after 5 seconds", 4.5 < silent_peer_seconds(port) < 10)
+        asyncio.run(second_client_waits(port, secret))
+        runner.communicate(timeout=30)
+        check("the second client's Stop exits 0", runner.returncode == 0)
+
+        # A client that stops reading is dropped by the write timeout and the run goes on to its end.
+        (work / "stall.vhd").write_text(STALL)
+        subprocess.run([TAVIK, "analyze", "stall.vhd"], cwd=work, env=env, check=True)
+        sims = work / "sims-stalled"
+        runner = start(work, sims, '{"format":2,"top":"stall_tb","paused":true,"finish-after":"250000 ns"}')
+        path, port, secret = marker(sims)
+
+        async def stall():
+            ws = await stalled_client(port, secret)
+            while runner.poll() is None:
+                await asyncio.sleep(0.1)
+            ws.transport.abort()
+
+        asyncio.run(asyncio.wait_for(stall(), 120))
+        out, err = runner.communicate(timeout=5)
+        check("a run whose client stopped reading ends with 0", runner.returncode == 0)
+        check("the client that stopped reading was dropped", b"cannot send to the client" in err)
 
         # SIGTERM and SIGINT remove the marker, then end the process by the signal.
         for number in (15, 2):
