@@ -5,6 +5,7 @@
 
 #include "elaboration/architectures.h"
 #include "elaboration/configurations.h"
+#include "elaboration/generic_maps.h"
 #include "elaboration/instances.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
@@ -378,6 +379,52 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
   return ports;
 }
 
+// The actuals of the entity's generics: through the binding indication's generic map, whose actuals may
+// name the component's generics, or by name from the component's generics.
+util::Result<std::vector<GenericActual>, ElaborationError> entity_generics(
+    Environment& environment, const BlockScope& scope, EntityRef statement, const Binding& binding,
+    EntityRef component, const std::vector<GenericActual>& locals) {
+  environment::NodeStore& store = environment.store;
+  const auto& entity = store.vhdl_node(binding.entity)->get<vhdl_ast::EntityDeclaration>();
+  const auto& declaration = store.vhdl_node(component)->get<vhdl_ast::ComponentDeclaration>();
+  auto local_of = [&](EntityRef name) -> const GenericActual* {
+    EntityRef target = environment::try_name_target(store, name);
+    for (std::size_t k = 0; k < locals.size(); ++k)
+      if (EntityRef{component.unit, declaration.generics.data[k]} == target) return &locals[k];
+    return nullptr;
+  };
+  const vhdl_ast::BindingIndication* indication = nullptr;
+  if (binding.indication.is_set())
+    indication = &store.vhdl_node(binding.indication)->get<vhdl_ast::BindingIndication>();
+  if (indication != nullptr && !indication->generic_map.empty()) {
+    auto actuals = generic_actuals(environment, scope.scope, binding.entity.unit, entity.generics,
+                                   binding.indication.unit, indication->generic_map);
+    if (!actuals) return util::Err{std::move(actuals).error()};
+    for (GenericActual& actual : *actuals)
+      if (actual.kind == GenericActual::Kind::Expression)
+        if (const GenericActual* local = local_of(actual.expression)) actual = *local;
+    return actuals;
+  }
+  std::vector<GenericActual> actuals(entity.generics.size);
+  for (std::size_t k = 0; k < locals.size(); ++k) {
+    std::optional<names::Identifier> name =
+        interface_name(environment, EntityRef{component.unit, declaration.generics.data[k]});
+    auto formal = std::find_if(entity.generics.begin(), entity.generics.end(), [&](ast_core::NodeId id) {
+      std::optional<names::Identifier> formal_name =
+          interface_name(environment, EntityRef{binding.entity.unit, id});
+      return name && formal_name && *formal_name == *name;
+    });
+    if (formal == entity.generics.end())
+      return util::Err{environment.lowering.error_at(
+          statement, scope.scope,
+          "local generic \"" + (name ? environment::identifier_text(*name) : std::string()) +
+              "\" has no formal of the same name in entity \"" +
+              environment::identifier_text(entity.name.identifier) + "\"")};
+    actuals[static_cast<std::size_t>(formal - entity.generics.begin())] = locals[k];
+  }
+  return actuals;
+}
+
 runtime::module::InstancePaths scope_paths(const lowering::LoweringContext& context) {
   return {[](const void* self, std::uint32_t scope) -> const std::string* {
             const auto& scopes = static_cast<const lowering::LoweringContext*>(self)->scopes;
@@ -422,8 +469,18 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
       return util::Err{
           environment.lowering.not_supported(EntityRef{component.unit, generic}, scope.scope,
                                              "components with generic types, subprograms, or packages")};
-  if (!declaration.generics.empty())
-    return util::Err{environment.lowering.not_supported(statement, scope.scope, "generics of instances")};
+  auto local_generics = generic_actuals(environment, scope.scope, component.unit, declaration.generics,
+                                        statement.unit, instance.generic_map);
+  if (!local_generics) return util::Err{std::move(local_generics).error()};
+  // A local generic left open takes the component's default.
+  for (std::size_t k = 0; k < local_generics->size(); ++k) {
+    GenericActual& local = (*local_generics)[k];
+    const auto& generic = store.vhdl_node(EntityRef{component.unit, declaration.generics.data[k]})
+                              ->get<vhdl_ast::InterfaceObjectDeclaration>();
+    if (local.kind == GenericActual::Kind::Open && generic.default_value.is_some())
+      local = GenericActual{
+          GenericActual::Kind::Expression, EntityRef{component.unit, generic.default_value}, scope.scope, {}};
+  }
   auto locals = port_actuals(environment, scope.scope, component.unit, declaration.ports, statement.unit,
                              instance.port_map);
   if (!locals) return util::Err{std::move(locals).error()};
@@ -439,12 +496,12 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
         "component instance \"" + designator_text(environment, statement) + "\" is not bound");
     return util::Unit{};
   }
-  const auto& entity = store.vhdl_node(binding->entity)->get<vhdl_ast::EntityDeclaration>();
-  if (!entity.generics.empty())
-    return util::Err{environment.lowering.not_supported(statement, scope.scope, "generics of instances")};
+  auto generics = entity_generics(environment, scope, statement, *binding, component, *local_generics);
+  if (!generics) return util::Err{std::move(generics).error()};
   auto ports = entity_ports(environment, scope, statement, *binding, *locals);
   if (!ports) return util::Err{std::move(ports).error()};
-  BoundEntity bound{binding->entity, binding->architecture, binding->block_configuration, std::move(*ports)};
+  BoundEntity bound{binding->entity, binding->architecture, binding->block_configuration, std::move(*ports),
+                    std::move(*generics)};
   return elaborate_bound_instance(walk, scope, statement, bound);
 }
 

@@ -6,6 +6,7 @@
 
 #include "elaboration/binding.h"
 #include "elaboration/configurations.h"
+#include "elaboration/generic_maps.h"
 #include "elaboration/packages.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
@@ -79,7 +80,13 @@ class Nesting {
 Outcome elaborate_in_instance(InstanceWalk& walk, const BlockScope& parent, const BoundEntity& bound,
                               std::uint32_t scope, design::InstanceId instance, const std::string& path_name,
                               const std::string& instance_name) {
-  auto ports = elaborate_ports(walk.environment, parent.scope, scope, instance, bound.ports);
+  Environment& environment = walk.environment;
+  const auto& entity = environment.store.vhdl_node(bound.entity)->get<vhdl_ast::EntityDeclaration>();
+  if (auto done = elaborate_generics(environment, bound.entity.unit, entity.generics, bound.generics,
+                                     bound.entity, scope);
+      !done)
+    return done;
+  auto ports = elaborate_ports(environment, parent.scope, scope, instance, bound.ports);
   if (!ports) return util::Err{std::move(ports).error()};
   for (const PortActual& port : bound.ports) remember_binding(walk, port.formal);
   BlockScope entity_scope{scope, instance, path_name, instance_name, {bound.entity}, {bound.entity}, {}};
@@ -127,8 +134,10 @@ Outcome elaborate_entity_instance(InstanceWalk& walk, const BlockScope& parent, 
     bound.architecture = *architecture;
   }
   const auto& declaration = store.vhdl_node(bound.entity)->get<vhdl_ast::EntityDeclaration>();
-  if (!declaration.generics.empty())
-    return util::Err{environment.lowering.not_supported(statement, parent.scope, "generics of instances")};
+  auto generics = generic_actuals(environment, parent.scope, bound.entity.unit, declaration.generics,
+                                  statement.unit, instance.generic_map);
+  if (!generics) return util::Err{std::move(generics).error()};
+  bound.generics = std::move(*generics);
   auto ports = port_actuals(environment, parent.scope, bound.entity.unit, declaration.ports, statement.unit,
                             instance.port_map);
   if (!ports) return util::Err{std::move(ports).error()};

@@ -4,18 +4,20 @@
 
 #include <vector>
 
+#include "elaboration/generics.h"
 #include "elaboration/ports.h"
 #include "elaboration/walk.h"
 
 namespace elaboration {
 
 // A design entity bound to an instance: the entity, its architecture, the block configuration of that
-// architecture (or none), and the actual of each of the entity's ports.
+// architecture (or none), and the actual of each of the entity's ports and generics.
 struct BoundEntity {
   EntityRef entity;
   EntityRef architecture;
   EntityRef block_configuration;
   std::vector<PortActual> ports;
+  std::vector<GenericActual> generics;
 };
 
 // `label : entity work.e(a) ...` and `label : configuration work.c ...`.

@@ -1,11 +1,15 @@
 // The ports of an instance.
 #include "elaboration/ports.h"
 
+#include "elaboration/function0/scalar_values.h"
 #include "elaboration/signals.h"
 #include "lowering/calls/subprograms.h"
+#include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/processes/port_actuals.h"
+#include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration {
@@ -74,6 +78,14 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
         expression, scope, "a port of a mode other than in is associated with an expression (§ 6.5.6.3)")};
   if (std::optional<std::uint64_t> value = lowering::values::static_scalar(store, expression))
     return Connection{Connection::Kind::Value, 0, *value, {}};
+  // A globally static actual (a generic, a generate parameter) is computed once, at elaboration.
+  if (vhdl_analyzer::staticness::expression_level(store.context(), environment::substitute(expression)) >=
+      vhdl_analyzer::staticness::GLOBALLY_STATIC) {
+    EntityRef subtype = lowering::values::object_subtype(store, port.formal);
+    auto value = function0::scalar_of_subtype(environment, {expression, scope}, subtype, expression);
+    if (!value) return util::Err{std::move(value).error()};
+    return Connection{Connection::Kind::Value, 0, value->word, {}};
+  }
   return Connection{Connection::Kind::Expression, 0, 0, expression};
 }
 

@@ -4,6 +4,8 @@
 #include "elaboration/binding.h"
 #include "elaboration/configurations.h"
 #include "elaboration/declarations.h"
+#include "elaboration/generates.h"
+#include "elaboration/generic_maps.h"
 #include "elaboration/instances.h"
 #include "elaboration/ports.h"
 #include "elaboration/signals.h"
@@ -25,10 +27,6 @@ std::string_view concurrent_phrase(NodeKind kind) {
       return "concurrent procedure calls";
     case NodeKind::ConcurrentSelectedSignalAssignment:
       return "concurrent selected signal assignments";
-    case NodeKind::ForGenerateStatement:
-    case NodeKind::IfGenerateStatement:
-    case NodeKind::CaseGenerateStatement:
-      return "generate statements";
     default:
       return "concurrent statements of this kind";
   }
@@ -88,9 +86,13 @@ Outcome elaborate_block(InstanceWalk& walk, const BlockScope& scope, EntityRef s
   if (block.guard.is_some())
     return util::Err{
         environment.lowering.error_at(statement, scope.scope, "unsupported VHDL feature: guarded blocks")};
-  if (!block.generics.empty())
-    return util::Err{
-        environment.lowering.not_supported(statement, scope.scope, "generics of block statements")};
+  auto generics = generic_actuals(environment, scope.scope, statement.unit, block.generics, statement.unit,
+                                  block.generic_map);
+  if (!generics) return util::Err{std::move(generics).error()};
+  if (auto done = elaborate_generics(environment, statement.unit, block.generics, *generics,
+                                     scope.regions.back(), scope.scope);
+      !done)
+    return done;
   std::size_t bound = walk.bound.size();
   auto ports =
       port_actuals(environment, scope.scope, statement.unit, block.ports, statement.unit, block.port_map);
@@ -141,6 +143,10 @@ Outcome instantiate(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitI
       done = elaborate_process(environment, scope, statement, *process);
     } else if (const auto* block = node->get_if<vhdl_ast::BlockStatement>()) {
       done = elaborate_block(walk, scope, statement, *block);
+    } else if (node->kind() == NodeKind::ForGenerateStatement ||
+               node->kind() == NodeKind::IfGenerateStatement ||
+               node->kind() == NodeKind::CaseGenerateStatement) {
+      done = elaborate_generate(walk, scope, statement);
     } else if (const auto* instance = node->get_if<vhdl_ast::ComponentInstantiationStatement>()) {
       done = instance->unit.kind == vhdl_ast::InstantiatedUnit::Kind::Component
                  ? elaborate_component_instance(walk, scope, statement)

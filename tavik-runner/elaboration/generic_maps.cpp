@@ -1,0 +1,58 @@
+// Generic maps of instances and block statements.
+#include "elaboration/generic_maps.h"
+
+#include <algorithm>
+
+#include "vhdl/ast/node.h"
+
+namespace elaboration {
+
+util::Result<std::vector<GenericActual>, ElaborationError> generic_actuals(
+    Environment& environment, std::uint32_t scope, ast_core::UnitId formal_unit,
+    const vhdl_ast::NodeList& formals, ast_core::UnitId map_unit, const vhdl_ast::NodeList& map) {
+  std::vector<GenericActual> actuals(formals.size);
+  for (ast_core::NodeId id : map) {
+    EntityRef element{map_unit, id};
+    const vhdl_ast::Node* node = environment.store.vhdl_node(element);
+    const auto* association = node != nullptr ? node->get_if<vhdl_ast::AssociationElement>() : nullptr;
+    if (association == nullptr)
+      return util::Err{ElaborationError{
+          runtime::module::OtherError{"a generic map has a node that is no association element"}}};
+    auto formal = std::find_if(formals.begin(), formals.end(), [&](ast_core::NodeId candidate) {
+      return EntityRef{formal_unit, candidate} == association->reference;
+    });
+    if (formal == formals.end())
+      return util::Err{ElaborationError{
+          runtime::module::OtherError{"a formal does not denote a generic of the association list"}}};
+    if (association->formal.is_some()) {
+      const vhdl_ast::Node* name = environment.store.vhdl_node(EntityRef{map_unit, association->formal});
+      if (name == nullptr || name->kind() != vhdl_ast::NodeKind::SimpleName)
+        return util::Err{
+            environment.lowering.not_supported(element, scope, "generic associations of parts of a formal")};
+    }
+    if (!association->actual.is_some()) continue;
+    EntityRef actual{map_unit, association->actual};
+    const vhdl_ast::Node* actual_node = environment.store.vhdl_node(actual);
+    if (actual_node == nullptr || actual_node->kind() == vhdl_ast::NodeKind::OpenActual) continue;
+    GenericActual& entry = actuals[static_cast<std::size_t>(formal - formals.begin())];
+    entry.kind = GenericActual::Kind::Expression;
+    entry.expression = actual;
+    entry.scope = scope;
+  }
+  return actuals;
+}
+
+util::Result<util::Unit, ElaborationError> elaborate_generics(Environment& environment, ast_core::UnitId unit,
+                                                              const vhdl_ast::NodeList& generics,
+                                                              const std::vector<GenericActual>& actuals,
+                                                              EntityRef owner, std::uint32_t scope) {
+  for (std::size_t k = 0; k < generics.size; ++k) {
+    GenericActual actual = k < actuals.size() ? actuals[k] : GenericActual{};
+    if (auto value = elaborate_generic(environment, EntityRef{unit, generics.data[k]}, owner, scope, actual);
+        !value)
+      return util::Err{std::move(value).error()};
+  }
+  return util::Unit{};
+}
+
+}  // namespace elaboration
