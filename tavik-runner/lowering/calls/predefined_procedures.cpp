@@ -3,6 +3,7 @@
 
 #include "lowering/access/access_values.h"
 #include "lowering/environment/calls.h"
+#include "lowering/files/scalar_files.h"
 #include "vhdl/tokenizer/intrinsic.h"
 
 namespace lowering::calls {
@@ -46,9 +47,24 @@ std::optional<LoweringResult<util::Unit>> lower_predefined_procedure(FunctionLow
         return LoweringResult<util::Unit>{
             util::Err{lowering.error_at(statement, "a predefined procedure has too few parameters")}};
       return access::lower_deallocate(lowering, actuals[0]);
+    case Intrinsic::FileOpen:
+      return files::lower_file_open(lowering, actuals, false);
+    case Intrinsic::FileOpenWithStatus:
+      return files::lower_file_open(lowering, actuals, true);
+    case Intrinsic::FileClose:
+      if (actuals.size() != 1) break;
+      return files::lower_file_close(lowering, actuals[0]);
+    case Intrinsic::Read:
+      if (actuals.size() != 2) break;
+      return files::lower_file_read(lowering, actuals[0], actuals[1]);
+    case Intrinsic::Write:
+      if (actuals.size() != 2) break;
+      return files::lower_file_write(lowering, actuals[0], actuals[1]);
     default:
       return std::nullopt;
   }
+  return LoweringResult<util::Unit>{
+      util::Err{lowering.not_supported(statement, "calls of this form of a file procedure")}};
 }
 
 }  // namespace lowering::calls

@@ -9,6 +9,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_attributes.h"
+#include "lowering/files/scalar_files.h"
 #include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
@@ -116,6 +117,14 @@ LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, Enti
       default:
         break;
     }
+  }
+  if (const auto* implicit =
+          declaration != nullptr ? declaration->get_if<vhdl_ast::ImplicitSubprogram>() : nullptr;
+      implicit != nullptr && static_cast<Intrinsic>(implicit->operation) == Intrinsic::Endfile) {
+    auto operands = call_operands(lowering, call, callee);
+    if (!operands) return util::Err{std::move(operands).error()};
+    if (operands->size() != 1) return util::Err{lowering.error_at(call, "ENDFILE takes one file")};
+    return files::lower_endfile(lowering, operands->front());
   }
   if (!is_predefined(lowering, callee)) return calls::lower_function_call(lowering, call, callee);
   auto operands = call_operands(lowering, call, callee);

@@ -4,6 +4,7 @@
 #include "lowering/access/access_values.h"
 #include "lowering/composites/objects.h"
 #include "lowering/composites/values.h"
+#include "lowering/files/scalar_files.h"
 #include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
@@ -69,8 +70,6 @@ std::optional<std::string_view> unsupported_item(NodeKind kind) {
   switch (kind) {
     case NodeKind::SignalDeclaration:
       return "signal declarations here";
-    case NodeKind::FileDeclaration:
-      return "file declarations";
     case NodeKind::SubprogramBody:
       return "subprogram bodies in processes and subprograms";
     case NodeKind::PackageInstantiationDeclaration:
@@ -92,6 +91,8 @@ LoweringResult<util::Unit> lower_frame_declarations(FunctionLowering& lowering, 
     LoweringResult<util::Unit> done = util::Unit{};
     if (const auto* variable = (*node)->get_if<vhdl_ast::VariableDeclaration>()) {
       done = lower_scalar_object(lowering, item, variable->default_value, "variables of this kind", false);
+    } else if ((*node)->kind() == NodeKind::FileDeclaration) {
+      done = files::lower_file_declaration(lowering, item);
     } else if (const auto* constant = (*node)->get_if<vhdl_ast::ConstantDeclaration>()) {
       if (!constant->value.is_some())
         return util::Err{lowering.not_supported(item, "deferred constants here")};
