@@ -354,11 +354,20 @@ async def stalled_client(port, secret):
     return ws
 
 
-def start(work, sims, options):
+async def stop_run(port, secret):
+    headers = {"Authorization": f"Bearer {secret}"}
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=10,
+                                  close_timeout=0.5) as ws:
+        await ws.send(STOP)
+        while await next_message(ws) != STOPPED:
+            pass
+
+
+def start(work, sims, options, stderr=subprocess.PIPE):
     env = dict(os.environ, TAVIK_SIMULATOR_DIR=str(sims), XDG_CACHE_HOME=str(work / "cache"),
                HOME=str(work / "home"), TAVIK_HOME=str(work / "store"))
     return subprocess.Popen([RUNNER, "run", options], cwd=work, env=env, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE)
+                            stderr=stderr)
 
 
 def main():
@@ -424,23 +433,27 @@ def main():
         runner.communicate(timeout=30)
         check("the second client's Stop exits 0", runner.returncode == 0)
 
-        # A client that stops reading is dropped by the write timeout and the run goes on to its end.
+        # A client that stops reading is dropped by the write timeout while the run goes on; a later client
+        # still gets the run and stops it. The design never ends, so this holds however fast the run is.
         (work / "stall.vhd").write_text(STALL)
         subprocess.run([TAVIK, "analyze", "stall.vhd"], cwd=work, env=env, check=True)
         sims = work / "sims-stalled"
-        runner = start(work, sims, '{"format":2,"top":"stall_tb","paused":true,"finish-after":"250000 ns"}')
-        path, port, secret = marker(sims)
+        stalled_err = work / "stalled.err"
+        with open(stalled_err, "wb") as err_file:
+            runner = start(work, sims, '{"format":2,"top":"stall_tb","paused":true}', stderr=err_file)
+            path, port, secret = marker(sims)
 
-        async def stall():
-            ws = await stalled_client(port, secret)
-            while runner.poll() is None:
-                await asyncio.sleep(0.1)
-            ws.transport.abort()
+            async def stall():
+                ws = await stalled_client(port, secret)
+                while b"cannot send to the client" not in stalled_err.read_bytes() and runner.poll() is None:
+                    await asyncio.sleep(0.1)
+                ws.transport.abort()
+                await stop_run(port, secret)
 
-        asyncio.run(asyncio.wait_for(stall(), 120))
-        out, err = runner.communicate(timeout=5)
-        check("a run whose client stopped reading ends with 0", runner.returncode == 0)
-        check("the client that stopped reading was dropped", b"cannot send to the client" in err)
+            asyncio.run(asyncio.wait_for(stall(), 120))
+            runner.wait(timeout=30)
+        check("the client that stopped reading was dropped", b"cannot send to the client" in stalled_err.read_bytes())
+        check("the run went on and a later client's Stop ends it with 0", runner.returncode == 0)
 
         # SIGTERM and SIGINT remove the marker, then end the process by the signal.
         for number in (15, 2):
