@@ -49,6 +49,12 @@ LogicTables build() {
 
 }  // namespace
 
+std::optional<std::uint32_t> table_of(mir::Predefined2sTo1s operation) {
+  for (std::uint32_t t = 0; t < TABLE_COUNT; ++t)
+    if (OPERATIONS[t] == operation) return t;
+  return std::nullopt;
+}
+
 const LogicTables& build_logic_tables() {
   static const LogicTables tables = build();
   return tables;

@@ -100,28 +100,6 @@ constexpr x86::Inst::Id SET_CONDITION[] = {
     x86::Inst::kIdSete,  x86::Inst::kIdSetne, x86::Inst::kIdSetl,  x86::Inst::kIdSetge, x86::Inst::kIdSetg,
     x86::Inst::kIdSetle, x86::Inst::kIdSetb,  x86::Inst::kIdSetae, x86::Inst::kIdSeta,  x86::Inst::kIdSetbe};
 
-// The number of an operation's table among the native context's logic tables, or none.
-std::optional<std::uint32_t> logic_table(P op) {
-  constexpr P TABLES[tables::TABLE_COUNT] = {P::StdUlogicAnd,
-                                             P::StdUlogicNand,
-                                             P::StdUlogicOr,
-                                             P::StdUlogicNor,
-                                             P::StdUlogicXor,
-                                             P::StdUlogicXnor,
-                                             P::StdUlogicMatchEquality,
-                                             P::StdUlogicMatchInequality,
-                                             P::StdUlogicMatchLess,
-                                             P::StdUlogicMatchLessEqual,
-                                             P::StdUlogicMatchGreater,
-                                             P::StdUlogicMatchGreaterEqual,
-                                             P::StdUlogicStdMatch,
-                                             P::StdUlogicRisingEdge,
-                                             P::StdUlogicFallingEdge};
-  for (std::uint32_t t = 0; t < tables::TABLE_COUNT; ++t)
-    if (TABLES[t] == op) return t;
-  return std::nullopt;
-}
-
 // Nine 4-bit results of an operation on the std_ulogic positions 0 to 8, or none when one is 16 or more.
 template <class Evaluate>
 std::optional<std::uint64_t> packed_table(Evaluate evaluate) {
@@ -278,7 +256,7 @@ bool Translator::predefined_binary(std::uint32_t i, P op, const mir::ScalarSourc
     define(result, *value);
     return true;
   }
-  if (std::optional<std::uint32_t> table = logic_table(op)) {
+  if (std::optional<std::uint32_t> table = tables::table_of(op)) {
     logic_lookup_binary(i, *table, lhs, rhs, result);
     return true;
   }

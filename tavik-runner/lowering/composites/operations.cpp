@@ -265,29 +265,9 @@ LoweringResult<std::optional<ScalarValue>> lower_array_attribute(FunctionLowerin
   const vhdl_ast::Node* node = lowering.context.store.vhdl_node(attribute);
   const auto* name = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
   if (name == nullptr) return std::optional<ScalarValue>{};
-  mir::ArrayAttributeKind kind;
-  switch (static_cast<A>(name->attribute.predefined)) {
-    case A::Left:
-      kind = mir::ArrayAttributeKind::Left;
-      break;
-    case A::Right:
-      kind = mir::ArrayAttributeKind::Right;
-      break;
-    case A::High:
-      kind = mir::ArrayAttributeKind::High;
-      break;
-    case A::Low:
-      kind = mir::ArrayAttributeKind::Low;
-      break;
-    case A::Length:
-      kind = mir::ArrayAttributeKind::Length;
-      break;
-    case A::Ascending:
-      kind = mir::ArrayAttributeKind::Ascending;
-      break;
-    default:
-      return std::optional<ScalarValue>{};
-  }
+  std::optional<mir::ArrayAttributeKind> kind =
+      expressions::array_attribute_kind(static_cast<A>(name->attribute.predefined));
+  if (!kind) return std::optional<ScalarValue>{};
   EntityRef prefix{attribute.unit, name->prefix};
   environment::NodeStore& store = lowering.context.store;
   EntityRef denoted = layouts::denoted_entity(store, prefix);
@@ -313,7 +293,7 @@ LoweringResult<std::optional<ScalarValue>> lower_array_attribute(FunctionLowerin
     if (!value) return util::Err{std::move(value).error()};
     layout = value->layout;
   }
-  return std::optional<ScalarValue>{array_attribute(lowering, layout, kind)};
+  return std::optional<ScalarValue>{array_attribute(lowering, layout, *kind)};
 }
 
 }  // namespace lowering::composites

@@ -7,6 +7,7 @@
 #include "lowering/layouts/type_environment.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/scalar_subtypes.h"
+#include "util/fatal.h"
 
 namespace lowering::expressions {
 
@@ -75,25 +76,10 @@ std::optional<ScalarValue> range_attribute(const values::StaticScalarSubtype& su
 
 // The same of a scalar subtype whose layout is built at run time.
 ScalarValue run_time_range_attribute(FunctionLowering& lowering, ScalarValue layout, A attribute) {
-  mir::ArrayAttributeKind kind = mir::ArrayAttributeKind::Ascending;
-  switch (attribute) {
-    case A::Left:
-      kind = mir::ArrayAttributeKind::Left;
-      break;
-    case A::Right:
-      kind = mir::ArrayAttributeKind::Right;
-      break;
-    case A::High:
-      kind = mir::ArrayAttributeKind::High;
-      break;
-    case A::Low:
-      kind = mir::ArrayAttributeKind::Low;
-      break;
-    default:
-      break;
-  }
+  std::optional<mir::ArrayAttributeKind> kind = array_attribute_kind(attribute);
+  TAVIK_ASSERT(kind.has_value(), "only range attributes read a run-time scalar layout");
   mir::LocalIndex result = lowering.new_local();
-  lowering.push(mir::ins::ArrayAttribute{layout, kind, result});
+  lowering.push(mir::ins::ArrayAttribute{layout, *kind, result});
   return ScalarValue::local(result);
 }
 
@@ -142,6 +128,25 @@ LoweringResult<ScalarValue> lower_signal_attribute(FunctionLowering& lowering, E
 }
 
 }  // namespace
+
+std::optional<mir::ArrayAttributeKind> array_attribute_kind(PredefinedAttribute attribute) {
+  switch (attribute) {
+    case A::Left:
+      return mir::ArrayAttributeKind::Left;
+    case A::Right:
+      return mir::ArrayAttributeKind::Right;
+    case A::High:
+      return mir::ArrayAttributeKind::High;
+    case A::Low:
+      return mir::ArrayAttributeKind::Low;
+    case A::Ascending:
+      return mir::ArrayAttributeKind::Ascending;
+    case A::Length:
+      return mir::ArrayAttributeKind::Length;
+    default:
+      return std::nullopt;
+  }
+}
 
 LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, EntityRef attribute) {
   auto read = lowering.node(attribute);

@@ -43,6 +43,10 @@ enum class PredefinedAttribute : std::uint8_t {
   PathName,
 };
 
+// The array attribute that reads the same bound or property of a layout ('LEFT, 'RIGHT, 'HIGH, 'LOW,
+// 'ASCENDING, 'LENGTH); none for the other attributes.
+std::optional<mir::ArrayAttributeKind> array_attribute_kind(PredefinedAttribute attribute);
+
 // The value of an attribute name in a scalar context.
 LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, EntityRef attribute);
 
