@@ -12,7 +12,8 @@ std::optional<NodeId> node_deeper_than(const DesignUnit& unit, std::uint32_t lim
   if (unit.size() <= limit) return std::nullopt;
   std::vector<std::pair<NodeId, std::uint32_t>> pending{{NodeId::from_index(0), 0}};
   while (!pending.empty()) {
-    auto [node, depth] = pending.back();
+    const NodeId node = pending.back().first;
+    const std::uint32_t depth = pending.back().second;
     pending.pop_back();
     if (depth > limit) return node;
     visit_children(unit.node(node), [&](NodeId child) {
