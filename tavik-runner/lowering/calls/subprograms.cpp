@@ -165,61 +165,6 @@ std::optional<std::size_t> formal_by_name(environment::NodeStore& store, EntityR
   return std::nullopt;
 }
 
-// The actual expressions of the call in formal order; none where the formal takes its default.
-LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, EntityRef call,
-                                                  EntityRef callee, const vhdl_ast::NodeList& parameters,
-                                                  ast_core::UnitId unit) {
-  environment::NodeStore& store = lowering.context.store;
-  std::vector<EntityRef> actuals(parameters.size);
-  const vhdl_ast::Node* call_node = store.vhdl_node(call);
-  // An operator's operands are its actuals in order.
-  std::vector<ast_core::NodeId> operands;
-  if (const auto* unary = call_node != nullptr ? call_node->get_if<vhdl_ast::UnaryOperation>() : nullptr)
-    operands = {unary->operand};
-  if (const auto* binary = call_node != nullptr ? call_node->get_if<vhdl_ast::BinaryOperation>() : nullptr)
-    operands = {binary->left, binary->right};
-  if (!operands.empty()) {
-    if (operands.size() != actuals.size())
-      return util::Err{lowering.error_at(
-          call, "an operator has another number of operands than its function has parameters")};
-    for (std::size_t i = 0; i < operands.size(); ++i) actuals[i] = EntityRef{call.unit, operands[i]};
-    return actuals;
-  }
-  std::optional<vhdl_ast::NodeList> associations =
-      call_node != nullptr ? call_associations(*call_node) : std::nullopt;
-  std::size_t position = 0;
-  for (ast_core::NodeId id : associations.value_or(vhdl_ast::NodeList{})) {
-    EntityRef element{call.unit, id};
-    const vhdl_ast::Node* node = store.vhdl_node(element);
-    const auto* association = node != nullptr ? node->get_if<vhdl_ast::AssociationElement>() : nullptr;
-    EntityRef actual = association != nullptr ? EntityRef{call.unit, association->actual} : element;
-    std::size_t at = position++;
-    if (association != nullptr && association->formal.is_some()) {
-      EntityRef formal = environment::substitute(association->reference);
-      if (!formal.is_set())
-        formal = environment::try_name_target(store, EntityRef{call.unit, association->formal});
-      std::optional<std::size_t> named = formal_position(store, callee, formal, parameters, unit);
-      if (!named) named = formal_by_name(store, EntityRef{call.unit, association->formal}, parameters, unit);
-      if (!named) return util::Err{lowering.not_supported(element, "associations of parts of formals")};
-      at = *named;
-    }
-    if (at >= actuals.size())
-      return util::Err{lowering.error_at(call, "a call has more actuals than formals")};
-    actuals[at] = actual;
-  }
-  for (std::size_t i = 0; i < actuals.size(); ++i) {
-    if (actuals[i].is_set()) {
-      const vhdl_ast::Node* actual = store.vhdl_node(actuals[i]);
-      if (actual != nullptr && actual->kind() != vhdl_ast::NodeKind::OpenActual) continue;
-    }
-    EntityRef parameter{unit, parameters[static_cast<std::uint32_t>(i)]};
-    const auto& object = store.vhdl_node(parameter)->get<vhdl_ast::InterfaceObjectDeclaration>();
-    if (!object.default_value.is_some()) return util::Err{lowering.error_at(call, "a formal has no actual")};
-    actuals[i] = EntityRef{unit, object.default_value};
-  }
-  return actuals;
-}
-
 // The local of a variable actual of an out or inout formal.
 LoweringResult<mir::LocalIndex> variable_actual(FunctionLowering& lowering, EntityRef actual) {
   environment::NodeStore& store = lowering.context.store;
@@ -364,6 +309,61 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
 }
 
 }  // namespace
+
+// The actual expressions of the call in formal order; none where the formal takes its default.
+LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, EntityRef call,
+                                                  EntityRef callee, const vhdl_ast::NodeList& parameters,
+                                                  ast_core::UnitId unit) {
+  environment::NodeStore& store = lowering.context.store;
+  std::vector<EntityRef> actuals(parameters.size);
+  const vhdl_ast::Node* call_node = store.vhdl_node(call);
+  // An operator's operands are its actuals in order.
+  std::vector<ast_core::NodeId> operands;
+  if (const auto* unary = call_node != nullptr ? call_node->get_if<vhdl_ast::UnaryOperation>() : nullptr)
+    operands = {unary->operand};
+  if (const auto* binary = call_node != nullptr ? call_node->get_if<vhdl_ast::BinaryOperation>() : nullptr)
+    operands = {binary->left, binary->right};
+  if (!operands.empty()) {
+    if (operands.size() != actuals.size())
+      return util::Err{lowering.error_at(
+          call, "an operator has another number of operands than its function has parameters")};
+    for (std::size_t i = 0; i < operands.size(); ++i) actuals[i] = EntityRef{call.unit, operands[i]};
+    return actuals;
+  }
+  std::optional<vhdl_ast::NodeList> associations =
+      call_node != nullptr ? call_associations(*call_node) : std::nullopt;
+  std::size_t position = 0;
+  for (ast_core::NodeId id : associations.value_or(vhdl_ast::NodeList{})) {
+    EntityRef element{call.unit, id};
+    const vhdl_ast::Node* node = store.vhdl_node(element);
+    const auto* association = node != nullptr ? node->get_if<vhdl_ast::AssociationElement>() : nullptr;
+    EntityRef actual = association != nullptr ? EntityRef{call.unit, association->actual} : element;
+    std::size_t at = position++;
+    if (association != nullptr && association->formal.is_some()) {
+      EntityRef formal = environment::substitute(association->reference);
+      if (!formal.is_set())
+        formal = environment::try_name_target(store, EntityRef{call.unit, association->formal});
+      std::optional<std::size_t> named = formal_position(store, callee, formal, parameters, unit);
+      if (!named) named = formal_by_name(store, EntityRef{call.unit, association->formal}, parameters, unit);
+      if (!named) return util::Err{lowering.not_supported(element, "associations of parts of formals")};
+      at = *named;
+    }
+    if (at >= actuals.size())
+      return util::Err{lowering.error_at(call, "a call has more actuals than formals")};
+    actuals[at] = actual;
+  }
+  for (std::size_t i = 0; i < actuals.size(); ++i) {
+    if (actuals[i].is_set()) {
+      const vhdl_ast::Node* actual = store.vhdl_node(actuals[i]);
+      if (actual != nullptr && actual->kind() != vhdl_ast::NodeKind::OpenActual) continue;
+    }
+    EntityRef parameter{unit, parameters[static_cast<std::uint32_t>(i)]};
+    const auto& object = store.vhdl_node(parameter)->get<vhdl_ast::InterfaceObjectDeclaration>();
+    if (!object.default_value.is_some()) return util::Err{lowering.error_at(call, "a formal has no actual")};
+    actuals[i] = EntityRef{unit, object.default_value};
+  }
+  return actuals;
+}
 
 LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, EntityRef call,
                                                 EntityRef callee) {

@@ -11,6 +11,12 @@ namespace lowering::calls {
 LoweringResult<const SubprogramEntry*> request_subprogram(FunctionLowering& lowering, EntityRef at,
                                                           EntityRef callee);
 
+// The actual expressions of a call in the order of the parameters, a formal's default where the call
+// leaves it open or out.
+LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, EntityRef call,
+                                                  EntityRef callee, const vhdl_ast::NodeList& parameters,
+                                                  ast_core::UnitId unit);
+
 // The value of a function call node whose callee is a subprogram of the design.
 LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, EntityRef call, EntityRef callee);
 

@@ -88,10 +88,8 @@ LoweringResult<std::optional<IeeeCall>> prepare_ieee_call(FunctionLowering& lowe
   std::optional<mir::IeeeBuiltin> builtin = native->builtin();
   if (!builtin) return std::optional<IeeeCall>{};
   const auto& parameters = store.vhdl_node(declaration)->get<vhdl_ast::SubprogramDeclaration>().parameters;
-  auto actuals = expressions::call_operands(lowering, call, callee);
+  auto actuals = calls::actuals_of(lowering, call, callee, parameters, declaration.unit);
   if (!actuals) return util::Err{std::move(actuals).error()};
-  if (actuals->size() != parameters.size)
-    return util::Err{lowering.not_supported(call, "calls of IEEE operations with default parameters")};
   IeeeCall prepared{*builtin, {}, std::nullopt};
   std::vector<std::optional<ScalarValue>> layouts;
   std::vector<ScalarValue> scalars;

@@ -58,6 +58,12 @@ TEST(CompositeValues, RunInProcesses) {
        "if u < 5 and resize(s, 8) = -6 then report \"ok\"; end if; report to_hstring(u + 255);",
        {"4", "00000100", "-6", "ok", "03"},
        0},
+      {"IEEE operations whose call leaves a defaulted parameter out",
+       "    variable v : std_logic_vector(3 downto 0) := \"1H0L\";\n",
+       "report to_string(to_bitvector(v)); report to_string(to_bitvector(v, '1'));"
+       "report to_string(to_bitvector(\"X1\", xmap => '1'));",
+       {"1100", "1100", "11"},
+       0},
       {"logical operators and shifts of vectors",
        "    variable a : bit_vector(3 downto 0) := \"1100\";\n"
        "    variable b : std_logic_vector(3 downto 0) := \"1010\";\n",
