@@ -1,6 +1,11 @@
 // Signals and drivers.
 #include "elaboration/signals.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "elaboration/composite_signals.h"
+
 #include "lowering/environment/names.h"
 #include "lowering/expressions/driver_walks.h"
 #include "lowering/values/scalar_subtypes.h"
@@ -14,7 +19,8 @@ namespace {
 
 ElaborationError exhausted() { return runtime::module::OtherError{"out of memory"}; }
 
-// The resolution function that applies to a scalar subtype along its chain of subtypes, or none.
+}  // namespace
+
 EntityRef resolution_function(environment::NodeStore& store, EntityRef subtype) {
   for (int step = 0; step < 64 && subtype.is_set(); ++step) {
     const vhdl_ast::Node* node = store.vhdl_node(subtype);
@@ -42,17 +48,17 @@ EntityRef resolution_function(environment::NodeStore& store, EntityRef subtype) 
   return {};
 }
 
-}  // namespace
-
 util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environment& environment,
                                                                         EntityRef declaration,
                                                                         std::uint32_t scope) {
   lowering::LoweringContext& context = environment.lowering;
   const vhdl_ast::Node& node = *environment.store.vhdl_node(declaration);
   ast_core::NodeId default_value;
+  bool is_port = false;
   if (const auto* port = node.get_if<vhdl_ast::InterfaceObjectDeclaration>()) {
     if (port->bus) return util::Err{context.not_supported(declaration, scope, "guarded signals")};
     default_value = port->default_value;
+    is_port = true;
   } else {
     const auto& signal = node.get<vhdl_ast::SignalDeclaration>();
     if (signal.signal_kind != vhdl_ast::SignalKind::None)
@@ -61,7 +67,11 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environm
   }
   EntityRef subtype = lowering::values::object_subtype(environment.store, declaration);
   auto scalar = lowering::values::static_scalar_subtype(context, subtype);
-  if (!scalar) return util::Err{context.not_supported(declaration, scope, "composite signals")};
+  if (!scalar && is_port) return util::Err{context.not_supported(declaration, scope, "composite signals")};
+  if (!scalar)
+    return elaborate_composite_signal(
+        environment, declaration, scope, subtype,
+        default_value.is_some() ? EntityRef{declaration.unit, default_value} : EntityRef{});
   std::uint64_t initial = scalar->left;
   if (default_value.is_some()) {
     auto value =
@@ -117,9 +127,14 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
   runtime::module::ScopeTables& tables = environment.module.instance_scopes[runtime::module::index_of(scope)];
   for (EntityRef target : order) {
     SignalObject& signal = environment.signal_objects[target];
-    bool driven[] = {true};
-    bool delays[] = {delayed[target]};
-    auto layout = environment.design.add_process_drivers(process_id, signal.object, driven, delays);
+    // A process drives every scalar element of a signal it assigns.
+    std::uint32_t count = environment.design.signal(signal.object).count;
+    std::unique_ptr<bool[]> driven(new bool[count]);
+    std::unique_ptr<bool[]> delays(new bool[count]);
+    std::fill_n(driven.get(), count, true);
+    std::fill_n(delays.get(), count, delayed[target]);
+    auto layout = environment.design.add_process_drivers(process_id, signal.object, {driven.get(), count},
+                                                         {delays.get(), count});
     if (!layout) return util::Err{ElaborationError{runtime::module::OtherError{layout.error().message}}};
     auto slot = static_cast<std::uint32_t>(tables.drivers.size());
     tables.drivers.push_back({0, 0, layout->address, layout->layout});

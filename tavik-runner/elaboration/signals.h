@@ -8,6 +8,9 @@
 
 namespace elaboration {
 
+// The resolution function that applies to a scalar subtype along its chain of subtypes, or none.
+EntityRef resolution_function(environment::NodeStore& store, EntityRef subtype);
+
 // The signal object of a signal declaration or a port (an interface signal) in the instance scope, with the
 // initial value of its default expression or its subtype's left bound.
 util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environment& environment,

@@ -13,6 +13,7 @@
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
+#include "lowering/signals/composite_signals.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
@@ -232,8 +233,8 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
         return NamedPart{mir::CompositeSource{composite->base, composite->layout}, false,
                          mir::AccessType::U64};
     }
-    if (lowering.context.signals.count(target) != 0)
-      return util::Err{lowering.not_supported(name, "composite signals")};
+    if (std::optional<SignalSlot> signal = signals::composite_signal_of_name(lowering, name))
+      return NamedPart{signals::read_composite_signal(lowering, *signal), false, mir::AccessType::U64};
   }
   return util::Err{lowering.not_supported(name, "names of composite objects of this kind")};
 }

@@ -62,6 +62,7 @@ struct SignalSlot {
   std::uint32_t scoped_id = 0;
   std::uint64_t subtype = 0;
   std::optional<mir::LocalIndex> local;
+  std::uint64_t value_layout = 0;  // a composite signal's value layout; 0 for a scalar signal
 };
 
 // What every function lowered during one elaboration shares: the analysed units, the module being built,

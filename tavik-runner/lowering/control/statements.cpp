@@ -94,8 +94,9 @@ LoweringResult<util::Unit> lower_wait(FunctionLowering& lowering, EntityRef at,
     }
   }
   mir::InstructionId head = lowering.next_id();
-  std::vector<ScalarValue> on = signals::wait_signals(lowering, names);
-  if (!on.empty()) triggers.dynamic = mir::Signals{std::move(on), {}};
+  auto on = signals::wait_signals(lowering, names);
+  if (!on) return util::Err{std::move(on).error()};
+  triggers.dynamic = std::move(*on);
   lowering.push(mir::ins::Wait{triggers, lowering.context.next_wait_site(), lowering.site(), std::nullopt});
   if (!has_condition) return util::Unit{};
   auto condition = values::lower_scalar(lowering, EntityRef{at.unit, wait.condition});

@@ -26,8 +26,9 @@ LoweringResult<std::uint32_t> lower_port_actual_process(LoweringContext& context
   schedule.site = lowering.site();
   lowering.push(std::move(schedule));
   mir::WaitTriggers triggers;
-  std::vector<ScalarValue> on = signals::wait_signals(lowering, signals::signal_names_read(lowering, actual));
-  if (!on.empty()) triggers.dynamic = mir::Signals{std::move(on), {}};
+  auto on = signals::wait_signals(lowering, signals::signal_names_read(lowering, actual));
+  if (!on) return util::Err{std::move(on).error()};
+  triggers.dynamic = std::move(*on);
   lowering.push(mir::ins::Wait{triggers, context.next_wait_site(), lowering.site(), std::nullopt});
   lowering.push(mir::ins::Jump{start});
   context.module.functions.define(function_id, lowering.builder.finish());

@@ -3,6 +3,7 @@
 
 #include "lowering/environment/names.h"
 #include "lowering/sensitivity/expression_names.h"
+#include "lowering/signals/composite_signals.h"
 #include "lowering/values/expression_values.h"
 
 namespace lowering::signals {
@@ -10,14 +11,14 @@ namespace lowering::signals {
 std::optional<SignalSlot> signal_of_name(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   const vhdl_ast::Node* node = store.vhdl_node(name);
-  if (node == nullptr ||
-      (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName))
-    return std::nullopt;
+  if (node == nullptr) return std::nullopt;
+  if (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName)
+    return composite_signal_element(lowering, name);
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
   if (const lowered::SignalFormal* formal = signal_formal(lowering, target))
     return SignalSlot{0, formal->subtype.immediate_word(), formal->signal.local_index()};
   auto found = lowering.context.signals.find(target);
-  if (found == lowering.context.signals.end()) return std::nullopt;
+  if (found == lowering.context.signals.end() || found->second.value_layout != 0) return std::nullopt;
   return found->second;
 }
 
@@ -48,6 +49,8 @@ LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, E
                                                    const vhdl_ast::NodeList& waveform_elements) {
   environment::NodeStore& store = lowering.context.store;
   EntityRef target_name{at.unit, target};
+  if (composite_signal_root(lowering, target_name).is_set())
+    return lower_composite_signal_assignment(lowering, at, target_name, delay, waveform_elements);
   std::optional<SignalSlot> slot = signal_of_name(lowering, target_name);
   if (!slot) return util::Err{lowering.not_supported(at, "signal assignments to targets of this kind")};
   EntityRef declaration =
@@ -94,10 +97,18 @@ LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, E
   return util::Unit{};
 }
 
-std::vector<ScalarValue> wait_signals(FunctionLowering& lowering, const std::vector<EntityRef>& names) {
+LoweringResult<std::optional<mir::Signals>> wait_signals(FunctionLowering& lowering,
+                                                         const std::vector<EntityRef>& names) {
   std::vector<ScalarValue> indexes;
+  std::vector<mir::CompositeSource> composites;
   std::vector<std::uint32_t> seen;
   for (EntityRef name : names) {
+    auto composite = composite_wait_ids(lowering, name);
+    if (!composite) return util::Err{std::move(composite).error()};
+    if (*composite) {
+      composites.push_back(**composite);
+      continue;
+    }
     std::optional<SignalSlot> slot = signal_of_name(lowering, name);
     if (!slot) continue;
     if (slot->local) {
@@ -109,7 +120,8 @@ std::vector<ScalarValue> wait_signals(FunctionLowering& lowering, const std::vec
     seen.push_back(slot->scoped_id);
     indexes.push_back(ScalarValue::local(signal_index(lowering, *slot)));
   }
-  return indexes;
+  if (indexes.empty() && composites.empty()) return std::optional<mir::Signals>{};
+  return std::optional<mir::Signals>{mir::Signals{std::move(indexes), std::move(composites)}};
 }
 
 std::vector<EntityRef> signal_names_read(FunctionLowering& lowering, EntityRef expression) {

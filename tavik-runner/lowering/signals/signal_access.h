@@ -29,8 +29,10 @@ LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, E
                                                    const vhdl_ast::DelayMechanism& delay,
                                                    const vhdl_ast::NodeList& waveform);
 
-// The kernel indexes of the signals that the names denote (names of other objects are left out).
-std::vector<ScalarValue> wait_signals(FunctionLowering& lowering, const std::vector<EntityRef>& names);
+// The signals that the names denote, none when they denote none (names of other objects are left out):
+// kernel indexes of scalar signals, ID views of composite signals and their parts.
+LoweringResult<std::optional<mir::Signals>> wait_signals(FunctionLowering& lowering,
+                                                         const std::vector<EntityRef>& names);
 
 // The names of signals that an expression reads.
 std::vector<EntityRef> signal_names_read(FunctionLowering& lowering, EntityRef expression);

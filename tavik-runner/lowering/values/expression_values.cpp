@@ -47,7 +47,8 @@ LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, Entit
       declaration != nullptr && (declaration->kind() == vhdl_ast::NodeKind::SubprogramDeclaration ||
                                  declaration->kind() == vhdl_ast::NodeKind::SubprogramBody))
     return calls::lower_function_call(lowering, name, target);
-  if (auto signal = lowering.context.signals.find(target); signal != lowering.context.signals.end())
+  if (auto signal = lowering.context.signals.find(target);
+      signal != lowering.context.signals.end() && signal->second.value_layout == 0)
     return signals::read_signal(lowering, signal->second);
   if (target.is_set()) {
     auto found = lowering.bindings.find(target);

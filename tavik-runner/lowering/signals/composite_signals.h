@@ -1,0 +1,41 @@
+// Composite signals in lowered code: one run of scalar signal elements, one per scalar leaf in layout
+// order, seen through the ID view of the instance's signal table. A read copies the leaves' values into a
+// composite value; a whole assignment schedules one transaction per leaf on the process's drivers.
+#pragma once
+
+#include <optional>
+
+#include "lowering/context/function_lowering.h"
+#include "vhdl/ast/node.h"
+
+namespace lowering::signals {
+
+// The composite signal that a whole name (simple or selected) denotes, or none.
+std::optional<SignalSlot> composite_signal_of_name(FunctionLowering& lowering, EntityRef name);
+
+// A scalar element of a composite signal that an element or field name denotes, as a scalar signal whose
+// kernel index is read from the signal's ID view; none for other names.
+std::optional<SignalSlot> composite_signal_element(FunctionLowering& lowering, EntityRef name);
+
+// The ID view of a composite signal.
+mir::CompositeSource composite_signal_ids(FunctionLowering& lowering, const SignalSlot& slot);
+
+// The signal's effective value, copied into a composite value of its layout.
+mir::CompositeSource read_composite_signal(FunctionLowering& lowering, const SignalSlot& slot);
+
+// The composite signal that a name reaches through element, slice and field names, or none.
+EntityRef composite_signal_root(FunctionLowering& lowering, EntityRef name);
+
+// `target <= waveform` where the target names a composite signal that the process drives, or an element,
+// a slice or a field of one.
+LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& lowering, EntityRef at,
+                                                             EntityRef target,
+                                                             const vhdl_ast::DelayMechanism& delay,
+                                                             const vhdl_ast::NodeList& waveform);
+
+// The ID view of the leaves of a composite signal that a wait name denotes: the whole signal, or an element
+// named with a static index. None when the name reaches no composite signal; an error for other parts.
+LoweringResult<std::optional<mir::CompositeSource>> composite_wait_ids(FunctionLowering& lowering,
+                                                                       EntityRef name);
+
+}  // namespace lowering::signals
