@@ -190,8 +190,13 @@ TEST(ElaborationDriver, TwoDriversOfAnUnresolvedSignal) {
 }
 
 TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
-  auto run = run_design(bench("  signal s : bit_vector(1 to 2);\n", "  process begin wait; end process;\n"));
-  EXPECT_EQ(run.elaboration, "tb.vhd:3:3:(elaboration error): not yet supported: composite signals (:tb:)");
+  auto run = run_design(bench("  signal s : bit_vector(1 to 2);\n",
+                              "  p1 : process begin s(1) <= '1'; wait; end process;\n"
+                              "  p2 : process begin s(2) <= '1'; wait; end process;\n"));
+  EXPECT_EQ(
+      run.elaboration,
+      "tb.vhd:3:3:(elaboration error): not yet supported: composite signals driven by several processes "
+      "(:tb:)");
   EXPECT_EQ(run.status, 1u);
 }
 

@@ -128,7 +128,11 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
   for (EntityRef target : order) {
     SignalObject& signal = environment.signal_objects[target];
     // A process drives every scalar element of a signal it assigns.
-    std::uint32_t count = environment.design.signal(signal.object).count;
+    const design::SignalInfo& info = environment.design.signal(signal.object);
+    std::uint32_t count = info.count;
+    if (info.composite && !environment.design.element(info.first).sources.empty())
+      return util::Err{
+          environment.lowering.not_supported(target, scope, "composite signals driven by several processes")};
     std::unique_ptr<bool[]> driven(new bool[count]);
     std::unique_ptr<bool[]> delays(new bool[count]);
     std::fill_n(driven.get(), count, true);

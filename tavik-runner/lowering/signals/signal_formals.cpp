@@ -2,6 +2,7 @@
 #include "lowering/signals/signal_formals.h"
 
 #include "lowering/environment/names.h"
+#include "lowering/signals/composite_signals.h"
 #include "lowering/signals/signal_access.h"
 
 namespace lowering::signals {
@@ -29,6 +30,9 @@ LoweringResult<util::Unit> pass_signal_actual(FunctionLowering& lowering, Entity
     return util::Err{lowering.not_supported(actual, "signal actuals other than names of scalar signals")};
   arguments.push_back(ScalarValue::local(signal_index(lowering, *slot)));
   if (!has_driver(mode)) return util::Unit{};
+  if (composite_signal_root(lowering, actual).is_set())
+    return util::Err{
+        lowering.not_supported(actual, "driven signal actuals that are elements of composite signals")};
   environment::NodeStore& store = lowering.context.store;
   EntityRef declaration = environment::follow_aliases(store, environment::try_name_target(store, actual));
   if (const lowered::SignalFormal* formal = signal_formal(lowering, declaration)) {
