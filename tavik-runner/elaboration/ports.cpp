@@ -53,6 +53,31 @@ util::Result<design::PortMode, ElaborationError> port_mode(Environment& environm
   return util::Err{environment.lowering.error_at(port, scope, "unsupported VHDL feature: linkage ports")};
 }
 
+// Whether the actual is an element or slice of a signal of the enclosing scope (`chain(i)`), which names
+// part of that signal rather than an expression.
+bool names_part_of_signal(Environment& environment, EntityRef actual) {
+  environment::NodeStore& store = environment.store;
+  EntityRef name = actual;
+  bool part = false;
+  for (const vhdl_ast::Node* node = store.vhdl_node(name); node != nullptr; node = store.vhdl_node(name)) {
+    if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>()) {
+      name = EntityRef{name.unit, indexed->prefix};
+    } else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) {
+      name = EntityRef{name.unit, applied->prefix};
+    } else if (const auto* slice = node->get_if<vhdl_ast::SliceName>()) {
+      name = EntityRef{name.unit, slice->prefix};
+    } else if (const auto* slicing = node->get_if<vhdl_ast::Slicing>()) {
+      name = EntityRef{name.unit, slicing->prefix};
+    } else {
+      break;
+    }
+    part = true;
+  }
+  if (!part) return false;
+  EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
+  return environment.signal_objects.contains(target);
+}
+
 util::Result<Connection, ElaborationError> connection(Environment& environment, std::uint32_t scope,
                                                       const PortActual& port, design::PortMode mode) {
   if (!port.actual.is_set()) return Connection{};
@@ -73,6 +98,8 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
       return Connection{Connection::Kind::Signal, info.first, 0, {}};
     }
   }
+  if (names_part_of_signal(environment, expression))
+    return util::Err{environment.lowering.not_supported(port.actual, scope, "composite port actuals")};
   if (mode != design::PortMode::In)
     return util::Err{environment.lowering.error_at(
         expression, scope, "a port of a mode other than in is associated with an expression (§ 6.5.6.3)")};
