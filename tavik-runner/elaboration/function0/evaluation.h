@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "elaboration/environment.h"
 
@@ -21,6 +22,13 @@ struct ScalarWord {
   std::uint64_t layout = 0;
 };
 
+// A composite computed at elaboration: one word per scalar leaf in layout order, and the read-only heap
+// address of its layout.
+struct CompositeWords {
+  std::vector<std::uint64_t> leaves;
+  std::uint64_t layout = 0;
+};
+
 // One function 0 under construction. Lower into `lowering()`, then `run_scalar` with the result operands; a
 // builder dropped without running gives its storage back and leaves entry 0 untouched.
 class Function0 {
@@ -34,8 +42,16 @@ class Function0 {
   // out. A run-time error is located at its own site or at this one; STOP and FINISH end with their status.
   util::Result<ScalarWord, ElaborationError> run_scalar(lowering::ScalarValue value,
                                                         lowering::ScalarValue layout);
+  // The same for a composite value (its base and layout operands): its leaves and its layout.
+  util::Result<CompositeWords, ElaborationError> run_composite(lowering::ScalarValue base,
+                                                               lowering::ScalarValue layout);
 
  private:
+  using Outcome = util::Result<util::Unit, ElaborationError>;
+  // Finishes, defines and runs the function, and hands its result words and temporary stack to `read`.
+  template <class Read>
+  Outcome run(lowering::ScalarValue value, lowering::ScalarValue layout, Read&& read);
+
   Environment& environment_;
   Site site_;
   lowering::FunctionLowering lowering_;
