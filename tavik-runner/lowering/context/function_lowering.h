@@ -98,8 +98,8 @@ class LoweringContext {
   std::unordered_map<EntityRef, EntityRef, EntityRefHash> protected_bodies;
   // Layouts of access values and of records of scalar and access elements on the read-only heap, by type.
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> designated_layouts;
-  // Scalar constants and generics whose values elaboration stores, by declaration: the scoped IDs of their
-  // entries in the constant tables.
+  // Constants and generics whose values elaboration stores, by declaration: the scoped IDs of their entries
+  // in the constant tables.
   std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> constants;
   // Layouts of scalar subtypes with static bounds on the read-only heap, by subtype node.
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> scalar_layouts;
