@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "lowering/context/elaborated_objects.h"
@@ -84,6 +85,10 @@ class LoweringContext {
   std::uint32_t wait_sites = 0;
   // Some code reads the activity of a signal ('ACTIVE, 'LAST_ACTIVE).
   bool observes_activity = false;
+  // The signal declarations that force and release assignments target, and whether one targets a signal
+  // formal of a subprogram, which may stand for any signal of its type.
+  std::unordered_set<EntityRef, EntityRefHash> forced_signals;
+  bool forces_formals = false;
   // Requested subprograms by body, and the bodies not lowered yet (the last requested first).
   std::unordered_map<EntityRef, SubprogramEntry, EntityRefHash> subprograms;
   std::vector<EntityRef> pending_subprograms;
