@@ -2,12 +2,14 @@
 #include "elaboration/composite_signals.h"
 #include "elaboration/signals.h"
 
+#include "design/layouts.h"
 #include "design/signal_layouts.h"
 #include "elaboration/function0/evaluation.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
+#include "mir/layouts/leaves.h"
 #include "runtime/module/constants.h"
 #include "vhdl/analyzer/type_queries.h"
 
@@ -59,10 +61,9 @@ util::Result<std::uint64_t, ElaborationError> subtype_value_layout(Environment& 
 
 }  // namespace
 
-util::Result<function0::CompositeWords, ElaborationError> computed_value(Environment& environment,
-                                                                         std::uint32_t scope,
-                                                                         const ValueTarget& target,
-                                                                         EntityRef expression) {
+util::Result<ComputedValue, ElaborationError> computed_value(Environment& environment, std::uint32_t scope,
+                                                             const ValueTarget& target,
+                                                             EntityRef expression) {
   function0::Function0 function(environment, {expression, scope});
   lowering::FunctionLowering& lowering = function.lowering();
   std::optional<lowering::ScalarValue> context;
@@ -83,7 +84,13 @@ util::Result<function0::CompositeWords, ElaborationError> computed_value(Environ
                                  lowering, lowering::composites::layout_size(lowering, layout), true)),
                              layout};
   lowering::composites::push_checked_copy(lowering, *value, place);
-  return function.run_composite(place.base, place.layout);
+  auto run = function.run_composite(place);
+  if (!run) return util::Err{std::move(run).error()};
+  design::layouts::ReadOnlyMemory memory(environment.module);
+  return ComputedValue{
+      mir::layouts::collect_values(memory, run->layout,
+                                   memory::make_address(memory::Segment::ReadOnlyHeap, run->data)),
+      run->layout};
 }
 
 std::optional<std::vector<std::uint64_t>> static_leaf_values(Environment& environment, EntityRef expression) {

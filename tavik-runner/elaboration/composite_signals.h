@@ -21,12 +21,17 @@ struct ValueTarget {
   EntityRef bounds_of;
 };
 
+// A composite value computed at elaboration: one word per scalar leaf in layout order, and the read-only
+// heap address of its layout.
+struct ComputedValue {
+  std::vector<std::uint64_t> leaves;
+  std::uint64_t layout = 0;
+};
+
 // A composite expression's value computed at elaboration in `scope` and converted to the target with the
-// checks of an assignment: its leaves and the target's layout.
-util::Result<function0::CompositeWords, ElaborationError> computed_value(Environment& environment,
-                                                                         std::uint32_t scope,
-                                                                         const ValueTarget& target,
-                                                                         EntityRef expression);
+// checks of an assignment.
+util::Result<ComputedValue, ElaborationError> computed_value(Environment& environment, std::uint32_t scope,
+                                                             const ValueTarget& target, EntityRef expression);
 
 // The signal object of a composite signal declaration or port whose subtype has a static layout, or of
 // `value_layout` when it is not 0 (an unconstrained port takes its actual's bounds), with the leaf values of

@@ -5,6 +5,7 @@
 
 #include "elaboration/composite_signals.h"
 #include "elaboration/function0/scalar_values.h"
+#include "elaboration/implicit_signals.h"
 #include "elaboration/instances.h"
 #include "elaboration/port_leaves.h"
 #include "elaboration/signals.h"
@@ -98,6 +99,15 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
     connected.kind = Connection::Kind::Signal;
     connected.actual = **leaves;
     connected.layout = connected.actual.layout;
+    return connected;
+  }
+  // An implicit signal such as `s'DELAYED(1 ns)` is a signal of its own.
+  if (auto implicit = environment.signal_objects.find(actual); node->kind() == NodeKind::AttributeName &&
+                                                               mode == design::PortMode::In &&
+                                                               implicit != environment.signal_objects.end()) {
+    connected.kind = Connection::Kind::Signal;
+    connected.actual = {implicit->second.object, 0, environment.design.signal(implicit->second.object).count,
+                        0};
     return connected;
   }
   if (mode != design::PortMode::In)
@@ -300,6 +310,12 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
   modes.reserve(ports.size());
   connections.reserve(ports.size());
   for (const PortActual& port : ports) {
+    std::vector<EntityRef> actuals{port.actual};
+    for (const PortPart& part : port.parts) actuals.push_back(part.actual);
+    for (EntityRef actual : actuals)
+      if (actual.is_set())
+        if (auto implicit = elaborate_implicit_signals(environment, enclosing_scope, actual); !implicit)
+          return util::Err{std::move(implicit).error()};
     auto mode = port_mode(environment, port.formal, scope);
     if (!mode) return util::Err{std::move(mode).error()};
     auto connected = port_connections(environment, enclosing_scope, scope, port, *mode);

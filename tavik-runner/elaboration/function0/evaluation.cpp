@@ -1,9 +1,7 @@
 // The function-0 protocol: finish, lower the callees, define, check, run, read, reset.
 #include "elaboration/function0/evaluation.h"
 
-#include "design/layouts.h"
 #include "lowering/calls/subprograms.h"
-#include "mir/layouts/leaves.h"
 #include "runtime/api/context.h"
 #include "runtime/evaluation/values.h"
 #include "runtime/interpreter/entry.h"
@@ -44,12 +42,14 @@ Function0::Function0(Environment& environment, const Site& site)
   lowering_.kind = lowering::FunctionLowering::Kind::Function0;
   lowering_.elaboration_mode = true;
   lowering_.location = site.node;
+  for (const KnownValue& known : site.known)
+    lowering_.bindings.insert_or_assign(known.declaration, known.value);
 }
 
-template <class Read>
-Function0::Outcome Function0::run(lowering::ScalarValue value, lowering::ScalarValue layout, Read&& read) {
-  lowering_.push(mir::ins::CopyScalar{value, mir::LocalIndex{0}});
-  lowering_.push(mir::ins::CopyScalar{layout, mir::LocalIndex{1}});
+util::Result<runtime::interpreter::RunResult, ElaborationError> Function0::run(lowering::ScalarValue first,
+                                                                               lowering::ScalarValue second) {
+  lowering_.push(mir::ins::CopyScalar{first, mir::LocalIndex{0}});
+  lowering_.push(mir::ins::CopyScalar{second, mir::LocalIndex{1}});
   lowering_.push(mir::ins::Return{});
   mir::FunctionDefinition definition = lowering_.builder.finish();
   // Lowering a callee may evaluate values of its own, so it runs before entry 0 is taken.
@@ -79,41 +79,29 @@ Function0::Outcome Function0::run(lowering::ScalarValue value, lowering::ScalarV
     return util::Err{runtime::module::function_0_result(
         module, paths, record.end, {instance, environment_.lowering.position(site_.node)})};
   }
-  Outcome read_out =
-      read(std::span<const std::uint64_t>(result->words.data(), result->words.size()), result->temp.base());
-  runtime::interpreter::release_stacks(std::move(*result));
-  return read_out;
+  return std::move(*result);
 }
 
 Answer Function0::run_scalar(lowering::ScalarValue value, lowering::ScalarValue layout) {
-  ScalarWord answer;
-  auto ran = run(value, layout, [&](std::span<const std::uint64_t> words, std::byte* temp) -> Outcome {
-    runtime::evaluation::EvaluatedValue result = runtime::evaluation::word_value(words);
-    auto copied = runtime::evaluation::copy_layout(environment_.module, temp, result.layout);
-    if (!copied) return util::Err{other("out of memory")};
-    answer = ScalarWord{result.word, memory::make_address(memory::Segment::ReadOnlyHeap, *copied)};
-    return util::Unit{};
-  });
-  if (!ran) return util::Err{std::move(ran).error()};
-  return answer;
+  auto result = run(value, layout);
+  if (!result) return util::Err{std::move(result).error()};
+  runtime::module::Module& module = environment_.module;
+  runtime::evaluation::EvaluatedValue words = runtime::evaluation::word_value(result->words);
+  auto copied = runtime::evaluation::copy_layout(module, result->temp.base(), words.layout);
+  runtime::interpreter::release_stacks(std::move(*result));
+  if (!copied) return util::Err{other("out of memory")};
+  return ScalarWord{words.word, memory::make_address(memory::Segment::ReadOnlyHeap, *copied)};
 }
 
-util::Result<CompositeWords, ElaborationError> Function0::run_composite(lowering::ScalarValue base,
-                                                                        lowering::ScalarValue layout) {
-  CompositeWords answer;
-  auto ran = run(base, layout, [&](std::span<const std::uint64_t> words, std::byte* temp) -> Outcome {
-    runtime::module::Module& module = environment_.module;
-    runtime::evaluation::EvaluatedValue result = runtime::evaluation::composite_value(words);
-    auto persisted = runtime::evaluation::persist_value(module, temp, result);
-    if (!persisted) return util::Err{other("out of memory")};
-    answer.layout = persisted->second;
-    design::layouts::ReadOnlyMemory memory(module);
-    answer.leaves = mir::layouts::collect_values(
-        memory, persisted->second, memory::make_address(memory::Segment::ReadOnlyHeap, persisted->first));
-    return util::Unit{};
-  });
-  if (!ran) return util::Err{std::move(ran).error()};
-  return answer;
+util::Result<CompositeWord, ElaborationError> Function0::run_composite(mir::CompositeSource value) {
+  auto result = run(value.base, value.layout);
+  if (!result) return util::Err{std::move(result).error()};
+  runtime::module::Module& module = environment_.module;
+  runtime::evaluation::EvaluatedValue words = runtime::evaluation::composite_value(result->words);
+  auto persisted = runtime::evaluation::persist_value(module, result->temp.base(), words);
+  runtime::interpreter::release_stacks(std::move(*result));
+  if (!persisted) return util::Err{other("out of memory")};
+  return CompositeWord{persisted->first, persisted->second};
 }
 
 }  // namespace elaboration::function0
