@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_set>
 
 #include "design/design.h"
 #include "elaboration/driver.h"
 #include "elaboration/plans.h"
+#include "elaboration/resolved_leaves.h"
 #include "lowering/context/function_lowering.h"
 #include "lowering/environment/node_store.h"
 #include "session/library_session.h"
@@ -17,11 +19,10 @@ namespace elaboration {
 
 using ast_core::EntityRef;
 
-// A signal object of the design with what the resolution of its elements needs.
+// A signal object of the design bound to its declaration in the instance being elaborated.
 struct SignalObject {
   design::SignalObjectId object = 0;
   EntityRef subtype;
-  EntityRef resolution;  // the resolution function of a resolved scalar signal
   std::uint32_t scope = 0;
 };
 
@@ -43,6 +44,8 @@ class Environment {
   runtime::module::Module& module;
   lowering::LoweringContext lowering;
   std::unordered_map<EntityRef, SignalObject, lowering::EntityRefHash> signal_objects;
+  // The resolved leaves of every signal object that has some.
+  std::map<design::SignalObjectId, SignalResolutions> resolutions;
   std::vector<EntityRef> declarations;  // by declaration key
   std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash> declaration_keys;
   const ElaborationOptions& options;

@@ -4,12 +4,14 @@
 #include <bit>
 
 #include "lowering/composites/constant_values.h"
+#include "lowering/environment/generic_substitution.h"
 #include "lowering/expressions/images.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
+#include "vhdl/analyzer/static_types.h"
 
 namespace elaboration::function0 {
 
@@ -95,6 +97,17 @@ Answer parse_scalar(Environment& environment, const Site& site, EntityRef subtyp
   lowering.push(mir::ins::ParseScalar{*kind, *string, lowering.site(), parsed});
   lowering.push(mir::ins::CheckSubtype{ScalarValue::local(parsed), *layout, lowering.site()});
   return function.run_scalar(ScalarValue::local(parsed), *layout);
+}
+
+util::Result<std::int64_t, ElaborationError> evaluate_scalar(Environment& environment, std::uint32_t scope,
+                                                             EntityRef expression) {
+  if (std::optional<std::uint64_t> word = lowering::values::static_scalar(environment.store, expression))
+    return static_cast<std::int64_t>(*word);
+  EntityRef type =
+      vhdl_analyzer::recorded_type(environment.store.context(), environment::substitute(expression));
+  auto value = scalar_of_subtype(environment, {expression, scope}, type, expression);
+  if (!value) return util::Err{std::move(value).error()};
+  return static_cast<std::int64_t>(value->word);
 }
 
 }  // namespace elaboration::function0

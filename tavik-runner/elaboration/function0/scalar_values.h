@@ -18,4 +18,9 @@ util::Result<ScalarWord, ElaborationError> scalar_of_subtype(Environment& enviro
 util::Result<ScalarWord, ElaborationError> parse_scalar(Environment& environment, const Site& site,
                                                         EntityRef subtype, std::string_view text);
 
+// A scalar value of the design computed at elaboration in the scope: folded by analysis, or through
+// function 0 against the type that analysis recorded for the expression.
+util::Result<std::int64_t, ElaborationError> evaluate_scalar(Environment& environment, std::uint32_t scope,
+                                                             EntityRef expression);
+
 }  // namespace elaboration::function0
