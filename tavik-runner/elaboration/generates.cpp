@@ -51,22 +51,12 @@ struct DiscreteRange {
 // computed at elaboration.
 util::Result<DiscreteRange, ElaborationError> evaluate_range(Environment& environment, std::uint32_t scope,
                                                              EntityRef range, EntityRef at) {
-  vhdl_analyzer::Evaluator evaluator(environment.store.context());
-  if (std::optional<vhdl_analyzer::RangeBounds> bounds =
-          vhdl_analyzer::range_node_bounds(evaluator, environment::substitute(range), 0))
-    return DiscreteRange{static_cast<std::int64_t>(lowering::values::scalar_word(bounds->left)),
-                         static_cast<std::int64_t>(lowering::values::scalar_word(bounds->right)),
-                         bounds->ascending()};
-  const vhdl_ast::Node* node = environment.store.vhdl_node(range);
-  const auto* explicit_range = node != nullptr ? node->get_if<vhdl_ast::ExplicitRange>() : nullptr;
-  if (explicit_range == nullptr)
+  auto bounds = function0::evaluate_range(environment, scope, range);
+  if (!bounds) return util::Err{std::move(bounds).error()};
+  if (!*bounds)
     return util::Err{
         environment.lowering.not_supported(at, scope, "generate parameters that are not discrete")};
-  auto left = function0::evaluate_scalar(environment, scope, EntityRef{range.unit, explicit_range->left});
-  if (!left) return util::Err{std::move(left).error()};
-  auto right = function0::evaluate_scalar(environment, scope, EntityRef{range.unit, explicit_range->right});
-  if (!right) return util::Err{std::move(right).error()};
-  return DiscreteRange{*left, *right, explicit_range->direction == vhdl_ast::RangeDirection::To};
+  return DiscreteRange{(*bounds)->left, (*bounds)->right, (*bounds)->ascending};
 }
 
 // The type of a discrete range's values: that of an explicit range's bounds, or the subtype that a name
@@ -128,8 +118,9 @@ Outcome elaborate_body(InstanceWalk& walk, const BlockScope& scope, EntityRef bo
   child.block_configuration = block_configuration;
   if (parameter) {
     plan_constant(environment, parameter->declaration, scope.regions.back());
-    if (auto stored = store_constant(environment, parameter->declaration, child.scope,
-                                     {static_cast<std::uint64_t>(parameter->value), parameter->layout});
+    if (auto stored = store_constant(
+            environment, parameter->declaration, child.scope,
+            function0::ScalarWord{static_cast<std::uint64_t>(parameter->value), parameter->layout});
         !stored)
       return stored;
   }

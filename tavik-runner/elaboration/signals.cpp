@@ -116,10 +116,9 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
       order.push_back(target);
       found->second = {count, std::make_unique<bool[]>(count), std::make_unique<bool[]>(count)};
     }
-    auto slot = environment.lowering.signals.find(target);
-    std::uint64_t layout = slot != environment.lowering.signals.end() ? slot->second.value_layout : 0;
-    LeafSpan leaves = driven_leaves(environment, scope, name, layout, count);
-    for (std::uint32_t j = leaves.first; j < leaves.first + leaves.count && j < count; ++j) {
+    auto leaves = driven_leaves(environment, scope, name, count);
+    if (!leaves) return util::Err{std::move(leaves).error()};
+    for (std::uint32_t j = leaves->first; j < leaves->first + leaves->count && j < count; ++j) {
       found->second.driven[j] = true;
       if (late) found->second.delayed[j] = true;
     }

@@ -1,10 +1,10 @@
 // Composite values of expressions and the parts of objects that names reach.
 #include "lowering/composites/values.h"
 
+#include "lowering/access/access_values.h"
 #include "lowering/composites/aggregates.h"
 #include "lowering/composites/calls.h"
 #include "lowering/composites/layouts.h"
-#include "lowering/composites/name_parts.h"
 #include "lowering/composites/operations.h"
 #include "lowering/composites/static_data.h"
 #include "lowering/environment/generic_substitution.h"
@@ -33,6 +33,82 @@ namespace ml = mir::layouts;
 using vhdl_ast::NodeKind;
 
 ScalarValue word(std::uint64_t value) { return ScalarValue::immediate(value); }
+
+// The prefix and index expressions of an indexed name (IndexedName or ApplyArguments).
+struct Indexing {
+  EntityRef prefix;
+  std::vector<EntityRef> indexes;
+};
+std::optional<Indexing> indexing_of(FunctionLowering& lowering, EntityRef name) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  if (node == nullptr) return std::nullopt;
+  Indexing indexing;
+  vhdl_ast::NodeList list;
+  if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>()) {
+    indexing.prefix = EntityRef{name.unit, indexed->prefix};
+    list = indexed->indexes;
+  } else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) {
+    indexing.prefix = EntityRef{name.unit, applied->prefix};
+    list = applied->arguments;
+  } else if (const auto* call = node->get_if<vhdl_ast::FunctionCall>()) {
+    // Arguments applied to an object's name index it, however the name was parsed.
+    EntityRef prefix{name.unit, call->function_name};
+    const vhdl_ast::Node* prefix_node = store.vhdl_node(prefix);
+    if (prefix_node == nullptr ||
+        (prefix_node->kind() != NodeKind::SimpleName && prefix_node->kind() != NodeKind::SelectedName) ||
+        !environment::is_object(store, environment::try_name_target(store, prefix)))
+      return std::nullopt;
+    indexing.prefix = prefix;
+    list = call->parameters;
+  } else {
+    return std::nullopt;
+  }
+  for (vhdl_ast::NodeId id : list) {
+    const vhdl_ast::Node* element = store.vhdl_node(EntityRef{name.unit, id});
+    const auto* association = element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr;
+    indexing.indexes.push_back(EntityRef{name.unit, association != nullptr ? association->actual : id});
+  }
+  return indexing;
+}
+
+// Whether arguments applied to the prefix index an array value (rather than call or convert).
+bool applies_index(FunctionLowering& lowering, EntityRef name, EntityRef prefix) {
+  environment::NodeStore& store = lowering.context.store;
+  // The prefix names an object (or a part of one): its elements are indexed.
+  const vhdl_ast::Node* prefix_node = store.vhdl_node(prefix);
+  if (prefix_node != nullptr &&
+      (prefix_node->kind() == NodeKind::SimpleName || prefix_node->kind() == NodeKind::SelectedName) &&
+      environment::is_object(store, environment::try_name_target(store, prefix)))
+    return true;
+  if (expressions::resolved_subprogram(lowering, name).is_set()) return false;
+  const vhdl_ast::Node* target = store.vhdl_node(layouts::denoted_entity(store, prefix));
+  if (target != nullptr &&
+      (target->kind() == NodeKind::TypeDeclaration || target->kind() == NodeKind::SubtypeDeclaration))
+    return false;
+  return true;
+}
+
+// The slice prefix and range of a slice name.
+std::optional<std::pair<EntityRef, EntityRef>> slice_of(FunctionLowering& lowering, EntityRef name) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(name);
+  if (node == nullptr) return std::nullopt;
+  if (const auto* slice = node->get_if<vhdl_ast::SliceName>())
+    return std::pair{EntityRef{name.unit, slice->prefix}, EntityRef{name.unit, slice->range}};
+  if (const auto* slice = node->get_if<vhdl_ast::Slicing>())
+    return std::pair{EntityRef{name.unit, slice->prefix}, EntityRef{name.unit, slice->range}};
+  return std::nullopt;
+}
+
+// The record element that a selected name selects; none for an expanded name.
+EntityRef selected_element(FunctionLowering& lowering, EntityRef name) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  if (node == nullptr || node->kind() != NodeKind::SelectedName) return {};
+  EntityRef target = environment::substitute(vhdl_analyzer::name_entity(store.context(), name));
+  const vhdl_ast::Node* element = store.vhdl_node(target);
+  return element != nullptr && element->kind() == NodeKind::ElementDeclaration ? target : EntityRef{};
+}
 
 // The element subtype of an element part: the type recorded for the name, else the one of the prefix.
 EntityRef part_type(FunctionLowering& lowering, EntityRef name) {
@@ -73,6 +149,17 @@ mir::CompositeSource element_place(FunctionLowering& lowering, mir::CompositeSou
   return mir::CompositeSource{ScalarValue::local(result.base), ScalarValue::local(result.layout)};
 }
 
+// The position of a record element among its record's elements.
+LoweringResult<std::uint32_t> field_index(FunctionLowering& lowering, EntityRef name, EntityRef element) {
+  EntityRef prefix_type = expression_type(
+      lowering,
+      EntityRef{name.unit, lowering.context.store.vhdl_node(name)->get<vhdl_ast::SelectedName>().prefix});
+  auto elements = vhdl_analyzer::elements_of_record(lowering.context.store.context(), prefix_type);
+  for (std::uint32_t i = 0; i < elements.size(); ++i)
+    if (environment::substitute(elements[i]) == element || elements[i] == element) return i;
+  return util::Err{lowering.error_at(name, "a record element is not an element of its prefix's type")};
+}
+
 LoweringResult<mir::CompositeSource> composite_prefix(FunctionLowering& lowering, EntityRef prefix) {
   if (is_element_name(lowering, prefix) || !expressions::resolved_subprogram(lowering, prefix).is_set()) {
     const vhdl_ast::Node* node = lowering.context.store.vhdl_node(prefix);
@@ -104,9 +191,30 @@ LoweringResult<mir::CompositeSource> slice_place(FunctionLowering& lowering, mir
   return mir::CompositeSource{ScalarValue::local(result.base), ScalarValue::local(result.layout)};
 }
 
+LoweringResult<std::optional<mir::CompositeSource>> static_composite(FunctionLowering& lowering,
+                                                                     EntityRef expression,
+                                                                     std::optional<ScalarValue> context);
+
+// A constant of an outer region whose value analysis knows: that value under the constant's layout.
+LoweringResult<std::optional<mir::CompositeSource>> static_constant(FunctionLowering& lowering,
+                                                                    EntityRef constant) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(constant);
+  const auto* declaration = node != nullptr ? node->get_if<vhdl_ast::ConstantDeclaration>() : nullptr;
+  if (declaration == nullptr || !declaration->value.is_some()) return std::optional<mir::CompositeSource>{};
+  auto layout = subtype_layout(lowering, values::object_subtype(lowering, constant), constant, true);
+  if (!layout) return util::Err{std::move(layout).error()};
+  std::optional<ScalarValue> context;
+  if (!layout->open) context = layout->layout;
+  return static_composite(lowering, EntityRef{constant.unit, declaration->value}, context);
+}
+
 LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   FunctionLowering::LocationScope location(lowering, name);
+  if (auto designated = access::designated_composite(lowering, name)) {
+    if (!*designated) return util::Err{std::move(*designated).error()};
+    return NamedPart{**designated, false, mir::AccessType::U64};
+  }
   if (EntityRef element = selected_element(lowering, name); element.is_set()) {
     EntityRef prefix{name.unit, store.vhdl_node(name)->get<vhdl_ast::SelectedName>().prefix};
     auto base = composite_prefix(lowering, prefix);
@@ -149,6 +257,18 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
     }
     if (std::optional<SignalSlot> signal = signals::composite_signal_of_name(lowering, name))
       return NamedPart{signals::read_composite_signal(lowering, *signal), false, mir::AccessType::U64};
+    if (auto constant = lowering.context.constants.find(target);
+        constant != lowering.context.constants.end()) {
+      mir::LocalIndex base = lowering.new_local();
+      mir::LocalIndex layout = lowering.new_local();
+      lowering.push(mir::ins::ConstantLookup{ScalarValue::immediate(constant->second),
+                                             mir::CompositeTarget{base, layout}});
+      return NamedPart{mir::CompositeSource{ScalarValue::local(base), ScalarValue::local(layout)}, false,
+                       mir::AccessType::U64};
+    }
+    auto placed = static_constant(lowering, target);
+    if (!placed) return util::Err{std::move(placed).error()};
+    if (*placed) return NamedPart{**placed, false, mir::AccessType::U64};
   }
   return util::Err{lowering.not_supported(name, "names of composite objects of this kind")};
 }
