@@ -1,6 +1,7 @@
 // Declared objects of design entities and packages.
 #include "elaboration/objects.h"
 
+#include "elaboration/files.h"
 #include "elaboration/function0/composite_values.h"
 #include "elaboration/function0/scalar_values.h"
 #include "lowering/environment/names.h"
@@ -163,6 +164,11 @@ Done elaborate_declaration(Environment& environment, EntityRef item, std::uint32
   switch ((*node)->kind()) {
     case NodeKind::ConstantDeclaration:
       return elaborate_constant(environment, item, scope, owner);
+    case NodeKind::FileDeclaration: {
+      Done done = elaborate_file(environment, item, scope, !owner.is_set());
+      if (!done && waits_for_use(owner, done.error())) return util::Unit{};
+      return done;
+    }
     case NodeKind::AliasDeclaration: {
       Done done = elaborate_alias(environment, item, scope);
       if (!done && waits_for_use(owner, done.error())) return util::Unit{};

@@ -1,5 +1,5 @@
 // Declared objects of design entities, blocks and packages that elaboration gives values: constants (their
-// values computed through function 0 when analysis could not fold them) and the checks of aliases.
+// values computed through function 0 when analysis could not fold them), files and the checks of aliases.
 #pragma once
 
 #include <cstdint>
@@ -22,10 +22,10 @@ Done store_constant(Environment& environment, EntityRef declaration, std::uint32
 Done store_constant(Environment& environment, EntityRef declaration, std::uint32_t scope,
                     const function0::CompositeWord& value);
 
-// Elaborates one declarative item in the scope when it is a constant, an alias or a nested package (others
-// are left to the caller). `owner` is the design entity whose instance tables number the item's objects;
-// unset for a package declaration or body, whose items that elaboration cannot give a value yet are left
-// alone so that only a use of them fails.
+// Elaborates one declarative item in the scope when it is a constant, a file, an alias or a nested package
+// (others are left to the caller). `owner` is the design entity whose instance tables number the item's
+// objects; unset for a package declaration or body, whose items that elaboration cannot give a value yet are
+// left alone so that only a use of them fails.
 Done elaborate_declaration(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner);
 
 }  // namespace elaboration

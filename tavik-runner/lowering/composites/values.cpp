@@ -1,6 +1,7 @@
 // Composite values of expressions and the parts of objects that names reach.
 #include "lowering/composites/values.h"
 
+#include "lowering/access/access_values.h"
 #include "lowering/composites/aggregates.h"
 #include "lowering/composites/calls.h"
 #include "lowering/composites/layouts.h"
@@ -210,6 +211,10 @@ LoweringResult<std::optional<mir::CompositeSource>> static_constant(FunctionLowe
 LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   FunctionLowering::LocationScope location(lowering, name);
+  if (auto designated = access::designated_composite(lowering, name)) {
+    if (!*designated) return util::Err{std::move(*designated).error()};
+    return NamedPart{**designated, false, mir::AccessType::U64};
+  }
   if (EntityRef element = selected_element(lowering, name); element.is_set()) {
     EntityRef prefix{name.unit, store.vhdl_node(name)->get<vhdl_ast::SelectedName>().prefix};
     auto base = composite_prefix(lowering, prefix);
