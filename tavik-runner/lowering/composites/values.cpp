@@ -191,6 +191,10 @@ LoweringResult<mir::CompositeSource> slice_place(FunctionLowering& lowering, mir
   return mir::CompositeSource{ScalarValue::local(result.base), ScalarValue::local(result.layout)};
 }
 
+LoweringResult<std::optional<mir::CompositeSource>> static_composite(FunctionLowering& lowering,
+                                                                     EntityRef expression,
+                                                                     std::optional<ScalarValue> context);
+
 LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   FunctionLowering::LocationScope location(lowering, name);
@@ -241,6 +245,10 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
     if (std::optional<SignalSlot> signal = signals::composite_signal_of_name(lowering, name))
       return NamedPart{signals::read_composite_signal(lowering, *signal), false, mir::AccessType::U64};
   }
+  // A constant whose value analysis knows (a package's table, say) reads that value.
+  auto placed = static_composite(lowering, name, std::nullopt);
+  if (!placed) return util::Err{std::move(placed).error()};
+  if (*placed) return NamedPart{**placed, false, mir::AccessType::U64};
   return util::Err{lowering.not_supported(name, "names of composite objects of this kind")};
 }
 
