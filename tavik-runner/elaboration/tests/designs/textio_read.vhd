@@ -16,7 +16,7 @@ begin
     variable b : boolean;
     variable c : character;
     variable s : string(1 to 4);
-    variable v : std_logic_vector(7 downto 0);
+    variable v : bit_vector(7 downto 0);
     variable good : boolean;
     variable lines : natural := 0;
   begin
