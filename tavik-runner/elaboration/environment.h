@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_set>
 
 #include "design/design.h"
@@ -52,7 +54,13 @@ class Environment {
   design::Design design;
   runtime::module::Module& module;
   lowering::LoweringContext lowering;
+  // Signal objects by declaration, and implicit signals by their attribute names.
   std::unordered_map<EntityRef, SignalObject, lowering::EntityRefHash> signal_objects;
+  // The implicit signals made so far by kind, prefix leaves, parameter and value layout ('DELAYED of a
+  // composite): indexes of their records in the design.
+  std::map<std::tuple<design::ImplicitKind, std::vector<design::SignalId>, std::int64_t, std::uint64_t>,
+           std::uint32_t>
+      implicit_keys;
   std::vector<EntityRef> declarations;  // by declaration key
   std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash> declaration_keys;
   const ElaborationOptions& options;

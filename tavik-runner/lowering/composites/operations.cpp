@@ -12,6 +12,7 @@
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/operations/array_operations.h"
+#include "lowering/signals/composite_signals.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "mir/layouts/queries.h"
@@ -282,6 +283,12 @@ LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering&
   const auto* name = lowering.context.store.vhdl_node(attribute)->get_if<vhdl_ast::AttributeName>();
   if (name != nullptr && name->attribute.predefined == static_cast<std::uint8_t>(A::Image))
     return expressions::lower_image_attribute(lowering, attribute);
+  // A composite implicit signal: its ID view where a signal name binds it, else its value.
+  if (auto bound = lowering.bindings.find(attribute); bound != lowering.bindings.end())
+    if (const auto* composite = std::get_if<lowered::Composite>(&bound->second))
+      return mir::CompositeSource{composite->base, composite->layout};
+  if (std::optional<SignalSlot> signal = signals::composite_signal_of_name(lowering, attribute))
+    return signals::read_composite_signal(lowering, *signal);
   return util::Err{lowering.not_supported(attribute, "attributes of this kind with composite values")};
 }
 

@@ -195,6 +195,19 @@ LoweringResult<std::optional<mir::CompositeSource>> static_composite(FunctionLow
                                                                      EntityRef expression,
                                                                      std::optional<ScalarValue> context);
 
+// A constant of an outer region whose value analysis knows: that value under the constant's layout.
+LoweringResult<std::optional<mir::CompositeSource>> static_constant(FunctionLowering& lowering,
+                                                                    EntityRef constant) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(constant);
+  const auto* declaration = node != nullptr ? node->get_if<vhdl_ast::ConstantDeclaration>() : nullptr;
+  if (declaration == nullptr || !declaration->value.is_some()) return std::optional<mir::CompositeSource>{};
+  auto layout = subtype_layout(lowering, values::object_subtype(lowering, constant), constant, true);
+  if (!layout) return util::Err{std::move(layout).error()};
+  std::optional<ScalarValue> context;
+  if (!layout->open) context = layout->layout;
+  return static_composite(lowering, EntityRef{constant.unit, declaration->value}, context);
+}
+
 LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   FunctionLowering::LocationScope location(lowering, name);
@@ -244,11 +257,19 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
     }
     if (std::optional<SignalSlot> signal = signals::composite_signal_of_name(lowering, name))
       return NamedPart{signals::read_composite_signal(lowering, *signal), false, mir::AccessType::U64};
+    if (auto constant = lowering.context.constants.find(target);
+        constant != lowering.context.constants.end()) {
+      mir::LocalIndex base = lowering.new_local();
+      mir::LocalIndex layout = lowering.new_local();
+      lowering.push(mir::ins::ConstantLookup{ScalarValue::immediate(constant->second),
+                                             mir::CompositeTarget{base, layout}});
+      return NamedPart{mir::CompositeSource{ScalarValue::local(base), ScalarValue::local(layout)}, false,
+                       mir::AccessType::U64};
+    }
+    auto placed = static_constant(lowering, target);
+    if (!placed) return util::Err{std::move(placed).error()};
+    if (*placed) return NamedPart{**placed, false, mir::AccessType::U64};
   }
-  // A constant whose value analysis knows (a package's table, say) reads that value.
-  auto placed = static_composite(lowering, name, std::nullopt);
-  if (!placed) return util::Err{std::move(placed).error()};
-  if (*placed) return NamedPart{**placed, false, mir::AccessType::U64};
   return util::Err{lowering.not_supported(name, "names of composite objects of this kind")};
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "lowering/context/elaborated_objects.h"
@@ -84,6 +85,10 @@ class LoweringContext {
   std::uint32_t wait_sites = 0;
   // Some code reads the activity of a signal ('ACTIVE, 'LAST_ACTIVE).
   bool observes_activity = false;
+  // The signal declarations that force and release assignments target, and whether one targets a signal
+  // formal of a subprogram, which may stand for any signal of its type.
+  std::unordered_set<EntityRef, EntityRefHash> forced_signals;
+  bool forces_formals = false;
   // Requested subprograms by body, and the bodies not lowered yet (the last requested first).
   std::unordered_map<EntityRef, SubprogramEntry, EntityRefHash> subprograms;
   std::vector<EntityRef> pending_subprograms;
@@ -98,8 +103,8 @@ class LoweringContext {
   std::unordered_map<EntityRef, EntityRef, EntityRefHash> protected_bodies;
   // Layouts of access values and of records of scalar and access elements on the read-only heap, by type.
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> designated_layouts;
-  // Scalar constants and generics whose values elaboration stores, by declaration: the scoped IDs of their
-  // entries in the constant tables.
+  // Constants and generics whose values elaboration stores, by declaration: the scoped IDs of their entries
+  // in the constant tables.
   std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> constants;
   // Layouts of scalar subtypes with static bounds on the read-only heap, by subtype node.
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> scalar_layouts;

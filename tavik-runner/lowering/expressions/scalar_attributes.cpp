@@ -7,6 +7,7 @@
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/layouts/type_environment.h"
+#include "lowering/signals/composite_signals.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "util/fatal.h"
@@ -114,8 +115,6 @@ LoweringResult<ScalarValue> lower_step(FunctionLowering& lowering, EntityRef at,
 LoweringResult<ScalarValue> lower_signal_attribute(FunctionLowering& lowering, EntityRef at, EntityRef prefix,
                                                    A attribute) {
   std::optional<SignalSlot> slot = signals::signal_of_name(lowering, prefix);
-  if (!slot)
-    return util::Err{lowering.not_supported(at, "signal attributes of names that are not signal names")};
   mir::SignalPropertyKind property = attribute == A::Event        ? mir::SignalPropertyKind::HasEvent
                                      : attribute == A::Active     ? mir::SignalPropertyKind::IsActive
                                      : attribute == A::LastEvent  ? mir::SignalPropertyKind::LastEvent
@@ -123,6 +122,16 @@ LoweringResult<ScalarValue> lower_signal_attribute(FunctionLowering& lowering, E
                                                                   : mir::SignalPropertyKind::LastValue;
   // The kernel records the activity of a signal only where some code reads it.
   if (attribute == A::Active || attribute == A::LastActive) lowering.context.observes_activity = true;
+  if (!slot) {
+    // A composite signal or part of one: the property over its leaves.
+    auto ids = signals::composite_wait_ids(lowering, prefix);
+    if (!ids) return util::Err{std::move(ids).error()};
+    if (!*ids || attribute == A::LastValue)
+      return util::Err{lowering.not_supported(at, "signal attributes of names that are not signal names")};
+    mir::LocalIndex result = lowering.new_local();
+    lowering.push(mir::ins::SignalPropertyReduction{**ids, property, result});
+    return ScalarValue::local(result);
+  }
   ScalarValue signal = ScalarValue::local(signals::signal_index(lowering, *slot));
   mir::LocalIndex result = lowering.new_local();
   lowering.push(mir::ins::SignalPropertyScalar{signal, property, result});
@@ -250,12 +259,18 @@ LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, E
     case A::Active:
     case A::LastActive:
       return lower_signal_attribute(lowering, attribute, prefix, designator);
-    case A::Driving:
-    case A::DrivingValue:
     case A::Delayed:
     case A::Stable:
     case A::Quiet:
-    case A::Transaction:
+    case A::Transaction: {
+      std::optional<SignalSlot> implicit = signals::signal_of_name(lowering, attribute);
+      if (!implicit)
+        return util::Err{
+            lowering.not_supported(attribute, "implicit signals of names that are not signal names")};
+      return signals::read_signal(lowering, *implicit);
+    }
+    case A::Driving:
+    case A::DrivingValue:
       return util::Err{lowering.not_supported(attribute, "signal attributes")};
     default:
       return util::Err{lowering.error_at(

@@ -20,11 +20,35 @@ LoweringResult<composites::NamedPart> viewed_part(FunctionLowering& lowering, En
   return part;
 }
 
+// The attribute name of the implicit signal at the root of a name's element, slice and field names, or
+// none.
+EntityRef implicit_signal_root(environment::NodeStore& store, EntityRef name) {
+  for (int step = 0; step < 64; ++step) {
+    const vhdl_ast::Node* node = store.vhdl_node(name);
+    if (node == nullptr) return {};
+    if (node->kind() == vhdl_ast::NodeKind::AttributeName) return name;
+    if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>())
+      name.node = indexed->prefix;
+    else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>())
+      name.node = applied->prefix;
+    else if (const auto* slice = node->get_if<vhdl_ast::SliceName>())
+      name.node = slice->prefix;
+    else if (const auto* slicing = node->get_if<vhdl_ast::Slicing>())
+      name.node = slicing->prefix;
+    else if (const auto* selected = node->get_if<vhdl_ast::SelectedName>())
+      name.node = selected->prefix;
+    else
+      return {};
+  }
+  return {};
+}
+
 }  // namespace
 
 EntityRef composite_signal_root(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
+  if (!target.is_set()) target = implicit_signal_root(store, name);
   auto found = lowering.context.signals.find(target);
   if (found != lowering.context.signals.end() && found->second.value_layout != 0) return target;
   return {};
@@ -33,10 +57,12 @@ EntityRef composite_signal_root(FunctionLowering& lowering, EntityRef name) {
 std::optional<SignalSlot> composite_signal_of_name(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   const vhdl_ast::Node* node = store.vhdl_node(name);
-  if (node == nullptr ||
-      (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName))
+  if (node == nullptr) return std::nullopt;
+  EntityRef target = name;
+  if (node->kind() == vhdl_ast::NodeKind::SimpleName || node->kind() == vhdl_ast::NodeKind::SelectedName)
+    target = environment::follow_aliases(store, environment::try_name_target(store, name));
+  else if (node->kind() != vhdl_ast::NodeKind::AttributeName)
     return std::nullopt;
-  EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
   auto found = lowering.context.signals.find(target);
   if (found == lowering.context.signals.end() || found->second.value_layout == 0) return std::nullopt;
   return found->second;
