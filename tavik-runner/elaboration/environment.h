@@ -27,6 +27,16 @@ struct SignalObject {
   std::uint32_t scope = 0;
 };
 
+// A file declared with open information for writing or appending, opened when the whole design has
+// elaborated: its file ID, external name, FILE_OPEN_KIND position, declaration and instance scope.
+struct PendingFileOpen {
+  std::uint64_t file = 0;
+  std::string name;
+  std::uint32_t kind = 0;
+  EntityRef declaration;
+  std::uint32_t scope = 0;
+};
+
 class Environment {
  public:
   Environment(const session::LibrarySession& session, std::unique_ptr<runtime::module::Module> module,
@@ -57,6 +67,7 @@ class Environment {
   std::uint32_t evaluations = 0;
   ConstantPlans constant_plans;
   PackageQueue packages;
+  std::vector<PendingFileOpen> pending_file_opens;
   // Functions whose reachable callees function 0 found defined.
   std::unordered_set<std::uint32_t> checked_callees;
 };

@@ -2,6 +2,7 @@
 #include "elaboration/finish.h"
 
 #include "design/pipeline.h"
+#include "elaboration/files.h"
 #include "elaboration/resolution.h"
 #include "lowering/environment/identifier_text.h"
 #include "vhdl/ast/node.h"
@@ -53,7 +54,7 @@ util::Result<util::Unit, ElaborationError> finish(Environment& environment) {
   };
   auto passes = design::pipeline::run(design::design_passes(), environment.design, references);
   if (!passes) return util::Err{std::move(passes).error()};
-  return util::Unit{};
+  return open_pending_files(environment);
 }
 
 }  // namespace elaboration

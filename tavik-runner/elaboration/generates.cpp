@@ -118,8 +118,9 @@ Outcome elaborate_body(InstanceWalk& walk, const BlockScope& scope, EntityRef bo
   child.block_configuration = block_configuration;
   if (parameter) {
     plan_constant(environment, parameter->declaration, scope.regions.back());
-    if (auto stored = store_constant(environment, parameter->declaration, child.scope,
-                                     {static_cast<std::uint64_t>(parameter->value), parameter->layout});
+    if (auto stored = store_constant(
+            environment, parameter->declaration, child.scope,
+            function0::ScalarWord{static_cast<std::uint64_t>(parameter->value), parameter->layout});
         !stored)
       return stored;
   }

@@ -95,7 +95,7 @@ Outcome elaborate_block(InstanceWalk& walk, const BlockScope& scope, EntityRef s
                                   block.generic_map);
   if (!generics) return util::Err{std::move(generics).error()};
   if (auto done = elaborate_generics(environment, statement.unit, block.generics, *generics,
-                                     scope.regions.back(), scope.scope);
+                                     scope.regions.back(), scope.scope, false);
       !done)
     return done;
   std::size_t bound = walk.bound.size();

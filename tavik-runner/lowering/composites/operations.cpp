@@ -1,6 +1,7 @@
 // Predefined operations over composite values and the array attributes.
 #include "lowering/composites/operations.h"
 
+#include "lowering/access/access_values.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
@@ -246,9 +247,33 @@ LoweringResult<mir::CompositeSource> lower_predefined_composite(FunctionLowering
       return util::Err{
           lowering.error_at(call, "predefined operation " + mir::to_text(op) + " has no composite result")};
     case Kind::RealToStringDigits:
-    case Kind::TimeToStringUnit:
-    case Kind::RealToStringFormat:
-      return util::Err{lowering.not_supported(call, "TO_STRING with a format, digits or unit")};
+    case Kind::TimeToStringUnit: {
+      if (auto ok = needs(lowering, call, operands, 2); !ok) return util::Err{std::move(ok).error()};
+      auto value = values::lower_scalar(lowering, operands[0]);
+      if (!value) return util::Err{std::move(value).error()};
+      auto second = values::lower_scalar(lowering, operands[1]);
+      if (!second) return util::Err{std::move(second).error()};
+      mir::Predefined2sTo1c implicit = mir::Predefined2sTo1c::real_to_string_digits();
+      if (op.kind() == Kind::TimeToStringUnit) {
+        auto format = expressions::scalar_format(lowering, expression_type(lowering, operands[0]), call);
+        if (!format) return util::Err{std::move(format).error()};
+        implicit = mir::Predefined2sTo1c::time_to_string_unit(*format);
+      }
+      mir::ArrayResult result = array_result(lowering, std::nullopt);
+      lowering.push(mir::ins::CallPredefined2sTo1c{implicit, *value, *second, lowering.site(), result});
+      return answer(result);
+    }
+    case Kind::RealToStringFormat: {
+      if (auto ok = needs(lowering, call, operands, 2); !ok) return util::Err{std::move(ok).error()};
+      auto value = values::lower_scalar(lowering, operands[0]);
+      if (!value) return util::Err{std::move(value).error()};
+      auto format = lower_composite(lowering, operands[1]);
+      if (!format) return format;
+      mir::ArrayResult result = array_result(lowering, std::nullopt);
+      lowering.push(mir::ins::CallPredefined1s1cTo1c{mir::Predefined1s1cTo1c::RealToStringFormat, *value,
+                                                     *format, lowering.site(), result});
+      return answer(result);
+    }
   }
   return util::Err{lowering.not_supported(call, "this predefined operation")};
 }
@@ -294,8 +319,14 @@ LoweringResult<std::optional<ScalarValue>> lower_array_attribute(FunctionLowerin
   } else {
     EntityRef type = expression_type(lowering, prefix);
     auto shape = layouts::resolve_shape(store, type);
-    if (!type.is_set() || !shape.ok() || !std::holds_alternative<layouts::shape::Array>(*shape))
-      return std::optional<ScalarValue>{};
+    if (!type.is_set() || !shape.ok() || !std::holds_alternative<layouts::shape::Array>(*shape)) {
+      // A prefix of an access type names the designated array.
+      if (!access::is_access_type(store, type)) return std::optional<ScalarValue>{};
+      auto designated = access::designated_composite(lowering, prefix);
+      if (!designated) return std::optional<ScalarValue>{};
+      if (!*designated) return util::Err{std::move(*designated).error()};
+      return std::optional<ScalarValue>{array_attribute(lowering, (*designated)->layout, *kind)};
+    }
     auto value = lower_composite(lowering, prefix);
     if (!value) return util::Err{std::move(value).error()};
     layout = value->layout;

@@ -40,6 +40,7 @@ struct SubprogramEntry {
   std::vector<FormalMode> modes;  // one per parameter
   std::vector<bool> composite;    // per parameter: passed as two words, its address and layout
   std::vector<bool> signals;    // per parameter: a signal formal (its index, and a driver for out and inout)
+  std::vector<bool> files;      // per parameter: a file formal (the file ID)
   std::uint32_t copy_back = 0;  // scalar out and inout parameters, copied back after the call
   bool is_function = false;
   bool composite_result = false;  // a function returns the address and layout of its value
@@ -95,13 +96,15 @@ class LoweringContext {
   std::unordered_map<EntityRef, SignalSlot, EntityRefHash> signals;
   // The shared variables elaborated so far, by declaration.
   std::unordered_map<EntityRef, SharedVariableSlot, EntityRefHash> shared_variables;
+  // The files that elaboration created, by declaration: the scoped IDs of their entries in the file tables.
+  std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> files;
   // Slot plans of protected types by body declaration, and the bodies of protected type declarations.
   std::unordered_map<EntityRef, ProtectedLayout, EntityRefHash> protected_types;
   std::unordered_map<EntityRef, EntityRef, EntityRefHash> protected_bodies;
   // Layouts of access values and of records of scalar and access elements on the read-only heap, by type.
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> designated_layouts;
-  // Scalar constants and generics whose values elaboration stores, by declaration: the scoped IDs of their
-  // entries in the constant tables.
+  // Constants and generics whose values elaboration stores, by declaration: the scoped IDs of their entries
+  // in the constant tables.
   std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> constants;
   // Layouts of scalar subtypes with static bounds on the read-only heap, by subtype node.
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> scalar_layouts;

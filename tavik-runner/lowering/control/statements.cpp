@@ -148,7 +148,8 @@ LoweringResult<util::Unit> lower_variable_assignment(FunctionLowering& lowering,
   if (!element && found != lowering.bindings.end()) place = values::scalar_place(lowering, found->second);
   if (!element && found == lowering.bindings.end()) place = values::shared_scalar_place(lowering, target);
   if (!place) {
-    if (target_node->kind() == NodeKind::Aggregate ||
+    if (target_node->kind() == NodeKind::Aggregate || element ||
+        target_node->kind() == NodeKind::Dereference ||
         (found != lowering.bindings.end() && std::holds_alternative<lowered::Composite>(found->second)))
       return composites::assign_variable(lowering, target_name, EntityRef{at.unit, assignment.expression});
     return util::Err{lowering.not_supported(at, "variable assignments to objects of this kind")};

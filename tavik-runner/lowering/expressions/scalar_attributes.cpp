@@ -1,6 +1,8 @@
 #include "lowering/expressions/scalar_attributes.h"
 
 #include "lowering/composites/operations.h"
+#include "lowering/composites/values.h"
+#include "lowering/expressions/images.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/run_time_scalar_layouts.h"
@@ -136,6 +138,40 @@ LoweringResult<ScalarValue> lower_signal_attribute(FunctionLowering& lowering, E
   return ScalarValue::local(result);
 }
 
+// 'VALUE: the text parsed as a value of the prefix's type, checked against the prefix subtype.
+LoweringResult<ScalarValue> lower_value_parse(FunctionLowering& lowering, EntityRef at, EntityRef text,
+                                              EntityRef subtype) {
+  auto scalar = layouts::subtype_of_name(lowering.context.store, subtype);
+  if (!scalar) return util::Err{lowering.error_at(at, std::move(scalar).error().message)};
+  if (!*scalar) return util::Err{lowering.error_at(at, "the prefix of 'VALUE is no scalar type")};
+  mir::ParseKind kind;
+  switch ((*scalar)->scalar_class) {
+    case layouts::ScalarClass::Integer:
+      kind.tag = mir::ParseKindTag::Integer;
+      break;
+    case layouts::ScalarClass::Floating:
+      kind.tag = mir::ParseKindTag::Real;
+      break;
+    default: {
+      auto format = scalar_format(lowering, subtype, at);
+      if (!format) return util::Err{std::move(format).error()};
+      kind = mir::ParseKind{(*scalar)->scalar_class == layouts::ScalarClass::Physical
+                                ? mir::ParseKindTag::Physical
+                                : mir::ParseKindTag::Enumeration,
+                            *format};
+      break;
+    }
+  }
+  auto value = composites::lower_composite(lowering, text);
+  if (!value) return util::Err{std::move(value).error()};
+  mir::LocalIndex result = lowering.new_local();
+  lowering.push(mir::ins::ParseScalar{kind, *value, lowering.site_at(at), result});
+  auto layout = scalar_subtype_layout(lowering, subtype, at);
+  if (!layout) return util::Err{std::move(layout).error()};
+  lowering.push(mir::ins::CheckSubtype{ScalarValue::local(result), *layout, lowering.site_at(at)});
+  return ScalarValue::local(result);
+}
+
 }  // namespace
 
 std::optional<mir::ArrayAttributeKind> array_attribute_kind(PredefinedAttribute attribute) {
@@ -213,7 +249,10 @@ LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, E
         return util::Err{lowering.error_at(attribute, "a value attribute without a parameter")};
       return lower_step(lowering, attribute, designator, scalar_type, parameter);
     case A::Value:
-      return util::Err{lowering.not_supported(attribute, "'VALUE")};
+      if (!scalar_type.is_set())
+        return util::Err{lowering.error_at(attribute, "the prefix of 'VALUE is no scalar type")};
+      if (!has_parameter) return util::Err{lowering.error_at(attribute, "'VALUE without a parameter")};
+      return lower_value_parse(lowering, attribute, parameter, scalar_type);
     case A::Event:
     case A::LastEvent:
     case A::LastValue:
