@@ -92,13 +92,13 @@ util::Result<std::int64_t, ElaborationError> evaluate_scalar(Environment& enviro
                                                              EntityRef expression) {
   if (std::optional<std::uint64_t> word = lowering::values::static_scalar(environment.store, expression))
     return static_cast<std::int64_t>(*word);
-  // A constant whose value elaboration stored, such as a generate parameter.
-  EntityRef target = environment::follow_aliases(environment.store,
+  // A constant whose value the scope holds, such as a generate parameter.
+  EntityRef object = environment::follow_aliases(environment.store,
                                                  environment::try_name_target(environment.store, expression));
-  if (auto planned = environment.lowering.constants.find(target);
-      planned != environment.lowering.constants.end())
+  if (auto constant = environment.lowering.constants.find(object);
+      object.is_set() && constant != environment.lowering.constants.end())
     if (std::optional<std::uint64_t> word = design::scoped_constant_value(
-            environment.module, environment.lowering.scopes[~scope].scope_id, planned->second))
+            environment.module, environment.lowering.scopes[~scope].scope_id, constant->second))
       return static_cast<std::int64_t>(*word);
   EntityRef type =
       vhdl_analyzer::recorded_type(environment.store.context(), environment::substitute(expression));
