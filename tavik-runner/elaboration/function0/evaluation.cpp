@@ -83,4 +83,12 @@ Answer Function0::run_scalar(lowering::ScalarValue value, lowering::ScalarValue 
   return ScalarWord{words.word, memory::make_address(memory::Segment::ReadOnlyHeap, *copied)};
 }
 
+util::Result<util::Unit, ElaborationError> Function0::run_effects() {
+  std::uint64_t layout = memory::make_address(
+      memory::Segment::ReadOnlyHeap, environment_.module.builtin_layout(runtime::module::BuiltinLayout::Id));
+  auto ran = run_scalar(lowering::ScalarValue::immediate(0), lowering::ScalarValue::immediate(layout));
+  if (!ran) return util::Err{std::move(ran).error()};
+  return util::Unit{};
+}
+
 }  // namespace elaboration::function0

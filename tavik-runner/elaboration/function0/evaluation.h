@@ -34,6 +34,8 @@ class Function0 {
   // out. A run-time error is located at its own site or at this one; STOP and FINISH end with their status.
   util::Result<ScalarWord, ElaborationError> run_scalar(lowering::ScalarValue value,
                                                         lowering::ScalarValue layout);
+  // Finishes and runs the function as `run_scalar` does, for its effects only.
+  util::Result<util::Unit, ElaborationError> run_effects();
 
  private:
   Environment& environment_;

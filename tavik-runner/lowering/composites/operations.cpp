@@ -1,6 +1,8 @@
 // Predefined operations over composite values and the array attributes.
 #include "lowering/composites/operations.h"
 
+#include "lowering/signals/composite_signals.h"
+
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
@@ -257,6 +259,10 @@ LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering&
   const auto* name = lowering.context.store.vhdl_node(attribute)->get_if<vhdl_ast::AttributeName>();
   if (name != nullptr && name->attribute.predefined == static_cast<std::uint8_t>(A::Image))
     return expressions::lower_image_attribute(lowering, attribute);
+  if (name != nullptr && name->attribute.predefined == static_cast<std::uint8_t>(A::LastValue))
+    if (std::optional<LoweringResult<mir::CompositeSource>> last =
+            signals::composite_signal_last_value(lowering, EntityRef{attribute.unit, name->prefix}))
+      return std::move(*last);
   return util::Err{lowering.not_supported(attribute, "attributes of this kind with composite values")};
 }
 
