@@ -1,6 +1,7 @@
 // The declarative part of a region.
 #include "elaboration/declarations.h"
 
+#include "elaboration/implicit_signals.h"
 #include "elaboration/objects.h"
 #include "elaboration/shared_variables.h"
 #include "elaboration/signals.h"
@@ -15,8 +16,6 @@ using vhdl_ast::NodeKind;
 // Declarations that elaboration must act on and does not yet.
 std::optional<std::string_view> declaration_phrase(NodeKind kind) {
   switch (kind) {
-    case NodeKind::FileDeclaration:
-      return "file declarations in design entities";
     case NodeKind::PackageInstantiationDeclaration:
       return "package instantiations in design entities";
     case NodeKind::DisconnectionSpecification:
@@ -46,6 +45,9 @@ util::Result<util::Unit, ElaborationError> elaborate_declarations(Environment& e
         return util::Err{std::move(done).error()};
       continue;
     }
+    // A subprogram of the region may read implicit signals of the region's signals.
+    if (node->kind() == NodeKind::SubprogramBody)
+      if (auto done = elaborate_implicit_signals(environment, scope, item); !done) return done;
     if (std::optional<std::string_view> phrase = declaration_phrase(node->kind()))
       return util::Err{environment.lowering.not_supported(item, scope, *phrase)};
     if (auto done = elaborate_declaration(environment, item, scope, owner); !done) return done;

@@ -10,6 +10,7 @@
 #include "elaboration/hierarchy_export.h"
 #include "elaboration/root.h"
 #include "elaboration/top.h"
+#include "runtime/api/api.h"
 #include "session/library_session.h"
 #include "telemetry/log.h"
 #include "util/fatal.h"
@@ -60,6 +61,8 @@ Outcome elaborate_in_session(const session::LibrarySession& session, std::string
 
   auto created = runtime::module::Module::create({});
   if (!created) return fail("out of memory");
+  // Text written to STD_OUTPUT keeps its place among the report lines of its cycle.
+  (*created)->files.set_output(runtime::api::write_output);
   Environment environment(session, std::move(*created), options);
 
   auto top = options.top ? find_top(environment.store, work, work_name, *options.top)

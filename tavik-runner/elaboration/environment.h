@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_set>
 
 #include "design/design.h"
@@ -25,6 +27,16 @@ struct SignalObject {
   std::uint32_t scope = 0;
 };
 
+// A file declared with open information for writing or appending, opened when the whole design has
+// elaborated: its file ID, external name, FILE_OPEN_KIND position, declaration and instance scope.
+struct PendingFileOpen {
+  std::uint64_t file = 0;
+  std::string name;
+  std::uint32_t kind = 0;
+  EntityRef declaration;
+  std::uint32_t scope = 0;
+};
+
 class Environment {
  public:
   Environment(const session::LibrarySession& session, std::unique_ptr<runtime::module::Module> module,
@@ -42,13 +54,20 @@ class Environment {
   design::Design design;
   runtime::module::Module& module;
   lowering::LoweringContext lowering;
+  // Signal objects by declaration, and implicit signals by their attribute names.
   std::unordered_map<EntityRef, SignalObject, lowering::EntityRefHash> signal_objects;
+  // The implicit signals made so far by kind, prefix leaves, parameter and value layout ('DELAYED of a
+  // composite): indexes of their records in the design.
+  std::map<std::tuple<design::ImplicitKind, std::vector<design::SignalId>, std::int64_t, std::uint64_t>,
+           std::uint32_t>
+      implicit_keys;
   std::vector<EntityRef> declarations;  // by declaration key
   std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash> declaration_keys;
   const ElaborationOptions& options;
   std::uint32_t evaluations = 0;
   ConstantPlans constant_plans;
   PackageQueue packages;
+  std::vector<PendingFileOpen> pending_file_opens;
   // Functions whose reachable callees function 0 found defined.
   std::unordered_set<std::uint32_t> checked_callees;
 };

@@ -2,15 +2,36 @@
 #include "elaboration/finish.h"
 
 #include "design/pipeline.h"
+#include "elaboration/files.h"
 #include "elaboration/resolution.h"
 #include "lowering/environment/identifier_text.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration {
 
+namespace {
+
+// The signal objects of every declaration, and the declarations that force and release assignments target.
+void record_forced_signals(Environment& environment) {
+  design::Design& design = environment.design;
+  design::Instances& instances = design.instances;
+  for (std::size_t k = 0; k < design.signal_origins.size(); ++k) {
+    auto [entry, inserted] =
+        instances.signals_by_declaration.try_emplace({design.signal_origins[k].declaration, 0});
+    if (inserted) instances.declaration_order.push_back(entry->first);
+    entry->second.push_back(design::id_of(k));
+  }
+  for (EntityRef declaration : environment.lowering.forced_signals)
+    design.force_keys.insert({environment.declaration_key(declaration), 0});
+  if (environment.lowering.forces_formals) design.force_any = true;
+}
+
+}  // namespace
+
 util::Result<util::Unit, ElaborationError> finish(Environment& environment) {
   if (auto resolved = resolve_scalar_signals(environment); !resolved) return resolved;
   if (environment.lowering.observes_activity) environment.design.observe_all_activity = true;
+  record_forced_signals(environment);
   design::ElaborationReferences references;
   auto declaration = [&environment](std::uint32_t key) -> std::optional<EntityRef> {
     if (key >= environment.declarations.size()) return std::nullopt;
@@ -33,7 +54,7 @@ util::Result<util::Unit, ElaborationError> finish(Environment& environment) {
   };
   auto passes = design::pipeline::run(design::design_passes(), environment.design, references);
   if (!passes) return util::Err{std::move(passes).error()};
-  return util::Unit{};
+  return open_pending_files(environment);
 }
 
 }  // namespace elaboration

@@ -47,39 +47,16 @@ struct DiscreteRange {
   bool contains(std::int64_t value) const { return low() <= value && value <= high(); }
 };
 
-// A scalar value of the design computed at elaboration in the scope: folded by analysis, or through
-// function 0.
-util::Result<std::int64_t, ElaborationError> evaluate_scalar(Environment& environment, std::uint32_t scope,
-                                                             EntityRef expression) {
-  if (std::optional<std::uint64_t> word = lowering::values::static_scalar(environment.store, expression))
-    return static_cast<std::int64_t>(*word);
-  EntityRef type =
-      vhdl_analyzer::recorded_type(environment.store.context(), environment::substitute(expression));
-  auto value = function0::scalar_of_subtype(environment, {expression, scope}, type, expression);
-  if (!value) return util::Err{std::move(value).error()};
-  return static_cast<std::int64_t>(value->word);
-}
-
 // The bounds of a discrete range: static ones as analysis knows them, else those of an explicit range
 // computed at elaboration.
 util::Result<DiscreteRange, ElaborationError> evaluate_range(Environment& environment, std::uint32_t scope,
                                                              EntityRef range, EntityRef at) {
-  vhdl_analyzer::Evaluator evaluator(environment.store.context());
-  if (std::optional<vhdl_analyzer::RangeBounds> bounds =
-          vhdl_analyzer::range_node_bounds(evaluator, environment::substitute(range), 0))
-    return DiscreteRange{static_cast<std::int64_t>(lowering::values::scalar_word(bounds->left)),
-                         static_cast<std::int64_t>(lowering::values::scalar_word(bounds->right)),
-                         bounds->ascending()};
-  const vhdl_ast::Node* node = environment.store.vhdl_node(range);
-  const auto* explicit_range = node != nullptr ? node->get_if<vhdl_ast::ExplicitRange>() : nullptr;
-  if (explicit_range == nullptr)
+  auto bounds = function0::evaluate_range(environment, scope, range);
+  if (!bounds) return util::Err{std::move(bounds).error()};
+  if (!*bounds)
     return util::Err{
         environment.lowering.not_supported(at, scope, "generate parameters that are not discrete")};
-  auto left = evaluate_scalar(environment, scope, EntityRef{range.unit, explicit_range->left});
-  if (!left) return util::Err{std::move(left).error()};
-  auto right = evaluate_scalar(environment, scope, EntityRef{range.unit, explicit_range->right});
-  if (!right) return util::Err{std::move(right).error()};
-  return DiscreteRange{*left, *right, explicit_range->direction == vhdl_ast::RangeDirection::To};
+  return DiscreteRange{(*bounds)->left, (*bounds)->right, (*bounds)->ascending};
 }
 
 // The type of a discrete range's values: that of an explicit range's bounds, or the subtype that a name
@@ -141,8 +118,9 @@ Outcome elaborate_body(InstanceWalk& walk, const BlockScope& scope, EntityRef bo
   child.block_configuration = block_configuration;
   if (parameter) {
     plan_constant(environment, parameter->declaration, scope.regions.back());
-    if (auto stored = store_constant(environment, parameter->declaration, child.scope,
-                                     {static_cast<std::uint64_t>(parameter->value), parameter->layout});
+    if (auto stored = store_constant(
+            environment, parameter->declaration, child.scope,
+            function0::ScalarWord{static_cast<std::uint64_t>(parameter->value), parameter->layout});
         !stored)
       return stored;
   }
@@ -170,7 +148,7 @@ util::Result<std::vector<ForConfiguration>, ElaborationError> for_configurations
        nested_configurations(environment.store, scope.block_configuration, statement)) {
     ForConfiguration entry{nested, range};
     if (nested.kind == NestedConfiguration::Kind::Index) {
-      auto value = evaluate_scalar(environment, scope.scope, nested.part);
+      auto value = function0::evaluate_scalar(environment, scope.scope, nested.part);
       if (!value) return util::Err{std::move(value).error()};
       entry.values = DiscreteRange{*value, *value, true};
     } else if (nested.kind == NestedConfiguration::Kind::Range) {
@@ -277,8 +255,8 @@ Outcome elaborate_if_generate(InstanceWalk& walk, const BlockScope& scope, Entit
   bool first = true;
   for (const vhdl_ast::GenerateBranch& branch : generate.branches) {
     if (branch.condition.is_some()) {
-      auto condition =
-          evaluate_scalar(walk.environment, scope.scope, EntityRef{statement.unit, branch.condition});
+      auto condition = function0::evaluate_scalar(walk.environment, scope.scope,
+                                                  EntityRef{statement.unit, branch.condition});
       if (!condition) return util::Err{std::move(condition).error()};
       if (*condition == 0) {
         first = false;
@@ -314,7 +292,7 @@ util::Result<bool, ElaborationError> choice_matches(Environment& environment, st
       if (!bounds) return util::Err{std::move(bounds).error()};
       return bounds->contains(value);
     }
-    auto choice_value = evaluate_scalar(environment, scope, at);
+    auto choice_value = function0::evaluate_scalar(environment, scope, at);
     if (!choice_value) return util::Err{std::move(choice_value).error()};
     return *choice_value == value;
   }
@@ -331,7 +309,7 @@ Outcome elaborate_case_generate(InstanceWalk& walk, const BlockScope& scope, Ent
   if (type_class == strings::TypeClass::Array || type_class == strings::TypeClass::Record)
     return util::Err{environment.lowering.not_supported(
         statement, scope.scope, "case generate statements with a composite expression")};
-  auto value = evaluate_scalar(environment, scope.scope, selector);
+  auto value = function0::evaluate_scalar(environment, scope.scope, selector);
   if (!value) return util::Err{std::move(value).error()};
   for (ast_core::NodeId id : generate.alternatives) {
     const vhdl_ast::Node* node = environment.store.vhdl_node(EntityRef{statement.unit, id});

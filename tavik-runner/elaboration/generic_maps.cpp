@@ -45,12 +45,16 @@ util::Result<std::vector<GenericActual>, ElaborationError> generic_actuals(
 util::Result<util::Unit, ElaborationError> elaborate_generics(Environment& environment, ast_core::UnitId unit,
                                                               const vhdl_ast::NodeList& generics,
                                                               const std::vector<GenericActual>& actuals,
-                                                              EntityRef owner, std::uint32_t scope) {
+                                                              EntityRef owner, std::uint32_t scope,
+                                                              bool recursive) {
+  std::vector<function0::KnownValue> known;
   for (std::size_t k = 0; k < generics.size; ++k) {
     GenericActual actual = k < actuals.size() ? actuals[k] : GenericActual{};
-    if (auto value = elaborate_generic(environment, EntityRef{unit, generics.data[k]}, owner, scope, actual);
-        !value)
-      return util::Err{std::move(value).error()};
+    auto value =
+        elaborate_generic(environment, EntityRef{unit, generics.data[k]}, owner, scope, actual, known);
+    if (!value) return util::Err{std::move(value).error()};
+    // The actuals of an instance of an enclosing design entity name the enclosing instance's generics.
+    if (!recursive) known.push_back(std::move(*value));
   }
   return util::Unit{};
 }

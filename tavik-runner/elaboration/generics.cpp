@@ -3,18 +3,21 @@
 
 #include <vector>
 
+#include "elaboration/function0/composite_values.h"
 #include "elaboration/function0/scalar_values.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/values/scalar_subtypes.h"
+#include "memory/segmented_address.h"
 #include "util/utf8.h"
+#include "vhdl/analyzer/static_types.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration {
 
 namespace {
 
-using Answer = util::Result<function0::ScalarWord, ElaborationError>;
+using Answer = util::Result<function0::KnownValue, ElaborationError>;
 
 // A `NAME=VALUE` assignment split at its first "=": the name trimmed and in lower case, the value as given.
 struct Assignment {
@@ -52,10 +55,25 @@ std::string generic_name(const vhdl_ast::InterfaceObjectDeclaration& generic) {
   return environment::identifier_text(generic.name.identifier);
 }
 
+// What a generic of a type that is neither scalar nor composite is refused as; none for a composite.
+std::optional<std::string_view> unsupported_class(Environment& environment, EntityRef subtype) {
+  switch (vhdl_analyzer::type_class_of(environment.store.context(), subtype)) {
+    case strings::TypeClass::Array:
+    case strings::TypeClass::Record:
+      return std::nullopt;
+    case strings::TypeClass::File:
+      return "generics of file types";
+    case strings::TypeClass::Protected:
+      return "generics of protected types";
+    default:
+      return "generics of access types";
+  }
+}
+
 }  // namespace
 
 Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef owner, std::uint32_t scope,
-                         const GenericActual& actual) {
+                         const GenericActual& actual, std::span<const function0::KnownValue> known) {
   lowering::LoweringContext& context = environment.lowering;
   auto node = environment.store.read(generic);
   if (!node) return util::Err{ElaborationError{runtime::module::OtherError{node.error().message()}}};
@@ -65,35 +83,50 @@ Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef 
   EntityRef subtype = lowering::values::object_subtype(environment.store, generic);
   auto scalar = lowering::layouts::subtype_of_name(environment.store, subtype);
   if (!scalar) return util::Err{context.error_at(generic, scope, std::move(scalar).error().message)};
-  if (!*scalar) return util::Err{context.not_supported(generic, scope, "generics of composite types")};
-  plan_constant(environment, generic, owner);
-  function0::Site site{generic, scope};
-  Answer value = function0::ScalarWord{};
-  switch (actual.kind) {
-    case GenericActual::Kind::Text: {
-      std::optional<std::string> bytes = latin1_bytes(actual.text);
-      if (!bytes)
-        return util::Err{context.error_at(
-            generic, scope, "the value of generic \"" + generic_name(*object) + "\" is not Latin-1")};
-      value = function0::parse_scalar(environment, site, subtype, *bytes);
-      break;
-    }
-    case GenericActual::Kind::Expression:
-      value = function0::scalar_of_subtype(environment, {actual.expression, actual.scope}, subtype,
-                                           actual.expression);
-      break;
-    case GenericActual::Kind::Open:
-      if (!object->default_value.is_some())
-        return util::Err{
-            context.error_at(generic, scope, "generic \"" + generic_name(*object) + "\" has no value")};
-      value = function0::scalar_of_subtype(environment, site, subtype,
-                                           EntityRef{generic.unit, object->default_value});
-      break;
+  if (!*scalar) {
+    if (std::optional<std::string_view> phrase = unsupported_class(environment, subtype))
+      return util::Err{context.not_supported(generic, scope, *phrase)};
   }
-  if (!value) return value;
+  std::string name = generic_name(*object);
+  bool composite = !*scalar;
+  if (actual.kind == GenericActual::Kind::Open && !object->default_value.is_some())
+    return util::Err{context.error_at(generic, scope, "generic \"" + name + "\" has no value")};
+  plan_constant(environment, generic, owner);
+  function0::Site site{generic, scope, known};
+  EntityRef initial = actual.kind == GenericActual::Kind::Expression
+                          ? actual.expression
+                          : EntityRef{generic.unit, object->default_value};
+  // An actual of a generic map is read in the scope of the map, with its own position.
+  if (actual.kind == GenericActual::Kind::Expression) site = {actual.expression, actual.scope, known};
+  if (composite) {
+    util::Result<function0::CompositeWord, ElaborationError> value =
+        actual.kind == GenericActual::Kind::Text
+            ? function0::composite_of_text(environment, site, generic, name, actual.text)
+            : function0::composite_of_declaration(environment, site, generic, initial);
+    if (!value) return util::Err{std::move(value).error()};
+    if (auto stored = store_constant(environment, generic, scope, *value); !stored)
+      return util::Err{std::move(stored).error()};
+    return function0::KnownValue{
+        generic, lowering::lowered::Composite{lowering::ScalarValue::immediate(memory::make_address(
+                                                  memory::Segment::ReadOnlyHeap, value->data)),
+                                              lowering::ScalarValue::immediate(value->layout)}};
+  }
+  util::Result<function0::ScalarWord, ElaborationError> value = function0::ScalarWord{};
+  if (actual.kind == GenericActual::Kind::Text) {
+    std::optional<std::string> bytes = latin1_bytes(actual.text);
+    if (!bytes)
+      return util::Err{
+          context.error_at(generic, scope, "the value of generic \"" + name + "\" is not Latin-1")};
+    value = function0::parse_scalar(environment, site, subtype, *bytes);
+  } else {
+    value = function0::scalar_of_subtype(environment, site, subtype, initial);
+  }
+  if (!value) return util::Err{std::move(value).error()};
   if (auto stored = store_constant(environment, generic, scope, *value); !stored)
     return util::Err{std::move(stored).error()};
-  return value;
+  return function0::KnownValue{generic,
+                               lowering::lowered::Scalar{lowering::ScalarValue::immediate(value->word),
+                                                         lowering::ScalarValue::immediate(value->layout)}};
 }
 
 Done bind_root_generics(Environment& environment, EntityRef entity, std::uint32_t scope,
@@ -103,6 +136,7 @@ Done bind_root_generics(Environment& environment, EntityRef entity, std::uint32_
   split.reserve(assignments.size());
   for (const std::string& text : assignments) split.push_back(split_assignment(text));
   std::vector<bool> used(split.size(), false);
+  std::vector<function0::KnownValue> known;
   for (ast_core::NodeId id : declaration.generics) {
     EntityRef generic{entity.unit, id};
     GenericActual actual;
@@ -117,8 +151,9 @@ Done bind_root_generics(Environment& environment, EntityRef entity, std::uint32_
         actual.text = split[i].value;
       }
     }
-    if (auto value = elaborate_generic(environment, generic, entity, scope, actual); !value)
-      return util::Err{std::move(value).error()};
+    auto value = elaborate_generic(environment, generic, entity, scope, actual, known);
+    if (!value) return util::Err{std::move(value).error()};
+    known.push_back(std::move(*value));
   }
   for (std::size_t i = 0; i < split.size(); ++i) {
     if (used[i]) continue;

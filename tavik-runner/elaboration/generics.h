@@ -27,13 +27,13 @@ struct GenericActual {
 };
 
 // Gives a constant generic of the design entity `owner` its value in the instance `scope`: the actual
-// checked against the generic's subtype, or the default. Answers the value. Generic types, subprograms and
-// packages and generics of composite types are refused as not yet supported; no actual and no default is
-// `generic "<name>" has no value`.
-util::Result<function0::ScalarWord, ElaborationError> elaborate_generic(Environment& environment,
-                                                                        EntityRef generic, EntityRef owner,
-                                                                        std::uint32_t scope,
-                                                                        const GenericActual& actual);
+// checked against the generic's subtype, or the default. An actual of a generic map is read in its own scope
+// knowing the values of the instance's generics elaborated before (`known`). Answers the value as code
+// binds it. Generic types, subprograms and packages and generics of access, file and protected types are
+// refused as not yet supported; no actual and no default is `generic "<name>" has no value`.
+util::Result<function0::KnownValue, ElaborationError> elaborate_generic(
+    Environment& environment, EntityRef generic, EntityRef owner, std::uint32_t scope,
+    const GenericActual& actual, std::span<const function0::KnownValue> known);
 
 // Gives every generic of the root entity its value: the last of the run's `NAME=VALUE` assignments that
 // names it, else its default; then refuses the first assignment that names no generic.

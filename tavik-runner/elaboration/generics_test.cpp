@@ -117,6 +117,86 @@ TEST(RootGenerics, RefuseAssignmentsAndValuesThatDoNotFit) {
   }
 }
 
+TEST(RootGenerics, OfArraysOfCharacterLiteralsTakeTheCharactersOfTheAssignment) {
+  const std::string generics =
+      "n : integer := 3; s : string := \"x\"; b : bit_vector := \"0\"; "
+      "v : ieee.std_logic_1164.std_logic_vector(3 downto 0) := \"0000\"";
+  const std::string image =
+      "integer'image(n) & \" \" & s & \" \" & to_string(b) & \" \" & integer'image(s'length) & \" \" & "
+      "ieee.std_logic_1164.to_string(v) & integer'image(v'left)";
+  std::vector<Case> cases = {
+      {"defaults", {}, "3 x 0 1 00003"},
+      {"a string", {"S=abc"}, "3 abc 0 3 00003"},
+      {"an empty string", {"s="}, "3  0 0 00003"},
+      {"a string with blanks kept", {"s= a b"}, "3  a b 0 4 00003"},
+      {"a bit_vector of another length", {"b=10110"}, "3 x 10110 1 00003"},
+      {"a constrained std_logic_vector takes its own bounds", {"v=01ZX"}, "3 x 0 1 01ZX3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_design("library ieee;\n" + bench(generics, "", image), with_generics(c.assignments));
+    EXPECT_EQ(run.elaboration, "");
+    EXPECT_EQ(run.output, "tb.vhd:8:5:@0 fs:(report note): " + c.report + " (:tb:)\n");
+    EXPECT_EQ(run.status, 0u);
+  }
+}
+
+TEST(RootGenerics, OfCompositeTypesRefuseAssignmentsThatDoNotFit) {
+  std::vector<Refusal> cases = {
+      {"a character of no element literal",
+       "b : bit_vector := \"0\"",
+       {"B=012"},
+       "tb.vhd:2:12:(elaboration error): the value of generic \"b\" has a character of no element literal "
+       "(:tb:)"},
+      {"a character above Latin-1",
+       "s : string := \"x\"",
+       {"s=\xe2\x82\xac"},
+       "tb.vhd:2:12:(elaboration error): the value of generic \"s\" has a character of no element literal "
+       "(:tb:)"},
+      {"a length other than the subtype's",
+       "b : bit_vector(1 to 2) := \"00\"",
+       {"b=101"},
+       "tb.vhd:2:12:(elaboration error): element count does not match (:tb:)"},
+      {"an array of integers",
+       "a : integer_vector := (1, 2)",
+       {"a=12"},
+       "tb.vhd:2:12:(elaboration error): generic \"a\" of this type cannot be set with -g (:tb:)"},
+      {"no value for a string generic",
+       "s : string",
+       {},
+       "tb.vhd:2:12:(elaboration error): generic \"s\" has no value (:tb:)"},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_design(bench(c.generics, "", "\"x\""), with_generics(c.assignments));
+    EXPECT_EQ(run.elaboration, c.error);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.status, 1u);
+  }
+}
+
+TEST(InstanceGenerics, ReadTheGenericsBeforeThemInTheirSubtypes) {
+  auto run = run_design(
+      "entity leaf is\n"
+      "  generic (n : natural; m : integer range 0 to n; v : bit_vector(n - 1 downto 0));\n"
+      "end entity;\n"
+      "architecture a of leaf is\n"
+      "begin\n"
+      "  process begin\n"
+      "    report integer'image(m) & \" \" & to_string(v) & \" \" & integer'image(v'left);\n"
+      "    wait;\n"
+      "  end process;\n"
+      "end architecture;\n"
+      "entity tb is end entity;\n"
+      "architecture a of tb is\n"
+      "  constant n : natural := 1;\n"
+      "begin\n"
+      "  u : entity work.leaf generic map (n => n + 2, m => 3, v => \"101\");\n"
+      "end architecture;\n");
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output, "tb.vhd:7:5:@0 fs:(report note): 3 101 2 (:tb:u:)\n");
+}
+
 TEST(RootGenerics, AConstantOutsideItsSubtypeFailsAtItsDeclaration) {
   auto run = run_design(bench("g : integer := 9", "  constant c : integer range 0 to 7 := g;\n", "\"x\""));
   EXPECT_EQ(run.elaboration, "tb.vhd:5:3:(elaboration error): value does not belong to subtype (:tb:)");

@@ -82,8 +82,11 @@ Outcome elaborate_in_instance(InstanceWalk& walk, const BlockScope& parent, cons
                               const std::string& instance_name) {
   Environment& environment = walk.environment;
   const auto& entity = environment.store.vhdl_node(bound.entity)->get<vhdl_ast::EntityDeclaration>();
+  // The walk holds this instance's entity last.
+  bool recursive =
+      std::find(walk.entities.begin(), walk.entities.end() - 1, bound.entity) != walk.entities.end() - 1;
   if (auto done = elaborate_generics(environment, bound.entity.unit, entity.generics, bound.generics,
-                                     bound.entity, scope);
+                                     bound.entity, scope, recursive);
       !done)
     return done;
   auto ports = elaborate_ports(environment, parent.scope, scope, instance, bound.ports);

@@ -1,6 +1,8 @@
 // Declared objects of design entities and packages.
 #include "elaboration/objects.h"
 
+#include "elaboration/files.h"
+#include "elaboration/function0/composite_values.h"
 #include "elaboration/function0/scalar_values.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_expressions.h"
@@ -37,22 +39,27 @@ Done elaborate_constant(Environment& environment, EntityRef item, std::uint32_t 
     if (!owner.is_set()) return util::Unit{};
     return util::Err{environment.lowering.error_at(item, scope, std::move(scalar).error().message)};
   }
-  if (!*scalar) {
-    // Names of a composite constant whose value analysis knows read that value.
-    if (!owner.is_set() || lowering::values::static_value(environment.store, value)) return util::Unit{};
-    return util::Err{environment.lowering.not_supported(item, scope, "constants of composite types")};
-  }
+  // Names of a composite constant whose value analysis knows read that value.
+  if (!*scalar && lowering::values::static_value(environment.store, value)) return util::Unit{};
   std::uint32_t id = plan_constant(environment, item, owner);
   if (constant.reference.is_set() && constant.reference != item)
     environment.lowering.constants.try_emplace(constant.reference, id);
-  auto evaluated = function0::scalar_of_subtype(environment, {item, scope}, subtype, value);
-  if (!evaluated) {
-    if (!waits_for_use(owner, evaluated.error())) return util::Err{std::move(evaluated).error()};
+  auto stored = [&]() -> Done {
+    if (!*scalar) {
+      auto evaluated = function0::composite_of_declaration(environment, {item, scope}, item, value);
+      if (!evaluated) return util::Err{std::move(evaluated).error()};
+      return store_constant(environment, item, scope, *evaluated);
+    }
+    auto evaluated = function0::scalar_of_subtype(environment, {item, scope}, subtype, value);
+    if (!evaluated) return util::Err{std::move(evaluated).error()};
+    return store_constant(environment, item, scope, *evaluated);
+  }();
+  if (!stored && waits_for_use(owner, stored.error())) {
     environment.lowering.constants.erase(item);
     environment.lowering.constants.erase(constant.reference);
     return util::Unit{};
   }
-  return store_constant(environment, item, scope, *evaluated);
+  return stored;
 }
 
 // Whether the alias names a whole object (or no object at all), not an element or a slice of one.
@@ -134,16 +141,20 @@ std::uint32_t plan_constant(Environment& environment, EntityRef declaration, Ent
 
 Done store_constant(Environment& environment, EntityRef declaration, std::uint32_t scope,
                     const function0::ScalarWord& value) {
+  auto cell = runtime::module::push_word_constant(environment.module, value.word);
+  if (!cell) return util::Err{exhausted()};
+  return store_constant(environment, declaration, scope, function0::CompositeWord{*cell, value.layout});
+}
+
+Done store_constant(Environment& environment, EntityRef declaration, std::uint32_t scope,
+                    const function0::CompositeWord& value) {
   auto planned = environment.lowering.constants.find(declaration);
   TAVIK_ASSERT(planned != environment.lowering.constants.end(), "a stored constant has a scoped ID");
-  runtime::module::Module& module = environment.module;
-  auto cell = runtime::module::push_word_constant(module, value.word);
-  if (!cell) return util::Err{exhausted()};
   TAVIK_ASSERT(~scope < environment.lowering.scopes.size(), "a constant is stored in a scope of the design");
   std::uint32_t instance = environment.lowering.scopes[~scope].scope_id;
-  runtime::module::ScopeTables& tables = module.scope(instance, planned->second);
+  runtime::module::ScopeTables& tables = environment.module.scope(instance, planned->second);
   runtime::module::set_constant_entry(tables, planned->second,
-                                      {1, *cell, memory::segment_offset(value.layout)});
+                                      {1, value.data, memory::segment_offset(value.layout)});
   return util::Unit{};
 }
 
@@ -153,6 +164,11 @@ Done elaborate_declaration(Environment& environment, EntityRef item, std::uint32
   switch ((*node)->kind()) {
     case NodeKind::ConstantDeclaration:
       return elaborate_constant(environment, item, scope, owner);
+    case NodeKind::FileDeclaration: {
+      Done done = elaborate_file(environment, item, scope, !owner.is_set());
+      if (!done && waits_for_use(owner, done.error())) return util::Unit{};
+      return done;
+    }
     case NodeKind::AliasDeclaration: {
       Done done = elaborate_alias(environment, item, scope);
       if (!done && waits_for_use(owner, done.error())) return util::Unit{};

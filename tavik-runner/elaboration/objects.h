@@ -1,5 +1,5 @@
-// Declared objects of design entities, blocks and packages that elaboration gives values: scalar constants
-// (their values computed through function 0 when analysis could not fold them) and the checks of aliases.
+// Declared objects of design entities, blocks and packages that elaboration gives values: constants (their
+// values computed through function 0 when analysis could not fold them), files and the checks of aliases.
 #pragma once
 
 #include <cstdint>
@@ -11,19 +11,21 @@ namespace elaboration {
 
 using Done = util::Result<util::Unit, ElaborationError>;
 
-// Gives a scalar constant or generic its scoped ID, once, and makes code read it through that ID: in the
+// Gives a constant or generic its scoped ID, once, and makes code read it through that ID: in the
 // instance tables of the design entity `owner`, or in the global tables when `owner` is unset.
 std::uint32_t plan_constant(Environment& environment, EntityRef declaration, EntityRef owner);
 
 // Stores the value of a planned constant or generic in the tables of the scope (an instance scope, or any
-// scope for a global ID).
+// scope for a global ID): a scalar in a cell of its own, a composite where function 0 left it.
 Done store_constant(Environment& environment, EntityRef declaration, std::uint32_t scope,
                     const function0::ScalarWord& value);
+Done store_constant(Environment& environment, EntityRef declaration, std::uint32_t scope,
+                    const function0::CompositeWord& value);
 
-// Elaborates one declarative item in the scope when it is a constant, an alias or a nested package (others
-// are left to the caller). `owner` is the design entity whose instance tables number the item's objects;
-// unset for a package declaration or body, whose items that elaboration cannot give a value yet are left
-// alone so that only a use of them fails.
+// Elaborates one declarative item in the scope when it is a constant, a file, an alias or a nested package
+// (others are left to the caller). `owner` is the design entity whose instance tables number the item's
+// objects; unset for a package declaration or body, whose items that elaboration cannot give a value yet are
+// left alone so that only a use of them fails.
 Done elaborate_declaration(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner);
 
 }  // namespace elaboration

@@ -60,6 +60,15 @@ TEST(Constants, ValuesComputedAtElaborationAreReadByProcessesAndSubprograms) {
        "  function plus_k(x : integer) return integer is begin return x + k; end function;\n",
        "integer'image(plus_k(1))", "37"},
       {"a composite constant that analysis folds", "  constant s : string := \"abc\";\n", "s", "abc"},
+      {"a composite constant computed at elaboration",
+       "  constant a : bit_vector(1 to 2) := (others => bit'val(c mod 2));\n", "to_string(a)", "00"},
+      {"a string constant taking the bounds of its value",
+       "  constant t : string := integer'image(c) & \"!\";\n", "t & integer'image(t'left)", "6!1"},
+      {"a record constant read by a subprogram",
+       "  type pair is record a, b : integer; end record;\n"
+       "  constant p : pair := (c, d);\n"
+       "  function sum return integer is begin return p.a + p.b; end function;\n",
+       "integer'image(sum)", "13"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,8 +100,10 @@ TEST(Constants, ErrorsOfTheirValuesAreLocatedAtTheDeclaration) {
   std::vector<std::pair<std::string, std::string>> cases = {
       {"  constant a : integer range 0 to 5 := c;\n",
        "tb.vhd:16:3:(elaboration error): value does not belong to subtype (:tb:)"},
-      {"  constant a : bit_vector(1 to 2) := (others => bit'val(c mod 2));\n",
-       "tb.vhd:16:3:(elaboration error): not yet supported: constants of composite types (:tb:)"},
+      {"  constant a : bit_vector(1 to 2) := (1 to c => '0');\n",
+       "tb.vhd:16:38:(elaboration error): index does not belong to the index range (:tb:)"},
+      {"  constant a : string(1 to 2) := integer'image(c);\n",
+       "tb.vhd:16:3:(elaboration error): element count does not match (:tb:)"},
       {"  function f return integer is begin return 1 / (c - 6); end function;\n"
        "  constant a : integer := f;\n",
        "tb.vhd:16:45:(elaboration error): division by zero (:tb:)"},
@@ -103,6 +114,43 @@ TEST(Constants, ErrorsOfTheirValuesAreLocatedAtTheDeclaration) {
     EXPECT_EQ(run.elaboration, error);
     EXPECT_EQ(run.output, "");
   }
+}
+
+TEST(Constants, OfCompositeTypesFromGenericsAndPackageFunctions) {
+  auto run = run_design(
+      "library ieee;\n"
+      "use ieee.std_logic_1164.all;\n"
+      "use ieee.numeric_std.all;\n"
+      "package rom_pkg is\n"
+      "  type rom_t is array (0 to 3) of std_logic_vector(7 downto 0);\n"
+      "  function init_rom(seed : natural) return rom_t;\n"
+      "end package;\n"
+      "package body rom_pkg is\n"
+      "  function init_rom(seed : natural) return rom_t is\n"
+      "    variable r : rom_t;\n"
+      "  begin\n"
+      "    for i in r'range loop r(i) := std_logic_vector(to_unsigned(seed * i, 8)); end loop;\n"
+      "    return r;\n"
+      "  end function;\n"
+      "end package body;\n"
+      "library ieee;\n"
+      "use ieee.std_logic_1164.all;\n"
+      "use ieee.numeric_std.all;\n"
+      "use work.rom_pkg.all;\n"
+      "entity tb is\n"
+      "  generic (N : natural := 5; INIT : std_logic_vector(3 downto 0) := \"1010\");\n"
+      "end entity;\n"
+      "architecture a of tb is\n"
+      "  constant C : std_logic_vector(7 downto 0) := std_logic_vector(to_unsigned(N, 8));\n"
+      "  constant TABLE : rom_t := init_rom(N);\n"
+      "begin\n"
+      "  process begin\n"
+      "    report to_hstring(C) & \" \" & to_hstring(TABLE(3)) & \" \" & to_string(INIT);\n"
+      "    wait;\n"
+      "  end process;\n"
+      "end architecture;\n");
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output, "tb.vhd:28:5:@0 fs:(report note): 05 0F 1010 (:tb:)\n");
 }
 
 // Each evaluation reads the constants before it from their tables, whatever their number.

@@ -2,6 +2,7 @@
 #include "elaboration/ports.h"
 
 #include "elaboration/function0/scalar_values.h"
+#include "elaboration/implicit_signals.h"
 #include "elaboration/signals.h"
 #include "lowering/calls/subprograms.h"
 #include "lowering/environment/generic_substitution.h"
@@ -98,6 +99,15 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
       return Connection{Connection::Kind::Signal, info.first, 0, {}};
     }
   }
+  // An implicit signal such as `s'DELAYED(1 ns)` is a signal of its own.
+  if (auto implicit = environment.signal_objects.find(port.actual);
+      node->kind() == NodeKind::AttributeName && mode == design::PortMode::In &&
+      implicit != environment.signal_objects.end()) {
+    const design::SignalInfo& info = environment.design.signal(implicit->second.object);
+    if (info.count != 1 || info.composite)
+      return util::Err{environment.lowering.not_supported(port.actual, scope, "composite port actuals")};
+    return Connection{Connection::Kind::Signal, info.first, 0, {}};
+  }
   if (names_part_of_signal(environment, expression))
     return util::Err{environment.lowering.not_supported(port.actual, scope, "composite port actuals")};
   if (mode != design::PortMode::In)
@@ -178,6 +188,9 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
   modes.reserve(ports.size());
   connections.reserve(ports.size());
   for (const PortActual& port : ports) {
+    if (port.actual.is_set())
+      if (auto implicit = elaborate_implicit_signals(environment, enclosing_scope, port.actual); !implicit)
+        return util::Err{std::move(implicit).error()};
     auto mode = port_mode(environment, port.formal, scope);
     if (!mode) return util::Err{std::move(mode).error()};
     auto connected = connection(environment, enclosing_scope, port, *mode);

@@ -6,6 +6,7 @@
 #include "elaboration/declarations.h"
 #include "elaboration/generates.h"
 #include "elaboration/generic_maps.h"
+#include "elaboration/implicit_signals.h"
 #include "elaboration/instances.h"
 #include "elaboration/ports.h"
 #include "elaboration/signals.h"
@@ -40,6 +41,8 @@ void add_process(Environment& environment, const BlockScope& scope, std::uint32_
 
 Outcome elaborate_process(Environment& environment, const BlockScope& scope, EntityRef statement,
                           const vhdl_ast::ProcessStatement& process) {
+  if (auto implicit = elaborate_implicit_signals(environment, scope.scope, statement); !implicit)
+    return implicit;
   auto process_id = runtime::module::id_of(environment.module.processes.size());
   auto drivers = process_drivers(environment, statement, scope.scope, process_id);
   if (!drivers) return util::Err{std::move(drivers).error()};
@@ -68,6 +71,8 @@ Outcome elaborate_equivalent_process(Environment& environment, const BlockScope&
     return util::Err{
         environment.lowering.not_supported(statement, scope.scope, concurrent_phrase(node.kind()))};
   }
+  if (auto implicit = elaborate_implicit_signals(environment, scope.scope, statement); !implicit)
+    return implicit;
   auto process_id = runtime::module::id_of(environment.module.processes.size());
   std::vector<std::pair<EntityRef, bool>> targets;
   if (target) targets.push_back(*target);
@@ -90,7 +95,7 @@ Outcome elaborate_block(InstanceWalk& walk, const BlockScope& scope, EntityRef s
                                   block.generic_map);
   if (!generics) return util::Err{std::move(generics).error()};
   if (auto done = elaborate_generics(environment, statement.unit, block.generics, *generics,
-                                     scope.regions.back(), scope.scope);
+                                     scope.regions.back(), scope.scope, false);
       !done)
     return done;
   std::size_t bound = walk.bound.size();

@@ -91,6 +91,26 @@ for options in "-frelaxed" "-f relaxed" "-frelaxed-rules" "--relaxed" "-fsynopsy
   check "option $options accepted" [ $? -eq 0 ]
 done
 
+# A vendor wrapper specifies attributes of its ports in the architecture: an error, a warning when relaxed.
+fresh
+cat > wrapper.vhd <<'VHDL'
+entity wrapper is
+  port (clk : in bit);
+end entity wrapper;
+architecture a of wrapper is
+  attribute x_interface_info : string;
+  attribute x_interface_info of clk : signal is "xilinx.com:signal:clock:1.0 clk CLK";
+begin
+end architecture a;
+VHDL
+"$tavik" analyze wrapper.vhd > out.txt 2> err.txt
+check "port attribute in the architecture exits 1" [ $? -eq 1 ]
+check "port attribute in the architecture is an error" grep -q '^error\[specification-not-allowed\]' err.txt
+"$tavik" analyze --relaxed wrapper.vhd > out.txt 2> err.txt
+check "port attribute in the architecture relaxed exits 0" [ $? -eq 0 ]
+check "port attribute in the architecture relaxed is a warning" \
+  grep -q '^warning\[specification-not-allowed\]' err.txt
+
 # No cache folder: one no-cache-directory report, exit 1, nothing saved.
 fresh
 write_ok

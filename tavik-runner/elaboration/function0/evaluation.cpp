@@ -42,11 +42,14 @@ Function0::Function0(Environment& environment, const Site& site)
   lowering_.kind = lowering::FunctionLowering::Kind::Function0;
   lowering_.elaboration_mode = true;
   lowering_.location = site.node;
+  for (const KnownValue& known : site.known)
+    lowering_.bindings.insert_or_assign(known.declaration, known.value);
 }
 
-Answer Function0::run_scalar(lowering::ScalarValue value, lowering::ScalarValue layout) {
-  lowering_.push(mir::ins::CopyScalar{value, mir::LocalIndex{0}});
-  lowering_.push(mir::ins::CopyScalar{layout, mir::LocalIndex{1}});
+util::Result<runtime::interpreter::RunResult, ElaborationError> Function0::run(lowering::ScalarValue first,
+                                                                               lowering::ScalarValue second) {
+  lowering_.push(mir::ins::CopyScalar{first, mir::LocalIndex{0}});
+  lowering_.push(mir::ins::CopyScalar{second, mir::LocalIndex{1}});
   lowering_.push(mir::ins::Return{});
   mir::FunctionDefinition definition = lowering_.builder.finish();
   // Lowering a callee may evaluate values of its own, so it runs before entry 0 is taken.
@@ -76,6 +79,13 @@ Answer Function0::run_scalar(lowering::ScalarValue value, lowering::ScalarValue 
     return util::Err{runtime::module::function_0_result(
         module, paths, record.end, {instance, environment_.lowering.position(site_.node)})};
   }
+  return std::move(*result);
+}
+
+Answer Function0::run_scalar(lowering::ScalarValue value, lowering::ScalarValue layout) {
+  auto result = run(value, layout);
+  if (!result) return util::Err{std::move(result).error()};
+  runtime::module::Module& module = environment_.module;
   runtime::evaluation::EvaluatedValue words = runtime::evaluation::word_value(result->words);
   auto copied = runtime::evaluation::copy_layout(module, result->temp.base(), words.layout);
   runtime::interpreter::release_stacks(std::move(*result));
@@ -83,11 +93,21 @@ Answer Function0::run_scalar(lowering::ScalarValue value, lowering::ScalarValue 
   return ScalarWord{words.word, memory::make_address(memory::Segment::ReadOnlyHeap, *copied)};
 }
 
+util::Result<CompositeWord, ElaborationError> Function0::run_composite(mir::CompositeSource value) {
+  auto result = run(value.base, value.layout);
+  if (!result) return util::Err{std::move(result).error()};
+  runtime::module::Module& module = environment_.module;
+  runtime::evaluation::EvaluatedValue words = runtime::evaluation::composite_value(result->words);
+  auto persisted = runtime::evaluation::persist_value(module, result->temp.base(), words);
+  runtime::interpreter::release_stacks(std::move(*result));
+  if (!persisted) return util::Err{other("out of memory")};
+  return CompositeWord{persisted->first, persisted->second};
+}
+
 util::Result<util::Unit, ElaborationError> Function0::run_effects() {
-  std::uint64_t layout = memory::make_address(
-      memory::Segment::ReadOnlyHeap, environment_.module.builtin_layout(runtime::module::BuiltinLayout::Id));
-  auto ran = run_scalar(lowering::ScalarValue::immediate(0), lowering::ScalarValue::immediate(layout));
-  if (!ran) return util::Err{std::move(ran).error()};
+  auto result = run(lowering::ScalarValue::immediate(0), lowering::ScalarValue::immediate(0));
+  if (!result) return util::Err{std::move(result).error()};
+  runtime::interpreter::release_stacks(std::move(*result));
   return util::Unit{};
 }
 

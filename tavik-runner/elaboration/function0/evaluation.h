@@ -3,21 +3,38 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "elaboration/environment.h"
+#include "runtime/interpreter/entry.h"
 
 namespace elaboration::function0 {
 
-// Where an evaluation happens: the node whose position its checks and errors carry, and the instance scope
-// (the complement of its index) whose objects it reads.
+// A declaration whose value an evaluation knows before it runs, as the generics of an instance elaborated
+// so far while a generic map evaluated in the parent's scope reads them.
+struct KnownValue {
+  EntityRef declaration;
+  lowering::LoweredValue value;
+};
+
+// Where an evaluation happens: the node whose position its checks and errors carry, the instance scope
+// (the complement of its index) whose objects it reads, and the values it knows.
 struct Site {
   EntityRef node;
   std::uint32_t scope = 0;
+  std::span<const KnownValue> known = {};
 };
 
 // A scalar computed at elaboration: its word and the read-only heap address of its subtype's layout.
 struct ScalarWord {
   std::uint64_t word = 0;
+  std::uint64_t layout = 0;
+};
+
+// A composite computed at elaboration: the read-only heap offset of its bytes and the read-only heap address
+// of its layout.
+struct CompositeWord {
+  std::uint64_t data = 0;
   std::uint64_t layout = 0;
 };
 
@@ -34,10 +51,16 @@ class Function0 {
   // out. A run-time error is located at its own site or at this one; STOP and FINISH end with their status.
   util::Result<ScalarWord, ElaborationError> run_scalar(lowering::ScalarValue value,
                                                         lowering::ScalarValue layout);
-  // Finishes and runs the function as `run_scalar` does, for its effects only.
+  // As `run_scalar` for a composite value, whose bytes and layout are copied to the read-only heap.
+  util::Result<CompositeWord, ElaborationError> run_composite(mir::CompositeSource value);
+  // Finishes and runs the function for its effects only.
   util::Result<util::Unit, ElaborationError> run_effects();
 
  private:
+  // Finishes, defines, checks and runs the function with the two result operands.
+  util::Result<runtime::interpreter::RunResult, ElaborationError> run(lowering::ScalarValue first,
+                                                                      lowering::ScalarValue second);
+
   Environment& environment_;
   Site site_;
   lowering::FunctionLowering lowering_;

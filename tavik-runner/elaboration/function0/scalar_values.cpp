@@ -4,12 +4,16 @@
 #include <bit>
 
 #include "lowering/composites/constant_values.h"
+#include "lowering/environment/generic_substitution.h"
 #include "lowering/expressions/images.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
+#include "vhdl/analyzer/evaluate_static.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/ast/node.h"
 
 namespace elaboration::function0 {
 
@@ -80,6 +84,37 @@ Answer scalar_of_subtype(Environment& environment, const Site& site, EntityRef s
     value = ScalarValue::local(left);
   }
   return function.run_scalar(value, *layout);
+}
+
+util::Result<std::int64_t, ElaborationError> evaluate_scalar(Environment& environment, std::uint32_t scope,
+                                                             EntityRef expression) {
+  if (std::optional<std::uint64_t> word = lowering::values::static_scalar(environment.store, expression))
+    return static_cast<std::int64_t>(*word);
+  EntityRef type =
+      vhdl_analyzer::recorded_type(environment.store.context(), environment::substitute(expression));
+  auto value = scalar_of_subtype(environment, {expression, scope}, type, expression);
+  if (!value) return util::Err{std::move(value).error()};
+  return static_cast<std::int64_t>(value->word);
+}
+
+util::Result<std::optional<RangeBounds>, ElaborationError> evaluate_range(Environment& environment,
+                                                                          std::uint32_t scope,
+                                                                          EntityRef range) {
+  vhdl_analyzer::Evaluator evaluator(environment.store.context());
+  if (std::optional<vhdl_analyzer::RangeBounds> bounds =
+          vhdl_analyzer::range_node_bounds(evaluator, environment::substitute(range), 0))
+    return std::optional<RangeBounds>{RangeBounds{
+        static_cast<std::int64_t>(lowering::values::scalar_word(bounds->left)),
+        static_cast<std::int64_t>(lowering::values::scalar_word(bounds->right)), bounds->ascending()}};
+  const vhdl_ast::Node* node = environment.store.vhdl_node(range);
+  const auto* explicit_range = node != nullptr ? node->get_if<vhdl_ast::ExplicitRange>() : nullptr;
+  if (explicit_range == nullptr) return std::optional<RangeBounds>{};
+  auto left = evaluate_scalar(environment, scope, EntityRef{range.unit, explicit_range->left});
+  if (!left) return util::Err{std::move(left).error()};
+  auto right = evaluate_scalar(environment, scope, EntityRef{range.unit, explicit_range->right});
+  if (!right) return util::Err{std::move(right).error()};
+  return std::optional<RangeBounds>{
+      RangeBounds{*left, *right, explicit_range->direction == vhdl_ast::RangeDirection::To}};
 }
 
 Answer parse_scalar(Environment& environment, const Site& site, EntityRef subtype, std::string_view text) {

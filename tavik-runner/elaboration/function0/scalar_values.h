@@ -3,6 +3,8 @@
 // line.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "elaboration/function0/evaluation.h"
@@ -13,6 +15,24 @@ namespace elaboration::function0 {
 // no expression. Takes the value analysis computed, without function 0, when it lies in a static subtype.
 util::Result<ScalarWord, ElaborationError> scalar_of_subtype(Environment& environment, const Site& site,
                                                              EntityRef subtype, EntityRef expression);
+
+// A scalar value of the design computed at elaboration in the scope: folded by analysis, or through
+// function 0 against the expression's type.
+util::Result<std::int64_t, ElaborationError> evaluate_scalar(Environment& environment, std::uint32_t scope,
+                                                             EntityRef expression);
+
+// The bounds of a discrete range computed at elaboration.
+struct RangeBounds {
+  std::int64_t left = 0;
+  std::int64_t right = 0;
+  bool ascending = true;
+};
+
+// The bounds of a discrete range in the scope: static ones as analysis knows them, else those of an
+// explicit range computed at elaboration; none for a range of another form.
+util::Result<std::optional<RangeBounds>, ElaborationError> evaluate_range(Environment& environment,
+                                                                          std::uint32_t scope,
+                                                                          EntityRef range);
 
 // The value that `text` spells (as 'VALUE reads it) checked against the scalar `subtype`.
 util::Result<ScalarWord, ElaborationError> parse_scalar(Environment& environment, const Site& site,

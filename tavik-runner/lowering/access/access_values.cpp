@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "lowering/composites/layouts.h"
+#include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/values/expression_values.h"
@@ -222,6 +224,20 @@ LoweringResult<ScalarValue> lower_allocator(FunctionLowering& lowering, EntityRe
     }
     return ScalarValue::local(result);
   }
+  if (composites::is_composite_type(lowering, designated)) {
+    if (qualified != nullptr) {
+      auto value = composites::lower_composite(lowering, subject);
+      if (!value) return util::Err{std::move(value).error()};
+      lowering.push(mir::ins::AllocateFrom{*value, result});
+      return ScalarValue::local(result);
+    }
+    auto layout = composites::subtype_layout(lowering, subject, allocator, false);
+    if (!layout) return util::Err{std::move(layout).error()};
+    if (layout->open)
+      return util::Err{lowering.error_at(allocator, "an allocator of an unconstrained array subtype")};
+    lowering.push(mir::ins::Allocate{layout->layout, result});
+    return ScalarValue::local(result);
+  }
   return util::Err{lowering.not_supported(allocator, "allocators of objects of this type")};
 }
 
@@ -237,7 +253,7 @@ std::optional<LoweringResult<values::ScalarPlace>> designated_place(FunctionLowe
     EntityRef access_name = dereferenced(store, name);
     std::optional<std::uint64_t> layout =
         word_layout(lowering.context, designated_subtype(store, type_of(store, access_name)));
-    if (!layout) return Place{util::Err{lowering.not_supported(name, "dereferences of composite objects")}};
+    if (!layout) return std::nullopt;
     auto access = values::lower_scalar(lowering, access_name);
     if (!access) return Place{util::Err{std::move(access).error()}};
     FunctionLowering::LocationScope location(lowering, name);
@@ -263,6 +279,21 @@ std::optional<LoweringResult<values::ScalarPlace>> designated_place(FunctionLowe
   auto [address, object_layout] = dereference(lowering, *access);
   return Place{values::ScalarPlace{std::nullopt, word_address(lowering, address, 8 * index),
                                    ScalarValue::immediate(record->element_layouts[index])}};
+}
+
+std::optional<LoweringResult<mir::CompositeSource>> designated_composite(FunctionLowering& lowering,
+                                                                         EntityRef name) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef access_name = dereferenced(store, name);
+  if (!access_name.is_set()) return std::nullopt;
+  EntityRef designated = designated_subtype(store, type_of(store, access_name));
+  if (!composites::is_composite_type(lowering, designated)) return std::nullopt;
+  using Object = LoweringResult<mir::CompositeSource>;
+  auto access = values::lower_scalar(lowering, access_name);
+  if (!access) return Object{util::Err{std::move(access).error()}};
+  FunctionLowering::LocationScope location(lowering, name);
+  auto [address, object_layout] = dereference(lowering, *access);
+  return Object{mir::CompositeSource{address, object_layout}};
 }
 
 LoweringResult<util::Unit> lower_deallocate(FunctionLowering& lowering, EntityRef name) {

@@ -1,5 +1,5 @@
-// Access values: allocators, dereferences of scalars and of records of scalar elements, and the places
-// that names of designated objects denote.
+// Access values: allocators, dereferences of scalars, of records of scalar elements and of composites, and
+// the places that names of designated objects denote.
 #pragma once
 
 #include <optional>
@@ -23,6 +23,11 @@ LoweringResult<ScalarValue> lower_allocator(FunctionLowering& lowering, EntityRe
 // for names of other kinds. A null access value fails at run time.
 std::optional<LoweringResult<values::ScalarPlace>> designated_place(FunctionLowering& lowering,
                                                                     EntityRef name);
+
+// The object that a name through an access value to a composite denotes (`p.all`, or `p` where an array or
+// record is expected): its address and layout; none for names of other kinds. A null value fails at run time.
+std::optional<LoweringResult<mir::CompositeSource>> designated_composite(FunctionLowering& lowering,
+                                                                         EntityRef name);
 
 // DEALLOCATE of the variable that the name denotes: frees the object and leaves the variable null.
 LoweringResult<util::Unit> lower_deallocate(FunctionLowering& lowering, EntityRef name);

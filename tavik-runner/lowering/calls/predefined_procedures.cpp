@@ -3,7 +3,7 @@
 
 #include "lowering/access/access_values.h"
 #include "lowering/environment/calls.h"
-#include "lowering/files/scalar_files.h"
+#include "lowering/files/file_operations.h"
 #include "vhdl/tokenizer/intrinsic.h"
 
 namespace lowering::calls {
@@ -31,16 +31,33 @@ std::vector<EntityRef> positional_actuals(environment::NodeStore& store, EntityR
   return actuals;
 }
 
+// The intrinsic directive of a subprogram declaration, also when the call names its body.
+Intrinsic declared_intrinsic(environment::NodeStore& store, const vhdl_ast::Node& procedure) {
+  if (const auto* body = procedure.get_if<vhdl_ast::SubprogramBody>();
+      body != nullptr && body->reference.is_set())
+    if (const vhdl_ast::Node* declaration = store.vhdl_node(body->reference))
+      return static_cast<Intrinsic>(declaration->intrinsic());
+  return static_cast<Intrinsic>(procedure.intrinsic());
+}
+
 }  // namespace
 
 std::optional<LoweringResult<util::Unit>> lower_predefined_procedure(FunctionLowering& lowering,
                                                                      EntityRef statement) {
   environment::NodeStore& store = lowering.context.store;
   const vhdl_ast::Node* procedure = store.vhdl_node(environment::procedure_of_call(store, statement));
-  const auto* implicit = procedure != nullptr ? procedure->get_if<vhdl_ast::ImplicitSubprogram>() : nullptr;
-  if (implicit == nullptr) return std::nullopt;
+  if (procedure == nullptr) return std::nullopt;
+  const auto* implicit = procedure->get_if<vhdl_ast::ImplicitSubprogram>();
+  bool untruncated_read = declared_intrinsic(store, *procedure) == Intrinsic::TextioUntruncatedRead;
+  if (implicit == nullptr && !untruncated_read) return std::nullopt;
   const auto& call_statement = store.vhdl_node(statement)->get<vhdl_ast::ProcedureCallStatement>();
   std::vector<EntityRef> actuals = positional_actuals(store, EntityRef{statement.unit, call_statement.call});
+  if (untruncated_read) {
+    if (actuals.size() != 3)
+      return LoweringResult<util::Unit>{
+          util::Err{lowering.error_at(statement, "a predefined procedure has too few parameters")}};
+    return files::lower_untruncated_read(lowering, actuals[0], actuals[1], actuals[2]);
+  }
   switch (static_cast<Intrinsic>(implicit->operation)) {
     case Intrinsic::Deallocate:
       if (actuals.size() != 1)
@@ -56,10 +73,16 @@ std::optional<LoweringResult<util::Unit>> lower_predefined_procedure(FunctionLow
       return files::lower_file_close(lowering, actuals[0]);
     case Intrinsic::Read:
       if (actuals.size() != 2) break;
-      return files::lower_file_read(lowering, actuals[0], actuals[1]);
+      return files::lower_file_read(lowering, actuals[0], actuals[1], std::nullopt);
+    case Intrinsic::ReadLength:
+      if (actuals.size() != 3) break;
+      return files::lower_file_read(lowering, actuals[0], actuals[1], actuals[2]);
     case Intrinsic::Write:
       if (actuals.size() != 2) break;
       return files::lower_file_write(lowering, actuals[0], actuals[1]);
+    case Intrinsic::Flush:
+      if (actuals.size() != 1) break;
+      return files::lower_file_flush(lowering, actuals[0]);
     default:
       return std::nullopt;
   }

@@ -1,12 +1,14 @@
 // Subprogram calls and bodies.
 #include "lowering/calls/subprograms.h"
 
+#include "lowering/access/access_values.h"
 #include "lowering/calls/ieee_scalar_calls.h"
 #include "lowering/composites/calls.h"
 #include "lowering/composites/values.h"
 #include "lowering/control/statements.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
+#include "lowering/files/file_objects.h"
 #include "lowering/processes/declarations.h"
 #include "lowering/protected/protected_types.h"
 #include "lowering/signals/signal_formals.h"
@@ -120,13 +122,22 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
     const vhdl_ast::Node* parameter = store.vhdl_node(EntityRef{body.unit, id});
     const auto* object =
         parameter != nullptr ? parameter->get_if<vhdl_ast::InterfaceObjectDeclaration>() : nullptr;
-    if (object == nullptr || object->object_class == vhdl_ast::ObjectClass::File)
-      return util::Err{lowering.not_supported(at, "calls with file parameters")};
+    if (object == nullptr) return util::Err{lowering.not_supported(at, "calls with parameters of this kind")};
+    if (object->object_class == vhdl_ast::ObjectClass::File) {
+      entry.modes.push_back(FormalMode::In);
+      entry.composite.push_back(false);
+      entry.signals.push_back(false);
+      entry.files.push_back(true);
+      entry.objects.push_back(false);
+      continue;
+    }
+    entry.files.push_back(false);
     EntityRef subtype = values::object_subtype(lowering, EntityRef{body.unit, id});
     bool object_formal = protected_types::protected_body(lowering.context, subtype).is_set();
     entry.objects.push_back(object_formal);
     bool composite = !object_formal && composites::is_composite_type(lowering, subtype);
-    if (!composite && !object_formal && !values::static_scalar_subtype(lowering, subtype))
+    if (!composite && !object_formal && !values::static_scalar_subtype(lowering, subtype) &&
+        !access::is_access_type(store, subtype))
       return util::Err{lowering.not_supported(at, "calls with parameters of this kind")};
     FormalMode mode = mode_of(object->mode);
     bool signal = object->object_class == vhdl_ast::ObjectClass::Signal;
@@ -230,6 +241,12 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
         return util::Err{std::move(passed).error()};
       continue;
     }
+    if (entry.files[i]) {
+      auto file = files::file_operand(lowering, (*actuals)[i]);
+      if (!file) return util::Err{std::move(file).error()};
+      instruction.arguments.push_back(*file);
+      continue;
+    }
     if (entry.composite[i]) {
       // Composites pass by reference: the actual's place for out and inout, its value for in.
       EntityRef parameter{entry.body.unit, body.parameters[static_cast<std::uint32_t>(i)]};
@@ -300,6 +317,11 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
       word += signals::composite_signal_formal_words(entry.modes[i]);
       continue;
     }
+    if (entry.files[i]) {
+      lowering.bindings.insert_or_assign(parameter, lowered::File{mir::LocalIndex{word}});
+      ++word;
+      continue;
+    }
     if (entry.composite[i]) {
       if (auto bound = composites::bind_composite_formal(lowering, parameter, mir::LocalIndex{word}); !bound)
         return bound;
@@ -310,14 +332,16 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
       lowering.bindings.insert_or_assign(parameter, lowered::Object{mir::LocalIndex{word++}});
       continue;
     }
+    // An access value has no subtype to check and starts null.
     auto subtype = values::static_scalar_subtype(lowering, values::object_subtype(lowering, parameter));
-    ScalarValue layout = ScalarValue::immediate(subtype->layout);
+    ScalarValue layout = ScalarValue::immediate(subtype ? subtype->layout : 0);
     if (entry.signals[i]) {
       word += signals::bind_signal_formal(lowering, parameter, entry.modes[i], mir::LocalIndex{word}, layout);
       continue;
     }
     if (entry.modes[i] == FormalMode::Out)
-      lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(subtype->left), mir::LocalIndex{word}});
+      lowering.push(
+          mir::ins::CopyScalar{ScalarValue::immediate(subtype ? subtype->left : 0), mir::LocalIndex{word}});
     lowering.bindings.insert_or_assign(parameter,
                                        lowered::Scalar{ScalarValue::local(mir::LocalIndex{word}), layout});
     ++word;
@@ -350,7 +374,7 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
   if (!entry.is_function) {
     std::uint32_t slot = parameters;
     for (std::uint32_t i = 0; i < formals; ++i)
-      if (!entry.composite[i] && !entry.signals[i] && !entry.objects[i] &&
+      if (!entry.composite[i] && !entry.signals[i] && !entry.files[i] && !entry.objects[i] &&
           (entry.modes[i] == FormalMode::Out || entry.modes[i] == FormalMode::InOut))
         lowering.push(
             mir::ins::CopyScalar{ScalarValue::local(mir::LocalIndex{words[i]}), mir::LocalIndex{slot++}});

@@ -29,43 +29,62 @@ ScalarValue layout_from_value(FunctionLowering& lowering, ScalarValue element, S
                            array_attribute(lowering, value_layout, mir::ArrayAttributeKind::Ascending), true);
 }
 
-}  // namespace
-
-LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, EntityRef declaration,
-                                                    ast_core::NodeId initial, bool constant) {
-  EntityRef subtype = values::object_subtype(lowering, declaration);
-  auto layout = subtype_layout(lowering, subtype, declaration, true);
-  if (!layout) return util::Err{std::move(layout).error()};
-  std::optional<mir::CompositeSource> value;
-  EntityRef initial_ref{declaration.unit, initial};
-  if (layout->open) {
-    if (!initial.is_some())
-      return util::Err{lowering.not_supported(
-          declaration,
-          "variables whose subtype takes its index ranges from an unconstrained object, such as 'SUBTYPE or "
-          "'ELEMENT of an unconstrained parameter")};
-    auto lowered = lower_composite(lowering, initial_ref);
-    if (!lowered) return util::Err{std::move(lowered).error()};
-    value = *lowered;
-    layout->layout = layout_from_value(lowering, layout->layout, value->layout);
-  } else if (initial.is_some()) {
-    auto lowered = lower_composite(lowering, initial_ref, layout->layout);
-    if (!lowered) return util::Err{std::move(lowered).error()};
-    value = *lowered;
-  }
-  // A constant whose value lowering placed on the read-only heap needs no storage of its own.
-  if (constant && value && value->base.is_immediate() && same_layout(value->layout, layout->layout)) {
+// Binds the declaration to storage of its layout holding the value (its default without one); a constant
+// whose value lowering placed on the read-only heap needs no storage of its own.
+void bind_object(FunctionLowering& lowering, EntityRef declaration, ScalarValue layout,
+                 std::optional<mir::CompositeSource> value, bool constant) {
+  if (constant && value && value->base.is_immediate() && same_layout(value->layout, layout)) {
     lowering.bindings.insert_or_assign(declaration, lowered::Composite{value->base, value->layout});
-    return util::Unit{};
+    return;
   }
   mir::CompositeSource place{
-      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, layout->layout), true)),
-      layout->layout};
+      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, layout), true)), layout};
   if (value)
     push_checked_copy(lowering, *value, place);
   else
     lowering.push(mir::ins::DefaultInit{place});
   lowering.bindings.insert_or_assign(declaration, lowered::Composite{place.base, place.layout});
+}
+
+}  // namespace
+
+LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, EntityRef declaration,
+                                                    ast_core::NodeId initial, bool constant) {
+  EntityRef initial_ref = initial.is_some() ? EntityRef{declaration.unit, initial} : EntityRef{};
+  return declare_composite_object(lowering, declaration, initial_ref, constant);
+}
+
+LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, EntityRef declaration,
+                                                    EntityRef initial, bool constant) {
+  EntityRef subtype = values::object_subtype(lowering, declaration);
+  auto layout = subtype_layout(lowering, subtype, declaration, true);
+  if (!layout) return util::Err{std::move(layout).error()};
+  std::optional<mir::CompositeSource> value;
+  if (layout->open) {
+    if (!initial.is_set())
+      return util::Err{lowering.not_supported(
+          declaration,
+          "variables whose subtype takes its index ranges from an unconstrained object, such as 'SUBTYPE or "
+          "'ELEMENT of an unconstrained parameter")};
+    auto lowered = lower_composite(lowering, initial);
+    if (!lowered) return util::Err{std::move(lowered).error()};
+    value = *lowered;
+    layout->layout = layout_from_value(lowering, layout->layout, value->layout);
+  } else if (initial.is_set()) {
+    auto lowered = lower_composite(lowering, initial, layout->layout);
+    if (!lowered) return util::Err{std::move(lowered).error()};
+    value = *lowered;
+  }
+  bind_object(lowering, declaration, layout->layout, value, constant);
+  return util::Unit{};
+}
+
+LoweringResult<util::Unit> declare_composite_value(FunctionLowering& lowering, EntityRef declaration,
+                                                   mir::CompositeSource value) {
+  auto layout = subtype_layout(lowering, values::object_subtype(lowering, declaration), declaration, true);
+  if (!layout) return util::Err{std::move(layout).error()};
+  if (layout->open) layout->layout = layout_from_value(lowering, layout->layout, value.layout);
+  bind_object(lowering, declaration, layout->layout, value, true);
   return util::Unit{};
 }
 

@@ -10,6 +10,13 @@ namespace lowering::composites {
 // the temporary stack, kept for the function's life) and initial value; the declaration is bound to it.
 LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, EntityRef declaration,
                                                     ast_core::NodeId initial, bool constant);
+// The same with an initial value of any unit (unset for none), as the actual of a generic map.
+LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, EntityRef declaration,
+                                                    EntityRef initial, bool constant);
+// A composite constant of the function holding a value already lowered, checked against its subtype (whose
+// open index ranges it takes from the value).
+LoweringResult<util::Unit> declare_composite_value(FunctionLowering& lowering, EntityRef declaration,
+                                                   mir::CompositeSource value);
 
 // An alias of a variable or constant of the function, or of a part of one: bound to the aliased place,
 // with the layout of the alias's subtype when it gives one (checked against the object's). Aliases of

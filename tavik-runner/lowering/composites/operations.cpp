@@ -1,8 +1,7 @@
 // Predefined operations over composite values and the array attributes.
 #include "lowering/composites/operations.h"
 
-#include "lowering/signals/composite_signals.h"
-
+#include "lowering/access/access_values.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
@@ -13,6 +12,7 @@
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/operations/array_operations.h"
+#include "lowering/signals/composite_signals.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "mir/layouts/queries.h"
@@ -247,9 +247,33 @@ LoweringResult<mir::CompositeSource> lower_predefined_composite(FunctionLowering
       return util::Err{
           lowering.error_at(call, "predefined operation " + mir::to_text(op) + " has no composite result")};
     case Kind::RealToStringDigits:
-    case Kind::TimeToStringUnit:
-    case Kind::RealToStringFormat:
-      return util::Err{lowering.not_supported(call, "TO_STRING with a format, digits or unit")};
+    case Kind::TimeToStringUnit: {
+      if (auto ok = needs(lowering, call, operands, 2); !ok) return util::Err{std::move(ok).error()};
+      auto value = values::lower_scalar(lowering, operands[0]);
+      if (!value) return util::Err{std::move(value).error()};
+      auto second = values::lower_scalar(lowering, operands[1]);
+      if (!second) return util::Err{std::move(second).error()};
+      mir::Predefined2sTo1c implicit = mir::Predefined2sTo1c::real_to_string_digits();
+      if (op.kind() == Kind::TimeToStringUnit) {
+        auto format = expressions::scalar_format(lowering, expression_type(lowering, operands[0]), call);
+        if (!format) return util::Err{std::move(format).error()};
+        implicit = mir::Predefined2sTo1c::time_to_string_unit(*format);
+      }
+      mir::ArrayResult result = array_result(lowering, std::nullopt);
+      lowering.push(mir::ins::CallPredefined2sTo1c{implicit, *value, *second, lowering.site(), result});
+      return answer(result);
+    }
+    case Kind::RealToStringFormat: {
+      if (auto ok = needs(lowering, call, operands, 2); !ok) return util::Err{std::move(ok).error()};
+      auto value = values::lower_scalar(lowering, operands[0]);
+      if (!value) return util::Err{std::move(value).error()};
+      auto format = lower_composite(lowering, operands[1]);
+      if (!format) return format;
+      mir::ArrayResult result = array_result(lowering, std::nullopt);
+      lowering.push(mir::ins::CallPredefined1s1cTo1c{mir::Predefined1s1cTo1c::RealToStringFormat, *value,
+                                                     *format, lowering.site(), result});
+      return answer(result);
+    }
   }
   return util::Err{lowering.not_supported(call, "this predefined operation")};
 }
@@ -263,6 +287,12 @@ LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering&
     if (std::optional<LoweringResult<mir::CompositeSource>> last =
             signals::composite_signal_last_value(lowering, EntityRef{attribute.unit, name->prefix}))
       return std::move(*last);
+  // A composite implicit signal: its ID view where a signal name binds it, else its value.
+  if (auto bound = lowering.bindings.find(attribute); bound != lowering.bindings.end())
+    if (const auto* composite = std::get_if<lowered::Composite>(&bound->second))
+      return mir::CompositeSource{composite->base, composite->layout};
+  if (std::optional<signals::CompositeSignal> signal = signals::composite_signal_of_name(lowering, attribute))
+    return signals::read_composite_signal(lowering, *signal);
   return util::Err{lowering.not_supported(attribute, "attributes of this kind with composite values")};
 }
 
@@ -293,8 +323,14 @@ LoweringResult<std::optional<ScalarValue>> lower_array_attribute(FunctionLowerin
   } else {
     EntityRef type = expression_type(lowering, prefix);
     auto shape = layouts::resolve_shape(store, type);
-    if (!type.is_set() || !shape.ok() || !std::holds_alternative<layouts::shape::Array>(*shape))
-      return std::optional<ScalarValue>{};
+    if (!type.is_set() || !shape.ok() || !std::holds_alternative<layouts::shape::Array>(*shape)) {
+      // A prefix of an access type names the designated array.
+      if (!access::is_access_type(store, type)) return std::optional<ScalarValue>{};
+      auto designated = access::designated_composite(lowering, prefix);
+      if (!designated) return std::optional<ScalarValue>{};
+      if (!*designated) return util::Err{std::move(*designated).error()};
+      return std::optional<ScalarValue>{array_attribute(lowering, (*designated)->layout, *kind)};
+    }
     auto value = lower_composite(lowering, prefix);
     if (!value) return util::Err{std::move(value).error()};
     layout = value->layout;

@@ -1,6 +1,7 @@
 // Composite values of expressions and the parts of objects that names reach.
 #include "lowering/composites/values.h"
 
+#include "lowering/access/access_values.h"
 #include "lowering/composites/aggregates.h"
 #include "lowering/composites/calls.h"
 #include "lowering/composites/layouts.h"
@@ -190,9 +191,30 @@ LoweringResult<mir::CompositeSource> slice_place(FunctionLowering& lowering, mir
   return mir::CompositeSource{ScalarValue::local(result.base), ScalarValue::local(result.layout)};
 }
 
+LoweringResult<std::optional<mir::CompositeSource>> static_composite(FunctionLowering& lowering,
+                                                                     EntityRef expression,
+                                                                     std::optional<ScalarValue> context);
+
+// A constant of an outer region whose value analysis knows: that value under the constant's layout.
+LoweringResult<std::optional<mir::CompositeSource>> static_constant(FunctionLowering& lowering,
+                                                                    EntityRef constant) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(constant);
+  const auto* declaration = node != nullptr ? node->get_if<vhdl_ast::ConstantDeclaration>() : nullptr;
+  if (declaration == nullptr || !declaration->value.is_some()) return std::optional<mir::CompositeSource>{};
+  auto layout = subtype_layout(lowering, values::object_subtype(lowering, constant), constant, true);
+  if (!layout) return util::Err{std::move(layout).error()};
+  std::optional<ScalarValue> context;
+  if (!layout->open) context = layout->layout;
+  return static_composite(lowering, EntityRef{constant.unit, declaration->value}, context);
+}
+
 LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   FunctionLowering::LocationScope location(lowering, name);
+  if (auto designated = access::designated_composite(lowering, name)) {
+    if (!*designated) return util::Err{std::move(*designated).error()};
+    return NamedPart{**designated, false, mir::AccessType::U64};
+  }
   if (EntityRef element = selected_element(lowering, name); element.is_set()) {
     EntityRef prefix{name.unit, store.vhdl_node(name)->get<vhdl_ast::SelectedName>().prefix};
     auto base = composite_prefix(lowering, prefix);
@@ -235,6 +257,18 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
     }
     if (std::optional<signals::CompositeSignal> signal = signals::composite_signal_of_name(lowering, name))
       return NamedPart{signals::read_composite_signal(lowering, *signal), false, mir::AccessType::U64};
+    if (auto constant = lowering.context.constants.find(target);
+        constant != lowering.context.constants.end()) {
+      mir::LocalIndex base = lowering.new_local();
+      mir::LocalIndex layout = lowering.new_local();
+      lowering.push(mir::ins::ConstantLookup{ScalarValue::immediate(constant->second),
+                                             mir::CompositeTarget{base, layout}});
+      return NamedPart{mir::CompositeSource{ScalarValue::local(base), ScalarValue::local(layout)}, false,
+                       mir::AccessType::U64};
+    }
+    auto placed = static_constant(lowering, target);
+    if (!placed) return util::Err{std::move(placed).error()};
+    if (*placed) return NamedPart{**placed, false, mir::AccessType::U64};
   }
   return util::Err{lowering.not_supported(name, "names of composite objects of this kind")};
 }

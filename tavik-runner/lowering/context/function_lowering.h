@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "lowering/context/elaborated_objects.h"
@@ -41,6 +42,7 @@ struct SubprogramEntry {
                                   // signal as its ID view, value layout and, driven, its driver view
   std::vector<bool> signals;    // per parameter: a signal formal (its index, and a driver for out and inout)
   std::vector<bool> objects;    // per parameter: a protected object, passed as its address
+  std::vector<bool> files;      // per parameter: a file formal (the file ID)
   std::uint32_t copy_back = 0;  // scalar out and inout parameters, copied back after the call
   bool is_function = false;
   bool composite_result = false;  // a function returns the address and layout of its value
@@ -88,6 +90,10 @@ class LoweringContext {
   std::uint32_t wait_sites = 0;
   // Some code reads the activity of a signal ('ACTIVE, 'LAST_ACTIVE).
   bool observes_activity = false;
+  // The signal declarations that force and release assignments target, and whether one targets a signal
+  // formal of a subprogram, which may stand for any signal of its type.
+  std::unordered_set<EntityRef, EntityRefHash> forced_signals;
+  bool forces_formals = false;
   // Requested subprograms by body, and the bodies not lowered yet (the last requested first).
   std::unordered_map<EntityRef, SubprogramEntry, EntityRefHash> subprograms;
   std::vector<EntityRef> pending_subprograms;
@@ -95,13 +101,15 @@ class LoweringContext {
   std::unordered_map<EntityRef, SignalSlot, EntityRefHash> signals;
   // The shared variables elaborated so far, by declaration.
   std::unordered_map<EntityRef, SharedVariableSlot, EntityRefHash> shared_variables;
+  // The files that elaboration created, by declaration: the scoped IDs of their entries in the file tables.
+  std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> files;
   // Slot plans of protected types by body declaration, and the bodies of protected type declarations.
   std::unordered_map<EntityRef, ProtectedLayout, EntityRefHash> protected_types;
   std::unordered_map<EntityRef, EntityRef, EntityRefHash> protected_bodies;
   // Layouts of access values and of records of scalar and access elements on the read-only heap, by type.
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> designated_layouts;
-  // Scalar constants and generics whose values elaboration stores, by declaration: the scoped IDs of their
-  // entries in the constant tables.
+  // Constants and generics whose values elaboration stores, by declaration: the scoped IDs of their entries
+  // in the constant tables.
   std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> constants;
   // Layouts of scalar subtypes with static bounds on the read-only heap, by subtype node.
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> scalar_layouts;

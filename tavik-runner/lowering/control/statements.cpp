@@ -11,6 +11,7 @@
 #include "lowering/control/branches.h"
 #include "lowering/environment/calls.h"
 #include "lowering/environment/names.h"
+#include "lowering/signals/forces.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_places.h"
@@ -147,7 +148,8 @@ LoweringResult<util::Unit> lower_variable_assignment(FunctionLowering& lowering,
   if (!element && found != lowering.bindings.end()) place = values::scalar_place(lowering, found->second);
   if (!element && found == lowering.bindings.end()) place = values::shared_scalar_place(lowering, target);
   if (!place) {
-    if (target_node->kind() == NodeKind::Aggregate ||
+    if (target_node->kind() == NodeKind::Aggregate || element ||
+        target_node->kind() == NodeKind::Dereference ||
         (found != lowering.bindings.end() && std::holds_alternative<lowered::Composite>(found->second)))
       return composites::assign_variable(lowering, target_name, EntityRef{at.unit, assignment.expression});
     return util::Err{lowering.not_supported(at, "variable assignments to objects of this kind")};
@@ -164,11 +166,9 @@ std::string_view unsupported_phrase(NodeKind kind) {
     case NodeKind::ConditionalWaveformAssignment:
     case NodeKind::SelectedWaveformAssignment:
       return "conditional and selected signal assignments";
-    case NodeKind::SimpleForceAssignment:
     case NodeKind::ConditionalForceAssignment:
     case NodeKind::SelectedForceAssignment:
-    case NodeKind::SimpleReleaseAssignment:
-      return "force and release assignments";
+      return "conditional and selected force assignments";
     case NodeKind::ConditionalVariableAssignment:
     case NodeKind::SelectedVariableAssignment:
       return "conditional and selected variable assignments";
@@ -198,6 +198,14 @@ LoweringResult<util::Unit> lower_statement(FunctionLowering& lowering, EntityRef
       const auto& assignment = (*node)->get<vhdl_ast::SimpleWaveformAssignment>();
       return signals::lower_signal_assignment(lowering, statement, assignment.target, assignment.delay,
                                               assignment.waveform);
+    }
+    case NodeKind::SimpleForceAssignment: {
+      const auto& force = (*node)->get<vhdl_ast::SimpleForceAssignment>();
+      return signals::lower_force(lowering, statement, force.target, force.force_mode, force.expression);
+    }
+    case NodeKind::SimpleReleaseAssignment: {
+      const auto& release = (*node)->get<vhdl_ast::SimpleReleaseAssignment>();
+      return signals::lower_force(lowering, statement, release.target, release.force_mode, {});
     }
     case NodeKind::SimpleVariableAssignment:
       return lower_variable_assignment(lowering, statement,

@@ -1,10 +1,13 @@
 #include "lowering/expressions/scalar_attributes.h"
 
 #include "lowering/composites/operations.h"
+#include "lowering/composites/values.h"
+#include "lowering/expressions/images.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/layouts/type_environment.h"
+#include "lowering/signals/composite_signals.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "util/fatal.h"
@@ -112,8 +115,6 @@ LoweringResult<ScalarValue> lower_step(FunctionLowering& lowering, EntityRef at,
 LoweringResult<ScalarValue> lower_signal_attribute(FunctionLowering& lowering, EntityRef at, EntityRef prefix,
                                                    A attribute) {
   std::optional<SignalSlot> slot = signals::signal_of_name(lowering, prefix);
-  if (!slot)
-    return util::Err{lowering.not_supported(at, "signal attributes of names that are not signal names")};
   mir::SignalPropertyKind property = attribute == A::Event        ? mir::SignalPropertyKind::HasEvent
                                      : attribute == A::Active     ? mir::SignalPropertyKind::IsActive
                                      : attribute == A::LastEvent  ? mir::SignalPropertyKind::LastEvent
@@ -121,9 +122,53 @@ LoweringResult<ScalarValue> lower_signal_attribute(FunctionLowering& lowering, E
                                                                   : mir::SignalPropertyKind::LastValue;
   // The kernel records the activity of a signal only where some code reads it.
   if (attribute == A::Active || attribute == A::LastActive) lowering.context.observes_activity = true;
+  if (!slot) {
+    // A composite signal or part of one: the property over its leaves.
+    auto ids = signals::composite_wait_ids(lowering, prefix);
+    if (!ids) return util::Err{std::move(ids).error()};
+    if (!*ids || attribute == A::LastValue)
+      return util::Err{lowering.not_supported(at, "signal attributes of names that are not signal names")};
+    mir::LocalIndex result = lowering.new_local();
+    lowering.push(mir::ins::SignalPropertyReduction{**ids, property, result});
+    return ScalarValue::local(result);
+  }
   ScalarValue signal = ScalarValue::local(signals::signal_index(lowering, *slot));
   mir::LocalIndex result = lowering.new_local();
   lowering.push(mir::ins::SignalPropertyScalar{signal, property, result});
+  return ScalarValue::local(result);
+}
+
+// 'VALUE: the text parsed as a value of the prefix's type, checked against the prefix subtype.
+LoweringResult<ScalarValue> lower_value_parse(FunctionLowering& lowering, EntityRef at, EntityRef text,
+                                              EntityRef subtype) {
+  auto scalar = layouts::subtype_of_name(lowering.context.store, subtype);
+  if (!scalar) return util::Err{lowering.error_at(at, std::move(scalar).error().message)};
+  if (!*scalar) return util::Err{lowering.error_at(at, "the prefix of 'VALUE is no scalar type")};
+  mir::ParseKind kind;
+  switch ((*scalar)->scalar_class) {
+    case layouts::ScalarClass::Integer:
+      kind.tag = mir::ParseKindTag::Integer;
+      break;
+    case layouts::ScalarClass::Floating:
+      kind.tag = mir::ParseKindTag::Real;
+      break;
+    default: {
+      auto format = scalar_format(lowering, subtype, at);
+      if (!format) return util::Err{std::move(format).error()};
+      kind = mir::ParseKind{(*scalar)->scalar_class == layouts::ScalarClass::Physical
+                                ? mir::ParseKindTag::Physical
+                                : mir::ParseKindTag::Enumeration,
+                            *format};
+      break;
+    }
+  }
+  auto value = composites::lower_composite(lowering, text);
+  if (!value) return util::Err{std::move(value).error()};
+  mir::LocalIndex result = lowering.new_local();
+  lowering.push(mir::ins::ParseScalar{kind, *value, lowering.site_at(at), result});
+  auto layout = scalar_subtype_layout(lowering, subtype, at);
+  if (!layout) return util::Err{std::move(layout).error()};
+  lowering.push(mir::ins::CheckSubtype{ScalarValue::local(result), *layout, lowering.site_at(at)});
   return ScalarValue::local(result);
 }
 
@@ -204,19 +249,28 @@ LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, E
         return util::Err{lowering.error_at(attribute, "a value attribute without a parameter")};
       return lower_step(lowering, attribute, designator, scalar_type, parameter);
     case A::Value:
-      return util::Err{lowering.not_supported(attribute, "'VALUE")};
+      if (!scalar_type.is_set())
+        return util::Err{lowering.error_at(attribute, "the prefix of 'VALUE is no scalar type")};
+      if (!has_parameter) return util::Err{lowering.error_at(attribute, "'VALUE without a parameter")};
+      return lower_value_parse(lowering, attribute, parameter, scalar_type);
     case A::Event:
     case A::LastEvent:
     case A::LastValue:
     case A::Active:
     case A::LastActive:
       return lower_signal_attribute(lowering, attribute, prefix, designator);
-    case A::Driving:
-    case A::DrivingValue:
     case A::Delayed:
     case A::Stable:
     case A::Quiet:
-    case A::Transaction:
+    case A::Transaction: {
+      std::optional<SignalSlot> implicit = signals::signal_of_name(lowering, attribute);
+      if (!implicit)
+        return util::Err{
+            lowering.not_supported(attribute, "implicit signals of names that are not signal names")};
+      return signals::read_signal(lowering, *implicit);
+    }
+    case A::Driving:
+    case A::DrivingValue:
       return util::Err{lowering.not_supported(attribute, "signal attributes")};
     default:
       return util::Err{lowering.error_at(

@@ -9,7 +9,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_attributes.h"
-#include "lowering/files/scalar_files.h"
+#include "lowering/files/file_operations.h"
 #include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
@@ -102,8 +102,17 @@ LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, Enti
         lowering.push(mir::ins::CallPredefined0sTo1s{mir::Predefined0sTo1s::ResolutionLimit, result});
         return ScalarValue::local(result);
       }
-      case Intrinsic::TextioReadReal:
-        return util::Err{lowering.not_supported(call, "TEXTIO_READ_REAL")};
+      case Intrinsic::TextioReadReal: {
+        auto operands = call_operands(lowering, call, callee);
+        if (!operands) return util::Err{std::move(operands).error()};
+        if (operands->size() != 1)
+          return util::Err{lowering.error_at(call, "TEXTIO_READ_REAL takes one text")};
+        auto text = composites::lower_composite(lowering, operands->front());
+        if (!text) return util::Err{std::move(text).error()};
+        mir::LocalIndex result = lowering.new_local();
+        lowering.push(mir::ins::CallPredefined1cTo1s{mir::Predefined1cTo1s::TextioReadReal, *text, result});
+        return ScalarValue::local(result);
+      }
       case Intrinsic::TextioUntruncatedRead:
       case Intrinsic::TextioWriteReal:
       case Intrinsic::EnvStopStatus:

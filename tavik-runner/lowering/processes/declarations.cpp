@@ -4,7 +4,7 @@
 #include "lowering/access/access_values.h"
 #include "lowering/composites/objects.h"
 #include "lowering/composites/values.h"
-#include "lowering/files/scalar_files.h"
+#include "lowering/files/file_objects.h"
 #include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/protected/constructors.h"
 #include "lowering/protected/protected_types.h"

@@ -35,6 +35,29 @@ EntityRef declaration_of(FunctionLowering& lowering, EntityRef name) {
   return environment::follow_aliases(store, environment::try_name_target(store, name));
 }
 
+// The attribute name of the implicit signal at the root of a name's element, slice and field names, or
+// none.
+EntityRef implicit_signal_root(environment::NodeStore& store, EntityRef name) {
+  for (int step = 0; step < 64; ++step) {
+    const vhdl_ast::Node* node = store.vhdl_node(name);
+    if (node == nullptr) return {};
+    if (node->kind() == vhdl_ast::NodeKind::AttributeName) return name;
+    if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>())
+      name.node = indexed->prefix;
+    else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>())
+      name.node = applied->prefix;
+    else if (const auto* slice = node->get_if<vhdl_ast::SliceName>())
+      name.node = slice->prefix;
+    else if (const auto* slicing = node->get_if<vhdl_ast::Slicing>())
+      name.node = slicing->prefix;
+    else if (const auto* selected = node->get_if<vhdl_ast::SelectedName>())
+      name.node = selected->prefix;
+    else
+      return {};
+  }
+  return {};
+}
+
 }  // namespace
 
 std::optional<CompositeSignal> composite_signal(FunctionLowering& lowering, EntityRef declaration) {
@@ -67,6 +90,7 @@ LoweringResult<mir::CompositeSource> driver_view(FunctionLowering& lowering, Ent
 EntityRef composite_signal_root(FunctionLowering& lowering, EntityRef name) {
   EntityRef target = declaration_of(lowering, name);
   if (composite_formal(lowering, target) != nullptr) return target;
+  if (!target.is_set()) target = implicit_signal_root(lowering.context.store, name);
   auto found = lowering.context.signals.find(target);
   if (found != lowering.context.signals.end() && found->second.value_layout != 0) return target;
   return {};
@@ -74,8 +98,10 @@ EntityRef composite_signal_root(FunctionLowering& lowering, EntityRef name) {
 
 std::optional<CompositeSignal> composite_signal_of_name(FunctionLowering& lowering, EntityRef name) {
   const vhdl_ast::Node* node = lowering.context.store.vhdl_node(name);
-  if (node == nullptr ||
-      (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName))
+  if (node == nullptr) return std::nullopt;
+  // A composite implicit signal is entered under its attribute name.
+  if (node->kind() == vhdl_ast::NodeKind::AttributeName) return composite_signal(lowering, name);
+  if (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName)
     return std::nullopt;
   EntityRef declaration = composite_signal_root(lowering, name);
   if (!declaration.is_set()) return std::nullopt;

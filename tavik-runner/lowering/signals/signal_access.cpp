@@ -12,6 +12,12 @@ std::optional<SignalSlot> signal_of_name(FunctionLowering& lowering, EntityRef n
   environment::NodeStore& store = lowering.context.store;
   const vhdl_ast::Node* node = store.vhdl_node(name);
   if (node == nullptr) return std::nullopt;
+  if (node->kind() == vhdl_ast::NodeKind::AttributeName) {
+    // An implicit signal is bound by its attribute name.
+    auto found = lowering.context.signals.find(name);
+    if (found == lowering.context.signals.end() || found->second.value_layout != 0) return std::nullopt;
+    return found->second;
+  }
   if (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName)
     return composite_signal_element(lowering, name);
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));

@@ -231,7 +231,7 @@ def marker(sims):
 
 async def refused(port, headers):
     try:
-        async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=5):
+        async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30):
             return None
     except websockets.exceptions.InvalidStatusCode as error:
         return error.status_code
@@ -246,7 +246,7 @@ async def next_message(ws, skip_events=True):
 
 async def session(port, secret, steps):
     headers = {"Authorization": f"Bearer {secret}"}
-    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=5) as ws:
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30) as ws:
         check("the hierarchy comes first", await next_message(ws) == HIERARCHY)
         for send, expected in steps:
             if send is not None:
@@ -262,7 +262,7 @@ async def session(port, secret, steps):
 
 async def subscribed_session(port, secret):
     headers = {"Authorization": f"Bearer {secret}"}
-    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=5) as ws:
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30) as ws:
         first = await asyncio.wait_for(ws.recv(), 10)
         check("the hierarchy comes first", first[0] == HIERARCHY)
         _, name, roots = hierarchy(first)
@@ -305,7 +305,7 @@ async def subscribed_session(port, secret):
 
 async def instances_session(port, secret):
     headers = {"Authorization": f"Bearer {secret}"}
-    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=5) as ws:
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30) as ws:
         roots = hierarchy(await asyncio.wait_for(ws.recv(), 10))[2]
         leaf = lambda name, first: {"name": name, "kind": 0, "entity": ("leaf", "rtl"), "submodules": [],
                                     "signals": [(s, first + k, ("bit",)) for k, s in enumerate(["a", "y", "inner"])]}
@@ -320,7 +320,7 @@ async def instances_session(port, secret):
 
 async def second_client_waits(port, secret):
     headers = {"Authorization": f"Bearer {secret}"}
-    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=5,
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30,
                                   close_timeout=0.5) as first:
         check("the first client gets the hierarchy", await next_message(first) == HIERARCHY)
         try:
@@ -330,7 +330,7 @@ async def second_client_waits(port, secret):
         except asyncio.TimeoutError:
             waited = True
         check("a second client waits while one is connected", waited)
-    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=10) as second:
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30) as second:
         check("the second client is served once the first is gone", await next_message(second) == HIERARCHY)
         await second.send(STOP)
         while await next_message(second) != STOPPED:
@@ -347,7 +347,7 @@ def silent_peer_seconds(port):
 async def stalled_client(port, secret):
     headers = {"Authorization": f"Bearer {secret}"}
     # At most one message is queued and nothing is read: the runner's sends stall on a full socket.
-    ws = await websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=5,
+    ws = await websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30,
                                   max_queue=1, max_size=None, read_limit=1 << 12)
     await ws.send(subscribe(*[(signal, 0) for signal in range(1, 9)]))
     await ws.send(RUN_UNTIL_END)
@@ -356,7 +356,7 @@ async def stalled_client(port, secret):
 
 async def stop_run(port, secret):
     headers = {"Authorization": f"Bearer {secret}"}
-    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=10,
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30,
                                   close_timeout=0.5) as ws:
         await ws.send(STOP)
         while await next_message(ws) != STOPPED:

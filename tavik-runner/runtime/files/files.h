@@ -27,6 +27,8 @@ class Files {
   // Where text written to STD_OUTPUT goes (the report writer's standard output); by default stdout.
   using OutputFunction = void (*)(std::string_view bytes);
   explicit Files(OutputFunction output = nullptr) : output_(output) {}
+  // Sends STD_OUTPUT text to `output` from now on.
+  void set_output(OutputFunction output) { output_ = output; }
   Files(const Files&) = delete;
   Files& operator=(const Files&) = delete;
   ~Files();

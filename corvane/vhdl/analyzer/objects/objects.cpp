@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/objects/objects.h"
 
+#include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
 
@@ -457,13 +458,41 @@ void check_implicit_signal_prefix(Context& context, AccessChecker& checker, Node
       context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::AttributeNotApplicable));
 }
 
+// The prefix of an array attribute must be an object or an array subtype: a call of a function with an
+// array result (`f(x)'length`, or `f'length` without parameters) is `attribute-not-applicable`, relaxable.
+void check_array_attribute_prefix(Context& context, NodeId node) {
+  const auto& attribute = context.current().node(node).get<vhdl_ast::AttributeName>();
+  std::uint8_t code = attribute.attribute.predefined;
+  std::string_view name =
+      code == names::USER_ATTRIBUTE ? std::string_view{} : names::predefined_attribute_name(code);
+  if (name != "left" && name != "right" && name != "high" && name != "low" && name != "range" &&
+      name != "reverse_range" && name != "length" && name != "ascending")
+    return;
+  if (attribute.attribute_resolution.state != 1 || !attribute.prefix.is_some()) return;
+  EntityRef prefix = context.here(attribute.prefix);
+  EntityRef callee = callee_of(context, prefix);
+  NodeKind kind = context.kind(prefix);
+  if (!callee.is_set() && (kind == NodeKind::SimpleName || kind == NodeKind::SelectedName)) {
+    EntityRef target = name_target(context, prefix);
+    if (target.is_set() && context.kind(target) != NodeKind::Error && context.subprogram_entity(target))
+      callee = target;
+  }
+  if (!callee.is_set()) return;
+  EntityRef result = cached_type_profile(context, callee).result;
+  if (!result.is_set() || base_type_definition(context, result).code != DefinitionCode::Array) return;
+  context.push_relaxable_diagnostic(
+      context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::AttributeNotApplicable));
+}
+
 }  // namespace
 
 void AccessChecker::check_unit(const unevaluated::ParentMap& parents) {
   const vhdl_ast::DesignUnit& unit = context_.current();
   for (NodeId node : parents.nodes()) {
-    if (unit.node(node).kind() == NodeKind::AttributeName)
+    if (unit.node(node).kind() == NodeKind::AttributeName) {
       check_implicit_signal_prefix(context_, *this, node);
+      check_array_attribute_prefix(context_, node);
+    }
     Assignment assignment = assignment_of(unit.node(node));
     if (assignment.target.is_some()) {
       std::vector<NodeId> leaves;

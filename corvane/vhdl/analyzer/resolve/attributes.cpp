@@ -120,6 +120,9 @@ Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeN
     return attribute.expression.is_some() ? unknown()
                                           : yields(value_of(context.standard(StandardSlot::String)));
   EntityRef declaration = visible_attribute(context, attribute.attribute.name);
+  // An attribute name (`s'subtype'a`) denotes no named entity that could have a user-defined attribute.
+  if (declaration.is_set() && context.current().node(attribute.prefix).kind() == NodeKind::AttributeName)
+    return erroneous(context.report_error(context.node_span(at), VhdlDiagnosticKind::AttributeNotApplicable));
   if (!declaration.is_set()) {
     // A designator that names nothing at all (`c'lenght`) is not declared; one that names something
     // else is left to the checks of attribute uses.

@@ -115,6 +115,29 @@ const Row ROWS[] = {
      "process (pi) begin assert pi'event and sa'active and rs.f'last_value = '0' and s'stable; end process;\n"
      "b : block port (bp : in bit); port map (bp => pi); begin assert bp'quiet; end block; end;",
      {}},
+    {"a user-defined attribute of an attribute name",
+     "package p is constant v : bit_vector(0 to 3) := \"0101\"; attribute cap : integer;\n"
+     "attribute cap of v : constant is 3; constant k : integer := v'subtype'cap; end;",
+     {"attribute-not-applicable"}},
+    {"a user-defined attribute of the object",
+     "package p is constant v : bit_vector(0 to 3) := \"0101\"; attribute cap : integer;\n"
+     "attribute cap of v : constant is 3; constant k : integer := v'cap; end;",
+     {}},
+    {"LENGTH of a function call",
+     "package p is function f (n : integer) return bit_vector; constant k : integer := f(3)'length;\n"
+     "constant h : integer := f(3)'high; end;",
+     {"attribute-not-applicable", "attribute-not-applicable"}},
+    {"LENGTH of a call without parameters",
+     "package p is function f return bit_vector; constant k : integer := f'length; end;",
+     {"attribute-not-applicable"}},
+    {"LENGTH of a constant that holds a call's value",
+     "package p is function f (n : integer) return bit_vector; constant c : bit_vector := f(3);\n"
+     "constant k : integer := c'length; constant s : bit_vector := f(3)(c'range); end;",
+     {}},
+    {"LENGTH of an element of a constant array of arrays",
+     "package p is type table is array (0 to 1) of bit_vector(0 to 3);\n"
+     "constant t : table := (others => \"0101\"); constant k : integer := t(1)'length; end;",
+     {}},
     {"the text of 5 ns has not nine characters",
      "package p is constant s : string(1 to 9) := time'image(5 ns); end;",
      {"static-check-failed"}},
@@ -136,6 +159,19 @@ TEST_P(AttributeNames, Diagnostics) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AttributeNames, ::testing::ValuesIn(ROWS));
+
+// Relaxed rules accept an array attribute of a function call, as a warning.
+TEST(AttributeNames, RelaxedRulesAcceptLengthOfACall) {
+  TestLibraries libraries;
+  add_full_standard(libraries);
+  libraries.relaxed_ = true;
+  auto units = libraries.add(
+      "work",
+      "package p is function f (n : integer) return bit_vector; constant k : integer := f(3)'length; end;");
+  ASSERT_EQ(units.size(), 1u);
+  ASSERT_EQ(TestLibraries::codes(*units[0]), Codes{"attribute-not-applicable"});
+  EXPECT_EQ(units[0]->diagnostics()[0].severity, vhdl_diagnostic::Severity::Warning);
+}
 
 TEST(AttributeNames, PredefinedAttributeIsMarked) {
   TestLibraries libraries;

@@ -165,6 +165,25 @@ vhdl_ast::RefList stored_refs(Context& context, const std::vector<EntityRef>& re
   return vhdl_ast::RefList::of(stored);
 }
 
+// The ports or generics among the visible declarations when the specification is in the declarative part
+// of an architecture and they are its entity's: tools write attributes of ports there, which relaxed rules
+// accept.
+std::vector<EntityRef> entity_interfaces_of_architecture(Context& context, const Candidates& visible,
+                                                         EntityClass entity_class) {
+  const auto& owners = context.regions().innermost().owners;
+  bool architecture = std::any_of(owners.begin(), owners.end(), [&](EntityRef owner) {
+    return owner == context.here(ROOT) && context.kind(owner) == NodeKind::ArchitectureBody;
+  });
+  std::vector<EntityRef> interfaces;
+  if (!architecture) return interfaces;
+  for (EntityRef entity : visible)
+    if (entity.unit != context.unit_id() && context.kind(entity) == NodeKind::InterfaceObjectDeclaration &&
+        context.kind(EntityRef{entity.unit, ROOT}) == NodeKind::EntityDeclaration &&
+        declarations::entity_class_matches(context, entity, entity_class))
+      interfaces.push_back(entity);
+  return interfaces;
+}
+
 }  // namespace
 
 void analyze_attribute_specification(Context& context, NodeId node) {
@@ -228,12 +247,26 @@ void analyze_attribute_specification(Context& context, NodeId node) {
       if (kept.empty()) {
         VhdlDiagnosticKind kind = VhdlDiagnosticKind::WrongClass;
         vhdl_diagnostic::Payload payload = vhdl_diagnostic::WrongClass{entity_class};
+        std::vector<EntityRef> ports;
         if (candidates.empty()) {
-          kind = visible_declarations(context, tag).empty() ? VhdlDiagnosticKind::UndefinedName
-                                                            : VhdlDiagnosticKind::SpecificationNotAllowed;
+          Candidates visible = visible_declarations(context, tag);
+          kind = visible.empty() ? VhdlDiagnosticKind::UndefinedName
+                                 : VhdlDiagnosticKind::SpecificationNotAllowed;
           payload = vhdl_diagnostic::Name{owned_designator(tag)};
+          ports = entity_interfaces_of_architecture(context, visible, entity_class);
         }
-        EntityRef error = context.report_error(context.node_span(id), kind, {}, std::move(payload));
+        vhdl_diagnostic::Diagnostic diagnostic =
+            context.make_diagnostic(context.node_span(id), kind, {}, std::move(payload));
+        if (!ports.empty()) {
+          vhdl_diagnostic::mark_relaxable(diagnostic, context.relaxed());
+          if (context.relaxed()) {
+            context.push_diagnostic(std::move(diagnostic));
+            context.current().node_mut(id).get<vhdl_ast::EntityDesignator>().designated =
+                stored_refs(context, ports);
+            continue;
+          }
+        }
+        EntityRef error = context.here(context.current().push_error(std::move(diagnostic)));
         context.current().node_mut(id).get<vhdl_ast::EntityDesignator>().designated =
             stored_refs(context, {error});
         continue;

@@ -80,6 +80,63 @@ TEST(AttributeSpecification, OnlyInTheDeclarativePartOfTheSpecification) {
             Codes{"specification-not-allowed"});
 }
 
+// Vendor wrappers specify attributes of the entity's ports in the architecture: an error that relaxed rules
+// turn into a warning, the port then being the specified entity.
+TEST(AttributeSpecification, PortSpecifiedInTheArchitecture) {
+  const char* text =
+      "entity e is generic (g : integer := 1); port (clk : in bit); end; architecture arch of e is "
+      "attribute a : integer; attribute a of clk : signal is 1; attribute a of g : constant is 2; "
+      "begin end;";
+  for (bool relaxed : {false, true}) {
+    TestLibraries libraries;
+    libraries.add_standard();
+    libraries.relaxed_ = relaxed;
+    auto units = libraries.add("work", text);
+    ASSERT_EQ(units.size(), 2u);
+    const vhdl_ast::DesignUnit& architecture = *units[1];
+    EXPECT_EQ(TestLibraries::codes(architecture),
+              (Codes{"specification-not-allowed", "specification-not-allowed"}));
+    std::size_t errors = 0;
+    for (const auto& diagnostic : architecture.diagnostics()) {
+      EXPECT_TRUE(diagnostic.relaxable);
+      EXPECT_EQ(diagnostic.severity,
+                relaxed ? vhdl_diagnostic::Severity::Warning : vhdl_diagnostic::Severity::Error);
+    }
+    for (std::size_t i = 0; i < architecture.size(); ++i) {
+      ast_core::NodeId id = ast_core::NodeId::from_index(i);
+      const auto* designator = architecture.node(id).get_if<vhdl_ast::EntityDesignator>();
+      if (designator == nullptr) continue;
+      ASSERT_EQ(designator->designated.size, 1u);
+      EntityRef entity = *designator->designated.begin();
+      if (entity.unit == architecture.id()) {
+        ++errors;
+      } else {
+        EXPECT_EQ(entity.unit, units[0]->id());
+      }
+    }
+    EXPECT_EQ(errors, relaxed ? 0u : 2u);
+  }
+}
+
+// A port in a process of the architecture, a signal of the entity's class, and a signal of an outer
+// region stay errors under relaxed rules.
+TEST(AttributeSpecification, RelaxedRulesAcceptOnlyPortsInTheArchitecture) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.relaxed_ = true;
+  auto units = libraries.add(
+      "work",
+      "entity e is port (clk : in bit); end; architecture arch of e is attribute a : integer; "
+      "signal s : bit; attribute a of clk : constant is 1; "
+      "begin process attribute a of clk : signal is 1; attribute a of s : signal is 2; begin wait; end "
+      "process; end;");
+  ASSERT_EQ(units.size(), 2u);
+  EXPECT_EQ(TestLibraries::codes(*units[1]),
+            (Codes{"specification-not-allowed", "specification-not-allowed", "specification-not-allowed"}));
+  for (const auto& diagnostic : units[1]->diagnostics())
+    EXPECT_EQ(diagnostic.severity, vhdl_diagnostic::Severity::Error);
+}
+
 TEST(AttributeSpecification, ValueOfAUserDefinedAttribute) {
   TestLibraries libraries;
   libraries.add_standard();

@@ -1,4 +1,4 @@
--- Names on function results: parameterless calls selected and indexed, attributes of calls, unconstrained constants as case choices, attribute choices in a loop
+-- Names on function results: parameterless calls selected and indexed, attributes of call results, unconstrained constants as case choices, attribute choices in a loop
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
@@ -37,7 +37,8 @@ end entity;
 architecture a of r3n_e is
   signal arr : std_ulogic_vector(7 downto 0);
   signal bitv : std_ulogic;
-  constant L : natural := slv(5)'length;
+  constant S5 : std_ulogic_vector := slv(5);
+  constant L : natural := S5'length;
   constant R : std_ulogic_vector := slv(6)(3 downto 1);
 begin
   process(all)

@@ -1,0 +1,118 @@
+// Declared files.
+#include "elaboration/files.h"
+
+#include "elaboration/function0/evaluation.h"
+#include "lowering/files/file_objects.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "util/utf8.h"
+#include "vhdl/ast/node.h"
+
+namespace elaboration {
+
+namespace {
+
+using Done = util::Result<util::Unit, ElaborationError>;
+
+ElaborationError internal(std::string message) {
+  return ElaborationError{runtime::module::OtherError{std::move(message)}};
+}
+
+// The external name as text: bytes that are no UTF-8 show as U+FFFD.
+std::string name_text(std::string_view name) {
+  std::string text;
+  while (!name.empty()) {
+    if (std::optional<std::uint32_t> code_point = util::next_code_point(name)) {
+      util::append_utf8(text, *code_point);
+    } else {
+      util::append_utf8(text, 0xFFFD);
+      name.remove_prefix(1);
+    }
+  }
+  return text;
+}
+
+Done open_now(Environment& environment, const PendingFileOpen& open) {
+  runtime::files::OpenStatus status = environment.module.files.open(open.file, open.name, open.kind);
+  if (status == runtime::files::OpenStatus::OpenOk) return util::Unit{};
+  return util::Err{environment.lowering.error_at(open.declaration, open.scope,
+                                                 "file \"" + name_text(open.name) +
+                                                     "\" could not be opened (" +
+                                                     std::string(runtime::files::status_name(status)) + ")")};
+}
+
+// Enters the file ID in the file table of the scope; answers its scoped ID, the same for every instance.
+std::uint32_t enter_file(Environment& environment, EntityRef declaration, std::uint32_t scope, bool global,
+                         std::uint64_t file) {
+  runtime::module::Module& module = environment.module;
+  auto& planned = environment.lowering.files;
+  runtime::module::ScopeTables& tables =
+      global
+          ? module.global_scope
+          : module.instance_scopes[runtime::module::index_of(environment.lowering.scopes[~scope].scope_id)];
+  // Entry 0 stays unused, as in the instance tables.
+  if (tables.files.empty()) tables.files.emplace_back();
+  std::uint32_t index = 0;
+  if (auto found = planned.find(declaration); found != planned.end()) {
+    index = runtime::module::scoped_index(found->second);
+  } else {
+    index = static_cast<std::uint32_t>(tables.files.size());
+    TAVIK_ASSERT(index < 0x7FFFFFFFu, "too many scoped IDs");
+    planned.emplace(declaration, global ? ~index & 0x7FFFFFFFu : ~index);
+  }
+  runtime::module::grow_to(tables.files, index).file_id = file;
+  return planned.at(declaration);
+}
+
+}  // namespace
+
+Done elaborate_file(Environment& environment, EntityRef declaration, std::uint32_t scope, bool global) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(declaration);
+  const auto* file = node != nullptr ? node->get_if<vhdl_ast::FileDeclaration>() : nullptr;
+  if (file == nullptr)
+    return util::Err{internal(environment::node_reference_text(declaration) + " is no file declaration")};
+  function0::Function0 function(environment, {declaration, scope});
+  lowering::FunctionLowering& lowering = function.lowering();
+  auto element = lowering::files::file_element(
+      lowering, lowering::values::object_subtype(environment.store, declaration), declaration);
+  if (!element) return util::Err{std::move(element).error()};
+  if (!element->layout.is_immediate())
+    return util::Err{
+        lowering.not_supported(declaration, "files of elements whose layout is known at run time")};
+  std::uint64_t id = environment.module.files.create(element->layout.immediate_word(), element->is_binary,
+                                                     element->unconstrained);
+  enter_file(environment, declaration, scope, global, id);
+  if (!file->open_information.is_some()) return util::Unit{};
+  const vhdl_ast::Node* information_node =
+      environment.store.vhdl_node(EntityRef{declaration.unit, file->open_information});
+  const auto* information =
+      information_node != nullptr ? information_node->get_if<vhdl_ast::FileOpenInformation>() : nullptr;
+  if (information == nullptr)
+    return util::Err{
+        internal(environment::node_reference_text(declaration) + " is no file open information")};
+  std::uint64_t kind = 0;
+  if (information->open_kind.is_some()) {
+    std::optional<std::uint64_t> position = lowering::files::static_open_kind(
+        environment.store, EntityRef{declaration.unit, information->open_kind});
+    if (!position) return util::Err{lowering.not_supported(declaration, "open kinds known at run time")};
+    if (static_cast<std::int64_t>(*position) < 0 || *position > 0xFFFFFFFFu)
+      return util::Err{lowering.error_at(declaration, "FILE_OPEN_KIND position out of range")};
+    kind = *position;
+  }
+  std::optional<std::string> name =
+      lowering::files::static_logical_name(lowering, EntityRef{declaration.unit, information->logical_name});
+  if (!name) return util::Err{lowering.not_supported(declaration, "file names known at run time")};
+  PendingFileOpen open{id, std::move(*name), static_cast<std::uint32_t>(kind), declaration, scope};
+  if (kind == 0) return open_now(environment, open);
+  environment.pending_file_opens.push_back(std::move(open));
+  return util::Unit{};
+}
+
+Done open_pending_files(Environment& environment) {
+  std::vector<PendingFileOpen> pending = std::move(environment.pending_file_opens);
+  environment.pending_file_opens.clear();
+  for (const PendingFileOpen& open : pending)
+    if (auto opened = open_now(environment, open); !opened) return opened;
+  return util::Unit{};
+}
+
+}  // namespace elaboration

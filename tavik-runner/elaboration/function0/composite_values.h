@@ -1,0 +1,25 @@
+// Composite values of declared objects computed at elaboration: a constant or generic declared in function
+// 0 with its initial value or actual, and an array of character literals spelled by text, as a generic set
+// from the command line.
+#pragma once
+
+#include <string_view>
+
+#include "elaboration/function0/evaluation.h"
+
+namespace elaboration::function0 {
+
+// The value of the composite constant or generic `declaration` initialised with `initial` (of any unit),
+// checked against its subtype; an unconstrained subtype takes the bounds of the value.
+util::Result<CompositeWord, ElaborationError> composite_of_declaration(Environment& environment,
+                                                                       const Site& site,
+                                                                       EntityRef declaration,
+                                                                       EntityRef initial);
+
+// The value of the one-dimensional array generic `declaration` whose elements are the character literals of
+// the characters of `text`, checked against its subtype. `name` is the generic's name in the errors.
+util::Result<CompositeWord, ElaborationError> composite_of_text(Environment& environment, const Site& site,
+                                                                EntityRef declaration, std::string_view name,
+                                                                std::string_view text);
+
+}  // namespace elaboration::function0

@@ -1,0 +1,251 @@
+// Implicit signals.
+#include "elaboration/implicit_signals.h"
+
+#include <optional>
+
+#include "design/layouts.h"
+#include "design/signal_layouts.h"
+#include "elaboration/function0/scalar_values.h"
+#include "elaboration/static_signal_names.h"
+#include "lowering/composites/layouts.h"
+#include "lowering/environment/generic_substitution.h"
+#include "lowering/expressions/scalar_attributes.h"
+#include "lowering/sensitivity/signal_attributes.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "runtime/module/constants.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/ast/node.h"
+#include "vhdl/ast/traversal.h"
+
+namespace elaboration {
+
+namespace {
+
+using design::ImplicitKind;
+using Outcome = util::Result<util::Unit, ElaborationError>;
+using A = lowering::expressions::PredefinedAttribute;
+
+ElaborationError internal(std::string message) {
+  return ElaborationError{runtime::module::OtherError{std::move(message)}};
+}
+
+ElaborationError exhausted() { return runtime::module::OtherError{"out of memory"}; }
+
+std::optional<ImplicitKind> implicit_kind(const vhdl_ast::Node& node) {
+  const auto* name = node.get_if<vhdl_ast::AttributeName>();
+  if (name == nullptr || !lowering::sensitivity::is_signal_attribute(name->attribute)) return std::nullopt;
+  switch (static_cast<A>(name->attribute.predefined)) {
+    case A::Stable:
+      return ImplicitKind::Stable;
+    case A::Quiet:
+      return ImplicitKind::Quiet;
+    case A::Transaction:
+      return ImplicitKind::Transaction;
+    default:
+      return ImplicitKind::Delayed;
+  }
+}
+
+const char* kind_text(ImplicitKind kind) {
+  switch (kind) {
+    case ImplicitKind::Stable:
+      return "'STABLE";
+    case ImplicitKind::Quiet:
+      return "'QUIET";
+    case ImplicitKind::Transaction:
+      return "'TRANSACTION";
+    case ImplicitKind::Delayed:
+      break;
+  }
+  return "'DELAYED";
+}
+
+// The attribute names of implicit signals inside the node, each after the ones inside it.
+std::vector<EntityRef> implicit_names(environment::NodeStore& store, EntityRef root) {
+  std::vector<EntityRef> names;
+  std::vector<std::pair<EntityRef, bool>> stack{{root, false}};
+  while (!stack.empty()) {
+    auto [at, visited] = stack.back();
+    stack.pop_back();
+    const vhdl_ast::Node* node = store.vhdl_node(at);
+    if (node == nullptr) continue;
+    if (visited) {
+      if (implicit_kind(*node)) names.push_back(at);
+      continue;
+    }
+    stack.emplace_back(at, true);
+    std::size_t first = stack.size();
+    vhdl_ast::visit_children(*node, [&](vhdl_ast::NodeId child) {
+      stack.emplace_back(EntityRef{at.unit, child}, false);
+    });
+    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(first), stack.end());
+  }
+  return names;
+}
+
+// A driver that the kernel schedules the element's values on.
+design::DriverId add_driver(Environment& environment, design::SignalId element, std::uint64_t initial,
+                            bool source) {
+  runtime::module::check_table_room(environment.module.drivers.size());
+  runtime::module::DriverDescriptor driver;
+  driver.signal_id = element;
+  driver.net_id = environment.design.element(element).net;
+  driver.initial = initial;
+  environment.module.drivers.push_back(driver);
+  design::DriverId id = design::id_of(environment.module.drivers.size() - 1);
+  if (source)
+    environment.design.element(element).sources.push_back({design::ResolutionSource::Kind::Driver, id});
+  return id;
+}
+
+design::SignalId push_implicit_element(Environment& environment, ImplicitKind kind, std::uint64_t initial,
+                                       std::uint32_t index) {
+  design::SignalId element = environment.design.push_element(initial, 0, index);
+  environment.design.element(element).kind =
+      static_cast<std::uint8_t>(design::ELEMENT_IMPLICIT + static_cast<std::uint8_t>(kind));
+  return element;
+}
+
+// What a new implicit signal is made of.
+struct Made {
+  design::SignalInfo info;
+  design::SignalIdLayout ids;
+  std::vector<design::DriverId> drivers;
+};
+
+// 'STABLE, 'QUIET, 'TRANSACTION and a scalar 'DELAYED: one element, its id in a cell of its own.
+util::Result<Made, ElaborationError> make_scalar(Environment& environment, ImplicitKind kind,
+                                                 const std::vector<design::SignalId>& prefix) {
+  Made made;
+  std::uint64_t initial = kind == ImplicitKind::Transaction ? 0 : 1;
+  if (kind == ImplicitKind::Delayed) {
+    if (prefix.size() != 1)
+      return util::Err{internal("the scalar prefix of 'DELAYED does not have one leaf")};
+    initial = environment.design.element(prefix.front()).initial;
+  }
+  design::SignalId element = push_implicit_element(environment, kind, initial, 0);
+  if (kind != ImplicitKind::Transaction)
+    made.drivers.push_back(add_driver(environment, element, initial, kind == ImplicitKind::Delayed));
+  auto cell = runtime::module::push_u32_constant(environment.module, element);
+  if (!cell) return util::Err{exhausted()};
+  made.info = {element, 1, false};
+  made.ids = {cell->data, cell->layout};
+  return made;
+}
+
+// A composite 'DELAYED: one element per leaf of the value layout, each with the initial value and a driver
+// of its own.
+util::Result<Made, ElaborationError> make_composite(Environment& environment, std::uint64_t value_layout,
+                                                    const std::vector<design::SignalId>& prefix) {
+  runtime::module::Module& module = environment.module;
+  if (design::layouts::leaf_count(module, value_layout) != prefix.size())
+    return util::Err{internal("'DELAYED does not have as many leaves as its prefix")};
+  Made made;
+  std::vector<std::uint32_t> ids;
+  for (std::size_t j = 0; j < prefix.size(); ++j) {
+    std::uint64_t initial = environment.design.element(prefix[j]).initial;
+    design::SignalId element =
+        push_implicit_element(environment, ImplicitKind::Delayed, initial, static_cast<std::uint32_t>(j));
+    ids.push_back(element);
+    made.drivers.push_back(add_driver(environment, element, initial, true));
+  }
+  auto id_layout = design::layouts::signal_id_layout(module, value_layout);
+  if (!id_layout) return util::Err{internal(id_layout.error())};
+  auto view = runtime::module::id_layout(module, ids, id_layout->layout);
+  if (!view) return util::Err{exhausted()};
+  made.info = {ids.front(), static_cast<std::uint32_t>(ids.size()), true};
+  made.ids = {view->data, view->layout};
+  return made;
+}
+
+// The value layout of a composite 'DELAYED: the named part's, or the static layout of the attribute's type.
+util::Result<std::uint64_t, ElaborationError> delayed_layout(Environment& environment, std::uint32_t scope,
+                                                             EntityRef attribute, EntityRef type,
+                                                             std::uint64_t part) {
+  if (part != 0) return part;
+  lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
+  auto layout = lowering::composites::subtype_layout(scratch, type, attribute, false);
+  if (!layout) return util::Err{std::move(layout).error()};
+  if (layout->open || !layout->layout.is_immediate() ||
+      !lowering::composites::static_layout(environment.lowering, layout->layout))
+    return util::Err{
+        environment.lowering.not_supported(attribute, scope, "'DELAYED of composite parts of this subtype")};
+  return layout->layout.immediate_word();
+}
+
+Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope, EntityRef attribute,
+                                  ImplicitKind kind) {
+  lowering::LoweringContext& context = environment.lowering;
+  const auto& name = environment.store.vhdl_node(attribute)->get<vhdl_ast::AttributeName>();
+  auto named = static_signal_leaves(environment, scope, EntityRef{attribute.unit, name.prefix});
+  if (!named) return util::Err{std::move(named).error()};
+  if (named->kind == StaticSignalName::Kind::NoSignal) return util::Unit{};
+  if (named->kind == StaticSignalName::Kind::NotStatic)
+    return util::Err{context.not_supported(
+        attribute, scope,
+        "implicit signals whose prefix is not a static name that elaboration can evaluate")};
+  std::int64_t parameter = 0;
+  if (name.expression.is_some()) {
+    auto value = function0::evaluate_scalar(environment, scope, EntityRef{attribute.unit, name.expression});
+    if (!value) return util::Err{std::move(value).error()};
+    if (*value < 0)
+      return util::Err{context.error_at(
+          attribute, scope, std::string("the parameter of ") + kind_text(kind) + " is negative (§ 16.2.4)")};
+    parameter = *value;
+  }
+  EntityRef type = environment::substitute(
+      vhdl_analyzer::recorded_type(environment.store.context(), environment::substitute(attribute)));
+  std::optional<lowering::values::StaticScalarSubtype> scalar =
+      lowering::values::static_scalar_subtype(context, type);
+  std::uint64_t value_layout = 0;
+  if (!scalar) {
+    if (kind != ImplicitKind::Delayed)
+      return util::Err{internal(std::string(kind_text(kind)) + " has no scalar subtype")};
+    auto layout = delayed_layout(environment, scope, attribute, type, named->leaves.layout);
+    if (!layout) return util::Err{std::move(layout).error()};
+    value_layout = *layout;
+  }
+  const NamedLeaves& leaves = named->leaves;
+  const design::SignalInfo prefix_signal = environment.design.signal(leaves.signal);
+  std::vector<design::SignalId> prefix =
+      design::leaf_ids(leaves.first, leaves.first + leaves.count, prefix_signal.first);
+  auto key = std::tuple{kind, prefix, parameter, value_layout};
+  design::SignalObjectId object = 0;
+  if (auto found = environment.implicit_keys.find(key); found != environment.implicit_keys.end()) {
+    object = environment.design.implicit_signals[found->second].signal;
+  } else {
+    auto made = value_layout != 0 ? make_composite(environment, value_layout, prefix)
+                                  : make_scalar(environment, kind, prefix);
+    if (!made) return util::Err{std::move(made).error()};
+    object = environment.design.register_signal(made->info, {environment.declaration_key(attribute), scope},
+                                                made->ids);
+    auto index = static_cast<std::uint32_t>(environment.design.implicit_signals.size());
+    environment.design.implicit_signals.push_back(
+        {std::move(prefix), std::move(made->drivers), parameter, object, kind});
+    environment.design.implicit_index[object] = index;
+    environment.implicit_keys.emplace(std::move(key), index);
+  }
+  // Every attribute name has an entry of its own in the instance's signal table.
+  const design::SignalIdLayout& ids = environment.design.signal_id_layouts[design::index_of(object)];
+  runtime::module::ScopeTables& tables = environment.module.instance_scopes[runtime::module::index_of(scope)];
+  auto slot = static_cast<std::uint32_t>(tables.signals.size());
+  tables.signals.push_back(
+      {0, value_layout != 0 ? memory::segment_offset(value_layout) : 0, ids.address, ids.layout});
+  context.signals[attribute] =
+      lowering::SignalSlot{~slot, scalar ? scalar->layout : 0, std::nullopt, value_layout};
+  environment.signal_objects[attribute] = {object, type, {}, scope};
+  return util::Unit{};
+}
+
+}  // namespace
+
+Outcome elaborate_implicit_signals(Environment& environment, std::uint32_t scope, EntityRef node) {
+  for (EntityRef attribute : implicit_names(environment.store, node)) {
+    const vhdl_ast::Node& name = *environment.store.vhdl_node(attribute);
+    if (auto done = elaborate_implicit_signal(environment, scope, attribute, *implicit_kind(name)); !done)
+      return done;
+  }
+  return util::Unit{};
+}
+
+}  // namespace elaboration

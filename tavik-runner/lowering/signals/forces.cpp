@@ -1,0 +1,89 @@
+// Force and release assignments.
+#include "lowering/signals/forces.h"
+
+#include "lowering/composites/layouts.h"
+#include "lowering/composites/values.h"
+#include "lowering/environment/names.h"
+#include "lowering/signals/composite_signals.h"
+#include "lowering/signals/signal_access.h"
+#include "lowering/values/expression_values.h"
+
+namespace lowering::signals {
+
+namespace {
+
+// The force mode of an assignment that leaves it out: the driving value of a signal that the code drives
+// through a port or a formal, else the effective value.
+mir::ForceMode default_mode(FunctionLowering& lowering, EntityRef declaration) {
+  if (const lowered::SignalFormal* formal = signal_formal(lowering, declaration))
+    return formal->driver ? mir::ForceMode::Out : mir::ForceMode::In;
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(declaration);
+  const auto* port = node != nullptr ? node->get_if<vhdl_ast::InterfaceObjectDeclaration>() : nullptr;
+  if (port == nullptr) return mir::ForceMode::In;
+  switch (port->mode) {
+    case vhdl_ast::Mode::Out:
+    case vhdl_ast::Mode::Inout:
+    case vhdl_ast::Mode::Buffer:
+      return mir::ForceMode::Out;
+    default:
+      return mir::ForceMode::In;
+  }
+}
+
+LoweringResult<util::Unit> lower_composite_force(FunctionLowering& lowering, EntityRef at, EntityRef target,
+                                                 mir::ForceMode mode, ast_core::NodeId value) {
+  auto ids = composite_wait_ids(lowering, target);
+  if (!ids) return util::Err{std::move(ids).error()};
+  if (!*ids) return util::Err{lowering.not_supported(at, "force targets that are not signal names")};
+  if (!value.is_some()) {
+    lowering.push(mir::ins::ScheduleRelease{**ids, mode});
+    return util::Unit{};
+  }
+  // The value takes the layout of the target's part, which a copy into storage of that layout checks.
+  auto part = composites::lower_name_part(lowering, target);
+  if (!part) return util::Err{std::move(part).error()};
+  auto lowered = composites::lower_composite(lowering, EntityRef{at.unit, value}, part->place.layout);
+  if (!lowered) return util::Err{std::move(lowered).error()};
+  ScalarValue size = composites::layout_size(lowering, part->place.layout);
+  mir::LocalIndex buffer = composites::reserve_storage(lowering, size, false);
+  mir::CompositeSource place{ScalarValue::local(buffer), part->place.layout};
+  composites::push_checked_copy(lowering, *lowered, place);
+  lowering.push(mir::ins::ScheduleForce{**ids, mode, place});
+  return util::Unit{};
+}
+
+}  // namespace
+
+LoweringResult<util::Unit> lower_force(FunctionLowering& lowering, EntityRef at, ast_core::NodeId target,
+                                       vhdl_ast::ForceMode mode, ast_core::NodeId value) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef target_name{at.unit, target};
+  EntityRef root = composite_signal_root(lowering, target_name);
+  EntityRef declaration =
+      root.is_set() ? root
+                    : environment::follow_aliases(store, environment::try_name_target(store, target_name));
+  mir::ForceMode force_mode = mode == vhdl_ast::ForceMode::In    ? mir::ForceMode::In
+                              : mode == vhdl_ast::ForceMode::Out ? mir::ForceMode::Out
+                                                                 : default_mode(lowering, declaration);
+  // The design passes keep forced signals apart from the signals they would share a value with.
+  if (signal_formal(lowering, declaration) != nullptr)
+    lowering.context.forces_formals = true;
+  else
+    lowering.context.forced_signals.insert(declaration);
+  if (root.is_set() && composites::is_composite_expression(lowering, target_name))
+    return lower_composite_force(lowering, at, target_name, force_mode, value);
+  std::optional<SignalSlot> slot = signal_of_name(lowering, target_name);
+  if (!slot) return util::Err{lowering.not_supported(at, "force targets that are not signal names")};
+  std::optional<ScalarValue> forced;
+  if (value.is_some()) {
+    auto lowered = values::lower_scalar(lowering, EntityRef{at.unit, value});
+    if (!lowered) return util::Err{std::move(lowered).error()};
+    lowering.push(mir::ins::CheckSubtype{*lowered, ScalarValue::immediate(slot->subtype), lowering.site()});
+    forced = *lowered;
+  }
+  mir::LocalIndex signal = signal_index(lowering, *slot);
+  lowering.push(mir::ins::ScheduleForceReleaseScalar{ScalarValue::local(signal), force_mode, forced});
+  return util::Unit{};
+}
+
+}  // namespace lowering::signals
