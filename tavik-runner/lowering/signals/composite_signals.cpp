@@ -237,7 +237,8 @@ LoweringResult<std::optional<mir::CompositeSource>> composite_wait_ids(FunctionL
   mir::CompositeSource ids = composite_signal(lowering, declaration)->ids;
   const vhdl_ast::Node* node = lowering.context.store.vhdl_node(name);
   if (node != nullptr &&
-      (node->kind() == vhdl_ast::NodeKind::SimpleName || node->kind() == vhdl_ast::NodeKind::SelectedName))
+      (node->kind() == vhdl_ast::NodeKind::SimpleName || node->kind() == vhdl_ast::NodeKind::SelectedName ||
+       node->kind() == vhdl_ast::NodeKind::AttributeName))
     return std::optional<mir::CompositeSource>{ids};
   auto part = viewed_part(lowering, name, declaration, ids);
   if (!part) return util::Err{std::move(part).error()};
