@@ -92,12 +92,11 @@ Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef 
   if (actual.kind == GenericActual::Kind::Open && !object->default_value.is_some())
     return util::Err{context.error_at(generic, scope, "generic \"" + name + "\" has no value")};
   plan_constant(environment, generic, owner);
-  function0::Site site{generic, scope, known};
-  EntityRef initial = actual.kind == GenericActual::Kind::Expression
-                          ? actual.expression
-                          : EntityRef{generic.unit, object->default_value};
   // An actual of a generic map is read in the scope of the map, with its own position.
-  if (actual.kind == GenericActual::Kind::Expression) site = {actual.expression, actual.scope, known};
+  bool mapped = actual.kind == GenericActual::Kind::Expression;
+  function0::Site site = mapped ? function0::Site{actual.expression, actual.scope, known}
+                                : function0::Site{generic, scope, known};
+  EntityRef initial = mapped ? actual.expression : EntityRef{generic.unit, object->default_value};
   if (composite) {
     util::Result<function0::CompositeWord, ElaborationError> value =
         actual.kind == GenericActual::Kind::Text

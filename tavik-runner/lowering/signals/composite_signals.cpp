@@ -129,6 +129,21 @@ mir::CompositeSource read_composite_signal(FunctionLowering& lowering, const Com
   return mir::CompositeSource{ScalarValue::local(value), signal.value_layout};
 }
 
+LoweringResult<std::optional<mir::LocalIndex>> composite_element_driver(FunctionLowering& lowering,
+                                                                        EntityRef name) {
+  EntityRef declaration = composite_signal_root(lowering, name);
+  if (composite_formal(lowering, declaration) == nullptr && !lowering.drivers.contains(declaration))
+    return std::optional<mir::LocalIndex>{};
+  auto drivers = driver_view(lowering, name, declaration);
+  if (!drivers) return util::Err{std::move(drivers).error()};
+  auto part = viewed_part(lowering, name, declaration, *drivers);
+  if (!part) return util::Err{std::move(part).error()};
+  if (!part->scalar) return util::Err{lowering.error_at(name, "a driven element of a signal is not scalar")};
+  mir::LocalIndex index = lowering.new_local();
+  lowering.push(mir::ins::Load{part->place.base, mir::AccessType::U32, index});
+  return std::optional<mir::LocalIndex>{index};
+}
+
 LoweringResult<ScalarValue> part_value_layout(FunctionLowering& lowering, EntityRef name,
                                               EntityRef declaration, const CompositeSignal& signal) {
   // A value view whose base is never read.

@@ -28,6 +28,11 @@ std::optional<CompositeSignal> composite_signal_of_name(FunctionLowering& loweri
 // kernel index is read from the signal's ID view; none for other names.
 std::optional<SignalSlot> composite_signal_element(FunctionLowering& lowering, EntityRef name);
 
+// The driver of the scalar element of a composite signal that an element or field name denotes, read from
+// the view of the drivers the function schedules on; none when the process has no driver of the signal.
+LoweringResult<std::optional<mir::LocalIndex>> composite_element_driver(FunctionLowering& lowering,
+                                                                        EntityRef name);
+
 // The signal's effective value, copied into a composite value of its layout.
 mir::CompositeSource read_composite_signal(FunctionLowering& lowering, const CompositeSignal& signal);
 

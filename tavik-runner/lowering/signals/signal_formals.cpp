@@ -33,14 +33,13 @@ LoweringResult<util::Unit> pass_signal_actual(FunctionLowering& lowering, Entity
     return util::Err{lowering.not_supported(actual, "signal actuals other than names of scalar signals")};
   arguments.push_back(ScalarValue::local(signal_index(lowering, *slot)));
   if (!has_driver(mode)) return util::Unit{};
-  if (EntityRef root = composite_signal_root(lowering, actual); root.is_set()) {
-    auto drivers = driver_view(lowering, actual, root);
-    if (!drivers) return util::Err{std::move(drivers).error()};
-    auto part = viewed_part(lowering, actual, root, *drivers);
-    if (!part) return util::Err{std::move(part).error()};
-    mir::LocalIndex driver = lowering.new_local();
-    lowering.push(mir::ins::Load{part->place.base, mir::AccessType::U32, driver});
-    arguments.push_back(ScalarValue::local(driver));
+  if (composite_signal_root(lowering, actual).is_set()) {
+    auto driver = composite_element_driver(lowering, actual);
+    if (!driver) return util::Err{std::move(driver).error()};
+    if (!*driver)
+      return util::Err{
+          lowering.not_supported(actual, "signal actuals that the calling process does not drive")};
+    arguments.push_back(ScalarValue::local(**driver));
     return util::Unit{};
   }
   environment::NodeStore& store = lowering.context.store;
