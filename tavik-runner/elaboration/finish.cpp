@@ -2,6 +2,7 @@
 #include "elaboration/finish.h"
 
 #include "design/pipeline.h"
+#include "elaboration/external_names.h"
 #include "elaboration/files.h"
 #include "elaboration/resolution.h"
 #include "lowering/environment/identifier_text.h"
@@ -29,6 +30,7 @@ void record_forced_signals(Environment& environment) {
 }  // namespace
 
 util::Result<util::Unit, ElaborationError> finish(Environment& environment) {
+  if (auto resolved = external_names::resolve_remaining(environment); !resolved) return resolved;
   if (auto resolved = resolve_scalar_signals(environment); !resolved) return resolved;
   if (environment.lowering.observes_activity) environment.design.observe_all_activity = true;
   record_forced_signals(environment);
