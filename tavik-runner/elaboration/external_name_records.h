@@ -26,6 +26,7 @@ struct ExternalRegion {
   std::uint32_t scope = 0;
   std::unordered_map<std::string, ExternalTarget> objects;
   std::unordered_map<std::string, EntityRef> statements;
+  bool statements_known = false;
 };
 
 // An external name met before the object it denotes was elaborated.

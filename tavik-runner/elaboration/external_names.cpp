@@ -111,8 +111,11 @@ util::Result<std::string, Attempt> region_path(Environment& environment, const P
     auto statement = region != environment.external_names.regions.end()
                          ? region->second.statements.find(label)
                          : decltype(region->second.statements.end()){};
-    if (region == environment.external_names.regions.end() || statement == region->second.statements.end())
-      return failed("no declarative region \"" + label + "\" in the external pathname");
+    std::string missing = "no declarative region \"" + label + "\" in the external pathname";
+    // The statements of a region whose declarations are being elaborated are not known yet.
+    if (region == environment.external_names.regions.end() || !region->second.statements_known)
+      return util::Err{Attempt{std::optional<std::string>{missing}}};
+    if (statement == region->second.statements.end()) return failed(missing);
     const vhdl_ast::Node* named = environment.store.vhdl_node(statement->second);
     if (named != nullptr && named->kind() == NodeKind::ComponentInstantiationStatement)
       return util::Err{Attempt{std::optional<std::string>{"the component instance \"" + label +
@@ -274,6 +277,7 @@ void record_statements(Environment& environment, const std::string& path, std::u
                        ast_core::UnitId unit, const vhdl_ast::NodeList& statements) {
   ExternalRegion& region = environment.external_names.regions[path];
   region.scope = scope;
+  region.statements_known = true;
   for (ast_core::NodeId id : statements)
     if (std::optional<std::string> label = declared_text(environment, EntityRef{unit, id}))
       region.statements.try_emplace(*label, EntityRef{unit, id});
