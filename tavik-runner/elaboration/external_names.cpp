@@ -202,9 +202,12 @@ Attempt attempt(Environment& environment, const PendingExternalName& pending) {
   const ExternalRegion& region = environment.external_names.regions.at(*path);
   std::string object = lower_text(name->object);
   auto target = region.objects.find(object);
-  if (target == region.objects.end())
-    return Attempt{util::Err{environment.lowering.error_at(
-        pending.node, pending.scope, "the external pathname has no object \"" + object + "\"")}};
+  if (target == region.objects.end()) {
+    std::string missing = "the external pathname has no object \"" + object + "\"";
+    // A region whose statements are not known yet is still elaborating its declarations.
+    if (!region.statements_known) return Attempt{std::optional<std::string>{missing}};
+    return Attempt{util::Err{environment.lowering.error_at(pending.node, pending.scope, missing)}};
+  }
   return bind(environment, pending, *name, region, target->second);
 }
 
@@ -255,6 +258,15 @@ void collect_names(Environment& environment, EntityRef node, std::vector<EntityR
   });
 }
 
+constexpr const char* NOT_ELABORATED = "the object denoted by an external name is not elaborated yet";
+
+// The first of the names that still waits for its object.
+const PendingExternalName* first_waiting(Environment& environment, const std::vector<EntityRef>& names) {
+  for (const PendingExternalName& pending : environment.external_names.pending)
+    if (std::find(names.begin(), names.end(), pending.node) != names.end()) return &pending;
+  return nullptr;
+}
+
 }  // namespace
 
 void record_objects(Environment& environment, const std::string& path, std::uint32_t scope,
@@ -284,16 +296,18 @@ void record_statements(Environment& environment, const std::string& path, std::u
   ++environment.external_names.generation;
 }
 
-Done elaborate_aliases(Environment& environment, const std::string& path, std::uint32_t scope,
-                       ast_core::UnitId unit, const vhdl_ast::NodeList& items, EntityRef owner) {
+Done elaborate_in_items(Environment& environment, const std::string& path, std::uint32_t scope,
+                        ast_core::UnitId unit, const vhdl_ast::NodeList& items, EntityRef owner) {
+  if (auto done = resolve_pending(environment); !done) return done;
   for (ast_core::NodeId id : items) {
-    const vhdl_ast::Node* node = environment.store.vhdl_node(EntityRef{unit, id});
-    const auto* alias = node != nullptr ? node->get_if<vhdl_ast::AliasDeclaration>() : nullptr;
-    if (alias == nullptr) continue;
-    EntityRef aliased{unit, alias->aliased_name};
-    const vhdl_ast::Node* named = environment.store.vhdl_node(aliased);
-    if (named == nullptr || named->kind() != NodeKind::ExternalName) continue;
-    if (auto done = elaborate_name(environment, {aliased, scope, path, owner}); !done) return done;
+    std::vector<EntityRef> found;
+    collect_names(environment, EntityRef{unit, id}, found);
+    for (EntityRef name : found)
+      if (auto done = elaborate_name(environment, {name, scope, path, owner}); !done) return done;
+    // An alias waits for its object; any other declaration reads the object at once.
+    if (environment.store.vhdl_node(EntityRef{unit, id})->kind() == NodeKind::AliasDeclaration) continue;
+    if (const PendingExternalName* waiting = first_waiting(environment, found))
+      return util::Err{environment.lowering.error_at(waiting->node, scope, NOT_ELABORATED)};
   }
   return util::Unit{};
 }
@@ -305,10 +319,8 @@ Done elaborate_in_statement(Environment& environment, const std::string& path, s
   collect_names(environment, statement, found);
   for (EntityRef name : found)
     if (auto done = elaborate_name(environment, {name, scope, path, owner}); !done) return done;
-  for (const PendingExternalName& pending : environment.external_names.pending)
-    if (std::find(found.begin(), found.end(), pending.node) != found.end())
-      return util::Err{environment.lowering.error_at(
-          pending.node, scope, "the object denoted by an external name is not elaborated yet")};
+  if (const PendingExternalName* waiting = first_waiting(environment, found))
+    return util::Err{environment.lowering.error_at(waiting->node, scope, NOT_ELABORATED)};
   return util::Unit{};
 }
 

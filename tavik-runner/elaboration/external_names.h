@@ -14,9 +14,10 @@ void record_objects(Environment& environment, const std::string& path, std::uint
 void record_statements(Environment& environment, const std::string& path, std::uint32_t scope,
                        ast_core::UnitId unit, const vhdl_ast::NodeList& statements);
 
-// Binds the external names that aliases among the items denote; those whose objects do not exist yet wait.
-Done elaborate_aliases(Environment& environment, const std::string& path, std::uint32_t scope,
-                       ast_core::UnitId unit, const vhdl_ast::NodeList& items, EntityRef owner);
+// Binds the external names of declarative items, first retrying the waiting ones. Those of aliases whose
+// objects do not exist yet wait; those of other items are errors, since the items read them at once.
+Done elaborate_in_items(Environment& environment, const std::string& path, std::uint32_t scope,
+                        ast_core::UnitId unit, const vhdl_ast::NodeList& items, EntityRef owner);
 
 // Binds every external name of a statement, first retrying the waiting ones; a name whose object is still
 // missing is an error, since the statement's code is lowered next.

@@ -128,8 +128,8 @@ void remember_binding(InstanceWalk& walk, EntityRef declaration) {
 
 Outcome elaborate_region_declarations(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitId unit,
                                       const vhdl_ast::NodeList& items) {
-  if (auto done = external_names::elaborate_aliases(walk.environment, scope.path_name, scope.scope, unit,
-                                                    items, walk.entities.back());
+  if (auto done = external_names::elaborate_in_items(walk.environment, scope.path_name, scope.scope, unit,
+                                                     items, walk.entities.back());
       !done)
     return done;
   if (auto done = elaborate_declarations(walk.environment, unit, items, scope.scope, walk.entities.back());
