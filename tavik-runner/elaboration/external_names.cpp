@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "elaboration/packages.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/values/static_values.h"
 #include "runtime/module/scope_entries.h"
@@ -187,6 +188,69 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
   }
 }
 
+// An object of a library package, `@lib.pkg.obj`: package objects live in the global tables, so the name
+// reads them through the same entries.
+Attempt package_object(Environment& environment, const PendingExternalName& pending,
+                       const vhdl_ast::ExternalName& name) {
+  lowering::LoweringContext& context = environment.lowering;
+  auto failed = [&](std::string message) {
+    return Attempt{util::Err{context.error_at(pending.node, pending.scope, message)}};
+  };
+  const session::LibrarySession& session = environment.store.session();
+  session::LibraryKey library;
+  if (name.library.eq_ignore_case(names::Identifier::basic("work"))) {
+    if (!session.unit_exists(pending.node.unit))
+      return Attempt{
+          util::Err{ElaborationError{runtime::module::OtherError{"an external name has no design unit"}}}};
+    library = session.unit(pending.node.unit).library;
+  } else {
+    library = session.find_library(name.library);
+    if (!library.is_some())
+      return failed("no library \"" + lower_text(name.library) + "\" for the external pathname");
+  }
+  if (name.elements.size != 1)
+    return Attempt{util::Err{
+        context.not_supported(pending.node, pending.scope, "external pathnames of nested packages")}};
+  const vhdl_ast::Node* node =
+      environment.store.vhdl_node(EntityRef{pending.node.unit, name.elements.data[0]});
+  const auto* element = node != nullptr ? node->get_if<vhdl_ast::PathnameElement>() : nullptr;
+  if (element == nullptr)
+    return Attempt{util::Err{
+        ElaborationError{runtime::module::OtherError{"a pathname element is no pathname element"}}}};
+  std::string label = lower_text(element->identifier);
+  ast_core::UnitId unit =
+      session.library(library).index.find(session::DesignUnitName::primary(element->identifier));
+  const vhdl_ast::DesignUnit* design_unit = unit.is_some() ? environment.store.unit(unit) : nullptr;
+  const vhdl_ast::Node* root =
+      design_unit != nullptr ? &design_unit->nodes()[design_unit->root().index()] : nullptr;
+  const auto* package = root != nullptr ? root->get_if<vhdl_ast::PackageDeclaration>() : nullptr;
+  if (package == nullptr) return failed("no declarative region \"" + label + "\" in the external pathname");
+  if (!package->generics.empty()) return failed("an external pathname names an uninstantiated package");
+  if (auto done = elaborate_package_unit(environment, unit, pending.scope); !done)
+    return Attempt{util::Err{std::move(done).error()}};
+  std::string object = lower_text(name.object);
+  for (ast_core::NodeId id : package->declarations) {
+    EntityRef declaration{unit, id};
+    if (declared_text(environment, declaration) != object) continue;
+    const vhdl_ast::Node& found = *environment.store.vhdl_node(declaration);
+    std::string word = class_word(name.object_class);
+    if (target_class(found) != name.object_class)
+      return failed("the object denoted by an external " + word + " name is not a " + word);
+    if (auto constant = context.constants.find(declaration); constant != context.constants.end()) {
+      context.constants[pending.node] = constant->second;
+      return Attempt{std::nullopt};
+    }
+    if (auto signal = context.signals.find(declaration); signal != context.signals.end()) {
+      lowering::SignalSlot slot = signal->second;
+      context.signals[pending.node] = slot;
+      environment.signal_objects[pending.node] = environment.signal_objects.at(declaration);
+      return Attempt{std::nullopt};
+    }
+    return Attempt{std::optional<std::string>{"the object of an external name is not elaborated"}};
+  }
+  return failed("the external pathname has no object \"" + object + "\"");
+}
+
 Attempt attempt(Environment& environment, const PendingExternalName& pending) {
   if (is_bound(environment, pending.node)) return Attempt{std::nullopt};
   const vhdl_ast::Node* node = environment.store.vhdl_node(pending.node);
@@ -194,9 +258,7 @@ Attempt attempt(Environment& environment, const PendingExternalName& pending) {
   if (name == nullptr)
     return Attempt{
         util::Err{ElaborationError{runtime::module::OtherError{"an external name is no external name"}}}};
-  if (name->path_kind == vhdl_ast::PathKind::Package)
-    return Attempt{
-        util::Err{environment.lowering.not_supported(pending.node, pending.scope, "package pathnames")}};
+  if (name->path_kind == vhdl_ast::PathKind::Package) return package_object(environment, pending, *name);
   auto path = region_path(environment, pending, *name);
   if (!path) return std::move(path).error();
   const ExternalRegion& region = environment.external_names.regions.at(*path);
