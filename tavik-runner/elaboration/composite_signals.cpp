@@ -4,10 +4,8 @@
 
 #include "design/signal_layouts.h"
 #include "lowering/composites/layouts.h"
-#include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
 #include "runtime/module/constants.h"
-#include "vhdl/analyzer/type_queries.h"
 
 namespace elaboration {
 
@@ -23,15 +21,6 @@ void flatten(const vhdl_analyzer::StaticValue& value, std::vector<std::uint64_t>
     return;
   }
   for (const vhdl_analyzer::StaticValue& element : value.elements()) flatten(element, out);
-}
-
-// The subtype that resolves each leaf of an array of a resolved scalar subtype, or none.
-EntityRef resolved_leaf_subtype(Environment& environment, EntityRef subtype) {
-  EntityRef element = vhdl_analyzer::element_subtype_of(environment.store.context(), subtype);
-  if (!element.is_set() ||
-      lowering::values::static_scalar_subtype(environment.lowering, element) == std::nullopt)
-    return {};
-  return element;
 }
 
 }  // namespace
@@ -76,10 +65,9 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signa
   auto slot = static_cast<std::uint32_t>(tables.signals.size());
   tables.signals.push_back({0, memory::segment_offset(value_layout), view->data, view->layout});
   context.signals[declaration] = lowering::SignalSlot{~slot, 0, std::nullopt, value_layout};
-  // The leaves of an array of a resolved scalar subtype are resolved one by one.
-  EntityRef leaf = resolved_leaf_subtype(environment, subtype);
-  EntityRef resolution = leaf.is_set() ? resolution_function(environment.store, leaf) : EntityRef{};
-  environment.signal_objects[declaration] = {object, resolution.is_set() ? leaf : subtype, resolution, scope};
+  if (auto bound = bind_signal_object(environment, declaration, {object, subtype, scope}, value_layout);
+      !bound)
+    return util::Err{std::move(bound).error()};
   return object;
 }
 

@@ -190,14 +190,27 @@ TEST(ElaborationDriver, TwoDriversOfAnUnresolvedSignal) {
 }
 
 TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
-  auto run = run_design(bench("  signal s : bit_vector(1 to 2);\n",
-                              "  p1 : process begin s(1) <= '1'; wait; end process;\n"
-                              "  p2 : process begin s(2) <= '1'; wait; end process;\n"));
-  EXPECT_EQ(
-      run.elaboration,
-      "tb.vhd:3:3:(elaboration error): not yet supported: composite signals driven by several processes "
-      "(:tb:)");
+  auto run = run_design(
+      bench("  function wired (v : bit_vector) return bit is begin return v(v'left); end function;\n"
+            "  signal s : wired bit bus;\n",
+            "  process begin wait; end process;\n"));
+  EXPECT_EQ(run.elaboration, "tb.vhd:4:3:(elaboration error): not yet supported: guarded signals (:tb:)");
   EXPECT_EQ(run.status, 1u);
+}
+
+TEST(ElaborationDriver, ProcessesDriveTheElementsTheyName) {
+  auto run = run_design(
+      bench("  signal s : bit_vector(1 to 2);\n",
+            "  p1 : process begin s(1) <= '1'; wait; end process;\n"
+            "  p2 : process begin s(2) <= '1'; wait for 1 ns; report to_string(s); wait; end process;\n"));
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output, "tb.vhd:6:50:@1000000 fs:(report note): 11 (:tb:)\n");
+  auto same = run_design(bench("  signal s : bit_vector(1 to 2);\n",
+                               "  p1 : process begin s(1) <= '1'; wait; end process;\n"
+                               "  p2 : process begin s <= \"01\"; wait; end process;\n"));
+  EXPECT_EQ(same.elaboration,
+            "tb.vhd:3:3:(elaboration error): unresolved signal \"s\" has more than one source (:tb:)");
+  EXPECT_EQ(same.status, 1u);
 }
 
 TEST(ElaborationDriver, TopChoice) {

@@ -12,6 +12,7 @@
 #include "elaboration/driver.h"
 #include "elaboration/external_name_records.h"
 #include "elaboration/plans.h"
+#include "elaboration/resolved_leaves.h"
 #include "lowering/context/function_lowering.h"
 #include "lowering/environment/node_store.h"
 #include "session/library_session.h"
@@ -20,11 +21,10 @@ namespace elaboration {
 
 using ast_core::EntityRef;
 
-// A signal object of the design with what the resolution of its elements needs.
+// A signal object of the design bound to its declaration in the instance being elaborated.
 struct SignalObject {
   design::SignalObjectId object = 0;
   EntityRef subtype;
-  EntityRef resolution;  // the resolution function of a resolved scalar signal
   std::uint32_t scope = 0;
 };
 
@@ -57,6 +57,8 @@ class Environment {
   lowering::LoweringContext lowering;
   // Signal objects by declaration, and implicit signals by their attribute names.
   std::unordered_map<EntityRef, SignalObject, lowering::EntityRefHash> signal_objects;
+  // The resolved leaves of every signal object that has some.
+  std::map<design::SignalObjectId, SignalResolutions> resolutions;
   // The implicit signals made so far by kind, prefix leaves, parameter and value layout ('DELAYED of a
   // composite): indexes of their records in the design.
   std::map<std::tuple<design::ImplicitKind, std::vector<design::SignalId>, std::int64_t, std::uint64_t>,

@@ -233,7 +233,7 @@ Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope,
       {0, value_layout != 0 ? memory::segment_offset(value_layout) : 0, ids.address, ids.layout});
   context.signals[attribute] =
       lowering::SignalSlot{~slot, scalar ? scalar->layout : 0, std::nullopt, value_layout};
-  environment.signal_objects[attribute] = {object, type, {}, scope};
+  environment.signal_objects[attribute] = {object, type, scope};
   return util::Unit{};
 }
 

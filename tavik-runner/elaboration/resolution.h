@@ -1,5 +1,5 @@
-// The resolution of resolved scalar signals once every driver exists: a wrapper per resolution function,
-// subtype and instance scope, and the wrapper of each element with sources in the design's table.
+// The resolution of resolved signals once every driver exists: a wrapper per resolution function, leaf
+// subtype and instance scope, and the wrapper of each resolved leaf with sources in the design's table.
 #pragma once
 
 #include "elaboration/environment.h"

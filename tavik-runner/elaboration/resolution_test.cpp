@@ -71,5 +71,58 @@ TEST(ResolvedSignals, MoreSourcesThanTheIndexSubtypeHoldsIsALocatedError) {
   EXPECT_EQ(run.status, 1u);
 }
 
+TEST(ResolvedSignals, CompositeSignalsResolveTheirResolvedLeavesOneByOne) {
+  struct Case {
+    const char* name;
+    std::string declarations;
+    std::string drivers;
+    std::string value;
+  };
+  std::vector<Case> cases = {
+      {"std_logic_vector", "  signal s : std_logic_vector(0 to 2);\n", "  s <= \"1Z0\";\n  s <= \"Z01\";\n",
+       "s = 10X"},
+      {"a released bus", "  signal s : std_logic_vector(0 to 1);\n",
+       "  s <= \"10\";\n  s <= (others => 'Z');\n", "s = 10"},
+      {"an array of vectors",
+       "  type pair is array (0 to 1) of std_logic_vector(0 to 1);\n  signal s : pair;\n",
+       "  s <= (\"1Z\", \"ZZ\");\n  s <= (\"Z0\", \"H1\");\n", "s = 10 H1"},
+      {"a record of a resolved and an unresolved field",
+       "  type rec is record a : std_logic; b : bit; end record;\n  signal s : rec;\n",
+       "  s.a <= 'L';\n  s.a <= 'H';\n  s.b <= '1';\n", "s = W 1"},
+  };
+  const std::string watch = "  process begin wait for 1 ns; report \"s = \" & image; wait; end process;\n";
+  std::vector<std::string> images = {"to_string(s)", "to_string(s)",
+                                     "to_string(s(0)) & \" \" & to_string(s(1))",
+                                     "to_string(s.a) & \" \" & to_string(s.b)"};
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const Case& c = cases[k];
+    SCOPED_TRACE(c.name);
+    std::string process = watch;
+    process.replace(process.find("image"), 5, images[k]);
+    auto run = run_design(logic_bench(c.declarations, c.drivers + process));
+    EXPECT_EQ(run.elaboration, "");
+    EXPECT_NE(run.output.find("(report note): " + c.value + " "), std::string::npos) << run.output;
+    EXPECT_EQ(run.status, 0u);
+  }
+}
+
+TEST(ResolvedSignals, ACompositeResolvedAsAWholeWithSeveralSourcesIsRefused) {
+  auto run = run_design(
+      "entity tb is end entity;\n"
+      "architecture a of tb is\n"
+      "  type pairs is array (natural range <>) of bit_vector(0 to 1);\n"
+      "  function first (values : pairs) return bit_vector is begin return values(values'left); end "
+      "function;\n"
+      "  signal s : first bit_vector(0 to 1);\n"
+      "begin\n"
+      "  s <= \"01\";\n"
+      "  s <= \"10\";\n"
+      "end architecture;\n");
+  EXPECT_EQ(run.elaboration,
+            "tb.vhd:5:3:(elaboration error): not yet supported: composite signals resolved as a whole with "
+            "several sources (:tb:)");
+  EXPECT_EQ(run.status, 1u);
+}
+
 }  // namespace
 }  // namespace elaboration

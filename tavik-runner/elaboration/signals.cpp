@@ -1,10 +1,10 @@
 // Signals and drivers.
 #include "elaboration/signals.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "elaboration/composite_signals.h"
+#include "elaboration/driven_leaves.h"
 
 #include "lowering/environment/names.h"
 #include "lowering/expressions/driver_walks.h"
@@ -21,31 +21,14 @@ ElaborationError exhausted() { return runtime::module::OtherError{"out of memory
 
 }  // namespace
 
-EntityRef resolution_function(environment::NodeStore& store, EntityRef subtype) {
-  for (int step = 0; step < 64 && subtype.is_set(); ++step) {
-    const vhdl_ast::Node* node = store.vhdl_node(subtype);
-    if (node == nullptr) return {};
-    EntityRef next;
-    if (const auto* indication = node->get_if<vhdl_ast::SubtypeIndication>()) {
-      if (indication->resolution_indication.is_some()) {
-        const vhdl_ast::Node* resolution =
-            store.vhdl_node(EntityRef{subtype.unit, indication->resolution_indication});
-        const auto* function =
-            resolution != nullptr ? resolution->get_if<vhdl_ast::ResolutionFunction>() : nullptr;
-        if (function == nullptr) return {};
-        return environment::follow_aliases(
-            store, environment::try_name_target(store, EntityRef{subtype.unit, function->function_name}));
-      }
-      next = environment::try_name_target(store, EntityRef{subtype.unit, indication->type_mark});
-    } else if (const auto* declaration = node->get_if<vhdl_ast::SubtypeDeclaration>()) {
-      next = EntityRef{subtype.unit, declaration->subtype};
-    } else if (const auto* alias = node->get_if<vhdl_ast::AliasDeclaration>()) {
-      next = environment::try_name_target(store, EntityRef{subtype.unit, alias->aliased_name});
-    }
-    if (next == subtype) return {};
-    subtype = next;
-  }
-  return {};
+util::Result<util::Unit, ElaborationError> bind_signal_object(Environment& environment, EntityRef declaration,
+                                                              const SignalObject& signal,
+                                                              std::uint64_t layout) {
+  auto resolutions = signal_resolutions(environment, signal.subtype, layout);
+  if (!resolutions) return util::Err{std::move(resolutions).error()};
+  if (!resolutions->empty()) environment.resolutions[signal.object] = std::move(*resolutions);
+  environment.signal_objects[declaration] = signal;
+  return util::Unit{};
 }
 
 util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environment& environment,
@@ -89,8 +72,8 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environm
   auto slot = static_cast<std::uint32_t>(tables.signals.size());
   tables.signals.push_back({0, 0, cell->data, cell->layout});
   context.signals[declaration] = lowering::SignalSlot{~slot, scalar->layout};
-  environment.signal_objects[declaration] = {object, subtype, resolution_function(environment.store, subtype),
-                                             scope};
+  if (auto bound = bind_signal_object(environment, declaration, {object, subtype, scope}, 0); !bound)
+    return util::Err{std::move(bound).error()};
   return object;
 }
 
@@ -114,31 +97,39 @@ util::Result<std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHas
 target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, bool>>& targets,
                std::uint32_t scope, std::uint32_t process_id) {
   environment::NodeStore& store = environment.store;
-  std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash> drivers;
-  std::unordered_map<EntityRef, bool, lowering::EntityRefHash> delayed;
+  // Per driven signal, in the order first met: the leaves that some target names, and those that some
+  // target assigns with a delay.
+  struct Leaves {
+    std::uint32_t count = 0;
+    std::unique_ptr<bool[]> driven;
+    std::unique_ptr<bool[]> delayed;
+  };
+  std::unordered_map<EntityRef, Leaves, lowering::EntityRefHash> signals;
   std::vector<EntityRef> order;
   for (const auto& [name, late] : targets) {
     EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
-    if (!environment.signal_objects.contains(target)) continue;
-    auto [found, inserted] = delayed.try_emplace(target, false);
-    if (inserted) order.push_back(target);
-    if (late) found->second = true;
+    auto object = environment.signal_objects.find(target);
+    if (object == environment.signal_objects.end()) continue;
+    std::uint32_t count = environment.design.signal(object->second.object).count;
+    auto [found, inserted] = signals.try_emplace(target);
+    if (inserted) {
+      order.push_back(target);
+      found->second = {count, std::make_unique<bool[]>(count), std::make_unique<bool[]>(count)};
+    }
+    auto leaves = driven_leaves(environment, scope, name, count);
+    if (!leaves) return util::Err{std::move(leaves).error()};
+    for (std::uint32_t j = leaves->first; j < leaves->first + leaves->count && j < count; ++j) {
+      found->second.driven[j] = true;
+      if (late) found->second.delayed[j] = true;
+    }
   }
   runtime::module::ScopeTables& tables = environment.module.instance_scopes[runtime::module::index_of(scope)];
+  std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash> drivers;
   for (EntityRef target : order) {
-    SignalObject& signal = environment.signal_objects[target];
-    // A process drives every scalar element of a signal it assigns.
-    const design::SignalInfo& info = environment.design.signal(signal.object);
-    std::uint32_t count = info.count;
-    if (info.composite && !environment.design.element(info.first).sources.empty())
-      return util::Err{
-          environment.lowering.not_supported(target, scope, "composite signals driven by several processes")};
-    std::unique_ptr<bool[]> driven(new bool[count]);
-    std::unique_ptr<bool[]> delays(new bool[count]);
-    std::fill_n(driven.get(), count, true);
-    std::fill_n(delays.get(), count, delayed[target]);
-    auto layout = environment.design.add_process_drivers(process_id, signal.object, {driven.get(), count},
-                                                         {delays.get(), count});
+    const Leaves& leaves = signals.at(target);
+    auto layout = environment.design.add_process_drivers(
+        process_id, environment.signal_objects[target].object, {leaves.driven.get(), leaves.count},
+        {leaves.delayed.get(), leaves.count});
     if (!layout) return util::Err{ElaborationError{runtime::module::OtherError{layout.error().message}}};
     auto slot = static_cast<std::uint32_t>(tables.drivers.size());
     tables.drivers.push_back({0, 0, layout->address, layout->layout});

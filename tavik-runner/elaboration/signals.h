@@ -8,8 +8,11 @@
 
 namespace elaboration {
 
-// The resolution function that applies to a scalar subtype along its chain of subtypes, or none.
-EntityRef resolution_function(environment::NodeStore& store, EntityRef subtype);
+// Binds the declaration to its signal object in the instance being elaborated and records the object's
+// resolved leaves; `layout` is the value layout of a composite signal, 0 for a scalar one.
+util::Result<util::Unit, ElaborationError> bind_signal_object(Environment& environment, EntityRef declaration,
+                                                              const SignalObject& signal,
+                                                              std::uint64_t layout);
 
 // The signal object of a signal declaration or a port (an interface signal) in the instance scope, with the
 // initial value of its default expression or its subtype's left bound.

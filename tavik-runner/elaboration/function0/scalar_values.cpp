@@ -3,8 +3,10 @@
 
 #include <bit>
 
+#include "design/scoped_values.h"
 #include "lowering/composites/constant_values.h"
 #include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/names.h"
 #include "lowering/expressions/images.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/type_environment.h"
@@ -90,6 +92,14 @@ util::Result<std::int64_t, ElaborationError> evaluate_scalar(Environment& enviro
                                                              EntityRef expression) {
   if (std::optional<std::uint64_t> word = lowering::values::static_scalar(environment.store, expression))
     return static_cast<std::int64_t>(*word);
+  // A constant whose value the scope holds, such as a generate parameter.
+  EntityRef object = environment::follow_aliases(environment.store,
+                                                 environment::try_name_target(environment.store, expression));
+  if (auto constant = environment.lowering.constants.find(object);
+      object.is_set() && constant != environment.lowering.constants.end())
+    if (std::optional<std::uint64_t> word = design::scoped_constant_value(
+            environment.module, environment.lowering.scopes[~scope].scope_id, constant->second))
+      return static_cast<std::int64_t>(*word);
   EntityRef type =
       vhdl_analyzer::recorded_type(environment.store.context(), environment::substitute(expression));
   auto value = scalar_of_subtype(environment, {expression, scope}, type, expression);

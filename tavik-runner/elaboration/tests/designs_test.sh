@@ -6,7 +6,10 @@
 # Usage: designs_test.sh TAVIK_RUNNER TAVIK CORPUS_DIR [NAME]   (NAME: only that design)
 # A design NAME has NAME.vhd (top `tb`), NAME.err (expected standard error), NAME.status (expected exit
 # status), optionally NAME.out (expected standard output, empty when absent) and NAME.options (run options
-# added to every variant, such as `,"generics":["N=5"]`).
+# added to every variant, such as `,"generics":["N=5"]`). A design that needs what the runner does not run
+# yet with the IEEE built-ins off has NAME.no-ieee-builtins.err and NAME.no-ieee-builtins.status: what the
+# variants with `"ieee-builtins":"disable"` must give instead. Locations in the sources of the built-in
+# libraries read `<built-in>/LIBRARY/FILE`.
 set -uo pipefail
 runner="$(realpath "$1")"
 tavik="$(realpath "$2")"
@@ -58,13 +61,19 @@ for source in "$corpus"/*.vhd; do
   options=""
   [ -f "$corpus/$name.options" ] && options="$(cat "$corpus/$name.options")"
   for variant in "${variants[@]}"; do
-    "$runner" run "{$base$options$variant}" > out.txt 2> err.txt
+    "$runner" run "{$base$options$variant}" > out.txt 2> raw.txt
     status=$?
+    # Locations in the built-in libraries name their sources in the cache.
+    sed "s|$XDG_CACHE_HOME/corvane/[^/]*/|<built-in>/|g" raw.txt > err.txt
     what="$name with {$base$options$variant}"
-    if [ "$status" != "$(cat "$corpus/$name.status")" ]; then
-      echo "FAILED: $what: exit status $status, expected $(cat "$corpus/$name.status")"
+    expected="$corpus/$name"
+    case "$variant" in
+      *'"ieee-builtins":"disable"'*) [ -f "$corpus/$name.no-ieee-builtins.err" ] && expected="$corpus/$name.no-ieee-builtins" ;;
+    esac
+    if [ "$status" != "$(cat "$expected.status")" ]; then
+      echo "FAILED: $what: exit status $status, expected $(cat "$expected.status")"
       failed=$((failed + 1))
-    elif ! diff -u "$corpus/$name.err" err.txt; then
+    elif ! diff -u "$expected.err" err.txt; then
       echo "FAILED: $what: standard error"
       failed=$((failed + 1))
     elif [ "$(cat out.txt)" != "$expected_out" ]; then

@@ -2,6 +2,7 @@
 #include "lowering/control/branches.h"
 
 #include "lowering/composites/layouts.h"
+#include "lowering/composites/values.h"
 #include "lowering/control/statements.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
@@ -178,9 +179,61 @@ Done lower_loop(FunctionLowering& lowering, EntityRef at, const vhdl_ast::LoopSt
   return util::Unit{};
 }
 
+// A case statement over a one-dimensional array: each choice is compared with the selector in turn.
+Done lower_array_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseStatement& statement) {
+  environment::NodeStore& store = lowering.context.store;
+  auto selector = composites::lower_composite(lowering, EntityRef{at.unit, statement.selector});
+  if (!selector) return util::Err{std::move(selector).error()};
+  std::vector<std::vector<std::pair<mir::InstructionId, mir::LocalIndex>>> tests(statement.alternatives.size);
+  std::optional<std::size_t> others;
+  for (std::uint32_t k = 0; k < statement.alternatives.size; ++k) {
+    const vhdl_ast::Node* node = store.vhdl_node(EntityRef{at.unit, statement.alternatives[k]});
+    const auto* alternative = node != nullptr ? node->get_if<vhdl_ast::CaseStatementAlternative>() : nullptr;
+    if (alternative == nullptr)
+      return util::Err{lowering.not_supported(at, "case alternatives of this kind")};
+    for (ast_core::NodeId id : alternative->choices) {
+      EntityRef choice_ref{at.unit, id};
+      const vhdl_ast::Node* choice = store.vhdl_node(choice_ref);
+      if (choice != nullptr && choice->kind() == vhdl_ast::NodeKind::OthersChoice) {
+        others = k;
+        continue;
+      }
+      const auto* expression = choice != nullptr ? choice->get_if<vhdl_ast::ExpressionChoice>() : nullptr;
+      if (expression == nullptr)
+        return util::Err{lowering.not_supported(choice_ref, "case choices of this kind")};
+      auto value =
+          composites::lower_composite(lowering, EntityRef{at.unit, expression->expression}, selector->layout);
+      if (!value) return util::Err{std::move(value).error()};
+      mir::LocalIndex equal = lowering.new_local();
+      lowering.push(mir::ins::CallPredefined2cTo1s{mir::Predefined2cTo1s::ArrayEquality, *selector, *value,
+                                                   lowering.site_at(choice_ref), equal});
+      tests[k].push_back({lowering.push(mir::ins::Invalid{}), equal});
+    }
+  }
+  mir::InstructionId fall_through = lowering.push(mir::ins::Invalid{});
+  std::vector<mir::InstructionId> to_end;
+  for (std::uint32_t k = 0; k < statement.alternatives.size; ++k) {
+    mir::InstructionId body_start = lowering.next_id();
+    for (const auto& [test, equal] : tests[k])
+      lowering.builder.replace(test, mir::ins::Branch{body_start, ScalarValue::local(equal), false});
+    if (others && *others == k) lowering.builder.replace(fall_through, mir::ins::Jump{body_start});
+    const auto& alternative = store.vhdl_node(EntityRef{at.unit, statement.alternatives[k]})
+                                  ->get<vhdl_ast::CaseStatementAlternative>();
+    Done body = lower_statement_list(lowering, at.unit, alternative.statements.items());
+    if (!body) return body;
+    to_end.push_back(lowering.push(mir::ins::Invalid{}));
+  }
+  mir::InstructionId end = lowering.next_id();
+  if (!others) lowering.builder.replace(fall_through, mir::ins::Jump{end});
+  patch_jumps(lowering, to_end, end);
+  return util::Unit{};
+}
+
 Done lower_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseStatement& statement) {
   if (statement.matching) return util::Err{lowering.not_supported(at, "matching case statements")};
   environment::NodeStore& store = lowering.context.store;
+  if (composites::is_composite_expression(lowering, EntityRef{at.unit, statement.selector}))
+    return lower_array_case(lowering, at, statement);
   auto selector = values::lower_scalar(lowering, EntityRef{at.unit, statement.selector});
   if (!selector) return util::Err{std::move(selector).error()};
   mir::LocalIndex value = lowering.into_local(*selector);

@@ -83,6 +83,22 @@ std::optional<SignalSlot> composite_signal_element(FunctionLowering& lowering, E
   return SignalSlot{0, *layout, index};
 }
 
+LoweringResult<std::optional<mir::LocalIndex>> composite_element_driver(FunctionLowering& lowering,
+                                                                        EntityRef name) {
+  EntityRef declaration = composite_signal_root(lowering, name);
+  auto driver = lowering.drivers.find(declaration);
+  if (driver == lowering.drivers.end()) return std::optional<mir::LocalIndex>{};
+  mir::CompositeTarget drivers{lowering.new_local(), lowering.new_local()};
+  lowering.push(mir::ins::DriverIdLookup{ScalarValue::immediate(driver->second), drivers, std::nullopt});
+  auto part = viewed_part(lowering, name, declaration,
+                          {ScalarValue::local(drivers.base), ScalarValue::local(drivers.layout)});
+  if (!part) return util::Err{std::move(part).error()};
+  if (!part->scalar) return util::Err{lowering.error_at(name, "a driven element of a signal is not scalar")};
+  mir::LocalIndex index = lowering.new_local();
+  lowering.push(mir::ins::Load{part->place.base, mir::AccessType::U32, index});
+  return std::optional<mir::LocalIndex>{index};
+}
+
 mir::CompositeSource composite_signal_ids(FunctionLowering& lowering, const SignalSlot& slot) {
   mir::CompositeTarget ids{lowering.new_local(), lowering.new_local()};
   lowering.push(mir::ins::SignalIdLookup{ScalarValue::immediate(slot.scoped_id), ids, std::nullopt});

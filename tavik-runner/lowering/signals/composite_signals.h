@@ -17,6 +17,11 @@ std::optional<SignalSlot> composite_signal_of_name(FunctionLowering& lowering, E
 // kernel index is read from the signal's ID view; none for other names.
 std::optional<SignalSlot> composite_signal_element(FunctionLowering& lowering, EntityRef name);
 
+// The process's driver of the scalar element of a composite signal that an element or field name denotes,
+// read from the process's driver view; none when the process has no driver of the signal.
+LoweringResult<std::optional<mir::LocalIndex>> composite_element_driver(FunctionLowering& lowering,
+                                                                        EntityRef name);
+
 // The ID view of a composite signal.
 mir::CompositeSource composite_signal_ids(FunctionLowering& lowering, const SignalSlot& slot);
 

@@ -30,9 +30,15 @@ LoweringResult<util::Unit> pass_signal_actual(FunctionLowering& lowering, Entity
     return util::Err{lowering.not_supported(actual, "signal actuals other than names of scalar signals")};
   arguments.push_back(ScalarValue::local(signal_index(lowering, *slot)));
   if (!has_driver(mode)) return util::Unit{};
-  if (composite_signal_root(lowering, actual).is_set())
-    return util::Err{
-        lowering.not_supported(actual, "driven signal actuals that are elements of composite signals")};
+  if (composite_signal_root(lowering, actual).is_set()) {
+    auto driver = composite_element_driver(lowering, actual);
+    if (!driver) return util::Err{std::move(driver).error()};
+    if (!*driver)
+      return util::Err{
+          lowering.not_supported(actual, "signal actuals that the calling process does not drive")};
+    arguments.push_back(ScalarValue::local(**driver));
+    return util::Unit{};
+  }
   environment::NodeStore& store = lowering.context.store;
   EntityRef declaration = environment::follow_aliases(store, environment::try_name_target(store, actual));
   if (const lowered::SignalFormal* formal = signal_formal(lowering, declaration)) {

@@ -1,5 +1,4 @@
--- Two processes driving different elements of one composite signal: refused until elements are driven
--- one by one.
+-- Two processes driving different elements of one composite signal: each has a driver of its element only.
 entity tb is
 end entity tb;
 

@@ -1,0 +1,47 @@
+// The resolved leaves of a signal: which of its scalar leaves a resolution function resolves, found by
+// walking the signal's subtype together with its value layout. Resolution may sit on a scalar subtype, on
+// the element of an array subtype, on the elements of a record subtype, or on a whole composite subtype.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ast-core/ids.h"
+#include "runtime/module/run_errors.h"
+
+namespace elaboration {
+
+using ast_core::EntityRef;
+using runtime::module::ElaborationError;
+
+class Environment;
+
+// Consecutive leaves that one resolution function resolves one by one.
+struct ResolvedLeaves {
+  EntityRef resolution;  // the resolution function
+  EntityRef subtype;     // the scalar subtype at which the leaves were met
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+  friend bool operator==(const ResolvedLeaves&, const ResolvedLeaves&) = default;
+};
+
+// A composite part of the signal that one resolution function resolves as a whole.
+struct WholeResolution {
+  EntityRef resolution;
+  std::uint64_t layout = 0;  // read-only heap address of the part's value layout
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+  friend bool operator==(const WholeResolution&, const WholeResolution&) = default;
+};
+
+struct SignalResolutions {
+  std::vector<ResolvedLeaves> ranges;   // in leaf order
+  std::vector<WholeResolution> wholes;  // in leaf order
+  bool empty() const { return ranges.empty() && wholes.empty(); }
+};
+
+// The resolutions of a signal of `subtype` whose value layout is `layout` (0 for a scalar signal).
+util::Result<SignalResolutions, ElaborationError> signal_resolutions(Environment& environment,
+                                                                     EntityRef subtype, std::uint64_t layout);
+
+}  // namespace elaboration
