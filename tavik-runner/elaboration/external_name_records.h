@@ -40,6 +40,8 @@ struct PendingExternalName {
 struct ExternalNames {
   std::unordered_map<std::string, ExternalRegion> regions;  // by path text, ":tb:u1:"
   std::vector<PendingExternalName> pending;
+  // The signal declaration that each bound external signal name denotes.
+  std::unordered_map<EntityRef, EntityRef, lowering::EntityRefHash> signal_targets;
   bool draining = false;
   // Bumped by every newly elaborated region; a drain runs only when it moved since the last one.
   std::uint64_t generation = 0;

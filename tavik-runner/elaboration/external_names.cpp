@@ -164,6 +164,7 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
       bound.scoped_id = ~slot;
       context.signals[pending.node] = bound;
       environment.signal_objects[pending.node] = object->second;
+      environment.external_names.signal_targets[pending.node] = target.declaration;
       return Attempt{std::nullopt};
     }
     case vhdl_ast::ObjectClass::Constant: {
@@ -244,6 +245,7 @@ Attempt package_object(Environment& environment, const PendingExternalName& pend
       lowering::SignalSlot slot = signal->second;
       context.signals[pending.node] = slot;
       environment.signal_objects[pending.node] = environment.signal_objects.at(declaration);
+      environment.external_names.signal_targets[pending.node] = declaration;
       return Attempt{std::nullopt};
     }
     return Attempt{std::optional<std::string>{"the object of an external name is not elaborated"}};

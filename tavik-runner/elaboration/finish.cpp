@@ -22,8 +22,12 @@ void record_forced_signals(Environment& environment) {
     if (inserted) instances.declaration_order.push_back(entry->first);
     entry->second.push_back(design::id_of(k));
   }
-  for (EntityRef declaration : environment.lowering.forced_signals)
+  for (EntityRef declaration : environment.lowering.forced_signals) {
+    // Force through an external name forces the signal it denotes.
+    const auto& targets = environment.external_names.signal_targets;
+    if (auto target = targets.find(declaration); target != targets.end()) declaration = target->second;
     design.force_keys.insert({environment.declaration_key(declaration), 0});
+  }
   if (environment.lowering.forces_formals) design.force_any = true;
 }
 
