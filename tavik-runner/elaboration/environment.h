@@ -10,6 +10,7 @@
 
 #include "design/design.h"
 #include "elaboration/driver.h"
+#include "elaboration/external_name_records.h"
 #include "elaboration/plans.h"
 #include "elaboration/resolved_leaves.h"
 #include "lowering/context/function_lowering.h"
@@ -70,6 +71,7 @@ class Environment {
   ConstantPlans constant_plans;
   PackageQueue packages;
   std::vector<PendingFileOpen> pending_file_opens;
+  ExternalNames external_names;
   // Functions whose reachable callees function 0 found defined.
   std::unordered_set<std::uint32_t> checked_callees;
 };

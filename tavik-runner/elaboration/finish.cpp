@@ -2,6 +2,7 @@
 #include "elaboration/finish.h"
 
 #include "design/pipeline.h"
+#include "elaboration/external_names.h"
 #include "elaboration/files.h"
 #include "elaboration/resolution.h"
 #include "lowering/environment/identifier_text.h"
@@ -21,14 +22,19 @@ void record_forced_signals(Environment& environment) {
     if (inserted) instances.declaration_order.push_back(entry->first);
     entry->second.push_back(design::id_of(k));
   }
-  for (EntityRef declaration : environment.lowering.forced_signals)
+  for (EntityRef declaration : environment.lowering.forced_signals) {
+    // Force through an external name forces the signal it denotes.
+    const auto& targets = environment.external_names.signal_targets;
+    if (auto target = targets.find(declaration); target != targets.end()) declaration = target->second;
     design.force_keys.insert({environment.declaration_key(declaration), 0});
+  }
   if (environment.lowering.forces_formals) design.force_any = true;
 }
 
 }  // namespace
 
 util::Result<util::Unit, ElaborationError> finish(Environment& environment) {
+  if (auto resolved = external_names::resolve_remaining(environment); !resolved) return resolved;
   if (auto resolved = resolve_scalar_signals(environment); !resolved) return resolved;
   if (environment.lowering.observes_activity) environment.design.observe_all_activity = true;
   record_forced_signals(environment);

@@ -69,7 +69,7 @@ bool names_whole_object(Environment& environment, EntityRef alias) {
   EntityRef name{alias.unit, declaration.aliased_name};
   const vhdl_ast::Node* node = environment.store.vhdl_node(name);
   if (node == nullptr || !environment::is_object(environment.store, alias)) return true;
-  if (node->kind() == NodeKind::SimpleName) return true;
+  if (node->kind() == NodeKind::SimpleName || node->kind() == NodeKind::ExternalName) return true;
   if (const auto* selected = node->get_if<vhdl_ast::SelectedName>()) {
     const vhdl_ast::Node* target = environment.store.vhdl_node(selected->target);
     return target == nullptr || target->kind() != NodeKind::ElementDeclaration;

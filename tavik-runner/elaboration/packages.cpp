@@ -56,7 +56,6 @@ class PackageElaboration {
     return util::Unit{};
   }
 
- private:
   Done visit_unit(ast_core::UnitId unit) {
     const vhdl_ast::Node* root = root_node(environment_.store, unit);
     if (root == nullptr) return util::Unit{};
@@ -82,6 +81,7 @@ class PackageElaboration {
     return util::Unit{};
   }
 
+ private:
   Done elaborate_package(ast_core::UnitId unit, const vhdl_ast::PackageDeclaration& package) {
     if (auto done = visit_dependencies(unit); !done) return done;
     if (auto done = elaborate_items(unit, package.declarations); !done) return done;
@@ -125,6 +125,10 @@ ast_core::UnitId library_package_body(environment::NodeStore& store, ast_core::U
       session.library(record.library).index.find(vhdl_ast::UnitName::package_body(record.name.first.view()));
   if (!body.is_some() || store.unit(body) == nullptr) return {};
   return body;
+}
+
+Done elaborate_package_unit(Environment& environment, ast_core::UnitId unit, std::uint32_t scope) {
+  return PackageElaboration(environment, scope).visit_unit(unit);
 }
 
 Done elaborate_unit_packages(Environment& environment, ast_core::UnitId unit, std::uint32_t scope) {

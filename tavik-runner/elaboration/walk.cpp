@@ -4,6 +4,7 @@
 #include "elaboration/binding.h"
 #include "elaboration/configurations.h"
 #include "elaboration/declarations.h"
+#include "elaboration/external_names.h"
 #include "elaboration/generates.h"
 #include "elaboration/generic_maps.h"
 #include "elaboration/implicit_signals.h"
@@ -127,9 +128,14 @@ void remember_binding(InstanceWalk& walk, EntityRef declaration) {
 
 Outcome elaborate_region_declarations(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitId unit,
                                       const vhdl_ast::NodeList& items) {
+  if (auto done = external_names::elaborate_in_items(walk.environment, scope.path_name, scope.scope, unit,
+                                                     items, walk.entities.back());
+      !done)
+    return done;
   if (auto done = elaborate_declarations(walk.environment, unit, items, scope.scope, walk.entities.back());
       !done)
     return done;
+  external_names::record_objects(walk.environment, scope.path_name, scope.scope, unit, items);
   for (ast_core::NodeId id : items) remember_binding(walk, EntityRef{unit, id});
   return util::Unit{};
 }
@@ -137,6 +143,7 @@ Outcome elaborate_region_declarations(InstanceWalk& walk, const BlockScope& scop
 Outcome instantiate(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitId unit,
                     const vhdl_ast::NodeList& statements) {
   Environment& environment = walk.environment;
+  external_names::record_statements(environment, scope.path_name, scope.scope, unit, statements);
   for (ast_core::NodeId id : statements) {
     EntityRef statement{unit, id};
     const vhdl_ast::Node* node = environment.store.vhdl_node(statement);
@@ -145,7 +152,9 @@ Outcome instantiate(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitI
           runtime::module::OtherError{environment::node_reference_text(statement) + " does not resolve"}}};
     Outcome done = util::Unit{};
     if (const auto* process = node->get_if<vhdl_ast::ProcessStatement>()) {
-      done = elaborate_process(environment, scope, statement, *process);
+      done = external_names::elaborate_in_statement(environment, scope.path_name, scope.scope, statement,
+                                                    walk.entities.back());
+      if (done) done = elaborate_process(environment, scope, statement, *process);
     } else if (const auto* block = node->get_if<vhdl_ast::BlockStatement>()) {
       done = elaborate_block(walk, scope, statement, *block);
     } else if (node->kind() == NodeKind::ForGenerateStatement ||
@@ -157,7 +166,9 @@ Outcome instantiate(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitI
                  ? elaborate_component_instance(walk, scope, statement)
                  : elaborate_entity_instance(walk, scope, statement);
     } else {
-      done = elaborate_equivalent_process(environment, scope, statement, *node);
+      done = external_names::elaborate_in_statement(environment, scope.path_name, scope.scope, statement,
+                                                    walk.entities.back());
+      if (done) done = elaborate_equivalent_process(environment, scope, statement, *node);
     }
     if (!done) return done;
   }

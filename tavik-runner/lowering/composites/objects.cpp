@@ -93,6 +93,10 @@ LoweringResult<util::Unit> declare_alias(FunctionLowering& lowering, EntityRef a
   const auto& declaration = store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
   EntityRef aliased{alias.unit, declaration.aliased_name};
   if (!environment::is_object(store, environment::try_name_target(store, aliased))) return util::Unit{};
+  // Names read an external name's object through the slot that elaboration bound to it.
+  if (const vhdl_ast::Node* named = store.vhdl_node(aliased);
+      named != nullptr && named->kind() == vhdl_ast::NodeKind::ExternalName)
+    return util::Unit{};
   if (lowering.context.signals.count(
           environment::follow_aliases(store, environment::try_name_target(store, aliased))))
     return util::Err{lowering.not_supported(alias, "aliases of signals")};

@@ -53,6 +53,9 @@ EntityRef name_target_at(NodeStore& store, EntityRef name, int depth) {
         name.node = node->get<vhdl_ast::SelectedName>().prefix;
         break;
       }
+      case NodeKind::ExternalName:
+        root = name;
+        break;
       case NodeKind::ApplyArguments:
         derived = true;
         name.node = node->get<vhdl_ast::ApplyArguments>().prefix;
@@ -106,6 +109,7 @@ bool is_object_at(NodeStore& store, EntityRef entity, int depth) {
     case NodeKind::ImplicitSignal:
     case NodeKind::ImplicitParameter:
     case NodeKind::ParameterSpecification:
+    case NodeKind::ExternalName:
       return true;
     default:
       return false;

@@ -285,7 +285,6 @@ LoweringResult<ScalarValue> lower_node(FunctionLowering& lowering, EntityRef exp
     case NodeKind::IndexedName:
       return composites::lower_scalar_element(lowering, at);
     case NodeKind::ExternalName:
-      return util::Err{lowering.not_supported(at, "external names")};
     case NodeKind::Dereference:
     case NodeKind::ImplicitDereference:
       return values::lower_named_scalar(lowering, at);

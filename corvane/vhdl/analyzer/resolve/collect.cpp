@@ -149,6 +149,19 @@ void declaration_meanings(Context& context, EntityRef declaration,
       return;
     case NodeKind::ImplicitAlias:
     case NodeKind::AliasDeclaration:
+      // An alias of an external name denotes an object of the external name's subtype.
+      if (const auto* alias = node.get_if<vhdl_ast::AliasDeclaration>();
+          alias != nullptr && alias->aliased_name.is_some() &&
+          context.kind(EntityRef{declaration.unit, alias->aliased_name}) == NodeKind::ExternalName) {
+        const auto& external =
+            context.node(EntityRef{declaration.unit, alias->aliased_name}).get<vhdl_ast::ExternalName>();
+        ValueKind value_kind = external.object_class == vhdl_ast::ObjectClass::Signal ? ValueKind::Signal
+                               : external.object_class == vhdl_ast::ObjectClass::Variable
+                                   ? ValueKind::Variable
+                                   : ValueKind::Constant;
+        add(denotes, InterpretationResult::value(EntityRef{declaration.unit, external.subtype}, value_kind));
+        return;
+      }
       // An alias of a subprogram or enumeration literal (written with a signature, or implicit: the literals
       // and operations of an aliased type, TO_HEX_STRING and the like) means what it stands for.
       if (EntityRef target = unalias(context, declaration);

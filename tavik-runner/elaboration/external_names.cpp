@@ -1,0 +1,403 @@
+// External names.
+#include "elaboration/external_names.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "elaboration/packages.h"
+#include "lowering/environment/identifier_text.h"
+#include "lowering/values/static_values.h"
+#include "runtime/module/scope_entries.h"
+#include "vhdl/ast/node.h"
+#include "vhdl/ast/traversal.h"
+
+namespace elaboration::external_names {
+
+namespace {
+
+using vhdl_ast::NodeKind;
+
+// Ok(none): bound; Ok(reason): the object is not elaborated yet; Err: never bindable.
+using Attempt = util::Result<std::optional<std::string>, ElaborationError>;
+
+std::string lower_text(const names::Identifier& identifier) {
+  std::string text = environment::identifier_text(identifier);
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+std::optional<std::string> declared_text(Environment& environment, EntityRef node) {
+  const vhdl_ast::Node* read = environment.store.vhdl_node(node);
+  std::optional<vhdl_ast::Designator> name = read != nullptr ? read->declared_name() : std::nullopt;
+  if (!name || name->kind != vhdl_ast::Designator::Kind::Identifier) return std::nullopt;
+  return lower_text(name->identifier);
+}
+
+const char* class_word(vhdl_ast::ObjectClass object_class) {
+  switch (object_class) {
+    case vhdl_ast::ObjectClass::Signal:
+      return "signal";
+    case vhdl_ast::ObjectClass::Variable:
+      return "variable";
+    default:
+      return "constant";
+  }
+}
+
+// The class of a declaration as an external name sees it.
+std::optional<vhdl_ast::ObjectClass> target_class(const vhdl_ast::Node& node) {
+  switch (node.kind()) {
+    case NodeKind::ConstantDeclaration:
+      return vhdl_ast::ObjectClass::Constant;
+    case NodeKind::SignalDeclaration:
+      return vhdl_ast::ObjectClass::Signal;
+    case NodeKind::VariableDeclaration:
+      if (node.get<vhdl_ast::VariableDeclaration>().shared) return vhdl_ast::ObjectClass::Variable;
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool is_bound(Environment& environment, EntityRef node) {
+  lowering::LoweringContext& context = environment.lowering;
+  return context.signals.contains(node) || context.constants.contains(node) ||
+         context.shared_variables.contains(node);
+}
+
+// The path text of the region that a pathname names, or the outcome that ends the walk.
+util::Result<std::string, Attempt> region_path(Environment& environment, const PendingExternalName& pending,
+                                               const vhdl_ast::ExternalName& name) {
+  auto failed = [&](std::string message) {
+    return util::Err{Attempt{util::Err{environment.lowering.error_at(pending.node, pending.scope, message)}}};
+  };
+  std::string path;
+  if (name.path_kind == vhdl_ast::PathKind::Absolute) {
+    path = ":";
+  } else {
+    path = pending.path;
+    for (std::uint32_t step = 0; step < name.up_count; ++step) {
+      if (path.size() <= 1) return failed("a relative pathname leaves the design hierarchy");
+      std::size_t cut = path.rfind(':', path.size() - 2);
+      path.resize(cut + 1);
+    }
+    if (path.size() <= 1) return failed("a relative pathname leaves the design hierarchy");
+  }
+  for (ast_core::NodeId id : name.elements) {
+    const vhdl_ast::Node* node = environment.store.vhdl_node(EntityRef{pending.node.unit, id});
+    const auto* element = node != nullptr ? node->get_if<vhdl_ast::PathnameElement>() : nullptr;
+    if (element == nullptr)
+      return util::Err{Attempt{util::Err{
+          ElaborationError{runtime::module::OtherError{"a pathname element is no pathname element"}}}}};
+    std::string label = lower_text(element->identifier);
+    std::string segment = label;
+    if (element->index_expression.is_some()) {
+      std::optional<std::uint64_t> index = lowering::values::static_scalar(
+          environment.store, EntityRef{pending.node.unit, element->index_expression});
+      if (!index) return failed("not yet supported: external pathnames with indexes that are not static");
+      segment += "(" + std::to_string(static_cast<std::int64_t>(*index)) + ")";
+    }
+    std::string next = path + segment + ":";
+    if (environment.external_names.regions.contains(next)) {
+      path = std::move(next);
+      continue;
+    }
+    if (path == ":") {
+      if (environment.external_names.regions.empty())
+        return util::Err{Attempt{std::optional<std::string>{"the root is not elaborated"}}};
+      return failed("no declarative region \"" + label + "\" in the external pathname");
+    }
+    auto region = environment.external_names.regions.find(path);
+    auto statement = region != environment.external_names.regions.end()
+                         ? region->second.statements.find(label)
+                         : decltype(region->second.statements.end()){};
+    std::string missing = "no declarative region \"" + label + "\" in the external pathname";
+    // The statements of a region whose declarations are being elaborated are not known yet.
+    if (region == environment.external_names.regions.end() || !region->second.statements_known)
+      return util::Err{Attempt{std::optional<std::string>{missing}}};
+    if (statement == region->second.statements.end()) return failed(missing);
+    const vhdl_ast::Node* named = environment.store.vhdl_node(statement->second);
+    if (named != nullptr && named->kind() == NodeKind::ComponentInstantiationStatement)
+      return util::Err{Attempt{std::optional<std::string>{"the component instance \"" + label +
+                                                          "\" of an external pathname is not bound"}}};
+    if (named != nullptr && named->kind() == NodeKind::ForGenerateStatement && segment != label)
+      return util::Err{Attempt{std::optional<std::string>{
+          "the generate statement \"" + label + "\" of an external pathname has no block for index " +
+          segment.substr(label.size() + 1, segment.size() - label.size() - 2)}}};
+    if (named != nullptr &&
+        (named->kind() == NodeKind::IfGenerateStatement || named->kind() == NodeKind::CaseGenerateStatement))
+      return util::Err{Attempt{std::optional<std::string>{"the generate statement \"" + label +
+                                                          "\" of an external pathname generated no block"}}};
+    return failed("no declarative region \"" + label + "\" in the external pathname");
+  }
+  return path;
+}
+
+Attempt bind(Environment& environment, const PendingExternalName& pending, const vhdl_ast::ExternalName& name,
+             const ExternalRegion& region, const ExternalTarget& target) {
+  lowering::LoweringContext& context = environment.lowering;
+  auto failed = [&](std::string message) {
+    return Attempt{util::Err{context.error_at(pending.node, pending.scope, message)}};
+  };
+  const vhdl_ast::Node& declaration = *environment.store.vhdl_node(target.declaration);
+  if (declaration.kind() == NodeKind::AliasDeclaration)
+    return Attempt{
+        util::Err{context.not_supported(pending.node, pending.scope, "external names of object aliases")}};
+  std::string word = class_word(name.object_class);
+  if (target_class(declaration) != name.object_class)
+    return failed("the object denoted by an external " + word + " name is not a " + word);
+  switch (name.object_class) {
+    case vhdl_ast::ObjectClass::Signal: {
+      if (!target.signal)
+        return Attempt{util::Err{context.not_supported(pending.node, pending.scope,
+                                                       "external names of objects without a scoped ID")}};
+      auto object = environment.signal_objects.find(target.declaration);
+      TAVIK_ASSERT(object != environment.signal_objects.end(), "an elaborated signal has a signal object");
+      runtime::module::IdArrayEntry entry =
+          environment.module.instance_scopes[runtime::module::index_of(region.scope)]
+              .signals[~target.signal->scoped_id];
+      auto& signals = environment.module.instance_scopes[runtime::module::index_of(pending.scope)].signals;
+      auto slot = static_cast<std::uint32_t>(signals.size());
+      signals.push_back(entry);
+      lowering::SignalSlot bound = *target.signal;
+      bound.scoped_id = ~slot;
+      context.signals[pending.node] = bound;
+      environment.signal_objects[pending.node] = object->second;
+      environment.external_names.signal_targets[pending.node] = target.declaration;
+      return Attempt{std::nullopt};
+    }
+    case vhdl_ast::ObjectClass::Constant: {
+      auto planned = context.constants.find(target.declaration);
+      if (planned == context.constants.end())
+        return Attempt{util::Err{context.not_supported(pending.node, pending.scope,
+                                                       "external names of objects without a scoped ID")}};
+      const runtime::module::ConstantEntry& entry = runtime::module::constant_entry(
+          environment.module, context.scopes[~region.scope].scope_id, planned->second);
+      if (entry.set == 0)
+        return Attempt{std::optional<std::string>{"the object of an external name is not elaborated"}};
+      runtime::module::ConstantEntry copied = entry;
+      std::uint32_t id = plan_constant(environment, pending.node, pending.owner);
+      runtime::module::ScopeTables& tables =
+          environment.module.scope(context.scopes[~pending.scope].scope_id, id);
+      runtime::module::set_constant_entry(tables, id, copied);
+      return Attempt{std::nullopt};
+    }
+    default:
+      return Attempt{
+          util::Err{context.not_supported(pending.node, pending.scope, "external variable names")}};
+  }
+}
+
+// An object of a library package, `@lib.pkg.obj`: package objects live in the global tables, so the name
+// reads them through the same entries.
+Attempt package_object(Environment& environment, const PendingExternalName& pending,
+                       const vhdl_ast::ExternalName& name) {
+  lowering::LoweringContext& context = environment.lowering;
+  auto failed = [&](std::string message) {
+    return Attempt{util::Err{context.error_at(pending.node, pending.scope, message)}};
+  };
+  const session::LibrarySession& session = environment.store.session();
+  session::LibraryKey library;
+  if (name.library.eq_ignore_case(names::Identifier::basic("work"))) {
+    if (!session.unit_exists(pending.node.unit))
+      return Attempt{
+          util::Err{ElaborationError{runtime::module::OtherError{"an external name has no design unit"}}}};
+    library = session.unit(pending.node.unit).library;
+  } else {
+    library = session.find_library(name.library);
+    if (!library.is_some())
+      return failed("no library \"" + lower_text(name.library) + "\" for the external pathname");
+  }
+  if (name.elements.size != 1)
+    return Attempt{util::Err{
+        context.not_supported(pending.node, pending.scope, "external pathnames of nested packages")}};
+  const vhdl_ast::Node* node =
+      environment.store.vhdl_node(EntityRef{pending.node.unit, name.elements.data[0]});
+  const auto* element = node != nullptr ? node->get_if<vhdl_ast::PathnameElement>() : nullptr;
+  if (element == nullptr)
+    return Attempt{util::Err{
+        ElaborationError{runtime::module::OtherError{"a pathname element is no pathname element"}}}};
+  std::string label = lower_text(element->identifier);
+  ast_core::UnitId unit =
+      session.library(library).index.find(session::DesignUnitName::primary(element->identifier));
+  const vhdl_ast::DesignUnit* design_unit = unit.is_some() ? environment.store.unit(unit) : nullptr;
+  const vhdl_ast::Node* root =
+      design_unit != nullptr ? &design_unit->nodes()[design_unit->root().index()] : nullptr;
+  const auto* package = root != nullptr ? root->get_if<vhdl_ast::PackageDeclaration>() : nullptr;
+  if (package == nullptr) return failed("no declarative region \"" + label + "\" in the external pathname");
+  if (!package->generics.empty()) return failed("an external pathname names an uninstantiated package");
+  if (auto done = elaborate_package_unit(environment, unit, pending.scope); !done)
+    return Attempt{util::Err{std::move(done).error()}};
+  std::string object = lower_text(name.object);
+  for (ast_core::NodeId id : package->declarations) {
+    EntityRef declaration{unit, id};
+    if (declared_text(environment, declaration) != object) continue;
+    const vhdl_ast::Node& found = *environment.store.vhdl_node(declaration);
+    std::string word = class_word(name.object_class);
+    if (target_class(found) != name.object_class)
+      return failed("the object denoted by an external " + word + " name is not a " + word);
+    if (auto constant = context.constants.find(declaration); constant != context.constants.end()) {
+      context.constants[pending.node] = constant->second;
+      return Attempt{std::nullopt};
+    }
+    if (auto signal = context.signals.find(declaration); signal != context.signals.end()) {
+      lowering::SignalSlot slot = signal->second;
+      context.signals[pending.node] = slot;
+      environment.signal_objects[pending.node] = environment.signal_objects.at(declaration);
+      environment.external_names.signal_targets[pending.node] = declaration;
+      return Attempt{std::nullopt};
+    }
+    return Attempt{std::optional<std::string>{"the object of an external name is not elaborated"}};
+  }
+  return failed("the external pathname has no object \"" + object + "\"");
+}
+
+Attempt attempt(Environment& environment, const PendingExternalName& pending) {
+  if (is_bound(environment, pending.node)) return Attempt{std::nullopt};
+  const vhdl_ast::Node* node = environment.store.vhdl_node(pending.node);
+  const auto* name = node != nullptr ? node->get_if<vhdl_ast::ExternalName>() : nullptr;
+  if (name == nullptr)
+    return Attempt{
+        util::Err{ElaborationError{runtime::module::OtherError{"an external name is no external name"}}}};
+  if (name->path_kind == vhdl_ast::PathKind::Package) return package_object(environment, pending, *name);
+  auto path = region_path(environment, pending, *name);
+  if (!path) return std::move(path).error();
+  const ExternalRegion& region = environment.external_names.regions.at(*path);
+  std::string object = lower_text(name->object);
+  auto target = region.objects.find(object);
+  if (target == region.objects.end()) {
+    std::string missing = "the external pathname has no object \"" + object + "\"";
+    // A region whose statements are not known yet is still elaborating its declarations.
+    if (!region.statements_known) return Attempt{std::optional<std::string>{missing}};
+    return Attempt{util::Err{environment.lowering.error_at(pending.node, pending.scope, missing)}};
+  }
+  return bind(environment, pending, *name, region, target->second);
+}
+
+// Retries the waiting names once, when a region was elaborated since the last retry.
+Done resolve_pending(Environment& environment) {
+  ExternalNames& names = environment.external_names;
+  if (names.pending.empty() || names.draining || names.drained == names.generation) return util::Unit{};
+  names.draining = true;
+  names.drained = names.generation;
+  std::vector<PendingExternalName> taken = std::move(names.pending);
+  names.pending.clear();
+  std::vector<PendingExternalName> kept;
+  Done result = util::Unit{};
+  for (PendingExternalName& entry : taken) {
+    if (!result) {
+      kept.push_back(std::move(entry));
+      continue;
+    }
+    Attempt tried = attempt(environment, entry);
+    if (!tried)
+      result = util::Err{std::move(tried).error()};
+    else if (*tried)
+      kept.push_back(std::move(entry));
+  }
+  for (PendingExternalName& entry : names.pending) kept.push_back(std::move(entry));
+  names.pending = std::move(kept);
+  names.draining = false;
+  return result;
+}
+
+// Binds one name now or leaves it waiting.
+Done elaborate_name(Environment& environment, PendingExternalName pending) {
+  Attempt tried = attempt(environment, pending);
+  if (!tried) return util::Err{std::move(tried).error()};
+  if (*tried) environment.external_names.pending.push_back(std::move(pending));
+  return util::Unit{};
+}
+
+void collect_names(Environment& environment, EntityRef node, std::vector<EntityRef>& found) {
+  const vhdl_ast::Node* read = environment.store.vhdl_node(node);
+  if (read == nullptr) return;
+  if (read->kind() == NodeKind::ExternalName) {
+    found.push_back(node);
+    return;
+  }
+  vhdl_ast::visit_children(*read, [&](ast_core::NodeId child) {
+    if (child.is_some()) collect_names(environment, EntityRef{node.unit, child}, found);
+  });
+}
+
+constexpr const char* NOT_ELABORATED = "the object denoted by an external name is not elaborated yet";
+
+// The first of the names that still waits for its object.
+const PendingExternalName* first_waiting(Environment& environment, const std::vector<EntityRef>& names) {
+  for (const PendingExternalName& pending : environment.external_names.pending)
+    if (std::find(names.begin(), names.end(), pending.node) != names.end()) return &pending;
+  return nullptr;
+}
+
+}  // namespace
+
+void record_objects(Environment& environment, const std::string& path, std::uint32_t scope,
+                    ast_core::UnitId unit, const vhdl_ast::NodeList& items) {
+  ExternalRegion& region = environment.external_names.regions[path];
+  region.scope = scope;
+  for (ast_core::NodeId id : items) {
+    EntityRef item{unit, id};
+    std::optional<std::string> text = declared_text(environment, item);
+    if (!text) continue;
+    ExternalTarget target{item, std::nullopt};
+    if (auto signal = environment.lowering.signals.find(item); signal != environment.lowering.signals.end())
+      target.signal = signal->second;
+    region.objects.try_emplace(*text, target);
+  }
+  ++environment.external_names.generation;
+}
+
+void record_statements(Environment& environment, const std::string& path, std::uint32_t scope,
+                       ast_core::UnitId unit, const vhdl_ast::NodeList& statements) {
+  ExternalRegion& region = environment.external_names.regions[path];
+  region.scope = scope;
+  region.statements_known = true;
+  for (ast_core::NodeId id : statements)
+    if (std::optional<std::string> label = declared_text(environment, EntityRef{unit, id}))
+      region.statements.try_emplace(*label, EntityRef{unit, id});
+  ++environment.external_names.generation;
+}
+
+Done elaborate_in_items(Environment& environment, const std::string& path, std::uint32_t scope,
+                        ast_core::UnitId unit, const vhdl_ast::NodeList& items, EntityRef owner) {
+  if (auto done = resolve_pending(environment); !done) return done;
+  for (ast_core::NodeId id : items) {
+    std::vector<EntityRef> found;
+    collect_names(environment, EntityRef{unit, id}, found);
+    for (EntityRef name : found)
+      if (auto done = elaborate_name(environment, {name, scope, path, owner}); !done) return done;
+    // An alias waits for its object; any other declaration reads the object at once.
+    if (environment.store.vhdl_node(EntityRef{unit, id})->kind() == NodeKind::AliasDeclaration) continue;
+    if (const PendingExternalName* waiting = first_waiting(environment, found))
+      return util::Err{environment.lowering.error_at(waiting->node, scope, NOT_ELABORATED)};
+  }
+  return util::Unit{};
+}
+
+Done elaborate_in_statement(Environment& environment, const std::string& path, std::uint32_t scope,
+                            EntityRef statement, EntityRef owner) {
+  if (auto done = resolve_pending(environment); !done) return done;
+  std::vector<EntityRef> found;
+  collect_names(environment, statement, found);
+  for (EntityRef name : found)
+    if (auto done = elaborate_name(environment, {name, scope, path, owner}); !done) return done;
+  if (const PendingExternalName* waiting = first_waiting(environment, found))
+    return util::Err{environment.lowering.error_at(waiting->node, scope, NOT_ELABORATED)};
+  return util::Unit{};
+}
+
+Done resolve_remaining(Environment& environment) {
+  ExternalNames& names = environment.external_names;
+  names.drained = names.generation - 1;
+  if (auto done = resolve_pending(environment); !done) return done;
+  if (names.pending.empty()) return util::Unit{};
+  const PendingExternalName& first = names.pending.front();
+  Attempt tried = attempt(environment, first);
+  if (!tried) return util::Err{std::move(tried).error()};
+  if (!*tried) return util::Unit{};
+  return util::Err{environment.lowering.error_at(first.node, first.scope, **tried)};
+}
+
+}  // namespace elaboration::external_names

@@ -1,0 +1,30 @@
+// External names: the objects that `<<signal .tb.u1.s : bit>>` and its kind denote, found by their
+// pathnames in the regions elaborated so far and bound to slots of the scope where the name stands.
+#pragma once
+
+#include <string>
+
+#include "elaboration/objects.h"
+
+namespace elaboration::external_names {
+
+// Makes the objects and statement labels of a region findable by its path text.
+void record_objects(Environment& environment, const std::string& path, std::uint32_t scope,
+                    ast_core::UnitId unit, const vhdl_ast::NodeList& items);
+void record_statements(Environment& environment, const std::string& path, std::uint32_t scope,
+                       ast_core::UnitId unit, const vhdl_ast::NodeList& statements);
+
+// Binds the external names of declarative items, first retrying the waiting ones. Those of aliases whose
+// objects do not exist yet wait; those of other items are errors, since the items read them at once.
+Done elaborate_in_items(Environment& environment, const std::string& path, std::uint32_t scope,
+                        ast_core::UnitId unit, const vhdl_ast::NodeList& items, EntityRef owner);
+
+// Binds every external name of a statement, first retrying the waiting ones; a name whose object is still
+// missing is an error, since the statement's code is lowered next.
+Done elaborate_in_statement(Environment& environment, const std::string& path, std::uint32_t scope,
+                            EntityRef statement, EntityRef owner);
+
+// The final retry of the waiting names: the first that still cannot be bound is an error.
+Done resolve_remaining(Environment& environment);
+
+}  // namespace elaboration::external_names
