@@ -11,6 +11,7 @@ cmake --build build/release --target tavik tavik-runner
 mkdir -p build/example
 build/release/tavik/tavik analyze --workdir build/example examples/counter/counter.vhd examples/hello/hello_tb.vhd
 echo "analysed examples/counter and examples/hello into build/example/work.clib"
-# The counter's test bench needs signals and instances, which the elaborator does not run yet; hello_tb runs.
 build/release/tavik-runner/tavik-runner run '{"format":2,"workdir":"build/example","top":"hello_tb","websocket":"disable"}'
 echo "hello_tb ran to its end with status $?"
+build/release/tavik-runner/tavik-runner run '{"format":2,"workdir":"build/example","top":"counter_tb","websocket":"disable"}'
+echo "counter_tb ran to its end with status $?"

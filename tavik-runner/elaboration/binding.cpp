@@ -356,11 +356,12 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
             port.actual, scope.scope, "actuals of binding indications that are not ports of the component")};
       port.association = local->association;
       port.actual = local->actual;
+      port.parts = local->parts;
     }
     return ports;
   }
   std::vector<PortActual> ports;
-  for (ast_core::NodeId id : entity.ports) ports.push_back({EntityRef{binding.entity.unit, id}, {}, {}});
+  for (ast_core::NodeId id : entity.ports) ports.push_back({EntityRef{binding.entity.unit, id}, {}, {}, {}});
   for (const PortActual& local : locals) {
     std::optional<names::Identifier> name = interface_name(environment, local.formal);
     auto formal = std::find_if(ports.begin(), ports.end(), [&](const PortActual& port) {
@@ -375,6 +376,7 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
               environment::identifier_text(entity.name.identifier) + "\"")};
     formal->association = local.association;
     formal->actual = local.actual;
+    formal->parts = local.parts;
   }
   return ports;
 }

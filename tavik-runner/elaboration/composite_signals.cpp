@@ -2,9 +2,13 @@
 #include "elaboration/composite_signals.h"
 #include "elaboration/signals.h"
 
+#include "design/layouts.h"
 #include "design/signal_layouts.h"
+#include "elaboration/function0/evaluation.h"
 #include "lowering/composites/layouts.h"
+#include "lowering/composites/values.h"
 #include "lowering/values/static_values.h"
+#include "mir/layouts/leaves.h"
 #include "runtime/module/constants.h"
 
 namespace elaboration {
@@ -13,8 +17,6 @@ namespace {
 
 ElaborationError exhausted() { return runtime::module::OtherError{"out of memory"}; }
 
-// The scalar leaves of a static value in layout order: array elements left to right, record elements in
-// declaration order.
 void flatten(const vhdl_analyzer::StaticValue& value, std::vector<std::uint64_t>& out) {
   if (value.is_scalar()) {
     out.push_back(lowering::values::scalar_word(value.scalar()));
@@ -23,32 +25,92 @@ void flatten(const vhdl_analyzer::StaticValue& value, std::vector<std::uint64_t>
   for (const vhdl_analyzer::StaticValue& element : value.elements()) flatten(element, out);
 }
 
+// The value layout of a composite subtype: placed once when its bounds are static, computed at elaboration
+// when they depend on generics or generate parameters.
+util::Result<std::uint64_t, ElaborationError> subtype_value_layout(Environment& environment,
+                                                                   EntityRef declaration, std::uint32_t scope,
+                                                                   EntityRef subtype) {
+  lowering::LoweringContext& context = environment.lowering;
+  {
+    lowering::FunctionLowering scratch(context, mir::FunctionId{0}, scope, 0, 0);
+    auto layout = lowering::composites::subtype_layout(scratch, subtype, declaration, false);
+    if (layout && !layout->open && layout->layout.is_immediate() &&
+        lowering::composites::static_layout(context, layout->layout))
+      return layout->layout.immediate_word();
+    if (!layout || layout->open)
+      return util::Err{context.not_supported(declaration, scope, "composite signals of this subtype")};
+  }
+  function0::Function0 function(environment, {declaration, scope});
+  auto layout = lowering::composites::subtype_layout(function.lowering(), subtype, declaration, true);
+  if (!layout) return util::Err{std::move(layout).error()};
+  auto run = function.run_scalar(lowering::ScalarValue::immediate(0), layout->layout);
+  if (!run) return util::Err{std::move(run).error()};
+  return run->layout;
+}
+
 }  // namespace
 
-util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signal(Environment& environment,
-                                                                                  EntityRef declaration,
-                                                                                  std::uint32_t scope,
-                                                                                  EntityRef subtype,
-                                                                                  EntityRef default_value) {
+util::Result<ComputedValue, ElaborationError> computed_value(Environment& environment, std::uint32_t scope,
+                                                             const ValueTarget& target,
+                                                             EntityRef expression) {
+  function0::Function0 function(environment, {expression, scope});
+  lowering::FunctionLowering& lowering = function.lowering();
+  std::optional<lowering::ScalarValue> context;
+  if (target.layout != 0) context = lowering::ScalarValue::immediate(target.layout);
+  auto value = lowering::composites::lower_composite(lowering, expression, context);
+  if (!value) return util::Err{std::move(value).error()};
+  lowering::ScalarValue layout = context.value_or(value->layout);
+  if (target.bounds_of.is_set()) {
+    using lowering::composites::array_attribute;
+    auto bounded = lowering::composites::array_layout_with_bounds(
+        lowering, target.bounds_of, array_attribute(lowering, value->layout, mir::ArrayAttributeKind::Left),
+        array_attribute(lowering, value->layout, mir::ArrayAttributeKind::Right),
+        array_attribute(lowering, value->layout, mir::ArrayAttributeKind::Ascending), expression, true);
+    if (!bounded) return util::Err{std::move(bounded).error()};
+    layout = *bounded;
+  }
+  mir::CompositeSource place{lowering::ScalarValue::local(lowering::composites::reserve_storage(
+                                 lowering, lowering::composites::layout_size(lowering, layout), true)),
+                             layout};
+  lowering::composites::push_checked_copy(lowering, *value, place);
+  auto run = function.run_composite(place);
+  if (!run) return util::Err{std::move(run).error()};
+  design::layouts::ReadOnlyMemory memory(environment.module);
+  return ComputedValue{
+      mir::layouts::collect_values(memory, run->layout,
+                                   memory::make_address(memory::Segment::ReadOnlyHeap, run->data)),
+      run->layout};
+}
+
+std::optional<std::vector<std::uint64_t>> static_leaf_values(Environment& environment, EntityRef expression) {
+  std::optional<vhdl_analyzer::StaticValue> value =
+      lowering::values::static_value(environment.store, expression);
+  if (!value) return std::nullopt;
+  std::vector<std::uint64_t> leaves;
+  flatten(*value, leaves);
+  return leaves;
+}
+
+util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signal(
+    Environment& environment, EntityRef declaration, std::uint32_t scope, EntityRef subtype,
+    std::uint64_t value_layout, EntityRef default_value) {
   lowering::LoweringContext& context = environment.lowering;
   runtime::module::Module& module = environment.module;
-  // Only static layouts are placed here: no instruction is lowered.
-  lowering::FunctionLowering scratch(context, mir::FunctionId{0}, scope, 0, 0);
-  auto layout = lowering::composites::subtype_layout(scratch, subtype, declaration, false);
-  if (!layout || layout->open || !layout->layout.is_immediate() ||
-      !lowering::composites::static_layout(context, layout->layout))
-    return util::Err{context.not_supported(declaration, scope, "composite signals of this subtype")};
-  std::uint64_t value_layout = layout->layout.immediate_word();
+  if (value_layout == 0) {
+    auto layout = subtype_value_layout(environment, declaration, scope, subtype);
+    if (!layout) return util::Err{std::move(layout).error()};
+    value_layout = *layout;
+  }
   std::vector<std::uint64_t> initial;
   design::layouts::left_leaf_values(module, value_layout, initial);
   if (default_value.is_set()) {
-    std::optional<vhdl_analyzer::StaticValue> value =
-        lowering::values::static_value(environment.store, default_value);
-    std::vector<std::uint64_t> leaves;
-    if (value) flatten(*value, leaves);
-    if (!value || leaves.size() != initial.size())
-      return util::Err{context.not_supported(declaration, scope, "signal defaults that are not static")};
-    initial = std::move(leaves);
+    std::optional<std::vector<std::uint64_t>> leaves = static_leaf_values(environment, default_value);
+    if (!leaves || leaves->size() != initial.size()) {
+      auto computed = computed_value(environment, scope, {value_layout, {}}, default_value);
+      if (!computed) return util::Err{std::move(computed).error()};
+      leaves = std::move(computed->leaves);
+    }
+    initial = std::move(*leaves);
   }
   if (initial.empty()) return util::Err{context.not_supported(declaration, scope, "null composite signals")};
   std::vector<std::uint32_t> ids;
@@ -61,6 +123,7 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signa
   design::SignalObjectId object = environment.design.register_signal(
       {ids.front(), static_cast<std::uint32_t>(ids.size()), true},
       {environment.declaration_key(declaration), scope}, {view->data, view->layout});
+  environment.design.signal_values[object] = {0, view->data, value_layout};
   runtime::module::ScopeTables& tables = module.instance_scopes[runtime::module::index_of(scope)];
   auto slot = static_cast<std::uint32_t>(tables.signals.size());
   tables.signals.push_back({0, memory::segment_offset(value_layout), view->data, view->layout});

@@ -2,16 +2,42 @@
 // static layout in layout order, with the ID view that lowered code reads them through.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "elaboration/environment.h"
+#include "elaboration/function0/evaluation.h"
 
 namespace elaboration {
 
-// The signal object of a composite signal declaration whose subtype has a static layout, with the leaf
-// values of its static default or the left bounds of its leaves.
-util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signal(Environment& environment,
-                                                                                  EntityRef declaration,
-                                                                                  std::uint32_t scope,
-                                                                                  EntityRef subtype,
-                                                                                  EntityRef default_value);
+// The scalar leaves of a static expression's value in layout order (array elements left to right, record
+// elements in declaration order); none when the expression has no static value.
+std::optional<std::vector<std::uint64_t>> static_leaf_values(Environment& environment, EntityRef expression);
+
+// What a value computed at elaboration is converted to: a layout (a read-only heap address), or, for an
+// unconstrained array subtype, that subtype with the value's own bounds.
+struct ValueTarget {
+  std::uint64_t layout = 0;
+  EntityRef bounds_of;
+};
+
+// A composite value computed at elaboration: one word per scalar leaf in layout order, and the read-only
+// heap address of its layout.
+struct ComputedValue {
+  std::vector<std::uint64_t> leaves;
+  std::uint64_t layout = 0;
+};
+
+// A composite expression's value computed at elaboration in `scope` and converted to the target with the
+// checks of an assignment.
+util::Result<ComputedValue, ElaborationError> computed_value(Environment& environment, std::uint32_t scope,
+                                                             const ValueTarget& target, EntityRef expression);
+
+// The signal object of a composite signal declaration or port whose subtype has a static layout, or of
+// `value_layout` when it is not 0 (an unconstrained port takes its actual's bounds), with the leaf values of
+// its static default or the left bounds of its leaves.
+util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signal(
+    Environment& environment, EntityRef declaration, std::uint32_t scope, EntityRef subtype,
+    std::uint64_t value_layout, EntityRef default_value);
 
 }  // namespace elaboration

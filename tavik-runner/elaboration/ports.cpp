@@ -1,10 +1,16 @@
 // The ports of an instance.
 #include "elaboration/ports.h"
 
+#include <memory>
+
+#include "elaboration/composite_signals.h"
 #include "elaboration/function0/scalar_values.h"
 #include "elaboration/implicit_signals.h"
+#include "elaboration/instances.h"
+#include "elaboration/port_leaves.h"
 #include "elaboration/signals.h"
 #include "lowering/calls/subprograms.h"
+#include "lowering/composites/layouts.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/processes/port_actuals.h"
@@ -25,14 +31,23 @@ ElaborationError internal(std::string message) {
   return ElaborationError{runtime::module::OtherError{std::move(message)}};
 }
 
-// What a port is connected to: nothing, an element of a signal of the enclosing scope, a static value, or
-// an expression that a process of its own evaluates.
+// What a port, or a part of one, is connected to: nothing, elements of a signal of the enclosing scope,
+// a static value (one word per leaf), or an expression that a process of its own evaluates.
 struct Connection {
   enum class Kind : std::uint8_t { Open, Signal, Value, Expression };
   Kind kind = Kind::Open;
-  design::SignalId actual = 0;
-  std::uint64_t value = 0;
+  NamedLeaves actual;
+  std::vector<std::uint64_t> values;
   EntityRef expression;
+  EntityRef at;              // where messages about the association point
+  std::uint64_t layout = 0;  // the value layout that an unconstrained formal takes from the actual
+};
+
+// The connections of one port: of the whole port, or of each part that the map associates.
+struct PortConnections {
+  Connection whole;
+  std::vector<std::pair<EntityRef, Connection>> parts;  // formal designator and connection
+  std::uint64_t layout = 0;  // the value layout of an unconstrained port, from its actual
 };
 
 util::Result<design::PortMode, ElaborationError> port_mode(Environment& environment, EntityRef port,
@@ -54,76 +69,132 @@ util::Result<design::PortMode, ElaborationError> port_mode(Environment& environm
   return util::Err{environment.lowering.error_at(port, scope, "unsupported VHDL feature: linkage ports")};
 }
 
-// Whether the actual is an element or slice of a signal of the enclosing scope (`chain(i)`), which names
-// part of that signal rather than an expression.
-bool names_part_of_signal(Environment& environment, EntityRef actual) {
-  environment::NodeStore& store = environment.store;
-  EntityRef name = actual;
-  bool part = false;
-  for (const vhdl_ast::Node* node = store.vhdl_node(name); node != nullptr; node = store.vhdl_node(name)) {
-    if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>()) {
-      name = EntityRef{name.unit, indexed->prefix};
-    } else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) {
-      name = EntityRef{name.unit, applied->prefix};
-    } else if (const auto* slice = node->get_if<vhdl_ast::SliceName>()) {
-      name = EntityRef{name.unit, slice->prefix};
-    } else if (const auto* slicing = node->get_if<vhdl_ast::Slicing>()) {
-      name = EntityRef{name.unit, slicing->prefix};
-    } else {
-      break;
-    }
-    part = true;
-  }
-  if (!part) return false;
-  EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
-  return environment.signal_objects.contains(target);
+// The port's subtype when it is an unconstrained array subtype, which takes its bounds from the actual.
+EntityRef unconstrained_subtype(Environment& environment, EntityRef port, std::uint32_t scope) {
+  EntityRef subtype = lowering::values::object_subtype(environment.store, port);
+  if (lowering::values::static_scalar_subtype(environment.lowering, subtype)) return {};
+  lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
+  auto layout = lowering::composites::subtype_layout(scratch, subtype, port, false);
+  return layout && layout->open ? subtype : EntityRef{};
 }
 
 util::Result<Connection, ElaborationError> connection(Environment& environment, std::uint32_t scope,
-                                                      const PortActual& port, design::PortMode mode) {
-  if (!port.actual.is_set()) return Connection{};
+                                                      EntityRef formal, EntityRef actual, EntityRef bounds_of,
+                                                      design::PortMode mode) {
+  if (!actual.is_set()) return Connection{};
   environment::NodeStore& store = environment.store;
-  const vhdl_ast::Node* node = store.vhdl_node(port.actual);
+  const vhdl_ast::Node* node = store.vhdl_node(actual);
   if (node == nullptr)
-    return util::Err{internal(environment::node_reference_text(port.actual) + " does not resolve")};
+    return util::Err{internal(environment::node_reference_text(actual) + " does not resolve")};
   if (node->kind() == NodeKind::OpenActual) return Connection{};
-  EntityRef expression = port.actual;
-  if (const auto* inertial = node->get_if<vhdl_ast::InertialActual>())
-    expression = EntityRef{port.actual.unit, inertial->expression};
-  if (node->kind() == NodeKind::SimpleName || node->kind() == NodeKind::SelectedName) {
-    EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, port.actual));
-    if (auto signal = environment.signal_objects.find(target); signal != environment.signal_objects.end()) {
-      const design::SignalInfo& info = environment.design.signal(signal->second.object);
-      if (info.count != 1 || info.composite)
-        return util::Err{environment.lowering.not_supported(port.actual, scope, "composite port actuals")};
-      return Connection{Connection::Kind::Signal, info.first, 0, {}};
-    }
+  Connection connected;
+  connected.at = actual;
+  EntityRef expression = actual;
+  const auto* inertial = node->get_if<vhdl_ast::InertialActual>();
+  if (inertial != nullptr) expression = EntityRef{actual.unit, inertial->expression};
+  if (inertial == nullptr && names_signal(environment, expression)) {
+    auto leaves = signal_name_leaves(environment, scope, expression, bounds_of);
+    if (!leaves) return util::Err{std::move(leaves).error()};
+    if (!*leaves) return util::Err{internal("a signal name covers no signal")};
+    connected.kind = Connection::Kind::Signal;
+    connected.actual = **leaves;
+    connected.layout = connected.actual.layout;
+    return connected;
   }
   // An implicit signal such as `s'DELAYED(1 ns)` is a signal of its own.
-  if (auto implicit = environment.signal_objects.find(port.actual);
-      node->kind() == NodeKind::AttributeName && mode == design::PortMode::In &&
-      implicit != environment.signal_objects.end()) {
-    const design::SignalInfo& info = environment.design.signal(implicit->second.object);
-    if (info.count != 1 || info.composite)
-      return util::Err{environment.lowering.not_supported(port.actual, scope, "composite port actuals")};
-    return Connection{Connection::Kind::Signal, info.first, 0, {}};
+  if (auto implicit = environment.signal_objects.find(actual); node->kind() == NodeKind::AttributeName &&
+                                                               mode == design::PortMode::In &&
+                                                               implicit != environment.signal_objects.end()) {
+    connected.kind = Connection::Kind::Signal;
+    connected.actual = {implicit->second.object, 0, environment.design.signal(implicit->second.object).count,
+                        0};
+    return connected;
   }
-  if (names_part_of_signal(environment, expression))
-    return util::Err{environment.lowering.not_supported(port.actual, scope, "composite port actuals")};
   if (mode != design::PortMode::In)
     return util::Err{environment.lowering.error_at(
         expression, scope, "a port of a mode other than in is associated with an expression (§ 6.5.6.3)")};
-  if (std::optional<std::uint64_t> value = lowering::values::static_scalar(store, expression))
-    return Connection{Connection::Kind::Value, 0, *value, {}};
+  bool globally_static = inertial == nullptr && vhdl_analyzer::staticness::expression_level(
+                                                    store.context(), environment::substitute(expression)) >=
+                                                    vhdl_analyzer::staticness::GLOBALLY_STATIC;
+  if (bounds_of.is_set()) {
+    // The value is computed once, at elaboration, and gives the formal its bounds.
+    if (!globally_static)
+      return util::Err{environment.lowering.not_supported(
+          expression, scope, "unconstrained ports associated with expressions that are not globally static")};
+    auto value = computed_value(environment, scope, {0, bounds_of}, expression);
+    if (!value) return util::Err{std::move(value).error()};
+    connected.kind = Connection::Kind::Value;
+    connected.values = std::move(value->leaves);
+    connected.layout = value->layout;
+    return connected;
+  }
+  EntityRef subtype = lowering::values::object_subtype(store, formal);
+  bool scalar = lowering::values::static_scalar_subtype(environment.lowering, subtype).has_value();
+  connected.expression = expression;
+  connected.kind = Connection::Kind::Expression;
+  if (inertial != nullptr) return connected;
+  if (!scalar) {
+    // A composite value that analysis did not fold is evaluated by the port's own process.
+    if (auto leaves = static_leaf_values(environment, expression)) {
+      connected.kind = Connection::Kind::Value;
+      connected.values = std::move(*leaves);
+    }
+    return connected;
+  }
+  if (std::optional<std::uint64_t> value = lowering::values::static_scalar(store, expression)) {
+    connected.kind = Connection::Kind::Value;
+    connected.values = {*value};
+    return connected;
+  }
   // A globally static actual (a generic, a generate parameter) is computed once, at elaboration.
-  if (vhdl_analyzer::staticness::expression_level(store.context(), environment::substitute(expression)) >=
-      vhdl_analyzer::staticness::GLOBALLY_STATIC) {
-    EntityRef subtype = lowering::values::object_subtype(store, port.formal);
+  if (globally_static) {
     auto value = function0::scalar_of_subtype(environment, {expression, scope}, subtype, expression);
     if (!value) return util::Err{std::move(value).error()};
-    return Connection{Connection::Kind::Value, 0, value->word, {}};
+    connected.kind = Connection::Kind::Value;
+    connected.values = {value->word};
   }
-  return Connection{Connection::Kind::Expression, 0, 0, expression};
+  return connected;
+}
+
+util::Result<PortConnections, ElaborationError> port_connections(Environment& environment,
+                                                                 std::uint32_t enclosing_scope,
+                                                                 std::uint32_t scope, const PortActual& port,
+                                                                 design::PortMode mode) {
+  PortConnections connections;
+  EntityRef bounds_of = unconstrained_subtype(environment, port.formal, scope);
+  if (!port.parts.empty()) {
+    if (bounds_of.is_set())
+      return util::Err{environment.lowering.not_supported(port.parts.front().association, enclosing_scope,
+                                                          "unconstrained ports associated in parts")};
+    for (const PortPart& part : port.parts) {
+      auto connected = connection(environment, enclosing_scope, port.formal, part.actual, {}, mode);
+      if (!connected) return util::Err{std::move(connected).error()};
+      if (connected->kind == Connection::Kind::Expression)
+        return util::Err{environment.lowering.not_supported(
+            part.actual, enclosing_scope, "parts of ports associated with expressions that are not static")};
+      connections.parts.emplace_back(part.formal_name, std::move(*connected));
+    }
+    return connections;
+  }
+  auto connected = connection(environment, enclosing_scope, port.formal, port.actual, bounds_of, mode);
+  if (!connected) return util::Err{std::move(connected).error()};
+  connections.whole = std::move(*connected);
+  if (bounds_of.is_set()) {
+    connections.layout = connections.whole.layout;
+    if (connections.whole.kind != Connection::Kind::Open) return connections;
+    // An in port left open takes the bounds of its default.
+    const auto& declaration =
+        environment.store.vhdl_node(port.formal)->get<vhdl_ast::InterfaceObjectDeclaration>();
+    if (mode != design::PortMode::In || !declaration.default_value.is_some())
+      return util::Err{environment.lowering.error_at(port.formal, enclosing_scope,
+                                                     "port \"" + designator_text(environment, port.formal) +
+                                                         "\" of an unconstrained type is not associated")};
+    auto value = computed_value(environment, scope, {0, bounds_of},
+                                EntityRef{port.formal.unit, declaration.default_value});
+    if (!value) return util::Err{std::move(value).error()};
+    connections.layout = value->layout;
+  }
+  return connections;
 }
 
 // The process that drives the port with its expression actual, in the enclosing scope.
@@ -131,21 +202,66 @@ Outcome drive_from_expression(Environment& environment, std::uint32_t enclosing_
                               design::InstanceId instance, EntityRef port, design::SignalObjectId object,
                               EntityRef expression) {
   auto process = runtime::module::id_of(environment.module.processes.size());
-  bool driven[] = {true};
-  bool delayed[] = {false};
-  auto layout = environment.design.add_process_drivers(process, object, driven, delayed);
+  std::uint32_t count = environment.design.signal(object).count;
+  std::unique_ptr<bool[]> driven(new bool[count]);
+  std::unique_ptr<bool[]> delayed(new bool[count]);
+  std::fill_n(driven.get(), count, true);
+  std::fill_n(delayed.get(), count, false);
+  auto layout =
+      environment.design.add_process_drivers(process, object, {driven.get(), count}, {delayed.get(), count});
   if (!layout) return util::Err{internal(layout.error().message)};
   runtime::module::ScopeTables& tables =
       environment.module.instance_scopes[runtime::module::index_of(enclosing_scope)];
   auto slot = static_cast<std::uint32_t>(tables.drivers.size());
   tables.drivers.push_back({0, 0, layout->address, layout->layout});
-  auto function =
-      lowering::processes::lower_port_actual_process(environment.lowering, expression, enclosing_scope, ~slot,
-                                                     environment.lowering.signals.at(port).subtype);
+  auto function = lowering::processes::lower_port_actual_process(
+      environment.lowering, expression, enclosing_scope, ~slot, environment.lowering.signals.at(port));
   if (!function) return util::Err{std::move(function).error()};
   std::uint32_t added = environment.module.add_process({0, enclosing_scope, *function, 0, false});
   environment.design.instances[instance].processes.push_back(added);
   return lowering::calls::drain_pending(environment.lowering, enclosing_scope);
+}
+
+// Connects `count` elements of the port from its element `first` as the connection says.
+Outcome connect(Environment& environment, std::uint32_t enclosing_scope, EntityRef port,
+                design::SignalObjectId object, std::uint32_t first, std::uint32_t count,
+                design::PortMode mode, const Connection& connected) {
+  design::Design& design = environment.design;
+  design::SignalId start = design::id_of(design::index_of(design.signal(object).first) + first);
+  auto formal = [&](std::uint32_t j) { return design::id_of(design::index_of(start) + j); };
+  switch (connected.kind) {
+    case Connection::Kind::Open:
+      return util::Unit{};
+    case Connection::Kind::Value:
+      if (connected.values.size() != count)
+        return util::Err{
+            environment.lowering.error_at(connected.at, enclosing_scope,
+                                          "a port actual has " + std::to_string(connected.values.size()) +
+                                              " leaves, but its formal has " + std::to_string(count))};
+      for (std::uint32_t j = 0; j < count; ++j) design.element(formal(j)).initial = connected.values[j];
+      return util::Unit{};
+    case Connection::Kind::Expression:
+      for (std::uint32_t j = 0; j < count; ++j) design.element(formal(j)).port.state = design::PORT_IMPLICIT;
+      return util::Unit{};
+    case Connection::Kind::Signal:
+      break;
+  }
+  if (connected.actual.count != count)
+    return util::Err{environment.lowering.error_at(
+        connected.at, enclosing_scope,
+        "the actual of port \"" + designator_text(environment, port) +
+            "\" does not have a matching element for each element of the formal")};
+  design::SignalId actual_start =
+      design::id_of(design::index_of(design.signal(connected.actual.signal).first) + connected.actual.first);
+  for (std::uint32_t j = 0; j < count; ++j) {
+    design::SignalId actual = design::id_of(design::index_of(actual_start) + j);
+    design::SignalElement& element = design.element(formal(j));
+    element.port.state = design::PORT_ASSOCIATED;
+    element.port.actual = actual;
+    if (mode != design::PortMode::In)
+      design.element(actual).sources.push_back({design::ResolutionSource::Kind::Port, formal(j)});
+  }
+  return util::Unit{};
 }
 
 }  // namespace
@@ -155,7 +271,7 @@ util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
     const vhdl_ast::NodeList& formals, ast_core::UnitId map_unit, const vhdl_ast::NodeList& map) {
   std::vector<PortActual> ports;
   ports.reserve(formals.size);
-  for (ast_core::NodeId formal : formals) ports.push_back({EntityRef{formal_unit, formal}, {}, {}});
+  for (ast_core::NodeId formal : formals) ports.push_back({EntityRef{formal_unit, formal}, {}, {}, {}});
   for (ast_core::NodeId id : map) {
     EntityRef element{map_unit, id};
     const vhdl_ast::Node* node = environment.store.vhdl_node(element);
@@ -166,16 +282,22 @@ util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
       return candidate.formal == association->reference;
     });
     if (port == ports.end()) return util::Err{internal("a formal of a port map does not denote a port")};
+    EntityRef actual = association->actual.is_some() ? EntityRef{map_unit, association->actual} : EntityRef{};
     if (association->formal.is_some()) {
-      const vhdl_ast::Node* formal = environment.store.vhdl_node(EntityRef{map_unit, association->formal});
-      if (formal == nullptr || formal->kind() != NodeKind::SimpleName)
-        return util::Err{
-            environment.lowering.not_supported(element, scope,
-                                               "port associations of parts of a formal or through a "
-                                               "conversion")};
+      EntityRef formal_name{map_unit, association->formal};
+      const vhdl_ast::Node* formal = environment.store.vhdl_node(formal_name);
+      if (formal == nullptr)
+        return util::Err{internal(environment::node_reference_text(formal_name) + " does not resolve")};
+      if (formal->kind() != NodeKind::SimpleName) {
+        if (!is_part_name(environment, formal_name, port->formal))
+          return util::Err{
+              environment.lowering.not_supported(element, scope, "port associations through a conversion")};
+        port->parts.push_back({formal_name, element, actual});
+        continue;
+      }
     }
     port->association = element;
-    if (association->actual.is_some()) port->actual = EntityRef{map_unit, association->actual};
+    port->actual = actual;
   }
   return ports;
 }
@@ -184,45 +306,59 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
     Environment& environment, std::uint32_t enclosing_scope, std::uint32_t scope, design::InstanceId instance,
     const std::vector<PortActual>& ports) {
   std::vector<design::PortMode> modes;
-  std::vector<Connection> connections;
+  std::vector<PortConnections> connections;
   modes.reserve(ports.size());
   connections.reserve(ports.size());
   for (const PortActual& port : ports) {
-    if (port.actual.is_set())
-      if (auto implicit = elaborate_implicit_signals(environment, enclosing_scope, port.actual); !implicit)
-        return util::Err{std::move(implicit).error()};
+    std::vector<EntityRef> actuals{port.actual};
+    for (const PortPart& part : port.parts) actuals.push_back(part.actual);
+    for (EntityRef actual : actuals)
+      if (actual.is_set())
+        if (auto implicit = elaborate_implicit_signals(environment, enclosing_scope, actual); !implicit)
+          return util::Err{std::move(implicit).error()};
     auto mode = port_mode(environment, port.formal, scope);
     if (!mode) return util::Err{std::move(mode).error()};
-    auto connected = connection(environment, enclosing_scope, port, *mode);
+    auto connected = port_connections(environment, enclosing_scope, scope, port, *mode);
     if (!connected) return util::Err{std::move(connected).error()};
     modes.push_back(*mode);
-    connections.push_back(*connected);
+    connections.push_back(std::move(*connected));
   }
   std::vector<design::SignalObjectId> objects;
   objects.reserve(ports.size());
   for (std::size_t k = 0; k < ports.size(); ++k) {
-    auto object = elaborate_signal(environment, ports[k].formal, scope);
+    const PortConnections& connected = connections[k];
+    // The default of a port that drives its actual is its driving value until a driver changes it.
+    bool defaulted = modes[k] != design::PortMode::In ||
+                     (connected.parts.empty() && connected.whole.kind == Connection::Kind::Open);
+    auto object = elaborate_signal(environment, ports[k].formal, scope, connected.layout, defaulted);
     if (!object) return util::Err{std::move(object).error()};
     objects.push_back(*object);
     const design::SignalInfo& info = environment.design.signal(*object);
     for (std::uint32_t j = 0; j < info.count; ++j) {
-      design::SignalId formal = design::id_of(design::index_of(info.first) + j);
-      design::SignalElement& element = environment.design.element(formal);
+      design::SignalElement& element =
+          environment.design.element(design::id_of(design::index_of(info.first) + j));
       element.port.mode = modes[k];
       element.port.state = design::PORT_OPEN;
-      const Connection& connected = connections[k];
-      if (connected.kind == Connection::Kind::Value) element.initial = connected.value;
-      if (connected.kind == Connection::Kind::Expression) element.port.state = design::PORT_IMPLICIT;
-      if (connected.kind != Connection::Kind::Signal) continue;
-      element.port.state = design::PORT_ASSOCIATED;
-      element.port.actual = connected.actual;
-      if (modes[k] != design::PortMode::In)
-        environment.design.element(connected.actual)
-            .sources.push_back({design::ResolutionSource::Kind::Port, formal});
     }
-    if (connections[k].kind == Connection::Kind::Expression)
+    for (const auto& [formal_name, part] : connected.parts) {
+      auto leaves = signal_name_leaves(environment, scope, formal_name, {});
+      if (!leaves) return util::Err{std::move(leaves).error()};
+      if (!*leaves || (*leaves)->signal != *object)
+        return util::Err{environment.lowering.not_supported(formal_name, enclosing_scope,
+                                                            "individual associations of component ports")};
+      if (auto done = connect(environment, enclosing_scope, ports[k].formal, *object, (*leaves)->first,
+                              (*leaves)->count, modes[k], part);
+          !done)
+        return util::Err{std::move(done).error()};
+    }
+    if (connected.parts.empty())
+      if (auto done = connect(environment, enclosing_scope, ports[k].formal, *object, 0, info.count, modes[k],
+                              connected.whole);
+          !done)
+        return util::Err{std::move(done).error()};
+    if (connected.whole.kind == Connection::Kind::Expression)
       if (auto driven = drive_from_expression(environment, enclosing_scope, instance, ports[k].formal,
-                                              *object, connections[k].expression);
+                                              *object, connected.whole.expression);
           !driven)
         return util::Err{std::move(driven).error()};
   }

@@ -9,24 +9,32 @@
 
 namespace elaboration {
 
+// One association of a part of a formal (an element, a slice or a field) with its actual.
+struct PortPart {
+  EntityRef formal_name;  // the formal designator
+  EntityRef association;
+  EntityRef actual;
+};
+
 // One formal port with its actual.
 struct PortActual {
-  EntityRef formal;       // the port's interface declaration
-  EntityRef association;  // its association element; none when the map leaves the port out
-  EntityRef actual;       // the actual; none for `open` and for a port left out
+  EntityRef formal;             // the port's interface declaration
+  EntityRef association;        // its association element; none when the map leaves the port out
+  EntityRef actual;             // the actual; none for `open` and for a port left out
+  std::vector<PortPart> parts;  // the associations of its parts, when the map associates it individually
 };
 
 // The actual of each formal of the list, in the list's order, from the elements of a port map. A formal
-// that the map names in parts, or through a conversion, is not supported yet.
+// that the map names through a conversion is not supported yet.
 util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
     Environment& environment, std::uint32_t scope, ast_core::UnitId formal_unit,
     const vhdl_ast::NodeList& formals, ast_core::UnitId map_unit, const vhdl_ast::NodeList& map);
 
 // Creates the port signals in the instance scope, each connected to its actual, which names signals of the
-// enclosing scope (the same scope for the ports of a block statement). Every actual is read before the
-// first port is bound, since an instance of the same design entity binds the same declarations. A port
-// whose actual is an expression that is not static is driven by a process of the instance that evaluates it
-// in the enclosing scope.
+// enclosing scope (the same scope for the ports of a block statement), element by element. Every actual is
+// read before the first port is bound, since an instance of the same design entity binds the same
+// declarations. A port whose actual is an expression that is not static is driven by a process of the
+// instance that evaluates it in the enclosing scope.
 util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_ports(
     Environment& environment, std::uint32_t enclosing_scope, std::uint32_t scope, design::InstanceId instance,
     const std::vector<PortActual>& ports);

@@ -33,15 +33,15 @@ util::Result<util::Unit, ElaborationError> bind_signal_object(Environment& envir
 
 util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environment& environment,
                                                                         EntityRef declaration,
-                                                                        std::uint32_t scope) {
+                                                                        std::uint32_t scope,
+                                                                        std::uint64_t value_layout,
+                                                                        bool defaulted) {
   lowering::LoweringContext& context = environment.lowering;
   const vhdl_ast::Node& node = *environment.store.vhdl_node(declaration);
   ast_core::NodeId default_value;
-  bool is_port = false;
   if (const auto* port = node.get_if<vhdl_ast::InterfaceObjectDeclaration>()) {
     if (port->bus) return util::Err{context.not_supported(declaration, scope, "guarded signals")};
     default_value = port->default_value;
-    is_port = true;
   } else {
     const auto& signal = node.get<vhdl_ast::SignalDeclaration>();
     if (signal.signal_kind != vhdl_ast::SignalKind::None)
@@ -50,11 +50,10 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environm
   }
   EntityRef subtype = lowering::values::object_subtype(environment.store, declaration);
   auto scalar = lowering::values::static_scalar_subtype(context, subtype);
-  if (!scalar && is_port) return util::Err{context.not_supported(declaration, scope, "composite signals")};
   if (!scalar)
     return elaborate_composite_signal(
-        environment, declaration, scope, subtype,
-        default_value.is_some() ? EntityRef{declaration.unit, default_value} : EntityRef{});
+        environment, declaration, scope, subtype, value_layout,
+        default_value.is_some() && defaulted ? EntityRef{declaration.unit, default_value} : EntityRef{});
   std::uint64_t initial = scalar->left;
   if (default_value.is_some()) {
     auto value =

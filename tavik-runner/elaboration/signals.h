@@ -15,10 +15,14 @@ util::Result<util::Unit, ElaborationError> bind_signal_object(Environment& envir
                                                               std::uint64_t layout);
 
 // The signal object of a signal declaration or a port (an interface signal) in the instance scope, with the
-// initial value of its default expression or its subtype's left bound.
+// initial value of its default expression or its subtype's left bound. A composite port takes
+// `value_layout` when it is not 0 (an unconstrained port, bounded by its actual), and its default only when
+// `defaulted` (no actual is associated with it).
 util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environment& environment,
                                                                         EntityRef declaration,
-                                                                        std::uint32_t scope);
+                                                                        std::uint32_t scope,
+                                                                        std::uint64_t value_layout = 0,
+                                                                        bool defaulted = true);
 
 // The drivers of the targets (names of signals, others left out) for the process about to be added as
 // `process_id`: scoped driver IDs by signal declaration. `delayed` marks targets assigned with a delay.

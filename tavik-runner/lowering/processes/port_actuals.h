@@ -8,10 +8,11 @@
 namespace lowering::processes {
 
 // Lowers the process that drives the formal with the actual's value, read in the enclosing scope and
-// checked against the formal's subtype (a layout), each time a signal that the actual reads changes;
-// `driver` is the scoped ID of the formal's driver in that scope. Answers the function ID.
+// checked against the formal's subtype, each time a signal that the actual reads changes; `driver` is the
+// scoped ID of the formal's drivers in that scope (one per leaf of a composite formal). Answers the function
+// ID.
 LoweringResult<std::uint32_t> lower_port_actual_process(LoweringContext& context, EntityRef actual,
                                                         std::uint32_t scope, std::uint32_t driver,
-                                                        std::uint64_t subtype);
+                                                        const SignalSlot& formal);
 
 }  // namespace lowering::processes

@@ -192,20 +192,27 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
   return util::Unit{};
 }
 
-LoweringResult<std::optional<mir::CompositeSource>> composite_wait_ids(FunctionLowering& lowering,
-                                                                       EntityRef name) {
-  EntityRef declaration = composite_signal_root(lowering, name);
-  if (!declaration.is_set()) return std::optional<mir::CompositeSource>{};
+LoweringResult<mir::CompositeSource> composite_part_ids(FunctionLowering& lowering, EntityRef name,
+                                                        EntityRef declaration) {
   mir::CompositeSource ids = composite_signal_ids(lowering, lowering.context.signals.at(declaration));
-  if (composite_signal_of_name(lowering, name)) return std::optional<mir::CompositeSource>{ids};
+  if (!composites::is_element_name(lowering, name)) return ids;
   auto part = viewed_part(lowering, name, declaration, ids);
   if (!part) return util::Err{std::move(part).error()};
-  if (!part->scalar) return std::optional<mir::CompositeSource>{part->place};
+  if (!part->scalar) return part->place;
   // A scalar leaf of the view is one signal ID.
   ScalarValue id_layout = ScalarValue::immediate(
       memory::make_address(memory::Segment::ReadOnlyHeap,
                            lowering.context.module.builtin_layout(runtime::module::BuiltinLayout::Id)));
-  return std::optional<mir::CompositeSource>{mir::CompositeSource{part->place.base, id_layout}};
+  return mir::CompositeSource{part->place.base, id_layout};
+}
+
+LoweringResult<std::optional<mir::CompositeSource>> composite_wait_ids(FunctionLowering& lowering,
+                                                                       EntityRef name) {
+  EntityRef declaration = composite_signal_root(lowering, name);
+  if (!declaration.is_set()) return std::optional<mir::CompositeSource>{};
+  auto ids = composite_part_ids(lowering, name, declaration);
+  if (!ids) return util::Err{std::move(ids).error()};
+  return std::optional<mir::CompositeSource>{*ids};
 }
 
 }  // namespace lowering::signals

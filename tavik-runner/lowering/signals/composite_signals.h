@@ -38,6 +38,11 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
                                                              const vhdl_ast::DelayMechanism& delay,
                                                              const vhdl_ast::NodeList& waveform);
 
+// The ID view of the part of the composite signal `declaration` that `name` denotes: the whole signal, or
+// an element, a slice or a field at any depth.
+LoweringResult<mir::CompositeSource> composite_part_ids(FunctionLowering& lowering, EntityRef name,
+                                                        EntityRef declaration);
+
 // The ID view of the leaves of a composite signal that a wait name denotes: the whole signal, or an element
 // named with a static index. None when the name reaches no composite signal; an error for other parts.
 LoweringResult<std::optional<mir::CompositeSource>> composite_wait_ids(FunctionLowering& lowering,

@@ -16,6 +16,33 @@ namespace vhdl_analyzer::resolve {
 
 namespace {
 
+// The type of a loop parameter: the type mark of a range given as a subtype, else the type of a bound that
+// is not universal, INTEGER for bounds of universal_integer; none for other ranges ('RANGE and the like),
+// which leave the choice to the context.
+EntityRef loop_parameter_type(const Context& context, EntityRef parameter) {
+  const auto& specification = context.node(parameter).get<vhdl_ast::ParameterSpecification>();
+  EntityRef range_ref{parameter.unit, specification.range};
+  const Node& range_node = context.node(range_ref);
+  if (const auto* indication = range_node.get_if<vhdl_ast::SubtypeIndication>())
+    return type_mark_entity(context, EntityRef{parameter.unit, indication->type_mark});
+  if (range_node.kind() == NodeKind::SimpleName || range_node.kind() == NodeKind::SelectedName)
+    return type_mark_entity(context, range_ref);
+  const auto* range = range_node.get_if<vhdl_ast::ExplicitRange>();
+  if (range == nullptr) return {};
+  EntityRef bounds[] = {recorded_type(context, EntityRef{parameter.unit, range->left}),
+                        recorded_type(context, EntityRef{parameter.unit, range->right})};
+  bool universal = false;
+  for (EntityRef bound : bounds) {
+    if (!bound.is_set()) return {};
+    DefinitionCode code = base_type_definition(context, bound).code;
+    if (code == DefinitionCode::UniversalReal) return {};
+    if (code == DefinitionCode::UniversalInteger) universal = true;
+  }
+  for (EntityRef bound : bounds)
+    if (base_type_definition(context, bound).code != DefinitionCode::UniversalInteger) return bound;
+  return universal ? context.standard(StandardSlot::Integer) : EntityRef{};
+}
+
 using tracer::Collected;
 using tracer::Tracer;
 using tracer::TracerKind;
@@ -169,7 +196,8 @@ void declaration_meanings(Context& context, EntityRef declaration,
       return;
     }
     case NodeKind::ParameterSpecification:
-      add(denotes, InterpretationResult::value({}, ValueKind::Constant));
+      add(denotes,
+          InterpretationResult::value(loop_parameter_type(context, declaration), ValueKind::Constant));
       return;
     case NodeKind::EnumerationLiteral:
     case NodeKind::PhysicalUnit: {

@@ -1,0 +1,194 @@
+// The signal elements of a static signal name.
+#include "elaboration/port_leaves.h"
+
+#include <algorithm>
+
+#include "design/layouts.h"
+#include "design/signal_layouts.h"
+#include "elaboration/function0/evaluation.h"
+#include "lowering/composites/layouts.h"
+#include "lowering/environment/names.h"
+#include "lowering/signals/composite_signals.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "vhdl/analyzer/type_queries.h"
+#include "vhdl/ast/node.h"
+
+namespace elaboration {
+
+namespace {
+
+using lowering::ScalarValue;
+
+ElaborationError internal(std::string message) {
+  return ElaborationError{runtime::module::OtherError{std::move(message)}};
+}
+
+// Whether a name denotes an object or part of one (rather than a library, a package or a design unit).
+bool names_object(Environment& environment, EntityRef name) {
+  EntityRef target =
+      environment::follow_aliases(environment.store, environment::try_name_target(environment.store, name));
+  const vhdl_ast::Node* node = environment.store.vhdl_node(target);
+  if (node == nullptr) return false;
+  switch (node->kind()) {
+    case vhdl_ast::NodeKind::SignalDeclaration:
+    case vhdl_ast::NodeKind::InterfaceObjectDeclaration:
+    case vhdl_ast::NodeKind::ConstantDeclaration:
+    case vhdl_ast::NodeKind::VariableDeclaration:
+    case vhdl_ast::NodeKind::ElementDeclaration:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The signal that a simple or selected name denotes as a whole, or none.
+EntityRef signal_target(Environment& environment, EntityRef name) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(name);
+  if (node == nullptr ||
+      (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName))
+    return {};
+  // A field of a record signal names its signal too.
+  if (const auto* selected = node->get_if<vhdl_ast::SelectedName>();
+      selected != nullptr && names_object(environment, EntityRef{name.unit, selected->prefix}))
+    return {};
+  EntityRef target =
+      environment::follow_aliases(environment.store, environment::try_name_target(environment.store, name));
+  return environment.signal_objects.contains(target) ? target : EntityRef{};
+}
+
+// The first prefix of an element, slice or field name (at any depth) that `is_root` accepts, or none.
+template <typename Accept>
+EntityRef prefix_root(environment::NodeStore& store, EntityRef name, Accept is_root) {
+  for (int step = 0; step < 64; ++step) {
+    const vhdl_ast::Node* node = store.vhdl_node(name);
+    if (node == nullptr) return {};
+    ast_core::NodeId prefix;
+    if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>()) {
+      prefix = indexed->prefix;
+    } else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) {
+      prefix = applied->prefix;
+    } else if (const auto* slice = node->get_if<vhdl_ast::SliceName>()) {
+      prefix = slice->prefix;
+    } else if (const auto* slicing = node->get_if<vhdl_ast::Slicing>()) {
+      prefix = slicing->prefix;
+    } else if (const auto* selected = node->get_if<vhdl_ast::SelectedName>()) {
+      prefix = selected->prefix;
+    } else {
+      return {};
+    }
+    name = EntityRef{name.unit, prefix};
+    const vhdl_ast::Node* named = store.vhdl_node(name);
+    if (named == nullptr || (named->kind() != vhdl_ast::NodeKind::SimpleName &&
+                             named->kind() != vhdl_ast::NodeKind::SelectedName))
+      continue;
+    EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
+    if (is_root(target)) return target;
+  }
+  return {};
+}
+
+// The signal declaration that an element, slice or field name reaches through its prefixes, or none.
+EntityRef part_root(Environment& environment, EntityRef name) {
+  return prefix_root(environment.store, name,
+                     [&](EntityRef target) { return environment.signal_objects.contains(target); });
+}
+
+// The leaves of a field of a record signal, at any depth, read from the whole signal's layout (a formal
+// designator such as `p.x` has no recorded target of its own); none for other names.
+std::optional<NamedLeaves> field_leaves(Environment& environment, EntityRef name, EntityRef& type) {
+  environment::NodeStore& store = environment.store;
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  if (node == nullptr) return std::nullopt;
+  if (EntityRef whole = signal_target(environment, name); whole.is_set()) {
+    design::SignalObjectId object = environment.signal_objects.at(whole).object;
+    auto value = environment.design.signal_values.find(object);
+    if (value == environment.design.signal_values.end()) return std::nullopt;
+    type = lowering::values::object_subtype(store, whole);
+    return NamedLeaves{object, 0, environment.design.signal(object).count, value->second.layout};
+  }
+  const auto* selected = node->get_if<vhdl_ast::SelectedName>();
+  if (selected == nullptr) return std::nullopt;
+  std::optional<NamedLeaves> prefix = field_leaves(environment, EntityRef{name.unit, selected->prefix}, type);
+  if (!prefix) return std::nullopt;
+  EntityRef element = vhdl_analyzer::record_element_by_name(store.context(), type, selected->suffix);
+  if (!element.is_set()) return std::nullopt;
+  auto elements = vhdl_analyzer::elements_of_record(store.context(), type);
+  auto position = std::find(elements.begin(), elements.end(), element);
+  std::optional<design::layouts::LeafRange> range = design::layouts::element_leaves(
+      *environment.design.module, prefix->layout, position - elements.begin());
+  if (!range) return std::nullopt;
+  EntityRef constrained = vhdl_analyzer::record_element_subtype(store.context(), type, element);
+  type = constrained.is_set() ? constrained : lowering::values::object_subtype(store, element);
+  return NamedLeaves{prefix->signal, prefix->first + range->first, range->count, range->layout};
+}
+
+}  // namespace
+
+bool is_part_name(Environment& environment, EntityRef name, EntityRef declaration) {
+  return prefix_root(environment.store, name, [&](EntityRef target) { return target == declaration; })
+      .is_set();
+}
+
+bool names_signal(Environment& environment, EntityRef name) {
+  return signal_target(environment, name).is_set() || part_root(environment, name).is_set();
+}
+
+util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(Environment& environment,
+                                                                              std::uint32_t scope,
+                                                                              EntityRef name,
+                                                                              EntityRef bounds_of) {
+  EntityRef whole = signal_target(environment, name);
+  EntityRef root = whole.is_set() ? whole : part_root(environment, name);
+  if (!root.is_set()) return std::optional<NamedLeaves>{};
+  design::SignalObjectId object = environment.signal_objects.at(root).object;
+  const design::SignalInfo& info = environment.design.signal(object);
+  if (whole.is_set() && !bounds_of.is_set()) {
+    std::uint64_t layout = 0;
+    if (auto value = environment.design.signal_values.find(object);
+        value != environment.design.signal_values.end())
+      layout = value->second.layout;
+    return std::optional<NamedLeaves>{NamedLeaves{object, 0, info.count, layout}};
+  }
+  if (!info.composite)
+    return util::Err{
+        environment.lowering.not_supported(name, scope, "unconstrained ports of scalar actuals")};
+  if (!bounds_of.is_set()) {
+    EntityRef type;
+    if (std::optional<NamedLeaves> field = field_leaves(environment, name, type)) {
+      field->layout = 0;
+      return std::optional<NamedLeaves>{*field};
+    }
+  }
+  // The elements come from the signal's ID view, whose leaves hold element indexes; the part's first leaf
+  // is its first element.
+  function0::Function0 function(environment, {name, scope});
+  lowering::FunctionLowering& lowering = function.lowering();
+  auto ids = lowering::signals::composite_part_ids(lowering, name, root);
+  if (!ids) return util::Err{std::move(ids).error()};
+  mir::LocalIndex index = lowering.new_local();
+  lowering.push(mir::ins::Load{ids->base, mir::AccessType::U32, index});
+  ScalarValue layout = ids->layout;
+  if (bounds_of.is_set()) {
+    ScalarValue part = layout;
+    auto bounded = lowering::composites::array_layout_with_bounds(
+        lowering, bounds_of,
+        lowering::composites::array_attribute(lowering, part, mir::ArrayAttributeKind::Left),
+        lowering::composites::array_attribute(lowering, part, mir::ArrayAttributeKind::Right),
+        lowering::composites::array_attribute(lowering, part, mir::ArrayAttributeKind::Ascending), name,
+        true);
+    if (!bounded) return util::Err{std::move(bounded).error()};
+    layout = *bounded;
+  }
+  auto run = function.run_scalar(ScalarValue::local(index), layout);
+  if (!run) return util::Err{std::move(run).error()};
+  std::uint64_t first = run->word;
+  std::uint64_t start = design::index_of(info.first);
+  std::uint64_t count = design::layouts::leaf_count(*environment.design.module, run->layout);
+  if (first < start || first - start + count > info.count)
+    return util::Err{internal("a signal name covers elements outside its signal")};
+  return std::optional<NamedLeaves>{NamedLeaves{object, static_cast<std::uint32_t>(first - start),
+                                                static_cast<std::uint32_t>(count),
+                                                bounds_of.is_set() ? run->layout : 0}};
+}
+
+}  // namespace elaboration

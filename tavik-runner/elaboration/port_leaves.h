@@ -1,0 +1,35 @@
+// The signal elements that a static signal name of a port map covers: a whole signal, or an element, a
+// slice or a field of a composite signal at any depth, with index and slice bounds computed at elaboration.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "elaboration/environment.h"
+
+namespace elaboration {
+
+// A run of consecutive elements of one signal object.
+struct NamedLeaves {
+  design::SignalObjectId signal = 0;
+  std::uint32_t first = 0;  // offset of the first covered element within the signal's elements
+  std::uint32_t count = 0;
+  // The covered part's value layout (a read-only heap address); with `bounds_of` given, the layout of that
+  // unconstrained array subtype with the part's bounds instead. 0 when unknown.
+  std::uint64_t layout = 0;
+};
+
+// The elements that `name` covers when it names a signal of `scope` or part of one; none for any other
+// name. `bounds_of`, when set, is an unconstrained array subtype that takes the bounds of the named part.
+util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(Environment& environment,
+                                                                              std::uint32_t scope,
+                                                                              EntityRef name,
+                                                                              EntityRef bounds_of);
+
+// Whether `name` names an element, slice or field (at any depth) of the object `declaration`.
+bool is_part_name(Environment& environment, EntityRef name, EntityRef declaration);
+
+// Whether `name` names a signal of the environment or an element, slice or field of one.
+bool names_signal(Environment& environment, EntityRef name);
+
+}  // namespace elaboration

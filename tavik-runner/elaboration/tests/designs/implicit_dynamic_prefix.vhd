@@ -1,0 +1,13 @@
+entity tb is
+end entity;
+architecture sim of tb is
+  signal v : bit_vector(0 to 3) := "0000";
+begin
+  process
+    variable k : integer := 1;
+  begin
+    wait for 1 ns;
+    report boolean'image(v(k)'stable);
+    wait;
+  end process;
+end architecture;
