@@ -3,7 +3,6 @@
 
 #include "elaboration/implicit_signals.h"
 #include "elaboration/objects.h"
-#include "elaboration/shared_variables.h"
 #include "elaboration/signals.h"
 #include "vhdl/ast/node.h"
 
@@ -37,11 +36,6 @@ util::Result<util::Unit, ElaborationError> elaborate_declarations(Environment& e
     if (node == nullptr) continue;
     if (node->kind() == NodeKind::SignalDeclaration) {
       if (auto done = elaborate_signal(environment, item, scope); !done)
-        return util::Err{std::move(done).error()};
-      continue;
-    }
-    if (node->kind() == NodeKind::VariableDeclaration) {
-      if (auto done = elaborate_shared_variable(environment, item, scope); !done)
         return util::Err{std::move(done).error()};
       continue;
     }

@@ -4,6 +4,7 @@
 #include "elaboration/files.h"
 #include "elaboration/function0/composite_values.h"
 #include "elaboration/function0/scalar_values.h"
+#include "elaboration/shared_variables.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/type_environment.h"
@@ -169,6 +170,8 @@ Done elaborate_declaration(Environment& environment, EntityRef item, std::uint32
       if (!done && waits_for_use(owner, done.error())) return util::Unit{};
       return done;
     }
+    case NodeKind::VariableDeclaration:
+      return elaborate_shared_variable(environment, item, scope);
     case NodeKind::AliasDeclaration: {
       Done done = elaborate_alias(environment, item, scope);
       if (!done && waits_for_use(owner, done.error())) return util::Unit{};

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "elaboration/function0/evaluation.h"
+#include "lowering/protected/constructors.h"
 #include "lowering/protected/protected_types.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
@@ -66,6 +68,8 @@ std::string_view type_phrase(strings::TypeClass type_class) {
   }
 }
 
+// The object's block on the read-write heap, linked to its instance scope, then initialised by its type's
+// constructor run as function 0.
 Done elaborate_protected_object(Environment& environment, EntityRef declaration, EntityRef body,
                                 std::uint32_t scope) {
   lowering::LoweringContext& context = environment.lowering;
@@ -73,22 +77,20 @@ Done elaborate_protected_object(Environment& environment, EntityRef declaration,
   if (!layout) return util::Err{std::move(layout).error()};
   std::vector<std::uint64_t> words((*layout)->slot_count, 0);
   words[0] = scope;
-  for (const auto& [field, place] : (*layout)->fields) {
-    const vhdl_ast::Node* node = environment.store.vhdl_node(field);
-    ast_core::NodeId initial;
-    if (const auto* variable = node->get_if<vhdl_ast::VariableDeclaration>())
-      initial = variable->default_value;
-    if (const auto* constant = node->get_if<vhdl_ast::ConstantDeclaration>()) initial = constant->value;
-    auto value = initial_word(environment, field, initial, scope,
-                              "fields of protected types whose initial value is not static");
-    if (!value) return util::Err{std::move(value).error()};
-    words[place.slot] = *value;
-    words[place.slot + 1] = place.subtype;
-  }
   auto address = place_words(environment, words);
   if (!address) return util::Err{std::move(address).error()};
-  context.shared_variables[declaration] = {add_variable_entry(environment, scope, *address), 0, body};
-  return util::Unit{};
+  std::uint32_t entry = add_variable_entry(environment, scope, *address);
+  context.shared_variables[declaration] = {entry, 0, body};
+  function0::Function0 function(environment, {declaration, scope});
+  lowering::FunctionLowering& lowering = function.lowering();
+  mir::LocalIndex object = lowering.new_local();
+  lowering.push(mir::ins::VariableLookup{lowering::ScalarValue::immediate(entry),
+                                         mir::CompositeTarget{object, lowering.new_local()}});
+  if (auto built =
+          lowering::protected_types::construct_object(lowering, body, lowering::ScalarValue::local(object));
+      !built)
+    return util::Err{std::move(built).error()};
+  return function.run_effects();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "elaboration/composite_signals.h"
 #include "elaboration/driven_leaves.h"
+#include "elaboration/function0/scalar_values.h"
+#include "lowering/layouts/type_environment.h"
 
 #include "lowering/environment/names.h"
 #include "lowering/expressions/driver_walks.h"
@@ -18,6 +20,20 @@ namespace elaboration {
 namespace {
 
 ElaborationError exhausted() { return runtime::module::OtherError{"out of memory"}; }
+
+// The initial value of a scalar signal and its subtype's layout: taken from analysis when the subtype and the
+// default are static, else computed at elaboration (bounds from generics, defaults that call functions).
+util::Result<function0::ScalarWord, ElaborationError> initial_scalar(Environment& environment,
+                                                                     EntityRef declaration,
+                                                                     std::uint32_t scope, EntityRef subtype,
+                                                                     EntityRef expression) {
+  if (auto scalar = lowering::values::static_scalar_subtype(environment.lowering, subtype)) {
+    if (!expression.is_set()) return function0::ScalarWord{scalar->left, scalar->layout};
+    if (auto value = lowering::values::static_scalar(environment.store, expression))
+      return function0::ScalarWord{*value, scalar->layout};
+  }
+  return function0::scalar_of_subtype(environment, {declaration, scope}, subtype, expression);
+}
 
 }  // namespace
 
@@ -49,20 +65,16 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environm
     default_value = signal.default_value;
   }
   EntityRef subtype = lowering::values::object_subtype(environment.store, declaration);
-  auto scalar = lowering::values::static_scalar_subtype(context, subtype);
-  if (!scalar)
-    return elaborate_composite_signal(
-        environment, declaration, scope, subtype, value_layout,
-        default_value.is_some() && defaulted ? EntityRef{declaration.unit, default_value} : EntityRef{});
-  std::uint64_t initial = scalar->left;
-  if (default_value.is_some()) {
-    auto value =
-        lowering::values::static_scalar(environment.store, EntityRef{declaration.unit, default_value});
-    if (!value)
-      return util::Err{context.not_supported(declaration, scope, "signal defaults that are not static")};
-    initial = *value;
-  }
-  design::SignalId element = environment.design.push_element(initial, 0, 0);
+  EntityRef default_expression =
+      default_value.is_some() ? EntityRef{declaration.unit, default_value} : EntityRef{};
+  auto shape = lowering::layouts::subtype_of_name(environment.store, subtype);
+  if (!shape) return util::Err{context.error_at(declaration, scope, std::move(shape).error().message)};
+  if (!*shape)
+    return elaborate_composite_signal(environment, declaration, scope, subtype, value_layout,
+                                      defaulted ? default_expression : EntityRef{});
+  auto initial = initial_scalar(environment, declaration, scope, subtype, default_expression);
+  if (!initial) return util::Err{std::move(initial).error()};
+  design::SignalId element = environment.design.push_element(initial->word, 0, 0);
   auto cell = runtime::module::push_u32_constant(environment.module, element);
   if (!cell) return util::Err{exhausted()};
   design::SignalObjectId object = environment.design.register_signal(
@@ -70,7 +82,7 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environm
   runtime::module::ScopeTables& tables = environment.module.instance_scopes[runtime::module::index_of(scope)];
   auto slot = static_cast<std::uint32_t>(tables.signals.size());
   tables.signals.push_back({0, 0, cell->data, cell->layout});
-  context.signals[declaration] = lowering::SignalSlot{~slot, scalar->layout};
+  context.signals[declaration] = lowering::SignalSlot{~slot, initial->layout};
   if (auto bound = bind_signal_object(environment, declaration, {object, subtype, scope}, 0); !bound)
     return util::Err{std::move(bound).error()};
   return object;

@@ -104,4 +104,11 @@ util::Result<CompositeWord, ElaborationError> Function0::run_composite(mir::Comp
   return CompositeWord{persisted->first, persisted->second};
 }
 
+util::Result<util::Unit, ElaborationError> Function0::run_effects() {
+  auto result = run(lowering::ScalarValue::immediate(0), lowering::ScalarValue::immediate(0));
+  if (!result) return util::Err{std::move(result).error()};
+  runtime::interpreter::release_stacks(std::move(*result));
+  return util::Unit{};
+}
+
 }  // namespace elaboration::function0

@@ -53,6 +53,8 @@ class Function0 {
                                                         lowering::ScalarValue layout);
   // As `run_scalar` for a composite value, whose bytes and layout are copied to the read-only heap.
   util::Result<CompositeWord, ElaborationError> run_composite(mir::CompositeSource value);
+  // Finishes and runs the function for its effects only.
+  util::Result<util::Unit, ElaborationError> run_effects();
 
  private:
   // Finishes, defines, checks and runs the function with the two result operands.

@@ -58,10 +58,36 @@ EntityRef body_in_package_body(environment::NodeStore& store, EntityRef declarat
   return {};
 }
 
-EntityRef body_of(environment::NodeStore& store, EntityRef callee) {
+// The body of a method declared in a protected type declaration, in the type's protected type body.
+EntityRef method_body(LoweringContext& context, EntityRef declaration) {
+  environment::NodeStore& store = context.store;
+  const vhdl_ast::DesignUnit* unit = store.unit(declaration.unit);
+  if (unit == nullptr || !declaration.node.is_some()) return {};
+  ast_core::NodeId type = unit->parent(unit->parent(declaration.node));
+  if (!type.is_some()) return {};
+  EntityRef holder = protected_types::protected_body(context, EntityRef{declaration.unit, type});
+  const vhdl_ast::Node* node = store.vhdl_node(holder);
+  const auto* type_node = node != nullptr ? node->get_if<vhdl_ast::TypeDeclaration>() : nullptr;
+  const vhdl_ast::Node* definition =
+      type_node != nullptr ? store.vhdl_node(EntityRef{holder.unit, type_node->definition}) : nullptr;
+  const auto* items = definition != nullptr ? definition->get_if<vhdl_ast::ProtectedTypeBody>() : nullptr;
+  if (items == nullptr) return {};
+  for (ast_core::NodeId id : items->declarations) {
+    const vhdl_ast::Node* item = store.vhdl_node(EntityRef{holder.unit, id});
+    const auto* body = item != nullptr ? item->get_if<vhdl_ast::SubprogramBody>() : nullptr;
+    if (body != nullptr && environment::substitute(body->reference) == declaration)
+      return EntityRef{holder.unit, id};
+  }
+  return {};
+}
+
+EntityRef body_of(LoweringContext& context, EntityRef callee) {
+  environment::NodeStore& store = context.store;
   vhdl_analyzer::calls::RunCache cache;
   if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, callee)) return found->body;
-  return body_in_package_body(store, environment::follow_aliases(store, callee));
+  EntityRef declaration = environment::follow_aliases(store, callee);
+  if (EntityRef body = body_in_package_body(store, declaration); body.is_set()) return body;
+  return method_body(context, declaration);
 }
 
 // The subtype of a function's result.
@@ -81,7 +107,7 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
   if (declaration == nullptr || (declaration->kind() != vhdl_ast::NodeKind::SubprogramDeclaration &&
                                  declaration->kind() != vhdl_ast::NodeKind::SubprogramBody))
     return util::Err{lowering.not_supported(at, "calls of predefined and implicit subprograms")};
-  EntityRef body = body_of(store, callee);
+  EntityRef body = body_of(lowering.context, callee);
   if (!body.is_set())
     return util::Err{lowering.not_supported(at, "calls of subprograms without a body at hand")};
   auto found = lowering.context.subprograms.find(body);
@@ -102,22 +128,24 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
       entry.composite.push_back(false);
       entry.signals.push_back(false);
       entry.files.push_back(true);
+      entry.objects.push_back(false);
       continue;
     }
     entry.files.push_back(false);
     EntityRef subtype = values::object_subtype(lowering, EntityRef{body.unit, id});
-    bool composite = composites::is_composite_type(lowering, subtype);
-    if (!composite && !values::static_scalar_subtype(lowering, subtype) &&
+    bool object_formal = protected_types::protected_body(lowering.context, subtype).is_set();
+    entry.objects.push_back(object_formal);
+    bool composite = !object_formal && composites::is_composite_type(lowering, subtype);
+    if (!composite && !object_formal && !values::static_scalar_subtype(lowering, subtype) &&
         !access::is_access_type(store, subtype))
       return util::Err{lowering.not_supported(at, "calls with parameters of this kind")};
     FormalMode mode = mode_of(object->mode);
     bool signal = object->object_class == vhdl_ast::ObjectClass::Signal;
     entry.modes.push_back(mode);
-    if (composite && signal)
-      return util::Err{lowering.not_supported(at, "calls with composite signal parameters")};
     entry.composite.push_back(composite);
     entry.signals.push_back(signal);
-    if (!composite && !signal && (mode == FormalMode::Out || mode == FormalMode::InOut)) ++entry.copy_back;
+    if (!composite && !signal && !object_formal && (mode == FormalMode::Out || mode == FormalMode::InOut))
+      ++entry.copy_back;
   }
   if (entry.is_function) {
     EntityRef result = result_subtype(store, body, body_node);
@@ -206,6 +234,13 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   }
   for (std::size_t i = 0; i < actuals->size(); ++i) {
     FormalMode mode = entry.modes[i];
+    if (entry.composite[i] && entry.signals[i]) {
+      if (auto passed =
+              signals::pass_composite_signal_actual(lowering, (*actuals)[i], mode, instruction.arguments);
+          !passed)
+        return util::Err{std::move(passed).error()};
+      continue;
+    }
     if (entry.files[i]) {
       auto file = files::file_operand(lowering, (*actuals)[i]);
       if (!file) return util::Err{std::move(file).error()};
@@ -219,6 +254,12 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
       if (!passed) return util::Err{std::move(passed).error()};
       instruction.arguments.push_back(passed->base);
       instruction.arguments.push_back(passed->layout);
+      continue;
+    }
+    if (entry.objects[i]) {
+      auto object = protected_types::object_address(lowering, (*actuals)[i]);
+      if (!object) return util::Err{std::move(object).error()};
+      instruction.arguments.push_back(*object);
       continue;
     }
     if (entry.signals[i]) {
@@ -268,6 +309,14 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
   for (std::uint32_t i = 0, word = first; i < formals; ++i) {
     words.push_back(word);
     EntityRef parameter{body_ref.unit, body.parameters[i]};
+    if (entry.composite[i] && entry.signals[i]) {
+      if (auto bound = signals::bind_composite_signal_formal(lowering, parameter, entry.modes[i],
+                                                             mir::LocalIndex{word});
+          !bound)
+        return bound;
+      word += signals::composite_signal_formal_words(entry.modes[i]);
+      continue;
+    }
     if (entry.files[i]) {
       lowering.bindings.insert_or_assign(parameter, lowered::File{mir::LocalIndex{word}});
       ++word;
@@ -277,6 +326,10 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
       if (auto bound = composites::bind_composite_formal(lowering, parameter, mir::LocalIndex{word}); !bound)
         return bound;
       word += 2;
+      continue;
+    }
+    if (entry.objects[i]) {
+      lowering.bindings.insert_or_assign(parameter, lowered::Object{mir::LocalIndex{word++}});
       continue;
     }
     // An access value has no subtype to check and starts null.
@@ -321,7 +374,7 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
   if (!entry.is_function) {
     std::uint32_t slot = parameters;
     for (std::uint32_t i = 0; i < formals; ++i)
-      if (!entry.composite[i] && !entry.signals[i] && !entry.files[i] &&
+      if (!entry.composite[i] && !entry.signals[i] && !entry.files[i] && !entry.objects[i] &&
           (entry.modes[i] == FormalMode::Out || entry.modes[i] == FormalMode::InOut))
         lowering.push(
             mir::ins::CopyScalar{ScalarValue::local(mir::LocalIndex{words[i]}), mir::LocalIndex{slot++}});

@@ -283,11 +283,15 @@ LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering&
   const auto* name = lowering.context.store.vhdl_node(attribute)->get_if<vhdl_ast::AttributeName>();
   if (name != nullptr && name->attribute.predefined == static_cast<std::uint8_t>(A::Image))
     return expressions::lower_image_attribute(lowering, attribute);
+  if (name != nullptr && name->attribute.predefined == static_cast<std::uint8_t>(A::LastValue))
+    if (std::optional<LoweringResult<mir::CompositeSource>> last =
+            signals::composite_signal_last_value(lowering, EntityRef{attribute.unit, name->prefix}))
+      return std::move(*last);
   // A composite implicit signal: its ID view where a signal name binds it, else its value.
   if (auto bound = lowering.bindings.find(attribute); bound != lowering.bindings.end())
     if (const auto* composite = std::get_if<lowered::Composite>(&bound->second))
       return mir::CompositeSource{composite->base, composite->layout};
-  if (std::optional<SignalSlot> signal = signals::composite_signal_of_name(lowering, attribute))
+  if (std::optional<signals::CompositeSignal> signal = signals::composite_signal_of_name(lowering, attribute))
     return signals::read_composite_signal(lowering, *signal);
   return util::Err{lowering.not_supported(attribute, "attributes of this kind with composite values")};
 }

@@ -255,7 +255,7 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
         return NamedPart{mir::CompositeSource{composite->base, composite->layout}, false,
                          mir::AccessType::U64};
     }
-    if (std::optional<SignalSlot> signal = signals::composite_signal_of_name(lowering, name))
+    if (std::optional<signals::CompositeSignal> signal = signals::composite_signal_of_name(lowering, name))
       return NamedPart{signals::read_composite_signal(lowering, *signal), false, mir::AccessType::U64};
     if (auto constant = lowering.context.constants.find(target);
         constant != lowering.context.constants.end()) {
@@ -391,9 +391,18 @@ LoweringResult<mir::CompositeSource> lower_node(FunctionLowering& lowering, Enti
     case NodeKind::CallFunction:
     case NodeKind::OperatorSymbol: {
       EntityRef callee = expressions::resolved_subprogram(lowering, expression);
-      bool object = (node.kind() == NodeKind::SimpleName || node.kind() == NodeKind::SelectedName) &&
-                    environment::is_object(lowering.context.store,
-                                           environment::try_name_target(lowering.context.store, expression));
+      bool whole_name = node.kind() == NodeKind::SimpleName || node.kind() == NodeKind::SelectedName;
+      EntityRef named =
+          whole_name ? environment::try_name_target(lowering.context.store, expression) : EntityRef{};
+      bool object = whole_name && environment::is_object(lowering.context.store, named);
+      // A method called without arguments (`object.method`) names its function.
+      if (!callee.is_set() && whole_name) {
+        const vhdl_ast::Node* declaration =
+            lowering.context.store.vhdl_node(environment::follow_aliases(lowering.context.store, named));
+        if (declaration != nullptr && (declaration->kind() == NodeKind::SubprogramDeclaration ||
+                                       declaration->kind() == NodeKind::SubprogramBody))
+          callee = named;
+      }
       if (callee.is_set() && !object && !is_element_name(lowering, expression))
         return lower_composite_call(lowering, expression, callee);
       if (node.kind() == NodeKind::ApplyArguments) {

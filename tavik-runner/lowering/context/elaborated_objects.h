@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 #include "lowering/environment/generic_substitution.h"
@@ -19,10 +20,15 @@ struct SharedVariableSlot {
   environment::EntityRef type;  // the protected type body's type declaration; none for a scalar
 };
 
-// A scalar field of a protected object: its value word and the word of its subtype's layout after it.
+// A field of a protected object. A scalar takes its value word and the word of its subtype's layout after
+// it; a composite takes the allocation ID of its value and an unused word; a nested protected object lies
+// in the block, taking its own type's slot count.
 struct ProtectedField {
+  enum class Kind : std::uint8_t { Scalar, Composite, Object };
+  Kind kind = Kind::Scalar;
   std::uint32_t slot = 0;
-  std::uint64_t subtype = 0;  // read-only heap address of the layout
+  std::uint64_t subtype = 0;    // a scalar's read-only heap address of the layout
+  environment::EntityRef type;  // a nested object's protected type body declaration
 };
 
 // The block of 8-byte slots of a protected type's objects: slot 0 links the object to its instance scope,
@@ -34,6 +40,7 @@ struct ProtectedLayout {
   std::uint32_t path_name_slot = 0;
   std::uint32_t instance_name_slot = 0;
   std::uint32_t slot_count = 0;
+  std::optional<std::uint32_t> constructor;  // the function that initialises the fields, once lowered
 };
 
 }  // namespace lowering

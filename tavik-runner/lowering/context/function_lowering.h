@@ -38,8 +38,10 @@ struct SubprogramEntry {
   std::uint32_t function = 0;
   EntityRef body;
   std::vector<FormalMode> modes;  // one per parameter
-  std::vector<bool> composite;    // per parameter: passed as two words, its address and layout
+  std::vector<bool> composite;    // per parameter: passed as two words, its address and layout; a composite
+                                  // signal as its ID view, value layout and, driven, its driver view
   std::vector<bool> signals;    // per parameter: a signal formal (its index, and a driver for out and inout)
+  std::vector<bool> objects;    // per parameter: a protected object, passed as its address
   std::vector<bool> files;      // per parameter: a file formal (the file ID)
   std::uint32_t copy_back = 0;  // scalar out and inout parameters, copied back after the call
   bool is_function = false;
@@ -51,7 +53,10 @@ struct SubprogramEntry {
     std::uint32_t words = 0;
     for (std::size_t i = 0; i < modes.size(); ++i) {
       bool driven = modes[i] == FormalMode::Out || modes[i] == FormalMode::InOut;
-      words += composite[i] || (signals[i] && driven) ? 2 : 1;
+      if (composite[i] && signals[i])
+        words += driven ? 5 : 3;
+      else
+        words += composite[i] || (signals[i] && driven) ? 2 : 1;
     }
     return words;
   }

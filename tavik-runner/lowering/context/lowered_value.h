@@ -54,11 +54,12 @@ struct SignalFormal {
   FormalMode mode = FormalMode::In;
   ScalarValue subtype;
 };
-// A composite signal: the structure of signal IDs and its layout, the drivers likewise.
+// A composite signal formal: the ID view of its actual's elements and, when the code drives it, the view of
+// the caller's drivers of them, both in the formal's bounds; the layout of its values.
 struct CompositeSignalFormal {
   mir::CompositeSource signal;
   std::optional<mir::CompositeSource> driver;
-  std::optional<mir::CompositeSource> value;
+  ScalarValue value_layout;
   FormalMode mode = FormalMode::In;
 };
 struct File {

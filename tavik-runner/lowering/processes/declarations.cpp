@@ -6,6 +6,8 @@
 #include "lowering/composites/values.h"
 #include "lowering/files/file_objects.h"
 #include "lowering/layouts/run_time_scalar_layouts.h"
+#include "lowering/protected/constructors.h"
+#include "lowering/protected/protected_types.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "vhdl/ast/node.h"
@@ -90,7 +92,12 @@ LoweringResult<util::Unit> lower_frame_declarations(FunctionLowering& lowering, 
     FunctionLowering::LocationScope location(lowering, item);
     LoweringResult<util::Unit> done = util::Unit{};
     if (const auto* variable = (*node)->get_if<vhdl_ast::VariableDeclaration>()) {
-      done = lower_scalar_object(lowering, item, variable->default_value, "variables of this kind", false);
+      if (EntityRef body =
+              protected_types::protected_body(lowering.context, values::object_subtype(lowering, item));
+          body.is_set())
+        done = protected_types::declare_protected_object(lowering, item, body);
+      else
+        done = lower_scalar_object(lowering, item, variable->default_value, "variables of this kind", false);
     } else if ((*node)->kind() == NodeKind::FileDeclaration) {
       done = files::lower_file_declaration(lowering, item);
     } else if (const auto* constant = (*node)->get_if<vhdl_ast::ConstantDeclaration>()) {

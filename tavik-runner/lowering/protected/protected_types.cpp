@@ -3,6 +3,7 @@
 
 #include "lowering/access/access_values.h"
 #include "lowering/environment/names.h"
+#include "lowering/layouts/shape.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "session/library_session.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -100,12 +101,21 @@ LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& con
       case NodeKind::VariableDeclaration:
       case NodeKind::ConstantDeclaration: {
         EntityRef subtype = values::object_subtype(store, item);
-        if (protected_body(context, subtype).is_set())
-          return util::Err{context.not_supported(item, scope, "protected objects in protected types")};
-        std::optional<std::uint64_t> word = access::word_layout(context, subtype);
-        if (!word)
+        if (EntityRef nested = protected_body(context, subtype); nested.is_set()) {
+          auto inner = lower_protected_type(context, nested, scope);
+          if (!inner) return util::Err{std::move(inner).error()};
+          ProtectedField field{ProtectedField::Kind::Object, slot, 0, nested};
+          slot += (*inner)->slot_count;
+          layout.fields.emplace(item, field);
+          break;
+        }
+        if (std::optional<std::uint64_t> word = access::word_layout(context, subtype)) {
+          layout.fields.emplace(item, ProtectedField{ProtectedField::Kind::Scalar, slot, *word, {}});
+        } else if (layouts::shape_is_composite(store, subtype)) {
+          layout.fields.emplace(item, ProtectedField{ProtectedField::Kind::Composite, slot, 0, {}});
+        } else {
           return util::Err{context.not_supported(item, scope, "fields of protected types of this kind")};
-        layout.fields.emplace(item, ProtectedField{slot, *word});
+        }
         slot += 2;
         break;
       }
@@ -144,19 +154,55 @@ EntityRef method_type(environment::NodeStore& store, EntityRef subprogram_body) 
   return {};
 }
 
+void bind_field(FunctionLowering& lowering, ScalarValue object, EntityRef declaration,
+                const ProtectedField& field) {
+  mir::LocalIndex address = lowering.new_local();
+  lowering.push(mir::ins::OffsetPointer{object, ScalarValue::immediate(8 * field.slot), address});
+  switch (field.kind) {
+    case ProtectedField::Kind::Scalar:
+      lowering.bindings.insert_or_assign(
+          declaration, lowered::At{ScalarValue::local(address), ScalarValue::immediate(field.subtype)});
+      return;
+    case ProtectedField::Kind::Composite: {
+      mir::LocalIndex allocation = lowering.new_local();
+      lowering.push(mir::ins::Load{ScalarValue::local(address), mir::AccessType::U64, allocation});
+      mir::CompositeTarget value{lowering.new_local(), lowering.new_local()};
+      lowering.push(mir::ins::AllocationLookup{ScalarValue::local(allocation), value});
+      lowering.bindings.insert_or_assign(
+          declaration, lowered::Composite{ScalarValue::local(value.base), ScalarValue::local(value.layout)});
+      return;
+    }
+    case ProtectedField::Kind::Object:
+      lowering.bindings.insert_or_assign(declaration, lowered::Object{address});
+      return;
+  }
+}
+
 LoweringResult<util::Unit> bind_method_object(FunctionLowering& lowering, EntityRef body) {
   auto layout = lower_protected_type(lowering.context, body, lowering.scope);
   if (!layout) return util::Err{std::move(layout).error()};
   mir::LocalIndex object{0};
   lowering.bindings.insert_or_assign(body, lowered::Object{object});
-  for (const auto& [field, place] : (*layout)->fields) {
-    mir::LocalIndex address = lowering.new_local();
-    lowering.push(
-        mir::ins::OffsetPointer{ScalarValue::local(object), ScalarValue::immediate(8 * place.slot), address});
-    lowering.bindings.insert_or_assign(
-        field, lowered::At{ScalarValue::local(address), ScalarValue::immediate(place.subtype)});
-  }
+  for (const auto& [declaration, field] : (*layout)->fields)
+    bind_field(lowering, ScalarValue::local(object), declaration, field);
   return util::Unit{};
+}
+
+LoweringResult<ScalarValue> object_address(FunctionLowering& lowering, EntityRef name) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, name));
+  if (auto bound = lowering.bindings.find(object); bound != lowering.bindings.end())
+    if (const auto* local = std::get_if<lowered::Object>(&bound->second))
+      return ScalarValue::local(local->local);
+  if (auto shared = lowering.context.shared_variables.find(object);
+      shared != lowering.context.shared_variables.end() && shared->second.type.is_set()) {
+    mir::LocalIndex address = lowering.new_local();
+    mir::LocalIndex layout = lowering.new_local();
+    lowering.push(mir::ins::VariableLookup{ScalarValue::immediate(shared->second.scoped_id),
+                                           mir::CompositeTarget{address, layout}});
+    return ScalarValue::local(address);
+  }
+  return util::Err{lowering.not_supported(name, "protected objects named this way")};
 }
 
 LoweringResult<ScalarValue> called_object(FunctionLowering& lowering, EntityRef call, EntityRef body) {
@@ -173,19 +219,8 @@ LoweringResult<ScalarValue> called_object(FunctionLowering& lowering, EntityRef 
       name.node = named->function_name;
   }
   const vhdl_ast::Node* name_node = store.vhdl_node(name);
-  if (const auto* selected = name_node != nullptr ? name_node->get_if<vhdl_ast::SelectedName>() : nullptr) {
-    EntityRef prefix{name.unit, selected->prefix};
-    EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, prefix));
-    if (auto shared = lowering.context.shared_variables.find(object);
-        shared != lowering.context.shared_variables.end() && shared->second.type.is_set()) {
-      mir::LocalIndex address = lowering.new_local();
-      mir::LocalIndex layout = lowering.new_local();
-      lowering.push(mir::ins::VariableLookup{ScalarValue::immediate(shared->second.scoped_id),
-                                             mir::CompositeTarget{address, layout}});
-      return ScalarValue::local(address);
-    }
-    return util::Err{lowering.not_supported(prefix, "protected objects other than shared variables")};
-  }
+  if (const auto* selected = name_node != nullptr ? name_node->get_if<vhdl_ast::SelectedName>() : nullptr)
+    return object_address(lowering, EntityRef{name.unit, selected->prefix});
   auto own = lowering.bindings.find(body);
   if (own != lowering.bindings.end())
     if (const auto* object = std::get_if<lowered::Object>(&own->second))

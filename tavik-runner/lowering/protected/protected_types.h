@@ -18,9 +18,18 @@ LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& con
 // The body declaration of the protected type whose method the subprogram body is; none for other bodies.
 EntityRef method_type(environment::NodeStore& store, EntityRef subprogram_body);
 
+// Binds a field of the object at the address to its slot: a scalar to its word, a composite to the value
+// its allocation holds, a nested object to its place in the block.
+void bind_field(FunctionLowering& lowering, ScalarValue object, EntityRef declaration,
+                const ProtectedField& field);
+
 // In a method (local 0 holds the object's address): binds the object to the body declaration and every
 // field to its slot.
 LoweringResult<util::Unit> bind_method_object(FunctionLowering& lowering, EntityRef body);
+
+// The address of the protected object that a name denotes: a shared variable, a variable or a protected
+// parameter of the function, or a nested object of the method's own object.
+LoweringResult<ScalarValue> object_address(FunctionLowering& lowering, EntityRef name);
 
 // The address of the object that a method call names: the prefix of `object.method`, or, for a method
 // called by its simple name from another method of the type, the caller's own object.

@@ -31,6 +31,14 @@ constexpr const char* DESIGN =
     "    type int_ptr is access integer;\n"
     "    variable p : int_ptr;\n"
     "    variable text : string(1 to 4);\n"
+    "    variable inner : counter_t;\n"
+    "    variable tally : integer;\n"
+    "  end protected body;\n"
+    "  type file_holder_t is protected\n"
+    "  end protected;\n"
+    "  type file_holder_t is protected body\n"
+    "    type int_file is file of integer;\n"
+    "    file f : int_file;\n"
     "  end protected body;\n"
     "  type int_t is range 0 to 9;\n"
     "begin\n"
@@ -77,15 +85,35 @@ TEST(ProtectedTypes, OtherTypesHaveNoBody) {
       protected_body(lowering.context, lowering.design.find(NodeKind::TypeDeclaration, "int_t")).is_set());
 }
 
-TEST(ProtectedTypes, CompositeFieldsAreReportedAtTheirDeclaration) {
+TEST(ProtectedTypes, CompositeFieldsTakeTwoSlotsAndNestedObjectsTheirTypesSlotCount) {
   Lowering lowering;
   EntityRef body =
       protected_body(lowering.context, lowering.design.find(NodeKind::TypeDeclaration, "holder_t"));
   auto layout = lower_protected_type(lowering.context, body, 0);
+  ASSERT_TRUE(layout.ok());
+  const auto& fields = (*layout)->fields;
+  const ProtectedField& text = fields.at(lowering.design.find(NodeKind::VariableDeclaration, "text"));
+  EXPECT_EQ(text.kind, ProtectedField::Kind::Composite);
+  EXPECT_EQ(text.slot, 3u);
+  const ProtectedField& inner = fields.at(lowering.design.find(NodeKind::VariableDeclaration, "inner"));
+  EXPECT_EQ(inner.kind, ProtectedField::Kind::Object);
+  EXPECT_EQ(inner.slot, 5u);
+  EXPECT_EQ(inner.type,
+            protected_body(lowering.context, lowering.design.find(NodeKind::TypeDeclaration, "counter_t")));
+  // The nested counter takes its 9 slots.
+  EXPECT_EQ(fields.at(lowering.design.find(NodeKind::VariableDeclaration, "tally")).slot, 14u);
+  EXPECT_EQ((*layout)->slot_count, 20u);
+}
+
+TEST(ProtectedTypes, FileFieldsAreReportedAtTheirDeclaration) {
+  Lowering lowering;
+  EntityRef body =
+      protected_body(lowering.context, lowering.design.find(NodeKind::TypeDeclaration, "file_holder_t"));
+  auto layout = lower_protected_type(lowering.context, body, 0);
   ASSERT_FALSE(layout.ok());
   const auto* located = std::get_if<runtime::module::LocatedError>(&layout.error());
   ASSERT_NE(located, nullptr);
-  EXPECT_EQ(located->message, "not yet supported: fields of protected types of this kind");
+  EXPECT_EQ(located->message, "not yet supported: files in protected types");
 }
 
 TEST(ProtectedTypes, MethodsKnowTheirType) {

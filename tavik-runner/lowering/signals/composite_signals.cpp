@@ -8,16 +8,31 @@
 
 namespace lowering::signals {
 
-namespace {
-
-// The part of a composite signal that a name denotes, seen through `view` (the signal's ID view or the
-// process's driver view) in place of the signal's value.
 LoweringResult<composites::NamedPart> viewed_part(FunctionLowering& lowering, EntityRef name,
                                                   EntityRef declaration, mir::CompositeSource view) {
+  std::optional<LoweredValue> saved;
+  if (auto found = lowering.bindings.find(declaration); found != lowering.bindings.end())
+    saved = found->second;
   lowering.bindings.insert_or_assign(declaration, lowered::Composite{view.base, view.layout});
   auto part = composites::lower_name_part(lowering, name);
-  lowering.bindings.erase(declaration);
+  if (saved)
+    lowering.bindings.insert_or_assign(declaration, std::move(*saved));
+  else
+    lowering.bindings.erase(declaration);
   return part;
+}
+
+namespace {
+
+const lowered::CompositeSignalFormal* composite_formal(FunctionLowering& lowering, EntityRef declaration) {
+  auto found = lowering.bindings.find(declaration);
+  if (found == lowering.bindings.end()) return nullptr;
+  return std::get_if<lowered::CompositeSignalFormal>(&found->second);
+}
+
+EntityRef declaration_of(FunctionLowering& lowering, EntityRef name) {
+  environment::NodeStore& store = lowering.context.store;
+  return environment::follow_aliases(store, environment::try_name_target(store, name));
 }
 
 // The attribute name of the implicit signal at the root of a name's element, slice and field names, or
@@ -45,27 +60,52 @@ EntityRef implicit_signal_root(environment::NodeStore& store, EntityRef name) {
 
 }  // namespace
 
+std::optional<CompositeSignal> composite_signal(FunctionLowering& lowering, EntityRef declaration) {
+  if (const lowered::CompositeSignalFormal* formal = composite_formal(lowering, declaration))
+    return CompositeSignal{formal->signal, formal->value_layout};
+  auto found = lowering.context.signals.find(declaration);
+  if (found == lowering.context.signals.end() || found->second.value_layout == 0) return std::nullopt;
+  mir::CompositeTarget ids{lowering.new_local(), lowering.new_local()};
+  lowering.push(mir::ins::SignalIdLookup{ScalarValue::immediate(found->second.scoped_id), ids, std::nullopt});
+  return CompositeSignal{{ScalarValue::local(ids.base), ScalarValue::local(ids.layout)},
+                         ScalarValue::immediate(found->second.value_layout)};
+}
+
+LoweringResult<mir::CompositeSource> driver_view(FunctionLowering& lowering, EntityRef at,
+                                                 EntityRef declaration) {
+  if (const lowered::CompositeSignalFormal* formal = composite_formal(lowering, declaration)) {
+    if (!formal->driver)
+      return util::Err{lowering.error_at(at, "a signal formal of mode in is the target of an assignment")};
+    return *formal->driver;
+  }
+  auto driver = lowering.drivers.find(declaration);
+  if (driver == lowering.drivers.end())
+    return util::Err{
+        lowering.not_supported(at, "signal assignments outside the process that drives the signal")};
+  mir::CompositeTarget drivers{lowering.new_local(), lowering.new_local()};
+  lowering.push(mir::ins::DriverIdLookup{ScalarValue::immediate(driver->second), drivers, std::nullopt});
+  return mir::CompositeSource{ScalarValue::local(drivers.base), ScalarValue::local(drivers.layout)};
+}
+
 EntityRef composite_signal_root(FunctionLowering& lowering, EntityRef name) {
-  environment::NodeStore& store = lowering.context.store;
-  EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
-  if (!target.is_set()) target = implicit_signal_root(store, name);
+  EntityRef target = declaration_of(lowering, name);
+  if (composite_formal(lowering, target) != nullptr) return target;
+  if (!target.is_set()) target = implicit_signal_root(lowering.context.store, name);
   auto found = lowering.context.signals.find(target);
   if (found != lowering.context.signals.end() && found->second.value_layout != 0) return target;
   return {};
 }
 
-std::optional<SignalSlot> composite_signal_of_name(FunctionLowering& lowering, EntityRef name) {
-  environment::NodeStore& store = lowering.context.store;
-  const vhdl_ast::Node* node = store.vhdl_node(name);
+std::optional<CompositeSignal> composite_signal_of_name(FunctionLowering& lowering, EntityRef name) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(name);
   if (node == nullptr) return std::nullopt;
-  EntityRef target = name;
-  if (node->kind() == vhdl_ast::NodeKind::SimpleName || node->kind() == vhdl_ast::NodeKind::SelectedName)
-    target = environment::follow_aliases(store, environment::try_name_target(store, name));
-  else if (node->kind() != vhdl_ast::NodeKind::AttributeName)
+  // A composite implicit signal is entered under its attribute name.
+  if (node->kind() == vhdl_ast::NodeKind::AttributeName) return composite_signal(lowering, name);
+  if (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName)
     return std::nullopt;
-  auto found = lowering.context.signals.find(target);
-  if (found == lowering.context.signals.end() || found->second.value_layout == 0) return std::nullopt;
-  return found->second;
+  EntityRef declaration = composite_signal_root(lowering, name);
+  if (!declaration.is_set()) return std::nullopt;
+  return composite_signal(lowering, declaration);
 }
 
 std::optional<SignalSlot> composite_signal_element(FunctionLowering& lowering, EntityRef name) {
@@ -75,23 +115,28 @@ std::optional<SignalSlot> composite_signal_element(FunctionLowering& lowering, E
   if (!type.is_set() || composites::is_composite_type(lowering, type)) return std::nullopt;
   auto layout = composites::scalar_element_layout(lowering, type, name);
   if (!layout) return std::nullopt;
-  mir::CompositeSource ids = composite_signal_ids(lowering, lowering.context.signals.at(declaration));
-  auto part = viewed_part(lowering, name, declaration, ids);
+  auto part = viewed_part(lowering, name, declaration, composite_signal(lowering, declaration)->ids);
   if (!part || !part->scalar) return std::nullopt;
   mir::LocalIndex index = lowering.new_local();
   lowering.push(mir::ins::Load{part->place.base, mir::AccessType::U32, index});
   return SignalSlot{0, *layout, index};
 }
 
+mir::CompositeSource read_composite_signal(FunctionLowering& lowering, const CompositeSignal& signal) {
+  mir::LocalIndex value = lowering.new_local();
+  lowering.push(mir::ins::SignalProperty{signal.ids, mir::SignalPropertyKind::Value, signal.value_layout,
+                                         std::nullopt, value});
+  return mir::CompositeSource{ScalarValue::local(value), signal.value_layout};
+}
+
 LoweringResult<std::optional<mir::LocalIndex>> composite_element_driver(FunctionLowering& lowering,
                                                                         EntityRef name) {
   EntityRef declaration = composite_signal_root(lowering, name);
-  auto driver = lowering.drivers.find(declaration);
-  if (driver == lowering.drivers.end()) return std::optional<mir::LocalIndex>{};
-  mir::CompositeTarget drivers{lowering.new_local(), lowering.new_local()};
-  lowering.push(mir::ins::DriverIdLookup{ScalarValue::immediate(driver->second), drivers, std::nullopt});
-  auto part = viewed_part(lowering, name, declaration,
-                          {ScalarValue::local(drivers.base), ScalarValue::local(drivers.layout)});
+  if (composite_formal(lowering, declaration) == nullptr && !lowering.drivers.contains(declaration))
+    return std::optional<mir::LocalIndex>{};
+  auto drivers = driver_view(lowering, name, declaration);
+  if (!drivers) return util::Err{std::move(drivers).error()};
+  auto part = viewed_part(lowering, name, declaration, *drivers);
   if (!part) return util::Err{std::move(part).error()};
   if (!part->scalar) return util::Err{lowering.error_at(name, "a driven element of a signal is not scalar")};
   mir::LocalIndex index = lowering.new_local();
@@ -99,18 +144,31 @@ LoweringResult<std::optional<mir::LocalIndex>> composite_element_driver(Function
   return std::optional<mir::LocalIndex>{index};
 }
 
-mir::CompositeSource composite_signal_ids(FunctionLowering& lowering, const SignalSlot& slot) {
-  mir::CompositeTarget ids{lowering.new_local(), lowering.new_local()};
-  lowering.push(mir::ins::SignalIdLookup{ScalarValue::immediate(slot.scoped_id), ids, std::nullopt});
-  return mir::CompositeSource{ScalarValue::local(ids.base), ScalarValue::local(ids.layout)};
+LoweringResult<ScalarValue> part_value_layout(FunctionLowering& lowering, EntityRef name,
+                                              EntityRef declaration, const CompositeSignal& signal) {
+  // A value view whose base is never read.
+  mir::LocalIndex nowhere = lowering.new_local();
+  lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(0), nowhere});
+  auto values = viewed_part(lowering, name, declaration, {ScalarValue::local(nowhere), signal.value_layout});
+  if (!values) return util::Err{std::move(values).error()};
+  return values->place.layout;
 }
 
-mir::CompositeSource read_composite_signal(FunctionLowering& lowering, const SignalSlot& slot) {
-  mir::CompositeSource ids = composite_signal_ids(lowering, slot);
+std::optional<LoweringResult<mir::CompositeSource>> composite_signal_last_value(FunctionLowering& lowering,
+                                                                                EntityRef name) {
+  EntityRef declaration = composite_signal_root(lowering, name);
+  if (!declaration.is_set()) return std::nullopt;
+  using Answer = LoweringResult<mir::CompositeSource>;
+  CompositeSignal signal = *composite_signal(lowering, declaration);
+  auto ids = viewed_part(lowering, name, declaration, signal.ids);
+  if (!ids) return Answer{util::Err{std::move(ids).error()}};
+  if (ids->scalar) return std::nullopt;
+  auto layout = part_value_layout(lowering, name, declaration, signal);
+  if (!layout) return Answer{util::Err{std::move(layout).error()}};
   mir::LocalIndex value = lowering.new_local();
-  ScalarValue layout = ScalarValue::immediate(slot.value_layout);
-  lowering.push(mir::ins::SignalProperty{ids, mir::SignalPropertyKind::Value, layout, std::nullopt, value});
-  return mir::CompositeSource{ScalarValue::local(value), layout};
+  lowering.push(
+      mir::ins::SignalProperty{ids->place, mir::SignalPropertyKind::LastValue, *layout, std::nullopt, value});
+  return Answer{mir::CompositeSource{ScalarValue::local(value), *layout}};
 }
 
 LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& lowering, EntityRef at,
@@ -121,15 +179,10 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
   EntityRef declaration = composite_signal_root(lowering, target);
   if (!declaration.is_set())
     return util::Err{lowering.not_supported(at, "signal assignments to targets of this kind")};
-  auto driver = lowering.drivers.find(declaration);
-  if (driver == lowering.drivers.end())
-    return util::Err{
-        lowering.not_supported(at, "signal assignments outside the process that drives the signal")};
+  auto drivers = driver_view(lowering, at, declaration);
+  if (!drivers) return util::Err{std::move(drivers).error()};
   if (waveform_elements.empty()) return util::Err{lowering.not_supported(at, "null waveforms")};
-  mir::CompositeTarget drivers{lowering.new_local(), lowering.new_local()};
-  lowering.push(mir::ins::DriverIdLookup{ScalarValue::immediate(driver->second), drivers, std::nullopt});
-  auto part = viewed_part(lowering, target, declaration,
-                          {ScalarValue::local(drivers.base), ScalarValue::local(drivers.layout)});
+  auto part = viewed_part(lowering, target, declaration, *drivers);
   if (!part) return util::Err{std::move(part).error()};
   // The value's layout: the target's own for a scalar part, the value part of the signal otherwise.
   std::optional<composites::NamedPart> value_part;
@@ -194,7 +247,7 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
 
 LoweringResult<mir::CompositeSource> composite_part_ids(FunctionLowering& lowering, EntityRef name,
                                                         EntityRef declaration) {
-  mir::CompositeSource ids = composite_signal_ids(lowering, lowering.context.signals.at(declaration));
+  mir::CompositeSource ids = composite_signal(lowering, declaration)->ids;
   if (!composites::is_element_name(lowering, name)) return ids;
   auto part = viewed_part(lowering, name, declaration, ids);
   if (!part) return util::Err{std::move(part).error()};

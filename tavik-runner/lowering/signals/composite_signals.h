@@ -5,28 +5,45 @@
 
 #include <optional>
 
+#include "lowering/composites/values.h"
 #include "lowering/context/function_lowering.h"
 #include "vhdl/ast/node.h"
 
 namespace lowering::signals {
 
+// A composite signal as the function reaches it, an elaborated signal or a signal formal: the ID view of its
+// elements and the layout of its values.
+struct CompositeSignal {
+  mir::CompositeSource ids;
+  ScalarValue value_layout;
+};
+
+// The composite signal of a declaration, or none.
+std::optional<CompositeSignal> composite_signal(FunctionLowering& lowering, EntityRef declaration);
+
 // The composite signal that a whole name (simple or selected) denotes, or none.
-std::optional<SignalSlot> composite_signal_of_name(FunctionLowering& lowering, EntityRef name);
+std::optional<CompositeSignal> composite_signal_of_name(FunctionLowering& lowering, EntityRef name);
 
 // A scalar element of a composite signal that an element or field name denotes, as a scalar signal whose
 // kernel index is read from the signal's ID view; none for other names.
 std::optional<SignalSlot> composite_signal_element(FunctionLowering& lowering, EntityRef name);
 
-// The process's driver of the scalar element of a composite signal that an element or field name denotes,
-// read from the process's driver view; none when the process has no driver of the signal.
+// The driver of the scalar element of a composite signal that an element or field name denotes, read from
+// the view of the drivers the function schedules on; none when the process has no driver of the signal.
 LoweringResult<std::optional<mir::LocalIndex>> composite_element_driver(FunctionLowering& lowering,
                                                                         EntityRef name);
 
-// The ID view of a composite signal.
-mir::CompositeSource composite_signal_ids(FunctionLowering& lowering, const SignalSlot& slot);
-
 // The signal's effective value, copied into a composite value of its layout.
-mir::CompositeSource read_composite_signal(FunctionLowering& lowering, const SignalSlot& slot);
+mir::CompositeSource read_composite_signal(FunctionLowering& lowering, const CompositeSignal& signal);
+
+// 'LAST_VALUE of a composite signal or of a composite part of one; none when the name reaches no composite
+// signal.
+std::optional<LoweringResult<mir::CompositeSource>> composite_signal_last_value(FunctionLowering& lowering,
+                                                                                EntityRef name);
+
+// The layout of the values of the part of a composite signal that a name denotes.
+LoweringResult<ScalarValue> part_value_layout(FunctionLowering& lowering, EntityRef name,
+                                              EntityRef declaration, const CompositeSignal& signal);
 
 // The composite signal that a name reaches through element, slice and field names, or none.
 EntityRef composite_signal_root(FunctionLowering& lowering, EntityRef name);
@@ -42,6 +59,16 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
 // an element, a slice or a field at any depth.
 LoweringResult<mir::CompositeSource> composite_part_ids(FunctionLowering& lowering, EntityRef name,
                                                         EntityRef declaration);
+
+// The part of a composite signal that a name denotes, seen through `view` (its ID view, a view of its
+// drivers, or a value of its layout) in place of the signal's value.
+LoweringResult<composites::NamedPart> viewed_part(FunctionLowering& lowering, EntityRef name,
+                                                  EntityRef declaration, mir::CompositeSource view);
+
+// The view of the drivers that the function schedules a composite signal's transactions on: the process's
+// own, or those a signal formal was passed with.
+LoweringResult<mir::CompositeSource> driver_view(FunctionLowering& lowering, EntityRef at,
+                                                 EntityRef declaration);
 
 // The ID view of the leaves of a composite signal that a wait name denotes: the whole signal, or an element
 // named with a static index. None when the name reaches no composite signal; an error for other parts.

@@ -1,9 +1,12 @@
 // Scalar signal formals.
 #include "lowering/signals/signal_formals.h"
 
+#include "design/signal_layouts.h"
+#include "lowering/composites/layouts.h"
 #include "lowering/environment/names.h"
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/signal_access.h"
+#include "lowering/values/scalar_subtypes.h"
 
 namespace lowering::signals {
 
@@ -55,6 +58,56 @@ LoweringResult<util::Unit> pass_signal_actual(FunctionLowering& lowering, Entity
   mir::LocalIndex index = lowering.new_local();
   lowering.push(mir::ins::DriverIdLookupScalar{ScalarValue::immediate(driver->second), index});
   arguments.push_back(ScalarValue::local(index));
+  return util::Unit{};
+}
+
+std::uint32_t composite_signal_formal_words(FormalMode mode) { return has_driver(mode) ? 5 : 3; }
+
+LoweringResult<util::Unit> bind_composite_signal_formal(FunctionLowering& lowering, EntityRef formal,
+                                                        FormalMode mode, mir::LocalIndex first) {
+  auto word = [&](std::uint32_t offset) { return ScalarValue::local(mir::LocalIndex{first.value + offset}); };
+  lowered::CompositeSignalFormal binding{{word(0), word(1)}, std::nullopt, word(2), mode};
+  if (has_driver(mode)) binding.driver = mir::CompositeSource{word(3), word(4)};
+  auto layout = composites::subtype_layout(lowering, values::object_subtype(lowering, formal), formal, true);
+  if (!layout) return util::Err{std::move(layout).error()};
+  if (!layout->open) {
+    if (!layout->layout.is_immediate())
+      return util::Err{
+          lowering.not_supported(formal, "composite signal formals whose bounds are not static")};
+    lowering.push(mir::ins::CheckElementMatch{layout->layout, word(2), lowering.site_at(formal)});
+    // The formal's own bounds over the actual's elements, which come in the same order.
+    auto ids = design::layouts::signal_id_layout(lowering.context.module, layout->layout.immediate_word());
+    if (!ids) return util::Err{LoweringError{runtime::module::OtherError{ids.error()}}};
+    binding.signal.layout = ScalarValue::immediate(ids->layout);
+    if (binding.driver) binding.driver->layout = ScalarValue::immediate(ids->layout);
+    binding.value_layout = layout->layout;
+  }
+  lowering.bindings.insert_or_assign(formal, binding);
+  return util::Unit{};
+}
+
+LoweringResult<util::Unit> pass_composite_signal_actual(FunctionLowering& lowering, EntityRef actual,
+                                                        FormalMode mode, mir::CallArguments& arguments) {
+  EntityRef declaration = composite_signal_root(lowering, actual);
+  std::optional<CompositeSignal> signal =
+      declaration.is_set() ? composite_signal(lowering, declaration) : std::nullopt;
+  if (!signal) return util::Err{lowering.not_supported(actual, "signal actuals other than names of signals")};
+  auto ids = viewed_part(lowering, actual, declaration, signal->ids);
+  if (!ids) return util::Err{std::move(ids).error()};
+  if (ids->scalar)
+    return util::Err{lowering.error_at(actual, "a scalar signal is the actual of a composite signal formal")};
+  auto layout = part_value_layout(lowering, actual, declaration, *signal);
+  if (!layout) return util::Err{std::move(layout).error()};
+  arguments.push_back(ids->place.base);
+  arguments.push_back(ids->place.layout);
+  arguments.push_back(*layout);
+  if (!has_driver(mode)) return util::Unit{};
+  auto drivers = driver_view(lowering, actual, declaration);
+  if (!drivers) return util::Err{std::move(drivers).error()};
+  auto part = viewed_part(lowering, actual, declaration, *drivers);
+  if (!part) return util::Err{std::move(part).error()};
+  arguments.push_back(part->place.base);
+  arguments.push_back(part->place.layout);
   return util::Unit{};
 }
 

@@ -20,4 +20,18 @@ std::uint32_t bind_signal_formal(FunctionLowering& lowering, EntityRef formal, F
 LoweringResult<util::Unit> pass_signal_actual(FunctionLowering& lowering, EntityRef actual, FormalMode mode,
                                               mir::CallArguments& arguments);
 
+// The parameter words of a composite signal formal of the mode: the ID view of the actual's elements, the
+// layout of its values, then the view of the caller's drivers of them for out and inout.
+std::uint32_t composite_signal_formal_words(FormalMode mode);
+
+// Binds a composite signal formal to its parameter words starting at `first`. A constrained formal checks
+// the actual's length and sees the elements in its own bounds; an unconstrained one takes the actual's.
+LoweringResult<util::Unit> bind_composite_signal_formal(FunctionLowering& lowering, EntityRef formal,
+                                                        FormalMode mode, mir::LocalIndex first);
+
+// Appends the words of a composite signal actual (a whole signal, a slice or an element of one) for a
+// formal of the mode to the call's arguments.
+LoweringResult<util::Unit> pass_composite_signal_actual(FunctionLowering& lowering, EntityRef actual,
+                                                        FormalMode mode, mir::CallArguments& arguments);
+
 }  // namespace lowering::signals

@@ -1,0 +1,118 @@
+// Constructors of protected types.
+#include "lowering/protected/constructors.h"
+
+#include "lowering/composites/values.h"
+#include "lowering/processes/declarations.h"
+#include "lowering/protected/protected_types.h"
+#include "vhdl/ast/node.h"
+
+namespace lowering::protected_types {
+
+namespace {
+
+using Done = LoweringResult<util::Unit>;
+
+ScalarValue slot_address(FunctionLowering& lowering, ScalarValue object, std::uint32_t slot) {
+  mir::LocalIndex address = lowering.new_local();
+  lowering.push(mir::ins::OffsetPointer{object, ScalarValue::immediate(8 * slot), address});
+  return ScalarValue::local(address);
+}
+
+void store_word(FunctionLowering& lowering, ScalarValue object, std::uint32_t slot, ScalarValue word) {
+  lowering.push(
+      mir::ins::Store{lowering.into_local(word), slot_address(lowering, object, slot), mir::AccessType::U64});
+}
+
+// A variable or constant field: its declared value, made as a frame object of the constructor, goes to
+// the field's slots.
+Done initialise_field(FunctionLowering& lowering, ScalarValue object, EntityRef item,
+                      const ProtectedField& field) {
+  if (auto declared = processes::lower_frame_declarations(lowering, item.unit, std::span{&item.node, 1});
+      !declared)
+    return declared;
+  const LoweredValue& value = lowering.bindings.at(item);
+  if (field.kind == ProtectedField::Kind::Scalar) {
+    const auto* scalar = std::get_if<lowered::Scalar>(&value);
+    if (scalar == nullptr)
+      return util::Err{lowering.not_supported(item, "fields of protected types of this kind")};
+    store_word(lowering, object, field.slot, scalar->value);
+    store_word(lowering, object, field.slot + 1, ScalarValue::immediate(field.subtype));
+    return util::Unit{};
+  }
+  const auto* composite = std::get_if<lowered::Composite>(&value);
+  if (composite == nullptr)
+    return util::Err{lowering.not_supported(item, "fields of protected types of this kind")};
+  mir::LocalIndex allocation = lowering.new_local();
+  lowering.push(mir::ins::AllocateFrom{mir::CompositeSource{composite->base, composite->layout}, allocation});
+  store_word(lowering, object, field.slot, ScalarValue::local(allocation));
+  return util::Unit{};
+}
+
+Done lower_constructor(LoweringContext& context, const ProtectedLayout& layout, std::uint32_t function,
+                       std::uint32_t scope) {
+  environment::NodeStore& store = context.store;
+  FunctionLowering lowering(context, mir::FunctionId{function}, scope, 1, 0);
+  FunctionLowering::LocationScope location(lowering, layout.body);
+  lowering.kind = FunctionLowering::Kind::Procedure;
+  ScalarValue object = ScalarValue::local(mir::LocalIndex{0});
+  lowering.bindings.insert_or_assign(layout.body, lowered::Object{mir::LocalIndex{0}});
+  const vhdl_ast::Node* holder = store.vhdl_node(layout.body);
+  const auto& type = holder->get<vhdl_ast::TypeDeclaration>();
+  const auto& items =
+      store.vhdl_node(EntityRef{layout.body.unit, type.definition})->get<vhdl_ast::ProtectedTypeBody>();
+  for (ast_core::NodeId id : items.declarations) {
+    EntityRef item{layout.body.unit, id};
+    auto found = layout.fields.find(item);
+    if (found == layout.fields.end()) continue;
+    FunctionLowering::LocationScope at(lowering, item);
+    const ProtectedField& field = found->second;
+    if (field.kind == ProtectedField::Kind::Object) {
+      if (auto built = construct_object(lowering, field.type, slot_address(lowering, object, field.slot));
+          !built)
+        return built;
+    } else if (auto initialised = initialise_field(lowering, object, item, field); !initialised) {
+      return initialised;
+    }
+    // Later initial values see the field itself.
+    bind_field(lowering, object, item, field);
+  }
+  lowering.push(mir::ins::Return{});
+  context.module.functions.define(function, lowering.builder.finish());
+  return util::Unit{};
+}
+
+}  // namespace
+
+LoweringResult<std::uint32_t> constructor(LoweringContext& context, EntityRef body, std::uint32_t scope) {
+  auto layout = lower_protected_type(context, body, scope);
+  if (!layout) return util::Err{std::move(layout).error()};
+  if ((*layout)->constructor) return *(*layout)->constructor;
+  std::uint32_t function = context.module.functions.declare();
+  if (auto lowered = lower_constructor(context, **layout, function, scope); !lowered)
+    return util::Err{std::move(lowered).error()};
+  context.protected_types.at(body).constructor = function;
+  return function;
+}
+
+LoweringResult<util::Unit> construct_object(FunctionLowering& lowering, EntityRef body, ScalarValue object) {
+  auto function = constructor(lowering.context, body, lowering.scope);
+  if (!function) return util::Err{std::move(function).error()};
+  mir::ins::Call call;
+  call.function = ScalarValue::immediate(runtime::module::index_of(*function));
+  call.arguments.push_back(object);
+  lowering.push(std::move(call));
+  return util::Unit{};
+}
+
+LoweringResult<util::Unit> declare_protected_object(FunctionLowering& lowering, EntityRef declaration,
+                                                    EntityRef body) {
+  auto layout = lower_protected_type(lowering.context, body, lowering.scope);
+  if (!layout) return util::Err{std::move(layout).error()};
+  mir::LocalIndex object = composites::reserve_storage(
+      lowering, ScalarValue::immediate(std::uint64_t{8} * (*layout)->slot_count), true);
+  if (auto built = construct_object(lowering, body, ScalarValue::local(object)); !built) return built;
+  lowering.bindings.insert_or_assign(declaration, lowered::Object{object});
+  return util::Unit{};
+}
+
+}  // namespace lowering::protected_types
