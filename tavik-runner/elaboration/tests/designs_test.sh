@@ -6,9 +6,7 @@
 # Usage: designs_test.sh TAVIK_RUNNER TAVIK CORPUS_DIR [NAME]   (NAME: only that design)
 # A design NAME has NAME.vhd (top `tb`), NAME.err (expected standard error), NAME.status (expected exit
 # status), optionally NAME.out (expected standard output, empty when absent) and NAME.options (run options
-# added to every variant, such as `,"generics":["N=5"]`). A design that needs what the runner does not run
-# yet with the IEEE built-ins off has NAME.no-ieee-builtins.err and NAME.no-ieee-builtins.status: what the
-# variants with `"ieee-builtins":"disable"` must give instead. Locations in the sources of the built-in
+# added to every variant, such as `,"generics":["N=5"]`). Locations in the sources of the built-in
 # libraries read `<built-in>/LIBRARY/FILE`.
 set -uo pipefail
 runner="$(realpath "$1")"
@@ -67,9 +65,6 @@ for source in "$corpus"/*.vhd; do
     sed "s|$XDG_CACHE_HOME/corvane/[^/]*/|<built-in>/|g" raw.txt > err.txt
     what="$name with {$base$options$variant}"
     expected="$corpus/$name"
-    case "$variant" in
-      *'"ieee-builtins":"disable"'*) [ -f "$corpus/$name.no-ieee-builtins.err" ] && expected="$corpus/$name.no-ieee-builtins" ;;
-    esac
     if [ "$status" != "$(cat "$expected.status")" ]; then
       echo "FAILED: $what: exit status $status, expected $(cat "$expected.status")"
       failed=$((failed + 1))

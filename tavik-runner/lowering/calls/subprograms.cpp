@@ -399,6 +399,10 @@ LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, En
     operands = {unary->operand};
   if (const auto* binary = call_node != nullptr ? call_node->get_if<vhdl_ast::BinaryOperation>() : nullptr)
     operands = {binary->left, binary->right};
+  // The condition operator applied implicitly has the condition as its operand.
+  if (const auto* condition =
+          call_node != nullptr ? call_node->get_if<vhdl_ast::ImplicitCondition>() : nullptr)
+    operands = {condition->expression};
   if (!operands.empty()) {
     if (operands.size() != actuals.size())
       return util::Err{lowering.error_at(

@@ -155,6 +155,21 @@ std::optional<std::pair<std::int64_t, std::int64_t>> static_choice(FunctionLower
   return std::nullopt;
 }
 
+// The layout of an aggregate whose one choice is a range known at run time: the range's bounds and
+// direction.
+LoweringResult<ScalarValue> range_choice_layout(FunctionLowering& lowering, EntityRef aggregate,
+                                                EntityRef type, EntityRef choice) {
+  const auto* range = lowering.context.store.vhdl_node(choice)->get_if<vhdl_ast::RangeChoice>();
+  if (range == nullptr)
+    return util::Err{lowering.not_supported(aggregate, "named aggregates whose choices are not static")};
+  auto bounds = discrete_range(lowering, EntityRef{choice.unit, range->range});
+  if (!bounds) return util::Err{std::move(bounds).error()};
+  auto one = literal_layout(lowering, type, 1, aggregate);
+  if (!one) return one;
+  return push_array_layout(lowering, inner_layout(lowering, *one), bounds->left, bounds->right,
+                           bounds->ascending, false);
+}
+
 // The layout an array aggregate takes.
 LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, EntityRef aggregate,
                                                    EntityRef type,
@@ -181,6 +196,8 @@ LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, E
       std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
       if (!bounds) {
         if (context) return *context;
+        if (associations.size() == 1 && association.choices.size() == 1)
+          return range_choice_layout(lowering, aggregate, type, choice);
         return util::Err{lowering.not_supported(aggregate, "named aggregates whose choices are not static")};
       }
       if (bounds->first > bounds->second) continue;
@@ -385,8 +402,13 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
       } else if (const auto* range = node->get_if<vhdl_ast::RangeChoice>()) {
         auto bounds = discrete_range(lowering, EntityRef{choice.unit, range->range});
         if (!bounds) return util::Err{std::move(bounds).error()};
+        // The elements are filled in the aggregate's direction, whatever the choice's.
+        ScalarValue ascending = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Ascending);
+        bool reversed = bounds->ascending.is_immediate() && ascending.is_immediate() &&
+                        (bounds->ascending.immediate_word() != 0) != (ascending.immediate_word() != 0);
         if (auto filled =
-                fill_range(lowering, association.expression, target, bounds->left, bounds->right, *scalar);
+                fill_range(lowering, association.expression, target, reversed ? bounds->right : bounds->left,
+                           reversed ? bounds->left : bounds->right, *scalar);
             !filled)
           return util::Err{std::move(filled).error()};
       } else {

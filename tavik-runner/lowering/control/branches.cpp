@@ -1,11 +1,14 @@
 // If statements and loops.
 #include "lowering/control/branches.h"
 
+#include <functional>
+
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
 #include "lowering/control/statements.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
+#include "lowering/layouts/shape.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
@@ -179,46 +182,21 @@ Done lower_loop(FunctionLowering& lowering, EntityRef at, const vhdl_ast::LoopSt
   return util::Unit{};
 }
 
-// A case statement over a one-dimensional array: each choice is compared with the selector in turn.
-Done lower_array_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseStatement& statement) {
+namespace {
+
+// The alternatives' bodies in order, each entered from its tests (patched by `enter` with the body's first
+// instruction) and left by a jump to the end; `fall_through` goes to the `others` body or past them all.
+Done lower_case_bodies(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseStatement& statement,
+                       std::optional<std::size_t> others, mir::InstructionId fall_through,
+                       const std::function<void(std::uint32_t, mir::InstructionId)>& enter) {
   environment::NodeStore& store = lowering.context.store;
-  auto selector = composites::lower_composite(lowering, EntityRef{at.unit, statement.selector});
-  if (!selector) return util::Err{std::move(selector).error()};
-  std::vector<std::vector<std::pair<mir::InstructionId, mir::LocalIndex>>> tests(statement.alternatives.size);
-  std::optional<std::size_t> others;
-  for (std::uint32_t k = 0; k < statement.alternatives.size; ++k) {
-    const vhdl_ast::Node* node = store.vhdl_node(EntityRef{at.unit, statement.alternatives[k]});
-    const auto* alternative = node != nullptr ? node->get_if<vhdl_ast::CaseStatementAlternative>() : nullptr;
-    if (alternative == nullptr)
-      return util::Err{lowering.not_supported(at, "case alternatives of this kind")};
-    for (ast_core::NodeId id : alternative->choices) {
-      EntityRef choice_ref{at.unit, id};
-      const vhdl_ast::Node* choice = store.vhdl_node(choice_ref);
-      if (choice != nullptr && choice->kind() == vhdl_ast::NodeKind::OthersChoice) {
-        others = k;
-        continue;
-      }
-      const auto* expression = choice != nullptr ? choice->get_if<vhdl_ast::ExpressionChoice>() : nullptr;
-      if (expression == nullptr)
-        return util::Err{lowering.not_supported(choice_ref, "case choices of this kind")};
-      auto value =
-          composites::lower_composite(lowering, EntityRef{at.unit, expression->expression}, selector->layout);
-      if (!value) return util::Err{std::move(value).error()};
-      mir::LocalIndex equal = lowering.new_local();
-      lowering.push(mir::ins::CallPredefined2cTo1s{mir::Predefined2cTo1s::ArrayEquality, *selector, *value,
-                                                   lowering.site_at(choice_ref), equal});
-      tests[k].push_back({lowering.push(mir::ins::Invalid{}), equal});
-    }
-  }
-  mir::InstructionId fall_through = lowering.push(mir::ins::Invalid{});
   std::vector<mir::InstructionId> to_end;
   for (std::uint32_t k = 0; k < statement.alternatives.size; ++k) {
     mir::InstructionId body_start = lowering.next_id();
-    for (const auto& [test, equal] : tests[k])
-      lowering.builder.replace(test, mir::ins::Branch{body_start, ScalarValue::local(equal), false});
-    if (others && *others == k) lowering.builder.replace(fall_through, mir::ins::Jump{body_start});
     const auto& alternative = store.vhdl_node(EntityRef{at.unit, statement.alternatives[k]})
                                   ->get<vhdl_ast::CaseStatementAlternative>();
+    enter(k, body_start);
+    if (others && *others == k) lowering.builder.replace(fall_through, mir::ins::Jump{body_start});
     Done body = lower_statement_list(lowering, at.unit, alternative.statements.items());
     if (!body) return body;
     to_end.push_back(lowering.push(mir::ins::Invalid{}));
@@ -228,6 +206,65 @@ Done lower_array_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::
   patch_jumps(lowering, to_end, end);
   return util::Unit{};
 }
+
+// A case statement over a one-dimensional array: each value choice is compared with the selector by
+// array equality, after one check that the choices' length is the selector's.
+Done lower_array_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseStatement& statement) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef selector_ref{at.unit, statement.selector};
+  auto shape = layouts::resolve_shape(store, composites::expression_type(lowering, selector_ref));
+  if (!shape) return util::Err{lowering.error_at(selector_ref, std::move(shape).error().message)};
+  const auto* array = std::get_if<layouts::shape::Array>(&*shape);
+  if (array == nullptr || array->dimensions != 1)
+    return util::Err{lowering.not_supported(selector_ref, "case statements on this type")};
+  auto selector = composites::lower_composite(lowering, selector_ref);
+  if (!selector) return util::Err{std::move(selector).error()};
+  // Per alternative, the tests' placeholders with the results that take them.
+  std::vector<std::vector<std::pair<mir::InstructionId, mir::LocalIndex>>> tests(statement.alternatives.size);
+  std::optional<std::size_t> others;
+  bool checked = false;
+  for (std::uint32_t k = 0; k < statement.alternatives.size; ++k) {
+    const vhdl_ast::Node* node = store.vhdl_node(EntityRef{at.unit, statement.alternatives[k]});
+    const auto* alternative = node != nullptr ? node->get_if<vhdl_ast::CaseStatementAlternative>() : nullptr;
+    if (alternative == nullptr)
+      return util::Err{lowering.error_at(at, "a case alternative is no case statement alternative")};
+    for (ast_core::NodeId id : alternative->choices) {
+      EntityRef choice_ref{at.unit, id};
+      const vhdl_ast::Node* choice = store.vhdl_node(choice_ref);
+      if (choice != nullptr && choice->kind() == vhdl_ast::NodeKind::OthersChoice) {
+        others = k;
+        continue;
+      }
+      if (choice != nullptr && choice->kind() == vhdl_ast::NodeKind::RangeChoice)
+        return util::Err{lowering.error_at(choice_ref, "a range choice of an array case expression")};
+      const auto* expression = choice != nullptr ? choice->get_if<vhdl_ast::ExpressionChoice>() : nullptr;
+      if (expression == nullptr)
+        return util::Err{lowering.error_at(
+            choice_ref,
+            std::string(vhdl_ast::kind_name(choice != nullptr ? choice->kind() : vhdl_ast::NodeKind::Error)) +
+                " is not a choice")};
+      auto value =
+          composites::lower_composite(lowering, EntityRef{at.unit, expression->expression}, selector->layout);
+      if (!value) return util::Err{std::move(value).error()};
+      if (!checked && !(value->layout == selector->layout))
+        lowering.push(mir::ins::CheckElementMatch{value->layout, selector->layout, lowering.site()});
+      checked = true;
+      mir::LocalIndex equal = lowering.new_local();
+      lowering.push(mir::ins::CallPredefined2cTo1s{mir::Predefined2cTo1s::ArrayEquality, *selector, *value,
+                                                   lowering.site(), equal});
+      tests[k].emplace_back(lowering.push(mir::ins::Invalid{}), equal);
+    }
+  }
+  mir::InstructionId fall_through = lowering.push(mir::ins::Invalid{});
+  return lower_case_bodies(
+      lowering, at, statement, others, fall_through, [&](std::uint32_t k, mir::InstructionId body_start) {
+        for (auto [placeholder, equal] : tests[k])
+          lowering.builder.replace(placeholder,
+                                   mir::ins::Branch{body_start, ScalarValue::local(equal), false});
+      });
+}
+
+}  // namespace
 
 Done lower_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseStatement& statement) {
   if (statement.matching) return util::Err{lowering.not_supported(at, "matching case statements")};
@@ -285,33 +322,24 @@ Done lower_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseSt
     }
   }
   mir::InstructionId fall_through = lowering.push(mir::ins::Invalid{});
-  std::vector<mir::InstructionId> to_end;
-  for (std::uint32_t k = 0; k < statement.alternatives.size; ++k) {
-    mir::InstructionId body_start = lowering.next_id();
-    const auto& alternative = store.vhdl_node(EntityRef{at.unit, statement.alternatives[k]})
-                                  ->get<vhdl_ast::CaseStatementAlternative>();
-    for (std::size_t c = 0, t = 0; c < alternative.choices.size; ++c) {
-      const vhdl_ast::Node* choice =
-          store.vhdl_node(EntityRef{at.unit, alternative.choices[static_cast<std::uint32_t>(c)]});
-      if (const auto* expression = choice->get_if<vhdl_ast::ExpressionChoice>()) {
-        std::uint64_t word = *values::static_scalar(lowering, EntityRef{at.unit, expression->expression});
-        lowering.builder.replace(
-            jumps[k][t++],
-            mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, ScalarValue::local(value),
-                                 ScalarValue::immediate(word), lowering.new_local(), body_start});
-      } else if (choice->kind() == vhdl_ast::NodeKind::RangeChoice) {
-        lowering.builder.replace(jumps[k][t++], mir::ins::Jump{body_start});
-      }
-    }
-    if (others && *others == k) lowering.builder.replace(fall_through, mir::ins::Jump{body_start});
-    Done body = lower_statement_list(lowering, at.unit, alternative.statements.items());
-    if (!body) return body;
-    to_end.push_back(lowering.push(mir::ins::Invalid{}));
-  }
-  mir::InstructionId end = lowering.next_id();
-  if (!others) lowering.builder.replace(fall_through, mir::ins::Jump{end});
-  patch_jumps(lowering, to_end, end);
-  return util::Unit{};
+  return lower_case_bodies(
+      lowering, at, statement, others, fall_through, [&](std::uint32_t k, mir::InstructionId body_start) {
+        const auto& alternative = store.vhdl_node(EntityRef{at.unit, statement.alternatives[k]})
+                                      ->get<vhdl_ast::CaseStatementAlternative>();
+        for (std::size_t c = 0, t = 0; c < alternative.choices.size; ++c) {
+          const vhdl_ast::Node* choice =
+              store.vhdl_node(EntityRef{at.unit, alternative.choices[static_cast<std::uint32_t>(c)]});
+          if (const auto* expression = choice->get_if<vhdl_ast::ExpressionChoice>()) {
+            std::uint64_t word = *values::static_scalar(lowering, EntityRef{at.unit, expression->expression});
+            lowering.builder.replace(
+                jumps[k][t++],
+                mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, ScalarValue::local(value),
+                                     ScalarValue::immediate(word), lowering.new_local(), body_start});
+          } else if (choice->kind() == vhdl_ast::NodeKind::RangeChoice) {
+            lowering.builder.replace(jumps[k][t++], mir::ins::Jump{body_start});
+          }
+        }
+      });
 }
 
 Done lower_loop_jump(FunctionLowering& lowering, EntityRef at, ast_core::NodeId label,

@@ -97,6 +97,70 @@ EntityRef enclosing_type(const Context& context, EntityRef item) {
   return *declaration;
 }
 
+// The object whose name an aliased name starts with: the object itself, or the prefix of its elements and
+// slices; none for other names.
+EntityRef aliased_object(const Context& context, EntityRef name) {
+  constexpr int MAX_STEPS = 64;
+  for (int step = 0; step < MAX_STEPS; ++step) {
+    const Node& node = context.node(name);
+    NodeId prefix;
+    switch (node.kind()) {
+      case NodeKind::SimpleName:
+      case NodeKind::SelectedName: {
+        EntityRef target = name_target(context, name);
+        if (target.is_set() && context.kind(target) != NodeKind::Error) return target;
+        if (node.kind() == NodeKind::SimpleName) return EntityRef{};
+        prefix = node.get<vhdl_ast::SelectedName>().prefix;
+        break;
+      }
+      case NodeKind::ApplyArguments:
+        prefix = node.get<vhdl_ast::ApplyArguments>().prefix;
+        break;
+      case NodeKind::IndexedName:
+        prefix = node.get<vhdl_ast::IndexedName>().prefix;
+        break;
+      case NodeKind::Slicing:
+        prefix = node.get<vhdl_ast::Slicing>().prefix;
+        break;
+      case NodeKind::SliceName:
+        prefix = node.get<vhdl_ast::SliceName>().prefix;
+        break;
+      default:
+        return EntityRef{};
+    }
+    name = EntityRef{name.unit, prefix};
+  }
+  return EntityRef{};
+}
+
+}  // namespace
+
+namespace {
+
+// An alias of an object denotes a value of the object's class, of the alias's subtype or else of the
+// aliased name's type; none when the aliased name denotes no object of a known type.
+std::optional<InterpretationResult> alias_object_meaning(Context& context, EntityRef alias) {
+  const auto* declaration = context.node(alias).get_if<vhdl_ast::AliasDeclaration>();
+  if (declaration == nullptr || !declaration->aliased_name.is_some() || declaration->signature.is_some())
+    return std::nullopt;
+  EntityRef name{alias.unit, declaration->aliased_name};
+  EntityRef object = aliased_object(context, name);
+  if (!object.is_set() || object == alias) return std::nullopt;
+  std::vector<std::pair<Derivation, InterpretationResult>> meanings;
+  declaration_meanings(context, object, meanings);
+  if (meanings.size() != 1 || meanings[0].second.tag != Tag::Value) return std::nullopt;
+  const InterpretationResult& aliased = meanings[0].second;
+  EntityRef type;
+  if (declaration->subtype.is_some())
+    type = EntityRef{alias.unit, declaration->subtype};
+  else if (name_target(context, name) == object)
+    type = aliased.entity;
+  else
+    type = recorded_type(context, name);
+  if (!type.is_set()) return std::nullopt;
+  return InterpretationResult::value(type, aliased.kind);
+}
+
 }  // namespace
 
 void declaration_meanings(Context& context, EntityRef declaration,
@@ -167,6 +231,8 @@ void declaration_meanings(Context& context, EntityRef declaration,
       if (EntityRef target = unalias(context, declaration);
           target != declaration && is_overloadable(context, declaration))
         declaration_meanings(context, target, out);
+      else if (std::optional<InterpretationResult> object = alias_object_meaning(context, declaration))
+        add(denotes, *object);
       else
         add(denotes, InterpretationResult::of(Tag::Error));
       return;

@@ -120,7 +120,9 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     return;
   }
   if (candidate.how.tag == Derivation::Tag::Conversion) {
-    // The operand of a type conversion is resolved on its own: the target type does not help.
+    // The operand of a type conversion is resolved on its own: the target type does not help. The
+    // conversion's value has the type of its type mark.
+    write_slot(context, tracer.node, candidate.how.entity);
     Tracer* operand = record.arguments.empty() ? nullptr : record.arguments[0].get();
     if (operand == nullptr) return;
     Expectation any_value = Expectation::of_class(TypeClass::AnyValue);

@@ -350,7 +350,7 @@ VectorResult divide(NumericOpTag operation, bool is_signed, Codes left, Codes ri
   bool right_negative = is_signed && b->bit(right.size() - 1);
   PackedBits dividend = left_negative ? PackedBits::negate(*a) : *a;
   PackedBits divisor = right_negative ? PackedBits::negate(*b) : *b;
-  bool left_one = left[0] == ONE;
+  bool left_one = is_signed && left[0] == ONE;
   if (divisor.is_zero()) {
     if (sink.report(ReportKind::Assertion, Severity::Error, "NUMERIC_STD.DIVMOD: DIV, MOD, or REM by zero")) {
       return VectorResult::stopped();

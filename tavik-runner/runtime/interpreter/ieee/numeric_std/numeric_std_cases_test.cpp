@@ -199,6 +199,8 @@ TEST(NumericStdArithmetic, OperandForms) {
       {NumericOpTag::Rem, true, Operand::vector(sH01), Operand::vector(s010), "111", {}},
       {NumericOpTag::Mod, true, Operand::vector(s111), Operand::vector(s011), "010", {}},
       {NumericOpTag::Mod, true, Operand::vector(sH11), Operand::vector(s011), "001", {}},
+      // An unsigned dividend with its leftmost bit set is no negative one: 7 mod 3.
+      {NumericOpTag::Mod, false, Operand::vector(s111), Operand::vector(s011), "001", {}},
       {NumericOpTag::Div, false, Operand::vector(u11), Operand::integer(9), "00", {}},
       {NumericOpTag::Rem,
        false,

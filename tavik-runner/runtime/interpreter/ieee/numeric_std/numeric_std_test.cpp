@@ -106,7 +106,7 @@ Expected reference_arithmetic(NumericOpTag op, bool is_signed, const Vec& a, con
         result = negate(remainder);
       } else if (right_negative && !is_zero(remainder)) {
         result = add(remainder, invert(den), 1);
-      } else if (a[0] == 3 && !is_zero(remainder)) {
+      } else if (is_signed && a[0] == 3 && !is_zero(remainder)) {
         result = add(den, invert(remainder), 1);
       } else {
         result = remainder;
