@@ -14,6 +14,7 @@
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
+#include "mir/layouts/records.h"
 #include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/ast/node.h"
@@ -57,6 +58,16 @@ util::Result<DiscreteRange, ElaborationError> evaluate_range(Environment& enviro
     return util::Err{
         environment.lowering.not_supported(at, scope, "generate parameters that are not discrete")};
   return DiscreteRange{(*bounds)->left, (*bounds)->right, (*bounds)->ascending};
+}
+
+// A layout of a discrete range's own bounds on the read-only heap.
+std::optional<std::uint64_t> range_layout(Environment& environment, const DiscreteRange& range) {
+  auto place = environment.module.read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3);
+  if (!place) return std::nullopt;
+  mir::layouts::write_layout(
+      place->pointer,
+      mir::layouts::DiscreteLayout{range.left, range.right, range.ascending, mir::AccessType::U64});
+  return mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, place->offset);
 }
 
 // The type of a discrete range's values: that of an explicit range's bounds, or the subtype that a name
@@ -231,10 +242,16 @@ Outcome elaborate_for_generate(InstanceWalk& walk, const BlockScope& scope, Enti
   if (!configurations) return util::Err{std::move(configurations).error()};
   std::string label = designator_text(environment, statement);
   std::uint64_t count = range->count();
-  // The parameter's layout where the type has static bounds; none otherwise, as for a loop parameter.
+  // The parameter's layout: its type's where the type has static bounds, else one of the range's own
+  // bounds (an integer range of universal bounds, or bounds known only at run time).
   std::uint64_t layout = 0;
-  if (auto scalar = lowering::values::static_scalar_subtype(environment.lowering, subtype))
+  if (auto scalar = lowering::values::static_scalar_subtype(environment.lowering, subtype)) {
     layout = scalar->layout;
+  } else {
+    auto placed = range_layout(environment, *range);
+    if (!placed) return util::Err{ElaborationError{runtime::module::OtherError{"out of memory"}}};
+    layout = *placed;
+  }
   std::int64_t value = range->left;
   for (std::uint64_t k = 0; k < count; ++k) {
     std::string index = value >= 0 && static_cast<std::uint64_t>(value) < literals.size()
