@@ -622,9 +622,19 @@ StaticResult attribute_name(Evaluator& evaluator, EntityRef name, std::uint64_t 
               dimension.value().scalar().number() != 1)
             return not_static();
         }
-        StaticResult value = evaluate_static(evaluator, prefix, depth);
-        range = array_first_dimension_range(evaluator, type, depth);
-        if (!range && value.ok()) range = name_dimension_range(evaluator, prefix, value.value(), depth);
+        // A slice has the bounds of its discrete range, not those of its prefix's subtype.
+        const Node& prefix_node = context.node(prefix);
+        const auto* slice = prefix_node.get_if<vhdl_ast::SliceName>();
+        const auto* slicing = prefix_node.get_if<vhdl_ast::Slicing>();
+        if (slice != nullptr || slicing != nullptr) {
+          range = range_node_bounds(evaluator, at(prefix, slice != nullptr ? slice->range : slicing->range),
+                                    depth + 1);
+          if (!range) return not_static();
+        } else {
+          StaticResult value = evaluate_static(evaluator, prefix, depth);
+          range = array_first_dimension_range(evaluator, type, depth);
+          if (!range && value.ok()) range = name_dimension_range(evaluator, prefix, value.value(), depth);
+        }
       } else {
         range = subtype_bounds(evaluator, type, depth);
       }
