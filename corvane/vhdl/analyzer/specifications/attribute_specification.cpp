@@ -165,9 +165,9 @@ vhdl_ast::RefList stored_refs(Context& context, const std::vector<EntityRef>& re
   return vhdl_ast::RefList::of(stored);
 }
 
-// The ports or generics among the visible declarations when the specification is in the declarative part
-// of an architecture and they are its entity's: tools write attributes of ports there, which relaxed rules
-// accept.
+// The ports or generics among the visible declarations when an attribute is given in the declarative part
+// of an architecture and they belong to its entity: vendor tools write attributes of ports there, which
+// relaxed rules accept.
 std::vector<EntityRef> entity_interfaces_of_architecture(Context& context, const Candidates& visible,
                                                          EntityClass entity_class) {
   const auto& owners = context.regions().innermost().owners;
