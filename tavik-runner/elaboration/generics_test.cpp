@@ -82,6 +82,17 @@ struct Refusal {
   std::string error;
 };
 
+// Each case's design ends at elaboration with its error, nothing printed and status 1.
+void expect_refused(const std::vector<Refusal>& cases) {
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_design(bench(c.generics, "", "\"x\""), with_generics(c.assignments));
+    EXPECT_EQ(run.elaboration, c.error);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.status, 1u);
+  }
+}
+
 TEST(RootGenerics, RefuseAssignmentsAndValuesThatDoNotFit) {
   std::vector<Refusal> cases = {
       {"unknown name", "n : integer := 3", {"M=1"}, "(elaboration error): no generic \"m\" for -g (:tb:)"},
@@ -108,13 +119,7 @@ TEST(RootGenerics, RefuseAssignmentsAndValuesThatDoNotFit) {
        {},
        "tb.vhd:2:12:(elaboration error): not yet supported: generic types, subprograms, and packages (:tb:)"},
   };
-  for (const Refusal& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto run = run_design(bench(c.generics, "", "\"x\""), with_generics(c.assignments));
-    EXPECT_EQ(run.elaboration, c.error);
-    EXPECT_EQ(run.output, "");
-    EXPECT_EQ(run.status, 1u);
-  }
+  expect_refused(cases);
 }
 
 TEST(RootGenerics, OfArraysOfCharacterLiteralsTakeTheCharactersOfTheAssignment) {
@@ -166,13 +171,7 @@ TEST(RootGenerics, OfCompositeTypesRefuseAssignmentsThatDoNotFit) {
        {},
        "tb.vhd:2:12:(elaboration error): generic \"s\" has no value (:tb:)"},
   };
-  for (const Refusal& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto run = run_design(bench(c.generics, "", "\"x\""), with_generics(c.assignments));
-    EXPECT_EQ(run.elaboration, c.error);
-    EXPECT_EQ(run.output, "");
-    EXPECT_EQ(run.status, 1u);
-  }
+  expect_refused(cases);
 }
 
 TEST(InstanceGenerics, ReadTheGenericsBeforeThemInTheirSubtypes) {
