@@ -1,6 +1,7 @@
 // The implicit signal GUARD of a guarded block.
 #include "elaboration/guards.h"
 
+#include "elaboration/implicit_signals.h"
 #include "elaboration/ports.h"
 #include "elaboration/signals.h"
 #include "vhdl/ast/design_unit.h"
@@ -31,10 +32,11 @@ util::Result<util::Unit, ElaborationError> elaborate_guard(Environment& environm
   EntityRef declaration = guard_signal(environment, block);
   if (!declaration.is_set())
     return util::Err{environment.lowering.error_at(block, scope, "a guarded block has no GUARD signal")};
+  EntityRef expression{block.unit, guard};
+  if (auto implicit = elaborate_implicit_signals(environment, scope, expression); !implicit) return implicit;
   auto object = elaborate_signal(environment, declaration, scope);
   if (!object) return util::Err{std::move(object).error()};
-  return drive_from_expression(environment, scope, instance, declaration, *object,
-                               EntityRef{block.unit, guard});
+  return drive_from_expression(environment, scope, instance, declaration, *object, expression);
 }
 
 }  // namespace elaboration
