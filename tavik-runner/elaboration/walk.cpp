@@ -50,8 +50,10 @@ Outcome elaborate_equivalent_process(Environment& environment, const BlockScope&
   std::optional<std::pair<EntityRef, bool>> target;
   bool postponed = false;
   if (const auto* simple = node.get_if<vhdl_ast::ConcurrentSimpleSignalAssignment>()) {
-    target = std::pair{EntityRef{statement.unit, simple->target},
-                       simple->delay.kind != vhdl_ast::DelayMechanism::Kind::None};
+    // `y <= unaffected;` drives nothing.
+    if (simple->waveform.present)
+      target = std::pair{EntityRef{statement.unit, simple->target},
+                         simple->delay.kind != vhdl_ast::DelayMechanism::Kind::None};
     postponed = simple->postponed;
   } else if (const auto* conditional = node.get_if<vhdl_ast::ConcurrentConditionalSignalAssignment>()) {
     target = std::pair{EntityRef{statement.unit, conditional->target}, true};
