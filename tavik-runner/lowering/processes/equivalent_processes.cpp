@@ -7,6 +7,7 @@
 #include "lowering/control/assignments.h"
 #include "lowering/control/statements.h"
 #include "lowering/environment/calls.h"
+#include "lowering/signals/composite_signals.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/expression_values.h"
 #include "vhdl/ast/node.h"
@@ -67,15 +68,50 @@ Done lower_call(FunctionLowering& lowering, EntityRef at,
   return calls::lower_procedure_call(lowering, at, procedure);
 }
 
-// The guard of a guarded assignment: a placeholder, taken while its GUARD signal is false, that skips the
-// assignment; the signal joins the sensitivity.
+// The guard of a guarded assignment: a placeholder, taken while the guard is false, that skips the
+// assignment.
 struct Guard {
   mir::InstructionId skip;
   ScalarValue value;
 };
 
-LoweringResult<Guard> open_guard(FunctionLowering& lowering, EntityRef at, EntityRef guard,
-                                 std::vector<ScalarValue>& guards) {
+// The guard expression of the block whose implicit GUARD the declaration is, or none.
+EntityRef guard_expression(FunctionLowering& lowering, EntityRef guard) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(guard);
+  const auto* implicit = node != nullptr ? node->get_if<vhdl_ast::ImplicitSignal>() : nullptr;
+  const vhdl_ast::Node* origin = implicit != nullptr ? store.vhdl_node(implicit->origin.ref) : nullptr;
+  const auto* block = origin != nullptr ? origin->get_if<vhdl_ast::BlockStatement>() : nullptr;
+  if (block == nullptr || !block->guard.is_some()) return {};
+  return EntityRef{implicit->origin.ref.unit, block->guard};
+}
+
+// A local that is 1 when some signal that the names denote has an event in this cycle, or when `first` is 1.
+LoweringResult<ScalarValue> any_event(FunctionLowering& lowering, const std::vector<EntityRef>& names,
+                                      mir::LocalIndex first) {
+  mir::LocalIndex any = lowering.new_local();
+  lowering.push(mir::ins::CopyScalar{ScalarValue::local(first), any});
+  for (EntityRef name : names) {
+    mir::LocalIndex event = lowering.new_local();
+    if (std::optional<SignalSlot> slot = signals::signal_of_name(lowering, name)) {
+      ScalarValue signal = ScalarValue::local(signals::signal_index(lowering, *slot));
+      lowering.push(mir::ins::SignalPropertyScalar{signal, mir::SignalPropertyKind::HasEvent, event});
+    } else {
+      auto ids = signals::composite_wait_ids(lowering, name);
+      if (!ids) return util::Err{std::move(ids).error()};
+      if (!*ids) continue;
+      lowering.push(mir::ins::SignalPropertyReduction{**ids, mir::SignalPropertyKind::HasEvent, event});
+    }
+    mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
+    lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(1), any});
+    lowering.builder.replace(skip, mir::ins::Branch{lowering.next_id(), ScalarValue::local(event), true});
+  }
+  return ScalarValue::local(any);
+}
+
+// The value of the GUARD signal (or of an elaborated boolean signal) as a local.
+LoweringResult<ScalarValue> read_guard(FunctionLowering& lowering, EntityRef at, EntityRef guard,
+                                       std::vector<ScalarValue>& guards) {
   auto found = lowering.context.signals.find(guard);
   if (!guard.is_set() || found == lowering.context.signals.end() || found->second.value_layout != 0)
     return util::Err{lowering.error_at(at, "the GUARD of a guarded assignment is no elaborated signal")};
@@ -84,7 +120,38 @@ LoweringResult<Guard> open_guard(FunctionLowering& lowering, EntityRef at, Entit
   mir::LocalIndex value = lowering.new_local();
   lowering.push(
       mir::ins::SignalPropertyScalar{ScalarValue::local(index), mir::SignalPropertyKind::Value, value});
-  return Guard{lowering.push(mir::ins::Invalid{}), ScalarValue::local(value)};
+  return ScalarValue::local(value);
+}
+
+// The implicit GUARD of a block takes the value of the guard expression in the cycle in which a signal
+// that the expression reads has an event, and keeps it until then; its own process updates it a delta
+// cycle later. So the assignment tests the expression in such a cycle and the signal in the others, and
+// waits on the expression's signals. A signal GUARD that the user declared is read and waited on.
+LoweringResult<Guard> open_guard(FunctionLowering& lowering, EntityRef at, EntityRef guard,
+                                 mir::LocalIndex first, std::vector<EntityRef>& names,
+                                 std::vector<ScalarValue>& guards) {
+  EntityRef expression = guard_expression(lowering, guard);
+  if (!expression.is_set()) {
+    auto value = read_guard(lowering, at, guard, guards);
+    if (!value) return util::Err{std::move(value).error()};
+    return Guard{lowering.push(mir::ins::Invalid{}), *value};
+  }
+  std::vector<EntityRef> read = signals::signal_names_read(lowering, expression);
+  names.insert(names.end(), read.begin(), read.end());
+  std::vector<ScalarValue> unused;
+  auto held = read_guard(lowering, at, guard, unused);
+  if (!held) return util::Err{std::move(held).error()};
+  mir::LocalIndex condition = lowering.new_local();
+  lowering.push(mir::ins::CopyScalar{*held, condition});
+  auto event = any_event(lowering, read, first);
+  if (!event) return util::Err{std::move(event).error()};
+  lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(0), first});
+  mir::InstructionId keep = lowering.push(mir::ins::Invalid{});
+  auto value = values::lower_scalar(lowering, expression);
+  if (!value) return util::Err{std::move(value).error()};
+  lowering.push(mir::ins::CopyScalar{*value, condition});
+  lowering.builder.replace(keep, mir::ins::Branch{lowering.next_id(), *event, true});
+  return Guard{lowering.push(mir::ins::Invalid{}), ScalarValue::local(condition)};
 }
 
 }  // namespace
@@ -99,13 +166,23 @@ LoweringResult<std::uint32_t> lower_equivalent_process(
   FunctionLowering::LocationScope location(lowering, statement);
   auto node = lowering.node(statement);
   if (!node) return util::Err{std::move(node).error()};
+  // The first activation, at initialisation, evaluates a guard as if its signals had events.
+  bool guarded = false;
+  (*node)->visit([&](const auto& payload) {
+    if constexpr (requires { payload.guarded; }) guarded = payload.guarded;
+  });
+  std::optional<mir::LocalIndex> first;
+  if (guarded) {
+    first = lowering.new_local();
+    lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(1), *first});
+  }
   mir::InstructionId start = lowering.next_id();
   std::vector<EntityRef> names;
   std::vector<ScalarValue> guards;
   std::optional<Guard> guard;
-  auto guard_by = [&](bool guarded, const vhdl_ast::ResolutionSlot& resolution) -> Done {
-    if (!guarded) return util::Unit{};
-    auto opened = open_guard(lowering, statement, resolution.ref, guards);
+  auto guard_by = [&](bool is_guarded, const vhdl_ast::ResolutionSlot& resolution) -> Done {
+    if (!is_guarded) return util::Unit{};
+    auto opened = open_guard(lowering, statement, resolution.ref, *first, names, guards);
     if (!opened) return util::Err{std::move(opened).error()};
     guard = *opened;
     return util::Unit{};
