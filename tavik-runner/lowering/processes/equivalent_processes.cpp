@@ -109,18 +109,20 @@ LoweringResult<ScalarValue> any_event(FunctionLowering& lowering, const std::vec
   return ScalarValue::local(any);
 }
 
-// The value of the GUARD signal (or of an elaborated boolean signal) as a local.
-LoweringResult<ScalarValue> read_guard(FunctionLowering& lowering, EntityRef at, EntityRef guard,
-                                       std::vector<ScalarValue>& guards) {
+// A GUARD signal (or any elaborated boolean signal): its kernel index and its value.
+struct GuardSignal {
+  ScalarValue index, value;
+};
+
+LoweringResult<GuardSignal> read_guard(FunctionLowering& lowering, EntityRef at, EntityRef guard) {
   auto found = lowering.context.signals.find(guard);
   if (!guard.is_set() || found == lowering.context.signals.end() || found->second.value_layout != 0)
     return util::Err{lowering.error_at(at, "the GUARD of a guarded assignment is no elaborated signal")};
   mir::LocalIndex index = signals::signal_index(lowering, found->second);
-  guards.push_back(ScalarValue::local(index));
   mir::LocalIndex value = lowering.new_local();
   lowering.push(
       mir::ins::SignalPropertyScalar{ScalarValue::local(index), mir::SignalPropertyKind::Value, value});
-  return ScalarValue::local(value);
+  return GuardSignal{ScalarValue::local(index), ScalarValue::local(value)};
 }
 
 // The implicit GUARD of a block takes the value of the guard expression in the cycle in which a signal
@@ -132,17 +134,17 @@ LoweringResult<Guard> open_guard(FunctionLowering& lowering, EntityRef at, Entit
                                  std::vector<ScalarValue>& guards) {
   EntityRef expression = guard_expression(lowering, guard);
   if (!expression.is_set()) {
-    auto value = read_guard(lowering, at, guard, guards);
-    if (!value) return util::Err{std::move(value).error()};
-    return Guard{lowering.push(mir::ins::Invalid{}), *value};
+    auto signal = read_guard(lowering, at, guard);
+    if (!signal) return util::Err{std::move(signal).error()};
+    guards.push_back(signal->index);
+    return Guard{lowering.push(mir::ins::Invalid{}), signal->value};
   }
   std::vector<EntityRef> read = signals::signal_names_read(lowering, expression);
   names.insert(names.end(), read.begin(), read.end());
-  std::vector<ScalarValue> unused;
-  auto held = read_guard(lowering, at, guard, unused);
+  auto held = read_guard(lowering, at, guard);
   if (!held) return util::Err{std::move(held).error()};
   mir::LocalIndex condition = lowering.new_local();
-  lowering.push(mir::ins::CopyScalar{*held, condition});
+  lowering.push(mir::ins::CopyScalar{held->value, condition});
   auto event = any_event(lowering, read, first);
   if (!event) return util::Err{std::move(event).error()};
   lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(0), first});
