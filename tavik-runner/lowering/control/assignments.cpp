@@ -1,8 +1,7 @@
-// Conditional and selected signal and variable assignments.
+// Conditional and selected signal, variable and force assignments.
 #include "lowering/control/assignments.h"
 
 #include "lowering/control/branches.h"
-#include "lowering/control/statements.h"
 #include "lowering/signals/signal_access.h"
 
 namespace lowering::control {
@@ -53,29 +52,28 @@ Done lower_selected_waveforms(FunctionLowering& lowering, EntityRef at, ast_core
   });
 }
 
-Done lower_conditional_expressions(FunctionLowering& lowering, EntityRef at, ast_core::NodeId target,
-                                   const vhdl_ast::NodeList& expressions) {
+Done lower_conditional_expressions(FunctionLowering& lowering, EntityRef at,
+                                   const vhdl_ast::NodeList& expressions,
+                                   const ExpressionAssignment& assign) {
   auto branches =
       alternatives_of<vhdl_ast::ConditionalExpression>(lowering, at, expressions, "conditional expression");
   if (!branches) return util::Err{std::move(branches).error()};
   std::vector<ast_core::NodeId> conditions;
   for (const auto* branch : *branches) conditions.push_back(branch->condition);
-  return lower_conditions(lowering, at, conditions, [&](std::uint32_t k) {
-    return lower_variable_assignment(lowering, at, target, (*branches)[k]->expression);
-  });
+  return lower_conditions(lowering, at, conditions,
+                          [&](std::uint32_t k) { return assign((*branches)[k]->expression); });
 }
 
 Done lower_selected_expressions(FunctionLowering& lowering, EntityRef at, ast_core::NodeId selector,
-                                bool matching, ast_core::NodeId target,
-                                const vhdl_ast::NodeList& alternatives) {
+                                bool matching, const vhdl_ast::NodeList& alternatives,
+                                const ExpressionAssignment& assign) {
   auto found = alternatives_of<vhdl_ast::SelectedExpressionAlternative>(lowering, at, alternatives,
                                                                         "selected expression");
   if (!found) return util::Err{std::move(found).error()};
   std::vector<vhdl_ast::NodeList> choices;
   for (const auto* alternative : *found) choices.push_back(alternative->choices);
-  return lower_choices(lowering, at, selector, matching, choices, [&](std::uint32_t k) {
-    return lower_variable_assignment(lowering, at, target, (*found)[k]->expression);
-  });
+  return lower_choices(lowering, at, selector, matching, choices,
+                       [&](std::uint32_t k) { return assign((*found)[k]->expression); });
 }
 
 }  // namespace lowering::control

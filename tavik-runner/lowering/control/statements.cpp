@@ -164,21 +164,6 @@ LoweringResult<util::Unit> lower_variable_assignment(FunctionLowering& lowering,
   return util::Unit{};
 }
 
-namespace {
-
-// What users call each kind of statement that is not lowered yet.
-std::string_view unsupported_phrase(NodeKind kind) {
-  switch (kind) {
-    case NodeKind::ConditionalForceAssignment:
-    case NodeKind::SelectedForceAssignment:
-      return "conditional and selected force assignments";
-    default:
-      return "statements of this kind";
-  }
-}
-
-}  // namespace
-
 LoweringResult<util::Unit> lower_statement(FunctionLowering& lowering, EntityRef statement) {
   auto node = lowering.node(statement);
   if (!node) return util::Err{std::move(node).error()};
@@ -223,12 +208,31 @@ LoweringResult<util::Unit> lower_statement(FunctionLowering& lowering, EntityRef
     }
     case NodeKind::ConditionalVariableAssignment: {
       const auto& assignment = (*node)->get<vhdl_ast::ConditionalVariableAssignment>();
-      return lower_conditional_expressions(lowering, statement, assignment.target, assignment.expressions);
+      return lower_conditional_expressions(
+          lowering, statement, assignment.expressions, [&](ast_core::NodeId e) {
+            return lower_variable_assignment(lowering, statement, assignment.target, e);
+          });
     }
     case NodeKind::SelectedVariableAssignment: {
       const auto& assignment = (*node)->get<vhdl_ast::SelectedVariableAssignment>();
       return lower_selected_expressions(lowering, statement, assignment.selector, assignment.matching,
-                                        assignment.target, assignment.alternatives);
+                                        assignment.alternatives, [&](ast_core::NodeId e) {
+                                          return lower_variable_assignment(lowering, statement,
+                                                                           assignment.target, e);
+                                        });
+    }
+    case NodeKind::ConditionalForceAssignment: {
+      const auto& force = (*node)->get<vhdl_ast::ConditionalForceAssignment>();
+      return lower_conditional_expressions(lowering, statement, force.expressions, [&](ast_core::NodeId e) {
+        return signals::lower_force(lowering, statement, force.target, force.force_mode, e);
+      });
+    }
+    case NodeKind::SelectedForceAssignment: {
+      const auto& force = (*node)->get<vhdl_ast::SelectedForceAssignment>();
+      return lower_selected_expressions(
+          lowering, statement, force.selector, force.matching, force.alternatives, [&](ast_core::NodeId e) {
+            return signals::lower_force(lowering, statement, force.target, force.force_mode, e);
+          });
     }
     case NodeKind::IfStatement:
       return lower_if(lowering, statement, (*node)->get<vhdl_ast::IfStatement>());
@@ -252,7 +256,7 @@ LoweringResult<util::Unit> lower_statement(FunctionLowering& lowering, EntityRef
     case NodeKind::ReturnStatement:
       return calls::lower_return(lowering, statement, (*node)->get<vhdl_ast::ReturnStatement>().expression);
     default:
-      return util::Err{lowering.not_supported(statement, unsupported_phrase((*node)->kind()))};
+      return util::Err{lowering.not_supported(statement, "statements of this kind")};
   }
 }
 
