@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <span>
+#include <unordered_map>
 
 #include "lowering/environment/names.h"
 #include "lowering/layouts/type_environment.h"
+#include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration {
@@ -31,7 +33,29 @@ EntityRef actual_subtype(Environment& environment, EntityRef actual) {
   return environment::try_name_target(environment.store, actual);
 }
 
+// Whether the node lies below the root, following parents.
+bool lies_below(const vhdl_ast::DesignUnit& unit, ast_core::NodeId node, ast_core::NodeId root) {
+  for (std::size_t step = 0; node.is_some() && step < unit.size(); ++step) {
+    if (node == root) return true;
+    node = unit.parent(node);
+  }
+  return false;
+}
+
 }  // namespace
+
+std::vector<std::pair<EntityRef, EntityRef>> instance_copies(environment::NodeStore& store, EntityRef root) {
+  std::vector<std::pair<EntityRef, EntityRef>> copies;
+  const vhdl_ast::DesignUnit* unit = store.unit(root.unit);
+  if (unit == nullptr || !root.node.is_some()) return copies;
+  for (std::size_t index = 0; index < unit->size(); ++index) {
+    ast_core::NodeId node = ast_core::NodeId::from_index(index);
+    std::optional<EntityRef> origin = unit->origin(node);
+    if (origin && lies_below(*unit, node, root.node))
+      copies.emplace_back(*origin, EntityRef{root.unit, node});
+  }
+  return copies;
+}
 
 bool is_substituted_generic(Environment& environment, EntityRef generic) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(generic);
@@ -81,6 +105,29 @@ Done GenericBinder::bind_subprogram(std::uint32_t scope, EntityRef generic, Enti
   return util::Unit{};
 }
 
+Done GenericBinder::bind_package(std::uint32_t scope, EntityRef generic, EntityRef actual) {
+  environment::NodeStore& store = environment_.store;
+  EntityRef package = environment::follow_aliases(store, lowering::layouts::denoted_entity(store, actual));
+  const vhdl_ast::Node* target = store.vhdl_node(package);
+  const auto* instantiation =
+      target != nullptr ? target->get_if<vhdl_ast::PackageInstantiationDeclaration>() : nullptr;
+  const auto* formal = store.vhdl_node(generic)->get_if<vhdl_ast::InterfacePackageDeclaration>();
+  if (instantiation == nullptr || formal == nullptr || !formal->instance.node.is_some())
+    return util::Err{
+        environment_.lowering.not_supported(actual, scope, "actuals of generic packages of this kind")};
+  if (auto done = bind(scope, generic, package); !done) return done;
+  // The formal's own instance was copied from the same uninstantiated package: each of its copies stands
+  // for the actual's copy of the same node.
+  std::unordered_map<EntityRef, EntityRef, lowering::EntityRefHash> actual_copies;
+  for (const auto& [origin, copy] :
+       instance_copies(store, EntityRef{package.unit, instantiation->instance.node}))
+    actual_copies.emplace(origin, copy);
+  for (const auto& [origin, copy] : instance_copies(store, EntityRef{generic.unit, formal->instance.node}))
+    if (auto found = actual_copies.find(origin); found != actual_copies.end())
+      if (auto done = bind(scope, copy, found->second); !done) return done;
+  return util::Unit{};
+}
+
 Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit,
                                const vhdl_ast::NodeList& formals, ast_core::UnitId map_unit,
                                const vhdl_ast::NodeList& map) {
@@ -112,7 +159,8 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
         if (auto done = bind_subprogram(scope, generic, actual); !done) return done;
         break;
       case NodeKind::InterfacePackageDeclaration:
-        return util::Err{environment.lowering.not_supported(generic, scope, "generic packages as generics")};
+        if (auto done = bind_package(scope, generic, actual); !done) return done;
+        break;
       default:
         break;
     }

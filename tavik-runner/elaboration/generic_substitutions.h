@@ -21,10 +21,11 @@ class GenericBinder {
   GenericBinder(const GenericBinder&) = delete;
   GenericBinder& operator=(const GenericBinder&) = delete;
 
-  // Enters the actuals that a generic map gives the generic types and subprograms of the formals: a type
-  // for its subtype, a subprogram (and its parameters) for the subprogram it names. A generic that stands
-  // for another actual already, a generic package formal and a generic type or subprogram without an actual
-  // are refused as not yet supported.
+  // Enters the actuals that a generic map gives the generic types, subprograms and packages of the formals:
+  // a type for its subtype, a subprogram (and its parameters) for the subprogram it names, a package (and
+  // each copy of its instance) for the package instance it names (and its copies). A generic that stands
+  // for another actual already, a generic package whose actual is no package instance and a generic without
+  // an actual are refused as not yet supported.
   Done substitute(std::uint32_t scope, ast_core::UnitId formal_unit, const vhdl_ast::NodeList& formals,
                   ast_core::UnitId map_unit, const vhdl_ast::NodeList& map);
   // Enters one node as standing for another.
@@ -32,12 +33,16 @@ class GenericBinder {
 
  private:
   Done bind_subprogram(std::uint32_t scope, EntityRef generic, EntityRef actual);
+  Done bind_package(std::uint32_t scope, EntityRef generic, EntityRef actual);
 
   Environment& environment_;
   std::vector<ast_core::UnitId> units_;
   bool scoped_;
   std::vector<EntityRef> entered_;
 };
+
+// The copies that generic instantiation made below the root, each with the node it was copied from.
+std::vector<std::pair<EntityRef, EntityRef>> instance_copies(environment::NodeStore& store, EntityRef root);
 
 // Whether the generic is a type, subprogram or package, given a value through the substitution rather than
 // the constant tables.

@@ -22,29 +22,10 @@ bool has_constant_generics(Environment& environment, ast_core::UnitId unit,
   return false;
 }
 
-// Whether the node lies below the root, following parents.
-bool lies_below(const vhdl_ast::DesignUnit& unit, ast_core::NodeId node, ast_core::NodeId root) {
-  for (std::size_t step = 0; node.is_some() && step < unit.size(); ++step) {
-    if (node == root) return true;
-    node = unit.parent(node);
-  }
-  return false;
-}
-
 // Maps every node of the uninstantiated package that the instance copied to its copy.
 void substitute_copies(Environment& environment, EntityRef instance, ast_core::UnitId uninstantiated) {
-  const vhdl_ast::DesignUnit* unit = environment.store.unit(instance.unit);
-  if (unit == nullptr) return;
-  // Read in full before entering any: reading the units they name may load others.
-  std::vector<std::pair<EntityRef, ast_core::NodeId>> copies;
-  for (std::size_t index = 0; index < unit->size(); ++index) {
-    ast_core::NodeId node = ast_core::NodeId::from_index(index);
-    std::optional<EntityRef> origin = unit->origin(node);
-    if (origin && origin->unit == uninstantiated && lies_below(*unit, node, instance.node))
-      copies.emplace_back(*origin, node);
-  }
-  for (const auto& [origin, node] : copies)
-    environment.substitution.insert_or_assign(origin, EntityRef{instance.unit, node});
+  for (const auto& [origin, copy] : instance_copies(environment.store, instance))
+    if (origin.unit == uninstantiated) environment.substitution.insert_or_assign(origin, copy);
 }
 
 Done elaborate_items(Environment& environment, ast_core::UnitId unit, const vhdl_ast::NodeList& items,

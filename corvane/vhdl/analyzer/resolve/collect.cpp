@@ -16,13 +16,40 @@ namespace vhdl_analyzer::resolve {
 
 namespace {
 
-// The type of a loop parameter: the type mark of a range given as a subtype, else the type of a bound that
-// is not universal, INTEGER for bounds of universal_integer; none for other ranges ('RANGE and the like),
-// which leave the choice to the context.
+// The type of the first index of the array that 'RANGE or 'REVERSE_RANGE without a dimension names: of an
+// object's subtype or of an array type mark, when its type declares it by a type mark; none otherwise.
+EntityRef attribute_range_type(const Context& context, UnitId unit,
+                               const vhdl_ast::AttributeName& attribute) {
+  constexpr std::uint8_t RANGE = 15;
+  constexpr std::uint8_t REVERSE_RANGE = 16;
+  if ((attribute.attribute.predefined != RANGE && attribute.attribute.predefined != REVERSE_RANGE) ||
+      attribute.expression.is_some())
+    return {};
+  EntityRef prefix = unalias(context, name_target(context, EntityRef{unit, attribute.prefix}));
+  if (!prefix.is_set() || context.error_node(prefix)) return {};
+  EntityRef type = context.type_entity(prefix) ? prefix : object_subtype(context, prefix);
+  if (!type.is_set()) return {};
+  EntityRef base = base_type(context, type);
+  EntityRef index = base.is_set() ? first_index_subtype(context, base) : EntityRef{};
+  if (!index.is_set()) return {};
+  NodeKind kind = context.node(index).kind();
+  if (kind == NodeKind::SubtypeIndication)
+    return type_mark_entity(
+        context, EntityRef{index.unit, context.node(index).get<vhdl_ast::SubtypeIndication>().type_mark});
+  // An index range of a constrained array type leaves the choice to the context.
+  return kind == NodeKind::SimpleName || kind == NodeKind::SelectedName ? type_mark_entity(context, index)
+                                                                        : EntityRef{};
+}
+
+// The type of a loop parameter: the type mark of a range given as a subtype, the index subtype of the array
+// that 'RANGE names, else the type of a bound that is not universal, INTEGER for bounds of
+// universal_integer; none for other ranges, which leave the choice to the context.
 EntityRef loop_parameter_type(const Context& context, EntityRef parameter) {
   const auto& specification = context.node(parameter).get<vhdl_ast::ParameterSpecification>();
   EntityRef range_ref{parameter.unit, specification.range};
   const Node& range_node = context.node(range_ref);
+  if (const auto* attribute = range_node.get_if<vhdl_ast::AttributeName>())
+    return attribute_range_type(context, parameter.unit, *attribute);
   if (const auto* indication = range_node.get_if<vhdl_ast::SubtypeIndication>())
     return type_mark_entity(context, EntityRef{parameter.unit, indication->type_mark});
   if (range_node.kind() == NodeKind::SimpleName || range_node.kind() == NodeKind::SelectedName)
