@@ -4,6 +4,7 @@
 #include "elaboration/generic_maps.h"
 #include "elaboration/generic_substitutions.h"
 #include "elaboration/packages.h"
+#include "elaboration/signals.h"
 #include "lowering/environment/identifier_text.h"
 #include "vhdl/ast/design_unit.h"
 
@@ -30,8 +31,16 @@ void substitute_copies(Environment& environment, EntityRef instance, ast_core::U
 
 Done elaborate_items(Environment& environment, ast_core::UnitId unit, const vhdl_ast::NodeList& items,
                      std::uint32_t scope, EntityRef owner) {
-  for (ast_core::NodeId id : items)
-    if (auto done = elaborate_declaration(environment, EntityRef{unit, id}, scope, owner); !done) return done;
+  for (ast_core::NodeId id : items) {
+    EntityRef item{unit, id};
+    const vhdl_ast::Node* node = environment.store.vhdl_node(item);
+    if (node != nullptr && node->kind() == vhdl_ast::NodeKind::SignalDeclaration) {
+      if (auto signal = elaborate_signal(environment, item, scope); !signal)
+        return util::Err{std::move(signal).error()};
+      continue;
+    }
+    if (auto done = elaborate_declaration(environment, item, scope, owner); !done) return done;
+  }
   return util::Unit{};
 }
 

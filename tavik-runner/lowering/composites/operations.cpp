@@ -4,6 +4,7 @@
 #include "lowering/access/access_values.h"
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/layouts.h"
+#include "lowering/composites/name_attributes.h"
 #include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/identifier_text.h"
@@ -290,6 +291,9 @@ LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering&
     if (std::optional<std::string> path =
             expressions::package_path_name(lowering.context.store, EntityRef{attribute.unit, name->prefix}))
       return constant_string(lowering.context.module, *path);
+  if (name != nullptr && name->attribute.predefined >= static_cast<std::uint8_t>(A::SimpleName) &&
+      name->attribute.predefined <= static_cast<std::uint8_t>(A::PathName))
+    return lower_name_attribute(lowering, attribute);
   if (name != nullptr && name->attribute.predefined == static_cast<std::uint8_t>(A::LastValue))
     if (std::optional<LoweringResult<mir::CompositeSource>> last =
             signals::composite_signal_last_value(lowering, EntityRef{attribute.unit, name->prefix}))
