@@ -142,6 +142,7 @@ LoweringResult<std::optional<StaticLayout>> static_record_layout(FunctionLowerin
 
 LoweringResult<std::optional<StaticLayout>> static_subtype_layout(FunctionLowering& lowering,
                                                                   EntityRef subtype, EntityRef at) {
+  subtype = layouts::actual_subtype(lowering.context.store, subtype);
   environment::NodeStore& store = lowering.context.store;
   auto shape = layouts::resolve_shape(store, subtype);
   if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
@@ -235,6 +236,7 @@ LoweringResult<RangeOperands> discrete_range(FunctionLowering& lowering, EntityR
 
 LoweringResult<std::uint64_t> scalar_element_layout(FunctionLowering& lowering, EntityRef subtype,
                                                     EntityRef at) {
+  subtype = layouts::actual_subtype(lowering.context.store, subtype);
   auto& cache = lowering.context.element_layouts;
   if (auto found = cache.find(subtype); found != cache.end()) return found->second;
   environment::NodeStore& store = lowering.context.store;
