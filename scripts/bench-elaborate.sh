@@ -15,8 +15,8 @@ if [ -z "${BUILD_DIR:-}" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
   cmake --build "$build" --target tavik tavik-runner > /dev/null
 fi
-tavik="$PWD/$build/tavik/tavik"
-runner="$PWD/$build/tavik-runner/tavik-runner"
+tavik="$(cd "$build" && pwd)/tavik/tavik"
+runner="$(cd "$build" && pwd)/tavik-runner/tavik-runner"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export XDG_CACHE_HOME="$work/cache"
