@@ -208,6 +208,47 @@ LoweringResult<std::optional<mir::CompositeSource>> static_constant(FunctionLowe
   return static_composite(lowering, EntityRef{constant.unit, declaration->value}, context);
 }
 
+// A layout with the index range of `own`, a one-dimensional array layout, over the elements of `part`.
+ScalarValue rebound_layout(FunctionLowering& lowering, ScalarValue own, ScalarValue part) {
+  if (same_layout(own, part)) return part;
+  std::optional<ml::LayoutHeader> own_header = static_layout(lowering.context, own);
+  const auto* own_array = own_header ? std::get_if<ml::ArrayLayout>(&*own_header) : nullptr;
+  if (std::optional<ml::LayoutHeader> part_header = static_layout(lowering.context, part))
+    if (const auto* part_array = std::get_if<ml::ArrayLayout>(&*part_header);
+        own_array != nullptr && part_array != nullptr && own_array->left == part_array->left &&
+        own_array->right == part_array->right && own_array->ascending() == part_array->ascending())
+      return part;
+  return push_array_layout(
+      lowering, inner_layout(lowering, part), array_attribute(lowering, own, mir::ArrayAttributeKind::Left),
+      array_attribute(lowering, own, mir::ArrayAttributeKind::Right),
+      array_attribute(lowering, own, mir::ArrayAttributeKind::Ascending), lowering.elaboration_mode);
+}
+
+LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name);
+
+// The part that an alias of an object names, seen with the index range of the alias's own array subtype
+// when it gives one.
+LoweringResult<NamedPart> alias_part(FunctionLowering& lowering, EntityRef alias) {
+  environment::NodeStore& store = lowering.context.store;
+  auto part = lower_name_part(lowering, environment::aliased_name(store, alias));
+  if (!part || part->scalar) return part;
+  const auto& declaration = store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
+  if (!declaration.subtype.is_some()) return part;
+  EntityRef subtype{alias.unit, declaration.subtype};
+  auto own = subtype_layout(lowering, subtype, alias, true);
+  if (!own) return util::Err{std::move(own).error()};
+  auto shape = layouts::resolve_shape(store, subtype);
+  if (!shape.ok()) return util::Err{lowering.error_at(alias, std::move(shape).error().message)};
+  const auto* array = std::get_if<layouts::shape::Array>(&*shape);
+  if (own->open || array == nullptr || same_layout(own->layout, part->place.layout)) return part;
+  if (array->dimensions != 1)
+    return util::Err{lowering.not_supported(
+        alias, "aliases of arrays of several dimensions with index ranges of their own")};
+  lowering.push(mir::ins::CheckElementMatch{own->layout, part->place.layout, lowering.site()});
+  part->place.layout = rebound_layout(lowering, own->layout, part->place.layout);
+  return part;
+}
+
 LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   FunctionLowering::LocationScope location(lowering, name);
@@ -244,10 +285,13 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
     if (!place) return util::Err{std::move(place).error()};
     return NamedPart{*place, false, mir::AccessType::U64};
   }
-  // An alias bound in this function has a layout of its own; others stand for the object they name.
+  // An alias bound in this function has a layout of its own; others stand for the part they name.
   EntityRef target = environment::try_name_target(store, name);
-  if (lowering.bindings.find(target) == lowering.bindings.end())
+  if (lowering.bindings.find(target) == lowering.bindings.end()) {
+    if (EntityRef alias = environment::object_alias(store, name); alias.is_set())
+      return alias_part(lowering, alias);
     target = environment::follow_aliases(store, target);
+  }
   if (target.is_set()) {
     auto found = lowering.bindings.find(target);
     if (found != lowering.bindings.end()) {
@@ -440,7 +484,8 @@ EntityRef expression_type(FunctionLowering& lowering, EntityRef expression) {
     const vhdl_ast::Node* declaration = store.vhdl_node(object);
     if (const auto* alias =
             declaration != nullptr ? declaration->get_if<vhdl_ast::AliasDeclaration>() : nullptr)
-      if (alias->subtype.is_some()) return EntityRef{object.unit, alias->subtype};
+      return alias->subtype.is_some() ? EntityRef{object.unit, alias->subtype}
+                                      : expression_type(lowering, environment::aliased_name(store, object));
     EntityRef subtype = values::object_subtype(store, environment::follow_aliases(store, object));
     if (subtype.is_set()) return subtype;
   }
@@ -471,7 +516,15 @@ bool is_element_name(FunctionLowering& lowering, EntityRef name) {
   if (slice_of(lowering, name)) return true;
   if (std::optional<Indexing> indexing = indexing_of(lowering, name))
     return applies_index(lowering, name, indexing->prefix);
-  return false;
+  // An alias that the function did not bind names what its aliased name names, in its own index range.
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef alias = environment::object_alias(store, name);
+  if (!alias.is_set() || lowering.bindings.contains(alias)) return false;
+  const auto& declaration = store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
+  if (declaration.subtype.is_some() &&
+      is_composite_type(lowering, EntityRef{alias.unit, declaration.subtype}))
+    return true;
+  return is_element_name(lowering, environment::aliased_name(store, alias));
 }
 
 LoweringResult<NamedPart> lower_name_part(FunctionLowering& lowering, EntityRef name) {
