@@ -126,7 +126,7 @@ LoweringResult<util::Unit> declare_alias(FunctionLowering& lowering, EntityRef a
       named != nullptr && named->kind() == vhdl_ast::NodeKind::ExternalName)
     return util::Unit{};
   if (auto checked = check_scalar_alias(lowering, alias); !checked) return checked;
-  // Names of an alias of a signal, or of a scalar element, reach the signal or the element through the
+  // Names of an alias of a signal, or of a part of an object, reach the signal or the part through the
   // aliased name at each use.
   EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, aliased));
   auto bound = lowering.bindings.find(object);
@@ -135,14 +135,13 @@ LoweringResult<util::Unit> declare_alias(FunctionLowering& lowering, EntityRef a
        (std::holds_alternative<lowered::SignalFormal>(bound->second) ||
         std::holds_alternative<lowered::CompositeSignalFormal>(bound->second))))
     return util::Unit{};
-  if (!is_element_name(lowering, aliased)) {
-    auto found = lowering.bindings.find(environment::try_name_target(store, aliased));
-    if (found == lowering.bindings.end()) found = bound;
-    if (found != lowering.bindings.end() && !std::holds_alternative<lowered::Composite>(found->second)) {
-      LoweredValue same = found->second;
-      lowering.bindings.insert_or_assign(alias, std::move(same));
-      return util::Unit{};
-    }
+  if (is_element_name(lowering, aliased)) return util::Unit{};
+  auto found = lowering.bindings.find(environment::try_name_target(store, aliased));
+  if (found == lowering.bindings.end()) found = bound;
+  if (found != lowering.bindings.end() && !std::holds_alternative<lowered::Composite>(found->second)) {
+    LoweredValue same = found->second;
+    lowering.bindings.insert_or_assign(alias, std::move(same));
+    return util::Unit{};
   }
   if (!is_composite_expression(lowering, aliased)) return util::Unit{};
   auto part = lower_name_part(lowering, aliased);

@@ -18,10 +18,10 @@ LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, 
 LoweringResult<util::Unit> declare_composite_value(FunctionLowering& lowering, EntityRef declaration,
                                                    mir::CompositeSource value);
 
-// An alias of a variable or constant of the function, or of a composite part of one: bound to the aliased
-// place, with the layout of the alias's subtype when it gives one (checked against the object's). Aliases
-// of signals and of scalar elements stay unbound: their names lower the aliased name. Aliases of
-// non-objects (types, subprograms) need nothing.
+// An alias of a whole variable or constant of the function: bound to the object, with the layout of the
+// alias's subtype when it gives one (checked against the object's). Aliases of signals and of parts of
+// objects stay unbound: their names lower the aliased name at each use. Aliases of non-objects (types,
+// subprograms) need nothing.
 LoweringResult<util::Unit> declare_alias(FunctionLowering& lowering, EntityRef alias);
 
 // The check that a scalar alias's own subtype has the bounds and direction of the object's subtype, when
