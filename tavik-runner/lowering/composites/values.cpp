@@ -489,6 +489,9 @@ EntityRef expression_type(FunctionLowering& lowering, EntityRef expression) {
     EntityRef subtype = values::object_subtype(store, environment::follow_aliases(store, object));
     if (subtype.is_set()) return subtype;
   }
+  // A slice without a recorded type has the type of its prefix.
+  if (std::optional<std::pair<EntityRef, EntityRef>> slice = slice_of(lowering, expression))
+    return expression_type(lowering, slice->first);
   EntityRef callee =
       environment::follow_aliases(store, expressions::resolved_subprogram(lowering, expression));
   const vhdl_ast::Node* declaration = store.vhdl_node(callee);
