@@ -34,6 +34,8 @@ using vhdl_ast::NodeKind;
 
 ScalarValue word(std::uint64_t value) { return ScalarValue::immediate(value); }
 
+EntityRef applied_range(FunctionLowering& lowering, EntityRef name);
+
 // The prefix and index expressions of an indexed name (IndexedName or ApplyArguments).
 struct Indexing {
   EntityRef prefix;
@@ -49,6 +51,7 @@ std::optional<Indexing> indexing_of(FunctionLowering& lowering, EntityRef name) 
     indexing.prefix = EntityRef{name.unit, indexed->prefix};
     list = indexed->indexes;
   } else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) {
+    if (applied_range(lowering, name).is_set()) return std::nullopt;
     indexing.prefix = EntityRef{name.unit, applied->prefix};
     list = applied->arguments;
   } else if (const auto* call = node->get_if<vhdl_ast::FunctionCall>()) {
@@ -89,6 +92,22 @@ bool applies_index(FunctionLowering& lowering, EntityRef name, EntityRef prefix)
   return true;
 }
 
+// The range that arguments applied to a name give when they slice it (one explicit range, as in the name
+// `m(2)(7 downto 4)` of an alias declaration); none when they index or call.
+EntityRef applied_range(FunctionLowering& lowering, EntityRef name) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  const auto* applied = node != nullptr ? node->get_if<vhdl_ast::ApplyArguments>() : nullptr;
+  if (applied == nullptr || applied->arguments.size != 1) return {};
+  EntityRef argument{name.unit, applied->arguments[0]};
+  const vhdl_ast::Node* element = store.vhdl_node(argument);
+  if (const auto* association =
+          element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr)
+    argument = EntityRef{name.unit, association->actual};
+  const vhdl_ast::Node* range = store.vhdl_node(argument);
+  return range != nullptr && range->kind() == NodeKind::ExplicitRange ? argument : EntityRef{};
+}
+
 // The slice prefix and range of a slice name.
 std::optional<std::pair<EntityRef, EntityRef>> slice_of(FunctionLowering& lowering, EntityRef name) {
   const vhdl_ast::Node* node = lowering.context.store.vhdl_node(name);
@@ -97,6 +116,8 @@ std::optional<std::pair<EntityRef, EntityRef>> slice_of(FunctionLowering& loweri
     return std::pair{EntityRef{name.unit, slice->prefix}, EntityRef{name.unit, slice->range}};
   if (const auto* slice = node->get_if<vhdl_ast::Slicing>())
     return std::pair{EntityRef{name.unit, slice->prefix}, EntityRef{name.unit, slice->range}};
+  if (EntityRef range = applied_range(lowering, name); range.is_set())
+    return std::pair{EntityRef{name.unit, node->get<vhdl_ast::ApplyArguments>().prefix}, range};
   return std::nullopt;
 }
 
@@ -110,20 +131,9 @@ EntityRef selected_element(FunctionLowering& lowering, EntityRef name) {
   return element != nullptr && element->kind() == NodeKind::ElementDeclaration ? target : EntityRef{};
 }
 
-// The element subtype of an element part: the type recorded for the name, else the one of the prefix.
-EntityRef part_type(FunctionLowering& lowering, EntityRef name) {
-  EntityRef type = expression_type(lowering, name);
-  if (type.is_set()) return type;
-  // Without a recorded type, an element has the element subtype of its prefix's type.
-  if (std::optional<Indexing> indexing = indexing_of(lowering, name))
-    return environment::substitute(vhdl_analyzer::element_subtype_of(
-        lowering.context.store.context(), expression_type(lowering, indexing->prefix)));
-  return {};
-}
-
 LoweringResult<NamedPart> scalar_or_composite(FunctionLowering& lowering, EntityRef name,
                                               mir::CompositeSource place) {
-  EntityRef type = part_type(lowering, name);
+  EntityRef type = expression_type(lowering, name);
   if (!type.is_set()) return util::Err{lowering.error_at(name, "an element name has no type")};
   if (is_composite_type(lowering, type)) return NamedPart{place, false, mir::AccessType::U64};
   auto access = layouts::scalar_access_type(lowering.context.store, type);
@@ -489,9 +499,14 @@ EntityRef expression_type(FunctionLowering& lowering, EntityRef expression) {
     EntityRef subtype = values::object_subtype(store, environment::follow_aliases(store, object));
     if (subtype.is_set()) return subtype;
   }
-  // A slice without a recorded type has the type of its prefix.
+  // A slice without a recorded type has the type of its prefix, an element the element subtype of its
+  // prefix's type.
   if (std::optional<std::pair<EntityRef, EntityRef>> slice = slice_of(lowering, expression))
     return expression_type(lowering, slice->first);
+  if (std::optional<Indexing> indexing = indexing_of(lowering, expression);
+      indexing && applies_index(lowering, expression, indexing->prefix))
+    return environment::substitute(
+        vhdl_analyzer::element_subtype_of(store.context(), expression_type(lowering, indexing->prefix)));
   EntityRef callee =
       environment::follow_aliases(store, expressions::resolved_subprogram(lowering, expression));
   const vhdl_ast::Node* declaration = store.vhdl_node(callee);
@@ -538,7 +553,7 @@ LoweringResult<ScalarValue> lower_scalar_element(FunctionLowering& lowering, Ent
   // One element of an array of scalars read with a run-time index: a single lookup that loads it.
   if (std::optional<Indexing> indexing = indexing_of(lowering, name);
       indexing && indexing->indexes.size() == 1 && applies_index(lowering, name, indexing->prefix)) {
-    EntityRef type = part_type(lowering, name);
+    EntityRef type = expression_type(lowering, name);
     if (type.is_set() && !is_composite_type(lowering, type)) {
       auto access = layouts::scalar_access_type(lowering.context.store, type);
       if (!access.ok()) return util::Err{lowering.error_at(name, std::move(access).error().message)};
