@@ -26,7 +26,7 @@ begin
     wait for 1 ns;
     report "row2=" & to_hstring(row2) & " row2_hi=" & to_hstring(row2_hi) & " cell=" & std_logic'image(cell);
     row2_hi <= "0001";
-    row2(1) <= '1';
+    cell <= '1';
     wait for 1 ns;
     report "mem(2)=" & to_hstring(mem(2));
     first.valid := true;

@@ -36,7 +36,7 @@ begin
     r(6 to 7) <= "11";
     wait for 1 ns;
     report "d=" & to_string(d) & " r=" & to_string(r) & " r'left=" & integer'image(r'left) &
-      " r_lo(5)=" & std_logic'image(r_lo(5)) & " r_lo_bit=" & std_logic'image(r_lo_bit);
+      " r_lo=" & to_string(r_lo) & " r_lo(5)=" & std_logic'image(r_lo(5)) & " r_lo_bit=" & std_logic'image(r_lo_bit);
     r_hi(2 to 3) <= "11";
     wait for 1 ns;
     report "d=" & to_string(d) & " r_hi'range=" & integer'image(r_hi'left) & " to " & integer'image(r_hi'right);
