@@ -85,6 +85,8 @@ Round client_round(const fs::path& dir, const std::string& runner, const std::st
   net::io_context io;
   websocket::stream<tcp::socket> ws(io);
   ws.next_layer().connect({net::ip::make_address("127.0.0.1"), port});
+  // Without it the Run right after the Subscribe waits for the runner's delayed acknowledgement (40 ms).
+  ws.next_layer().set_option(tcp::no_delay(true));
   ws.set_option(websocket::stream_base::decorator([secret = secret](websocket::request_type& request) {
     request.set(beast::http::field::authorization, "Bearer " + secret);
   }));

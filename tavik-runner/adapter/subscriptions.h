@@ -60,10 +60,19 @@ class Subscriptions {
   // The slot id of a valid element, or none.
   std::optional<std::uint32_t> slot_of(SignalElementId element) const;
 
+  // The last slot looked up by `sharing` and its subscription numbers.
+  struct SlotLookup {
+    std::uint32_t slot = 0;
+    const std::vector<std::uint32_t>* numbers = nullptr;
+  };
+  // The numbers of the subscriptions of a slot, or null when it has none.
+  const std::vector<std::uint32_t>* sharing(std::uint32_t slot, SlotLookup& last) const;
+
   SignalMap map_;
   std::vector<Subscription> subscriptions_;
   std::unordered_map<SignalElementId, std::uint32_t, ElementHash> by_element_;
   std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> by_slot_;
+  std::vector<std::uint32_t> counts_;  // per subscription, while events are recorded
 };
 
 }  // namespace adapter
