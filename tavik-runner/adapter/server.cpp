@@ -239,8 +239,12 @@ class Server : public std::enable_shared_from_this<Server> {
       hierarchy_ = std::move(hierarchy->hierarchy);
       co_await send_current_state();
     } else if (auto* events = std::get_if<updates::Events>(&update)) {
-      runner_protocol::RunnerMessage message{std::move(events->update)};
-      if (client_) co_await send_to_client(message, shared_->timeouts.write);
+      // The events are freed once encoded, not after the client has read them: the run loop's next lists
+      // then reuse their memory.
+      if (client_) {
+        encode(runner_protocol::RunnerMessage{std::move(events->update)});
+        co_await write_encoded(shared_->timeouts.write);
+      }
     } else if (auto* status = std::get_if<updates::Status>(&update)) {
       log(telemetry::Level::Debug, "simulation status",
           {{"status", std::string(status_name(status->status))}});
@@ -290,10 +294,19 @@ class Server : public std::enable_shared_from_this<Server> {
   asio::awaitable<void> send_to_client(const runner_protocol::RunnerMessage& message,
                                        std::chrono::milliseconds timeout) {
     if (!client_) co_return;
-    // One buffer for every message: only this loop writes, one message at a time, and a busy run's updates
-    // would otherwise take fresh memory each time.
+    encode(message);
+    co_await write_encoded(timeout);
+  }
+
+  // One buffer for every message: only this loop writes, one message at a time, and a busy run's updates
+  // would otherwise take fresh memory each time.
+  void encode(const runner_protocol::RunnerMessage& message) {
     outgoing_.clear();
     runner_protocol::encode_message(message, outgoing_);
+  }
+
+  asio::awaitable<void> write_encoded(std::chrono::milliseconds timeout) {
+    if (!client_) co_return;
     std::shared_ptr<WebSocket> ws = client_->ws;
     // The stream's expiry bounds the write, so a client that stops reading cannot hold the run.
     beast::get_lowest_layer(*ws).expires_after(timeout);

@@ -91,16 +91,20 @@ const std::vector<std::uint32_t>* Subscriptions::sharing(std::uint32_t slot, Slo
 }
 
 void Subscriptions::record_events(std::vector<runtime::observer::ObservedEvent>& events) {
-  // Counted first, so that each subscription's list grows once; consecutive events of one slot, the usual
-  // case, share one lookup.
+  // Counted first, so that each subscription's list grows at most once; consecutive events of one slot, the
+  // usual case, share one lookup.
   counts_.assign(subscriptions_.size(), 0);
   SlotLookup last;
   for (const runtime::observer::ObservedEvent& event : events)
     if (const std::vector<std::uint32_t>* numbers = sharing(event.signal_id, last))
       for (std::uint32_t number : *numbers) ++counts_[number];
-  for (std::size_t number = 0; number < subscriptions_.size(); ++number)
-    if (counts_[number] != 0)
-      subscriptions_[number].events.reserve(subscriptions_[number].events.size() + counts_[number]);
+  for (std::size_t number = 0; number < subscriptions_.size(); ++number) {
+    Subscription& subscription = subscriptions_[number];
+    std::size_t needed = subscription.events.size() + counts_[number];
+    if (needed > subscription.events.capacity())
+      subscription.events.reserve(
+          std::max({needed, 2 * subscription.events.capacity(), subscription.last_taken}));
+  }
   for (const runtime::observer::ObservedEvent& event : events) {
     const std::vector<std::uint32_t>* numbers = sharing(event.signal_id, last);
     if (numbers == nullptr) continue;
@@ -123,6 +127,7 @@ std::vector<runner_protocol::SignalEvents> Subscriptions::take_events() {
   std::vector<runner_protocol::SignalEvents> taken;
   for (Subscription& subscription : subscriptions_) {
     if (subscription.events.empty()) continue;
+    subscription.last_taken = subscription.events.size();
     taken.push_back({subscription.element, std::move(subscription.events)});
     subscription.events.clear();
   }

@@ -50,6 +50,9 @@ class Subscriptions {
   struct Subscription {
     SignalElementId element;
     std::vector<runner_protocol::Event> events;
+    // How many events the last update took: the room the next list starts with, since a busy signal's
+    // updates tend to be alike.
+    std::size_t last_taken = 0;
   };
   struct ElementHash {
     std::size_t operator()(SignalElementId id) const {
