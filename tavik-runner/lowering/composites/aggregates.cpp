@@ -210,7 +210,13 @@ LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, E
   }
   auto ranged = literal_layout(lowering, type, static_cast<std::uint64_t>(high - low) + 1, aggregate);
   if (!ranged) return ranged;
-  bool ascending = std::get<ml::ArrayLayout>(*static_layout(lowering.context, *ranged)).ascending();
+  // In a constrained context the range runs in the context's direction, else in the index subtype's.
+  std::optional<ml::LayoutHeader> context_header;
+  if (context) context_header = static_layout(lowering.context, *context);
+  const auto* context_array = context_header ? std::get_if<ml::ArrayLayout>(&*context_header) : nullptr;
+  bool ascending = context_array != nullptr
+                       ? context_array->ascending()
+                       : std::get<ml::ArrayLayout>(*static_layout(lowering.context, *ranged)).ascending();
   ScalarValue element = inner_layout(lowering, *ranged);
   auto placed = place_array_layout(lowering.context, element.immediate_word(), ascending ? low : high,
                                    ascending ? high : low, ascending);

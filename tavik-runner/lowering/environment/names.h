@@ -18,4 +18,8 @@ EntityRef follow_aliases(NodeStore& store, EntityRef entity);
 // implicit signal or parameter, or a loop or generate parameter.
 bool is_object(NodeStore& store, EntityRef entity);
 
+// Whether the declaration is the one named `name` of package `package` in library `library`.
+bool is_declared_in(NodeStore& store, EntityRef declaration, std::string_view library,
+                    std::string_view package, std::string_view name);
+
 }  // namespace environment
