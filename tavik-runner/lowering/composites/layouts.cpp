@@ -2,6 +2,7 @@
 #include "lowering/composites/layouts.h"
 
 #include <bit>
+#include <limits>
 
 #include "lowering/composites/values.h"
 #include "lowering/environment/names.h"
@@ -224,7 +225,7 @@ LoweringResult<std::uint64_t> scalar_element_layout(FunctionLowering& lowering, 
   if (!access.ok()) return util::Err{lowering.error_at(at, std::move(access).error().message)};
   ml::LayoutHeader header;
   if (layouts::shape_is_access(store, subtype)) {
-    header = ml::DiscreteLayout{0, -1, true, mir::AccessType::U64};
+    header = ml::DiscreteLayout{0, std::numeric_limits<std::int64_t>::max(), true, mir::AccessType::U64};
   } else {
     vhdl_analyzer::Evaluator evaluator(store.context());
     std::optional<vhdl_analyzer::RangeBounds> bounds = vhdl_analyzer::subtype_bounds(evaluator, subtype, 0);
