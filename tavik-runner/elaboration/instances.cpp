@@ -7,6 +7,7 @@
 #include "elaboration/binding.h"
 #include "elaboration/configurations.h"
 #include "elaboration/generic_maps.h"
+#include "elaboration/generic_substitutions.h"
 #include "elaboration/packages.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
@@ -137,6 +138,12 @@ Outcome elaborate_entity_instance(InstanceWalk& walk, const BlockScope& parent, 
     bound.architecture = *architecture;
   }
   const auto& declaration = store.vhdl_node(bound.entity)->get<vhdl_ast::EntityDeclaration>();
+  // The generic types and subprograms stand for this instance's actuals while it elaborates.
+  GenericBinder generic_actuals_scope(environment, {bound.entity.unit, bound.architecture.unit}, true);
+  if (auto done = generic_actuals_scope.substitute(parent.scope, bound.entity.unit, declaration.generics,
+                                                   statement.unit, instance.generic_map);
+      !done)
+    return util::Err{std::move(done).error()};
   auto generics = generic_actuals(environment, parent.scope, bound.entity.unit, declaration.generics,
                                   statement.unit, instance.generic_map);
   if (!generics) return util::Err{std::move(generics).error()};
@@ -169,7 +176,7 @@ Outcome elaborate_bound_instance(InstanceWalk& walk, const BlockScope& parent, E
   std::string instance_name = parent.instance_name + label + "@" +
                               designator_text(environment, bound.entity) + "(" +
                               designator_text(environment, bound.architecture) + "):";
-  std::uint32_t scope = environment.add_scope(path_name);
+  std::uint32_t scope = environment.add_scope(path_name, instance_name, bound.entity, parent.scope);
   design::InstanceId instance =
       environment.design.instances.create_entry(parent.instance, 0, scope, path_name, instance_name);
   environment.design.instances[instance].outer_scope = parent.scope;

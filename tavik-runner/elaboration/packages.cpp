@@ -1,6 +1,8 @@
 // Package elaboration order.
 #include "elaboration/packages.h"
 
+#include "elaboration/package_instances.h"
+#include "elaboration/signals.h"
 #include "lowering/environment/identifier_text.h"
 #include "session/library_session.h"
 #include "vhdl/ast/design_unit.h"
@@ -73,10 +75,11 @@ class PackageElaboration {
       if (!queue.traversed.insert(unit.value).second) return util::Unit{};
       return visit_dependencies(unit);
     }
-    // Package instantiations are not elaborated yet; the packages they depend on are.
     if (root->kind() == NodeKind::PackageInstantiationDeclaration) {
       if (!queue.queued.insert(unit.value).second) return util::Unit{};
-      return visit_dependencies(unit);
+      if (auto done = visit_dependencies(unit); !done) return done;
+      return elaborate_package_instance(environment_, EntityRef{unit, environment_.store.unit(unit)->root()},
+                                        scope_, {});
     }
     return util::Unit{};
   }
@@ -104,9 +107,16 @@ class PackageElaboration {
   }
 
   Done elaborate_items(ast_core::UnitId unit, const vhdl_ast::NodeList& items) {
-    for (ast_core::NodeId id : items)
-      if (auto done = elaborate_declaration(environment_, EntityRef{unit, id}, scope_, {}); !done)
-        return done;
+    for (ast_core::NodeId id : items) {
+      EntityRef item{unit, id};
+      const vhdl_ast::Node* node = environment_.store.vhdl_node(item);
+      if (node != nullptr && node->kind() == NodeKind::SignalDeclaration) {
+        if (auto signal = elaborate_signal(environment_, item, scope_); !signal)
+          return util::Err{std::move(signal).error()};
+        continue;
+      }
+      if (auto done = elaborate_declaration(environment_, item, scope_, {}); !done) return done;
+    }
     return util::Unit{};
   }
 

@@ -7,6 +7,7 @@
 #include "lowering/composites/values.h"
 #include "lowering/control/statements.h"
 #include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/instance_origins.h"
 #include "lowering/environment/names.h"
 #include "lowering/files/file_objects.h"
 #include "lowering/processes/declarations.h"
@@ -87,6 +88,9 @@ EntityRef body_of(LoweringContext& context, EntityRef callee) {
   if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, callee)) return found->body;
   EntityRef declaration = environment::follow_aliases(store, callee);
   if (EntityRef body = body_in_package_body(store, declaration); body.is_set()) return body;
+  // A subprogram of a package instance has its body in the body of the uninstantiated package.
+  if (EntityRef origin = environment::instance_origin(store, declaration); origin.is_set())
+    if (EntityRef body = body_in_package_body(store, origin); body.is_set()) return body;
   return method_body(context, declaration);
 }
 
@@ -113,7 +117,8 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
   auto found = lowering.context.subprograms.find(body);
   if (found != lowering.context.subprograms.end()) return &found->second;
   const auto& body_node = store.vhdl_node(body)->get<vhdl_ast::SubprogramBody>();
-  if (!body_node.generics.empty())
+  // An instance of a generic subprogram is a copy whose generics are bound to the instance's actuals.
+  if (!body_node.generics.empty() && !environment::instance_origin(store, body).is_set())
     return util::Err{lowering.not_supported(at, "calls of generic subprograms")};
   SubprogramEntry entry;
   entry.body = body;
