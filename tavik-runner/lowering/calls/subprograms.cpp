@@ -6,6 +6,7 @@
 #include "lowering/composites/calls.h"
 #include "lowering/composites/values.h"
 #include "lowering/control/statements.h"
+#include "lowering/environment/calls.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/instance_origins.h"
 #include "lowering/environment/names.h"
@@ -499,8 +500,8 @@ LoweringResult<mir::CompositeSource> lower_composite_function_call(FunctionLower
 }
 
 Done lower_procedure_call(FunctionLowering& lowering, EntityRef statement, EntityRef callee) {
-  const auto& call = lowering.context.store.vhdl_node(statement)->get<vhdl_ast::ProcedureCallStatement>();
-  auto result = emit_call(lowering, EntityRef{statement.unit, call.call}, callee);
+  ast_core::NodeId call = environment::call_statement(*lowering.context.store.vhdl_node(statement))->call;
+  auto result = emit_call(lowering, EntityRef{statement.unit, call}, callee);
   if (!result) return util::Err{std::move(result).error()};
   return util::Unit{};
 }

@@ -55,6 +55,8 @@ LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, E
                                                    ast_core::NodeId target,
                                                    const vhdl_ast::DelayMechanism& delay,
                                                    const vhdl_ast::NodeList& waveform_elements) {
+  // `unaffected` assigns nothing.
+  if (!waveform_elements.present) return util::Unit{};
   environment::NodeStore& store = lowering.context.store;
   EntityRef target_name{at.unit, target};
   if (composite_signal_root(lowering, target_name).is_set())
