@@ -1,9 +1,13 @@
 // Declared files.
 #include "elaboration/files.h"
 
+#include "design/layouts.h"
 #include "elaboration/function0/evaluation.h"
+#include "lowering/composites/values.h"
 #include "lowering/files/file_objects.h"
+#include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
+#include "mir/layouts/leaves.h"
 #include "util/utf8.h"
 #include "vhdl/ast/node.h"
 
@@ -63,6 +67,41 @@ std::uint32_t enter_file(Environment& environment, EntityRef declaration, std::u
   return planned.at(declaration);
 }
 
+// The open kind of a declared file: static, or computed at elaboration.
+util::Result<std::uint64_t, ElaborationError> open_kind(Environment& environment, EntityRef declaration,
+                                                        std::uint32_t scope, EntityRef kind) {
+  if (std::optional<std::uint64_t> position = lowering::files::static_open_kind(environment.store, kind))
+    return *position;
+  function0::Function0 function(environment, {declaration, scope});
+  lowering::FunctionLowering& lowering = function.lowering();
+  std::optional<lowering::values::StaticScalarSubtype> subtype = lowering::values::static_scalar_subtype(
+      lowering, lowering::composites::expression_type(lowering, kind));
+  if (!subtype) return util::Err{lowering.error_at(kind, "an open kind is no FILE_OPEN_KIND")};
+  auto value = lowering::values::lower_scalar(lowering, kind);
+  if (!value) return util::Err{std::move(value).error()};
+  auto run = function.run_scalar(*value, lowering::ScalarValue::immediate(subtype->layout));
+  if (!run) return util::Err{std::move(run).error()};
+  return run->word;
+}
+
+// The external name of a declared file: static, or computed at elaboration (a generic, a function call).
+util::Result<std::string, ElaborationError> external_name(Environment& environment, EntityRef declaration,
+                                                          std::uint32_t scope, EntityRef name) {
+  function0::Function0 function(environment, {declaration, scope});
+  lowering::FunctionLowering& lowering = function.lowering();
+  if (std::optional<std::string> text = lowering::files::static_logical_name(lowering, name)) return *text;
+  auto value = lowering::values::lower_string(lowering, name);
+  if (!value) return util::Err{std::move(value).error()};
+  auto run = function.run_composite(*value);
+  if (!run) return util::Err{std::move(run).error()};
+  design::layouts::ReadOnlyMemory memory(environment.module);
+  std::string text;
+  for (std::uint64_t position : mir::layouts::collect_values(
+           memory, run->layout, memory::make_address(memory::Segment::ReadOnlyHeap, run->data)))
+    text += static_cast<char>(position);
+  return text;
+}
+
 }  // namespace
 
 Done elaborate_file(Environment& environment, EntityRef declaration, std::uint32_t scope, bool global) {
@@ -70,16 +109,19 @@ Done elaborate_file(Environment& environment, EntityRef declaration, std::uint32
   const auto* file = node != nullptr ? node->get_if<vhdl_ast::FileDeclaration>() : nullptr;
   if (file == nullptr)
     return util::Err{internal(environment::node_reference_text(declaration) + " is no file declaration")};
-  function0::Function0 function(environment, {declaration, scope});
-  lowering::FunctionLowering& lowering = function.lowering();
-  auto element = lowering::files::file_element(
-      lowering, lowering::values::object_subtype(environment.store, declaration), declaration);
-  if (!element) return util::Err{std::move(element).error()};
-  if (!element->layout.is_immediate())
-    return util::Err{
-        lowering.not_supported(declaration, "files of elements whose layout is known at run time")};
-  std::uint64_t id = environment.module.files.create(element->layout.immediate_word(), element->is_binary,
-                                                     element->unconstrained);
+  std::uint64_t id = 0;
+  {
+    function0::Function0 function(environment, {declaration, scope});
+    lowering::FunctionLowering& lowering = function.lowering();
+    auto element = lowering::files::file_element(
+        lowering, lowering::values::object_subtype(environment.store, declaration), declaration);
+    if (!element) return util::Err{std::move(element).error()};
+    if (!element->layout.is_immediate())
+      return util::Err{
+          lowering.not_supported(declaration, "files of elements whose layout is known at run time")};
+    id = environment.module.files.create(element->layout.immediate_word(), element->is_binary,
+                                         element->unconstrained);
+  }
   enter_file(environment, declaration, scope, global, id);
   if (!file->open_information.is_some()) return util::Unit{};
   const vhdl_ast::Node* information_node =
@@ -91,16 +133,17 @@ Done elaborate_file(Environment& environment, EntityRef declaration, std::uint32
         internal(environment::node_reference_text(declaration) + " is no file open information")};
   std::uint64_t kind = 0;
   if (information->open_kind.is_some()) {
-    std::optional<std::uint64_t> position = lowering::files::static_open_kind(
-        environment.store, EntityRef{declaration.unit, information->open_kind});
-    if (!position) return util::Err{lowering.not_supported(declaration, "open kinds known at run time")};
+    auto position =
+        open_kind(environment, declaration, scope, EntityRef{declaration.unit, information->open_kind});
+    if (!position) return util::Err{std::move(position).error()};
     if (static_cast<std::int64_t>(*position) < 0 || *position > 0xFFFFFFFFu)
-      return util::Err{lowering.error_at(declaration, "FILE_OPEN_KIND position out of range")};
+      return util::Err{
+          environment.lowering.error_at(declaration, scope, "FILE_OPEN_KIND position out of range")};
     kind = *position;
   }
-  std::optional<std::string> name =
-      lowering::files::static_logical_name(lowering, EntityRef{declaration.unit, information->logical_name});
-  if (!name) return util::Err{lowering.not_supported(declaration, "file names known at run time")};
+  auto name =
+      external_name(environment, declaration, scope, EntityRef{declaration.unit, information->logical_name});
+  if (!name) return util::Err{std::move(name).error()};
   PendingFileOpen open{id, std::move(*name), static_cast<std::uint32_t>(kind), declaration, scope};
   if (kind == 0) return open_now(environment, open);
   environment.pending_file_opens.push_back(std::move(open));

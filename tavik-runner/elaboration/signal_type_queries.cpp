@@ -2,6 +2,7 @@
 #include "elaboration/signal_type_queries.h"
 
 #include "lowering/environment/identifier_text.h"
+#include "lowering/environment/names.h"
 #include "lowering/layouts/type_environment.h"
 #include "session/library_session.h"
 #include "vhdl/analyzer/static_types.h"
@@ -14,18 +15,6 @@ namespace {
 
 using ast_core::EntityRef;
 using vhdl_analyzer::TextDesignator;
-
-// Whether the declaration is the type `name` of package `package` in library `library`.
-bool is_declared_in(environment::NodeStore& store, EntityRef type, std::string_view library,
-                    std::string_view package, std::string_view name) {
-  const vhdl_ast::Node* node = store.vhdl_node(type);
-  std::optional<vhdl_ast::Designator> declared = node != nullptr ? node->declared_name() : std::nullopt;
-  if (!declared || declared->identifier != names::Identifier::basic(name)) return false;
-  const vhdl_ast::DesignUnit* unit = store.unit(type.unit);
-  if (unit == nullptr || unit->name().first != names::Identifier::basic(package)) return false;
-  const session::LibrarySession& session = store.session();
-  return session.library(session.unit(type.unit).library).name.view() == names::Identifier::basic(library);
-}
 
 std::string literal_text(const TextDesignator& literal) {
   switch (literal.tag) {
@@ -59,8 +48,9 @@ std::optional<SignalTypeQueries::ScalarType> SignalTypeQueries::scalar_type(mir:
   switch (found.scalar_class) {
     case lowering::layouts::ScalarClass::Enumeration: {
       result.scalar_class = ScalarClass::Enumeration;
-      result.is_std_ulogic = is_declared_in(store_, found.base, "ieee", "std_logic_1164", "std_ulogic");
-      result.is_bit = is_declared_in(store_, found.base, "std", "standard", "bit");
+      result.is_std_ulogic =
+          environment::is_declared_in(store_, found.base, "ieee", "std_logic_1164", "std_ulogic");
+      result.is_bit = environment::is_declared_in(store_, found.base, "std", "standard", "bit");
       std::vector<std::string> literals;
       for (const TextDesignator& literal : vhdl_analyzer::enumeration_literals(store_.context(), found.base))
         literals.push_back(literal_text(literal));

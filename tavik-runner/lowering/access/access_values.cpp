@@ -97,9 +97,16 @@ EntityRef designated_subtype(environment::NodeStore& store, EntityRef access_typ
   return type != nullptr ? environment::substitute(type->reference) : designated;
 }
 
+// The type recorded for an expression; for a name without one (a target), the subtype of its object.
 EntityRef type_of(environment::NodeStore& store, EntityRef expression) {
-  return environment::substitute(
+  EntityRef recorded = environment::substitute(
       vhdl_analyzer::recorded_type(store.context(), environment::substitute(expression)));
+  if (recorded.is_set()) return recorded;
+  const vhdl_ast::Node* node = store.vhdl_node(expression);
+  if (node == nullptr || node->kind() != NodeKind::SimpleName) return recorded;
+  EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, expression));
+  if (!environment::is_object(store, object)) return recorded;
+  return environment::substitute(values::object_subtype(store, object));
 }
 
 // The designated object of an access value: its address and layout; a null value fails at run time.
@@ -265,9 +272,9 @@ std::optional<LoweringResult<values::ScalarPlace>> designated_place(FunctionLowe
   if (!access_name.is_set()) return std::nullopt;
   EntityRef designated = designated_subtype(store, type_of(store, access_name));
   if (class_of(store, designated) != strings::TypeClass::Record) return std::nullopt;
+  // Other records are composite objects: their elements are reached as parts of the designated object.
   std::optional<WordRecord> record = word_record(lowering.context, designated);
-  if (!record)
-    return Place{util::Err{lowering.not_supported(name, "elements of designated records of this kind")}};
+  if (!record) return std::nullopt;
   EntityRef element = vhdl_analyzer::record_element_by_name(store.context(), designated, selected->suffix);
   auto found = std::find(record->elements.begin(), record->elements.end(), element);
   if (found == record->elements.end())
@@ -296,18 +303,47 @@ std::optional<LoweringResult<mir::CompositeSource>> designated_composite(Functio
   return Object{mir::CompositeSource{address, object_layout}};
 }
 
+std::optional<DesignatedField> designated_field(FunctionLowering& lowering, EntityRef name) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  const auto* selected = node != nullptr ? node->get_if<vhdl_ast::SelectedName>() : nullptr;
+  if (selected == nullptr || selected->suffix_all) return std::nullopt;
+  EntityRef access_name = dereferenced(store, EntityRef{name.unit, selected->prefix});
+  if (!access_name.is_set()) return std::nullopt;
+  EntityRef designated = designated_subtype(store, type_of(store, access_name));
+  if (class_of(store, designated) != strings::TypeClass::Record) return std::nullopt;
+  EntityRef element = vhdl_analyzer::record_element_by_name(store.context(), designated, selected->suffix);
+  auto elements = vhdl_analyzer::elements_of_record(store.context(), designated);
+  auto found = std::find(elements.begin(), elements.end(), element);
+  if (found == elements.end()) return std::nullopt;
+  const vhdl_ast::Node* declaration = store.vhdl_node(element);
+  const auto* field = declaration != nullptr ? declaration->get_if<vhdl_ast::ElementDeclaration>() : nullptr;
+  if (field == nullptr) return std::nullopt;
+  return DesignatedField{static_cast<std::uint32_t>(found - elements.begin()),
+                         environment::substitute(EntityRef{element.unit, field->subtype})};
+}
+
 LoweringResult<util::Unit> lower_deallocate(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
   std::optional<values::ScalarPlace> place;
-  if (auto found = lowering.bindings.find(target); found != lowering.bindings.end())
+  bool element = composites::is_element_name(lowering, name);
+  if (auto found = lowering.bindings.find(target); !element && found != lowering.bindings.end())
     place = values::scalar_place(lowering, found->second);
   if (!place) {
-    std::optional<LoweringResult<values::ScalarPlace>> designated = designated_place(lowering, name);
-    if (!designated) return util::Err{lowering.not_supported(name, "DEALLOCATE of objects of this kind")};
-    if (!*designated) return util::Err{std::move(*designated).error()};
-    place = **designated;
+    if (std::optional<LoweringResult<values::ScalarPlace>> designated = designated_place(lowering, name)) {
+      if (!*designated) return util::Err{std::move(*designated).error()};
+      place = **designated;
+    }
   }
+  // An element of a composite variable or of a designated record holds its access value in one word.
+  if (!place && element) {
+    auto part = composites::lower_name_part(lowering, name);
+    if (!part) return util::Err{std::move(part).error()};
+    if (part->scalar && part->access == mir::AccessType::U64)
+      place = values::ScalarPlace{std::nullopt, part->place.base, ScalarValue::immediate(0)};
+  }
+  if (!place) return util::Err{lowering.not_supported(name, "DEALLOCATE of objects of this kind")};
   ScalarValue access = values::read_place(lowering, *place);
   lowering.push(mir::ins::Deallocate{access});
   place->subtype = ScalarValue::immediate(0);

@@ -29,6 +29,14 @@ std::optional<LoweringResult<values::ScalarPlace>> designated_place(FunctionLowe
 std::optional<LoweringResult<mir::CompositeSource>> designated_composite(FunctionLowering& lowering,
                                                                          EntityRef name);
 
+// The record element that a selected name through an access value selects (`p.f` or `p.all.f` where p
+// designates a record): its position and its subtype; none for names of other kinds.
+struct DesignatedField {
+  std::uint32_t position = 0;
+  EntityRef subtype;
+};
+std::optional<DesignatedField> designated_field(FunctionLowering& lowering, EntityRef name);
+
 // DEALLOCATE of the variable that the name denotes: frees the object and leaves the variable null.
 LoweringResult<util::Unit> lower_deallocate(FunctionLowering& lowering, EntityRef name);
 

@@ -2,6 +2,7 @@
 #include "lowering/composites/aggregates.h"
 
 #include <algorithm>
+#include <set>
 
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/static_data.h"
@@ -210,7 +211,13 @@ LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, E
   }
   auto ranged = literal_layout(lowering, type, static_cast<std::uint64_t>(high - low) + 1, aggregate);
   if (!ranged) return ranged;
-  bool ascending = std::get<ml::ArrayLayout>(*static_layout(lowering.context, *ranged)).ascending();
+  // In a constrained context the range runs in the context's direction, else in the index subtype's.
+  std::optional<ml::LayoutHeader> context_header;
+  if (context) context_header = static_layout(lowering.context, *context);
+  const auto* context_array = context_header ? std::get_if<ml::ArrayLayout>(&*context_header) : nullptr;
+  bool ascending = context_array != nullptr
+                       ? context_array->ascending()
+                       : std::get<ml::ArrayLayout>(*static_layout(lowering.context, *ranged)).ascending();
   ScalarValue element = inner_layout(lowering, *ranged);
   auto placed = place_array_layout(lowering.context, element.immediate_word(), ascending ? low : high,
                                    ascending ? high : low, ascending);
@@ -292,6 +299,9 @@ LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef ag
     return store_nested(lowering, expression, element, depth + 1, dimensions, scalar);
   };
   std::uint64_t position = 0;
+  // The indexes that named choices set, so that `others` leaves them alone.
+  std::set<std::int64_t> named;
+  ScalarValue length = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Length);
   for (const Association& association : *associations) {
     if (association.choices.empty()) {
       ScalarValue index = position_index(lowering, place.layout, position++);
@@ -299,24 +309,46 @@ LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef ag
         return stored;
       continue;
     }
-    if (association.choices.size() != 1 || !is_others(lowering, association.choices[0]))
-      return util::Err{
-          lowering.not_supported(aggregate, "named choices in aggregates of several dimensions")};
-    // `others`: every element after the positional ones, one at a time.
-    ScalarValue length = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Length);
     if (!length.is_immediate())
       return util::Err{
           lowering.not_supported(aggregate, "aggregates of several dimensions known only at run time")};
-    for (std::uint64_t k = position; k < length.immediate_word(); ++k)
-      if (auto stored = store(association.expression,
-                              array_element(lowering, place, position_index(lowering, place.layout, k)));
-          !stored)
-        return stored;
+    if (association.choices.size() == 1 && is_others(lowering, association.choices[0])) {
+      // `others`: every element not set before, one at a time.
+      for (std::uint64_t k = position; k < length.immediate_word(); ++k) {
+        ScalarValue index = position_index(lowering, place.layout, k);
+        if (!index.is_immediate())
+          return util::Err{
+              lowering.not_supported(aggregate, "aggregates of several dimensions known only at run time")};
+        if (named.contains(static_cast<std::int64_t>(index.immediate_word()))) continue;
+        if (auto stored = store(association.expression, array_element(lowering, place, index)); !stored)
+          return stored;
+      }
+      continue;
+    }
+    for (EntityRef choice : association.choices) {
+      std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
+      if (!bounds)
+        return util::Err{lowering.not_supported(
+            aggregate, "named choices that are not static in aggregates of several dimensions")};
+      // One index past the array's length at most: its lookup fails at run time.
+      std::int64_t high =
+          bounds->first > bounds->second
+              ? bounds->second
+              : bounds->first + std::min<std::int64_t>(bounds->second - bounds->first,
+                                                       static_cast<std::int64_t>(length.immediate_word()));
+      for (std::int64_t i = bounds->first; i <= high; ++i) {
+        named.insert(i);
+        if (auto stored = store(association.expression,
+                                array_element(lowering, place, word(static_cast<std::uint64_t>(i))));
+            !stored)
+          return stored;
+      }
+    }
   }
-  ScalarValue length = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Length);
-  bool has_others = std::any_of(associations->begin(), associations->end(),
-                                [](const Association& a) { return !a.choices.empty(); });
-  if (!has_others && (!length.is_immediate() || length.immediate_word() != position))
+  bool has_others = std::any_of(associations->begin(), associations->end(), [&](const Association& a) {
+    return a.choices.size() == 1 && is_others(lowering, a.choices[0]);
+  });
+  if (!has_others && (!length.is_immediate() || length.immediate_word() != position + named.size()))
     lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
   return util::Unit{};
 }

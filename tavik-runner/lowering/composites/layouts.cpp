@@ -2,6 +2,7 @@
 #include "lowering/composites/layouts.h"
 
 #include <bit>
+#include <limits>
 
 #include "lowering/composites/values.h"
 #include "lowering/environment/names.h"
@@ -217,13 +218,13 @@ LoweringResult<RangeOperands> discrete_range(FunctionLowering& lowering, EntityR
     auto kind = static_cast<expressions::PredefinedAttribute>(attribute->attribute.predefined);
     if (kind == expressions::PredefinedAttribute::Range ||
         kind == expressions::PredefinedAttribute::ReverseRange) {
-      if (attribute->expression.is_some())
-        return util::Err{lowering.not_supported(range, "ranges of other dimensions known only at run time")};
       auto prefix = prefix_layout(lowering, EntityRef{range.unit, attribute->prefix});
       if (!prefix) return util::Err{std::move(prefix).error()};
-      ScalarValue left = array_attribute(lowering, *prefix, mir::ArrayAttributeKind::Left);
-      ScalarValue right = array_attribute(lowering, *prefix, mir::ArrayAttributeKind::Right);
-      ScalarValue ascending = array_attribute(lowering, *prefix, mir::ArrayAttributeKind::Ascending);
+      auto layout = attribute_dimension_layout(lowering, *prefix, range);
+      if (!layout) return util::Err{std::move(layout).error()};
+      ScalarValue left = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Left);
+      ScalarValue right = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Right);
+      ScalarValue ascending = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Ascending);
       if (kind == expressions::PredefinedAttribute::Range) return RangeOperands{left, right, ascending};
       if (ascending.is_immediate()) return RangeOperands{right, left, word(ascending.immediate_word() ^ 1)};
       mir::LocalIndex flipped = lowering.new_local();
@@ -244,7 +245,7 @@ LoweringResult<std::uint64_t> scalar_element_layout(FunctionLowering& lowering, 
   if (!access.ok()) return util::Err{lowering.error_at(at, std::move(access).error().message)};
   ml::LayoutHeader header;
   if (layouts::shape_is_access(store, subtype)) {
-    header = ml::DiscreteLayout{0, -1, true, mir::AccessType::U64};
+    header = ml::DiscreteLayout{0, std::numeric_limits<std::int64_t>::max(), true, mir::AccessType::U64};
   } else {
     vhdl_analyzer::Evaluator evaluator(store.context());
     std::optional<vhdl_analyzer::RangeBounds> bounds = vhdl_analyzer::subtype_bounds(evaluator, subtype, 0);
@@ -284,16 +285,19 @@ LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityR
   auto shape = layouts::resolve_shape(store, subtype);
   if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
   if (const auto* array = std::get_if<layouts::shape::Array>(&*shape)) {
-    if (array->dimensions != 1)
-      return util::Err{lowering.not_supported(at, "arrays of more than one dimension")};
     auto element = element_layout(lowering, array->element, at, durable);
     if (!element) return element;
     if (array->constraints.empty()) return SubtypeLayout{element->layout, true};
-    auto range = discrete_range(lowering, array->constraints[0]);
-    if (!range) return util::Err{std::move(range).error()};
-    return SubtypeLayout{
-        push_array_layout(lowering, element->layout, range->left, range->right, range->ascending, durable),
-        false};
+    if (array->constraints.size() != array->dimensions)
+      return util::Err{lowering.not_supported(at, "arrays of more than one dimension")};
+    // The last dimension holds the elements; each dimension before it holds the next one.
+    ScalarValue layout = element->layout;
+    for (std::size_t d = array->constraints.size(); d-- > 0;) {
+      auto range = discrete_range(lowering, array->constraints[d]);
+      if (!range) return util::Err{std::move(range).error()};
+      layout = push_array_layout(lowering, layout, range->left, range->right, range->ascending, durable);
+    }
+    return SubtypeLayout{layout, false};
   }
   if (const auto* record = std::get_if<layouts::shape::Record>(&*shape)) {
     mir::ins::CreateRecordLayout create;
@@ -404,6 +408,19 @@ ScalarValue inner_layout(FunctionLowering& lowering, ScalarValue layout, std::ui
   mir::LocalIndex result = lowering.new_local();
   lowering.push(mir::ins::InnerLayout{layout, index, result});
   return ScalarValue::local(result);
+}
+
+LoweringResult<ScalarValue> attribute_dimension_layout(FunctionLowering& lowering, ScalarValue layout,
+                                                       EntityRef attribute) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(attribute);
+  const auto* name = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
+  if (name == nullptr || !name->expression.is_some()) return layout;
+  std::optional<std::uint64_t> dimension =
+      values::static_scalar(lowering, EntityRef{attribute.unit, name->expression});
+  if (!dimension || *dimension == 0)
+    return util::Err{lowering.error_at(attribute, "the dimension of an array attribute is not static")};
+  for (std::uint64_t d = 1; d < *dimension; ++d) layout = inner_layout(lowering, layout);
+  return layout;
 }
 
 }  // namespace lowering::composites

@@ -60,6 +60,10 @@ ScalarValue layout_size(FunctionLowering& lowering, ScalarValue layout);
 ScalarValue array_attribute(FunctionLowering& lowering, ScalarValue layout, mir::ArrayAttributeKind kind);
 // The element layout of an array layout or the layout of field `index` of a record layout.
 ScalarValue inner_layout(FunctionLowering& lowering, ScalarValue layout, std::uint32_t index = 0);
+// The layout of the dimension that an array attribute's parameter names (the first without one): the
+// array layout itself, or the inner layout of the dimension before it.
+LoweringResult<ScalarValue> attribute_dimension_layout(FunctionLowering& lowering, ScalarValue layout,
+                                                       EntityRef attribute);
 
 // Whether two layout operands are the same (the same constant or the same local).
 inline bool same_layout(ScalarValue a, ScalarValue b) { return a == b; }

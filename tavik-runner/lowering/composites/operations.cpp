@@ -340,13 +340,16 @@ LoweringResult<std::optional<ScalarValue>> lower_array_attribute(FunctionLowerin
       auto designated = access::designated_composite(lowering, prefix);
       if (!designated) return std::optional<ScalarValue>{};
       if (!*designated) return util::Err{std::move(*designated).error()};
-      return std::optional<ScalarValue>{array_attribute(lowering, (*designated)->layout, *kind)};
+      layout = (*designated)->layout;
+    } else {
+      auto value = lower_composite(lowering, prefix);
+      if (!value) return util::Err{std::move(value).error()};
+      layout = value->layout;
     }
-    auto value = lower_composite(lowering, prefix);
-    if (!value) return util::Err{std::move(value).error()};
-    layout = value->layout;
   }
-  return std::optional<ScalarValue>{array_attribute(lowering, layout, *kind)};
+  auto dimension = attribute_dimension_layout(lowering, layout, attribute);
+  if (!dimension) return util::Err{std::move(dimension).error()};
+  return std::optional<ScalarValue>{array_attribute(lowering, *dimension, *kind)};
 }
 
 }  // namespace lowering::composites

@@ -85,6 +85,8 @@ LoweringResult<ScalarValue> literal_layout(FunctionLowering& lowering, EntityRef
   vhdl_analyzer::Evaluator evaluator(context);
   std::optional<vhdl_analyzer::RangeBounds> bounds =
       index.is_set() ? vhdl_analyzer::subtype_bounds(evaluator, index, 0) : std::nullopt;
+  // The index subtype of a constrained array type may be the range of its definition.
+  if (!bounds && index.is_set()) bounds = vhdl_analyzer::range_node_bounds(evaluator, index, 0);
   if (!bounds || !element.is_set())
     return util::Err{lowering.not_supported(at, "literals of arrays whose index subtype is not static")};
   auto element_layout = subtype_layout(lowering, environment::substitute(element), at, false);

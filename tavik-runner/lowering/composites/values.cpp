@@ -85,6 +85,8 @@ bool applies_index(FunctionLowering& lowering, EntityRef name, EntityRef prefix)
       environment::is_object(store, environment::try_name_target(store, prefix)))
     return true;
   if (expressions::resolved_subprogram(lowering, name).is_set()) return false;
+  // An attribute's value (`T'IMAGE(x)`) is indexed, whatever type its own prefix denotes.
+  if (prefix_node != nullptr && prefix_node->kind() == NodeKind::AttributeName) return true;
   const vhdl_ast::Node* target = store.vhdl_node(layouts::denoted_entity(store, prefix));
   if (target != nullptr &&
       (target->kind() == NodeKind::TypeDeclaration || target->kind() == NodeKind::SubtypeDeclaration))
@@ -131,9 +133,22 @@ EntityRef selected_element(FunctionLowering& lowering, EntityRef name) {
   return element != nullptr && element->kind() == NodeKind::ElementDeclaration ? target : EntityRef{};
 }
 
+// The element subtype of an element part: the type recorded for the name, else the one of the prefix.
+EntityRef part_type(FunctionLowering& lowering, EntityRef name) {
+  EntityRef type = expression_type(lowering, name);
+  if (type.is_set()) return type;
+  // Without a recorded type, an element has the element subtype of its prefix's type.
+  if (std::optional<access::DesignatedField> field = access::designated_field(lowering, name))
+    return field->subtype;
+  if (std::optional<Indexing> indexing = indexing_of(lowering, name))
+    return environment::substitute(vhdl_analyzer::element_subtype_of(lowering.context.store.context(),
+                                                                     part_type(lowering, indexing->prefix)));
+  return {};
+}
+
 LoweringResult<NamedPart> scalar_or_composite(FunctionLowering& lowering, EntityRef name,
                                               mir::CompositeSource place) {
-  EntityRef type = expression_type(lowering, name);
+  EntityRef type = part_type(lowering, name);
   if (!type.is_set()) return util::Err{lowering.error_at(name, "an element name has no type")};
   if (is_composite_type(lowering, type)) return NamedPart{place, false, mir::AccessType::U64};
   auto access = layouts::scalar_access_type(lowering.context.store, type);
@@ -171,6 +186,8 @@ LoweringResult<std::uint32_t> field_index(FunctionLowering& lowering, EntityRef 
 }
 
 LoweringResult<mir::CompositeSource> composite_prefix(FunctionLowering& lowering, EntityRef prefix) {
+  // A prefix of an access type stands for the object it designates.
+  if (auto designated = access::designated_composite(lowering, prefix)) return std::move(*designated);
   if (is_element_name(lowering, prefix) || !expressions::resolved_subprogram(lowering, prefix).is_set()) {
     const vhdl_ast::Node* node = lowering.context.store.vhdl_node(prefix);
     if (node != nullptr && (node->kind() == NodeKind::SimpleName || node->kind() == NodeKind::SelectedName ||
@@ -262,6 +279,15 @@ LoweringResult<NamedPart> alias_part(FunctionLowering& lowering, EntityRef alias
 LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   FunctionLowering::LocationScope location(lowering, name);
+  // An element of a designated record is the element itself, also when it is an access value.
+  if (std::optional<access::DesignatedField> field = access::designated_field(lowering, name)) {
+    EntityRef prefix{name.unit, store.vhdl_node(name)->get<vhdl_ast::SelectedName>().prefix};
+    auto record = access::designated_composite(lowering, prefix);
+    if (!record) return util::Err{lowering.error_at(name, "a record element of no designated record")};
+    if (!*record) return util::Err{std::move(*record).error()};
+    return scalar_or_composite(lowering, name,
+                               element_place(lowering, **record, word(field->position), true));
+  }
   if (auto designated = access::designated_composite(lowering, name)) {
     if (!*designated) return util::Err{std::move(*designated).error()};
     return NamedPart{**designated, false, mir::AccessType::U64};
@@ -466,6 +492,8 @@ LoweringResult<mir::CompositeSource> lower_node(FunctionLowering& lowering, Enti
           return lower_array_conversion(lowering, expression, prefix,
                                         EntityRef{expression.unit, applied.arguments[0]});
       }
+      // An access value where a composite is expected stands for the object it designates.
+      if (auto designated = access::designated_composite(lowering, expression)) return std::move(*designated);
       auto part = lower_name_part(lowering, expression);
       if (!part) return util::Err{std::move(part).error()};
       if (part->scalar) return util::Err{lowering.error_at(expression, "a scalar is no composite value")};
@@ -531,6 +559,7 @@ bool is_composite_expression(FunctionLowering& lowering, EntityRef expression) {
 
 bool is_element_name(FunctionLowering& lowering, EntityRef name) {
   if (selected_element(lowering, name).is_set()) return true;
+  if (access::designated_field(lowering, name)) return true;
   if (slice_of(lowering, name)) return true;
   if (std::optional<Indexing> indexing = indexing_of(lowering, name))
     return applies_index(lowering, name, indexing->prefix);

@@ -1,7 +1,9 @@
 #include "lowering/environment/names.h"
 
 #include "lowering/environment/generic_substitution.h"
+#include "session/library_session.h"
 #include "vhdl/analyzer/name_classification.h"
+#include "vhdl/ast/design_unit.h"
 
 namespace environment {
 
@@ -138,6 +140,18 @@ EntityRef object_alias(NodeStore& store, EntityRef name) {
 
 EntityRef aliased_name(NodeStore& store, EntityRef alias) {
   return EntityRef{alias.unit, store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>().aliased_name};
+}
+
+bool is_declared_in(NodeStore& store, EntityRef declaration, std::string_view library,
+                    std::string_view package, std::string_view name) {
+  const vhdl_ast::Node* node = store.vhdl_node(declaration);
+  std::optional<vhdl_ast::Designator> declared = node != nullptr ? node->declared_name() : std::nullopt;
+  if (!declared || declared->identifier != names::Identifier::basic(name)) return false;
+  const vhdl_ast::DesignUnit* unit = store.unit(declaration.unit);
+  if (unit == nullptr || unit->name().first != names::Identifier::basic(package)) return false;
+  const session::LibrarySession& session = store.session();
+  return session.library(session.unit(declaration.unit).library).name.view() ==
+         names::Identifier::basic(library);
 }
 
 }  // namespace environment

@@ -25,4 +25,8 @@ EntityRef object_alias(NodeStore& store, EntityRef name);
 // The name that an alias declaration aliases.
 EntityRef aliased_name(NodeStore& store, EntityRef alias);
 
+// Whether the declaration is the one named `name` of package `package` in library `library`.
+bool is_declared_in(NodeStore& store, EntityRef declaration, std::string_view library,
+                    std::string_view package, std::string_view name);
+
 }  // namespace environment

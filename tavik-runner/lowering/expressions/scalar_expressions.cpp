@@ -257,11 +257,13 @@ LoweringResult<ScalarValue> lower_node(FunctionLowering& lowering, EntityRef exp
       EntityRef callee = resolved_subprogram(lowering, at);
       if (callee.is_set()) return lower_function_call(lowering, at, callee);
       if (node.kind() == NodeKind::ApplyArguments) {
-        // Arguments applied to a type mark convert; to an array they index.
+        // Arguments applied to a type mark convert; to an array (an attribute's value too) they index.
         const auto& applied = node.get<vhdl_ast::ApplyArguments>();
-        EntityRef prefix =
-            layouts::denoted_entity(lowering.context.store, EntityRef{at.unit, applied.prefix});
-        const vhdl_ast::Node* target = lowering.context.store.vhdl_node(prefix);
+        EntityRef applied_to{at.unit, applied.prefix};
+        const vhdl_ast::Node* prefix_node = lowering.context.store.vhdl_node(applied_to);
+        bool attribute = prefix_node != nullptr && prefix_node->kind() == NodeKind::AttributeName;
+        EntityRef prefix = layouts::denoted_entity(lowering.context.store, applied_to);
+        const vhdl_ast::Node* target = attribute ? nullptr : lowering.context.store.vhdl_node(prefix);
         if (target != nullptr && applied.arguments.size == 1 &&
             (target->kind() == NodeKind::TypeDeclaration || target->kind() == NodeKind::SubtypeDeclaration))
           return lower_conversion(lowering, at, EntityRef{at.unit, applied.prefix},

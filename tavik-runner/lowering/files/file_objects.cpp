@@ -11,7 +11,6 @@
 #include "lowering/values/static_values.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/design_unit.h"
-#include "vhdl/tokenizer/intrinsic.h"
 
 namespace lowering::files {
 
@@ -45,10 +44,11 @@ LoweringResult<FileElement> file_element(FunctionLowering& lowering, EntityRef f
     return util::Err{lowering.not_supported(at, "files of elements of this kind")};
   auto layout = composites::subtype_layout(lowering, element, at, true);
   if (!layout) return util::Err{std::move(layout).error()};
-  const vhdl_ast::Node* base = lowering.context.store.vhdl_node(vhdl_analyzer::base_type(context, element));
-  bool text =
-      base != nullptr && base->intrinsic() == static_cast<std::uint8_t>(vhdl_tokenizer::Intrinsic::String);
-  if (!text) return FileElement{true, layout->open, false, layout->layout};
+  // Only STD.TEXTIO.TEXT is a text file; any other file of STRING keeps each element's length.
+  environment::NodeStore& store = lowering.context.store;
+  if (!environment::is_declared_in(store, vhdl_analyzer::base_type(context, file_type), "std", "textio",
+                                   "text"))
+    return FileElement{true, layout->open, false, layout->layout};
   if (!layout->open || !layout->layout.is_immediate())
     return util::Err{lowering.error_at(at, "a text file's element is no unconstrained STRING")};
   auto line = composites::place_array_layout(lowering.context, layout->layout.immediate_word(), 1, 0, true);

@@ -23,14 +23,17 @@ void check_order(ReportBuffer& buffer, RecordKey key) {
   if (!buffer.records.empty() && key < buffer.records.back().key) buffer.sorted = false;
 }
 
+// Written by length: a message may hold NUL characters.
+void write_line(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stderr); }
+
 void write_report(void*, const module::Module& module, Time now, std::uint64_t, const Report& report) {
   std::fflush(stdout);
-  std::fputs(report_line(module, now, report).c_str(), stderr);
+  write_line(report_line(module, now, report));
 }
 
 void write_error(void*, const module::Module& module, Time now, std::uint64_t, const ErrorEntry& error) {
   std::fflush(stdout);
-  std::fputs(error_line(module, now, error).c_str(), stderr);
+  write_line(error_line(module, now, error));
 }
 
 void write_text(void*, std::string_view bytes) {

@@ -22,6 +22,7 @@
 #include "vhdl/analyzer/specifications/disconnection.h"
 #include "vhdl/analyzer/specifications/group_declaration.h"
 #include "vhdl/analyzer/statements.h"
+#include "vhdl/analyzer/statements/expressions.h"
 #include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -292,6 +293,17 @@ void analyze_alias(Context& context, NodeId node) {
   declare_type_alias_members(context, node, aliased);
 }
 
+// The open kind is a FILE_OPEN_KIND and the external name a STRING, any expressions of those types.
+void analyze_file_open_information(Context& context, NodeId information) {
+  if (!information.is_some()) return;
+  const auto* open = context.current().node(information).get_if<vhdl_ast::FileOpenInformation>();
+  if (open == nullptr) return;
+  NodeId kind = open->open_kind;
+  NodeId name = open->logical_name;
+  statements::resolve_standard_value(context, kind, StandardSlot::FileOpenKind);
+  statements::resolve_standard_value(context, name, StandardSlot::String);
+}
+
 void analyze_item_now(Context& context, NodeId node);
 
 }  // namespace
@@ -388,6 +400,7 @@ void analyze_item_now(Context& context, NodeId node) {
       break;
     case NodeKind::FileDeclaration:
       analyze_object(context, node, record.get<vhdl_ast::FileDeclaration>().subtype);
+      analyze_file_open_information(context, record.get<vhdl_ast::FileDeclaration>().open_information);
       break;
     case NodeKind::AliasDeclaration:
       analyze_alias(context, node);

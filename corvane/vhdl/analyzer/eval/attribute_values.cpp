@@ -160,7 +160,7 @@ StaticResult image_attribute(const StaticValue& value, const ScalarTypeFacts& ty
     primary = type.units.front().name;
     names = std::span<const TextDesignator>(&*primary, 1);
   }
-  std::optional<std::string> image = strings::scalar_image(type.type_class, names, value.scalar(), false);
+  std::optional<std::string> image = strings::value_image(type.type_class, names, value.scalar(), false);
   if (!image) return fail(StaticError::NotStatic);
   return text_to_character_array(*image, budget);
 }

@@ -77,12 +77,16 @@ TEST(ImageAttribute, TextsOfValues) {
   ElementBudget budget;
   EXPECT_EQ(show(image_attribute(integer(5), integer_type(), budget)), "5");
   EXPECT_EQ(show(image_attribute(integer(11), integer_type(1, 10), budget)), "error 3");
-  EXPECT_EQ(show(image_attribute(position(1), boolean_type(), budget)), "TRUE");
+  // Basic identifiers are written in lower case, as written or not.
+  EXPECT_EQ(show(image_attribute(position(1), boolean_type(), budget)), "true");
   const std::vector<UnitEntry> units = {{TextDesignator::basic("fs"), 1},
                                         {TextDesignator::basic("ns"), 1000000}};
   const ScalarTypeFacts time{strings::TypeClass::Physical, std::nullopt, {}, units};
   EXPECT_EQ(show(image_attribute(physical(5000000), time, budget)), "5000000 fs");
   EXPECT_EQ(show(image_attribute(StaticValue::record({}), integer_type(), budget)), "error 0");
+  // The shortest form of a REAL is written at run time.
+  const ScalarTypeFacts floating{strings::TypeClass::Floating, std::nullopt, {}, {}};
+  EXPECT_EQ(show(image_attribute(real(2.5), floating, budget)), "error 0");
 }
 
 TEST(ValueAttribute, ReadsLiteralsOfTheType) {

@@ -112,7 +112,7 @@ std::optional<TextResult> fold_to_string(std::uint8_t code, std::span<const Stat
       if (args.size() != 1 || types.type_class == strings::TypeClass::NotAType) return std::nullopt;
       const StaticValue& v = args[0];
       if (v.is_scalar())
-        return text_or_not_static(strings::scalar_image(types.type_class, types.literals, v.scalar(), true));
+        return text_or_not_static(strings::value_image(types.type_class, types.literals, v.scalar(), true));
       if (v.is_array() && types.type_class == strings::TypeClass::Array) {
         return text_or_not_static(string_value_text(types.literals, v.elements()));
       }

@@ -82,6 +82,16 @@ void offer_declarations(Context& context, SelectionRecord& record, std::size_t i
   }
 }
 
+// The designated subtype of an access type, an incomplete type replaced by its full declaration.
+EntityRef completed_designated_subtype(const Context& context, EntityRef access) {
+  EntityRef designated = designated_subtype(context, access);
+  if (!designated.is_set() || base_type_definition(context, designated).code != DefinitionCode::Incomplete)
+    return designated;
+  EntityRef base = base_type(context, designated);
+  const auto* declaration = base.is_set() ? context.node(base).get_if<vhdl_ast::TypeDeclaration>() : nullptr;
+  return declaration != nullptr && declaration->reference.is_set() ? declaration->reference : designated;
+}
+
 // The selections from a prefix value of subtype `type`.
 void select_from_value(Context& context, SelectionRecord& record, std::size_t i, EntityRef type,
                        ValueKind kind, std::span<const Expectation> expectations,
@@ -89,7 +99,7 @@ void select_from_value(Context& context, SelectionRecord& record, std::size_t i,
   bool all = !record.suffix.is_some();
   bool dereference = false;
   if (base_type_definition(context, type).code == DefinitionCode::Access) {
-    EntityRef designated = designated_subtype(context, type);
+    EntityRef designated = completed_designated_subtype(context, type);
     if (all) {
       if (!designated.is_set()) return;
       Derivation how = Derivation::make(Derivation::Tag::Dereference, i, designated);

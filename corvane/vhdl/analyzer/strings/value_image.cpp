@@ -33,6 +33,17 @@ std::optional<std::string> scalar_image(TypeClass type_class, std::span<const Te
   return std::nullopt;
 }
 
+std::optional<std::string> value_image(TypeClass type_class, std::span<const TextDesignator> literals,
+                                       const ScalarValue& value, bool bare) {
+  if (value.kind == ScalarKind::Real) return std::nullopt;
+  std::vector<TextDesignator> lowered(literals.begin(), literals.end());
+  for (TextDesignator& literal : lowered)
+    if (literal.tag == TextDesignator::Tag::Basic)
+      for (char& c : literal.text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return scalar_image(type_class, lowered, value, bare);
+}
+
 std::string designator_image(const TextDesignator& designator, bool bare) {
   std::string out;
   switch (designator.tag) {
