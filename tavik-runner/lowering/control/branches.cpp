@@ -3,15 +3,18 @@
 
 #include <functional>
 
+#include "lowering/composites/constant_values.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
 #include "lowering/control/statements.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/layouts/shape.h"
+#include "lowering/layouts/type_environment.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
+#include "vhdl/analyzer/declarations/predefined_operations.h"
 #include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/static_types.h"
 
@@ -20,6 +23,8 @@ namespace lowering::control {
 namespace {
 
 using Done = LoweringResult<util::Unit>;
+
+constexpr std::uint64_t SEVERITY_ERROR = 2;
 
 // Replaces the placeholders with jumps to the target.
 void patch_jumps(FunctionLowering& lowering, const std::vector<mir::InstructionId>& placeholders,
@@ -207,8 +212,34 @@ Done lower_case_bodies(FunctionLowering& lowering, EntityRef at, const vhdl_ast:
   return util::Unit{};
 }
 
+// The values of STD_ULOGIC that the matching tests use.
+constexpr std::uint64_t STD_ULOGIC_ONE = 3;
+constexpr std::uint64_t STD_ULOGIC_DASH = 8;
+
+// Whether the selector of a matching case is compared by the STD_ULOGIC matching equality (a STD_ULOGIC
+// scalar or an array of STD_ULOGIC) rather than by the ordinary one.
+LoweringResult<bool> matching_logic(FunctionLowering& lowering, EntityRef selector, bool composite) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef type = composites::expression_type(lowering, selector);
+  if (!type.is_set()) return util::Err{lowering.error_at(selector, "a selector has no type")};
+  if (composite) {
+    auto shape = layouts::resolve_shape(store, type);
+    const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
+    return array != nullptr &&
+           vhdl_analyzer::is_std_ulogic(store.context(), layouts::base_type_of(store, array->element));
+  }
+  EntityRef base = layouts::base_type_of(store, type);
+  if (vhdl_analyzer::is_std_ulogic(store.context(), base)) return true;
+  const vhdl_ast::Node* node = store.vhdl_node(base);
+  if (node != nullptr && node->intrinsic() == static_cast<std::uint8_t>(vhdl_tokenizer::Intrinsic::Bit))
+    return false;
+  return util::Err{
+      lowering.error_at(selector, "a matching case statement on a type other than BIT and STD_ULOGIC")};
+}
+
 // A case statement over a one-dimensional array: each value choice is compared with the selector by
-// array equality, after one check that the choices' length is the selector's.
+// array equality (by the matching equality of STD_ULOGIC in a matching case on its arrays), after one
+// check that the choices' length is the selector's.
 Done lower_array_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseStatement& statement) {
   environment::NodeStore& store = lowering.context.store;
   EntityRef selector_ref{at.unit, statement.selector};
@@ -217,6 +248,12 @@ Done lower_array_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::
   const auto* array = std::get_if<layouts::shape::Array>(&*shape);
   if (array == nullptr || array->dimensions != 1)
     return util::Err{lowering.not_supported(selector_ref, "case statements on this type")};
+  bool logic = false;
+  if (statement.matching) {
+    auto matching = matching_logic(lowering, selector_ref, true);
+    if (!matching) return util::Err{std::move(matching).error()};
+    logic = *matching;
+  }
   auto selector = composites::lower_composite(lowering, selector_ref);
   if (!selector) return util::Err{std::move(selector).error()};
   // Per alternative, the tests' placeholders with the results that take them.
@@ -250,8 +287,16 @@ Done lower_array_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::
         lowering.push(mir::ins::CheckElementMatch{value->layout, selector->layout, lowering.site()});
       checked = true;
       mir::LocalIndex equal = lowering.new_local();
-      lowering.push(mir::ins::CallPredefined2cTo1s{mir::Predefined2cTo1s::ArrayEquality, *selector, *value,
-                                                   lowering.site(), equal});
+      lowering.push(mir::ins::CallPredefined2cTo1s{
+          logic ? mir::Predefined2cTo1s::StdUlogicArrayMatchEquality : mir::Predefined2cTo1s::ArrayEquality,
+          *selector, *value, lowering.site(), equal});
+      if (logic) {
+        mir::LocalIndex match = lowering.new_local();
+        lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::EnumEquality,
+                                                     ScalarValue::local(equal),
+                                                     ScalarValue::immediate(STD_ULOGIC_ONE), match});
+        equal = match;
+      }
       tests[k].emplace_back(lowering.push(mir::ins::Invalid{}), equal);
     }
   }
@@ -264,18 +309,61 @@ Done lower_array_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::
       });
 }
 
+// One test of a scalar case: a jump to its alternative when `lhs` and `rhs` compare true by `test`
+// (unconditional without one).
+struct ScalarTest {
+  mir::InstructionId placeholder;
+  std::optional<mir::Predefined2sTo1s> test;
+  ScalarValue lhs;
+  ScalarValue rhs;
+};
+
+// A matching case on STD_ULOGIC reports a selector of '-' and goes on with its tests.
+Done report_dash_selector(FunctionLowering& lowering, mir::LocalIndex value) {
+  auto message =
+      composites::constant_string(lowering.context.module, "'-' value of a matching case expression");
+  if (!message) return util::Err{std::move(message).error()};
+  ScalarValue dash =
+      expressions::push_binary(lowering, mir::Predefined2sTo1s::EnumEquality, ScalarValue::local(value),
+                               ScalarValue::immediate(STD_ULOGIC_DASH));
+  mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
+  lowering.push(mir::ins::Report{mir::ReportKind::Report, *message, ScalarValue::immediate(SEVERITY_ERROR),
+                                 lowering.site()});
+  lowering.builder.replace(skip, mir::ins::Branch{lowering.next_id(), dash, true});
+  return util::Unit{};
+}
+
 }  // namespace
 
 Done lower_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseStatement& statement) {
-  if (statement.matching) return util::Err{lowering.not_supported(at, "matching case statements")};
   environment::NodeStore& store = lowering.context.store;
-  if (composites::is_composite_expression(lowering, EntityRef{at.unit, statement.selector}))
+  EntityRef selector_ref{at.unit, statement.selector};
+  if (composites::is_composite_expression(lowering, selector_ref))
     return lower_array_case(lowering, at, statement);
-  auto selector = values::lower_scalar(lowering, EntityRef{at.unit, statement.selector});
+  bool logic = false;
+  if (statement.matching) {
+    auto matching = matching_logic(lowering, selector_ref, false);
+    if (!matching) return util::Err{std::move(matching).error()};
+    logic = *matching;
+  }
+  auto selector = values::lower_scalar(lowering, selector_ref);
   if (!selector) return util::Err{std::move(selector).error()};
   mir::LocalIndex value = lowering.into_local(*selector);
+  if (logic)
+    if (Done reported = report_dash_selector(lowering, value); !reported) return reported;
+  // A test that a choice value equals the selector; in a matching case on STD_ULOGIC, that they match.
+  auto value_test = [&](std::uint64_t word) {
+    if (!logic)
+      return ScalarTest{{},
+                        mir::Predefined2sTo1s::IntegerEquality,
+                        ScalarValue::local(value),
+                        ScalarValue::immediate(word)};
+    ScalarValue match = expressions::push_binary(lowering, mir::Predefined2sTo1s::StdUlogicMatchEquality,
+                                                 ScalarValue::local(value), ScalarValue::immediate(word));
+    return ScalarTest{{}, mir::Predefined2sTo1s::EnumEquality, match, ScalarValue::immediate(STD_ULOGIC_ONE)};
+  };
   // Tests first, each jumping to its alternative's body; the bodies follow in order.
-  std::vector<std::vector<mir::InstructionId>> jumps(statement.alternatives.size);
+  std::vector<std::vector<ScalarTest>> tests(statement.alternatives.size);
   std::optional<std::size_t> others;
   for (std::uint32_t k = 0; k < statement.alternatives.size; ++k) {
     const vhdl_ast::Node* node = store.vhdl_node(EntityRef{at.unit, statement.alternatives[k]});
@@ -293,8 +381,9 @@ Done lower_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseSt
             values::static_scalar(lowering, EntityRef{at.unit, expression->expression});
         if (!word)
           return util::Err{lowering.not_supported(choice_ref, "case choices that are not static scalars")};
-        mir::InstructionId test = lowering.push(mir::ins::Invalid{});
-        jumps[k].push_back(test);
+        ScalarTest test = value_test(*word);
+        test.placeholder = lowering.push(mir::ins::Invalid{});
+        tests[k].push_back(test);
       } else if (const auto* range = choice->get_if<vhdl_ast::RangeChoice>()) {
         vhdl_analyzer::Evaluator evaluator(store.context());
         std::optional<vhdl_analyzer::RangeBounds> bounds =
@@ -304,10 +393,19 @@ Done lower_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseSt
               lowering.not_supported(choice_ref, "case choices over ranges that are not static")};
         std::uint64_t low = values::scalar_word(bounds->low());
         std::uint64_t high = values::scalar_word(bounds->high());
+        if (logic) {
+          // Each value of the range matched in turn: '-' in the range matches every selector.
+          for (std::uint64_t p = low; p <= high && p <= STD_ULOGIC_DASH; ++p) {
+            ScalarTest test = value_test(p);
+            test.placeholder = lowering.push(mir::ins::Invalid{});
+            tests[k].push_back(test);
+          }
+          continue;
+        }
         // Below the low bound or above the high bound: the next test.
         mir::InstructionId below = lowering.push(mir::ins::Invalid{});
         mir::InstructionId above = lowering.push(mir::ins::Invalid{});
-        jumps[k].push_back(lowering.push(mir::ins::Invalid{}));
+        tests[k].push_back(ScalarTest{lowering.push(mir::ins::Invalid{}), std::nullopt, {}, {}});
         mir::InstructionId next = lowering.next_id();
         lowering.builder.replace(
             below, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerLess, false, ScalarValue::local(value),
@@ -324,20 +422,14 @@ Done lower_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseSt
   mir::InstructionId fall_through = lowering.push(mir::ins::Invalid{});
   return lower_case_bodies(
       lowering, at, statement, others, fall_through, [&](std::uint32_t k, mir::InstructionId body_start) {
-        const auto& alternative = store.vhdl_node(EntityRef{at.unit, statement.alternatives[k]})
-                                      ->get<vhdl_ast::CaseStatementAlternative>();
-        for (std::size_t c = 0, t = 0; c < alternative.choices.size; ++c) {
-          const vhdl_ast::Node* choice =
-              store.vhdl_node(EntityRef{at.unit, alternative.choices[static_cast<std::uint32_t>(c)]});
-          if (const auto* expression = choice->get_if<vhdl_ast::ExpressionChoice>()) {
-            std::uint64_t word = *values::static_scalar(lowering, EntityRef{at.unit, expression->expression});
-            lowering.builder.replace(
-                jumps[k][t++],
-                mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, ScalarValue::local(value),
-                                     ScalarValue::immediate(word), lowering.new_local(), body_start});
-          } else if (choice->kind() == vhdl_ast::NodeKind::RangeChoice) {
-            lowering.builder.replace(jumps[k][t++], mir::ins::Jump{body_start});
+        for (const ScalarTest& test : tests[k]) {
+          if (!test.test) {
+            lowering.builder.replace(test.placeholder, mir::ins::Jump{body_start});
+            continue;
           }
+          lowering.builder.replace(
+              test.placeholder,
+              mir::ins::BranchOn2s{*test.test, false, test.lhs, test.rhs, lowering.new_local(), body_start});
         }
       });
 }
