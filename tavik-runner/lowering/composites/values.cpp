@@ -10,6 +10,7 @@
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/images.h"
+#include "lowering/expressions/scalar_attributes.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
@@ -294,8 +295,13 @@ LoweringResult<std::optional<mir::CompositeSource>> static_composite(FunctionLow
     }
   }
   const vhdl_ast::Node* node = lowering.context.store.vhdl_node(expression);
-  bool literal = node != nullptr &&
-                 (node->kind() == NodeKind::StringLiteral || node->kind() == NodeKind::BitStringLiteral);
+  // Literals and images take their bounds from the index subtype.
+  const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
+  bool literal =
+      node != nullptr &&
+      (node->kind() == NodeKind::StringLiteral || node->kind() == NodeKind::BitStringLiteral ||
+       (attribute != nullptr && attribute->attribute.predefined ==
+                                    static_cast<std::uint8_t>(expressions::PredefinedAttribute::Image)));
   auto layout = subtype_layout(lowering, type, expression, false);
   if (!layout) return util::Err{std::move(layout).error()};
   ScalarValue own = layout->layout;

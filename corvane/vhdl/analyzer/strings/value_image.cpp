@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "session/identifier_case.h"
 #include "util/utf8.h"
 #include "vhdl/analyzer/strings/real_format.h"
 
@@ -19,7 +20,7 @@ std::optional<std::string> scalar_image(TypeClass type_class, std::span<const Te
   switch (value.kind) {
     case ScalarKind::Real:
       if (type_class != TypeClass::Floating && type_class != TypeClass::UniversalReal) return std::nullopt;
-      return format_exponent(value.real_value(), 6, false, 'e');
+      return format_image(value.real_value());
     case ScalarKind::Physical:
       if (type_class != TypeClass::Physical || literals.empty()) return std::nullopt;
       return std::to_string(value.number()) + " " + designator_image(literals.front(), false);
@@ -37,7 +38,7 @@ std::string designator_image(const TextDesignator& designator, bool bare) {
   std::string out;
   switch (designator.tag) {
     case TextDesignator::Tag::Basic:
-      return designator.text;
+      return names::lower_case(designator.text);
     case TextDesignator::Tag::Extended:
       if (bare) return designator.text;
       out.push_back('\\');

@@ -37,8 +37,8 @@ std::optional<std::string> scalar_image(TypeClass type_class,
                                         std::span<const vhdl_analyzer::TextDesignator> literals,
                                         const vhdl_analyzer::ScalarValue& value, bool bare);
 
-// Identifiers as stored; not bare, extended ones between backslashes with inner backslashes doubled and
-// character literals between apostrophes; operators as their symbol.
+// Basic identifiers in lower case, extended ones as stored; not bare, extended ones between backslashes
+// with inner backslashes doubled and character literals between apostrophes; operators as their symbol.
 std::string designator_image(const vhdl_analyzer::TextDesignator& designator, bool bare);
 
 // `value` expressed in a unit of `unit_value` primary units: "1.5 ns" (at most 40 fraction digits, the rest
