@@ -8,7 +8,9 @@
 #include "lowering/control/statements.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/scalar_expressions.h"
 #include "lowering/files/file_objects.h"
+#include "lowering/layouts/type_environment.h"
 #include "lowering/processes/declarations.h"
 #include "lowering/protected/protected_types.h"
 #include "lowering/signals/signal_formals.h"
@@ -99,6 +101,13 @@ EntityRef result_subtype(environment::NodeStore& store, EntityRef body,
   return result;
 }
 
+// Whether a subtype is scalar, its range static or known only at run time.
+bool is_scalar_subtype(FunctionLowering& lowering, EntityRef subtype) {
+  if (values::static_scalar_subtype(lowering, subtype)) return true;
+  auto scalar = layouts::subtype_of_name(lowering.context.store, subtype);
+  return scalar && scalar->has_value();
+}
+
 // The entry of the callee, requesting its body on first use.
 LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, EntityRef at,
                                                     EntityRef callee) {
@@ -136,7 +145,7 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
     bool object_formal = protected_types::protected_body(lowering.context, subtype).is_set();
     entry.objects.push_back(object_formal);
     bool composite = !object_formal && composites::is_composite_type(lowering, subtype);
-    if (!composite && !object_formal && !values::static_scalar_subtype(lowering, subtype) &&
+    if (!composite && !object_formal && !is_scalar_subtype(lowering, subtype) &&
         !access::is_access_type(store, subtype))
       return util::Err{lowering.not_supported(at, "calls with parameters of this kind")};
     FormalMode mode = mode_of(object->mode);
@@ -150,7 +159,8 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
   if (entry.is_function) {
     EntityRef result = result_subtype(store, body, body_node);
     entry.composite_result = composites::is_composite_type(lowering, result);
-    if (!entry.composite_result && !values::static_scalar_subtype(lowering, result))
+    if (!entry.composite_result && !is_scalar_subtype(lowering, result) &&
+        !access::is_access_type(store, result))
       return util::Err{lowering.not_supported(at, "functions with results of this kind")};
   }
   entry.protected_type = protected_types::method_type(store, body);
@@ -332,14 +342,24 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
       lowering.bindings.insert_or_assign(parameter, lowered::Object{mir::LocalIndex{word++}});
       continue;
     }
-    // An access value has no subtype to check and starts null.
-    auto subtype = values::static_scalar_subtype(lowering, values::object_subtype(lowering, parameter));
+    // An access value has no subtype to check and starts null; a range known only at run time has its
+    // layout built on entry.
+    EntityRef parameter_subtype = values::object_subtype(lowering, parameter);
+    auto subtype = values::static_scalar_subtype(lowering, parameter_subtype);
     ScalarValue layout = ScalarValue::immediate(subtype ? subtype->layout : 0);
+    bool run_time = !subtype && !access::is_access_type(context.store, parameter_subtype);
+    if (run_time) {
+      auto made = expressions::scalar_subtype_layout(lowering, parameter_subtype, parameter);
+      if (!made) return util::Err{std::move(made).error()};
+      layout = *made;
+    }
     if (entry.signals[i]) {
       word += signals::bind_signal_formal(lowering, parameter, entry.modes[i], mir::LocalIndex{word}, layout);
       continue;
     }
-    if (entry.modes[i] == FormalMode::Out)
+    if (entry.modes[i] == FormalMode::Out && run_time)
+      lowering.push(mir::ins::ArrayAttribute{layout, mir::ArrayAttributeKind::Left, mir::LocalIndex{word}});
+    else if (entry.modes[i] == FormalMode::Out)
       lowering.push(
           mir::ins::CopyScalar{ScalarValue::immediate(subtype ? subtype->left : 0), mir::LocalIndex{word}});
     lowering.bindings.insert_or_assign(parameter,
@@ -355,9 +375,12 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
       if (!layout) return util::Err{std::move(layout).error()};
       lowering.return_subtype = layout->layout;
       lowering.return_open = layout->open;
+    } else if (access::is_access_type(context.store, result)) {
+      lowering.return_access = true;
     } else {
-      lowering.return_subtype =
-          ScalarValue::immediate(values::static_scalar_subtype(lowering, result)->layout);
+      auto layout = expressions::scalar_subtype_layout(lowering, result, body_ref);
+      if (!layout) return util::Err{std::move(layout).error()};
+      lowering.return_subtype = *layout;
     }
   }
   if (auto declared = processes::lower_frame_declarations(lowering, body_ref.unit, body.declarations.items());
@@ -504,7 +527,8 @@ Done lower_return(FunctionLowering& lowering, EntityRef at, ast_core::NodeId exp
   } else if (expression.is_some()) {
     auto value = values::lower_scalar(lowering, EntityRef{at.unit, expression});
     if (!value) return util::Err{std::move(value).error()};
-    lowering.push(mir::ins::CheckSubtype{*value, lowering.return_subtype, lowering.site()});
+    if (!lowering.return_access)
+      lowering.push(mir::ins::CheckSubtype{*value, lowering.return_subtype, lowering.site()});
     lowering.push(mir::ins::CopyScalar{*value, lowering.result});
   }
   lowering.return_jumps.push_back(lowering.push(mir::ins::Invalid{}));
