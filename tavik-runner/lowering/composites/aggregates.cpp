@@ -542,8 +542,12 @@ LoweringResult<mir::CompositeSource> lower_aggregate(FunctionLowering& lowering,
       lowering.error_at(aggregate, "an aggregate of a type that is neither an array nor a record")};
 }
 
-LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, EntityRef target,
-                                                   EntityRef expression) {
+namespace {
+
+// The value of an aggregate target's expression, copied before any element of the target changes, after a
+// check that it has one element per association; the associations must be positional.
+LoweringResult<std::pair<std::vector<Association>, mir::CompositeSource>> positional_target_value(
+    FunctionLowering& lowering, EntityRef target, EntityRef expression) {
   auto associations = associations_of(lowering, target);
   if (!associations) return util::Err{std::move(associations).error()};
   for (const Association& association : *associations)
@@ -551,7 +555,6 @@ LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, E
       return util::Err{lowering.not_supported(target, "aggregate targets with named associations")};
   auto value = lower_composite(lowering, expression);
   if (!value) return util::Err{std::move(value).error()};
-  // The value is read in full before any element of the target changes.
   mir::CompositeSource copy{
       ScalarValue::local(reserve_storage(lowering, layout_size(lowering, value->layout), false)),
       value->layout};
@@ -564,14 +567,48 @@ LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, E
         skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, length,
                                    word(associations->size()), lowering.new_local(), lowering.next_id()});
   }
+  return std::pair{std::move(*associations), copy};
+}
+
+}  // namespace
+
+LoweringResult<std::vector<std::pair<EntityRef, ScalarValue>>> aggregate_target_scalars(
+    FunctionLowering& lowering, EntityRef target, EntityRef expression) {
+  auto positional = positional_target_value(lowering, target, expression);
+  if (!positional) return util::Err{std::move(positional).error()};
+  auto& [associations, copy] = *positional;
   EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(),
                                                              expression_type(lowering, expression));
+  if (!element_type.is_set())
+    return util::Err{lowering.not_supported(target, "aggregate targets of values other than arrays")};
+  auto storage = scalar_storage(lowering, environment::substitute(element_type), target);
+  if (!storage) return util::Err{std::move(storage).error()};
+  if (!*storage) return util::Err{lowering.not_supported(target, "aggregate targets of composite elements")};
+  std::vector<std::pair<EntityRef, ScalarValue>> elements;
+  for (std::uint64_t k = 0; k < associations.size(); ++k) {
+    mir::CompositeSource element = array_element(lowering, copy, position_index(lowering, copy.layout, k));
+    mir::LocalIndex loaded = lowering.new_local();
+    lowering.push(mir::ins::Load{element.base, **storage, loaded});
+    elements.emplace_back(associations[k].expression, ScalarValue::local(loaded));
+  }
+  return elements;
+}
+
+LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, EntityRef target,
+                                                   EntityRef expression) {
+  auto positional = positional_target_value(lowering, target, expression);
+  if (!positional) return util::Err{std::move(positional).error()};
+  auto& [associations, copy] = *positional;
+  EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(),
+                                                             expression_type(lowering, expression));
+  if (!element_type.is_set())
+    return util::Err{lowering.not_supported(target, "aggregate targets of values other than arrays")};
   auto storage = scalar_storage(lowering, environment::substitute(element_type), target);
   if (!storage) return util::Err{std::move(storage).error()};
   environment::NodeStore& store = lowering.context.store;
-  for (std::uint64_t k = 0; k < associations->size(); ++k) {
+  for (std::uint64_t k = 0; k < associations.size(); ++k) {
     mir::CompositeSource element = array_element(lowering, copy, position_index(lowering, copy.layout, k));
-    EntityRef name = (*associations)[k].expression;
+    EntityRef name = associations[k].expression;
     EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, name));
     auto bound = lowering.bindings.find(object);
     const auto* scalar = bound != lowering.bindings.end() && !is_element_name(lowering, name)
