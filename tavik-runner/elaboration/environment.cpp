@@ -16,11 +16,12 @@ Environment::Environment(const session::LibrarySession& session,
   design.switches = options.pass_switches;
 }
 
-std::uint32_t Environment::add_scope(std::string path) {
+std::uint32_t Environment::add_scope(std::string path, std::string instance_name, EntityRef region,
+                                     std::optional<std::uint32_t> parent) {
   // Entry 0 of each table stays pending: its scoped ID would be the all-ones word that names no entry.
   std::uint32_t scope_id = module.add_instance(runtime::module::ScopeTables::with_counts({1, 1, 1, 1, 1}));
   std::uint32_t index = static_cast<std::uint32_t>(lowering.scopes.size());
-  lowering.scopes.push_back({std::move(path), scope_id});
+  lowering.scopes.push_back({std::move(path), scope_id, std::move(instance_name), region, parent});
   return ~index;
 }
 

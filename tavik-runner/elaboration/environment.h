@@ -45,8 +45,10 @@ class Environment {
   Environment(const Environment&) = delete;
   Environment& operator=(const Environment&) = delete;
 
-  // A new instance scope with its path text; answers its scope ID.
-  std::uint32_t add_scope(std::string path);
+  // A new instance scope of the region (an entity declaration or a generate statement body) with its path
+  // and instance names, inside the parent scope (none for the root); answers its scope ID.
+  std::uint32_t add_scope(std::string path, std::string instance_name, EntityRef region,
+                          std::optional<std::uint32_t> parent);
 
   // The key of a declaration in the design's tables, the same for every instance of it.
   std::uint32_t declaration_key(EntityRef declaration);

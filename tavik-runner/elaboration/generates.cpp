@@ -119,7 +119,7 @@ Outcome elaborate_body(InstanceWalk& walk, const BlockScope& scope, EntityRef bo
   BlockScope child = scope;
   child.path_name += segment + ":";
   child.instance_name += segment + ":";
-  child.scope = environment.add_scope(child.path_name);
+  child.scope = environment.add_scope(child.path_name, child.instance_name, body, scope.scope);
   // The body sees the enclosing declarations under the same scoped IDs.
   auto& tables = environment.module.instance_scopes;
   tables[runtime::module::index_of(child.scope)] = tables[runtime::module::index_of(scope.scope)];

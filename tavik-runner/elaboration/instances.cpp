@@ -169,7 +169,7 @@ Outcome elaborate_bound_instance(InstanceWalk& walk, const BlockScope& parent, E
   std::string instance_name = parent.instance_name + label + "@" +
                               designator_text(environment, bound.entity) + "(" +
                               designator_text(environment, bound.architecture) + "):";
-  std::uint32_t scope = environment.add_scope(path_name);
+  std::uint32_t scope = environment.add_scope(path_name, instance_name, bound.entity, parent.scope);
   design::InstanceId instance =
       environment.design.instances.create_entry(parent.instance, 0, scope, path_name, instance_name);
   environment.design.instances[instance].outer_scope = parent.scope;

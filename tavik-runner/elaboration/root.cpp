@@ -19,7 +19,7 @@ Outcome elaborate_root(Environment& environment, const TopUnit& top) {
   std::string entity_name = designator_text(environment, top.entity);
   std::string path_name = ":" + entity_name + ":";
   std::string instance_name = ":" + entity_name + "(" + designator_text(environment, top.architecture) + "):";
-  std::uint32_t scope = environment.add_scope(path_name);
+  std::uint32_t scope = environment.add_scope(path_name, instance_name, top.entity, std::nullopt);
   design::InstanceId instance =
       environment.design.instances.create_entry(0, 0, scope, path_name, instance_name);
   for (ast_core::UnitId unit : {top.entity.unit, top.architecture.unit})

@@ -3,6 +3,7 @@
 
 #include "lowering/access/access_values.h"
 #include "lowering/composites/layouts.h"
+#include "lowering/composites/name_attributes.h"
 #include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/identifier_text.h"
@@ -283,6 +284,9 @@ LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering&
   const auto* name = lowering.context.store.vhdl_node(attribute)->get_if<vhdl_ast::AttributeName>();
   if (name != nullptr && name->attribute.predefined == static_cast<std::uint8_t>(A::Image))
     return expressions::lower_image_attribute(lowering, attribute);
+  if (name != nullptr && name->attribute.predefined >= static_cast<std::uint8_t>(A::SimpleName) &&
+      name->attribute.predefined <= static_cast<std::uint8_t>(A::PathName))
+    return lower_name_attribute(lowering, attribute);
   if (name != nullptr && name->attribute.predefined == static_cast<std::uint8_t>(A::LastValue))
     if (std::optional<LoweringResult<mir::CompositeSource>> last =
             signals::composite_signal_last_value(lowering, EntityRef{attribute.unit, name->prefix}))

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,10 +28,15 @@ using LoweringError = runtime::module::ElaborationError;
 template <class T>
 using LoweringResult = util::Result<T, LoweringError>;
 
-// One instance scope of the design: its path text as reports show it (":tb:u1:") and its module scope ID.
+// One instance scope of the design: its path text as reports show it (":tb:u1:"), its module scope ID, and
+// what 'PATH_NAME and 'INSTANCE_NAME need: the region it elaborates (an entity declaration or a generate
+// statement body), its instance name (":tb(rtl):u1@e(a):") and the scope it lies in.
 struct InstanceScope {
   std::string path;
   std::uint32_t scope_id = 0;
+  std::string instance_name;
+  EntityRef region;
+  std::optional<std::uint32_t> parent;
 };
 
 // A subprogram whose body is lowered on request: its function ID and how callers pass its parameters.

@@ -1,0 +1,99 @@
+#include "lowering/composites/name_attributes.h"
+
+#include "lowering/composites/constant_values.h"
+#include "lowering/expressions/path_segments.h"
+#include "lowering/expressions/region_paths.h"
+#include "lowering/expressions/scalar_attributes.h"
+#include "lowering/layouts/type_environment.h"
+#include "util/utf8.h"
+#include "vhdl/ast/node.h"
+
+namespace lowering::composites {
+
+namespace {
+
+using A = expressions::PredefinedAttribute;
+using expressions::RegionPath;
+
+// The bytes of a STRING holding the text; none when a character lies above U+00FF.
+std::optional<std::string> latin1(std::string_view text) {
+  std::string bytes;
+  while (!text.empty()) {
+    std::optional<std::uint32_t> code_point = util::next_code_point(text);
+    if (!code_point || *code_point > 0xFF) return std::nullopt;
+    bytes.push_back(static_cast<char>(*code_point));
+  }
+  return bytes;
+}
+
+LoweringResult<mir::CompositeSource> string_value(FunctionLowering& lowering, EntityRef attribute,
+                                                  std::string_view text) {
+  std::optional<std::string> bytes = latin1(text);
+  if (!bytes) return util::Err{lowering.error_at(attribute, "a path that is not Latin-1")};
+  return constant_string(lowering.context.module, *bytes);
+}
+
+// The names of the elaborated region that holds the path: the nearest scope of that region around the
+// function's own. Only processes and function 0 run in one scope; subprograms serve every caller.
+const InstanceScope* hierarchy_region(FunctionLowering& lowering, EntityRef region) {
+  if (lowering.kind == FunctionLowering::Kind::Function || lowering.kind == FunctionLowering::Kind::Procedure)
+    return nullptr;
+  std::vector<InstanceScope>& scopes = lowering.context.scopes;
+  std::optional<std::uint32_t> scope = lowering.scope;
+  while (scope && ~*scope < scopes.size()) {
+    const InstanceScope& at = scopes[~*scope];
+    if (at.region == region) return &at;
+    scope = at.parent;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+LoweringResult<mir::CompositeSource> lower_name_attribute(FunctionLowering& lowering, EntityRef attribute) {
+  environment::NodeStore& store = lowering.context.store;
+  const auto& name = store.vhdl_node(attribute)->get<vhdl_ast::AttributeName>();
+  bool simple = name.attribute.predefined == static_cast<std::uint8_t>(A::SimpleName);
+  EntityRef prefix{attribute.unit, name.prefix};
+  const vhdl_ast::Node* prefix_node = store.vhdl_node(prefix);
+  if (prefix_node != nullptr && prefix_node->kind() == vhdl_ast::NodeKind::AttributeName)
+    return util::Err{
+        lowering.error_at(attribute, simple ? "'SIMPLE_NAME of a predefined attribute"
+                                            : "'PATH_NAME or 'INSTANCE_NAME of a predefined attribute")};
+  EntityRef declaration = layouts::denoted_entity(store, prefix);
+  if (simple) {
+    if (!declaration.is_set())
+      return util::Err{lowering.not_supported(attribute, "'SIMPLE_NAME of names without a declaration")};
+    std::optional<std::string> text = expressions::declared_name_text(store, declaration);
+    if (!text) {
+      const vhdl_ast::Node* node = store.vhdl_node(declaration);
+      return util::Err{lowering.not_supported(
+          attribute,
+          "'SIMPLE_NAME of " + std::string(node != nullptr ? vhdl_ast::kind_name(node->kind()) : "nothing"))};
+    }
+    return string_value(lowering, attribute, *text);
+  }
+  if (!declaration.is_set())
+    return util::Err{lowering.not_supported(attribute, "name attributes of names outside a scope region")};
+  auto path = expressions::region_path(store, declaration);
+  if (!path) return util::Err{lowering.error_at(attribute, path.error().message)};
+  if (!*path)
+    return util::Err{lowering.not_supported(attribute, "name attributes of names outside a scope region")};
+  switch ((*path)->kind) {
+    case RegionPath::Kind::Package:
+      return string_value(lowering, attribute, (*path)->prefix + (*path)->suffix);
+    case RegionPath::Kind::Hierarchy: {
+      const InstanceScope* region = hierarchy_region(lowering, (*path)->region);
+      if (region == nullptr)
+        return util::Err{lowering.not_supported(attribute, "name attributes of names of other regions")};
+      bool instance = name.attribute.predefined == static_cast<std::uint8_t>(A::InstanceName);
+      return string_value(lowering, attribute,
+                          (instance ? region->instance_name : region->path) + (*path)->suffix);
+    }
+    case RegionPath::Kind::ProtectedBody:
+      break;
+  }
+  return util::Err{lowering.not_supported(attribute, "name attributes of names in protected types")};
+}
+
+}  // namespace lowering::composites

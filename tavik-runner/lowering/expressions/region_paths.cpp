@@ -1,0 +1,107 @@
+#include "lowering/expressions/region_paths.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "lowering/environment/identifier_text.h"
+#include "lowering/expressions/path_segments.h"
+#include "session/library_session.h"
+
+namespace lowering::expressions {
+
+namespace {
+
+using vhdl_ast::NodeKind;
+
+std::string library_package_prefix(NodeStore& store, EntityRef package) {
+  const session::LibrarySession& session = store.session();
+  std::string library =
+      environment::identifier_text(session.library(session.unit(package.unit).library).name.view());
+  std::transform(library.begin(), library.end(), library.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ":" + library + ":" + declared_name_text(store, package).value_or("") + ":";
+}
+
+// The elements collected innermost first, joined outermost first.
+std::string joined(const std::vector<std::string>& elements, bool entity_is_region) {
+  std::string suffix;
+  for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
+    suffix += *element;
+    if (element + 1 != elements.rend() || entity_is_region) suffix += ':';
+  }
+  return suffix;
+}
+
+}  // namespace
+
+Internal<std::optional<RegionPath>> region_path(NodeStore& store, EntityRef entity) {
+  std::optional<PathSegment> own = path_segment(store, entity);
+  if (!own) return util::Err{InternalError{environment::node_reference_text(entity) + " does not resolve"}};
+  std::vector<std::string> elements(own->segments.begin(), own->segments.end());
+  const vhdl_ast::DesignUnit* unit = store.unit(entity.unit);
+  RegionPath path;
+  auto done = [&](RegionPath::Kind kind, EntityRef region) {
+    path.kind = kind;
+    path.region = region;
+    path.suffix = joined(elements, own->region);
+    return std::optional<RegionPath>(std::move(path));
+  };
+  // Design units and the regions below them are their own start: the walk looks at the entity first.
+  for (vhdl_ast::NodeId at = entity.node; at; at = unit->parent(at)) {
+    EntityRef ref{entity.unit, at};
+    auto node = read_node(store, ref);
+    if (!node) return util::Err{std::move(node).error()};
+    bool first = at == entity.node;
+    switch ((*node)->kind()) {
+      case NodeKind::EntityDeclaration:
+        return done(RegionPath::Kind::Hierarchy, ref);
+      case NodeKind::ArchitectureBody: {
+        EntityRef of = (*node)->get<vhdl_ast::ArchitectureBody>().reference;
+        if (!of.is_set()) return util::Err{InternalError{"an architecture without its entity"}};
+        return done(RegionPath::Kind::Hierarchy, of);
+      }
+      case NodeKind::GenerateStatementBody:
+        return done(RegionPath::Kind::Hierarchy, ref);
+      case NodeKind::ForGenerateStatement:
+        // The parameter belongs to the body's region; the statement itself to the region around it.
+        if (first) break;
+        return done(RegionPath::Kind::Hierarchy,
+                    EntityRef{entity.unit, (*node)->get<vhdl_ast::ForGenerateStatement>().body});
+      case NodeKind::ProtectedTypeDeclaration:
+      case NodeKind::ProtectedTypeBody:
+        return done(RegionPath::Kind::ProtectedBody, ref);
+      case NodeKind::PackageDeclaration:
+      case NodeKind::PackageInstantiationDeclaration:
+      case NodeKind::PackageBody: {
+        EntityRef package = ref;
+        if ((*node)->kind() == NodeKind::PackageBody) {
+          package = (*node)->get<vhdl_ast::PackageBody>().reference;
+          if (!package.is_set()) break;
+        }
+        if (!unit->parent(at)) {
+          path.prefix = library_package_prefix(store, package);
+          return done(RegionPath::Kind::Package, ref);
+        }
+        if (!first) elements.push_back(declared_name_text(store, package).value_or(""));
+        break;
+      }
+      case NodeKind::SubprogramDeclaration:
+      case NodeKind::SubprogramBody:
+        if (!first) elements.push_back(subprogram_signature(store, ref));
+        break;
+      case NodeKind::LoopStatement:
+      case NodeKind::ProcessStatement:
+      case NodeKind::BlockStatement:
+        if (!first) {
+          std::optional<PathSegment> label = path_segment(store, ref);
+          elements.push_back(label && !label->segments.empty() ? label->segments.front() : std::string());
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return std::optional<RegionPath>();
+}
+
+}  // namespace lowering::expressions
