@@ -83,6 +83,7 @@ bool applies_index(FunctionLowering& lowering, EntityRef name, EntityRef prefix)
       environment::is_object(store, environment::try_name_target(store, prefix)))
     return true;
   if (expressions::resolved_subprogram(lowering, name).is_set()) return false;
+  if (expressions::is_value_attribute(store, prefix)) return true;
   const vhdl_ast::Node* target = store.vhdl_node(layouts::denoted_entity(store, prefix));
   if (target != nullptr &&
       (target->kind() == NodeKind::TypeDeclaration || target->kind() == NodeKind::SubtypeDeclaration))

@@ -264,6 +264,7 @@ LoweringResult<ScalarValue> lower_node(FunctionLowering& lowering, EntityRef exp
             layouts::denoted_entity(lowering.context.store, EntityRef{at.unit, applied.prefix});
         const vhdl_ast::Node* target = lowering.context.store.vhdl_node(prefix);
         if (target != nullptr && applied.arguments.size == 1 &&
+            !is_value_attribute(lowering.context.store, EntityRef{at.unit, applied.prefix}) &&
             (target->kind() == NodeKind::TypeDeclaration || target->kind() == NodeKind::SubtypeDeclaration))
           return lower_conversion(lowering, at, EntityRef{at.unit, applied.prefix},
                                   EntityRef{at.unit, applied.arguments[0]});

@@ -36,6 +36,9 @@ begin
     report real'image(0.0) & " " & real'image(z) & " " & real'image(123456789.0) & " " & real'image(big);
     report real'image(1.0/3.0) & " " & real'image(1.0e-10) & " " & real'image(-1.5e300) & " " & real'image(100.0);
     report real'image(real'high) & " " & real'image(real'low);
+    -- Characters and slices of images.
+    v_char := state'image(v_state)(2);
+    report v_char & " " & integer'image(-character'pos(v_char))(2) & " " & to_string(v_bool)(1 to 3) & " " & character'image(v_char)(1 to 2);
     wait;
   end process;
 end architecture sim;
