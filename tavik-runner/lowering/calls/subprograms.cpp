@@ -15,6 +15,7 @@
 #include "lowering/protected/protected_types.h"
 #include "lowering/signals/signal_formals.h"
 #include "lowering/values/expression_values.h"
+#include "lowering/values/scalar_places.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "session/library_session.h"
 #include "vhdl/analyzer/calls/deferred_calls.h"
@@ -213,16 +214,57 @@ std::optional<std::size_t> formal_by_name(environment::NodeStore& store, EntityR
   return std::nullopt;
 }
 
-// The local of a variable actual of an out or inout formal.
-LoweringResult<mir::LocalIndex> variable_actual(FunctionLowering& lowering, EntityRef actual) {
+// Where a scalar out or inout actual lives: a local of this frame, or a place that takes the copied-back
+// value after the call (a variable of an enclosing frame, a shared variable, a designated object, an element
+// or field of a composite variable). The place's indexes are evaluated before the call.
+struct ActualPlace {
+  std::optional<mir::LocalIndex> local;
+  std::optional<values::ScalarPlace> variable;
+  std::optional<composites::NamedPart> part;
+};
+
+LoweringResult<ActualPlace> actual_place(FunctionLowering& lowering, EntityRef actual) {
   environment::NodeStore& store = lowering.context.store;
+  if (std::optional<LoweringResult<values::ScalarPlace>> designated =
+          access::designated_place(lowering, actual)) {
+    if (!*designated) return util::Err{std::move(*designated).error()};
+    return ActualPlace{std::nullopt, **designated, std::nullopt};
+  }
+  if (composites::is_element_name(lowering, actual)) {
+    auto part = composites::lower_name_part(lowering, actual);
+    if (!part) return util::Err{std::move(part).error()};
+    if (part->scalar) return ActualPlace{std::nullopt, std::nullopt, *part};
+    return util::Err{lowering.not_supported(actual, "actuals of out and inout formals of this kind")};
+  }
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, actual));
   auto found = lowering.bindings.find(target);
   const auto* scalar =
       found != lowering.bindings.end() ? std::get_if<lowered::Scalar>(&found->second) : nullptr;
-  if (scalar == nullptr || !scalar->value.is_local())
+  if (scalar != nullptr && scalar->value.is_local()) return ActualPlace{scalar->value.local_index(), {}, {}};
+  std::optional<values::ScalarPlace> place = found != lowering.bindings.end()
+                                                 ? values::scalar_place(lowering, found->second)
+                                                 : values::shared_scalar_place(lowering, target);
+  if (!place)
     return util::Err{lowering.not_supported(actual, "actuals of out and inout formals of this kind")};
-  return scalar->value.local_index();
+  return ActualPlace{std::nullopt, *place, std::nullopt};
+}
+
+// The value the place holds, for an inout formal.
+ScalarValue read_actual(FunctionLowering& lowering, const ActualPlace& place) {
+  if (place.variable) return values::read_place(lowering, *place.variable);
+  mir::LocalIndex loaded = lowering.new_local();
+  lowering.push(mir::ins::Load{place.part->place.base, place.part->access, loaded});
+  return ScalarValue::local(loaded);
+}
+
+// Stores the copied-back value into the place, checked against its subtype.
+void store_actual(FunctionLowering& lowering, const ActualPlace& place, mir::LocalIndex value) {
+  if (place.variable) {
+    values::store_scalar(lowering, *place.variable, ScalarValue::local(value));
+    return;
+  }
+  lowering.push(mir::ins::CheckSubtype{ScalarValue::local(value), place.part->place.layout, lowering.site()});
+  lowering.push(mir::ins::Store{value, place.part->place.base, place.part->access});
 }
 
 // Emits the call; the results are the function's result or the copied-back actuals.
@@ -237,6 +279,7 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   mir::ins::Call instruction;
   instruction.function = ScalarValue::immediate(runtime::module::index_of(entry.function));
   std::vector<mir::LocalIndex> copy_back;
+  std::vector<std::pair<ActualPlace, mir::LocalIndex>> stores;
   if (entry.protected_type.is_set()) {
     auto object = protected_types::called_object(lowering, call, entry.protected_type);
     if (!object) return util::Err{std::move(object).error()};
@@ -279,11 +322,20 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
       continue;
     }
     if (mode == FormalMode::Out || mode == FormalMode::InOut) {
-      auto local = variable_actual(lowering, (*actuals)[i]);
-      if (!local) return util::Err{std::move(local).error()};
-      copy_back.push_back(*local);
+      auto place = actual_place(lowering, (*actuals)[i]);
+      if (!place) return util::Err{std::move(place).error()};
+      mir::LocalIndex local;
+      if (place->local) {
+        local = *place->local;
+      } else {
+        local = lowering.new_local();
+        if (mode == FormalMode::InOut)
+          lowering.push(mir::ins::CopyScalar{read_actual(lowering, *place), local});
+        stores.emplace_back(std::move(*place), local);
+      }
+      copy_back.push_back(local);
       instruction.arguments.push_back(mode == FormalMode::Out ? ScalarValue::immediate(0)
-                                                              : ScalarValue::local(*local));
+                                                              : ScalarValue::local(local));
       continue;
     }
     auto value = values::lower_scalar(lowering, (*actuals)[i]);
@@ -298,6 +350,7 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   }
   for (mir::LocalIndex local : copy_back) instruction.results.push_back(local);
   lowering.push(std::move(instruction));
+  for (const auto& [place, local] : stores) store_actual(lowering, place, local);
   return result;
 }
 
