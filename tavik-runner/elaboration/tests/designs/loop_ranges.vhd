@@ -4,6 +4,7 @@ end entity tb;
 
 architecture sim of tb is
   subtype idx is natural range 0 to n - 1;
+  type table is array (idx) of integer;
   function sum(v : bit_vector) return natural is
     variable s : natural := 0;
   begin
@@ -18,6 +19,7 @@ begin
   process
     variable total : natural := 0;
     variable k : integer := 5;
+    variable squares : table := (others => 0);
   begin
     -- Loops over subtypes and subtype indications whose range is known only at run time.
     for i in idx loop
@@ -32,6 +34,10 @@ begin
     for i in integer'high - 1 to integer'high loop
       total := total + 10000;
     end loop;
+    for i in squares'range loop
+      squares(i) := i * i;
+    end loop;
+    report "squares " & integer'image(squares(n - 1)) & " length " & integer'image(squares'length);
     report "total " & integer'image(total) & " sum " & integer'image(sum("1011")) & " " &
            integer'image(sum(bit_vector'(5 downto 2 => '1')));
     wait;
