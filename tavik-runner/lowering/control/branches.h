@@ -10,7 +10,8 @@ LoweringResult<util::Unit> lower_if(FunctionLowering& lowering, EntityRef at,
                                     const vhdl_ast::IfStatement& statement);
 LoweringResult<util::Unit> lower_loop(FunctionLowering& lowering, EntityRef at,
                                       const vhdl_ast::LoopStatement& statement);
-// A case statement over a scalar selector, its choices static values, ranges and `others`.
+// A case statement, ordinary or matching, over a scalar or one-dimensional array selector; its choices are
+// static values, ranges, names of subtypes and `others`.
 LoweringResult<util::Unit> lower_case(FunctionLowering& lowering, EntityRef at,
                                       const vhdl_ast::CaseStatement& statement);
 // `next` (exit false) or `exit` (exit true), with its optional condition and loop label.
