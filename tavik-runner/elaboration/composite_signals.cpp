@@ -124,10 +124,9 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signa
       {ids.front(), static_cast<std::uint32_t>(ids.size()), true},
       {environment.declaration_key(declaration), scope}, {view->data, view->layout});
   environment.design.signal_values[object] = {0, view->data, value_layout};
-  runtime::module::ScopeTables& tables = module.instance_scopes[runtime::module::index_of(scope)];
-  auto slot = static_cast<std::uint32_t>(tables.signals.size());
-  tables.signals.push_back({0, memory::segment_offset(value_layout), view->data, view->layout});
-  context.signals[declaration] = lowering::SignalSlot{~slot, 0, std::nullopt, value_layout};
+  std::uint32_t slot = enter_signal(environment, declaration, scope,
+                                    {0, memory::segment_offset(value_layout), view->data, view->layout});
+  context.signals[declaration] = lowering::SignalSlot{slot, 0, std::nullopt, value_layout};
   if (auto bound = bind_signal_object(environment, declaration, {object, subtype, scope}, value_layout);
       !bound)
     return util::Err{std::move(bound).error()};

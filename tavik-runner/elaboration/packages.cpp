@@ -1,6 +1,8 @@
 // Package elaboration order.
 #include "elaboration/packages.h"
 
+#include "elaboration/signals.h"
+
 #include "lowering/environment/identifier_text.h"
 #include "session/library_session.h"
 #include "vhdl/ast/design_unit.h"
@@ -104,9 +106,16 @@ class PackageElaboration {
   }
 
   Done elaborate_items(ast_core::UnitId unit, const vhdl_ast::NodeList& items) {
-    for (ast_core::NodeId id : items)
-      if (auto done = elaborate_declaration(environment_, EntityRef{unit, id}, scope_, {}); !done)
-        return done;
+    for (ast_core::NodeId id : items) {
+      EntityRef item{unit, id};
+      const vhdl_ast::Node* node = environment_.store.vhdl_node(item);
+      if (node != nullptr && node->kind() == NodeKind::SignalDeclaration) {
+        if (auto signal = elaborate_signal(environment_, item, scope_); !signal)
+          return util::Err{std::move(signal).error()};
+        continue;
+      }
+      if (auto done = elaborate_declaration(environment_, item, scope_, {}); !done) return done;
+    }
     return util::Unit{};
   }
 

@@ -13,6 +13,7 @@
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
 #include "runtime/module/constants.h"
+#include "util/fatal.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration {
@@ -47,6 +48,25 @@ util::Result<util::Unit, ElaborationError> bind_signal_object(Environment& envir
   return util::Unit{};
 }
 
+std::uint32_t enter_signal(Environment& environment, EntityRef declaration, std::uint32_t scope,
+                           const runtime::module::IdArrayEntry& entry) {
+  const vhdl_ast::DesignUnit* unit = environment.store.unit(declaration.unit);
+  ast_core::NodeId region = unit->parent(declaration.node);
+  const vhdl_ast::Node* region_node = environment.store.vhdl_node(EntityRef{declaration.unit, region});
+  bool global = region_node != nullptr && !unit->parent(region) &&
+                (region_node->kind() == vhdl_ast::NodeKind::PackageDeclaration ||
+                 region_node->kind() == vhdl_ast::NodeKind::PackageInstantiationDeclaration);
+  runtime::module::ScopeTables& tables =
+      global ? environment.module.global_scope
+             : environment.module.instance_scopes[runtime::module::index_of(scope)];
+  // Entry 0 stays unused, as in the instance tables.
+  if (global && tables.signals.empty()) tables.signals.emplace_back();
+  auto index = static_cast<std::uint32_t>(tables.signals.size());
+  TAVIK_ASSERT(index < 0x7FFFFFFFu, "too many scoped IDs");
+  tables.signals.push_back(entry);
+  return global ? ~index & 0x7FFFFFFFu : ~index;
+}
+
 util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environment& environment,
                                                                         EntityRef declaration,
                                                                         std::uint32_t scope,
@@ -79,10 +99,8 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environm
   if (!cell) return util::Err{exhausted()};
   design::SignalObjectId object = environment.design.register_signal(
       {element, 1, false}, {environment.declaration_key(declaration), scope}, {cell->data, cell->layout});
-  runtime::module::ScopeTables& tables = environment.module.instance_scopes[runtime::module::index_of(scope)];
-  auto slot = static_cast<std::uint32_t>(tables.signals.size());
-  tables.signals.push_back({0, 0, cell->data, cell->layout});
-  context.signals[declaration] = lowering::SignalSlot{~slot, initial->layout};
+  context.signals[declaration] = lowering::SignalSlot{
+      enter_signal(environment, declaration, scope, {0, 0, cell->data, cell->layout}), initial->layout};
   if (auto bound = bind_signal_object(environment, declaration, {object, subtype, scope}, 0); !bound)
     return util::Err{std::move(bound).error()};
   return object;

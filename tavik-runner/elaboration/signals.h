@@ -14,6 +14,11 @@ util::Result<util::Unit, ElaborationError> bind_signal_object(Environment& envir
                                                               const SignalObject& signal,
                                                               std::uint64_t layout);
 
+// Enters the signal's entry in the signal table that its code reads it from: the global one for a signal
+// of a library package, else the instance's; answers its scoped ID.
+std::uint32_t enter_signal(Environment& environment, EntityRef declaration, std::uint32_t scope,
+                           const runtime::module::IdArrayEntry& entry);
+
 // The signal object of a signal declaration or a port (an interface signal) in the instance scope, with the
 // initial value of its default expression or its subtype's left bound. A composite port takes
 // `value_layout` when it is not 0 (an unconstrained port, bounded by its actual), and its default only when
