@@ -1,6 +1,9 @@
 // Subprogram calls and bodies.
 #include "lowering/calls/subprograms.h"
 
+#include <bit>
+#include <tuple>
+
 #include "lowering/access/access_values.h"
 #include "lowering/calls/ieee_scalar_calls.h"
 #include "lowering/composites/calls.h"
@@ -221,6 +224,7 @@ struct ActualPlace {
   std::optional<mir::LocalIndex> local;
   std::optional<values::ScalarPlace> variable;
   std::optional<composites::NamedPart> part;
+  ScalarValue local_subtype;  // the layout of a local's subtype, or the constant 0 for none to check
 };
 
 LoweringResult<ActualPlace> actual_place(FunctionLowering& lowering, EntityRef actual) {
@@ -228,25 +232,72 @@ LoweringResult<ActualPlace> actual_place(FunctionLowering& lowering, EntityRef a
   if (std::optional<LoweringResult<values::ScalarPlace>> designated =
           access::designated_place(lowering, actual)) {
     if (!*designated) return util::Err{std::move(*designated).error()};
-    return ActualPlace{std::nullopt, **designated, std::nullopt};
+    return ActualPlace{std::nullopt, **designated, std::nullopt, {}};
   }
   if (composites::is_element_name(lowering, actual)) {
     auto part = composites::lower_name_part(lowering, actual);
     if (!part) return util::Err{std::move(part).error()};
-    if (part->scalar) return ActualPlace{std::nullopt, std::nullopt, *part};
+    if (part->scalar) return ActualPlace{std::nullopt, std::nullopt, *part, {}};
     return util::Err{lowering.not_supported(actual, "actuals of out and inout formals of this kind")};
   }
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, actual));
   auto found = lowering.bindings.find(target);
   const auto* scalar =
       found != lowering.bindings.end() ? std::get_if<lowered::Scalar>(&found->second) : nullptr;
-  if (scalar != nullptr && scalar->value.is_local()) return ActualPlace{scalar->value.local_index(), {}, {}};
+  if (scalar != nullptr && scalar->value.is_local())
+    return ActualPlace{scalar->value.local_index(), {}, {}, scalar->subtype};
   std::optional<values::ScalarPlace> place = found != lowering.bindings.end()
                                                  ? values::scalar_place(lowering, found->second)
                                                  : values::shared_scalar_place(lowering, target);
   if (!place)
     return util::Err{lowering.not_supported(actual, "actuals of out and inout formals of this kind")};
-  return ActualPlace{std::nullopt, *place, std::nullopt};
+  return ActualPlace{std::nullopt, *place, std::nullopt, {}};
+}
+
+// The layout of a scalar formal's subtype; none for an access formal, which has nothing to check.
+LoweringResult<std::optional<ScalarValue>> formal_layout(FunctionLowering& lowering, EntityRef parameter,
+                                                         EntityRef at) {
+  EntityRef subtype = values::object_subtype(lowering, parameter);
+  if (access::is_access_type(lowering.context.store, subtype)) return std::optional<ScalarValue>{};
+  auto layout = expressions::scalar_subtype_layout(lowering, subtype, at);
+  if (!layout) return util::Err{std::move(layout).error()};
+  return std::optional<ScalarValue>{*layout};
+}
+
+// The layout of the subtype of the object an actual names as a whole; none for other actuals.
+std::optional<ScalarValue> actual_subtype(FunctionLowering& lowering, EntityRef actual) {
+  environment::NodeStore& store = lowering.context.store;
+  if (composites::is_element_name(lowering, actual)) return std::nullopt;
+  auto found =
+      lowering.bindings.find(environment::follow_aliases(store, environment::try_name_target(store, actual)));
+  const auto* scalar =
+      found != lowering.bindings.end() ? std::get_if<lowered::Scalar>(&found->second) : nullptr;
+  if (scalar == nullptr) return std::nullopt;
+  return scalar->subtype;
+}
+
+// Whether the constant lies in the static subtype whose layout is given.
+bool constant_within(FunctionLowering& lowering, ScalarValue value, ScalarValue layout, EntityRef subtype) {
+  if (!value.is_immediate() || !layout.is_immediate()) return false;
+  std::optional<values::StaticScalarSubtype> known = values::static_scalar_subtype(lowering, subtype);
+  if (!known || known->layout != layout.immediate_word()) return false;
+  std::uint64_t low = known->ascending ? known->left : known->right;
+  std::uint64_t high = known->ascending ? known->right : known->left;
+  std::uint64_t word = value.immediate_word();
+  if (known->is_float)
+    return std::bit_cast<double>(low) <= std::bit_cast<double>(word) &&
+           std::bit_cast<double>(word) <= std::bit_cast<double>(high);
+  auto number = [](std::uint64_t w) { return static_cast<std::int64_t>(w); };
+  return number(low) <= number(word) && number(word) <= number(high);
+}
+
+// Checks a value against a subtype's layout unless it provably belongs: it comes from an object of the
+// same subtype, or it is a constant within static bounds.
+void check_value(FunctionLowering& lowering, ScalarValue value, std::optional<ScalarValue> value_subtype,
+                 ScalarValue layout, EntityRef subtype) {
+  if (value_subtype && *value_subtype == layout) return;
+  if (constant_within(lowering, value, layout, subtype)) return;
+  lowering.push(mir::ins::CheckSubtype{value, layout, lowering.site()});
 }
 
 // The value the place holds, for an inout formal.
@@ -280,6 +331,8 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   instruction.function = ScalarValue::immediate(runtime::module::index_of(entry.function));
   std::vector<mir::LocalIndex> copy_back;
   std::vector<std::pair<ActualPlace, mir::LocalIndex>> stores;
+  // Copied-back locals with their own subtype and the formal's, when both are known.
+  std::vector<std::tuple<mir::LocalIndex, ScalarValue, std::optional<ScalarValue>>> locals_to_check;
   if (entry.protected_type.is_set()) {
     auto object = protected_types::called_object(lowering, call, entry.protected_type);
     if (!object) return util::Err{std::move(object).error()};
@@ -321,18 +374,29 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
         return util::Err{std::move(passed).error()};
       continue;
     }
+    EntityRef parameter{entry.body.unit, body.parameters[static_cast<std::uint32_t>(i)]};
+    EntityRef parameter_subtype = values::object_subtype(lowering, parameter);
+    auto layout = formal_layout(lowering, parameter, call);
+    if (!layout) return util::Err{std::move(layout).error()};
     if (mode == FormalMode::Out || mode == FormalMode::InOut) {
       auto place = actual_place(lowering, (*actuals)[i]);
       if (!place) return util::Err{std::move(place).error()};
       mir::LocalIndex local;
       if (place->local) {
         local = *place->local;
+        // The copied-back value must belong to the actual's subtype.
+        if (!place->local_subtype.is_immediate() || place->local_subtype.immediate_word() != 0)
+          locals_to_check.emplace_back(local, place->local_subtype, *layout);
       } else {
         local = lowering.new_local();
         if (mode == FormalMode::InOut)
           lowering.push(mir::ins::CopyScalar{read_actual(lowering, *place), local});
         stores.emplace_back(std::move(*place), local);
       }
+      if (mode == FormalMode::InOut && *layout)
+        check_value(lowering, ScalarValue::local(local),
+                    place->local ? std::optional{place->local_subtype} : std::nullopt, **layout,
+                    parameter_subtype);
       copy_back.push_back(local);
       instruction.arguments.push_back(mode == FormalMode::Out ? ScalarValue::immediate(0)
                                                               : ScalarValue::local(local));
@@ -340,6 +404,8 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
     }
     auto value = values::lower_scalar(lowering, (*actuals)[i]);
     if (!value) return util::Err{std::move(value).error()};
+    if (*layout)
+      check_value(lowering, *value, actual_subtype(lowering, (*actuals)[i]), **layout, parameter_subtype);
     instruction.arguments.push_back(*value);
   }
   std::optional<mir::LocalIndex> result;
@@ -350,6 +416,9 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   }
   for (mir::LocalIndex local : copy_back) instruction.results.push_back(local);
   lowering.push(std::move(instruction));
+  for (const auto& [local, subtype, formal] : locals_to_check)
+    if (!formal || !(*formal == subtype))
+      lowering.push(mir::ins::CheckSubtype{ScalarValue::local(local), subtype, lowering.site()});
   for (const auto& [place, local] : stores) store_actual(lowering, place, local);
   return result;
 }
