@@ -1,6 +1,9 @@
 // The build-nets pass: unions of port-joined elements, 'DELAYED placement, net numbering and the tapes.
 #include "design/build_nets.h"
 
+#include <optional>
+#include <span>
+
 #include "design/net_order.h"
 #include "design/net_tape.h"
 
@@ -46,11 +49,31 @@ ElaborationError tape_error(const Design& design, const ElaborationReferences& r
   return runtime::module::OtherError{std::move(error.message)};
 }
 
-struct NetMembers {
-  std::vector<SignalId> ordinary;
-  std::vector<SignalId> implicit;
-  std::vector<std::uint32_t> delayed;
+// Elements grouped by net, in the order they are added: net n's run starts at `start[n]` of `ids`.
+struct NetRuns {
+  std::vector<std::uint32_t> start;
+  std::vector<SignalId> ids;
+
+  std::span<const SignalId> of(std::size_t net) const {
+    return {ids.data() + start[net], ids.data() + start[net + 1]};
+  }
 };
+
+// Runs of the elements that `net_of` places, from one pass counting them and one placing them; one array
+// for all nets, since most nets have one to three elements.
+template <class NetOf>
+NetRuns net_runs(std::size_t nets, std::span<const SignalId> elements, NetOf net_of) {
+  NetRuns runs;
+  runs.start.assign(nets + 1, 0);
+  for (SignalId e : elements)
+    if (std::optional<std::uint32_t> net = net_of(e)) ++runs.start[*net + 1];
+  for (std::size_t n = 0; n < nets; ++n) runs.start[n + 1] += runs.start[n];
+  runs.ids.resize(runs.start.back());
+  std::vector<std::uint32_t> next(runs.start.begin(), runs.start.end() - 1);
+  for (SignalId e : elements)
+    if (std::optional<std::uint32_t> net = net_of(e)) runs.ids[next[*net]++] = e;
+  return runs;
+}
 
 }  // namespace
 
@@ -151,21 +174,25 @@ util::Status<ElaborationError> assign_nets(Design& design, const ElaborationRefe
   for (auto& driver : design.module->drivers) driver.net_id = design.element(driver.signal_id).net;
 
   // 8. The members of each net, in element-list order.
-  std::vector<NetMembers> members(nets.size());
-  for (SignalId e : element_list) {
-    NetMembers& net = members[index_of(design.element(e).net)];
-    (implicit_leaf.contains(e) ? net.implicit : net.ordinary).push_back(e);
-  }
+  auto member = [&](bool implicit) {
+    return [&, implicit](SignalId e) -> std::optional<std::uint32_t> {
+      if (implicit_leaf.contains(e) != implicit) return std::nullopt;
+      return index_of(design.element(e).net);
+    };
+  };
+  NetRuns ordinary = net_runs(nets.size(), element_list, member(false));
+  NetRuns implicit = net_runs(nets.size(), element_list, member(true));
+  std::vector<std::vector<std::uint32_t>> delayed(nets.size());
   for (std::uint32_t r = 0; r < design.implicit_signals.size(); ++r) {
-    const ImplicitSignal& implicit = design.implicit_signals[r];
-    if (implicit.kind == ImplicitKind::Delayed && !implicit.prefix_leaves.empty())
-      members[index_of(design.element(implicit.prefix_leaves.front()).net)].delayed.push_back(r);
+    const ImplicitSignal& signal = design.implicit_signals[r];
+    if (signal.kind == ImplicitKind::Delayed && !signal.prefix_leaves.empty())
+      delayed[index_of(design.element(signal.prefix_leaves.front()).net)].push_back(r);
   }
 
   // 9. and 10. The tapes, net by net in net order, so that the first failure is reproducible.
   NetIndex index = build_net_index(design, std::move(implicit_leaf));
   for (std::size_t n = 0; n < nets.size(); ++n) {
-    auto tape = build_tape(index, members[n].ordinary, members[n].implicit, members[n].delayed);
+    auto tape = build_tape(index, ordinary.of(n), implicit.of(n), delayed[n]);
     if (!tape) return util::Err(tape_error(design, references, std::move(tape).error()));
     nets[n].instructions = std::move(*tape);
   }

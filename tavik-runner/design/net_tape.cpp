@@ -3,6 +3,7 @@
 #include "design/net_tape.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include <boost/unordered/unordered_flat_set.hpp>
@@ -294,6 +295,8 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
   std::sort(groups.begin(), groups.end());
   groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
   std::size_t node_count = elements.size() + groups.size();
+  // An element mostly takes an activity, a driving and an effective instruction, a formal one more.
+  builder.tape.reserve(4 * node_count + implicit.size() + delayed.size());
   auto group_node = [&](std::uint32_t group) {
     return static_cast<std::uint32_t>(
         elements.size() + (std::lower_bound(groups.begin(), groups.end(), group) - groups.begin()));
@@ -497,7 +500,9 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
       if (auto status = builder.effective(formal); !status) return util::Err(std::move(status).error());
     }
   }
-  return std::move(builder.tape);
+  // Most nets are small and a net's tape lives to the end of the run: no room to spare.
+  return std::vector<NetInstruction>(std::make_move_iterator(builder.tape.begin()),
+                                     std::make_move_iterator(builder.tape.end()));
 }
 
 }  // namespace design::nets

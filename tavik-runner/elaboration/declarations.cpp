@@ -15,8 +15,6 @@ using vhdl_ast::NodeKind;
 // Declarations that elaboration must act on and does not yet.
 std::optional<std::string_view> declaration_phrase(NodeKind kind) {
   switch (kind) {
-    case NodeKind::PackageInstantiationDeclaration:
-      return "package instantiations in design entities";
     case NodeKind::DisconnectionSpecification:
       return "disconnection specifications";
     default:

@@ -64,6 +64,7 @@ Outcome elaborate_in_session(const session::LibrarySession& session, std::string
   // Text written to STD_OUTPUT keeps its place among the report lines of its cycle.
   (*created)->files.set_output(runtime::api::write_output);
   Environment environment(session, std::move(*created), options);
+  environment::SubstitutionScope substitution(environment.substitution);
 
   auto top = options.top ? find_top(environment.store, work, work_name, *options.top)
                          : search_top(environment.store, work);

@@ -76,6 +76,11 @@ class Environment {
   ExternalNames external_names;
   // Functions whose reachable callees function 0 found defined.
   std::unordered_set<std::uint32_t> checked_callees;
+  // The design's substitution, current while it elaborates: the nodes of instantiated generic packages
+  // and of their bodies to the instances' copies, generic types and subprograms to their actuals.
+  environment::GenericSubstitution substitution;
+  // The instantiation of each generic package instantiated so far.
+  std::unordered_map<EntityRef, EntityRef, lowering::EntityRefHash> package_instances;
 };
 
 }  // namespace elaboration

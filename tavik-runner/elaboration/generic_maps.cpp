@@ -49,6 +49,8 @@ util::Result<util::Unit, ElaborationError> elaborate_generics(Environment& envir
                                                               bool recursive) {
   std::vector<function0::KnownValue> known;
   for (std::size_t k = 0; k < generics.size; ++k) {
+    // Generic types and subprograms with actuals reach them through the design's substitution.
+    if (environment.substitution.contains(EntityRef{unit, generics.data[k]})) continue;
     GenericActual actual = k < actuals.size() ? actuals[k] : GenericActual{};
     auto value =
         elaborate_generic(environment, EntityRef{unit, generics.data[k]}, owner, scope, actual, known);

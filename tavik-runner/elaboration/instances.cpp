@@ -7,6 +7,7 @@
 #include "elaboration/binding.h"
 #include "elaboration/configurations.h"
 #include "elaboration/generic_maps.h"
+#include "elaboration/generic_substitutions.h"
 #include "elaboration/packages.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
@@ -137,6 +138,12 @@ Outcome elaborate_entity_instance(InstanceWalk& walk, const BlockScope& parent, 
     bound.architecture = *architecture;
   }
   const auto& declaration = store.vhdl_node(bound.entity)->get<vhdl_ast::EntityDeclaration>();
+  // The generic types and subprograms stand for this instance's actuals while it elaborates.
+  GenericBinder generic_actuals_scope(environment, {bound.entity.unit, bound.architecture.unit}, true);
+  if (auto done = generic_actuals_scope.substitute(parent.scope, bound.entity.unit, declaration.generics,
+                                                   statement.unit, instance.generic_map);
+      !done)
+    return util::Err{std::move(done).error()};
   auto generics = generic_actuals(environment, parent.scope, bound.entity.unit, declaration.generics,
                                   statement.unit, instance.generic_map);
   if (!generics) return util::Err{std::move(generics).error()};

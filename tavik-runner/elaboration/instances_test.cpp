@@ -86,12 +86,15 @@ TEST(ElaborationInstances, AnEntityThatInstantiatesItselfStopsAtTheLimit) {
       "without end (--max-instance-depth) (:tb:u:u:u:)");
 }
 
-TEST(ElaborationInstances, GuardedBlocksAreRefused) {
+TEST(ElaborationInstances, GuardedBlocksKeepTheirGuardSignalEqualToTheGuard) {
   auto run = run_design(
       "entity tb is end entity;\narchitecture a of tb is\n  signal c : boolean;\nbegin\n"
-      "  b : block (c) begin end block;\nend architecture;\n");
-  EXPECT_EQ(run.elaboration,
-            "tb.vhd:5:3:(elaboration error): unsupported VHDL feature: guarded blocks (:tb:)");
+      "  b : block (c) begin\n"
+      "    process begin wait on guard; report boolean'image(guard); wait; end process;\n"
+      "  end block;\n"
+      "  c <= true after 1 ns;\nend architecture;\n");
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output, "tb.vhd:6:34:@1000000 fs:(report note): true (:tb:)\n");
 }
 
 TEST(ElaborationInstances, ComponentsBindToTheEntityOfTheirName) {

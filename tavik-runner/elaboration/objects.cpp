@@ -4,6 +4,7 @@
 #include "elaboration/files.h"
 #include "elaboration/function0/composite_values.h"
 #include "elaboration/function0/scalar_values.h"
+#include "elaboration/package_instances.h"
 #include "elaboration/shared_variables.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_expressions.h"
@@ -182,6 +183,8 @@ Done elaborate_declaration(Environment& environment, EntityRef item, std::uint32
       if (is_generic_package(environment, item)) return util::Unit{};
       return elaborate_items(environment, item.unit, package.declarations, scope, owner);
     }
+    case NodeKind::PackageInstantiationDeclaration:
+      return elaborate_package_instance(environment, item, scope, owner);
     case NodeKind::PackageBody: {
       const auto& body = (*node)->get<vhdl_ast::PackageBody>();
       if (is_generic_package(environment, body.reference)) return util::Unit{};

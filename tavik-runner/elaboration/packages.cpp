@@ -1,8 +1,8 @@
 // Package elaboration order.
 #include "elaboration/packages.h"
 
+#include "elaboration/package_instances.h"
 #include "elaboration/signals.h"
-
 #include "lowering/environment/identifier_text.h"
 #include "session/library_session.h"
 #include "vhdl/ast/design_unit.h"
@@ -75,10 +75,11 @@ class PackageElaboration {
       if (!queue.traversed.insert(unit.value).second) return util::Unit{};
       return visit_dependencies(unit);
     }
-    // Package instantiations are not elaborated yet; the packages they depend on are.
     if (root->kind() == NodeKind::PackageInstantiationDeclaration) {
       if (!queue.queued.insert(unit.value).second) return util::Unit{};
-      return visit_dependencies(unit);
+      if (auto done = visit_dependencies(unit); !done) return done;
+      return elaborate_package_instance(environment_, EntityRef{unit, environment_.store.unit(unit)->root()},
+                                        scope_, {});
     }
     return util::Unit{};
   }

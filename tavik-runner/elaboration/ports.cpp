@@ -197,31 +197,6 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
   return connections;
 }
 
-// The process that drives the port with its expression actual, in the enclosing scope.
-Outcome drive_from_expression(Environment& environment, std::uint32_t enclosing_scope,
-                              design::InstanceId instance, EntityRef port, design::SignalObjectId object,
-                              EntityRef expression) {
-  auto process = runtime::module::id_of(environment.module.processes.size());
-  std::uint32_t count = environment.design.signal(object).count;
-  std::unique_ptr<bool[]> driven(new bool[count]);
-  std::unique_ptr<bool[]> delayed(new bool[count]);
-  std::fill_n(driven.get(), count, true);
-  std::fill_n(delayed.get(), count, false);
-  auto layout =
-      environment.design.add_process_drivers(process, object, {driven.get(), count}, {delayed.get(), count});
-  if (!layout) return util::Err{internal(layout.error().message)};
-  runtime::module::ScopeTables& tables =
-      environment.module.instance_scopes[runtime::module::index_of(enclosing_scope)];
-  auto slot = static_cast<std::uint32_t>(tables.drivers.size());
-  tables.drivers.push_back({0, 0, layout->address, layout->layout});
-  auto function = lowering::processes::lower_port_actual_process(
-      environment.lowering, expression, enclosing_scope, ~slot, environment.lowering.signals.at(port));
-  if (!function) return util::Err{std::move(function).error()};
-  std::uint32_t added = environment.module.add_process({0, enclosing_scope, *function, 0, false});
-  environment.design.instances[instance].processes.push_back(added);
-  return lowering::calls::drain_pending(environment.lowering, enclosing_scope);
-}
-
 // Connects `count` elements of the port from its element `first` as the connection says.
 Outcome connect(Environment& environment, std::uint32_t enclosing_scope, EntityRef port,
                 design::SignalObjectId object, std::uint32_t first, std::uint32_t count,
@@ -265,6 +240,30 @@ Outcome connect(Environment& environment, std::uint32_t enclosing_scope, EntityR
 }
 
 }  // namespace
+
+Outcome drive_from_expression(Environment& environment, std::uint32_t enclosing_scope,
+                              design::InstanceId instance, EntityRef declaration,
+                              design::SignalObjectId object, EntityRef expression) {
+  auto process = runtime::module::id_of(environment.module.processes.size());
+  std::uint32_t count = environment.design.signal(object).count;
+  std::unique_ptr<bool[]> driven(new bool[count]);
+  std::unique_ptr<bool[]> delayed(new bool[count]);
+  std::fill_n(driven.get(), count, true);
+  std::fill_n(delayed.get(), count, false);
+  auto layout =
+      environment.design.add_process_drivers(process, object, {driven.get(), count}, {delayed.get(), count});
+  if (!layout) return util::Err{internal(layout.error().message)};
+  runtime::module::ScopeTables& tables =
+      environment.module.instance_scopes[runtime::module::index_of(enclosing_scope)];
+  auto slot = static_cast<std::uint32_t>(tables.drivers.size());
+  tables.drivers.push_back({0, 0, layout->address, layout->layout});
+  auto function = lowering::processes::lower_port_actual_process(
+      environment.lowering, expression, enclosing_scope, ~slot, environment.lowering.signals.at(declaration));
+  if (!function) return util::Err{std::move(function).error()};
+  std::uint32_t added = environment.module.add_process({0, enclosing_scope, *function, 0, false});
+  environment.design.instances[instance].processes.push_back(added);
+  return lowering::calls::drain_pending(environment.lowering, enclosing_scope);
+}
 
 util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
     Environment& environment, std::uint32_t scope, ast_core::UnitId formal_unit,

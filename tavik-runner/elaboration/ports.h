@@ -39,4 +39,10 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
     Environment& environment, std::uint32_t enclosing_scope, std::uint32_t scope, design::InstanceId instance,
     const std::vector<PortActual>& ports);
 
+// Adds the process of the instance that drives the whole signal object of `declaration` with the value of
+// the expression, evaluated in `enclosing_scope` again whenever a signal it reads changes.
+util::Result<util::Unit, ElaborationError> drive_from_expression(
+    Environment& environment, std::uint32_t enclosing_scope, design::InstanceId instance,
+    EntityRef declaration, design::SignalObjectId object, EntityRef expression);
+
 }  // namespace elaboration

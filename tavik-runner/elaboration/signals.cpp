@@ -78,13 +78,15 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environm
   if (const auto* port = node.get_if<vhdl_ast::InterfaceObjectDeclaration>()) {
     if (port->bus) return util::Err{context.not_supported(declaration, scope, "guarded signals")};
     default_value = port->default_value;
-  } else {
-    const auto& signal = node.get<vhdl_ast::SignalDeclaration>();
-    if (signal.signal_kind != vhdl_ast::SignalKind::None)
+  } else if (const auto* signal = node.get_if<vhdl_ast::SignalDeclaration>()) {
+    if (signal->signal_kind != vhdl_ast::SignalKind::None)
       return util::Err{context.not_supported(declaration, scope, "guarded signals")};
-    default_value = signal.default_value;
+    default_value = signal->default_value;
   }
-  EntityRef subtype = lowering::values::object_subtype(environment.store, declaration);
+  // The implicit GUARD of a block has its type's default.
+  const auto* implicit = node.get_if<vhdl_ast::ImplicitSignal>();
+  EntityRef subtype = implicit != nullptr ? implicit->type.ref
+                                          : lowering::values::object_subtype(environment.store, declaration);
   EntityRef default_expression =
       default_value.is_some() ? EntityRef{declaration.unit, default_value} : EntityRef{};
   auto shape = lowering::layouts::subtype_of_name(environment.store, subtype);

@@ -19,7 +19,8 @@ util::Result<util::Unit, ElaborationError> bind_signal_object(Environment& envir
 std::uint32_t enter_signal(Environment& environment, EntityRef declaration, std::uint32_t scope,
                            const runtime::module::IdArrayEntry& entry);
 
-// The signal object of a signal declaration or a port (an interface signal) in the instance scope, with the
+// The signal object of a signal declaration, a port (an interface signal) or the implicit GUARD of a block in
+// the instance scope, with the
 // initial value of its default expression or its subtype's left bound. A composite port takes
 // `value_layout` when it is not 0 (an unconstrained port, bounded by its actual), and its default only when
 // `defaulted` (no actual is associated with it).

@@ -7,11 +7,13 @@
 #include "elaboration/external_names.h"
 #include "elaboration/generates.h"
 #include "elaboration/generic_maps.h"
+#include "elaboration/guards.h"
 #include "elaboration/implicit_signals.h"
 #include "elaboration/instances.h"
 #include "elaboration/ports.h"
 #include "elaboration/signals.h"
 #include "lowering/calls/subprograms.h"
+#include "lowering/expressions/driver_walks.h"
 #include "lowering/processes/equivalent_processes.h"
 #include "lowering/processes/process_function.h"
 #include "vhdl/ast/node.h"
@@ -21,18 +23,6 @@ namespace elaboration {
 namespace {
 
 using vhdl_ast::NodeKind;
-
-// What users call each kind of concurrent statement that is not elaborated yet.
-std::string_view concurrent_phrase(NodeKind kind) {
-  switch (kind) {
-    case NodeKind::ConcurrentProcedureCallStatement:
-      return "concurrent procedure calls";
-    case NodeKind::ConcurrentSelectedSignalAssignment:
-      return "concurrent selected signal assignments";
-    default:
-      return "concurrent statements of this kind";
-  }
-}
 
 // Adds the process to the module and to its instance's list of processes.
 void add_process(Environment& environment, const BlockScope& scope, std::uint32_t function, bool postponed) {
@@ -60,23 +50,38 @@ Outcome elaborate_equivalent_process(Environment& environment, const BlockScope&
   std::optional<std::pair<EntityRef, bool>> target;
   bool postponed = false;
   if (const auto* simple = node.get_if<vhdl_ast::ConcurrentSimpleSignalAssignment>()) {
-    target = std::pair{EntityRef{statement.unit, simple->target},
-                       simple->delay.kind != vhdl_ast::DelayMechanism::Kind::None};
+    // `y <= unaffected;` drives nothing.
+    if (simple->waveform.present)
+      target = std::pair{EntityRef{statement.unit, simple->target},
+                         simple->delay.kind != vhdl_ast::DelayMechanism::Kind::None};
     postponed = simple->postponed;
   } else if (const auto* conditional = node.get_if<vhdl_ast::ConcurrentConditionalSignalAssignment>()) {
     target = std::pair{EntityRef{statement.unit, conditional->target}, true};
     postponed = conditional->postponed;
+  } else if (const auto* selected = node.get_if<vhdl_ast::ConcurrentSelectedSignalAssignment>()) {
+    target = std::pair{EntityRef{statement.unit, selected->target}, true};
+    postponed = selected->postponed;
   } else if (const auto* assertion = node.get_if<vhdl_ast::ConcurrentAssertionStatement>()) {
     postponed = assertion->postponed;
+  } else if (const auto* call = node.get_if<vhdl_ast::ConcurrentProcedureCallStatement>()) {
+    postponed = call->postponed;
   } else {
     return util::Err{
-        environment.lowering.not_supported(statement, scope.scope, concurrent_phrase(node.kind()))};
+        environment.lowering.not_supported(statement, scope.scope, "concurrent statements of this kind")};
   }
   if (auto implicit = elaborate_implicit_signals(environment, scope.scope, statement); !implicit)
     return implicit;
   auto process_id = runtime::module::id_of(environment.module.processes.size());
   std::vector<std::pair<EntityRef, bool>> targets;
   if (target) targets.push_back(*target);
+  if (node.kind() == NodeKind::ConcurrentProcedureCallStatement) {
+    std::vector<lowering::expressions::DriverEntry> entries;
+    if (auto walked = lowering::expressions::statement_drivers(environment.store, {&statement, 1}, entries);
+        !walked)
+      return util::Err{environment.lowering.not_supported(statement, scope.scope,
+                                                          "processes whose drivers cannot be read")};
+    for (const auto& entry : entries) targets.emplace_back(entry.driven, true);
+  }
   auto drivers = target_drivers(environment, targets, scope.scope, process_id);
   if (!drivers) return util::Err{std::move(drivers).error()};
   auto function = lowering::processes::lower_equivalent_process(environment.lowering, statement, scope.scope,
@@ -89,9 +94,6 @@ Outcome elaborate_equivalent_process(Environment& environment, const BlockScope&
 Outcome elaborate_block(InstanceWalk& walk, const BlockScope& scope, EntityRef statement,
                         const vhdl_ast::BlockStatement& block) {
   Environment& environment = walk.environment;
-  if (block.guard.is_some())
-    return util::Err{
-        environment.lowering.error_at(statement, scope.scope, "unsupported VHDL feature: guarded blocks")};
   auto generics = generic_actuals(environment, scope.scope, statement.unit, block.generics, statement.unit,
                                   block.generic_map);
   if (!generics) return util::Err{std::move(generics).error()};
@@ -114,7 +116,10 @@ Outcome elaborate_block(InstanceWalk& walk, const BlockScope& scope, EntityRef s
   std::vector<NestedConfiguration> nested =
       nested_configurations(environment.store, scope.block_configuration, statement);
   child.block_configuration = nested.empty() ? EntityRef{} : nested.front().configuration;
-  Outcome done = elaborate_region_declarations(walk, child, statement.unit, block.declarations);
+  Outcome done = util::Unit{};
+  if (block.guard.is_some())
+    done = elaborate_guard(environment, child.scope, child.instance, statement, block.guard);
+  if (done) done = elaborate_region_declarations(walk, child, statement.unit, block.declarations);
   if (done) done = instantiate(walk, child, statement.unit, block.statements);
   walk.bound.resize(bound);
   return done;

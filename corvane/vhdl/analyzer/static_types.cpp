@@ -142,7 +142,26 @@ std::optional<RangeBounds> range_node_bounds(Evaluator& evaluator, EntityRef ran
         bool reverse = attribute.attribute.predefined == 16;
         if (attribute.attribute.predefined != 15 && !reverse) return std::nullopt;
         EntityRef prefix = unalias(context, name_target(context, at(range, attribute.prefix)));
-        std::optional<RangeBounds> bounds = subtype_bounds(evaluator, prefix, depth + 1);
+        // An array object or array subtype with static index ranges gives the range of the dimension
+        // that the parameter names (the first by default).
+        EntityRef subtype = object_subtype(context, prefix);
+        std::vector<std::optional<RangeBounds>> dimensions =
+            array_dimension_ranges(evaluator, subtype.is_set() ? subtype : prefix, depth + 1);
+        std::optional<RangeBounds> bounds;
+        if (!dimensions.empty()) {
+          std::int64_t dimension = 1;
+          if (attribute.expression.is_some()) {
+            StaticResult written = evaluate_static(evaluator, at(range, attribute.expression), depth + 1);
+            if (!written.ok() || !written.value().is_scalar() ||
+                written.value().scalar().kind != ScalarKind::Integer)
+              return std::nullopt;
+            dimension = written.value().scalar().number();
+          }
+          if (dimension < 1 || static_cast<std::uint64_t>(dimension) > dimensions.size()) return std::nullopt;
+          bounds = dimensions[static_cast<std::size_t>(dimension - 1)];
+        } else if (!attribute.expression.is_some()) {
+          bounds = subtype_bounds(evaluator, prefix, depth + 1);
+        }
         if (bounds && reverse) {
           std::swap(bounds->left, bounds->right);
           bounds->direction =

@@ -47,8 +47,8 @@ std::optional<LoweringResult<util::Unit>> lower_environment_call(FunctionLowerin
     return std::nullopt;
   ScalarValue status = ScalarValue::immediate(0);
   const vhdl_ast::Node* statement_node = store.vhdl_node(statement);
-  const auto& call_statement = statement_node->get<vhdl_ast::ProcedureCallStatement>();
-  const vhdl_ast::Node* call = store.vhdl_node(EntityRef{statement.unit, call_statement.call});
+  const vhdl_ast::Node* call =
+      store.vhdl_node(EntityRef{statement.unit, environment::call_statement(*statement_node)->call});
   std::optional<vhdl_ast::NodeList> associations = call != nullptr ? call_associations(*call) : std::nullopt;
   if (associations && !associations->empty()) {
     EntityRef element{statement.unit, (*associations)[0]};

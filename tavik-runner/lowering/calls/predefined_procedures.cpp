@@ -50,8 +50,8 @@ std::optional<LoweringResult<util::Unit>> lower_predefined_procedure(FunctionLow
   const auto* implicit = procedure->get_if<vhdl_ast::ImplicitSubprogram>();
   bool untruncated_read = declared_intrinsic(store, *procedure) == Intrinsic::TextioUntruncatedRead;
   if (implicit == nullptr && !untruncated_read) return std::nullopt;
-  const auto& call_statement = store.vhdl_node(statement)->get<vhdl_ast::ProcedureCallStatement>();
-  std::vector<EntityRef> actuals = positional_actuals(store, EntityRef{statement.unit, call_statement.call});
+  ast_core::NodeId call = environment::call_statement(*store.vhdl_node(statement))->call;
+  std::vector<EntityRef> actuals = positional_actuals(store, EntityRef{statement.unit, call});
   if (untruncated_read) {
     if (actuals.size() != 3)
       return LoweringResult<util::Unit>{

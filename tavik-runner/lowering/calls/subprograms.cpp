@@ -9,7 +9,9 @@
 #include "lowering/composites/calls.h"
 #include "lowering/composites/values.h"
 #include "lowering/control/statements.h"
+#include "lowering/environment/calls.h"
 #include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/instance_origins.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/files/file_objects.h"
@@ -93,6 +95,9 @@ EntityRef body_of(LoweringContext& context, EntityRef callee) {
   if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, callee)) return found->body;
   EntityRef declaration = environment::follow_aliases(store, callee);
   if (EntityRef body = body_in_package_body(store, declaration); body.is_set()) return body;
+  // A subprogram of a package instance has its body in the body of the uninstantiated package.
+  if (EntityRef origin = environment::instance_origin(store, declaration); origin.is_set())
+    if (EntityRef body = body_in_package_body(store, origin); body.is_set()) return body;
   return method_body(context, declaration);
 }
 
@@ -126,7 +131,8 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
   auto found = lowering.context.subprograms.find(body);
   if (found != lowering.context.subprograms.end()) return &found->second;
   const auto& body_node = store.vhdl_node(body)->get<vhdl_ast::SubprogramBody>();
-  if (!body_node.generics.empty())
+  // An instance of a generic subprogram is a copy whose generics are bound to the instance's actuals.
+  if (!body_node.generics.empty() && !environment::instance_origin(store, body).is_set())
     return util::Err{lowering.not_supported(at, "calls of generic subprograms")};
   SubprogramEntry entry;
   entry.body = body;
@@ -634,8 +640,8 @@ LoweringResult<mir::CompositeSource> lower_composite_function_call(FunctionLower
 }
 
 Done lower_procedure_call(FunctionLowering& lowering, EntityRef statement, EntityRef callee) {
-  const auto& call = lowering.context.store.vhdl_node(statement)->get<vhdl_ast::ProcedureCallStatement>();
-  auto result = emit_call(lowering, EntityRef{statement.unit, call.call}, callee);
+  ast_core::NodeId call = environment::call_statement(*lowering.context.store.vhdl_node(statement))->call;
+  auto result = emit_call(lowering, EntityRef{statement.unit, call}, callee);
   if (!result) return util::Err{std::move(result).error()};
   return util::Unit{};
 }

@@ -143,6 +143,7 @@ LoweringResult<std::optional<StaticLayout>> static_record_layout(FunctionLowerin
 
 LoweringResult<std::optional<StaticLayout>> static_subtype_layout(FunctionLowering& lowering,
                                                                   EntityRef subtype, EntityRef at) {
+  subtype = layouts::actual_subtype(lowering.context.store, subtype);
   environment::NodeStore& store = lowering.context.store;
   auto shape = layouts::resolve_shape(store, subtype);
   if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
@@ -176,6 +177,22 @@ LoweringResult<std::optional<StaticLayout>> static_subtype_layout(FunctionLoweri
   return made;
 }
 
+// The layout of an array attribute's prefix: an array object, or an array type or subtype.
+LoweringResult<ScalarValue> prefix_layout(FunctionLowering& lowering, EntityRef prefix) {
+  EntityRef denoted = layouts::denoted_entity(lowering.context.store, prefix);
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(denoted);
+  if (node != nullptr && (node->kind() == vhdl_ast::NodeKind::TypeDeclaration ||
+                          node->kind() == vhdl_ast::NodeKind::SubtypeDeclaration)) {
+    auto layout = subtype_layout(lowering, denoted, prefix, false);
+    if (!layout) return util::Err{std::move(layout).error()};
+    if (layout->open) return util::Err{lowering.error_at(prefix, "the range of an unconstrained array type")};
+    return layout->layout;
+  }
+  auto value = lower_composite(lowering, prefix);
+  if (!value) return util::Err{std::move(value).error()};
+  return value->layout;
+}
+
 }  // namespace
 
 LoweringResult<RangeOperands> discrete_range(FunctionLowering& lowering, EntityRef range) {
@@ -201,11 +218,13 @@ LoweringResult<RangeOperands> discrete_range(FunctionLowering& lowering, EntityR
     auto kind = static_cast<expressions::PredefinedAttribute>(attribute->attribute.predefined);
     if (kind == expressions::PredefinedAttribute::Range ||
         kind == expressions::PredefinedAttribute::ReverseRange) {
-      auto prefix = lower_composite(lowering, EntityRef{range.unit, attribute->prefix});
+      if (attribute->expression.is_some())
+        return util::Err{lowering.not_supported(range, "ranges of other dimensions known only at run time")};
+      auto prefix = prefix_layout(lowering, EntityRef{range.unit, attribute->prefix});
       if (!prefix) return util::Err{std::move(prefix).error()};
-      ScalarValue left = array_attribute(lowering, prefix->layout, mir::ArrayAttributeKind::Left);
-      ScalarValue right = array_attribute(lowering, prefix->layout, mir::ArrayAttributeKind::Right);
-      ScalarValue ascending = array_attribute(lowering, prefix->layout, mir::ArrayAttributeKind::Ascending);
+      ScalarValue left = array_attribute(lowering, *prefix, mir::ArrayAttributeKind::Left);
+      ScalarValue right = array_attribute(lowering, *prefix, mir::ArrayAttributeKind::Right);
+      ScalarValue ascending = array_attribute(lowering, *prefix, mir::ArrayAttributeKind::Ascending);
       if (kind == expressions::PredefinedAttribute::Range) return RangeOperands{left, right, ascending};
       if (ascending.is_immediate()) return RangeOperands{right, left, word(ascending.immediate_word() ^ 1)};
       mir::LocalIndex flipped = lowering.new_local();
@@ -234,6 +253,7 @@ LoweringResult<RangeOperands> discrete_range(FunctionLowering& lowering, EntityR
 
 LoweringResult<std::uint64_t> scalar_element_layout(FunctionLowering& lowering, EntityRef subtype,
                                                     EntityRef at) {
+  subtype = layouts::actual_subtype(lowering.context.store, subtype);
   auto& cache = lowering.context.element_layouts;
   if (auto found = cache.find(subtype); found != cache.end()) return found->second;
   environment::NodeStore& store = lowering.context.store;

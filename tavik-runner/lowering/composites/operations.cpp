@@ -2,12 +2,14 @@
 #include "lowering/composites/operations.h"
 
 #include "lowering/access/access_values.h"
+#include "lowering/composites/constant_values.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/name_attributes.h"
 #include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/expressions/images.h"
+#include "lowering/expressions/package_paths.h"
 #include "lowering/expressions/scalar_attributes.h"
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
@@ -284,6 +286,11 @@ LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering&
   const auto* name = lowering.context.store.vhdl_node(attribute)->get_if<vhdl_ast::AttributeName>();
   if (name != nullptr && name->attribute.predefined == static_cast<std::uint8_t>(A::Image))
     return expressions::lower_image_attribute(lowering, attribute);
+  if (name != nullptr && (name->attribute.predefined == static_cast<std::uint8_t>(A::PathName) ||
+                          name->attribute.predefined == static_cast<std::uint8_t>(A::InstanceName)))
+    if (std::optional<std::string> path =
+            expressions::package_path_name(lowering.context.store, EntityRef{attribute.unit, name->prefix}))
+      return constant_string(lowering.context.module, *path);
   if (name != nullptr && name->attribute.predefined >= static_cast<std::uint8_t>(A::SimpleName) &&
       name->attribute.predefined <= static_cast<std::uint8_t>(A::PathName))
     return lower_name_attribute(lowering, attribute);

@@ -1,6 +1,7 @@
 // The lowering of one function and the state that all functions of an elaboration share.
 #include "lowering/context/function_lowering.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <variant>
 
@@ -51,6 +52,23 @@ const std::string& LoweringContext::scope_path(std::uint32_t scope) const {
   static const std::string none;
   std::uint32_t index = ~scope;
   return index < scopes.size() ? scopes[index].path : none;
+}
+
+void LoweringContext::forget_units(std::span<const ast_core::UnitId> units) {
+  auto drop = [&](auto& map) {
+    std::erase_if(map, [&](const auto& entry) {
+      return std::find(units.begin(), units.end(), entry.first.unit) != units.end();
+    });
+  };
+  drop(subprograms);
+  drop(protected_types);
+  drop(protected_bodies);
+  drop(designated_layouts);
+  drop(scalar_layouts);
+  drop(composite_layouts);
+  drop(element_layouts);
+  drop(scalar_formats);
+  drop(to_string_formats);
 }
 
 LoweringError LoweringContext::not_supported(EntityRef node, std::uint32_t scope, std::string_view what) {

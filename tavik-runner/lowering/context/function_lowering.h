@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -137,6 +138,9 @@ class LoweringContext {
   LoweringError error_at(EntityRef node, std::uint32_t scope, std::string message);
   // A new wait-site ID of the design.
   mir::WaitSiteId next_wait_site() { return mir::WaitSiteId::from_index(wait_sites++); }
+  // Drops the subprograms, protected types and layouts requested for nodes of the units, so that the next
+  // request lowers them again (under other generic actuals); functions lowered already stay as they are.
+  void forget_units(std::span<const ast_core::UnitId> units);
 
  private:
   std::unordered_map<const void*, std::uint32_t> file_indices_;

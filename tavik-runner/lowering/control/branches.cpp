@@ -1,4 +1,4 @@
-// If statements and loops.
+// If statements, loops and the statements that choose an alternative by a selector.
 #include "lowering/control/branches.h"
 
 #include <functional>
@@ -10,11 +10,9 @@
 #include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/layouts/shape.h"
-#include "lowering/layouts/type_environment.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
-#include "vhdl/analyzer/declarations/predefined_operations.h"
 #include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/static_types.h"
 
@@ -23,8 +21,6 @@ namespace lowering::control {
 namespace {
 
 using Done = LoweringResult<util::Unit>;
-
-constexpr std::uint64_t SEVERITY_ERROR = 2;
 
 // Replaces the placeholders with jumps to the target.
 void patch_jumps(FunctionLowering& lowering, const std::vector<mir::InstructionId>& placeholders,
@@ -129,32 +125,6 @@ Done lower_for_loop(FunctionLowering& lowering, EntityRef at, const vhdl_ast::Lo
 
 }  // namespace
 
-Done lower_if(FunctionLowering& lowering, EntityRef at, const vhdl_ast::IfStatement& statement) {
-  std::vector<mir::InstructionId> to_end;
-  for (const vhdl_ast::IfBranch& branch : statement.branches) {
-    std::optional<mir::InstructionId> skip;
-    if (branch.condition.is_some()) {
-      auto condition = values::lower_scalar(lowering, EntityRef{at.unit, branch.condition});
-      if (!condition) return util::Err{std::move(condition).error()};
-      if (condition->is_immediate() && condition->immediate_word() == 0) continue;
-      if (condition->is_local()) {
-        skip = lowering.push(mir::ins::Invalid{});
-        Done body = lower_statement_list(lowering, at.unit, branch.statements.items());
-        if (!body) return body;
-        to_end.push_back(lowering.push(mir::ins::Invalid{}));
-        lowering.builder.replace(*skip, mir::ins::Branch{lowering.next_id(), *condition, true});
-        continue;
-      }
-    }
-    // An else branch or a condition that is always true: the remaining branches are never taken.
-    Done body = lower_statement_list(lowering, at.unit, branch.statements.items());
-    if (!body) return body;
-    break;
-  }
-  patch_jumps(lowering, to_end, lowering.next_id());
-  return util::Unit{};
-}
-
 Done lower_loop(FunctionLowering& lowering, EntityRef at, const vhdl_ast::LoopStatement& statement) {
   const vhdl_ast::Node* scheme = statement.scheme.is_some()
                                      ? lowering.context.store.vhdl_node(EntityRef{at.unit, statement.scheme})
@@ -189,21 +159,45 @@ Done lower_loop(FunctionLowering& lowering, EntityRef at, const vhdl_ast::LoopSt
 
 namespace {
 
-// The alternatives' bodies in order, each entered from its tests (patched by `enter` with the body's first
-// instruction) and left by a jump to the end; `fall_through` goes to the `others` body or past them all.
-Done lower_case_bodies(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseStatement& statement,
-                       std::optional<std::size_t> others, mir::InstructionId fall_through,
-                       const std::function<void(std::uint32_t, mir::InstructionId)>& enter) {
-  environment::NodeStore& store = lowering.context.store;
+constexpr std::uint8_t BIT = static_cast<std::uint8_t>(vhdl_tokenizer::Intrinsic::Bit);
+constexpr std::uint64_t SEVERITY_ERROR = 2;
+constexpr std::uint64_t STD_ULOGIC_ONE = 3;
+constexpr std::uint64_t STD_ULOGIC_DONT_CARE = 8;
+constexpr std::uint64_t STD_ULOGIC_VALUES = 9;
+
+// One test of the chain: a placeholder that becomes a branch to its alternative's body, taken when the
+// comparison holds (a jump when there is none).
+struct ChoiceTest {
+  mir::InstructionId placeholder;
+  std::optional<mir::Predefined2sTo1s> compare;
+  ScalarValue lhs, rhs;
+};
+
+Done not_a_choice(FunctionLowering& lowering, EntityRef at, const vhdl_ast::Node* choice) {
+  return util::Err{lowering.error_at(
+      at, std::string(vhdl_ast::kind_name(choice != nullptr ? choice->kind() : vhdl_ast::NodeKind::Error)) +
+              " is not a choice")};
+}
+
+// The alternatives' bodies in order, each entered from its tests and left by a jump to the end; when no
+// choice matches, control goes to the `others` body or past them all.
+Done lower_bodies(FunctionLowering& lowering, std::vector<std::vector<ChoiceTest>>& tests,
+                  std::optional<std::size_t> others, const AlternativeBody& body) {
+  mir::InstructionId fall_through = lowering.push(mir::ins::Invalid{});
   std::vector<mir::InstructionId> to_end;
-  for (std::uint32_t k = 0; k < statement.alternatives.size; ++k) {
+  for (std::uint32_t k = 0; k < tests.size(); ++k) {
     mir::InstructionId body_start = lowering.next_id();
-    const auto& alternative = store.vhdl_node(EntityRef{at.unit, statement.alternatives[k]})
-                                  ->get<vhdl_ast::CaseStatementAlternative>();
-    enter(k, body_start);
+    for (const ChoiceTest& test : tests[k]) {
+      if (test.compare)
+        lowering.builder.replace(
+            test.placeholder,
+            mir::ins::BranchOn2s{*test.compare, false, test.lhs, test.rhs, lowering.new_local(), body_start});
+      else
+        lowering.builder.replace(test.placeholder, mir::ins::Jump{body_start});
+    }
     if (others && *others == k) lowering.builder.replace(fall_through, mir::ins::Jump{body_start});
-    Done body = lower_statement_list(lowering, at.unit, alternative.statements.items());
-    if (!body) return body;
+    Done lowered = body(k);
+    if (!lowered) return lowered;
     to_end.push_back(lowering.push(mir::ins::Invalid{}));
   }
   mir::InstructionId end = lowering.next_id();
@@ -212,60 +206,25 @@ Done lower_case_bodies(FunctionLowering& lowering, EntityRef at, const vhdl_ast:
   return util::Unit{};
 }
 
-// The values of STD_ULOGIC that the matching tests use.
-constexpr std::uint64_t STD_ULOGIC_ONE = 3;
-constexpr std::uint64_t STD_ULOGIC_DASH = 8;
-
-// Whether the selector of a matching case is compared by the STD_ULOGIC matching equality (a STD_ULOGIC
-// scalar or an array of STD_ULOGIC) rather than by the ordinary one.
-LoweringResult<bool> matching_logic(FunctionLowering& lowering, EntityRef selector, bool composite) {
+// A selector of a one-dimensional array type: each value choice is compared with the selector by array
+// equality (by matching equality of STD_ULOGIC elements in a matching statement), after one check that the
+// choices' length is the selector's.
+Done lower_array_choices(FunctionLowering& lowering, EntityRef at, EntityRef selector_ref, bool matching,
+                         std::span<const vhdl_ast::NodeList> alternatives, const AlternativeBody& body) {
   environment::NodeStore& store = lowering.context.store;
-  EntityRef type = composites::expression_type(lowering, selector);
-  if (!type.is_set()) return util::Err{lowering.error_at(selector, "a selector has no type")};
-  if (composite) {
-    auto shape = layouts::resolve_shape(store, type);
-    const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
-    return array != nullptr &&
-           vhdl_analyzer::is_std_ulogic(store.context(), layouts::base_type_of(store, array->element));
-  }
-  EntityRef base = layouts::base_type_of(store, type);
-  if (vhdl_analyzer::is_std_ulogic(store.context(), base)) return true;
-  const vhdl_ast::Node* node = store.vhdl_node(base);
-  if (node != nullptr && node->intrinsic() == static_cast<std::uint8_t>(vhdl_tokenizer::Intrinsic::Bit))
-    return false;
-  return util::Err{
-      lowering.error_at(selector, "a matching case statement on a type other than BIT and STD_ULOGIC")};
-}
-
-// A case statement over a one-dimensional array: each value choice is compared with the selector by
-// array equality (by the matching equality of STD_ULOGIC in a matching case on its arrays), after one
-// check that the choices' length is the selector's.
-Done lower_array_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseStatement& statement) {
-  environment::NodeStore& store = lowering.context.store;
-  EntityRef selector_ref{at.unit, statement.selector};
   auto shape = layouts::resolve_shape(store, composites::expression_type(lowering, selector_ref));
   if (!shape) return util::Err{lowering.error_at(selector_ref, std::move(shape).error().message)};
   const auto* array = std::get_if<layouts::shape::Array>(&*shape);
   if (array == nullptr || array->dimensions != 1)
     return util::Err{lowering.not_supported(selector_ref, "case statements on this type")};
-  bool logic = false;
-  if (statement.matching) {
-    auto matching = matching_logic(lowering, selector_ref, true);
-    if (!matching) return util::Err{std::move(matching).error()};
-    logic = *matching;
-  }
+  bool std_ulogic = matching && expressions::is_std_ulogic(store, array->element);
   auto selector = composites::lower_composite(lowering, selector_ref);
   if (!selector) return util::Err{std::move(selector).error()};
-  // Per alternative, the tests' placeholders with the results that take them.
-  std::vector<std::vector<std::pair<mir::InstructionId, mir::LocalIndex>>> tests(statement.alternatives.size);
+  std::vector<std::vector<ChoiceTest>> tests(alternatives.size());
   std::optional<std::size_t> others;
   bool checked = false;
-  for (std::uint32_t k = 0; k < statement.alternatives.size; ++k) {
-    const vhdl_ast::Node* node = store.vhdl_node(EntityRef{at.unit, statement.alternatives[k]});
-    const auto* alternative = node != nullptr ? node->get_if<vhdl_ast::CaseStatementAlternative>() : nullptr;
-    if (alternative == nullptr)
-      return util::Err{lowering.error_at(at, "a case alternative is no case statement alternative")};
-    for (ast_core::NodeId id : alternative->choices) {
+  for (std::uint32_t k = 0; k < alternatives.size(); ++k) {
+    for (ast_core::NodeId id : alternatives[k]) {
       EntityRef choice_ref{at.unit, id};
       const vhdl_ast::Node* choice = store.vhdl_node(choice_ref);
       if (choice != nullptr && choice->kind() == vhdl_ast::NodeKind::OthersChoice) {
@@ -275,11 +234,7 @@ Done lower_array_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::
       if (choice != nullptr && choice->kind() == vhdl_ast::NodeKind::RangeChoice)
         return util::Err{lowering.error_at(choice_ref, "a range choice of an array case expression")};
       const auto* expression = choice != nullptr ? choice->get_if<vhdl_ast::ExpressionChoice>() : nullptr;
-      if (expression == nullptr)
-        return util::Err{lowering.error_at(
-            choice_ref,
-            std::string(vhdl_ast::kind_name(choice != nullptr ? choice->kind() : vhdl_ast::NodeKind::Error)) +
-                " is not a choice")};
+      if (expression == nullptr) return not_a_choice(lowering, choice_ref, choice);
       auto value =
           composites::lower_composite(lowering, EntityRef{at.unit, expression->expression}, selector->layout);
       if (!value) return util::Err{std::move(value).error()};
@@ -287,93 +242,76 @@ Done lower_array_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::
         lowering.push(mir::ins::CheckElementMatch{value->layout, selector->layout, lowering.site()});
       checked = true;
       mir::LocalIndex equal = lowering.new_local();
-      lowering.push(mir::ins::CallPredefined2cTo1s{
-          logic ? mir::Predefined2cTo1s::StdUlogicArrayMatchEquality : mir::Predefined2cTo1s::ArrayEquality,
-          *selector, *value, lowering.site(), equal});
-      if (logic) {
-        mir::LocalIndex match = lowering.new_local();
-        lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::EnumEquality,
-                                                     ScalarValue::local(equal),
-                                                     ScalarValue::immediate(STD_ULOGIC_ONE), match});
-        equal = match;
-      }
-      tests[k].emplace_back(lowering.push(mir::ins::Invalid{}), equal);
+      lowering.push(mir::ins::CallPredefined2cTo1s{std_ulogic
+                                                       ? mir::Predefined2cTo1s::StdUlogicArrayMatchEquality
+                                                       : mir::Predefined2cTo1s::ArrayEquality,
+                                                   *selector, *value, lowering.site(), equal});
+      ChoiceTest test{lowering.push(mir::ins::Invalid{}), mir::Predefined2sTo1s::IntegerEquality,
+                      ScalarValue::local(equal), ScalarValue::immediate(1)};
+      if (std_ulogic)
+        test.compare = mir::Predefined2sTo1s::EnumEquality, test.rhs = ScalarValue::immediate(STD_ULOGIC_ONE);
+      tests[k].push_back(test);
     }
   }
-  mir::InstructionId fall_through = lowering.push(mir::ins::Invalid{});
-  return lower_case_bodies(
-      lowering, at, statement, others, fall_through, [&](std::uint32_t k, mir::InstructionId body_start) {
-        for (auto [placeholder, equal] : tests[k])
-          lowering.builder.replace(placeholder,
-                                   mir::ins::Branch{body_start, ScalarValue::local(equal), false});
-      });
+  return lower_bodies(lowering, tests, others, body);
 }
 
-// One test of a scalar case: a jump to its alternative when `lhs` and `rhs` compare true by `test`
-// (unconditional without one).
-struct ScalarTest {
-  mir::InstructionId placeholder;
-  std::optional<mir::Predefined2sTo1s> test;
-  ScalarValue lhs;
-  ScalarValue rhs;
-};
+// The test of a value against one choice value of a scalar selector: the matching equality of STD_ULOGIC
+// values must give '1'; any other equality is the integer equality of the values' words.
+ChoiceTest scalar_test(FunctionLowering& lowering, bool std_ulogic, ScalarValue selector, ScalarValue value) {
+  if (!std_ulogic)
+    return {lowering.push(mir::ins::Invalid{}), mir::Predefined2sTo1s::IntegerEquality, selector, value};
+  mir::LocalIndex match = lowering.new_local();
+  lowering.push(
+      mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::StdUlogicMatchEquality, selector, value, match});
+  return {lowering.push(mir::ins::Invalid{}), mir::Predefined2sTo1s::EnumEquality, ScalarValue::local(match),
+          ScalarValue::immediate(STD_ULOGIC_ONE)};
+}
 
-// A matching case on STD_ULOGIC reports a selector of '-' and goes on with its tests.
-Done report_dash_selector(FunctionLowering& lowering, mir::LocalIndex value) {
+// A matching selector of STD_ULOGIC that is '-' is reported as an error; the tests go on.
+Done report_dont_care(FunctionLowering& lowering, ScalarValue selector) {
+  mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
   auto message =
       composites::constant_string(lowering.context.module, "'-' value of a matching case expression");
   if (!message) return util::Err{std::move(message).error()};
-  ScalarValue dash =
-      expressions::push_binary(lowering, mir::Predefined2sTo1s::EnumEquality, ScalarValue::local(value),
-                               ScalarValue::immediate(STD_ULOGIC_DASH));
-  mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
-  lowering.push(mir::ins::Report{mir::ReportKind::Report, *message, ScalarValue::immediate(SEVERITY_ERROR),
+  lowering.push(mir::ins::Report{mir::ReportKind::Assertion, *message, ScalarValue::immediate(SEVERITY_ERROR),
                                  lowering.site()});
-  lowering.builder.replace(skip, mir::ins::Branch{lowering.next_id(), dash, true});
+  lowering.builder.replace(skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::EnumEquality, true, selector,
+                                                      ScalarValue::immediate(STD_ULOGIC_DONT_CARE),
+                                                      lowering.new_local(), lowering.next_id()});
   return util::Unit{};
 }
 
 }  // namespace
 
-Done lower_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseStatement& statement) {
+Done lower_choices(FunctionLowering& lowering, EntityRef at, ast_core::NodeId selector_node, bool matching,
+                   std::span<const vhdl_ast::NodeList> alternatives, const AlternativeBody& body) {
   environment::NodeStore& store = lowering.context.store;
-  EntityRef selector_ref{at.unit, statement.selector};
+  EntityRef selector_ref{at.unit, selector_node};
   if (composites::is_composite_expression(lowering, selector_ref))
-    return lower_array_case(lowering, at, statement);
-  bool logic = false;
-  if (statement.matching) {
-    auto matching = matching_logic(lowering, selector_ref, false);
-    if (!matching) return util::Err{std::move(matching).error()};
-    logic = *matching;
+    return lower_array_choices(lowering, at, selector_ref, matching, alternatives, body);
+  bool std_ulogic = false;
+  if (matching) {
+    EntityRef type = composites::expression_type(lowering, selector_ref);
+    const vhdl_ast::Node* base = store.vhdl_node(layouts::base_type_of(store, type));
+    std_ulogic = expressions::is_std_ulogic(store, type);
+    if (!std_ulogic && (base == nullptr || base->intrinsic() != BIT))
+      return util::Err{lowering.error_at(
+          selector_ref, "a matching case statement on a type other than BIT and STD_ULOGIC")};
   }
   auto selector = values::lower_scalar(lowering, selector_ref);
   if (!selector) return util::Err{std::move(selector).error()};
-  mir::LocalIndex value = lowering.into_local(*selector);
-  if (logic)
-    if (Done reported = report_dash_selector(lowering, value); !reported) return reported;
-  // A test that a choice value equals the selector; in a matching case on STD_ULOGIC, that they match.
-  auto value_test = [&](std::uint64_t word) {
-    if (!logic)
-      return ScalarTest{{},
-                        mir::Predefined2sTo1s::IntegerEquality,
-                        ScalarValue::local(value),
-                        ScalarValue::immediate(word)};
-    ScalarValue match = expressions::push_binary(lowering, mir::Predefined2sTo1s::StdUlogicMatchEquality,
-                                                 ScalarValue::local(value), ScalarValue::immediate(word));
-    return ScalarTest{{}, mir::Predefined2sTo1s::EnumEquality, match, ScalarValue::immediate(STD_ULOGIC_ONE)};
-  };
+  ScalarValue value = ScalarValue::local(lowering.into_local(*selector));
+  if (std_ulogic)
+    if (Done reported = report_dont_care(lowering, value); !reported) return reported;
   // Tests first, each jumping to its alternative's body; the bodies follow in order.
-  std::vector<std::vector<ScalarTest>> tests(statement.alternatives.size);
+  std::vector<std::vector<ChoiceTest>> tests(alternatives.size());
   std::optional<std::size_t> others;
-  for (std::uint32_t k = 0; k < statement.alternatives.size; ++k) {
-    const vhdl_ast::Node* node = store.vhdl_node(EntityRef{at.unit, statement.alternatives[k]});
-    const auto* alternative = node != nullptr ? node->get_if<vhdl_ast::CaseStatementAlternative>() : nullptr;
-    if (alternative == nullptr)
-      return util::Err{lowering.not_supported(at, "case alternatives of this kind")};
-    for (ast_core::NodeId id : alternative->choices) {
+  for (std::uint32_t k = 0; k < alternatives.size(); ++k) {
+    for (ast_core::NodeId id : alternatives[k]) {
       EntityRef choice_ref{at.unit, id};
       const vhdl_ast::Node* choice = store.vhdl_node(choice_ref);
-      if (choice == nullptr) return util::Err{lowering.not_supported(at, "case choices of this kind")};
+      if (choice == nullptr) return not_a_choice(lowering, choice_ref, choice);
       if (choice->kind() == vhdl_ast::NodeKind::OthersChoice) {
         others = k;
       } else if (choice->kind() == vhdl_ast::NodeKind::ExpressionChoice ||
@@ -382,9 +320,7 @@ Done lower_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseSt
         if (expression != nullptr) {
           if (std::optional<std::uint64_t> word =
                   values::static_scalar(lowering, EntityRef{at.unit, expression->expression})) {
-            ScalarTest test = value_test(*word);
-            test.placeholder = lowering.push(mir::ins::Invalid{});
-            tests[k].push_back(test);
+            tests[k].push_back(scalar_test(lowering, std_ulogic, value, ScalarValue::immediate(*word)));
             continue;
           }
         }
@@ -401,45 +337,80 @@ Done lower_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseSt
               lowering.not_supported(choice_ref, "case choices over ranges that are not static")};
         std::uint64_t low = values::scalar_word(bounds->low());
         std::uint64_t high = values::scalar_word(bounds->high());
-        if (logic) {
-          // Each value of the range matched in turn: '-' in the range matches every selector.
-          for (std::uint64_t p = low; p <= high && p <= STD_ULOGIC_DASH; ++p) {
-            ScalarTest test = value_test(p);
-            test.placeholder = lowering.push(mir::ins::Invalid{});
-            tests[k].push_back(test);
-          }
+        if (std_ulogic) {
+          // Each value of the range, matched on its own.
+          for (std::uint64_t p = low; p <= high && p < STD_ULOGIC_VALUES; ++p)
+            tests[k].push_back(scalar_test(lowering, true, value, ScalarValue::immediate(p)));
           continue;
         }
         // Below the low bound or above the high bound: the next test.
         mir::InstructionId below = lowering.push(mir::ins::Invalid{});
         mir::InstructionId above = lowering.push(mir::ins::Invalid{});
-        tests[k].push_back(ScalarTest{lowering.push(mir::ins::Invalid{}), std::nullopt, {}, {}});
+        tests[k].push_back({lowering.push(mir::ins::Invalid{}), std::nullopt, {}, {}});
         mir::InstructionId next = lowering.next_id();
         lowering.builder.replace(
-            below, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerLess, false, ScalarValue::local(value),
+            below, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerLess, false, value,
                                         ScalarValue::immediate(low), lowering.new_local(), next});
         lowering.builder.replace(
-            above,
-            mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerGreater, false, ScalarValue::local(value),
-                                 ScalarValue::immediate(high), lowering.new_local(), next});
+            above, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerGreater, false, value,
+                                        ScalarValue::immediate(high), lowering.new_local(), next});
       } else {
-        return util::Err{lowering.not_supported(choice_ref, "case choices of this kind")};
+        return not_a_choice(lowering, choice_ref, choice);
       }
     }
   }
-  mir::InstructionId fall_through = lowering.push(mir::ins::Invalid{});
-  return lower_case_bodies(
-      lowering, at, statement, others, fall_through, [&](std::uint32_t k, mir::InstructionId body_start) {
-        for (const ScalarTest& test : tests[k]) {
-          if (!test.test) {
-            lowering.builder.replace(test.placeholder, mir::ins::Jump{body_start});
-            continue;
-          }
-          lowering.builder.replace(
-              test.placeholder,
-              mir::ins::BranchOn2s{*test.test, false, test.lhs, test.rhs, lowering.new_local(), body_start});
-        }
-      });
+  return lower_bodies(lowering, tests, others, body);
+}
+
+Done lower_conditions(FunctionLowering& lowering, EntityRef at, std::span<const ast_core::NodeId> conditions,
+                      const AlternativeBody& body) {
+  std::vector<mir::InstructionId> to_end;
+  for (std::uint32_t k = 0; k < conditions.size(); ++k) {
+    std::optional<mir::InstructionId> skip;
+    std::optional<ScalarValue> condition;
+    if (conditions[k].is_some()) {
+      auto value = values::lower_scalar(lowering, EntityRef{at.unit, conditions[k]});
+      if (!value) return util::Err{std::move(value).error()};
+      if (value->is_immediate() && value->immediate_word() == 0) continue;
+      if (value->is_local()) {
+        condition = *value;
+        skip = lowering.push(mir::ins::Invalid{});
+      }
+    }
+    Done lowered = body(k);
+    if (!lowered) return lowered;
+    // An alternative without condition, or whose condition always holds, ends the chain.
+    if (!skip) break;
+    to_end.push_back(lowering.push(mir::ins::Invalid{}));
+    lowering.builder.replace(*skip, mir::ins::Branch{lowering.next_id(), *condition, true});
+  }
+  patch_jumps(lowering, to_end, lowering.next_id());
+  return util::Unit{};
+}
+
+Done lower_if(FunctionLowering& lowering, EntityRef at, const vhdl_ast::IfStatement& statement) {
+  std::vector<ast_core::NodeId> conditions;
+  for (const vhdl_ast::IfBranch& branch : statement.branches) conditions.push_back(branch.condition);
+  return lower_conditions(lowering, at, conditions, [&](std::uint32_t k) {
+    return lower_statement_list(lowering, at.unit, statement.branches.items()[k].statements.items());
+  });
+}
+
+Done lower_case(FunctionLowering& lowering, EntityRef at, const vhdl_ast::CaseStatement& statement) {
+  environment::NodeStore& store = lowering.context.store;
+  std::vector<vhdl_ast::NodeList> choices;
+  std::vector<vhdl_ast::NodeList> bodies;
+  for (ast_core::NodeId id : statement.alternatives) {
+    const vhdl_ast::Node* node = store.vhdl_node(EntityRef{at.unit, id});
+    const auto* alternative = node != nullptr ? node->get_if<vhdl_ast::CaseStatementAlternative>() : nullptr;
+    if (alternative == nullptr)
+      return util::Err{lowering.error_at(at, "a case alternative is no case statement alternative")};
+    choices.push_back(alternative->choices);
+    bodies.push_back(alternative->statements);
+  }
+  return lower_choices(lowering, at, statement.selector, statement.matching, choices, [&](std::uint32_t k) {
+    return lower_statement_list(lowering, at.unit, bodies[k].items());
+  });
 }
 
 Done lower_loop_jump(FunctionLowering& lowering, EntityRef at, ast_core::NodeId label,

@@ -1,5 +1,9 @@
-// If statements, loops with their parameters, and the next and exit statements that leave them.
+// If statements, case statements, loops with their parameters, and the next and exit statements that leave
+// them.
 #pragma once
+
+#include <functional>
+#include <span>
 
 #include "lowering/context/function_lowering.h"
 #include "vhdl/ast/node.h"
@@ -10,8 +14,21 @@ LoweringResult<util::Unit> lower_if(FunctionLowering& lowering, EntityRef at,
                                     const vhdl_ast::IfStatement& statement);
 LoweringResult<util::Unit> lower_loop(FunctionLowering& lowering, EntityRef at,
                                       const vhdl_ast::LoopStatement& statement);
-// A case statement, ordinary or matching, over a scalar or one-dimensional array selector; its choices are
-// static values, ranges, names of subtypes and `others`.
+// Lowers alternative k of a statement that chooses by a selector.
+using AlternativeBody = std::function<LoweringResult<util::Unit>(std::uint32_t)>;
+
+// A statement that runs the first alternative whose choices (static values, ranges, `others`) hold the
+// selector's value: a scalar or a one-dimensional array selector, compared by matching equality when
+// `matching` (`case?`, `select?`); `alternatives` are the choice lists in order.
+LoweringResult<util::Unit> lower_choices(FunctionLowering& lowering, EntityRef at, ast_core::NodeId selector,
+                                         bool matching, std::span<const vhdl_ast::NodeList> alternatives,
+                                         const AlternativeBody& body);
+// A statement that runs the first alternative whose condition (in the unit of `at`) holds; an absent
+// condition always holds.
+LoweringResult<util::Unit> lower_conditions(FunctionLowering& lowering, EntityRef at,
+                                            std::span<const ast_core::NodeId> conditions,
+                                            const AlternativeBody& body);
+// A case statement, ordinary or matching.
 LoweringResult<util::Unit> lower_case(FunctionLowering& lowering, EntityRef at,
                                       const vhdl_ast::CaseStatement& statement);
 // `next` (exit false) or `exit` (exit true), with its optional condition and loop label.

@@ -8,6 +8,7 @@
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/objects.h"
 #include "lowering/composites/values.h"
+#include "lowering/control/assignments.h"
 #include "lowering/control/branches.h"
 #include "lowering/environment/calls.h"
 #include "lowering/environment/names.h"
@@ -126,14 +127,17 @@ LoweringResult<util::Unit> lower_wait(FunctionLowering& lowering, EntityRef at,
   return util::Unit{};
 }
 
+}  // namespace
+
 LoweringResult<util::Unit> lower_variable_assignment(FunctionLowering& lowering, EntityRef at,
-                                                     const vhdl_ast::SimpleVariableAssignment& assignment) {
+                                                     ast_core::NodeId target_node_id,
+                                                     ast_core::NodeId expression) {
   environment::NodeStore& store = lowering.context.store;
-  EntityRef target_name{at.unit, assignment.target};
+  EntityRef target_name{at.unit, target_node_id};
   if (std::optional<LoweringResult<values::ScalarPlace>> designated =
           access::designated_place(lowering, target_name)) {
     if (!*designated) return util::Err{std::move(*designated).error()};
-    auto value = values::lower_scalar(lowering, EntityRef{at.unit, assignment.expression});
+    auto value = values::lower_scalar(lowering, EntityRef{at.unit, expression});
     if (!value) return util::Err{std::move(value).error()};
     values::store_scalar(lowering, **designated, *value);
     return util::Unit{};
@@ -151,33 +155,14 @@ LoweringResult<util::Unit> lower_variable_assignment(FunctionLowering& lowering,
     if (target_node->kind() == NodeKind::Aggregate || element ||
         target_node->kind() == NodeKind::Dereference ||
         (found != lowering.bindings.end() && std::holds_alternative<lowered::Composite>(found->second)))
-      return composites::assign_variable(lowering, target_name, EntityRef{at.unit, assignment.expression});
+      return composites::assign_variable(lowering, target_name, EntityRef{at.unit, expression});
     return util::Err{lowering.not_supported(at, "variable assignments to objects of this kind")};
   }
-  auto value = values::lower_scalar(lowering, EntityRef{at.unit, assignment.expression});
+  auto value = values::lower_scalar(lowering, EntityRef{at.unit, expression});
   if (!value) return util::Err{std::move(value).error()};
   values::store_scalar(lowering, *place, *value);
   return util::Unit{};
 }
-
-// What users call each kind of statement that is not lowered yet.
-std::string_view unsupported_phrase(NodeKind kind) {
-  switch (kind) {
-    case NodeKind::ConditionalWaveformAssignment:
-    case NodeKind::SelectedWaveformAssignment:
-      return "conditional and selected signal assignments";
-    case NodeKind::ConditionalForceAssignment:
-    case NodeKind::SelectedForceAssignment:
-      return "conditional and selected force assignments";
-    case NodeKind::ConditionalVariableAssignment:
-    case NodeKind::SelectedVariableAssignment:
-      return "conditional and selected variable assignments";
-    default:
-      return "statements of this kind";
-  }
-}
-
-}  // namespace
 
 LoweringResult<util::Unit> lower_statement(FunctionLowering& lowering, EntityRef statement) {
   auto node = lowering.node(statement);
@@ -207,9 +192,48 @@ LoweringResult<util::Unit> lower_statement(FunctionLowering& lowering, EntityRef
       const auto& release = (*node)->get<vhdl_ast::SimpleReleaseAssignment>();
       return signals::lower_force(lowering, statement, release.target, release.force_mode, {});
     }
-    case NodeKind::SimpleVariableAssignment:
-      return lower_variable_assignment(lowering, statement,
-                                       (*node)->get<vhdl_ast::SimpleVariableAssignment>());
+    case NodeKind::SimpleVariableAssignment: {
+      const auto& assignment = (*node)->get<vhdl_ast::SimpleVariableAssignment>();
+      return lower_variable_assignment(lowering, statement, assignment.target, assignment.expression);
+    }
+    case NodeKind::ConditionalWaveformAssignment: {
+      const auto& assignment = (*node)->get<vhdl_ast::ConditionalWaveformAssignment>();
+      return lower_conditional_waveforms(lowering, statement, assignment.target, assignment.delay,
+                                         assignment.waveforms);
+    }
+    case NodeKind::SelectedWaveformAssignment: {
+      const auto& assignment = (*node)->get<vhdl_ast::SelectedWaveformAssignment>();
+      return lower_selected_waveforms(lowering, statement, assignment.selector, assignment.matching,
+                                      assignment.target, assignment.delay, assignment.alternatives);
+    }
+    case NodeKind::ConditionalVariableAssignment: {
+      const auto& assignment = (*node)->get<vhdl_ast::ConditionalVariableAssignment>();
+      return lower_conditional_expressions(
+          lowering, statement, assignment.expressions, [&](ast_core::NodeId e) {
+            return lower_variable_assignment(lowering, statement, assignment.target, e);
+          });
+    }
+    case NodeKind::SelectedVariableAssignment: {
+      const auto& assignment = (*node)->get<vhdl_ast::SelectedVariableAssignment>();
+      return lower_selected_expressions(lowering, statement, assignment.selector, assignment.matching,
+                                        assignment.alternatives, [&](ast_core::NodeId e) {
+                                          return lower_variable_assignment(lowering, statement,
+                                                                           assignment.target, e);
+                                        });
+    }
+    case NodeKind::ConditionalForceAssignment: {
+      const auto& force = (*node)->get<vhdl_ast::ConditionalForceAssignment>();
+      return lower_conditional_expressions(lowering, statement, force.expressions, [&](ast_core::NodeId e) {
+        return signals::lower_force(lowering, statement, force.target, force.force_mode, e);
+      });
+    }
+    case NodeKind::SelectedForceAssignment: {
+      const auto& force = (*node)->get<vhdl_ast::SelectedForceAssignment>();
+      return lower_selected_expressions(
+          lowering, statement, force.selector, force.matching, force.alternatives, [&](ast_core::NodeId e) {
+            return signals::lower_force(lowering, statement, force.target, force.force_mode, e);
+          });
+    }
     case NodeKind::IfStatement:
       return lower_if(lowering, statement, (*node)->get<vhdl_ast::IfStatement>());
     case NodeKind::CaseStatement:
@@ -232,7 +256,7 @@ LoweringResult<util::Unit> lower_statement(FunctionLowering& lowering, EntityRef
     case NodeKind::ReturnStatement:
       return calls::lower_return(lowering, statement, (*node)->get<vhdl_ast::ReturnStatement>().expression);
     default:
-      return util::Err{lowering.not_supported(statement, unsupported_phrase((*node)->kind()))};
+      return util::Err{lowering.not_supported(statement, "statements of this kind")};
   }
 }
 

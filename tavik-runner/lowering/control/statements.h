@@ -13,6 +13,10 @@ LoweringResult<util::Unit> lower_statement_list(FunctionLowering& lowering, ast_
 
 LoweringResult<util::Unit> lower_statement(FunctionLowering& lowering, EntityRef statement);
 
+// `target := expression;`, both in the unit of `at`.
+LoweringResult<util::Unit> lower_variable_assignment(FunctionLowering& lowering, EntityRef at,
+                                                     ast_core::NodeId target, ast_core::NodeId expression);
+
 // An assertion from its parts, each in the unit of `at` (report and severity may be absent).
 LoweringResult<util::Unit> lower_assertion(FunctionLowering& lowering, EntityRef at,
                                            ast_core::NodeId condition, ast_core::NodeId report,

@@ -159,10 +159,18 @@ EntityRef callee_at(NodeStore& store, EntityRef at, const vhdl_ast::Node& node) 
 
 }  // namespace
 
+std::optional<CallStatement> call_statement(const vhdl_ast::Node& node) {
+  if (const auto* call = node.get_if<vhdl_ast::ProcedureCallStatement>())
+    return CallStatement{call->call, call->reference};
+  if (const auto* call = node.get_if<vhdl_ast::ConcurrentProcedureCallStatement>())
+    return CallStatement{call->call, call->reference};
+  return std::nullopt;
+}
+
 EntityRef procedure_of_call(NodeStore& store, EntityRef statement) {
   const vhdl_ast::Node* node = store.vhdl_node(statement);
-  const auto* call = node != nullptr ? node->get_if<vhdl_ast::ProcedureCallStatement>() : nullptr;
-  if (call == nullptr) return {};
+  std::optional<CallStatement> call = node != nullptr ? call_statement(*node) : std::nullopt;
+  if (!call) return {};
   if (EntityRef procedure = called_subprogram(store, call->reference); is_subprogram(store, procedure))
     return procedure;
   EntityRef at{statement.unit, call->call};

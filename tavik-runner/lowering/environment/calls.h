@@ -1,6 +1,7 @@
 // Calls in analysed units: the actuals a procedure call reads, and the subprograms called inside a node.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "lowering/environment/node_store.h"
@@ -13,6 +14,14 @@ namespace environment {
 // An actual whose formal cannot be determined counts as read; `open` reads nothing. A node that is no
 // call with arguments gives an empty list.
 std::vector<EntityRef> call_actual_reads(NodeStore& store, EntityRef call, EntityRef procedure);
+
+// The call and the callee that analysis recorded of a procedure call statement, sequential or concurrent;
+// none for other nodes.
+struct CallStatement {
+  ast_core::NodeId call;
+  EntityRef reference;
+};
+std::optional<CallStatement> call_statement(const vhdl_ast::Node& node);
 
 // The procedure that a procedure call statement calls, through the generic substitution and aliases: the one
 // analysis recorded, else the one that the call's name denotes through an alias (analysis records none for

@@ -183,6 +183,8 @@ class DriverWalk {
       }
       case NodeKind::ProcedureCallStatement:
         return procedure_call(at, node.get<vhdl_ast::ProcedureCallStatement>().call);
+      case NodeKind::ConcurrentProcedureCallStatement:
+        return procedure_call(at, node.get<vhdl_ast::ConcurrentProcedureCallStatement>().call);
       case NodeKind::IfStatement:
         for (const vhdl_ast::IfBranch& branch : node.get<vhdl_ast::IfStatement>().branches)
           if (Status done = nested(unit, branch.statements); !done.ok()) return done;

@@ -34,7 +34,10 @@ EntityRef unalias_implicit(environment::NodeStore& store, EntityRef node) {
   return node;
 }
 
-// Whether a type's base is STD_ULOGIC of IEEE.STD_LOGIC_1164.
+mir::SiteId here(FunctionLowering& lowering) { return lowering.site(); }
+
+}  // namespace
+
 bool is_std_ulogic(environment::NodeStore& store, EntityRef type) {
   EntityRef base = layouts::base_type_of(store, type);
   const vhdl_ast::Node* node = store.vhdl_node(base);
@@ -45,10 +48,6 @@ bool is_std_ulogic(environment::NodeStore& store, EntityRef type) {
   const session::LibrarySession& session = store.session();
   return session.library(session.unit(base.unit).library).name.view() == names::Identifier::basic("ieee");
 }
-
-mir::SiteId here(FunctionLowering& lowering) { return lowering.site(); }
-
-}  // namespace
 
 ScalarValue push_unary(FunctionLowering& lowering, Predefined1sTo1s operation, ScalarValue value) {
   mir::LocalIndex result = lowering.new_local();

@@ -10,6 +10,9 @@
 
 namespace lowering::expressions {
 
+// Whether a type's base is STD_ULOGIC of IEEE.STD_LOGIC_1164.
+bool is_std_ulogic(environment::NodeStore& store, EntityRef type);
+
 // The scalar form of a callee: an implicit subprogram of scalar operands, or NOW; none otherwise.
 LoweringResult<std::optional<operations::ScalarDescriptor>> scalar_descriptor(FunctionLowering& lowering,
                                                                               EntityRef callee);

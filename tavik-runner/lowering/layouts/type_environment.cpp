@@ -45,6 +45,21 @@ std::optional<EntityRef> generic_type_actual(NodeStore& store, EntityRef declara
   return generic->resolution.ref;
 }
 
+EntityRef actual_subtype(NodeStore& store, EntityRef subtype) {
+  subtype = environment::substitute(subtype);
+  const vhdl_ast::Node* node = store.vhdl_node(subtype);
+  const auto* indication = node != nullptr ? node->get_if<vhdl_ast::SubtypeIndication>() : nullptr;
+  if (indication == nullptr || indication->constraint.is_some() ||
+      indication->resolution_indication.is_some())
+    return subtype;
+  EntityRef mark =
+      vhdl_analyzer::name_target(store.context(), EntityRef{subtype.unit, indication->type_mark});
+  const vhdl_ast::Node* denoted = load(store, mark) ? store.vhdl_node(mark) : nullptr;
+  if (denoted == nullptr || denoted->kind() != NodeKind::InterfaceTypeDeclaration) return subtype;
+  std::optional<EntityRef> actual = generic_type_actual(store, mark);
+  return actual ? *actual : subtype;
+}
+
 EntityRef base_type_of(NodeStore& store, EntityRef type) {
   for (int step = 0; step < 64 && load(store, type); ++step) {
     EntityRef base = vhdl_analyzer::base_type(store.context(), type);

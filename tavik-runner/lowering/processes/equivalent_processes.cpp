@@ -1,7 +1,13 @@
 // Equivalent processes of concurrent statements.
 #include "lowering/processes/equivalent_processes.h"
 
+#include "lowering/calls/environment_calls.h"
+#include "lowering/calls/predefined_procedures.h"
+#include "lowering/calls/subprograms.h"
+#include "lowering/control/assignments.h"
 #include "lowering/control/statements.h"
+#include "lowering/environment/calls.h"
+#include "lowering/signals/composite_signals.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/expression_values.h"
 #include "vhdl/ast/node.h"
@@ -25,38 +31,129 @@ void add_waveform_reads(FunctionLowering& lowering, ast_core::UnitId unit, const
   for (ast_core::NodeId id : waveform) add_reads(lowering, unit, id, names);
 }
 
-// `target <= w1 when c1 else w2 when c2 else w3;` as an if statement over the waveforms.
-Done lower_conditional(FunctionLowering& lowering, EntityRef at,
-                       const vhdl_ast::ConcurrentConditionalSignalAssignment& assignment,
-                       std::vector<EntityRef>& names) {
-  environment::NodeStore& store = lowering.context.store;
-  std::vector<mir::InstructionId> to_end;
-  for (ast_core::NodeId id : assignment.waveforms) {
-    const vhdl_ast::Node* node = store.vhdl_node(EntityRef{at.unit, id});
+// The signals read by the waveforms and conditions of conditional waveforms, in that order per waveform.
+void add_conditional_reads(FunctionLowering& lowering, ast_core::UnitId unit,
+                           const vhdl_ast::NodeList& waveforms, std::vector<EntityRef>& names) {
+  for (ast_core::NodeId id : waveforms) {
+    const vhdl_ast::Node* node = lowering.context.store.vhdl_node(EntityRef{unit, id});
     const auto* branch = node != nullptr ? node->get_if<vhdl_ast::ConditionalWaveform>() : nullptr;
-    if (branch == nullptr) return util::Err{lowering.not_supported(at, "conditional waveforms of this kind")};
-    add_waveform_reads(lowering, at.unit, branch->waveform, names);
-    std::optional<mir::InstructionId> skip;
-    std::optional<ScalarValue> condition;
-    if (branch->condition.is_some()) {
-      add_reads(lowering, at.unit, branch->condition, names);
-      auto value = values::lower_scalar(lowering, EntityRef{at.unit, branch->condition});
-      if (!value) return util::Err{std::move(value).error()};
-      if (value->is_immediate() && value->immediate_word() == 0) continue;
-      if (value->is_local()) {
-        condition = *value;
-        skip = lowering.push(mir::ins::Invalid{});
-      }
-    }
-    Done assigned =
-        signals::lower_signal_assignment(lowering, at, assignment.target, assignment.delay, branch->waveform);
-    if (!assigned) return assigned;
-    if (!skip) break;
-    to_end.push_back(lowering.push(mir::ins::Invalid{}));
-    lowering.builder.replace(*skip, mir::ins::Branch{lowering.next_id(), *condition, true});
+    if (branch == nullptr) continue;
+    add_waveform_reads(lowering, unit, branch->waveform, names);
+    add_reads(lowering, unit, branch->condition, names);
   }
-  for (mir::InstructionId jump : to_end) lowering.builder.replace(jump, mir::ins::Jump{lowering.next_id()});
-  return util::Unit{};
+}
+
+// The signals read by the selector and by the waveforms of selected waveforms; choices read none.
+void add_selected_reads(FunctionLowering& lowering, ast_core::UnitId unit, ast_core::NodeId selector,
+                        const vhdl_ast::NodeList& alternatives, std::vector<EntityRef>& names) {
+  add_reads(lowering, unit, selector, names);
+  for (ast_core::NodeId id : alternatives) {
+    const vhdl_ast::Node* node = lowering.context.store.vhdl_node(EntityRef{unit, id});
+    const auto* alternative =
+        node != nullptr ? node->get_if<vhdl_ast::SelectedWaveformAlternative>() : nullptr;
+    if (alternative != nullptr) add_waveform_reads(lowering, unit, alternative->waveform, names);
+  }
+}
+
+// A concurrent procedure call: the call, sensitive to the signals in the actuals it reads.
+Done lower_call(FunctionLowering& lowering, EntityRef at,
+                const vhdl_ast::ConcurrentProcedureCallStatement& call, std::vector<EntityRef>& names) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef procedure = environment::procedure_of_call(store, at);
+  if (!procedure.is_set()) return util::Err{lowering.error_at(at, "the procedure of a call is not resolved")};
+  for (EntityRef actual : environment::call_actual_reads(store, EntityRef{at.unit, call.call}, procedure))
+    add_reads(lowering, actual.unit, actual.node, names);
+  if (auto handled = calls::lower_environment_call(lowering, at)) return std::move(*handled);
+  if (auto handled = calls::lower_predefined_procedure(lowering, at)) return std::move(*handled);
+  return calls::lower_procedure_call(lowering, at, procedure);
+}
+
+// The guard of a guarded assignment: a placeholder, taken while the guard is false, that skips the
+// assignment.
+struct Guard {
+  mir::InstructionId skip;
+  ScalarValue value;
+};
+
+// The guard expression of the block whose implicit GUARD the declaration is, or none.
+EntityRef guard_expression(FunctionLowering& lowering, EntityRef guard) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(guard);
+  const auto* implicit = node != nullptr ? node->get_if<vhdl_ast::ImplicitSignal>() : nullptr;
+  const vhdl_ast::Node* origin = implicit != nullptr ? store.vhdl_node(implicit->origin.ref) : nullptr;
+  const auto* block = origin != nullptr ? origin->get_if<vhdl_ast::BlockStatement>() : nullptr;
+  if (block == nullptr || !block->guard.is_some()) return {};
+  return EntityRef{implicit->origin.ref.unit, block->guard};
+}
+
+// A local that is 1 when some signal that the names denote has an event in this cycle, or when `first` is 1.
+LoweringResult<ScalarValue> any_event(FunctionLowering& lowering, const std::vector<EntityRef>& names,
+                                      mir::LocalIndex first) {
+  mir::LocalIndex any = lowering.new_local();
+  lowering.push(mir::ins::CopyScalar{ScalarValue::local(first), any});
+  for (EntityRef name : names) {
+    mir::LocalIndex event = lowering.new_local();
+    if (std::optional<SignalSlot> slot = signals::signal_of_name(lowering, name)) {
+      ScalarValue signal = ScalarValue::local(signals::signal_index(lowering, *slot));
+      lowering.push(mir::ins::SignalPropertyScalar{signal, mir::SignalPropertyKind::HasEvent, event});
+    } else {
+      auto ids = signals::composite_wait_ids(lowering, name);
+      if (!ids) return util::Err{std::move(ids).error()};
+      if (!*ids) continue;
+      lowering.push(mir::ins::SignalPropertyReduction{**ids, mir::SignalPropertyKind::HasEvent, event});
+    }
+    mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
+    lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(1), any});
+    lowering.builder.replace(skip, mir::ins::Branch{lowering.next_id(), ScalarValue::local(event), true});
+  }
+  return ScalarValue::local(any);
+}
+
+// A GUARD signal (or any elaborated boolean signal): its kernel index and its value.
+struct GuardSignal {
+  ScalarValue index, value;
+};
+
+LoweringResult<GuardSignal> read_guard(FunctionLowering& lowering, EntityRef at, EntityRef guard) {
+  auto found = lowering.context.signals.find(guard);
+  if (!guard.is_set() || found == lowering.context.signals.end() || found->second.value_layout != 0)
+    return util::Err{lowering.error_at(at, "the GUARD of a guarded assignment is no elaborated signal")};
+  mir::LocalIndex index = signals::signal_index(lowering, found->second);
+  mir::LocalIndex value = lowering.new_local();
+  lowering.push(
+      mir::ins::SignalPropertyScalar{ScalarValue::local(index), mir::SignalPropertyKind::Value, value});
+  return GuardSignal{ScalarValue::local(index), ScalarValue::local(value)};
+}
+
+// The implicit GUARD of a block takes the value of the guard expression in the cycle in which a signal
+// that the expression reads has an event, and keeps it until then; its own process updates it a delta
+// cycle later. So the assignment tests the expression in such a cycle and the signal in the others, and
+// waits on the expression's signals. A signal GUARD that the user declared is read and waited on.
+LoweringResult<Guard> open_guard(FunctionLowering& lowering, EntityRef at, EntityRef guard,
+                                 mir::LocalIndex first, std::vector<EntityRef>& names,
+                                 std::vector<ScalarValue>& guards) {
+  EntityRef expression = guard_expression(lowering, guard);
+  if (!expression.is_set()) {
+    auto signal = read_guard(lowering, at, guard);
+    if (!signal) return util::Err{std::move(signal).error()};
+    guards.push_back(signal->index);
+    return Guard{lowering.push(mir::ins::Invalid{}), signal->value};
+  }
+  std::vector<EntityRef> read = signals::signal_names_read(lowering, expression);
+  names.insert(names.end(), read.begin(), read.end());
+  auto held = read_guard(lowering, at, guard);
+  if (!held) return util::Err{std::move(held).error()};
+  mir::LocalIndex condition = lowering.new_local();
+  lowering.push(mir::ins::CopyScalar{held->value, condition});
+  auto event = any_event(lowering, read, first);
+  if (!event) return util::Err{std::move(event).error()};
+  lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(0), first});
+  mir::InstructionId keep = lowering.push(mir::ins::Invalid{});
+  auto value = values::lower_scalar(lowering, expression);
+  if (!value) return util::Err{std::move(value).error()};
+  lowering.push(mir::ins::CopyScalar{*value, condition});
+  lowering.builder.replace(keep, mir::ins::Branch{lowering.next_id(), *event, true});
+  return Guard{lowering.push(mir::ins::Invalid{}), ScalarValue::local(condition)};
 }
 
 }  // namespace
@@ -71,32 +168,66 @@ LoweringResult<std::uint32_t> lower_equivalent_process(
   FunctionLowering::LocationScope location(lowering, statement);
   auto node = lowering.node(statement);
   if (!node) return util::Err{std::move(node).error()};
+  // The first activation, at initialisation, evaluates a guard as if its signals had events.
+  bool guarded = false;
+  (*node)->visit([&](const auto& payload) {
+    if constexpr (requires { payload.guarded; }) guarded = payload.guarded;
+  });
+  std::optional<mir::LocalIndex> first;
+  if (guarded) {
+    first = lowering.new_local();
+    lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(1), *first});
+  }
   mir::InstructionId start = lowering.next_id();
   std::vector<EntityRef> names;
+  std::vector<ScalarValue> guards;
+  std::optional<Guard> guard;
+  auto guard_by = [&](bool is_guarded, const vhdl_ast::ResolutionSlot& resolution) -> Done {
+    if (!is_guarded) return util::Unit{};
+    auto opened = open_guard(lowering, statement, resolution.ref, *first, names, guards);
+    if (!opened) return util::Err{std::move(opened).error()};
+    guard = *opened;
+    return util::Unit{};
+  };
   Done body = util::Unit{};
   if (const auto* simple = (*node)->get_if<vhdl_ast::ConcurrentSimpleSignalAssignment>()) {
-    if (simple->guarded) return util::Err{lowering.not_supported(statement, "guarded signal assignments")};
+    body = guard_by(simple->guarded, simple->resolution);
     add_waveform_reads(lowering, statement.unit, simple->waveform, names);
-    body = signals::lower_signal_assignment(lowering, statement, simple->target, simple->delay,
-                                            simple->waveform);
+    if (body)
+      body = signals::lower_signal_assignment(lowering, statement, simple->target, simple->delay,
+                                              simple->waveform);
   } else if (const auto* conditional = (*node)->get_if<vhdl_ast::ConcurrentConditionalSignalAssignment>()) {
-    if (conditional->guarded)
-      return util::Err{lowering.not_supported(statement, "guarded signal assignments")};
-    body = lower_conditional(lowering, statement, *conditional, names);
+    body = guard_by(conditional->guarded, conditional->resolution);
+    add_conditional_reads(lowering, statement.unit, conditional->waveforms, names);
+    if (body)
+      body = control::lower_conditional_waveforms(lowering, statement, conditional->target,
+                                                  conditional->delay, conditional->waveforms);
+  } else if (const auto* selected = (*node)->get_if<vhdl_ast::ConcurrentSelectedSignalAssignment>()) {
+    body = guard_by(selected->guarded, selected->resolution);
+    add_selected_reads(lowering, statement.unit, selected->selector, selected->alternatives, names);
+    if (body)
+      body = control::lower_selected_waveforms(lowering, statement, selected->selector, selected->matching,
+                                               selected->target, selected->delay, selected->alternatives);
   } else if (const auto* assertion = (*node)->get_if<vhdl_ast::ConcurrentAssertionStatement>()) {
     add_reads(lowering, statement.unit, assertion->condition, names);
-    add_reads(lowering, statement.unit, assertion->report, names);
-    add_reads(lowering, statement.unit, assertion->severity, names);
     body = control::lower_assertion(lowering, statement, assertion->condition, assertion->report,
                                     assertion->severity);
+  } else if (const auto* call = (*node)->get_if<vhdl_ast::ConcurrentProcedureCallStatement>()) {
+    body = lower_call(lowering, statement, *call, names);
   } else {
     return util::Err{lowering.not_supported(statement, "concurrent statements of this kind")};
   }
   if (!body) return util::Err{std::move(body).error()};
+  if (guard) lowering.builder.replace(guard->skip, mir::ins::Branch{lowering.next_id(), guard->value, true});
+  lowering.push(mir::ins::ResetTsp{});
   mir::WaitTriggers triggers;
   auto on = signals::wait_signals(lowering, names);
   if (!on) return util::Err{std::move(on).error()};
   triggers.dynamic = std::move(*on);
+  if (!guards.empty()) {
+    if (!triggers.dynamic) triggers.dynamic = mir::Signals{};
+    triggers.dynamic->scalars.insert(triggers.dynamic->scalars.begin(), guards.begin(), guards.end());
+  }
   lowering.push(mir::ins::Wait{triggers, context.next_wait_site(), lowering.site(), std::nullopt});
   lowering.push(mir::ins::Jump{start});
   context.module.functions.define(function_id, lowering.builder.finish());

@@ -2,6 +2,7 @@
 #include "lowering/protected/protected_types.h"
 
 #include "lowering/access/access_values.h"
+#include "lowering/environment/instance_origins.h"
 #include "lowering/environment/names.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/values/scalar_subtypes.h"
@@ -45,7 +46,11 @@ EntityRef find_body(environment::NodeStore& store, EntityRef declaration) {
   const vhdl_ast::Node* declared = store.vhdl_node(declaration);
   const auto* type = declared != nullptr ? declared->get_if<vhdl_ast::TypeDeclaration>() : nullptr;
   EntityRef definition = type != nullptr ? EntityRef{declaration.unit, type->definition} : EntityRef{};
-  for (ast_core::UnitId unit_id : body_units(store, declaration.unit)) {
+  // The type of a package instance has its body in the body of the uninstantiated package.
+  std::vector<ast_core::UnitId> units = body_units(store, declaration.unit);
+  if (EntityRef origin = environment::instance_origin(store, declaration); origin.is_set())
+    for (ast_core::UnitId unit_id : body_units(store, origin.unit)) units.push_back(unit_id);
+  for (ast_core::UnitId unit_id : units) {
     const vhdl_ast::DesignUnit* unit = store.unit(unit_id);
     if (unit == nullptr) continue;
     std::span<const vhdl_ast::Node> nodes = unit->nodes();

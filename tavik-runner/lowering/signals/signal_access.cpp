@@ -2,7 +2,6 @@
 #include "lowering/signals/signal_access.h"
 
 #include "lowering/composites/aggregates.h"
-
 #include "lowering/environment/names.h"
 #include "lowering/sensitivity/expression_names.h"
 #include "lowering/signals/composite_signals.h"
@@ -126,6 +125,8 @@ LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, E
                                                    ast_core::NodeId target,
                                                    const vhdl_ast::DelayMechanism& delay,
                                                    const vhdl_ast::NodeList& waveform_elements) {
+  // `unaffected` assigns nothing.
+  if (!waveform_elements.present) return util::Unit{};
   environment::NodeStore& store = lowering.context.store;
   EntityRef target_name{at.unit, target};
   if (composite_signal_root(lowering, target_name).is_set())

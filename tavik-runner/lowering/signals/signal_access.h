@@ -23,7 +23,8 @@ mir::LocalIndex signal_index(FunctionLowering& lowering, const SignalSlot& slot)
 ScalarValue read_signal(FunctionLowering& lowering, const SignalSlot& slot);
 
 // A simple signal assignment to a scalar signal that the process drives: the target name, the delay
-// mechanism and the waveform elements, all in the unit of `at`.
+// mechanism and the waveform elements, all in the unit of `at`; an absent waveform (`unaffected`) assigns
+// nothing.
 LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, EntityRef at,
                                                    ast_core::NodeId target,
                                                    const vhdl_ast::DelayMechanism& delay,

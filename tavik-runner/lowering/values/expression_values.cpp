@@ -5,6 +5,7 @@
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/instance_origins.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/signals/signal_access.h"
@@ -61,6 +62,9 @@ LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, Entit
     lowering.push(mir::ins::ConstantLookupScalar{ScalarValue::immediate(constant->second), value});
     return ScalarValue::local(value);
   }
+  // A constant generic of a subprogram instance reads its actual.
+  if (EntityRef actual = environment::instance_generic_actual(store, target); actual.is_set())
+    return lower_scalar(lowering, actual);
   return util::Err{lowering.not_supported(name, "names of objects of this kind in expressions")};
 }
 

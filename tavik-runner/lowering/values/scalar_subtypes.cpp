@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "lowering/environment/generic_substitution.h"
+#include "lowering/layouts/type_environment.h"
 #include "lowering/values/static_values.h"
 #include "mir/layouts/records.h"
 #include "vhdl/analyzer/evaluate_static.h"
@@ -13,12 +14,14 @@
 namespace lowering::values {
 
 EntityRef object_subtype(environment::NodeStore& store, EntityRef object) {
-  return vhdl_analyzer::object_subtype(store.context(), environment::substitute(object));
+  return layouts::actual_subtype(
+      store, vhdl_analyzer::object_subtype(store.context(), environment::substitute(object)));
 }
 
 std::optional<StaticScalarSubtype> static_scalar_subtype(LoweringContext& context, EntityRef subtype) {
   if (!subtype.is_set()) return std::nullopt;
   environment::NodeStore& store = context.store;
+  subtype = layouts::actual_subtype(store, subtype);
   strings::TypeClass type_class = vhdl_analyzer::type_class_of(store.context(), subtype);
   using TypeClass = strings::TypeClass;
   if (type_class != TypeClass::Enumeration && type_class != TypeClass::Integer &&

@@ -38,8 +38,9 @@ void constant_callees(const Code& code, std::uint32_t start, std::uint32_t funct
   });
 }
 
-void check_calls(FunctionTable functions, std::size_t caller, std::vector<std::string>& messages) {
-  const FunctionEntryView& entry = functions[caller];
+void check_calls(std::size_t count, const EntryLookup& lookup, std::size_t caller,
+                 std::vector<std::string>& messages) {
+  const FunctionEntryView entry = lookup(caller);
   if (entry.code == nullptr) return;
   const Code& code = *entry.code;
   std::span<const std::uint32_t> words = code.words();
@@ -62,11 +63,11 @@ void check_calls(FunctionTable functions, std::size_t caller, std::vector<std::s
     std::string prefix = entry.id.to_string() + "/" + std::to_string(index) + ": ";
     std::uint64_t constant = detail::callee_constant(code, word);
     auto callee = static_cast<std::uint32_t>(constant);
-    if (callee == 0xFFFFFFFFu || callee >= functions.size()) {
+    if (callee == 0xFFFFFFFFu || callee >= count) {
       messages.push_back(prefix + "callee " + immediate_text(constant) + " does not exist");
       continue;
     }
-    const FunctionEntryView& target = functions[callee];
+    const FunctionEntryView target = lookup(callee);
     std::string callee_text = FunctionId::from_index(callee).to_string();
     if (!target.has_code()) messages.push_back(prefix + "callee " + callee_text + " is not defined");
     std::uint32_t counts = words[here + 2];
@@ -89,6 +90,11 @@ void check_calls(FunctionTable functions, std::size_t caller, std::vector<std::s
       }
     }
   }
+}
+
+void check_calls(FunctionTable functions, std::size_t caller, std::vector<std::string>& messages) {
+  check_calls(
+      functions.size(), [functions](std::size_t index) { return functions[index]; }, caller, messages);
 }
 
 std::string CallArityMismatch::render() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,14 @@ void constant_callees(const Code& code, std::uint32_t start, std::uint32_t funct
 
 // Appends one message per fault of the Calls of function `caller` to `messages`, in code order.
 void check_calls(FunctionTable functions, std::size_t caller, std::vector<std::string>& messages);
+
+// The view of one entry of a table that keeps no list of views.
+using EntryLookup = std::function<FunctionEntryView(std::size_t index)>;
+
+// As above over a table of `count` entries read through `lookup`, which is asked for the caller and its
+// constant callees only.
+void check_calls(std::size_t count, const EntryLookup& lookup, std::size_t caller,
+                 std::vector<std::string>& messages);
 
 // The error of a failed call check: "call arity mismatch:" and the messages, one per line.
 struct CallArityMismatch {

@@ -244,6 +244,9 @@ TEST(VerifierDeath, RestartReadsAndPassFailures) {
   withheld.memory_ranges.reset();
   OptFunction g = block_form({add(loc(1), imm(1), 1), wait}, withheld);
   EXPECT_EQ(verify::restart_read_error(g), "");
+  // A parameter is written by the caller: a procedure whose loop of waits begins at its entry reads it.
+  OptFunction procedure = block_form({add(loc(0), imm(1), 1), wait}, frame(2, 1));
+  EXPECT_EQ(verify::restart_read_error(procedure), "");
   auto broken_range = [] {
     OptFunction h = block_form({copy(imm(1), 0), ret()}, frame(3, 1, 1));
     h.frame.memory_ranges = std::vector<MemoryRange>{{2, 4}};

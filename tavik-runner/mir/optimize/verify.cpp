@@ -238,7 +238,10 @@ std::string restart_read_error(const OptFunction& function) {
   if (!domain) return {};
   liveness::Liveness live = liveness::compute(cfg, *domain);
   std::vector<std::uint32_t> entry;
-  live.for_each_in(cfg.entry.index(), [&](std::uint32_t l) { entry.push_back(l); });
+  // The caller writes the parameters before the entry: a procedure's loop of waits may begin there.
+  live.for_each_in(cfg.entry.index(), [&](std::uint32_t l) {
+    if (l >= function.frame.parameters) entry.push_back(l);
+  });
   if (entry.empty()) return {};
   std::sort(entry.begin(), entry.end());
   std::string list = "[";

@@ -1154,7 +1154,7 @@ op_CallPredefined2cTo1s : {
 
 op_IndexLookup : {
   ElementPlace place = element_lookup(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
-  if (place.address == 0) FAIL(WORD(4), INDEX_ERROR);
+  if (!place.found) FAIL(WORD(4), INDEX_ERROR);
   LOCAL(WORD(5)) = place.address;
   LOCAL(WORD(6)) = place.layout;
   STEP(IndexLookup);
@@ -1162,7 +1162,7 @@ op_IndexLookup : {
 
 op_IndexLookupScalar : {
   ElementPlace place = element_lookup(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
-  if (place.address == 0) FAIL(WORD(5), INDEX_ERROR);
+  if (!place.found) FAIL(WORD(5), INDEX_ERROR);
   LOCAL(WORD(6)) = read_discrete(memory::resolve(segment_bases(context), place.address), WORD(4));
   STEP(IndexLookupScalar);
 }

@@ -36,14 +36,14 @@ ElementPlace element_lookup(const InterpreterContext& context, std::uint64_t bas
   layouts::LayoutHeader header = layouts::read_layout(record);
   if (const auto* array = std::get_if<layouts::ArrayLayout>(&header)) {
     std::optional<std::uint64_t> offset = offset_in(*array, index);
-    if (!offset) return {0, array->inner_layout};
-    return {base + *offset * magnitude(array->stride), array->inner_layout};
+    if (!offset) return {false, 0, array->inner_layout};
+    return {true, base + *offset * magnitude(array->stride), array->inner_layout};
   }
   if (const auto* fields = std::get_if<layouts::RecordLayoutHeader>(&header)) {
     if (index > 0xFFFFFFFFu) util::fatal("field number should be non-negative");
     if (index >= fields->num_fields) util::fatal("field number out of range");
     layouts::RecordField field = layouts::read_field(record, static_cast<std::uint32_t>(index));
-    return {base + field.offset, field.layout};
+    return {true, base + field.offset, field.layout};
   }
   util::fatal("IndexLookup requires an array or record layout");
 }

@@ -10,7 +10,8 @@
 namespace runtime::interpreter {
 
 struct ElementPlace {
-  std::uint64_t address = 0;  // 0 when the index does not belong to the array
+  bool found = false;         // false when the index does not belong to the array
+  std::uint64_t address = 0;  // may be 0: the first element of an array at base 0, looked up for its layout
   std::uint64_t layout = 0;
 };
 ElementPlace element_lookup(const InterpreterContext& context, std::uint64_t base, std::uint64_t layout,

@@ -31,9 +31,8 @@ TEST(Lookups, ElementsOfArraysAndRecords) {
   const Case cases[] = {{0, 10}, {3, 13}, {4, -1}, {-1, -1}};
   for (const Case& c : cases) {
     ElementPlace place = element_lookup(v.context, up, up_layout, static_cast<std::uint64_t>(c.index));
-    if (c.element < 0) {
-      EXPECT_EQ(place.address, 0u) << c.index;
-    } else {
+    EXPECT_EQ(place.found, c.element >= 0) << c.index;
+    if (c.element >= 0) {
       EXPECT_EQ(v.element(place.address, I16, 0), c.element) << c.index;
     }
   }
@@ -41,7 +40,11 @@ TEST(Lookups, ElementsOfArraysAndRecords) {
   EXPECT_EQ(element_lookup(v.context, down, down_layout, 7).address, down);
   EXPECT_EQ(v.element(element_lookup(v.context, down, down_layout, 0).address, U8, 0), 0);
   auto [small, small_layout] = v.vector(U8, {1, 2, 3}, 1);
-  EXPECT_EQ(element_lookup(v.context, small, small_layout, (std::uint64_t{1} << 40) + 1).address, 0u);
+  EXPECT_FALSE(element_lookup(v.context, small, small_layout, (std::uint64_t{1} << 40) + 1).found);
+  // The first element of an array at base 0, looked up only for its layout, is found at address 0.
+  ElementPlace first = element_lookup(v.context, 0, up_layout, 0);
+  EXPECT_TRUE(first.found);
+  EXPECT_EQ(first.address, 0u);
 
   const FieldDescriptor fields[] = {{1, 0, v.discrete(U8)}, {4, 2, v.discrete(I32)}};
   std::uint64_t record = create_record_layout(v.context, fields, {});

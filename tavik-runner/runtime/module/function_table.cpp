@@ -61,20 +61,28 @@ void FunctionTable::define_function_0(mir::FunctionDefinition definition) {
 
 void FunctionTable::reset_function_0() { entries_[0] = empty_entry(0xFFFFFFFFu); }
 
+mir::call_graph::FunctionEntryView FunctionTable::view(std::size_t index) const {
+  const FunctionEntry& entry = entries_[index];
+  return {&entry.code, mir::FunctionId{entry.id}, entry.locals, entry.parameters, entry.results};
+}
+
 std::vector<mir::call_graph::FunctionEntryView> FunctionTable::views() const {
   std::vector<mir::call_graph::FunctionEntryView> views;
   views.reserve(entries_.size());
-  for (const FunctionEntry& entry : entries_)
-    views.push_back({&entry.code, mir::FunctionId{entry.id}, entry.locals, entry.parameters, entry.results});
+  for (std::size_t index = 0; index < entries_.size(); ++index) views.push_back(view(index));
   return views;
 }
 
 std::optional<std::string> FunctionTable::describe_function(std::uint32_t function_id) const {
   std::uint32_t index = index_of(function_id);
   TAVIK_ASSERT(index < entries_.size(), "a function ID names an entry of the function table");
-  auto checked = mir::call_graph::check_calls_of(views(), index);
-  if (checked) return std::nullopt;
-  return checked.error().render();
+  // Only the function and its callees are read: a view of the whole table would make each check as long
+  // as the table.
+  std::vector<std::string> messages;
+  mir::call_graph::check_calls(
+      entries_.size(), [this](std::size_t entry) { return view(entry); }, index, messages);
+  if (messages.empty()) return std::nullopt;
+  return mir::call_graph::CallArityMismatch{std::move(messages)}.render();
 }
 
 std::optional<std::string> FunctionTable::describe_all_functions() const {

@@ -63,6 +63,7 @@ class FunctionTable {
   std::optional<std::string> describe_all_functions() const;
 
  private:
+  mir::call_graph::FunctionEntryView view(std::size_t index) const;
   std::vector<mir::call_graph::FunctionEntryView> views() const;
   std::vector<FunctionEntry> entries_;
 };

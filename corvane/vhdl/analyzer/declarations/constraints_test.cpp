@@ -61,7 +61,7 @@ const Row ROWS[] = {
      "function g (r : nolib.p.t) return integer; end;",
      {"undefined-name", "undefined-name", "undefined-name"}},
     {"index ranges given by range attributes and subtypes",
-     "package p is constant v : bit_vector(7 downto 0) := x\"00\"; subtype n is natural range 0 to 3;\n"
+     "package p is constant v : bit_vector(8 downto 1) := x\"00\"; subtype n is natural range 0 to 3;\n"
      "subtype s is bit_vector(v'range); subtype r is string(v'reverse_range);\n"
      "subtype t is bit_vector(n); subtype u is bit_vector(natural range 1 to 2); end;",
      {}},
@@ -69,6 +69,10 @@ const Row ROWS[] = {
      "package p is subtype s is bit_vector(nope'range); subtype t is bit_vector(nope_t);\n"
      "subtype u is bit_vector(nope_t range 0 to 1); end;",
      {"undefined-name", "undefined-name", "undefined-name"}},
+    {"a range attribute whose bounds leave the index subtype",
+     "package p is constant v : bit_vector(7 downto 0) := x\"00\"; subtype r is string(v'reverse_range); "
+     "end;",
+     {"static-check-failed"}},
     {"a range attribute of another index type",
      "package p is type ct is array (character range <>) of bit; constant c : ct := \"01\";\n"
      "subtype s is bit_vector(c'range); end;",

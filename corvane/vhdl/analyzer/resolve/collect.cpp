@@ -16,9 +16,9 @@ namespace vhdl_analyzer::resolve {
 
 namespace {
 
-// The type of a loop parameter: the type mark of a range given as a subtype, else the type of a bound that
-// is not universal, INTEGER for bounds of universal_integer; none for other ranges ('RANGE and the like),
-// which leave the choice to the context.
+// The type of a loop parameter: the type mark of a range given as a subtype, the index subtype that a
+// 'RANGE or 'REVERSE_RANGE attribute names, else the type of a bound that is not universal, INTEGER for
+// bounds of universal_integer; none for other ranges, which leave the choice to the context.
 EntityRef loop_parameter_type(const Context& context, EntityRef parameter) {
   const auto& specification = context.node(parameter).get<vhdl_ast::ParameterSpecification>();
   EntityRef range_ref{parameter.unit, specification.range};
@@ -27,6 +27,7 @@ EntityRef loop_parameter_type(const Context& context, EntityRef parameter) {
     return type_mark_entity(context, EntityRef{parameter.unit, indication->type_mark});
   if (range_node.kind() == NodeKind::SimpleName || range_node.kind() == NodeKind::SelectedName)
     return type_mark_entity(context, range_ref);
+  if (range_node.kind() == NodeKind::AttributeName) return recorded_type(context, range_ref);
   const auto* range = range_node.get_if<vhdl_ast::ExplicitRange>();
   if (range == nullptr) return {};
   EntityRef bounds[] = {recorded_type(context, EntityRef{parameter.unit, range->left}),

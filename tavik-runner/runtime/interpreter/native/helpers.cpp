@@ -189,7 +189,7 @@ std::uint32_t index_lookup(NativeContext* native, std::uint64_t base, std::uint6
                            std::uint64_t index, std::uint64_t* results) {
   ElementPlace place =
       element_lookup(interpreter_of(native), checked_base(base), checked_layout(layout), index);
-  if (place.address == 0) return 1;
+  if (!place.found) return 1;
   results[0] = place.address;
   results[1] = place.layout;
   return 0;

@@ -1,0 +1,178 @@
+// The design's substitution of generic types and subprograms.
+#include "elaboration/generic_substitutions.h"
+
+#include <algorithm>
+#include <span>
+#include <unordered_map>
+
+#include "lowering/environment/names.h"
+#include "lowering/layouts/type_environment.h"
+#include "vhdl/ast/design_unit.h"
+#include "vhdl/ast/node.h"
+
+namespace elaboration {
+
+namespace {
+
+using vhdl_ast::NodeKind;
+
+std::span<const ast_core::NodeId> parameters_of(const vhdl_ast::Node& node) {
+  if (const auto* generic = node.get_if<vhdl_ast::InterfaceSubprogramDeclaration>())
+    return generic->parameters.items();
+  if (const auto* declaration = node.get_if<vhdl_ast::SubprogramDeclaration>())
+    return declaration->parameters.items();
+  if (const auto* body = node.get_if<vhdl_ast::SubprogramBody>()) return body->parameters.items();
+  return {};
+}
+
+// The subtype that the actual of a generic type denotes: a subtype indication itself, else the type or
+// subtype its name denotes.
+EntityRef actual_subtype(Environment& environment, EntityRef actual) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(actual);
+  if (node != nullptr && node->kind() == NodeKind::SubtypeIndication) return actual;
+  return environment::try_name_target(environment.store, actual);
+}
+
+// Whether the node lies below the root, following parents.
+bool lies_below(const vhdl_ast::DesignUnit& unit, ast_core::NodeId node, ast_core::NodeId root) {
+  for (std::size_t step = 0; node.is_some() && step < unit.size(); ++step) {
+    if (node == root) return true;
+    node = unit.parent(node);
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::pair<EntityRef, EntityRef>> instance_copies(environment::NodeStore& store, EntityRef root) {
+  std::vector<std::pair<EntityRef, EntityRef>> copies;
+  const vhdl_ast::DesignUnit* unit = store.unit(root.unit);
+  if (unit == nullptr || !root.node.is_some()) return copies;
+  for (std::size_t index = 0; index < unit->size(); ++index) {
+    ast_core::NodeId node = ast_core::NodeId::from_index(index);
+    std::optional<EntityRef> origin = unit->origin(node);
+    if (origin && lies_below(*unit, node, root.node))
+      copies.emplace_back(*origin, EntityRef{root.unit, node});
+  }
+  return copies;
+}
+
+bool is_substituted_generic(Environment& environment, EntityRef generic) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(generic);
+  return node != nullptr && (node->kind() == NodeKind::InterfaceTypeDeclaration ||
+                             node->kind() == NodeKind::InterfaceSubprogramDeclaration ||
+                             node->kind() == NodeKind::InterfacePackageDeclaration);
+}
+
+GenericBinder::GenericBinder(Environment& environment, std::vector<ast_core::UnitId> units, bool scoped)
+    : environment_(environment), units_(std::move(units)), scoped_(scoped) {}
+
+GenericBinder::~GenericBinder() {
+  if (!scoped_ || entered_.empty()) return;
+  for (EntityRef generic : entered_) environment_.substitution.erase(generic);
+  environment_.lowering.forget_units(units_);
+}
+
+Done GenericBinder::bind(std::uint32_t scope, EntityRef generic, EntityRef actual) {
+  auto [entry, inserted] = environment_.substitution.try_emplace(generic, actual);
+  if (inserted) {
+    entered_.push_back(generic);
+    return util::Unit{};
+  }
+  if (entry->second != actual)
+    return util::Err{
+        environment_.lowering.not_supported(generic, scope, "generics that stand for two actuals at once")};
+  return util::Unit{};
+}
+
+Done GenericBinder::bind_subprogram(std::uint32_t scope, EntityRef generic, EntityRef actual) {
+  Environment& environment = environment_;
+  EntityRef subprogram = environment::follow_aliases(
+      environment.store, lowering::layouts::denoted_entity(environment.store, actual));
+  const vhdl_ast::Node* formal = environment.store.vhdl_node(generic);
+  const vhdl_ast::Node* target = environment.store.vhdl_node(subprogram);
+  if (formal == nullptr || target == nullptr ||
+      (target->kind() != NodeKind::SubprogramDeclaration && target->kind() != NodeKind::SubprogramBody))
+    return util::Err{
+        environment.lowering.not_supported(generic, scope, "actuals of generic subprograms of this kind")};
+  if (auto done = bind(scope, generic, subprogram); !done) return done;
+  std::span<const ast_core::NodeId> formals = parameters_of(*formal);
+  std::span<const ast_core::NodeId> actuals = parameters_of(*target);
+  for (std::size_t i = 0; i < formals.size() && i < actuals.size(); ++i)
+    if (auto done = bind(scope, EntityRef{generic.unit, formals[i]}, EntityRef{subprogram.unit, actuals[i]});
+        !done)
+      return done;
+  return util::Unit{};
+}
+
+Done GenericBinder::bind_package(std::uint32_t scope, EntityRef generic, EntityRef actual) {
+  environment::NodeStore& store = environment_.store;
+  EntityRef package = environment::follow_aliases(store, lowering::layouts::denoted_entity(store, actual));
+  const vhdl_ast::Node* target = store.vhdl_node(package);
+  const auto* instantiation =
+      target != nullptr ? target->get_if<vhdl_ast::PackageInstantiationDeclaration>() : nullptr;
+  const auto* formal = store.vhdl_node(generic)->get_if<vhdl_ast::InterfacePackageDeclaration>();
+  if (instantiation == nullptr || formal == nullptr || !formal->instance.node.is_some())
+    return util::Err{
+        environment_.lowering.not_supported(actual, scope, "actuals of generic packages of this kind")};
+  if (auto done = bind(scope, generic, package); !done) return done;
+  // The formal's own instance was copied from the same uninstantiated package: each of its copies stands
+  // for the actual's copy of the same node.
+  std::unordered_map<EntityRef, EntityRef, lowering::EntityRefHash> actual_copies;
+  for (const auto& [origin, copy] :
+       instance_copies(store, EntityRef{package.unit, instantiation->instance.node}))
+    actual_copies.emplace(origin, copy);
+  for (const auto& [origin, copy] : instance_copies(store, EntityRef{generic.unit, formal->instance.node}))
+    if (auto found = actual_copies.find(origin); found != actual_copies.end())
+      if (auto done = bind(scope, copy, found->second); !done) return done;
+  return util::Unit{};
+}
+
+Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit,
+                               const vhdl_ast::NodeList& formals, ast_core::UnitId map_unit,
+                               const vhdl_ast::NodeList& map) {
+  Environment& environment = environment_;
+  std::vector<bool> mapped(formals.size, false);
+  for (ast_core::NodeId id : map) {
+    const vhdl_ast::Node* node = environment.store.vhdl_node(EntityRef{map_unit, id});
+    const auto* association = node != nullptr ? node->get_if<vhdl_ast::AssociationElement>() : nullptr;
+    if (association == nullptr || !association->actual.is_some()) continue;
+    auto formal = std::find_if(formals.begin(), formals.end(), [&](ast_core::NodeId candidate) {
+      return EntityRef{formal_unit, candidate} == association->reference;
+    });
+    if (formal == formals.end()) continue;
+    EntityRef generic{formal_unit, *formal};
+    EntityRef actual{map_unit, association->actual};
+    const vhdl_ast::Node* generic_node = environment.store.vhdl_node(generic);
+    if (generic_node == nullptr) continue;
+    mapped[static_cast<std::size_t>(formal - formals.begin())] = true;
+    switch (generic_node->kind()) {
+      case NodeKind::InterfaceTypeDeclaration: {
+        EntityRef subtype = actual_subtype(environment, actual);
+        if (!subtype.is_set())
+          return util::Err{
+              environment.lowering.not_supported(actual, scope, "actuals of generic types of this kind")};
+        if (auto done = bind(scope, generic, subtype); !done) return done;
+        break;
+      }
+      case NodeKind::InterfaceSubprogramDeclaration:
+        if (auto done = bind_subprogram(scope, generic, actual); !done) return done;
+        break;
+      case NodeKind::InterfacePackageDeclaration:
+        if (auto done = bind_package(scope, generic, actual); !done) return done;
+        break;
+      default:
+        break;
+    }
+  }
+  for (std::size_t k = 0; k < formals.size; ++k) {
+    EntityRef generic{formal_unit, formals.data[k]};
+    if (mapped[k] || !is_substituted_generic(environment, generic)) continue;
+    if (environment.substitution.contains(generic)) continue;
+    return util::Err{environment.lowering.not_supported(
+        generic, scope, "generic types, subprograms and packages without an actual")};
+  }
+  return util::Unit{};
+}
+
+}  // namespace elaboration

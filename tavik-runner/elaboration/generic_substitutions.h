@@ -1,0 +1,51 @@
+// The design's substitution of generic types and subprograms: each generic type and generic subprogram
+// stands for one actual, which the code of its unit reaches through the substitution. The generics of a
+// package instance stand for theirs for the whole elaboration; those of a design-entity instance while the
+// instance elaborates.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "elaboration/objects.h"
+
+namespace elaboration {
+
+// Enters generics in the design's substitution. A scoped binder takes its entries out again when it ends
+// and drops what was lowered for nodes of its units, which the next instance lowers under its own actuals.
+class GenericBinder {
+ public:
+  GenericBinder(Environment& environment, std::vector<ast_core::UnitId> units, bool scoped);
+  ~GenericBinder();
+  GenericBinder(const GenericBinder&) = delete;
+  GenericBinder& operator=(const GenericBinder&) = delete;
+
+  // Enters the actuals that a generic map gives the generic types, subprograms and packages of the formals:
+  // a type for its subtype, a subprogram (and its parameters) for the subprogram it names, a package (and
+  // each copy of its instance) for the package instance it names (and its copies). A generic that stands
+  // for another actual already, a generic package whose actual is no package instance and a generic without
+  // an actual are refused as not yet supported.
+  Done substitute(std::uint32_t scope, ast_core::UnitId formal_unit, const vhdl_ast::NodeList& formals,
+                  ast_core::UnitId map_unit, const vhdl_ast::NodeList& map);
+  // Enters one node as standing for another.
+  Done bind(std::uint32_t scope, EntityRef generic, EntityRef actual);
+
+ private:
+  Done bind_subprogram(std::uint32_t scope, EntityRef generic, EntityRef actual);
+  Done bind_package(std::uint32_t scope, EntityRef generic, EntityRef actual);
+
+  Environment& environment_;
+  std::vector<ast_core::UnitId> units_;
+  bool scoped_;
+  std::vector<EntityRef> entered_;
+};
+
+// The copies that generic instantiation made below the root, each with the node it was copied from.
+std::vector<std::pair<EntityRef, EntityRef>> instance_copies(environment::NodeStore& store, EntityRef root);
+
+// Whether the generic is a type, subprogram or package, given a value through the substitution rather than
+// the constant tables.
+bool is_substituted_generic(Environment& environment, EntityRef generic);
+
+}  // namespace elaboration

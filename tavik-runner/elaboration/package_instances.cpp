@@ -1,0 +1,102 @@
+// Package instantiations.
+#include "elaboration/package_instances.h"
+
+#include "elaboration/generic_maps.h"
+#include "elaboration/generic_substitutions.h"
+#include "elaboration/packages.h"
+#include "elaboration/signals.h"
+#include "lowering/environment/identifier_text.h"
+#include "vhdl/ast/design_unit.h"
+
+namespace elaboration {
+
+namespace {
+
+ElaborationError internal(std::string message) {
+  return ElaborationError{runtime::module::OtherError{std::move(message)}};
+}
+
+bool has_constant_generics(Environment& environment, ast_core::UnitId unit,
+                           const vhdl_ast::NodeList& generics) {
+  for (ast_core::NodeId id : generics)
+    if (!is_substituted_generic(environment, EntityRef{unit, id})) return true;
+  return false;
+}
+
+// Maps every node of the uninstantiated package that the instance copied to its copy.
+void substitute_copies(Environment& environment, EntityRef instance, ast_core::UnitId uninstantiated) {
+  for (const auto& [origin, copy] : instance_copies(environment.store, instance))
+    if (origin.unit == uninstantiated) environment.substitution.insert_or_assign(origin, copy);
+}
+
+Done elaborate_items(Environment& environment, ast_core::UnitId unit, const vhdl_ast::NodeList& items,
+                     std::uint32_t scope, EntityRef owner) {
+  for (ast_core::NodeId id : items) {
+    EntityRef item{unit, id};
+    const vhdl_ast::Node* node = environment.store.vhdl_node(item);
+    if (node != nullptr && node->kind() == vhdl_ast::NodeKind::SignalDeclaration) {
+      if (auto signal = elaborate_signal(environment, item, scope); !signal)
+        return util::Err{std::move(signal).error()};
+      continue;
+    }
+    if (auto done = elaborate_declaration(environment, item, scope, owner); !done) return done;
+  }
+  return util::Unit{};
+}
+
+}  // namespace
+
+Done elaborate_package_instance(Environment& environment, EntityRef instantiation, std::uint32_t scope,
+                                EntityRef owner) {
+  environment::NodeStore& store = environment.store;
+  const vhdl_ast::Node* node = store.vhdl_node(instantiation);
+  const auto* declaration =
+      node != nullptr ? node->get_if<vhdl_ast::PackageInstantiationDeclaration>() : nullptr;
+  if (declaration == nullptr)
+    return util::Err{
+        internal(environment::node_reference_text(instantiation) + " is no package instantiation")};
+  EntityRef uninstantiated = declaration->reference;
+  EntityRef instance{instantiation.unit, declaration->instance.node};
+  const vhdl_ast::Node* template_node = store.vhdl_node(uninstantiated);
+  const auto* generic_package =
+      template_node != nullptr ? template_node->get_if<vhdl_ast::PackageDeclaration>() : nullptr;
+  const vhdl_ast::Node* instance_node = instance.node.is_some() ? store.vhdl_node(instance) : nullptr;
+  const auto* copy =
+      instance_node != nullptr ? instance_node->get_if<vhdl_ast::PackageDeclaration>() : nullptr;
+  if (generic_package == nullptr || copy == nullptr)
+    return util::Err{internal("a package instantiation has no instance")};
+  ast_core::UnitId body = uninstantiated.node == store.unit(uninstantiated.unit)->root()
+                              ? library_package_body(store, uninstantiated.unit)
+                              : ast_core::UnitId{};
+  auto [first, inserted] = environment.package_instances.try_emplace(uninstantiated, instantiation);
+  if (!inserted && first->second != instantiation) {
+    if (body.is_some() || has_constant_generics(environment, uninstantiated.unit, generic_package->generics))
+      return util::Err{environment.lowering.not_supported(instantiation, scope,
+                                                          "generic packages instantiated more than once")};
+    return elaborate_items(environment, instance.unit, copy->declarations, scope, owner);
+  }
+  GenericBinder binder(environment, {}, false);
+  if (auto done = binder.substitute(scope, uninstantiated.unit, generic_package->generics, instantiation.unit,
+                                    declaration->generic_map);
+      !done)
+    return done;
+  substitute_copies(environment, instance, uninstantiated.unit);
+  auto actuals = generic_actuals(environment, scope, uninstantiated.unit, generic_package->generics,
+                                 instantiation.unit, declaration->generic_map);
+  if (!actuals) return util::Err{std::move(actuals).error()};
+  if (auto done = elaborate_generics(environment, uninstantiated.unit, generic_package->generics, *actuals,
+                                     owner, scope, false);
+      !done)
+    return done;
+  if (auto done = elaborate_items(environment, instance.unit, copy->declarations, scope, owner); !done)
+    return done;
+  if (!body.is_some()) return util::Unit{};
+  if (auto done = elaborate_unit_packages(environment, body, scope); !done) return done;
+  const vhdl_ast::DesignUnit* body_unit = store.unit(body);
+  const auto* package_body =
+      body_unit != nullptr ? body_unit->node(body_unit->root()).get_if<vhdl_ast::PackageBody>() : nullptr;
+  if (package_body == nullptr) return util::Unit{};
+  return elaborate_items(environment, body, package_body->declarations, scope, owner);
+}
+
+}  // namespace elaboration
