@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times `tavik analyze` (Release): a file that uses std_logic_1164 only and one that also uses numeric_std,
-# each with a warm cache and its units already in the work library, a generated project of 100 files, and a
-# generated design of 72 files (packages, RTL, structure, test benches) analysed in one call and file by file,
-# and a generated table of 16 000-term operator chains.
+# each with a warm cache and its units already in the work library, a generated project of 100 files, the
+# numeric_std file again in the work library of that project, a generated design of 72 files (packages,
+# RTL, structure, test benches) analysed in one call and file by file, and a generated table of 16 000-term
+# operator chains.
 # Each figure is the fastest and the median of RUNS runs, as wall time and as CPU time (user and system).
 # When GHDL is installed, `ghdl -a --std=08` on the same files is timed beside each figure.
 # Usage: bash scripts/bench-analyze.sh [RUNS]; BUILD_DIR (default build/release) names the build folder.
@@ -340,6 +341,8 @@ VHDL
 done
 "$tavik" analyze project/*.vhd > /dev/null 2>&1 || true
 compare "100 generated files, work library rewritten" project/*.vhd
+# The small file again, now beside the 400 units of the project: the work library is read and written whole.
+compare "warm cache, std_logic_1164 and numeric_std, work library of 400 more units" small.vhd
 
 # The generated design, into a new work library at each run: in one call, then one call a file as build
 # scripts do.

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "session/names.h"
+#include "ast-core/names.h"
 
 namespace archive {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "archive/codec/wire.h"
-#include "session/names.h"
+#include "ast-core/names.h"
 #include "util/sha256.h"
 #include "vhdl/ast/diagnostic.h"
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "session/names.h"
+#include "ast-core/names.h"
 #include "source/file.h"
 
 namespace builtin {

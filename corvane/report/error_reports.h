@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "archive/error.h"
+#include "ast-core/names.h"
 #include "report/analysis_report.h"
-#include "session/names.h"
 
 namespace report {
 

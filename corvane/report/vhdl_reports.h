@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "report/analysis_report.h"
-#include "session/diagnostic_message.h"
 #include "vhdl/ast/diagnostic.h"
+#include "vhdl/ast/diagnostic_message.h"
 
 namespace report {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/names.h"
+#include "ast-core/names.h"
 #include "util/result.h"
 
 namespace names {

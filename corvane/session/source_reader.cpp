@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <new>
@@ -45,16 +46,24 @@ util::Result<ReadFile, std::error_code> read_source_file(const std::filesystem::
   auto size = static_cast<std::uint64_t>(info.st_size);
 
   ReadFile read;
-  try {
-    read.bytes.reserve(static_cast<std::size_t>(size));
-  } catch (const std::bad_alloc&) {
+  // One byte beyond the size the metadata gives, so that a file that grew while it is read is seen to; the
+  // buffer grows only then (and for files whose metadata gives no size, such as pipes).
+  auto grow = [&read](std::size_t to) -> bool {
+    try {
+      read.bytes.resize(to);
+    } catch (const std::bad_alloc&) {
+      return false;
+    } catch (const std::length_error&) {
+      return false;
+    }
+    return true;
+  };
+  if (size >= read.bytes.max_size() || !grow(static_cast<std::size_t>(size) + 1))
     return util::Err{std::make_error_code(std::errc::not_enough_memory)};
-  } catch (const std::length_error&) {
-    return util::Err{std::make_error_code(std::errc::not_enough_memory)};
-  }
   std::size_t length = 0;
   for (;;) {
-    if (read.bytes.size() - length < 65536) read.bytes.resize(length + 65536);
+    if (length == read.bytes.size() && !grow(std::max<std::size_t>(2 * length, 65536)))
+      return util::Err{std::make_error_code(std::errc::not_enough_memory)};
     ssize_t n = ::read(fd.get(), read.bytes.data() + length, read.bytes.size() - length);
     if (n < 0) {
       if (errno == EINTR) continue;

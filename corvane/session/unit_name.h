@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "session/names.h"
+#include "ast-core/names.h"
 #include "vhdl/ast/design_unit.h"
 
 namespace session {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "session/diagnostic_message.h"
 #include "source/file.h"
+#include "vhdl/ast/diagnostic_message.h"
 #include "vhdl/parser/driver.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The architecture that binds an instance of an entity: the one the binding names, or the entity's default.
 #pragma once
 
+#include "ast-core/names.h"
 #include "lowering/environment/node_store.h"
 #include "runtime/module/run_errors.h"
-#include "session/names.h"
 #include "util/result.h"
 
 namespace elaboration {

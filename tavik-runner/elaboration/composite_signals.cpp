@@ -25,8 +25,8 @@ void flatten(const vhdl_analyzer::StaticValue& value, std::vector<std::uint64_t>
   for (const vhdl_analyzer::StaticValue& element : value.elements()) flatten(element, out);
 }
 
-// The value layout of a composite subtype: placed once when its bounds are static, computed at elaboration
-// when they depend on generics or generate parameters.
+}  // namespace
+
 util::Result<std::uint64_t, ElaborationError> subtype_value_layout(Environment& environment,
                                                                    EntityRef declaration, std::uint32_t scope,
                                                                    EntityRef subtype) {
@@ -47,8 +47,6 @@ util::Result<std::uint64_t, ElaborationError> subtype_value_layout(Environment& 
   if (!run) return util::Err{std::move(run).error()};
   return run->layout;
 }
-
-}  // namespace
 
 util::Result<ComputedValue, ElaborationError> computed_value(Environment& environment, std::uint32_t scope,
                                                              const ValueTarget& target,

@@ -28,6 +28,12 @@ struct ComputedValue {
   std::uint64_t layout = 0;
 };
 
+// The value layout of a composite subtype: placed once when its bounds are static, computed at elaboration
+// when they depend on generics or generate parameters; an open subtype is not supported.
+util::Result<std::uint64_t, ElaborationError> subtype_value_layout(Environment& environment,
+                                                                   EntityRef declaration, std::uint32_t scope,
+                                                                   EntityRef subtype);
+
 // A composite expression's value computed at elaboration in `scope` and converted to the target with the
 // checks of an assignment.
 util::Result<ComputedValue, ElaborationError> computed_value(Environment& environment, std::uint32_t scope,

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "ast-core/names.h"
 #include "lowering/environment/node_store.h"
 #include "runtime/module/run_errors.h"
-#include "session/names.h"
 #include "util/result.h"
 
 namespace elaboration {

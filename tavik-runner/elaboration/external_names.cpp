@@ -6,6 +6,8 @@
 
 #include "elaboration/packages.h"
 #include "lowering/environment/identifier_text.h"
+#include "lowering/environment/names.h"
+#include "lowering/layouts/shape.h"
 #include "lowering/values/static_values.h"
 #include "runtime/module/scope_entries.h"
 #include "vhdl/ast/node.h"
@@ -134,6 +136,33 @@ util::Result<std::string, Attempt> region_path(Environment& environment, const P
   return path;
 }
 
+// The object of the region that an alias names as a whole, in its own subtype (aliases of aliases
+// followed); none for an alias of a part of an object, of an object of another region, or with a composite
+// subtype of its own.
+const ExternalTarget* aliased_target(Environment& environment, const ExternalRegion& region,
+                                     EntityRef alias) {
+  environment::NodeStore& store = environment.store;
+  for (int step = 0; step < 64; ++step) {
+    const vhdl_ast::Node* node = store.vhdl_node(alias);
+    const auto* declaration = node != nullptr ? node->get_if<vhdl_ast::AliasDeclaration>() : nullptr;
+    if (declaration == nullptr) break;
+    if (declaration->subtype.is_some() &&
+        lowering::layouts::shape_is_composite(store, EntityRef{alias.unit, declaration->subtype}))
+      return nullptr;
+    EntityRef aliased = environment::aliased_name(store, alias);
+    const vhdl_ast::Node* named = store.vhdl_node(aliased);
+    if (named == nullptr ||
+        (named->kind() != NodeKind::SimpleName && named->kind() != NodeKind::SelectedName))
+      return nullptr;
+    alias = environment::try_name_target(store, aliased);
+    const vhdl_ast::Node* target = store.vhdl_node(alias);
+    if (target == nullptr || target->kind() == NodeKind::ElementDeclaration) return nullptr;
+  }
+  for (const auto& [text, target] : region.objects)
+    if (target.declaration == alias) return &target;
+  return nullptr;
+}
+
 Attempt bind(Environment& environment, const PendingExternalName& pending, const vhdl_ast::ExternalName& name,
              const ExternalRegion& region, const ExternalTarget& target) {
   lowering::LoweringContext& context = environment.lowering;
@@ -141,9 +170,13 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
     return Attempt{util::Err{context.error_at(pending.node, pending.scope, message)}};
   };
   const vhdl_ast::Node& declaration = *environment.store.vhdl_node(target.declaration);
-  if (declaration.kind() == NodeKind::AliasDeclaration)
-    return Attempt{
-        util::Err{context.not_supported(pending.node, pending.scope, "external names of object aliases")}};
+  if (declaration.kind() == NodeKind::AliasDeclaration) {
+    const ExternalTarget* aliased = aliased_target(environment, region, target.declaration);
+    if (aliased == nullptr)
+      return Attempt{
+          util::Err{context.not_supported(pending.node, pending.scope, "external names of object aliases")}};
+    return bind(environment, pending, name, region, *aliased);
+  }
   std::string word = class_word(name.object_class);
   if (target_class(declaration) != name.object_class)
     return failed("the object denoted by an external " + word + " name is not a " + word);

@@ -6,6 +6,7 @@
 #include "elaboration/function0/scalar_values.h"
 #include "elaboration/package_instances.h"
 #include "elaboration/shared_variables.h"
+#include "lowering/composites/objects.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/type_environment.h"
@@ -64,45 +65,19 @@ Done elaborate_constant(Environment& environment, EntityRef item, std::uint32_t 
   return stored;
 }
 
-// Whether the alias names a whole object (or no object at all), not an element or a slice of one.
-bool names_whole_object(Environment& environment, EntityRef alias) {
-  const auto& declaration = environment.store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
-  EntityRef name{alias.unit, declaration.aliased_name};
-  const vhdl_ast::Node* node = environment.store.vhdl_node(name);
-  if (node == nullptr || !environment::is_object(environment.store, alias)) return true;
-  if (node->kind() == NodeKind::SimpleName || node->kind() == NodeKind::ExternalName) return true;
-  if (const auto* selected = node->get_if<vhdl_ast::SelectedName>()) {
-    const vhdl_ast::Node* target = environment.store.vhdl_node(selected->target);
-    return target == nullptr || target->kind() != NodeKind::ElementDeclaration;
-  }
-  return false;
-}
-
 // An alias of a scalar object with a subtype of its own must agree with the object's subtype.
 Done elaborate_alias(Environment& environment, EntityRef item, std::uint32_t scope) {
   const auto& alias = environment.store.vhdl_node(item)->get<vhdl_ast::AliasDeclaration>();
-  if (!names_whole_object(environment, item))
-    return util::Err{environment.lowering.not_supported(item, scope, "aliases of elements and slices")};
-  if (!alias.subtype.is_some()) return util::Unit{};
-  EntityRef object = environment::follow_aliases(environment.store, item);
-  EntityRef alias_subtype{item.unit, alias.subtype};
-  EntityRef object_subtype = lowering::values::object_subtype(environment.store, object);
-  if (alias_subtype == object_subtype) return util::Unit{};
-  auto scalar = lowering::layouts::subtype_of_name(environment.store, alias_subtype);
+  if (!alias.subtype.is_some() || !environment::is_object(environment.store, item)) return util::Unit{};
+  auto scalar = lowering::layouts::subtype_of_name(environment.store, EntityRef{item.unit, alias.subtype});
   if (!scalar || !*scalar) return util::Unit{};
-  auto alias_range = lowering::values::static_scalar_subtype(environment.lowering, alias_subtype);
-  auto object_range = lowering::values::static_scalar_subtype(environment.lowering, object_subtype);
-  if (alias_range && object_range && alias_range->left == object_range->left &&
-      alias_range->right == object_range->right && alias_range->ascending == object_range->ascending)
-    return util::Unit{};
   function0::Function0 function(environment, {item, scope});
   lowering::FunctionLowering& lowering = function.lowering();
-  auto alias_layout = lowering::expressions::scalar_subtype_layout(lowering, alias_subtype, item);
-  if (!alias_layout) return util::Err{std::move(alias_layout).error()};
-  auto object_layout = lowering::expressions::scalar_subtype_layout(lowering, object_subtype, item);
-  if (!object_layout) return util::Err{std::move(object_layout).error()};
-  lowering.push(mir::ins::CheckSameScalarRange{*alias_layout, *object_layout, lowering.site()});
-  auto checked = function.run_scalar(lowering::ScalarValue::immediate(0), *alias_layout);
+  mir::InstructionId before = lowering.next_id();
+  if (auto checked = lowering::composites::check_scalar_alias(lowering, item); !checked)
+    return util::Err{std::move(checked).error()};
+  if (lowering.next_id() == before) return util::Unit{};
+  auto checked = function.run_effects();
   if (!checked) return util::Err{std::move(checked).error()};
   return util::Unit{};
 }

@@ -8,6 +8,7 @@
 #include "elaboration/function0/evaluation.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/environment/names.h"
+#include "lowering/layouts/shape.h"
 #include "lowering/signals/composite_signals.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -41,12 +42,36 @@ bool names_object(Environment& environment, EntityRef name) {
   }
 }
 
+// Whether a name is that of an alias of a part of an object, or of an alias with a composite subtype of
+// its own, at any depth of aliases.
+bool aliases_part(Environment& environment, EntityRef name) {
+  environment::NodeStore& store = environment.store;
+  for (int step = 0; step < 64; ++step) {
+    EntityRef alias = environment::object_alias(store, name);
+    if (!alias.is_set()) return false;
+    const auto& declaration = store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
+    if (declaration.subtype.is_some() &&
+        lowering::layouts::shape_is_composite(store, EntityRef{alias.unit, declaration.subtype}))
+      return true;
+    name = environment::aliased_name(store, alias);
+    const vhdl_ast::Node* node = store.vhdl_node(name);
+    if (node == nullptr) return false;
+    if (node->kind() == vhdl_ast::NodeKind::SelectedName &&
+        names_object(environment, EntityRef{name.unit, node->get<vhdl_ast::SelectedName>().prefix}))
+      return true;
+    if (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName)
+      return true;
+  }
+  return false;
+}
+
 // The signal that a simple or selected name denotes as a whole, or none.
 EntityRef signal_target(Environment& environment, EntityRef name) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(name);
   if (node == nullptr ||
       (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName))
     return {};
+  if (aliases_part(environment, name)) return {};
   // A field of a record signal names its signal too.
   if (const auto* selected = node->get_if<vhdl_ast::SelectedName>();
       selected != nullptr && names_object(environment, EntityRef{name.unit, selected->prefix}))
@@ -87,8 +112,14 @@ EntityRef prefix_root(environment::NodeStore& store, EntityRef name, Accept is_r
   return {};
 }
 
-// The signal declaration that an element, slice or field name reaches through its prefixes, or none.
+// The signal declaration that an element, slice or field name, or the name of an alias of one, reaches
+// through its prefixes, or none.
 EntityRef part_root(Environment& environment, EntityRef name) {
+  if (aliases_part(environment, name)) {
+    EntityRef target =
+        environment::follow_aliases(environment.store, environment::try_name_target(environment.store, name));
+    return environment.signal_objects.contains(target) ? target : EntityRef{};
+  }
   return prefix_root(environment.store, name,
                      [&](EntityRef target) { return environment.signal_objects.contains(target); });
 }

@@ -3,10 +3,13 @@
 
 #include "design/layouts.h"
 #include "design/signal_layouts.h"
+#include "elaboration/composite_signals.h"
 #include "elaboration/function0/scalar_values.h"
+#include "lowering/composites/layouts.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
+#include "lowering/layouts/shape.h"
 #include "mir/layouts/memory.h"
 #include "mir/layouts/queries.h"
 #include "platform/stack.h"
@@ -162,6 +165,51 @@ Answer slice(Environment& environment, std::uint32_t scope, EntityRef prefix, En
                                   " does not belong to the index range " + range_text(*array))};
 }
 
+// The leaves of the part that an alias names, with the layout of the alias's own subtype when it gives a
+// constrained composite one; an alias of a slice gets the slice's layout, so that its elements can be named.
+Answer alias_leaves(Environment& environment, std::uint32_t scope, EntityRef alias, int depth) {
+  environment::NodeStore& store = environment.store;
+  const auto& declaration = store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
+  EntityRef aliased = environment::aliased_name(store, alias);
+  auto named = leaves_of(environment, scope, aliased, depth + 1);
+  if (!named || named->kind != Kind::Leaves) return named;
+  EntityRef subtype{alias.unit, declaration.subtype};
+  if (declaration.subtype.is_some() && lowering::layouts::shape_is_composite(store, subtype)) {
+    auto open = lowering::layouts::is_unconstrained(store, subtype);
+    if (open.ok() && !*open) {
+      auto layout = subtype_value_layout(environment, alias, scope, subtype);
+      if (!layout) return util::Err{std::move(layout).error()};
+      named->leaves.layout = *layout;
+      return named;
+    }
+  }
+  if (named->leaves.layout != 0) return named;
+  const vhdl_ast::Node* node = store.vhdl_node(aliased);
+  EntityRef prefix;
+  EntityRef range;
+  if (const auto* sliced = node->get_if<vhdl_ast::SliceName>()) {
+    prefix = EntityRef{aliased.unit, sliced->prefix};
+    range = EntityRef{aliased.unit, sliced->range};
+  } else if (const auto* slicing = node->get_if<vhdl_ast::Slicing>()) {
+    prefix = EntityRef{aliased.unit, slicing->prefix};
+    range = EntityRef{aliased.unit, slicing->range};
+  } else {
+    return named;
+  }
+  auto outer = composite_prefix(environment, scope, prefix, depth + 1);
+  if (!outer || outer->kind != Kind::Leaves) return named;
+  ml::LayoutHeader header =
+      ml::read_layout(design::layouts::ReadOnlyMemory(environment.module), outer->leaves.layout);
+  const auto* array = std::get_if<ml::ArrayLayout>(&header);
+  auto bounds = function0::evaluate_range(environment, scope, range);
+  if (array == nullptr || !bounds || !*bounds) return named;
+  auto layout = lowering::composites::place_array_layout(
+      environment.lowering, array->inner_layout, (*bounds)->left, (*bounds)->right, (*bounds)->ascending);
+  if (!layout) return util::Err{std::move(layout).error()};
+  named->leaves.layout = *layout;
+  return named;
+}
+
 // The index expressions of an association list, or of a plain list of expressions.
 std::vector<EntityRef> index_list(Environment& environment, ast_core::UnitId unit,
                                   const vhdl_ast::NodeList& list) {
@@ -193,9 +241,8 @@ Answer leaves_of(Environment& environment, std::uint32_t scope, EntityRef name, 
       EntityRef target = environment::try_name_target(store, name);
       const vhdl_ast::Node* declaration = store.vhdl_node(target);
       // An alias of a part of a signal names that part.
-      if (const auto* alias =
-              declaration != nullptr ? declaration->get_if<vhdl_ast::AliasDeclaration>() : nullptr)
-        return leaves_of(environment, scope, EntityRef{target.unit, alias->aliased_name}, depth + 1);
+      if (declaration != nullptr && declaration->kind() == NodeKind::AliasDeclaration)
+        return alias_leaves(environment, scope, target, depth);
       return whole_signal(environment, environment::follow_aliases(store, target));
     }
     case NodeKind::IndexedName: {

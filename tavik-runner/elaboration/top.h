@@ -2,10 +2,10 @@
 // library that no architecture of the library instantiates.
 #pragma once
 
+#include "ast-core/names.h"
 #include "lowering/environment/node_store.h"
 #include "run_options/names.h"
 #include "runtime/module/run_errors.h"
-#include "session/names.h"
 #include "util/result.h"
 
 namespace elaboration {

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "session/diagnostic_message.h"
 #include "session/query/file_reports.h"
+#include "vhdl/ast/diagnostic_message.h"
 
 namespace archive::codec {
 namespace {

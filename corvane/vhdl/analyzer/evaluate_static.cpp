@@ -555,7 +555,22 @@ StaticResult aggregate_value(Evaluator& evaluator, EntityRef aggregate, EntityRe
 
 EntityRef prefix_type(Evaluator& evaluator, EntityRef prefix) {
   Context& context = evaluator.context();
-  EntityRef entity = unalias(context, name_target(context, prefix));
+  EntityRef entity = name_target(context, prefix);
+  // An object alias has its own subtype when it gives one; one of an element or a slice has the bounds of
+  // that part, which are not folded here.
+  for (int step = 0; step < 64 && context.kind(entity) == NodeKind::AliasDeclaration; ++step) {
+    const auto& alias = context.node(entity).get<vhdl_ast::AliasDeclaration>();
+    if (alias.subtype.is_some()) return at(entity, alias.subtype);
+    EntityRef aliased = at(entity, alias.aliased_name);
+    NodeKind kind = context.kind(aliased);
+    if (kind == NodeKind::ExternalName) break;
+    if (kind != NodeKind::SimpleName && kind != NodeKind::SelectedName) return EntityRef{};
+    EntityRef next = name_target(context, aliased);
+    if (context.kind(next) == NodeKind::ElementDeclaration) return recorded_type(context, aliased);
+    if (!next.is_set() || next == entity) break;
+    entity = next;
+  }
+  entity = unalias(context, entity);
   switch (context.kind(entity)) {
     case NodeKind::TypeDeclaration:
     case NodeKind::SubtypeDeclaration:

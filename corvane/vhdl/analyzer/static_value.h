@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "session/names.h"
+#include "ast-core/names.h"
 #include "util/result.h"
 #include "vhdl/ast/fields.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ast-core/ids.h"
-#include "session/names.h"
+#include "ast-core/names.h"
 #include "util/result.h"
 #include "vhdl/analyzer/member_index_store.h"
 #include "vhdl/ast/design_unit.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "session/diagnostic_message.h"
+#include "vhdl/ast/diagnostic_message.h"
 
 namespace vhdl_analyzer::visibility {
 namespace {

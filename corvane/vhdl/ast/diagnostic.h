@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ast-core/ids.h"
-#include "session/names.h"
+#include "ast-core/names.h"
 #include "source/file.h"
 #include "vhdl/ast/construct.h"
 #include "vhdl/ast/fields.h"

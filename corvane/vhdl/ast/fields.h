@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "ast-core/ids.h"
-#include "session/names.h"
+#include "ast-core/names.h"
 
 namespace vhdl_ast {
 

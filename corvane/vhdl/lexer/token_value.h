@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/names.h"
+#include "ast-core/names.h"
 #include "util/result.h"
 #include "vhdl/ast/diagnostic.h"
 #include "vhdl/tokenizer/token.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-#include "session/names.h"
+#include "ast-core/names.h"
 #include "source/file.h"
 #include "util/result.h"
 #include "vhdl/ast/construct.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "session/diagnostic_message.h"
+#include "vhdl/ast/diagnostic_message.h"
 #include "vhdl/tokenizer/tokenizer.h"
 
 namespace vhdl_parser {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "session/diagnostic_message.h"
+#include "vhdl/ast/diagnostic_message.h"
 #include "vhdl/parser/expression_test_support.h"
 #include "vhdl/parser/rules_declarations.h"
 

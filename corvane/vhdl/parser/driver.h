@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "session/names.h"
+#include "ast-core/names.h"
 #include "source/file.h"
 #include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/diagnostic.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-#include "session/names.h"
+#include "ast-core/names.h"
 #include "vhdl/ast/construct.h"
 #include "vhdl/ast/diagnostic.h"
 #include "vhdl/lexer/document.h"

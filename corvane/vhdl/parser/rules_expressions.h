@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "session/names.h"
+#include "ast-core/names.h"
 #include "vhdl/ast/fields.h"
 #include "vhdl/parser/builder.h"
 #include "vhdl/parser/token_kind.h"

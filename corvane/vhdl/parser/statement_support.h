@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "session/names.h"
+#include "ast-core/names.h"
 #include "vhdl/ast/fields.h"
 #include "vhdl/parser/declaration_sets.h"
 #include "vhdl/parser/parser.h"

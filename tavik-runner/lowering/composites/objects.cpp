@@ -5,6 +5,7 @@
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/scalar_expressions.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "mir/layouts/records.h"
@@ -88,6 +89,33 @@ LoweringResult<util::Unit> declare_composite_value(FunctionLowering& lowering, E
   return util::Unit{};
 }
 
+LoweringResult<util::Unit> check_scalar_alias(FunctionLowering& lowering, EntityRef alias) {
+  environment::NodeStore& store = lowering.context.store;
+  const auto& declaration = store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
+  if (!declaration.subtype.is_some()) return util::Unit{};
+  EntityRef alias_subtype{alias.unit, declaration.subtype};
+  EntityRef aliased = environment::aliased_name(store, alias);
+  EntityRef object_subtype =
+      is_element_name(lowering, aliased)
+          ? expression_type(lowering, aliased)
+          : values::object_subtype(
+                lowering, environment::follow_aliases(store, environment::try_name_target(store, aliased)));
+  if (!object_subtype.is_set() || alias_subtype == object_subtype ||
+      is_composite_type(lowering, alias_subtype))
+    return util::Unit{};
+  auto alias_range = values::static_scalar_subtype(lowering, alias_subtype);
+  auto object_range = values::static_scalar_subtype(lowering, object_subtype);
+  if (alias_range && object_range && alias_range->left == object_range->left &&
+      alias_range->right == object_range->right && alias_range->ascending == object_range->ascending)
+    return util::Unit{};
+  auto alias_layout = expressions::scalar_subtype_layout(lowering, alias_subtype, alias);
+  if (!alias_layout) return util::Err{std::move(alias_layout).error()};
+  auto object_layout = expressions::scalar_subtype_layout(lowering, object_subtype, alias);
+  if (!object_layout) return util::Err{std::move(object_layout).error()};
+  lowering.push(mir::ins::CheckSameScalarRange{*alias_layout, *object_layout, lowering.site_at(alias)});
+  return util::Unit{};
+}
+
 LoweringResult<util::Unit> declare_alias(FunctionLowering& lowering, EntityRef alias) {
   environment::NodeStore& store = lowering.context.store;
   const auto& declaration = store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
@@ -97,25 +125,28 @@ LoweringResult<util::Unit> declare_alias(FunctionLowering& lowering, EntityRef a
   if (const vhdl_ast::Node* named = store.vhdl_node(aliased);
       named != nullptr && named->kind() == vhdl_ast::NodeKind::ExternalName)
     return util::Unit{};
-  if (lowering.context.signals.count(
-          environment::follow_aliases(store, environment::try_name_target(store, aliased))))
-    return util::Err{lowering.not_supported(alias, "aliases of signals")};
-  if (!is_element_name(lowering, aliased)) {
-    EntityRef object = environment::try_name_target(store, aliased);
-    auto found = lowering.bindings.find(object);
-    if (found == lowering.bindings.end())
-      found = lowering.bindings.find(environment::follow_aliases(store, object));
-    if (found != lowering.bindings.end() && !std::holds_alternative<lowered::Composite>(found->second)) {
-      if (declaration.subtype.is_some())
-        return util::Err{lowering.not_supported(alias, "aliases of scalar objects with a subtype")};
-      LoweredValue same = found->second;
-      lowering.bindings.insert_or_assign(alias, std::move(same));
-      return util::Unit{};
-    }
+  if (auto checked = check_scalar_alias(lowering, alias); !checked) return checked;
+  // Names of an alias of a signal, or of a part of an object, reach the signal or the part through the
+  // aliased name at each use.
+  EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, aliased));
+  auto bound = lowering.bindings.find(object);
+  if (lowering.context.signals.count(object) ||
+      (bound != lowering.bindings.end() &&
+       (std::holds_alternative<lowered::SignalFormal>(bound->second) ||
+        std::holds_alternative<lowered::CompositeSignalFormal>(bound->second))))
+    return util::Unit{};
+  if (is_element_name(lowering, aliased)) return util::Unit{};
+  auto found = lowering.bindings.find(environment::try_name_target(store, aliased));
+  if (found == lowering.bindings.end()) found = bound;
+  if (found != lowering.bindings.end() && !std::holds_alternative<lowered::Composite>(found->second)) {
+    LoweredValue same = found->second;
+    lowering.bindings.insert_or_assign(alias, std::move(same));
+    return util::Unit{};
   }
+  if (!is_composite_expression(lowering, aliased)) return util::Unit{};
   auto part = lower_name_part(lowering, aliased);
   if (!part) return util::Err{std::move(part).error()};
-  if (part->scalar) return util::Err{lowering.not_supported(alias, "aliases of scalar elements")};
+  if (part->scalar) return util::Unit{};
   ScalarValue layout = part->place.layout;
   if (declaration.subtype.is_some()) {
     auto own = subtype_layout(lowering, EntityRef{alias.unit, declaration.subtype}, alias, true);

@@ -18,10 +18,15 @@ LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, 
 LoweringResult<util::Unit> declare_composite_value(FunctionLowering& lowering, EntityRef declaration,
                                                    mir::CompositeSource value);
 
-// An alias of a variable or constant of the function, or of a part of one: bound to the aliased place,
-// with the layout of the alias's subtype when it gives one (checked against the object's). Aliases of
-// non-objects (types, subprograms) need nothing.
+// An alias of a whole variable or constant of the function: bound to the object, with the layout of the
+// alias's subtype when it gives one (checked against the object's). Aliases of signals and of parts of
+// objects stay unbound: their names lower the aliased name at each use. Aliases of non-objects (types,
+// subprograms) need nothing.
 LoweringResult<util::Unit> declare_alias(FunctionLowering& lowering, EntityRef alias);
+
+// The check that a scalar alias's own subtype has the bounds and direction of the object's subtype, when
+// the alias gives a subtype that may differ.
+LoweringResult<util::Unit> check_scalar_alias(FunctionLowering& lowering, EntityRef alias);
 
 // `target := expression` where the target is a composite variable, a part of one, or an aggregate of names.
 LoweringResult<util::Unit> assign_variable(FunctionLowering& lowering, EntityRef target,

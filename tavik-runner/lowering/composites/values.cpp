@@ -35,6 +35,8 @@ using vhdl_ast::NodeKind;
 
 ScalarValue word(std::uint64_t value) { return ScalarValue::immediate(value); }
 
+EntityRef applied_range(FunctionLowering& lowering, EntityRef name);
+
 // The prefix and index expressions of an indexed name (IndexedName or ApplyArguments).
 struct Indexing {
   EntityRef prefix;
@@ -50,6 +52,7 @@ std::optional<Indexing> indexing_of(FunctionLowering& lowering, EntityRef name) 
     indexing.prefix = EntityRef{name.unit, indexed->prefix};
     list = indexed->indexes;
   } else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) {
+    if (applied_range(lowering, name).is_set()) return std::nullopt;
     indexing.prefix = EntityRef{name.unit, applied->prefix};
     list = applied->arguments;
   } else if (const auto* call = node->get_if<vhdl_ast::FunctionCall>()) {
@@ -91,6 +94,22 @@ bool applies_index(FunctionLowering& lowering, EntityRef name, EntityRef prefix)
   return true;
 }
 
+// The range that arguments applied to a name give when they slice it (one explicit range, as in the name
+// `m(2)(7 downto 4)` of an alias declaration); none when they index or call.
+EntityRef applied_range(FunctionLowering& lowering, EntityRef name) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  const auto* applied = node != nullptr ? node->get_if<vhdl_ast::ApplyArguments>() : nullptr;
+  if (applied == nullptr || applied->arguments.size != 1) return {};
+  EntityRef argument{name.unit, applied->arguments[0]};
+  const vhdl_ast::Node* element = store.vhdl_node(argument);
+  if (const auto* association =
+          element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr)
+    argument = EntityRef{name.unit, association->actual};
+  const vhdl_ast::Node* range = store.vhdl_node(argument);
+  return range != nullptr && range->kind() == NodeKind::ExplicitRange ? argument : EntityRef{};
+}
+
 // The slice prefix and range of a slice name.
 std::optional<std::pair<EntityRef, EntityRef>> slice_of(FunctionLowering& lowering, EntityRef name) {
   const vhdl_ast::Node* node = lowering.context.store.vhdl_node(name);
@@ -99,6 +118,8 @@ std::optional<std::pair<EntityRef, EntityRef>> slice_of(FunctionLowering& loweri
     return std::pair{EntityRef{name.unit, slice->prefix}, EntityRef{name.unit, slice->range}};
   if (const auto* slice = node->get_if<vhdl_ast::Slicing>())
     return std::pair{EntityRef{name.unit, slice->prefix}, EntityRef{name.unit, slice->range}};
+  if (EntityRef range = applied_range(lowering, name); range.is_set())
+    return std::pair{EntityRef{name.unit, node->get<vhdl_ast::ApplyArguments>().prefix}, range};
   return std::nullopt;
 }
 
@@ -112,20 +133,9 @@ EntityRef selected_element(FunctionLowering& lowering, EntityRef name) {
   return element != nullptr && element->kind() == NodeKind::ElementDeclaration ? target : EntityRef{};
 }
 
-// The element subtype of an element part: the type recorded for the name, else the one of the prefix.
-EntityRef part_type(FunctionLowering& lowering, EntityRef name) {
-  EntityRef type = expression_type(lowering, name);
-  if (type.is_set()) return type;
-  // Without a recorded type, an element has the element subtype of its prefix's type.
-  if (std::optional<Indexing> indexing = indexing_of(lowering, name))
-    return environment::substitute(vhdl_analyzer::element_subtype_of(
-        lowering.context.store.context(), expression_type(lowering, indexing->prefix)));
-  return {};
-}
-
 LoweringResult<NamedPart> scalar_or_composite(FunctionLowering& lowering, EntityRef name,
                                               mir::CompositeSource place) {
-  EntityRef type = part_type(lowering, name);
+  EntityRef type = expression_type(lowering, name);
   if (!type.is_set()) return util::Err{lowering.error_at(name, "an element name has no type")};
   if (is_composite_type(lowering, type)) return NamedPart{place, false, mir::AccessType::U64};
   auto access = layouts::scalar_access_type(lowering.context.store, type);
@@ -210,6 +220,47 @@ LoweringResult<std::optional<mir::CompositeSource>> static_constant(FunctionLowe
   return static_composite(lowering, EntityRef{constant.unit, declaration->value}, context);
 }
 
+// A layout with the index range of `own`, a one-dimensional array layout, over the elements of `part`.
+ScalarValue rebound_layout(FunctionLowering& lowering, ScalarValue own, ScalarValue part) {
+  if (same_layout(own, part)) return part;
+  std::optional<ml::LayoutHeader> own_header = static_layout(lowering.context, own);
+  const auto* own_array = own_header ? std::get_if<ml::ArrayLayout>(&*own_header) : nullptr;
+  if (std::optional<ml::LayoutHeader> part_header = static_layout(lowering.context, part))
+    if (const auto* part_array = std::get_if<ml::ArrayLayout>(&*part_header);
+        own_array != nullptr && part_array != nullptr && own_array->left == part_array->left &&
+        own_array->right == part_array->right && own_array->ascending() == part_array->ascending())
+      return part;
+  return push_array_layout(
+      lowering, inner_layout(lowering, part), array_attribute(lowering, own, mir::ArrayAttributeKind::Left),
+      array_attribute(lowering, own, mir::ArrayAttributeKind::Right),
+      array_attribute(lowering, own, mir::ArrayAttributeKind::Ascending), lowering.elaboration_mode);
+}
+
+LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name);
+
+// The part that an alias of an object names, seen with the index range of the alias's own array subtype
+// when it gives one.
+LoweringResult<NamedPart> alias_part(FunctionLowering& lowering, EntityRef alias) {
+  environment::NodeStore& store = lowering.context.store;
+  auto part = lower_name_part(lowering, environment::aliased_name(store, alias));
+  if (!part || part->scalar) return part;
+  const auto& declaration = store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
+  if (!declaration.subtype.is_some()) return part;
+  EntityRef subtype{alias.unit, declaration.subtype};
+  auto own = subtype_layout(lowering, subtype, alias, true);
+  if (!own) return util::Err{std::move(own).error()};
+  auto shape = layouts::resolve_shape(store, subtype);
+  if (!shape.ok()) return util::Err{lowering.error_at(alias, std::move(shape).error().message)};
+  const auto* array = std::get_if<layouts::shape::Array>(&*shape);
+  if (own->open || array == nullptr || same_layout(own->layout, part->place.layout)) return part;
+  if (array->dimensions != 1)
+    return util::Err{lowering.not_supported(
+        alias, "aliases of arrays of several dimensions with index ranges of their own")};
+  lowering.push(mir::ins::CheckElementMatch{own->layout, part->place.layout, lowering.site()});
+  part->place.layout = rebound_layout(lowering, own->layout, part->place.layout);
+  return part;
+}
+
 LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   FunctionLowering::LocationScope location(lowering, name);
@@ -246,10 +297,13 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
     if (!place) return util::Err{std::move(place).error()};
     return NamedPart{*place, false, mir::AccessType::U64};
   }
-  // An alias bound in this function has a layout of its own; others stand for the object they name.
+  // An alias bound in this function has a layout of its own; others stand for the part they name.
   EntityRef target = environment::try_name_target(store, name);
-  if (lowering.bindings.find(target) == lowering.bindings.end())
+  if (lowering.bindings.find(target) == lowering.bindings.end()) {
+    if (EntityRef alias = environment::object_alias(store, name); alias.is_set())
+      return alias_part(lowering, alias);
     target = environment::follow_aliases(store, target);
+  }
   if (target.is_set()) {
     auto found = lowering.bindings.find(target);
     if (found != lowering.bindings.end()) {
@@ -447,10 +501,19 @@ EntityRef expression_type(FunctionLowering& lowering, EntityRef expression) {
     const vhdl_ast::Node* declaration = store.vhdl_node(object);
     if (const auto* alias =
             declaration != nullptr ? declaration->get_if<vhdl_ast::AliasDeclaration>() : nullptr)
-      if (alias->subtype.is_some()) return EntityRef{object.unit, alias->subtype};
+      return alias->subtype.is_some() ? EntityRef{object.unit, alias->subtype}
+                                      : expression_type(lowering, environment::aliased_name(store, object));
     EntityRef subtype = values::object_subtype(store, environment::follow_aliases(store, object));
     if (subtype.is_set()) return subtype;
   }
+  // A slice without a recorded type has the type of its prefix, an element the element subtype of its
+  // prefix's type.
+  if (std::optional<std::pair<EntityRef, EntityRef>> slice = slice_of(lowering, expression))
+    return expression_type(lowering, slice->first);
+  if (std::optional<Indexing> indexing = indexing_of(lowering, expression);
+      indexing && applies_index(lowering, expression, indexing->prefix))
+    return environment::substitute(
+        vhdl_analyzer::element_subtype_of(store.context(), expression_type(lowering, indexing->prefix)));
   EntityRef callee =
       environment::follow_aliases(store, expressions::resolved_subprogram(lowering, expression));
   const vhdl_ast::Node* declaration = store.vhdl_node(callee);
@@ -478,7 +541,15 @@ bool is_element_name(FunctionLowering& lowering, EntityRef name) {
   if (slice_of(lowering, name)) return true;
   if (std::optional<Indexing> indexing = indexing_of(lowering, name))
     return applies_index(lowering, name, indexing->prefix);
-  return false;
+  // An alias that the function did not bind names what its aliased name names, in its own index range.
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef alias = environment::object_alias(store, name);
+  if (!alias.is_set() || lowering.bindings.contains(alias)) return false;
+  const auto& declaration = store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
+  if (declaration.subtype.is_some() &&
+      is_composite_type(lowering, EntityRef{alias.unit, declaration.subtype}))
+    return true;
+  return is_element_name(lowering, environment::aliased_name(store, alias));
 }
 
 LoweringResult<NamedPart> lower_name_part(FunctionLowering& lowering, EntityRef name) {
@@ -489,7 +560,7 @@ LoweringResult<ScalarValue> lower_scalar_element(FunctionLowering& lowering, Ent
   // One element of an array of scalars read with a run-time index: a single lookup that loads it.
   if (std::optional<Indexing> indexing = indexing_of(lowering, name);
       indexing && indexing->indexes.size() == 1 && applies_index(lowering, name, indexing->prefix)) {
-    EntityRef type = part_type(lowering, name);
+    EntityRef type = expression_type(lowering, name);
     if (type.is_set() && !is_composite_type(lowering, type)) {
       auto access = layouts::scalar_access_type(lowering.context.store, type);
       if (!access.ok()) return util::Err{lowering.error_at(name, std::move(access).error().message)};

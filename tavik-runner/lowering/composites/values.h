@@ -29,7 +29,8 @@ struct NamedPart {
 LoweringResult<NamedPart> lower_name_part(FunctionLowering& lowering, EntityRef name);
 
 // Whether a name selects an element, a slice or a field of a composite object (rather than calling,
-// converting or naming a whole object).
+// converting or naming a whole object), or is the name of an alias of such a part, or of a composite
+// object seen in its own index range, that the function did not bind.
 bool is_element_name(FunctionLowering& lowering, EntityRef name);
 
 // The scalar value of an element name: an indexed name of an array of scalars or a scalar record field.

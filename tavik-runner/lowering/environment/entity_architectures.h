@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "ast-core/names.h"
 #include "lowering/environment/node_store.h"
-#include "session/names.h"
 
 namespace environment {
 

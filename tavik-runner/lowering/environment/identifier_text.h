@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "session/names.h"
+#include "ast-core/names.h"
 
 namespace environment {
 

@@ -124,4 +124,20 @@ EntityRef follow_aliases(NodeStore& store, EntityRef entity) { return follow_ali
 
 bool is_object(NodeStore& store, EntityRef entity) { return is_object_at(store, entity, 0); }
 
+EntityRef object_alias(NodeStore& store, EntityRef name) {
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  if (node == nullptr || (node->kind() != NodeKind::SimpleName && node->kind() != NodeKind::SelectedName))
+    return {};
+  EntityRef target = bound_target(store, name);
+  const vhdl_ast::Node* declaration = target.is_set() ? store.vhdl_node(target) : nullptr;
+  if (declaration == nullptr || declaration->kind() != NodeKind::AliasDeclaration) return {};
+  const vhdl_ast::Node* aliased = store.vhdl_node(aliased_name(store, target));
+  if (aliased == nullptr || aliased->kind() == NodeKind::ExternalName || !is_object(store, target)) return {};
+  return target;
+}
+
+EntityRef aliased_name(NodeStore& store, EntityRef alias) {
+  return EntityRef{alias.unit, store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>().aliased_name};
+}
+
 }  // namespace environment

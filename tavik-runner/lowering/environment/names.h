@@ -18,4 +18,11 @@ EntityRef follow_aliases(NodeStore& store, EntityRef entity);
 // implicit signal or parameter, or a loop or generate parameter.
 bool is_object(NodeStore& store, EntityRef entity);
 
+// The alias declaration that a simple or selected name denotes when it is an alias of an object, or of a
+// part of one, named otherwise than by an external name; none for other names.
+EntityRef object_alias(NodeStore& store, EntityRef name);
+
+// The name that an alias declaration aliases.
+EntityRef aliased_name(NodeStore& store, EntityRef alias);
+
 }  // namespace environment

@@ -238,9 +238,9 @@ LoweringResult<ScalarValue> lower_node(FunctionLowering& lowering, EntityRef exp
       return lower_scalar_expression(
           lowering, EntityRef{at.unit, node.get<vhdl_ast::ParenthesizedExpression>().expression});
     case NodeKind::SelectedName:
+    case NodeKind::SimpleName:
       if (composites::is_element_name(lowering, at)) return composites::lower_scalar_element(lowering, at);
       return lower_name(lowering, at);
-    case NodeKind::SimpleName:
     case NodeKind::CharacterLiteral:
     case NodeKind::OperatorSymbol:
       return lower_name(lowering, at);

@@ -21,7 +21,7 @@ std::optional<SignalSlot> signal_of_name(FunctionLowering& lowering, EntityRef n
   }
   if (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName)
     return composite_signal_element(lowering, name);
-  // A selected name may select a field of a composite signal.
+  // A selected name may select a field of a composite signal, a simple name may alias an element.
   if (std::optional<SignalSlot> field = composite_signal_element(lowering, name)) return field;
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
   if (const lowered::SignalFormal* formal = signal_formal(lowering, target))

@@ -42,6 +42,7 @@ LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, Entit
     if (!*designated) return util::Err{std::move(*designated).error()};
     return read_place(lowering, **designated);
   }
+  if (composites::is_element_name(lowering, name)) return composites::lower_scalar_element(lowering, name);
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
   if (const vhdl_ast::Node* declaration = store.vhdl_node(target);
       declaration != nullptr && (declaration->kind() == vhdl_ast::NodeKind::SubprogramDeclaration ||

@@ -88,7 +88,10 @@ bool is_applied_type_mark(Context& context, NodeId name) {
   NodeKind kind = context.current().node(prefix).kind();
   if (kind != NodeKind::SimpleName && kind != NodeKind::SelectedName) return false;
   EntityRef mark = bind_name_by_lookup(context, prefix);
-  return mark.is_set() && !context.error_node(mark) && context.type_entity(mark).has_value();
+  if (!mark.is_set() || context.error_node(mark)) return false;
+  // An alias is a type mark when it aliases a type; one of an object or of a part of one is not.
+  if (context.kind(mark) == NodeKind::AliasDeclaration) mark = unalias(context, mark);
+  return context.kind(mark) != NodeKind::AliasDeclaration && context.type_entity(mark).has_value();
 }
 
 namespace {

@@ -41,6 +41,9 @@ TEST_P(AliasMeanings, ExpressionsThroughTheAliasResolve) {
     if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
       EXPECT_EQ(apply->resolution.state, 1u) << "an application is not resolved";
     }
+    if (const auto* literal = node.get_if<vhdl_ast::CharacterLiteral>()) {
+      EXPECT_EQ(literal->resolution.state, 1u) << "a character literal is not resolved";
+    }
   }
 }
 
@@ -54,6 +57,12 @@ const AliasMeaningRow ROWS[] = {
     {"alias_of_a_slice", "alias low : bit_vector(1 to 2) is l(l'left to l'left + 1);",
      "result(1 to 2) := low(r to r + 1);"},
     {"nested_conversions", "", "x := real(integer(x) + r);"},
+    {"alias_of_a_record_element",
+     "type pair is record a : integer; b : bit_vector(1 to 2); end record;\nvariable v : pair;\nalias vb is "
+     "v.b;",
+     "n := g(vb) + r;"},
+    {"element_of_an_alias_of_a_slice",
+     "variable w : bit_vector(1 to 3);\nalias ws is w(1 to 2);\nalias w1 is ws(1);", "w1 := '1';"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, AliasMeanings, ::testing::ValuesIn(ROWS), testing::row_name<AliasMeaningRow>);

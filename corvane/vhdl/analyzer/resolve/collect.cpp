@@ -109,7 +109,10 @@ EntityRef aliased_object(const Context& context, EntityRef name) {
       case NodeKind::SimpleName:
       case NodeKind::SelectedName: {
         EntityRef target = name_target(context, name);
-        if (target.is_set() && context.kind(target) != NodeKind::Error) return target;
+        // A selected record element leads to the record that its prefix names.
+        if (target.is_set() && context.kind(target) != NodeKind::Error &&
+            context.kind(target) != NodeKind::ElementDeclaration)
+          return target;
         if (node.kind() == NodeKind::SimpleName) return EntityRef{};
         prefix = node.get<vhdl_ast::SelectedName>().prefix;
         break;

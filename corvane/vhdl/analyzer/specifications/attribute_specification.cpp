@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "session/names.h"
+#include "ast-core/names.h"
 #include "vhdl/analyzer/declarations/declare.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/resolve.h"

@@ -1,4 +1,4 @@
-#include "session/names.h"
+#include "ast-core/names.h"
 
 #include "util/utf8.h"
 

@@ -1,5 +1,5 @@
 // Message texts of VHDL diagnostics.
-#include "session/diagnostic_message.h"
+#include "vhdl/ast/diagnostic_message.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "session/diagnostic_message.h"
+#include "vhdl/ast/diagnostic_message.h"
 
 #include <gtest/gtest.h>
 
