@@ -1,7 +1,7 @@
 // The text form of identifiers in the runner's messages and name comparisons.
 #include "lowering/environment/identifier_text.h"
 
-#include "session/identifier_case.h"
+#include "ast-core/identifier_case.h"
 
 namespace environment {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "session/identifier_case.h"
+#include "ast-core/identifier_case.h"
 #include "util/utf8.h"
 #include "vhdl/analyzer/strings/real_format.h"
 

@@ -1,5 +1,5 @@
 // Basic identifiers in lower case, as images and path names print them.
-#include "session/identifier_case.h"
+#include "ast-core/identifier_case.h"
 
 namespace names {
 
