@@ -97,9 +97,15 @@ void write_events(Writer& w, const EventsUpdate& update) {
     w.u32(signal.element_id.signal);
     w.u32(signal.element_id.element);
     w.u64(signal.events.size());
+    // Sized first, then written in place: the events are most of the bytes of a busy run.
+    std::size_t size = 0;
+    for (const Event& event : signal.events)
+      size += varint_size(event.time.physical) + varint_size(event.time.delta) + varint_size(event.value);
+    std::uint8_t* at = w.extend(size);
     for (const Event& event : signal.events) {
-      write_time(w, event.time);
-      w.u64(event.value);
+      at = put_varint(at, event.time.physical);
+      at = put_varint(at, event.time.delta);
+      at = put_varint(at, event.value);
     }
   }
   w.u64(update.reports.size());

@@ -44,6 +44,11 @@ TEST(RunnerProtocol, ByteFixtures) {
 
   EventsUpdate empty{{1, 2}, {3, 4}, {}, {}};
   EXPECT_EQ(encoded(RunnerMessage{empty}), (Bytes{0x05, 1, 2, 3, 4, 0x00, 0x00}));
+  // Events of one, two and ten bytes per value.
+  EventsUpdate two{{0, 0}, {300, 1}, {{{2, 0}, {{{127, 0}, 128}, {{300, 1}, 0xFFFFFFFFFFFFFFFFu}}}}, {}};
+  EXPECT_EQ(encoded(RunnerMessage{two}),
+            (Bytes{0x05, 0,    0,    0xAC, 0x02, 1,    1,    2,    0,    2,    0x7F, 0x00, 0x80, 0x01,
+                   0xAC, 0x02, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0}));
 
   // A hierarchy without name: the tag byte 0 and no string; an integer type -1 to 1 ascending.
   DesignHierarchy hierarchy{7, std::nullopt, 0.0, {}};
@@ -120,6 +125,13 @@ TEST(RunnerProtocol, MessagesRoundTrip) {
   EventsUpdate update{{0, 0}, {10, 2}, {}, {}};
   update.signals.push_back({{3, 1}, {{{0, 0}, 1}, {{10, 1}, 0xFFFFFFFFFFFFFFFFu}}});
   update.reports.push_back({{10, 2}, "done \xC3\xA9", Severity::Failure, "tb.vhd", 12, 3});
+  // Values of every length, each with more bytes after it.
+  SignalEvents lengths{{4, 0}, {}};
+  for (int k = 0; k < 64; ++k)
+    lengths.events.push_back(
+        {{(std::uint64_t{1} << k) - 1, static_cast<std::uint64_t>(k)}, std::uint64_t{1} << k});
+  update.signals.push_back(lengths);
+  update.signals.push_back({{5, 0}, {{{std::numeric_limits<std::uint64_t>::max(), 0}, 0}}});
 
   for (const RunnerMessage& message :
        {RunnerMessage{hierarchy}, RunnerMessage{update}, RunnerMessage{messages::SimulationResumed{}}}) {

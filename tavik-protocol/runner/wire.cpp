@@ -10,11 +10,14 @@
 namespace runner_protocol {
 
 void Writer::u64(std::uint64_t value) {
-  while (value >= 0x80) {
-    out_.push_back(static_cast<std::uint8_t>(value | 0x80));
-    value >>= 7;
-  }
-  out_.push_back(static_cast<std::uint8_t>(value));
+  std::uint8_t bytes[10];
+  out_.insert(out_.end(), bytes, put_varint(bytes, value));
+}
+
+std::uint8_t* Writer::extend(std::size_t size) {
+  std::size_t at = out_.size();
+  out_.resize(at + size);
+  return out_.data() + at;
 }
 
 void Writer::i32(std::int32_t value) {
@@ -43,16 +46,30 @@ bool Reader::fail(std::string message) {
   return false;
 }
 
+// Works on locals: `out` could otherwise alias the position, which would be reloaded at every byte.
 bool Reader::varint(std::size_t max_bytes, std::uint8_t last_limit, std::uint64_t& out) {
   out = 0;
   if (failed_) return false;
+  std::size_t at = at_;
+  std::uint64_t value = 0;
   for (std::size_t k = 0; k < max_bytes; ++k) {
-    if (at_ >= bytes_.size()) return fail("the message ends inside an integer");
-    std::uint8_t byte = bytes_[at_++];
-    if (k + 1 == max_bytes && byte > last_limit) return fail("an integer is out of range");
-    out |= std::uint64_t{byte & 0x7Fu} << (7 * k);
-    if ((byte & 0x80) == 0) return true;
+    if (at >= bytes_.size()) {
+      at_ = at;
+      return fail("the message ends inside an integer");
+    }
+    std::uint8_t byte = bytes_[at++];
+    if (k + 1 == max_bytes && byte > last_limit) {
+      at_ = at;
+      return fail("an integer is out of range");
+    }
+    value |= std::uint64_t{byte & 0x7Fu} << (7 * k);
+    if ((byte & 0x80) == 0) {
+      at_ = at;
+      out = value;
+      return true;
+    }
   }
+  at_ = at;
   return fail("an integer is out of range");
 }
 
@@ -62,8 +79,6 @@ bool Reader::u32(std::uint32_t& out) {
   out = static_cast<std::uint32_t>(value);
   return ok;
 }
-
-bool Reader::u64(std::uint64_t& out) { return varint(10, 0x01, out); }
 
 bool Reader::nonzero_u32(std::uint32_t& out, std::string_view what) {
   if (!u32(out)) return false;

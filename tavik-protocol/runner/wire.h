@@ -2,6 +2,7 @@
 // floats, length-prefixed UTF-8 strings, one tag byte for an optional value, fields in order, no padding.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -15,6 +16,22 @@ struct DecodeError {
   friend bool operator==(const DecodeError&, const DecodeError&) = default;
 };
 
+// How many bytes the shortest LEB128 form of a value takes.
+inline std::size_t varint_size(std::uint64_t value) {
+  return static_cast<std::size_t>((std::bit_width(value | 1) + 6) / 7);
+}
+
+// Writes the shortest LEB128 form of a value at `at` (room for `varint_size(value)` bytes) and returns the
+// end of what it wrote.
+inline std::uint8_t* put_varint(std::uint8_t* at, std::uint64_t value) {
+  while (value >= 0x80) {
+    *at++ = static_cast<std::uint8_t>(value | 0x80);
+    value >>= 7;
+  }
+  *at++ = static_cast<std::uint8_t>(value);
+  return at;
+}
+
 // Appends values to a growable byte buffer; always the shortest LEB128 form.
 class Writer {
  public:
@@ -22,6 +39,8 @@ class Writer {
 
   void byte(std::uint8_t value) { out_.push_back(value); }
   void u64(std::uint64_t value);
+  // Appends `size` bytes for the caller to fill and returns their start; valid until the next append.
+  std::uint8_t* extend(std::size_t size);
   void u32(std::uint32_t value) { u64(value); }
   void i32(std::int32_t value);
   void i64(std::int64_t value);
@@ -39,7 +58,23 @@ class Reader {
   explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
   bool u32(std::uint32_t& out);
-  bool u64(std::uint64_t& out);
+  // Without a call while ten bytes are left and the value ends within nine of them, the usual case; the
+  // rest, with every check, in `varint`.
+  bool u64(std::uint64_t& out) {
+    if (!failed_ && bytes_.size() - at_ >= 10) {
+      const std::uint8_t* at = bytes_.data() + at_;
+      std::uint64_t value = 0;
+      for (std::size_t k = 0; k < 9; ++k) {
+        value |= std::uint64_t{at[k] & 0x7Fu} << (7 * k);
+        if ((at[k] & 0x80) == 0) {
+          at_ += k + 1;
+          out = value;
+          return true;
+        }
+      }
+    }
+    return varint(10, 0x01, out);
+  }
   bool nonzero_u32(std::uint32_t& out, std::string_view what);
   bool i32(std::int32_t& out);
   bool i64(std::int64_t& out);

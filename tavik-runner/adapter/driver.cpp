@@ -108,9 +108,12 @@ class Loop {
         end(result.exit_status);
         return;
       case runtime::RunStatus::Interrupted:
-        if (runtime::observer::EventBuffer* events = buffer();
-            events != nullptr && events->pending_size + events->pending_events.size() >= events->LIMIT)
-          collect_update();
+        if (runtime::observer::EventBuffer* events = buffer()) {
+          if (events->full())
+            collect_update();
+          else if (events->pending_events.size() >= events->BATCH)
+            move_events(*events);
+        }
         return;
     }
   }
@@ -135,10 +138,17 @@ class Loop {
     link_.send_status(SimulationStatus::Paused);
   }
 
+  // The subscriptions change only after an update has been collected, so events moved before are theirs.
+  void move_events(runtime::observer::EventBuffer& events) {
+    events.moved_events += events.pending_events.size();
+    subscriptions_.record_events(events.pending_events);
+  }
+
   // Drains the event buffer into the pending update and sends it when the reached position moved.
   void collect_update() {
     if (runtime::observer::EventBuffer* events = buffer()) {
       subscriptions_.record_events(events->pending_events);
+      events->moved_events = 0;
       for (runtime::observer::ClientReport& report : events->pending_reports) {
         auto severity =
             report.kind == 0

@@ -1,8 +1,8 @@
 // The adapter link: the run loop's end of the channels to the adapter server.
 #include "adapter/link.h"
 
-#include <boost/asio/use_future.hpp>
 #include <functional>
+#include <future>
 
 #include "adapter/runtime.h"
 #include "adapter/server.h"
@@ -14,13 +14,19 @@ namespace {
 constexpr std::string_view TARGET = "tavik_runner::adapter";
 constexpr auto ACKNOWLEDGEMENT_WAIT = std::chrono::seconds(2);
 
+// Waits only while the channel is full. The completion runs on the channel's own executor: a future-based
+// completion would start Asio's system thread pool, one thread per core and more.
 void send_update(ServerShared& shared, ServerUpdate update) {
   auto value = std::make_shared<ServerUpdate>(std::move(update));
-  try {
-    shared.updates.async_send(boost::system::error_code(), std::move(value), boost::asio::use_future).get();
-  } catch (const boost::system::system_error&) {
-    telemetry::event(telemetry::Level::Debug, TARGET, "the adapter server has ended; update dropped");
+  if (shared.updates.try_send(boost::system::error_code(), value)) return;
+  if (shared.updates.is_open()) {
+    std::promise<boost::system::error_code> sent;
+    std::future<boost::system::error_code> done = sent.get_future();
+    shared.updates.async_send(boost::system::error_code(), std::move(value),
+                              [&sent](boost::system::error_code error) { sent.set_value(error); });
+    if (!done.get()) return;
   }
+  telemetry::event(telemetry::Level::Debug, TARGET, "the adapter server has ended; update dropped");
 }
 
 // Sends an update that carries an acknowledgement sender and waits at most 2 seconds for it.

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <openssl/rand.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <array>
@@ -40,10 +41,12 @@ extern "C" void on_signal(int number) {
 
 }  // namespace
 
+// Read from the kernel's random source: OpenSSL's generator would start the crypto library on the main
+// thread, about a millisecond of every start.
 std::uint64_t new_simulation_id() {
   for (;;) {
     std::uint64_t id = 0;
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(&id), sizeof id) != 1) {
+    if (::getrandom(&id, sizeof id, 0) != static_cast<ssize_t>(sizeof id)) {
       auto since = std::chrono::system_clock::now().time_since_epoch();
       auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count();
       id = nanos > 0 ? static_cast<std::uint64_t>(nanos) : 1;

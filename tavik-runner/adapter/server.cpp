@@ -143,8 +143,9 @@ class Server : public std::enable_shared_from_this<Server> {
           {{"error", error.message()}});
       co_return false;
     }
-    auto written =
-        shared_->marker.write(server_marker_path(local.port(), shared_->simulation_id), shared_->secret);
+    // Made here, on a worker, so that the crypto library starts beside the run's loading.
+    secret_ = new_secret();
+    auto written = shared_->marker.write(server_marker_path(local.port(), shared_->simulation_id), secret_);
     if (!written) {
       log(telemetry::Level::Error, "cannot write the server marker",
           {{"address", address_text(local)}, {"error", written.error()}});
@@ -238,8 +239,12 @@ class Server : public std::enable_shared_from_this<Server> {
       hierarchy_ = std::move(hierarchy->hierarchy);
       co_await send_current_state();
     } else if (auto* events = std::get_if<updates::Events>(&update)) {
-      runner_protocol::RunnerMessage message{std::move(events->update)};
-      if (client_) co_await send_to_client(message, shared_->timeouts.write);
+      // The events are freed once encoded, not after the client has read them: the run loop's next lists
+      // then reuse their memory.
+      if (client_) {
+        encode(runner_protocol::RunnerMessage{std::move(events->update)});
+        co_await write_encoded(shared_->timeouts.write);
+      }
     } else if (auto* status = std::get_if<updates::Status>(&update)) {
       log(telemetry::Level::Debug, "simulation status",
           {{"status", std::string(status_name(status->status))}});
@@ -289,12 +294,23 @@ class Server : public std::enable_shared_from_this<Server> {
   asio::awaitable<void> send_to_client(const runner_protocol::RunnerMessage& message,
                                        std::chrono::milliseconds timeout) {
     if (!client_) co_return;
-    std::vector<std::uint8_t> bytes;
-    runner_protocol::encode_message(message, bytes);
+    encode(message);
+    co_await write_encoded(timeout);
+  }
+
+  // One buffer for every message: only this loop writes, one message at a time, and a busy run's updates
+  // would otherwise take fresh memory each time.
+  void encode(const runner_protocol::RunnerMessage& message) {
+    outgoing_.clear();
+    runner_protocol::encode_message(message, outgoing_);
+  }
+
+  asio::awaitable<void> write_encoded(std::chrono::milliseconds timeout) {
+    if (!client_) co_return;
     std::shared_ptr<WebSocket> ws = client_->ws;
     // The stream's expiry bounds the write, so a client that stops reading cannot hold the run.
     beast::get_lowest_layer(*ws).expires_after(timeout);
-    auto [error, size] = co_await ws->async_write(asio::buffer(bytes), tuple);
+    auto [error, size] = co_await ws->async_write(asio::buffer(outgoing_), tuple);
     if (client_ && client_->ws == ws) beast::get_lowest_layer(*ws).expires_never();
     if (error) {
       log(telemetry::Level::Warn, "cannot send to the client", {{"error", error.message()}});
@@ -309,6 +325,8 @@ class Server : public std::enable_shared_from_this<Server> {
       co_return;
     }
     beast::error_code ignored;
+    // A short status right after a long update is sent at once, not after the client's acknowledgement.
+    accepted.socket->set_option(tcp::no_delay(true), ignored);
     std::string address = address_text(accepted.socket->remote_endpoint(ignored));
     auto ws = std::make_shared<WebSocket>(std::move(*accepted.socket));
     beast::error_code error = co_await handshake(*ws);
@@ -357,7 +375,7 @@ class Server : public std::enable_shared_from_this<Server> {
   bool authorized(const http::request<http::string_body>& request) const {
     auto found = request.find(http::field::authorization);
     if (found == request.end()) return false;
-    std::string expected = "Bearer " + shared_->secret;
+    std::string expected = "Bearer " + secret_;
     std::string_view given(found->value().data(), found->value().size());
     return given.size() == expected.size() &&
            CRYPTO_memcmp(given.data(), expected.data(), expected.size()) == 0;
@@ -426,6 +444,7 @@ class Server : public std::enable_shared_from_this<Server> {
 
   Strand strand_;
   std::shared_ptr<ServerShared> shared_;
+  std::string secret_;
   tcp::acceptor acceptor_;
   Inbox inbox_;
   Permits permits_;
@@ -434,6 +453,7 @@ class Server : public std::enable_shared_from_this<Server> {
   std::uint64_t generation_ = 0;
   std::optional<runner_protocol::DesignHierarchy> hierarchy_;
   std::optional<SimulationStatus> status_;
+  std::vector<std::uint8_t> outgoing_;
   bool ended_ = false;
 };
 

@@ -75,7 +75,6 @@ struct ServerShared {
   std::shared_ptr<std::atomic<bool>> command_pending = std::make_shared<std::atomic<bool>>(false);
   MarkerState marker;
   std::uint64_t simulation_id;
-  std::string secret = new_secret();
   ServerTimeouts timeouts;
 };
 

@@ -1,9 +1,11 @@
 // A subscribed client against `tavik-runner run`: a 32-bit counter signal changes every cycle (1 ns) for
 // a number of cycles; a WebSocket client runs the paused design to its end once without subscriptions and
 // once subscribed to the counter, and the run times (from Run to SimulationStopped) are compared, with the
-// events per second that the subscribed client receives. Medians of several rounds.
+// events per second that the subscribed client receives, and the processor time of the runner process.
+// Medians of several rounds.
 // Usage: subscriber_bench TAVIK_RUNNER TAVIK [CYCLES] [ROUNDS]
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,9 +50,14 @@ pid_t spawn(const fs::path& dir, const std::string& runner, const std::string& o
   ::_exit(127);
 }
 
-int wait_for(pid_t pid) {
+// The exit status; `cpu_millis` is the processor time of all the runner's threads, which a busy machine
+// blurs less than the run's wall time.
+int wait_for(pid_t pid, double& cpu_millis) {
   int status = 0;
-  ::waitpid(pid, &status, 0);
+  struct rusage usage {};
+  ::wait4(pid, &status, 0, &usage);
+  auto millis = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+  cpu_millis = millis(usage.ru_utime) + millis(usage.ru_stime);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
 }
 
@@ -74,6 +81,7 @@ std::pair<unsigned short, std::string> marker(const fs::path& sims) {
 
 struct Round {
   double millis = 0;
+  double cpu_millis = 0;
   std::uint64_t events = 0;
 };
 
@@ -85,6 +93,8 @@ Round client_round(const fs::path& dir, const std::string& runner, const std::st
   net::io_context io;
   websocket::stream<tcp::socket> ws(io);
   ws.next_layer().connect({net::ip::make_address("127.0.0.1"), port});
+  // Without it the Run right after the Subscribe waits for the runner's delayed acknowledgement (40 ms).
+  ws.next_layer().set_option(tcp::no_delay(true));
   ws.set_option(websocket::stream_base::decorator([secret = secret](websocket::request_type& request) {
     request.set(beast::http::field::authorization, "Bearer " + secret);
   }));
@@ -125,7 +135,7 @@ Round client_round(const fs::path& dir, const std::string& runner, const std::st
   round.millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   beast::error_code ignored;
   ws.close(websocket::close_code::normal, ignored);
-  if (wait_for(pid) != 0) {
+  if (wait_for(pid, round.cpu_millis) != 0) {
     std::fprintf(stderr, "the run failed\n");
     std::exit(1);
   }
@@ -154,12 +164,15 @@ int main(int argc, char** argv) {
       "{\"format\":2,\"top\":\"tb\",\"paused\":true,\"finish-after\":\"" + std::to_string(cycles) + " ns\"}";
   client_round(dir, runner, options, true);  // warms the built-in cache
 
-  std::vector<double> plain, subscribed, rates;
+  std::vector<double> plain, subscribed, rates, plain_cpu, subscribed_cpu;
   std::uint64_t events = 0;
   for (int round = 0; round < rounds; ++round) {
-    plain.push_back(client_round(dir, runner, options, false).millis);
+    Round without = client_round(dir, runner, options, false);
+    plain.push_back(without.millis);
+    plain_cpu.push_back(without.cpu_millis);
     Round with = client_round(dir, runner, options, true);
     subscribed.push_back(with.millis);
+    subscribed_cpu.push_back(with.cpu_millis);
     rates.push_back(static_cast<double>(with.events) / (with.millis / 1000.0));
     events = with.events;
   }
@@ -172,6 +185,8 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(events));
   std::printf("  slowdown                   %10.1f %%\n", (slow / base - 1.0) * 100.0);
   std::printf("  events delivered           %10.0f per second\n", median(rates));
+  std::printf("  runner processor time      %10.2f ms without, %.2f ms with the subscriber (whole process)\n",
+              median(plain_cpu), median(subscribed_cpu));
   fs::remove_all(dir);
   return 0;
 }

@@ -82,12 +82,34 @@ void Subscriptions::unsubscribe(std::span<const SignalElementId> elements,
   }
 }
 
+const std::vector<std::uint32_t>* Subscriptions::sharing(std::uint32_t slot, SlotLookup& last) const {
+  if (last.slot == slot && last.numbers != nullptr) return last.numbers;
+  auto found = by_slot_.find(slot);
+  if (found == by_slot_.end()) return nullptr;
+  last = {slot, &found->second};
+  return last.numbers;
+}
+
 void Subscriptions::record_events(std::vector<runtime::observer::ObservedEvent>& events) {
+  // Counted first, so that each subscription's list grows at most once; consecutive events of one slot, the
+  // usual case, share one lookup.
+  counts_.assign(subscriptions_.size(), 0);
+  SlotLookup last;
+  for (const runtime::observer::ObservedEvent& event : events)
+    if (const std::vector<std::uint32_t>* numbers = sharing(event.signal_id, last))
+      for (std::uint32_t number : *numbers) ++counts_[number];
+  for (std::size_t number = 0; number < subscriptions_.size(); ++number) {
+    Subscription& subscription = subscriptions_[number];
+    std::size_t needed = subscription.events.size() + counts_[number];
+    if (needed > subscription.events.capacity())
+      subscription.events.reserve(
+          std::max({needed, 2 * subscription.events.capacity(), subscription.last_taken}));
+  }
   for (const runtime::observer::ObservedEvent& event : events) {
-    auto found = by_slot_.find(event.signal_id);
-    if (found == by_slot_.end()) continue;
+    const std::vector<std::uint32_t>* numbers = sharing(event.signal_id, last);
+    if (numbers == nullptr) continue;
     runner_protocol::Event recorded{{static_cast<std::uint64_t>(event.time), event.delta}, event.value};
-    for (std::uint32_t number : found->second) subscriptions_[number].events.push_back(recorded);
+    for (std::uint32_t number : *numbers) subscriptions_[number].events.push_back(recorded);
   }
   events.clear();
 }
@@ -105,6 +127,7 @@ std::vector<runner_protocol::SignalEvents> Subscriptions::take_events() {
   std::vector<runner_protocol::SignalEvents> taken;
   for (Subscription& subscription : subscriptions_) {
     if (subscription.events.empty()) continue;
+    subscription.last_taken = subscription.events.size();
     taken.push_back({subscription.element, std::move(subscription.events)});
     subscription.events.clear();
   }

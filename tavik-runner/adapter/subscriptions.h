@@ -50,6 +50,9 @@ class Subscriptions {
   struct Subscription {
     SignalElementId element;
     std::vector<runner_protocol::Event> events;
+    // How many events the last update took: the room the next list starts with, since a busy signal's
+    // updates tend to be alike.
+    std::size_t last_taken = 0;
   };
   struct ElementHash {
     std::size_t operator()(SignalElementId id) const {
@@ -60,10 +63,19 @@ class Subscriptions {
   // The slot id of a valid element, or none.
   std::optional<std::uint32_t> slot_of(SignalElementId element) const;
 
+  // The last slot looked up by `sharing` and its subscription numbers.
+  struct SlotLookup {
+    std::uint32_t slot = 0;
+    const std::vector<std::uint32_t>* numbers = nullptr;
+  };
+  // The numbers of the subscriptions of a slot, or null when it has none.
+  const std::vector<std::uint32_t>* sharing(std::uint32_t slot, SlotLookup& last) const;
+
   SignalMap map_;
   std::vector<Subscription> subscriptions_;
   std::unordered_map<SignalElementId, std::uint32_t, ElementHash> by_element_;
   std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> by_slot_;
+  std::vector<std::uint32_t> counts_;  // per subscription, while events are recorded
 };
 
 }  // namespace adapter

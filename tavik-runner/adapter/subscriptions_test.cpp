@@ -64,6 +64,41 @@ TEST(Subscriptions, AMovedRecordKeepsItsEvents) {
   EXPECT_EQ(events[0].events, (std::vector<runner_protocol::Event>{{{5, 1}, 9}}));
 }
 
+TEST(Subscriptions, EventsReachEverySubscriptionOfTheirSlotInOrder) {
+  Book book;
+  // (1, 1) and (2, 0) share slot 1; slot 0 has no subscription.
+  std::vector<SignalElementId> three = {{1, 1}, {2, 0}, {3, 0}};
+  book.subscriptions.subscribe(three, &book.buffer, book.values);
+  (void)book.subscriptions.take_events();
+  std::vector<runtime::observer::ObservedEvent> changes = {
+      {1, 0, 10, id_of(1)}, {1, 0, 20, id_of(1)}, {2, 0, 30, id_of(2)}, {2, 0, 40, id_of(0)},
+      {3, 0, 50, id_of(1)}, {3, 1, 60, id_of(2)}, {3, 1, 70, id_of(2)}};
+  book.subscriptions.record_events(changes);
+  EXPECT_TRUE(changes.empty());
+  auto events = book.subscriptions.take_events();
+  ASSERT_EQ(events.size(), 3u);
+  std::vector<runner_protocol::Event> shared = {{{1, 0}, 10}, {{1, 0}, 20}, {{3, 0}, 50}};
+  EXPECT_EQ(events[0].element_id, (SignalElementId{1, 1}));
+  EXPECT_EQ(events[0].events, shared);
+  EXPECT_EQ(events[1].element_id, (SignalElementId{2, 0}));
+  EXPECT_EQ(events[1].events, shared);
+  EXPECT_EQ(events[2].element_id, (SignalElementId{3, 0}));
+  EXPECT_EQ(events[2].events,
+            (std::vector<runner_protocol::Event>{{{2, 0}, 30}, {{3, 1}, 60}, {{3, 1}, 70}}));
+
+  // Recorded again after an unsubscription: the slot's remaining subscription still gets them.
+  std::vector<SignalElementId> one = {{1, 1}};
+  book.subscriptions.unsubscribe(one, &book.buffer);
+  std::vector<runtime::observer::ObservedEvent> later = {{4, 0, 80, id_of(1)}, {4, 0, 90, id_of(2)}};
+  book.subscriptions.record_events(later);
+  events = book.subscriptions.take_events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].element_id, (SignalElementId{3, 0}));
+  EXPECT_EQ(events[0].events, (std::vector<runner_protocol::Event>{{{4, 0}, 90}}));
+  EXPECT_EQ(events[1].element_id, (SignalElementId{2, 0}));
+  EXPECT_EQ(events[1].events, (std::vector<runner_protocol::Event>{{{4, 0}, 80}}));
+}
+
 TEST(Subscriptions, ClearingForgetsEverySubscription) {
   Book book;
   std::vector<SignalElementId> two = {{1, 0}, {3, 0}};

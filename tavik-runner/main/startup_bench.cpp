@@ -1,5 +1,6 @@
 // Start-up of `tavik-runner run` on a one-process design with a warm cache: the wall time of whole runs
-// and the busy time of their `load`, `elaborate` and `simulate` spans (from the info log), as medians.
+// and the busy time of their `load`, `elaborate` and `simulate` spans (from the info log), and the wall time
+// of the same run with its WebSocket server, as medians.
 // Usage: startup_bench TAVIK_RUNNER TAVIK [ROUNDS]
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,15 +49,23 @@ int main(int argc, char** argv) {
   std::string options = "'{\"format\":2,\"top\":\"tb\",\"websocket\":\"disable\"}'";
   std::string command = in_dir + "TAVIK_RUNNER_LOG_LEVEL=tavik_runner=info NO_COLOR=1 '" + runner + "' run " +
                         options + " > /dev/null 2> spans.txt";
+  // The same run with its WebSocket server (no client connects, so it runs to the end at once).
+  std::string served = in_dir + "TAVIK_SIMULATOR_DIR='" + (dir / "sims").string() + "' '" + runner +
+                       "' run '{\"format\":2,\"top\":\"tb\"}' > /dev/null 2>&1";
   run(command);  // warms the built-in cache
 
   std::vector<double> wall;
+  std::vector<double> served_wall;
   std::map<std::string, std::vector<double>> spans;
   std::regex close_line(R"(run(?::(\w+))?: tavik_runner: close time\.busy=(\d+)us)");
   for (int round = 0; round < rounds; ++round) {
     auto start = std::chrono::steady_clock::now();
     if (run(command) != 0) return 1;
     wall.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    start = std::chrono::steady_clock::now();
+    if (run(served) != 0) return 1;
+    served_wall.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     std::ifstream log(dir / "spans.txt");
     std::string line;
@@ -68,6 +77,7 @@ int main(int argc, char** argv) {
   }
   std::printf("tavik-runner run, one-process design, warm cache, %d rounds (medians):\n", rounds);
   std::printf("  whole process (wall)   %8.2f ms\n", median(wall));
+  std::printf("  with the server (wall) %8.2f ms\n", median(served_wall));
   for (const char* span : {"run", "load", "elaborate", "simulate"})
     std::printf("  span %-17s %8.2f ms\n", span, median(spans[span]));
   fs::remove_all(dir);

@@ -1,5 +1,6 @@
 // The entry of `tavik-runner`: prepares the process (simulator directory, fault hook, asynchronous runtime,
 // logging), parses the command line, holds the toolchain in use and runs the design.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -45,10 +46,19 @@ void default_simulator_dir() {
   ::setenv("TAVIK_SIMULATOR_DIR", dir.c_str(), 1);
 }
 
+// Blocks up to 32 MiB (the event lists of a busy subscribed signal, a few MiB each) come from the heap and
+// stay there once freed, so each update reuses the memory of the last one instead of taking, and touching
+// page by page, fresh memory from the system.
+void keep_freed_memory() {
+  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   auto start_time = std::chrono::system_clock::now();
+  keep_freed_memory();
   default_simulator_dir();
   main_runner::install_fault_hook();
   adapter::remove_marker_on_signals();

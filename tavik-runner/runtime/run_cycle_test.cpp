@@ -614,6 +614,38 @@ TEST(RunCycle, ObserverRecordsEventsOfSubscribedSignals) {
   EXPECT_EQ(seen.pending_events[0].time, 2 * NS);
 }
 
+TEST(RunCycle, ABatchOfEventsInterruptsAndMovedEventsCountTowardsTheLimit) {
+  TestDesign design;
+  std::uint32_t s = design.signal(0);
+  std::uint32_t drive = design.direct_driver(s);
+  design.process([&](ProcessRun& run) {
+    api::schedule_transaction(drive, (run.step + 1) & 1, now() + 1 * NS, 0);
+    return suspend_for(1 * NS);
+  });
+  Kernel& kernel = design.start();
+  auto observer = std::make_unique<observer::EventBuffer>(std::make_shared<std::atomic<bool>>(false));
+  observer->subscribe_signal(s);
+  observer::EventBuffer& seen = *observer;
+  set_event_buffer(kernel, std::move(observer));
+  // One event a cycle: the kernel stops once a batch is buffered.
+  auto deadline = static_cast<Time>(2 * observer::EventBuffer::BATCH) * NS;
+  EXPECT_EQ(run_cycle(kernel, deadline).status, RunStatus::Interrupted);
+  ASSERT_EQ(seen.pending_events.size(), observer::EventBuffer::BATCH);
+  EXPECT_FALSE(seen.full());
+  EXPECT_EQ(seen.pending_events.back().time, static_cast<Time>(observer::EventBuffer::BATCH) * NS);
+
+  // Moved out, the events still count until the next update: one more makes the buffer full.
+  seen.moved_events = observer::EventBuffer::LIMIT - 1;
+  seen.pending_events.clear();
+  EXPECT_FALSE(seen.wants_attention());
+  EXPECT_EQ(run_cycle(kernel, deadline).status, RunStatus::Interrupted);
+  EXPECT_EQ(seen.pending_events.size(), 1u);
+  EXPECT_TRUE(seen.full());
+  seen.clear_pending();
+  EXPECT_EQ(seen.moved_events, 0u);
+  EXPECT_FALSE(seen.wants_attention());
+}
+
 TEST(RunCycle, ElidedZeroDelayAssignmentStillMakesADelta) {
   TestDesign design;
   std::vector<std::string> log;

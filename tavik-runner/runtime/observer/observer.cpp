@@ -35,6 +35,7 @@ EventBuffer::EventBuffer(std::shared_ptr<std::atomic<bool>> command_pending)
     : command_pending_(std::move(command_pending)), forward_{forward_report, forward_error, nullptr, this} {}
 
 void EventBuffer::subscribe_signal(std::uint32_t signal_id) {
+  if (pending_events.capacity() == 0) pending_events.reserve(BATCH);
   std::uint32_t index = module::index_of(signal_id);
   if (bits_.size() <= index / 64) bits_.resize(index / 64 + 1, 0);
   std::uint64_t bit = std::uint64_t{1} << (index % 64);

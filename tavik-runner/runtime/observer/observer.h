@@ -44,6 +44,9 @@ struct ValueSink {
 class EventBuffer {
  public:
   static constexpr std::uint64_t LIMIT = 0x55555;
+  // The events the kernel buffers before the run loop moves them to the subscriptions: few enough to stay in
+  // the processor's cache. Moved events still count towards the limit until the next update.
+  static constexpr std::size_t BATCH = 8192;
 
   explicit EventBuffer(std::shared_ptr<std::atomic<bool>> command_pending);
 
@@ -64,19 +67,24 @@ class EventBuffer {
   // The sink through which flushed reports and errors reach the client while one is connected.
   const reports::ReportSink* forwarding_sink() const { return client_connected ? &forward_ : nullptr; }
 
+  // The reports and events buffered since the last update have reached the limit.
+  bool full() const { return pending_size + moved_events + pending_events.size() >= LIMIT; }
   // The kernel returns Interrupted at the start of a cycle when this holds.
   bool wants_attention() const {
-    return command_pending_->load(std::memory_order_relaxed) || pending_size + pending_events.size() >= LIMIT;
+    return command_pending_->load(std::memory_order_relaxed) || pending_events.size() >= BATCH || full();
   }
   void clear_pending() {
     pending_events.clear();
     pending_reports.clear();
     pending_size = 0;
+    moved_events = 0;
   }
 
   std::vector<ObservedEvent> pending_events;
   std::vector<ClientReport> pending_reports;
   std::uint64_t pending_size = 0;
+  // Events taken out of `pending_events` since the last update.
+  std::uint64_t moved_events = 0;
   bool client_connected = false;
 
  private:
