@@ -5,6 +5,7 @@
 #include <string>
 
 #include "vhdl/analyzer/analyzer_test_support.h"
+#include "vhdl/analyzer/eval/text_values.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer {
@@ -112,6 +113,25 @@ TEST(EvaluateStatic, ScalarAttributes) {
     ASSERT_TRUE(result.ok());
     ScalarValue scalar = result.value().scalar();
     EXPECT_EQ(scalar.kind == ScalarKind::Enumeration ? scalar.position : scalar.number(), row.value);
+  }
+}
+
+TEST(EvaluateStatic, ImagesOfScalars) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"boolean'image(false)", "false"},
+      {"boolean'image(TRUE)", "true"},
+      {"integer'image(-42)", "-42"},
+      {"integer'image(integer'high)", "2147483647"},
+  };
+  for (auto [expression, text] : rows) {
+    Analysed analysed(std::string("package p is constant c : string := ") + expression + "; end;");
+    StaticResult result = evaluate_static(*analysed.context, analysed.constant_value(0));
+    SCOPED_TRACE(expression);
+    ASSERT_TRUE(result.ok());
+    ASSERT_TRUE(result.value().is_array());
+    TextResult got = code_point_text(result.value().elements());
+    ASSERT_TRUE(got.ok());
+    EXPECT_EQ(*got, text);
   }
 }
 

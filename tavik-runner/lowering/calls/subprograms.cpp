@@ -1,6 +1,9 @@
 // Subprogram calls and bodies.
 #include "lowering/calls/subprograms.h"
 
+#include <bit>
+#include <tuple>
+
 #include "lowering/access/access_values.h"
 #include "lowering/calls/ieee_scalar_calls.h"
 #include "lowering/composites/calls.h"
@@ -10,11 +13,14 @@
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/instance_origins.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/scalar_expressions.h"
 #include "lowering/files/file_objects.h"
+#include "lowering/layouts/type_environment.h"
 #include "lowering/processes/declarations.h"
 #include "lowering/protected/protected_types.h"
 #include "lowering/signals/signal_formals.h"
 #include "lowering/values/expression_values.h"
+#include "lowering/values/scalar_places.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "session/library_session.h"
 #include "vhdl/analyzer/calls/deferred_calls.h"
@@ -104,6 +110,13 @@ EntityRef result_subtype(environment::NodeStore& store, EntityRef body,
   return result;
 }
 
+// Whether a subtype is scalar, its range static or known only at run time.
+bool is_scalar_subtype(FunctionLowering& lowering, EntityRef subtype) {
+  if (values::static_scalar_subtype(lowering, subtype)) return true;
+  auto scalar = layouts::subtype_of_name(lowering.context.store, subtype);
+  return scalar && scalar->has_value();
+}
+
 // The entry of the callee, requesting its body on first use.
 LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, EntityRef at,
                                                     EntityRef callee) {
@@ -142,7 +155,7 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
     bool object_formal = protected_types::protected_body(lowering.context, subtype).is_set();
     entry.objects.push_back(object_formal);
     bool composite = !object_formal && composites::is_composite_type(lowering, subtype);
-    if (!composite && !object_formal && !values::static_scalar_subtype(lowering, subtype) &&
+    if (!composite && !object_formal && !is_scalar_subtype(lowering, subtype) &&
         !access::is_access_type(store, subtype))
       return util::Err{lowering.not_supported(at, "calls with parameters of this kind")};
     FormalMode mode = mode_of(object->mode);
@@ -156,7 +169,8 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
   if (entry.is_function) {
     EntityRef result = result_subtype(store, body, body_node);
     entry.composite_result = composites::is_composite_type(lowering, result);
-    if (!entry.composite_result && !values::static_scalar_subtype(lowering, result))
+    if (!entry.composite_result && !is_scalar_subtype(lowering, result) &&
+        !access::is_access_type(store, result))
       return util::Err{lowering.not_supported(at, "functions with results of this kind")};
   }
   entry.protected_type = protected_types::method_type(store, body);
@@ -209,16 +223,105 @@ std::optional<std::size_t> formal_by_name(environment::NodeStore& store, EntityR
   return std::nullopt;
 }
 
-// The local of a variable actual of an out or inout formal.
-LoweringResult<mir::LocalIndex> variable_actual(FunctionLowering& lowering, EntityRef actual) {
+// Where a scalar out or inout actual lives: a local of this frame, or a place that takes the copied-back
+// value after the call (a variable of an enclosing frame, a shared variable, a designated object, an element
+// or field of a composite variable). The place's indexes are evaluated before the call.
+struct ActualPlace {
+  std::optional<mir::LocalIndex> local;
+  std::optional<values::ScalarPlace> variable;
+  std::optional<composites::NamedPart> part;
+  ScalarValue local_subtype;  // the layout of a local's subtype, or the constant 0 for none to check
+};
+
+LoweringResult<ActualPlace> actual_place(FunctionLowering& lowering, EntityRef actual) {
   environment::NodeStore& store = lowering.context.store;
+  if (std::optional<LoweringResult<values::ScalarPlace>> designated =
+          access::designated_place(lowering, actual)) {
+    if (!*designated) return util::Err{std::move(*designated).error()};
+    return ActualPlace{std::nullopt, **designated, std::nullopt, {}};
+  }
+  if (composites::is_element_name(lowering, actual)) {
+    auto part = composites::lower_name_part(lowering, actual);
+    if (!part) return util::Err{std::move(part).error()};
+    if (part->scalar) return ActualPlace{std::nullopt, std::nullopt, *part, {}};
+    return util::Err{lowering.not_supported(actual, "actuals of out and inout formals of this kind")};
+  }
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, actual));
   auto found = lowering.bindings.find(target);
   const auto* scalar =
       found != lowering.bindings.end() ? std::get_if<lowered::Scalar>(&found->second) : nullptr;
-  if (scalar == nullptr || !scalar->value.is_local())
+  if (scalar != nullptr && scalar->value.is_local())
+    return ActualPlace{scalar->value.local_index(), {}, {}, scalar->subtype};
+  std::optional<values::ScalarPlace> place = found != lowering.bindings.end()
+                                                 ? values::scalar_place(lowering, found->second)
+                                                 : values::shared_scalar_place(lowering, target);
+  if (!place)
     return util::Err{lowering.not_supported(actual, "actuals of out and inout formals of this kind")};
-  return scalar->value.local_index();
+  return ActualPlace{std::nullopt, *place, std::nullopt, {}};
+}
+
+// The layout of a scalar formal's subtype; none for an access formal, which has nothing to check.
+LoweringResult<std::optional<ScalarValue>> formal_layout(FunctionLowering& lowering, EntityRef parameter,
+                                                         EntityRef at) {
+  EntityRef subtype = values::object_subtype(lowering, parameter);
+  if (access::is_access_type(lowering.context.store, subtype)) return std::optional<ScalarValue>{};
+  auto layout = expressions::scalar_subtype_layout(lowering, subtype, at);
+  if (!layout) return util::Err{std::move(layout).error()};
+  return std::optional<ScalarValue>{*layout};
+}
+
+// The layout of the subtype of the object an actual names as a whole; none for other actuals.
+std::optional<ScalarValue> actual_subtype(FunctionLowering& lowering, EntityRef actual) {
+  environment::NodeStore& store = lowering.context.store;
+  if (composites::is_element_name(lowering, actual)) return std::nullopt;
+  auto found =
+      lowering.bindings.find(environment::follow_aliases(store, environment::try_name_target(store, actual)));
+  const auto* scalar =
+      found != lowering.bindings.end() ? std::get_if<lowered::Scalar>(&found->second) : nullptr;
+  if (scalar == nullptr) return std::nullopt;
+  return scalar->subtype;
+}
+
+// Whether the constant lies in the static subtype whose layout is given.
+bool constant_within(FunctionLowering& lowering, ScalarValue value, ScalarValue layout, EntityRef subtype) {
+  if (!value.is_immediate() || !layout.is_immediate()) return false;
+  std::optional<values::StaticScalarSubtype> known = values::static_scalar_subtype(lowering, subtype);
+  if (!known || known->layout != layout.immediate_word()) return false;
+  std::uint64_t low = known->ascending ? known->left : known->right;
+  std::uint64_t high = known->ascending ? known->right : known->left;
+  std::uint64_t word = value.immediate_word();
+  if (known->is_float)
+    return std::bit_cast<double>(low) <= std::bit_cast<double>(word) &&
+           std::bit_cast<double>(word) <= std::bit_cast<double>(high);
+  auto number = [](std::uint64_t w) { return static_cast<std::int64_t>(w); };
+  return number(low) <= number(word) && number(word) <= number(high);
+}
+
+// Checks a value against a subtype's layout unless it provably belongs: it comes from an object of the
+// same subtype, or it is a constant within static bounds.
+void check_value(FunctionLowering& lowering, ScalarValue value, std::optional<ScalarValue> value_subtype,
+                 ScalarValue layout, EntityRef subtype) {
+  if (value_subtype && *value_subtype == layout) return;
+  if (constant_within(lowering, value, layout, subtype)) return;
+  lowering.push(mir::ins::CheckSubtype{value, layout, lowering.site()});
+}
+
+// The value the place holds, for an inout formal.
+ScalarValue read_actual(FunctionLowering& lowering, const ActualPlace& place) {
+  if (place.variable) return values::read_place(lowering, *place.variable);
+  mir::LocalIndex loaded = lowering.new_local();
+  lowering.push(mir::ins::Load{place.part->place.base, place.part->access, loaded});
+  return ScalarValue::local(loaded);
+}
+
+// Stores the copied-back value into the place, checked against its subtype.
+void store_actual(FunctionLowering& lowering, const ActualPlace& place, mir::LocalIndex value) {
+  if (place.variable) {
+    values::store_scalar(lowering, *place.variable, ScalarValue::local(value));
+    return;
+  }
+  lowering.push(mir::ins::CheckSubtype{ScalarValue::local(value), place.part->place.layout, lowering.site()});
+  lowering.push(mir::ins::Store{value, place.part->place.base, place.part->access});
 }
 
 // Emits the call; the results are the function's result or the copied-back actuals.
@@ -233,6 +336,9 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   mir::ins::Call instruction;
   instruction.function = ScalarValue::immediate(runtime::module::index_of(entry.function));
   std::vector<mir::LocalIndex> copy_back;
+  std::vector<std::pair<ActualPlace, mir::LocalIndex>> stores;
+  // Copied-back locals with their own subtype and the formal's, when both are known.
+  std::vector<std::tuple<mir::LocalIndex, ScalarValue, std::optional<ScalarValue>>> locals_to_check;
   if (entry.protected_type.is_set()) {
     auto object = protected_types::called_object(lowering, call, entry.protected_type);
     if (!object) return util::Err{std::move(object).error()};
@@ -274,16 +380,38 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
         return util::Err{std::move(passed).error()};
       continue;
     }
+    EntityRef parameter{entry.body.unit, body.parameters[static_cast<std::uint32_t>(i)]};
+    EntityRef parameter_subtype = values::object_subtype(lowering, parameter);
+    auto layout = formal_layout(lowering, parameter, call);
+    if (!layout) return util::Err{std::move(layout).error()};
     if (mode == FormalMode::Out || mode == FormalMode::InOut) {
-      auto local = variable_actual(lowering, (*actuals)[i]);
-      if (!local) return util::Err{std::move(local).error()};
-      copy_back.push_back(*local);
+      auto place = actual_place(lowering, (*actuals)[i]);
+      if (!place) return util::Err{std::move(place).error()};
+      mir::LocalIndex local;
+      if (place->local) {
+        local = *place->local;
+        // The copied-back value must belong to the actual's subtype.
+        if (!place->local_subtype.is_immediate() || place->local_subtype.immediate_word() != 0)
+          locals_to_check.emplace_back(local, place->local_subtype, *layout);
+      } else {
+        local = lowering.new_local();
+        if (mode == FormalMode::InOut)
+          lowering.push(mir::ins::CopyScalar{read_actual(lowering, *place), local});
+        stores.emplace_back(std::move(*place), local);
+      }
+      if (mode == FormalMode::InOut && *layout)
+        check_value(lowering, ScalarValue::local(local),
+                    place->local ? std::optional{place->local_subtype} : std::nullopt, **layout,
+                    parameter_subtype);
+      copy_back.push_back(local);
       instruction.arguments.push_back(mode == FormalMode::Out ? ScalarValue::immediate(0)
-                                                              : ScalarValue::local(*local));
+                                                              : ScalarValue::local(local));
       continue;
     }
     auto value = values::lower_scalar(lowering, (*actuals)[i]);
     if (!value) return util::Err{std::move(value).error()};
+    if (*layout)
+      check_value(lowering, *value, actual_subtype(lowering, (*actuals)[i]), **layout, parameter_subtype);
     instruction.arguments.push_back(*value);
   }
   std::optional<mir::LocalIndex> result;
@@ -294,6 +422,10 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   }
   for (mir::LocalIndex local : copy_back) instruction.results.push_back(local);
   lowering.push(std::move(instruction));
+  for (const auto& [local, subtype, formal] : locals_to_check)
+    if (!formal || !(*formal == subtype))
+      lowering.push(mir::ins::CheckSubtype{ScalarValue::local(local), subtype, lowering.site()});
+  for (const auto& [place, local] : stores) store_actual(lowering, place, local);
   return result;
 }
 
@@ -338,14 +470,24 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
       lowering.bindings.insert_or_assign(parameter, lowered::Object{mir::LocalIndex{word++}});
       continue;
     }
-    // An access value has no subtype to check and starts null.
-    auto subtype = values::static_scalar_subtype(lowering, values::object_subtype(lowering, parameter));
+    // An access value has no subtype to check and starts null; a range known only at run time has its
+    // layout built on entry.
+    EntityRef parameter_subtype = values::object_subtype(lowering, parameter);
+    auto subtype = values::static_scalar_subtype(lowering, parameter_subtype);
     ScalarValue layout = ScalarValue::immediate(subtype ? subtype->layout : 0);
+    bool run_time = !subtype && !access::is_access_type(context.store, parameter_subtype);
+    if (run_time) {
+      auto made = expressions::scalar_subtype_layout(lowering, parameter_subtype, parameter);
+      if (!made) return util::Err{std::move(made).error()};
+      layout = *made;
+    }
     if (entry.signals[i]) {
       word += signals::bind_signal_formal(lowering, parameter, entry.modes[i], mir::LocalIndex{word}, layout);
       continue;
     }
-    if (entry.modes[i] == FormalMode::Out)
+    if (entry.modes[i] == FormalMode::Out && run_time)
+      lowering.push(mir::ins::ArrayAttribute{layout, mir::ArrayAttributeKind::Left, mir::LocalIndex{word}});
+    else if (entry.modes[i] == FormalMode::Out)
       lowering.push(
           mir::ins::CopyScalar{ScalarValue::immediate(subtype ? subtype->left : 0), mir::LocalIndex{word}});
     lowering.bindings.insert_or_assign(parameter,
@@ -361,9 +503,12 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
       if (!layout) return util::Err{std::move(layout).error()};
       lowering.return_subtype = layout->layout;
       lowering.return_open = layout->open;
+    } else if (access::is_access_type(context.store, result)) {
+      lowering.return_access = true;
     } else {
-      lowering.return_subtype =
-          ScalarValue::immediate(values::static_scalar_subtype(lowering, result)->layout);
+      auto layout = expressions::scalar_subtype_layout(lowering, result, body_ref);
+      if (!layout) return util::Err{std::move(layout).error()};
+      lowering.return_subtype = *layout;
     }
   }
   if (auto declared = processes::lower_frame_declarations(lowering, body_ref.unit, body.declarations.items());
@@ -515,7 +660,8 @@ Done lower_return(FunctionLowering& lowering, EntityRef at, ast_core::NodeId exp
   } else if (expression.is_some()) {
     auto value = values::lower_scalar(lowering, EntityRef{at.unit, expression});
     if (!value) return util::Err{std::move(value).error()};
-    lowering.push(mir::ins::CheckSubtype{*value, lowering.return_subtype, lowering.site()});
+    if (!lowering.return_access)
+      lowering.push(mir::ins::CheckSubtype{*value, lowering.return_subtype, lowering.site()});
     lowering.push(mir::ins::CopyScalar{*value, lowering.result});
   }
   lowering.return_jumps.push_back(lowering.push(mir::ins::Invalid{}));

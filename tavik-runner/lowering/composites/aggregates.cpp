@@ -574,36 +574,101 @@ LoweringResult<mir::CompositeSource> lower_aggregate(FunctionLowering& lowering,
       lowering.error_at(aggregate, "an aggregate of a type that is neither an array nor a record")};
 }
 
-LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, EntityRef target,
-                                                   EntityRef expression) {
+namespace {
+
+// The value of an aggregate target's expression, copied before any element of the target changes; the
+// associations must be positional. An array value is checked to have one element per association; a record
+// value has one per field.
+struct TargetValue {
+  std::vector<Association> associations;
+  mir::CompositeSource copy;
+  std::vector<EntityRef> fields;  // a record value: the subtype of each field; empty for an array
+  EntityRef element;              // an array value: the element subtype
+};
+
+LoweringResult<TargetValue> positional_target_value(FunctionLowering& lowering, EntityRef target,
+                                                    EntityRef expression) {
   auto associations = associations_of(lowering, target);
   if (!associations) return util::Err{std::move(associations).error()};
   for (const Association& association : *associations)
     if (!association.choices.empty())
       return util::Err{lowering.not_supported(target, "aggregate targets with named associations")};
+  EntityRef type = expression_type(lowering, expression);
+  auto shape = layouts::resolve_shape(lowering.context.store, type);
+  if (!shape) return util::Err{lowering.error_at(target, std::move(shape).error().message)};
+  TargetValue result;
+  if (const auto* record = std::get_if<layouts::shape::Record>(&*shape)) {
+    if (record->elements.size() != associations->size())
+      return util::Err{lowering.error_at(target, "an aggregate target has not one element per field")};
+    result.fields = record->elements;
+  } else {
+    result.element = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
+    if (!result.element.is_set())
+      return util::Err{
+          lowering.not_supported(target, "aggregate targets of values other than arrays and records")};
+  }
   auto value = lower_composite(lowering, expression);
   if (!value) return util::Err{std::move(value).error()};
-  // The value is read in full before any element of the target changes.
-  mir::CompositeSource copy{
+  result.copy = mir::CompositeSource{
       ScalarValue::local(reserve_storage(lowering, layout_size(lowering, value->layout), false)),
       value->layout};
-  lowering.push(mir::ins::Copy{*value, copy});
-  ScalarValue length = array_attribute(lowering, value->layout, mir::ArrayAttributeKind::Length);
-  if (!length.is_immediate() || length.immediate_word() != associations->size()) {
-    mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
-    lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
-    lowering.builder.replace(
-        skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, length,
-                                   word(associations->size()), lowering.new_local(), lowering.next_id()});
+  lowering.push(mir::ins::Copy{*value, result.copy});
+  if (result.fields.empty()) {
+    ScalarValue length = array_attribute(lowering, value->layout, mir::ArrayAttributeKind::Length);
+    if (!length.is_immediate() || length.immediate_word() != associations->size()) {
+      mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
+      lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
+      lowering.builder.replace(
+          skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, length,
+                                     word(associations->size()), lowering.new_local(), lowering.next_id()});
+    }
   }
-  EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(),
-                                                             expression_type(lowering, expression));
-  auto storage = scalar_storage(lowering, environment::substitute(element_type), target);
-  if (!storage) return util::Err{std::move(storage).error()};
+  result.associations = std::move(*associations);
+  return result;
+}
+
+// The element of the value at position k, with its subtype.
+std::pair<mir::CompositeSource, EntityRef> target_element(FunctionLowering& lowering,
+                                                          const TargetValue& value, std::uint64_t k) {
+  if (value.fields.empty())
+    return {array_element(lowering, value.copy, position_index(lowering, value.copy.layout, k)),
+            value.element};
+  mir::CompositeTarget field{lowering.new_local(), lowering.new_local()};
+  lowering.push(mir::ins::IndexLookup{value.copy, word(k), lowering.site(), field});
+  return {mir::CompositeSource{ScalarValue::local(field.base), ScalarValue::local(field.layout)},
+          value.fields[k]};
+}
+
+}  // namespace
+
+LoweringResult<std::vector<std::pair<EntityRef, ScalarValue>>> aggregate_target_scalars(
+    FunctionLowering& lowering, EntityRef target, EntityRef expression) {
+  auto value = positional_target_value(lowering, target, expression);
+  if (!value) return util::Err{std::move(value).error()};
+  std::vector<std::pair<EntityRef, ScalarValue>> elements;
+  for (std::uint64_t k = 0; k < value->associations.size(); ++k) {
+    auto [element, subtype] = target_element(lowering, *value, k);
+    auto storage = scalar_storage(lowering, environment::substitute(subtype), target);
+    if (!storage) return util::Err{std::move(storage).error()};
+    if (!*storage)
+      return util::Err{lowering.not_supported(target, "aggregate targets of composite elements")};
+    mir::LocalIndex loaded = lowering.new_local();
+    lowering.push(mir::ins::Load{element.base, **storage, loaded});
+    elements.emplace_back(value->associations[k].expression, ScalarValue::local(loaded));
+  }
+  return elements;
+}
+
+LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, EntityRef target,
+                                                   EntityRef expression) {
+  auto value = positional_target_value(lowering, target, expression);
+  if (!value) return util::Err{std::move(value).error()};
   environment::NodeStore& store = lowering.context.store;
-  for (std::uint64_t k = 0; k < associations->size(); ++k) {
-    mir::CompositeSource element = array_element(lowering, copy, position_index(lowering, copy.layout, k));
-    EntityRef name = (*associations)[k].expression;
+  for (std::uint64_t k = 0; k < value->associations.size(); ++k) {
+    auto [element, subtype] = target_element(lowering, *value, k);
+    auto storage = scalar_storage(lowering, environment::substitute(subtype), target);
+    if (!storage) return util::Err{std::move(storage).error()};
+    EntityRef name = value->associations[k].expression;
     EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, name));
     auto bound = lowering.bindings.find(object);
     const auto* scalar = bound != lowering.bindings.end() && !is_element_name(lowering, name)

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "lowering/context/function_lowering.h"
 #include "mir/operands.h"
@@ -20,5 +22,10 @@ LoweringResult<mir::CompositeSource> lower_aggregate(FunctionLowering& lowering,
 // whole value has been read.
 LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, EntityRef target,
                                                    EntityRef expression);
+
+// `(a, b, ...) <= value`: the value read in full, then each of its scalar elements with the name at its
+// position.
+LoweringResult<std::vector<std::pair<EntityRef, ScalarValue>>> aggregate_target_scalars(
+    FunctionLowering& lowering, EntityRef target, EntityRef expression);
 
 }  // namespace lowering::composites

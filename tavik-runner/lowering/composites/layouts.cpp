@@ -7,6 +7,7 @@
 #include "lowering/composites/values.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_attributes.h"
+#include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
@@ -231,6 +232,22 @@ LoweringResult<RangeOperands> discrete_range(FunctionLowering& lowering, EntityR
       lowering.push(mir::ins::CallPredefined1sTo1s{mir::Predefined1sTo1s::BooleanNot, ascending, flipped});
       return RangeOperands{right, left, ScalarValue::local(flipped)};
     }
+  }
+  if (const auto* indication = node->get_if<vhdl_ast::SubtypeIndication>();
+      indication != nullptr && indication->constraint.is_some())
+    return discrete_range(lowering, EntityRef{range.unit, indication->constraint});
+  // A scalar subtype whose range is known only at run time: the bounds of its layout.
+  EntityRef subtype =
+      node->kind() == NodeKind::SubtypeIndication ? range : layouts::denoted_entity(store, range);
+  const vhdl_ast::Node* declaration = store.vhdl_node(subtype);
+  if (declaration != nullptr && (declaration->kind() == NodeKind::SubtypeDeclaration ||
+                                 declaration->kind() == NodeKind::TypeDeclaration ||
+                                 declaration->kind() == NodeKind::SubtypeIndication)) {
+    auto layout = expressions::scalar_subtype_layout(lowering, subtype, range);
+    if (!layout) return util::Err{std::move(layout).error()};
+    return RangeOperands{array_attribute(lowering, *layout, mir::ArrayAttributeKind::Left),
+                         array_attribute(lowering, *layout, mir::ArrayAttributeKind::Right),
+                         array_attribute(lowering, *layout, mir::ArrayAttributeKind::Ascending)};
   }
   return util::Err{lowering.not_supported(range, "index ranges of this kind known only at run time")};
 }

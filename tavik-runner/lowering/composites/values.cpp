@@ -10,6 +10,7 @@
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/images.h"
+#include "lowering/expressions/scalar_attributes.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
@@ -85,8 +86,7 @@ bool applies_index(FunctionLowering& lowering, EntityRef name, EntityRef prefix)
       environment::is_object(store, environment::try_name_target(store, prefix)))
     return true;
   if (expressions::resolved_subprogram(lowering, name).is_set()) return false;
-  // An attribute's value (`T'IMAGE(x)`) is indexed, whatever type its own prefix denotes.
-  if (prefix_node != nullptr && prefix_node->kind() == NodeKind::AttributeName) return true;
+  if (expressions::is_value_attribute(store, prefix)) return true;
   const vhdl_ast::Node* target = store.vhdl_node(layouts::denoted_entity(store, prefix));
   if (target != nullptr &&
       (target->kind() == NodeKind::TypeDeclaration || target->kind() == NodeKind::SubtypeDeclaration))
@@ -374,8 +374,13 @@ LoweringResult<std::optional<mir::CompositeSource>> static_composite(FunctionLow
     }
   }
   const vhdl_ast::Node* node = lowering.context.store.vhdl_node(expression);
-  bool literal = node != nullptr &&
-                 (node->kind() == NodeKind::StringLiteral || node->kind() == NodeKind::BitStringLiteral);
+  // Literals and images take their bounds from the index subtype.
+  const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
+  bool literal =
+      node != nullptr &&
+      (node->kind() == NodeKind::StringLiteral || node->kind() == NodeKind::BitStringLiteral ||
+       (attribute != nullptr && attribute->attribute.predefined ==
+                                    static_cast<std::uint8_t>(expressions::PredefinedAttribute::Image)));
   auto layout = subtype_layout(lowering, type, expression, false);
   if (!layout) return util::Err{std::move(layout).error()};
   ScalarValue own = layout->layout;

@@ -314,16 +314,24 @@ Done lower_choices(FunctionLowering& lowering, EntityRef at, ast_core::NodeId se
       if (choice == nullptr) return not_a_choice(lowering, choice_ref, choice);
       if (choice->kind() == vhdl_ast::NodeKind::OthersChoice) {
         others = k;
-      } else if (const auto* expression = choice->get_if<vhdl_ast::ExpressionChoice>()) {
-        std::optional<std::uint64_t> word =
-            values::static_scalar(lowering, EntityRef{at.unit, expression->expression});
-        if (!word)
-          return util::Err{lowering.not_supported(choice_ref, "case choices that are not static scalars")};
-        tests[k].push_back(scalar_test(lowering, std_ulogic, value, ScalarValue::immediate(*word)));
-      } else if (const auto* range = choice->get_if<vhdl_ast::RangeChoice>()) {
+      } else if (choice->kind() == vhdl_ast::NodeKind::ExpressionChoice ||
+                 choice->kind() == vhdl_ast::NodeKind::RangeChoice) {
+        const auto* expression = choice->get_if<vhdl_ast::ExpressionChoice>();
+        if (expression != nullptr) {
+          if (std::optional<std::uint64_t> word =
+                  values::static_scalar(lowering, EntityRef{at.unit, expression->expression})) {
+            tests[k].push_back(scalar_test(lowering, std_ulogic, value, ScalarValue::immediate(*word)));
+            continue;
+          }
+        }
+        // A range, or a name of a subtype standing for its range.
+        EntityRef range{at.unit, expression != nullptr ? expression->expression
+                                                       : choice->get<vhdl_ast::RangeChoice>().range};
         vhdl_analyzer::Evaluator evaluator(store.context());
         std::optional<vhdl_analyzer::RangeBounds> bounds =
-            vhdl_analyzer::range_node_bounds(evaluator, EntityRef{at.unit, range->range}, 0);
+            vhdl_analyzer::range_node_bounds(evaluator, range, 0);
+        if (!bounds && expression != nullptr)
+          return util::Err{lowering.not_supported(choice_ref, "case choices that are not static scalars")};
         if (!bounds || bounds->left.kind == vhdl_analyzer::ScalarKind::Real)
           return util::Err{
               lowering.not_supported(choice_ref, "case choices over ranges that are not static")};

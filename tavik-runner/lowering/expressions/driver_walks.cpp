@@ -77,6 +77,19 @@ class DriverWalk {
   }
 
   Status driven(EntityRef statement, NodeId target) {
+    // An aggregate target drives each of its elements.
+    if (const vhdl_ast::Node* node = store_.vhdl_node(EntityRef{statement.unit, target}))
+      if (const auto* aggregate = node->get_if<vhdl_ast::Aggregate>()) {
+        for (NodeId id : aggregate->associations) {
+          const vhdl_ast::Node* element = store_.vhdl_node(EntityRef{statement.unit, id});
+          const auto* association =
+              element != nullptr ? element->get_if<vhdl_ast::ElementAssociation>() : nullptr;
+          NodeId part = association != nullptr ? association->expression : id;
+          if (Status done = platform::stack::guarded([&] { return driven(statement, part); }); !done.ok())
+            return done;
+        }
+        return util::Unit{};
+      }
     auto delayed = has_nonzero_delay(store_, statement);
     if (!delayed.ok()) return util::Err{std::move(delayed).error()};
     out_.push_back(

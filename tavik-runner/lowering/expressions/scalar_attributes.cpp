@@ -193,6 +193,15 @@ std::optional<mir::ArrayAttributeKind> array_attribute_kind(PredefinedAttribute 
   }
 }
 
+bool is_value_attribute(environment::NodeStore& store, EntityRef name) {
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
+  if (attribute == nullptr) return false;
+  auto designator = static_cast<PredefinedAttribute>(attribute->attribute.predefined);
+  return designator != PredefinedAttribute::Base && designator != PredefinedAttribute::Subtype &&
+         designator != PredefinedAttribute::Element;
+}
+
 LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, EntityRef attribute) {
   auto read = lowering.node(attribute);
   if (!read) return util::Err{std::move(read).error()};

@@ -47,6 +47,10 @@ enum class PredefinedAttribute : std::uint8_t {
 // 'ASCENDING, 'LENGTH); none for the other attributes.
 std::optional<mir::ArrayAttributeKind> array_attribute_kind(PredefinedAttribute attribute);
 
+// Whether a name is an attribute whose value is no type (T'IMAGE(x), T'HIGH), though its prefix denotes one:
+// arguments applied to it index the value rather than convert.
+bool is_value_attribute(environment::NodeStore& store, EntityRef name);
+
 // The value of an attribute name in a scalar context.
 LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, EntityRef attribute);
 

@@ -88,10 +88,9 @@ LoweringResult<ScalarValue> lower_conversion(FunctionLowering& lowering, EntityR
   return converted;
 }
 
-// A call of a subprogram with a scalar result: STD's built-in functions, predefined operations, user
-// functions.
-LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, EntityRef call,
-                                                EntityRef callee) {
+}  // namespace
+
+LoweringResult<ScalarValue> lower_scalar_call(FunctionLowering& lowering, EntityRef call, EntityRef callee) {
   environment::NodeStore& store = lowering.context.store;
   const vhdl_ast::Node* declaration = store.vhdl_node(callee);
   if (declaration != nullptr && (declaration->kind() == NodeKind::SubprogramDeclaration ||
@@ -140,6 +139,8 @@ LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, Enti
   if (!operands) return util::Err{std::move(operands).error()};
   return lower_operator(lowering, call, callee, *operands);
 }
+
+namespace {
 
 // An operation of integer operands that analysis left without a function (it took it for static): the
 // predefined integer operation of its operator; none for other operands and operators.
@@ -216,7 +217,7 @@ std::optional<LoweringResult<ScalarValue>> lower_integer_operation(FunctionLower
 // A name: an object, a literal, or a function called without arguments.
 LoweringResult<ScalarValue> lower_name(FunctionLowering& lowering, EntityRef at) {
   EntityRef callee = resolved_subprogram(lowering, at);
-  if (callee.is_set()) return lower_function_call(lowering, at, callee);
+  if (callee.is_set()) return lower_scalar_call(lowering, at, callee);
   return values::lower_named_scalar(lowering, at);
 }
 
@@ -255,7 +256,7 @@ LoweringResult<ScalarValue> lower_node(FunctionLowering& lowering, EntityRef exp
           composites::is_element_name(lowering, at))
         return composites::lower_scalar_element(lowering, at);
       EntityRef callee = resolved_subprogram(lowering, at);
-      if (callee.is_set()) return lower_function_call(lowering, at, callee);
+      if (callee.is_set()) return lower_scalar_call(lowering, at, callee);
       if (node.kind() == NodeKind::ApplyArguments) {
         // Arguments applied to a type mark convert; to an array (an attribute's value too) they index.
         const auto& applied = node.get<vhdl_ast::ApplyArguments>();
@@ -265,6 +266,7 @@ LoweringResult<ScalarValue> lower_node(FunctionLowering& lowering, EntityRef exp
         EntityRef prefix = layouts::denoted_entity(lowering.context.store, applied_to);
         const vhdl_ast::Node* target = attribute ? nullptr : lowering.context.store.vhdl_node(prefix);
         if (target != nullptr && applied.arguments.size == 1 &&
+            !is_value_attribute(lowering.context.store, EntityRef{at.unit, applied.prefix}) &&
             (target->kind() == NodeKind::TypeDeclaration || target->kind() == NodeKind::SubtypeDeclaration))
           return lower_conversion(lowering, at, EntityRef{at.unit, applied.prefix},
                                   EntityRef{at.unit, applied.arguments[0]});

@@ -11,6 +11,10 @@ namespace lowering::expressions {
 // The scalar value of an expression; a value that analysis computed is a constant without instructions.
 LoweringResult<ScalarValue> lower_scalar_expression(FunctionLowering& lowering, EntityRef expression);
 
+// A call with a scalar result, or a function named without arguments: STD's built-in functions (NOW,
+// RESOLUTION_LIMIT, ENDFILE, ...), predefined operations, user functions.
+LoweringResult<ScalarValue> lower_scalar_call(FunctionLowering& lowering, EntityRef call, EntityRef callee);
+
 // The subprogram a call, operator or implicit condition resolved to, through the generic substitution;
 // none when unresolved.
 EntityRef resolved_subprogram(FunctionLowering& lowering, EntityRef call);

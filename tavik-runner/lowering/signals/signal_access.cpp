@@ -1,6 +1,7 @@
 // Scalar signals in lowered code.
 #include "lowering/signals/signal_access.h"
 
+#include "lowering/composites/aggregates.h"
 #include "lowering/environment/names.h"
 #include "lowering/sensitivity/expression_names.h"
 #include "lowering/signals/composite_signals.h"
@@ -51,6 +52,75 @@ ScalarValue read_signal(FunctionLowering& lowering, const SignalSlot& slot) {
   return ScalarValue::local(value);
 }
 
+namespace {
+
+// The driver of the scalar signal a target names, in this process or through a signal formal.
+LoweringResult<std::pair<SignalSlot, ScalarValue>> scalar_target_driver(FunctionLowering& lowering,
+                                                                        EntityRef at, EntityRef target_name) {
+  environment::NodeStore& store = lowering.context.store;
+  std::optional<SignalSlot> slot = signal_of_name(lowering, target_name);
+  if (!slot) return util::Err{lowering.not_supported(at, "signal assignments to targets of this kind")};
+  EntityRef declaration =
+      environment::follow_aliases(store, environment::try_name_target(store, target_name));
+  const lowered::SignalFormal* formal = signal_formal(lowering, declaration);
+  auto driver = lowering.drivers.find(declaration);
+  if (formal != nullptr ? !formal->driver.has_value() : driver == lowering.drivers.end())
+    return util::Err{
+        lowering.not_supported(at, "signal assignments outside the process that drives the signal")};
+  if (formal != nullptr) return std::pair{*slot, *formal->driver};
+  mir::LocalIndex driver_index = lowering.new_local();
+  lowering.push(mir::ins::DriverIdLookupScalar{ScalarValue::immediate(driver->second), driver_index});
+  return std::pair{*slot, ScalarValue::local(driver_index)};
+}
+
+LoweringResult<mir::DelayMechanism> delay_mechanism(FunctionLowering& lowering, EntityRef at,
+                                                    const vhdl_ast::DelayMechanism& delay) {
+  if (delay.kind == vhdl_ast::DelayMechanism::Kind::Transport) return mir::DelayMechanism::transport();
+  if (!delay.reject.is_some()) return mir::DelayMechanism::inertial();
+  auto limit = values::lower_scalar(lowering, EntityRef{at.unit, delay.reject});
+  if (!limit) return util::Err{std::move(limit).error()};
+  return mir::DelayMechanism::reject(*limit);
+}
+
+// `(a, b, ...) <= value after t;`: each scalar element of the value goes to the signal at its position.
+LoweringResult<util::Unit> lower_aggregate_signal_assignment(FunctionLowering& lowering, EntityRef at,
+                                                             EntityRef target_name,
+                                                             const vhdl_ast::DelayMechanism& delay,
+                                                             const vhdl_ast::NodeList& waveform_elements) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* element =
+      waveform_elements.size == 1 ? store.vhdl_node(EntityRef{at.unit, waveform_elements[0]}) : nullptr;
+  const auto* waveform = element != nullptr ? element->get_if<vhdl_ast::WaveformElement>() : nullptr;
+  if (waveform == nullptr)
+    return util::Err{lowering.not_supported(at, "aggregate targets of waveforms of this kind")};
+  auto scalars =
+      composites::aggregate_target_scalars(lowering, target_name, EntityRef{at.unit, waveform->value});
+  if (!scalars) return util::Err{std::move(scalars).error()};
+  ScalarValue after_delay = ScalarValue::immediate(0);
+  if (waveform->after.is_some()) {
+    auto after = values::lower_scalar(lowering, EntityRef{at.unit, waveform->after});
+    if (!after) return util::Err{std::move(after).error()};
+    after_delay = *after;
+  }
+  auto mechanism = delay_mechanism(lowering, at, delay);
+  if (!mechanism) return util::Err{std::move(mechanism).error()};
+  for (const auto& [name, value] : *scalars) {
+    auto target = scalar_target_driver(lowering, at, name);
+    if (!target) return util::Err{std::move(target).error()};
+    lowering.push(
+        mir::ins::CheckSubtype{value, ScalarValue::immediate(target->first.subtype), lowering.site()});
+    mir::ins::ScheduleTransactionsScalar schedule;
+    schedule.transactions.push_back({value, after_delay});
+    schedule.target = target->second;
+    schedule.delay_mechanism = *mechanism;
+    schedule.site = lowering.site();
+    lowering.push(std::move(schedule));
+  }
+  return util::Unit{};
+}
+
+}  // namespace
+
 LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, EntityRef at,
                                                    ast_core::NodeId target,
                                                    const vhdl_ast::DelayMechanism& delay,
@@ -61,15 +131,12 @@ LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, E
   EntityRef target_name{at.unit, target};
   if (composite_signal_root(lowering, target_name).is_set())
     return lower_composite_signal_assignment(lowering, at, target_name, delay, waveform_elements);
-  std::optional<SignalSlot> slot = signal_of_name(lowering, target_name);
-  if (!slot) return util::Err{lowering.not_supported(at, "signal assignments to targets of this kind")};
-  EntityRef declaration =
-      environment::follow_aliases(store, environment::try_name_target(store, target_name));
-  const lowered::SignalFormal* formal = signal_formal(lowering, declaration);
-  auto driver = lowering.drivers.find(declaration);
-  if (formal != nullptr ? !formal->driver.has_value() : driver == lowering.drivers.end())
-    return util::Err{
-        lowering.not_supported(at, "signal assignments outside the process that drives the signal")};
+  if (const vhdl_ast::Node* node = store.vhdl_node(target_name);
+      node != nullptr && node->kind() == vhdl_ast::NodeKind::Aggregate)
+    return lower_aggregate_signal_assignment(lowering, at, target_name, delay, waveform_elements);
+  auto target_driver = scalar_target_driver(lowering, at, target_name);
+  if (!target_driver) return util::Err{std::move(target_driver).error()};
+  auto [slot, driver] = *target_driver;
   if (waveform_elements.empty()) return util::Err{lowering.not_supported(at, "null waveforms")};
   mir::ins::ScheduleTransactionsScalar schedule;
   for (ast_core::NodeId id : waveform_elements) {
@@ -78,7 +145,7 @@ LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, E
     if (waveform == nullptr) return util::Err{lowering.not_supported(at, "waveforms of this kind")};
     auto value = values::lower_scalar(lowering, EntityRef{at.unit, waveform->value});
     if (!value) return util::Err{std::move(value).error()};
-    lowering.push(mir::ins::CheckSubtype{*value, ScalarValue::immediate(slot->subtype), lowering.site()});
+    lowering.push(mir::ins::CheckSubtype{*value, ScalarValue::immediate(slot.subtype), lowering.site()});
     ScalarValue after_delay = ScalarValue::immediate(0);
     if (waveform->after.is_some()) {
       auto after = values::lower_scalar(lowering, EntityRef{at.unit, waveform->after});
@@ -87,21 +154,10 @@ LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, E
     }
     schedule.transactions.push_back({*value, after_delay});
   }
-  if (formal != nullptr) {
-    schedule.target = *formal->driver;
-  } else {
-    mir::LocalIndex driver_index = lowering.new_local();
-    lowering.push(mir::ins::DriverIdLookupScalar{ScalarValue::immediate(driver->second), driver_index});
-    schedule.target = ScalarValue::local(driver_index);
-  }
-  schedule.delay_mechanism = mir::DelayMechanism::inertial();
-  if (delay.kind == vhdl_ast::DelayMechanism::Kind::Transport) {
-    schedule.delay_mechanism = mir::DelayMechanism::transport();
-  } else if (delay.reject.is_some()) {
-    auto limit = values::lower_scalar(lowering, EntityRef{at.unit, delay.reject});
-    if (!limit) return util::Err{std::move(limit).error()};
-    schedule.delay_mechanism = mir::DelayMechanism::reject(*limit);
-  }
+  schedule.target = driver;
+  auto mechanism = delay_mechanism(lowering, at, delay);
+  if (!mechanism) return util::Err{std::move(mechanism).error()};
+  schedule.delay_mechanism = *mechanism;
   schedule.site = lowering.site();
   lowering.push(std::move(schedule));
   return util::Unit{};

@@ -2,7 +2,6 @@
 #include "lowering/values/expression_values.h"
 
 #include "lowering/access/access_values.h"
-#include "lowering/calls/subprograms.h"
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
@@ -48,7 +47,7 @@ LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, Entit
   if (const vhdl_ast::Node* declaration = store.vhdl_node(target);
       declaration != nullptr && (declaration->kind() == vhdl_ast::NodeKind::SubprogramDeclaration ||
                                  declaration->kind() == vhdl_ast::NodeKind::SubprogramBody))
-    return calls::lower_function_call(lowering, name, target);
+    return expressions::lower_scalar_call(lowering, name, target);
   if (auto signal = lowering.context.signals.find(target);
       signal != lowering.context.signals.end() && signal->second.value_layout == 0)
     return signals::read_signal(lowering, signal->second);

@@ -77,7 +77,6 @@ TEST(ImageAttribute, TextsOfValues) {
   ElementBudget budget;
   EXPECT_EQ(show(image_attribute(integer(5), integer_type(), budget)), "5");
   EXPECT_EQ(show(image_attribute(integer(11), integer_type(1, 10), budget)), "error 3");
-  // Basic identifiers are written in lower case, as written or not.
   EXPECT_EQ(show(image_attribute(position(1), boolean_type(), budget)), "true");
   const std::vector<UnitEntry> units = {{TextDesignator::basic("fs"), 1},
                                         {TextDesignator::basic("ns"), 1000000}};

@@ -126,7 +126,7 @@ std::optional<TextResult> fold_to_string(std::uint8_t code, std::span<const Stat
       const std::int64_t digits = args[1].scalar().number();
       const double x = args[0].scalar().real_value();
       if (digits < 0 || digits > strings::MAX_PRECISION) return TextResult(fail(StaticError::NotStatic));
-      if (digits == 0) return TextResult(strings::format_exponent(x, 6, false, 'e'));
+      if (digits == 0) return TextResult(strings::format_image(x));
       return TextResult(strings::format_fixed(x, static_cast<std::uint32_t>(digits)));
     }
     case op::TO_STRING_FORMAT: {

@@ -104,7 +104,7 @@ TEST(FoldToString, TheFamily) {
       {op::TO_STRING, {integer(1)}, &none, "not applicable"},
       {op::TO_STRING, {StaticValue::record({})}, &integer_type, "error 0"},
       {op::TO_STRING_DIGITS, {real(3.14159), integer(2)}, &none, "3.14"},
-      {op::TO_STRING_DIGITS, {real(3.14159), integer(0)}, &none, "3.141590e+00"},
+      {op::TO_STRING_DIGITS, {real(3.14159), integer(0)}, &none, "3.14159"},
       {op::TO_STRING_DIGITS, {real(1.0), integer(-1)}, &none, "error 0"},
       {op::TO_STRING_FORMAT, {real(3.14159), string("%8.3f")}, &none, "   3.142"},
       {op::TO_STRING_FORMAT, {real(3.14159), string("%5.1q")}, &none, "error 0"},

@@ -35,6 +35,22 @@ ExponentForm exponent_form(double x, std::uint32_t precision) {
 
 }  // namespace
 
+std::string format_image(double x) {
+  if (std::isnan(x)) return std::signbit(x) ? "-nan" : "nan";
+  if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
+  char buffer[64];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific);
+  TAVIK_ASSERT(error == std::errc{}, "a shortest scientific form fits 64 characters");
+  std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+  std::size_t e = text.find('e');
+  std::string_view mantissa = text.substr(0, e);
+  int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+  std::string out(mantissa);
+  if (mantissa.find('.') == std::string_view::npos) out += ".0";
+  if (exponent != 0) out += "e" + std::to_string(exponent);
+  return out;
+}
+
 std::string format_exponent(double x, std::uint32_t precision, bool alternate, char letter) {
   ExponentForm form = exponent_form(x, precision);
   std::string out = std::move(form.mantissa);

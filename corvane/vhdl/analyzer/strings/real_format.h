@@ -11,6 +11,9 @@ namespace strings {
 // Precisions above this are not formatted.
 inline constexpr std::uint32_t MAX_PRECISION = 65535;
 
+// 'IMAGE of a REAL: the shortest digits that read back as the same value, one before the point and at
+// least one after it, then "e" and the decimal exponent unless it is 0: 2.5, 1.0e-3, 1.23456789e8, -0.0.
+std::string format_image(double x);
 // One digit, then "." and `precision` digits when precision > 0, then `letter`, the exponent's sign and at
 // least two exponent digits: 1.000000e+00. A "." follows the digits when precision is 0 and `alternate`.
 std::string format_exponent(double x, std::uint32_t precision, bool alternate, char letter);

@@ -5,6 +5,18 @@
 namespace strings {
 namespace {
 
+TEST(RealFormat, ImageIsTheShortestForm) {
+  struct Case {
+    double value;
+    const char* image;
+  };
+  for (const Case& c :
+       {Case{2.5, "2.5"}, Case{100.0, "1.0e2"}, Case{-0.001, "-1.0e-3"}, Case{0.0, "0.0"}, Case{-0.0, "-0.0"},
+        Case{1.0 / 3.0, "3.333333333333333e-1"}, Case{123456789.0, "1.23456789e8"},
+        Case{1.7976931348623157e308, "1.7976931348623157e308"}, Case{5e-324, "5.0e-324"}})
+    EXPECT_EQ(format_image(c.value), c.image) << c.value;
+}
+
 TEST(RealFormat, ExponentFixedAndGeneralForms) {
   EXPECT_EQ(format_exponent(1.0, 6, false, 'e'), "1.000000e+00");
   EXPECT_EQ(format_exponent(123.456, 2, false, 'E'), "1.23E+02");

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "ast-core/identifier_case.h"
 #include "util/utf8.h"
 #include "vhdl/analyzer/strings/real_format.h"
 
@@ -19,7 +20,7 @@ std::optional<std::string> scalar_image(TypeClass type_class, std::span<const Te
   switch (value.kind) {
     case ScalarKind::Real:
       if (type_class != TypeClass::Floating && type_class != TypeClass::UniversalReal) return std::nullopt;
-      return format_exponent(value.real_value(), 6, false, 'e');
+      return format_image(value.real_value());
     case ScalarKind::Physical:
       if (type_class != TypeClass::Physical || literals.empty()) return std::nullopt;
       return std::to_string(value.number()) + " " + designator_image(literals.front(), false);
@@ -36,19 +37,14 @@ std::optional<std::string> scalar_image(TypeClass type_class, std::span<const Te
 std::optional<std::string> value_image(TypeClass type_class, std::span<const TextDesignator> literals,
                                        const ScalarValue& value, bool bare) {
   if (value.kind == ScalarKind::Real) return std::nullopt;
-  std::vector<TextDesignator> lowered(literals.begin(), literals.end());
-  for (TextDesignator& literal : lowered)
-    if (literal.tag == TextDesignator::Tag::Basic)
-      for (char& c : literal.text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return scalar_image(type_class, lowered, value, bare);
+  return scalar_image(type_class, literals, value, bare);
 }
 
 std::string designator_image(const TextDesignator& designator, bool bare) {
   std::string out;
   switch (designator.tag) {
     case TextDesignator::Tag::Basic:
-      return designator.text;
+      return names::lower_case(designator.text);
     case TextDesignator::Tag::Extended:
       if (bare) return designator.text;
       out.push_back('\\');

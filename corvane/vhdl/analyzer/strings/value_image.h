@@ -37,15 +37,14 @@ std::optional<std::string> scalar_image(TypeClass type_class,
                                         std::span<const vhdl_analyzer::TextDesignator> literals,
                                         const vhdl_analyzer::ScalarValue& value, bool bare);
 
-// The text that 'IMAGE (`bare` clear) and TO_STRING (`bare` set) give for a scalar: as `scalar_image`, with
-// basic identifiers in lower case. None for floating-point values: their shortest form is written at run
-// time.
+// The text that 'IMAGE (`bare` clear) and TO_STRING (`bare` set) give for a scalar whose value analysis
+// folds: as `scalar_image`; none for floating-point values, whose shortest form is written at run time.
 std::optional<std::string> value_image(TypeClass type_class,
                                        std::span<const vhdl_analyzer::TextDesignator> literals,
                                        const vhdl_analyzer::ScalarValue& value, bool bare);
 
-// Identifiers as stored; not bare, extended ones between backslashes with inner backslashes doubled and
-// character literals between apostrophes; operators as their symbol.
+// Basic identifiers in lower case, extended ones as stored; not bare, extended ones between backslashes
+// with inner backslashes doubled and character literals between apostrophes; operators as their symbol.
 std::string designator_image(const vhdl_analyzer::TextDesignator& designator, bool bare);
 
 // `value` expressed in a unit of `unit_value` primary units: "1.5 ns" (at most 40 fraction digits, the rest

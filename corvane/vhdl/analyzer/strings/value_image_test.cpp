@@ -14,12 +14,13 @@ TEST(ScalarImage, ByKindAndTypeClass) {
   const std::vector<TextDesignator> time_units = {TextDesignator::basic("fs"), TextDesignator::basic("ps")};
   const std::vector<TextDesignator> literals = {
       TextDesignator::basic("Idle"), TextDesignator::extended("a\\b"), TextDesignator::of_character('x')};
-  EXPECT_EQ(scalar_image(TypeClass::Floating, {}, ScalarValue::real(1.5), false), "1.500000e+00");
-  EXPECT_EQ(scalar_image(TypeClass::UniversalReal, {}, ScalarValue::real(-0.5), false), "-5.000000e-01");
+  EXPECT_EQ(scalar_image(TypeClass::Floating, {}, ScalarValue::real(1.5), false), "1.5");
+  EXPECT_EQ(scalar_image(TypeClass::UniversalReal, {}, ScalarValue::real(-0.5), false), "-5.0e-1");
   EXPECT_EQ(scalar_image(TypeClass::Physical, time_units, ScalarValue::physical(5000000), false),
             "5000000 fs");
   EXPECT_EQ(scalar_image(TypeClass::Integer, {}, ScalarValue::integer(-42), false), "-42");
-  EXPECT_EQ(scalar_image(TypeClass::Enumeration, literals, ScalarValue::enumeration(0), false), "Idle");
+  EXPECT_EQ(scalar_image(TypeClass::Enumeration, literals, ScalarValue::enumeration(0), false), "idle");
+  EXPECT_EQ(scalar_image(TypeClass::Enumeration, literals, ScalarValue::enumeration(0), true), "idle");
   EXPECT_EQ(scalar_image(TypeClass::Enumeration, literals, ScalarValue::enumeration(1), false), "\\a\\\\b\\");
   EXPECT_EQ(scalar_image(TypeClass::Enumeration, literals, ScalarValue::enumeration(1), true), "a\\b");
   EXPECT_EQ(scalar_image(TypeClass::Enumeration, literals, ScalarValue::enumeration(2), false), "'x'");
@@ -33,6 +34,10 @@ TEST(ScalarImage, ByKindAndTypeClass) {
 TEST(DesignatorImage, OperatorsAndNonAsciiCharacters) {
   EXPECT_EQ(designator_image(TextDesignator::of_operator(names::Operator::Xnor), false), "xnor");
   EXPECT_EQ(designator_image(TextDesignator::of_character(0xE9), true), "\xC3\xA9");
+  // Basic identifiers in lower case, Latin-1 capitals too; extended ones keep their case.
+  EXPECT_EQ(designator_image(TextDesignator::basic("FALSE"), false), "false");
+  EXPECT_EQ(designator_image(TextDesignator::basic("\xC3\x89TAT_\xC3\x97"), true), "\xC3\xA9tat_\xC3\x97");
+  EXPECT_EQ(designator_image(TextDesignator::extended("Big"), true), "Big");
 }
 
 TEST(PhysicalInUnit, DecimalFractionsOfTheUnit) {
