@@ -51,4 +51,14 @@ void append_utf8(std::string& out, std::uint32_t c) {
   }
 }
 
+std::optional<std::string> latin1_bytes(std::string_view text) {
+  std::string bytes;
+  while (!text.empty()) {
+    std::optional<std::uint32_t> code_point = next_code_point(text);
+    if (!code_point || *code_point > 0xFF) return std::nullopt;
+    bytes.push_back(static_cast<char>(*code_point));
+  }
+  return bytes;
+}
+
 }  // namespace util

@@ -12,6 +12,9 @@ namespace util {
 // overlong form, a surrogate or a value above U+10FFFF (nothing is dropped then).
 std::optional<std::uint32_t> next_code_point(std::string_view& text);
 
+// One byte per character of UTF-8 text; none when the text is malformed or a character lies above U+00FF.
+std::optional<std::string> latin1_bytes(std::string_view text);
+
 // Appends the UTF-8 bytes of a Unicode scalar value.
 void append_utf8(std::string& out, std::uint32_t code_point);
 

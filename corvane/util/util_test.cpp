@@ -6,6 +6,7 @@
 #include "util/arena.h"
 #include "util/result.h"
 #include "util/sha256.h"
+#include "util/utf8.h"
 
 namespace {
 
@@ -27,6 +28,13 @@ enum class TestError { Bad };
 util::Result<int, TestError> halve(int value) {
   if (value % 2 != 0) return util::Err{TestError::Bad};
   return value / 2;
+}
+
+TEST(Utf8, Latin1BytesKeepOneByteACharacter) {
+  EXPECT_EQ(util::latin1_bytes("abc"), std::optional<std::string>("abc"));
+  EXPECT_EQ(util::latin1_bytes("caf\xC3\xA9"), std::optional<std::string>("caf\xE9"));
+  EXPECT_EQ(util::latin1_bytes("5 \xE2\x82\xAC"), std::nullopt);  // the euro sign lies above U+00FF
+  EXPECT_EQ(util::latin1_bytes("\xC3"), std::nullopt);            // a cut sequence
 }
 
 TEST(Result, CarriesAValueOrAnError) {

@@ -40,17 +40,6 @@ Assignment split_assignment(std::string_view text) {
   return assignment;
 }
 
-// One byte per character of UTF-8 text, or none when a character lies above U+00FF.
-std::optional<std::string> latin1_bytes(std::string_view text) {
-  std::string bytes;
-  while (!text.empty()) {
-    std::optional<std::uint32_t> code_point = util::next_code_point(text);
-    if (!code_point || *code_point > 0xFF) return std::nullopt;
-    bytes.push_back(static_cast<char>(*code_point));
-  }
-  return bytes;
-}
-
 std::string generic_name(const vhdl_ast::InterfaceObjectDeclaration& generic) {
   return environment::identifier_text(generic.name.identifier);
 }
@@ -112,7 +101,7 @@ Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef 
   }
   util::Result<function0::ScalarWord, ElaborationError> value = function0::ScalarWord{};
   if (actual.kind == GenericActual::Kind::Text) {
-    std::optional<std::string> bytes = latin1_bytes(actual.text);
+    std::optional<std::string> bytes = util::latin1_bytes(actual.text);
     if (!bytes)
       return util::Err{
           context.error_at(generic, scope, "the value of generic \"" + name + "\" is not Latin-1")};

@@ -15,20 +15,9 @@ namespace {
 using A = expressions::PredefinedAttribute;
 using expressions::RegionPath;
 
-// The bytes of a STRING holding the text; none when a character lies above U+00FF.
-std::optional<std::string> latin1(std::string_view text) {
-  std::string bytes;
-  while (!text.empty()) {
-    std::optional<std::uint32_t> code_point = util::next_code_point(text);
-    if (!code_point || *code_point > 0xFF) return std::nullopt;
-    bytes.push_back(static_cast<char>(*code_point));
-  }
-  return bytes;
-}
-
 LoweringResult<mir::CompositeSource> string_value(FunctionLowering& lowering, EntityRef attribute,
                                                   std::string_view text) {
-  std::optional<std::string> bytes = latin1(text);
+  std::optional<std::string> bytes = util::latin1_bytes(text);
   if (!bytes) return util::Err{lowering.error_at(attribute, "a path that is not Latin-1")};
   return constant_string(lowering.context.module, *bytes);
 }
