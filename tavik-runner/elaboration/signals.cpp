@@ -114,8 +114,15 @@ process_drivers(Environment& environment, EntityRef process, std::uint32_t scope
   const auto& statement = store.vhdl_node(process)->get<vhdl_ast::ProcessStatement>();
   std::vector<EntityRef> statements;
   for (ast_core::NodeId id : statement.statements) statements.push_back(EntityRef{process.unit, id});
+  std::vector<EntityRef> declarations;
+  for (ast_core::NodeId id : statement.declarations.items())
+    declarations.push_back(EntityRef{process.unit, id});
   std::vector<lowering::expressions::DriverEntry> entries;
   if (auto walked = lowering::expressions::statement_drivers(store, statements, entries); !walked)
+    return util::Err{
+        environment.lowering.not_supported(process, scope, "processes whose drivers cannot be read")};
+  // A subprogram declared in the process drives the process's signals.
+  if (auto walked = lowering::expressions::declaration_drivers(store, declarations, entries); !walked)
     return util::Err{
         environment.lowering.not_supported(process, scope, "processes whose drivers cannot be read")};
   std::vector<std::pair<EntityRef, bool>> targets;

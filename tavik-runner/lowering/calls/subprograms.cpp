@@ -429,6 +429,18 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   return result;
 }
 
+// The process statement that a subprogram body is declared in, at any depth; none for other bodies.
+EntityRef enclosing_process(environment::NodeStore& store, EntityRef body) {
+  const vhdl_ast::DesignUnit* unit = store.unit(body.unit);
+  for (ast_core::NodeId at = unit != nullptr ? unit->parent(body.node) : ast_core::NodeId{}; at;
+       at = unit->parent(at)) {
+    const vhdl_ast::Node* node = store.vhdl_node(EntityRef{body.unit, at});
+    if (node != nullptr && node->kind() == vhdl_ast::NodeKind::ProcessStatement)
+      return EntityRef{body.unit, at};
+  }
+  return {};
+}
+
 Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scope) {
   const SubprogramEntry entry = context.subprograms.at(body_ref);
   const auto& body = context.store.vhdl_node(body_ref)->get<vhdl_ast::SubprogramBody>();
@@ -440,6 +452,9 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
   FunctionLowering lowering(context, mir::FunctionId{entry.function}, scope, parameters, results);
   FunctionLowering::LocationScope location(lowering, body_ref);
   lowering.kind = entry.is_function ? FunctionLowering::Kind::Function : FunctionLowering::Kind::Procedure;
+  if (EntityRef process = enclosing_process(context.store, body_ref); process.is_set())
+    if (auto drivers = context.process_drivers.find(process); drivers != context.process_drivers.end())
+      lowering.drivers = drivers->second;
   if (entry.protected_type.is_set())
     if (auto bound = protected_types::bind_method_object(lowering, entry.protected_type); !bound)
       return bound;

@@ -101,6 +101,10 @@ class LoweringContext {
   // formal of a subprogram, which may stand for any signal of its type.
   std::unordered_set<EntityRef, EntityRefHash> forced_signals;
   bool forces_formals = false;
+  // The drivers of each process statement, as its code names them: a subprogram declared in the process
+  // drives the process's signals through them.
+  std::unordered_map<EntityRef, std::unordered_map<EntityRef, std::uint32_t, EntityRefHash>, EntityRefHash>
+      process_drivers;
   // Requested subprograms by body, and the bodies not lowered yet (the last requested first).
   std::unordered_map<EntityRef, SubprogramEntry, EntityRefHash> subprograms;
   std::vector<EntityRef> pending_subprograms;

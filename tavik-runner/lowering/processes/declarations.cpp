@@ -72,8 +72,6 @@ std::optional<std::string_view> unsupported_item(NodeKind kind) {
   switch (kind) {
     case NodeKind::SignalDeclaration:
       return "signal declarations here";
-    case NodeKind::SubprogramBody:
-      return "subprogram bodies in processes and subprograms";
     case NodeKind::PackageInstantiationDeclaration:
       return "package instantiations here";
     default:

@@ -16,6 +16,7 @@ LoweringResult<std::uint32_t> lower_process(
   FunctionLowering lowering(context, mir::FunctionId{function_id}, scope, 0, 0);
   lowering.process = process;
   lowering.drivers = std::move(drivers);
+  context.process_drivers.try_emplace(process, lowering.drivers);
   FunctionLowering::LocationScope location(lowering, process);
   auto node = lowering.node(process);
   if (!node) return util::Err{std::move(node).error()};
