@@ -1,6 +1,5 @@
 #include "lowering/expressions/region_paths.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "lowering/environment/identifier_text.h"
@@ -17,8 +16,6 @@ std::string library_package_prefix(NodeStore& store, EntityRef package) {
   const session::LibrarySession& session = store.session();
   std::string library =
       environment::identifier_text(session.library(session.unit(package.unit).library).name.view());
-  std::transform(library.begin(), library.end(), library.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return ":" + library + ":" + declared_name_text(store, package).value_or("") + ":";
 }
 
