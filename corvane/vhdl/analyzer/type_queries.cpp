@@ -314,6 +314,12 @@ const vhdl_ast::TypeDeclaration* base_declaration(const Context& context, Entity
   return context.node(declaration).get_if<vhdl_ast::TypeDeclaration>();
 }
 
+// The subtype that an element constraint gives: the element subtype that analysis made for it, else the
+// constraint node itself.
+EntityRef constrained_element(ast_core::UnitId unit, NodeId constraint, const vhdl_ast::AnalysisSlot& made) {
+  return EntityRef{unit, made.state == 1 && made.node.is_some() ? made.node : constraint};
+}
+
 }  // namespace
 
 EntityRef nearest_element_constraint(const Context& context, EntityRef type) {
@@ -327,12 +333,12 @@ EntityRef nearest_element_constraint(const Context& context, EntityRef type) {
       EntityRef ref = element->element.ref;
       if (const auto* array = context.node(ref).get_if<vhdl_ast::ArrayConstraint>();
           array != nullptr && array->element_constraint.is_some())
-        return EntityRef{ref.unit, array->element_constraint};
+        return constrained_element(ref.unit, array->element_constraint, array->analysis);
     }
     if (constraint.is_some()) {
       const auto* array = context.node(EntityRef{at.unit, constraint}).get_if<vhdl_ast::ArrayConstraint>();
       if (array != nullptr && array->element_constraint.is_some())
-        return EntityRef{at.unit, array->element_constraint};
+        return constrained_element(at.unit, array->element_constraint, array->analysis);
     }
     EntityRef next = subtype_chain_step(context, at);
     if (next == type) break;
@@ -465,7 +471,7 @@ EntityRef record_element_subtype(const Context& context, EntityRef subtype, Enti
             context.node(EntityRef{constraint.unit, entry}).get_if<vhdl_ast::RecordElementConstraint>();
         if (named != nullptr && named->constraint.is_some() &&
             names_element(named->element_name, declared->name))
-          return EntityRef{constraint.unit, named->constraint};
+          return constrained_element(constraint.unit, named->constraint, named->analysis);
       }
     }
     EntityRef next = subtype_chain_step(context, at);

@@ -69,7 +69,8 @@ struct BaseAndDefinition {
 };
 BaseAndDefinition base_type_and_definition(const Context& context, EntityRef type);
 
-// The element constraint that the nearest array constraint on the subtype chain gives; none without one.
+// The element subtype that the element constraint of the nearest array constraint on the subtype chain
+// gives (the element subtype analysis made for it, else the constraint itself); none without one.
 EntityRef nearest_element_constraint(const Context& context, EntityRef type);
 // nearest_element_constraint, else the element subtype indication of the base type's array definition.
 EntityRef element_subtype_of(const Context& context, EntityRef type);
@@ -90,7 +91,8 @@ TypeDefinitionView definition_view(const Context& context, EntityRef definition)
 SmallList<EntityRef, 2> array_index_subtypes(const Context& context, EntityRef type);
 // The element declarations of a record type or subtype, in declaration order; empty otherwise.
 SmallList<EntityRef, 4> elements_of_record(const Context& context, EntityRef type);
-// The subtype that the nearest record constraint on the subtype chain gives to the element; none when
+// The subtype that the nearest record constraint on the subtype chain gives to the element (the element
+// subtype analysis made for its element constraint, else that constraint); none when
 // the second argument is not an element declaration or no constraint names it.
 EntityRef record_element_subtype(const Context& context, EntityRef subtype, EntityRef element);
 // Whether the bounds of an expression are of an integer or a floating-point type, from its names,

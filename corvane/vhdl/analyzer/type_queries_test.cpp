@@ -79,8 +79,13 @@ TEST(TypeQueries, RecordElementsAndTheirConstrainedSubtypes) {
   ASSERT_EQ(elements.size(), 3u);
   EntityRef x = record_element_by_name(c, p.named("r"), Designator::of(names::Identifier::basic("x")));
   EXPECT_EQ(elements[0], x);
-  EXPECT_EQ(c.kind(record_element_subtype(c, p.named("rcc"), x)), NodeKind::ArrayConstraint);
-  EXPECT_EQ(c.kind(record_element_subtype(c, p.named("rcc"), elements[2])), NodeKind::ArrayConstraint);
+  // An element constraint gives the element subtype that analysis made for it.
+  auto constraint_of = [&](EntityRef subtype) {
+    const auto* made = c.node(subtype).get_if<vhdl_ast::ElementSubtype>();
+    return made != nullptr ? c.kind(made->element.ref) : NodeKind::Error;
+  };
+  EXPECT_EQ(constraint_of(record_element_subtype(c, p.named("rcc"), x)), NodeKind::ArrayConstraint);
+  EXPECT_EQ(constraint_of(record_element_subtype(c, p.named("rcc"), elements[2])), NodeKind::ArrayConstraint);
   EXPECT_FALSE(record_element_subtype(c, p.named("rcc"), elements[1]).is_set());
   EXPECT_FALSE(record_element_subtype(c, p.named("r"), x).is_set());
   EXPECT_FALSE(record_element_subtype(c, p.named("rcc"), p.named("r")).is_set());
@@ -95,7 +100,11 @@ TEST(TypeQueries, DesignatedElementSubtypes) {
   EntityRef element = designated_element_subtype(c, p.named("a"));
   EntityRef mark{element.unit, c.node(element).get<vhdl_ast::SubtypeIndication>().type_mark};
   EXPECT_EQ(type_mark_entity(c, mark), c.standard(StandardSlot::Bit));
-  EXPECT_EQ(c.kind(designated_element_subtype(c, p.named("ams"))), NodeKind::ArrayConstraint);
+  EntityRef constrained = designated_element_subtype(c, p.named("ams"));
+  ASSERT_EQ(c.kind(constrained), NodeKind::ElementSubtype);
+  const auto& made = c.node(constrained).get<vhdl_ast::ElementSubtype>();
+  EXPECT_EQ(c.kind(made.element.ref), NodeKind::ArrayConstraint);
+  EXPECT_EQ(base_type(c, made.base.ref), base_type(c, c.standard(StandardSlot::BitVector)));
   EXPECT_FALSE(designated_element_subtype(c, c.standard(StandardSlot::Integer)).is_set());
 }
 

@@ -176,15 +176,15 @@ LoweringResult<util::Unit> bind_composite_formal(FunctionLowering& lowering, Ent
                                                  mir::LocalIndex first) {
   mir::CompositeSource actual{ScalarValue::local(first),
                               ScalarValue::local(mir::LocalIndex{first.value + 1})};
-  auto layout = subtype_layout(lowering, values::object_subtype(lowering, formal), formal, true);
+  // Index ranges that the formal leaves open come from the actual.
+  auto layout =
+      layout_of_value(lowering, values::object_subtype(lowering, formal), actual.layout, formal, true);
   if (!layout) return util::Err{std::move(layout).error()};
-  if (layout->open) {
-    lowering.bindings.insert_or_assign(formal, lowered::Composite{actual.base, actual.layout});
-    return util::Unit{};
+  if (!same_layout(*layout, actual.layout)) {
+    lowering.push(mir::ins::CheckElementMatch{*layout, actual.layout, lowering.site_at(formal)});
+    lowering.push(mir::ins::CheckCompositeSubtype{actual, *layout, true, lowering.site_at(formal)});
   }
-  lowering.push(mir::ins::CheckElementMatch{layout->layout, actual.layout, lowering.site_at(formal)});
-  lowering.push(mir::ins::CheckCompositeSubtype{actual, layout->layout, true, lowering.site_at(formal)});
-  lowering.bindings.insert_or_assign(formal, lowered::Composite{actual.base, layout->layout});
+  lowering.bindings.insert_or_assign(formal, lowered::Composite{actual.base, *layout});
   return util::Unit{};
 }
 

@@ -302,8 +302,9 @@ LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityR
   auto shape = layouts::resolve_shape(store, subtype);
   if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
   if (const auto* array = std::get_if<layouts::shape::Array>(&*shape)) {
-    auto element = element_layout(lowering, array->element, at, durable);
+    auto element = subtype_layout(lowering, array->element, at, durable);
     if (!element) return element;
+    if (element->open) return SubtypeLayout{ScalarValue::immediate(0), true, true};
     if (array->constraints.empty()) return SubtypeLayout{element->layout, true};
     if (array->constraints.size() != array->dimensions)
       return util::Err{lowering.not_supported(at, "arrays of more than one dimension")};
@@ -319,8 +320,9 @@ LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityR
   if (const auto* record = std::get_if<layouts::shape::Record>(&*shape)) {
     mir::ins::CreateRecordLayout create;
     for (EntityRef element : record->elements) {
-      auto layout = element_layout(lowering, element, at, durable);
+      auto layout = subtype_layout(lowering, element, at, durable);
       if (!layout) return layout;
+      if (layout->open) return SubtypeLayout{ScalarValue::immediate(0), true, true};
       auto alignment = layouts::alignment_log2(store, element);
       if (!alignment.ok()) return util::Err{lowering.error_at(at, std::move(alignment).error().message)};
       create.fields.push_back(
@@ -333,6 +335,78 @@ LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityR
     return SubtypeLayout{ScalarValue::local(result), false};
   }
   return util::Err{lowering.error_at(at, "a scalar subtype has no static layout")};
+}
+
+namespace {
+
+// The layout of an array subtype over a value's layout, dimension by dimension from the last: each
+// dimension's own index range or, where it is open, the value's.
+LoweringResult<ScalarValue> array_layout_of_value(FunctionLowering& lowering,
+                                                  const layouts::shape::Array& array, ScalarValue value,
+                                                  EntityRef at, bool durable) {
+  std::vector<ScalarValue> levels{value};
+  for (std::uint64_t d = 0; d < array.dimensions; ++d)
+    levels.push_back(inner_layout(lowering, levels.back()));
+  auto layout = layout_of_value(lowering, array.element, levels.back(), at, durable);
+  if (!layout) return layout;
+  for (std::size_t d = array.dimensions; d-- > 0;) {
+    if (d < array.constraints.size()) {
+      auto range = discrete_range(lowering, array.constraints[d]);
+      if (!range) return util::Err{std::move(range).error()};
+      *layout = push_array_layout(lowering, *layout, range->left, range->right, range->ascending, durable);
+    } else if (!same_layout(*layout, levels[d + 1])) {
+      *layout = push_array_layout(
+          lowering, *layout, array_attribute(lowering, levels[d], mir::ArrayAttributeKind::Left),
+          array_attribute(lowering, levels[d], mir::ArrayAttributeKind::Right),
+          array_attribute(lowering, levels[d], mir::ArrayAttributeKind::Ascending), durable);
+    } else {
+      *layout = levels[d];
+    }
+  }
+  return layout;
+}
+
+// The layout of a record subtype over a value's layout: each field's own, or over the value's field.
+LoweringResult<ScalarValue> record_layout_of_value(FunctionLowering& lowering,
+                                                   const layouts::shape::Record& record, ScalarValue value,
+                                                   EntityRef at, bool durable) {
+  mir::ins::CreateRecordLayout create;
+  bool same = true;
+  for (std::uint32_t k = 0; k < record.elements.size(); ++k) {
+    ScalarValue given = inner_layout(lowering, value, k);
+    auto layout = layout_of_value(lowering, record.elements[k], given, at, durable);
+    if (!layout) return layout;
+    same = same && same_layout(*layout, given);
+    auto alignment = layouts::alignment_log2(lowering.context.store, record.elements[k]);
+    if (!alignment.ok()) return util::Err{lowering.error_at(at, std::move(alignment).error().message)};
+    create.fields.push_back(mir::RecordFieldInfo{layout_size(lowering, *layout), *alignment, *layout});
+  }
+  if (same) return value;
+  create.storage = mir::Storage::temp_stack(durable);
+  create.result = lowering.new_local();
+  mir::LocalIndex result = create.result;
+  lowering.push(std::move(create));
+  return ScalarValue::local(result);
+}
+
+}  // namespace
+
+LoweringResult<ScalarValue> layout_of_value(FunctionLowering& lowering, EntityRef subtype, ScalarValue value,
+                                            EntityRef at, bool durable) {
+  auto own = subtype_layout(lowering, subtype, at, durable);
+  if (!own) return util::Err{std::move(own).error()};
+  if (!own->open) return own->layout;
+  // A subtype that fixes no index range takes the value's layout as it is.
+  auto fixed = layouts::has_index_constraint(lowering.context.store, subtype);
+  if (!fixed.ok()) return util::Err{lowering.error_at(at, std::move(fixed).error().message)};
+  if (!*fixed) return value;
+  auto shape = layouts::resolve_shape(lowering.context.store, subtype);
+  if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
+  if (const auto* array = std::get_if<layouts::shape::Array>(&*shape))
+    return array_layout_of_value(lowering, *array, value, at, durable);
+  if (const auto* record = std::get_if<layouts::shape::Record>(&*shape))
+    return record_layout_of_value(lowering, *record, value, at, durable);
+  return util::Err{lowering.error_at(at, "an open subtype is neither an array nor a record")};
 }
 
 LoweringResult<ScalarValue> array_layout_with_bounds(FunctionLowering& lowering, EntityRef array_subtype,

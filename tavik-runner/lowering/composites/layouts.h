@@ -11,11 +11,13 @@
 
 namespace lowering::composites {
 
-// The layout of a subtype. `open` arrays leave an index range to the value (an unconstrained subtype):
-// `layout` is then the element layout of the open dimension.
+// The layout of a subtype. `open` subtypes leave index ranges to the value (an unconstrained subtype):
+// `layout` is then the element layout of the open dimension, unless `nested_open` says that an element or
+// a record field leaves index ranges open too, where only a value gives the layout (`layout_of_value`).
 struct SubtypeLayout {
   ScalarValue layout;
   bool open = false;
+  bool nested_open = false;
 };
 
 // The storage layout of a scalar subtype: its bounds with the narrowest storage of its base type.
@@ -26,6 +28,11 @@ LoweringResult<std::uint64_t> scalar_element_layout(FunctionLowering& lowering, 
 // outlives the statement).
 LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityRef subtype, EntityRef at,
                                              bool durable);
+
+// The layout of an object of the subtype that holds a value of layout `value`: the subtype's own index
+// ranges, and the value's where the subtype leaves them open (at any depth).
+LoweringResult<ScalarValue> layout_of_value(FunctionLowering& lowering, EntityRef subtype, ScalarValue value,
+                                            EntityRef at, bool durable);
 
 // The layout of a one-dimensional array of the array subtype's element with these bounds.
 LoweringResult<ScalarValue> array_layout_with_bounds(FunctionLowering& lowering, EntityRef array_subtype,

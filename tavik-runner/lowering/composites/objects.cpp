@@ -15,21 +15,6 @@ namespace lowering::composites {
 
 namespace {
 
-namespace ml = mir::layouts;
-
-// The layout of an object whose subtype leaves its index range to the initial value: the subtype's element
-// layout with the value's bounds.
-ScalarValue layout_from_value(FunctionLowering& lowering, ScalarValue element, ScalarValue value_layout) {
-  if (std::optional<ml::LayoutHeader> header = static_layout(lowering.context, value_layout))
-    if (const auto* array = std::get_if<ml::ArrayLayout>(&*header);
-        array != nullptr && element.is_immediate() && array->inner_layout == element.immediate_word())
-      return value_layout;
-  return push_array_layout(lowering, element,
-                           array_attribute(lowering, value_layout, mir::ArrayAttributeKind::Left),
-                           array_attribute(lowering, value_layout, mir::ArrayAttributeKind::Right),
-                           array_attribute(lowering, value_layout, mir::ArrayAttributeKind::Ascending), true);
-}
-
 // Binds the declaration to storage of its layout holding the value (its default without one); a constant
 // whose value lowering placed on the read-only heap needs no storage of its own.
 void bind_object(FunctionLowering& lowering, EntityRef declaration, ScalarValue layout,
@@ -70,7 +55,9 @@ LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, 
     auto lowered = lower_composite(lowering, initial);
     if (!lowered) return util::Err{std::move(lowered).error()};
     value = *lowered;
-    layout->layout = layout_from_value(lowering, layout->layout, value->layout);
+    auto own = layout_of_value(lowering, subtype, value->layout, declaration, true);
+    if (!own) return util::Err{std::move(own).error()};
+    layout->layout = *own;
   } else if (initial.is_set()) {
     auto lowered = lower_composite(lowering, initial, layout->layout);
     if (!lowered) return util::Err{std::move(lowered).error()};
@@ -82,10 +69,10 @@ LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, 
 
 LoweringResult<util::Unit> declare_composite_value(FunctionLowering& lowering, EntityRef declaration,
                                                    mir::CompositeSource value) {
-  auto layout = subtype_layout(lowering, values::object_subtype(lowering, declaration), declaration, true);
+  auto layout = layout_of_value(lowering, values::object_subtype(lowering, declaration), value.layout,
+                                declaration, true);
   if (!layout) return util::Err{std::move(layout).error()};
-  if (layout->open) layout->layout = layout_from_value(lowering, layout->layout, value.layout);
-  bind_object(lowering, declaration, layout->layout, value, true);
+  bind_object(lowering, declaration, *layout, value, true);
   return util::Unit{};
 }
 

@@ -8,6 +8,7 @@
 #include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/identifier_text.h"
+#include "lowering/environment/names.h"
 #include "lowering/expressions/images.h"
 #include "lowering/expressions/package_paths.h"
 #include "lowering/expressions/scalar_attributes.h"
@@ -307,6 +308,36 @@ LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering&
   return util::Err{lowering.not_supported(attribute, "attributes of this kind with composite values")};
 }
 
+namespace {
+
+// The layout of `x'SUBTYPE` or `x'ELEMENT` of an object `x` (its value's layout, or that layout's element
+// layout); none for other names.
+std::optional<LoweringResult<ScalarValue>> object_subtype_layout(FunctionLowering& lowering, EntityRef name) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(name);
+  const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
+  if (attribute == nullptr || (attribute->attribute.predefined != static_cast<std::uint8_t>(A::Subtype) &&
+                               attribute->attribute.predefined != static_cast<std::uint8_t>(A::Element)))
+    return std::nullopt;
+  EntityRef prefix{name.unit, attribute->prefix};
+  ScalarValue layout;
+  if (auto inner = object_subtype_layout(lowering, prefix)) {
+    if (!*inner) return inner;
+    layout = **inner;
+  } else {
+    EntityRef denoted = layouts::denoted_entity(lowering.context.store, prefix);
+    if (!environment::is_object(lowering.context.store, denoted) && !is_element_name(lowering, prefix))
+      return std::nullopt;
+    auto value = lower_composite(lowering, prefix);
+    if (!value) return LoweringResult<ScalarValue>{util::Err{std::move(value).error()}};
+    layout = value->layout;
+  }
+  if (attribute->attribute.predefined == static_cast<std::uint8_t>(A::Element))
+    layout = inner_layout(lowering, layout);
+  return LoweringResult<ScalarValue>{layout};
+}
+
+}  // namespace
+
 LoweringResult<std::optional<ScalarValue>> lower_array_attribute(FunctionLowering& lowering,
                                                                  EntityRef attribute) {
   const vhdl_ast::Node* node = lowering.context.store.vhdl_node(attribute);
@@ -322,7 +353,10 @@ LoweringResult<std::optional<ScalarValue>> lower_array_attribute(FunctionLowerin
   bool type_mark = declaration != nullptr && (declaration->kind() == vhdl_ast::NodeKind::TypeDeclaration ||
                                               declaration->kind() == vhdl_ast::NodeKind::SubtypeDeclaration);
   ScalarValue layout;
-  if (type_mark) {
+  if (auto of_object = object_subtype_layout(lowering, prefix)) {
+    if (!*of_object) return util::Err{std::move(*of_object).error()};
+    layout = **of_object;
+  } else if (type_mark) {
     auto shape = layouts::resolve_shape(store, denoted);
     if (!shape.ok() || !std::holds_alternative<layouts::shape::Array>(*shape))
       return std::optional<ScalarValue>{};

@@ -50,6 +50,20 @@ bool rewrite_as_record_constraint(Context& context, NodeId constraint) {
   return true;
 }
 
+// The subtype that an element constraint gives to an element of subtype `element`: a new ElementSubtype
+// owned by the constraint; none when the constraint does not fit the element's class.
+NodeId make_element_subtype(Context& context, EntityRef element, NodeId constraint) {
+  if (!context.type_entity(element) || context.kind(element) == NodeKind::Error) return NodeId{};
+  DefinitionCode code = base_type_definition(context, element).code;
+  NodeKind kind = context.current().node(constraint).kind();
+  if (!(kind == NodeKind::ArrayConstraint && code == DefinitionCode::Array) &&
+      !(kind == NodeKind::RecordConstraint && code == DefinitionCode::Record))
+    return NodeId{};
+  EntityRef at = context.here(constraint);
+  vhdl_ast::ElementSubtype subtype{{element}, {at}, {at}};
+  return context.current().push(subtype, context.node_span(constraint));
+}
+
 // The span of a record element constraint's element name at its start.
 source::file::Span element_name_span(const Context& context, NodeId entry, names::Identifier name) {
   source::file::Span span = context.node_span(entry);
@@ -96,8 +110,13 @@ void apply_record_constraint(Context& context, NodeId constraint, EntityRef type
       slot.state = 1;
       slot.ref = bound;
     }
-    if (nested.is_some() && element_subtype.is_set())
+    NodeId made;
+    if (nested.is_some() && element_subtype.is_set()) {
       apply_constraint(context, nested, element_subtype, depth + 1);
+      if (code == DefinitionCode::Record) made = make_element_subtype(context, element_subtype, nested);
+    }
+    context.current().node_mut(entry).get<vhdl_ast::RecordElementConstraint>().analysis =
+        vhdl_ast::AnalysisSlot{1, made};
   }
 }
 
@@ -131,8 +150,13 @@ void apply_array_constraint(Context& context, NodeId constraint, EntityRef type,
   } else if (code != DefinitionCode::NotAType) {
     element_type = report_not_allowed(context, constraint);
   }
-  if (element_constraint.is_some() && element_type.is_set())
+  NodeId made;
+  if (element_constraint.is_some() && element_type.is_set()) {
     apply_constraint(context, element_constraint, element_type, depth + 1);
+    if (code == DefinitionCode::Array) made = make_element_subtype(context, element_type, element_constraint);
+  }
+  if (auto* analysed = context.current().node_mut(constraint).get_if<vhdl_ast::ArrayConstraint>())
+    analysed->analysis = vhdl_ast::AnalysisSlot{1, made};
 }
 
 }  // namespace

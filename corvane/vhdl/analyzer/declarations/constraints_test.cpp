@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vhdl/analyzer/analyzer_test_support.h"
+#include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer {
@@ -100,13 +101,56 @@ TEST(Constraints, RecordConstraintsBindTheirElements) {
   EXPECT_EQ(TestLibraries::codes(*p.unit), Codes{});
   EntityRef x = record_element_by_name(c, p.named("r"), Designator::of(names::Identifier::basic("x")));
   EntityRef y = record_element_by_name(c, p.named("r"), Designator::of(names::Identifier::basic("y")));
-  EntityRef constraint = record_element_subtype(c, p.named("rcc"), x);
+  EntityRef subtype = record_element_subtype(c, p.named("rcc"), x);
+  const auto* made = c.node(subtype).get_if<vhdl_ast::ElementSubtype>();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->base.ref, object_subtype(c, x));
+  EntityRef constraint = made->element.ref;
   EXPECT_EQ(c.kind(constraint), NodeKind::ArrayConstraint);
   EntityRef entry{constraint.unit, c.current().parent(constraint.node)};
   const auto* element = c.node(entry).get_if<vhdl_ast::RecordElementConstraint>();
   ASSERT_NE(element, nullptr);
   EXPECT_EQ(element->resolution.ref, x);
+  EXPECT_EQ(element->analysis.node, subtype.node);
   EXPECT_FALSE(record_element_subtype(c, p.named("rcc"), y).is_set());
+}
+
+// The element subtype that an element constraint gives, made once by analysis and recorded in the
+// constraint: its base is the element subtype it narrows, its constraint the element constraint.
+TEST(Constraints, ElementConstraintsMakeElementSubtypes) {
+  testing::AnalysedPackage p(
+      "package p is type m is array (natural range <>) of bit_vector;\n"
+      "type mm is array (natural range <>) of m;\n"
+      "subtype ms is m(0 to 3)(7 downto 0); subtype mo is m(open)(7 downto 0);\n"
+      "subtype mms is mm(0 to 1)(0 to 2)(3 downto 0); subtype iv is integer_vector(0 to 1); end;");
+  const Context& c = *p.context;
+  EXPECT_EQ(TestLibraries::codes(*p.unit), Codes{});
+  EntityRef m_element = element_subtype_of(c, p.named("m"));
+  for (const char* name : {"ms", "mo"}) {
+    EntityRef element = element_subtype_of(c, p.named(name));
+    const auto* made = c.node(element).get_if<vhdl_ast::ElementSubtype>();
+    ASSERT_NE(made, nullptr) << name;
+    EXPECT_EQ(made->base.ref, m_element) << name;
+    EXPECT_EQ(c.kind(made->element.ref), NodeKind::ArrayConstraint) << name;
+    EXPECT_EQ(base_type(c, element), base_type(c, c.standard(StandardSlot::BitVector))) << name;
+  }
+  // Two levels: the element of mm's element subtype is an element subtype of its own.
+  EntityRef outer = element_subtype_of(c, p.named("mms"));
+  ASSERT_EQ(c.kind(outer), NodeKind::ElementSubtype);
+  EXPECT_EQ(base_type(c, outer), base_type(c, p.named("m")));
+  EntityRef inner = element_subtype_of(c, outer);
+  ASSERT_EQ(c.kind(inner), NodeKind::ElementSubtype);
+  EXPECT_EQ(base_type(c, inner), base_type(c, c.standard(StandardSlot::BitVector)));
+  // Without an element constraint the element subtype stays the one of the definition.
+  EXPECT_NE(c.kind(element_subtype_of(c, p.named("iv"))), NodeKind::ElementSubtype);
+}
+
+TEST(Constraints, MisplacedElementConstraintsMakeNoElementSubtype) {
+  testing::AnalysedPackage p("package p is subtype iv is integer_vector(0 to 1)(0 to 3); end;");
+  const Context& c = *p.context;
+  EXPECT_NE(TestLibraries::codes(*p.unit), Codes{});
+  EntityRef element = element_subtype_of(c, p.named("iv"));
+  EXPECT_NE(c.kind(element), NodeKind::ElementSubtype);
 }
 
 }  // namespace
