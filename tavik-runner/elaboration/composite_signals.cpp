@@ -59,11 +59,8 @@ util::Result<ComputedValue, ElaborationError> computed_value(Environment& enviro
   if (!value) return util::Err{std::move(value).error()};
   lowering::ScalarValue layout = context.value_or(value->layout);
   if (target.bounds_of.is_set()) {
-    using lowering::composites::array_attribute;
-    auto bounded = lowering::composites::array_layout_with_bounds(
-        lowering, target.bounds_of, array_attribute(lowering, value->layout, mir::ArrayAttributeKind::Left),
-        array_attribute(lowering, value->layout, mir::ArrayAttributeKind::Right),
-        array_attribute(lowering, value->layout, mir::ArrayAttributeKind::Ascending), expression, true);
+    auto bounded = lowering::composites::layout_with_bounds_of(lowering, target.bounds_of, value->layout,
+                                                               expression, true);
     if (!bounded) return util::Err{std::move(bounded).error()};
     layout = *bounded;
   }

@@ -6,6 +6,7 @@
 #include "elaboration/function0/scalar_values.h"
 #include "elaboration/package_instances.h"
 #include "elaboration/shared_variables.h"
+#include "lowering/composites/layouts.h"
 #include "lowering/composites/objects.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_expressions.h"
@@ -31,6 +32,14 @@ bool waits_for_use(EntityRef owner, const ElaborationError& error) {
   return !owner.is_set() && located != nullptr && located->message.starts_with("not yet supported: ");
 }
 
+// Whether elements or fields of the subtype leave index ranges open, so that only the value gives them.
+bool takes_element_ranges_from_value(Environment& environment, EntityRef item, std::uint32_t scope,
+                                     EntityRef subtype) {
+  lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
+  auto layout = lowering::composites::subtype_layout(scratch, subtype, item, false);
+  return layout && layout->nested_open;
+}
+
 Done elaborate_constant(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner) {
   const auto& constant = environment.store.vhdl_node(item)->get<vhdl_ast::ConstantDeclaration>();
   // A deferred constant takes the value of its full declaration.
@@ -42,8 +51,11 @@ Done elaborate_constant(Environment& environment, EntityRef item, std::uint32_t 
     if (!owner.is_set()) return util::Unit{};
     return util::Err{environment.lowering.error_at(item, scope, std::move(scalar).error().message)};
   }
-  // Names of a composite constant whose value analysis knows read that value.
-  if (!*scalar && lowering::values::static_value(environment.store, value)) return util::Unit{};
+  // Names of a composite constant whose value analysis knows read that value, unless elements take their
+  // index ranges from the value.
+  if (!*scalar && lowering::values::static_value(environment.store, value) &&
+      !takes_element_ranges_from_value(environment, item, scope, subtype))
+    return util::Unit{};
   std::uint32_t id = plan_constant(environment, item, owner);
   if (constant.reference.is_set() && constant.reference != item)
     environment.lowering.constants.try_emplace(constant.reference, id);

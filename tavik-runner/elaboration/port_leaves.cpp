@@ -200,13 +200,7 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
   lowering.push(mir::ins::Load{ids->base, mir::AccessType::U32, index});
   ScalarValue layout = ids->layout;
   if (bounds_of.is_set()) {
-    ScalarValue part = layout;
-    auto bounded = lowering::composites::array_layout_with_bounds(
-        lowering, bounds_of,
-        lowering::composites::array_attribute(lowering, part, mir::ArrayAttributeKind::Left),
-        lowering::composites::array_attribute(lowering, part, mir::ArrayAttributeKind::Right),
-        lowering::composites::array_attribute(lowering, part, mir::ArrayAttributeKind::Ascending), name,
-        true);
+    auto bounded = lowering::composites::layout_with_bounds_of(lowering, bounds_of, layout, name, true);
     if (!bounded) return util::Err{std::move(bounded).error()};
     layout = *bounded;
   }

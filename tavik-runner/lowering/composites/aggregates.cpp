@@ -372,6 +372,34 @@ LoweringResult<mir::CompositeSource> nested_aggregate(FunctionLowering& lowering
   return target;
 }
 
+// A positional aggregate of elements that leave index ranges open, without a constrained context: the
+// elements are evaluated first and the first one gives the element layout.
+LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lowering, EntityRef aggregate,
+                                                            EntityRef type, EntityRef element_type,
+                                                            const std::vector<Association>& associations) {
+  std::vector<mir::CompositeSource> values;
+  for (const Association& association : associations) {
+    if (!association.choices.empty())
+      return util::Err{lowering.not_supported(
+          aggregate, "named aggregates of unconstrained elements outside a constrained context")};
+    auto value = lower_composite(lowering, association.expression);
+    if (!value) return value;
+    values.push_back(*value);
+  }
+  if (values.empty())
+    return util::Err{lowering.not_supported(aggregate, "null aggregates of unconstrained elements")};
+  auto element = layout_of_value(lowering, element_type, values.front().layout, aggregate, false);
+  if (!element) return util::Err{std::move(element).error()};
+  auto layout = literal_layout(lowering, type, values.size(), aggregate, *element);
+  if (!layout) return util::Err{std::move(layout).error()};
+  mir::CompositeSource target{
+      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, *layout), false)), *layout};
+  for (std::uint64_t k = 0; k < values.size(); ++k)
+    push_checked_copy(lowering, values[k],
+                      array_element(lowering, target, position_index(lowering, *layout, k)));
+  return target;
+}
+
 LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                      EntityRef type, std::optional<ScalarValue> context) {
   auto associations = associations_of(lowering, aggregate);
@@ -379,6 +407,12 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
   auto shape = layouts::resolve_shape(lowering.context.store, type);
   if (!shape.ok()) return util::Err{lowering.error_at(aggregate, std::move(shape).error().message)};
   const auto& array = std::get<layouts::shape::Array>(*shape);
+  if (!context) {
+    auto own = subtype_layout(lowering, type, aggregate, false);
+    if (!own) return util::Err{std::move(own).error()};
+    if (own->nested_open && array.dimensions == 1)
+      return open_element_aggregate(lowering, aggregate, type, array.element, *associations);
+  }
   if (array.dimensions != 1) return nested_aggregate(lowering, aggregate, type, array.dimensions, context);
   EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
   auto scalar = scalar_storage(lowering, environment::substitute(element_type), aggregate);
@@ -485,18 +519,84 @@ LoweringResult<std::uint32_t> named_field(FunctionLowering& lowering, EntityRef 
   return util::Err{lowering.error_at(choice, "a record aggregate names no element of its type")};
 }
 
+// The expression that a record aggregate gives each element, in element order (none for an element it
+// leaves out).
+LoweringResult<std::vector<EntityRef>> field_expressions(FunctionLowering& lowering,
+                                                         const std::vector<Association>& associations,
+                                                         const std::vector<EntityRef>& elements) {
+  std::vector<EntityRef> out(elements.size());
+  std::uint32_t position = 0;
+  for (const Association& association : associations) {
+    if (association.choices.empty()) {
+      if (position < out.size()) out[position++] = association.expression;
+      continue;
+    }
+    for (EntityRef choice : association.choices) {
+      if (is_others(lowering, choice)) {
+        for (EntityRef& expression : out)
+          if (!expression.is_set()) expression = association.expression;
+        continue;
+      }
+      auto index = named_field(lowering, choice, elements);
+      if (!index) return util::Err{std::move(index).error()};
+      out[*index] = association.expression;
+    }
+  }
+  return out;
+}
+
 LoweringResult<mir::CompositeSource> record_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                       EntityRef type, std::optional<ScalarValue> context) {
   auto associations = associations_of(lowering, aggregate);
   if (!associations) return util::Err{std::move(associations).error()};
   auto own = subtype_layout(lowering, type, aggregate, false);
   if (!own) return util::Err{std::move(own).error()};
-  ScalarValue layout = context.value_or(own->layout);
-  mir::CompositeSource target{
-      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, layout), false)), layout};
   std::vector<EntityRef> elements;
   for (EntityRef element : vhdl_analyzer::elements_of_record(lowering.context.store.context(), type))
     elements.push_back(element);
+  auto element_subtype = [&](std::uint32_t index) {
+    EntityRef subtype =
+        vhdl_analyzer::record_element_subtype(lowering.context.store.context(), type, elements[index]);
+    return environment::substitute(subtype.is_set() ? subtype
+                                                    : values::object_subtype(lowering, elements[index]));
+  };
+  // Fields that leave index ranges open, without a constrained context, take them from their values,
+  // evaluated first.
+  std::vector<std::optional<mir::CompositeSource>> open_values(elements.size());
+  if (own->open && !context) {
+    auto shape = layouts::resolve_shape(lowering.context.store, type);
+    if (!shape.ok()) return util::Err{lowering.error_at(aggregate, std::move(shape).error().message)};
+    const auto& fields = std::get<layouts::shape::Record>(*shape).elements;
+    auto expressions = field_expressions(lowering, *associations, elements);
+    if (!expressions) return util::Err{std::move(expressions).error()};
+    mir::ins::CreateRecordLayout create;
+    for (std::uint32_t i = 0; i < elements.size() && i < fields.size(); ++i) {
+      auto field_layout = subtype_layout(lowering, fields[i], aggregate, false);
+      if (!field_layout) return util::Err{std::move(field_layout).error()};
+      ScalarValue made = field_layout->layout;
+      if (field_layout->open) {
+        if (!(*expressions)[i].is_set())
+          return util::Err{lowering.error_at(aggregate, "a record aggregate leaves an element out")};
+        auto value = lower_composite(lowering, (*expressions)[i]);
+        if (!value) return value;
+        open_values[i] = *value;
+        auto fitted = layout_of_value(lowering, fields[i], value->layout, aggregate, false);
+        if (!fitted) return util::Err{std::move(fitted).error()};
+        made = *fitted;
+      }
+      auto alignment = layouts::alignment_log2(lowering.context.store, fields[i]);
+      if (!alignment.ok())
+        return util::Err{lowering.error_at(aggregate, std::move(alignment).error().message)};
+      create.fields.push_back(mir::RecordFieldInfo{layout_size(lowering, made), *alignment, made});
+    }
+    create.storage = mir::Storage::temp_stack(false);
+    create.result = lowering.new_local();
+    context = ScalarValue::local(create.result);
+    lowering.push(std::move(create));
+  }
+  ScalarValue layout = context.value_or(own->layout);
+  mir::CompositeSource target{
+      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, layout), false)), layout};
   std::vector<bool> given(elements.size(), false);
   auto field = [&](std::uint32_t index) {
     ScalarValue number = word(index);
@@ -513,10 +613,11 @@ LoweringResult<mir::CompositeSource> record_aggregate(FunctionLowering& lowering
   };
   auto store_field = [&](std::uint32_t index, EntityRef expression) -> LoweringResult<util::Unit> {
     given[index] = true;
-    EntityRef subtype =
-        vhdl_analyzer::record_element_subtype(lowering.context.store.context(), type, elements[index]);
-    if (!subtype.is_set()) subtype = values::object_subtype(lowering, elements[index]);
-    auto scalar = scalar_storage(lowering, environment::substitute(subtype), aggregate);
+    if (open_values[index]) {
+      push_checked_copy(lowering, *open_values[index], field(index));
+      return util::Unit{};
+    }
+    auto scalar = scalar_storage(lowering, element_subtype(index), aggregate);
     if (!scalar) return util::Err{std::move(scalar).error()};
     return store_element(lowering, expression, field(index), *scalar);
   };

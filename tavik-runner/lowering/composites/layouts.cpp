@@ -57,15 +57,6 @@ struct StaticLayout {
 LoweringResult<std::optional<StaticLayout>> static_subtype_layout(FunctionLowering& lowering,
                                                                   EntityRef subtype, EntityRef at);
 
-// The layout of an element subtype, static or built at run time.
-LoweringResult<SubtypeLayout> element_layout(FunctionLowering& lowering, EntityRef element, EntityRef at,
-                                             bool durable) {
-  auto layout = subtype_layout(lowering, element, at, durable);
-  if (!layout) return layout;
-  if (layout->open) return util::Err{lowering.not_supported(at, "array elements of unconstrained subtypes")};
-  return layout;
-}
-
 LoweringResult<std::optional<StaticLayout>> static_dimension_layout(FunctionLowering& lowering,
                                                                     EntityRef range,
                                                                     StaticLayout element_layout);
@@ -347,7 +338,7 @@ LoweringResult<ScalarValue> array_layout_of_value(FunctionLowering& lowering,
   std::vector<ScalarValue> levels{value};
   for (std::uint64_t d = 0; d < array.dimensions; ++d)
     levels.push_back(inner_layout(lowering, levels.back()));
-  auto layout = layout_of_value(lowering, array.element, levels.back(), at, durable);
+  auto layout = layout_with_bounds_of(lowering, array.element, levels.back(), at, durable);
   if (!layout) return layout;
   for (std::size_t d = array.dimensions; d-- > 0;) {
     if (d < array.constraints.size()) {
@@ -374,7 +365,7 @@ LoweringResult<ScalarValue> record_layout_of_value(FunctionLowering& lowering,
   bool same = true;
   for (std::uint32_t k = 0; k < record.elements.size(); ++k) {
     ScalarValue given = inner_layout(lowering, value, k);
-    auto layout = layout_of_value(lowering, record.elements[k], given, at, durable);
+    auto layout = layout_with_bounds_of(lowering, record.elements[k], given, at, durable);
     if (!layout) return layout;
     same = same && same_layout(*layout, given);
     auto alignment = layouts::alignment_log2(lowering.context.store, record.elements[k]);
@@ -391,33 +382,27 @@ LoweringResult<ScalarValue> record_layout_of_value(FunctionLowering& lowering,
 
 }  // namespace
 
-LoweringResult<ScalarValue> layout_of_value(FunctionLowering& lowering, EntityRef subtype, ScalarValue value,
-                                            EntityRef at, bool durable) {
+LoweringResult<ScalarValue> layout_with_bounds_of(FunctionLowering& lowering, EntityRef subtype,
+                                                  ScalarValue bounds, EntityRef at, bool durable) {
   auto own = subtype_layout(lowering, subtype, at, durable);
   if (!own) return util::Err{std::move(own).error()};
   if (!own->open) return own->layout;
+  auto shape = layouts::resolve_shape(lowering.context.store, subtype);
+  if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
+  if (const auto* array = std::get_if<layouts::shape::Array>(&*shape))
+    return array_layout_of_value(lowering, *array, bounds, at, durable);
+  if (const auto* record = std::get_if<layouts::shape::Record>(&*shape))
+    return record_layout_of_value(lowering, *record, bounds, at, durable);
+  return util::Err{lowering.error_at(at, "an open subtype is neither an array nor a record")};
+}
+
+LoweringResult<ScalarValue> layout_of_value(FunctionLowering& lowering, EntityRef subtype, ScalarValue value,
+                                            EntityRef at, bool durable) {
   // A subtype that fixes no index range takes the value's layout as it is.
   auto fixed = layouts::has_index_constraint(lowering.context.store, subtype);
   if (!fixed.ok()) return util::Err{lowering.error_at(at, std::move(fixed).error().message)};
   if (!*fixed) return value;
-  auto shape = layouts::resolve_shape(lowering.context.store, subtype);
-  if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
-  if (const auto* array = std::get_if<layouts::shape::Array>(&*shape))
-    return array_layout_of_value(lowering, *array, value, at, durable);
-  if (const auto* record = std::get_if<layouts::shape::Record>(&*shape))
-    return record_layout_of_value(lowering, *record, value, at, durable);
-  return util::Err{lowering.error_at(at, "an open subtype is neither an array nor a record")};
-}
-
-LoweringResult<ScalarValue> array_layout_with_bounds(FunctionLowering& lowering, EntityRef array_subtype,
-                                                     ScalarValue left, ScalarValue right,
-                                                     ScalarValue ascending, EntityRef at, bool durable) {
-  EntityRef element = vhdl_analyzer::element_subtype_of(lowering.context.store.context(),
-                                                        environment::substitute(array_subtype));
-  if (!element.is_set()) return util::Err{lowering.error_at(at, "an array type has no element subtype")};
-  auto layout = element_layout(lowering, element, at, durable);
-  if (!layout) return util::Err{std::move(layout).error()};
-  return push_array_layout(lowering, layout->layout, left, right, ascending, durable);
+  return layout_with_bounds_of(lowering, subtype, value, at, durable);
 }
 
 ScalarValue push_array_layout(FunctionLowering& lowering, ScalarValue element, ScalarValue left,

@@ -34,11 +34,11 @@ LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityR
 LoweringResult<ScalarValue> layout_of_value(FunctionLowering& lowering, EntityRef subtype, ScalarValue value,
                                             EntityRef at, bool durable);
 
-// The layout of a one-dimensional array of the array subtype's element with these bounds.
-LoweringResult<ScalarValue> array_layout_with_bounds(FunctionLowering& lowering, EntityRef array_subtype,
-                                                     ScalarValue left, ScalarValue right,
-                                                     ScalarValue ascending, EntityRef at, bool durable);
-// The same from an element layout operand.
+// The layout of the subtype with the bounds of `bounds` (a layout of the same structure, such as a value's or
+// a signal's) where the subtype leaves index ranges open; scalars keep the subtype's own layouts.
+LoweringResult<ScalarValue> layout_with_bounds_of(FunctionLowering& lowering, EntityRef subtype,
+                                                  ScalarValue bounds, EntityRef at, bool durable);
+// The layout of a one-dimensional array of elements of layout `element` with these bounds.
 ScalarValue push_array_layout(FunctionLowering& lowering, ScalarValue element, ScalarValue left,
                               ScalarValue right, ScalarValue ascending, bool durable);
 

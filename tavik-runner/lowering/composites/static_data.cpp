@@ -77,7 +77,8 @@ LoweringResult<mir::CompositeSource> place_static_value(FunctionLowering& loweri
 }
 
 LoweringResult<ScalarValue> literal_layout(FunctionLowering& lowering, EntityRef array_type,
-                                           std::uint64_t count, EntityRef at) {
+                                           std::uint64_t count, EntityRef at,
+                                           std::optional<ScalarValue> given_element) {
   vhdl_analyzer::Context& context = lowering.context.store.context();
   auto index_subtype = layouts::array_index_subtype(lowering.context.store, array_type, 0);
   EntityRef index = index_subtype.ok() ? *index_subtype : EntityRef{};
@@ -89,17 +90,25 @@ LoweringResult<ScalarValue> literal_layout(FunctionLowering& lowering, EntityRef
   if (!bounds && index.is_set()) bounds = vhdl_analyzer::range_node_bounds(evaluator, index, 0);
   if (!bounds || !element.is_set())
     return util::Err{lowering.not_supported(at, "literals of arrays whose index subtype is not static")};
-  auto element_layout = subtype_layout(lowering, environment::substitute(element), at, false);
-  if (!element_layout) return util::Err{std::move(element_layout).error()};
-  if (!element_layout->layout.is_immediate() || element_layout->open)
-    return util::Err{
-        lowering.not_supported(at, "literals of arrays whose element layout is built at run time")};
+  std::optional<ScalarValue> element_layout = given_element;
+  if (!element_layout) {
+    auto own = subtype_layout(lowering, environment::substitute(element), at, false);
+    if (!own) return util::Err{std::move(own).error()};
+    if (own->open)
+      return util::Err{lowering.not_supported(at, "literals of arrays of unconstrained elements")};
+    element_layout = own->layout;
+  }
   auto left = static_cast<std::int64_t>(values::scalar_word(bounds->left));
   if (count > 0x7FFFFFFFu)
     return util::Err{LoweringError{runtime::module::OtherError{"literal is too long"}}};
   auto span = static_cast<std::int64_t>(count) - 1;
   std::int64_t right = bounds->ascending() ? left + span : left - span;
-  auto placed = place_array_layout(lowering.context, element_layout->layout.immediate_word(), left, right,
+  if (!element_layout->is_immediate())
+    return push_array_layout(lowering, *element_layout,
+                             ScalarValue::immediate(static_cast<std::uint64_t>(left)),
+                             ScalarValue::immediate(static_cast<std::uint64_t>(right)),
+                             ScalarValue::immediate(bounds->ascending() ? 1 : 0), false);
+  auto placed = place_array_layout(lowering.context, element_layout->immediate_word(), left, right,
                                    bounds->ascending());
   if (!placed) return util::Err{std::move(placed).error()};
   return ScalarValue::immediate(*placed);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "lowering/context/function_lowering.h"
 #include "mir/operands.h"
@@ -15,9 +16,11 @@ LoweringResult<mir::CompositeSource> place_static_value(FunctionLowering& loweri
                                                         const vhdl_analyzer::StaticValue& value,
                                                         ScalarValue layout, EntityRef at);
 
-// The static layout of `count` elements of the array type from the left bound of its index subtype, in the
-// index subtype's direction (string literals and positional aggregates without a constrained context).
+// The layout of `count` elements of the array type from the left bound of its index subtype, in the
+// index subtype's direction (string literals and positional aggregates without a constrained context), over
+// the element subtype's static layout or the given element layout.
 LoweringResult<ScalarValue> literal_layout(FunctionLowering& lowering, EntityRef array_type,
-                                           std::uint64_t count, EntityRef at);
+                                           std::uint64_t count, EntityRef at,
+                                           std::optional<ScalarValue> given_element = std::nullopt);
 
 }  // namespace lowering::composites

@@ -383,6 +383,8 @@ LoweringResult<std::optional<mir::CompositeSource>> static_composite(FunctionLow
                                     static_cast<std::uint8_t>(expressions::PredefinedAttribute::Image)));
   auto layout = subtype_layout(lowering, type, expression, false);
   if (!layout) return util::Err{std::move(layout).error()};
+  // Elements that leave index ranges open take them from their own expressions, evaluated at run time.
+  if (layout->nested_open) return std::optional<mir::CompositeSource>{};
   ScalarValue own = layout->layout;
   if (layout->open || value->is_array()) {
     std::optional<ml::LayoutHeader> header = static_layout(lowering.context, own);
