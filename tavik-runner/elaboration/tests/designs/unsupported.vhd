@@ -2,8 +2,12 @@ entity tb is
 end entity tb;
 
 architecture sim of tb is
-  type bit_matrix is array (1 to 2) of bit_vector;
-  signal m : bit_matrix(open)(1 to 3);
+  function resolve(v : bit_vector) return bit is
+  begin
+    return v(v'left);
+  end function resolve;
+  subtype rbit is resolve bit;
+  signal g : rbit bus;
 begin
   process
   begin
