@@ -33,6 +33,8 @@ constexpr const char* TYPES =
     "  type counter is protected procedure bump; end protected;\n"
     "  type strings is array (natural range <>) of string;\n"
     "  subtype strings2 is strings(0 to 1)(1 to 5);\n"
+    "  subtype strings_open is strings(open)(1 to 3);\n"
+    "  subtype mixed4 is mixed(loose(0 to 3));\n"
     "  type bytes_ptr is access open_bits;\n"
     "  subtype byte_ptr is bytes_ptr(7 downto 0);\n"
     "  function size return natural;\n"
@@ -80,6 +82,36 @@ TEST(Shapes, ArraysCountTheirConstraints) {
   EXPECT_FALSE(*is_unconstrained(design().store(), subtype("byte")));
   EXPECT_EQ(std::get<shape::Array>(shape_of(type("four"))).constraints.size(), 1u);
   EXPECT_EQ(std::get<shape::Array>(shape_of(type("matrix"))).dimensions, 2u);
+}
+
+// An element constraint gives the element the subtype that analysis made for it.
+TEST(Shapes, ElementConstraintsNarrowTheElements) {
+  environment::NodeStore& store = design().store();
+  auto both = std::get<shape::Array>(shape_of(subtype("strings2")));
+  ASSERT_EQ(both.constraints.size(), 1u);
+  EXPECT_EQ(design().text(both.constraints[0]), "0 to 1");
+  auto element = std::get<shape::Array>(shape_of(both.element));
+  ASSERT_EQ(element.constraints.size(), 1u);
+  EXPECT_EQ(design().text(element.constraints[0]), "1 to 5");
+  EXPECT_FALSE(*is_unconstrained(store, subtype("strings2")));
+  EXPECT_TRUE(shape_is_static(store, subtype("strings2")));
+
+  auto open = std::get<shape::Array>(shape_of(subtype("strings_open")));
+  EXPECT_TRUE(open.constraints.empty());
+  auto open_element = std::get<shape::Array>(shape_of(open.element));
+  ASSERT_EQ(open_element.constraints.size(), 1u);
+  EXPECT_EQ(design().text(open_element.constraints[0]), "1 to 3");
+  EXPECT_TRUE(*is_unconstrained(store, subtype("strings_open")));
+  EXPECT_TRUE(*has_index_constraint(store, subtype("strings_open")));
+  EXPECT_FALSE(shape_is_static(store, subtype("strings_open")));
+
+  auto record = std::get<shape::Record>(shape_of(subtype("mixed4")));
+  ASSERT_EQ(record.elements.size(), 2u);
+  auto loose = std::get<shape::Array>(shape_of(record.elements[1]));
+  ASSERT_EQ(loose.constraints.size(), 1u);
+  EXPECT_EQ(design().text(loose.constraints[0]), "0 to 3");
+  EXPECT_FALSE(*is_unconstrained(store, subtype("mixed4")));
+  EXPECT_TRUE(shape_is_static(store, subtype("mixed4")));
 }
 
 TEST(Shapes, RecordsWithOpenAndFixedElementsAnswerBothQuestions) {
