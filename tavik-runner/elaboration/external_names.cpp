@@ -178,7 +178,12 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
     return bind(environment, pending, name, region, *aliased);
   }
   std::string word = class_word(name.object_class);
-  if (target_class(declaration) != name.object_class)
+  // A port is a signal and a generic a constant of the instance.
+  std::optional<vhdl_ast::ObjectClass> found_class =
+      declaration.kind() != NodeKind::InterfaceObjectDeclaration ? target_class(declaration)
+      : environment.signal_objects.contains(target.declaration)  ? vhdl_ast::ObjectClass::Signal
+                                                                 : vhdl_ast::ObjectClass::Constant;
+  if (found_class != name.object_class)
     return failed("the object denoted by an external " + word + " name is not a " + word);
   switch (name.object_class) {
     case vhdl_ast::ObjectClass::Signal: {
