@@ -221,6 +221,22 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
       runtime::module::set_constant_entry(tables, id, copied);
       return Attempt{std::nullopt};
     }
+    case vhdl_ast::ObjectClass::Variable: {
+      auto shared = context.shared_variables.find(target.declaration);
+      if (shared == context.shared_variables.end())
+        return Attempt{std::optional<std::string>{"the object of an external name is not elaborated"}};
+      runtime::module::VariableEntry entry =
+          environment.module.instance_scopes[runtime::module::index_of(region.scope)]
+              .variables[~shared->second.scoped_id];
+      auto& variables =
+          environment.module.instance_scopes[runtime::module::index_of(pending.scope)].variables;
+      auto slot = static_cast<std::uint32_t>(variables.size());
+      variables.push_back(entry);
+      lowering::SharedVariableSlot bound = shared->second;
+      bound.scoped_id = ~slot;
+      context.shared_variables[pending.node] = bound;
+      return Attempt{std::nullopt};
+    }
     default:
       return Attempt{
           util::Err{context.not_supported(pending.node, pending.scope, "external variable names")}};
