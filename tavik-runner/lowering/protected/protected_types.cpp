@@ -226,10 +226,8 @@ LoweringResult<ScalarValue> called_object(FunctionLowering& lowering, EntityRef 
   const vhdl_ast::Node* name_node = store.vhdl_node(name);
   if (const auto* selected = name_node != nullptr ? name_node->get_if<vhdl_ast::SelectedName>() : nullptr)
     return object_address(lowering, EntityRef{name.unit, selected->prefix});
-  auto own = lowering.bindings.find(body);
-  if (own != lowering.bindings.end())
-    if (const auto* object = std::get_if<lowered::Object>(&own->second))
-      return ScalarValue::local(object->local);
+  if (std::optional<LoweredValue> own = bound_value(lowering, body))
+    if (const auto* object = std::get_if<lowered::Object>(&*own)) return ScalarValue::local(object->local);
   return util::Err{lowering.error_at(call, "a method is called without its protected object")};
 }
 
