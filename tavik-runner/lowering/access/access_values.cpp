@@ -6,6 +6,7 @@
 
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
+#include "lowering/context/outer_slots.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/values/expression_values.h"
@@ -328,8 +329,8 @@ LoweringResult<util::Unit> lower_deallocate(FunctionLowering& lowering, EntityRe
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
   std::optional<values::ScalarPlace> place;
   bool element = composites::is_element_name(lowering, name);
-  if (auto found = lowering.bindings.find(target); !element && found != lowering.bindings.end())
-    place = values::scalar_place(lowering, found->second);
+  if (std::optional<LoweredValue> found = element ? std::nullopt : bound_value(lowering, target))
+    place = values::scalar_place(lowering, *found);
   if (!place) {
     if (std::optional<LoweringResult<values::ScalarPlace>> designated = designated_place(lowering, name)) {
       if (!*designated) return util::Err{std::move(*designated).error()};

@@ -8,6 +8,7 @@
 #include "lowering/calls/ieee_scalar_calls.h"
 #include "lowering/composites/calls.h"
 #include "lowering/composites/values.h"
+#include "lowering/context/outer_slots.h"
 #include "lowering/control/statements.h"
 #include "lowering/environment/calls.h"
 #include "lowering/environment/generic_substitution.h"
@@ -23,6 +24,7 @@
 #include "lowering/values/scalar_places.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "session/library_session.h"
+#include "util/fatal.h"
 #include "vhdl/analyzer/calls/deferred_calls.h"
 #include "vhdl/ast/design_unit.h"
 
@@ -174,6 +176,7 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
       return util::Err{lowering.not_supported(at, "functions with results of this kind")};
   }
   entry.protected_type = protected_types::method_type(store, body);
+  entry.owner = enclosing_frame(store, body).owner;
   entry.function = lowering.context.module.functions.declare();
   lowering.context.pending_subprograms.push_back(body);
   return &lowering.context.subprograms.emplace(body, std::move(entry)).first->second;
@@ -247,14 +250,12 @@ LoweringResult<ActualPlace> actual_place(FunctionLowering& lowering, EntityRef a
     return util::Err{lowering.not_supported(actual, "actuals of out and inout formals of this kind")};
   }
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, actual));
-  auto found = lowering.bindings.find(target);
-  const auto* scalar =
-      found != lowering.bindings.end() ? std::get_if<lowered::Scalar>(&found->second) : nullptr;
+  std::optional<LoweredValue> found = bound_value(lowering, target);
+  const auto* scalar = found ? std::get_if<lowered::Scalar>(&*found) : nullptr;
   if (scalar != nullptr && scalar->value.is_local())
     return ActualPlace{scalar->value.local_index(), {}, {}, scalar->subtype};
-  std::optional<values::ScalarPlace> place = found != lowering.bindings.end()
-                                                 ? values::scalar_place(lowering, found->second)
-                                                 : values::shared_scalar_place(lowering, target);
+  std::optional<values::ScalarPlace> place =
+      found ? values::scalar_place(lowering, *found) : values::shared_scalar_place(lowering, target);
   if (!place)
     return util::Err{lowering.not_supported(actual, "actuals of out and inout formals of this kind")};
   return ActualPlace{std::nullopt, *place, std::nullopt, {}};
@@ -343,6 +344,13 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
     auto object = protected_types::called_object(lowering, call, entry.protected_type);
     if (!object) return util::Err{std::move(object).error()};
     instruction.arguments.push_back(*object);
+  }
+  if (entry.owner.is_set()) {
+    std::optional<ScalarValue> link = static_link(lowering, entry.owner);
+    if (!link)
+      return util::Err{lowering.not_supported(
+          call, "calls of subprograms declared in a process or subprogram from outside its frame")};
+    instruction.arguments.push_back(*link);
   }
   for (std::size_t i = 0; i < actuals->size(); ++i) {
     FormalMode mode = entry.modes[i];
@@ -441,17 +449,35 @@ EntityRef enclosing_process(environment::NodeStore& store, EntityRef body) {
   return {};
 }
 
+bool declares_subprogram_bodies(environment::NodeStore& store, ast_core::UnitId unit,
+                                std::span<const ast_core::NodeId> items) {
+  for (ast_core::NodeId item : items) {
+    const vhdl_ast::Node* node = store.vhdl_node(EntityRef{unit, item});
+    if (node != nullptr && node->kind() == vhdl_ast::NodeKind::SubprogramBody) return true;
+  }
+  return false;
+}
+
 Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scope) {
   const SubprogramEntry entry = context.subprograms.at(body_ref);
   const auto& body = context.store.vhdl_node(body_ref)->get<vhdl_ast::SubprogramBody>();
-  // A method receives its protected object first.
-  std::uint32_t first = entry.protected_type.is_set() ? 1 : 0;
+  // A method receives its protected object first, a nested subprogram the frame around it.
+  TAVIK_ASSERT(!entry.protected_type.is_set() || !entry.owner.is_set(),
+               "a method is declared in no process or subprogram");
+  std::uint32_t first = entry.protected_type.is_set() || entry.owner.is_set() ? 1 : 0;
   auto formals = static_cast<std::uint32_t>(entry.modes.size());
   std::uint32_t parameters = entry.parameter_words() + first;
   std::uint32_t results = entry.is_function ? (entry.composite_result ? 2 : 1) : entry.copy_back;
   FunctionLowering lowering(context, mir::FunctionId{entry.function}, scope, parameters, results);
   FunctionLowering::LocationScope location(lowering, body_ref);
   lowering.kind = entry.is_function ? FunctionLowering::Kind::Function : FunctionLowering::Kind::Procedure;
+  lowering.frame = body_ref;
+  if (entry.owner.is_set()) {
+    auto enclosing = context.frame_bindings.find(entry.owner);
+    if (enclosing == context.frame_bindings.end())
+      return util::Err{lowering.error_at(body_ref, "the frame around a subprogram has no bindings")};
+    enter_enclosing_bindings(lowering, enclosing->second);
+  }
   if (EntityRef process = enclosing_process(context.store, body_ref); process.is_set())
     if (auto drivers = context.process_drivers.find(process); drivers != context.process_drivers.end())
       lowering.drivers = drivers->second;
@@ -529,6 +555,8 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
   if (auto declared = processes::lower_frame_declarations(lowering, body_ref.unit, body.declarations.items());
       !declared)
     return declared;
+  if (declares_subprogram_bodies(context.store, body_ref.unit, body.declarations.items()))
+    context.frame_bindings.insert_or_assign(body_ref, lowering.bindings);
   if (auto statements = control::lower_statement_list(lowering, body_ref.unit, body.statements.items());
       !statements)
     return statements;

@@ -7,6 +7,7 @@
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/static_data.h"
 #include "lowering/composites/values.h"
+#include "lowering/context/outer_slots.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
@@ -15,6 +16,7 @@
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/values/expression_values.h"
+#include "lowering/values/scalar_places.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
 #include "mir/layouts/queries.h"
@@ -771,15 +773,13 @@ LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, E
     if (!storage) return util::Err{std::move(storage).error()};
     EntityRef name = value->associations[k].expression;
     EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, name));
-    auto bound = lowering.bindings.find(object);
-    const auto* scalar = bound != lowering.bindings.end() && !is_element_name(lowering, name)
-                             ? std::get_if<lowered::Scalar>(&bound->second)
-                             : nullptr;
-    if (scalar != nullptr && *storage && scalar->value.is_local()) {
+    std::optional<LoweredValue> bound =
+        *storage && !is_element_name(lowering, name) ? bound_value(lowering, object) : std::nullopt;
+    std::optional<values::ScalarPlace> place = bound ? values::scalar_place(lowering, *bound) : std::nullopt;
+    if (place) {
       mir::LocalIndex loaded = lowering.new_local();
       lowering.push(mir::ins::Load{element.base, **storage, loaded});
-      lowering.push(mir::ins::CheckSubtype{ScalarValue::local(loaded), scalar->subtype, lowering.site()});
-      lowering.push(mir::ins::CopyScalar{ScalarValue::local(loaded), scalar->value.local_index()});
+      values::store_scalar(lowering, *place, ScalarValue::local(loaded));
       continue;
     }
     auto part = lower_name_part(lowering, name);

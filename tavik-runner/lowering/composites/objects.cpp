@@ -4,6 +4,7 @@
 #include "lowering/composites/aggregates.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
+#include "lowering/context/outer_slots.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/values/expression_values.h"
@@ -119,13 +120,14 @@ LoweringResult<util::Unit> declare_alias(FunctionLowering& lowering, EntityRef a
   auto bound = lowering.bindings.find(object);
   if (lowering.context.signals.count(object) ||
       (bound != lowering.bindings.end() &&
-       (std::holds_alternative<lowered::SignalFormal>(bound->second) ||
-        std::holds_alternative<lowered::CompositeSignalFormal>(bound->second))))
+       (std::holds_alternative<lowered::SignalFormal>(own_view(bound->second)) ||
+        std::holds_alternative<lowered::CompositeSignalFormal>(own_view(bound->second)))))
     return util::Unit{};
   if (is_element_name(lowering, aliased)) return util::Unit{};
   auto found = lowering.bindings.find(environment::try_name_target(store, aliased));
   if (found == lowering.bindings.end()) found = bound;
-  if (found != lowering.bindings.end() && !std::holds_alternative<lowered::Composite>(found->second)) {
+  if (found != lowering.bindings.end() &&
+      !std::holds_alternative<lowered::Composite>(own_view(found->second))) {
     LoweredValue same = found->second;
     lowering.bindings.insert_or_assign(alias, std::move(same));
     return util::Unit{};

@@ -6,6 +6,7 @@
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/name_attributes.h"
 #include "lowering/composites/values.h"
+#include "lowering/context/outer_slots.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
@@ -300,8 +301,8 @@ LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering&
             signals::composite_signal_last_value(lowering, EntityRef{attribute.unit, name->prefix}))
       return std::move(*last);
   // A composite implicit signal: its ID view where a signal name binds it, else its value.
-  if (auto bound = lowering.bindings.find(attribute); bound != lowering.bindings.end())
-    if (const auto* composite = std::get_if<lowered::Composite>(&bound->second))
+  if (std::optional<LoweredValue> bound = bound_value(lowering, attribute))
+    if (const auto* composite = std::get_if<lowered::Composite>(&*bound))
       return mir::CompositeSource{composite->base, composite->layout};
   if (std::optional<signals::CompositeSignal> signal = signals::composite_signal_of_name(lowering, attribute))
     return signals::read_composite_signal(lowering, *signal);

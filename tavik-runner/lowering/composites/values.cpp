@@ -7,6 +7,7 @@
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/operations.h"
 #include "lowering/composites/static_data.h"
+#include "lowering/context/outer_slots.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/images.h"
@@ -329,9 +330,8 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
     target = environment::follow_aliases(store, target);
   }
   if (target.is_set()) {
-    auto found = lowering.bindings.find(target);
-    if (found != lowering.bindings.end()) {
-      if (const auto* composite = std::get_if<lowered::Composite>(&found->second))
+    if (std::optional<LoweredValue> found = bound_value(lowering, target)) {
+      if (const auto* composite = std::get_if<lowered::Composite>(&*found))
         return NamedPart{mir::CompositeSource{composite->base, composite->layout}, false,
                          mir::AccessType::U64};
     }

@@ -28,6 +28,8 @@ using environment::EntityRefHash;
 using LoweringError = runtime::module::ElaborationError;
 template <class T>
 using LoweringResult = util::Result<T, LoweringError>;
+// The bindings of declarations, by their node reference.
+using Bindings = std::unordered_map<EntityRef, LoweredValue, EntityRefHash>;
 
 // One instance scope of the design: its path text as reports show it (":tb:u1:"), its module scope ID, and
 // what 'PATH_NAME and 'INSTANCE_NAME need: the region it elaborates (an entity declaration or a generate
@@ -54,6 +56,7 @@ struct SubprogramEntry {
   bool is_function = false;
   bool composite_result = false;  // a function returns the address and layout of its value
   EntityRef protected_type;       // a method's protected type body declaration: the object comes first
+  EntityRef owner;  // the process or subprogram declaring it: the link to that frame comes first
 
   // The number of parameter words.
   std::uint32_t parameter_words() const {
@@ -105,6 +108,9 @@ class LoweringContext {
   // drives the process's signals through them.
   std::unordered_map<EntityRef, std::unordered_map<EntityRef, std::uint32_t, EntityRefHash>, EntityRefHash>
       process_drivers;
+  // The bindings of each process and subprogram after its declarations, by statement or body: the
+  // subprograms declared in it reach its objects through them.
+  std::unordered_map<EntityRef, Bindings, EntityRefHash> frame_bindings;
   // Requested subprograms by body, and the bodies not lowered yet (the last requested first).
   std::unordered_map<EntityRef, SubprogramEntry, EntityRefHash> subprograms;
   std::vector<EntityRef> pending_subprograms;
@@ -168,12 +174,12 @@ class FunctionLowering {
 
   LoweringContext& context;
   mir::FunctionBuilder builder;
-  // The bindings of declarations, by their node reference.
-  std::unordered_map<EntityRef, LoweredValue, EntityRefHash> bindings;
+  Bindings bindings;
   EntityRef location;             // the node whose source position instructions carry
   std::uint32_t scope = 0;        // instance scope of errors and sites
   bool elaboration_mode = false;  // the function is function 0
   EntityRef process;              // the process whose code this is, when it is one
+  EntityRef frame;                // the process statement or subprogram body whose frame this is
   std::uint32_t frame_buffer_bytes = 0;
   std::vector<LoopFrame> loops;  // innermost last
   // The drivers of a process, by signal declaration: scoped IDs of the instance's driver table.

@@ -8,6 +8,7 @@
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/objects.h"
 #include "lowering/composites/values.h"
+#include "lowering/context/outer_slots.h"
 #include "lowering/control/assignments.h"
 #include "lowering/control/branches.h"
 #include "lowering/environment/calls.h"
@@ -146,15 +147,15 @@ LoweringResult<util::Unit> lower_variable_assignment(FunctionLowering& lowering,
   if (target_node == nullptr)
     return util::Err{lowering.not_supported(at, "variable assignments to targets of this kind")};
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, target_name));
-  auto found = lowering.bindings.find(target);
   bool element = composites::is_element_name(lowering, target_name);
+  std::optional<LoweredValue> found = element ? std::nullopt : bound_value(lowering, target);
   std::optional<values::ScalarPlace> place;
-  if (!element && found != lowering.bindings.end()) place = values::scalar_place(lowering, found->second);
-  if (!element && found == lowering.bindings.end()) place = values::shared_scalar_place(lowering, target);
+  if (found) place = values::scalar_place(lowering, *found);
+  if (!element && !found) place = values::shared_scalar_place(lowering, target);
   if (!place) {
     if (target_node->kind() == NodeKind::Aggregate || element ||
         target_node->kind() == NodeKind::Dereference ||
-        (found != lowering.bindings.end() && std::holds_alternative<lowered::Composite>(found->second)))
+        (found && std::holds_alternative<lowered::Composite>(*found)))
       return composites::assign_variable(lowering, target_name, EntityRef{at.unit, expression});
     return util::Err{lowering.not_supported(at, "variable assignments to objects of this kind")};
   }

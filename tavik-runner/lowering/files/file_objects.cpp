@@ -4,6 +4,7 @@
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
+#include "lowering/context/outer_slots.h"
 #include "lowering/environment/names.h"
 #include "lowering/files/file_operations.h"
 #include "lowering/values/expression_values.h"
@@ -63,8 +64,8 @@ EntityRef file_declaration(FunctionLowering& lowering, EntityRef name) {
 
 LoweringResult<ScalarValue> file_operand(FunctionLowering& lowering, EntityRef name) {
   EntityRef target = file_declaration(lowering, name);
-  if (auto found = lowering.bindings.find(target); found != lowering.bindings.end()) {
-    if (const auto* file = std::get_if<lowered::File>(&found->second)) return ScalarValue::local(file->local);
+  if (std::optional<LoweredValue> found = bound_value(lowering, target)) {
+    if (const auto* file = std::get_if<lowered::File>(&*found)) return ScalarValue::local(file->local);
     return util::Err{lowering.error_at(name, "a file name denotes an object that is not a file")};
   }
   if (auto found = lowering.context.files.find(target); found != lowering.context.files.end()) {

@@ -3,6 +3,7 @@
 
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/values.h"
+#include "lowering/context/outer_slots.h"
 #include "lowering/environment/names.h"
 #include "lowering/files/file_objects.h"
 #include "lowering/values/expression_values.h"
@@ -29,9 +30,9 @@ LoweringResult<mir::CompositeSource> logical_name(FunctionLowering& lowering, En
 std::optional<values::ScalarPlace> variable_place(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
-  auto found = lowering.bindings.find(target);
-  if (found == lowering.bindings.end()) return values::shared_scalar_place(lowering, target);
-  return values::scalar_place(lowering, found->second);
+  std::optional<LoweredValue> found = bound_value(lowering, target);
+  if (!found) return values::shared_scalar_place(lowering, target);
+  return values::scalar_place(lowering, *found);
 }
 
 // Stores a scalar into a variable actual: a whole variable, or a scalar element or field of one.

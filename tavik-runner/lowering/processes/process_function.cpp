@@ -1,6 +1,7 @@
 // Process functions.
 #include "lowering/processes/process_function.h"
 
+#include "lowering/context/outer_slots.h"
 #include "lowering/control/statements.h"
 #include "lowering/processes/declarations.h"
 #include "lowering/sensitivity/statement_reads.h"
@@ -9,20 +10,36 @@
 
 namespace lowering::processes {
 
+namespace {
+
+void forget_nested_subprograms(LoweringContext& context, EntityRef process) {
+  std::erase_if(context.subprograms,
+                [&](const auto& entry) { return lies_inside(context.store, entry.first, process); });
+  std::erase_if(context.pending_subprograms,
+                [&](EntityRef body) { return lies_inside(context.store, body, process); });
+}
+
+}  // namespace
+
 LoweringResult<std::uint32_t> lower_process(
     LoweringContext& context, EntityRef process, std::uint32_t scope,
     std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> drivers) {
   std::uint32_t function_id = context.module.functions.declare();
   FunctionLowering lowering(context, mir::FunctionId{function_id}, scope, 0, 0);
   lowering.process = process;
+  lowering.frame = process;
   lowering.drivers = std::move(drivers);
-  context.process_drivers.try_emplace(process, lowering.drivers);
+  // The subprograms declared in the process reach this instance's frame and drivers: lowered for an
+  // instance before, they are lowered again.
+  if (context.frame_bindings.contains(process)) forget_nested_subprograms(context, process);
+  context.process_drivers.insert_or_assign(process, lowering.drivers);
   FunctionLowering::LocationScope location(lowering, process);
   auto node = lowering.node(process);
   if (!node) return util::Err{std::move(node).error()};
   const auto& statement = (*node)->get<vhdl_ast::ProcessStatement>();
   auto declarations = lower_frame_declarations(lowering, process.unit, statement.declarations.items());
   if (!declarations) return util::Err{std::move(declarations).error()};
+  context.frame_bindings.insert_or_assign(process, lowering.bindings);
   mir::InstructionId start = lowering.next_id();
   auto body = control::lower_statement_list(lowering, process.unit, statement.statements.items());
   if (!body) return util::Err{std::move(body).error()};

@@ -2,6 +2,7 @@
 #include "lowering/protected/protected_types.h"
 
 #include "lowering/access/access_values.h"
+#include "lowering/context/outer_slots.h"
 #include "lowering/environment/instance_origins.h"
 #include "lowering/environment/names.h"
 #include "lowering/layouts/shape.h"
@@ -196,9 +197,8 @@ LoweringResult<util::Unit> bind_method_object(FunctionLowering& lowering, Entity
 LoweringResult<ScalarValue> object_address(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, name));
-  if (auto bound = lowering.bindings.find(object); bound != lowering.bindings.end())
-    if (const auto* local = std::get_if<lowered::Object>(&bound->second))
-      return ScalarValue::local(local->local);
+  if (std::optional<LoweredValue> bound = bound_value(lowering, object))
+    if (const auto* local = std::get_if<lowered::Object>(&*bound)) return ScalarValue::local(local->local);
   if (auto shared = lowering.context.shared_variables.find(object);
       shared != lowering.context.shared_variables.end() && shared->second.type.is_set()) {
     mir::LocalIndex address = lowering.new_local();
@@ -226,10 +226,8 @@ LoweringResult<ScalarValue> called_object(FunctionLowering& lowering, EntityRef 
   const vhdl_ast::Node* name_node = store.vhdl_node(name);
   if (const auto* selected = name_node != nullptr ? name_node->get_if<vhdl_ast::SelectedName>() : nullptr)
     return object_address(lowering, EntityRef{name.unit, selected->prefix});
-  auto own = lowering.bindings.find(body);
-  if (own != lowering.bindings.end())
-    if (const auto* object = std::get_if<lowered::Object>(&own->second))
-      return ScalarValue::local(object->local);
+  if (std::optional<LoweredValue> own = bound_value(lowering, body))
+    if (const auto* object = std::get_if<lowered::Object>(&*own)) return ScalarValue::local(object->local);
   return util::Err{lowering.error_at(call, "a method is called without its protected object")};
 }
 

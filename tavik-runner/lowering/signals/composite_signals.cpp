@@ -3,6 +3,7 @@
 
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
+#include "lowering/context/outer_slots.h"
 #include "lowering/environment/names.h"
 #include "lowering/values/expression_values.h"
 
@@ -24,10 +25,19 @@ LoweringResult<composites::NamedPart> viewed_part(FunctionLowering& lowering, En
 
 namespace {
 
-const lowered::CompositeSignalFormal* composite_formal(FunctionLowering& lowering, EntityRef declaration) {
+// The binding of a composite signal formal as the frame that holds it sees it; emits nothing.
+const lowered::CompositeSignalFormal* composite_formal_kind(FunctionLowering& lowering,
+                                                            EntityRef declaration) {
   auto found = lowering.bindings.find(declaration);
   if (found == lowering.bindings.end()) return nullptr;
-  return std::get_if<lowered::CompositeSignalFormal>(&found->second);
+  return std::get_if<lowered::CompositeSignalFormal>(&own_view(found->second));
+}
+
+// The binding of a composite signal formal as the current frame reaches it.
+std::optional<lowered::CompositeSignalFormal> composite_formal(FunctionLowering& lowering,
+                                                               EntityRef declaration) {
+  if (composite_formal_kind(lowering, declaration) == nullptr) return std::nullopt;
+  return std::get<lowered::CompositeSignalFormal>(*bound_value(lowering, declaration));
 }
 
 EntityRef declaration_of(FunctionLowering& lowering, EntityRef name) {
@@ -61,7 +71,7 @@ EntityRef implicit_signal_root(environment::NodeStore& store, EntityRef name) {
 }  // namespace
 
 std::optional<CompositeSignal> composite_signal(FunctionLowering& lowering, EntityRef declaration) {
-  if (const lowered::CompositeSignalFormal* formal = composite_formal(lowering, declaration))
+  if (std::optional<lowered::CompositeSignalFormal> formal = composite_formal(lowering, declaration))
     return CompositeSignal{formal->signal, formal->value_layout};
   auto found = lowering.context.signals.find(declaration);
   if (found == lowering.context.signals.end() || found->second.value_layout == 0) return std::nullopt;
@@ -73,7 +83,7 @@ std::optional<CompositeSignal> composite_signal(FunctionLowering& lowering, Enti
 
 LoweringResult<mir::CompositeSource> driver_view(FunctionLowering& lowering, EntityRef at,
                                                  EntityRef declaration) {
-  if (const lowered::CompositeSignalFormal* formal = composite_formal(lowering, declaration)) {
+  if (std::optional<lowered::CompositeSignalFormal> formal = composite_formal(lowering, declaration)) {
     if (!formal->driver)
       return util::Err{lowering.error_at(at, "a signal formal of mode in is the target of an assignment")};
     return *formal->driver;
@@ -89,7 +99,7 @@ LoweringResult<mir::CompositeSource> driver_view(FunctionLowering& lowering, Ent
 
 EntityRef composite_signal_root(FunctionLowering& lowering, EntityRef name) {
   EntityRef target = declaration_of(lowering, name);
-  if (composite_formal(lowering, target) != nullptr) return target;
+  if (composite_formal_kind(lowering, target) != nullptr) return target;
   if (!target.is_set()) target = implicit_signal_root(lowering.context.store, name);
   auto found = lowering.context.signals.find(target);
   if (found != lowering.context.signals.end() && found->second.value_layout != 0) return target;
@@ -133,7 +143,7 @@ mir::CompositeSource read_composite_signal(FunctionLowering& lowering, const Com
 LoweringResult<std::optional<mir::LocalIndex>> composite_element_driver(FunctionLowering& lowering,
                                                                         EntityRef name) {
   EntityRef declaration = composite_signal_root(lowering, name);
-  if (composite_formal(lowering, declaration) == nullptr && !lowering.drivers.contains(declaration))
+  if (composite_formal_kind(lowering, declaration) == nullptr && !lowering.drivers.contains(declaration))
     return std::optional<mir::LocalIndex>{};
   auto drivers = driver_view(lowering, name, declaration);
   if (!drivers) return util::Err{std::move(drivers).error()};

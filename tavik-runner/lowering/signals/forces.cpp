@@ -15,7 +15,7 @@ namespace {
 // The force mode of an assignment that leaves it out: the driving value of a signal that the code drives
 // through a port or a formal, else the effective value.
 mir::ForceMode default_mode(FunctionLowering& lowering, EntityRef declaration) {
-  if (const lowered::SignalFormal* formal = signal_formal(lowering, declaration))
+  if (const lowered::SignalFormal* formal = signal_formal_kind(lowering, declaration))
     return formal->driver ? mir::ForceMode::Out : mir::ForceMode::In;
   const vhdl_ast::Node* node = lowering.context.store.vhdl_node(declaration);
   const auto* port = node != nullptr ? node->get_if<vhdl_ast::InterfaceObjectDeclaration>() : nullptr;
@@ -66,7 +66,7 @@ LoweringResult<util::Unit> lower_force(FunctionLowering& lowering, EntityRef at,
                               : mode == vhdl_ast::ForceMode::Out ? mir::ForceMode::Out
                                                                  : default_mode(lowering, declaration);
   // The design passes keep forced signals apart from the signals they would share a value with.
-  if (signal_formal(lowering, declaration) != nullptr)
+  if (signal_formal_kind(lowering, declaration) != nullptr)
     lowering.context.forces_formals = true;
   else
     lowering.context.forced_signals.insert(declaration);

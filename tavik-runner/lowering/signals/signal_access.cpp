@@ -2,6 +2,7 @@
 #include "lowering/signals/signal_access.h"
 
 #include "lowering/composites/aggregates.h"
+#include "lowering/context/outer_slots.h"
 #include "lowering/environment/names.h"
 #include "lowering/sensitivity/expression_names.h"
 #include "lowering/signals/composite_signals.h"
@@ -24,17 +25,22 @@ std::optional<SignalSlot> signal_of_name(FunctionLowering& lowering, EntityRef n
   // A selected name may select a field of a composite signal, a simple name may alias an element.
   if (std::optional<SignalSlot> field = composite_signal_element(lowering, name)) return field;
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
-  if (const lowered::SignalFormal* formal = signal_formal(lowering, target))
+  if (std::optional<lowered::SignalFormal> formal = signal_formal(lowering, target))
     return SignalSlot{0, formal->subtype.immediate_word(), formal->signal.local_index()};
   auto found = lowering.context.signals.find(target);
   if (found == lowering.context.signals.end() || found->second.value_layout != 0) return std::nullopt;
   return found->second;
 }
 
-const lowered::SignalFormal* signal_formal(FunctionLowering& lowering, EntityRef declaration) {
+std::optional<lowered::SignalFormal> signal_formal(FunctionLowering& lowering, EntityRef declaration) {
+  if (signal_formal_kind(lowering, declaration) == nullptr) return std::nullopt;
+  return std::get<lowered::SignalFormal>(*bound_value(lowering, declaration));
+}
+
+const lowered::SignalFormal* signal_formal_kind(FunctionLowering& lowering, EntityRef declaration) {
   auto found = lowering.bindings.find(declaration);
   if (found == lowering.bindings.end()) return nullptr;
-  return std::get_if<lowered::SignalFormal>(&found->second);
+  return std::get_if<lowered::SignalFormal>(&own_view(found->second));
 }
 
 mir::LocalIndex signal_index(FunctionLowering& lowering, const SignalSlot& slot) {
@@ -62,12 +68,12 @@ LoweringResult<std::pair<SignalSlot, ScalarValue>> scalar_target_driver(Function
   if (!slot) return util::Err{lowering.not_supported(at, "signal assignments to targets of this kind")};
   EntityRef declaration =
       environment::follow_aliases(store, environment::try_name_target(store, target_name));
-  const lowered::SignalFormal* formal = signal_formal(lowering, declaration);
+  std::optional<lowered::SignalFormal> formal = signal_formal(lowering, declaration);
   auto driver = lowering.drivers.find(declaration);
-  if (formal != nullptr ? !formal->driver.has_value() : driver == lowering.drivers.end())
+  if (formal ? !formal->driver.has_value() : driver == lowering.drivers.end())
     return util::Err{
         lowering.not_supported(at, "signal assignments outside the process that drives the signal")};
-  if (formal != nullptr) return std::pair{*slot, *formal->driver};
+  if (formal) return std::pair{*slot, *formal->driver};
   mir::LocalIndex driver_index = lowering.new_local();
   lowering.push(mir::ins::DriverIdLookupScalar{ScalarValue::immediate(driver->second), driver_index});
   return std::pair{*slot, ScalarValue::local(driver_index)};

@@ -13,8 +13,13 @@ namespace lowering::signals {
 // The signal slot that a name denotes, or none when it names no elaborated signal.
 std::optional<SignalSlot> signal_of_name(FunctionLowering& lowering, EntityRef name);
 
-// The binding of a signal formal of the function being lowered, or none.
-const lowered::SignalFormal* signal_formal(FunctionLowering& lowering, EntityRef declaration);
+// The binding of a signal formal of the function being lowered or of a subprogram around it, as the current
+// frame reaches it; none for other declarations.
+std::optional<lowered::SignalFormal> signal_formal(FunctionLowering& lowering, EntityRef declaration);
+
+// The binding of a signal formal as the frame that holds it sees it, for questions about its mode; emits
+// nothing.
+const lowered::SignalFormal* signal_formal_kind(FunctionLowering& lowering, EntityRef declaration);
 
 // A local holding the kernel index of the signal.
 mir::LocalIndex signal_index(FunctionLowering& lowering, const SignalSlot& slot);

@@ -44,7 +44,7 @@ LoweringResult<util::Unit> pass_signal_actual(FunctionLowering& lowering, Entity
   }
   environment::NodeStore& store = lowering.context.store;
   EntityRef declaration = environment::follow_aliases(store, environment::try_name_target(store, actual));
-  if (const lowered::SignalFormal* formal = signal_formal(lowering, declaration)) {
+  if (std::optional<lowered::SignalFormal> formal = signal_formal(lowering, declaration)) {
     if (!formal->driver)
       return util::Err{
           lowering.error_at(actual, "a signal formal of mode in is the actual of a driven formal")};

@@ -4,6 +4,7 @@
 #include "lowering/access/access_values.h"
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/values.h"
+#include "lowering/context/outer_slots.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/instance_origins.h"
 #include "lowering/environment/names.h"
@@ -52,9 +53,8 @@ LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, Entit
       signal != lowering.context.signals.end() && signal->second.value_layout == 0)
     return signals::read_signal(lowering, signal->second);
   if (target.is_set()) {
-    auto found = lowering.bindings.find(target);
-    if (found != lowering.bindings.end())
-      if (std::optional<ScalarValue> value = bound_scalar(lowering, found->second)) return *value;
+    if (std::optional<LoweredValue> found = bound_value(lowering, target))
+      if (std::optional<ScalarValue> value = bound_scalar(lowering, *found)) return *value;
     if (std::optional<ScalarPlace> shared = shared_scalar_place(lowering, target))
       return read_place(lowering, *shared);
   }
