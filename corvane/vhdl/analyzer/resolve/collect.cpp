@@ -98,6 +98,13 @@ EntityRef enclosing_type(const Context& context, EntityRef item) {
   return *declaration;
 }
 
+// Whether a declaration declares a type or subtype.
+bool names_type(const Context& context, EntityRef declaration) {
+  NodeKind kind = context.kind(declaration);
+  return kind == NodeKind::TypeDeclaration || kind == NodeKind::SubtypeDeclaration ||
+         kind == NodeKind::InterfaceTypeDeclaration;
+}
+
 // The object whose name an aliased name starts with: the object itself, or the prefix of its elements and
 // slices; none for other names.
 EntityRef aliased_object(const Context& context, EntityRef name) {
@@ -231,9 +238,9 @@ void declaration_meanings(Context& context, EntityRef declaration,
         return;
       }
       // An alias of a subprogram or enumeration literal (written with a signature, or implicit: the literals
-      // and operations of an aliased type, TO_HEX_STRING and the like) means what it stands for.
+      // and operations of an aliased type, TO_HEX_STRING and the like) or of a type means what it stands for.
       if (EntityRef target = unalias(context, declaration);
-          target != declaration && is_overloadable(context, declaration))
+          target != declaration && (is_overloadable(context, declaration) || names_type(context, target)))
         declaration_meanings(context, target, out);
       else if (std::optional<InterpretationResult> object = alias_object_meaning(context, declaration))
         add(denotes, *object);
