@@ -2,8 +2,8 @@
 # Times `tavik analyze` (Release): a file that uses std_logic_1164 only and one that also uses numeric_std,
 # each with a warm cache and its units already in the work library, a generated project of 100 files, the
 # numeric_std file again in the work library of that project, a generated design of 72 files (packages,
-# RTL, structure, test benches) analysed in one call and file by file, and a generated table of 16 000-term
-# operator chains.
+# RTL, structure, test benches) analysed in one call and file by file, one of its test benches analysed
+# again into its work library, and a generated table of 16 000-term operator chains.
 # Each figure is the fastest and the median of RUNS runs, as wall time and as CPU time (user and system).
 # When GHDL is installed, `ghdl -a --std=08` on the same files is timed beside each figure.
 # Usage: bash scripts/bench-analyze.sh [RUNS]; BUILD_DIR (default build/release) names the build folder.
@@ -354,6 +354,15 @@ compare_shell "72-file design in one call, new work library" \
 compare_shell "72-file design one file a call, new work library" \
   "rm -rf lib && mkdir lib && for f in $files; do $tavik analyze --workdir=lib \$f || exit 1; done" \
   "rm -rf glib && mkdir glib && for f in $files; do $ghdl -a --std=08 --workdir=glib \$f || exit 1; done"
+
+# One test bench of the design analysed again into its complete work library: the records of the other
+# units are written again as they were read.
+rm -rf lib glib && mkdir lib glib
+"$tavik" analyze --workdir=lib $files > /dev/null 2>&1 || true
+if [ -n "$ghdl" ]; then "$ghdl" -a --std=08 --workdir=glib $files > /dev/null 2>&1 || true; fi
+compare_shell "72-file design, one test bench analysed again" \
+  "exec $tavik analyze --workdir=lib design/tb_top_1.vhd" \
+  "exec $ghdl -a --std=08 --workdir=glib design/tb_top_1.vhd"
 
 # A generated table: a package whose constants are 16 000-term chains of `+` and `&`.
 python3 - > table.vhd <<'PYTHON'

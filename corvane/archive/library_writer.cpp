@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "archive/archive_file.h"
+#include "archive/archived_units.h"
 #include "archive/codec/design_unit_codec.h"
 #include "archive/codec/diagnostic_codec.h"
 #include "archive/key_remap.h"
@@ -80,15 +81,98 @@ util::Sha256Digest library_revision(std::span<const RevisionItem> units) {
   return util::sha256(all);
 }
 
-util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::LibrarySession& session,
-                                                              LibraryKey library,
-                                                              const std::filesystem::path& path) {
-  // The archive's folder, canonical, is the base of relative file locations.
-  std::filesystem::path folder = path.parent_path();
-  if (folder.empty()) folder = ".";
-  std::error_code status;
-  std::filesystem::path canonical_folder = std::filesystem::canonical(folder, status);
-  if (status) return util::Err{ArchiveError::io_error(folder, status)};
+// Which units go in, in which order, and the positions of the units they depend on. Units still encoded
+// from the archive that the library was read from keep the positions they had there, so that their records
+// can be written again as they are when their dependencies keep theirs too.
+struct Layout {
+  SaveOutcome outcome;
+  std::vector<UnitKey> archived;
+  std::vector<UnitKey> externals;
+  std::vector<session::FileKey> files;  // the library's source files
+  // The stored position of each session unit by its index, 0 for none.
+  std::vector<std::uint32_t> positions;
+  KeyRemap libraries;
+  // The archive read, whose positions and library numbers the kept records use; null when there is none.
+  const ArchivedUnits* base = nullptr;
+  bool base_libraries = false;  // the library numbers start with those of the base
+  std::unordered_map<std::uint32_t, std::uint32_t> base_positions;  // session unit value -> base position
+  std::string error;
+
+  std::uint32_t position_of(UnitKey unit) const {
+    return unit.index() < positions.size() ? positions[unit.index()] : 0;
+  }
+  const session::EncodedUnit* from_base(const session::LibrarySession& session, UnitKey unit) const {
+    const session::EncodedUnit* encoded = session.encoded_unit(unit);
+    return encoded != nullptr && base != nullptr && encoded->archive.get() == base ? encoded : nullptr;
+  }
+  std::optional<std::uint32_t> base_position(UnitKey unit) const {
+    auto found = base_positions.find(unit.value);
+    if (found == base_positions.end()) return std::nullopt;
+    return found->second;
+  }
+  // Whether the unit's record is written again as it was read: the unit, its dependencies and the libraries
+  // are numbered as in the base.
+  bool keeps_record(const session::LibrarySession& session, UnitKey unit) const {
+    const session::EncodedUnit* encoded = from_base(session, unit);
+    if (encoded == nullptr || !base_libraries || position_of(unit) != ~encoded->position) return false;
+    for (UnitKey dependency : encoded->dependencies) {
+      std::optional<std::uint32_t> before = base_position(dependency);
+      if (!before || position_of(dependency) != ~*before) return false;
+    }
+    return true;
+  }
+};
+
+// Orders the units so that each takes the place `first` + i it had in the base where that place is free
+// and within the list; the others fill the remaining places in their order.
+void keep_base_places(std::vector<UnitKey>& units, std::size_t first, const Layout& layout) {
+  std::vector<UnitKey> places(units.size());
+  std::vector<UnitKey> rest;
+  for (UnitKey unit : units) {
+    std::optional<std::uint32_t> before = layout.base_position(unit);
+    if (before && *before >= first && *before - first < places.size() && !places[*before - first].is_some())
+      places[*before - first] = unit;
+    else
+      rest.push_back(unit);
+  }
+  std::size_t next = 0;
+  for (UnitKey& place : places)
+    if (!place.is_some()) place = rest[next++];
+  units = std::move(places);
+}
+
+// The archive that the library's still encoded units were read from, when they all come from one.
+const ArchivedUnits* base_archive(const session::LibrarySession& session, LibraryKey library) {
+  const ArchivedUnits* base = nullptr;
+  for (std::size_t i = 0; i < session.unit_count(); ++i) {
+    UnitKey key = UnitKey::from_index(i);
+    if (session.unit(key).library != library) continue;
+    const session::EncodedUnit* encoded = session.encoded_unit(key);
+    if (encoded == nullptr) continue;
+    if (base != nullptr && encoded->archive.get() != base) return nullptr;
+    base = encoded->archive.get();
+  }
+  return base;
+}
+
+Layout plan_layout(const session::LibrarySession& session, LibraryKey library) {
+  Layout layout;
+  layout.base = base_archive(session, library);
+  if (layout.base != nullptr)
+    for (std::size_t p = 0; p < layout.base->unit_keys.size(); ++p)
+      if (layout.base->unit_keys[p].is_some())
+        layout.base_positions.emplace(layout.base->unit_keys[p].value, static_cast<std::uint32_t>(p));
+  SaveOutcome& outcome = layout.outcome;
+  std::vector<UnitKey>& archived = layout.archived;
+  std::vector<UnitKey>& externals = layout.externals;
+  // A unit kept encoded is not decoded here; any other is.
+  auto available = [&](UnitKey key) {
+    return layout.from_base(session, key) != nullptr || session.analyzed(key);
+  };
+  auto dependencies_of = [&](UnitKey unit) -> std::span<const UnitKey> {
+    if (const session::EncodedUnit* encoded = layout.from_base(session, unit)) return encoded->dependencies;
+    return session.analyzed(unit)->unit->dependencies();
+  };
 
   // Selection: units with errors, then everything that depends on them.
   const std::size_t unit_count = session.unit_count();
@@ -114,8 +198,7 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
     }
   }
 
-  SaveOutcome outcome;
-  std::vector<session::FileKey> files;
+  std::vector<session::FileKey>& files = layout.files;
   for (std::size_t f = 0; f < session.file_count(); ++f) {
     session::FileKey file = session::FileKey::from_index(f);
     if (session.file(file).library != library) continue;
@@ -127,11 +210,9 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
   outcome.library_units.erase(std::unique(outcome.library_units.begin(), outcome.library_units.end()),
                               outcome.library_units.end());
 
-  std::vector<UnitKey> archived;
   for (std::size_t i = 0; i < unit_count; ++i) {
     UnitKey key = UnitKey::from_index(i);
-    // The library's own units are decoded here, since they are encoded again below.
-    if (session.unit(key).library != library || !session.analyzed(key)) continue;
+    if (session.unit(key).library != library || !available(key)) continue;
     if (session.unit(key).state != session::UnitState::Analysed) continue;
     switch (marks[i]) {
       case Mark::HasError:
@@ -147,28 +228,69 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
   }
 
   // Positions: archived units first, then the units they depend on that are not archived.
-  // The stored position of each session unit by its index, 0 for none.
-  std::vector<std::uint32_t> positions(unit_count, 0);
-  auto position_of = [&](UnitKey unit) -> std::uint32_t {
-    return unit.index() < unit_count ? positions[unit.index()] : 0;
-  };
+  if (layout.base != nullptr) keep_base_places(archived, 0, layout);
+  std::vector<std::uint32_t>& positions = layout.positions;
+  positions.assign(unit_count, 0);
+  auto position_of = [&](UnitKey unit) { return layout.position_of(unit); };
   for (std::size_t p = 0; p < archived.size(); ++p)
     positions[archived[p].index()] = ~static_cast<std::uint32_t>(p);
-  std::vector<UnitKey> externals;
   for (UnitKey unit : archived)
-    for (UnitKey dependency : session.analyzed(unit)->unit->dependencies())
+    for (UnitKey dependency : dependencies_of(unit))
       if (position_of(dependency) == 0) externals.push_back(dependency);
   std::sort(externals.begin(), externals.end(), [](UnitKey a, UnitKey b) { return a.index() < b.index(); });
   externals.erase(std::unique(externals.begin(), externals.end()), externals.end());
+  if (layout.base != nullptr) keep_base_places(externals, layout.base->payloads.size(), layout);
   for (std::size_t e = 0; e < externals.size(); ++e) {
-    if (!session.frozen_facts(externals[e])) return util::Err{ArchiveError::encode("dependency not frozen")};
+    if (!session.frozen_facts(externals[e])) {
+      layout.error = "dependency not frozen";
+      return layout;
+    }
     positions[externals[e].index()] = ~static_cast<std::uint32_t>(archived.size() + e);
   }
-  KeyRemap libraries;
-  libraries.get(library.value);
-  codec::KeyTranslation translation{
-      [&](std::uint32_t key) -> std::uint32_t { return position_of(UnitKey{key}); },
-      [&](std::uint32_t key) { return libraries.get(key); }};
+  // The base's library numbers first, when they name libraries of the session in the same order.
+  if (layout.base != nullptr && !layout.base->library_keys.empty() &&
+      layout.base->library_keys[0] == library) {
+    layout.base_libraries = true;
+    for (std::size_t l = 0; l < layout.base->library_keys.size(); ++l) {
+      LibraryKey key = layout.base->library_keys[l];
+      layout.base_libraries = layout.base_libraries && key.is_some() && layout.libraries.find(key.value) == 0;
+      if (layout.base_libraries) layout.libraries.get(key.value);
+    }
+  }
+  if (!layout.base_libraries) layout.libraries = KeyRemap{};
+  layout.libraries.get(library.value);
+  return layout;
+}
+
+std::vector<UnitKey> kept_payload_units(const session::LibrarySession& session, LibraryKey library) {
+  Layout layout = plan_layout(session, library);
+  std::vector<UnitKey> kept;
+  if (!layout.error.empty()) return kept;
+  for (UnitKey unit : layout.archived)
+    if (layout.keeps_record(session, unit)) kept.push_back(unit);
+  return kept;
+}
+
+util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::LibrarySession& session,
+                                                              LibraryKey library,
+                                                              const std::filesystem::path& path) {
+  // The archive's folder, canonical, is the base of relative file locations.
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code status;
+  std::filesystem::path canonical_folder = std::filesystem::canonical(folder, status);
+  if (status) return util::Err{ArchiveError::io_error(folder, status)};
+
+  Layout layout = plan_layout(session, library);
+  SaveOutcome outcome = std::move(layout.outcome);
+  const std::vector<UnitKey>& archived = layout.archived;
+  const std::vector<UnitKey>& externals = layout.externals;
+  const std::vector<session::FileKey>& files = layout.files;
+  if (!layout.error.empty()) return util::Err{ArchiveError::encode(layout.error)};
+  KeyRemap& libraries = layout.libraries;
+  auto position_of = [&](UnitKey unit) { return layout.position_of(unit); };
+  codec::KeyTranslation translation{[&](std::uint32_t key) { return position_of(UnitKey{key}); },
+                                    [&](std::uint32_t key) { return libraries.get(key); }};
 
   // Files of the library, with their diagnostics renumbered.
   ArchivedLibrary record;
@@ -218,18 +340,32 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
   record.units.reserve(archived.size());
   for (UnitKey unit : archived) {
     const session::UnitRecord& info = session.unit(unit);
-    const session::AnalyzedUnit& analyzed = *session.analyzed(unit);
     DesignUnitEntry entry;
     auto file = file_positions.find(info.file.value);
     if (file == file_positions.end()) return util::Err{ArchiveError::encode("design unit without file")};
     entry.file = file->second;
     entry.key = archived_name(info.name);
+    entry.sequence = info.sequence;
+    if (layout.keeps_record(session, unit)) {
+      const session::EncodedUnit& encoded = *session.encoded_unit(unit);
+      for (UnitKey dependency : encoded.dependencies) entry.dependencies.push_back(~position_of(dependency));
+      std::sort(entry.dependencies.begin(), entry.dependencies.end());
+      entry.dependencies.erase(std::unique(entry.dependencies.begin(), entry.dependencies.end()),
+                               entry.dependencies.end());
+      std::span<const std::uint8_t> kept = layout.base->payload(encoded.position);
+      payloads.emplace_back(kept.begin(), kept.end());
+      record.units.push_back(std::move(entry));
+      continue;
+    }
+    const session::SharedAnalyzedUnit& decoded = session.analyzed(unit);
+    if (!decoded)
+      return util::Err{ArchiveError::encode("design unit " + unit_text(unit) + " cannot be decoded")};
+    const session::AnalyzedUnit& analyzed = *decoded;
     for (UnitKey dependency : analyzed.unit->dependencies())
       entry.dependencies.push_back(~position_of(dependency));
     std::sort(entry.dependencies.begin(), entry.dependencies.end());
     entry.dependencies.erase(std::unique(entry.dependencies.begin(), entry.dependencies.end()),
                              entry.dependencies.end());
-    entry.sequence = info.sequence;
     std::vector<std::uint8_t> payload;
     payload.reserve(PAYLOAD_BYTES_PER_NODE * analyzed.unit->size());
     codec::Writer w(payload, &translation);

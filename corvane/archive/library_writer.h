@@ -30,6 +30,11 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
                                                               session::LibraryKey library,
                                                               const std::filesystem::path& path);
 
+// The units whose records a save now writes again as they were read, without decoding them: units still
+// encoded from the archive that the library was read from, whose dependencies keep their positions.
+std::vector<session::UnitKey> kept_payload_units(const session::LibrarySession& session,
+                                                 session::LibraryKey library);
+
 // One archived unit as the revision sees it.
 struct RevisionItem {
   const ArchivedUnitName* key = nullptr;

@@ -118,7 +118,7 @@ util::Result<archive::SaveOutcome, archive::ArchiveError> LibrarySession::save_l
   if (libraries_[library].read_only)
     return util::Err{archive::ArchiveError::read_only_library(libraries_[library].name.view())};
   if (!pending_.empty()) analyze_all();
-  decode_library_units(library);
+  decode_library_units(library, archive::kept_payload_units(*this, library));
   auto saved = archive::write_library_archive(*this, library, path);
   if (saved) libraries_[library].archive_stamp = saved->revision;
   return saved;

@@ -102,5 +102,58 @@ TEST_F(ArchiveLoading, ReadingTheWorkArchiveBack) {
   EXPECT_TRUE(read->stale.empty());
 }
 
+// A file analysed again: the other units' records are written again as they were read, without decoding
+// them, and the archive reads back whole.
+TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfUnchangedUnits) {
+  std::filesystem::path archive = dir_ / "work.clib";
+  std::filesystem::path p = write("p.vhd", "package p is\n  constant c : integer := 1;\nend;\n");
+  std::filesystem::path e = write("e.vhd",
+                                  "use work.p.all;\nentity e is\nend;\narchitecture a of e is\n  constant d "
+                                  ": integer := c;\nbegin\nend;\n");
+  std::filesystem::path q = write("q.vhd", "package q is\nend;\n");
+  {
+    LibrarySession writer;
+    writer.set_vhdl_analyzer(testing::use_clause_loads);
+    LibraryKey work = writer.add_library(Identifier::basic("work"));
+    writer.set_work_library(work);
+    for (const auto& file : {p, e, q}) EXPECT_TRUE(writer.add_file(work, file, SOURCE_UTF8).ok());
+    ASSERT_TRUE(writer.save_library(work, archive).ok());
+  }
+  LibrarySession session;
+  session.set_vhdl_analyzer(testing::use_clause_loads);
+  auto read = session.read_archive(archive);
+  ASSERT_TRUE(read.ok()) << read.error().display();
+  LibraryKey work = read->library;
+  session.set_work_library(work);
+  write("q.vhd", "package q is\n  constant k : integer := 2;\nend;\n");
+  EXPECT_TRUE(session.add_file(work, q, SOURCE_UTF8).ok());
+  session.analyze_all();
+  std::vector<UnitKey> kept = archive::kept_payload_units(session, work);
+  EXPECT_EQ(kept.size(), 3u);
+  auto saved = session.save_library(work, archive);
+  ASSERT_TRUE(saved.ok()) << saved.error().display();
+  for (UnitKey unit : kept) EXPECT_NE(session.encoded_unit(unit), nullptr);
+
+  LibrarySession reader;
+  reader.set_vhdl_analyzer(testing::use_clause_loads);
+  auto again = reader.read_archive(archive);
+  ASSERT_TRUE(again.ok()) << again.error().display();
+  EXPECT_TRUE(again->stale.empty());
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < reader.unit_count(); ++i) {
+    UnitKey unit = UnitKey::from_index(i);
+    if (reader.unit(unit).library != again->library) continue;
+    ASSERT_TRUE(reader.analyzed(unit)) << i;
+    ++units;
+  }
+  EXPECT_EQ(units, 4u);
+  EXPECT_TRUE(reader.library_problems().empty());
+  UnitKey architecture =
+      reader.library(again->library)
+          .index.find(vhdl_ast::UnitName::architecture(Identifier::basic("e"), Identifier::basic("a")));
+  ASSERT_TRUE(architecture);
+  EXPECT_FALSE(testing::dependencies(reader, architecture).empty());
+}
+
 }  // namespace
 }  // namespace session

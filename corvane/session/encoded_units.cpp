@@ -50,10 +50,12 @@ std::optional<FrozenFacts> LibrarySession::frozen_facts(UnitKey key) const {
   return FrozenFacts{frozen->digest, frozen->unit->size(), has_error};
 }
 
-void LibrarySession::decode_library_units(LibraryKey library) {
+void LibrarySession::decode_library_units(LibraryKey library, std::span<const UnitKey> kept_encoded) {
   std::vector<UnitKey> encoded;
   for (const auto& [key, entry] : encoded_)
-    if (units_[key].library == library) encoded.push_back(key);
+    if (units_[key].library == library &&
+        std::find(kept_encoded.begin(), kept_encoded.end(), key) == kept_encoded.end())
+      encoded.push_back(key);
   std::sort(encoded.begin(), encoded.end(), [](UnitKey a, UnitKey b) { return a.index() < b.index(); });
   WorkList damaged;
   for (UnitKey key : encoded)

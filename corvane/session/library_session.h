@@ -256,7 +256,8 @@ class LibrarySession {
   UnitKey install_encoded_unit(UnitRecord record, EncodedUnit encoded);
   // Decodes the encoded units of the library; those that fail to decode are removed with what depends on
   // them, and their errors become library problems.
-  void decode_library_units(LibraryKey library);
+  // Decodes the library's encoded units but those listed, whose records are written again as they are.
+  void decode_library_units(LibraryKey library, std::span<const UnitKey> kept_encoded = {});
   // Enters installed units under their names and as dependents of their dependencies; the units they
   // replace and the units that had missed their names join the work list.
   void enter_installed_units(std::span<const UnitKey> units, WorkList& work);
@@ -286,6 +287,11 @@ class LibrarySession {
   const SharedAnalyzedUnit& analyzed(UnitKey key) const;
   // The digest, node count and error mark of a frozen unit, without decoding it; none when not frozen.
   std::optional<FrozenFacts> frozen_facts(UnitKey key) const;
+  // The record of a unit entered from an archive and not decoded since; null for any other unit.
+  const EncodedUnit* encoded_unit(UnitKey key) const {
+    auto found = encoded_.find(key);
+    return found == encoded_.end() || found->second.failed ? nullptr : &found->second;
+  }
   vhdl_analyzer::SharedUnit analyzed_vhdl_unit(UnitKey key) const;
   // The pending parsed form of a unit, or null.
   const vhdl_parser::ParsedUnit* pending_unit(UnitKey key) const;

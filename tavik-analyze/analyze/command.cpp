@@ -1,10 +1,12 @@
 // `tavik analyze`: analyses files into the work library on an analysis thread and writes the reports.
 #include "analyze/command.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
@@ -70,6 +72,15 @@ bool write_all(std::FILE* out, std::string_view text) {
 }
 
 IoError io_error_now() { return IoError{std::strerror(errno)}; }
+
+// The command is short-lived and allocates much on one thread: one heap, grown in large steps and never
+// given back, spares the system calls and page faults of a thread heap grown and trimmed page by page.
+void tune_heap() {
+  constexpr int HEAP_STEP = 32 << 20;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_TOP_PAD, HEAP_STEP);
+  mallopt(M_TRIM_THRESHOLD, INT_MAX);
+}
 
 }  // namespace
 
@@ -167,6 +178,7 @@ std::vector<AnalysisReport> drive(const AnalyzeOptions& options) {
 }
 
 util::Result<std::vector<AnalysisReport>, IoError> run_on_analysis_thread(const AnalyzeOptions& options) {
+  tune_heap();
   auto reports = platform::with_large_stack(ANALYSIS_STACK, "analysis", [&] { return drive(options); });
   if (!reports) return util::Err(with_context(io_error_now(), "cannot start the analysis thread"));
   return std::move(*reports);

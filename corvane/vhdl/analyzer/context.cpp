@@ -3,6 +3,7 @@
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/lookup_cache.h"
 #include "vhdl/analyzer/resolve/call_facts.h"
+#include "vhdl/analyzer/resolve/operator_rows.h"
 #include "vhdl/analyzer/type_cache.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
@@ -32,7 +33,8 @@ Context::Context(DesignUnit& unit, VhdlUnitLoader& loader)
     : current_(unit),
       loader_(loader),
       lookup_cache_(std::make_unique<visibility::LookupCache>()),
-      type_cache_(std::make_unique<TypeCache>()) {
+      type_cache_(std::make_unique<TypeCache>()),
+      operator_rows_(std::make_unique<resolve::OperatorRows>()) {
   own_error_.get<vhdl_ast::Error>().diagnostic = ast_core::DiagnosticId{0xFFFFFFFFu};
   relaxed_ = loader_.relaxed();
 }
@@ -102,6 +104,7 @@ void Context::add_loaded_unit(SharedUnit unit) {
   }
   type_cache_->clear();
   call_facts_cache_.clear();
+  operator_rows_->clear();
 }
 
 util::Status<LoadError> Context::load_standard() {

@@ -30,7 +30,8 @@ class LookupCache;
 }  // namespace visibility
 namespace resolve {
 struct CallFacts;
-}
+class OperatorRows;
+}  // namespace resolve
 
 using ast_core::NodeId;
 using vhdl_ast::Node;
@@ -198,6 +199,8 @@ class Context {
   TypeCache& type_cache() const { return *type_cache_; }
   // What calls read of other units' subprograms; emptied whenever a unit is loaded.
   RefMap<std::unique_ptr<const resolve::CallFacts>>& call_facts_cache() const { return call_facts_cache_; }
+  // The candidate rows of recent operator applications; emptied whenever a unit is loaded.
+  resolve::OperatorRows& operator_rows() const { return *operator_rows_; }
 
   // Ranges resolved once, with the type each was given (unit 0: none).
   std::unordered_map<std::uint32_t, EntityRef>& resolved_ranges() { return resolved_ranges_; }
@@ -241,6 +244,7 @@ class Context {
   std::unique_ptr<visibility::LookupCache> lookup_cache_;
   std::unique_ptr<TypeCache> type_cache_;
   mutable RefMap<std::unique_ptr<const resolve::CallFacts>> call_facts_cache_;
+  std::unique_ptr<resolve::OperatorRows> operator_rows_;
   struct CachedParents {
     std::size_t size = 0;
     std::unique_ptr<unevaluated::ParentMap> map;

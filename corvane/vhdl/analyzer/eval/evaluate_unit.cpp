@@ -72,6 +72,7 @@ void evaluate(Context& context) {
   vhdl_ast::DesignUnit& unit = context.current();
   if (unit.size() == 0) return;
   Evaluator evaluator(context);
+  evaluator.state().set_home(unit.id(), unit.size());
   unevaluated::ParentMap parents(unit);
   for (NodeId node : parents.nodes()) {
     NodeKind kind = unit.node(node).kind();

@@ -169,6 +169,31 @@ TEST_P(EvaluateUnitRows, Codes) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, EvaluateUnitRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
 
+// Choices with metalogical values other than '-' are legal in a matching case statement; as they match no
+// value of the selector, each is a warning.
+TEST(EvaluateUnit, MatchingChoicesOfMetalogicalValuesAreWarnings) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.add("ieee", SMALL_STD_LOGIC);
+  const char* texts[] = {
+      "library ieee; use ieee.std_logic_1164.all; entity e is end; architecture a of e is "
+      "signal x : std_ulogic; begin process begin "
+      "case? x is when 'Z' => null; when '1' => null; when others => null; end case?; wait; end process; "
+      "end;",
+      "library ieee; use ieee.std_logic_1164.all; entity e is end; architecture a of e is "
+      "signal s : std_ulogic_vector(1 downto 0); begin process begin "
+      "case? s is when \"X1\" => null; when \"1-\" => null; when others => null; end case?; wait; end "
+      "process; "
+      "end;",
+  };
+  for (const char* text : texts) {
+    auto units = libraries.add("work", text);
+    ASSERT_EQ(units.size(), 2u);
+    ASSERT_EQ(TestLibraries::codes(*units[1]), Codes{"invalid-choice"}) << text;
+    EXPECT_EQ(units[1]->diagnostics()[0].severity, vhdl_diagnostic::Severity::Warning);
+  }
+}
+
 TEST(EvaluateUnit, MissingChoicesAtTheFirstLineOfTheStatement) {
   TestLibraries libraries;
   libraries.add_standard();

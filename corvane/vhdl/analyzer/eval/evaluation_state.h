@@ -3,7 +3,9 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "ast-core/ids.h"
 #include "vhdl/analyzer/eval/element_budget.h"
@@ -20,14 +22,26 @@ class EvaluationState {
   ElementBudget& budget() { return budget_; }
 
   const StaticResult* find(ast_core::EntityRef expression) const {
+    if (std::optional<StaticResult>* slot = home_slot(expression))
+      return slot->has_value() ? &**slot : nullptr;
     auto found = results_.find(key(expression));
     return found == results_.end() ? nullptr : &found->second;
   }
   const StaticResult& remember(ast_core::EntityRef expression, StaticResult result) {
+    if (std::optional<StaticResult>* slot = home_slot(expression)) return slot->emplace(std::move(result));
     return results_.insert_or_assign(key(expression), std::move(result)).first->second;
+  }
+  // Keeps the results of the first `nodes` nodes of one unit, the one most evaluated, in a table by node.
+  void set_home(ast_core::UnitId unit, std::size_t nodes) {
+    home_ = unit;
+    home_results_.assign(nodes, std::nullopt);
   }
 
  private:
+  std::optional<StaticResult>* home_slot(ast_core::EntityRef ref) const {
+    if (ref.unit != home_ || !ref.node.is_some() || ref.node.index() >= home_results_.size()) return nullptr;
+    return &home_results_[ref.node.index()];
+  }
   static std::uint64_t key(ast_core::EntityRef ref) {
     return (std::uint64_t{ref.unit.value} << 32) | ref.node.value;
   }
@@ -36,6 +50,8 @@ class EvaluationState {
   };
 
   ElementBudget budget_;
+  ast_core::UnitId home_;
+  mutable std::vector<std::optional<StaticResult>> home_results_;
   std::unordered_map<std::uint64_t, StaticResult, Hash> results_;
 };
 

@@ -192,5 +192,41 @@ TEST(AttributeNames, PredefinedAttributeIsMarked) {
   EXPECT_EQ(marked, 1);
 }
 
+// A type alias as the prefix: the attributes of the aliased type, with their parameters and results typed.
+TEST(AttributeNames, PrefixThatIsATypeAlias) {
+  TestLibraries libraries;
+  add_full_standard(libraries);
+  auto units = libraries.add("work",
+                             "package p is type color is (red, green, blue); alias hue is color;\n"
+                             "constant s : string := \"c=\" & hue'image(green);\n"
+                             "constant v : color := hue'value(\"blue\"); constant n : hue := hue'succ(red);\n"
+                             "constant l : color := hue'low; end;");
+  ASSERT_EQ(units.size(), 1u);
+  const vhdl_ast::DesignUnit& unit = *units[0];
+  EXPECT_TRUE(TestLibraries::codes(unit).empty());
+  int typed = 0;
+  for (const vhdl_ast::Node& node : unit.nodes()) {
+    node.visit([&](const auto& payload) {
+      using P = std::decay_t<decltype(payload)>;
+      if constexpr (std::is_same_v<P, vhdl_ast::AttributeName> ||
+                    std::is_same_v<P, vhdl_ast::StringLiteral>) {
+        EXPECT_EQ(payload.resolution.state, 1u);
+        EXPECT_TRUE(payload.resolution.ref.is_set());
+        ++typed;
+      }
+    });
+  }
+  EXPECT_EQ(typed, 6);
+}
+
+TEST(AttributeNames, TypeAliasPrefixGivesTheAttributeResultType) {
+  TestLibraries libraries;
+  add_full_standard(libraries);
+  EXPECT_EQ(libraries.analyse_codes("work",
+                                    "package p is type color is (red, green, blue); alias hue is color;\n"
+                                    "constant x : integer := hue'image(red); end;"),
+            Codes{"type-mismatch"});
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer

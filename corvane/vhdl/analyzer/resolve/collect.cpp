@@ -8,6 +8,7 @@
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/literals.h"
 #include "vhdl/analyzer/resolve/matching.h"
+#include "vhdl/analyzer/resolve/operator_rows.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/resolve/signatures.h"
 #include "vhdl/analyzer/static_types.h"
@@ -96,6 +97,13 @@ EntityRef enclosing_type(const Context& context, EntityRef item) {
   std::optional<EntityRef> declaration = definition ? context.parent_of(*definition) : std::nullopt;
   if (!declaration || context.kind(*declaration) != NodeKind::TypeDeclaration) return EntityRef{};
   return *declaration;
+}
+
+// Whether a declaration declares a type or subtype.
+bool names_type(const Context& context, EntityRef declaration) {
+  NodeKind kind = context.kind(declaration);
+  return kind == NodeKind::TypeDeclaration || kind == NodeKind::SubtypeDeclaration ||
+         kind == NodeKind::InterfaceTypeDeclaration;
 }
 
 // The object whose name an aliased name starts with: the object itself, or the prefix of its elements and
@@ -231,9 +239,9 @@ void declaration_meanings(Context& context, EntityRef declaration,
         return;
       }
       // An alias of a subprogram or enumeration literal (written with a signature, or implicit: the literals
-      // and operations of an aliased type, TO_HEX_STRING and the like) means what it stands for.
+      // and operations of an aliased type, TO_HEX_STRING and the like) or of a type means what it stands for.
       if (EntityRef target = unalias(context, declaration);
-          target != declaration && is_overloadable(context, declaration))
+          target != declaration && (is_overloadable(context, declaration) || names_type(context, target)))
         declaration_meanings(context, target, out);
       else if (std::optional<InterpretationResult> object = alias_object_meaning(context, declaration))
         add(denotes, *object);
@@ -344,13 +352,6 @@ Collected collect_literal(Context& context, const TracerKind& kind,
   return collected;
 }
 
-struct Pending {
-  Derivation how;
-  InterpretationResult result;
-  int degree = 0;
-  bool unknown_types = false;  // a call whose result or some formal is of a type not known here
-};
-
 // The expectation of each argument per pending candidate (none: the argument is not constrained by it),
 // one row of `count` per candidate.
 using SlotRow = std::span<std::optional<Expectation>>;
@@ -378,40 +379,17 @@ class MatchMemo {
   SmallList<std::pair<InterpretationResult, int>, 8> known_;
 };
 
-Collected collect_application(Context& context, tracer::ApplicationRecord& record,
-                              std::span<const Expectation> expectations) {
-  Collected collected;
-  std::vector<InterpretationResult> meanings;
-  meanings.reserve(record.operator_declarations.size());
-  if (record.prefix) {
-    Expectation prefix_expectation =
-        Expectation::of(record.form == 1 ? Expectation::Tag::Subprogram : Expectation::Tag::Any);
-    record.prefix->constrain(context, std::span(&prefix_expectation, 1));
-    for (const Interpretation& candidate : record.prefix->candidates) meanings.push_back(candidate.result);
-  } else {
-    for (EntityRef declaration : record.operator_declarations)
-      meanings.push_back(InterpretationResult::of(Tag::Subprogram, declaration));
-    // An operator of which nothing is visible (as in package STANDARD before its operations) decides
-    // nothing.
-    if (meanings.empty()) meanings.push_back(InterpretationResult::of(Tag::Error));
-  }
+// The callees among the meanings that fit the expectations, with the expectation each puts on each
+// argument.
+PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord& record,
+                              std::span<const InterpretationResult> meanings,
+                              std::span<const Expectation> expectations, bool subtype_argument) {
   std::size_t count = record.arguments.size();
-  // A single argument written as a name that denotes a type mark makes indexing a slice.
-  bool subtype_argument = false;
-  if (record.form == 0 && count == 1 && record.arguments[0]) {
-    Tracer& argument = *record.arguments[0];
-    NodeKind kind = context.current().node(argument.node).kind();
-    if (kind == NodeKind::SimpleName || kind == NodeKind::SelectedName) {
-      Expectation type = Expectation::of(Expectation::Tag::Type);
-      argument.constrain(context, std::span(&type, 1));
-      for (const Interpretation& option : argument.candidates)
-        subtype_argument = subtype_argument || option.result.tag == Tag::Type;
-    }
-  }
-  std::vector<Pending> pending;
+  PendingRows rows;
+  std::vector<Pending>& pending = rows.pending;
+  std::vector<std::optional<Expectation>>& slot_table = rows.slots;
   pending.reserve(meanings.size());
   MatchMemo matches;
-  std::vector<std::optional<Expectation>> slot_table;
   slot_table.reserve(meanings.size() * count);
   auto slots_of = [&](std::size_t candidate) {
     return SlotRow(slot_table.data() + candidate * count, count);
@@ -494,6 +472,67 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
     if (candidate.degree != 0) pending.push_back(std::move(candidate));
   }
   slot_table.resize(pending.size() * count);
+  return rows;
+}
+
+// Whether the rows of an operator application may be kept: its declarations belong to other units, whose
+// signatures no longer change.
+bool keeps_rows(const Context& context, const tracer::ApplicationRecord& record) {
+  if (record.prefix || record.operator_declarations.empty()) return false;
+  for (EntityRef declaration : record.operator_declarations)
+    if (!declaration.unit.is_some() || declaration.unit == context.unit_id()) return false;
+  return true;
+}
+
+// The pending rows of an application, kept across the nodes of an analysis for operators.
+PendingRows pending_rows(Context& context, const tracer::ApplicationRecord& record,
+                         std::span<const InterpretationResult> meanings,
+                         std::span<const Expectation> expectations, bool subtype_argument) {
+  if (!keeps_rows(context, record))
+    return find_pending_rows(context, record, meanings, expectations, subtype_argument);
+  std::span<const EntityRef> declarations = record.operator_declarations.items();
+  std::size_t count = record.arguments.size();
+  if (const PendingRows* kept = context.operator_rows().find(declarations, expectations, count)) return *kept;
+  PendingRows rows = find_pending_rows(context, record, meanings, expectations, subtype_argument);
+  context.operator_rows().keep(declarations, expectations, count, rows);
+  return rows;
+}
+
+Collected collect_application(Context& context, tracer::ApplicationRecord& record,
+                              std::span<const Expectation> expectations) {
+  Collected collected;
+  std::vector<InterpretationResult> meanings;
+  meanings.reserve(record.operator_declarations.size());
+  if (record.prefix) {
+    Expectation prefix_expectation =
+        Expectation::of(record.form == 1 ? Expectation::Tag::Subprogram : Expectation::Tag::Any);
+    record.prefix->constrain(context, std::span(&prefix_expectation, 1));
+    for (const Interpretation& candidate : record.prefix->candidates) meanings.push_back(candidate.result);
+  } else {
+    for (EntityRef declaration : record.operator_declarations)
+      meanings.push_back(InterpretationResult::of(Tag::Subprogram, declaration));
+    // An operator of which nothing is visible (as in package STANDARD before its operations) decides
+    // nothing.
+    if (meanings.empty()) meanings.push_back(InterpretationResult::of(Tag::Error));
+  }
+  std::size_t count = record.arguments.size();
+  // A single argument written as a name that denotes a type mark makes indexing a slice.
+  bool subtype_argument = false;
+  if (record.form == 0 && count == 1 && record.arguments[0]) {
+    Tracer& argument = *record.arguments[0];
+    NodeKind kind = context.current().node(argument.node).kind();
+    if (kind == NodeKind::SimpleName || kind == NodeKind::SelectedName) {
+      Expectation type = Expectation::of(Expectation::Tag::Type);
+      argument.constrain(context, std::span(&type, 1));
+      for (const Interpretation& option : argument.candidates)
+        subtype_argument = subtype_argument || option.result.tag == Tag::Type;
+    }
+  }
+  PendingRows rows = pending_rows(context, record, meanings, expectations, subtype_argument);
+  std::vector<Pending>& pending = rows.pending;
+  auto slots_of = [&](std::size_t candidate) {
+    return SlotRow(rows.slots.data() + candidate * count, count);
+  };
   // Per argument, the distinct expectations of the candidates, and for each the fewest casts with which
   // some interpretation of the argument meets it (none: no interpretation does).
   std::vector<Expectations> unified(count);
