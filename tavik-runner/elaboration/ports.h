@@ -22,6 +22,7 @@ struct PortActual {
   EntityRef association;        // its association element; none when the map leaves the port out
   EntityRef actual;             // the actual; none for `open` and for a port left out
   std::vector<PortPart> parts;  // the associations of its parts, when the map associates it individually
+  EntityRef local;  // the component port that the parts' formal designators name, for a bound entity's port
 };
 
 // The actual of each formal of the list, in the list's order, from the elements of a port map. A formal
