@@ -6,7 +6,6 @@
 #include "design/layouts.h"
 #include "design/signal_layouts.h"
 #include "elaboration/function0/evaluation.h"
-#include "elaboration/function0/scalar_values.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/environment/names.h"
 #include "lowering/layouts/shape.h"
@@ -221,119 +220,6 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
   return std::optional<NamedLeaves>{NamedLeaves{object, static_cast<std::uint32_t>(first - start),
                                                 static_cast<std::uint32_t>(count),
                                                 bounds_of.is_set() ? run->layout : 0}};
-}
-
-namespace {
-
-// A part of a formal: its leaves among the port's elements, its value layout and its subtype.
-struct FormalPart {
-  std::uint32_t first = 0;
-  std::uint32_t count = 0;
-  std::uint64_t layout = 0;
-  EntityRef type;
-};
-
-// The expression of an index, written bare or as the actual of an association element.
-EntityRef index_expression(environment::NodeStore& store, EntityRef index) {
-  const vhdl_ast::Node* node = store.vhdl_node(index);
-  if (const auto* association = node != nullptr ? node->get_if<vhdl_ast::AssociationElement>() : nullptr)
-    return association->actual.is_some() ? EntityRef{index.unit, association->actual} : EntityRef{};
-  return index;
-}
-
-util::Result<FormalPart, ElaborationError> designator_part(Environment& environment, std::uint32_t scope,
-                                                           EntityRef name, const FormalRoot& root,
-                                                           int depth) {
-  environment::NodeStore& store = environment.store;
-  const runtime::module::Module& module = *environment.design.module;
-  const vhdl_ast::Node* node = store.vhdl_node(name);
-  if (node == nullptr || depth > 64)
-    return util::Err{internal(environment::node_reference_text(name) + " does not resolve")};
-  auto unnamed = [&]() {
-    return util::Err{environment.lowering.not_supported(name, scope, "formal designators of this kind")};
-  };
-  auto outside = [&]() {
-    return util::Err{
-        environment.lowering.error_at(name, scope, "a formal designator names no part of its port")};
-  };
-  if (node->kind() == vhdl_ast::NodeKind::SimpleName) {
-    if (environment::try_name_target(store, name) != root.declaration) return unnamed();
-    return FormalPart{0, environment.design.signal(root.object).count, root.layout,
-                      lowering::values::object_subtype(store, root.declaration)};
-  }
-  ast_core::NodeId prefix_id;
-  if (const auto* selected = node->get_if<vhdl_ast::SelectedName>())
-    prefix_id = selected->prefix;
-  else if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>())
-    prefix_id = indexed->prefix;
-  else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>())
-    prefix_id = applied->prefix;
-  else if (const auto* slice = node->get_if<vhdl_ast::SliceName>())
-    prefix_id = slice->prefix;
-  else if (const auto* slicing = node->get_if<vhdl_ast::Slicing>())
-    prefix_id = slicing->prefix;
-  else
-    return unnamed();
-  auto prefix = designator_part(environment, scope, EntityRef{name.unit, prefix_id}, root, depth + 1);
-  if (!prefix) return prefix;
-  auto within = [&](const design::layouts::LeafRange& range, EntityRef type) {
-    return FormalPart{prefix->first + range.first, range.count, range.layout, type};
-  };
-  if (const auto* selected = node->get_if<vhdl_ast::SelectedName>()) {
-    EntityRef element =
-        vhdl_analyzer::record_element_by_name(store.context(), prefix->type, selected->suffix);
-    if (!element.is_set()) return outside();
-    auto elements = vhdl_analyzer::elements_of_record(store.context(), prefix->type);
-    auto position = std::find(elements.begin(), elements.end(), element);
-    std::optional<design::layouts::LeafRange> range =
-        design::layouts::element_leaves(module, prefix->layout, position - elements.begin());
-    if (!range) return outside();
-    EntityRef constrained = vhdl_analyzer::record_element_subtype(store.context(), prefix->type, element);
-    return within(*range,
-                  constrained.is_set() ? constrained : lowering::values::object_subtype(store, element));
-  }
-  ast_core::NodeId range_id;
-  if (const auto* slice = node->get_if<vhdl_ast::SliceName>()) range_id = slice->range;
-  if (const auto* slicing = node->get_if<vhdl_ast::Slicing>()) range_id = slicing->range;
-  if (range_id.is_some()) {
-    auto bounds = function0::evaluate_range(environment, scope, EntityRef{name.unit, range_id});
-    if (!bounds) return util::Err{std::move(bounds).error()};
-    if (!*bounds) return unnamed();
-    auto header = mir::layouts::read_layout(design::layouts::ReadOnlyMemory(module), prefix->layout);
-    const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header);
-    std::optional<design::layouts::LeafRange> range = design::layouts::slice_leaves(
-        module, prefix->layout, (*bounds)->left, (*bounds)->right, (*bounds)->ascending);
-    if (array == nullptr || !range || range->count == 0) return outside();
-    auto layout = lowering::composites::place_array_layout(
-        environment.lowering, array->inner_layout, (*bounds)->left, (*bounds)->right, (*bounds)->ascending);
-    if (!layout) return util::Err{std::move(layout).error()};
-    range->layout = *layout;
-    return within(*range, prefix->type);
-  }
-  const vhdl_ast::NodeList& indexes = node->kind() == vhdl_ast::NodeKind::IndexedName
-                                          ? node->get<vhdl_ast::IndexedName>().indexes
-                                          : node->get<vhdl_ast::ApplyArguments>().arguments;
-  if (indexes.size != 1)
-    return util::Err{environment.lowering.not_supported(
-        name, scope, "formal designators of arrays of more than one dimension")};
-  EntityRef index = index_expression(store, EntityRef{name.unit, indexes.data[0]});
-  if (!index.is_set()) return unnamed();
-  auto value = function0::evaluate_scalar(environment, scope, index);
-  if (!value) return util::Err{std::move(value).error()};
-  std::optional<design::layouts::LeafRange> range =
-      design::layouts::element_leaves(module, prefix->layout, *value);
-  if (!range) return outside();
-  return within(*range,
-                environment::substitute(vhdl_analyzer::element_subtype_of(store.context(), prefix->type)));
-}
-
-}  // namespace
-
-util::Result<NamedLeaves, ElaborationError> formal_part_leaves(Environment& environment, std::uint32_t scope,
-                                                               EntityRef name, const FormalRoot& root) {
-  auto part = designator_part(environment, scope, name, root, 0);
-  if (!part) return util::Err{std::move(part).error()};
-  return NamedLeaves{root.object, part->first, part->count, part->layout};
 }
 
 }  // namespace elaboration

@@ -26,21 +26,6 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
                                                                               EntityRef name,
                                                                               EntityRef bounds_of);
 
-// The port declaration and signal object that a formal designator is read against: the port's own
-// declaration, or that of the component port that the entity's port is bound to, whose elements are the
-// port's elements in order, and the value layout that the designator indexes.
-struct FormalRoot {
-  EntityRef declaration;  // the declaration that the designator's prefix names
-  EntityRef port;         // the port whose signal object holds the elements
-  design::SignalObjectId object = 0;
-  std::uint64_t layout = 0;  // the value layout of `declaration`'s elements
-};
-
-// The elements of the port that the formal designator `name` covers, an element, a slice or a field at any
-// depth of `root.declaration`, with the value layout of the part.
-util::Result<NamedLeaves, ElaborationError> formal_part_leaves(Environment& environment, std::uint32_t scope,
-                                                               EntityRef name, const FormalRoot& root);
-
 // Whether `name` names an element, slice or field (at any depth) of the object `declaration`.
 bool is_part_name(Environment& environment, EntityRef name, EntityRef declaration);
 

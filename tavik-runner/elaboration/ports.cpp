@@ -6,6 +6,7 @@
 #include "design/layouts.h"
 #include "design/signal_layouts.h"
 #include "elaboration/composite_signals.h"
+#include "elaboration/formal_designators.h"
 #include "elaboration/function0/scalar_values.h"
 #include "elaboration/implicit_signals.h"
 #include "elaboration/instances.h"
@@ -175,9 +176,14 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
   PortConnections connections;
   EntityRef bounds_of = unconstrained_subtype(environment, port.formal, scope);
   if (!port.parts.empty()) {
-    if (bounds_of.is_set())
-      return util::Err{environment.lowering.not_supported(port.parts.front().association, enclosing_scope,
-                                                          "unconstrained ports associated in parts")};
+    if (bounds_of.is_set()) {
+      std::vector<EntityRef> designators;
+      for (const PortPart& part : port.parts) designators.push_back(part.formal_name);
+      auto layout = individual_layout(environment, enclosing_scope,
+                                      port.local.is_set() ? port.local : port.formal, bounds_of, designators);
+      if (!layout) return util::Err{std::move(layout).error()};
+      connections.layout = *layout;
+    }
     for (const PortPart& part : port.parts) {
       auto connected = connection(environment, enclosing_scope, port.formal, part.actual, {}, mode, true);
       if (!connected) return util::Err{std::move(connected).error()};
@@ -335,7 +341,7 @@ Outcome drive_part(Environment& environment, std::uint32_t enclosing_scope, desi
 // index the component port's own subtype when it is static and has as many elements.
 FormalRoot formal_root(Environment& environment, std::uint32_t scope, const PortActual& port,
                        design::SignalObjectId object) {
-  FormalRoot root{port.formal, port.formal, object, environment.design.signal_values.at(object).layout};
+  FormalRoot root{port.formal, object, environment.design.signal_values.at(object).layout};
   if (!port.local.is_set()) return root;
   EntityRef subtype = lowering::values::object_subtype(environment.store, port.local);
   lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
@@ -453,7 +459,7 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
     if (!connected.parts.empty()) {
       FormalRoot root = formal_root(environment, scope, ports[k], *object);
       for (const auto& [formal_name, part] : connected.parts) {
-        auto leaves = formal_part_leaves(environment, scope, formal_name, root);
+        auto leaves = formal_part_leaves(environment, enclosing_scope, formal_name, root);
         if (!leaves) return util::Err{std::move(leaves).error()};
         auto settled = settled_part(environment, enclosing_scope, part, leaves->layout);
         if (!settled) return util::Err{std::move(settled).error()};
