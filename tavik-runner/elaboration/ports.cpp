@@ -9,6 +9,7 @@
 #include "elaboration/formal_designators.h"
 #include "elaboration/function0/scalar_values.h"
 #include "elaboration/implicit_signals.h"
+#include "elaboration/initial_reads.h"
 #include "elaboration/instances.h"
 #include "elaboration/port_leaves.h"
 #include "elaboration/signals.h"
@@ -130,15 +131,20 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
     return connected;
   }
   if (bounds_of.is_set()) {
-    // The value is computed once, at elaboration, and gives the formal its bounds.
-    if (!globally_static)
-      return util::Err{environment.lowering.not_supported(
-          expression, scope, "unconstrained ports associated with expressions that are not globally static")};
-    auto value = computed_value(environment, scope, {0, bounds_of}, expression);
+    // The value is computed once, at elaboration, and gives the formal its bounds. An expression that
+    // reads signals gives them from their initial values and is evaluated again by a process of its own.
+    std::vector<function0::KnownValue> known;
+    if (!globally_static) {
+      auto initial = initial_signal_values(environment, scope, expression);
+      if (!initial) return util::Err{std::move(initial).error()};
+      known = std::move(*initial);
+    }
+    auto value = computed_value(environment, scope, {0, bounds_of}, expression, known);
     if (!value) return util::Err{std::move(value).error()};
-    connected.kind = Connection::Kind::Value;
+    connected.kind = globally_static ? Connection::Kind::Value : Connection::Kind::Expression;
     connected.values = std::move(value->leaves);
     connected.layout = value->layout;
+    connected.expression = expression;
     return connected;
   }
   EntityRef subtype = lowering::values::object_subtype(store, formal);
