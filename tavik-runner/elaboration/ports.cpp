@@ -11,6 +11,7 @@
 #include "elaboration/implicit_signals.h"
 #include "elaboration/initial_reads.h"
 #include "elaboration/instances.h"
+#include "elaboration/port_conversions.h"
 #include "elaboration/port_leaves.h"
 #include "elaboration/signals.h"
 #include "lowering/calls/subprograms.h"
@@ -100,6 +101,10 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
   EntityRef expression = actual;
   const auto* inertial = node->get_if<vhdl_ast::InertialActual>();
   if (inertial != nullptr) expression = EntityRef{actual.unit, inertial->expression};
+  // A type conversion that keeps every leaf associates the signal it converts.
+  if (inertial == nullptr && !part)
+    if (EntityRef operand = kept_conversion_operand(environment, scope, formal, expression); operand.is_set())
+      expression = operand;
   if (inertial == nullptr && names_signal(environment, expression)) {
     auto leaves = signal_name_leaves(environment, scope, expression, bounds_of);
     if (!leaves) return util::Err{std::move(leaves).error()};
@@ -199,6 +204,11 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
   }
   auto connected = connection(environment, enclosing_scope, port.formal, port.actual, bounds_of, mode, false);
   if (!connected) return util::Err{std::move(connected).error()};
+  if (port.conversion.is_set() &&
+      (connected->kind != Connection::Kind::Signal ||
+       !keeps_formal_leaves(environment, enclosing_scope, port.conversion, port.formal, connected->actual)))
+    return util::Err{environment.lowering.not_supported(
+        port.conversion, enclosing_scope, "conversion functions on the formal side of port maps")};
   connections.whole = std::move(*connected);
   if (bounds_of.is_set()) {
     connections.layout = connections.whole.layout;
@@ -393,7 +403,8 @@ util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
     const vhdl_ast::NodeList& formals, ast_core::UnitId map_unit, const vhdl_ast::NodeList& map) {
   std::vector<PortActual> ports;
   ports.reserve(formals.size);
-  for (ast_core::NodeId formal : formals) ports.push_back({EntityRef{formal_unit, formal}, {}, {}, {}, {}});
+  for (ast_core::NodeId formal : formals)
+    ports.push_back({EntityRef{formal_unit, formal}, {}, {}, {}, {}, {}});
   for (ast_core::NodeId id : map) {
     EntityRef element{map_unit, id};
     const vhdl_ast::Node* node = environment.store.vhdl_node(element);
@@ -411,11 +422,14 @@ util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
       if (formal == nullptr)
         return util::Err{internal(environment::node_reference_text(formal_name) + " does not resolve")};
       if (formal->kind() != NodeKind::SimpleName) {
-        if (!is_part_name(environment, formal_name, port->formal))
+        if (is_part_name(environment, formal_name, port->formal)) {
+          port->parts.push_back({formal_name, element, actual});
+          continue;
+        }
+        if (!formal_conversion_argument(environment, formal_name).is_set())
           return util::Err{
               environment.lowering.not_supported(element, scope, "port associations through a conversion")};
-        port->parts.push_back({formal_name, element, actual});
-        continue;
+        port->conversion = formal_name;
       }
     }
     port->association = element;
