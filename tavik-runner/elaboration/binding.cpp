@@ -357,11 +357,14 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
       port.association = local->association;
       port.actual = local->actual;
       port.parts = local->parts;
+      port.local = local->formal;
+      port.conversion = local->conversion;
     }
     return ports;
   }
   std::vector<PortActual> ports;
-  for (ast_core::NodeId id : entity.ports) ports.push_back({EntityRef{binding.entity.unit, id}, {}, {}, {}});
+  for (ast_core::NodeId id : entity.ports)
+    ports.push_back({EntityRef{binding.entity.unit, id}, {}, {}, {}, {}, {}});
   for (const PortActual& local : locals) {
     std::optional<names::Identifier> name = interface_name(environment, local.formal);
     auto formal = std::find_if(ports.begin(), ports.end(), [&](const PortActual& port) {
@@ -377,6 +380,8 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
     formal->association = local.association;
     formal->actual = local.actual;
     formal->parts = local.parts;
+    formal->local = local.formal;
+    formal->conversion = local.conversion;
   }
   return ports;
 }

@@ -49,9 +49,9 @@ util::Result<std::uint64_t, ElaborationError> subtype_value_layout(Environment& 
 }
 
 util::Result<ComputedValue, ElaborationError> computed_value(Environment& environment, std::uint32_t scope,
-                                                             const ValueTarget& target,
-                                                             EntityRef expression) {
-  function0::Function0 function(environment, {expression, scope});
+                                                             const ValueTarget& target, EntityRef expression,
+                                                             std::span<const function0::KnownValue> known) {
+  function0::Function0 function(environment, {expression, scope, known});
   lowering::FunctionLowering& lowering = function.lowering();
   std::optional<lowering::ScalarValue> context;
   if (target.layout != 0) context = lowering::ScalarValue::immediate(target.layout);

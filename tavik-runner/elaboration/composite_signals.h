@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "elaboration/environment.h"
@@ -35,9 +36,10 @@ util::Result<std::uint64_t, ElaborationError> subtype_value_layout(Environment& 
                                                                    EntityRef subtype);
 
 // A composite expression's value computed at elaboration in `scope` and converted to the target with the
-// checks of an assignment.
-util::Result<ComputedValue, ElaborationError> computed_value(Environment& environment, std::uint32_t scope,
-                                                             const ValueTarget& target, EntityRef expression);
+// checks of an assignment; `known` binds declarations whose values the evaluation takes as given.
+util::Result<ComputedValue, ElaborationError> computed_value(
+    Environment& environment, std::uint32_t scope, const ValueTarget& target, EntityRef expression,
+    std::span<const function0::KnownValue> known = {});
 
 // The signal object of a composite signal declaration or port whose subtype has a static layout, or of
 // `value_layout` when it is not 0 (an unconstrained port takes its actual's bounds), with the leaf values of

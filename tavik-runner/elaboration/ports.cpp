@@ -3,10 +3,15 @@
 
 #include <memory>
 
+#include "design/layouts.h"
+#include "design/signal_layouts.h"
 #include "elaboration/composite_signals.h"
+#include "elaboration/formal_designators.h"
 #include "elaboration/function0/scalar_values.h"
 #include "elaboration/implicit_signals.h"
+#include "elaboration/initial_reads.h"
 #include "elaboration/instances.h"
+#include "elaboration/port_conversions.h"
 #include "elaboration/port_leaves.h"
 #include "elaboration/signals.h"
 #include "lowering/calls/subprograms.h"
@@ -14,6 +19,7 @@
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/processes/port_actuals.h"
+#include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
 #include "vhdl/analyzer/staticness/levels.h"
@@ -39,8 +45,9 @@ struct Connection {
   NamedLeaves actual;
   std::vector<std::uint64_t> values;
   EntityRef expression;
-  EntityRef at;              // where messages about the association point
-  std::uint64_t layout = 0;  // the value layout that an unconstrained formal takes from the actual
+  EntityRef at;                  // where messages about the association point
+  std::uint64_t layout = 0;      // the value layout that an unconstrained formal takes from the actual
+  bool globally_static = false;  // an expression's value is computed once, at elaboration
 };
 
 // The connections of one port: of the whole port, or of each part that the map associates.
@@ -78,9 +85,11 @@ EntityRef unconstrained_subtype(Environment& environment, EntityRef port, std::u
   return layout && layout->open ? subtype : EntityRef{};
 }
 
+// The connection of a port, or with `part` of a part of one, whose expression actual is settled once the
+// part's layout is known.
 util::Result<Connection, ElaborationError> connection(Environment& environment, std::uint32_t scope,
                                                       EntityRef formal, EntityRef actual, EntityRef bounds_of,
-                                                      design::PortMode mode) {
+                                                      design::PortMode mode, bool part) {
   if (!actual.is_set()) return Connection{};
   environment::NodeStore& store = environment.store;
   const vhdl_ast::Node* node = store.vhdl_node(actual);
@@ -92,6 +101,10 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
   EntityRef expression = actual;
   const auto* inertial = node->get_if<vhdl_ast::InertialActual>();
   if (inertial != nullptr) expression = EntityRef{actual.unit, inertial->expression};
+  // A type conversion that keeps every leaf associates the signal it converts.
+  if (inertial == nullptr && !part)
+    if (EntityRef operand = kept_conversion_operand(environment, scope, formal, expression); operand.is_set())
+      expression = operand;
   if (inertial == nullptr && names_signal(environment, expression)) {
     auto leaves = signal_name_leaves(environment, scope, expression, bounds_of);
     if (!leaves) return util::Err{std::move(leaves).error()};
@@ -116,16 +129,27 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
   bool globally_static = inertial == nullptr && vhdl_analyzer::staticness::expression_level(
                                                     store.context(), environment::substitute(expression)) >=
                                                     vhdl_analyzer::staticness::GLOBALLY_STATIC;
+  if (part) {
+    connected.kind = Connection::Kind::Expression;
+    connected.expression = expression;
+    connected.globally_static = globally_static;
+    return connected;
+  }
   if (bounds_of.is_set()) {
-    // The value is computed once, at elaboration, and gives the formal its bounds.
-    if (!globally_static)
-      return util::Err{environment.lowering.not_supported(
-          expression, scope, "unconstrained ports associated with expressions that are not globally static")};
-    auto value = computed_value(environment, scope, {0, bounds_of}, expression);
+    // The value is computed once, at elaboration, and gives the formal its bounds. An expression that
+    // reads signals gives them from their initial values and is evaluated again by a process of its own.
+    std::vector<function0::KnownValue> known;
+    if (!globally_static) {
+      auto initial = initial_signal_values(environment, scope, expression);
+      if (!initial) return util::Err{std::move(initial).error()};
+      known = std::move(*initial);
+    }
+    auto value = computed_value(environment, scope, {0, bounds_of}, expression, known);
     if (!value) return util::Err{std::move(value).error()};
-    connected.kind = Connection::Kind::Value;
+    connected.kind = globally_static ? Connection::Kind::Value : Connection::Kind::Expression;
     connected.values = std::move(value->leaves);
     connected.layout = value->layout;
+    connected.expression = expression;
     return connected;
   }
   EntityRef subtype = lowering::values::object_subtype(store, formal);
@@ -163,21 +187,28 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
   PortConnections connections;
   EntityRef bounds_of = unconstrained_subtype(environment, port.formal, scope);
   if (!port.parts.empty()) {
-    if (bounds_of.is_set())
-      return util::Err{environment.lowering.not_supported(port.parts.front().association, enclosing_scope,
-                                                          "unconstrained ports associated in parts")};
+    if (bounds_of.is_set()) {
+      std::vector<EntityRef> designators;
+      for (const PortPart& part : port.parts) designators.push_back(part.formal_name);
+      auto layout = individual_layout(environment, enclosing_scope,
+                                      port.local.is_set() ? port.local : port.formal, bounds_of, designators);
+      if (!layout) return util::Err{std::move(layout).error()};
+      connections.layout = *layout;
+    }
     for (const PortPart& part : port.parts) {
-      auto connected = connection(environment, enclosing_scope, port.formal, part.actual, {}, mode);
+      auto connected = connection(environment, enclosing_scope, port.formal, part.actual, {}, mode, true);
       if (!connected) return util::Err{std::move(connected).error()};
-      if (connected->kind == Connection::Kind::Expression)
-        return util::Err{environment.lowering.not_supported(
-            part.actual, enclosing_scope, "parts of ports associated with expressions that are not static")};
       connections.parts.emplace_back(part.formal_name, std::move(*connected));
     }
     return connections;
   }
-  auto connected = connection(environment, enclosing_scope, port.formal, port.actual, bounds_of, mode);
+  auto connected = connection(environment, enclosing_scope, port.formal, port.actual, bounds_of, mode, false);
   if (!connected) return util::Err{std::move(connected).error()};
+  if (port.conversion.is_set() &&
+      (connected->kind != Connection::Kind::Signal ||
+       !keeps_formal_leaves(environment, enclosing_scope, port.conversion, port.formal, connected->actual)))
+    return util::Err{environment.lowering.not_supported(
+        port.conversion, enclosing_scope, "conversion functions on the formal side of port maps")};
   connections.whole = std::move(*connected);
   if (bounds_of.is_set()) {
     connections.layout = connections.whole.layout;
@@ -239,6 +270,108 @@ Outcome connect(Environment& environment, std::uint32_t enclosing_scope, EntityR
   return util::Unit{};
 }
 
+// The connection of a part associated with an expression, once the part's value layout is known: a value
+// folded by analysis or computed at elaboration, or the expression for a process of its own.
+util::Result<Connection, ElaborationError> settled_part(Environment& environment, std::uint32_t scope,
+                                                        const Connection& part, std::uint64_t layout) {
+  if (part.kind != Connection::Kind::Expression) return part;
+  Connection settled = part;
+  auto header =
+      lowering::composites::static_layout(environment.lowering, lowering::ScalarValue::immediate(layout));
+  if (!header) return util::Err{internal("a part of a port has no static layout")};
+  if (header->index() >= 2) {
+    if (!part.globally_static) return settled;
+    auto value = computed_value(environment, scope, {layout, {}}, part.expression);
+    if (!value) return util::Err{std::move(value).error()};
+    settled.kind = Connection::Kind::Value;
+    settled.values = std::move(value->leaves);
+    return settled;
+  }
+  if (std::optional<std::uint64_t> value =
+          lowering::values::static_scalar(environment.store, part.expression)) {
+    settled.kind = Connection::Kind::Value;
+    settled.values = {*value};
+    return settled;
+  }
+  if (!part.globally_static) return settled;
+  function0::Function0 function(environment, {part.expression, scope});
+  lowering::FunctionLowering& lowering = function.lowering();
+  auto value = lowering::values::lower_scalar(lowering, part.expression);
+  if (!value) return util::Err{std::move(value).error()};
+  lowering.push(mir::ins::CheckSubtype{*value, lowering::ScalarValue::immediate(layout), lowering.site()});
+  auto word = function.run_scalar(*value, lowering::ScalarValue::immediate(layout));
+  if (!word) return util::Err{std::move(word).error()};
+  settled.kind = Connection::Kind::Value;
+  settled.values = {word->word};
+  return settled;
+}
+
+// Adds the process of the instance that drives the part of the port's signal object with the value of the
+// expression, evaluated in `enclosing_scope` again whenever a signal it reads changes.
+Outcome drive_part(Environment& environment, std::uint32_t enclosing_scope, design::InstanceId instance,
+                   design::SignalObjectId object, const NamedLeaves& part, EntityRef expression) {
+  design::Design& design = environment.design;
+  auto process = runtime::module::id_of(environment.module.processes.size());
+  std::uint32_t count = design.signal(object).count;
+  std::unique_ptr<bool[]> driven(new bool[count]);
+  std::unique_ptr<bool[]> delayed(new bool[count]);
+  std::fill_n(driven.get(), count, false);
+  std::fill_n(driven.get() + part.first, part.count, true);
+  std::fill_n(delayed.get(), count, false);
+  auto whole = design.add_process_drivers(process, object, {driven.get(), count}, {delayed.get(), count});
+  if (!whole) return util::Err{internal(whole.error().message)};
+  // The process schedules on the drivers of the part alone, in the part's own layout.
+  std::vector<std::uint32_t> ids;
+  std::uint64_t start = design::index_of(design.signal(object).first) + part.first;
+  for (std::uint32_t j = 0; j < part.count; ++j)
+    ids.push_back(design.element(design::id_of(start + j)).sources.back().id);
+  lowering::SignalSlot formal;
+  runtime::module::ScopeTables& tables =
+      environment.module.instance_scopes[runtime::module::index_of(enclosing_scope)];
+  auto slot = static_cast<std::uint32_t>(tables.drivers.size());
+  auto header = lowering::composites::static_layout(environment.lowering,
+                                                    lowering::ScalarValue::immediate(part.layout));
+  if (header && header->index() >= 2) {
+    auto id_layout = design::layouts::signal_id_layout(environment.module, part.layout);
+    if (!id_layout) return util::Err{internal(std::move(id_layout).error())};
+    auto placed = runtime::module::id_layout(environment.module, ids, id_layout->layout);
+    if (!placed) return util::Err{internal("out of memory")};
+    tables.drivers.push_back({0, 0, placed->data, placed->layout});
+    formal.value_layout = part.layout;
+  } else {
+    auto placed = runtime::module::push_u32_constant(environment.module, ids.front());
+    if (!placed) return util::Err{internal("out of memory")};
+    tables.drivers.push_back({0, 0, placed->data, placed->layout});
+    formal.subtype = part.layout;
+  }
+  auto function = lowering::processes::lower_port_actual_process(environment.lowering, expression,
+                                                                 enclosing_scope, ~slot, formal);
+  if (!function) return util::Err{std::move(function).error()};
+  std::uint32_t added = environment.module.add_process({0, enclosing_scope, *function, 0, false});
+  environment.design.instances[instance].processes.push_back(added);
+  return lowering::calls::drain_pending(environment.lowering, enclosing_scope);
+}
+
+// The root that the formal designators of a port associated in parts are read against. The designators
+// of a component instance name the component's port, whose elements are the bound port's in order; they
+// index the component port's own subtype when it is static and has as many elements.
+FormalRoot formal_root(Environment& environment, std::uint32_t scope, const PortActual& port,
+                       design::SignalObjectId object) {
+  FormalRoot root{port.formal, object, environment.design.signal_values.at(object).layout};
+  if (!port.local.is_set()) return root;
+  EntityRef subtype = lowering::values::object_subtype(environment.store, port.local);
+  lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
+  auto layout = lowering::composites::subtype_layout(scratch, subtype, port.local, false);
+  root.declaration = port.local;
+  if (!layout || layout->open || !lowering::composites::static_layout(environment.lowering, layout->layout))
+    return root;
+  std::uint64_t address = layout->layout.immediate_word();
+  if (design::layouts::leaf_count(*environment.design.module, address) ==
+      environment.design.signal(object).count)
+    root.layout = address;
+  return root;
+}
+
 }  // namespace
 
 Outcome drive_from_expression(Environment& environment, std::uint32_t enclosing_scope,
@@ -270,7 +403,8 @@ util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
     const vhdl_ast::NodeList& formals, ast_core::UnitId map_unit, const vhdl_ast::NodeList& map) {
   std::vector<PortActual> ports;
   ports.reserve(formals.size);
-  for (ast_core::NodeId formal : formals) ports.push_back({EntityRef{formal_unit, formal}, {}, {}, {}});
+  for (ast_core::NodeId formal : formals)
+    ports.push_back({EntityRef{formal_unit, formal}, {}, {}, {}, {}, {}});
   for (ast_core::NodeId id : map) {
     EntityRef element{map_unit, id};
     const vhdl_ast::Node* node = environment.store.vhdl_node(element);
@@ -288,11 +422,14 @@ util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
       if (formal == nullptr)
         return util::Err{internal(environment::node_reference_text(formal_name) + " does not resolve")};
       if (formal->kind() != NodeKind::SimpleName) {
-        if (!is_part_name(environment, formal_name, port->formal))
+        if (is_part_name(environment, formal_name, port->formal)) {
+          port->parts.push_back({formal_name, element, actual});
+          continue;
+        }
+        if (!formal_conversion_argument(environment, formal_name).is_set())
           return util::Err{
               environment.lowering.not_supported(element, scope, "port associations through a conversion")};
-        port->parts.push_back({formal_name, element, actual});
-        continue;
+        port->conversion = formal_name;
       }
     }
     port->association = element;
@@ -339,16 +476,23 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
       element.port.mode = modes[k];
       element.port.state = design::PORT_OPEN;
     }
-    for (const auto& [formal_name, part] : connected.parts) {
-      auto leaves = signal_name_leaves(environment, scope, formal_name, {});
-      if (!leaves) return util::Err{std::move(leaves).error()};
-      if (!*leaves || (*leaves)->signal != *object)
-        return util::Err{environment.lowering.not_supported(formal_name, enclosing_scope,
-                                                            "individual associations of component ports")};
-      if (auto done = connect(environment, enclosing_scope, ports[k].formal, *object, (*leaves)->first,
-                              (*leaves)->count, modes[k], part);
-          !done)
-        return util::Err{std::move(done).error()};
+    if (!connected.parts.empty()) {
+      FormalRoot root = formal_root(environment, scope, ports[k], *object);
+      for (const auto& [formal_name, part] : connected.parts) {
+        auto leaves = formal_part_leaves(environment, enclosing_scope, formal_name, root);
+        if (!leaves) return util::Err{std::move(leaves).error()};
+        auto settled = settled_part(environment, enclosing_scope, part, leaves->layout);
+        if (!settled) return util::Err{std::move(settled).error()};
+        if (auto done = connect(environment, enclosing_scope, ports[k].formal, *object, leaves->first,
+                                leaves->count, modes[k], *settled);
+            !done)
+          return util::Err{std::move(done).error()};
+        if (settled->kind == Connection::Kind::Expression)
+          if (auto driven =
+                  drive_part(environment, enclosing_scope, instance, *object, *leaves, settled->expression);
+              !driven)
+            return util::Err{std::move(driven).error()};
+      }
     }
     if (connected.parts.empty())
       if (auto done = connect(environment, enclosing_scope, ports[k].formal, *object, 0, info.count, modes[k],

@@ -22,10 +22,12 @@ struct PortActual {
   EntityRef association;        // its association element; none when the map leaves the port out
   EntityRef actual;             // the actual; none for `open` and for a port left out
   std::vector<PortPart> parts;  // the associations of its parts, when the map associates it individually
+  EntityRef local;  // the component port that the parts' formal designators name, for a bound entity's port
+  EntityRef conversion;  // the type conversion written around the formal, if any
 };
 
 // The actual of each formal of the list, in the list's order, from the elements of a port map. A formal
-// that the map names through a conversion is not supported yet.
+// written inside a conversion function is not supported yet.
 util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
     Environment& environment, std::uint32_t scope, ast_core::UnitId formal_unit,
     const vhdl_ast::NodeList& formals, ast_core::UnitId map_unit, const vhdl_ast::NodeList& map);

@@ -1,0 +1,33 @@
+// The formal designators of individual associations: the elements of a port that each one names, and the
+// bounds that an unconstrained array port takes from them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "elaboration/environment.h"
+#include "elaboration/port_leaves.h"
+
+namespace elaboration {
+
+// What a formal designator is read against: the port's own declaration, or the component port that the
+// entity's port is bound to, whose elements are the port's elements in order; and the value layout that
+// the designator indexes.
+struct FormalRoot {
+  EntityRef declaration;  // the declaration that the designator's prefix names
+  design::SignalObjectId object = 0;
+  std::uint64_t layout = 0;  // the value layout of `declaration`'s elements
+};
+
+// The elements of the port that the formal designator `name` covers, an element, a slice or a field at any
+// depth of `root.declaration`, with the value layout of the part. Indexes and bounds are computed in `scope`.
+util::Result<NamedLeaves, ElaborationError> formal_part_leaves(Environment& environment, std::uint32_t scope,
+                                                               EntityRef name, const FormalRoot& root);
+
+// The value layout of the unconstrained array subtype `subtype` of the port `root` associated in parts:
+// the index range that the designators span, in the direction of the array's index subtype.
+util::Result<std::uint64_t, ElaborationError> individual_layout(Environment& environment, std::uint32_t scope,
+                                                                EntityRef root, EntityRef subtype,
+                                                                std::span<const EntityRef> designators);
+
+}  // namespace elaboration
