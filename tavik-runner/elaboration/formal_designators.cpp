@@ -254,12 +254,21 @@ util::Result<std::uint64_t, ElaborationError> individual_layout(Environment& env
   std::int64_t right = index->ascending ? high : low;
   function0::Function0 function(environment, {designators.front(), scope});
   lowering::FunctionLowering& lowering = function.lowering();
-  auto layout = lowering::composites::array_layout_with_bounds(
-      lowering, subtype, lowering::ScalarValue::immediate(static_cast<std::uint64_t>(left)),
+  EntityRef element =
+      vhdl_analyzer::element_subtype_of(environment.store.context(), environment::substitute(subtype));
+  if (!element.is_set())
+    return util::Err{
+        environment.lowering.error_at(designators.front(), scope, "an array type has no element subtype")};
+  auto element_layout = lowering::composites::subtype_layout(lowering, element, designators.front(), true);
+  if (!element_layout) return util::Err{std::move(element_layout).error()};
+  if (element_layout->open)
+    return util::Err{environment.lowering.not_supported(
+        designators.front(), scope, "ports of unconstrained elements associated in parts")};
+  lowering::ScalarValue layout = lowering::composites::push_array_layout(
+      lowering, element_layout->layout, lowering::ScalarValue::immediate(static_cast<std::uint64_t>(left)),
       lowering::ScalarValue::immediate(static_cast<std::uint64_t>(right)),
-      lowering::ScalarValue::immediate(index->ascending ? 1 : 0), designators.front(), true);
-  if (!layout) return util::Err{std::move(layout).error()};
-  auto run = function.run_scalar(lowering::ScalarValue::immediate(0), *layout);
+      lowering::ScalarValue::immediate(index->ascending ? 1 : 0), true);
+  auto run = function.run_scalar(lowering::ScalarValue::immediate(0), layout);
   if (!run) return util::Err{std::move(run).error()};
   return run->layout;
 }
