@@ -87,13 +87,10 @@ void check_matching_choices(Evaluator& evaluator, NodeId statement, NodeId selec
   for (std::size_t i = 0; i < vectors.size(); ++i) {
     bool none = false;
     for (std::uint32_t position : vectors[i].positions) none = none || match_count(position, values) == 0;
-    // A choice with a metalogical value other than '-' is legal but never matches: a warning.
     if (none) {
-      vhdl_diagnostic::Diagnostic diagnostic =
-          context.make_diagnostic(vectors[i].span, VhdlDiagnosticKind::InvalidChoice);
-      diagnostic.severity = vhdl_diagnostic::Severity::Warning;
-      context.push_diagnostic(std::move(diagnostic));
+      context.push_diagnostic(context.make_diagnostic(vectors[i].span, VhdlDiagnosticKind::InvalidChoice));
       valid[i] = false;
+      reported = true;
       continue;
     }
     for (std::size_t j = 0; j < i; ++j) {

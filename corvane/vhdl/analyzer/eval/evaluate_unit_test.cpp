@@ -169,9 +169,9 @@ TEST_P(EvaluateUnitRows, Codes) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, EvaluateUnitRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
 
-// Choices with metalogical values other than '-' are legal in a matching case statement; as they match no
-// value of the selector, each is a warning.
-TEST(EvaluateUnit, MatchingChoicesOfMetalogicalValuesAreWarnings) {
+// Choices with metalogical values other than '-' match no value of the selector in a matching case
+// statement: each is an error.
+TEST(EvaluateUnit, MatchingChoicesOfMetalogicalValuesAreErrors) {
   TestLibraries libraries;
   libraries.add_standard();
   libraries.add("ieee", SMALL_STD_LOGIC);
@@ -190,7 +190,7 @@ TEST(EvaluateUnit, MatchingChoicesOfMetalogicalValuesAreWarnings) {
     auto units = libraries.add("work", text);
     ASSERT_EQ(units.size(), 2u);
     ASSERT_EQ(TestLibraries::codes(*units[1]), Codes{"invalid-choice"}) << text;
-    EXPECT_EQ(units[1]->diagnostics()[0].severity, vhdl_diagnostic::Severity::Warning);
+    EXPECT_EQ(units[1]->diagnostics()[0].severity, vhdl_diagnostic::Severity::Error);
   }
 }
 
