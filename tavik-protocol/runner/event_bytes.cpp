@@ -1,0 +1,34 @@
+// A signal element's events in their wire form.
+#include "runner/event_bytes.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace runner_protocol {
+
+EventBytes& EventBytes::operator=(EventBytes&& other) noexcept {
+  data_ = std::move(other.data_);
+  size_ = std::exchange(other.size_, 0);
+  capacity_ = std::exchange(other.capacity_, 0);
+  expected_ = std::exchange(other.expected_, 0);
+  count_ = std::exchange(other.count_, 0);
+  return *this;
+}
+
+EventBytes EventBytes::take() {
+  EventBytes taken = std::move(*this);
+  expected_ = taken.size_;
+  return taken;
+}
+
+// Not zeroed: every byte below `size_` is written before it is read.
+void EventBytes::grow(std::size_t room) {
+  std::size_t capacity = std::max({2 * capacity_, size_ + room, expected_ + room, std::size_t{4096}});
+  auto data = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+  if (size_ != 0) std::memcpy(data.get(), data_.get(), size_);
+  data_ = std::move(data);
+  capacity_ = capacity;
+}
+
+}  // namespace runner_protocol
