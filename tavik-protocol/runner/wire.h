@@ -34,8 +34,13 @@ inline std::uint8_t* put_varint(std::uint8_t* at, std::uint64_t value) {
 }
 
 // Like `put_varint`, but needs room for ten bytes at `at` and may write past the value's end: a value below
-// 2^56 is spread into 7-bit groups and stored as one 8-byte word without a loop.
+// 2^56 is spread into 7-bit groups and stored as one 8-byte word without a loop. Values below 128 (delta
+// cycles, enumeration positions) take one store.
 inline std::uint8_t* put_varint_wide(std::uint8_t* at, std::uint64_t value) {
+  if (value < 0x80) {
+    *at = static_cast<std::uint8_t>(value);
+    return at + 1;
+  }
   if constexpr (std::endian::native == std::endian::little) {
     if (value < (std::uint64_t{1} << 56)) {
       std::uint64_t groups = (value & 0x000000000FFFFFFFu) | ((value & 0x00FFFFFFF0000000u) << 4);
