@@ -2,7 +2,7 @@
 #include "runner/event_bytes.h"
 
 #include <algorithm>
-#include <cstring>
+#include <new>
 #include <utility>
 
 namespace runner_protocol {
@@ -25,9 +25,10 @@ EventBytes EventBytes::take() {
 // Not zeroed: every byte below `size_` is written before it is read.
 void EventBytes::grow(std::size_t room) {
   std::size_t capacity = std::max({2 * capacity_, size_ + room, expected_ + room, std::size_t{4096}});
-  auto data = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
-  if (size_ != 0) std::memcpy(data.get(), data_.get(), size_);
-  data_ = std::move(data);
+  auto* data = static_cast<std::uint8_t*>(std::realloc(data_.get(), capacity));
+  if (data == nullptr) throw std::bad_alloc();
+  (void)data_.release();
+  data_.reset(data);
   capacity_ = capacity;
 }
 

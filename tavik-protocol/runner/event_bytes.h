@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <span>
 #include <vector>
@@ -51,7 +52,11 @@ class EventBytes {
  private:
   void grow(std::size_t room);
 
-  std::unique_ptr<std::uint8_t[]> data_;
+  struct Free {
+    void operator()(std::uint8_t* data) const { std::free(data); }
+  };
+  // From `malloc`, so that growing can extend the block in place with `realloc` rather than copy it.
+  std::unique_ptr<std::uint8_t[], Free> data_;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
   std::size_t expected_ = 0;  // the room to start with
