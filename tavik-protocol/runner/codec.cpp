@@ -15,6 +15,10 @@ Overloaded(F...) -> Overloaded<F...>;
 
 // ---- writing ----
 
+// The wire index of `EventsUpdate` among the messages.
+constexpr std::uint8_t EVENTS_UPDATE = 5;
+static_assert(std::is_same_v<std::variant_alternative_t<EVENTS_UPDATE, RunnerMessage>, EventsUpdate>);
+
 void write_time(Writer& w, LogicalTime time) {
   w.u64(time.physical);
   w.u64(time.delta);
@@ -89,6 +93,18 @@ void write_hierarchy(Writer& w, const DesignHierarchy& hierarchy) {
   for (const Module& module : hierarchy.root_modules) write_module(w, module);
 }
 
+void write_reports(Writer& w, const std::vector<Report>& reports) {
+  w.u64(reports.size());
+  for (const Report& report : reports) {
+    write_time(w, report.time);
+    w.string(report.message);
+    w.u32(static_cast<std::uint32_t>(report.severity));
+    w.string(report.file);
+    w.u32(report.line);
+    w.u32(report.column);
+  }
+}
+
 void write_events(Writer& w, const EventsUpdate& update) {
   write_time(w, update.start);
   write_time(w, update.end);
@@ -108,15 +124,7 @@ void write_events(Writer& w, const EventsUpdate& update) {
       at = put_varint(at, event.value);
     }
   }
-  w.u64(update.reports.size());
-  for (const Report& report : update.reports) {
-    write_time(w, report.time);
-    w.string(report.message);
-    w.u32(static_cast<std::uint32_t>(report.severity));
-    w.string(report.file);
-    w.u32(report.line);
-    w.u32(report.column);
-  }
+  write_reports(w, update.reports);
 }
 
 void write_elements(Writer& w, const std::vector<SignalElementId>& elements) {
@@ -313,6 +321,39 @@ void encode_message(const RunnerMessage& message, std::vector<std::uint8_t>& out
   w.byte(static_cast<std::uint8_t>(message.index()));
   if (const auto* hierarchy = std::get_if<DesignHierarchy>(&message)) write_hierarchy(w, *hierarchy);
   if (const auto* update = std::get_if<EventsUpdate>(&message)) write_events(w, *update);
+}
+
+void encode_events_update(const EncodedEventsUpdate& update, std::vector<std::uint8_t>& out) {
+  std::vector<std::uint8_t> head;
+  std::vector<std::size_t> splices;
+  encode_events_update(update, head, splices);
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < splices.size(); ++k) {
+    out.insert(out.end(), head.begin() + static_cast<std::ptrdiff_t>(at),
+               head.begin() + static_cast<std::ptrdiff_t>(splices[k]));
+    std::span<const std::uint8_t> bytes = update.signals[k].events.bytes();
+    out.insert(out.end(), bytes.begin(), bytes.end());
+    at = splices[k];
+  }
+  out.insert(out.end(), head.begin() + static_cast<std::ptrdiff_t>(at), head.end());
+}
+
+void encode_events_update(const EncodedEventsUpdate& update, std::vector<std::uint8_t>& head,
+                          std::vector<std::size_t>& splices) {
+  head.clear();
+  splices.clear();
+  Writer w(head);
+  w.byte(EVENTS_UPDATE);
+  write_time(w, update.start);
+  write_time(w, update.end);
+  w.u64(update.signals.size());
+  for (const EncodedSignalEvents& signal : update.signals) {
+    w.u32(signal.element_id.signal);
+    w.u32(signal.element_id.element);
+    w.u64(signal.events.count());
+    splices.push_back(head.size());
+  }
+  write_reports(w, update.reports);
 }
 
 void encode_command(const RunnerCommand& command, std::vector<std::uint8_t>& out) {

@@ -141,6 +141,51 @@ TEST(RunnerProtocol, MessagesRoundTrip) {
   }
 }
 
+// The events of `update` encoded as they would be recorded, one by one.
+EncodedEventsUpdate encoded_events(const EventsUpdate& update) {
+  EncodedEventsUpdate out{update.start, update.end, {}, update.reports};
+  for (const SignalEvents& signal : update.signals) {
+    EncodedSignalEvents& encoded = out.signals.emplace_back(signal.element_id);
+    for (const Event& event : signal.events) encoded.events.append(event.time, event.value);
+  }
+  return out;
+}
+
+TEST(RunnerProtocol, EventsEncodedAsTheyHappenGiveTheSameBytes) {
+  EventsUpdate update{{1, 2}, {300, 1}, {}, {{{10, 2}, "done", Severity::Warning, "tb.vhd", 12, 3}}};
+  // Every length of every field, near each boundary of a 7-bit group.
+  SignalEvents lengths{{4, 7}, {}};
+  for (int k = 0; k <= 64; ++k) {
+    std::uint64_t power = k == 64 ? 0 : std::uint64_t{1} << k;
+    for (std::uint64_t value : {power - 1, power, power + 1})
+      lengths.events.push_back({{value, value >> (k % 7)}, ~value});
+  }
+  update.signals.push_back(lengths);
+  update.signals.push_back({{9, 0}, {}});
+  // Enough events for the buffer to grow several times.
+  SignalEvents many{{0xFFFFFFFFu, 0xFFFFFFFFu}, {}};
+  for (std::uint64_t k = 0; k < 5000; ++k) many.events.push_back({{k * 1000000, k % 3}, k * k});
+  update.signals.push_back(many);
+
+  Bytes expected = encoded(RunnerMessage{update});
+  EncodedEventsUpdate recorded = encoded_events(update);
+  Bytes out = {0xEE};
+  encode_events_update(recorded, out);
+  EXPECT_EQ(Bytes(out.begin() + 1, out.end()), expected);
+  EXPECT_EQ(recorded.signals[0].events.count(), lengths.events.size());
+
+  // Taking the events leaves the buffer empty and ready for more.
+  EventBytes taken = recorded.signals[2].events.take();
+  EXPECT_EQ(taken.count(), 5000u);
+  EXPECT_TRUE(recorded.signals[2].events.empty());
+  recorded.signals[2].events.append({1, 1}, 1);
+  EXPECT_EQ(recorded.signals[2].events.bytes().size(), 3u);
+
+  Bytes empty;
+  encode_events_update({{0, 0}, {1, 0}, {}, {}}, empty);
+  EXPECT_EQ(empty, encoded(RunnerMessage{EventsUpdate{{0, 0}, {1, 0}, {}, {}}}));
+}
+
 TEST(RunnerProtocol, MessageRefusals) {
   Bytes bad_tag = {0x04, 1, 0x02};
   EXPECT_EQ(decode_message(bad_tag).error().message, "an optional value has the tag 2");

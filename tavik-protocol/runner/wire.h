@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,30 @@ inline std::uint8_t* put_varint(std::uint8_t* at, std::uint64_t value) {
   }
   *at++ = static_cast<std::uint8_t>(value);
   return at;
+}
+
+// Like `put_varint`, but needs room for ten bytes at `at` and may write past the value's end: a value below
+// 2^56 is spread into 7-bit groups and stored as one 8-byte word without a loop. Values below 128 (delta
+// cycles, enumeration positions) take one store.
+inline std::uint8_t* put_varint_wide(std::uint8_t* at, std::uint64_t value) {
+  if (value < 0x80) {
+    *at = static_cast<std::uint8_t>(value);
+    return at + 1;
+  }
+  if constexpr (std::endian::native == std::endian::little) {
+    if (value < (std::uint64_t{1} << 56)) {
+      std::uint64_t groups = (value & 0x000000000FFFFFFFu) | ((value & 0x00FFFFFFF0000000u) << 4);
+      groups = (groups & 0x00003FFF00003FFFu) | ((groups & 0x0FFFC0000FFFC000u) << 2);
+      groups = (groups & 0x007F007F007F007Fu) | ((groups & 0x3F803F803F803F80u) << 1);
+      // The groups' highest non-zero byte is the last one; every byte below it has its top bit set.
+      auto bits = static_cast<unsigned>(std::bit_width(groups | 1) + 7) & ~7u;
+      groups |= 0x0080808080808080u >> (64 - bits);
+      std::size_t size = bits / 8;
+      std::memcpy(at, &groups, sizeof groups);
+      return at + size;
+    }
+  }
+  return put_varint(at, value);
 }
 
 // Appends values to a growable byte buffer; always the shortest LEB128 form.

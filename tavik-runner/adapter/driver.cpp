@@ -170,9 +170,9 @@ class Loop {
       position = {reached, 0};
     subscriptions_.range_end = std::max(subscriptions_.range_end, position);
     if (subscriptions_.range_end == subscriptions_.range_start) return;
-    runner_protocol::EventsUpdate update{subscriptions_.range_start, subscriptions_.range_end,
-                                         subscriptions_.take_events(),
-                                         std::move(subscriptions_.pending_reports)};
+    runner_protocol::EncodedEventsUpdate update{subscriptions_.range_start, subscriptions_.range_end,
+                                                subscriptions_.take_events(),
+                                                std::move(subscriptions_.pending_reports)};
     subscriptions_.pending_reports.clear();
     subscriptions_.range_start = subscriptions_.range_end;
     link_.send_events(std::move(update));

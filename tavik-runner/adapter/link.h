@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "runner/event_bytes.h"
 #include "runner/messages.h"
 #include "runtime/commands/run_loop.h"
 
@@ -47,7 +48,7 @@ class Link {
 
   // Waits while 30 updates wait; dropped with a debug event once the server has ended.
   void send_hierarchy(std::vector<runner_protocol::Module> root_modules);
-  void send_events(runner_protocol::EventsUpdate update);
+  void send_events(runner_protocol::EncodedEventsUpdate update);
   void send_status(SimulationStatus status);
   // The acknowledged exchanges: at most 2 seconds for the server to have sent the last message.
   void send_final_status();

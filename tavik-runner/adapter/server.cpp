@@ -239,11 +239,19 @@ class Server : public std::enable_shared_from_this<Server> {
       hierarchy_ = std::move(hierarchy->hierarchy);
       co_await send_current_state();
     } else if (auto* events = std::get_if<updates::Events>(&update)) {
-      // The events are freed once encoded, not after the client has read them: the run loop's next lists
-      // then reuse their memory.
+      // The events' bytes go out from the run loop's buffers as they are, between the pieces of the rest.
       if (client_) {
-        encode(runner_protocol::RunnerMessage{std::move(events->update)});
-        co_await write_encoded(shared_->timeouts.write);
+        runner_protocol::encode_events_update(events->update, outgoing_, splices_);
+        std::vector<asio::const_buffer> pieces;
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < splices_.size(); ++k) {
+          pieces.push_back(asio::buffer(outgoing_.data() + at, splices_[k] - at));
+          std::span<const std::uint8_t> bytes = events->update.signals[k].events.bytes();
+          pieces.push_back(asio::buffer(bytes.data(), bytes.size()));
+          at = splices_[k];
+        }
+        pieces.push_back(asio::buffer(outgoing_.data() + at, outgoing_.size() - at));
+        co_await write_pieces(pieces, shared_->timeouts.write);
       }
     } else if (auto* status = std::get_if<updates::Status>(&update)) {
       log(telemetry::Level::Debug, "simulation status",
@@ -294,23 +302,21 @@ class Server : public std::enable_shared_from_this<Server> {
   asio::awaitable<void> send_to_client(const runner_protocol::RunnerMessage& message,
                                        std::chrono::milliseconds timeout) {
     if (!client_) co_return;
-    encode(message);
-    co_await write_encoded(timeout);
-  }
-
-  // One buffer for every message: only this loop writes, one message at a time, and a busy run's updates
-  // would otherwise take fresh memory each time.
-  void encode(const runner_protocol::RunnerMessage& message) {
+    // One buffer for every message: only this loop writes, one message at a time.
     outgoing_.clear();
     runner_protocol::encode_message(message, outgoing_);
+    std::vector<asio::const_buffer> whole(1, asio::buffer(outgoing_));
+    co_await write_pieces(std::move(whole), timeout);
   }
 
-  asio::awaitable<void> write_encoded(std::chrono::milliseconds timeout) {
+  // Writes one message made of the pieces in order.
+  asio::awaitable<void> write_pieces(std::vector<asio::const_buffer> pieces,
+                                     std::chrono::milliseconds timeout) {
     if (!client_) co_return;
     std::shared_ptr<WebSocket> ws = client_->ws;
     // The stream's expiry bounds the write, so a client that stops reading cannot hold the run.
     beast::get_lowest_layer(*ws).expires_after(timeout);
-    auto [error, size] = co_await ws->async_write(asio::buffer(outgoing_), tuple);
+    auto [error, size] = co_await ws->async_write(pieces, tuple);
     if (client_ && client_->ws == ws) beast::get_lowest_layer(*ws).expires_never();
     if (error) {
       log(telemetry::Level::Warn, "cannot send to the client", {{"error", error.message()}});
@@ -367,6 +373,9 @@ class Server : public std::enable_shared_from_this<Server> {
       co_return error;
     }
     ws.binary(true);
+    // Each message in one frame: a busy run's updates would otherwise go out in 4 KiB frames, each with its
+    // own write.
+    ws.auto_fragment(false);
     ws.read_message_max(READ_MESSAGE_MAX);
     auto [error] = co_await ws.async_accept(request, tuple);
     co_return error;
@@ -454,6 +463,7 @@ class Server : public std::enable_shared_from_this<Server> {
   std::optional<runner_protocol::DesignHierarchy> hierarchy_;
   std::optional<SimulationStatus> status_;
   std::vector<std::uint8_t> outgoing_;
+  std::vector<std::size_t> splices_;
   bool ended_ = false;
 };
 

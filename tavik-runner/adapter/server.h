@@ -53,7 +53,7 @@ struct Hierarchy {
   runner_protocol::DesignHierarchy hierarchy;
 };
 struct Events {
-  runner_protocol::EventsUpdate update;
+  runner_protocol::EncodedEventsUpdate update;
 };
 struct Status {
   SimulationStatus status;

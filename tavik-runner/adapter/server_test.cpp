@@ -176,9 +176,18 @@ TEST_F(ServerTest, ServesOneAuthenticatedClient) {
   EXPECT_EQ(std::get<runtime::commands::Subscribe>(subscribe).elements,
             (std::vector<SignalElementId>{{5, 0}}));
 
-  EventsUpdate update{{0, 0}, {10, 0}, {{{5, 0}, {{{0, 0}, 0}, {{10, 0}, 1}}}}, {}};
-  link->send_events(update);
-  EXPECT_EQ(client.read(), RunnerMessage{update});
+  // The events' bytes go out between the other pieces of the message: two signals and a report.
+  Report done{{10, 0}, "done", Severity::Note, "tb.vhd", 4, 2};
+  EncodedEventsUpdate update{{0, 0}, {10, 0}, {}, {done}};
+  update.signals.push_back({{5, 0}, {}});
+  update.signals[0].events.append({0, 0}, 0);
+  update.signals[0].events.append({10, 0}, 1);
+  update.signals.push_back({{5, 1}, {}});
+  update.signals[1].events.append({10, 0}, 300);
+  link->send_events(std::move(update));
+  EventsUpdate expected{
+      {0, 0}, {10, 0}, {{{5, 0}, {{{0, 0}, 0}, {{10, 0}, 1}}}, {{5, 1}, {{{10, 0}, 300}}}}, {done}};
+  EXPECT_EQ(client.read(), RunnerMessage{expected});
 
   client.send(commands::PauseSimulation{});
   EXPECT_TRUE(std::holds_alternative<runtime::commands::Pause>(next_command(*link)));
@@ -240,8 +249,8 @@ TEST_F(ServerTest, SilentAndStalledClientsAreDropped) {
   Client stalled(found.port);
   ASSERT_EQ(stalled.handshake(found.secret), 101u);
   EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientConnected>(next_command(*link)));
-  EventsUpdate big{{0, 0}, {1, 0}, {}, {{{0, 0}, std::string(1 << 18, 'x'), Severity::Note, "tb.vhd", 1, 1}}};
-  for (int k = 0; k < 64; ++k) link->send_events(big);
+  Report big{{0, 0}, std::string(1 << 18, 'x'), Severity::Note, "tb.vhd", 1, 1};
+  for (int k = 0; k < 64; ++k) link->send_events({{0, 0}, {1, 0}, {}, {big}});
   EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientDisconnected>(next_command(*link)));
   link->send_final_status();
 }

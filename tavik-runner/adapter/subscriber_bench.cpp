@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
       "{\"format\":2,\"top\":\"tb\",\"paused\":true,\"finish-after\":\"" + std::to_string(cycles) + " ns\"}";
   client_round(dir, runner, options, true);  // warms the built-in cache
 
-  std::vector<double> plain, subscribed, rates, plain_cpu, subscribed_cpu;
+  std::vector<double> plain, subscribed, rates, plain_cpu, subscribed_cpu, ratios;
   std::uint64_t events = 0;
   for (int round = 0; round < rounds; ++round) {
     Round without = client_round(dir, runner, options, false);
@@ -174,6 +174,9 @@ int main(int argc, char** argv) {
     subscribed.push_back(with.millis);
     subscribed_cpu.push_back(with.cpu_millis);
     rates.push_back(static_cast<double>(with.events) / (with.millis / 1000.0));
+    // The two runs of a round follow each other, so their ratio suffers less from a machine whose load
+    // changes between rounds.
+    ratios.push_back(with.millis / without.millis);
     events = with.events;
   }
   double base = median(plain);
@@ -184,6 +187,7 @@ int main(int argc, char** argv) {
   std::printf("  run with one subscriber    %10.2f ms  (%llu events)\n", slow,
               static_cast<unsigned long long>(events));
   std::printf("  slowdown                   %10.1f %%\n", (slow / base - 1.0) * 100.0);
+  std::printf("  slowdown within a round    %10.1f %%\n", (median(ratios) - 1.0) * 100.0);
   std::printf("  events delivered           %10.0f per second\n", median(rates));
   std::printf("  runner processor time      %10.2f ms without, %.2f ms with the subscriber (whole process)\n",
               median(plain_cpu), median(subscribed_cpu));

@@ -13,6 +13,14 @@ namespace {
 
 constexpr std::string_view TARGET = "tavik_runner::adapter::subscriptions";
 
+void append(runner_protocol::EventBytes& bytes, std::span<const runtime::observer::ObservedEvent> events) {
+  std::uint8_t* at = bytes.room(events.size());
+  for (const runtime::observer::ObservedEvent& event : events)
+    at = runner_protocol::EventBytes::put(at, {static_cast<std::uint64_t>(event.time), event.delta},
+                                          event.value);
+  bytes.commit(at, events.size());
+}
+
 }  // namespace
 
 std::optional<std::uint32_t> Subscriptions::slot_of(SignalElementId element) const {
@@ -48,7 +56,8 @@ void Subscriptions::subscribe(std::span<const SignalElementId> elements,
     sharing.push_back(number);
     std::uint32_t index = runtime::module::index_of(*slot);
     std::uint64_t value = index < values.size() ? values[index].value : 0;
-    subscriptions_.push_back({element, {{range_end, value}}});
+    subscriptions_.push_back({element, {}});
+    subscriptions_.back().events.append(range_end, value);
   }
 }
 
@@ -82,34 +91,16 @@ void Subscriptions::unsubscribe(std::span<const SignalElementId> elements,
   }
 }
 
-const std::vector<std::uint32_t>* Subscriptions::sharing(std::uint32_t slot, SlotLookup& last) const {
-  if (last.slot == slot && last.numbers != nullptr) return last.numbers;
-  auto found = by_slot_.find(slot);
-  if (found == by_slot_.end()) return nullptr;
-  last = {slot, &found->second};
-  return last.numbers;
-}
-
 void Subscriptions::record_events(std::vector<runtime::observer::ObservedEvent>& events) {
-  // Counted first, so that each subscription's list grows at most once; consecutive events of one slot, the
-  // usual case, share one lookup.
-  counts_.assign(subscriptions_.size(), 0);
-  SlotLookup last;
-  for (const runtime::observer::ObservedEvent& event : events)
-    if (const std::vector<std::uint32_t>* numbers = sharing(event.signal_id, last))
-      for (std::uint32_t number : *numbers) ++counts_[number];
-  for (std::size_t number = 0; number < subscriptions_.size(); ++number) {
-    Subscription& subscription = subscriptions_[number];
-    std::size_t needed = subscription.events.size() + counts_[number];
-    if (needed > subscription.events.capacity())
-      subscription.events.reserve(
-          std::max({needed, 2 * subscription.events.capacity(), subscription.last_taken}));
-  }
-  for (const runtime::observer::ObservedEvent& event : events) {
-    const std::vector<std::uint32_t>* numbers = sharing(event.signal_id, last);
-    if (numbers == nullptr) continue;
-    runner_protocol::Event recorded{{static_cast<std::uint64_t>(event.time), event.delta}, event.value};
-    for (std::uint32_t number : *numbers) subscriptions_[number].events.push_back(recorded);
+  // Consecutive events of one slot, the usual case, share one lookup and are written in one go.
+  for (std::size_t first = 0; first < events.size();) {
+    std::uint32_t slot = events[first].signal_id;
+    std::size_t end = first + 1;
+    while (end < events.size() && events[end].signal_id == slot) ++end;
+    if (auto found = by_slot_.find(slot); found != by_slot_.end())
+      for (std::uint32_t number : found->second)
+        append(subscriptions_[number].events, std::span(events).subspan(first, end - first));
+    first = end;
   }
   events.clear();
 }
@@ -123,14 +114,10 @@ void Subscriptions::clear(runtime::observer::EventBuffer* buffer) {
   pending_reports.clear();
 }
 
-std::vector<runner_protocol::SignalEvents> Subscriptions::take_events() {
-  std::vector<runner_protocol::SignalEvents> taken;
-  for (Subscription& subscription : subscriptions_) {
-    if (subscription.events.empty()) continue;
-    subscription.last_taken = subscription.events.size();
-    taken.push_back({subscription.element, std::move(subscription.events)});
-    subscription.events.clear();
-  }
+std::vector<runner_protocol::EncodedSignalEvents> Subscriptions::take_events() {
+  std::vector<runner_protocol::EncodedSignalEvents> taken;
+  for (Subscription& subscription : subscriptions_)
+    if (!subscription.events.empty()) taken.push_back({subscription.element, subscription.events.take()});
   return taken;
 }
 

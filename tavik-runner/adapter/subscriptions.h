@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runner/event_bytes.h"
 #include "runner/messages.h"
 #include "runtime/observer/observer.h"
 
@@ -39,7 +40,7 @@ class Subscriptions {
   void clear(runtime::observer::EventBuffer* buffer);
 
   // The pending events of every subscription that has some, taken out.
-  std::vector<runner_protocol::SignalEvents> take_events();
+  std::vector<runner_protocol::EncodedSignalEvents> take_events();
   std::size_t size() const { return subscriptions_.size(); }
 
   std::vector<runner_protocol::Report> pending_reports;
@@ -49,10 +50,8 @@ class Subscriptions {
  private:
   struct Subscription {
     SignalElementId element;
-    std::vector<runner_protocol::Event> events;
-    // How many events the last update took: the room the next list starts with, since a busy signal's
-    // updates tend to be alike.
-    std::size_t last_taken = 0;
+    // Encoded as they arrive: an update then sends the bytes as they are.
+    runner_protocol::EventBytes events;
   };
   struct ElementHash {
     std::size_t operator()(SignalElementId id) const {
@@ -63,19 +62,10 @@ class Subscriptions {
   // The slot id of a valid element, or none.
   std::optional<std::uint32_t> slot_of(SignalElementId element) const;
 
-  // The last slot looked up by `sharing` and its subscription numbers.
-  struct SlotLookup {
-    std::uint32_t slot = 0;
-    const std::vector<std::uint32_t>* numbers = nullptr;
-  };
-  // The numbers of the subscriptions of a slot, or null when it has none.
-  const std::vector<std::uint32_t>* sharing(std::uint32_t slot, SlotLookup& last) const;
-
   SignalMap map_;
   std::vector<Subscription> subscriptions_;
   std::unordered_map<SignalElementId, std::uint32_t, ElementHash> by_element_;
   std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> by_slot_;
-  std::vector<std::uint32_t> counts_;  // per subscription, while events are recorded
 };
 
 }  // namespace adapter

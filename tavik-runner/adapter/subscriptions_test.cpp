@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runner/codec.h"
 #include "runtime/kernel.h"
 #include "runtime/module/ids.h"
 
@@ -9,6 +10,20 @@ namespace adapter {
 namespace {
 
 using runtime::module::id_of;
+
+// The events of a taken list, read back through the protocol's decoder.
+std::vector<runner_protocol::Event> decoded(runner_protocol::EncodedSignalEvents signal) {
+  runner_protocol::EncodedEventsUpdate update;
+  update.signals.push_back(std::move(signal));
+  std::vector<std::uint8_t> bytes;
+  runner_protocol::encode_events_update(update, bytes);
+  auto message = runner_protocol::decode_message(bytes);
+  if (!message.ok()) {
+    ADD_FAILURE() << message.error().message;
+    return {};
+  }
+  return std::get<runner_protocol::EventsUpdate>(*message).signals.at(0).events;
+}
 
 // Signal 1 has two elements in slots 0 and 1; signal 2 has one element sharing slot 1; signal 3 is slot 2.
 SignalMap three_signals() { return {{0, 2, 3, 4}, {id_of(0), id_of(1), id_of(1), id_of(2)}}; }
@@ -29,7 +44,7 @@ TEST(Subscriptions, SharedSlotsAreWatchedOnce) {
   // Each new subscription starts with the element's current value.
   auto first = book.subscriptions.take_events();
   ASSERT_EQ(first.size(), 2u);
-  EXPECT_EQ(first[0].events, (std::vector<runner_protocol::Event>{{{0, 0}, 7}}));
+  EXPECT_EQ(decoded(std::move(first[0])), (std::vector<runner_protocol::Event>{{{0, 0}, 7}}));
 
   std::vector<SignalElementId> one = {{2, 0}};
   book.subscriptions.unsubscribe(one, &book.buffer);
@@ -61,7 +76,7 @@ TEST(Subscriptions, AMovedRecordKeepsItsEvents) {
   auto events = book.subscriptions.take_events();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].element_id, (SignalElementId{3, 0}));
-  EXPECT_EQ(events[0].events, (std::vector<runner_protocol::Event>{{{5, 1}, 9}}));
+  EXPECT_EQ(decoded(std::move(events[0])), (std::vector<runner_protocol::Event>{{{5, 1}, 9}}));
 }
 
 TEST(Subscriptions, EventsReachEverySubscriptionOfTheirSlotInOrder) {
@@ -79,11 +94,11 @@ TEST(Subscriptions, EventsReachEverySubscriptionOfTheirSlotInOrder) {
   ASSERT_EQ(events.size(), 3u);
   std::vector<runner_protocol::Event> shared = {{{1, 0}, 10}, {{1, 0}, 20}, {{3, 0}, 50}};
   EXPECT_EQ(events[0].element_id, (SignalElementId{1, 1}));
-  EXPECT_EQ(events[0].events, shared);
+  EXPECT_EQ(decoded(std::move(events[0])), shared);
   EXPECT_EQ(events[1].element_id, (SignalElementId{2, 0}));
-  EXPECT_EQ(events[1].events, shared);
+  EXPECT_EQ(decoded(std::move(events[1])), shared);
   EXPECT_EQ(events[2].element_id, (SignalElementId{3, 0}));
-  EXPECT_EQ(events[2].events,
+  EXPECT_EQ(decoded(std::move(events[2])),
             (std::vector<runner_protocol::Event>{{{2, 0}, 30}, {{3, 1}, 60}, {{3, 1}, 70}}));
 
   // Recorded again after an unsubscription: the slot's remaining subscription still gets them.
@@ -94,9 +109,9 @@ TEST(Subscriptions, EventsReachEverySubscriptionOfTheirSlotInOrder) {
   events = book.subscriptions.take_events();
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].element_id, (SignalElementId{3, 0}));
-  EXPECT_EQ(events[0].events, (std::vector<runner_protocol::Event>{{{4, 0}, 90}}));
+  EXPECT_EQ(decoded(std::move(events[0])), (std::vector<runner_protocol::Event>{{{4, 0}, 90}}));
   EXPECT_EQ(events[1].element_id, (SignalElementId{2, 0}));
-  EXPECT_EQ(events[1].events, (std::vector<runner_protocol::Event>{{{4, 0}, 80}}));
+  EXPECT_EQ(decoded(std::move(events[1])), (std::vector<runner_protocol::Event>{{{4, 0}, 80}}));
 }
 
 TEST(Subscriptions, ClearingForgetsEverySubscription) {

@@ -50,15 +50,4 @@ void EventBuffer::unsubscribe_signal(std::uint32_t signal_id) {
   --subscribed_count_;
 }
 
-void EventBuffer::record_events(std::span<const std::uint32_t> signals_with_event, Time now,
-                                std::uint64_t delta, std::span<const SignalState> signals) {
-  if (value_sink_.changed != nullptr)
-    value_sink_.changed(value_sink_.self, signals_with_event, now, delta, signals);
-  if (subscribed_count_ == 0) return;
-  for (std::uint32_t signal_id : signals_with_event) {
-    std::uint32_t index = module::index_of(signal_id);
-    if (subscribed(index)) pending_events.push_back({now, delta, signals[index].value, signal_id});
-  }
-}
-
 }  // namespace runtime::observer

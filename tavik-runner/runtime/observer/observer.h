@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "runtime/kernel.h"
 #include "runtime/reports/report_buffer.h"
 #include "runtime/time.h"
-
-namespace runtime {
-struct SignalState;
-}
 
 namespace runtime::observer {
 
@@ -61,9 +58,18 @@ class EventBuffer {
   // Whether the kernel hands the cycle's changed slots to `record_events`.
   bool records_events() const { return subscribed_count_ != 0 || value_sink_.changed != nullptr; }
 
-  // Passes the changed slots to the value dump, then appends the events of the watched ones.
+  // Passes the changed slots to the value dump, then appends the events of the watched ones. Inline: the
+  // kernel calls it once per cycle.
   void record_events(std::span<const std::uint32_t> signals_with_event, Time now, std::uint64_t delta,
-                     std::span<const SignalState> signals);
+                     std::span<const SignalState> signals) {
+    if (value_sink_.changed != nullptr)
+      value_sink_.changed(value_sink_.self, signals_with_event, now, delta, signals);
+    if (subscribed_count_ == 0) return;
+    for (std::uint32_t signal_id : signals_with_event) {
+      std::uint32_t index = module::index_of(signal_id);
+      if (subscribed(index)) pending_events.push_back({now, delta, signals[index].value, signal_id});
+    }
+  }
   // The sink through which flushed reports and errors reach the client while one is connected.
   const reports::ReportSink* forwarding_sink() const { return client_connected ? &forward_ : nullptr; }
 
