@@ -3,20 +3,22 @@
 
 #include "lowering/control/statements.h"
 #include "lowering/processes/declarations.h"
+#include "lowering/processes/process_copies.h"
 #include "lowering/sensitivity/statement_reads.h"
 #include "lowering/signals/signal_access.h"
 #include "vhdl/ast/node.h"
 
 namespace lowering::processes {
 
-LoweringResult<std::uint32_t> lower_process(
+namespace {
+
+LoweringResult<std::uint32_t> lower_new_process(
     LoweringContext& context, EntityRef process, std::uint32_t scope,
     std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> drivers) {
   std::uint32_t function_id = context.module.functions.declare();
   FunctionLowering lowering(context, mir::FunctionId{function_id}, scope, 0, 0);
   lowering.process = process;
   lowering.drivers = std::move(drivers);
-  context.process_drivers.try_emplace(process, lowering.drivers);
   FunctionLowering::LocationScope location(lowering, process);
   auto node = lowering.node(process);
   if (!node) return util::Err{std::move(node).error()};
@@ -50,6 +52,16 @@ LoweringResult<std::uint32_t> lower_process(
   lowering.push(mir::ins::Jump{start});
   context.module.functions.define(function_id, lowering.builder.finish());
   return function_id;
+}
+
+}  // namespace
+
+LoweringResult<std::uint32_t> lower_process(
+    LoweringContext& context, EntityRef process, std::uint32_t scope,
+    std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> drivers) {
+  context.process_drivers.try_emplace(process, drivers);
+  return shared_process(context, process, scope, drivers,
+                        [&] { return lower_new_process(context, process, scope, drivers); });
 }
 
 }  // namespace lowering::processes
