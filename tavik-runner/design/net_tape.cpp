@@ -85,8 +85,8 @@ struct TapeBuilder {
       for (SignalId actual : design.port_associations[*conversion].actual_elements) {
         SignalId source = actual;
         if (element(actual).kind == ELEMENT_ASSOCIATION) {
-          const auto* named_by = find_in(index.driven_by_port, actual);
-          if (named_by != nullptr && named_by->size() == 1) source = named_by->front();
+          std::span<const SignalId> named_by = index.driven_by_port.of(actual);
+          if (named_by.size() == 1) source = named_by.front();
         }
         instruction.sources.push_back({ActivitySource::Kind::Element, source});
       }
@@ -249,15 +249,41 @@ NetIndex build_net_index(const Design& design, IdMap<std::uint32_t> implicit_ind
       if (source.kind == SourceGroup::Kind::Ports)
         for (SignalId port : source.ids) index.composites_of_port[port].push_back(g);
   }
-  for (std::size_t k = 0; k < design.elements.size(); ++k) {
-    const SignalElement& element = design.elements[k];
-    SignalId id = id_of(k);
-    for (const ResolutionSource& source : element.sources)
-      if (source.kind == ResolutionSource::Kind::Port) index.driven_by_port[source.id].push_back(id);
-    if (element.port.state == PORT_ASSOCIATED &&
-        (element.port.mode == PortMode::In || element.port.mode == PortMode::Inout))
-      index.fed_formals[element.port.actual].push_back(id);
-  }
+  // Each element's entries for both lists: counted first, then placed in element order.
+  auto each_entry = [&](auto&& driven_by_port, auto&& fed_formals) {
+    for (std::size_t k = 0; k < design.elements.size(); ++k) {
+      const SignalElement& element = design.elements[k];
+      SignalId id = id_of(k);
+      for (const ResolutionSource& source : element.sources)
+        if (source.kind == ResolutionSource::Kind::Port) driven_by_port(source.id, id);
+      if (element.port.state == PORT_ASSOCIATED &&
+          (element.port.mode == PortMode::In || element.port.mode == PortMode::Inout))
+        fed_formals(element.port.actual, id);
+    }
+  };
+  std::size_t count = design.elements.size();
+  index.driven_by_port.first.assign(count + 1, 0);
+  index.fed_formals.first.assign(count + 1, 0);
+  auto counter = [count](ElementLists& lists) {
+    return [&lists, count](SignalId key, SignalId) {
+      std::size_t i = index_of(key);
+      TAVIK_ASSERT(i < count, "a port source or actual is an element of the design");
+      ++lists.first[i + 1];
+    };
+  };
+  each_entry(counter(index.driven_by_port), counter(index.fed_formals));
+  std::vector<std::uint32_t> driven_next, fed_next;
+  auto prepare = [count](ElementLists& lists, std::vector<std::uint32_t>& next) {
+    for (std::size_t i = 0; i < count; ++i) lists.first[i + 1] += lists.first[i];
+    lists.items.resize(lists.first[count]);
+    next.assign(lists.first.begin(), lists.first.end() - 1);
+  };
+  prepare(index.driven_by_port, driven_next);
+  prepare(index.fed_formals, fed_next);
+  auto placer = [](ElementLists& lists, std::vector<std::uint32_t>& next) {
+    return [&lists, &next](SignalId key, SignalId id) { lists.items[next[index_of(key)]++] = id; };
+  };
+  each_entry(placer(index.driven_by_port, driven_next), placer(index.fed_formals, fed_next));
   return index;
 }
 
@@ -275,9 +301,8 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
     while (!work.empty()) {
       SignalId next = work.back();
       work.pop_back();
-      if (const auto* formals = find_in(index.fed_formals, next))
-        for (SignalId formal : *formals)
-          if (fed_by_implicit.insert(formal).second) work.push_back(formal);
+      for (SignalId formal : index.fed_formals.of(next))
+        if (fed_by_implicit.insert(formal).second) work.push_back(formal);
     }
     auto in_side_1 = [&](SignalId id) {
       return index.actual_side_formals.contains(id) || index.actual_side_actuals.contains(id);
@@ -307,8 +332,7 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
   };
   for (std::uint32_t k = 0; k < elements.size(); ++k) {
     SignalId e = elements[k];
-    if (const auto* named_by = find_in(index.driven_by_port, e))
-      for (SignalId other : *named_by) add_element_successor(k, other);
+    for (SignalId other : index.driven_by_port.of(e)) add_element_successor(k, other);
     if (const auto* conversion = find_in(index.formal_side_formals, e))
       for (SignalId actual : design.port_associations[*conversion].actual_elements)
         add_element_successor(k, actual);
@@ -332,9 +356,8 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
   std::vector<std::vector<std::uint32_t>> feeds(elements.size());
   for (std::uint32_t k = 0; k < elements.size(); ++k) {
     SignalId e = elements[k];
-    if (const auto* formals = find_in(index.fed_formals, e))
-      for (SignalId formal : *formals)
-        if (const auto* at = find_in(element_position, formal)) feeds[k].push_back(*at);
+    for (SignalId formal : index.fed_formals.of(e))
+      if (const auto* at = find_in(element_position, formal)) feeds[k].push_back(*at);
     if (const auto* conversions = find_in(index.actual_side_actuals, e))
       for (std::uint32_t conversion : *conversions)
         for (SignalId formal : design.port_associations[conversion].formal_elements)
@@ -371,8 +394,7 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
       if (conversion != nullptr) {
         for (SignalId actual : design.port_associations[*conversion].actual_elements) {
           add_edge(actual, k);
-          if (const auto* named_by = find_in(index.driven_by_port, actual))
-            for (SignalId other : *named_by) add_edge(other, k);
+          for (SignalId other : index.driven_by_port.of(actual)) add_edge(other, k);
         }
       } else if (design.element(e).port.state == PORT_ASSOCIATED) {
         add_edge(design.element(e).port.actual, k);

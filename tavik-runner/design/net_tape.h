@@ -27,6 +27,19 @@ inline constexpr const char* MULTIPLE_SOURCES = "illegal VHDL: an unresolved sig
 template <class V>
 using IdMap = boost::unordered_flat_map<std::uint32_t, V>;
 
+// Lists of ids by element, all in one array: the list of element e (index i) is items[first[i]] up to
+// items[first[i + 1]], in the order added.
+struct ElementLists {
+  std::vector<std::uint32_t> first;
+  std::vector<std::uint32_t> items;
+
+  std::span<const std::uint32_t> of(SignalId e) const {
+    std::size_t i = index_of(e);
+    if (i + 1 >= first.size()) return {};
+    return {items.data() + first[i], items.data() + first[i + 1]};
+  }
+};
+
 struct NetIndex {
   const Design& design;
   IdMap<std::uint32_t> implicit_index;  // element of a kernel-updated implicit signal: its record
@@ -37,8 +50,8 @@ struct NetIndex {
   IdMap<std::vector<std::uint32_t>> actual_side_actuals;
   IdMap<std::uint32_t> composite_of_leaf;
   IdMap<std::vector<std::uint32_t>> composites_of_port;
-  IdMap<std::vector<SignalId>> driven_by_port;  // element: the elements that name it as a Port source
-  IdMap<std::vector<SignalId>> fed_formals;     // actual: its associated in and inout formals
+  ElementLists driven_by_port;  // element: the elements that name it as a Port source
+  ElementLists fed_formals;     // actual: its associated in and inout formals
 };
 
 // Builds the index; `implicit_index` maps the first element of every implicit signal that is not a 'DELAYED

@@ -69,6 +69,7 @@ void LoweringContext::forget_units(std::span<const ast_core::UnitId> units) {
   drop(element_layouts);
   drop(scalar_formats);
   drop(to_string_formats);
+  process_functions.clear();
 }
 
 LoweringError LoweringContext::not_supported(EntityRef node, std::uint32_t scope, std::string_view what) {

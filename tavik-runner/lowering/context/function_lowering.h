@@ -82,6 +82,17 @@ struct SignalSlot {
   std::uint64_t value_layout = 0;  // a composite signal's value layout; 0 for a scalar signal
 };
 
+// The words that identify what the lowering of a process statement reads of its instance.
+using ProcessShape = std::vector<std::uint64_t>;
+
+struct ProcessShapeHash {
+  std::size_t operator()(const ProcessShape& shape) const {
+    std::size_t hash = shape.size();
+    for (std::uint64_t word : shape) hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+    return hash;
+  }
+};
+
 // What every function lowered during one elaboration shares: the analysed units, the module being built,
 // the run's settings, the source-file numbering and the numbering of wait sites.
 class LoweringContext {
@@ -137,6 +148,10 @@ class LoweringContext {
   std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> scalar_formats;
   // Format IDs of the TO_STRING texts of enumeration types, by base type.
   std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> to_string_formats;
+  // Process functions by the shape of their lowering, and per process statement the nodes and declarations
+  // whose bindings make up its shapes (none when its code depends on its instance in other ways).
+  std::unordered_map<ProcessShape, std::uint32_t, ProcessShapeHash> process_functions;
+  std::unordered_map<EntityRef, std::optional<std::vector<EntityRef>>, EntityRefHash> process_names;
 
   // The known position of a node: its unit's source file in the module's file table, line and column.
   runtime::module::SourcePosition position(EntityRef node);
@@ -149,7 +164,8 @@ class LoweringContext {
   // A new wait-site ID of the design.
   mir::WaitSiteId next_wait_site() { return mir::WaitSiteId::from_index(wait_sites++); }
   // Drops the subprograms, protected types and layouts requested for nodes of the units, so that the next
-  // request lowers them again (under other generic actuals); functions lowered already stay as they are.
+  // request lowers them again (under other generic actuals), and the process functions that further instances
+  // would copy; functions lowered already stay as they are.
   void forget_units(std::span<const ast_core::UnitId> units);
 
  private:

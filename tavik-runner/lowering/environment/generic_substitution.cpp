@@ -12,6 +12,8 @@ EntityRef substitute(EntityRef ref) {
   return found == current_substitution->end() ? ref : found->second;
 }
 
+bool substitutes_any() { return current_substitution != nullptr && !current_substitution->empty(); }
+
 SubstitutionScope::SubstitutionScope(const GenericSubstitution& substitution)
     : previous_(current_substitution) {
   current_substitution = &substitution;

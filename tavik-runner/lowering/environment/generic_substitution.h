@@ -21,6 +21,9 @@ using GenericSubstitution = std::unordered_map<EntityRef, EntityRef, EntityRefHa
 // The reference through the current thread's substitution; unchanged without one or without an entry.
 EntityRef substitute(EntityRef ref);
 
+// Whether the current thread's substitution maps some reference.
+bool substitutes_any();
+
 // Makes a substitution the current thread's for its lifetime, then restores the one before. The map must
 // outlive the scope.
 class SubstitutionScope {

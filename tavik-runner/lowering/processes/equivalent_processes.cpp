@@ -7,6 +7,7 @@
 #include "lowering/control/assignments.h"
 #include "lowering/control/statements.h"
 #include "lowering/environment/calls.h"
+#include "lowering/processes/process_copies.h"
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/expression_values.h"
@@ -156,9 +157,7 @@ LoweringResult<Guard> open_guard(FunctionLowering& lowering, EntityRef at, Entit
   return Guard{lowering.push(mir::ins::Invalid{}), ScalarValue::local(condition)};
 }
 
-}  // namespace
-
-LoweringResult<std::uint32_t> lower_equivalent_process(
+LoweringResult<std::uint32_t> lower_new_process(
     LoweringContext& context, EntityRef statement, std::uint32_t scope,
     std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> drivers) {
   std::uint32_t function_id = context.module.functions.declare();
@@ -232,6 +231,15 @@ LoweringResult<std::uint32_t> lower_equivalent_process(
   lowering.push(mir::ins::Jump{start});
   context.module.functions.define(function_id, lowering.builder.finish());
   return function_id;
+}
+
+}  // namespace
+
+LoweringResult<std::uint32_t> lower_equivalent_process(
+    LoweringContext& context, EntityRef statement, std::uint32_t scope,
+    std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> drivers) {
+  return shared_process(context, statement, scope, drivers,
+                        [&] { return lower_new_process(context, statement, scope, drivers); });
 }
 
 }  // namespace lowering::processes

@@ -8,8 +8,8 @@
 
 namespace lowering::processes {
 
-// Lowers the concurrent statement's equivalent process and answers its function ID; `drivers` as for
-// processes.
+// Lowers the concurrent statement's equivalent process, or copies the function of an earlier instance that
+// lowers it alike, and answers its function ID; `drivers` as for processes.
 LoweringResult<std::uint32_t> lower_equivalent_process(
     LoweringContext& context, EntityRef statement, std::uint32_t scope,
     std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> drivers);

@@ -4,6 +4,7 @@
 #include "lowering/context/outer_slots.h"
 #include "lowering/control/statements.h"
 #include "lowering/processes/declarations.h"
+#include "lowering/processes/process_copies.h"
 #include "lowering/sensitivity/statement_reads.h"
 #include "lowering/signals/signal_access.h"
 #include "vhdl/ast/node.h"
@@ -21,7 +22,7 @@ void forget_nested_subprograms(LoweringContext& context, EntityRef process) {
 
 }  // namespace
 
-LoweringResult<std::uint32_t> lower_process(
+LoweringResult<std::uint32_t> lower_new_process(
     LoweringContext& context, EntityRef process, std::uint32_t scope,
     std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> drivers) {
   std::uint32_t function_id = context.module.functions.declare();
@@ -32,7 +33,6 @@ LoweringResult<std::uint32_t> lower_process(
   // The subprograms declared in the process reach this instance's frame and drivers: lowered for an
   // instance before, they are lowered again.
   if (context.frame_bindings.contains(process)) forget_nested_subprograms(context, process);
-  context.process_drivers.insert_or_assign(process, lowering.drivers);
   FunctionLowering::LocationScope location(lowering, process);
   auto node = lowering.node(process);
   if (!node) return util::Err{std::move(node).error()};
@@ -67,6 +67,16 @@ LoweringResult<std::uint32_t> lower_process(
   lowering.push(mir::ins::Jump{start});
   context.module.functions.define(function_id, lowering.builder.finish());
   return function_id;
+}
+
+}  // namespace
+
+LoweringResult<std::uint32_t> lower_process(
+    LoweringContext& context, EntityRef process, std::uint32_t scope,
+    std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> drivers) {
+  context.process_drivers.insert_or_assign(process, drivers);
+  return shared_process(context, process, scope, drivers,
+                        [&] { return lower_new_process(context, process, scope, drivers); });
 }
 
 }  // namespace lowering::processes

@@ -6,8 +6,9 @@
 
 namespace lowering::processes {
 
-// Lowers the process statement in the instance scope and answers its function ID; `drivers` gives the
-// scoped driver IDs of the signals it drives, by declaration.
+// Lowers the process statement in the instance scope, or copies the function of an earlier instance that
+// lowers it alike, and answers its function ID; `drivers` gives the scoped driver IDs of the signals it
+// drives, by declaration.
 LoweringResult<std::uint32_t> lower_process(
     LoweringContext& context, EntityRef process, std::uint32_t scope,
     std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> drivers);
