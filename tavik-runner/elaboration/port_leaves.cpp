@@ -202,6 +202,8 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
   if (bounds_of.is_set()) {
     auto bounded = lowering::composites::layout_with_bounds_of(lowering, bounds_of, layout, name, true);
     if (!bounded) return util::Err{std::move(bounded).error()};
+    // Elements that the formal constrains must have as many elements as the actual's.
+    lowering.push(mir::ins::CheckElementMatch{*bounded, layout, lowering.site()});
     layout = *bounded;
   }
   auto run = function.run_scalar(ScalarValue::local(index), layout);
