@@ -1,6 +1,6 @@
-// Checks in native code: scalar subtype checks against a constant discrete layout inline, the other subtype,
-// bounds and element checks and the array attributes through their helpers. A failing check runs the
-// instruction on the interpreter, which reports it in its own words.
+// Checks in native code: scalar subtype checks against a constant discrete layout inline, the other subtype
+// (scalar and composite), bounds and element checks and the array attributes through their helpers. A failing
+// check runs the instruction on the interpreter, which reports it in its own words.
 #include "jit/translate/function_translator.h"
 #include "memory/segmented_address.h"
 #include "mir/layouts/records.h"
@@ -13,9 +13,10 @@ constexpr std::uint32_t CHECK_SUBTYPE = 6;
 constexpr std::uint32_t CHECK_ELEMENT_MATCH = 7;
 constexpr std::uint32_t CHECK_BOUNDS = 8;
 constexpr std::uint32_t ARRAY_ATTRIBUTE = 10;
+constexpr std::uint32_t CHECK_COMPOSITE_SUBTYPE = 18;
 
-// The bytes of a layout record that a constant operand names on the read-only heap of the locked module,
-// which no longer changes; null for anything else.
+}  // namespace
+
 const std::byte* constant_record(const runtime::module::Module& module, const mir::ScalarSource& layout) {
   if (!layout.is_immediate() || !module.locked()) return nullptr;
   std::uint64_t address = layout.immediate_word();
@@ -27,8 +28,6 @@ const std::byte* constant_record(const runtime::module::Module& module, const mi
     return nullptr;
   return module.read_only_heap.base() + offset;
 }
-
-}  // namespace
 
 // Branches to a cold path that runs instruction i when the status is not zero.
 void Translator::guard_status(std::uint32_t i, const x86::Gp& status) {
@@ -120,6 +119,29 @@ void Translator::array_attribute(const ins::ArrayAttribute& attribute) {
   invoke->setArg(2, imm(static_cast<std::uint32_t>(attribute.attribute)));
   invoke->setRet(0, value);
   define(attribute.result.value, value);
+}
+
+void Translator::check_composite_subtype(std::uint32_t i, const ins::CheckCompositeSubtype& check) {
+  if (!check.site) {
+    interpret(i);
+    return;
+  }
+  x86::Gp value = read(check.value.base);
+  x86::Gp layout = read(check.value.layout);
+  x86::Gp subtype = read(check.subtype);
+  InvokeNode* invoke =
+      invoke_helper(CHECK_COMPOSITE_SUBTYPE,
+                    FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t, std::uint64_t,
+                                   std::uint32_t, std::uint32_t>(CallConvId::kHost));
+  x86::Gp status = cc_.newUInt32();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, value);
+  invoke->setArg(2, layout);
+  invoke->setArg(3, subtype);
+  invoke->setArg(4, imm(check.trusted ? 1 : 0));
+  invoke->setArg(5, imm(~check.site.value));
+  invoke->setRet(0, status);
+  guard_status(i, status);
 }
 
 }  // namespace jit::translate

@@ -392,6 +392,37 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     case Opcode::Call:
       call(instruction.as<ins::Call>());
       return false;
+    case Opcode::LoadFramePointer:
+      define(instruction.as<ins::LoadFramePointer>().result.value, frame_slot_address(0));
+      return false;
+    case Opcode::OffsetPointer:
+      offset_pointer(i, instruction.as<ins::OffsetPointer>());
+      return false;
+    case Opcode::Copy:
+      copy(instruction.as<ins::Copy>());
+      return false;
+    case Opcode::CallIeee:
+      call_ieee(i, instruction.as<ins::CallIeee>());
+      return false;
+    case Opcode::CheckCompositeSubtype:
+      check_composite_subtype(i, instruction.as<ins::CheckCompositeSubtype>());
+      return false;
+    case Opcode::SignalIdLookup: {
+      const auto& lookup = instruction.as<ins::SignalIdLookup>();
+      if (!composite_lookup(i, lookup.signal, lookup.result, lookup.value_layout, false)) interpret(i);
+      return false;
+    }
+    case Opcode::DriverIdLookup: {
+      const auto& lookup = instruction.as<ins::DriverIdLookup>();
+      if (!composite_lookup(i, lookup.prefix, lookup.result, lookup.value_layout, true)) interpret(i);
+      return false;
+    }
+    case Opcode::SignalProperty:
+      signal_property_composite(i, instruction.as<ins::SignalProperty>());
+      return false;
+    case Opcode::ScheduleTransactions:
+      schedule_transactions(i, instruction.as<ins::ScheduleTransactions>());
+      return false;
     case Opcode::Return:
       if (kind_ != Kind::Function) invariant("a Return in a native process");
       function_return();
