@@ -2,6 +2,8 @@
 // eager.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "jit/jit_test_support.h"
 #include "memory/segmented_address.h"
 #include "mir/layouts/records.h"
@@ -220,6 +222,53 @@ Program ieee_program(std::int32_t n, std::uint64_t low, std::uint64_t high, std:
           {low, high, k}};
 }
 
+// An array (7 downto 4) of 32-bit integers on the read-only heap: its layout and its elements 40, 50, 60, 70.
+std::pair<std::uint64_t, std::uint64_t> integer_array(runtime::module::Module& module) {
+  auto address = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+  };
+  auto element = module.read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
+  mir::layouts::write_layout(element.pointer,
+                             mir::layouts::DiscreteLayout{-1000, 1000, true, mir::AccessType::I32});
+  auto array = module.read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
+  mir::layouts::write_layout(array.pointer,
+                             mir::layouts::ArrayLayout{7, 4, -4, 2 * 16, address(element.offset)});
+  auto values = module.read_only_heap.allocate(16, 3).value();
+  const std::int32_t elements[] = {40, 50, 60, 70};
+  std::memcpy(values.pointer, elements, sizeof elements);
+  return {address(values.offset), address(array.offset)};
+}
+
+// Locals: 0 an index; results 1 the element there (inline), 2 the element through the element's address
+// and layout, 3 the array's size, 4 the element of a copy filled with 9 and updated at the index. An index
+// outside 7 downto 4 fails at site 9.
+Program array_program(std::uint64_t index) {
+  return {
+      [](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+        using mir::AccessType;
+        auto& module = design.module();
+        auto [values, layout] = integer_array(module);
+        std::uint32_t f = define(
+            module, 1, 4, 10,
+            {ins::IndexLookupScalar{
+                 {imm(values), imm(layout)}, loc(0), AccessType::I32, site(9), LocalIndex{1}},
+             ins::IndexLookup{{imm(values), imm(layout)}, loc(0), site(9), {LocalIndex{5}, LocalIndex{6}}},
+             ins::Load{loc(5), AccessType::I32, LocalIndex{2}}, ins::LayoutSize{imm(layout), LocalIndex{3}},
+             ins::ReserveTsp{loc(3), true, site(6), LocalIndex{7}},
+             ins::FillScalar{imm(9), {loc(7), imm(layout)}, imm(7), imm(4), site(9)},
+             ins::IndexLookup{{loc(7), imm(layout)}, loc(0), site(9), {LocalIndex{5}, LocalIndex{6}}},
+             ins::Store{LocalIndex{2}, loc(5), AccessType::I32}, ins::ResetTsp{},
+             ins::IndexLookupScalar{{loc(7), imm(layout)}, imm(5), AccessType::I32, site(9), LocalIndex{4}},
+             binary(P::IntegerMul, loc(4), imm(1000), 4),
+             ins::IndexLookupScalar{{loc(7), imm(layout)}, loc(0), AccessType::I32, site(9), LocalIndex{8}},
+             binary(P::IntegerPlus, loc(4), loc(8), 4), ret()});
+        native.push_back(f);
+        return define(module, 1, 4, 5,
+                      {call(f, {loc(0)}, {1, 2, 3, 4}), call(f, {loc(0)}, {1, 2, 3, 4}), ret()});
+      },
+      {index}};
+}
+
 struct Case {
   const char* name;
   Program program;
@@ -245,7 +294,11 @@ std::vector<Case> cases() {
           {"ieee 12", ieee_program(12, 0x0302020203030203, 0x02030302, 100)},
           {"ieee 12 with an L and an H", ieee_program(12, 0x0302020207030206, 0x02030302, 100)},
           {"ieee 12 with a metavalue", ieee_program(12, 0x0302020203030201, 0x02030302, 100)},
-          {"ieee 12 with an integer too wide", ieee_program(12, 0x0302020203030203, 0x02030302, 5000)}};
+          {"ieee 12 with an integer too wide", ieee_program(12, 0x0302020203030203, 0x02030302, 5000)},
+          {"array", array_program(6)},
+          {"array at its right bound", array_program(4)},
+          {"array past its left bound", array_program(8)},
+          {"array below its right bound", array_program(3)}};
 }
 
 TEST(JitDifferential, OffOnAndEagerAgree) {
@@ -288,6 +341,13 @@ TEST(JitDifferential, ResultsOfTheCases) {
   Outcome refused = outside.run();
   EXPECT_FALSE(refused.values.has_value());
   EXPECT_EQ(refused.codes, std::vector<std::uint32_t>{site(8).value});
+  // Element 6 of (7 downto 4) is the second; the copy is 9 but for the updated element.
+  ProgramRun array(array_program(6), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(array.run().values, (std::vector<std::uint64_t>{50, 50, 16, 9050}));
+  ProgramRun past(array_program(8), {Mode::Eager, 1000, 1});
+  Outcome outside_array = past.run();
+  EXPECT_FALSE(outside_array.values.has_value());
+  EXPECT_EQ(outside_array.codes, std::vector<std::uint32_t>{site(9).value});
   // "101100010110" (2838) + 100 is "101101111010" (2938); xor gives "000001101100".
   ProgramRun ieee(ieee_program(12, 0x0302020203030203, 0x02030302, 100), {Mode::Eager, 1000, 1});
   EXPECT_EQ(ieee.run().values,

@@ -126,9 +126,12 @@ void Translator::check_composite_subtype(std::uint32_t i, const ins::CheckCompos
     interpret(i);
     return;
   }
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
   x86::Gp value = read(check.value.base);
   x86::Gp layout = read(check.value.layout);
   x86::Gp subtype = read(check.subtype);
+  require_base(value, slow);
   InvokeNode* invoke =
       invoke_helper(CHECK_COMPOSITE_SUBTYPE,
                     FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t, std::uint64_t,
@@ -141,7 +144,10 @@ void Translator::check_composite_subtype(std::uint32_t i, const ins::CheckCompos
   invoke->setArg(4, imm(check.trusted ? 1 : 0));
   invoke->setArg(5, imm(~check.site.value));
   invoke->setRet(0, status);
-  guard_status(i, status);
+  cc_.test(status, status);
+  cc_.jnz(slow);
+  slow_path(i, slow, done);
+  cc_.bind(done);
 }
 
 }  // namespace jit::translate

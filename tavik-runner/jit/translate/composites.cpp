@@ -54,11 +54,15 @@ void Translator::offset_pointer(std::uint32_t i, const ins::OffsetPointer& offse
   cc_.bind(done);
 }
 
-void Translator::copy(const ins::Copy& copy) {
+void Translator::copy(std::uint32_t i, const ins::Copy& copy) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
   x86::Gp source = read(copy.source.base);
   x86::Gp source_layout = read(copy.source.layout);
   x86::Gp target = read(copy.target.base);
   x86::Gp target_layout = read(copy.target.layout);
+  require_base(source, slow);
+  require_base(target, slow);
   InvokeNode* invoke = invoke_helper(
       COPY, FuncSignatureT<void, void*, std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t>(
                 CallConvId::kHost));
@@ -67,6 +71,8 @@ void Translator::copy(const ins::Copy& copy) {
   invoke->setArg(2, source_layout);
   invoke->setArg(3, target);
   invoke->setArg(4, target_layout);
+  slow_path(i, slow, done);
+  cc_.bind(done);
 }
 
 // Built-ins with an inline form run natively, their other cases on the helper in a cold path.

@@ -4,6 +4,7 @@
 
 #include <asmjit/x86.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -120,6 +121,8 @@ class Translator {
   x86::Gp native_address(const mir::ScalarSource& source, const Label& slow);
 
   void load(std::uint32_t i, const ins::Load& load);
+  // The scalar at `pointer`, read by its storage kind.
+  x86::Gp load_value(mir::AccessType type, const x86::Gp& pointer);
 
   void store(std::uint32_t i, const ins::Store& store);
 
@@ -133,6 +136,8 @@ class Translator {
 
   // Calls helper `slot` of the helper table; the caller sets the arguments and the result.
   InvokeNode* invoke_helper(std::uint32_t slot, const FuncSignature& signature);
+  // Jumps to `slow` for a null base, which the helpers refuse and the interpreter handles itself.
+  void require_base(const x86::Gp& base, const Label& slow);
   // Binds `slow` in a cold path that runs instruction i on the interpreter and continues at `done`.
   void slow_path(std::uint32_t i, const Label& slow, const Label& done);
 
@@ -162,12 +167,25 @@ class Translator {
   void array_attribute(const ins::ArrayAttribute& attribute);
   void check_composite_subtype(std::uint32_t i, const ins::CheckCompositeSubtype& check);
 
+  // Element, constant and layout lookups and the temp stack (lookups.cpp).
+  void index_lookup(std::uint32_t i, const ins::IndexLookup& lookup);
+  void index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScalar& lookup);
+  void constant_lookup(const ins::ConstantLookup& lookup);
+  void constant_lookup_scalar(const ins::ConstantLookupScalar& lookup);
+  bool layout_size(const ins::LayoutSize& size);
+  void reserve_tsp(std::uint32_t i, const ins::ReserveTsp& reserve);
+  void fill(std::uint32_t i, const ins::Fill& fill);
+  void fill_scalar(std::uint32_t i, const ins::FillScalar& fill);
+  void fill_through_helper(std::uint32_t i, bool scalar, const std::array<x86::Gp, 6>& words);
+  // The two result words of a helper that writes them to a stack area.
+  std::pair<x86::Gp, x86::Gp> result_pair(const x86::Mem& area);
+
   // Frames, pointers, copies and IEEE built-ins (composites.cpp).
   // The segmented address of frame word r: a call-stack address in processes and regions, a native one in
   // functions.
   x86::Gp frame_slot_address(std::uint32_t r);
   void offset_pointer(std::uint32_t i, const ins::OffsetPointer& offset);
-  void copy(const ins::Copy& copy);
+  void copy(std::uint32_t i, const ins::Copy& copy);
   void call_ieee(std::uint32_t i, const ins::CallIeee& call);
   void call_ieee_helper(const ins::CallIeee& call);
 

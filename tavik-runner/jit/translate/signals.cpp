@@ -40,6 +40,11 @@ InvokeNode* Translator::invoke_helper(std::uint32_t slot, const FuncSignature& s
   return invoke;
 }
 
+void Translator::require_base(const x86::Gp& base, const Label& slow) {
+  cc_.test(base, base);
+  cc_.jz(slow);
+}
+
 void Translator::slow_path(std::uint32_t i, const Label& slow, const Label& done) {
   cold_paths_.push_back([this, i, slow, done] {
     cc_.bind(slow);
@@ -339,6 +344,7 @@ void Translator::signal_property_composite(std::uint32_t i, const ins::SignalPro
   Label done = cc_.newLabel();
   require_process(slow);
   x86::Gp base = read(property.signal.base);
+  require_base(base, slow);
   x86::Gp layout = read(property.signal.layout);
   x86::Gp value_layout = read(property.layout);
   InvokeNode* invoke = invoke_helper(
@@ -373,6 +379,8 @@ void Translator::schedule_transactions(std::uint32_t i, const ins::ScheduleTrans
   x86::Gp target_layout = read(schedule.target.layout);
   x86::Gp value = read(transaction.value_base);
   x86::Gp value_layout = read(transaction.value_layout);
+  require_base(target, slow);
+  require_base(value, slow);
   x86::Gp delay = read(transaction.delay);
   const mir::DelayMechanism& mechanism = schedule.delay_mechanism;
   x86::Gp limit = mechanism.kind == M::Reject ? read(mechanism.limit) : cc_.newUInt64();

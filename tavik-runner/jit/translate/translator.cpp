@@ -399,10 +399,34 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
       offset_pointer(i, instruction.as<ins::OffsetPointer>());
       return false;
     case Opcode::Copy:
-      copy(instruction.as<ins::Copy>());
+      copy(i, instruction.as<ins::Copy>());
       return false;
     case Opcode::CallIeee:
       call_ieee(i, instruction.as<ins::CallIeee>());
+      return false;
+    case Opcode::IndexLookup:
+      index_lookup(i, instruction.as<ins::IndexLookup>());
+      return false;
+    case Opcode::IndexLookupScalar:
+      index_lookup_scalar(i, instruction.as<ins::IndexLookupScalar>());
+      return false;
+    case Opcode::ConstantLookup:
+      constant_lookup(instruction.as<ins::ConstantLookup>());
+      return false;
+    case Opcode::ConstantLookupScalar:
+      constant_lookup_scalar(instruction.as<ins::ConstantLookupScalar>());
+      return false;
+    case Opcode::LayoutSize:
+      if (!layout_size(instruction.as<ins::LayoutSize>())) interpret(i);
+      return false;
+    case Opcode::ReserveTsp:
+      reserve_tsp(i, instruction.as<ins::ReserveTsp>());
+      return false;
+    case Opcode::Fill:
+      fill(i, instruction.as<ins::Fill>());
+      return false;
+    case Opcode::FillScalar:
+      fill_scalar(i, instruction.as<ins::FillScalar>());
       return false;
     case Opcode::CheckCompositeSubtype:
       check_composite_subtype(i, instruction.as<ins::CheckCompositeSubtype>());
@@ -475,8 +499,19 @@ void Translator::load(std::uint32_t i, const ins::Load& load) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
   x86::Gp pointer = native_address(load.source_address, slow);
+  x86::Gp value = load_value(load.source_type, pointer);
+  define(load.result.value, value);
+  cold_paths_.push_back([this, i, slow, done] {
+    cc_.bind(slow);
+    interpret(i);
+    cc_.jmp(done);
+  });
+  cc_.bind(done);
+}
+
+x86::Gp Translator::load_value(mir::AccessType type, const x86::Gp& pointer) {
   x86::Gp value = cc_.newUInt64();
-  switch (load.source_type) {
+  switch (type) {
     case mir::AccessType::U8:
       cc_.movzx(value.r32(), x86::byte_ptr(pointer));
       break;
@@ -499,13 +534,7 @@ void Translator::load(std::uint32_t i, const ins::Load& load) {
       cc_.mov(value, x86::qword_ptr(pointer));
       break;
   }
-  define(load.result.value, value);
-  cold_paths_.push_back([this, i, slow, done] {
-    cc_.bind(slow);
-    interpret(i);
-    cc_.jmp(done);
-  });
-  cc_.bind(done);
+  return value;
 }
 
 void Translator::store(std::uint32_t i, const ins::Store& store) {

@@ -196,6 +196,16 @@ std::uint32_t index_lookup(NativeContext* native, std::uint64_t base, std::uint6
   return 0;
 }
 
+std::uint32_t scalar_element(NativeContext* native, std::uint64_t base, std::uint64_t layout,
+                             std::uint64_t index, std::uint32_t access, std::uint64_t* result) {
+  TAVIK_ASSERT(access <= 6, "a storage kind is one of seven");
+  InterpreterContext& context = interpreter_of(native);
+  ElementPlace place = element_lookup(context, checked_base(base), checked_layout(layout), index);
+  if (!place.found) return 1;
+  *result = read_discrete(memory::resolve(segment_bases(context), place.address), access);
+  return 0;
+}
+
 std::uint32_t check_subtype(NativeContext* native, std::uint64_t value, std::uint64_t subtype) {
   return scalar_in_subtype(interpreter_of(native), value, checked_layout(subtype)) ? 0 : 1;
 }
@@ -399,6 +409,7 @@ const HelperTable& helper_table() {
     t.entries[1] = reinterpret_cast<const void*>(&reserve_tsp);
     t.entries[2] = reinterpret_cast<const void*>(&driver_read_scalar);
     t.entries[3] = reinterpret_cast<const void*>(&schedule_scalar);
+    t.entries[4] = reinterpret_cast<const void*>(&scalar_element);
     t.entries[5] = reinterpret_cast<const void*>(&index_lookup);
     t.entries[6] = reinterpret_cast<const void*>(&check_subtype);
     t.entries[7] = reinterpret_cast<const void*>(&check_element_match);

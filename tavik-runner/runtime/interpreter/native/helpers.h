@@ -13,7 +13,7 @@ namespace runtime::interpreter::native {
 inline constexpr std::size_t HELPER_COUNT = 24;
 
 // Entry N is called through the word at offset 8 x N. Of the entries that the native-code generator
-// supplies, 9 is installed; 4 and 21 are null, and native code never calls them.
+// supplies, 9 is installed; 21 is null, and native code never calls it.
 struct HelperTable {
   std::array<const void*, HELPER_COUNT> entries{};
 };
@@ -37,6 +37,10 @@ std::uint64_t driver_read_scalar(std::uint32_t driver_index);
 // 3: one transaction of a scalar driver. Mechanism 0 inertial, 1 transport, other: the reject argument.
 std::uint32_t schedule_scalar(NativeContext* native, std::uint32_t driver_index, std::uint64_t value,
                               std::int64_t delay, std::int64_t reject, std::uint32_t mechanism);
+// 4: the scalar element at `index`, read by its storage kind (0 to 6), into `result`; status 1 when the index
+// lies outside the array.
+std::uint32_t scalar_element(NativeContext* native, std::uint64_t base, std::uint64_t layout,
+                             std::uint64_t index, std::uint32_t access, std::uint64_t* result);
 // 5: the element's address and layout into `results`.
 std::uint32_t index_lookup(NativeContext* native, std::uint64_t base, std::uint64_t layout,
                            std::uint64_t index, std::uint64_t* results);
