@@ -109,9 +109,10 @@ Program memory_program(std::uint64_t value) {
 }
 
 // Locals: 0 the four elements of a std_ulogic vector (3 downto 0) packed in a word, 1 the left bound of a
-// subtype; results 2 the elements of vector + 1, 3 whether they lie in the frame buffer, 4 the elements
-// copied back over the operand. Layouts are built and the vector is placed through the interpreter; the
-// built-in, the frame pointer, the copy and the subtype check run natively.
+// subtype; results 2 the elements of vector + 1, 3 whether they lie in the frame buffer (4), whether the
+// copy equals them (2) and whether the operand is less (1), 4 the elements copied back over the operand.
+// Layouts are built and the vector is placed through the interpreter; the built-in, the frame pointer, the
+// copy and the subtype check run natively.
 std::uint32_t define_vector_add(runtime::module::Module& module) {
   using mir::AccessType;
   const std::uint32_t buffer = 12;
@@ -134,12 +135,26 @@ std::uint32_t define_vector_add(runtime::module::Module& module) {
                      site(7),
                      mir::IeeeResult::of_array(
                          {{LocalIndex{9}, LocalIndex{10}}, mir::FrameBuffer{LocalIndex{buffer}, 8}})},
-       ins::Load{loc(9), AccessType::U32, LocalIndex{2}}, ins::LoadFramePointer{LocalIndex{11}},
+       ins::Load{loc(9), AccessType::U32, LocalIndex{2}},
+       ins::LoadFramePointer{LocalIndex{11}},
        ins::OffsetPointer{loc(11), imm(8 * (buffer + 5)), LocalIndex{11}},
        binary(P::IntegerEquality, loc(11), loc(9), 3),
        ins::CheckCompositeSubtype{{loc(9), loc(10)}, loc(7), false, site(8)},
-       ins::Copy{{loc(9), loc(10)}, {loc(8), loc(6)}}, ins::Load{loc(8), AccessType::U32, LocalIndex{4}},
-       ins::ResetTsp{}, ret()});
+       ins::CallPredefined2cTo1s{
+           mir::Predefined2cTo1s::ArrayLess, {loc(8), loc(6)}, {loc(9), loc(10)}, site(8), LocalIndex{11}},
+       binary(P::IntegerMul, loc(3), imm(4), 3),
+       binary(P::IntegerPlus, loc(3), loc(11), 3),
+       ins::Copy{{loc(9), loc(10)}, {loc(8), loc(6)}},
+       ins::Load{loc(8), AccessType::U32, LocalIndex{4}},
+       ins::CallPredefined2cTo1s{mir::Predefined2cTo1s::ArrayEquality,
+                                 {loc(8), loc(6)},
+                                 {loc(9), loc(10)},
+                                 site(8),
+                                 LocalIndex{11}},
+       binary(P::IntegerMul, loc(11), imm(2), 11),
+       binary(P::IntegerPlus, loc(3), loc(11), 3),
+       ins::ResetTsp{},
+       ret()});
 }
 
 Program vector_program(std::uint64_t elements, std::uint64_t subtype_left) {
@@ -334,9 +349,9 @@ TEST(JitDifferential, ResultsOfTheCases) {
   EXPECT_EQ(zero.run().errors, std::vector<std::string>{"division by zero"});
   // "0101" + 1 is "0110", placed in the frame buffer and copied back; "1111" + 1 wraps to "0000".
   ProgramRun vector(vector_program(0x03020302, 3), {Mode::Eager, 1000, 1});
-  EXPECT_EQ(vector.run().values, (std::vector<std::uint64_t>{0x02030302, 1, 0x02030302}));
+  EXPECT_EQ(vector.run().values, (std::vector<std::uint64_t>{0x02030302, 7, 0x02030302}));
   ProgramRun carry(vector_program(0x03030303, 3), {Mode::Eager, 1000, 1});
-  EXPECT_EQ(carry.run().values, (std::vector<std::uint64_t>{0x02020202, 1, 0x02020202}));
+  EXPECT_EQ(carry.run().values, (std::vector<std::uint64_t>{0x02020202, 6, 0x02020202}));
   ProgramRun outside(vector_program(0x03020302, 4), {Mode::Eager, 1000, 1});
   Outcome refused = outside.run();
   EXPECT_FALSE(refused.values.has_value());

@@ -14,6 +14,7 @@ constexpr std::uint32_t CHECK_ELEMENT_MATCH = 7;
 constexpr std::uint32_t CHECK_BOUNDS = 8;
 constexpr std::uint32_t ARRAY_ATTRIBUTE = 10;
 constexpr std::uint32_t CHECK_COMPOSITE_SUBTYPE = 18;
+constexpr std::uint32_t COMPOSITE_BINARY = 21;
 
 }  // namespace
 
@@ -146,6 +147,42 @@ void Translator::check_composite_subtype(std::uint32_t i, const ins::CheckCompos
   invoke->setRet(0, status);
   cc_.test(status, status);
   cc_.jnz(slow);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+// A relation of two composites through helper slot 21; operands that the interpreter must report run
+// there.
+void Translator::composite_binary(std::uint32_t i, const ins::CallPredefined2cTo1s& binary) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp left = read(binary.lhs.base);
+  x86::Gp left_layout = read(binary.lhs.layout);
+  x86::Gp right = read(binary.rhs.base);
+  x86::Gp right_layout = read(binary.rhs.layout);
+  require_base(left, slow);
+  require_base(right, slow);
+  x86::Mem result = cc_.newStack(8, 8);
+  x86::Gp pointer = cc_.newIntPtr();
+  cc_.lea(pointer, result);
+  InvokeNode* invoke = invoke_helper(
+      COMPOSITE_BINARY, FuncSignatureT<std::uint32_t, void*, std::uint32_t, std::uint64_t, std::uint64_t,
+                                       std::uint64_t, std::uint64_t, void*>(CallConvId::kHost));
+  x86::Gp status = cc_.newUInt32();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, imm(static_cast<std::uint32_t>(binary.implicit)));
+  invoke->setArg(2, left);
+  invoke->setArg(3, left_layout);
+  invoke->setArg(4, right);
+  invoke->setArg(5, right_layout);
+  invoke->setArg(6, pointer);
+  invoke->setRet(0, status);
+  cc_.test(status, status);
+  cc_.jnz(slow);
+  x86::Gp value = cc_.newUInt64();
+  result.setSize(8);
+  cc_.mov(value, result);
+  define(binary.result.value, value);
   slow_path(i, slow, done);
   cc_.bind(done);
 }

@@ -166,6 +166,7 @@ class Translator {
   void check_element_match(std::uint32_t i, const ins::CheckElementMatch& check);
   void array_attribute(const ins::ArrayAttribute& attribute);
   void check_composite_subtype(std::uint32_t i, const ins::CheckCompositeSubtype& check);
+  void composite_binary(std::uint32_t i, const ins::CallPredefined2cTo1s& binary);
 
   // Element, constant and layout lookups and the temp stack (lookups.cpp).
   void index_lookup(std::uint32_t i, const ins::IndexLookup& lookup);

@@ -428,6 +428,9 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     case Opcode::FillScalar:
       fill_scalar(i, instruction.as<ins::FillScalar>());
       return false;
+    case Opcode::CallPredefined2cTo1s:
+      composite_binary(i, instruction.as<ins::CallPredefined2cTo1s>());
+      return false;
     case Opcode::CheckCompositeSubtype:
       check_composite_subtype(i, instruction.as<ins::CheckCompositeSubtype>());
       return false;

@@ -12,6 +12,7 @@
 #include "runtime/api/api.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/addresses.h"
+#include "runtime/interpreter/array_match.h"
 #include "runtime/interpreter/checks.h"
 #include "runtime/interpreter/composite_signals.h"
 #include "runtime/interpreter/composites.h"
@@ -366,6 +367,25 @@ std::uint32_t schedule(NativeContext* native, std::uint64_t target, std::uint64_
   return 0;
 }
 
+std::uint32_t composite_binary(NativeContext* native, std::uint32_t position, std::uint64_t left,
+                               std::uint64_t left_layout, std::uint64_t right, std::uint64_t right_layout,
+                               std::uint64_t* result) {
+  TAVIK_ASSERT(position <= 11, "a composite relation is one of twelve");
+  checked_base(left);
+  checked_layout(left_layout);
+  checked_base(right);
+  checked_layout(right_layout);
+  InterpreterContext& context = interpreter_of(native);
+  auto relation = static_cast<mir::Predefined2cTo1s>(position);
+  array_ops::MatchAnswer match =
+      array_ops::match_arrays(context, relation, left, left_layout, right, right_layout);
+  if (match.kind == array_ops::MatchAnswer::Kind::Error) return 1;
+  *result = match.kind == array_ops::MatchAnswer::Kind::Value
+                ? match.value
+                : predefined_composite_relation(context, relation, left, left_layout, right, right_layout);
+  return 0;
+}
+
 std::uint32_t fill(NativeContext* native, std::uint32_t scalar, std::uint64_t value,
                    std::uint64_t value_layout, std::uint64_t target, std::uint64_t target_layout,
                    std::uint64_t left, std::uint64_t right) {
@@ -426,6 +446,7 @@ const HelperTable& helper_table() {
     t.entries[18] = reinterpret_cast<const void*>(&check_composite_subtype);
     t.entries[20] = reinterpret_cast<const void*>(&call_ieee);
     t.entries[19] = reinterpret_cast<const void*>(&schedule);
+    t.entries[21] = reinterpret_cast<const void*>(&composite_binary);
     t.entries[22] = reinterpret_cast<const void*>(&fill);
     t.entries[23] = reinterpret_cast<const void*>(&concatenate_operands);
     return t;

@@ -13,7 +13,7 @@ namespace runtime::interpreter::native {
 inline constexpr std::size_t HELPER_COUNT = 24;
 
 // Entry N is called through the word at offset 8 x N. Of the entries that the native-code generator
-// supplies, 9 is installed; 21 is null, and native code never calls it.
+// supplies, 9 is installed.
 struct HelperTable {
   std::array<const void*, HELPER_COUNT> entries{};
 };
@@ -77,6 +77,11 @@ std::uint32_t check_composite_subtype(NativeContext* native, std::uint64_t value
 std::uint32_t call_ieee(NativeContext* native, std::uint64_t builtin, std::uint32_t site,
                         const std::uint64_t* words, std::uint32_t count, std::uint32_t array_result,
                         std::uint64_t area, std::uint32_t capacity, std::uint64_t* results);
+// 21: the composite relation or matching operation at `position` (0 to 11) into `result`; status 1 when
+// the interpreter must report the operands.
+std::uint32_t composite_binary(NativeContext* native, std::uint32_t position, std::uint64_t left,
+                               std::uint64_t left_layout, std::uint64_t right, std::uint64_t right_layout,
+                               std::uint64_t* result);
 // 22: a scalar fill passes the value itself (flag set), a composite one its address and layout.
 std::uint32_t fill(NativeContext* native, std::uint32_t scalar, std::uint64_t value,
                    std::uint64_t value_layout, std::uint64_t target, std::uint64_t target_layout,
