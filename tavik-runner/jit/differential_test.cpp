@@ -284,6 +284,31 @@ Program array_program(std::uint64_t index) {
       {index}};
 }
 
+// Locals: 0 and 1 the bounds of a slice (downto) of the array 7 downto 4 of 40, 50, 60, 70; results 2 its
+// element at the right bound (through the slice's own layout, read by the helper) and 3 its length.
+Program slice_program(std::uint64_t left, std::uint64_t right) {
+  return {
+      [](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+        auto& module = design.module();
+        auto [values, layout] = integer_array(module);
+        std::uint32_t f = define(
+            module, 2, 2, 11,
+            {ins::SliceLookup{{imm(values), imm(layout)},
+                              loc(0),
+                              loc(1),
+                              imm(0),
+                              mir::Storage::call_stack(LocalIndex{6}),
+                              site(9),
+                              {LocalIndex{4}, LocalIndex{5}}},
+             ins::IndexLookupScalar{{loc(4), loc(5)}, loc(1), mir::AccessType::I32, site(9), LocalIndex{2}},
+             ins::ArrayAttribute{loc(5), mir::ArrayAttributeKind::Length, LocalIndex{3}}, ret()});
+        native.push_back(f);
+        return define(module, 2, 2, 4,
+                      {call(f, {loc(0), loc(1)}, {2, 3}), call(f, {loc(0), loc(1)}, {2, 3}), ret()});
+      },
+      {left, right}};
+}
+
 struct Case {
   const char* name;
   Program program;
@@ -313,7 +338,12 @@ std::vector<Case> cases() {
           {"array", array_program(6)},
           {"array at its right bound", array_program(4)},
           {"array past its left bound", array_program(8)},
-          {"array below its right bound", array_program(3)}};
+          {"array below its right bound", array_program(3)},
+          {"slice", slice_program(6, 5)},
+          {"whole slice", slice_program(7, 4)},
+          {"null slice at the right bound", slice_program(4, 5)},
+          {"slice past the array", slice_program(8, 5)},
+          {"null slice inside the array", slice_program(5, 6)}};
 }
 
 TEST(JitDifferential, OffOnAndEagerAgree) {
@@ -363,6 +393,8 @@ TEST(JitDifferential, ResultsOfTheCases) {
   Outcome outside_array = past.run();
   EXPECT_FALSE(outside_array.values.has_value());
   EXPECT_EQ(outside_array.codes, std::vector<std::uint32_t>{site(9).value});
+  ProgramRun slice(slice_program(6, 5), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(slice.run().values, (std::vector<std::uint64_t>{60, 2}));
   // "101100010110" (2838) + 100 is "101101111010" (2938); xor gives "000001101100".
   ProgramRun ieee(ieee_program(12, 0x0302020203030203, 0x02030302, 100), {Mode::Eager, 1000, 1});
   EXPECT_EQ(ieee.run().values,

@@ -174,6 +174,7 @@ class Translator {
   void constant_lookup(const ins::ConstantLookup& lookup);
   void constant_lookup_scalar(const ins::ConstantLookupScalar& lookup);
   bool layout_size(const ins::LayoutSize& size);
+  bool slice_lookup(std::uint32_t i, const ins::SliceLookup& slice);
   void reserve_tsp(std::uint32_t i, const ins::ReserveTsp& reserve);
   void fill(std::uint32_t i, const ins::Fill& fill);
   void fill_scalar(std::uint32_t i, const ins::FillScalar& fill);

@@ -3,6 +3,7 @@
 // helpers. An index outside its array, a reservation that does not fit and a failing fill run the
 // instruction on the interpreter, which reports them.
 #include <array>
+#include <cstring>
 
 #include "jit/translate/function_translator.h"
 #include "runtime/interpreter/layouts.h"
@@ -173,6 +174,75 @@ bool Translator::layout_size(const ins::LayoutSize& size) {
   const std::byte* record = constant_record(module_, size.layout);
   if (record == nullptr) return false;
   define(size.result.value, constant_word(runtime::interpreter::layout_size(record)));
+  return true;
+}
+
+// A slice of an array with a constant layout, in the slice's direction and inside the array's range, with
+// its layout built in the frame; null slices and every error are left to the interpreter.
+bool Translator::slice_lookup(std::uint32_t i, const ins::SliceLookup& slice) {
+  if (slice.storage.kind != mir::Storage::Kind::CallStack || !slice.ascending.is_immediate()) return false;
+  std::optional<ConstantArray> array = constant_array(module_, slice.source.layout);
+  const std::byte* record = constant_record(module_, slice.source.layout);
+  bool ascending = slice.ascending.immediate_word() != 0;
+  if (!array || ascending != array->ascending) return false;
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  // Offsets of both bounds from the array's left bound, in its direction; each within the range, the
+  // right one not before the left one.
+  auto offset_of = [&](const mir::ScalarSource& bound) {
+    x86::Gp offset = cc_.newUInt64();
+    if (ascending) {
+      cc_.mov(offset, read(bound));
+      cc_.sub(offset, constant_word(static_cast<std::uint64_t>(array->left)));
+    } else {
+      cc_.mov(offset, static_cast<std::uint64_t>(array->left));
+      cc_.sub(offset, read(bound));
+    }
+    return offset;
+  };
+  x86::Gp first = offset_of(slice.left);
+  x86::Gp last = offset_of(slice.right);
+  x86::Gp span = constant_word(
+      static_cast<std::uint64_t>(ascending ? array->right - array->left : array->left - array->right));
+  cc_.cmp(first, span);
+  cc_.ja(slow);
+  cc_.cmp(last, span);
+  cc_.ja(slow);
+  cc_.cmp(last, first);
+  cc_.jb(slow);
+  x86::Gp size = cc_.newUInt64();
+  cc_.mov(size, last);
+  cc_.sub(size, first);
+  cc_.add(size, 1);
+  x86::Gp address = cc_.newUInt64();
+  if (array->stride != 1) {
+    cc_.imul(size, size, static_cast<std::int32_t>(array->stride));
+    cc_.imul(first, first, static_cast<std::int32_t>(array->stride));
+  }
+  cc_.mov(address, read(slice.source.base));
+  cc_.add(address, first);
+  // The slice's layout record: kind, bounds, stride, size and direction, the element layout.
+  std::uint32_t words = slice.storage.first.value;
+  x86::Gp node = cc_.newIntPtr();
+  x86::Gp bound = cc_.newUInt64();
+  std::uint64_t inner = 0;
+  std::memcpy(&inner, record + 32, 8);
+  auto stride = static_cast<std::int64_t>(array->stride);
+  cc_.lea(node, x86::ptr(frame_, frame_offset(words)));
+  cc_.mov(x86::qword_ptr(node), constant_word(static_cast<std::uint64_t>(mir::layouts::LayoutKind::Array)));
+  cc_.mov(bound, read(slice.left));
+  cc_.mov(x86::dword_ptr(node, 8), bound.r32());
+  cc_.mov(bound, read(slice.right));
+  cc_.mov(x86::dword_ptr(node, 12), bound.r32());
+  cc_.mov(x86::qword_ptr(node, 16), constant_word(static_cast<std::uint64_t>(ascending ? stride : -stride)));
+  cc_.shl(size, 1);
+  if (ascending) cc_.or_(size, 1);
+  cc_.mov(x86::qword_ptr(node, 24), size);
+  cc_.mov(x86::qword_ptr(node, 32), constant_word(inner));
+  define(slice.result.base.value, address);
+  define(slice.result.layout.value, frame_slot_address(words));
+  slow_path(i, slow, done);
+  cc_.bind(done);
   return true;
 }
 

@@ -416,6 +416,9 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     case Opcode::ConstantLookupScalar:
       constant_lookup_scalar(instruction.as<ins::ConstantLookupScalar>());
       return false;
+    case Opcode::SliceLookup:
+      if (!slice_lookup(i, instruction.as<ins::SliceLookup>())) interpret(i);
+      return false;
     case Opcode::LayoutSize:
       if (!layout_size(instruction.as<ins::LayoutSize>())) interpret(i);
       return false;
