@@ -285,7 +285,8 @@ Program array_program(std::uint64_t index) {
 }
 
 // Locals: 0 and 1 the bounds of a slice (downto) of the array 7 downto 4 of 40, 50, 60, 70; results 2 its
-// element at the right bound (through the slice's own layout, read by the helper) and 3 its length.
+// element at the right bound (through the slice's own layout, read by the helper) and 3 its length times
+// 100 plus the length of the array with one element appended.
 Program slice_program(std::uint64_t left, std::uint64_t right) {
   return {
       [](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
@@ -301,7 +302,17 @@ Program slice_program(std::uint64_t left, std::uint64_t right) {
                               site(9),
                               {LocalIndex{4}, LocalIndex{5}}},
              ins::IndexLookupScalar{{loc(4), loc(5)}, loc(1), mir::AccessType::I32, site(9), LocalIndex{2}},
-             ins::ArrayAttribute{loc(5), mir::ArrayAttributeKind::Length, LocalIndex{3}}, ret()});
+             ins::ArrayAttribute{loc(5), mir::ArrayAttributeKind::Length, LocalIndex{3}},
+             ins::InnerLayout{imm(layout), 0, LocalIndex{9}},
+             ins::Concatenate{mir::ConcatOperand::array({imm(values), imm(layout)}),
+                              mir::ConcatOperand::of_scalar(imm(5)),
+                              loc(9),
+                              loc(9),
+                              site(9),
+                              {{LocalIndex{7}, LocalIndex{8}}, std::nullopt}},
+             ins::ArrayAttribute{loc(8), mir::ArrayAttributeKind::Length, LocalIndex{10}},
+             binary(P::IntegerMul, loc(3), imm(100), 3), binary(P::IntegerPlus, loc(3), loc(10), 3),
+             ins::ResetTsp{}, ret()});
         native.push_back(f);
         return define(module, 2, 2, 4,
                       {call(f, {loc(0), loc(1)}, {2, 3}), call(f, {loc(0), loc(1)}, {2, 3}), ret()});
@@ -394,7 +405,8 @@ TEST(JitDifferential, ResultsOfTheCases) {
   EXPECT_FALSE(outside_array.values.has_value());
   EXPECT_EQ(outside_array.codes, std::vector<std::uint32_t>{site(9).value});
   ProgramRun slice(slice_program(6, 5), {Mode::Eager, 1000, 1});
-  EXPECT_EQ(slice.run().values, (std::vector<std::uint64_t>{60, 2}));
+  Outcome sliced = slice.run();
+  EXPECT_EQ(sliced.values, (std::vector<std::uint64_t>{60, 205})) << sliced;
   // "101100010110" (2838) + 100 is "101101111010" (2938); xor gives "000001101100".
   ProgramRun ieee(ieee_program(12, 0x0302020203030203, 0x02030302, 100), {Mode::Eager, 1000, 1});
   EXPECT_EQ(ieee.run().values,

@@ -1,5 +1,5 @@
-// Frames, pointers, composite copies and IEEE built-in calls in native code: frame addresses and pointer
-// offsets inline, copies and built-ins through their helpers.
+// Frames, pointers, composite copies, concatenations and IEEE built-in calls in native code: frame addresses
+// and pointer offsets inline, copies, concatenations and built-ins through their helpers.
 #include <algorithm>
 
 #include "jit/translate/function_translator.h"
@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::uint32_t COPY = 15;
 constexpr std::uint32_t CALL_IEEE = 20;
+constexpr std::uint32_t CONCATENATE = 23;
 
 // The descriptor's five bytes in the low bytes of one word, as helper slot 20 takes them.
 std::uint64_t builtin_word(const mir::IeeeBuiltin& builtin) {
@@ -71,6 +72,57 @@ void Translator::copy(std::uint32_t i, const ins::Copy& copy) {
   invoke->setArg(2, source_layout);
   invoke->setArg(3, target);
   invoke->setArg(4, target_layout);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+// A concatenation through helper slot 23, into the instruction's frame buffer when it has one; operands that
+// do not join run on the interpreter, which reports them.
+void Translator::concatenate(std::uint32_t i, const ins::Concatenate& concatenate) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Mem block = cc_.newStack(64, 8);
+  auto word = [&](std::uint32_t k, const x86::Gp& value) {
+    x86::Mem at = block;
+    at.addOffset(8 * k);
+    at.setSize(8);
+    cc_.mov(at, value);
+  };
+  std::uint32_t at = 0;
+  for (const mir::ConcatOperand* operand : {&concatenate.lhs, &concatenate.rhs}) {
+    bool scalar = operand->kind == mir::ConcatOperand::Kind::Scalar;
+    x86::Gp base = read(scalar ? operand->scalar : operand->composite.base);
+    if (!scalar) require_base(base, slow);
+    word(at, constant_word(static_cast<std::uint64_t>(operand->kind)));
+    word(at + 1, base);
+    word(at + 2, scalar ? constant_word(0) : read(operand->composite.layout));
+    at += 3;
+  }
+  word(6, read(concatenate.index_subtype));
+  word(7, read(concatenate.element));
+  const std::optional<mir::FrameBuffer>& buffer = concatenate.result.buffer;
+  std::uint32_t capacity = buffer ? buffer->capacity : 0;
+  x86::Gp destination = capacity != 0 ? frame_slot_address(buffer->first.value) : constant_word(0);
+  x86::Mem results = cc_.newStack(16, 8);
+  x86::Gp block_pointer = cc_.newIntPtr();
+  x86::Gp result_pointer = cc_.newIntPtr();
+  cc_.lea(block_pointer, block);
+  cc_.lea(result_pointer, results);
+  InvokeNode* invoke = invoke_helper(
+      CONCATENATE,
+      FuncSignatureT<std::uint32_t, void*, void*, std::uint64_t, std::uint32_t, void*>(CallConvId::kHost));
+  x86::Gp status = cc_.newUInt32();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, block_pointer);
+  invoke->setArg(2, destination);
+  invoke->setArg(3, imm(capacity));
+  invoke->setArg(4, result_pointer);
+  invoke->setRet(0, status);
+  cc_.test(status, status);
+  cc_.jnz(slow);
+  auto [base, layout] = result_pair(results);
+  define(concatenate.result.target.base.value, base);
+  define(concatenate.result.target.layout.value, layout);
   slow_path(i, slow, done);
   cc_.bind(done);
 }

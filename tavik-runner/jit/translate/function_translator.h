@@ -188,6 +188,7 @@ class Translator {
   x86::Gp frame_slot_address(std::uint32_t r);
   void offset_pointer(std::uint32_t i, const ins::OffsetPointer& offset);
   void copy(std::uint32_t i, const ins::Copy& copy);
+  void concatenate(std::uint32_t i, const ins::Concatenate& concatenate);
   void call_ieee(std::uint32_t i, const ins::CallIeee& call);
   void call_ieee_helper(const ins::CallIeee& call);
 

@@ -401,6 +401,9 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     case Opcode::Copy:
       copy(i, instruction.as<ins::Copy>());
       return false;
+    case Opcode::Concatenate:
+      concatenate(i, instruction.as<ins::Concatenate>());
+      return false;
     case Opcode::CallIeee:
       call_ieee(i, instruction.as<ins::CallIeee>());
       return false;
