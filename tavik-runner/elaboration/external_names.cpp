@@ -178,7 +178,12 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
     return bind(environment, pending, name, region, *aliased);
   }
   std::string word = class_word(name.object_class);
-  if (target_class(declaration) != name.object_class)
+  // A port is a signal and a generic a constant of the instance.
+  std::optional<vhdl_ast::ObjectClass> found_class =
+      declaration.kind() != NodeKind::InterfaceObjectDeclaration ? target_class(declaration)
+      : environment.signal_objects.contains(target.declaration)  ? vhdl_ast::ObjectClass::Signal
+                                                                 : vhdl_ast::ObjectClass::Constant;
+  if (found_class != name.object_class)
     return failed("the object denoted by an external " + word + " name is not a " + word);
   switch (name.object_class) {
     case vhdl_ast::ObjectClass::Signal: {
@@ -214,6 +219,22 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
       runtime::module::ScopeTables& tables =
           environment.module.scope(context.scopes[~pending.scope].scope_id, id);
       runtime::module::set_constant_entry(tables, id, copied);
+      return Attempt{std::nullopt};
+    }
+    case vhdl_ast::ObjectClass::Variable: {
+      auto shared = context.shared_variables.find(target.declaration);
+      if (shared == context.shared_variables.end())
+        return Attempt{std::optional<std::string>{"the object of an external name is not elaborated"}};
+      runtime::module::VariableEntry entry =
+          environment.module.instance_scopes[runtime::module::index_of(region.scope)]
+              .variables[~shared->second.scoped_id];
+      auto& variables =
+          environment.module.instance_scopes[runtime::module::index_of(pending.scope)].variables;
+      auto slot = static_cast<std::uint32_t>(variables.size());
+      variables.push_back(entry);
+      lowering::SharedVariableSlot bound = shared->second;
+      bound.scoped_id = ~slot;
+      context.shared_variables[pending.node] = bound;
       return Attempt{std::nullopt};
     }
     default:

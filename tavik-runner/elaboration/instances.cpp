@@ -6,6 +6,7 @@
 
 #include "elaboration/binding.h"
 #include "elaboration/configurations.h"
+#include "elaboration/external_names.h"
 #include "elaboration/generic_maps.h"
 #include "elaboration/generic_substitutions.h"
 #include "elaboration/packages.h"
@@ -93,6 +94,9 @@ Outcome elaborate_in_instance(InstanceWalk& walk, const BlockScope& parent, cons
   auto ports = elaborate_ports(environment, parent.scope, scope, instance, bound.ports);
   if (!ports) return util::Err{std::move(ports).error()};
   for (const PortActual& port : bound.ports) remember_binding(walk, port.formal);
+  // External names reach the instance's generics and ports like the objects of its declarative parts.
+  external_names::record_objects(environment, path_name, scope, bound.entity.unit, entity.generics);
+  external_names::record_objects(environment, path_name, scope, bound.entity.unit, entity.ports);
   BlockScope entity_scope{scope, instance, path_name, instance_name, {bound.entity}, {bound.entity}, {}};
   BlockScope architecture_scope{scope,
                                 instance,

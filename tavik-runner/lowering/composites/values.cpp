@@ -474,7 +474,8 @@ LoweringResult<mir::CompositeSource> lower_node(FunctionLowering& lowering, Enti
     case NodeKind::BinaryOperation:
     case NodeKind::FunctionCall:
     case NodeKind::CallFunction:
-    case NodeKind::OperatorSymbol: {
+    case NodeKind::OperatorSymbol:
+    case NodeKind::ExternalName: {
       EntityRef callee = expressions::resolved_subprogram(lowering, expression);
       bool whole_name = node.kind() == NodeKind::SimpleName || node.kind() == NodeKind::SelectedName;
       EntityRef named =

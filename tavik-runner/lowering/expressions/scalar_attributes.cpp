@@ -280,7 +280,7 @@ LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, E
     }
     case A::Driving:
     case A::DrivingValue:
-      return util::Err{lowering.not_supported(attribute, "signal attributes")};
+      return signals::lower_driving_attribute(lowering, attribute, prefix, designator == A::DrivingValue);
     default:
       return util::Err{lowering.error_at(
           attribute, std::string("attribute ") + NAMES[name->attribute.predefined] + " has no scalar value")};

@@ -101,7 +101,8 @@ std::optional<CompositeSignal> composite_signal_of_name(FunctionLowering& loweri
   if (node == nullptr) return std::nullopt;
   // A composite implicit signal is entered under its attribute name.
   if (node->kind() == vhdl_ast::NodeKind::AttributeName) return composite_signal(lowering, name);
-  if (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName)
+  if (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName &&
+      node->kind() != vhdl_ast::NodeKind::ExternalName)
     return std::nullopt;
   EntityRef declaration = composite_signal_root(lowering, name);
   if (!declaration.is_set()) return std::nullopt;

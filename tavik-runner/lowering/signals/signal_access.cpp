@@ -73,6 +73,29 @@ LoweringResult<std::pair<SignalSlot, ScalarValue>> scalar_target_driver(Function
   return std::pair{*slot, ScalarValue::local(driver_index)};
 }
 
+}  // namespace
+
+LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, EntityRef at,
+                                                    EntityRef prefix, bool value) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(prefix);
+  bool whole =
+      node != nullptr &&
+      (node->kind() == vhdl_ast::NodeKind::SimpleName || node->kind() == vhdl_ast::NodeKind::SelectedName) &&
+      !composite_signal_element(lowering, prefix);
+  if (!whole || !signal_of_name(lowering, prefix))
+    return util::Err{lowering.not_supported(at, "'DRIVING of names that are not signal names")};
+  auto target = scalar_target_driver(lowering, at, prefix);
+  if (!target) return util::Err{std::move(target).error()};
+  // A signal that is not guarded is never disconnected from its driver.
+  if (!value) return ScalarValue::immediate(1);
+  mir::LocalIndex result = lowering.new_local();
+  lowering.push(mir::ins::DriverReadScalar{target->second, result});
+  return ScalarValue::local(result);
+}
+
+namespace {
+
 LoweringResult<mir::DelayMechanism> delay_mechanism(FunctionLowering& lowering, EntityRef at,
                                                     const vhdl_ast::DelayMechanism& delay) {
   if (delay.kind == vhdl_ast::DelayMechanism::Kind::Transport) return mir::DelayMechanism::transport();

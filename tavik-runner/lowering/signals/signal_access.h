@@ -22,6 +22,10 @@ mir::LocalIndex signal_index(FunctionLowering& lowering, const SignalSlot& slot)
 // The signal's effective value.
 ScalarValue read_signal(FunctionLowering& lowering, const SignalSlot& slot);
 
+// 'DRIVING (`value` false) or 'DRIVING_VALUE of a whole scalar signal that the process drives.
+LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, EntityRef at,
+                                                    EntityRef prefix, bool value);
+
 // A simple signal assignment to a scalar signal that the process drives: the target name, the delay
 // mechanism and the waveform elements, all in the unit of `at`; an absent waveform (`unaffected`) assigns
 // nothing.
