@@ -49,7 +49,7 @@ std::optional<std::uint32_t> vector_length(const runtime::module::Module& module
 // One prepared argument: a vector (its address and length, then its bits) or an integer.
 struct Argument {
   F form = F::Vector;
-  mir::ScalarSource address;  // a vector's base
+  mir::ScalarSource operand;  // a vector's base, an integer's value
   std::uint32_t n = 0;
   x86::Gp value;  // a vector's bits, an integer's value
 };
@@ -159,12 +159,12 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
       if (next + 2 > call.arguments.size()) return false;
       std::optional<std::uint32_t> n = vector_length(module_, call.arguments[next + 1]);
       if (!n || *n > capacity) return false;
-      argument.address = call.arguments[next];
+      argument.operand = call.arguments[next];
       argument.n = *n;
       next += 2;
     } else {
       if (next + 1 > call.arguments.size()) return false;
-      argument.address = call.arguments[next];
+      argument.operand = call.arguments[next];
       next += 1;
     }
     arguments.push_back(argument);
@@ -178,10 +178,10 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
   cc_.xor_(metavalues.r32(), metavalues.r32());
   for (Argument& argument : arguments) {
     if (argument.form != F::Vector) {
-      argument.value = read(argument.address);
+      argument.value = read(argument.operand);
       continue;
     }
-    x86::Gp pointer = native_address(argument.address, slow);
+    x86::Gp pointer = native_address(argument.operand, slow);
     auto [bits, meta] = pack_vector(pointer, argument.n);
     cc_.or_(metavalues, meta);
     argument.value = bits;
