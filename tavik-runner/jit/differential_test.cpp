@@ -2,7 +2,11 @@
 // eager.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "jit/jit_test_support.h"
+#include "memory/segmented_address.h"
+#include "mir/layouts/records.h"
 
 namespace jit::test {
 namespace {
@@ -104,6 +108,218 @@ Program memory_program(std::uint64_t value) {
           {value}};
 }
 
+// Locals: 0 the four elements of a std_ulogic vector (3 downto 0) packed in a word, 1 the left bound of a
+// subtype; results 2 the elements of vector + 1, 3 whether they lie in the frame buffer (4), whether the
+// copy equals them (2) and whether the operand is less (1), 4 the elements copied back over the operand.
+// Layouts are built and the vector is placed through the interpreter; the built-in, the frame pointer, the
+// copy and the subtype check run natively.
+std::uint32_t define_vector_add(runtime::module::Module& module) {
+  using mir::AccessType;
+  const std::uint32_t buffer = 12;
+  mir::NumericBuiltin add{{mir::NumericOpTag::Add},
+                          mir::NumericSign::Unsigned,
+                          mir::NumericOperandKind::Vector,
+                          mir::NumericOperandKind::Natural};
+  return define(
+      module, 2, 3, buffer + 6,
+      {ins::CreateScalarLayout{imm(0), imm(8), imm(1), mir::ScalarLayoutKind::discrete(AccessType::U8),
+                               mir::Storage::temp_stack(false), LocalIndex{5}},
+       ins::CreateArrayLayout{imm(1), imm(3), imm(0), imm(0), loc(5), mir::Storage::temp_stack(false),
+                              site(6), LocalIndex{6}},
+       ins::CreateArrayLayout{imm(1), loc(1), imm(0), imm(0), loc(5), mir::Storage::temp_stack(false),
+                              site(6), LocalIndex{7}},
+       ins::ReserveTsp{imm(8), false, site(6), LocalIndex{8}},
+       ins::Store{LocalIndex{0}, loc(8), AccessType::U32},
+       ins::CallIeee{mir::IeeeBuiltin::of(add),
+                     {loc(8), loc(6), imm(1)},
+                     site(7),
+                     mir::IeeeResult::of_array(
+                         {{LocalIndex{9}, LocalIndex{10}}, mir::FrameBuffer{LocalIndex{buffer}, 8}})},
+       ins::Load{loc(9), AccessType::U32, LocalIndex{2}},
+       ins::LoadFramePointer{LocalIndex{11}},
+       ins::OffsetPointer{loc(11), imm(8 * (buffer + 5)), LocalIndex{11}},
+       binary(P::IntegerEquality, loc(11), loc(9), 3),
+       ins::CheckCompositeSubtype{{loc(9), loc(10)}, loc(7), false, site(8)},
+       ins::CallPredefined2cTo1s{
+           mir::Predefined2cTo1s::ArrayLess, {loc(8), loc(6)}, {loc(9), loc(10)}, site(8), LocalIndex{11}},
+       binary(P::IntegerMul, loc(3), imm(4), 3),
+       binary(P::IntegerPlus, loc(3), loc(11), 3),
+       ins::Copy{{loc(9), loc(10)}, {loc(8), loc(6)}},
+       ins::Load{loc(8), AccessType::U32, LocalIndex{4}},
+       ins::CallPredefined2cTo1s{mir::Predefined2cTo1s::ArrayEquality,
+                                 {loc(8), loc(6)},
+                                 {loc(9), loc(10)},
+                                 site(8),
+                                 LocalIndex{11}},
+       binary(P::IntegerMul, loc(11), imm(2), 11),
+       binary(P::IntegerPlus, loc(3), loc(11), 3),
+       ins::ResetTsp{},
+       ret()});
+}
+
+Program vector_program(std::uint64_t elements, std::uint64_t subtype_left) {
+  return {[](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            auto& module = design.module();
+            std::uint32_t f = define_vector_add(module);
+            native.push_back(f);
+            return define(
+                module, 2, 3, 5,
+                {call(f, {loc(0), loc(1)}, {2, 3, 4}), call(f, {loc(0), loc(1)}, {2, 3, 4}), ret()});
+          },
+          {elements, subtype_left}};
+}
+
+// A std_ulogic vector layout (n - 1 downto 0) on the read-only heap, as elaboration places them.
+std::uint64_t ulogic_layout(runtime::module::Module& module, std::int32_t n) {
+  auto address = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+  };
+  auto place = module.read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
+  mir::layouts::write_layout(
+      place.pointer,
+      mir::layouts::ArrayLayout{n - 1, 0, -1, 2 * static_cast<std::uint64_t>(n),
+                                address(module.builtin_layout(runtime::module::BuiltinLayout::StdUlogic))});
+  return address(place.offset);
+}
+
+// Locals: 0 and 1 the elements of a std_ulogic vector of n (4, 8 or 12) elements packed in two words, 2 an
+// integer k; results 3 and 4 the elements of vector + k, 5 vector < k, 6 TO_INTEGER (vector + k), 7 the first
+// elements of vector xor (vector + k). The layouts are constants, so native code computes them inline.
+Program ieee_program(std::int32_t n, std::uint64_t low, std::uint64_t high, std::uint64_t k) {
+  return {[n](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            using mir::AccessType;
+            using mir::NumericOperandKind;
+            auto& module = design.module();
+            ScalarSource layout = imm(ulogic_layout(module, n));
+            auto numeric = [](mir::NumericOpTag tag, NumericOperandKind right) {
+              return mir::IeeeBuiltin::of(
+                  mir::NumericBuiltin{{tag}, mir::NumericSign::Unsigned, NumericOperandKind::Vector, right});
+            };
+            auto in_buffer = [](std::uint32_t base, std::uint32_t first) {
+              return mir::IeeeResult::of_array(
+                  {{LocalIndex{base}, LocalIndex{base + 1}}, mir::FrameBuffer{LocalIndex{first}, 16}});
+            };
+            AccessType word = n == 4 ? AccessType::U32 : AccessType::U64;
+            std::vector<Instruction> body = {
+                ins::ReserveTsp{imm(16), false, site(6), LocalIndex{8}},
+                ins::Store{LocalIndex{0}, loc(8), AccessType::U64},
+                ins::OffsetPointer{loc(8), imm(8), LocalIndex{13}},
+                ins::Store{LocalIndex{1}, loc(13), AccessType::U32},
+                ins::CallIeee{numeric(mir::NumericOpTag::Add, NumericOperandKind::Natural),
+                              {loc(8), layout, loc(2)},
+                              site(7),
+                              in_buffer(9, 14)},
+                ins::Load{loc(9), word, LocalIndex{3}},
+                ins::OffsetPointer{loc(9), imm(8), LocalIndex{13}},
+                n == 12 ? Instruction(ins::Load{loc(13), AccessType::U32, LocalIndex{4}})
+                        : Instruction(ins::CopyScalar{imm(0), LocalIndex{4}}),
+                ins::CallIeee{numeric(mir::NumericOpTag::Lt, NumericOperandKind::Natural),
+                              {loc(8), layout, loc(2)},
+                              site(7),
+                              mir::IeeeResult::of_scalar(LocalIndex{5})},
+                ins::CallIeee{numeric(mir::NumericOpTag::ToInteger, NumericOperandKind::None),
+                              {loc(9), layout},
+                              site(7),
+                              mir::IeeeResult::of_scalar(LocalIndex{6})},
+                ins::CallIeee{mir::IeeeBuiltin::of(mir::LogicBuiltin::binary(mir::LogicOp::Xor)),
+                              {loc(8), layout, loc(9), layout},
+                              site(7),
+                              in_buffer(11, 21)},
+                ins::Load{loc(11), word, LocalIndex{7}},
+                ins::ResetTsp{},
+                ret()};
+            std::uint32_t f = define(module, 3, 5, 28, std::move(body));
+            native.push_back(f);
+            return define(module, 3, 5, 8,
+                          {call(f, {loc(0), loc(1), loc(2)}, {3, 4, 5, 6, 7}),
+                           call(f, {loc(0), loc(1), loc(2)}, {3, 4, 5, 6, 7}), ret()});
+          },
+          {low, high, k}};
+}
+
+// An array (7 downto 4) of 32-bit integers on the read-only heap: its layout and its elements 40, 50, 60, 70.
+std::pair<std::uint64_t, std::uint64_t> integer_array(runtime::module::Module& module) {
+  auto address = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+  };
+  auto element = module.read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
+  mir::layouts::write_layout(element.pointer,
+                             mir::layouts::DiscreteLayout{-1000, 1000, true, mir::AccessType::I32});
+  auto array = module.read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
+  mir::layouts::write_layout(array.pointer,
+                             mir::layouts::ArrayLayout{7, 4, -4, 2 * 16, address(element.offset)});
+  auto values = module.read_only_heap.allocate(16, 3).value();
+  const std::int32_t elements[] = {40, 50, 60, 70};
+  std::memcpy(values.pointer, elements, sizeof elements);
+  return {address(values.offset), address(array.offset)};
+}
+
+// Locals: 0 an index; results 1 the element there (inline), 2 the element through the element's address
+// and layout, 3 the array's size, 4 the element of a copy filled with 9 and updated at the index. An index
+// outside 7 downto 4 fails at site 9.
+Program array_program(std::uint64_t index) {
+  return {
+      [](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+        using mir::AccessType;
+        auto& module = design.module();
+        auto [values, layout] = integer_array(module);
+        std::uint32_t f = define(
+            module, 1, 4, 10,
+            {ins::IndexLookupScalar{
+                 {imm(values), imm(layout)}, loc(0), AccessType::I32, site(9), LocalIndex{1}},
+             ins::IndexLookup{{imm(values), imm(layout)}, loc(0), site(9), {LocalIndex{5}, LocalIndex{6}}},
+             ins::Load{loc(5), AccessType::I32, LocalIndex{2}}, ins::LayoutSize{imm(layout), LocalIndex{3}},
+             ins::ReserveTsp{loc(3), true, site(6), LocalIndex{7}},
+             ins::FillScalar{imm(9), {loc(7), imm(layout)}, imm(7), imm(4), site(9)},
+             ins::IndexLookup{{loc(7), imm(layout)}, loc(0), site(9), {LocalIndex{5}, LocalIndex{6}}},
+             ins::Store{LocalIndex{2}, loc(5), AccessType::I32}, ins::ResetTsp{},
+             ins::IndexLookupScalar{{loc(7), imm(layout)}, imm(5), AccessType::I32, site(9), LocalIndex{4}},
+             binary(P::IntegerMul, loc(4), imm(1000), 4),
+             ins::IndexLookupScalar{{loc(7), imm(layout)}, loc(0), AccessType::I32, site(9), LocalIndex{8}},
+             binary(P::IntegerPlus, loc(4), loc(8), 4), ret()});
+        native.push_back(f);
+        return define(module, 1, 4, 5,
+                      {call(f, {loc(0)}, {1, 2, 3, 4}), call(f, {loc(0)}, {1, 2, 3, 4}), ret()});
+      },
+      {index}};
+}
+
+// Locals: 0 and 1 the bounds of a slice (downto) of the array 7 downto 4 of 40, 50, 60, 70; results 2 its
+// element at the right bound (through the slice's own layout, read by the helper) and 3 its length times
+// 100 plus the length of the array with one element appended.
+Program slice_program(std::uint64_t left, std::uint64_t right) {
+  return {
+      [](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+        auto& module = design.module();
+        auto [values, layout] = integer_array(module);
+        std::uint32_t f = define(
+            module, 2, 2, 11,
+            {ins::SliceLookup{{imm(values), imm(layout)},
+                              loc(0),
+                              loc(1),
+                              imm(0),
+                              mir::Storage::call_stack(LocalIndex{6}),
+                              site(9),
+                              {LocalIndex{4}, LocalIndex{5}}},
+             ins::IndexLookupScalar{{loc(4), loc(5)}, loc(1), mir::AccessType::I32, site(9), LocalIndex{2}},
+             ins::ArrayAttribute{loc(5), mir::ArrayAttributeKind::Length, LocalIndex{3}},
+             ins::InnerLayout{imm(layout), 0, LocalIndex{9}},
+             ins::Concatenate{mir::ConcatOperand::array({imm(values), imm(layout)}),
+                              mir::ConcatOperand::of_scalar(imm(5)),
+                              loc(9),
+                              loc(9),
+                              site(9),
+                              {{LocalIndex{7}, LocalIndex{8}}, std::nullopt}},
+             ins::ArrayAttribute{loc(8), mir::ArrayAttributeKind::Length, LocalIndex{10}},
+             binary(P::IntegerMul, loc(3), imm(100), 3), binary(P::IntegerPlus, loc(3), loc(10), 3),
+             ins::ResetTsp{}, ret()});
+        native.push_back(f);
+        return define(module, 2, 2, 4,
+                      {call(f, {loc(0), loc(1)}, {2, 3}), call(f, {loc(0), loc(1)}, {2, 3}), ret()});
+      },
+      {left, right}};
+}
+
 struct Case {
   const char* name;
   Program program;
@@ -120,7 +336,25 @@ std::vector<Case> cases() {
           {"fact holds", fact_program(5)},
           {"fact fails", fact_program(6)},
           {"memory", memory_program(0x1FF80)},
-          {"memory negative byte", memory_program(0x80FF)}};
+          {"memory negative byte", memory_program(0x80FF)},
+          {"vector", vector_program(0x03020302, 3)},
+          {"vector with a carry", vector_program(0x03030303, 3)},
+          {"vector outside its subtype", vector_program(0x03020302, 4)},
+          {"ieee 4", ieee_program(4, 0x03020303, 0, 2)},
+          {"ieee 8", ieee_program(8, 0x0302020203030203, 0, 77)},
+          {"ieee 12", ieee_program(12, 0x0302020203030203, 0x02030302, 100)},
+          {"ieee 12 with an L and an H", ieee_program(12, 0x0302020207030206, 0x02030302, 100)},
+          {"ieee 12 with a metavalue", ieee_program(12, 0x0302020203030201, 0x02030302, 100)},
+          {"ieee 12 with an integer too wide", ieee_program(12, 0x0302020203030203, 0x02030302, 5000)},
+          {"array", array_program(6)},
+          {"array at its right bound", array_program(4)},
+          {"array past its left bound", array_program(8)},
+          {"array below its right bound", array_program(3)},
+          {"slice", slice_program(6, 5)},
+          {"whole slice", slice_program(7, 4)},
+          {"null slice at the right bound", slice_program(4, 5)},
+          {"slice past the array", slice_program(8, 5)},
+          {"null slice inside the array", slice_program(5, 6)}};
 }
 
 TEST(JitDifferential, OffOnAndEagerAgree) {
@@ -154,6 +388,29 @@ TEST(JitDifferential, ResultsOfTheCases) {
   EXPECT_EQ(failed.errors, std::vector<std::string>{"arithmetic overflow"});
   ProgramRun zero(division_program(0), {Mode::Eager, 1000, 1});
   EXPECT_EQ(zero.run().errors, std::vector<std::string>{"division by zero"});
+  // "0101" + 1 is "0110", placed in the frame buffer and copied back; "1111" + 1 wraps to "0000".
+  ProgramRun vector(vector_program(0x03020302, 3), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(vector.run().values, (std::vector<std::uint64_t>{0x02030302, 7, 0x02030302}));
+  ProgramRun carry(vector_program(0x03030303, 3), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(carry.run().values, (std::vector<std::uint64_t>{0x02020202, 6, 0x02020202}));
+  ProgramRun outside(vector_program(0x03020302, 4), {Mode::Eager, 1000, 1});
+  Outcome refused = outside.run();
+  EXPECT_FALSE(refused.values.has_value());
+  EXPECT_EQ(refused.codes, std::vector<std::uint32_t>{site(8).value});
+  // Element 6 of (7 downto 4) is the second; the copy is 9 but for the updated element.
+  ProgramRun array(array_program(6), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(array.run().values, (std::vector<std::uint64_t>{50, 50, 16, 9050}));
+  ProgramRun past(array_program(8), {Mode::Eager, 1000, 1});
+  Outcome outside_array = past.run();
+  EXPECT_FALSE(outside_array.values.has_value());
+  EXPECT_EQ(outside_array.codes, std::vector<std::uint32_t>{site(9).value});
+  ProgramRun slice(slice_program(6, 5), {Mode::Eager, 1000, 1});
+  Outcome sliced = slice.run();
+  EXPECT_EQ(sliced.values, (std::vector<std::uint64_t>{60, 205})) << sliced;
+  // "101100010110" (2838) + 100 is "101101111010" (2938); xor gives "000001101100".
+  ProgramRun ieee(ieee_program(12, 0x0302020203030203, 0x02030302, 100), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(ieee.run().values,
+            (std::vector<std::uint64_t>{0x0303030203030203, 0x02030203, 0, 2938, 0x0203030202020202}));
 }
 
 }  // namespace

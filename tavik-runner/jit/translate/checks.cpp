@@ -1,6 +1,6 @@
-// Checks in native code: scalar subtype checks against a constant discrete layout inline, the other subtype,
-// bounds and element checks and the array attributes through their helpers. A failing check runs the
-// instruction on the interpreter, which reports it in its own words.
+// Checks in native code: scalar subtype checks against a constant discrete layout inline, the other subtype
+// (scalar and composite), bounds and element checks and the array attributes through their helpers. A failing
+// check runs the instruction on the interpreter, which reports it in its own words.
 #include "jit/translate/function_translator.h"
 #include "memory/segmented_address.h"
 #include "mir/layouts/records.h"
@@ -13,9 +13,11 @@ constexpr std::uint32_t CHECK_SUBTYPE = 6;
 constexpr std::uint32_t CHECK_ELEMENT_MATCH = 7;
 constexpr std::uint32_t CHECK_BOUNDS = 8;
 constexpr std::uint32_t ARRAY_ATTRIBUTE = 10;
+constexpr std::uint32_t CHECK_COMPOSITE_SUBTYPE = 18;
+constexpr std::uint32_t COMPOSITE_BINARY = 21;
 
-// The bytes of a layout record that a constant operand names on the read-only heap of the locked module,
-// which no longer changes; null for anything else.
+}  // namespace
+
 const std::byte* constant_record(const runtime::module::Module& module, const mir::ScalarSource& layout) {
   if (!layout.is_immediate() || !module.locked()) return nullptr;
   std::uint64_t address = layout.immediate_word();
@@ -27,8 +29,6 @@ const std::byte* constant_record(const runtime::module::Module& module, const mi
     return nullptr;
   return module.read_only_heap.base() + offset;
 }
-
-}  // namespace
 
 // Branches to a cold path that runs instruction i when the status is not zero.
 void Translator::guard_status(std::uint32_t i, const x86::Gp& status) {
@@ -120,6 +120,71 @@ void Translator::array_attribute(const ins::ArrayAttribute& attribute) {
   invoke->setArg(2, imm(static_cast<std::uint32_t>(attribute.attribute)));
   invoke->setRet(0, value);
   define(attribute.result.value, value);
+}
+
+void Translator::check_composite_subtype(std::uint32_t i, const ins::CheckCompositeSubtype& check) {
+  if (!check.site) {
+    interpret(i);
+    return;
+  }
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp value = read(check.value.base);
+  x86::Gp layout = read(check.value.layout);
+  x86::Gp subtype = read(check.subtype);
+  require_base(value, slow);
+  InvokeNode* invoke =
+      invoke_helper(CHECK_COMPOSITE_SUBTYPE,
+                    FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t, std::uint64_t,
+                                   std::uint32_t, std::uint32_t>(CallConvId::kHost));
+  x86::Gp status = cc_.newUInt32();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, value);
+  invoke->setArg(2, layout);
+  invoke->setArg(3, subtype);
+  invoke->setArg(4, imm(check.trusted ? 1 : 0));
+  invoke->setArg(5, imm(~check.site.value));
+  invoke->setRet(0, status);
+  cc_.test(status, status);
+  cc_.jnz(slow);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+// A relation of two composites through helper slot 21; operands that the interpreter must report run
+// there.
+void Translator::composite_binary(std::uint32_t i, const ins::CallPredefined2cTo1s& binary) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp left = read(binary.lhs.base);
+  x86::Gp left_layout = read(binary.lhs.layout);
+  x86::Gp right = read(binary.rhs.base);
+  x86::Gp right_layout = read(binary.rhs.layout);
+  require_base(left, slow);
+  require_base(right, slow);
+  x86::Mem result = cc_.newStack(8, 8);
+  x86::Gp pointer = cc_.newIntPtr();
+  cc_.lea(pointer, result);
+  InvokeNode* invoke = invoke_helper(
+      COMPOSITE_BINARY, FuncSignatureT<std::uint32_t, void*, std::uint32_t, std::uint64_t, std::uint64_t,
+                                       std::uint64_t, std::uint64_t, void*>(CallConvId::kHost));
+  x86::Gp status = cc_.newUInt32();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, imm(static_cast<std::uint32_t>(binary.implicit)));
+  invoke->setArg(2, left);
+  invoke->setArg(3, left_layout);
+  invoke->setArg(4, right);
+  invoke->setArg(5, right_layout);
+  invoke->setArg(6, pointer);
+  invoke->setRet(0, status);
+  cc_.test(status, status);
+  cc_.jnz(slow);
+  x86::Gp value = cc_.newUInt64();
+  result.setSize(8);
+  cc_.mov(value, result);
+  define(binary.result.value, value);
+  slow_path(i, slow, done);
+  cc_.bind(done);
 }
 
 }  // namespace jit::translate

@@ -4,6 +4,7 @@
 
 #include <asmjit/x86.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,10 @@ inline constexpr std::uint64_t OFFSET_MASK = 0x00FFFFFFFFFFFFFFull;
 inline constexpr std::uint32_t MAX_FRAME_REGISTER = 0x0FFFFFFF;
 
 [[noreturn]] inline void invariant(const std::string& message) { throw TranslationInvariant(message); }
+
+// The bytes of a layout record that a constant operand names on the read-only heap of the locked module,
+// which no longer changes; null for anything else.
+const std::byte* constant_record(const runtime::module::Module& module, const mir::ScalarSource& layout);
 
 enum class Kind : std::uint8_t { Function, Process, Region };
 
@@ -116,6 +121,8 @@ class Translator {
   x86::Gp native_address(const mir::ScalarSource& source, const Label& slow);
 
   void load(std::uint32_t i, const ins::Load& load);
+  // The scalar at `pointer`, read by its storage kind.
+  x86::Gp load_value(mir::AccessType type, const x86::Gp& pointer);
 
   void store(std::uint32_t i, const ins::Store& store);
 
@@ -129,6 +136,8 @@ class Translator {
 
   // Calls helper `slot` of the helper table; the caller sets the arguments and the result.
   InvokeNode* invoke_helper(std::uint32_t slot, const FuncSignature& signature);
+  // Jumps to `slow` for a null base, which the helpers refuse and the interpreter handles itself.
+  void require_base(const x86::Gp& base, const Label& slow);
   // Binds `slow` in a cold path that runs instruction i on the interpreter and continues at `done`.
   void slow_path(std::uint32_t i, const Label& slow, const Label& done);
 
@@ -156,10 +165,61 @@ class Translator {
   void check_bounds(std::uint32_t i, const ins::CheckBounds& check);
   void check_element_match(std::uint32_t i, const ins::CheckElementMatch& check);
   void array_attribute(const ins::ArrayAttribute& attribute);
+  void check_composite_subtype(std::uint32_t i, const ins::CheckCompositeSubtype& check);
+  void composite_binary(std::uint32_t i, const ins::CallPredefined2cTo1s& binary);
+
+  // Element, constant and layout lookups and the temp stack (lookups.cpp).
+  void index_lookup(std::uint32_t i, const ins::IndexLookup& lookup);
+  void index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScalar& lookup);
+  void constant_lookup(const ins::ConstantLookup& lookup);
+  void constant_lookup_scalar(const ins::ConstantLookupScalar& lookup);
+  bool layout_size(const ins::LayoutSize& size);
+  bool slice_lookup(std::uint32_t i, const ins::SliceLookup& slice);
+  void reserve_tsp(std::uint32_t i, const ins::ReserveTsp& reserve);
+  void fill(std::uint32_t i, const ins::Fill& fill);
+  void fill_scalar(std::uint32_t i, const ins::FillScalar& fill);
+  void fill_through_helper(std::uint32_t i, bool scalar, const std::array<x86::Gp, 6>& words);
+  // The two result words of a helper that writes them to a stack area.
+  std::pair<x86::Gp, x86::Gp> result_pair(const x86::Mem& area);
+
+  // Frames, pointers, copies and IEEE built-ins (composites.cpp).
+  // The segmented address of frame word r: a call-stack address in processes and regions, a native one in
+  // functions.
+  x86::Gp frame_slot_address(std::uint32_t r);
+  void offset_pointer(std::uint32_t i, const ins::OffsetPointer& offset);
+  void copy(std::uint32_t i, const ins::Copy& copy);
+  void concatenate(std::uint32_t i, const ins::Concatenate& concatenate);
+  void call_ieee(std::uint32_t i, const ins::CallIeee& call);
+  void call_ieee_helper(const ins::CallIeee& call);
+
+  // IEEE built-ins on packed vectors (ieee_calls.cpp): false when the call is left to the helper; else the
+  // code computes the result and jumps to `slow` for any case that it does not handle.
+  bool inline_ieee(const ins::CallIeee& call, const Label& slow);
+  // The bits of the n std_ulogic elements at `address`, leftmost highest, and a word that is not zero when
+  // one of them is a metavalue.
+  std::pair<x86::Gp, x86::Gp> pack_vector(const x86::Gp& address, std::uint32_t n);
+  // Stores the low n bits as elements '0' and '1' at `address`, leftmost first.
+  void store_vector(const x86::Gp& bits, std::uint32_t n, const x86::Gp& address);
+  x86::Gp constant_word(std::uint64_t value);
 
   // Signals and drivers (signals.cpp).
+  // The position of a scoped signal or driver ID in the run-time scope tables: known when the ID is global,
+  // else read through the scope's base (positions past the table go to `slow`). None when the ID is held in a
+  // register or the tables do not exist.
+  struct ScopedPosition {
+    std::optional<std::uint32_t> constant;
+    x86::Gp index;
+  };
+  std::optional<ScopedPosition> scoped_position(const mir::ScalarSource& id, bool driver, const Label& slow);
   std::optional<x86::Gp> scoped_index(const mir::ScalarSource& id, bool driver, const Label& slow);
   bool scoped_lookup(std::uint32_t i, const mir::ScalarSource& id, std::uint32_t result, bool driver);
+  // The ID array, layout and value layout of a composite signal or driver, or false when left to the caller.
+  bool composite_lookup(std::uint32_t i, const mir::ScalarSource& id, const mir::CompositeTarget& result,
+                        const std::optional<mir::LocalIndex>& value_layout, bool driver);
+  // Jumps to `slow` outside a process context, where signals are not read or driven.
+  void require_process(const Label& slow);
+  void signal_property_composite(std::uint32_t i, const ins::SignalProperty& property);
+  void schedule_transactions(std::uint32_t i, const ins::ScheduleTransactions& schedule);
   x86::Gp signal_property(mir::SignalPropertyKind property, const x86::Gp& index, const Label& slow);
   x86::Gp kernel_index(const mir::ScalarSource& operand);
   void signal_property_scalar(std::uint32_t i, const ins::SignalPropertyScalar& read_property);

@@ -1,5 +1,7 @@
-// Signals and drivers in native code: scoped-ID lookups and scalar signal properties inline, scalar
-// transactions and driver reads through their helpers.
+// Signals and drivers in native code: scoped-ID lookups and scalar signal properties inline, scalar and
+// composite transactions, composite signal values and driver reads through their helpers.
+#include <array>
+
 #include "jit/translate/function_translator.h"
 #include "runtime/kernel.h"
 #include "runtime/scope_tables.h"
@@ -17,6 +19,14 @@ constexpr std::int32_t signal_field(std::size_t offset) { return static_cast<std
 
 constexpr std::uint32_t SCHEDULE_SCALAR = 3;
 constexpr std::uint32_t DRIVER_READ_SCALAR = 2;
+constexpr std::uint32_t COMPOSITE_SIGNAL_PROPERTY = 16;
+constexpr std::uint32_t SCHEDULE = 19;
+
+// The helpers' code of a delay mechanism: 0 inertial, 1 transport, 2 an explicit reject limit.
+std::uint32_t mechanism_code(const mir::DelayMechanism& mechanism) {
+  using M = mir::DelayMechanism::Kind;
+  return mechanism.kind == M::Inertial ? 0 : mechanism.kind == M::Transport ? 1 : 2;
+}
 
 }  // namespace
 
@@ -30,6 +40,11 @@ InvokeNode* Translator::invoke_helper(std::uint32_t slot, const FuncSignature& s
   return invoke;
 }
 
+void Translator::require_base(const x86::Gp& base, const Label& slow) {
+  cc_.test(base, base);
+  cc_.jz(slow);
+}
+
 void Translator::slow_path(std::uint32_t i, const Label& slow, const Label& done) {
   cold_paths_.push_back([this, i, slow, done] {
     cc_.bind(slow);
@@ -38,40 +53,98 @@ void Translator::slow_path(std::uint32_t i, const Label& slow, const Label& done
   });
 }
 
-// The kernel index of a scoped signal or driver ID: a constant when the ID is global, else read through the
-// scope's base; IDs that the run-time tables do not hold as scalars go to `slow`, where the interpreter
-// reports them. None when the ID is held in a register.
-std::optional<x86::Gp> Translator::scoped_index(const mir::ScalarSource& id, bool driver, const Label& slow) {
+std::optional<Translator::ScopedPosition> Translator::scoped_position(const mir::ScalarSource& id,
+                                                                      bool driver, const Label& slow) {
   if (!id.is_immediate() || !module_.runtime_scopes) return std::nullopt;
   auto scoped = static_cast<std::uint32_t>(id.immediate_word());
   if (scoped == 0xFFFFFFFFu) return std::nullopt;
   const runtime::scope_tables::RunTimeScopeTables& tables = *module_.runtime_scopes;
-  const std::vector<std::uint32_t>& table = driver ? tables.driver_ids : tables.signal_ids;
+  std::size_t size = (driver ? tables.driver_ids : tables.signal_ids).size();
   std::uint32_t low = ~scoped & 0x7FFFFFFFu;
-  x86::Gp index = cc_.newUInt64();
   if ((scoped & 0x80000000u) == 0) {
     std::uint64_t at =
         std::uint64_t{driver ? tables.global_bases.driver_base : tables.global_bases.signal_base} + low;
-    if (at >= table.size() || table[at] == 0xFFFFFFFFu) return std::nullopt;
-    cc_.mov(index.r32(), table[at]);
-    return index;
+    if (at >= size) return std::nullopt;
+    return ScopedPosition{static_cast<std::uint32_t>(at), {}};
   }
   if (tables.scope_bases.empty()) return std::nullopt;
   x86::Gp bases = cc_.newIntPtr();
-  x86::Gp entries = cc_.newIntPtr();
+  x86::Gp index = cc_.newUInt64();
   cc_.cmp(scope_, static_cast<std::uint32_t>(tables.scope_bases.size()));
   cc_.jae(slow);
   cc_.mov(bases, reinterpret_cast<std::uint64_t>(tables.scope_bases.data()));
   cc_.mov(index.r32(), x86::dword_ptr(bases, scope_.r64(), 3, driver ? 4 : 0));
   cc_.add(index.r32(), low);
   cc_.jc(slow);
-  cc_.cmp(index.r32(), static_cast<std::uint32_t>(std::min<std::size_t>(table.size(), 0xFFFFFFFFu)));
+  cc_.cmp(index.r32(), static_cast<std::uint32_t>(std::min<std::size_t>(size, 0xFFFFFFFFu)));
   cc_.jae(slow);
+  return ScopedPosition{std::nullopt, index};
+}
+
+// The kernel index of a scoped signal or driver ID; IDs that the run-time tables do not hold as scalars go to
+// `slow`, where the interpreter reports them. None when the ID is held in a register.
+std::optional<x86::Gp> Translator::scoped_index(const mir::ScalarSource& id, bool driver, const Label& slow) {
+  std::optional<ScopedPosition> position = scoped_position(id, driver, slow);
+  if (!position) return std::nullopt;
+  const runtime::scope_tables::RunTimeScopeTables& tables = *module_.runtime_scopes;
+  const std::vector<std::uint32_t>& table = driver ? tables.driver_ids : tables.signal_ids;
+  x86::Gp index = cc_.newUInt64();
+  if (position->constant) {
+    if (table[*position->constant] == 0xFFFFFFFFu) return std::nullopt;
+    cc_.mov(index.r32(), table[*position->constant]);
+    return index;
+  }
+  x86::Gp entries = cc_.newIntPtr();
   cc_.mov(entries, reinterpret_cast<std::uint64_t>(table.data()));
-  cc_.mov(index.r32(), x86::dword_ptr(entries, index, 2));
+  cc_.mov(index.r32(), x86::dword_ptr(entries, position->index, 2));
   cc_.cmp(index.r32(), -1);
   cc_.je(slow);
   return index;
+}
+
+bool Translator::composite_lookup(std::uint32_t i, const mir::ScalarSource& id,
+                                  const mir::CompositeTarget& result,
+                                  const std::optional<mir::LocalIndex>& value_layout, bool driver) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  std::optional<ScopedPosition> position = scoped_position(id, driver, slow);
+  if (!position) return false;
+  const runtime::scope_tables::RunTimeScopeTables& tables = *module_.runtime_scopes;
+  const std::vector<runtime::scope_tables::AddressTriple>& triples =
+      driver ? tables.driver_addresses : tables.signal_addresses;
+  std::array<x86::Gp, 3> words;
+  if (position->constant) {
+    // A global entry is settled once the module is locked: pending, scalar and incomplete entries are left
+    // to the interpreter, which reports them.
+    const runtime::scope_tables::AddressTriple& triple = triples[*position->constant];
+    if (triple[0] == 0 || (value_layout && triple[2] == 0)) return false;
+    for (std::size_t k = 0; k < 3; ++k) {
+      words[k] = cc_.newUInt64();
+      cc_.mov(words[k], triple[k]);
+    }
+  } else {
+    x86::Gp entry = cc_.newIntPtr();
+    x86::Gp scaled = cc_.newUInt64();
+    cc_.mov(entry, reinterpret_cast<std::uint64_t>(triples.data()));
+    cc_.imul(scaled, position->index, 24);
+    cc_.add(entry, scaled);
+    for (std::size_t k = 0; k < 3; ++k) {
+      words[k] = cc_.newUInt64();
+      cc_.mov(words[k], x86::qword_ptr(entry, static_cast<std::int32_t>(8 * k)));
+    }
+    cc_.test(words[0], words[0]);
+    cc_.jz(slow);
+    if (value_layout) {
+      cc_.test(words[2], words[2]);
+      cc_.jz(slow);
+    }
+  }
+  define(result.base.value, words[0]);
+  define(result.layout.value, words[1]);
+  if (value_layout) define(value_layout->value, words[2]);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+  return true;
 }
 
 bool Translator::scoped_lookup(std::uint32_t i, const mir::ScalarSource& id, std::uint32_t result,
@@ -209,7 +282,7 @@ void Translator::schedule_scalar(std::uint32_t i, const x86::Gp& driver,
   x86::Gp delay = read(transaction.delay);
   x86::Gp limit = mechanism.kind == M::Reject ? read(mechanism.limit) : cc_.newUInt64();
   if (mechanism.kind != M::Reject) cc_.xor_(limit.r32(), limit.r32());
-  std::uint32_t code = mechanism.kind == M::Inertial ? 0 : mechanism.kind == M::Transport ? 1 : 2;
+  std::uint32_t code = mechanism_code(mechanism);
   InvokeNode* invoke = invoke_helper(
       SCHEDULE_SCALAR, FuncSignatureT<std::uint32_t, void*, std::uint32_t, std::uint64_t, std::int64_t,
                                       std::int64_t, std::uint32_t>(CallConvId::kHost));
@@ -250,6 +323,83 @@ void Translator::schedule_transactions_scoped(std::uint32_t i,
   }
   define(schedule.id_result.value, *index);
   schedule_scalar(i, *index, schedule.transactions[0], schedule.delay_mechanism);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+void Translator::require_process(const Label& slow) {
+  x86::Gp signals = cc_.newIntPtr();
+  cc_.mov(signals, x86::qword_ptr(context_, SIGNALS));
+  cc_.test(signals, signals);
+  cc_.jz(slow);
+}
+
+void Translator::signal_property_composite(std::uint32_t i, const ins::SignalProperty& property) {
+  using K = mir::SignalPropertyKind;
+  if (property.property != K::Value && property.property != K::LastValue) {
+    interpret(i);
+    return;
+  }
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  require_process(slow);
+  x86::Gp base = read(property.signal.base);
+  require_base(base, slow);
+  x86::Gp layout = read(property.signal.layout);
+  x86::Gp value_layout = read(property.layout);
+  InvokeNode* invoke = invoke_helper(
+      COMPOSITE_SIGNAL_PROPERTY,
+      FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint64_t, std::uint64_t, std::uint32_t>(
+          CallConvId::kHost));
+  x86::Gp value = cc_.newUInt64();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, base);
+  invoke->setArg(2, layout);
+  invoke->setArg(3, value_layout);
+  invoke->setArg(4, imm(property.property == K::Value ? 0 : 1));
+  invoke->setRet(0, value);
+  define(property.result.value, value);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+// One composite transaction through helper slot 19; waveforms, and delays or reject limits that the helper
+// refuses, run on the interpreter, which reports them.
+void Translator::schedule_transactions(std::uint32_t i, const ins::ScheduleTransactions& schedule) {
+  using M = mir::DelayMechanism::Kind;
+  if (schedule.transactions.size() != 1) {
+    interpret(i);
+    return;
+  }
+  const mir::Transaction& transaction = schedule.transactions[0];
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  require_process(slow);
+  x86::Gp target = read(schedule.target.base);
+  x86::Gp target_layout = read(schedule.target.layout);
+  x86::Gp value = read(transaction.value_base);
+  x86::Gp value_layout = read(transaction.value_layout);
+  require_base(target, slow);
+  require_base(value, slow);
+  x86::Gp delay = read(transaction.delay);
+  const mir::DelayMechanism& mechanism = schedule.delay_mechanism;
+  x86::Gp limit = mechanism.kind == M::Reject ? read(mechanism.limit) : cc_.newUInt64();
+  if (mechanism.kind != M::Reject) cc_.xor_(limit.r32(), limit.r32());
+  InvokeNode* invoke = invoke_helper(
+      SCHEDULE, FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t, std::uint64_t,
+                               std::uint64_t, std::int64_t, std::int64_t, std::uint32_t>(CallConvId::kHost));
+  x86::Gp status = cc_.newUInt32();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, target);
+  invoke->setArg(2, target_layout);
+  invoke->setArg(3, value);
+  invoke->setArg(4, value_layout);
+  invoke->setArg(5, delay);
+  invoke->setArg(6, limit);
+  invoke->setArg(7, imm(mechanism_code(mechanism)));
+  invoke->setRet(0, status);
+  cc_.test(status, status);
+  cc_.jnz(slow);
   slow_path(i, slow, done);
   cc_.bind(done);
 }

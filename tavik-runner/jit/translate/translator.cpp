@@ -392,6 +392,70 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     case Opcode::Call:
       call(instruction.as<ins::Call>());
       return false;
+    case Opcode::LoadFramePointer:
+      define(instruction.as<ins::LoadFramePointer>().result.value, frame_slot_address(0));
+      return false;
+    case Opcode::OffsetPointer:
+      offset_pointer(i, instruction.as<ins::OffsetPointer>());
+      return false;
+    case Opcode::Copy:
+      copy(i, instruction.as<ins::Copy>());
+      return false;
+    case Opcode::Concatenate:
+      concatenate(i, instruction.as<ins::Concatenate>());
+      return false;
+    case Opcode::CallIeee:
+      call_ieee(i, instruction.as<ins::CallIeee>());
+      return false;
+    case Opcode::IndexLookup:
+      index_lookup(i, instruction.as<ins::IndexLookup>());
+      return false;
+    case Opcode::IndexLookupScalar:
+      index_lookup_scalar(i, instruction.as<ins::IndexLookupScalar>());
+      return false;
+    case Opcode::ConstantLookup:
+      constant_lookup(instruction.as<ins::ConstantLookup>());
+      return false;
+    case Opcode::ConstantLookupScalar:
+      constant_lookup_scalar(instruction.as<ins::ConstantLookupScalar>());
+      return false;
+    case Opcode::SliceLookup:
+      if (!slice_lookup(i, instruction.as<ins::SliceLookup>())) interpret(i);
+      return false;
+    case Opcode::LayoutSize:
+      if (!layout_size(instruction.as<ins::LayoutSize>())) interpret(i);
+      return false;
+    case Opcode::ReserveTsp:
+      reserve_tsp(i, instruction.as<ins::ReserveTsp>());
+      return false;
+    case Opcode::Fill:
+      fill(i, instruction.as<ins::Fill>());
+      return false;
+    case Opcode::FillScalar:
+      fill_scalar(i, instruction.as<ins::FillScalar>());
+      return false;
+    case Opcode::CallPredefined2cTo1s:
+      composite_binary(i, instruction.as<ins::CallPredefined2cTo1s>());
+      return false;
+    case Opcode::CheckCompositeSubtype:
+      check_composite_subtype(i, instruction.as<ins::CheckCompositeSubtype>());
+      return false;
+    case Opcode::SignalIdLookup: {
+      const auto& lookup = instruction.as<ins::SignalIdLookup>();
+      if (!composite_lookup(i, lookup.signal, lookup.result, lookup.value_layout, false)) interpret(i);
+      return false;
+    }
+    case Opcode::DriverIdLookup: {
+      const auto& lookup = instruction.as<ins::DriverIdLookup>();
+      if (!composite_lookup(i, lookup.prefix, lookup.result, lookup.value_layout, true)) interpret(i);
+      return false;
+    }
+    case Opcode::SignalProperty:
+      signal_property_composite(i, instruction.as<ins::SignalProperty>());
+      return false;
+    case Opcode::ScheduleTransactions:
+      schedule_transactions(i, instruction.as<ins::ScheduleTransactions>());
+      return false;
     case Opcode::Return:
       if (kind_ != Kind::Function) invariant("a Return in a native process");
       function_return();
@@ -444,8 +508,19 @@ void Translator::load(std::uint32_t i, const ins::Load& load) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
   x86::Gp pointer = native_address(load.source_address, slow);
+  x86::Gp value = load_value(load.source_type, pointer);
+  define(load.result.value, value);
+  cold_paths_.push_back([this, i, slow, done] {
+    cc_.bind(slow);
+    interpret(i);
+    cc_.jmp(done);
+  });
+  cc_.bind(done);
+}
+
+x86::Gp Translator::load_value(mir::AccessType type, const x86::Gp& pointer) {
   x86::Gp value = cc_.newUInt64();
-  switch (load.source_type) {
+  switch (type) {
     case mir::AccessType::U8:
       cc_.movzx(value.r32(), x86::byte_ptr(pointer));
       break;
@@ -468,13 +543,7 @@ void Translator::load(std::uint32_t i, const ins::Load& load) {
       cc_.mov(value, x86::qword_ptr(pointer));
       break;
   }
-  define(load.result.value, value);
-  cold_paths_.push_back([this, i, slow, done] {
-    cc_.bind(slow);
-    interpret(i);
-    cc_.jmp(done);
-  });
-  cc_.bind(done);
+  return value;
 }
 
 void Translator::store(std::uint32_t i, const ins::Store& store) {

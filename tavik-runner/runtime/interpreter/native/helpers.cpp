@@ -12,10 +12,12 @@
 #include "runtime/api/api.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/addresses.h"
+#include "runtime/interpreter/array_match.h"
 #include "runtime/interpreter/checks.h"
 #include "runtime/interpreter/composite_signals.h"
 #include "runtime/interpreter/composites.h"
 #include "runtime/interpreter/concatenate.h"
+#include "runtime/interpreter/ieee/call_ieee.h"
 #include "runtime/interpreter/layouts.h"
 #include "runtime/interpreter/lookups.h"
 #include "runtime/module/ids.h"
@@ -145,7 +147,7 @@ std::uint32_t execute_one(NativeContext* native, std::uint64_t* frame, std::uint
   const std::uint32_t saved_scope = context.scope_id;
   const std::uint32_t saved_mark = context.tsp_mark;
   context.function_id = module::id_of(function_index);
-  context.scope_id = native->scope == 0xFFFFFFFFu ? 0xFFFFFFFFu : ~native->scope;
+  context.scope_id = ~native->scope;
   context.tsp_mark = native->tsp_mark;
   context.stack.set_frame_view(CallStack::FrameView{frame, frame_size, true});
   std::uint8_t status = execute_instruction(context, opcode, code, position, native->now);
@@ -192,6 +194,16 @@ std::uint32_t index_lookup(NativeContext* native, std::uint64_t base, std::uint6
   if (!place.found) return 1;
   results[0] = place.address;
   results[1] = place.layout;
+  return 0;
+}
+
+std::uint32_t scalar_element(NativeContext* native, std::uint64_t base, std::uint64_t layout,
+                             std::uint64_t index, std::uint32_t access, std::uint64_t* result) {
+  TAVIK_ASSERT(access <= 6, "a storage kind is one of seven");
+  InterpreterContext& context = interpreter_of(native);
+  ElementPlace place = element_lookup(context, checked_base(base), checked_layout(layout), index);
+  if (!place.found) return 1;
+  *result = read_discrete(memory::resolve(segment_bases(context), place.address), access);
   return 0;
 }
 
@@ -279,6 +291,53 @@ void copy(NativeContext* native, std::uint64_t source, std::uint64_t source_layo
   });
 }
 
+std::uint64_t composite_signal_property(NativeContext* native, std::uint64_t view, std::uint64_t view_layout,
+                                        std::uint64_t value_layout, std::uint32_t position) {
+  TAVIK_ASSERT(position <= 1, "a composite signal property is 'VALUE or 'LAST_VALUE");
+  checked_base(view);
+  checked_layout(view_layout);
+  checked_layout(value_layout);
+  require_process_context();
+  return with_native_mark(native, [&](InterpreterContext& context) {
+    return read_signal_values(context, static_cast<std::uint8_t>(position), view, view_layout, value_layout);
+  });
+}
+
+std::uint32_t check_composite_subtype(NativeContext* native, std::uint64_t value, std::uint64_t value_layout,
+                                      std::uint64_t subtype, std::uint32_t trusted, std::uint32_t site) {
+  if (site == 0xFFFFFFFFu) util::fatal("native code passes a report site");
+  checked_base(value);
+  checked_layout(value_layout);
+  checked_layout(subtype);
+  bool inside = with_native_mark(native, [&](InterpreterContext& context) {
+    return composite_in_subtype(context, value, value_layout, subtype, trusted != 0);
+  });
+  return inside ? 0 : 1;
+}
+
+std::uint32_t call_ieee(NativeContext* native, std::uint64_t builtin, std::uint32_t site,
+                        const std::uint64_t* words, std::uint32_t count, std::uint32_t array_result,
+                        std::uint64_t area, std::uint32_t capacity, std::uint64_t* results) {
+  if (site == 0xFFFFFFFFu) util::fatal("native code passes a report site");
+  if (area != 0 && capacity == 0) util::fatal("a frame buffer holds a value");
+  const mir::IeeeBuiltinBytes bytes = {
+      static_cast<std::uint8_t>(builtin), static_cast<std::uint8_t>(builtin >> 8),
+      static_cast<std::uint8_t>(builtin >> 16), static_cast<std::uint8_t>(builtin >> 24),
+      static_cast<std::uint8_t>(builtin >> 32)};
+  if (!mir::ieee_builtin_from_bytes(bytes)) util::fatal("native code passes a built-in");
+  ieee::CallIeeeWords answer = with_native_mark(native, [&](InterpreterContext& context) {
+    return ieee::run_call_ieee(context, bytes, std::span<const std::uint64_t>(words, count), ~site,
+                               array_result != 0, ieee::ResultArea{area, capacity});
+  });
+  if (answer.failed) {
+    if (answer.error) api::raise_error(~site, *answer.error);
+    return 1;
+  }
+  results[0] = answer.first;
+  results[1] = answer.second;
+  return 0;
+}
+
 std::uint64_t driver_read(NativeContext* native, std::uint64_t view, std::uint64_t view_layout,
                           std::uint64_t value_layout) {
   require_process_context();
@@ -305,6 +364,25 @@ std::uint32_t schedule(NativeContext* native, std::uint64_t target, std::uint64_
                   make_cursor(context, value, value_layout), leaves);
     for (const Leaf& leaf : leaves) api::schedule_transaction(~leaf.entity, leaf.value, at, *limit);
   });
+  return 0;
+}
+
+std::uint32_t composite_binary(NativeContext* native, std::uint32_t position, std::uint64_t left,
+                               std::uint64_t left_layout, std::uint64_t right, std::uint64_t right_layout,
+                               std::uint64_t* result) {
+  TAVIK_ASSERT(position <= 11, "a composite relation is one of twelve");
+  checked_base(left);
+  checked_layout(left_layout);
+  checked_base(right);
+  checked_layout(right_layout);
+  InterpreterContext& context = interpreter_of(native);
+  auto relation = static_cast<mir::Predefined2cTo1s>(position);
+  array_ops::MatchAnswer match =
+      array_ops::match_arrays(context, relation, left, left_layout, right, right_layout);
+  if (match.kind == array_ops::MatchAnswer::Kind::Error) return 1;
+  *result = match.kind == array_ops::MatchAnswer::Kind::Value
+                ? match.value
+                : predefined_composite_relation(context, relation, left, left_layout, right, right_layout);
   return 0;
 }
 
@@ -351,6 +429,7 @@ const HelperTable& helper_table() {
     t.entries[1] = reinterpret_cast<const void*>(&reserve_tsp);
     t.entries[2] = reinterpret_cast<const void*>(&driver_read_scalar);
     t.entries[3] = reinterpret_cast<const void*>(&schedule_scalar);
+    t.entries[4] = reinterpret_cast<const void*>(&scalar_element);
     t.entries[5] = reinterpret_cast<const void*>(&index_lookup);
     t.entries[6] = reinterpret_cast<const void*>(&check_subtype);
     t.entries[7] = reinterpret_cast<const void*>(&check_element_match);
@@ -362,8 +441,12 @@ const HelperTable& helper_table() {
     t.entries[13] = reinterpret_cast<const void*>(&constant_lookup);
     t.entries[14] = reinterpret_cast<const void*>(&process_data);
     t.entries[15] = reinterpret_cast<const void*>(&copy);
+    t.entries[16] = reinterpret_cast<const void*>(&composite_signal_property);
     t.entries[17] = reinterpret_cast<const void*>(&driver_read);
+    t.entries[18] = reinterpret_cast<const void*>(&check_composite_subtype);
+    t.entries[20] = reinterpret_cast<const void*>(&call_ieee);
     t.entries[19] = reinterpret_cast<const void*>(&schedule);
+    t.entries[21] = reinterpret_cast<const void*>(&composite_binary);
     t.entries[22] = reinterpret_cast<const void*>(&fill);
     t.entries[23] = reinterpret_cast<const void*>(&concatenate_operands);
     return t;

@@ -13,7 +13,7 @@ namespace runtime::interpreter::native {
 inline constexpr std::size_t HELPER_COUNT = 24;
 
 // Entry N is called through the word at offset 8 x N. Of the entries that the native-code generator
-// supplies, 9 is installed; 4, 16, 18, 20 and 21 are null, and native code never calls them.
+// supplies, 9 is installed.
 struct HelperTable {
   std::array<const void*, HELPER_COUNT> entries{};
 };
@@ -37,6 +37,10 @@ std::uint64_t driver_read_scalar(std::uint32_t driver_index);
 // 3: one transaction of a scalar driver. Mechanism 0 inertial, 1 transport, other: the reject argument.
 std::uint32_t schedule_scalar(NativeContext* native, std::uint32_t driver_index, std::uint64_t value,
                               std::int64_t delay, std::int64_t reject, std::uint32_t mechanism);
+// 4: the scalar element at `index`, read by its storage kind (0 to 6), into `result`; status 1 when the index
+// lies outside the array.
+std::uint32_t scalar_element(NativeContext* native, std::uint64_t base, std::uint64_t layout,
+                             std::uint64_t index, std::uint32_t access, std::uint64_t* result);
 // 5: the element's address and layout into `results`.
 std::uint32_t index_lookup(NativeContext* native, std::uint64_t base, std::uint64_t layout,
                            std::uint64_t index, std::uint64_t* results);
@@ -55,12 +59,29 @@ WordPair constant_lookup(NativeContext* native, std::uint32_t constant_id, std::
 std::uint64_t process_data();
 void copy(NativeContext* native, std::uint64_t source, std::uint64_t source_layout, std::uint64_t target,
           std::uint64_t target_layout);
+// 16: 'VALUE (position 0) or 'LAST_VALUE (1) of a composite signal as a new temp-stack value.
+std::uint64_t composite_signal_property(NativeContext* native, std::uint64_t view, std::uint64_t view_layout,
+                                        std::uint64_t value_layout, std::uint32_t position);
 // 17: the drivers' values gathered on the temp stack.
 std::uint64_t driver_read(NativeContext* native, std::uint64_t view, std::uint64_t view_layout,
                           std::uint64_t value_layout);
 std::uint32_t schedule(NativeContext* native, std::uint64_t target, std::uint64_t target_layout,
                        std::uint64_t value, std::uint64_t value_layout, std::int64_t delay,
                        std::int64_t reject, std::uint32_t mechanism);
+// 18: a composite value against its subtype; the site arrives complemented and is checked only.
+std::uint32_t check_composite_subtype(NativeContext* native, std::uint64_t value, std::uint64_t value_layout,
+                                      std::uint64_t subtype, std::uint32_t trusted, std::uint32_t site);
+// 20: one IEEE built-in: its five descriptor bytes in the low bytes of `builtin`, the complemented site,
+// `count` argument words, the result area (address 0 for none) and whether the result is a vector;
+// `results` receives the two result words. A failure is raised at the site before status 1.
+std::uint32_t call_ieee(NativeContext* native, std::uint64_t builtin, std::uint32_t site,
+                        const std::uint64_t* words, std::uint32_t count, std::uint32_t array_result,
+                        std::uint64_t area, std::uint32_t capacity, std::uint64_t* results);
+// 21: the composite relation or matching operation at `position` (0 to 11) into `result`; status 1 when
+// the interpreter must report the operands.
+std::uint32_t composite_binary(NativeContext* native, std::uint32_t position, std::uint64_t left,
+                               std::uint64_t left_layout, std::uint64_t right, std::uint64_t right_layout,
+                               std::uint64_t* result);
 // 22: a scalar fill passes the value itself (flag set), a composite one its address and layout.
 std::uint32_t fill(NativeContext* native, std::uint32_t scalar, std::uint64_t value,
                    std::uint64_t value_layout, std::uint64_t target, std::uint64_t target_layout,

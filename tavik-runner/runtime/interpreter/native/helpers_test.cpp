@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "mir/enums.h"
 #include "runtime/api/context.h"
+#include "runtime/interpreter/addresses.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/interpreter_test_support.h"
 #include "runtime/interpreter/layouts.h"
@@ -223,6 +225,15 @@ TEST_F(NativeHelpers, LookupsChecksAndSizes) {
   EXPECT_EQ(results[0], 77u);
   EXPECT_EQ(index_lookup(&native_, base, *layout, 2, results), 0u);
   EXPECT_EQ(results[0], base + 1);
+  // Element 3 read as an unsigned and as a signed byte; index 0 lies outside the array.
+  std::memset(native_pointer(context_, base, "the array"), 0xF0, 3);
+  std::uint64_t element_word = 77;
+  EXPECT_EQ(scalar_element(&native_, base, *layout, 0, 0, &element_word), 1u);
+  EXPECT_EQ(element_word, 77u);
+  EXPECT_EQ(scalar_element(&native_, base, *layout, 3, 0, &element_word), 0u);
+  EXPECT_EQ(element_word, 0xF0u);
+  EXPECT_EQ(scalar_element(&native_, base, *layout, 3, 1, &element_word), 0u);
+  EXPECT_EQ(element_word, static_cast<std::uint64_t>(-16));
   EXPECT_EQ(
       array_attribute_of(&native_, *layout, static_cast<std::uint32_t>(mir::ArrayAttributeKind::Length)), 3u);
   WordPair size = layout_size_of(&native_, *layout);
@@ -234,6 +245,13 @@ TEST_F(NativeHelpers, LookupsChecksAndSizes) {
   EXPECT_EQ(check_element_match(&native_, *layout, *layout), 0u);
   EXPECT_DEATH(index_lookup(&native_, 0, *layout, 1, results), "composite base pointer should be non-null");
   EXPECT_DEATH(check_subtype(&native_, 1, 0), "layout pointer should be non-null");
+  EXPECT_DEATH(check_composite_subtype(&native_, base, *layout, *layout, 0, 0xFFFFFFFFu),
+               "native code passes a report site");
+  EXPECT_EQ(check_composite_subtype(&native_, base, *layout, *layout, 1, 0), 0u);
+  std::uint64_t words[2] = {};
+  EXPECT_DEATH(call_ieee(&native_, 0, 0, words, 0, 1, 8, 0, results), "a frame buffer holds a value");
+  EXPECT_DEATH(call_ieee(&native_, 0, 0xFFFFFFFFu, words, 0, 1, 0, 0, results),
+               "native code passes a report site");
   native_.scope = 0xFFFFFFFFu;
   EXPECT_DEATH(constant_lookup_scalar(&native_, 0), "the context has a scope");
   EXPECT_DEATH(constant_lookup_scalar(&native_, 0xFFFFFFFFu), "a scoped constant ID");

@@ -31,7 +31,7 @@ struct NativeContext {
   const std::uint8_t* logic_tables;
   std::uint64_t reserved;
   std::uint64_t frame_address;  // a region's frame, set by the caller
-  std::uint32_t scope;          // plain scope index, all ones for none; set by the caller
+  std::uint32_t scope;          // plain scope index; set by the caller
   std::uint32_t tsp_mark;       // set by the caller, read back after a region
   SignalState* signals;         // process context only, from here to the fast-path flag
   std::uint64_t signal_count;
@@ -61,9 +61,8 @@ static_assert(offsetof(NativeContext, unused_d0) == 0xD0);
 // words that the caller sets (call stack, frame, scope, mark). A module that is not locked is fatal.
 void enter(NativeContext& record, InterpreterContext& context, std::int64_t now, std::uint64_t delta);
 
-// The scope word of the record for a context scope ID: the plain index, all ones for none.
-inline std::uint32_t scope_word(std::uint32_t scope_id) {
-  return scope_id == 0xFFFFFFFFu ? scope_id : ~scope_id;
-}
+// The scope word of the record for a context scope ID: the plain index. The ID of the first scope is all
+// ones, as is the context's ID for none, so both are index 0, as the interpreter reads them.
+inline std::uint32_t scope_word(std::uint32_t scope_id) { return ~scope_id; }
 
 }  // namespace runtime::interpreter::native

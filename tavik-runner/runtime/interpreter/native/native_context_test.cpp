@@ -71,7 +71,7 @@ TEST(NativeContext, FillsTheRecordOnceTheTempStackIsReserved) {
 }
 
 TEST(NativeContext, ScopeWordIsThePlainIndex) {
-  EXPECT_EQ(scope_word(0xFFFFFFFFu), 0xFFFFFFFFu);
+  EXPECT_EQ(scope_word(0xFFFFFFFFu), 0u);
   EXPECT_EQ(scope_word(~3u), 3u);
 }
 

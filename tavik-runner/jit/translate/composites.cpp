@@ -1,0 +1,211 @@
+// Frames, pointers, composite copies, concatenations and IEEE built-in calls in native code: frame addresses
+// and pointer offsets inline, copies, concatenations and built-ins through their helpers.
+#include <algorithm>
+
+#include "jit/translate/function_translator.h"
+#include "memory/segmented_address.h"
+
+namespace jit::translate {
+
+namespace {
+
+constexpr std::uint32_t COPY = 15;
+constexpr std::uint32_t CALL_IEEE = 20;
+constexpr std::uint32_t CONCATENATE = 23;
+
+// The descriptor's five bytes in the low bytes of one word, as helper slot 20 takes them.
+std::uint64_t builtin_word(const mir::IeeeBuiltin& builtin) {
+  mir::IeeeBuiltinBytes bytes = mir::to_bytes(builtin);
+  std::uint64_t word = 0;
+  for (std::size_t k = 0; k < bytes.size(); ++k) word |= std::uint64_t{bytes[k]} << (8 * k);
+  return word;
+}
+
+}  // namespace
+
+x86::Gp Translator::frame_slot_address(std::uint32_t r) {
+  x86::Gp address = cc_.newUInt64();
+  if (kind_ == Kind::Function) {
+    x86::Gp tag = cc_.newUInt64();
+    cc_.lea(address, x86::ptr(frame_, frame_offset(r)));
+    cc_.mov(tag, std::uint64_t{static_cast<std::uint8_t>(memory::Segment::Native)} << memory::SEGMENT_SHIFT);
+    cc_.or_(address, tag);
+  } else {
+    cc_.mov(address, x86::qword_ptr(context_, FRAME_ADDRESS));
+    if (r != 0) cc_.add(address, frame_offset(r));
+  }
+  return address;
+}
+
+// A null base is left to the interpreter, which stops on it.
+void Translator::offset_pointer(std::uint32_t i, const ins::OffsetPointer& offset) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp sum = cc_.newUInt64();
+  cc_.mov(sum, read(offset.base));
+  cc_.test(sum, sum);
+  cc_.jz(slow);
+  Operand step = read_operand(offset.offset);
+  if (step.isImm())
+    cc_.add(sum, step.as<Imm>());
+  else
+    cc_.add(sum, step.as<x86::Gp>());
+  define(offset.result.value, sum);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+void Translator::copy(std::uint32_t i, const ins::Copy& copy) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp source = read(copy.source.base);
+  x86::Gp source_layout = read(copy.source.layout);
+  x86::Gp target = read(copy.target.base);
+  x86::Gp target_layout = read(copy.target.layout);
+  require_base(source, slow);
+  require_base(target, slow);
+  InvokeNode* invoke = invoke_helper(
+      COPY, FuncSignatureT<void, void*, std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t>(
+                CallConvId::kHost));
+  invoke->setArg(0, context_);
+  invoke->setArg(1, source);
+  invoke->setArg(2, source_layout);
+  invoke->setArg(3, target);
+  invoke->setArg(4, target_layout);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+// A concatenation through helper slot 23, into the instruction's frame buffer when it has one; operands that
+// do not join run on the interpreter, which reports them.
+void Translator::concatenate(std::uint32_t i, const ins::Concatenate& concatenate) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Mem block = cc_.newStack(64, 8);
+  auto word = [&](std::uint32_t k, const x86::Gp& value) {
+    x86::Mem at = block;
+    at.addOffset(8 * k);
+    at.setSize(8);
+    cc_.mov(at, value);
+  };
+  std::uint32_t at = 0;
+  for (const mir::ConcatOperand* operand : {&concatenate.lhs, &concatenate.rhs}) {
+    bool scalar = operand->kind == mir::ConcatOperand::Kind::Scalar;
+    x86::Gp base = read(scalar ? operand->scalar : operand->composite.base);
+    if (!scalar) require_base(base, slow);
+    word(at, constant_word(static_cast<std::uint64_t>(operand->kind)));
+    word(at + 1, base);
+    word(at + 2, scalar ? constant_word(0) : read(operand->composite.layout));
+    at += 3;
+  }
+  word(6, read(concatenate.index_subtype));
+  word(7, read(concatenate.element));
+  const std::optional<mir::FrameBuffer>& buffer = concatenate.result.buffer;
+  std::uint32_t capacity = buffer ? buffer->capacity : 0;
+  x86::Gp destination = capacity != 0 ? frame_slot_address(buffer->first.value) : constant_word(0);
+  x86::Mem results = cc_.newStack(16, 8);
+  x86::Gp block_pointer = cc_.newIntPtr();
+  x86::Gp result_pointer = cc_.newIntPtr();
+  cc_.lea(block_pointer, block);
+  cc_.lea(result_pointer, results);
+  InvokeNode* invoke = invoke_helper(
+      CONCATENATE,
+      FuncSignatureT<std::uint32_t, void*, void*, std::uint64_t, std::uint32_t, void*>(CallConvId::kHost));
+  x86::Gp status = cc_.newUInt32();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, block_pointer);
+  invoke->setArg(2, destination);
+  invoke->setArg(3, imm(capacity));
+  invoke->setArg(4, result_pointer);
+  invoke->setRet(0, status);
+  cc_.test(status, status);
+  cc_.jnz(slow);
+  auto [base, layout] = result_pair(results);
+  define(concatenate.result.target.base.value, base);
+  define(concatenate.result.target.layout.value, layout);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+// Built-ins with an inline form run natively, their other cases on the helper in a cold path.
+void Translator::call_ieee(std::uint32_t i, const ins::CallIeee& call) {
+  if (!call.site) {
+    interpret(i);
+    return;
+  }
+  Label slow = cc_.newLabel();
+  if (!inline_ieee(call, slow)) {
+    call_ieee_helper(call);
+    return;
+  }
+  Label done = cc_.newLabel();
+  cold_paths_.push_back([this, c = &call, slow, done] {
+    cc_.bind(slow);
+    call_ieee_helper(*c);
+    cc_.jmp(done);
+  });
+  cc_.bind(done);
+}
+
+// The built-in through helper slot 20, which computes and places the result as the interpreter does; a
+// failure has been raised by the helper and leaves through the error exit.
+void Translator::call_ieee_helper(const ins::CallIeee& call) {
+  std::uint32_t count = static_cast<std::uint32_t>(call.arguments.size());
+  x86::Mem words = cc_.newStack(std::max<std::uint32_t>(count, 1) * 8, 8);
+  for (std::uint32_t k = 0; k < count; ++k) {
+    x86::Mem word = words;
+    word.addOffset(8 * k);
+    word.setSize(8);
+    cc_.mov(word, read(call.arguments[k]));
+  }
+  bool array = call.result.kind == mir::IeeeResult::Kind::Array;
+  const std::optional<mir::FrameBuffer>& buffer = call.result.array.buffer;
+  x86::Gp area = cc_.newUInt64();
+  std::uint32_t capacity = 0;
+  if (array && buffer && buffer->capacity != 0) {
+    cc_.mov(area, frame_slot_address(buffer->first.value));
+    capacity = buffer->capacity;
+  } else {
+    cc_.xor_(area.r32(), area.r32());
+  }
+  x86::Mem results = cc_.newStack(16, 8);
+  x86::Gp word_pointer = cc_.newIntPtr();
+  x86::Gp result_pointer = cc_.newIntPtr();
+  x86::Gp builtin = cc_.newUInt64();
+  cc_.lea(word_pointer, words);
+  cc_.lea(result_pointer, results);
+  cc_.mov(builtin, builtin_word(call.builtin));
+  InvokeNode* invoke = invoke_helper(
+      CALL_IEEE, FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint32_t, void*, std::uint32_t,
+                                std::uint32_t, std::uint64_t, std::uint32_t, void*>(CallConvId::kHost));
+  x86::Gp status = cc_.newUInt32();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, builtin);
+  invoke->setArg(2, imm(~call.site.value));
+  invoke->setArg(3, word_pointer);
+  invoke->setArg(4, imm(count));
+  invoke->setArg(5, imm(array ? 1 : 0));
+  invoke->setArg(6, area);
+  invoke->setArg(7, imm(capacity));
+  invoke->setArg(8, result_pointer);
+  invoke->setRet(0, status);
+  cc_.test(status, status);
+  cc_.jnz(error_exit_);
+  x86::Mem first = results;
+  first.setSize(8);
+  x86::Gp value = cc_.newUInt64();
+  cc_.mov(value, first);
+  if (!array) {
+    define(call.result.scalar.value, value);
+    return;
+  }
+  x86::Mem second = results;
+  second.addOffset(8);
+  second.setSize(8);
+  x86::Gp layout = cc_.newUInt64();
+  cc_.mov(layout, second);
+  define(call.result.array.target.base.value, value);
+  define(call.result.array.target.layout.value, layout);
+}
+
+}  // namespace jit::translate

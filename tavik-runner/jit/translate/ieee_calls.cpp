@@ -1,0 +1,330 @@
+// IEEE built-ins on std_ulogic vectors of 1 to 64 elements whose layouts are constants: the elements packed
+// into bits eight at a time, the operation on the bits, the result stored as '0' and '1' elements in the
+// instruction's frame buffer. Metavalues, integers that do not fit and every other case take the helper.
+#include <array>
+#include <cstring>
+
+#include "jit/translate/function_translator.h"
+#include "jit/translate/ieee_inline.h"
+#include "memory/segmented_address.h"
+#include "mir/layouts/records.h"
+
+namespace jit::translate {
+
+namespace {
+
+using F = mir::InlineOperandKind;
+using T = mir::InlineOpTag;
+
+constexpr std::uint64_t LOW_BITS = 0x0101010101010101ull;
+constexpr std::uint64_t VALUE_MASK = 0xFAFAFAFAFAFAFAFAull;  // zero for '0', '1', 'L' and 'H' ...
+constexpr std::uint64_t ZEROS = 0x0202020202020202ull;       // ... after this exclusive or
+constexpr std::uint64_t GATHER = 0x8040201008040201ull;
+constexpr std::uint64_t SPREAD = 0x0102040810204080ull;
+constexpr std::uint64_t CARRY = 0x7F7F7F7F7F7F7F7Full;
+
+// A vector operand whose layout is a constant record of std_ulogic elements: its element count.
+std::optional<std::uint32_t> vector_length(const runtime::module::Module& module,
+                                           const mir::ScalarSource& layout) {
+  const std::byte* record = constant_record(module, layout);
+  if (record == nullptr) return std::nullopt;
+  std::uint32_t kind = 0;
+  std::int64_t stride = 0;
+  std::uint64_t size_direction = 0;
+  std::uint64_t inner = 0;
+  std::memcpy(&kind, record, 4);
+  std::memcpy(&stride, record + 16, 8);
+  std::memcpy(&size_direction, record + 24, 8);
+  std::memcpy(&inner, record + 32, 8);
+  std::uint64_t ulogic = memory::make_address(
+      memory::Segment::ReadOnlyHeap, module.builtin_layout(runtime::module::BuiltinLayout::StdUlogic));
+  if (kind != static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array) || (stride != 1 && stride != -1) ||
+      inner != ulogic)
+    return std::nullopt;
+  std::uint64_t n = size_direction >> 1;
+  if (n == 0 || n > 64) return std::nullopt;
+  return static_cast<std::uint32_t>(n);
+}
+
+// One prepared argument: a vector (its address and length, then its bits) or an integer.
+struct Argument {
+  F form = F::Vector;
+  mir::ScalarSource operand;  // a vector's base, an integer's value
+  std::uint32_t n = 0;
+  x86::Gp value;  // a vector's bits, an integer's value
+};
+
+}  // namespace
+
+x86::Gp Translator::constant_word(std::uint64_t value) {
+  x86::Gp word = cc_.newUInt64();
+  cc_.mov(word, value);
+  return word;
+}
+
+std::pair<x86::Gp, x86::Gp> Translator::pack_vector(const x86::Gp& address, std::uint32_t n) {
+  x86::Gp bits = cc_.newUInt64();
+  x86::Gp meta = cc_.newUInt64();
+  cc_.xor_(bits.r32(), bits.r32());
+  cc_.xor_(meta.r32(), meta.r32());
+  if (n < 8) {
+    for (std::uint32_t k = 0; k < n; ++k) {
+      x86::Gp element = cc_.newUInt64();
+      x86::Gp flag = cc_.newUInt64();
+      cc_.movzx(element.r32(), x86::byte_ptr(address, static_cast<std::int32_t>(k)));
+      cc_.mov(flag.r32(), element.r32());
+      cc_.and_(flag.r32(), 0xFA);
+      cc_.xor_(flag.r32(), 0x02);
+      cc_.or_(meta, flag);
+      cc_.and_(element.r32(), 1);
+      cc_.shl(bits, 1);
+      cc_.or_(bits, element);
+    }
+    return {bits, meta};
+  }
+  x86::Gp value_mask = constant_word(VALUE_MASK);
+  x86::Gp zeros = constant_word(ZEROS);
+  x86::Gp low_bits = constant_word(LOW_BITS);
+  x86::Gp gather = constant_word(GATHER);
+  // Eight elements a word; a last partial word is read again from the vector's end, overlapping.
+  auto word_at = [&](std::uint32_t offset, std::uint32_t count) {
+    x86::Gp word = cc_.newUInt64();
+    x86::Gp flag = cc_.newUInt64();
+    cc_.mov(word, x86::qword_ptr(address, static_cast<std::int32_t>(offset)));
+    cc_.mov(flag, word);
+    cc_.and_(flag, value_mask);
+    cc_.xor_(flag, zeros);
+    cc_.or_(meta, flag);
+    cc_.and_(word, low_bits);
+    cc_.imul(word, gather);
+    cc_.shr(word, 56);
+    if (count < 8) cc_.and_(word.r32(), (1u << count) - 1);
+    cc_.shl(bits, count);
+    cc_.or_(bits, word);
+  };
+  for (std::uint32_t k = 0; k + 8 <= n; k += 8) word_at(k, 8);
+  if (n % 8 != 0) word_at(n - 8, n % 8);
+  return {bits, meta};
+}
+
+void Translator::store_vector(const x86::Gp& bits, std::uint32_t n, const x86::Gp& address) {
+  if (n < 8) {
+    for (std::uint32_t k = 0; k < n; ++k) {
+      x86::Gp element = cc_.newUInt64();
+      cc_.mov(element, bits);
+      cc_.shr(element, n - 1 - k);
+      cc_.and_(element.r32(), 1);
+      cc_.or_(element.r32(), 2);
+      cc_.mov(x86::byte_ptr(address, static_cast<std::int32_t>(k)), element.r8());
+    }
+    return;
+  }
+  x86::Gp spread = constant_word(SPREAD);
+  x86::Gp carry = constant_word(CARRY);
+  x86::Gp low_bits = constant_word(LOW_BITS);
+  x86::Gp zeros = constant_word(ZEROS);
+  // The eight elements of the byte of bits that ends `shift` bits above bit 0, as one word.
+  auto word_at = [&](std::uint32_t offset, std::uint32_t shift) {
+    x86::Gp word = cc_.newUInt64();
+    cc_.mov(word, bits);
+    if (shift != 0) cc_.shr(word, shift);
+    cc_.and_(word.r32(), 0xFF);
+    cc_.imul(word, low_bits);
+    cc_.and_(word, spread);
+    cc_.add(word, carry);
+    cc_.shr(word, 7);
+    cc_.and_(word, low_bits);
+    cc_.or_(word, zeros);
+    cc_.mov(x86::qword_ptr(address, static_cast<std::int32_t>(offset)), word);
+  };
+  for (std::uint32_t k = 0; k + 8 <= n; k += 8) word_at(k, n - 8 - k);
+  if (n % 8 != 0) word_at(n - 8, 0);
+}
+
+bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
+  std::optional<mir::InlineBuiltin> form = inline_form(call.builtin);
+  if (!form || !inlinable(call.builtin, call.result)) return false;
+  bool is_signed = form->sign == mir::NumericSign::Signed;
+  std::uint32_t capacity =
+      form->result.kind == mir::InlineResult::Kind::Array ? call.result.array.buffer->capacity : 64;
+  // Prepare the arguments at translation time; any vector without a constant std_ulogic layout of 1 to 64
+  // elements within the result's capacity leaves the call to the helper.
+  std::vector<Argument> arguments;
+  std::size_t next = 0;
+  for (std::optional<F> kind : {std::optional<F>(form->left), form->right}) {
+    if (!kind) continue;
+    Argument argument;
+    argument.form = *kind;
+    if (*kind == F::Vector) {
+      if (next + 2 > call.arguments.size()) return false;
+      std::optional<std::uint32_t> n = vector_length(module_, call.arguments[next + 1]);
+      if (!n || *n > capacity) return false;
+      argument.operand = call.arguments[next];
+      argument.n = *n;
+      next += 2;
+    } else {
+      if (next + 1 > call.arguments.size()) return false;
+      argument.operand = call.arguments[next];
+      next += 1;
+    }
+    arguments.push_back(argument);
+  }
+  std::uint32_t length = 0;
+  for (const Argument& argument : arguments) length = std::max(length, argument.n);
+  if (form->op.tag == T::Logic && arguments[0].n != arguments[1].n) return false;
+
+  // Pack the vectors; a metavalue in any of them takes the helper.
+  x86::Gp metavalues = cc_.newUInt64();
+  cc_.xor_(metavalues.r32(), metavalues.r32());
+  for (Argument& argument : arguments) {
+    if (argument.form != F::Vector) {
+      argument.value = read(argument.operand);
+      continue;
+    }
+    x86::Gp pointer = native_address(argument.operand, slow);
+    auto [bits, meta] = pack_vector(pointer, argument.n);
+    cc_.or_(metavalues, meta);
+    argument.value = bits;
+  }
+  cc_.test(metavalues, metavalues);
+  cc_.jnz(slow);
+
+  // The operands as numbers: signed vectors sign-extended.
+  auto number = [&](const Argument& argument) {
+    if (argument.form != F::Vector || !is_signed || argument.n == 64) return argument.value;
+    x86::Gp value = cc_.newUInt64();
+    cc_.mov(value, argument.value);
+    cc_.shl(value, 64 - argument.n);
+    cc_.sar(value, 64 - argument.n);
+    return value;
+  };
+
+  switch (form->op.tag) {
+    case T::Relation: {
+      x86::Gp left = number(arguments[0]);
+      x86::Gp right = number(arguments[1]);
+      x86::Gp truth = cc_.newUInt64();
+      cc_.xor_(truth.r32(), truth.r32());
+      cc_.cmp(left, right);
+      using C = mir::InlineComparison;
+      switch (form->op.comparison) {
+        case C::Eq:
+          cc_.sete(truth.r8());
+          break;
+        case C::Ne:
+          cc_.setne(truth.r8());
+          break;
+        case C::Lt:
+          is_signed ? cc_.setl(truth.r8()) : cc_.setb(truth.r8());
+          break;
+        case C::Le:
+          is_signed ? cc_.setle(truth.r8()) : cc_.setbe(truth.r8());
+          break;
+        case C::Gt:
+          is_signed ? cc_.setg(truth.r8()) : cc_.seta(truth.r8());
+          break;
+        case C::Ge:
+          is_signed ? cc_.setge(truth.r8()) : cc_.setae(truth.r8());
+          break;
+      }
+      define(call.result.scalar.value, truth);
+      return true;
+    }
+    case T::ToInteger: {
+      // Values outside the 32-bit integers, and a negative one-element vector, take the helper.
+      x86::Gp value = number(arguments[0]);
+      x86::Gp test = cc_.newUInt64();
+      if (is_signed) {
+        if (arguments[0].n == 1) {
+          cc_.test(value, value);
+          cc_.js(slow);
+        }
+        cc_.mov(test, value);
+        cc_.add(test, 0x7FFFFFFF);
+        cc_.add(test, 1);
+        cc_.shr(test, 32);
+      } else {
+        cc_.mov(test, value);
+        cc_.shr(test, 31);
+      }
+      cc_.test(test, test);
+      cc_.jnz(slow);
+      define(call.result.scalar.value, value);
+      return true;
+    }
+    default:
+      break;
+  }
+
+  x86::Gp bits = cc_.newUInt64();
+  switch (form->op.tag) {
+    case T::Add:
+    case T::Sub: {
+      // An integer that needs more elements than the vector has warns on the helper.
+      for (const Argument& argument : arguments) {
+        if (argument.form != F::Integer || length >= 64) continue;
+        x86::Gp rest = cc_.newUInt64();
+        cc_.mov(rest, argument.value);
+        if (is_signed) {
+          cc_.sar(rest, length - 1);
+          cc_.add(rest, 1);
+          cc_.cmp(rest, 1);
+          cc_.ja(slow);
+        } else {
+          cc_.shr(rest, length);
+          cc_.jnz(slow);
+        }
+      }
+      cc_.mov(bits, number(arguments[0]));
+      if (form->op.tag == T::Add)
+        cc_.add(bits, number(arguments[1]));
+      else
+        cc_.sub(bits, number(arguments[1]));
+      break;
+    }
+    case T::Not:
+      cc_.mov(bits, arguments[0].value);
+      cc_.not_(bits);
+      break;
+    case T::Logic: {
+      using L = mir::LogicOp;
+      cc_.mov(bits, arguments[0].value);
+      L op = form->op.logic;
+      if (op == L::And || op == L::Nand) cc_.and_(bits, arguments[1].value);
+      if (op == L::Or || op == L::Nor) cc_.or_(bits, arguments[1].value);
+      if (op == L::Xor || op == L::Xnor) cc_.xor_(bits, arguments[1].value);
+      if (op == L::Nand || op == L::Nor || op == L::Xnor) cc_.not_(bits);
+      break;
+    }
+    default:
+      invariant("an inline built-in with an array result is arithmetic or logic");
+  }
+
+  // The result in the frame buffer: its layout record, then the elements.
+  std::uint32_t first = call.result.array.buffer->first.value;
+  x86::Gp elements = cc_.newIntPtr();
+  x86::Gp record = cc_.newIntPtr();
+  cc_.lea(elements, x86::ptr(frame_, frame_offset(first + 5)));
+  cc_.lea(record, x86::ptr(frame_, frame_offset(first)));
+  store_vector(bits, length, elements);
+  bool one_to = form->result.direction == mir::InlineDirection::OneTo;
+  mir::layouts::ArrayLayout layout;
+  layout.left = one_to ? 1 : static_cast<std::int32_t>(length) - 1;
+  layout.right = one_to ? static_cast<std::int32_t>(length) : 0;
+  layout.stride = one_to ? 1 : -1;
+  layout.size_direction = std::uint64_t{length} * 2 + (one_to ? 1 : 0);
+  layout.inner_layout = memory::make_address(
+      memory::Segment::ReadOnlyHeap, module_.builtin_layout(runtime::module::BuiltinLayout::StdUlogic));
+  std::array<std::byte, mir::layouts::LAYOUT_RECORD_BYTES> bytes{};
+  mir::layouts::write_array_layout(bytes.data(), layout);
+  for (std::size_t k = 0; k < bytes.size(); k += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + k, 8);
+    cc_.mov(x86::qword_ptr(record, static_cast<std::int32_t>(k)), constant_word(word));
+  }
+  define(call.result.array.target.base.value, frame_slot_address(first + 5));
+  define(call.result.array.target.layout.value, frame_slot_address(first));
+  return true;
+}
+
+}  // namespace jit::translate

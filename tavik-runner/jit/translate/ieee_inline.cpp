@@ -1,0 +1,104 @@
+// The classification of IEEE built-ins for inline evaluation.
+#include "jit/translate/ieee_inline.h"
+
+namespace jit::translate {
+
+namespace {
+
+using K = mir::NumericOperandKind;
+using F = mir::InlineOperandKind;
+using T = mir::InlineOpTag;
+
+constexpr mir::InlineResult array_result(mir::InlineDirection direction) {
+  return {mir::InlineResult::Kind::Array, direction};
+}
+
+bool is_integer(K kind) { return kind == K::Natural || kind == K::Integer; }
+
+std::optional<mir::InlineComparison> comparison(mir::NumericOpTag tag) {
+  switch (tag) {
+    case mir::NumericOpTag::Eq:
+      return mir::InlineComparison::Eq;
+    case mir::NumericOpTag::Ne:
+      return mir::InlineComparison::Ne;
+    case mir::NumericOpTag::Lt:
+      return mir::InlineComparison::Lt;
+    case mir::NumericOpTag::Le:
+      return mir::InlineComparison::Le;
+    case mir::NumericOpTag::Gt:
+      return mir::InlineComparison::Gt;
+    case mir::NumericOpTag::Ge:
+      return mir::InlineComparison::Ge;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The operand forms of an addition or relation: two vectors, or a vector and an integer in either order.
+std::optional<std::pair<F, F>> sum_operands(K left, K right) {
+  if (left == K::Vector && right == K::Vector) return std::pair{F::Vector, F::Vector};
+  if (left == K::Vector && is_integer(right)) return std::pair{F::Vector, F::Integer};
+  if (is_integer(left) && right == K::Vector) return std::pair{F::Integer, F::Vector};
+  return std::nullopt;
+}
+
+std::optional<mir::InlineBuiltin> numeric_form(const mir::NumericBuiltin& numeric) {
+  const auto downto = array_result(mir::InlineDirection::DowntoZero);
+  switch (numeric.op.tag) {
+    case mir::NumericOpTag::Add:
+    case mir::NumericOpTag::Sub: {
+      std::optional<std::pair<F, F>> operands = sum_operands(numeric.left, numeric.right);
+      if (!operands) return std::nullopt;
+      T tag = numeric.op.tag == mir::NumericOpTag::Add ? T::Add : T::Sub;
+      return mir::InlineBuiltin{{tag}, numeric.sign, operands->first, operands->second, downto};
+    }
+    case mir::NumericOpTag::Not:
+      if (numeric.left != K::Vector) return std::nullopt;
+      return mir::InlineBuiltin{{T::Not}, mir::NumericSign::Unsigned, F::Vector, std::nullopt, downto};
+    case mir::NumericOpTag::Logic:
+      if (numeric.left != K::Vector || numeric.right != K::Vector) return std::nullopt;
+      return mir::InlineBuiltin{
+          {T::Logic, numeric.op.logic}, mir::NumericSign::Unsigned, F::Vector, F::Vector, downto};
+    case mir::NumericOpTag::ToInteger:
+      if (numeric.left != K::Vector || numeric.right != K::None) return std::nullopt;
+      return mir::InlineBuiltin{
+          {T::ToInteger}, numeric.sign, F::Vector, std::nullopt, {mir::InlineResult::Kind::Integer}};
+    default: {
+      std::optional<mir::InlineComparison> relation = comparison(numeric.op.tag);
+      std::optional<std::pair<F, F>> operands = sum_operands(numeric.left, numeric.right);
+      if (!relation || !operands) return std::nullopt;
+      return mir::InlineBuiltin{{T::Relation, mir::LogicOp::And, *relation},
+                                numeric.sign,
+                                operands->first,
+                                operands->second,
+                                {mir::InlineResult::Kind::Boolean}};
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<mir::InlineBuiltin> inline_form(const mir::IeeeBuiltin& builtin) {
+  if (!builtin.is_logic) return numeric_form(builtin.numeric);
+  const auto one_to = array_result(mir::InlineDirection::OneTo);
+  switch (builtin.logic.tag) {
+    case mir::LogicBuiltinTag::Binary:
+      return mir::InlineBuiltin{
+          {T::Logic, builtin.logic.logic}, mir::NumericSign::Unsigned, F::Vector, F::Vector, one_to};
+    case mir::LogicBuiltinTag::Not:
+      return mir::InlineBuiltin{{T::Not}, mir::NumericSign::Unsigned, F::Vector, std::nullopt, one_to};
+    default:
+      return std::nullopt;
+  }
+}
+
+bool inlinable(const mir::IeeeBuiltin& builtin, const mir::IeeeResult& result) {
+  std::optional<mir::InlineBuiltin> form = inline_form(builtin);
+  if (!form) return false;
+  if (form->result.kind != mir::InlineResult::Kind::Array)
+    return result.kind == mir::IeeeResult::Kind::Scalar;
+  return result.kind == mir::IeeeResult::Kind::Array && result.array.buffer &&
+         result.array.buffer->capacity != 0;
+}
+
+}  // namespace jit::translate

@@ -1,0 +1,314 @@
+// Element, constant and layout lookups, temp-stack reservations and fills in native code: scalar elements
+// of arrays with constant layouts and the sizes of constant layouts inline, the others through their
+// helpers. An index outside its array, a reservation that does not fit and a failing fill run the
+// instruction on the interpreter, which reports them.
+#include <array>
+#include <cstring>
+
+#include "jit/translate/function_translator.h"
+#include "runtime/interpreter/layouts.h"
+
+namespace jit::translate {
+
+namespace {
+
+constexpr std::uint32_t RESERVE_TSP = 1;
+constexpr std::uint32_t SCALAR_ELEMENT = 4;
+constexpr std::uint32_t INDEX_LOOKUP = 5;
+constexpr std::uint32_t CONSTANT_LOOKUP_SCALAR = 12;
+constexpr std::uint32_t CONSTANT_LOOKUP = 13;
+constexpr std::uint32_t FILL = 22;
+
+// The bounds and the element stride of a constant array layout whose range is not null.
+struct ConstantArray {
+  std::int64_t left = 0;
+  std::int64_t right = 0;
+  bool ascending = true;
+  std::uint64_t stride = 0;
+};
+
+std::optional<ConstantArray> constant_array(const runtime::module::Module& module,
+                                            const mir::ScalarSource& layout) {
+  const std::byte* record = constant_record(module, layout);
+  if (record == nullptr) return std::nullopt;
+  mir::layouts::LayoutHeader header = mir::layouts::read_layout(record);
+  const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header);
+  if (array == nullptr) return std::nullopt;
+  ConstantArray answer{array->left, array->right, array->ascending(),
+                       array->stride < 0 ? 0 - static_cast<std::uint64_t>(array->stride)
+                                         : static_cast<std::uint64_t>(array->stride)};
+  if (answer.ascending ? answer.right < answer.left : answer.left < answer.right) return std::nullopt;
+  if (answer.stride > 0x7FFFFFFF) return std::nullopt;
+  return answer;
+}
+
+}  // namespace
+
+std::pair<x86::Gp, x86::Gp> Translator::result_pair(const x86::Mem& area) {
+  x86::Mem first = area;
+  first.setSize(8);
+  x86::Mem second = area;
+  second.addOffset(8);
+  second.setSize(8);
+  x86::Gp one = cc_.newUInt64();
+  x86::Gp two = cc_.newUInt64();
+  cc_.mov(one, first);
+  cc_.mov(two, second);
+  return {one, two};
+}
+
+void Translator::index_lookup(std::uint32_t i, const ins::IndexLookup& lookup) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp base = read(lookup.source.base);
+  x86::Gp layout = read(lookup.source.layout);
+  x86::Gp index = read(lookup.index);
+  require_base(base, slow);
+  x86::Mem results = cc_.newStack(16, 8);
+  x86::Gp pointer = cc_.newIntPtr();
+  cc_.lea(pointer, results);
+  InvokeNode* invoke = invoke_helper(
+      INDEX_LOOKUP, FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t, std::uint64_t, void*>(
+                        CallConvId::kHost));
+  x86::Gp status = cc_.newUInt32();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, base);
+  invoke->setArg(2, layout);
+  invoke->setArg(3, index);
+  invoke->setArg(4, pointer);
+  invoke->setRet(0, status);
+  cc_.test(status, status);
+  cc_.jnz(slow);
+  auto [address, element_layout] = result_pair(results);
+  define(lookup.result.base.value, address);
+  define(lookup.result.layout.value, element_layout);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+// With a constant layout the index is tested against the bounds and the element read in place; else the
+// helper reads it.
+void Translator::index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScalar& lookup) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  if (std::optional<ConstantArray> array = constant_array(module_, lookup.source.layout)) {
+    // The offset from the left bound in the range's direction, tested as one unsigned comparison.
+    x86::Gp offset = cc_.newUInt64();
+    x86::Gp span = cc_.newUInt64();
+    cc_.mov(offset, read(lookup.index));
+    if (array->ascending) {
+      cc_.sub(offset, constant_word(static_cast<std::uint64_t>(array->left)));
+    } else {
+      x86::Gp left = constant_word(static_cast<std::uint64_t>(array->left));
+      cc_.sub(left, offset);
+      offset = left;
+    }
+    cc_.mov(span, static_cast<std::uint64_t>(array->ascending ? array->right - array->left
+                                                              : array->left - array->right));
+    cc_.cmp(offset, span);
+    cc_.ja(slow);
+    x86::Gp pointer = native_address(lookup.source.base, slow);
+    if (array->stride != 1) cc_.imul(offset, offset, static_cast<std::int32_t>(array->stride));
+    cc_.add(pointer, offset);
+    define(lookup.result.value, load_value(lookup.access_type, pointer));
+    slow_path(i, slow, done);
+    cc_.bind(done);
+    return;
+  }
+  x86::Gp base = read(lookup.source.base);
+  x86::Gp layout = read(lookup.source.layout);
+  x86::Gp index = read(lookup.index);
+  require_base(base, slow);
+  x86::Mem result = cc_.newStack(8, 8);
+  x86::Gp pointer = cc_.newIntPtr();
+  cc_.lea(pointer, result);
+  InvokeNode* invoke = invoke_helper(
+      SCALAR_ELEMENT,
+      FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t, std::uint64_t, std::uint32_t, void*>(
+          CallConvId::kHost));
+  x86::Gp status = cc_.newUInt32();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, base);
+  invoke->setArg(2, layout);
+  invoke->setArg(3, index);
+  invoke->setArg(4, imm(static_cast<std::uint32_t>(lookup.access_type)));
+  invoke->setArg(5, pointer);
+  invoke->setRet(0, status);
+  cc_.test(status, status);
+  cc_.jnz(slow);
+  x86::Gp value = cc_.newUInt64();
+  result.setSize(8);
+  cc_.mov(value, result);
+  define(lookup.result.value, value);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+void Translator::constant_lookup(const ins::ConstantLookup& lookup) {
+  x86::Gp constant = read(lookup.constant);
+  x86::Mem results = cc_.newStack(16, 8);
+  x86::Gp pointer = cc_.newIntPtr();
+  cc_.lea(pointer, results);
+  InvokeNode* invoke =
+      invoke_helper(CONSTANT_LOOKUP, FuncSignatureT<void, void*, std::uint32_t, void*>(CallConvId::kHost));
+  invoke->setArg(0, context_);
+  invoke->setArg(1, constant.r32());
+  invoke->setArg(2, pointer);
+  auto [value, layout] = result_pair(results);
+  define(lookup.result.base.value, value);
+  define(lookup.result.layout.value, layout);
+}
+
+void Translator::constant_lookup_scalar(const ins::ConstantLookupScalar& lookup) {
+  x86::Gp constant = read(lookup.constant);
+  InvokeNode* invoke = invoke_helper(CONSTANT_LOOKUP_SCALAR,
+                                     FuncSignatureT<std::uint64_t, void*, std::uint32_t>(CallConvId::kHost));
+  x86::Gp value = cc_.newUInt64();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, constant.r32());
+  invoke->setRet(0, value);
+  define(lookup.result.value, value);
+}
+
+bool Translator::layout_size(const ins::LayoutSize& size) {
+  const std::byte* record = constant_record(module_, size.layout);
+  if (record == nullptr) return false;
+  define(size.result.value, constant_word(runtime::interpreter::layout_size(record)));
+  return true;
+}
+
+// A slice of an array with a constant layout, in the slice's direction and inside the array's range, with
+// its layout built in the frame; null slices and every error are left to the interpreter.
+bool Translator::slice_lookup(std::uint32_t i, const ins::SliceLookup& slice) {
+  if (slice.storage.kind != mir::Storage::Kind::CallStack || !slice.ascending.is_immediate()) return false;
+  std::optional<ConstantArray> array = constant_array(module_, slice.source.layout);
+  const std::byte* record = constant_record(module_, slice.source.layout);
+  bool ascending = slice.ascending.immediate_word() != 0;
+  if (!array || ascending != array->ascending) return false;
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  // Offsets of both bounds from the array's left bound, in its direction; each within the range, the
+  // right one not before the left one.
+  auto offset_of = [&](const mir::ScalarSource& bound) {
+    x86::Gp offset = cc_.newUInt64();
+    if (ascending) {
+      cc_.mov(offset, read(bound));
+      cc_.sub(offset, constant_word(static_cast<std::uint64_t>(array->left)));
+    } else {
+      cc_.mov(offset, static_cast<std::uint64_t>(array->left));
+      cc_.sub(offset, read(bound));
+    }
+    return offset;
+  };
+  x86::Gp first = offset_of(slice.left);
+  x86::Gp last = offset_of(slice.right);
+  x86::Gp span = constant_word(
+      static_cast<std::uint64_t>(ascending ? array->right - array->left : array->left - array->right));
+  cc_.cmp(first, span);
+  cc_.ja(slow);
+  cc_.cmp(last, span);
+  cc_.ja(slow);
+  cc_.cmp(last, first);
+  cc_.jb(slow);
+  x86::Gp size = cc_.newUInt64();
+  cc_.mov(size, last);
+  cc_.sub(size, first);
+  cc_.add(size, 1);
+  x86::Gp address = cc_.newUInt64();
+  if (array->stride != 1) {
+    cc_.imul(size, size, static_cast<std::int32_t>(array->stride));
+    cc_.imul(first, first, static_cast<std::int32_t>(array->stride));
+  }
+  cc_.mov(address, read(slice.source.base));
+  cc_.add(address, first);
+  // The slice's layout record: kind, bounds, stride, size and direction, the element layout.
+  std::uint32_t words = slice.storage.first.value;
+  x86::Gp node = cc_.newIntPtr();
+  x86::Gp bound = cc_.newUInt64();
+  std::uint64_t inner = 0;
+  std::memcpy(&inner, record + 32, 8);
+  auto stride = static_cast<std::int64_t>(array->stride);
+  cc_.lea(node, x86::ptr(frame_, frame_offset(words)));
+  cc_.mov(x86::qword_ptr(node), constant_word(static_cast<std::uint64_t>(mir::layouts::LayoutKind::Array)));
+  cc_.mov(bound, read(slice.left));
+  cc_.mov(x86::dword_ptr(node, 8), bound.r32());
+  cc_.mov(bound, read(slice.right));
+  cc_.mov(x86::dword_ptr(node, 12), bound.r32());
+  cc_.mov(x86::qword_ptr(node, 16), constant_word(static_cast<std::uint64_t>(ascending ? stride : -stride)));
+  cc_.shl(size, 1);
+  if (ascending) cc_.or_(size, 1);
+  cc_.mov(x86::qword_ptr(node, 24), size);
+  cc_.mov(x86::qword_ptr(node, 32), constant_word(inner));
+  define(slice.result.base.value, address);
+  define(slice.result.layout.value, frame_slot_address(words));
+  slow_path(i, slow, done);
+  cc_.bind(done);
+  return true;
+}
+
+// A durable reservation keeps its space past the next ResetTsp: the mark moves to the new top.
+void Translator::reserve_tsp(std::uint32_t i, const ins::ReserveTsp& reserve) {
+  x86::Gp size = read(reserve.size);
+  InvokeNode* invoke =
+      invoke_helper(RESERVE_TSP, FuncSignatureT<std::uint64_t, void*, std::uint64_t>(CallConvId::kHost));
+  x86::Gp address = cc_.newUInt64();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, size);
+  invoke->setRet(0, address);
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  cc_.test(address, address);
+  cc_.jz(slow);
+  define(reserve.result.value, address);
+  if (reserve.durable) {
+    x86::Gp state = cc_.newIntPtr();
+    x86::Gp top = cc_.newUInt32();
+    cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
+    cc_.mov(top, x86::dword_ptr(state, TEMP_TOP_OFFSET));
+    cc_.mov(x86::dword_ptr(context_, MARK), top);
+  }
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+namespace {
+
+// Helper slot 22: the scalar flag, the value (two words), the target (two words) and the bounds.
+using FillSignature = FuncSignatureT<std::uint32_t, void*, std::uint32_t, std::uint64_t, std::uint64_t,
+                                     std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t>;
+
+}  // namespace
+
+void Translator::fill_through_helper(std::uint32_t i, bool scalar, const std::array<x86::Gp, 6>& words) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  if (!scalar) require_base(words[0], slow);
+  require_base(words[2], slow);
+  InvokeNode* invoke = invoke_helper(FILL, FillSignature(CallConvId::kHost));
+  x86::Gp status = cc_.newUInt32();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, imm(scalar ? 1 : 0));
+  for (std::uint32_t k = 0; k < words.size(); ++k) invoke->setArg(2 + k, words[k]);
+  invoke->setRet(0, status);
+  cc_.test(status, status);
+  cc_.jnz(slow);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+void Translator::fill(std::uint32_t i, const ins::Fill& fill) {
+  std::array<x86::Gp, 6> words = {read(fill.value.base),    read(fill.value.layout), read(fill.target.base),
+                                  read(fill.target.layout), read(fill.left),         read(fill.right)};
+  fill_through_helper(i, false, words);
+}
+
+void Translator::fill_scalar(std::uint32_t i, const ins::FillScalar& fill) {
+  x86::Gp none = cc_.newUInt64();
+  cc_.xor_(none.r32(), none.r32());
+  std::array<x86::Gp, 6> words = {read(fill.value),       none,
+                                  read(fill.target.base), read(fill.target.layout),
+                                  read(fill.left),        read(fill.right)};
+  fill_through_helper(i, true, words);
+}
+
+}  // namespace jit::translate
