@@ -20,8 +20,6 @@ void forget_nested_subprograms(LoweringContext& context, EntityRef process) {
                 [&](EntityRef body) { return lies_inside(context.store, body, process); });
 }
 
-}  // namespace
-
 LoweringResult<std::uint32_t> lower_new_process(
     LoweringContext& context, EntityRef process, std::uint32_t scope,
     std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> drivers) {
