@@ -24,18 +24,9 @@ EntityRef signal_declaration(Environment& environment, EntityRef name) {
     if (target.is_set() && environment.signal_objects.contains(target)) return target;
     const vhdl_ast::Node* node = store.vhdl_node(name);
     if (node == nullptr) return {};
-    if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>())
-      name.node = indexed->prefix;
-    else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>())
-      name.node = applied->prefix;
-    else if (const auto* slice = node->get_if<vhdl_ast::SliceName>())
-      name.node = slice->prefix;
-    else if (const auto* slicing = node->get_if<vhdl_ast::Slicing>())
-      name.node = slicing->prefix;
-    else if (const auto* selected = node->get_if<vhdl_ast::SelectedName>())
-      name.node = selected->prefix;
-    else
-      return {};
+    std::optional<ast_core::NodeId> prefix = environment::part_prefix(*node);
+    if (!prefix) return {};
+    name.node = *prefix;
   }
   return {};
 }

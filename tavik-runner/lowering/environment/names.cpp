@@ -138,6 +138,15 @@ EntityRef object_alias(NodeStore& store, EntityRef name) {
   return target;
 }
 
+std::optional<ast_core::NodeId> part_prefix(const vhdl_ast::Node& node) {
+  if (const auto* indexed = node.get_if<vhdl_ast::IndexedName>()) return indexed->prefix;
+  if (const auto* applied = node.get_if<vhdl_ast::ApplyArguments>()) return applied->prefix;
+  if (const auto* slice = node.get_if<vhdl_ast::SliceName>()) return slice->prefix;
+  if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) return slicing->prefix;
+  if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) return selected->prefix;
+  return std::nullopt;
+}
+
 EntityRef aliased_name(NodeStore& store, EntityRef alias) {
   return EntityRef{alias.unit, store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>().aliased_name};
 }

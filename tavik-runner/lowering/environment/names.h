@@ -1,6 +1,8 @@
 // What names of analysed units denote: the entity at the root of a name, and whether it is an object.
 #pragma once
 
+#include <optional>
+
 #include "lowering/environment/node_store.h"
 
 namespace environment {
@@ -21,6 +23,9 @@ bool is_object(NodeStore& store, EntityRef entity);
 // The alias declaration that a simple or selected name denotes when it is an alias of an object, or of a
 // part of one, named otherwise than by an external name; none for other names.
 EntityRef object_alias(NodeStore& store, EntityRef name);
+
+// The prefix of an indexed, applied, sliced or selected name; none for other nodes.
+std::optional<ast_core::NodeId> part_prefix(const vhdl_ast::Node& node);
 
 // The name that an alias declaration aliases.
 EntityRef aliased_name(NodeStore& store, EntityRef alias);

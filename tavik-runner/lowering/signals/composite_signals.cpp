@@ -52,18 +52,9 @@ EntityRef implicit_signal_root(environment::NodeStore& store, EntityRef name) {
     const vhdl_ast::Node* node = store.vhdl_node(name);
     if (node == nullptr) return {};
     if (node->kind() == vhdl_ast::NodeKind::AttributeName) return name;
-    if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>())
-      name.node = indexed->prefix;
-    else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>())
-      name.node = applied->prefix;
-    else if (const auto* slice = node->get_if<vhdl_ast::SliceName>())
-      name.node = slice->prefix;
-    else if (const auto* slicing = node->get_if<vhdl_ast::Slicing>())
-      name.node = slicing->prefix;
-    else if (const auto* selected = node->get_if<vhdl_ast::SelectedName>())
-      name.node = selected->prefix;
-    else
-      return {};
+    std::optional<ast_core::NodeId> prefix = environment::part_prefix(*node);
+    if (!prefix) return {};
+    name.node = *prefix;
   }
   return {};
 }
