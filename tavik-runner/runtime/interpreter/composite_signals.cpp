@@ -78,6 +78,15 @@ bool walk(const InterpreterContext& context, const ValueCursor& ids, const Value
     value_element = element_cursor(context, *values, 0);
     value_stride = values->element_stride();
   }
+  // The leaves of an array of scalars are visited in place, without a call per element.
+  if (id_element.is_scalar() && (values == nullptr || value_element.is_scalar())) {
+    for (std::uint32_t k = 0; k < length; ++k) {
+      id_element.value = ids.value + k * id_stride;
+      if (values != nullptr) value_element.value = values->value + k * value_stride;
+      leaf(id_element, values != nullptr ? &value_element : nullptr);
+    }
+    return false;
+  }
   for (std::uint32_t k = 0; k < length; ++k) {
     id_element.value = ids.value + k * id_stride;
     if (values != nullptr) value_element.value = values->value + k * value_stride;
