@@ -34,10 +34,7 @@ const std::byte* constant_record(const runtime::module::Module& module, const mi
 void Translator::guard_status(std::uint32_t i, const x86::Gp& status) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
-  cc_.test(status, status);
-  cc_.jnz(slow);
-  slow_path(i, slow, done);
-  cc_.bind(done);
+  finish_status_call(i, status, slow, done);
 }
 
 void Translator::check_subtype(std::uint32_t i, const ins::CheckSubtype& check) {
@@ -145,10 +142,7 @@ void Translator::check_composite_subtype(std::uint32_t i, const ins::CheckCompos
   invoke->setArg(4, imm(check.trusted ? 1 : 0));
   invoke->setArg(5, imm(~check.site.value));
   invoke->setRet(0, status);
-  cc_.test(status, status);
-  cc_.jnz(slow);
-  slow_path(i, slow, done);
-  cc_.bind(done);
+  finish_status_call(i, status, slow, done);
 }
 
 // A relation of two composites through helper slot 21; operands that the interpreter must report run

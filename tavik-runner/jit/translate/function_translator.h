@@ -140,6 +140,8 @@ class Translator {
   void require_base(const x86::Gp& base, const Label& slow);
   // Binds `slow` in a cold path that runs instruction i on the interpreter and continues at `done`.
   void slow_path(std::uint32_t i, const Label& slow, const Label& done);
+  // Ends a helper call whose status is non-zero when instruction `i` must run interpreted instead.
+  void finish_status_call(std::uint32_t i, const x86::Gp& status, const Label& slow, const Label& done);
 
   // Predefined operations (predefined.cpp); each answers false when the instruction is left to the caller.
   std::optional<x86::Gp> inline_binary(Predefined2sTo1s op, const mir::ScalarSource& lhs,

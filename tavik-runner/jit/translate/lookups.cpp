@@ -290,10 +290,7 @@ void Translator::fill_through_helper(std::uint32_t i, bool scalar, const std::ar
   invoke->setArg(1, imm(scalar ? 1 : 0));
   for (std::uint32_t k = 0; k < words.size(); ++k) invoke->setArg(2 + k, words[k]);
   invoke->setRet(0, status);
-  cc_.test(status, status);
-  cc_.jnz(slow);
-  slow_path(i, slow, done);
-  cc_.bind(done);
+  finish_status_call(i, status, slow, done);
 }
 
 void Translator::fill(std::uint32_t i, const ins::Fill& fill) {

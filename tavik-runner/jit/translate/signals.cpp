@@ -53,6 +53,14 @@ void Translator::slow_path(std::uint32_t i, const Label& slow, const Label& done
   });
 }
 
+void Translator::finish_status_call(std::uint32_t i, const x86::Gp& status, const Label& slow,
+                                    const Label& done) {
+  cc_.test(status, status);
+  cc_.jnz(slow);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
 std::optional<Translator::ScopedPosition> Translator::scoped_position(const mir::ScalarSource& id,
                                                                       bool driver, const Label& slow) {
   if (!id.is_immediate() || !module_.runtime_scopes) return std::nullopt;
@@ -296,10 +304,7 @@ void Translator::schedule_scalar(std::uint32_t i, const x86::Gp& driver,
   invoke->setRet(0, status);
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
-  cc_.test(status, status);
-  cc_.jnz(slow);
-  slow_path(i, slow, done);
-  cc_.bind(done);
+  finish_status_call(i, status, slow, done);
 }
 
 void Translator::schedule_transactions_scalar(std::uint32_t i,
@@ -398,10 +403,7 @@ void Translator::schedule_transactions(std::uint32_t i, const ins::ScheduleTrans
   invoke->setArg(6, limit);
   invoke->setArg(7, imm(mechanism_code(mechanism)));
   invoke->setRet(0, status);
-  cc_.test(status, status);
-  cc_.jnz(slow);
-  slow_path(i, slow, done);
-  cc_.bind(done);
+  finish_status_call(i, status, slow, done);
 }
 
 }  // namespace jit::translate
