@@ -3,6 +3,7 @@
 
 #include "elaboration/generic_maps.h"
 #include "elaboration/generic_substitutions.h"
+#include "elaboration/package_copies.h"
 #include "elaboration/packages.h"
 #include "elaboration/signals.h"
 #include "lowering/environment/identifier_text.h"
@@ -44,6 +45,62 @@ Done elaborate_items(Environment& environment, ast_core::UnitId unit, const vhdl
   return util::Unit{};
 }
 
+// The instance that a PackageInstantiationDeclaration made and what it was made from.
+struct Instantiation {
+  EntityRef node;
+  const vhdl_ast::PackageInstantiationDeclaration& declaration;
+  EntityRef uninstantiated;
+  const vhdl_ast::PackageDeclaration& generic_package;
+  EntityRef instance;
+  ast_core::UnitId body;
+};
+
+// A further instance of a generic package: its copies, made once, with references to the instance leading
+// to them, then its generics and declarations as the copies hold them.
+Done elaborate_copy(Environment& environment, const Instantiation& instantiation, std::uint32_t scope,
+                    EntityRef owner) {
+  auto found = environment.package_copies.find(instantiation.node);
+  if (found == environment.package_copies.end()) {
+    environment::GenericSubstitution actuals;
+    GenericBinder binder(environment, actuals);
+    if (auto done = binder.substitute(scope, instantiation.uninstantiated.unit,
+                                      instantiation.generic_package.generics, instantiation.node.unit,
+                                      instantiation.declaration.generic_map);
+        !done)
+      return done;
+    PackageCopy copy = copy_package_instance(
+        environment, {instantiation.instance, instantiation.uninstantiated, instantiation.body, actuals});
+    for (const auto& [node, copied] : copy.instance_nodes)
+      environment.substitution.insert_or_assign(node, copied);
+    found = environment.package_copies.emplace(instantiation.node, std::move(copy)).first;
+  }
+  const PackageCopy& copy = found->second;
+  auto actuals = generic_actuals(environment, scope, instantiation.uninstantiated.unit,
+                                 instantiation.generic_package.generics, instantiation.node.unit,
+                                 instantiation.declaration.generic_map);
+  if (!actuals) return util::Err{std::move(actuals).error()};
+  std::vector<GenericActual> constants;
+  for (std::size_t k = 0; k < actuals->size(); ++k)
+    if (!is_substituted_generic(environment, EntityRef{instantiation.uninstantiated.unit,
+                                                       instantiation.generic_package.generics.data[k]}))
+      constants.push_back((*actuals)[k]);
+  std::vector<ast_core::NodeId> generics = copy.generics;
+  if (auto done = elaborate_generics(
+          environment, copy.unit,
+          vhdl_ast::NodeList{generics.data(), static_cast<std::uint32_t>(generics.size()), true}, constants,
+          owner, scope, false);
+      !done)
+    return done;
+  const vhdl_ast::DesignUnit* unit = environment.store.unit(copy.unit);
+  const auto& package = unit->node(copy.declaration).get<vhdl_ast::PackageDeclaration>();
+  if (auto done = elaborate_items(environment, copy.unit, package.declarations, scope, owner); !done)
+    return done;
+  if (!copy.body.is_some()) return util::Unit{};
+  if (auto done = elaborate_unit_packages(environment, instantiation.body, scope); !done) return done;
+  const auto& body = unit->node(copy.body).get<vhdl_ast::PackageBody>();
+  return elaborate_items(environment, copy.unit, body.declarations, scope, owner);
+}
+
 }  // namespace
 
 Done elaborate_package_instance(Environment& environment, EntityRef instantiation, std::uint32_t scope,
@@ -71,8 +128,9 @@ Done elaborate_package_instance(Environment& environment, EntityRef instantiatio
   auto [first, inserted] = environment.package_instances.try_emplace(uninstantiated, instantiation);
   if (!inserted && first->second != instantiation) {
     if (body.is_some() || has_constant_generics(environment, uninstantiated.unit, generic_package->generics))
-      return util::Err{environment.lowering.not_supported(instantiation, scope,
-                                                          "generic packages instantiated more than once")};
+      return elaborate_copy(environment,
+                            {instantiation, *declaration, uninstantiated, *generic_package, instance, body},
+                            scope, owner);
     return elaborate_items(environment, instance.unit, copy->declarations, scope, owner);
   }
   GenericBinder binder(environment, {}, false);
