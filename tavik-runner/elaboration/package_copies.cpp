@@ -78,11 +78,17 @@ class Copier {
     TAVIK_ASSERT(template_unit != nullptr && instance_unit != nullptr, "a copied package instance is loaded");
     const auto& package =
         template_unit->node(sources_.uninstantiated.node).get<vhdl_ast::PackageDeclaration>();
-    // The body keeps its node ids; the instance's declarations and the constant generics follow it.
+    // A body unit of its own keeps its node ids; the instance's declarations and the constant generics
+    // follow it.
     sources_list_.reserve(3);
-    if (sources_.body.is_some()) {
-      Source& body = add_source(sources_.body);
-      for (std::size_t index = 0; index < body.unit->size(); ++index) place(body, NodeId::from_index(index));
+    if (sources_.body.is_set()) {
+      Source& body = add_source(sources_.body.unit);
+      if (sources_.body.unit != sources_.uninstantiated.unit && sources_.body.node == body.unit->root()) {
+        for (std::size_t index = 0; index < body.unit->size(); ++index)
+          place(body, NodeId::from_index(index));
+      } else {
+        for (NodeId node : nodes_below(*body.unit, sources_.body.node)) place(body, node);
+      }
     }
     Source& instance = add_source(sources_.instance.unit);
     for (NodeId node : nodes_below(*instance_unit, sources_.instance.node)) place(instance, node);
@@ -110,7 +116,7 @@ class Copier {
                                        EntityRef{id_, NodeId{instance.copies.at(node.value)}});
     copy.unit = id_;
     copy.declaration = NodeId{instance.copies.at(sources_.instance.node.value)};
-    if (sources_.body.is_some()) copy.body = sources_list_.front().unit->root();
+    if (sources_.body.is_set()) copy.body = NodeId{sources_list_.front().copies.at(sources_.body.node.value)};
     build(copy);
     return copy;
   }
@@ -140,7 +146,7 @@ class Copier {
 
   void build(const PackageCopy& copy) {
     std::shared_ptr<const DesignUnit> owner =
-        store_.shared_unit(sources_.body.is_some() ? sources_.body : sources_.uninstantiated.unit);
+        store_.shared_unit(sources_.body.is_set() ? sources_.body.unit : sources_.uninstantiated.unit);
     TAVIK_ASSERT(owner != nullptr, "the unit of a copied package is loaded");
     DesignUnit unit;
     unit.set_id(id_);

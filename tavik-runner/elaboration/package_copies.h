@@ -10,12 +10,12 @@
 namespace elaboration {
 
 // What one package instance is copied from: the instance that analysis made, the uninstantiated package,
-// its body unit (none without a body) and the actuals that the generic types, subprograms and packages of
-// the uninstantiated package stand for.
+// its package body (a design unit's root or a body declared beside the package; none without a body) and
+// the actuals that the generic types, subprograms and packages of the uninstantiated package stand for.
 struct PackageSources {
   EntityRef instance;
   EntityRef uninstantiated;
-  ast_core::UnitId body;
+  EntityRef body;
   const environment::GenericSubstitution& actuals;
 };
 

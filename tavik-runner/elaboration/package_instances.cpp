@@ -52,8 +52,20 @@ struct Instantiation {
   EntityRef uninstantiated;
   const vhdl_ast::PackageDeclaration& generic_package;
   EntityRef instance;
-  ast_core::UnitId body;
+  EntityRef body;
 };
+
+// The body of a generic package declared in a declarative part, beside it; none without one.
+EntityRef nested_package_body(environment::NodeStore& store, EntityRef package) {
+  const vhdl_ast::DesignUnit* unit = store.unit(package.unit);
+  if (unit == nullptr) return {};
+  for (std::size_t index = 0; index < unit->size(); ++index) {
+    const auto* body = unit->nodes()[index].get_if<vhdl_ast::PackageBody>();
+    if (body != nullptr && body->reference == package)
+      return EntityRef{package.unit, ast_core::NodeId::from_index(index)};
+  }
+  return {};
+}
 
 // A further instance of a generic package: its copies, made once, with references to the instance leading
 // to them, then its generics and declarations as the copies hold them.
@@ -96,7 +108,8 @@ Done elaborate_copy(Environment& environment, const Instantiation& instantiation
   if (auto done = elaborate_items(environment, copy.unit, package.declarations, scope, owner); !done)
     return done;
   if (!copy.body.is_some()) return util::Unit{};
-  if (auto done = elaborate_unit_packages(environment, instantiation.body, scope); !done) return done;
+  if (instantiation.body.unit != instantiation.uninstantiated.unit)
+    if (auto done = elaborate_unit_packages(environment, instantiation.body.unit, scope); !done) return done;
   const auto& body = unit->node(copy.body).get<vhdl_ast::PackageBody>();
   return elaborate_items(environment, copy.unit, body.declarations, scope, owner);
 }
@@ -127,10 +140,13 @@ Done elaborate_package_instance(Environment& environment, EntityRef instantiatio
                               : ast_core::UnitId{};
   auto [first, inserted] = environment.package_instances.try_emplace(uninstantiated, instantiation);
   if (!inserted && first->second != instantiation) {
-    if (body.is_some() || has_constant_generics(environment, uninstantiated.unit, generic_package->generics))
-      return elaborate_copy(environment,
-                            {instantiation, *declaration, uninstantiated, *generic_package, instance, body},
-                            scope, owner);
+    EntityRef body_node = body.is_some() ? EntityRef{body, store.unit(body)->root()}
+                                         : nested_package_body(store, uninstantiated);
+    if (body_node.is_set() ||
+        has_constant_generics(environment, uninstantiated.unit, generic_package->generics))
+      return elaborate_copy(
+          environment, {instantiation, *declaration, uninstantiated, *generic_package, instance, body_node},
+          scope, owner);
     return elaborate_items(environment, instance.unit, copy->declarations, scope, owner);
   }
   GenericBinder binder(environment, {}, false);
