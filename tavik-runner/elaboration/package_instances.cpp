@@ -138,10 +138,10 @@ Done elaborate_package_instance(Environment& environment, EntityRef instantiatio
   ast_core::UnitId body = uninstantiated.node == store.unit(uninstantiated.unit)->root()
                               ? library_package_body(store, uninstantiated.unit)
                               : ast_core::UnitId{};
+  EntityRef body_node =
+      body.is_some() ? EntityRef{body, store.unit(body)->root()} : nested_package_body(store, uninstantiated);
   auto [first, inserted] = environment.package_instances.try_emplace(uninstantiated, instantiation);
   if (!inserted && first->second != instantiation) {
-    EntityRef body_node = body.is_some() ? EntityRef{body, store.unit(body)->root()}
-                                         : nested_package_body(store, uninstantiated);
     if (body_node.is_set() ||
         has_constant_generics(environment, uninstantiated.unit, generic_package->generics))
       return elaborate_copy(
@@ -164,13 +164,12 @@ Done elaborate_package_instance(Environment& environment, EntityRef instantiatio
     return done;
   if (auto done = elaborate_items(environment, instance.unit, copy->declarations, scope, owner); !done)
     return done;
-  if (!body.is_some()) return util::Unit{};
-  if (auto done = elaborate_unit_packages(environment, body, scope); !done) return done;
-  const vhdl_ast::DesignUnit* body_unit = store.unit(body);
-  const auto* package_body =
-      body_unit != nullptr ? body_unit->node(body_unit->root()).get_if<vhdl_ast::PackageBody>() : nullptr;
+  if (!body_node.is_set()) return util::Unit{};
+  if (body.is_some())
+    if (auto done = elaborate_unit_packages(environment, body, scope); !done) return done;
+  const auto* package_body = store.vhdl_node(body_node)->get_if<vhdl_ast::PackageBody>();
   if (package_body == nullptr) return util::Unit{};
-  return elaborate_items(environment, body, package_body->declarations, scope, owner);
+  return elaborate_items(environment, body_node.unit, package_body->declarations, scope, owner);
 }
 
 }  // namespace elaboration
