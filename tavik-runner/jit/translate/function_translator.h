@@ -203,6 +203,18 @@ class Translator {
   // Stores the low n bits as elements '0' and '1' at `address`, leftmost first.
   void store_vector(const x86::Gp& bits, std::uint32_t n, const x86::Gp& address);
   x86::Gp constant_word(std::uint64_t value);
+  // Copies `count` elements; source and destination do not overlap.
+  void copy_elements(const x86::Gp& source, std::uint32_t count, const x86::Gp& destination);
+  // Stores the low byte of `pattern` in `count` elements; the pattern repeats that byte.
+  void fill_elements(const x86::Gp& pattern, std::uint32_t count, const x86::Gp& destination);
+  // The result layout of a vector of `length` elements in the call's frame buffer, and the target registers.
+  void place_vector_result(const ins::CallIeee& call, std::uint32_t length, bool one_to);
+  // RESIZE of the n elements of `vector` to `size` elements, copied into the call's frame buffer.
+  void inline_resize(const ins::CallIeee& call, const mir::ScalarSource& vector, std::uint32_t n,
+                     std::uint32_t size, bool is_signed, const Label& slow);
+  // Jumps to `slow` when integer `value` does not fit in n elements: signed values outside -2^(n-1) ..
+  // 2^(n-1) - 1, unsigned ones outside 0 .. 2^n - 1.
+  void require_width(const x86::Gp& value, std::uint32_t n, bool is_signed, const Label& slow);
 
   // Signals and drivers (signals.cpp).
   // The position of a scoped signal or driver ID in the run-time scope tables: known when the ID is global,
