@@ -20,6 +20,7 @@ constexpr std::int32_t signal_field(std::size_t offset) { return static_cast<std
 constexpr std::uint32_t SCHEDULE_SCALAR = 3;
 constexpr std::uint32_t DRIVER_READ_SCALAR = 2;
 constexpr std::uint32_t COMPOSITE_SIGNAL_PROPERTY = 16;
+constexpr std::uint32_t DRIVER_READ = 17;
 constexpr std::uint32_t SCHEDULE = 19;
 
 // The helpers' code of a delay mechanism: 0 inertial, 1 transport, 2 an explicit reject limit.
@@ -364,6 +365,30 @@ void Translator::signal_property_composite(std::uint32_t i, const ins::SignalPro
   invoke->setArg(4, imm(property.property == K::Value ? 0 : 1));
   invoke->setRet(0, value);
   define(property.result.value, value);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+// The driving values of a composite driver, gathered on the temp stack by helper slot 17; outside a process
+// or without a base the instruction runs on the interpreter.
+void Translator::driver_read(std::uint32_t i, const ins::DriverRead& read_driver) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  require_process(slow);
+  x86::Gp base = read(read_driver.driver.base);
+  require_base(base, slow);
+  x86::Gp layout = read(read_driver.driver.layout);
+  x86::Gp value_layout = read(read_driver.layout);
+  InvokeNode* invoke = invoke_helper(
+      DRIVER_READ,
+      FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint64_t, std::uint64_t>(CallConvId::kHost));
+  x86::Gp value = cc_.newUInt64();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, base);
+  invoke->setArg(2, layout);
+  invoke->setArg(3, value_layout);
+  invoke->setRet(0, value);
+  define(read_driver.result.value, value);
   slow_path(i, slow, done);
   cc_.bind(done);
 }

@@ -357,6 +357,9 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     case Opcode::SignalPropertyScoped:
       signal_property_scoped(i, instruction.as<ins::SignalPropertyScoped>());
       return false;
+    case Opcode::DriverRead:
+      driver_read(i, instruction.as<ins::DriverRead>());
+      return false;
     case Opcode::DriverReadScalar:
       driver_read_scalar(instruction.as<ins::DriverReadScalar>());
       return false;
