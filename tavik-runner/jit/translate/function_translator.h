@@ -233,6 +233,17 @@ class Translator {
   // Jumps to `slow` outside a process context, where signals are not read or driven.
   void require_process(const Label& slow);
   void signal_property_composite(std::uint32_t i, const ins::SignalProperty& property);
+  // The element-by-element copy of a composite signal's values: element count, stride of the values in
+  // bytes, the reserved bytes and the storage kind of the copied values.
+  struct ElementCopy {
+    std::uint32_t count = 0;
+    std::uint32_t value_stride = 0;
+    std::uint32_t size = 0;
+    mir::AccessType access = mir::AccessType::U64;
+  };
+  // The copy of a 'VALUE whose value layout is a constant array of scalar elements, or none.
+  std::optional<ElementCopy> element_copy(const ins::SignalProperty& property) const;
+  void copy_signal_values(const ins::SignalProperty& property, const ElementCopy& copy, const Label& slow);
   void schedule_transactions(std::uint32_t i, const ins::ScheduleTransactions& schedule);
   x86::Gp signal_property(mir::SignalPropertyKind property, const x86::Gp& index, const Label& slow);
   x86::Gp kernel_index(const mir::ScalarSource& operand);

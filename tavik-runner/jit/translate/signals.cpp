@@ -3,6 +3,8 @@
 #include <array>
 
 #include "jit/translate/function_translator.h"
+#include "memory/segmented_address.h"
+#include "mir/layouts/records.h"
 #include "runtime/kernel.h"
 #include "runtime/scope_tables.h"
 
@@ -340,6 +342,114 @@ void Translator::require_process(const Label& slow) {
   cc_.jz(slow);
 }
 
+std::optional<Translator::ElementCopy> Translator::element_copy(const ins::SignalProperty& property) const {
+  if (property.property != mir::SignalPropertyKind::Value) return std::nullopt;
+  const std::byte* value = constant_record(module_, property.layout);
+  if (value == nullptr) return std::nullopt;
+  mir::layouts::LayoutHeader values = mir::layouts::read_layout(value);
+  const auto* value_array = std::get_if<mir::layouts::ArrayLayout>(&values);
+  if (value_array == nullptr) return std::nullopt;
+  const std::byte* element =
+      constant_record(module_, mir::ScalarSource::immediate(value_array->inner_layout));
+  if (element == nullptr) return std::nullopt;
+  // The interpreter stores each value by its element layout: a discrete one by its storage kind, a
+  // floating-point one as a 64-bit word.
+  mir::layouts::LayoutHeader inner = mir::layouts::read_layout(element);
+  mir::AccessType access = mir::AccessType::U64;
+  if (const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&inner))
+    access = discrete->access_type;
+  else if (!std::holds_alternative<mir::layouts::FpLayout>(inner))
+    return std::nullopt;
+  if (property.element_access && *property.element_access != access) return std::nullopt;
+  std::int64_t low = value_array->ascending() ? value_array->left : value_array->right;
+  std::int64_t high = value_array->ascending() ? value_array->right : value_array->left;
+  std::int64_t n = high - low + 1;
+  std::uint64_t size = value_array->size_direction >> 1;
+  std::int64_t stride = value_array->stride < 0 ? -value_array->stride : value_array->stride;
+  if (n < 1 || n > 0xFFFF || size > 0x7FFFFFF8u || stride > 0xFFFF) return std::nullopt;
+  return ElementCopy{static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(stride),
+                     static_cast<std::uint32_t>((size + 7) / 8 * 8), access};
+}
+
+// 'VALUE of a composite signal whose value layout is a constant array of scalars: the elements' values copied
+// one by one from the signal table into a fresh temp-stack value. The identifiers' layout, read at run time,
+// must be an array of as many 4-byte identifiers.
+void Translator::copy_signal_values(const ins::SignalProperty& property, const ElementCopy& copy,
+                                    const Label& slow) {
+  x86::Gp signals = cc_.newIntPtr();
+  cc_.mov(signals, x86::qword_ptr(context_, SIGNALS));
+  cc_.test(signals, signals);
+  cc_.jz(slow);
+  x86::Gp layout = native_address(property.signal.layout, slow);
+  cc_.cmp(x86::dword_ptr(layout), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array));
+  cc_.jne(slow);
+  x86::Gp stride = cc_.newUInt64();
+  cc_.mov(stride, x86::qword_ptr(layout, 16));
+  cc_.add(stride, 4);
+  cc_.test(stride, ~std::int32_t{8});
+  cc_.jnz(slow);  // a stride of 4 or -4
+  x86::Gp span = cc_.newUInt64();
+  x86::Gp other = cc_.newUInt64();
+  cc_.movsxd(span, x86::dword_ptr(layout, 12));
+  cc_.movsxd(other, x86::dword_ptr(layout, 8));
+  cc_.sub(span, other);
+  Label ascending = cc_.newLabel();
+  cc_.test(x86::byte_ptr(layout, 24), 1);
+  cc_.jnz(ascending);
+  cc_.neg(span);
+  cc_.bind(ascending);
+  cc_.cmp(span, copy.count - 1);
+  cc_.jne(slow);
+  x86::Gp ids = native_address(property.signal.base, slow);
+  // The reservation: a top that would pass the committed pages is left to the helper, which commits them.
+  x86::Gp state = cc_.newIntPtr();
+  x86::Gp top = cc_.newUInt64();
+  x86::Gp new_top = cc_.newUInt64();
+  cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
+  cc_.mov(top.r32(), x86::dword_ptr(state, TEMP_TOP_OFFSET));
+  cc_.lea(new_top, x86::ptr(top, static_cast<std::int32_t>(copy.size)));
+  cc_.cmp(new_top.r32(), x86::dword_ptr(state, TEMP_COMMITTED_OFFSET));
+  cc_.ja(slow);
+  cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), new_top.r32());
+  x86::Gp values = cc_.newIntPtr();
+  cc_.mov(values, x86::qword_ptr(context_, context_field(offsetof(NativeContext, temp_stack))));
+  cc_.add(values, top);
+  x86::Gp address = cc_.newUInt64();
+  cc_.mov(address, memory::make_address(memory::Segment::TempStack, 0));
+  cc_.or_(address, top);
+  Label loop = cc_.newLabel();
+  x86::Gp count = cc_.newUInt32();
+  x86::Gp offset = cc_.newUInt64();
+  x86::Gp value = cc_.newUInt64();
+  cc_.mov(count, copy.count);
+  cc_.bind(loop);
+  cc_.mov(offset.r32(), x86::dword_ptr(ids));
+  cc_.imul(offset, offset, SIGNAL_STATE_SIZE);
+  cc_.mov(value, x86::qword_ptr(signals, offset, 0, signal_field(offsetof(runtime::SignalState, value))));
+  switch (copy.access) {
+    case mir::AccessType::U8:
+    case mir::AccessType::I8:
+      cc_.mov(x86::byte_ptr(values), value.r8());
+      break;
+    case mir::AccessType::U16:
+    case mir::AccessType::I16:
+      cc_.mov(x86::word_ptr(values), value.r16());
+      break;
+    case mir::AccessType::U32:
+    case mir::AccessType::I32:
+      cc_.mov(x86::dword_ptr(values), value.r32());
+      break;
+    case mir::AccessType::U64:
+      cc_.mov(x86::qword_ptr(values), value);
+      break;
+  }
+  cc_.add(ids, 4);
+  cc_.add(values, copy.value_stride);
+  cc_.dec(count);
+  cc_.jnz(loop);
+  define(property.result.value, address);
+}
+
 void Translator::signal_property_composite(std::uint32_t i, const ins::SignalProperty& property) {
   using K = mir::SignalPropertyKind;
   if (property.property != K::Value && property.property != K::LastValue) {
@@ -348,6 +458,12 @@ void Translator::signal_property_composite(std::uint32_t i, const ins::SignalPro
   }
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
+  if (std::optional<ElementCopy> copy = element_copy(property)) {
+    copy_signal_values(property, *copy, slow);
+    cc_.jmp(done);
+    cc_.bind(slow);
+    slow = cc_.newLabel();
+  }
   require_process(slow);
   x86::Gp base = read(property.signal.base);
   require_base(base, slow);
