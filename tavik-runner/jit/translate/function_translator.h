@@ -112,6 +112,28 @@ class Translator {
 
   void translate_block(std::uint32_t block);
 
+  // Virtual registers for values that live within one instruction's code and its cold path. Each
+  // instruction draws them afresh from pools that the next one reuses, so that a function holds few
+  // virtual registers however long it is: the register allocator's work grows with their number. Cold
+  // paths draw on pools of their own; outside them and the instructions (prologues, exits, cold paths that
+  // cold paths queue) every request is a new register.
+  x86::Gp temp64() {
+    return temp(0, [this] { return cc_.newUInt64(); });
+  }
+  x86::Gp temp32() {
+    return temp(1, [this] { return cc_.newUInt32(); });
+  }
+  x86::Gp temp_pointer() {
+    return temp(2, [this] { return cc_.newIntPtr(); });
+  }
+  template <typename Make>
+  x86::Gp temp(std::size_t kind, Make make) {
+    if (!pooling_) return make();
+    std::vector<x86::Gp>& pool = pools_[pool_set_][kind];
+    if (pool_used_[kind] == pool.size()) pool.push_back(make());
+    return pool[pool_used_[kind]++];
+  }
+
   // Emits the instruction; true when it ended the block (no fall-through).
   bool translate_instruction(std::uint32_t i, const mir::Instruction& instruction);
 
@@ -274,6 +296,10 @@ class Translator {
   std::vector<std::pair<std::uint32_t, Label>> stubs_;
   std::vector<std::uint32_t> spill_list_;
   std::vector<std::function<void()>> cold_paths_;
+  std::array<std::array<std::vector<x86::Gp>, 3>, 2> pools_;  // instructions, cold paths
+  std::size_t pool_set_ = 0;
+  std::array<std::size_t, 3> pool_used_{};
+  bool pooling_ = false;
   Label error_exit_;
   Label exit_;
   x86::Gp context_, frame_, arguments_, results_, saved_mark_, entry_mark_, scope_, resume_;

@@ -69,20 +69,20 @@ struct Argument {
 }  // namespace
 
 x86::Gp Translator::constant_word(std::uint64_t value) {
-  x86::Gp word = cc_.newUInt64();
+  x86::Gp word = temp64();
   cc_.mov(word, value);
   return word;
 }
 
 std::pair<x86::Gp, x86::Gp> Translator::pack_vector(const x86::Gp& address, std::uint32_t n) {
-  x86::Gp bits = cc_.newUInt64();
-  x86::Gp meta = cc_.newUInt64();
+  x86::Gp bits = temp64();
+  x86::Gp meta = temp64();
   cc_.xor_(bits.r32(), bits.r32());
   cc_.xor_(meta.r32(), meta.r32());
   if (n < 8) {
     for (std::uint32_t k = 0; k < n; ++k) {
-      x86::Gp element = cc_.newUInt64();
-      x86::Gp flag = cc_.newUInt64();
+      x86::Gp element = temp64();
+      x86::Gp flag = temp64();
       cc_.movzx(element.r32(), x86::byte_ptr(address, static_cast<std::int32_t>(k)));
       cc_.mov(flag.r32(), element.r32());
       cc_.and_(flag.r32(), 0xFA);
@@ -100,8 +100,8 @@ std::pair<x86::Gp, x86::Gp> Translator::pack_vector(const x86::Gp& address, std:
   x86::Gp gather = constant_word(GATHER);
   // Eight elements a word; a last partial word is read again from the vector's end, overlapping.
   auto word_at = [&](std::uint32_t offset, std::uint32_t count) {
-    x86::Gp word = cc_.newUInt64();
-    x86::Gp flag = cc_.newUInt64();
+    x86::Gp word = temp64();
+    x86::Gp flag = temp64();
     cc_.mov(word, x86::qword_ptr(address, static_cast<std::int32_t>(offset)));
     cc_.mov(flag, word);
     cc_.and_(flag, value_mask);
@@ -122,7 +122,7 @@ std::pair<x86::Gp, x86::Gp> Translator::pack_vector(const x86::Gp& address, std:
 void Translator::store_vector(const x86::Gp& bits, std::uint32_t n, const x86::Gp& address) {
   if (n < 8) {
     for (std::uint32_t k = 0; k < n; ++k) {
-      x86::Gp element = cc_.newUInt64();
+      x86::Gp element = temp64();
       cc_.mov(element, bits);
       cc_.shr(element, n - 1 - k);
       cc_.and_(element.r32(), 1);
@@ -137,7 +137,7 @@ void Translator::store_vector(const x86::Gp& bits, std::uint32_t n, const x86::G
   x86::Gp zeros = constant_word(ZEROS);
   // The eight elements of the byte of bits that ends `shift` bits above bit 0, as one word.
   auto word_at = [&](std::uint32_t offset, std::uint32_t shift) {
-    x86::Gp word = cc_.newUInt64();
+    x86::Gp word = temp64();
     cc_.mov(word, bits);
     if (shift != 0) cc_.shr(word, shift);
     cc_.and_(word.r32(), 0xFF);
@@ -156,13 +156,13 @@ void Translator::store_vector(const x86::Gp& bits, std::uint32_t n, const x86::G
 void Translator::copy_elements(const x86::Gp& source, std::uint32_t count, const x86::Gp& destination) {
   // Eight elements a word; a last partial word again from the end, overlapping.
   auto word_at = [&](std::uint32_t offset) {
-    x86::Gp word = cc_.newUInt64();
+    x86::Gp word = temp64();
     cc_.mov(word, x86::qword_ptr(source, static_cast<std::int32_t>(offset)));
     cc_.mov(x86::qword_ptr(destination, static_cast<std::int32_t>(offset)), word);
   };
   if (count < 8) {
     for (std::uint32_t k = 0; k < count; ++k) {
-      x86::Gp element = cc_.newUInt32();
+      x86::Gp element = temp32();
       cc_.movzx(element, x86::byte_ptr(source, static_cast<std::int32_t>(k)));
       cc_.mov(x86::byte_ptr(destination, static_cast<std::int32_t>(k)), element.r8());
     }
@@ -185,7 +185,7 @@ void Translator::fill_elements(const x86::Gp& pattern, std::uint32_t count, cons
 
 void Translator::place_vector_result(const ins::CallIeee& call, std::uint32_t length, bool one_to) {
   std::uint32_t first = call.result.array.buffer->first.value;
-  x86::Gp record = cc_.newIntPtr();
+  x86::Gp record = temp_pointer();
   cc_.lea(record, x86::ptr(frame_, frame_offset(first)));
   mir::layouts::ArrayLayout layout;
   layout.left = one_to ? 1 : static_cast<std::int32_t>(length) - 1;
@@ -209,11 +209,11 @@ void Translator::inline_resize(const ins::CallIeee& call, const mir::ScalarSourc
                                std::uint32_t size, bool is_signed, const Label& slow) {
   std::uint32_t first = call.result.array.buffer->first.value;
   x86::Gp source = native_address(vector, slow);
-  x86::Gp destination = cc_.newIntPtr();
+  x86::Gp destination = temp_pointer();
   cc_.lea(destination, x86::ptr(frame_, frame_offset(first + 5)));
   // A source inside the result's own buffer is left to the helper.
   Label apart = cc_.newLabel();
-  x86::Gp end = cc_.newIntPtr();
+  x86::Gp end = temp_pointer();
   cc_.lea(end, x86::ptr(destination, static_cast<std::int32_t>(size)));
   cc_.cmp(source, end);
   cc_.jae(apart);
@@ -224,7 +224,7 @@ void Translator::inline_resize(const ins::CallIeee& call, const mir::ScalarSourc
   // Unsigned: '0' on the left, or the rightmost `size` elements. Signed: the leftmost (sign) element first,
   // repeated to fill, then the rightmost size - 1 elements.
   std::uint32_t kept = std::min(n, size);
-  x86::Gp pattern = cc_.newUInt64();
+  x86::Gp pattern = temp64();
   if (is_signed) {
     cc_.movzx(pattern.r32(), x86::byte_ptr(source));
     cc_.imul(pattern, constant_word(LOW_BITS));
@@ -234,8 +234,8 @@ void Translator::inline_resize(const ins::CallIeee& call, const mir::ScalarSourc
   }
   fill_elements(pattern, size, destination);
   if (kept != 0) {
-    x86::Gp from = cc_.newIntPtr();
-    x86::Gp to = cc_.newIntPtr();
+    x86::Gp from = temp_pointer();
+    x86::Gp to = temp_pointer();
     cc_.lea(from, x86::ptr(source, static_cast<std::int32_t>(n - kept)));
     cc_.lea(to, x86::ptr(destination, static_cast<std::int32_t>(size - kept)));
     copy_elements(from, kept, to);
@@ -245,7 +245,7 @@ void Translator::inline_resize(const ins::CallIeee& call, const mir::ScalarSourc
 
 void Translator::require_width(const x86::Gp& value, std::uint32_t n, bool is_signed, const Label& slow) {
   if (n >= 64) return;
-  x86::Gp rest = cc_.newUInt64();
+  x86::Gp rest = temp64();
   cc_.mov(rest, value);
   if (is_signed) {
     cc_.sar(rest, n - 1);
@@ -335,7 +335,7 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
   // The operands as numbers: signed vectors sign-extended.
   auto number = [&](const Argument& argument) {
     if (argument.form != F::Vector || !is_signed || argument.n == 64) return argument.value;
-    x86::Gp value = cc_.newUInt64();
+    x86::Gp value = temp64();
     cc_.mov(value, argument.value);
     cc_.shl(value, 64 - argument.n);
     cc_.sar(value, 64 - argument.n);
@@ -346,7 +346,7 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
     case T::Relation: {
       x86::Gp left = number(arguments[0]);
       x86::Gp right = number(arguments[1]);
-      x86::Gp truth = cc_.newUInt64();
+      x86::Gp truth = temp64();
       cc_.xor_(truth.r32(), truth.r32());
       cc_.cmp(left, right);
       using C = mir::InlineComparison;
@@ -376,7 +376,7 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
     case T::ToInteger: {
       // Values outside the 32-bit integers, and a negative one-element vector, take the helper.
       x86::Gp value = number(arguments[0]);
-      x86::Gp test = cc_.newUInt64();
+      x86::Gp test = temp64();
       if (is_signed) {
         if (arguments[0].n == 1) {
           cc_.test(value, value);
@@ -399,7 +399,7 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
       break;
   }
 
-  x86::Gp bits = cc_.newUInt64();
+  x86::Gp bits = temp64();
   switch (form->op.tag) {
     case T::Add:
     case T::Sub: {
@@ -437,7 +437,7 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
   }
 
   // The result in the frame buffer: the elements, then its layout record.
-  x86::Gp elements = cc_.newIntPtr();
+  x86::Gp elements = temp_pointer();
   cc_.lea(elements, x86::ptr(frame_, frame_offset(call.result.array.buffer->first.value + 5)));
   store_vector(bits, length, elements);
   place_vector_result(call, length, form->result.direction == mir::InlineDirection::OneTo);
