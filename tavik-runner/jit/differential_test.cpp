@@ -241,12 +241,21 @@ Program ieee_program(std::int32_t n, std::uint64_t low, std::uint64_t high, std:
 // results 3 and 4 the elements of RESIZE (vector, size), 5 and 6 those of TO_UNSIGNED or TO_SIGNED (k, size),
 // 7 TO_INTEGER (vector). Sizes are 1, 2, 4, 8 or 12 elements, loaded by words of their width.
 Program conversion_program(std::int32_t n, std::uint32_t size, mir::NumericSign sign, std::uint64_t low,
-                           std::uint64_t high, std::uint64_t k) {
-  return {[n, size, sign](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+                           std::uint64_t high, std::uint64_t k, bool size_of = false) {
+  return {[n, size, sign, size_of](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
             using mir::AccessType;
             using K = mir::NumericOperandKind;
             auto& module = design.module();
             ScalarSource layout = imm(ulogic_layout(module, n));
+            // The size as a number, or as the length of a vector of that size (the operand vector's storage).
+            K size_kind = size_of ? K::SizeOf : K::Natural;
+            std::vector<ScalarSource> size_operands = {imm(size)};
+            if (size_of)
+              size_operands = {loc(8), imm(ulogic_layout(module, static_cast<std::int32_t>(size)))};
+            auto with_size = [&](std::vector<ScalarSource> operands) {
+              for (const ScalarSource& operand : size_operands) operands.push_back(operand);
+              return operands;
+            };
             auto numeric = [sign](mir::NumericOpTag tag, K left, K right) {
               return mir::IeeeBuiltin::of(mir::NumericBuiltin{{tag}, sign, left, right});
             };
@@ -273,15 +282,11 @@ Program conversion_program(std::int32_t n, std::uint32_t size, mir::NumericSign 
                 ins::Store{LocalIndex{0}, loc(8), AccessType::U64},
                 ins::OffsetPointer{loc(8), imm(8), LocalIndex{13}},
                 ins::Store{LocalIndex{1}, loc(13), AccessType::U32},
-                ins::CallIeee{numeric(mir::NumericOpTag::Resize, K::Vector, K::Natural),
-                              {loc(8), layout, imm(size)},
-                              site(7),
-                              in_buffer(9, 14)}};
+                ins::CallIeee{numeric(mir::NumericOpTag::Resize, K::Vector, size_kind),
+                              with_size({loc(8), layout}), site(7), in_buffer(9, 14)}};
             loads(9, 3, body);
-            body.push_back(ins::CallIeee{numeric(mir::NumericOpTag::ToVector, K::Integer, K::Natural),
-                                         {loc(2), imm(size)},
-                                         site(7),
-                                         in_buffer(11, 22)});
+            body.push_back(ins::CallIeee{numeric(mir::NumericOpTag::ToVector, K::Integer, size_kind),
+                                         with_size({loc(2)}), site(7), in_buffer(11, 22)});
             loads(11, 5, body);
             body.push_back(ins::CallIeee{numeric(mir::NumericOpTag::ToInteger, K::Vector, K::None),
                                          {loc(8), layout},
@@ -426,6 +431,9 @@ std::vector<Case> cases() {
           {"to_signed too wide", conversion_program(4, 4, S, 0x03030203, 0, 8)},
           {"to_signed too negative", conversion_program(4, 4, S, 0x03030203, 0, -9)},
           {"to_signed of one element", conversion_program(4, 1, S, 0x03030203, 0, -1)},
+          {"signed resize 4 to the length of 8", conversion_program(4, 8, S, 0x03030203, 0, -5, true)},
+          {"unsigned resize 12 to the length of 4",
+           conversion_program(12, 4, U, 0x0302020203030203, 0x02030302, 16, true)},
           {"to_unsigned of 12 elements", conversion_program(12, 12, U, 0x0302020203030203, 0x02030302, 4095)},
           {"to_integer of a signed element", conversion_program(1, 8, S, 0x03, 0, 0)},
           {"to_integer of a wide unsigned", conversion_program(12, 8, U, 0x0303030303030303, 0x03030303, 0)},
@@ -499,6 +507,8 @@ TEST(JitDifferential, ResultsOfTheCases) {
   ProgramRun extend(conversion_program(4, 8, S, 0x03030203, 0, -5), {Mode::Eager, 1000, 1});
   EXPECT_EQ(extend.run().values, (std::vector<std::uint64_t>{0x0303020303030303, 0, 0x0303020303030303, 0,
                                                              static_cast<std::uint64_t>(-5)}));
+  ProgramRun extend_to_length(conversion_program(4, 8, S, 0x03030203, 0, -5, true), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(extend_to_length.run().values, extend.run().values);
   ProgramRun zeros(conversion_program(4, 8, U, 0x03030203, 0, 11), {Mode::Eager, 1000, 1});
   EXPECT_EQ(zeros.run().values,
             (std::vector<std::uint64_t>{0x0303020302020202, 0, 0x0303020302020202, 0, 11}));
