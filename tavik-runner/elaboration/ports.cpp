@@ -11,6 +11,7 @@
 #include "elaboration/implicit_signals.h"
 #include "elaboration/initial_reads.h"
 #include "elaboration/instances.h"
+#include "elaboration/port_conversion_functions.h"
 #include "elaboration/port_conversions.h"
 #include "elaboration/port_leaves.h"
 #include "elaboration/signals.h"
@@ -53,6 +54,7 @@ struct Connection {
 // The connections of one port: of the whole port, or of each part that the map associates.
 struct PortConnections {
   Connection whole;
+  EntityRef conversion;  // a conversion of the formal that the signal update runs
   std::vector<std::pair<EntityRef, Connection>> parts;  // formal designator and connection
   std::uint64_t layout = 0;  // the value layout of an unconstrained port, from its actual
 };
@@ -202,13 +204,18 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
     }
     return connections;
   }
+  if (port.conversion.is_set() && bounds_of.is_set())
+    return util::Err{environment.lowering.not_supported(port.formal, enclosing_scope,
+                                                        "unconstrained ports associated with conversions")};
   auto connected = connection(environment, enclosing_scope, port.formal, port.actual, bounds_of, mode, false);
   if (!connected) return util::Err{std::move(connected).error()};
-  if (port.conversion.is_set() &&
-      (connected->kind != Connection::Kind::Signal ||
-       !keeps_formal_leaves(environment, enclosing_scope, port.conversion, port.formal, connected->actual)))
-    return util::Err{environment.lowering.not_supported(
-        port.conversion, enclosing_scope, "conversion functions on the formal side of port maps")};
+  if (port.conversion.is_set()) {
+    if (connected->kind != Connection::Kind::Signal)
+      return util::Err{environment.lowering.not_supported(
+          port.conversion, enclosing_scope, "conversions of formals whose actual is no signal")};
+    if (!keeps_formal_leaves(environment, enclosing_scope, port.conversion, port.formal, connected->actual))
+      connections.conversion = port.conversion;
+  }
   connections.whole = std::move(*connected);
   if (bounds_of.is_set()) {
     connections.layout = connections.whole.layout;
@@ -494,11 +501,18 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
             return util::Err{std::move(driven).error()};
       }
     }
-    if (connected.parts.empty())
+    if (connected.conversion.is_set()) {
+      if (auto done =
+              connect_through_formal_conversion(environment, enclosing_scope, ports[k].formal, *object,
+                                                modes[k], connected.conversion, connected.whole.actual);
+          !done)
+        return util::Err{std::move(done).error()};
+    } else if (connected.parts.empty()) {
       if (auto done = connect(environment, enclosing_scope, ports[k].formal, *object, 0, info.count, modes[k],
                               connected.whole);
           !done)
         return util::Err{std::move(done).error()};
+    }
     if (connected.whole.kind == Connection::Kind::Expression)
       if (auto driven = drive_from_expression(environment, enclosing_scope, instance, ports[k].formal,
                                               *object, connected.whole.expression);

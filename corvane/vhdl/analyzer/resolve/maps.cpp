@@ -290,11 +290,15 @@ class MapWalk {
   // Binds the names of a formal part other than the formal itself: index expressions and ranges of a
   // part, the function or type mark of a conversion.
   void bind_formal_part_names(NodeId formal_part, NodeId formal_name, bool converted, EntityRef formal) {
+    // The converted formal is an operand of the formal's subtype.
+    if (converted)
+      if (auto* name = context_.current().node_mut(formal_name).get_if<vhdl_ast::SimpleName>())
+        name->resolution = {1, formal};
     const Node& part = context_.current().node(formal_part);
     std::vector<NodeId> others;
     if (const auto* apply = part.get_if<vhdl_ast::ApplyArguments>()) {
       if (converted) {
-        bind_conversion(apply->prefix, formal);
+        bind_conversion(formal_part, apply->prefix, formal);
         return;
       }
       if (apply->prefix == formal_name && resolve_indexes(*apply, formal)) return;
@@ -346,13 +350,17 @@ class MapWalk {
     return true;
   }
 
-  // The function of a conversion written around the formal: one of one parameter of the formal's type. A
-  // type mark or a name whose functions are not all known is bound by lookup alone.
-  void bind_conversion(NodeId function, EntityRef formal) {
+  // The function of a conversion written around the formal: one of one parameter of the formal's type,
+  // which the call then holds. A type mark or a name whose functions are not all known is bound by lookup
+  // alone.
+  void bind_conversion(NodeId call, NodeId function, EntityRef formal) {
     EntityRef type = associations::effective_type(context_, formal, records_);
     if (type.is_set()) {
       ConversionBinding binding = bind_conversion_function(context_, function, type, EntityRef{});
-      if (binding.kind == ConversionBinding::Kind::Bound) return;
+      if (binding.kind == ConversionBinding::Kind::Bound) {
+        context_.current().node_mut(call).get<vhdl_ast::ApplyArguments>().resolution = {1, binding.function};
+        return;
+      }
       if (binding.kind == ConversionBinding::Kind::NoneFits) {
         context_.push_diagnostic(
             context_.make_diagnostic(context_.node_span(function), VhdlDiagnosticKind::NoMatchingOverload));

@@ -1,0 +1,190 @@
+// Conversions of formals whose result is not the formal's leaves as they are.
+#include "elaboration/port_conversion_functions.h"
+
+#include <vector>
+
+#include "design/layouts.h"
+#include "lowering/calls/subprograms.h"
+#include "lowering/composites/layouts.h"
+#include "lowering/composites/values.h"
+#include "lowering/environment/names.h"
+#include "lowering/values/expression_values.h"
+#include "mir/layouts/memory.h"
+#include "vhdl/ast/node.h"
+
+namespace elaboration {
+
+namespace {
+
+using lowering::ScalarValue;
+
+ElaborationError internal(std::string message) {
+  return ElaborationError{runtime::module::OtherError{std::move(message)}};
+}
+
+// One side of a converted association: its value layout (a scalar subtype's for a scalar) and its leaves.
+struct Side {
+  std::uint64_t layout = 0;
+  bool composite = false;
+  std::vector<design::SignalId> elements;
+};
+
+std::vector<design::SignalId> leaves_of(const design::Design& design, design::SignalObjectId object,
+                                        std::uint32_t first, std::uint32_t count) {
+  std::vector<design::SignalId> leaves;
+  std::uint64_t start = design::index_of(design.signal(object).first) + first;
+  for (std::uint32_t j = 0; j < count; ++j) leaves.push_back(design::id_of(start + j));
+  return leaves;
+}
+
+bool composite_layout(Environment& environment, std::uint64_t layout) {
+  auto header = lowering::composites::static_layout(environment.lowering, ScalarValue::immediate(layout));
+  return header && header->index() >= 2;
+}
+
+util::Result<Side, ElaborationError> formal_side(Environment& environment, EntityRef port,
+                                                 design::SignalObjectId object) {
+  const design::Design& design = environment.design;
+  Side side{0, false, leaves_of(design, object, 0, design.signal(object).count)};
+  if (auto value = design.signal_values.find(object); value != design.signal_values.end()) {
+    side.layout = value->second.layout;
+    side.composite = true;
+    return side;
+  }
+  auto slot = environment.lowering.signals.find(port);
+  if (slot == environment.lowering.signals.end() || slot->second.subtype == 0)
+    return util::Err{internal("a scalar signal has no subtype layout")};
+  side.layout = slot->second.subtype;
+  return side;
+}
+
+util::Result<Side, ElaborationError> actual_side(Environment& environment, const NamedLeaves& actual) {
+  const design::Design& design = environment.design;
+  Side side{actual.layout, false, leaves_of(design, actual.signal, actual.first, actual.count)};
+  if (side.layout != 0 && composite_layout(environment, side.layout)) {
+    side.composite = true;
+    return side;
+  }
+  if (side.layout == 0) {
+    const design::SignalOrigin& origin = design.signal_origins[design::index_of(actual.signal)];
+    auto slot = environment.lowering.signals.find(environment.declarations[origin.declaration]);
+    if (slot == environment.lowering.signals.end() || slot->second.subtype == 0)
+      return util::Err{internal("a scalar signal has no subtype layout")};
+    side.layout = slot->second.subtype;
+  }
+  return side;
+}
+
+// The function that the signal update calls with the formal's driving value: one word for a scalar
+// formal, else an array of one word per leaf; it returns the actual's value likewise.
+lowering::LoweringResult<std::uint32_t> conversion_function(Environment& environment, std::uint32_t scope,
+                                                            EntityRef conversion, EntityRef formal,
+                                                            const Side& from, const Side& to) {
+  lowering::LoweringContext& context = environment.lowering;
+  std::uint32_t id = context.module.functions.declare();
+  std::uint32_t parameters = from.composite ? 2 : 1;
+  lowering::FunctionLowering lowering(context, mir::FunctionId{id}, scope, parameters, to.composite ? 2 : 1);
+  lowering::FunctionLowering::LocationScope location(lowering, conversion);
+  lowering.kind = lowering::FunctionLowering::Kind::Function;
+  ScalarValue from_layout = ScalarValue::immediate(from.layout);
+  if (from.composite) {
+    // The leaf words take the formal's own layout.
+    mir::LocalIndex base = lowering.new_local();
+    lowering.push(mir::ins::ReserveTsp{lowering::composites::layout_size(lowering, from_layout), false,
+                                       lowering.site(), base});
+    lowering.push(
+        mir::ins::Copy{{ScalarValue::local(mir::LocalIndex{0}), ScalarValue::local(mir::LocalIndex{1})},
+                       mir::CompositeSource{ScalarValue::local(base), from_layout}});
+    lowering.bindings.insert_or_assign(formal,
+                                       lowering::lowered::Composite{ScalarValue::local(base), from_layout});
+  } else {
+    lowering.bindings.insert_or_assign(
+        formal, lowering::lowered::Scalar{ScalarValue::local(mir::LocalIndex{0}), from_layout});
+  }
+  mir::LocalIndex result{parameters};
+  ScalarValue to_layout = ScalarValue::immediate(to.layout);
+  if (!to.composite) {
+    auto value = lowering::values::lower_scalar(lowering, conversion);
+    if (!value) return util::Err{std::move(value).error()};
+    lowering.push(mir::ins::CheckSubtype{*value, to_layout, lowering.site()});
+    lowering.push(mir::ins::CopyScalar{*value, result});
+  } else {
+    auto value = lowering::composites::lower_composite(lowering, conversion, to_layout);
+    if (!value) return util::Err{std::move(value).error()};
+    lowering.push(mir::ins::CheckElementMatch{to_layout, value->layout, lowering.site()});
+    lowering.push(mir::ins::CheckCompositeSubtype{*value, to_layout, true, lowering.site()});
+    // The actual's leaves as one word each.
+    auto words = lowering::composites::place_array_layout(
+        context,
+        mir::layouts::make_address(mir::layouts::REGION_READ_ONLY,
+                                   context.module.builtin_layout(runtime::module::BuiltinLayout::FullRange)),
+        0, static_cast<std::int64_t>(to.elements.size()) - 1, true);
+    if (!words) return util::Err{std::move(words).error()};
+    ScalarValue words_layout = ScalarValue::immediate(*words);
+    mir::LocalIndex base = lowering.new_local();
+    lowering.push(mir::ins::ReserveTsp{lowering::composites::layout_size(lowering, words_layout), false,
+                                       lowering.site(), base});
+    lowering.push(mir::ins::Copy{*value, mir::CompositeSource{ScalarValue::local(base), words_layout}});
+    lowering.push(mir::ins::CopyScalar{ScalarValue::local(base), result});
+    lowering.push(mir::ins::CopyScalar{words_layout, mir::LocalIndex{result.value + 1}});
+  }
+  lowering.push(mir::ins::Return{});
+  context.module.functions.define(id, lowering.builder.finish());
+  if (auto drained = lowering::calls::drain_pending(context, scope); !drained)
+    return util::Err{std::move(drained).error()};
+  return id;
+}
+
+// The name of the formal inside the conversion: the one argument of the call or the operand.
+EntityRef converted_name(environment::NodeStore& store, EntityRef conversion) {
+  const vhdl_ast::Node* node = store.vhdl_node(conversion);
+  EntityRef argument;
+  if (const auto* applied = node != nullptr ? node->get_if<vhdl_ast::ApplyArguments>() : nullptr)
+    if (applied->arguments.size == 1) argument = EntityRef{conversion.unit, applied->arguments[0]};
+  if (const auto* type_conversion = node != nullptr ? node->get_if<vhdl_ast::TypeConversion>() : nullptr)
+    argument = EntityRef{conversion.unit, type_conversion->operand};
+  const vhdl_ast::Node* element = store.vhdl_node(argument);
+  if (const auto* association =
+          element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr)
+    argument = association->actual.is_some() ? EntityRef{argument.unit, association->actual} : EntityRef{};
+  return argument;
+}
+
+}  // namespace
+
+util::Result<util::Unit, ElaborationError> connect_through_formal_conversion(
+    Environment& environment, std::uint32_t scope, EntityRef port, design::SignalObjectId object,
+    design::PortMode mode, EntityRef conversion, const NamedLeaves& actual) {
+  if (mode != design::PortMode::Out && mode != design::PortMode::Buffer)
+    return util::Err{environment.lowering.not_supported(
+        conversion, scope, "ports of mode inout associated through a conversion of the formal")};
+  EntityRef formal =
+      environment::try_name_target(environment.store, converted_name(environment.store, conversion));
+  if (!formal.is_set()) return util::Err{internal("a conversion of a formal names no formal")};
+  auto from = formal_side(environment, port, object);
+  if (!from) return util::Err{std::move(from).error()};
+  auto to = actual_side(environment, actual);
+  if (!to) return util::Err{std::move(to).error()};
+  auto function = conversion_function(environment, scope, conversion, formal, *from, *to);
+  if (!function) return util::Err{std::move(function).error()};
+  design::Design& design = environment.design;
+  design.queued_conversions.insert(*function);
+  bool same_count = from->elements.size() == to->elements.size();
+  for (std::size_t k = 0; k < from->elements.size(); ++k) {
+    design::PortLink& link = design.element(from->elements[k]).port;
+    link.state = same_count ? design::PORT_ASSOCIATED : design::PORT_CONVERTED;
+    if (same_count) link.actual = to->elements[k];
+  }
+  if (!from->composite && !to->composite) {
+    design::PortLink& link = design.element(from->elements.front()).port;
+    link.formal_function = *function;
+    link.formal_scope = scope;
+    design.element(to->elements.front())
+        .sources.push_back({design::ResolutionSource::Kind::Port, from->elements.front()});
+    return util::Unit{};
+  }
+  design.port_associations.push_back({from->elements, to->elements, *function, scope, 0});
+  return util::Unit{};
+}
+
+}  // namespace elaboration
