@@ -10,6 +10,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/values/expression_values.h"
 #include "mir/layouts/memory.h"
+#include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration {
@@ -150,6 +151,40 @@ EntityRef converted_name(environment::NodeStore& store, EntityRef conversion) {
   return argument;
 }
 
+// Builds the function of `conversion` from `from` to `to` with `bound` standing for the converted value, and
+// records what the signal update runs: on the port's element for scalars, else a port conversion record.
+util::Result<util::Unit, ElaborationError> convert(Environment& environment, std::uint32_t scope,
+                                                   EntityRef conversion, EntityRef bound, const Side& formal,
+                                                   const Side& actual, std::uint8_t side) {
+  const Side& from = side == 0 ? formal : actual;
+  const Side& to = side == 0 ? actual : formal;
+  auto function = conversion_function(environment, scope, conversion, bound, from, to);
+  if (!function) return util::Err{std::move(function).error()};
+  design::Design& design = environment.design;
+  design.queued_conversions.insert(*function);
+  bool same_count = formal.elements.size() == actual.elements.size();
+  for (std::size_t k = 0; k < formal.elements.size(); ++k) {
+    design::PortLink& link = design.element(formal.elements[k]).port;
+    link.state = same_count ? design::PORT_ASSOCIATED : design::PORT_CONVERTED;
+    if (same_count) link.actual = actual.elements[k];
+  }
+  if (!formal.composite && !actual.composite) {
+    design::PortLink& link = design.element(formal.elements.front()).port;
+    if (side == 0) {
+      link.formal_function = *function;
+      link.formal_scope = scope;
+      design.element(actual.elements.front())
+          .sources.push_back({design::ResolutionSource::Kind::Port, formal.elements.front()});
+    } else {
+      link.actual_function = *function;
+      link.actual_scope = scope;
+    }
+    return util::Unit{};
+  }
+  design.port_associations.push_back({formal.elements, actual.elements, *function, scope, side});
+  return util::Unit{};
+}
+
 }  // namespace
 
 util::Result<util::Unit, ElaborationError> connect_through_formal_conversion(
@@ -161,30 +196,72 @@ util::Result<util::Unit, ElaborationError> connect_through_formal_conversion(
   EntityRef formal =
       environment::try_name_target(environment.store, converted_name(environment.store, conversion));
   if (!formal.is_set()) return util::Err{internal("a conversion of a formal names no formal")};
-  auto from = formal_side(environment, port, object);
-  if (!from) return util::Err{std::move(from).error()};
-  auto to = actual_side(environment, actual);
-  if (!to) return util::Err{std::move(to).error()};
-  auto function = conversion_function(environment, scope, conversion, formal, *from, *to);
-  if (!function) return util::Err{std::move(function).error()};
-  design::Design& design = environment.design;
-  design.queued_conversions.insert(*function);
-  bool same_count = from->elements.size() == to->elements.size();
-  for (std::size_t k = 0; k < from->elements.size(); ++k) {
-    design::PortLink& link = design.element(from->elements[k]).port;
-    link.state = same_count ? design::PORT_ASSOCIATED : design::PORT_CONVERTED;
-    if (same_count) link.actual = to->elements[k];
+  auto formal_leaves = formal_side(environment, port, object);
+  if (!formal_leaves) return util::Err{std::move(formal_leaves).error()};
+  auto actual_leaves = actual_side(environment, actual);
+  if (!actual_leaves) return util::Err{std::move(actual_leaves).error()};
+  return convert(environment, scope, conversion, formal, *formal_leaves, *actual_leaves, 0);
+}
+
+util::Result<util::Unit, ElaborationError> connect_through_actual_conversion(
+    Environment& environment, std::uint32_t scope, EntityRef port, design::SignalObjectId object,
+    design::PortMode mode, EntityRef conversion, const NamedLeaves& actual) {
+  if (mode != design::PortMode::In)
+    return util::Err{environment.lowering.not_supported(
+        conversion, scope, "ports of a mode other than in associated through a conversion of the actual")};
+  EntityRef signal =
+      environment::try_name_target(environment.store, actual_conversion_operand(environment, conversion));
+  auto formal_leaves = formal_side(environment, port, object);
+  if (!formal_leaves) return util::Err{std::move(formal_leaves).error()};
+  auto actual_leaves = actual_side(environment, actual);
+  if (!actual_leaves) return util::Err{std::move(actual_leaves).error()};
+  return convert(environment, scope, conversion, signal, *formal_leaves, *actual_leaves, 1);
+}
+
+EntityRef actual_conversion_operand(Environment& environment, EntityRef actual) {
+  environment::NodeStore& store = environment.store;
+  const vhdl_ast::Node* node = store.vhdl_node(actual);
+  if (node == nullptr) return {};
+  EntityRef operand;
+  if (const auto* conversion = node->get_if<vhdl_ast::TypeConversion>())
+    operand = EntityRef{actual.unit, conversion->operand};
+  const vhdl_ast::NodeList* arguments = nullptr;
+  if (const auto* call = node->get_if<vhdl_ast::FunctionCall>()) arguments = &call->parameters;
+  if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) arguments = &applied->arguments;
+  EntityRef callee = environment::follow_aliases(
+      store, vhdl_analyzer::callee_of(store.context(), environment::substitute(actual)));
+  // Arguments applied to a type mark convert.
+  if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>();
+      applied != nullptr && !callee.is_set()) {
+    const vhdl_ast::Node* mark =
+        store.vhdl_node(environment::try_name_target(store, EntityRef{actual.unit, applied->prefix}));
+    if (mark == nullptr || applied->arguments.size != 1 ||
+        (mark->kind() != vhdl_ast::NodeKind::TypeDeclaration &&
+         mark->kind() != vhdl_ast::NodeKind::SubtypeDeclaration))
+      return {};
+    arguments = nullptr;
+    operand = EntityRef{actual.unit, applied->arguments[0]};
   }
-  if (!from->composite && !to->composite) {
-    design::PortLink& link = design.element(from->elements.front()).port;
-    link.formal_function = *function;
-    link.formal_scope = scope;
-    design.element(to->elements.front())
-        .sources.push_back({design::ResolutionSource::Kind::Port, from->elements.front()});
-    return util::Unit{};
+  if (arguments != nullptr) {
+    const vhdl_ast::Node* function = store.vhdl_node(callee);
+    const auto* declaration =
+        function != nullptr ? function->get_if<vhdl_ast::SubprogramDeclaration>() : nullptr;
+    const auto* body = function != nullptr ? function->get_if<vhdl_ast::SubprogramBody>() : nullptr;
+    std::uint32_t parameters = declaration != nullptr ? declaration->parameters.size
+                               : body != nullptr      ? body->parameters.size
+                                                      : 0;
+    if (arguments->size != 1 || parameters != 1) return {};
+    operand = EntityRef{actual.unit, (*arguments)[0]};
+    const vhdl_ast::Node* element = store.vhdl_node(operand);
+    if (const auto* association =
+            element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr) {
+      if (association->formal.is_some() || !association->actual.is_some()) return {};
+      operand = EntityRef{actual.unit, association->actual};
+    }
   }
-  design.port_associations.push_back({from->elements, to->elements, *function, scope, 0});
-  return util::Unit{};
+  const vhdl_ast::Node* named = store.vhdl_node(operand);
+  if (named == nullptr || named->kind() != vhdl_ast::NodeKind::SimpleName) return {};
+  return names_signal(environment, operand) ? operand : EntityRef{};
 }
 
 }  // namespace elaboration

@@ -1,6 +1,7 @@
-// Conversions written around the formal of a port association whose result is not the formal's leaves as
-// they are (`to_integer(q) => n`, `f(q) => b`, `integer(r) => n`): the signal update computes the driving
-// values of the actual's elements from the formal's driving value through a function of its own.
+// Conversions in port associations whose result is not the other side's leaves as they are: around the
+// formal (`to_integer(q) => n`, `f(q) => b`, `integer(r) => n`) the signal update computes the driving
+// values of the actual's elements from the formal's driving value, around the actual (`n => to_integer(s)`)
+// the effective value of the formal from the actual's, each through a function of its own.
 #pragma once
 
 #include "design/design.h"
@@ -14,5 +15,15 @@ namespace elaboration {
 util::Result<util::Unit, ElaborationError> connect_through_formal_conversion(
     Environment& environment, std::uint32_t scope, EntityRef port, design::SignalObjectId object,
     design::PortMode mode, EntityRef conversion, const NamedLeaves& actual);
+
+// Connects the in port's signal `object` to the signal elements `actual` through the conversion of the
+// actual `conversion`, built in `scope`.
+util::Result<util::Unit, ElaborationError> connect_through_actual_conversion(
+    Environment& environment, std::uint32_t scope, EntityRef port, design::SignalObjectId object,
+    design::PortMode mode, EntityRef conversion, const NamedLeaves& actual);
+
+// The signal name that an actual converts: the operand of a type conversion or the one argument of a call
+// of a function of one parameter, when it is the simple name of a signal; none otherwise.
+EntityRef actual_conversion_operand(Environment& environment, EntityRef actual);
 
 }  // namespace elaboration

@@ -49,6 +49,7 @@ struct Connection {
   EntityRef at;                  // where messages about the association point
   std::uint64_t layout = 0;      // the value layout that an unconstrained formal takes from the actual
   bool globally_static = false;  // an expression's value is computed once, at elaboration
+  EntityRef conversion;          // a conversion of the signal actual that the signal update runs
 };
 
 // The connections of one port: of the whole port, or of each part that the map associates.
@@ -107,6 +108,18 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
   if (inertial == nullptr && !part)
     if (EntityRef operand = kept_conversion_operand(environment, scope, formal, expression); operand.is_set())
       expression = operand;
+  // A conversion of a signal actual of an in port runs in the signal update.
+  if (inertial == nullptr && !part && !bounds_of.is_set() && expression == actual &&
+      mode == design::PortMode::In)
+    if (EntityRef operand = actual_conversion_operand(environment, expression); operand.is_set()) {
+      auto leaves = signal_name_leaves(environment, scope, operand, {});
+      if (!leaves) return util::Err{std::move(leaves).error()};
+      if (!*leaves) return util::Err{internal("a signal name covers no signal")};
+      connected.kind = Connection::Kind::Signal;
+      connected.actual = **leaves;
+      connected.conversion = expression;
+      return connected;
+    }
   if (inertial == nullptr && names_signal(environment, expression)) {
     auto leaves = signal_name_leaves(environment, scope, expression, bounds_of);
     if (!leaves) return util::Err{std::move(leaves).error()};
@@ -505,6 +518,12 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
       if (auto done =
               connect_through_formal_conversion(environment, enclosing_scope, ports[k].formal, *object,
                                                 modes[k], connected.conversion, connected.whole.actual);
+          !done)
+        return util::Err{std::move(done).error()};
+    } else if (connected.whole.conversion.is_set()) {
+      if (auto done =
+              connect_through_actual_conversion(environment, enclosing_scope, ports[k].formal, *object,
+                                                modes[k], connected.whole.conversion, connected.whole.actual);
           !done)
         return util::Err{std::move(done).error()};
     } else if (connected.parts.empty()) {
