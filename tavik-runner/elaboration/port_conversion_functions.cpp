@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "design/layouts.h"
+#include "elaboration/formal_designators.h"
 #include "lowering/calls/subprograms.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
@@ -59,16 +60,26 @@ util::Result<Side, ElaborationError> formal_side(Environment& environment, Entit
   return side;
 }
 
-util::Result<Side, ElaborationError> actual_side(Environment& environment, const NamedLeaves& actual) {
+// The actual's side; `name` names it, a part of a composite signal perhaps, whose layout is read here.
+util::Result<Side, ElaborationError> actual_side(Environment& environment, std::uint32_t scope,
+                                                 EntityRef name, const NamedLeaves& actual) {
   const design::Design& design = environment.design;
   Side side{actual.layout, false, leaves_of(design, actual.signal, actual.first, actual.count)};
+  const design::SignalOrigin& origin = design.signal_origins[design::index_of(actual.signal)];
+  EntityRef declaration = environment.declarations[origin.declaration];
+  if (auto value = design.signal_values.find(actual.signal);
+      side.layout == 0 && value != design.signal_values.end()) {
+    auto part =
+        formal_part_leaves(environment, scope, name, {declaration, actual.signal, value->second.layout});
+    if (!part) return util::Err{std::move(part).error()};
+    side.layout = part->layout;
+  }
   if (side.layout != 0 && composite_layout(environment, side.layout)) {
     side.composite = true;
     return side;
   }
   if (side.layout == 0) {
-    const design::SignalOrigin& origin = design.signal_origins[design::index_of(actual.signal)];
-    auto slot = environment.lowering.signals.find(environment.declarations[origin.declaration]);
+    auto slot = environment.lowering.signals.find(declaration);
     if (slot == environment.lowering.signals.end() || slot->second.subtype == 0)
       return util::Err{internal("a scalar signal has no subtype layout")};
     side.layout = slot->second.subtype;
@@ -189,7 +200,7 @@ util::Result<util::Unit, ElaborationError> convert(Environment& environment, std
 
 util::Result<util::Unit, ElaborationError> connect_through_formal_conversion(
     Environment& environment, std::uint32_t scope, EntityRef port, design::SignalObjectId object,
-    design::PortMode mode, EntityRef conversion, const NamedLeaves& actual) {
+    design::PortMode mode, EntityRef conversion, EntityRef actual_name, const NamedLeaves& actual) {
   if (mode != design::PortMode::Out && mode != design::PortMode::Buffer)
     return util::Err{environment.lowering.not_supported(
         conversion, scope, "ports of mode inout associated through a conversion of the formal")};
@@ -198,7 +209,7 @@ util::Result<util::Unit, ElaborationError> connect_through_formal_conversion(
   if (!formal.is_set()) return util::Err{internal("a conversion of a formal names no formal")};
   auto formal_leaves = formal_side(environment, port, object);
   if (!formal_leaves) return util::Err{std::move(formal_leaves).error()};
-  auto actual_leaves = actual_side(environment, actual);
+  auto actual_leaves = actual_side(environment, scope, actual_name, actual);
   if (!actual_leaves) return util::Err{std::move(actual_leaves).error()};
   return convert(environment, scope, conversion, formal, *formal_leaves, *actual_leaves, 0);
 }
@@ -209,11 +220,11 @@ util::Result<util::Unit, ElaborationError> connect_through_actual_conversion(
   if (mode != design::PortMode::In)
     return util::Err{environment.lowering.not_supported(
         conversion, scope, "ports of a mode other than in associated through a conversion of the actual")};
-  EntityRef signal =
-      environment::try_name_target(environment.store, actual_conversion_operand(environment, conversion));
+  EntityRef operand = actual_conversion_operand(environment, conversion);
+  EntityRef signal = environment::try_name_target(environment.store, operand);
   auto formal_leaves = formal_side(environment, port, object);
   if (!formal_leaves) return util::Err{std::move(formal_leaves).error()};
-  auto actual_leaves = actual_side(environment, actual);
+  auto actual_leaves = actual_side(environment, scope, operand, actual);
   if (!actual_leaves) return util::Err{std::move(actual_leaves).error()};
   return convert(environment, scope, conversion, signal, *formal_leaves, *actual_leaves, 1);
 }

@@ -10,11 +10,11 @@
 
 namespace elaboration {
 
-// Connects the port's signal `object` of mode `mode` to the signal elements `actual` through the conversion
-// `conversion` of the formal, built in `scope`.
+// Connects the port's signal `object` of mode `mode` to the signal elements `actual` that `actual_name`
+// names through the conversion `conversion` of the formal, built in `scope`.
 util::Result<util::Unit, ElaborationError> connect_through_formal_conversion(
     Environment& environment, std::uint32_t scope, EntityRef port, design::SignalObjectId object,
-    design::PortMode mode, EntityRef conversion, const NamedLeaves& actual);
+    design::PortMode mode, EntityRef conversion, EntityRef actual_name, const NamedLeaves& actual);
 
 // Connects the in port's signal `object` to the signal elements `actual` through the conversion of the
 // actual `conversion`, built in `scope`.

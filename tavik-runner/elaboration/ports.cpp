@@ -515,9 +515,9 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
       }
     }
     if (connected.conversion.is_set()) {
-      if (auto done =
-              connect_through_formal_conversion(environment, enclosing_scope, ports[k].formal, *object,
-                                                modes[k], connected.conversion, connected.whole.actual);
+      if (auto done = connect_through_formal_conversion(environment, enclosing_scope, ports[k].formal,
+                                                        *object, modes[k], connected.conversion,
+                                                        connected.whole.at, connected.whole.actual);
           !done)
         return util::Err{std::move(done).error()};
     } else if (connected.whole.conversion.is_set()) {
