@@ -198,35 +198,39 @@ util::Result<util::Unit, ElaborationError> convert(Environment& environment, std
 
 }  // namespace
 
-util::Result<util::Unit, ElaborationError> connect_through_formal_conversion(
-    Environment& environment, std::uint32_t scope, EntityRef port, design::SignalObjectId object,
-    design::PortMode mode, EntityRef conversion, EntityRef actual_name, const NamedLeaves& actual) {
-  if (mode != design::PortMode::Out && mode != design::PortMode::Buffer)
+util::Result<util::Unit, ElaborationError> connect_converted(Environment& environment, std::uint32_t scope,
+                                                             EntityRef port, design::SignalObjectId object,
+                                                             design::PortMode mode,
+                                                             const ConvertedAssociation& association,
+                                                             const NamedLeaves& actual) {
+  EntityRef at =
+      association.formal_conversion.is_set() ? association.formal_conversion : association.actual_conversion;
+  // An out or buffer port drives through the formal's conversion, an in port reads through the actual's,
+  // an inout port does both.
+  bool writes = mode != design::PortMode::In;
+  bool reads = mode == design::PortMode::In || mode == design::PortMode::Inout;
+  if (writes != association.formal_conversion.is_set() || reads != association.actual_conversion.is_set())
     return util::Err{environment.lowering.not_supported(
-        conversion, scope, "ports of mode inout associated through a conversion of the formal")};
-  EntityRef formal =
-      environment::try_name_target(environment.store, converted_name(environment.store, conversion));
-  if (!formal.is_set()) return util::Err{internal("a conversion of a formal names no formal")};
+        at, scope, "port associations of this mode with a conversion on one side only")};
   auto formal_leaves = formal_side(environment, port, object);
   if (!formal_leaves) return util::Err{std::move(formal_leaves).error()};
-  auto actual_leaves = actual_side(environment, scope, actual_name, actual);
+  auto actual_leaves = actual_side(environment, scope, association.actual_name, actual);
   if (!actual_leaves) return util::Err{std::move(actual_leaves).error()};
-  return convert(environment, scope, conversion, formal, *formal_leaves, *actual_leaves, 0);
-}
-
-util::Result<util::Unit, ElaborationError> connect_through_actual_conversion(
-    Environment& environment, std::uint32_t scope, EntityRef port, design::SignalObjectId object,
-    design::PortMode mode, EntityRef conversion, const NamedLeaves& actual) {
-  if (mode != design::PortMode::In)
-    return util::Err{environment.lowering.not_supported(
-        conversion, scope, "ports of a mode other than in associated through a conversion of the actual")};
-  EntityRef operand = actual_conversion_operand(environment, conversion);
-  EntityRef signal = environment::try_name_target(environment.store, operand);
-  auto formal_leaves = formal_side(environment, port, object);
-  if (!formal_leaves) return util::Err{std::move(formal_leaves).error()};
-  auto actual_leaves = actual_side(environment, scope, operand, actual);
-  if (!actual_leaves) return util::Err{std::move(actual_leaves).error()};
-  return convert(environment, scope, conversion, signal, *formal_leaves, *actual_leaves, 1);
+  if (writes) {
+    EntityRef formal = environment::try_name_target(
+        environment.store, converted_name(environment.store, association.formal_conversion));
+    if (!formal.is_set()) return util::Err{internal("a conversion of a formal names no formal")};
+    if (auto done = convert(environment, scope, association.formal_conversion, formal, *formal_leaves,
+                            *actual_leaves, 0);
+        !done)
+      return done;
+  }
+  if (reads) {
+    EntityRef signal = environment::try_name_target(environment.store, association.actual_name);
+    return convert(environment, scope, association.actual_conversion, signal, *formal_leaves, *actual_leaves,
+                   1);
+  }
+  return util::Unit{};
 }
 
 EntityRef actual_conversion_operand(Environment& environment, EntityRef actual) {

@@ -10,17 +10,21 @@
 
 namespace elaboration {
 
-// Connects the port's signal `object` of mode `mode` to the signal elements `actual` that `actual_name`
-// names through the conversion `conversion` of the formal, built in `scope`.
-util::Result<util::Unit, ElaborationError> connect_through_formal_conversion(
-    Environment& environment, std::uint32_t scope, EntityRef port, design::SignalObjectId object,
-    design::PortMode mode, EntityRef conversion, EntityRef actual_name, const NamedLeaves& actual);
+// The conversions of one association: around the formal, around the actual, or both; and the name of the
+// signal actual, inside its conversion.
+struct ConvertedAssociation {
+  EntityRef formal_conversion;
+  EntityRef actual_conversion;
+  EntityRef actual_name;
+};
 
-// Connects the in port's signal `object` to the signal elements `actual` through the conversion of the
-// actual `conversion`, built in `scope`.
-util::Result<util::Unit, ElaborationError> connect_through_actual_conversion(
-    Environment& environment, std::uint32_t scope, EntityRef port, design::SignalObjectId object,
-    design::PortMode mode, EntityRef conversion, const NamedLeaves& actual);
+// Connects the port's signal `object` of mode `mode` to the signal elements `actual` through the
+// association's conversions, built in `scope`.
+util::Result<util::Unit, ElaborationError> connect_converted(Environment& environment, std::uint32_t scope,
+                                                             EntityRef port, design::SignalObjectId object,
+                                                             design::PortMode mode,
+                                                             const ConvertedAssociation& association,
+                                                             const NamedLeaves& actual);
 
 // The signal name that an actual converts: the operand of a type conversion or the one argument of a call
 // of a function of one parameter, when it is the simple name of a signal; none otherwise.

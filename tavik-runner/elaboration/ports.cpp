@@ -108,9 +108,9 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
   if (inertial == nullptr && !part)
     if (EntityRef operand = kept_conversion_operand(environment, scope, formal, expression); operand.is_set())
       expression = operand;
-  // A conversion of a signal actual of an in port runs in the signal update.
+  // A conversion of a signal actual of an in or inout port runs in the signal update.
   if (inertial == nullptr && !part && !bounds_of.is_set() && expression == actual &&
-      mode == design::PortMode::In)
+      (mode == design::PortMode::In || mode == design::PortMode::Inout))
     if (EntityRef operand = actual_conversion_operand(environment, expression); operand.is_set()) {
       auto leaves = signal_name_leaves(environment, scope, operand, {});
       if (!leaves) return util::Err{std::move(leaves).error()};
@@ -514,16 +514,13 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
             return util::Err{std::move(driven).error()};
       }
     }
-    if (connected.conversion.is_set()) {
-      if (auto done = connect_through_formal_conversion(environment, enclosing_scope, ports[k].formal,
-                                                        *object, modes[k], connected.conversion,
-                                                        connected.whole.at, connected.whole.actual);
-          !done)
-        return util::Err{std::move(done).error()};
-    } else if (connected.whole.conversion.is_set()) {
-      if (auto done =
-              connect_through_actual_conversion(environment, enclosing_scope, ports[k].formal, *object,
-                                                modes[k], connected.whole.conversion, connected.whole.actual);
+    if (connected.conversion.is_set() || connected.whole.conversion.is_set()) {
+      EntityRef actual_name = connected.whole.conversion.is_set()
+                                  ? actual_conversion_operand(environment, connected.whole.conversion)
+                                  : connected.whole.at;
+      if (auto done = connect_converted(environment, enclosing_scope, ports[k].formal, *object, modes[k],
+                                        {connected.conversion, connected.whole.conversion, actual_name},
+                                        connected.whole.actual);
           !done)
         return util::Err{std::move(done).error()};
     } else if (connected.parts.empty()) {

@@ -21,7 +21,8 @@ struct Row {
 };
 
 constexpr const char* COMPONENT =
-    "entity c is port (p : in bit := '0'; q : out bit; v : out bit_vector(3 downto 0)); end;\n"
+    "entity c is port (p : in bit := '0'; q : out bit; v : out bit_vector(3 downto 0); io : inout bit); "
+    "end;\n"
     "architecture x of c is begin end;\n";
 
 const Row ROWS[] = {
@@ -33,6 +34,7 @@ const Row ROWS[] = {
     {"plain association", "p => s, q => s", {}},
     {"conversion function of another parameter type", "g(q) => s", {"no-matching-overload"}, "g"},
     {"conversion function among overloads", "h(q) => k", {}},
+    {"conversions around an inout formal and its actual", "f(io) => g(t)", {}},
     {"type conversion of a formal", "integer(q) => k", {}},
     {"element formal with an index expression", "v(N - 1) => s, v(N - 2 downto 0) => w", {}},
     {"element formal with an index of another type", "v(true) => s", {"type-mismatch"}, "true"},
