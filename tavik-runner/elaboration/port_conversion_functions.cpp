@@ -5,6 +5,7 @@
 
 #include "design/layouts.h"
 #include "elaboration/formal_designators.h"
+#include "elaboration/resolved_leaves.h"
 #include "lowering/calls/subprograms.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
@@ -29,7 +30,31 @@ struct Side {
   std::uint64_t layout = 0;
   bool composite = false;
   std::vector<design::SignalId> elements;
+  bool resolved = false;  // some of the elements are resolved
 };
+
+// Whether a resolution function resolves some of the elements of the actual.
+bool resolves_part(Environment& environment, const NamedLeaves& actual) {
+  auto found = environment.resolutions.find(actual.signal);
+  if (found == environment.resolutions.end()) return false;
+  for (const ResolvedLeaves& range : found->second.ranges)
+    if (range.first < actual.first + actual.count && actual.first < range.first + range.count) return true;
+  return false;
+}
+
+// Elements that stand in for the actual's elements as the sources that the conversion drives, for an actual
+// that is resolved with the conversion's value as one of its sources.
+std::vector<design::SignalId> intermediate_elements(design::Design& design, const Side& actual) {
+  std::vector<design::SignalId> made;
+  for (design::SignalId element : actual.elements) {
+    design::SignalId intermediate = design.push_element(design.element(element).initial, 0, 0);
+    design.element(intermediate).kind = design::ELEMENT_ASSOCIATION;
+    design.element(element).sources.push_back({design::ResolutionSource::Kind::Port, intermediate});
+    made.push_back(intermediate);
+  }
+  design.association_elements.push_back(made);
+  return made;
+}
 
 std::vector<design::SignalId> leaves_of(const design::Design& design, design::SignalObjectId object,
                                         std::uint32_t first, std::uint32_t count) {
@@ -64,7 +89,8 @@ util::Result<Side, ElaborationError> formal_side(Environment& environment, Entit
 util::Result<Side, ElaborationError> actual_side(Environment& environment, std::uint32_t scope,
                                                  EntityRef name, const NamedLeaves& actual) {
   const design::Design& design = environment.design;
-  Side side{actual.layout, false, leaves_of(design, actual.signal, actual.first, actual.count)};
+  Side side{actual.layout, false, leaves_of(design, actual.signal, actual.first, actual.count),
+            resolves_part(environment, actual)};
   const design::SignalOrigin& origin = design.signal_origins[design::index_of(actual.signal)];
   EntityRef declaration = environment.declarations[origin.declaration];
   if (auto value = design.signal_values.find(actual.signal);
@@ -179,12 +205,14 @@ util::Result<util::Unit, ElaborationError> convert(Environment& environment, std
     link.state = same_count ? design::PORT_ASSOCIATED : design::PORT_CONVERTED;
     if (same_count) link.actual = actual.elements[k];
   }
+  std::vector<design::SignalId> driven = actual.elements;
+  if (side == 0 && actual.resolved) driven = intermediate_elements(design, actual);
   if (!formal.composite && !actual.composite) {
     design::PortLink& link = design.element(formal.elements.front()).port;
     if (side == 0) {
       link.formal_function = *function;
       link.formal_scope = scope;
-      design.element(actual.elements.front())
+      design.element(driven.front())
           .sources.push_back({design::ResolutionSource::Kind::Port, formal.elements.front()});
     } else {
       link.actual_function = *function;
@@ -192,7 +220,8 @@ util::Result<util::Unit, ElaborationError> convert(Environment& environment, std
     }
     return util::Unit{};
   }
-  design.port_associations.push_back({formal.elements, actual.elements, *function, scope, side});
+  design.port_associations.push_back(
+      {formal.elements, side == 0 ? driven : actual.elements, *function, scope, side});
   return util::Unit{};
 }
 
