@@ -93,8 +93,14 @@ util::Result<Side, ElaborationError> actual_side(Environment& environment, std::
             resolves_part(environment, actual)};
   const design::SignalOrigin& origin = design.signal_origins[design::index_of(actual.signal)];
   EntityRef declaration = environment.declarations[origin.declaration];
-  if (auto value = design.signal_values.find(actual.signal);
-      side.layout == 0 && value != design.signal_values.end()) {
+  auto value = design.signal_values.find(actual.signal);
+  if (side.layout == 0 && value != design.signal_values.end() && actual.count == 1) {
+    // One leaf of a composite signal has its leaf's layout.
+    std::vector<std::uint64_t> leaves;
+    design::layouts::leaf_layouts(environment.module, value->second.layout, leaves);
+    if (actual.first < leaves.size()) side.layout = leaves[actual.first];
+  }
+  if (side.layout == 0 && value != design.signal_values.end()) {
     auto part =
         formal_part_leaves(environment, scope, name, {declaration, actual.signal, value->second.layout});
     if (!part) return util::Err{std::move(part).error()};
