@@ -1,6 +1,7 @@
 -- Composite in ports associated with expressions: static values (a bit-string literal, an aggregate, a
--- constant), an open port with a default, and expressions that a port process evaluates again whenever a
--- signal they read changes (a concatenation, a negation, a function call).
+-- constant), an open port with a default, expressions that a port process evaluates again whenever a
+-- signal they read changes (a concatenation, a negation), and a call of a function of one signal, which
+-- converts it.
 entity pass is
   port (v : in bit_vector(7 downto 0) := x"3C"; q : out bit_vector(7 downto 0));
 end entity;
