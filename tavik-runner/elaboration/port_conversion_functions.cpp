@@ -1,4 +1,4 @@
-// Conversions of formals whose result is not the formal's leaves as they are.
+// Conversions in port associations that the signal update runs.
 #include "elaboration/port_conversion_functions.h"
 
 #include <vector>
