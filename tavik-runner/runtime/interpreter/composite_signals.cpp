@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "mir/layouts/records.h"
 #include "runtime/api/api.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/addresses.h"
+#include "runtime/interpreter/leaf_runs.h"
+#include "runtime/signals/drivers.h"
 #include "util/fatal.h"
 
 namespace runtime::interpreter {
@@ -33,18 +36,6 @@ std::uint32_t fields_of(const ValueCursor& record) {
   if (record.kind() != LayoutKind::Record) util::fatal("expected a record type layout");
   return std::get<layouts::RecordLayoutHeader>(layouts::read_layout(record.header)).num_fields;
 }
-
-// A run of leaves: `count` ID words from `id` on, `id_stride` bytes apart, zipped with as many value
-// scalars from `value` on, `value_stride` bytes apart, stored with `access` (6 for floating words).
-struct LeafRun {
-  const std::byte* id = nullptr;
-  std::byte* value = nullptr;
-  std::int64_t id_stride = 0;
-  std::int64_t value_stride = 0;
-  std::uint32_t count = 0;
-  std::uint32_t access = 0;
-};
-using LeafRuns = mir::SmallList<LeafRun, 8>;
 
 std::intptr_t address_of(const std::byte* pointer) { return reinterpret_cast<std::intptr_t>(pointer); }
 
@@ -70,14 +61,26 @@ void push_run(LeafRuns& runs, const LeafRun& run) {
   runs.push_back(run);
 }
 
+Kernel& process_kernel() {
+  api::CurrentContext& current = api::current();
+  if (current.kind != api::ContextKind::Process || current.kernel == nullptr)
+    util::fatal("signal operations must be executed in a process context");
+  return *current.kernel;
+}
+
 std::uint32_t access_of(const ValueCursor& scalar) {
   return scalar.kind() == LayoutKind::Fp ? 6 : scalar.access();
 }
 
 // The leaves of the ID view, zipped with an optional value cursor of the same shape, as runs in walk
 // order; true when two arrays met differ in length (the runs end there).
+bool is_read_only(std::uint64_t address) {
+  return memory::segment_tag(address) == static_cast<std::uint8_t>(memory::Segment::ReadOnlyHeap);
+}
+
+// `fixed` is cleared when a layout met lies outside the read-only heap.
 bool collect_runs(const InterpreterContext& context, const ValueCursor& ids, const ValueCursor* values,
-                  LeafRuns& runs) {
+                  LeafRuns& runs, bool& fixed) {
   if (ids.is_scalar()) {
     if (values != nullptr && !values->is_scalar()) util::fatal("zipped layout kinds do not match");
     push_run(runs, LeafRun{ids.value, values != nullptr ? values->value : nullptr, 0, 0, 1,
@@ -94,11 +97,13 @@ bool collect_runs(const InterpreterContext& context, const ValueCursor& ids, con
     }
     for (std::uint32_t i = 0; i < count; ++i) {
       ValueCursor field = field_cursor(context, ids, i);
+      fixed = fixed && is_read_only(layouts::read_field(ids.layout, i).layout);
       if (values == nullptr) {
-        if (collect_runs(context, field, nullptr, runs)) return true;
+        if (collect_runs(context, field, nullptr, runs, fixed)) return true;
       } else {
+        fixed = fixed && is_read_only(layouts::read_field(values->layout, i).layout);
         ValueCursor value = field_cursor(context, *values, i);
-        if (collect_runs(context, field, &value, runs)) return true;
+        if (collect_runs(context, field, &value, runs, fixed)) return true;
       }
     }
     return false;
@@ -108,9 +113,11 @@ bool collect_runs(const InterpreterContext& context, const ValueCursor& ids, con
   if (length == 0) return false;
   ValueCursor id_element = element_cursor(context, ids, 0);
   auto id_stride = static_cast<std::int64_t>(ids.element_stride());
+  fixed = fixed && is_read_only(ids.inner_layout());
   ValueCursor value_element;
   std::int64_t value_stride = 0;
   if (values != nullptr) {
+    fixed = fixed && is_read_only(values->inner_layout());
     value_element = element_cursor(context, *values, 0);
     value_stride = static_cast<std::int64_t>(values->element_stride());
   }
@@ -121,7 +128,8 @@ bool collect_runs(const InterpreterContext& context, const ValueCursor& ids, con
   }
   // Every element has the element layout: the runs of the first one repeat at each element's offset.
   std::size_t first = runs.size();
-  if (collect_runs(context, id_element, values != nullptr ? &value_element : nullptr, runs)) return true;
+  if (collect_runs(context, id_element, values != nullptr ? &value_element : nullptr, runs, fixed))
+    return true;
   std::size_t last = runs.size();
   LeafRuns element;
   for (std::size_t r = first; r < last; ++r) element.push_back(runs[r]);
@@ -133,6 +141,45 @@ bool collect_runs(const InterpreterContext& context, const ValueCursor& ids, con
     }
   }
   return false;
+}
+
+// The runs of the ID view at `ids` (layout address `ids_layout`) zipped with `values` (layout address
+// `values_layout`) or with nothing; the runs of read-only layouts are made once per kernel and rebased.
+bool runs_of(const InterpreterContext& context, Kernel& kernel, const ValueCursor& ids,
+             std::uint64_t ids_layout, const ValueCursor* values, std::uint64_t values_layout,
+             LeafRuns& runs) {
+  bool cacheable = is_read_only(ids_layout) && (values == nullptr || is_read_only(values_layout)) &&
+                   context.module->read_only_heap.is_locked();
+  if (!cacheable) {
+    bool fixed = true;
+    return collect_runs(context, ids, values, runs, fixed);
+  }
+  if (!kernel.leaf_runs) kernel.leaf_runs = std::make_unique<LeafRunCache>();
+  std::pair<std::uint64_t, std::uint64_t> key{ids_layout, values != nullptr ? values_layout : 0};
+  std::byte* value_base = values != nullptr ? values->value : nullptr;
+  auto rebase = [&](const CachedRuns& cached) {
+    for (LeafRun run : cached.runs) {
+      run.id = ids.value + reinterpret_cast<std::uintptr_t>(run.id);
+      if (value_base != nullptr) run.value = value_base + reinterpret_cast<std::uintptr_t>(run.value);
+      runs.push_back(run);
+    }
+    return cached.mismatch;
+  };
+  auto& entries = kernel.leaf_runs->entries;
+  if (auto found = entries.find(key); found != entries.end()) return rebase(found->second);
+  bool fixed = true;
+  bool mismatch = collect_runs(context, ids, values, runs, fixed);
+  if (!fixed) return mismatch;
+  CachedRuns cached{{}, mismatch};
+  for (LeafRun run : runs) {
+    run.id = reinterpret_cast<const std::byte*>(static_cast<std::uintptr_t>(run.id - ids.value));
+    run.value = value_base != nullptr
+                    ? reinterpret_cast<std::byte*>(static_cast<std::uintptr_t>(run.value - value_base))
+                    : nullptr;
+    cached.runs.push_back(run);
+  }
+  entries.emplace(key, std::move(cached));
+  return mismatch;
 }
 
 // Calls `leaf` (ID word, value pointer, access) at every leaf of the runs.
@@ -194,9 +241,23 @@ bool pair_leaves(const InterpreterContext& context, const ValueCursor& ids, cons
 bool append_leaves(const InterpreterContext& context, const ValueCursor& ids, const ValueCursor& values,
                    Leaves& leaves) {
   LeafRuns runs;
-  bool mismatch = collect_runs(context, ids, &values, runs);
+  bool fixed = true;
+  bool mismatch = collect_runs(context, ids, &values, runs, fixed);
   for_each_leaf(runs, [&](std::uint32_t entity, const std::byte* value, std::uint32_t access) {
     leaves.push_back(Leaf{entity, read_discrete(value, access)});
+  });
+  return mismatch;
+}
+
+bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
+                     std::uint64_t value, std::uint64_t value_layout, Time at, Time reject) {
+  Kernel& kernel = process_kernel();
+  ValueCursor values = make_cursor(context, value, value_layout);
+  LeafRuns runs;
+  bool mismatch = runs_of(context, kernel, make_cursor(context, view, view_layout), view_layout, &values,
+                          value_layout, runs);
+  for_each_leaf(runs, [&](std::uint32_t entity, const std::byte* leaf, std::uint32_t access) {
+    schedule_transaction(kernel, ~entity, read_discrete(leaf, access), at, reject);
   });
   return mismatch;
 }
@@ -204,7 +265,8 @@ bool append_leaves(const InterpreterContext& context, const ValueCursor& ids, co
 void view_leaves(const InterpreterContext& context, const ValueCursor& ids, Leaves& leaves) {
   leaves.clear();
   LeafRuns runs;
-  collect_runs(context, ids, nullptr, runs);
+  bool fixed = true;
+  collect_runs(context, ids, nullptr, runs, fixed);
   for_each_leaf(runs, [&](std::uint32_t entity, const std::byte*, std::uint32_t) {
     leaves.push_back(Leaf{entity, 0});
   });
@@ -216,10 +278,10 @@ std::uint64_t read_driver_values(InterpreterContext& context, std::uint64_t view
   if (size > 0xFFFFFFFFu) util::fatal("composite should fit on the temp stack");
   auto allocation = context.temp.allocate(size);
   if (!allocation) util::fatal(allocation.error().message);
-  ValueCursor ids = make_cursor(context, view, view_layout);
+  Kernel& kernel = process_kernel();
   ValueCursor values = make_cursor(context, allocation->address, value_layout);
   LeafRuns runs;
-  collect_runs(context, ids, &values, runs);
+  runs_of(context, kernel, make_cursor(context, view, view_layout), view_layout, &values, value_layout, runs);
   store_leaves(runs, [](std::uint32_t entity) { return api::driver_read(~entity); });
   return allocation->address;
 }
@@ -231,11 +293,9 @@ std::uint64_t read_signal_values(InterpreterContext& context, std::uint8_t prope
                 std::string(property < std::size(PROPERTY_NAMES) ? PROPERTY_NAMES[property] : "unknown"));
   }
   if (value_layout == 0) util::fatal("layout pointer should be non-null");
-  api::CurrentContext& current = api::current();
-  if (current.kind != api::ContextKind::Process || current.kernel == nullptr)
-    util::fatal("signal operations must be executed in a process context");
-  const SignalState* states = current.kernel->signals.data();
-  const std::size_t signal_count = current.kernel->signals.size();
+  Kernel& kernel = process_kernel();
+  const SignalState* states = kernel.signals.data();
+  const std::size_t signal_count = kernel.signals.size();
   auto state_of = [&](std::uint32_t index) -> const SignalState& {
     TAVIK_ASSERT(index < signal_count, "a signal index names an entry of the signal table");
     return states[index];
@@ -244,10 +304,9 @@ std::uint64_t read_signal_values(InterpreterContext& context, std::uint8_t prope
   if (size > 0xFFFFFFFFu) util::fatal("composite should fit on the temp stack");
   auto allocation = context.temp.allocate(size);
   if (!allocation) util::fatal(allocation.error().message);
-  ValueCursor ids = make_cursor(context, view, view_layout);
   ValueCursor values = make_cursor(context, allocation->address, value_layout);
   LeafRuns runs;
-  collect_runs(context, ids, &values, runs);
+  runs_of(context, kernel, make_cursor(context, view, view_layout), view_layout, &values, value_layout, runs);
   if (property == 0) {
     store_leaves(runs, [&](std::uint32_t index) { return state_of(index).value; });
     return allocation->address;
@@ -281,7 +340,7 @@ std::uint64_t reduce_signal_property(const InterpreterContext& context, std::uin
   bool flag = property >= 4;
   std::uint64_t accumulator = flag ? 0 : 0x7FFFFFFFFFFFFFFFu;
   LeafRuns runs;
-  collect_runs(context, make_cursor(context, view, view_layout), nullptr, runs);
+  runs_of(context, process_kernel(), make_cursor(context, view, view_layout), view_layout, nullptr, 0, runs);
   for_each_leaf(runs, [&](std::uint32_t entity, const std::byte*, std::uint32_t) {
     std::uint64_t word = api::signal_property(property, ~entity);
     accumulator = flag ? (accumulator | word) : std::min(accumulator, word);

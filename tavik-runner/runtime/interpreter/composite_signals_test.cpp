@@ -8,6 +8,8 @@
 #include "runtime/interpreter/addresses.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/interpreter_test_support.h"
+#include "runtime/interpreter/leaf_runs.h"
+#include "runtime/module/constants.h"
 #include "runtime/test_design.h"
 
 namespace runtime::interpreter {
@@ -145,6 +147,46 @@ TEST_F(CompositeSignals, NestedArraysReadInElementOrder) {
                                        *create_array_layout(context, 1, 0, 2, true, byte_element, {}), {})),
       leaves));
   EXPECT_TRUE(leaves.empty());
+}
+
+// Views and values of read-only layouts keep their leaf runs for the run: a second read finds them and
+// still reads the signals' current values; layouts elsewhere are walked at each use.
+TEST_F(CompositeSignals, ReadOnlyLayoutsKeepTheirRuns) {
+  namespace layouts = mir::layouts;
+  module::Module& owner = design.module();
+  auto read_only = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+  };
+  auto node = [&](const layouts::LayoutHeader& header) {
+    return read_only(module::push_layout_node(owner.read_only_heap, header).value());
+  };
+  std::uint64_t id_word = node(layouts::DiscreteLayout{0, 0xFFFFFFFF, true, mir::AccessType::U32});
+  std::uint64_t byte_word = node(layouts::DiscreteLayout{0, 255, true, mir::AccessType::U8});
+  std::uint64_t id_array = node(layouts::ArrayLayout{0, 2, 4, 12 << 1 | 1, id_word});
+  std::uint64_t byte_array = node(layouts::ArrayLayout{2, 0, 1, 3 << 1, byte_word});
+  const std::uint32_t ids[] = {signals[2], signals[1], signals[0]};
+  std::uint64_t view = read_only(module::id_layout(owner, ids, id_array).value().data);
+  owner.read_only_heap.lock();
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  auto read = [&] {
+    const std::byte* at =
+        native_pointer(context, read_signal_values(context, 0, view, id_array, byte_array), "v");
+    return std::vector<int>{std::to_integer<int>(at[0]), std::to_integer<int>(at[1]),
+                            std::to_integer<int>(at[2])};
+  };
+  EXPECT_EQ(read(), (std::vector<int>{7, 6, 5}));
+  ASSERT_NE(kernel.leaf_runs, nullptr);
+  EXPECT_EQ(kernel.leaf_runs->entries.size(), 1u);
+  kernel.signals[module::index_of(signals[1])].value = 9;
+  EXPECT_EQ(read(), (std::vector<int>{7, 9, 5}));
+  EXPECT_EQ(kernel.leaf_runs->entries.size(), 1u);
+
+  std::uint64_t temp_bytes = *create_array_layout(context, 1, 0, 2, true, byte_element, {});
+  const std::byte* at =
+      native_pointer(context, read_signal_values(context, 0, view, id_array, temp_bytes), "v");
+  EXPECT_EQ(std::to_integer<int>(at[1]), 9);
+  EXPECT_EQ(kernel.leaf_runs->entries.size(), 1u);
 }
 
 // A composite waveform in process context: the checks of its delays, then one transaction per driver.
