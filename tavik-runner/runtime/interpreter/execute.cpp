@@ -806,6 +806,7 @@ op_ScheduleTransactions:
       auto delay = static_cast<Time>(OPERAND(WORD(at + 2)));
       if (const char* error = waveform_delay_error(i, delay, previous)) FAIL(site, error);
       previous = delay;
+      if (count == 1) break;
       element_starts.push_back(static_cast<std::uint32_t>(leaves.size()));
       append_leaves(context, ids, make_cursor(context, OPERAND(WORD(at)), OPERAND(WORD(at + 1))), leaves);
     }
@@ -816,6 +817,14 @@ op_ScheduleTransactions:
     } else if (WORD(4) != mir::ABSENT_WORD) {
       reject = static_cast<Time>(OPERAND(WORD(4)));
       if (const char* error = reject_limit_error(reject, first_delay)) FAIL(site, error);
+    }
+    // One waveform element: each leaf's transaction goes to its driver as the walk meets it.
+    if (count == 1) {
+      Time at = NO_TIME;
+      if (__builtin_add_overflow(now, first_delay, &at)) at = NO_TIME;
+      schedule_leaves(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(7)), OPERAND(WORD(8)), at,
+                      reject);
+      NEXT();
     }
     std::size_t per_element = count == 1 ? leaves.size() : element_starts[1];
     for (std::uint32_t i = 1; i < count; ++i) {

@@ -115,12 +115,4 @@ void Module::lock(scope_tables::BuildStatistics* statistics) {
   locked_ = true;
 }
 
-memory::SegmentBases Module::bases() const {
-  memory::SegmentBases bases;
-  bases.allocator = allocator.base();
-  bases.read_only = read_only_heap.base();
-  bases.read_write = read_write_heap.base();
-  return bases;
-}
-
 }  // namespace runtime::module

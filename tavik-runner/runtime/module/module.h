@@ -104,7 +104,13 @@ class Module {
     return builtin_layouts_[static_cast<int>(which)];
   }
   // The bases of tags 1 to 3; the evaluation context adds its temp stack and call stack.
-  memory::SegmentBases bases() const;
+  memory::SegmentBases bases() const {
+    memory::SegmentBases bases;
+    bases.allocator = allocator.base();
+    bases.read_only = read_only_heap.base();
+    bases.read_write = read_write_heap.base();
+    return bases;
+  }
 
   FunctionTable functions;
   ScopeTables global_scope;
