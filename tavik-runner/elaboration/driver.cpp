@@ -46,11 +46,22 @@ void* run_thread(void* argument) {
   return nullptr;
 }
 
+// Leaves the elaboration state unfreed when the options ask for it, whichever way elaboration ends.
+struct LeftToExit {
+  std::unique_ptr<Environment>& owner;
+  bool leave;
+  ~LeftToExit() {
+    if (leave) static_cast<void>(owner.release());
+  }
+};
+
 }  // namespace
 
 Outcome elaborate_design(std::unique_ptr<session::LibrarySession> session, std::string_view work_library,
                          const ElaborationOptions& options) {
-  return elaborate_in_session(*session, work_library, options);
+  Outcome outcome = elaborate_in_session(*session, work_library, options);
+  if (options.leave_state_to_exit) static_cast<void>(session.release());
+  return outcome;
 }
 
 Outcome elaborate_in_session(const session::LibrarySession& session, std::string_view work_library,
@@ -63,7 +74,9 @@ Outcome elaborate_in_session(const session::LibrarySession& session, std::string
   if (!created) return fail("out of memory");
   // Text written to STD_OUTPUT keeps its place among the report lines of its cycle.
   (*created)->files.set_output(runtime::api::write_output);
-  Environment environment(session, std::move(*created), options);
+  auto owner = std::make_unique<Environment>(session, std::move(*created), options);
+  LeftToExit left{owner, options.leave_state_to_exit};
+  Environment& environment = *owner;
   environment::SubstitutionScope substitution(environment.substitution);
 
   auto top = options.top ? find_top(environment.store, work, work_name, *options.top)
