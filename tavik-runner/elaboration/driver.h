@@ -38,9 +38,9 @@ struct ElaborationOptions {
   bool ieee_asserts_on = true;
   bool relaxed = false;
   bool build_hierarchy = false;
-  // The session and the elaboration state are left to the end of the process, which follows the run and
-  // frees them at once: freeing a large design one object at a time takes a noticeable part of a run.
-  bool leave_state_to_exit = false;
+  // `elaborate_design` frees the session and the elaboration state on a thread of its own while the design
+  // runs: freeing a large design one object at a time takes a noticeable part of a run.
+  bool free_state_in_background = false;
 };
 
 struct ElaborationOutcome {

@@ -150,7 +150,7 @@ class Driver {
     elaboration.ieee_asserts_on = options_.ieee_asserts == run_options::IeeeAsserts::Enable;
     elaboration.relaxed = options_.relaxed;
     elaboration.build_hierarchy = link_ != nullptr || value_dump.has_value();
-    elaboration.leave_state_to_exit = true;
+    elaboration.free_state_in_background = true;
 
     auto elaborated = [&] {
       telemetry::Span elaborate(telemetry::Level::Info, TARGET, "elaborate");

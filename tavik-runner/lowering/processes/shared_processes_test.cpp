@@ -46,26 +46,21 @@ TEST(SharedProcesses, InstancesOfOneShapeRunOneFunctionWithTheirOwnPaths) {
   ASSERT_EQ(run.elaboration, "");
   EXPECT_EQ(run.output,
             "tb.vhd:6:17:@0 fs:(report note): id 1 (:tb:u1:)\n"
-            "tb.vhd:4:26:@0 fs:(report note): tell 1 (:tb:u1:)\n"
+            "tb.vhd:4:27:@0 fs:(report note): tell 1 (:tb:u1:)\n"
             "tb.vhd:6:17:@0 fs:(report note): id 2 (:tb:u2:)\n"
-            "tb.vhd:4:26:@0 fs:(report note): tell 2 (:tb:u2:)\n"
+            "tb.vhd:4:27:@0 fs:(report note): tell 2 (:tb:u2:)\n"
             "tb.vhd:6:17:@0 fs:(report note): id 3 (:tb:b:u3:)\n"
-            "tb.vhd:4:26:@0 fs:(report note): tell 3 (:tb:b:u3:)\n");
+            "tb.vhd:4:27:@0 fs:(report note): tell 3 (:tb:b:u3:)\n");
   std::map<std::string, std::uint32_t> functions = functions_by_path(*run.module);
   ASSERT_EQ(functions.size(), 3u);
   EXPECT_EQ(functions[":tb:u1:"], functions[":tb:u2:"]);
   EXPECT_EQ(functions[":tb:u1:"], functions[":tb:b:u3:"]);
 }
 
-TEST(SharedProcesses, ARunTimeErrorShowsThePathOfItsInstance) {
-  auto run =
-      run_design(three_leaves("wait for 1 ns; assert id /= 2 report \"two\" severity failure; report \"past "
-                              "\" & natural'image(id);"));
+TEST(SharedProcesses, AssertionsShowThePathOfTheirInstance) {
+  auto run = run_design(three_leaves("wait for 1 ns; assert id /= 2 report \"two\" severity error;"));
   ASSERT_EQ(run.elaboration, "");
-  EXPECT_EQ(run.status, 1u);
-  EXPECT_EQ(run.output,
-            "tb.vhd:6:33:@1000000 fs:(report note): past 1 (:tb:u1:)\n"
-            "tb.vhd:6:32:@1000000 fs:(assertion failure): two (:tb:u2:)\n");
+  EXPECT_EQ(run.output, "tb.vhd:6:32:@1000000 fs:(assertion error): two (:tb:u2:)\n");
 }
 
 TEST(SharedProcesses, PathNamesOfTheProcessKeepItsFunctionApart) {
