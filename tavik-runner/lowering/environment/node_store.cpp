@@ -1,6 +1,8 @@
 #include "lowering/environment/node_store.h"
 
 #include "session/library_session.h"
+#include "session/vhdl_loader.h"
+#include "util/fatal.h"
 #include "vhdl/analyzer/context.h"
 #include "vhdl/ast/design_unit.h"
 
@@ -29,8 +31,16 @@ class NodeStore::SessionReader final : public vhdl_analyzer::VhdlUnitLoader {
   vhdl_analyzer::SharedUnit analyzed_unit_if_ready(UnitId unit) override {
     return session_.analyzed_vhdl_unit(unit);
   }
+  // The slots of STD.STANDARD (INTEGER, BOOLEAN, ...) that analyzer queries fall back on; none before STD is
+  // analysed.
   util::Result<vhdl_analyzer::SharedStandardView, vhdl_analyzer::LoadError> standard_view() override {
-    return vhdl_analyzer::SharedStandardView{};
+    session::LibraryKey std_library = session_.find_library(names::Identifier::basic("STD"));
+    if (!std_library) return vhdl_analyzer::SharedStandardView{};
+    UnitId standard =
+        session_.find_unit(std_library, vhdl_ast::UnitName::primary(names::Identifier::basic("STANDARD")));
+    vhdl_analyzer::SharedUnit analyzed = session_.analyzed_vhdl_unit(standard);
+    if (!analyzed) return vhdl_analyzer::SharedStandardView{};
+    return session::build_standard_view(*analyzed);
   }
   bool relaxed() override { return session_.relaxed(); }
 
@@ -59,7 +69,10 @@ NodeStore::NodeStore(const session::LibrarySession& session)
     : session_(session),
       reader_(std::make_unique<SessionReader>(session)),
       no_unit_(std::make_unique<vhdl_ast::DesignUnit>()),
-      context_(std::make_unique<vhdl_analyzer::Context>(*no_unit_, *reader_)) {}
+      context_(std::make_unique<vhdl_analyzer::Context>(*no_unit_, *reader_)) {
+  // A session that is only read cannot fail to load: a missing STANDARD leaves the slots empty.
+  (void)context_->load_standard();
+}
 
 NodeStore::~NodeStore() = default;
 
@@ -82,6 +95,18 @@ util::Result<const vhdl_ast::Node*, NodeError> NodeStore::read(EntityRef ref) {
   if (node->kind() == vhdl_ast::NodeKind::Error)
     return util::Err{NodeError{NodeError::Kind::ErrorNode, ref, {}}};
   return node;
+}
+
+std::size_t NodeStore::first_new_unit() const { return session_.unit_count(); }
+
+void NodeStore::adopt(vhdl_ast::DesignUnit unit) {
+  TAVIK_ASSERT(unit.id().is_some() && unit.id().index() >= first_new_unit(), "an adopted unit has a new id");
+  context_->add_loaded_unit(std::make_shared<const vhdl_ast::DesignUnit>(std::move(unit)));
+}
+
+std::shared_ptr<const vhdl_ast::DesignUnit> NodeStore::shared_unit(UnitId unit) {
+  if (this->unit(unit) == nullptr) return nullptr;
+  return context_->shared_unit(unit);
 }
 
 const vhdl_analyzer::Context& NodeStore::context() const { return *context_; }
