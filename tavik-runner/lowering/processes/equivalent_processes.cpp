@@ -7,7 +7,7 @@
 #include "lowering/control/assignments.h"
 #include "lowering/control/statements.h"
 #include "lowering/environment/calls.h"
-#include "lowering/processes/process_copies.h"
+#include "lowering/processes/shared_processes.h"
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/expression_values.h"

@@ -35,6 +35,7 @@
 #include "runtime/kernel.h"
 #include "runtime/module/ids.h"
 #include "runtime/module/module.h"
+#include "runtime/module/region_names.h"
 #include "runtime/module/scope_entries.h"
 #include "runtime/scalar_format.h"
 #include "runtime/scope_tables.h"
@@ -1307,8 +1308,19 @@ op_CallPredefined2cTo1c : {
 
 op_CallPredefined1c1sTo1c : {
   std::uint32_t operation = WORD(1) & 0xFF;
-  if (operation > 11)
-    util::fatal("array-scalar operation " + std::to_string(operation) + " is one of twelve");
+  if (operation > 13)
+    util::fatal("array-scalar operation " + std::to_string(operation) + " is one of fourteen");
+  if (operation >= static_cast<std::uint32_t>(mir::Predefined1c1sTo1c::RegionPathName)) {
+    std::string text = module::region_name(
+        module, context.scope_id, OPERAND(WORD(4)),
+        operation == static_cast<std::uint32_t>(mir::Predefined1c1sTo1c::RegionInstanceName));
+    text +=
+        array_ops::array_text(context, array_ops::array_value(context, OPERAND(WORD(2)), OPERAND(WORD(3))));
+    array_ops::ArrayAnswer answer = array_ops::store_string_result(context, text, WORD(7), WORD(8));
+    LOCAL(WORD(5)) = answer.base;
+    LOCAL(WORD(6)) = answer.layout;
+    NEXT();
+  }
   array_ops::ArrayAnswer answer = array_ops::array_scalar_operation(
       context, static_cast<mir::Predefined1c1sTo1c>(operation),
       array_ops::array_value(context, OPERAND(WORD(2)), OPERAND(WORD(3))), OPERAND(WORD(4)),
