@@ -3,7 +3,8 @@
 # each with a warm cache and its units already in the work library, a generated project of 100 files, the
 # numeric_std file again in the work library of that project, a generated design of 72 files (packages,
 # RTL, structure, test benches) analysed in one call and file by file, one of its test benches analysed
-# again into its work library, and a generated table of 16 000-term operator chains.
+# again into its work library and its last test bench added to the library of the others, a generated
+# table of 16 000-term operator chains and a 16 000-term `&` chain alone.
 # Each figure is the fastest and the median of RUNS runs, as wall time and as CPU time (user and system).
 # When GHDL is installed, `ghdl -a --std=08` on the same files is timed beside each figure.
 # Usage: bash scripts/bench-analyze.sh [RUNS]; BUILD_DIR (default build/release) names the build folder.
@@ -364,6 +365,20 @@ compare_shell "72-file design, one test bench analysed again" \
   "exec $tavik analyze --workdir=lib design/tb_top_1.vhd" \
   "exec $ghdl -a --std=08 --workdir=glib design/tb_top_1.vhd"
 
+# The last test bench of the design added to the library of the other 71 files, as the last call of a
+# build script that analyses one file a call: the work library grows by one unit.
+others="$(for f in $files; do [ "$f" = design/tb_top_18.vhd ] || echo "$f"; done)"
+rm -rf lib glib && mkdir lib glib
+"$tavik" analyze --workdir=lib $others > /dev/null 2>&1 || true
+cp lib/work.clib others.clib
+if [ -n "$ghdl" ]; then
+  "$ghdl" -a --std=08 --workdir=glib $others > /dev/null 2>&1 || true
+  cp glib/work-obj08.cf others.cf
+fi
+compare_shell "72-file design, the last test bench added to the other 71" \
+  "cp others.clib lib/work.clib && exec $tavik analyze --workdir=lib design/tb_top_18.vhd" \
+  "cp others.cf glib/work-obj08.cf && exec $ghdl -a --std=08 --workdir=glib design/tb_top_18.vhd"
+
 # A generated table: a package whose constants are 16 000-term chains of `+` and `&`.
 python3 - > table.vhd <<'PYTHON'
 terms = 16000
@@ -374,3 +389,10 @@ print("  constant bits : bit_vector := " + " & ".join(["'1'"] * terms) + ";")
 print("end package table;")
 PYTHON
 compare "16 000-term operator chains" table.vhd
+# The `&` chain alone: a bit string folded term by term.
+python3 - > bits.vhd <<'PYTHON'
+print("package bits is")
+print("  constant bits : bit_vector := " + " & ".join(["'1'"] * 16000) + ";")
+print("end package bits;")
+PYTHON
+compare "16 000-term \`&\` chain" bits.vhd

@@ -10,6 +10,7 @@
 #include "archive/codec/diagnostic_codec.h"
 #include "archive/key_remap.h"
 #include "archive/source_files.h"
+#include "session/canonical_folders.h"
 
 namespace archive {
 
@@ -298,6 +299,7 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
   for (const auto& name : session.library(library).referenced_libraries)
     record.library_names.push_back(names::OwnedIdentifier(name.view()));
   std::unordered_map<std::uint32_t, std::uint32_t> file_positions;
+  session::CanonicalFolders folders;
   for (session::FileKey file : files) {
     const session::SourceFileRecord& source = session.file(file);
     if (!source.text) return util::Err{ArchiveError::unsupported_source(source.name)};
@@ -306,7 +308,7 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
       entry.location.kind = FileLocation::Kind::Builtin;
       entry.location.text = std::string(builtin->name);
     } else if (source.path) {
-      std::filesystem::path canonical = std::filesystem::canonical(*source.path, status);
+      std::filesystem::path canonical = folders.canonical(*source.path, status);
       if (status) return util::Err{ArchiveError::io_error(*source.path, status)};
       auto location = relative_location(canonical_folder, canonical);
       if (!location) return util::Err{ArchiveError::unsupported_source(source.text->fmt_name())};

@@ -10,7 +10,7 @@ FileKey LibrarySession::install_source_file(SourceFileRecord record) {
   std::optional<std::filesystem::path> path = record.path;
   FileKey key = files_.push(std::move(record));
   // Adding the same path again later replaces this file.
-  if (path) file_paths_.insert(library, canonical_path(*path), key);
+  if (path) file_paths_.insert_later(library, std::move(*path), key);
   return key;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "session/canonical_folders.h"
+
 namespace session {
 
 std::filesystem::path canonical_path(const std::filesystem::path& path) {
@@ -13,12 +15,31 @@ std::filesystem::path canonical_path(const std::filesystem::path& path) {
 }
 
 FileKey SourcePathTable::insert(LibraryKey library, const std::filesystem::path& path, FileKey file) {
+  settle(library);
   auto [it, inserted] = files_.try_emplace(Key{library, path}, file);
   if (inserted) return FileKey::none();
   return std::exchange(it->second, file);
 }
 
+void SourcePathTable::insert_later(LibraryKey library, std::filesystem::path path, FileKey file) {
+  later_[library.value].emplace_back(std::move(path), file);
+}
+
+void SourcePathTable::settle(LibraryKey library) const {
+  if (later_.empty()) return;
+  auto it = later_.find(library.value);
+  if (it == later_.end()) return;
+  CanonicalFolders folders;
+  for (auto& [path, file] : it->second) {
+    std::error_code error;
+    std::filesystem::path resolved = folders.canonical(path, error);
+    files_.insert_or_assign(Key{library, error ? path.lexically_normal() : std::move(resolved)}, file);
+  }
+  later_.erase(it);
+}
+
 FileKey SourcePathTable::find(LibraryKey library, const std::filesystem::path& path) const {
+  settle(library);
   if (files_.empty()) return FileKey::none();
   auto it = files_.find(Key{library, path});
   return it == files_.end() ? FileKey::none() : it->second;

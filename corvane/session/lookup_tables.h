@@ -2,6 +2,7 @@
 // up in a library and missed it (or were superseded under it).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <unordered_map>
 #include <utility>
@@ -24,16 +25,24 @@ class SourcePathTable {
  public:
   // Enters the file under (library, path); answers the file stored before under an equal key, or 0.
   FileKey insert(LibraryKey library, const std::filesystem::path& path, FileKey file);
+  // Enters the file under (library, canonical_path(path)), the path made canonical only when the library's
+  // paths are first searched or added to: the files of a library read from an archive are rarely looked up,
+  // and resolving their paths walks the file system.
+  void insert_later(LibraryKey library, std::filesystem::path path, FileKey file);
   FileKey find(LibraryKey library, const std::filesystem::path& path) const;
 
  private:
+  // Enters the library's paths of insert_later, in their order.
+  void settle(LibraryKey library) const;
+
   using Key = std::pair<LibraryKey, std::filesystem::path>;
   struct Hash {
     std::size_t operator()(const Key& key) const {
       return mix_hash(key.first.value, std::filesystem::hash_value(key.second));
     }
   };
-  std::unordered_map<Key, FileKey, Hash> files_;
+  mutable std::unordered_map<Key, FileKey, Hash> files_;
+  mutable std::unordered_map<std::uint32_t, std::vector<std::pair<std::filesystem::path, FileKey>>> later_;
 };
 
 // Per (library, design-unit name) a list of unit keys in the order they were recorded.

@@ -36,6 +36,26 @@ TEST(SessionTables, SourcePathsCompareByComponents) {
   std::filesystem::remove_all(dir);
 }
 
+// Paths entered for later are made canonical when their library is first searched or added to, in order.
+TEST(SessionTables, SourcePathsEnteredForLaterJoinInTheirOrder) {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "session_later_paths_test";
+  std::filesystem::create_directories(dir / "sub");
+  std::ofstream(dir / "sub" / "x.vhd") << "";
+  SourcePathTable table;
+  FileKey f0 = FileKey::from_index(0), f1 = FileKey::from_index(1), f2 = FileKey::from_index(2);
+  table.insert_later(lib(0), dir / "sub" / "." / "x.vhd", f0);
+  table.insert_later(lib(0), dir / "sub" / ".." / "sub" / "x.vhd", f1);
+  table.insert_later(lib(1), "missing/./a.vhd", f2);
+  EXPECT_EQ(table.find(lib(0), canonical_path(dir / "sub" / "x.vhd")), f1);
+  EXPECT_EQ(table.find(lib(1), canonical_path("missing/a.vhd")), f2);
+  EXPECT_EQ(table.insert(lib(0), canonical_path(dir / "sub/x.vhd"), f2), f1);
+  SourcePathTable fresh;
+  fresh.insert_later(lib(0), dir / "sub" / "x.vhd", f0);
+  EXPECT_EQ(fresh.insert(lib(0), canonical_path(dir / "sub" / "x.vhd"), f1), f0);
+  EXPECT_EQ(fresh.find(lib(0), canonical_path(dir / "sub" / "x.vhd")), f1);
+  std::filesystem::remove_all(dir);
+}
+
 TEST(SessionTables, FailedLookupsKeepTheirOrderAndDrainPerLibrary) {
   UnitListTable table;
   table.record(lib(0), name("q"), u(3));

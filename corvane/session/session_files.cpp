@@ -68,8 +68,10 @@ FileKey LibrarySession::add_source(LibraryKey library, std::shared_ptr<const sou
   if (const auto* named = std::get_if<source::file::PathName>(&text->name())) path = named->path;
   std::string name = text->fmt_name();
   if (const auto* memory = std::get_if<source::file::MemoryName>(&text->name())) name = memory->name;
+  std::optional<std::filesystem::path> key;
   if (path) {
-    if (FileKey found = file_paths_.find(library, canonical_path(*path))) {
+    key = canonical_path(*path);
+    if (FileKey found = file_paths_.find(library, *key)) {
       files_[found].name = std::move(name);
       files_[found].source_kind = source_kind;
       replace_file_contents(found, std::move(text), stamp, language);
@@ -83,10 +85,10 @@ FileKey LibrarySession::add_source(LibraryKey library, std::shared_ptr<const sou
   record.library = library;
   record.source_kind = source_kind;
   record.language = language;
-  FileKey key = files_.push(std::move(record));
-  if (path) file_paths_.insert(library, canonical_path(*path), key);
-  parse_file(key, std::move(text));
-  return key;
+  FileKey file = files_.push(std::move(record));
+  if (key) file_paths_.insert(library, std::move(*key), file);
+  parse_file(file, std::move(text));
+  return file;
 }
 
 void LibrarySession::replace_file_contents(FileKey file, std::shared_ptr<const source::file::SourceFile> text,

@@ -254,7 +254,8 @@ StaticResult binary_operation(Evaluator& evaluator, EntityRef operation, std::ui
   StaticResult right = evaluate_static(evaluator, at(operation, right_node), depth);
   if (!right.ok()) return right;
   BinaryFacts facts = binary_facts(evaluator, subprogram, code, depth);
-  return fold_binary(code, left.value(), right.value(), facts, evaluator.state().budget());
+  return fold_binary(code, left.value(), right.value(), facts, evaluator.state().budget(),
+                     &evaluator.state().concat_checks());
 }
 
 ToStringTypes to_string_types(Evaluator& evaluator, EntityRef type, std::vector<TextDesignator>& literals,
@@ -321,7 +322,8 @@ StaticResult function_call(Evaluator& evaluator, EntityRef call, std::uint64_t d
   }
   if (arguments.size() == 2) {
     BinaryFacts facts = binary_facts(evaluator, subprogram, code, depth);
-    return fold_binary(code, arguments[0], arguments[1], facts, evaluator.state().budget());
+    return fold_binary(code, arguments[0], arguments[1], facts, evaluator.state().budget(),
+                       &evaluator.state().concat_checks());
   }
   if (arguments.size() != 1) return not_static();
   if ((code == op::ARRAY_MINIMUM || code == op::ARRAY_MAXIMUM) && arguments[0].is_array() &&

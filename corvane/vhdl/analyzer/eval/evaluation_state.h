@@ -9,17 +9,19 @@
 
 #include "ast-core/ids.h"
 #include "vhdl/analyzer/eval/element_budget.h"
+#include "vhdl/analyzer/eval/fold_operators.h"
 #include "vhdl/analyzer/static_value.h"
 
 namespace vhdl_analyzer {
 
-// The element budget of the evaluation and the results of the expressions already evaluated in it (the
-// values of constants and generics, by their value expression). Constants built from each other, as in
-// c1 := c0 & c0; c2 := c1 & c1, are then evaluated once each instead of once per reference; a result holds
-// its composite value by shared storage.
+// The element budget of the evaluation, what its concatenations checked, and the results of the expressions
+// already evaluated in it (the values of constants and generics, by their value expression). Constants built
+// from each other, as in c1 := c0 & c0; c2 := c1 & c1, are then evaluated once each instead of once per
+// reference; a result holds its composite value by shared storage.
 class EvaluationState {
  public:
   ElementBudget& budget() { return budget_; }
+  ConcatChecks& concat_checks() { return concat_checks_; }
 
   const StaticResult* find(ast_core::EntityRef expression) const {
     if (std::optional<StaticResult>* slot = home_slot(expression))
@@ -50,6 +52,7 @@ class EvaluationState {
   };
 
   ElementBudget budget_;
+  ConcatChecks concat_checks_;
   ast_core::UnitId home_;
   mutable std::vector<std::optional<StaticResult>> home_results_;
   std::unordered_map<std::uint64_t, StaticResult, Hash> results_;

@@ -158,7 +158,7 @@ StaticResult fold_shift(std::uint8_t code, const StaticValue& l, const StaticVal
 }
 
 StaticResult fold_concat(const StaticValue& l, const StaticValue& r, const ConcatFacts& facts,
-                         ElementBudget& budget) {
+                         ElementBudget& budget, ConcatChecks* checks) {
   const bool left_spliced = facts.left_is_array && l.is_array();
   const bool right_spliced = facts.right_is_array && r.is_array();
   const std::size_t count = (left_spliced ? l.size() : 1) + (right_spliced ? r.size() : 1);
@@ -166,8 +166,10 @@ StaticResult fold_concat(const StaticValue& l, const StaticValue& r, const Conca
     RangeResult range = index_range_from_left(*facts.index_subtype, count);
     if (!range.ok()) return fail(range.error());
   }
-  auto check = [&](std::span<const StaticValue> elements) -> std::optional<StaticError> {
-    for (const StaticValue& e : elements) {
+  auto check = [&](const StaticValue& operand, bool spliced) -> std::optional<StaticError> {
+    if (!spliced) return scalar_in_bounds(facts.element_bounds, operand);
+    if (checks != nullptr && checks->checked(operand, *facts.element_bounds)) return std::nullopt;
+    for (const StaticValue& e : operand.elements()) {
       if (auto error = scalar_in_bounds(facts.element_bounds, e)) return error;
     }
     return std::nullopt;
@@ -177,8 +179,8 @@ StaticResult fold_concat(const StaticValue& l, const StaticValue& r, const Conca
   std::span<const StaticValue> right_elements =
       right_spliced ? r.elements() : std::span<const StaticValue>(&r, 1);
   if (facts.element_bounds) {
-    if (auto error = check(left_elements)) return fail(*error);
-    if (auto error = check(right_elements)) return fail(*error);
+    if (auto error = check(l, left_spliced)) return fail(*error);
+    if (auto error = check(r, right_spliced)) return fail(*error);
   }
   // An empty operand leaves the other array as it is: share its storage.
   if (left_spliced && right_spliced && l.size() == 0) return r;
@@ -188,7 +190,9 @@ StaticResult fold_concat(const StaticValue& l, const StaticValue& r, const Conca
   out.reserve(count);
   out.insert(out.end(), left_elements.begin(), left_elements.end());
   out.insert(out.end(), right_elements.begin(), right_elements.end());
-  return StaticValue::array(std::move(out));
+  StaticValue result = StaticValue::array(std::move(out));
+  if (checks != nullptr && facts.element_bounds) checks->keep(result, *facts.element_bounds);
+  return result;
 }
 
 StaticResult fold_reduction(std::uint8_t code, const StaticValue& v) {
@@ -217,8 +221,18 @@ std::uint32_t match_equal(std::uint32_t a, std::uint32_t b) {
   return X;
 }
 
+bool ConcatChecks::checked(const StaticValue& value, const RangeBounds& bounds) const {
+  return bounds_ && value.shares_storage_with(value_) && bounds_->direction == bounds.direction &&
+         same_scalar(bounds_->left, bounds.left) && same_scalar(bounds_->right, bounds.right);
+}
+
+void ConcatChecks::keep(const StaticValue& value, const RangeBounds& bounds) {
+  value_ = value;
+  bounds_ = bounds;
+}
+
 StaticResult fold_binary(std::uint8_t code, const StaticValue& l, const StaticValue& r,
-                         const BinaryFacts& facts, ElementBudget& budget) {
+                         const BinaryFacts& facts, ElementBudget& budget, ConcatChecks* checks) {
   if (code >= op::EQUAL && code <= op::GREATER_EQUAL) {
     StaticOrdering c = compare_static(l, r);
     if (c == StaticOrdering::Unordered) return fail(StaticError::NotStatic);
@@ -235,7 +249,7 @@ StaticResult fold_binary(std::uint8_t code, const StaticValue& l, const StaticVa
     if (!folded.ok()) return fail(folded.error());
     return StaticValue(*folded);
   }
-  if (code == op::CONCAT) return fold_concat(l, r, facts.concat, budget);
+  if (code == op::CONCAT) return fold_concat(l, r, facts.concat, budget, checks);
   if (code == op::MINIMUM || code == op::MAXIMUM) {
     StaticOrdering c = compare_static(l, r);
     if (c == StaticOrdering::Unordered) return fail(StaticError::NotStatic);

@@ -21,6 +21,20 @@ struct ConcatFacts {
   std::optional<RangeBounds> element_bounds;
 };
 
+// The array that the last concatenation built and the element bounds its elements were checked against:
+// in a chain `a & b & c ...` each step's left operand is the previous step's result, whose elements then
+// need no second check.
+class ConcatChecks {
+ public:
+  // Whether every element of the value is known to lie in the bounds.
+  bool checked(const StaticValue& value, const RangeBounds& bounds) const;
+  void keep(const StaticValue& value, const RangeBounds& bounds);
+
+ private:
+  StaticValue value_;  // holds the storage, so that no other array takes its address
+  std::optional<RangeBounds> bounds_;
+};
+
 // Type facts of a binary operation that the values alone do not show.
 struct BinaryFacts {
   // Matching operators (37 to 42): the (element) type of the first parameter is STD_ULOGIC.
@@ -30,7 +44,7 @@ struct BinaryFacts {
 
 // Folds binary operation `code` (relational, matching, logical, shifts, arithmetic, "&", MINIMUM, MAXIMUM).
 StaticResult fold_binary(std::uint8_t code, const StaticValue& left, const StaticValue& right,
-                         const BinaryFacts& facts, ElementBudget& budget);
+                         const BinaryFacts& facts, ElementBudget& budget, ConcatChecks* checks = nullptr);
 // Folds unary operation `code` ("not", reductions, signs, "abs", "??", MINIMUM and MAXIMUM of an array).
 StaticResult fold_unary(std::uint8_t code, const StaticValue& value, ElementBudget& budget);
 

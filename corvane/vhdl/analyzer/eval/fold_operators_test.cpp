@@ -207,6 +207,34 @@ TEST(FoldBinary, RepeatedConcatenationStopsAtTheElementBudget) {
   EXPECT_EQ(value.size(), 256u);
 }
 
+// A chain a & b & c ... checks each new element once; what was checked against other bounds is checked again.
+TEST(FoldBinary, ConcatenationChainsCheckEachElementAgainstTheirBounds) {
+  BinaryFacts digits;
+  digits.concat.left_is_array = true;
+  digits.concat.element_bounds = range(0, 9);
+  ElementBudget budget;
+  ConcatChecks checks;
+  StaticValue value = integers({1});
+  for (std::int64_t next : {2, 3, 9}) {
+    StaticResult longer = fold_binary(op::CONCAT, value, integer(next), digits, budget, &checks);
+    ASSERT_TRUE(longer.ok());
+    value = std::move(longer).value();
+  }
+  EXPECT_EQ(show(value), "[1 2 3 9 ]");
+  EXPECT_EQ(show(fold_binary(op::CONCAT, value, integer(10), digits, budget, &checks)), "error 3");
+  // The same elements against narrower bounds fail on the 9 that the chain's bounds let through.
+  BinaryFacts small = digits;
+  small.concat.element_bounds = range(0, 5);
+  EXPECT_EQ(show(fold_binary(op::CONCAT, value, integer(1), small, budget, &checks)), "error 3");
+  // An array that no concatenation built is checked in full.
+  StaticResult unchecked = fold_binary(op::CONCAT, integers({1, 12}), integer(1), digits, budget, &checks);
+  EXPECT_EQ(show(unchecked), "error 3");
+  BinaryFacts arrays = digits;
+  arrays.concat.right_is_array = true;
+  StaticResult right = fold_binary(op::CONCAT, integers({1}), integers({4, 11}), arrays, budget, &checks);
+  EXPECT_EQ(show(right), "error 3");
+}
+
 TEST(FoldUnary, SignsReductionsAndExtremes) {
   const std::int64_t MIN = std::numeric_limits<std::int64_t>::min();
   EXPECT_EQ(show(unary(op::NEGATE, integer(MIN))), "error 1");
