@@ -1,6 +1,7 @@
 // Signals and drivers.
 #include "elaboration/signals.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "elaboration/composite_signals.h"
@@ -165,6 +166,13 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
   std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash> drivers;
   for (EntityRef target : order) {
     const Leaves& leaves = signals.at(target);
+    // A process that drives part of a composite resolved as a whole drives all of it.
+    if (auto resolved = environment.resolutions.find(environment.signal_objects[target].object);
+        resolved != environment.resolutions.end())
+      for (const WholeResolution& whole : resolved->second.wholes)
+        if (std::any_of(&leaves.driven[whole.first], &leaves.driven[whole.first + whole.count],
+                        [](bool driven) { return driven; }))
+          std::fill_n(&leaves.driven[whole.first], whole.count, true);
     auto layout = environment.design.add_process_drivers(
         process_id, environment.signal_objects[target].object, {leaves.driven.get(), leaves.count},
         {leaves.delayed.get(), leaves.count});
