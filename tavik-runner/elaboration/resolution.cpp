@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "lowering/calls/subprograms.h"
+#include "lowering/signals/guarded_signals.h"
 #include "lowering/signals/resolution_wrappers.h"
 
 namespace elaboration {
@@ -75,8 +76,11 @@ util::Result<util::Unit, ElaborationError> resolve_signals(Environment& environm
       if (auto joined = join_whole(environment, object, whole, declaration, scope); !joined)
         return util::Err{std::move(joined).error()};
     for (const ResolvedLeaves& range : resolutions.ranges) {
-      // A single value of the IEEE resolution resolves to itself.
-      bool identity_of_one = lowering::signals::is_ieee_resolved(environment.store, range.resolution);
+      // A single value of the IEEE resolution resolves to itself; a guarded signal's drivers disconnect.
+      lowering::signals::GuardedKind guarded =
+          lowering::signals::guarded_kind(environment.store, declaration);
+      bool identity_of_one = guarded == lowering::signals::GuardedKind::None &&
+                             lowering::signals::is_ieee_resolved(environment.store, range.resolution);
       for (std::uint32_t j = range.first; j < range.first + range.count; ++j) {
         std::size_t count = sources(j);
         if (count == 0 || (count == 1 && identity_of_one)) continue;
@@ -101,8 +105,8 @@ util::Result<util::Unit, ElaborationError> resolve_signals(Environment& environm
           wrappers.push_back({range.resolution, range.subtype, scope, *wrapper});
           found = wrappers.end() - 1;
         }
-        environment.design.resolved_scalars[design::id_of(design::index_of(info.first) + j)] = {found->id,
-                                                                                                scope};
+        environment.design.resolved_scalars[design::id_of(design::index_of(info.first) + j)] = {
+            found->id, scope, guarded == lowering::signals::GuardedKind::Register};
       }
     }
   }

@@ -77,11 +77,8 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environm
   const vhdl_ast::Node& node = *environment.store.vhdl_node(declaration);
   ast_core::NodeId default_value;
   if (const auto* port = node.get_if<vhdl_ast::InterfaceObjectDeclaration>()) {
-    if (port->bus) return util::Err{context.not_supported(declaration, scope, "guarded signals")};
     default_value = port->default_value;
   } else if (const auto* signal = node.get_if<vhdl_ast::SignalDeclaration>()) {
-    if (signal->signal_kind != vhdl_ast::SignalKind::None)
-      return util::Err{context.not_supported(declaration, scope, "guarded signals")};
     default_value = signal->default_value;
   }
   // The implicit GUARD of a block has its type's default.

@@ -685,6 +685,10 @@ constexpr Row ROWS[] = {
        a.emit(Opcode::CopyScalar, {a.constant(2), 0});
      }, 2, "", "", ""},
     // Both loops stop the program at Invalid: InstructionTableDeath.InvalidStopsBothLoops below.
+    {Opcode::ScheduleNullScalar, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
+       a.emit(Opcode::ScheduleNullScalar, {a.constant(~f.driver), a.constant(2), mir::ABSENT_WORD, SITE});
+       a.emit(Opcode::DriverReadScalar, {a.constant(~f.driver), 0});  // the driver keeps its value
+     }, 3, "", "signal assignment during elaboration", ""},
     {Opcode::Invalid, Where::Both, nullptr, 0, "", "", "InstructionTableDeath.InvalidStopsBothLoops"},
 };
 // clang-format on
