@@ -23,9 +23,9 @@ TEST(Opcode, NumbersFollowTheKindOrder) {
       {Opcode::Concatenate, 81, "Concatenate"},
       {Opcode::ReserveTsp, 84, "ReserveTsp"},
       {Opcode::ExecutionError, 88, "ExecutionError"},
-      {Opcode::Wait, 91, "Wait"},
-      {Opcode::EnterNative, 93, "EnterNative"},
-      {Opcode::ScheduleNullScalar, 94, "ScheduleNullScalar"},
+      {Opcode::ScheduleNullScalar, 90, "ScheduleNullScalar"},
+      {Opcode::Wait, 92, "Wait"},
+      {Opcode::EnterNative, 94, "EnterNative"},
       {Opcode::Invalid, 95, "Invalid"},
   };
   for (const Case& c : cases) {

@@ -33,8 +33,8 @@ namespace mir {
   X(ParseScalar, 7) X(CallPredefined1cTo1c, 9) X(CallPredefined2cTo1c, 11) \
   X(CallPredefined1c1sTo1c, 9) X(Concatenate, 14) X(CallPredefined1s1cTo1c, 9) X(CallIeee, 9) \
   X(ReserveTsp, 5) X(Fill, 8) X(FillScalar, 7) X(DefaultInit, 3) X(ExecutionError, 3) \
-  X(CheckFact, 4) X(ResetTsp, 1) X(Wait, 7) X(YieldPoint, 1) X(EnterNative, 2) X(ScheduleNullScalar, 5) \
-  X(Invalid, 1)
+  X(CheckFact, 4) X(ScheduleNullScalar, 5) X(ResetTsp, 1) X(Wait, 7) X(YieldPoint, 1) \
+  X(EnterNative, 2) X(Invalid, 1)
 // clang-format on
 
 #define MIR_OPCODE_ITEM(name, head) name,

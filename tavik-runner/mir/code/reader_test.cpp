@@ -89,7 +89,7 @@ TEST(CodeReader, LenientFormWords) {
   EXPECT_EQ(layout.storage, Storage::temp_stack(true));
 
   Code wait = Code::from_parts(std::vector<std::uint64_t>{42},
-                               std::vector<std::uint32_t>{0x0007005B, 3, 0x80000000, 0, 0, 0, 0xFFFFFFFF});
+                               std::vector<std::uint32_t>{0x0007005C, 3, 0x80000000, 0, 0, 0, 0xFFFFFFFF});
   auto triggers = decode_only(wait).as<ins::Wait>().triggers;
   ASSERT_TRUE(triggers.timeout.has_value());
   EXPECT_EQ(triggers.timeout->kind, WaitTimeout::Kind::Absolute);
