@@ -73,7 +73,9 @@ Outcome elaborate_equivalent_process(Environment& environment, const BlockScope&
     return implicit;
   auto process_id = runtime::module::id_of(environment.module.processes.size());
   std::vector<std::pair<EntityRef, bool>> targets;
-  if (target) targets.push_back(*target);
+  if (target)
+    for (EntityRef part : lowering::expressions::target_parts(environment.store, target->first))
+      targets.emplace_back(part, target->second);
   if (node.kind() == NodeKind::ConcurrentProcedureCallStatement) {
     std::vector<lowering::expressions::DriverEntry> entries;
     if (auto walked = lowering::expressions::statement_drivers(environment.store, {&statement, 1}, entries);

@@ -45,6 +45,31 @@ EntityRef object_subtype(const Context& context, EntityRef object) {
   return at(object, subtype);
 }
 
+EntityRef loop_parameter_type(const Context& context, EntityRef parameter) {
+  const auto& specification = context.node(parameter).get<vhdl_ast::ParameterSpecification>();
+  EntityRef range_ref{parameter.unit, specification.range};
+  const Node& range_node = context.node(range_ref);
+  if (const auto* indication = range_node.get_if<vhdl_ast::SubtypeIndication>())
+    return type_mark_entity(context, EntityRef{parameter.unit, indication->type_mark});
+  if (range_node.kind() == NodeKind::SimpleName || range_node.kind() == NodeKind::SelectedName)
+    return type_mark_entity(context, range_ref);
+  if (range_node.kind() == NodeKind::AttributeName) return recorded_type(context, range_ref);
+  const auto* range = range_node.get_if<vhdl_ast::ExplicitRange>();
+  if (range == nullptr) return {};
+  EntityRef bounds[] = {recorded_type(context, EntityRef{parameter.unit, range->left}),
+                        recorded_type(context, EntityRef{parameter.unit, range->right})};
+  bool universal = false;
+  for (EntityRef bound : bounds) {
+    if (!bound.is_set()) return {};
+    DefinitionCode code = base_type_definition(context, bound).code;
+    if (code == DefinitionCode::UniversalReal) return {};
+    if (code == DefinitionCode::UniversalInteger) universal = true;
+  }
+  for (EntityRef bound : bounds)
+    if (base_type_definition(context, bound).code != DefinitionCode::UniversalInteger) return bound;
+  return universal ? context.standard(StandardSlot::Integer) : EntityRef{};
+}
+
 EntityRef recorded_type(const Context& context, EntityRef expression) {
   EntityRef recorded;
   context.node(expression).visit([&](const auto& payload) {
@@ -74,6 +99,8 @@ EntityRef recorded_type(const Context& context, EntityRef expression) {
       std::optional<EntityRef> declaration = context.parent_of(*definition);
       return declaration ? *declaration : EntityRef{};
     }
+    case NodeKind::ParameterSpecification:
+      return loop_parameter_type(context, entity);
     default: {
       EntityRef subtype = object_subtype(context, entity);
       return subtype.is_set() ? subtype : EntityRef{};

@@ -19,6 +19,10 @@ class Evaluator;
 // The type recorded for a name or expression by resolution: a literal's type, an operation's or call's
 // result type, a declared object's subtype; none when nothing was recorded.
 EntityRef recorded_type(const Context& context, EntityRef expression);
+// The type of a loop or generate parameter: the type mark of a range given as a subtype, the index subtype
+// that a 'RANGE or 'REVERSE_RANGE attribute names, else the type of a bound that is not universal, INTEGER
+// for bounds of universal_integer; none for other ranges, which leave the choice to the context.
+EntityRef loop_parameter_type(const Context& context, EntityRef parameter);
 // The subtype of a declared object (its subtype indication), or none.
 EntityRef object_subtype(const Context& context, EntityRef object);
 // The class of a type's base type definition.

@@ -663,6 +663,18 @@ bool is_positional_aggregate(FunctionLowering& lowering, EntityRef expression) {
   return true;
 }
 
+bool has_others_choice(FunctionLowering& lowering, EntityRef expression) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(expression);
+  if (node == nullptr || node->kind() != NodeKind::Aggregate) return false;
+  for (vhdl_ast::NodeId id : node->get<vhdl_ast::Aggregate>().associations) {
+    const vhdl_ast::Node* element = lowering.context.store.vhdl_node(EntityRef{expression.unit, id});
+    if (const auto* named = element != nullptr ? element->get_if<vhdl_ast::ElementAssociation>() : nullptr)
+      for (vhdl_ast::NodeId choice : named->choices)
+        if (is_others(lowering, EntityRef{expression.unit, choice})) return true;
+  }
+  return false;
+}
+
 LoweringResult<mir::CompositeSource> lower_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                      std::optional<ScalarValue> context) {
   EntityRef type = expression_type(lowering, aggregate);

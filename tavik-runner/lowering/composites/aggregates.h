@@ -12,6 +12,8 @@ namespace lowering::composites {
 
 // Whether the expression is an aggregate whose associations are all positional.
 bool is_positional_aggregate(FunctionLowering& lowering, EntityRef expression);
+// Whether the expression is an aggregate with an `others` choice.
+bool has_others_choice(FunctionLowering& lowering, EntityRef expression);
 
 // The value of an aggregate. `context` is the layout of the place it goes to: an aggregate with `others`
 // and a positional one take their index range from it.

@@ -372,6 +372,9 @@ LoweringResult<std::optional<mir::CompositeSource>> static_composite(FunctionLow
         return std::optional<mir::CompositeSource>{*placed};
       }
     }
+    // Analysis evaluates an aggregate with `others` for the target's declared subtype; a slice target gives
+    // it other bounds (`v(1 to 2) := (others => 0)`), which the aggregate takes at run time.
+    if (has_others_choice(lowering, expression)) return std::optional<mir::CompositeSource>{};
   }
   const vhdl_ast::Node* node = lowering.context.store.vhdl_node(expression);
   // Literals and images take their bounds from the index subtype.

@@ -1,6 +1,7 @@
 #include "lowering/environment/node_store.h"
 
 #include "session/library_session.h"
+#include "session/vhdl_loader.h"
 #include "vhdl/analyzer/context.h"
 #include "vhdl/ast/design_unit.h"
 
@@ -29,8 +30,16 @@ class NodeStore::SessionReader final : public vhdl_analyzer::VhdlUnitLoader {
   vhdl_analyzer::SharedUnit analyzed_unit_if_ready(UnitId unit) override {
     return session_.analyzed_vhdl_unit(unit);
   }
+  // The slots of STD.STANDARD (INTEGER, BOOLEAN, ...) that analyzer queries fall back on; none before STD is
+  // analysed.
   util::Result<vhdl_analyzer::SharedStandardView, vhdl_analyzer::LoadError> standard_view() override {
-    return vhdl_analyzer::SharedStandardView{};
+    session::LibraryKey std_library = session_.find_library(names::Identifier::basic("STD"));
+    if (!std_library) return vhdl_analyzer::SharedStandardView{};
+    UnitId standard =
+        session_.find_unit(std_library, vhdl_ast::UnitName::primary(names::Identifier::basic("STANDARD")));
+    vhdl_analyzer::SharedUnit analyzed = session_.analyzed_vhdl_unit(standard);
+    if (!analyzed) return vhdl_analyzer::SharedStandardView{};
+    return session::build_standard_view(*analyzed);
   }
   bool relaxed() override { return session_.relaxed(); }
 
@@ -59,7 +68,10 @@ NodeStore::NodeStore(const session::LibrarySession& session)
     : session_(session),
       reader_(std::make_unique<SessionReader>(session)),
       no_unit_(std::make_unique<vhdl_ast::DesignUnit>()),
-      context_(std::make_unique<vhdl_analyzer::Context>(*no_unit_, *reader_)) {}
+      context_(std::make_unique<vhdl_analyzer::Context>(*no_unit_, *reader_)) {
+  // A session that is only read cannot fail to load: a missing STANDARD leaves the slots empty.
+  (void)context_->load_standard();
+}
 
 NodeStore::~NodeStore() = default;
 

@@ -77,25 +77,11 @@ class DriverWalk {
   }
 
   Status driven(EntityRef statement, NodeId target) {
-    // An aggregate target drives each of its elements.
-    if (const vhdl_ast::Node* node = store_.vhdl_node(EntityRef{statement.unit, target}))
-      if (const auto* aggregate = node->get_if<vhdl_ast::Aggregate>()) {
-        for (NodeId id : aggregate->associations) {
-          const vhdl_ast::Node* element = store_.vhdl_node(EntityRef{statement.unit, id});
-          const auto* association =
-              element != nullptr ? element->get_if<vhdl_ast::ElementAssociation>() : nullptr;
-          NodeId part = association != nullptr ? association->expression : id;
-          if (Status done = platform::stack::guarded([&] { return driven(statement, part); }); !done.ok())
-            return done;
-        }
-        return util::Unit{};
-      }
     auto delayed = has_nonzero_delay(store_, statement);
     if (!delayed.ok()) return util::Err{std::move(delayed).error()};
-    out_.push_back(
-        DriverEntry{EntityRef{statement.unit, target},
-                    *delayed ? DriverEntry::Kind::DelayedAssignment : DriverEntry::Kind::Assignment,
-                    {}});
+    for (EntityRef part : target_parts(store_, EntityRef{statement.unit, target}))
+      out_.push_back(DriverEntry{
+          part, *delayed ? DriverEntry::Kind::DelayedAssignment : DriverEntry::Kind::Assignment, {}});
     return util::Unit{};
   }
 
@@ -293,6 +279,30 @@ bool is_name(NodeKind kind) {
 }
 
 }  // namespace
+
+std::vector<EntityRef> target_parts(NodeStore& store, EntityRef target) {
+  std::vector<EntityRef> parts;
+  auto visit = [&](auto& self, EntityRef name) -> void {
+    const vhdl_ast::Node* node = store.vhdl_node(name);
+    const auto* aggregate = node != nullptr ? node->get_if<vhdl_ast::Aggregate>() : nullptr;
+    if (aggregate == nullptr) {
+      parts.push_back(name);
+      return;
+    }
+    for (NodeId id : aggregate->associations) {
+      const vhdl_ast::Node* element = store.vhdl_node(EntityRef{name.unit, id});
+      const auto* association =
+          element != nullptr ? element->get_if<vhdl_ast::ElementAssociation>() : nullptr;
+      EntityRef part{name.unit, association != nullptr ? association->expression : id};
+      platform::stack::guarded([&] {
+        self(self, part);
+        return 0;
+      });
+    }
+  };
+  visit(visit, target);
+  return parts;
+}
 
 util::Status<InternalError> statement_drivers(NodeStore& store, std::span<const EntityRef> statements,
                                               std::vector<DriverEntry>& out) {

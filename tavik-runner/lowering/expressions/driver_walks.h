@@ -22,6 +22,9 @@ struct DriverEntry {
   friend bool operator==(const DriverEntry&, const DriverEntry&) = default;
 };
 
+// The names that a signal assignment target drives: the target itself, or each element name of an aggregate
+// target, at any depth.
+std::vector<EntityRef> target_parts(NodeStore& store, EntityRef target);
 // Appends the driver entries of the statements, nested statements included, in the order met.
 util::Status<InternalError> statement_drivers(NodeStore& store, std::span<const EntityRef> statements,
                                               std::vector<DriverEntry>& out);

@@ -67,6 +67,15 @@ LoweringResult<std::pair<SignalSlot, ScalarValue>> scalar_target_driver(Function
   environment::NodeStore& store = lowering.context.store;
   std::optional<SignalSlot> slot = signal_of_name(lowering, target_name);
   if (!slot) return util::Err{lowering.not_supported(at, "signal assignments to targets of this kind")};
+  // A scalar element or field of a composite signal (an element of an aggregate target).
+  if (composite_signal_root(lowering, target_name).is_set()) {
+    auto driver = composite_element_driver(lowering, target_name);
+    if (!driver) return util::Err{std::move(driver).error()};
+    if (!*driver)
+      return util::Err{
+          lowering.not_supported(at, "signal assignments outside the process that drives the signal")};
+    return std::pair{*slot, ScalarValue::local(**driver)};
+  }
   EntityRef declaration =
       environment::follow_aliases(store, environment::try_name_target(store, target_name));
   std::optional<lowered::SignalFormal> formal = signal_formal(lowering, declaration);

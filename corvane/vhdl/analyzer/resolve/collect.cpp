@@ -17,34 +17,6 @@ namespace vhdl_analyzer::resolve {
 
 namespace {
 
-// The type of a loop parameter: the type mark of a range given as a subtype, the index subtype that a
-// 'RANGE or 'REVERSE_RANGE attribute names, else the type of a bound that is not universal, INTEGER for
-// bounds of universal_integer; none for other ranges, which leave the choice to the context.
-EntityRef loop_parameter_type(const Context& context, EntityRef parameter) {
-  const auto& specification = context.node(parameter).get<vhdl_ast::ParameterSpecification>();
-  EntityRef range_ref{parameter.unit, specification.range};
-  const Node& range_node = context.node(range_ref);
-  if (const auto* indication = range_node.get_if<vhdl_ast::SubtypeIndication>())
-    return type_mark_entity(context, EntityRef{parameter.unit, indication->type_mark});
-  if (range_node.kind() == NodeKind::SimpleName || range_node.kind() == NodeKind::SelectedName)
-    return type_mark_entity(context, range_ref);
-  if (range_node.kind() == NodeKind::AttributeName) return recorded_type(context, range_ref);
-  const auto* range = range_node.get_if<vhdl_ast::ExplicitRange>();
-  if (range == nullptr) return {};
-  EntityRef bounds[] = {recorded_type(context, EntityRef{parameter.unit, range->left}),
-                        recorded_type(context, EntityRef{parameter.unit, range->right})};
-  bool universal = false;
-  for (EntityRef bound : bounds) {
-    if (!bound.is_set()) return {};
-    DefinitionCode code = base_type_definition(context, bound).code;
-    if (code == DefinitionCode::UniversalReal) return {};
-    if (code == DefinitionCode::UniversalInteger) universal = true;
-  }
-  for (EntityRef bound : bounds)
-    if (base_type_definition(context, bound).code != DefinitionCode::UniversalInteger) return bound;
-  return universal ? context.standard(StandardSlot::Integer) : EntityRef{};
-}
-
 using tracer::Collected;
 using tracer::Tracer;
 using tracer::TracerKind;
@@ -569,6 +541,32 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
       fewest.push_back(best);
     }
   }
+  // Whether each argument has an interpretation of a type that its formal takes without a type that is not
+  // known here on either side.
+  auto fits_without_unknown_types = [&](const SlotRow& slots) {
+    for (std::size_t j = 0; j < count; ++j) {
+      if (record.arguments[j] == nullptr || !slots[j]) continue;
+      if (slots[j]->tag != Expectation::Tag::Value) return false;
+      EntityRef formal = base_type(context, slots[j]->type);
+      bool exact = false;
+      for (const Interpretation& option : record.arguments[j]->candidates) {
+        if (option.result.tag != Tag::Value) continue;
+        EntityRef actual = base_type(context, option.result.entity);
+        bool same = formal.is_set() && formal == actual;
+        bool known = !is_unknown(base_type_definition(context, formal).code) &&
+                     !is_unknown(base_type_definition(context, actual).code);
+        exact = exact || same ||
+                (known && type_compatibility(context, slots[j]->type, option.result.entity, true) > 0);
+      }
+      if (!exact) return false;
+    }
+    return true;
+  };
+  struct FitFacts {
+    bool unknown_types;
+    bool exact;
+  };
+  std::vector<FitFacts> fitting;
   bool unknown_types = false;
   for (std::size_t c = 0; c < pending.size(); ++c) {
     Pending& candidate = pending[c];
@@ -587,7 +585,25 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
     }
     if (!fits) continue;
     unknown_types = unknown_types || candidate.unknown_types;
+    fitting.push_back(FitFacts{candidate.unknown_types, fits_without_unknown_types(slots)});
     collected.candidates.push_back(Interpretation{candidate.result, std::move(candidate.how), casts});
+  }
+  // Candidates whose formals take their arguments' own types win over those that fit only because a type
+  // on either side is not known here: in a unit with a generic type `t`, `b = '1'` with b of BIT calls
+  // BIT's "=", `x = y` with x and y of `t` calls the one of `t`.
+  if (unknown_types && collected.candidates.size() > 1) {
+    std::size_t exact = 0;
+    for (const FitFacts& facts : fitting) exact += facts.exact ? 1 : 0;
+    if (exact > 0 && exact < fitting.size()) {
+      std::size_t kept = 0;
+      unknown_types = false;
+      for (std::size_t c = 0; c < fitting.size(); ++c) {
+        if (!fitting[c].exact) continue;
+        unknown_types = unknown_types || fitting[c].unknown_types;
+        collected.candidates[kept++] = std::move(collected.candidates[c]);
+      }
+      collected.candidates.resize(kept);
+    }
   }
   record.error_target = EntityRef{};
   record.uses_second_error_target = false;

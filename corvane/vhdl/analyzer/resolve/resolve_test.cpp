@@ -337,6 +337,35 @@ TEST(Resolve, OperatorsRecordTheSubprogramTheyCall) {
   EXPECT_TRUE(found);
 }
 
+TEST(Resolve, OperatorsOfKnownTypesWinOverTheGenericTypesOperators) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  auto units =
+      libraries.add("lib",
+                    "package p is generic (type t); function f (b : bit; x : t) return boolean; end;\n"
+                    "package body p is\n"
+                    "  function f (b : bit; x : t) return boolean is\n"
+                    "  begin return b = '1' and x = x; end;\n"
+                    "end;");
+  const vhdl_ast::DesignUnit& body = *units[1];
+  std::vector<EntityRef> origins;
+  for (const vhdl_ast::Node& node : body.nodes()) {
+    const auto* binary = node.get_if<vhdl_ast::BinaryOperation>();
+    if (binary == nullptr) continue;
+    ASSERT_TRUE(binary->reference.is_set());
+    const auto* equal = libraries.analyzed_unit_if_ready(binary->reference.unit)
+                            ->node(binary->reference.node)
+                            .get_if<vhdl_ast::ImplicitSubprogram>();
+    ASSERT_NE(equal, nullptr);
+    origins.push_back(equal->origin.ref);
+  }
+  // `and` of BOOLEAN, `=` of BIT, `=` of the generic type: three operations of three types.
+  ASSERT_EQ(origins.size(), 3u);
+  EXPECT_NE(origins[0], origins[1]);
+  EXPECT_NE(origins[1], origins[2]);
+  EXPECT_NE(origins[0], origins[2]);
+}
+
 TEST(Resolve, TwelveThousandParenthesesReportOnce) {
   TestLibraries libraries;
   libraries.add_standard();
