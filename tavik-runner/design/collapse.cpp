@@ -40,7 +40,7 @@ struct Collapse {
   const ElementClasses& current;
   boost::unordered_flat_set<SignalId> resolved;     // leaves of resolved composites
   boost::unordered_flat_set<SignalId> implicit;     // elements carrying an implicit signal's value
-  boost::unordered_flat_set<SignalId> association;  // elements made for port associations
+  boost::unordered_flat_set<SignalId> association;  // elements made for or converted by port associations
   std::vector<ElementLayout> layouts;
   std::vector<JoinState> state;
   std::uint64_t decided = 0;
@@ -277,6 +277,9 @@ ElementClasses collapse_ports(const Design& design, const ElementClasses& curren
         if (collapse.implicit.insert(y).second) work.push_back(y);
   }
   for (const auto& list : design.association_elements) collapse.association.insert(list.begin(), list.end());
+  // A formal converted as a whole keeps values of its own.
+  for (const PortConversion& conversion : design.port_associations)
+    collapse.association.insert(conversion.formal_elements.begin(), conversion.formal_elements.end());
   collapse.layouts = element_layouts(design, n);
   collapse.state.assign(n, JoinState::Unvisited);
 

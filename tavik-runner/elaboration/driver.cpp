@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <exception>
+#include <thread>
 
 #include "elaboration/environment.h"
 #include "elaboration/finish.h"
@@ -46,15 +47,9 @@ void* run_thread(void* argument) {
   return nullptr;
 }
 
-}  // namespace
-
-Outcome elaborate_design(std::unique_ptr<session::LibrarySession> session, std::string_view work_library,
-                         const ElaborationOptions& options) {
-  return elaborate_in_session(*session, work_library, options);
-}
-
-Outcome elaborate_in_session(const session::LibrarySession& session, std::string_view work_library,
-                             const ElaborationOptions& options) {
+// Elaborates in an environment that `owner` holds, which outlives the call.
+Outcome elaborate_into(const session::LibrarySession& session, std::string_view work_library,
+                       const ElaborationOptions& options, std::unique_ptr<Environment>& owner) {
   names::Identifier work_name = names::Identifier::basic(work_library);
   LibraryId work = session.find_library(work_name);
   if (!work.is_some()) return fail("library \"" + std::string(work_library) + "\" not found");
@@ -63,7 +58,8 @@ Outcome elaborate_in_session(const session::LibrarySession& session, std::string
   if (!created) return fail("out of memory");
   // Text written to STD_OUTPUT keeps its place among the report lines of its cycle.
   (*created)->files.set_output(runtime::api::write_output);
-  Environment environment(session, std::move(*created), options);
+  owner = std::make_unique<Environment>(session, std::move(*created), options);
+  Environment& environment = *owner;
   environment::SubstitutionScope substitution(environment.substitution);
 
   auto top = options.top ? find_top(environment.store, work, work_name, *options.top)
@@ -79,6 +75,27 @@ Outcome elaborate_in_session(const session::LibrarySession& session, std::string
   if (options.build_hierarchy) hierarchy = export_hierarchy(environment);
   return ElaborationOutcome{std::shared_ptr<runtime::module::Module>(std::move(environment.design.module)),
                             environment.evaluations, std::move(hierarchy)};
+}
+
+}  // namespace
+
+Outcome elaborate_design(std::unique_ptr<session::LibrarySession> session, std::string_view work_library,
+                         const ElaborationOptions& options) {
+  std::unique_ptr<Environment> environment;
+  Outcome outcome = elaborate_into(*session, work_library, options, environment);
+  // The outcome keeps nothing of the environment and the session, so they may go while the design runs.
+  if (options.free_state_in_background)
+    std::thread([environment = std::move(environment), session = std::move(session)]() mutable {
+      environment.reset();
+      session.reset();
+    }).detach();
+  return outcome;
+}
+
+Outcome elaborate_in_session(const session::LibrarySession& session, std::string_view work_library,
+                             const ElaborationOptions& options) {
+  std::unique_ptr<Environment> environment;
+  return elaborate_into(session, work_library, options, environment);
 }
 
 Outcome elaborate_design_on_thread(std::unique_ptr<session::LibrarySession> session,

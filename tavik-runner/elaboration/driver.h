@@ -38,6 +38,9 @@ struct ElaborationOptions {
   bool ieee_asserts_on = true;
   bool relaxed = false;
   bool build_hierarchy = false;
+  // `elaborate_design` frees the session and the elaboration state on a thread of its own while the design
+  // runs: freeing a large design one object at a time takes a noticeable part of a run.
+  bool free_state_in_background = false;
 };
 
 struct ElaborationOutcome {

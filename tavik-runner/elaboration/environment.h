@@ -11,6 +11,7 @@
 #include "design/design.h"
 #include "elaboration/driver.h"
 #include "elaboration/external_name_records.h"
+#include "elaboration/package_copy_records.h"
 #include "elaboration/plans.h"
 #include "elaboration/resolved_leaves.h"
 #include "lowering/context/function_lowering.h"
@@ -81,6 +82,8 @@ class Environment {
   environment::GenericSubstitution substitution;
   // The instantiation of each generic package instantiated so far.
   std::unordered_map<EntityRef, EntityRef, lowering::EntityRefHash> package_instances;
+  // The further instances of generic packages, which have units of their own, by instantiation.
+  std::unordered_map<EntityRef, PackageCopy, lowering::EntityRefHash> package_copies;
 };
 
 }  // namespace elaboration

@@ -65,16 +65,22 @@ bool is_substituted_generic(Environment& environment, EntityRef generic) {
 }
 
 GenericBinder::GenericBinder(Environment& environment, std::vector<ast_core::UnitId> units, bool scoped)
-    : environment_(environment), units_(std::move(units)), scoped_(scoped) {}
+    : environment_(environment),
+      units_(std::move(units)),
+      target_(environment.substitution),
+      scoped_(scoped) {}
+
+GenericBinder::GenericBinder(Environment& environment, environment::GenericSubstitution& target)
+    : environment_(environment), target_(target), scoped_(false) {}
 
 GenericBinder::~GenericBinder() {
   if (!scoped_ || entered_.empty()) return;
-  for (EntityRef generic : entered_) environment_.substitution.erase(generic);
+  for (EntityRef generic : entered_) target_.erase(generic);
   environment_.lowering.forget_units(units_);
 }
 
 Done GenericBinder::bind(std::uint32_t scope, EntityRef generic, EntityRef actual) {
-  auto [entry, inserted] = environment_.substitution.try_emplace(generic, actual);
+  auto [entry, inserted] = target_.try_emplace(generic, actual);
   if (inserted) {
     entered_.push_back(generic);
     return util::Unit{};
@@ -168,7 +174,7 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
   for (std::size_t k = 0; k < formals.size; ++k) {
     EntityRef generic{formal_unit, formals.data[k]};
     if (mapped[k] || !is_substituted_generic(environment, generic)) continue;
-    if (environment.substitution.contains(generic)) continue;
+    if (target_.contains(generic)) continue;
     return util::Err{environment.lowering.not_supported(
         generic, scope, "generic types, subprograms and packages without an actual")};
   }

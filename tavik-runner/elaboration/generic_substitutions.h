@@ -17,6 +17,8 @@ namespace elaboration {
 class GenericBinder {
  public:
   GenericBinder(Environment& environment, std::vector<ast_core::UnitId> units, bool scoped);
+  // A binder that enters the generics in a substitution of its own instead of the design's.
+  GenericBinder(Environment& environment, environment::GenericSubstitution& target);
   ~GenericBinder();
   GenericBinder(const GenericBinder&) = delete;
   GenericBinder& operator=(const GenericBinder&) = delete;
@@ -37,6 +39,7 @@ class GenericBinder {
 
   Environment& environment_;
   std::vector<ast_core::UnitId> units_;
+  environment::GenericSubstitution& target_;
   bool scoped_;
   std::vector<EntityRef> entered_;
 };

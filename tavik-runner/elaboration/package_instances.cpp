@@ -3,6 +3,7 @@
 
 #include "elaboration/generic_maps.h"
 #include "elaboration/generic_substitutions.h"
+#include "elaboration/package_copies.h"
 #include "elaboration/packages.h"
 #include "elaboration/signals.h"
 #include "lowering/environment/identifier_text.h"
@@ -44,6 +45,75 @@ Done elaborate_items(Environment& environment, ast_core::UnitId unit, const vhdl
   return util::Unit{};
 }
 
+// The instance that a PackageInstantiationDeclaration made and what it was made from.
+struct Instantiation {
+  EntityRef node;
+  const vhdl_ast::PackageInstantiationDeclaration& declaration;
+  EntityRef uninstantiated;
+  const vhdl_ast::PackageDeclaration& generic_package;
+  EntityRef instance;
+  EntityRef body;
+};
+
+// The body of a generic package declared in a declarative part, beside it; none without one.
+EntityRef nested_package_body(environment::NodeStore& store, EntityRef package) {
+  const vhdl_ast::DesignUnit* unit = store.unit(package.unit);
+  if (unit == nullptr) return {};
+  for (std::size_t index = 0; index < unit->size(); ++index) {
+    const auto* body = unit->nodes()[index].get_if<vhdl_ast::PackageBody>();
+    if (body != nullptr && body->reference == package)
+      return EntityRef{package.unit, ast_core::NodeId::from_index(index)};
+  }
+  return {};
+}
+
+// A further instance of a generic package: its copies, made once, with references to the instance leading
+// to them, then its generics and declarations as the copies hold them.
+Done elaborate_copy(Environment& environment, const Instantiation& instantiation, std::uint32_t scope,
+                    EntityRef owner) {
+  auto found = environment.package_copies.find(instantiation.node);
+  if (found == environment.package_copies.end()) {
+    environment::GenericSubstitution actuals;
+    GenericBinder binder(environment, actuals);
+    if (auto done = binder.substitute(scope, instantiation.uninstantiated.unit,
+                                      instantiation.generic_package.generics, instantiation.node.unit,
+                                      instantiation.declaration.generic_map);
+        !done)
+      return done;
+    PackageCopy copy = copy_package_instance(
+        environment, {instantiation.instance, instantiation.uninstantiated, instantiation.body, actuals});
+    for (const auto& [node, copied] : copy.instance_nodes)
+      environment.substitution.insert_or_assign(node, copied);
+    found = environment.package_copies.emplace(instantiation.node, std::move(copy)).first;
+  }
+  const PackageCopy& copy = found->second;
+  auto actuals = generic_actuals(environment, scope, instantiation.uninstantiated.unit,
+                                 instantiation.generic_package.generics, instantiation.node.unit,
+                                 instantiation.declaration.generic_map);
+  if (!actuals) return util::Err{std::move(actuals).error()};
+  std::vector<GenericActual> constants;
+  for (std::size_t k = 0; k < actuals->size(); ++k)
+    if (!is_substituted_generic(environment, EntityRef{instantiation.uninstantiated.unit,
+                                                       instantiation.generic_package.generics.data[k]}))
+      constants.push_back((*actuals)[k]);
+  std::vector<ast_core::NodeId> generics = copy.generics;
+  if (auto done = elaborate_generics(
+          environment, copy.unit,
+          vhdl_ast::NodeList{generics.data(), static_cast<std::uint32_t>(generics.size()), true}, constants,
+          owner, scope, false);
+      !done)
+    return done;
+  const vhdl_ast::DesignUnit* unit = environment.store.unit(copy.unit);
+  const auto& package = unit->node(copy.declaration).get<vhdl_ast::PackageDeclaration>();
+  if (auto done = elaborate_items(environment, copy.unit, package.declarations, scope, owner); !done)
+    return done;
+  if (!copy.body.is_some()) return util::Unit{};
+  if (instantiation.body.unit != instantiation.uninstantiated.unit)
+    if (auto done = elaborate_unit_packages(environment, instantiation.body.unit, scope); !done) return done;
+  const auto& body = unit->node(copy.body).get<vhdl_ast::PackageBody>();
+  return elaborate_items(environment, copy.unit, body.declarations, scope, owner);
+}
+
 }  // namespace
 
 Done elaborate_package_instance(Environment& environment, EntityRef instantiation, std::uint32_t scope,
@@ -68,11 +138,15 @@ Done elaborate_package_instance(Environment& environment, EntityRef instantiatio
   ast_core::UnitId body = uninstantiated.node == store.unit(uninstantiated.unit)->root()
                               ? library_package_body(store, uninstantiated.unit)
                               : ast_core::UnitId{};
+  EntityRef body_node =
+      body.is_some() ? EntityRef{body, store.unit(body)->root()} : nested_package_body(store, uninstantiated);
   auto [first, inserted] = environment.package_instances.try_emplace(uninstantiated, instantiation);
   if (!inserted && first->second != instantiation) {
-    if (body.is_some() || has_constant_generics(environment, uninstantiated.unit, generic_package->generics))
-      return util::Err{environment.lowering.not_supported(instantiation, scope,
-                                                          "generic packages instantiated more than once")};
+    if (body_node.is_set() ||
+        has_constant_generics(environment, uninstantiated.unit, generic_package->generics))
+      return elaborate_copy(
+          environment, {instantiation, *declaration, uninstantiated, *generic_package, instance, body_node},
+          scope, owner);
     return elaborate_items(environment, instance.unit, copy->declarations, scope, owner);
   }
   GenericBinder binder(environment, {}, false);
@@ -90,13 +164,12 @@ Done elaborate_package_instance(Environment& environment, EntityRef instantiatio
     return done;
   if (auto done = elaborate_items(environment, instance.unit, copy->declarations, scope, owner); !done)
     return done;
-  if (!body.is_some()) return util::Unit{};
-  if (auto done = elaborate_unit_packages(environment, body, scope); !done) return done;
-  const vhdl_ast::DesignUnit* body_unit = store.unit(body);
-  const auto* package_body =
-      body_unit != nullptr ? body_unit->node(body_unit->root()).get_if<vhdl_ast::PackageBody>() : nullptr;
+  if (!body_node.is_set()) return util::Unit{};
+  if (body.is_some())
+    if (auto done = elaborate_unit_packages(environment, body, scope); !done) return done;
+  const auto* package_body = store.vhdl_node(body_node)->get_if<vhdl_ast::PackageBody>();
   if (package_body == nullptr) return util::Unit{};
-  return elaborate_items(environment, body, package_body->declarations, scope, owner);
+  return elaborate_items(environment, body_node.unit, package_body->declarations, scope, owner);
 }
 
 }  // namespace elaboration

@@ -10,8 +10,8 @@
 namespace elaboration {
 
 // Elaborates the package instance that a PackageInstantiationDeclaration made, in the scope; `owner` numbers
-// its objects as for `elaborate_declaration`. A generic package with a body or with constant generics
-// instantiated a second time is refused as not yet supported.
+// its objects as for `elaborate_declaration`. A further instance of a generic package with a body or with
+// constant generics is elaborated from copies of its own.
 Done elaborate_package_instance(Environment& environment, EntityRef instantiation, std::uint32_t scope,
                                 EntityRef owner);
 

@@ -11,6 +11,7 @@
 #include "elaboration/implicit_signals.h"
 #include "elaboration/initial_reads.h"
 #include "elaboration/instances.h"
+#include "elaboration/port_conversion_functions.h"
 #include "elaboration/port_conversions.h"
 #include "elaboration/port_leaves.h"
 #include "elaboration/signals.h"
@@ -48,11 +49,13 @@ struct Connection {
   EntityRef at;                  // where messages about the association point
   std::uint64_t layout = 0;      // the value layout that an unconstrained formal takes from the actual
   bool globally_static = false;  // an expression's value is computed once, at elaboration
+  EntityRef conversion;          // a conversion of the signal actual that the signal update runs
 };
 
 // The connections of one port: of the whole port, or of each part that the map associates.
 struct PortConnections {
   Connection whole;
+  EntityRef conversion;  // a conversion of the formal that the signal update runs
   std::vector<std::pair<EntityRef, Connection>> parts;  // formal designator and connection
   std::uint64_t layout = 0;  // the value layout of an unconstrained port, from its actual
 };
@@ -105,6 +108,18 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
   if (inertial == nullptr && !part)
     if (EntityRef operand = kept_conversion_operand(environment, scope, formal, expression); operand.is_set())
       expression = operand;
+  // A conversion of a signal actual of an in or inout port runs in the signal update.
+  if (inertial == nullptr && !part && !bounds_of.is_set() && expression == actual &&
+      (mode == design::PortMode::In || mode == design::PortMode::Inout))
+    if (EntityRef operand = actual_conversion_operand(environment, expression); operand.is_set()) {
+      auto leaves = signal_name_leaves(environment, scope, operand, {});
+      if (!leaves) return util::Err{std::move(leaves).error()};
+      if (!*leaves) return util::Err{internal("a signal name covers no signal")};
+      connected.kind = Connection::Kind::Signal;
+      connected.actual = **leaves;
+      connected.conversion = expression;
+      return connected;
+    }
   if (inertial == nullptr && names_signal(environment, expression)) {
     auto leaves = signal_name_leaves(environment, scope, expression, bounds_of);
     if (!leaves) return util::Err{std::move(leaves).error()};
@@ -202,13 +217,18 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
     }
     return connections;
   }
+  if (port.conversion.is_set() && bounds_of.is_set())
+    return util::Err{environment.lowering.not_supported(port.formal, enclosing_scope,
+                                                        "unconstrained ports associated with conversions")};
   auto connected = connection(environment, enclosing_scope, port.formal, port.actual, bounds_of, mode, false);
   if (!connected) return util::Err{std::move(connected).error()};
-  if (port.conversion.is_set() &&
-      (connected->kind != Connection::Kind::Signal ||
-       !keeps_formal_leaves(environment, enclosing_scope, port.conversion, port.formal, connected->actual)))
-    return util::Err{environment.lowering.not_supported(
-        port.conversion, enclosing_scope, "conversion functions on the formal side of port maps")};
+  if (port.conversion.is_set()) {
+    if (connected->kind != Connection::Kind::Signal)
+      return util::Err{environment.lowering.not_supported(
+          port.conversion, enclosing_scope, "conversions of formals whose actual is no signal")};
+    if (!keeps_formal_leaves(environment, enclosing_scope, port.conversion, port.formal, connected->actual))
+      connections.conversion = port.conversion;
+  }
   connections.whole = std::move(*connected);
   if (bounds_of.is_set()) {
     connections.layout = connections.whole.layout;
@@ -494,11 +514,21 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
             return util::Err{std::move(driven).error()};
       }
     }
-    if (connected.parts.empty())
+    if (connected.conversion.is_set() || connected.whole.conversion.is_set()) {
+      EntityRef actual_name = connected.whole.conversion.is_set()
+                                  ? actual_conversion_operand(environment, connected.whole.conversion)
+                                  : connected.whole.at;
+      if (auto done = connect_converted(environment, enclosing_scope, ports[k].formal, *object, modes[k],
+                                        {connected.conversion, connected.whole.conversion, actual_name},
+                                        connected.whole.actual);
+          !done)
+        return util::Err{std::move(done).error()};
+    } else if (connected.parts.empty()) {
       if (auto done = connect(environment, enclosing_scope, ports[k].formal, *object, 0, info.count, modes[k],
                               connected.whole);
           !done)
         return util::Err{std::move(done).error()};
+    }
     if (connected.whole.kind == Connection::Kind::Expression)
       if (auto driven = drive_from_expression(environment, enclosing_scope, instance, ports[k].formal,
                                               *object, connected.whole.expression);

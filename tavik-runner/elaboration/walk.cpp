@@ -31,9 +31,16 @@ void add_process(Environment& environment, const BlockScope& scope, std::uint32_
 }
 
 Outcome elaborate_process(Environment& environment, const BlockScope& scope, EntityRef statement,
-                          const vhdl_ast::ProcessStatement& process) {
+                          const vhdl_ast::ProcessStatement& process, EntityRef owner) {
   if (auto implicit = elaborate_implicit_signals(environment, scope.scope, statement); !implicit)
     return implicit;
+  // The packages instantiated in the process are elaborated once, with the objects of its region.
+  for (ast_core::NodeId id : process.declarations) {
+    EntityRef item{statement.unit, id};
+    const vhdl_ast::Node* node = environment.store.vhdl_node(item);
+    if (node != nullptr && node->kind() == NodeKind::PackageInstantiationDeclaration)
+      if (auto done = elaborate_declaration(environment, item, scope.scope, owner); !done) return done;
+  }
   auto process_id = runtime::module::id_of(environment.module.processes.size());
   auto drivers = process_drivers(environment, statement, scope.scope, process_id);
   if (!drivers) return util::Err{std::move(drivers).error()};
@@ -161,7 +168,7 @@ Outcome instantiate(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitI
     if (const auto* process = node->get_if<vhdl_ast::ProcessStatement>()) {
       done = external_names::elaborate_in_statement(environment, scope.path_name, scope.scope, statement,
                                                     walk.entities.back());
-      if (done) done = elaborate_process(environment, scope, statement, *process);
+      if (done) done = elaborate_process(environment, scope, statement, *process, walk.entities.back());
     } else if (const auto* block = node->get_if<vhdl_ast::BlockStatement>()) {
       done = elaborate_block(walk, scope, statement, *block);
     } else if (node->kind() == NodeKind::ForGenerateStatement ||

@@ -237,6 +237,72 @@ Program ieee_program(std::int32_t n, std::uint64_t low, std::uint64_t high, std:
           {low, high, k}};
 }
 
+// Locals: 0 and 1 the elements of a std_ulogic vector of n elements packed in two words, 2 an integer k;
+// results 3 and 4 the elements of RESIZE (vector, size), 5 and 6 those of TO_UNSIGNED or TO_SIGNED (k, size),
+// 7 TO_INTEGER (vector). Sizes are 1, 2, 4, 8 or 12 elements, loaded by words of their width.
+Program conversion_program(std::int32_t n, std::uint32_t size, mir::NumericSign sign, std::uint64_t low,
+                           std::uint64_t high, std::uint64_t k, bool size_of = false) {
+  return {[n, size, sign, size_of](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            using mir::AccessType;
+            using K = mir::NumericOperandKind;
+            auto& module = design.module();
+            ScalarSource layout = imm(ulogic_layout(module, n));
+            // The size as a number, or as the length of a vector of that size (the operand vector's storage).
+            K size_kind = size_of ? K::SizeOf : K::Natural;
+            std::vector<ScalarSource> size_operands = {imm(size)};
+            if (size_of)
+              size_operands = {loc(8), imm(ulogic_layout(module, static_cast<std::int32_t>(size)))};
+            auto with_size = [&](std::vector<ScalarSource> operands) {
+              for (const ScalarSource& operand : size_operands) operands.push_back(operand);
+              return operands;
+            };
+            auto numeric = [sign](mir::NumericOpTag tag, K left, K right) {
+              return mir::IeeeBuiltin::of(mir::NumericBuiltin{{tag}, sign, left, right});
+            };
+            auto in_buffer = [](std::uint32_t base, std::uint32_t first) {
+              return mir::IeeeResult::of_array(
+                  {{LocalIndex{base}, LocalIndex{base + 1}}, mir::FrameBuffer{LocalIndex{first}, 16}});
+            };
+            auto loads = [size](std::uint32_t base, std::uint32_t low_result,
+                                std::vector<Instruction>& body) {
+              AccessType word = size == 1   ? AccessType::U8
+                                : size == 2 ? AccessType::U16
+                                : size == 4 ? AccessType::U32
+                                            : AccessType::U64;
+              body.push_back(ins::Load{loc(base), word, LocalIndex{low_result}});
+              if (size == 12) {
+                body.push_back(ins::OffsetPointer{loc(base), imm(8), LocalIndex{13}});
+                body.push_back(ins::Load{loc(13), AccessType::U32, LocalIndex{low_result + 1}});
+              } else {
+                body.push_back(ins::CopyScalar{imm(0), LocalIndex{low_result + 1}});
+              }
+            };
+            std::vector<Instruction> body = {
+                ins::ReserveTsp{imm(16), false, site(6), LocalIndex{8}},
+                ins::Store{LocalIndex{0}, loc(8), AccessType::U64},
+                ins::OffsetPointer{loc(8), imm(8), LocalIndex{13}},
+                ins::Store{LocalIndex{1}, loc(13), AccessType::U32},
+                ins::CallIeee{numeric(mir::NumericOpTag::Resize, K::Vector, size_kind),
+                              with_size({loc(8), layout}), site(7), in_buffer(9, 14)}};
+            loads(9, 3, body);
+            body.push_back(ins::CallIeee{numeric(mir::NumericOpTag::ToVector, K::Integer, size_kind),
+                                         with_size({loc(2)}), site(7), in_buffer(11, 22)});
+            loads(11, 5, body);
+            body.push_back(ins::CallIeee{numeric(mir::NumericOpTag::ToInteger, K::Vector, K::None),
+                                         {loc(8), layout},
+                                         site(7),
+                                         mir::IeeeResult::of_scalar(LocalIndex{7})});
+            body.push_back(ins::ResetTsp{});
+            body.push_back(ret());
+            std::uint32_t f = define(module, 3, 5, 30, std::move(body));
+            native.push_back(f);
+            return define(module, 3, 5, 8,
+                          {call(f, {loc(0), loc(1), loc(2)}, {3, 4, 5, 6, 7}),
+                           call(f, {loc(0), loc(1), loc(2)}, {3, 4, 5, 6, 7}), ret()});
+          },
+          {low, high, k}};
+}
+
 // An array (7 downto 4) of 32-bit integers on the read-only heap: its layout and its elements 40, 50, 60, 70.
 std::pair<std::uint64_t, std::uint64_t> integer_array(runtime::module::Module& module) {
   auto address = [](std::uint64_t offset) {
@@ -327,6 +393,9 @@ struct Case {
 
 class Differential : public ::testing::TestWithParam<int> {};
 
+constexpr mir::NumericSign U = mir::NumericSign::Unsigned;
+constexpr mir::NumericSign S = mir::NumericSign::Signed;
+
 std::vector<Case> cases() {
   return {{"sum", sum_program(100)},
           {"chain", chain_program(10)},
@@ -346,6 +415,28 @@ std::vector<Case> cases() {
           {"ieee 12 with an L and an H", ieee_program(12, 0x0302020207030206, 0x02030302, 100)},
           {"ieee 12 with a metavalue", ieee_program(12, 0x0302020203030201, 0x02030302, 100)},
           {"ieee 12 with an integer too wide", ieee_program(12, 0x0302020203030203, 0x02030302, 5000)},
+          {"unsigned resize 4 to 8", conversion_program(4, 8, U, 0x03030203, 0, 11)},
+          {"signed resize 4 to 8", conversion_program(4, 8, S, 0x03030203, 0, -5)},
+          {"signed resize 4 to 8, positive", conversion_program(4, 8, S, 0x02030302, 0, 5)},
+          {"unsigned resize 8 to 2", conversion_program(8, 2, U, 0x0302020203030203, 0, 3)},
+          {"signed resize 8 to 2", conversion_program(8, 2, S, 0x0302020203030203, 0, -2)},
+          {"signed resize 4 to 1", conversion_program(4, 1, S, 0x03030203, 0, -1)},
+          {"signed resize 12 to 12", conversion_program(12, 12, S, 0x0302020203030203, 0x02030302, -2048)},
+          {"unsigned resize 12 to 4", conversion_program(12, 4, U, 0x0302020203030203, 0x02030302, 15)},
+          {"signed resize 12 to 8", conversion_program(12, 8, S, 0x0302020203030203, 0x02030302, 127)},
+          {"unsigned resize of a metavalue", conversion_program(8, 12, U, 0x0302020201030204, 0, 0)},
+          {"signed resize of a metavalue", conversion_program(4, 8, S, 0x03030208, 0, -8)},
+          {"to_unsigned too wide", conversion_program(4, 4, U, 0x03030203, 0, 16)},
+          {"to_unsigned of a negative", conversion_program(4, 4, U, 0x03030203, 0, -1)},
+          {"to_signed too wide", conversion_program(4, 4, S, 0x03030203, 0, 8)},
+          {"to_signed too negative", conversion_program(4, 4, S, 0x03030203, 0, -9)},
+          {"to_signed of one element", conversion_program(4, 1, S, 0x03030203, 0, -1)},
+          {"signed resize 4 to the length of 8", conversion_program(4, 8, S, 0x03030203, 0, -5, true)},
+          {"unsigned resize 12 to the length of 4",
+           conversion_program(12, 4, U, 0x0302020203030203, 0x02030302, 16, true)},
+          {"to_unsigned of 12 elements", conversion_program(12, 12, U, 0x0302020203030203, 0x02030302, 4095)},
+          {"to_integer of a signed element", conversion_program(1, 8, S, 0x03, 0, 0)},
+          {"to_integer of a wide unsigned", conversion_program(12, 8, U, 0x0303030303030303, 0x03030303, 0)},
           {"array", array_program(6)},
           {"array at its right bound", array_program(4)},
           {"array past its left bound", array_program(8)},
@@ -411,6 +502,27 @@ TEST(JitDifferential, ResultsOfTheCases) {
   ProgramRun ieee(ieee_program(12, 0x0302020203030203, 0x02030302, 100), {Mode::Eager, 1000, 1});
   EXPECT_EQ(ieee.run().values,
             (std::vector<std::uint64_t>{0x0303030203030203, 0x02030203, 0, 2938, 0x0203030202020202}));
+  // Signed "1011" (-5) resized to 8 repeats its sign; unsigned to 8 adds '0's; "10110001" cut to 2 keeps
+  // "01" unsigned and "11" signed (the sign, then the rightmost element).
+  ProgramRun extend(conversion_program(4, 8, S, 0x03030203, 0, -5), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(extend.run().values, (std::vector<std::uint64_t>{0x0303020303030303, 0, 0x0303020303030303, 0,
+                                                             static_cast<std::uint64_t>(-5)}));
+  ProgramRun extend_to_length(conversion_program(4, 8, S, 0x03030203, 0, -5, true), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(extend_to_length.run().values, extend.run().values);
+  ProgramRun zeros(conversion_program(4, 8, U, 0x03030203, 0, 11), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(zeros.run().values,
+            (std::vector<std::uint64_t>{0x0303020302020202, 0, 0x0303020302020202, 0, 11}));
+  ProgramRun cut(conversion_program(8, 2, U, 0x0302020203030203, 0, 3), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(cut.run().values, (std::vector<std::uint64_t>{0x0302, 0, 0x0303, 0, 177}));
+  // The helper warns as the interpreter does when a value needs more elements than it gets.
+  ProgramRun wide(conversion_program(4, 4, U, 0x03030203, 0, 16), {Mode::Eager, 1000, 1});
+  Outcome truncated = wide.run();
+  ASSERT_EQ(truncated.reports.size(), 2u) << truncated;
+  EXPECT_TRUE(truncated.reports[0].starts_with("1:")) << truncated;
+  EXPECT_TRUE(truncated.reports[0].ends_with(":NUMERIC_STD.TO_UNSIGNED: vector truncated")) << truncated;
+  ProgramRun signed_cut(conversion_program(8, 2, S, 0x0302020203030203, 0, -2), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(signed_cut.run().values,
+            (std::vector<std::uint64_t>{0x0303, 0, 0x0203, 0, static_cast<std::uint64_t>(-79)}));
 }
 
 }  // namespace

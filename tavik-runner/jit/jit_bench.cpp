@@ -1,7 +1,6 @@
 // Native code against the interpreter: nanoseconds per instruction of an integer loop and per call and
 // return, the compile latency per instruction and a kernel run with processes. Run from a Release build.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -70,7 +69,8 @@ double timed(const Program& program, Mode mode) {
   return seconds;
 }
 
-// Translation and code generation of loops of growing size: microseconds per intermediate instruction.
+// Translation and code generation of loops of growing size: microseconds of thread time per intermediate
+// instruction.
 void compile_latency() {
   std::vector<double> per_instruction;
   for (std::uint32_t size = 4; size <= 400; size += 4) {
@@ -83,9 +83,9 @@ void compile_latency() {
     body.push_back(ins::Return{});
     std::uint32_t f = define(design.module(), 1, 1, 7, std::move(body));
     design.module().functions.entry(f).native_eligible = true;
-    auto start = std::chrono::steady_clock::now();
+    double start = thread_seconds();
     auto code = translate::translate_function(design.module(), f);
-    auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds = thread_seconds() - start;
     if (!code) std::exit(1);
     per_instruction.push_back(seconds * 1e6 / (size + 2));
   }

@@ -286,7 +286,8 @@ TEST(Install, PiecesAreNamedForThePerfMap) {
 namespace jit::test {
 namespace {
 
-// Native code reads and writes the temp-stack top at a fixed offset of the interpreter context.
+// Native code reads and writes the temp-stack top, and reads its committed bytes, at fixed offsets of the
+// interpreter context.
 TEST(NativeContext, TempStackTopOffset) {
   runtime::testing::TestDesign design;
   std::uint32_t f = define(design.module(), 0, 0, 1, {ins::Return{}});
@@ -296,6 +297,9 @@ TEST(NativeContext, TempStackTopOffset) {
   std::memcpy(&top, reinterpret_cast<const std::byte*>(&context) + translate::TEMP_TOP_OFFSET, 4);
   EXPECT_EQ(top, context.temp.top());
   EXPECT_NE(top, 0u);
+  std::uint32_t committed = 0;
+  std::memcpy(&committed, reinterpret_cast<const std::byte*>(&context) + translate::TEMP_COMMITTED_OFFSET, 4);
+  EXPECT_EQ(committed, context.temp.committed());
   runtime::interpreter::return_stacks(context);
 }
 

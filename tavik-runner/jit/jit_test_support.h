@@ -92,6 +92,7 @@ struct Outcome {
   std::optional<std::vector<std::uint64_t>> values;
   std::vector<std::string> errors;
   std::vector<std::uint32_t> codes;
+  std::vector<std::string> reports;  // severity, location ID and message of each report and warning
   friend bool operator==(const Outcome&, const Outcome&) = default;
   friend std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
     if (outcome.values) {
@@ -100,6 +101,7 @@ struct Outcome {
     }
     for (std::size_t i = 0; i < outcome.errors.size(); ++i)
       out << " error " << outcome.errors[i] << " at " << outcome.codes[i];
+    for (const std::string& report : outcome.reports) out << " report " << report;
     return out;
   }
 };
@@ -136,6 +138,7 @@ class ProgramRun {
   Outcome run() {
     runtime::api::ProcessContext process(*kernel_, 0);
     std::size_t errors_before = kernel_->reports.errors.size();
+    std::size_t records_before = kernel_->reports.records.size();
     runtime::interpreter::InterpreterContext context =
         runtime::interpreter::make_context(design_.module(), main_);
     auto result = runtime::interpreter::run_function(context, 0xFFFFFFFFu, arguments_);
@@ -148,6 +151,11 @@ class ProgramRun {
     for (std::size_t i = errors_before; i < kernel_->reports.errors.size(); ++i) {
       outcome.errors.push_back(kernel_->reports.errors[i].message);
       outcome.codes.push_back(kernel_->reports.errors[i].code);
+    }
+    for (std::size_t i = records_before; i < kernel_->reports.records.size(); ++i) {
+      const runtime::reports::Report& report = kernel_->reports.records[i].report;
+      outcome.reports.push_back(std::to_string(report.severity) + ":" + std::to_string(report.location) +
+                                ":" + report.message);
     }
     return outcome;
   }

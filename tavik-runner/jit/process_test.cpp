@@ -25,5 +25,90 @@ TEST(NativeProcesses, AgreeWithTheInterpreter) {
   EXPECT_EQ(on.states, native);
 }
 
+// A process that reads the drivers of a and b back as one composite (1 downto 0) of 64-bit values through
+// DriverRead, drives their sum plus one onto s, and a one and b two further a time unit later.
+struct DriverValues {
+  std::uint64_t a = 0, b = 0, s = 0;
+  jit::EntryState state = EntryState::Counting;
+  std::size_t errors = 0;
+  friend bool operator==(const DriverValues&, const DriverValues&) = default;
+};
+
+DriverValues run_driver_read(Settings settings) {
+  using mir::AccessType;
+  RecordingSink sink;
+  runtime::testing::TestDesign design;
+  auto& module = design.module();
+  std::uint32_t a = design.signal(0);
+  std::uint32_t a_driver = design.direct_driver(a);
+  std::uint32_t b = design.signal(0);
+  std::uint32_t b_driver = design.direct_driver(b);
+  std::uint32_t s = design.signal(0);
+  std::uint32_t s_driver = design.direct_driver(s);
+  auto layout = [](ScalarSource size, AccessType access, std::uint32_t scalar, std::uint32_t result) {
+    return std::vector<Instruction>{
+        ins::CreateScalarLayout{imm(0), imm(0xFFFF), imm(1), mir::ScalarLayoutKind::discrete(access),
+                                mir::Storage::temp_stack(false), LocalIndex{scalar}},
+        ins::CreateArrayLayout{size, imm(1), imm(0), imm(0), loc(scalar), mir::Storage::temp_stack(false),
+                               site(6), LocalIndex{result}}};
+  };
+  std::vector<Instruction> body = {ins::ReserveTsp{imm(8), false, site(6), LocalIndex{0}},
+                                   ins::CopyScalar{imm(runtime::module::index_of(a_driver)), LocalIndex{1}},
+                                   ins::Store{LocalIndex{1}, loc(0), AccessType::U32},
+                                   ins::OffsetPointer{loc(0), imm(4), LocalIndex{1}},
+                                   ins::CopyScalar{imm(runtime::module::index_of(b_driver)), LocalIndex{2}},
+                                   ins::Store{LocalIndex{2}, loc(1), AccessType::U32}};
+  for (Instruction& instruction : layout(imm(4), AccessType::U32, 1, 2))
+    body.push_back(std::move(instruction));
+  for (Instruction& instruction : layout(imm(8), AccessType::U64, 1, 3))
+    body.push_back(std::move(instruction));
+  std::vector<Instruction> rest = {
+      ins::DriverRead{{loc(0), loc(2)}, loc(3), LocalIndex{4}},
+      ins::Load{loc(4), AccessType::U64, LocalIndex{5}},
+      ins::OffsetPointer{loc(4), imm(8), LocalIndex{4}},
+      ins::Load{loc(4), AccessType::U64, LocalIndex{6}},
+      ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus, loc(5), loc(6), LocalIndex{7}},
+      ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus, loc(7), imm(1), LocalIndex{7}},
+      drive(s_driver, loc(7), 0),
+      ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus, loc(5), imm(1), LocalIndex{5}},
+      drive(a_driver, loc(5), 1),
+      ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus, loc(6), imm(2), LocalIndex{6}},
+      drive(b_driver, loc(6), 1),
+      ins::ResetTsp{},
+      static_wait(0)};
+  for (Instruction& instruction : rest) body.push_back(std::move(instruction));
+  std::uint32_t reader = define(module, 0, 0, 8, std::move(body));
+  module.processes.push_back({0, 0xFFFFFFFFu, reader, 0, false});
+  design.watch(a, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
+  module.functions.entry(reader).native_process = true;
+  module.lock();
+  build_tables(design.shared_module(), settings, &sink);
+  runtime::interpreter::InterpreterExecutor executor(design.shared_module());
+  executor.native = runtime::interpreter::native::process_native_code(module);
+  runtime::Kernel& kernel = design.start(executor.executor());
+  const long references = design.shared_module().use_count();
+  runtime::run_cycle(kernel, 20);
+  DriverValues values;
+  values.a = kernel.signals[runtime::module::index_of(a)].value;
+  values.b = kernel.signals[runtime::module::index_of(b)].value;
+  values.s = kernel.signals[runtime::module::index_of(s)].value;
+  values.state = module.jit->function_entries[~reader].current();
+  values.errors = kernel.reports.errors.size();
+  for (int i = 0; i < 5000 && design.shared_module().use_count() > references; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return values;
+}
+
+TEST(NativeProcesses, ReadCompositeDrivers) {
+  DriverValues off = run_driver_read({Mode::Off, 1, 1});
+  EXPECT_EQ(off.errors, 0u);
+  EXPECT_EQ(off.a, 20u);
+  EXPECT_EQ(off.s, 3 * off.a + 1);
+  DriverValues eager = run_driver_read({Mode::Eager, 1, 1});
+  EXPECT_EQ(eager.state, EntryState::Compiled);
+  eager.state = off.state;
+  EXPECT_EQ(eager, off);
+}
+
 }  // namespace
 }  // namespace jit::test

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "jit/state.h"
+#include "jit/translate/ieee_inline.h"
 #include "runtime/module/module.h"
 #include "util/fatal.h"
 
@@ -155,13 +156,44 @@ std::uint8_t native_class(const mir::Instruction& instruction) {
     case Opcode::CopyScalar:
     case Opcode::Load:
     case Opcode::Store:
+    case Opcode::IndexLookupScalar:
+    case Opcode::CheckElementMatch:
+    case Opcode::SignalIdLookup:
+    case Opcode::SignalIdLookupScalar:
+    case Opcode::SignalPropertyScalar:
+    case Opcode::SignalPropertyScoped:
+    case Opcode::BranchOnSignalProperty:
+    case Opcode::DriverIdLookup:
+    case Opcode::DriverIdLookupScalar:
     case Opcode::Branch:
     case Opcode::Jump:
+    case Opcode::LoadFramePointer:
+    case Opcode::OffsetPointer:
     case Opcode::Call:
     case Opcode::Return:
+    case Opcode::ReserveTsp:
     case Opcode::CheckFact:
     case Opcode::ResetTsp:
       return 0;
+    case Opcode::Copy:
+    case Opcode::IndexLookup:
+    case Opcode::CheckBounds:
+    case Opcode::ConstantLookup:
+    case Opcode::ConstantLookupScalar:
+    case Opcode::DriverRead:
+    case Opcode::DriverReadScalar:
+    case Opcode::ProcessData:
+    case Opcode::LoadProcessData:
+    case Opcode::StoreProcessData:
+    case Opcode::CallPredefined2cTo1s:
+    case Opcode::Concatenate:
+    case Opcode::Fill:
+    case Opcode::FillScalar:
+      return 1;
+    case Opcode::CallIeee: {
+      const auto& call = instruction.as<mir::ins::CallIeee>();
+      return translate::inlinable(call.builtin, call.result) ? 0 : 1;
+    }
     case Opcode::EnvControl:
     case Opcode::Wait:
     case Opcode::YieldPoint:

@@ -150,6 +150,7 @@ class Driver {
     elaboration.ieee_asserts_on = options_.ieee_asserts == run_options::IeeeAsserts::Enable;
     elaboration.relaxed = options_.relaxed;
     elaboration.build_hierarchy = link_ != nullptr || value_dump.has_value();
+    elaboration.free_state_in_background = true;
 
     auto elaborated = [&] {
       telemetry::Span elaborate(telemetry::Level::Info, TARGET, "elaborate");
@@ -209,6 +210,8 @@ class Driver {
     if (values)
       if (auto finished = values->finish(); !finished) return RunError{finished.error().message};
     jit::report_statistics(*module);
+    // The process ends after the run and frees the module at once.
+    static_cast<void>(new std::shared_ptr<runtime::module::Module>(std::move(module)));
     return status;
   }
 

@@ -95,10 +95,12 @@ MIR_DEFINE_ENUM(Predefined1cTo1s, std::uint8_t, MIR_PREDEFINED_1C_TO_1S)
 // clang-format on
 MIR_DEFINE_ENUM(Predefined2cTo1c, std::uint8_t, MIR_PREDEFINED_2C_TO_1C)
 
+// RegionPathName and RegionInstanceName: 'PATH_NAME and 'INSTANCE_NAME of the region that the scalar names
+// (its unit and node) around the running instance, followed by the array's text.
 // clang-format off
 #define MIR_PREDEFINED_1C1S_TO_1C(X) \
   X(ArrayElementAnd) X(ArrayElementOr) X(ArrayElementNand) X(ArrayElementNor) X(ArrayElementXor) \
-  X(ArrayElementXnor) X(Sll) X(Srl) X(Sla) X(Sra) X(Rol) X(Ror)
+  X(ArrayElementXnor) X(Sll) X(Srl) X(Sla) X(Sra) X(Rol) X(Ror) X(RegionPathName) X(RegionInstanceName)
 // clang-format on
 MIR_DEFINE_ENUM(Predefined1c1sTo1c, std::uint8_t, MIR_PREDEFINED_1C1S_TO_1C)
 

@@ -1,6 +1,7 @@
 // The simulation state of one run: created from the module's tables, with every process ready.
 #include "runtime/kernel.h"
 
+#include "runtime/interpreter/leaf_runs.h"
 #include "runtime/observer/observer.h"
 #include "runtime/signals/drivers.h"
 

@@ -17,6 +17,10 @@
 
 namespace runtime {
 
+namespace interpreter {
+struct LeafRunCache;
+}  // namespace interpreter
+
 namespace observer {
 class EventBuffer;
 }
@@ -184,6 +188,8 @@ class Kernel {
   std::vector<std::uint64_t> call_arguments;
   std::vector<std::uint64_t> call_results;
   std::vector<std::uint32_t> running;  // the list being run by run_ready
+  // The leaf runs of composite signal operations on read-only layouts, made at their first use.
+  std::unique_ptr<interpreter::LeafRunCache> leaf_runs;
 
   // Sets the status to Finished or Stopped with the exit status.
   void end(RunStatus end_status, std::uint32_t end_exit_status) {

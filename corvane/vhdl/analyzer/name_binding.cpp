@@ -114,6 +114,25 @@ bool fits_signature(Context& context, const vhdl_ast::Signature& signature, Enti
   return !signature.return_type.is_some() || fits(signature.return_type, profile.result);
 }
 
+// The declarations that a simple, operator, character or selected name may denote.
+Candidates name_candidates(Context& context, NodeId name) {
+  const Node& node = context.node(name);
+  if (const auto* simple = node.get_if<vhdl_ast::SimpleName>())
+    return visible_declarations(context, Designator::of(simple->identifier));
+  if (const auto* op = node.get_if<vhdl_ast::OperatorSymbol>())
+    return visible_declarations(context, Designator::of_operator(op->op));
+  if (const auto* character = node.get_if<vhdl_ast::CharacterLiteral>())
+    return visible_declarations(context, Designator::of_character(character->character));
+  if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
+    if (selected->suffix_all) return {};
+    Designator suffix = selected->suffix;
+    EntityRef prefix = bind_at_depth(context, selected->prefix, 1);
+    if (!prefix.is_set()) return {};
+    return select_in_construct(context, prefix, suffix);
+  }
+  return {};
+}
+
 }  // namespace
 
 EntityRef bind_name_by_lookup(Context& context, NodeId name) { return bind_at_depth(context, name, 0); }
@@ -122,21 +141,7 @@ EntityRef bind_name_by_signature(Context& context, NodeId name, NodeId signature
   const auto* marks = context.current().node(signature).get_if<vhdl_ast::Signature>();
   if (marks == nullptr) return EntityRef{};
   vhdl_ast::Signature copy = *marks;
-  const Node& node = context.node(name);
-  Candidates candidates;
-  if (const auto* simple = node.get_if<vhdl_ast::SimpleName>()) {
-    candidates = visible_declarations(context, Designator::of(simple->identifier));
-  } else if (const auto* op = node.get_if<vhdl_ast::OperatorSymbol>()) {
-    candidates = visible_declarations(context, Designator::of_operator(op->op));
-  } else if (const auto* character = node.get_if<vhdl_ast::CharacterLiteral>()) {
-    candidates = visible_declarations(context, Designator::of_character(character->character));
-  } else if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
-    if (selected->suffix_all) return EntityRef{};
-    Designator suffix = selected->suffix;
-    EntityRef prefix = bind_at_depth(context, selected->prefix, 1);
-    if (!prefix.is_set()) return EntityRef{};
-    candidates = select_in_construct(context, prefix, suffix);
-  }
+  Candidates candidates = name_candidates(context, name);
   EntityRef chosen;
   for (EntityRef candidate : candidates) {
     if (!is_overloadable(context, candidate) || !fits_signature(context, copy, candidate)) continue;
@@ -145,6 +150,31 @@ EntityRef bind_name_by_signature(Context& context, NodeId name, NodeId signature
   }
   if (chosen.is_set()) set_name_target(context, name, chosen);
   return chosen;
+}
+
+ConversionBinding bind_conversion_function(Context& context, NodeId name, EntityRef parameter,
+                                           EntityRef result) {
+  Candidates candidates = name_candidates(context, name);
+  if (candidates.empty()) return {ConversionBinding::Kind::NotFunctions, {}};
+  SmallList<EntityRef, 4> fitting;
+  for (EntityRef candidate : candidates) {
+    if (!is_overloadable(context, candidate)) return {ConversionBinding::Kind::NotFunctions, {}};
+    const TypeProfile& profile = cached_type_profile(context, candidate);
+    if (!profile.complete) return {ConversionBinding::Kind::Ambiguous, {}};
+    if (profile.result.is_set() && profile.parameters.size() == 1 && profile.parameters[0] == parameter)
+      fitting.push_back(candidate);
+  }
+  // Among functions of the same parameter type the actual's type picks the one whose result it is.
+  if (fitting.size() > 1 && result.is_set()) {
+    SmallList<EntityRef, 4> narrowed;
+    for (EntityRef candidate : fitting)
+      if (cached_type_profile(context, candidate).result == result) narrowed.push_back(candidate);
+    fitting = narrowed;
+  }
+  if (fitting.empty()) return {ConversionBinding::Kind::NoneFits, {}};
+  if (fitting.size() > 1) return {ConversionBinding::Kind::Ambiguous, {}};
+  set_name_target(context, name, fitting[0]);
+  return {ConversionBinding::Kind::Bound, fitting[0]};
 }
 
 }  // namespace vhdl_analyzer

@@ -34,4 +34,15 @@ EntityRef bind_name_by_lookup(Context& context, NodeId name);
 // no type. Reports nothing.
 EntityRef bind_name_by_signature(Context& context, NodeId name, NodeId signature);
 
+// The function of a conversion written around a formal: the single one of the name's declarations with
+// one parameter of the base type `parameter`, among several the one whose result base type is `result`
+// (when set). Binds the name to it.
+struct ConversionBinding {
+  enum class Kind : std::uint8_t { Bound, NoneFits, Ambiguous, NotFunctions };
+  Kind kind = Kind::NotFunctions;
+  EntityRef function;
+};
+ConversionBinding bind_conversion_function(Context& context, NodeId name, EntityRef parameter,
+                                           EntityRef result);
+
 }  // namespace vhdl_analyzer

@@ -71,6 +71,7 @@ util::Result<runtime::interpreter::RunResult, ElaborationError> Function0::run(l
   record.settings.stop_enabled = options.assert_level.has_value();
   record.settings.threshold = options.assert_level.value_or(3);
   record.settings.ieee_asserts = options.ieee_asserts_on;
+  if (const auto* path = module.instance_path(site_.scope)) record.path = path->get();
   std::uint32_t instance = environment_.lowering.scopes[~site_.scope].scope_id;
   std::optional<runtime::interpreter::RunResult> result =
       runtime::interpreter::run_function_0(module, record, instance);

@@ -49,8 +49,8 @@ void Translator::check_subtype(std::uint32_t i, const ins::CheckSubtype& check) 
         cc_.jmp(slow);
       } else {
         // value - low <= high - low, unsigned: one subtraction and one comparison.
-        x86::Gp offset = cc_.newUInt64();
-        x86::Gp span = cc_.newUInt64();
+        x86::Gp offset = temp64();
+        x86::Gp span = temp64();
         cc_.mov(offset, read(check.value));
         cc_.mov(span, static_cast<std::uint64_t>(low));
         cc_.sub(offset, span);
@@ -67,7 +67,7 @@ void Translator::check_subtype(std::uint32_t i, const ins::CheckSubtype& check) 
   x86::Gp subtype = read(check.subtype);
   InvokeNode* invoke = invoke_helper(
       CHECK_SUBTYPE, FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t>(CallConvId::kHost));
-  x86::Gp status = cc_.newUInt32();
+  x86::Gp status = temp32();
   invoke->setArg(0, context_);
   invoke->setArg(1, value);
   invoke->setArg(2, subtype);
@@ -78,14 +78,15 @@ void Translator::check_subtype(std::uint32_t i, const ins::CheckSubtype& check) 
 void Translator::check_bounds(std::uint32_t i, const ins::CheckBounds& check) {
   x86::Gp range = read(check.range);
   x86::Gp subtype = read(check.subtype);
+  x86::Gp allow_null = constant_word(check.allow_null ? 1 : 0);
   InvokeNode* invoke = invoke_helper(
       CHECK_BOUNDS,
       FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t, std::uint32_t>(CallConvId::kHost));
-  x86::Gp status = cc_.newUInt32();
+  x86::Gp status = temp32();
   invoke->setArg(0, context_);
   invoke->setArg(1, range);
   invoke->setArg(2, subtype);
-  invoke->setArg(3, imm(check.allow_null ? 1 : 0));
+  invoke->setArg(3, allow_null);
   invoke->setRet(0, status);
   guard_status(i, status);
 }
@@ -99,7 +100,7 @@ void Translator::check_element_match(std::uint32_t i, const ins::CheckElementMat
   InvokeNode* invoke =
       invoke_helper(CHECK_ELEMENT_MATCH,
                     FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t>(CallConvId::kHost));
-  x86::Gp status = cc_.newUInt32();
+  x86::Gp status = temp32();
   invoke->setArg(0, context_);
   invoke->setArg(1, formal);
   invoke->setArg(2, actual);
@@ -109,12 +110,13 @@ void Translator::check_element_match(std::uint32_t i, const ins::CheckElementMat
 
 void Translator::array_attribute(const ins::ArrayAttribute& attribute) {
   x86::Gp layout = read(attribute.layout);
+  x86::Gp selector = constant_word(static_cast<std::uint32_t>(attribute.attribute));
   InvokeNode* invoke = invoke_helper(
       ARRAY_ATTRIBUTE, FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint32_t>(CallConvId::kHost));
-  x86::Gp value = cc_.newUInt64();
+  x86::Gp value = temp64();
   invoke->setArg(0, context_);
   invoke->setArg(1, layout);
-  invoke->setArg(2, imm(static_cast<std::uint32_t>(attribute.attribute)));
+  invoke->setArg(2, selector);
   invoke->setRet(0, value);
   define(attribute.result.value, value);
 }
@@ -130,17 +132,19 @@ void Translator::check_composite_subtype(std::uint32_t i, const ins::CheckCompos
   x86::Gp layout = read(check.value.layout);
   x86::Gp subtype = read(check.subtype);
   require_base(value, slow);
+  x86::Gp trusted = constant_word(check.trusted ? 1 : 0);
+  x86::Gp check_site = constant_word(~check.site.value);
   InvokeNode* invoke =
       invoke_helper(CHECK_COMPOSITE_SUBTYPE,
                     FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t, std::uint64_t,
                                    std::uint32_t, std::uint32_t>(CallConvId::kHost));
-  x86::Gp status = cc_.newUInt32();
+  x86::Gp status = temp32();
   invoke->setArg(0, context_);
   invoke->setArg(1, value);
   invoke->setArg(2, layout);
   invoke->setArg(3, subtype);
-  invoke->setArg(4, imm(check.trusted ? 1 : 0));
-  invoke->setArg(5, imm(~check.site.value));
+  invoke->setArg(4, trusted);
+  invoke->setArg(5, check_site);
   invoke->setRet(0, status);
   finish_status_call(i, status, slow, done);
 }
@@ -157,14 +161,15 @@ void Translator::composite_binary(std::uint32_t i, const ins::CallPredefined2cTo
   require_base(left, slow);
   require_base(right, slow);
   x86::Mem result = cc_.newStack(8, 8);
-  x86::Gp pointer = cc_.newIntPtr();
+  x86::Gp pointer = temp_pointer();
   cc_.lea(pointer, result);
+  x86::Gp operation = constant_word(static_cast<std::uint32_t>(binary.implicit));
   InvokeNode* invoke = invoke_helper(
       COMPOSITE_BINARY, FuncSignatureT<std::uint32_t, void*, std::uint32_t, std::uint64_t, std::uint64_t,
                                        std::uint64_t, std::uint64_t, void*>(CallConvId::kHost));
-  x86::Gp status = cc_.newUInt32();
+  x86::Gp status = temp32();
   invoke->setArg(0, context_);
-  invoke->setArg(1, imm(static_cast<std::uint32_t>(binary.implicit)));
+  invoke->setArg(1, operation);
   invoke->setArg(2, left);
   invoke->setArg(3, left_layout);
   invoke->setArg(4, right);
@@ -173,7 +178,7 @@ void Translator::composite_binary(std::uint32_t i, const ins::CallPredefined2cTo
   invoke->setRet(0, status);
   cc_.test(status, status);
   cc_.jnz(slow);
-  x86::Gp value = cc_.newUInt64();
+  x86::Gp value = temp64();
   result.setSize(8);
   cc_.mov(value, result);
   define(binary.result.value, value);

@@ -24,9 +24,9 @@ std::uint64_t builtin_word(const mir::IeeeBuiltin& builtin) {
 }  // namespace
 
 x86::Gp Translator::frame_slot_address(std::uint32_t r) {
-  x86::Gp address = cc_.newUInt64();
+  x86::Gp address = temp64();
   if (kind_ == Kind::Function) {
-    x86::Gp tag = cc_.newUInt64();
+    x86::Gp tag = temp64();
     cc_.lea(address, x86::ptr(frame_, frame_offset(r)));
     cc_.mov(tag, std::uint64_t{static_cast<std::uint8_t>(memory::Segment::Native)} << memory::SEGMENT_SHIFT);
     cc_.or_(address, tag);
@@ -41,7 +41,7 @@ x86::Gp Translator::frame_slot_address(std::uint32_t r) {
 void Translator::offset_pointer(std::uint32_t i, const ins::OffsetPointer& offset) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
-  x86::Gp sum = cc_.newUInt64();
+  x86::Gp sum = temp64();
   cc_.mov(sum, read(offset.base));
   cc_.test(sum, sum);
   cc_.jz(slow);
@@ -104,18 +104,19 @@ void Translator::concatenate(std::uint32_t i, const ins::Concatenate& concatenat
   std::uint32_t capacity = buffer ? buffer->capacity : 0;
   x86::Gp destination = capacity != 0 ? frame_slot_address(buffer->first.value) : constant_word(0);
   x86::Mem results = cc_.newStack(16, 8);
-  x86::Gp block_pointer = cc_.newIntPtr();
-  x86::Gp result_pointer = cc_.newIntPtr();
+  x86::Gp block_pointer = temp_pointer();
+  x86::Gp result_pointer = temp_pointer();
   cc_.lea(block_pointer, block);
   cc_.lea(result_pointer, results);
+  x86::Gp capacity_word = constant_word(capacity);
   InvokeNode* invoke = invoke_helper(
       CONCATENATE,
       FuncSignatureT<std::uint32_t, void*, void*, std::uint64_t, std::uint32_t, void*>(CallConvId::kHost));
-  x86::Gp status = cc_.newUInt32();
+  x86::Gp status = temp32();
   invoke->setArg(0, context_);
   invoke->setArg(1, block_pointer);
   invoke->setArg(2, destination);
-  invoke->setArg(3, imm(capacity));
+  invoke->setArg(3, capacity_word);
   invoke->setArg(4, result_pointer);
   invoke->setRet(0, status);
   cc_.test(status, status);
@@ -160,7 +161,7 @@ void Translator::call_ieee_helper(const ins::CallIeee& call) {
   }
   bool array = call.result.kind == mir::IeeeResult::Kind::Array;
   const std::optional<mir::FrameBuffer>& buffer = call.result.array.buffer;
-  x86::Gp area = cc_.newUInt64();
+  x86::Gp area = temp64();
   std::uint32_t capacity = 0;
   if (array && buffer && buffer->capacity != 0) {
     cc_.mov(area, frame_slot_address(buffer->first.value));
@@ -169,31 +170,35 @@ void Translator::call_ieee_helper(const ins::CallIeee& call) {
     cc_.xor_(area.r32(), area.r32());
   }
   x86::Mem results = cc_.newStack(16, 8);
-  x86::Gp word_pointer = cc_.newIntPtr();
-  x86::Gp result_pointer = cc_.newIntPtr();
-  x86::Gp builtin = cc_.newUInt64();
+  x86::Gp word_pointer = temp_pointer();
+  x86::Gp result_pointer = temp_pointer();
+  x86::Gp builtin = temp64();
   cc_.lea(word_pointer, words);
   cc_.lea(result_pointer, results);
   cc_.mov(builtin, builtin_word(call.builtin));
+  x86::Gp call_site = constant_word(~call.site.value);
+  x86::Gp word_count = constant_word(count);
+  x86::Gp array_result = constant_word(array ? 1 : 0);
+  x86::Gp capacity_word = constant_word(capacity);
   InvokeNode* invoke = invoke_helper(
       CALL_IEEE, FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint32_t, void*, std::uint32_t,
                                 std::uint32_t, std::uint64_t, std::uint32_t, void*>(CallConvId::kHost));
-  x86::Gp status = cc_.newUInt32();
+  x86::Gp status = temp32();
   invoke->setArg(0, context_);
   invoke->setArg(1, builtin);
-  invoke->setArg(2, imm(~call.site.value));
+  invoke->setArg(2, call_site);
   invoke->setArg(3, word_pointer);
-  invoke->setArg(4, imm(count));
-  invoke->setArg(5, imm(array ? 1 : 0));
+  invoke->setArg(4, word_count);
+  invoke->setArg(5, array_result);
   invoke->setArg(6, area);
-  invoke->setArg(7, imm(capacity));
+  invoke->setArg(7, capacity_word);
   invoke->setArg(8, result_pointer);
   invoke->setRet(0, status);
   cc_.test(status, status);
   cc_.jnz(error_exit_);
   x86::Mem first = results;
   first.setSize(8);
-  x86::Gp value = cc_.newUInt64();
+  x86::Gp value = temp64();
   cc_.mov(value, first);
   if (!array) {
     define(call.result.scalar.value, value);
@@ -202,7 +207,7 @@ void Translator::call_ieee_helper(const ins::CallIeee& call) {
   x86::Mem second = results;
   second.addOffset(8);
   second.setSize(8);
-  x86::Gp layout = cc_.newUInt64();
+  x86::Gp layout = temp64();
   cc_.mov(layout, second);
   define(call.result.array.target.base.value, value);
   define(call.result.array.target.layout.value, layout);

@@ -112,6 +112,28 @@ class Translator {
 
   void translate_block(std::uint32_t block);
 
+  // Virtual registers for values that live within one instruction's code and its cold path. Each
+  // instruction draws them afresh from pools that the next one reuses, so that a function holds few
+  // virtual registers however long it is: the register allocator's work grows with their number. Cold
+  // paths draw on pools of their own; outside them and the instructions (prologues, exits, cold paths that
+  // cold paths queue) every request is a new register.
+  x86::Gp temp64() {
+    return temp(0, [this] { return cc_.newUInt64(); });
+  }
+  x86::Gp temp32() {
+    return temp(1, [this] { return cc_.newUInt32(); });
+  }
+  x86::Gp temp_pointer() {
+    return temp(2, [this] { return cc_.newIntPtr(); });
+  }
+  template <typename Make>
+  x86::Gp temp(std::size_t kind, Make make) {
+    if (!pooling_) return make();
+    std::vector<x86::Gp>& pool = pools_[pool_set_][kind];
+    if (pool_used_[kind] == pool.size()) pool.push_back(make());
+    return pool[pool_used_[kind]++];
+  }
+
   // Emits the instruction; true when it ended the block (no fall-through).
   bool translate_instruction(std::uint32_t i, const mir::Instruction& instruction);
 
@@ -203,6 +225,18 @@ class Translator {
   // Stores the low n bits as elements '0' and '1' at `address`, leftmost first.
   void store_vector(const x86::Gp& bits, std::uint32_t n, const x86::Gp& address);
   x86::Gp constant_word(std::uint64_t value);
+  // Copies `count` elements; source and destination do not overlap.
+  void copy_elements(const x86::Gp& source, std::uint32_t count, const x86::Gp& destination);
+  // Stores the low byte of `pattern` in `count` elements; the pattern repeats that byte.
+  void fill_elements(const x86::Gp& pattern, std::uint32_t count, const x86::Gp& destination);
+  // The result layout of a vector of `length` elements in the call's frame buffer, and the target registers.
+  void place_vector_result(const ins::CallIeee& call, std::uint32_t length, bool one_to);
+  // RESIZE of the n elements of `vector` to `size` elements, copied into the call's frame buffer.
+  void inline_resize(const ins::CallIeee& call, const mir::ScalarSource& vector, std::uint32_t n,
+                     std::uint32_t size, bool is_signed, const Label& slow);
+  // Jumps to `slow` when integer `value` does not fit in n elements: signed values outside -2^(n-1) ..
+  // 2^(n-1) - 1, unsigned ones outside 0 .. 2^n - 1.
+  void require_width(const x86::Gp& value, std::uint32_t n, bool is_signed, const Label& slow);
 
   // Signals and drivers (signals.cpp).
   // The position of a scoped signal or driver ID in the run-time scope tables: known when the ID is global,
@@ -221,6 +255,17 @@ class Translator {
   // Jumps to `slow` outside a process context, where signals are not read or driven.
   void require_process(const Label& slow);
   void signal_property_composite(std::uint32_t i, const ins::SignalProperty& property);
+  // The element-by-element copy of a composite signal's values: element count, stride of the values in
+  // bytes, the reserved bytes and the storage kind of the copied values.
+  struct ElementCopy {
+    std::uint32_t count = 0;
+    std::uint32_t value_stride = 0;
+    std::uint32_t size = 0;
+    mir::AccessType access = mir::AccessType::U64;
+  };
+  // The copy of a 'VALUE whose value layout is a constant array of scalar elements, or none.
+  std::optional<ElementCopy> element_copy(const ins::SignalProperty& property) const;
+  void copy_signal_values(const ins::SignalProperty& property, const ElementCopy& copy, const Label& slow);
   void schedule_transactions(std::uint32_t i, const ins::ScheduleTransactions& schedule);
   x86::Gp signal_property(mir::SignalPropertyKind property, const x86::Gp& index, const Label& slow);
   x86::Gp kernel_index(const mir::ScalarSource& operand);
@@ -228,6 +273,7 @@ class Translator {
   void signal_property_scoped(std::uint32_t i, const ins::SignalPropertyScoped& scoped);
   void branch_on_signal_property(std::uint32_t i, const ins::BranchOnSignalProperty& branch);
   void driver_read_scalar(const ins::DriverReadScalar& read_driver);
+  void driver_read(std::uint32_t i, const ins::DriverRead& read_driver);
   void schedule_scalar(std::uint32_t i, const x86::Gp& driver, const mir::ScalarTransaction& transaction,
                        const mir::DelayMechanism& mechanism);
   void schedule_transactions_scalar(std::uint32_t i, const ins::ScheduleTransactionsScalar& schedule);
@@ -250,6 +296,10 @@ class Translator {
   std::vector<std::pair<std::uint32_t, Label>> stubs_;
   std::vector<std::uint32_t> spill_list_;
   std::vector<std::function<void()>> cold_paths_;
+  std::array<std::array<std::vector<x86::Gp>, 3>, 2> pools_;  // instructions, cold paths
+  std::size_t pool_set_ = 0;
+  std::array<std::size_t, 3> pool_used_{};
+  bool pooling_ = false;
   Label error_exit_;
   Label exit_;
   x86::Gp context_, frame_, arguments_, results_, saved_mark_, entry_mark_, scope_, resume_;

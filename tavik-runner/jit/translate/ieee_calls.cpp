@@ -23,54 +23,66 @@ constexpr std::uint64_t GATHER = 0x8040201008040201ull;
 constexpr std::uint64_t SPREAD = 0x0102040810204080ull;
 constexpr std::uint64_t CARRY = 0x7F7F7F7F7F7F7F7Full;
 
-// A vector operand whose layout is a constant record of std_ulogic elements: its element count.
-std::optional<std::uint32_t> vector_length(const runtime::module::Module& module,
-                                           const mir::ScalarSource& layout) {
+// The array layout record that a constant operand names, or none.
+std::optional<mir::layouts::ArrayLayout> constant_array(const runtime::module::Module& module,
+                                                        const mir::ScalarSource& layout) {
   const std::byte* record = constant_record(module, layout);
   if (record == nullptr) return std::nullopt;
-  std::uint32_t kind = 0;
-  std::int64_t stride = 0;
-  std::uint64_t size_direction = 0;
-  std::uint64_t inner = 0;
-  std::memcpy(&kind, record, 4);
-  std::memcpy(&stride, record + 16, 8);
-  std::memcpy(&size_direction, record + 24, 8);
-  std::memcpy(&inner, record + 32, 8);
-  std::uint64_t ulogic = memory::make_address(
-      memory::Segment::ReadOnlyHeap, module.builtin_layout(runtime::module::BuiltinLayout::StdUlogic));
-  if (kind != static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array) || (stride != 1 && stride != -1) ||
-      inner != ulogic)
-    return std::nullopt;
-  std::uint64_t n = size_direction >> 1;
-  if (n == 0 || n > 64) return std::nullopt;
+  mir::layouts::LayoutHeader header = mir::layouts::read_layout(record);
+  if (!std::holds_alternative<mir::layouts::ArrayLayout>(header)) return std::nullopt;
+  return std::get<mir::layouts::ArrayLayout>(header);
+}
+
+std::uint64_t range_length(const mir::layouts::ArrayLayout& array) {
+  std::int64_t low = array.ascending() ? array.left : array.right;
+  std::int64_t high = array.ascending() ? array.right : array.left;
+  return high < low ? 0 : static_cast<std::uint64_t>(high - low + 1);
+}
+
+// The length of a constant array layout when it lies in 1 to `limit`.
+std::optional<std::uint32_t> bounded_length(const mir::layouts::ArrayLayout& array, std::uint32_t limit) {
+  std::uint64_t n = range_length(array);
+  if (n == 0 || n > std::min<std::uint32_t>(limit, 64)) return std::nullopt;
   return static_cast<std::uint32_t>(n);
 }
 
-// One prepared argument: a vector (its address and length, then its bits) or an integer.
+// A vector operand whose layout is a constant array of std_ulogic elements: its element count.
+std::optional<std::uint32_t> vector_length(const runtime::module::Module& module,
+                                           const mir::ScalarSource& layout, std::uint32_t limit) {
+  std::optional<mir::layouts::ArrayLayout> array = constant_array(module, layout);
+  std::uint64_t ulogic = memory::make_address(
+      memory::Segment::ReadOnlyHeap, module.builtin_layout(runtime::module::BuiltinLayout::StdUlogic));
+  if (!array || (array->stride != 1 && array->stride != -1) || array->inner_layout != ulogic)
+    return std::nullopt;
+  return bounded_length(*array, limit);
+}
+
+// One prepared argument: a vector (its length, then its bits), an integer, or a result length known at
+// translation time.
 struct Argument {
   F form = F::Vector;
   mir::ScalarSource operand;  // a vector's base, an integer's value
-  std::uint32_t n = 0;
-  x86::Gp value;  // a vector's bits, an integer's value
+  std::uint32_t n = 0;        // a vector's length, a size
+  x86::Gp value;              // a vector's bits, an integer's value
 };
 
 }  // namespace
 
 x86::Gp Translator::constant_word(std::uint64_t value) {
-  x86::Gp word = cc_.newUInt64();
+  x86::Gp word = temp64();
   cc_.mov(word, value);
   return word;
 }
 
 std::pair<x86::Gp, x86::Gp> Translator::pack_vector(const x86::Gp& address, std::uint32_t n) {
-  x86::Gp bits = cc_.newUInt64();
-  x86::Gp meta = cc_.newUInt64();
+  x86::Gp bits = temp64();
+  x86::Gp meta = temp64();
   cc_.xor_(bits.r32(), bits.r32());
   cc_.xor_(meta.r32(), meta.r32());
   if (n < 8) {
     for (std::uint32_t k = 0; k < n; ++k) {
-      x86::Gp element = cc_.newUInt64();
-      x86::Gp flag = cc_.newUInt64();
+      x86::Gp element = temp64();
+      x86::Gp flag = temp64();
       cc_.movzx(element.r32(), x86::byte_ptr(address, static_cast<std::int32_t>(k)));
       cc_.mov(flag.r32(), element.r32());
       cc_.and_(flag.r32(), 0xFA);
@@ -88,8 +100,8 @@ std::pair<x86::Gp, x86::Gp> Translator::pack_vector(const x86::Gp& address, std:
   x86::Gp gather = constant_word(GATHER);
   // Eight elements a word; a last partial word is read again from the vector's end, overlapping.
   auto word_at = [&](std::uint32_t offset, std::uint32_t count) {
-    x86::Gp word = cc_.newUInt64();
-    x86::Gp flag = cc_.newUInt64();
+    x86::Gp word = temp64();
+    x86::Gp flag = temp64();
     cc_.mov(word, x86::qword_ptr(address, static_cast<std::int32_t>(offset)));
     cc_.mov(flag, word);
     cc_.and_(flag, value_mask);
@@ -110,7 +122,7 @@ std::pair<x86::Gp, x86::Gp> Translator::pack_vector(const x86::Gp& address, std:
 void Translator::store_vector(const x86::Gp& bits, std::uint32_t n, const x86::Gp& address) {
   if (n < 8) {
     for (std::uint32_t k = 0; k < n; ++k) {
-      x86::Gp element = cc_.newUInt64();
+      x86::Gp element = temp64();
       cc_.mov(element, bits);
       cc_.shr(element, n - 1 - k);
       cc_.and_(element.r32(), 1);
@@ -125,7 +137,7 @@ void Translator::store_vector(const x86::Gp& bits, std::uint32_t n, const x86::G
   x86::Gp zeros = constant_word(ZEROS);
   // The eight elements of the byte of bits that ends `shift` bits above bit 0, as one word.
   auto word_at = [&](std::uint32_t offset, std::uint32_t shift) {
-    x86::Gp word = cc_.newUInt64();
+    x86::Gp word = temp64();
     cc_.mov(word, bits);
     if (shift != 0) cc_.shr(word, shift);
     cc_.and_(word.r32(), 0xFF);
@@ -141,58 +153,189 @@ void Translator::store_vector(const x86::Gp& bits, std::uint32_t n, const x86::G
   if (n % 8 != 0) word_at(n - 8, 0);
 }
 
+void Translator::copy_elements(const x86::Gp& source, std::uint32_t count, const x86::Gp& destination) {
+  // Eight elements a word; a last partial word again from the end, overlapping.
+  auto word_at = [&](std::uint32_t offset) {
+    x86::Gp word = temp64();
+    cc_.mov(word, x86::qword_ptr(source, static_cast<std::int32_t>(offset)));
+    cc_.mov(x86::qword_ptr(destination, static_cast<std::int32_t>(offset)), word);
+  };
+  if (count < 8) {
+    for (std::uint32_t k = 0; k < count; ++k) {
+      x86::Gp element = temp32();
+      cc_.movzx(element, x86::byte_ptr(source, static_cast<std::int32_t>(k)));
+      cc_.mov(x86::byte_ptr(destination, static_cast<std::int32_t>(k)), element.r8());
+    }
+    return;
+  }
+  for (std::uint32_t k = 0; k + 8 <= count; k += 8) word_at(k);
+  if (count % 8 != 0) word_at(count - 8);
+}
+
+void Translator::fill_elements(const x86::Gp& pattern, std::uint32_t count, const x86::Gp& destination) {
+  if (count < 8) {
+    for (std::uint32_t k = 0; k < count; ++k)
+      cc_.mov(x86::byte_ptr(destination, static_cast<std::int32_t>(k)), pattern.r8());
+    return;
+  }
+  for (std::uint32_t k = 0; k + 8 <= count; k += 8)
+    cc_.mov(x86::qword_ptr(destination, static_cast<std::int32_t>(k)), pattern);
+  if (count % 8 != 0) cc_.mov(x86::qword_ptr(destination, static_cast<std::int32_t>(count - 8)), pattern);
+}
+
+void Translator::place_vector_result(const ins::CallIeee& call, std::uint32_t length, bool one_to) {
+  std::uint32_t first = call.result.array.buffer->first.value;
+  x86::Gp record = temp_pointer();
+  cc_.lea(record, x86::ptr(frame_, frame_offset(first)));
+  mir::layouts::ArrayLayout layout;
+  layout.left = one_to ? 1 : static_cast<std::int32_t>(length) - 1;
+  layout.right = one_to ? static_cast<std::int32_t>(length) : 0;
+  layout.stride = one_to ? 1 : -1;
+  layout.size_direction = std::uint64_t{length} * 2 + (one_to ? 1 : 0);
+  layout.inner_layout = memory::make_address(
+      memory::Segment::ReadOnlyHeap, module_.builtin_layout(runtime::module::BuiltinLayout::StdUlogic));
+  std::array<std::byte, mir::layouts::LAYOUT_RECORD_BYTES> bytes{};
+  mir::layouts::write_array_layout(bytes.data(), layout);
+  for (std::size_t k = 0; k < bytes.size(); k += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + k, 8);
+    cc_.mov(x86::qword_ptr(record, static_cast<std::int32_t>(k)), constant_word(word));
+  }
+  define(call.result.array.target.base.value, frame_slot_address(first + 5));
+  define(call.result.array.target.layout.value, frame_slot_address(first));
+}
+
+void Translator::inline_resize(const ins::CallIeee& call, const mir::ScalarSource& vector, std::uint32_t n,
+                               std::uint32_t size, bool is_signed, const Label& slow) {
+  std::uint32_t first = call.result.array.buffer->first.value;
+  x86::Gp source = native_address(vector, slow);
+  x86::Gp destination = temp_pointer();
+  cc_.lea(destination, x86::ptr(frame_, frame_offset(first + 5)));
+  // A source inside the result's own buffer is left to the helper.
+  Label apart = cc_.newLabel();
+  x86::Gp end = temp_pointer();
+  cc_.lea(end, x86::ptr(destination, static_cast<std::int32_t>(size)));
+  cc_.cmp(source, end);
+  cc_.jae(apart);
+  cc_.lea(end, x86::ptr(source, static_cast<std::int32_t>(n)));
+  cc_.cmp(destination, end);
+  cc_.jb(slow);
+  cc_.bind(apart);
+  // Unsigned: '0' on the left, or the rightmost `size` elements. Signed: the leftmost (sign) element first,
+  // repeated to fill, then the rightmost size - 1 elements.
+  std::uint32_t kept = std::min(n, size);
+  x86::Gp pattern = temp64();
+  if (is_signed) {
+    cc_.movzx(pattern.r32(), x86::byte_ptr(source));
+    cc_.imul(pattern, constant_word(LOW_BITS));
+    --kept;
+  } else {
+    cc_.mov(pattern, ZEROS);
+  }
+  fill_elements(pattern, size, destination);
+  if (kept != 0) {
+    x86::Gp from = temp_pointer();
+    x86::Gp to = temp_pointer();
+    cc_.lea(from, x86::ptr(source, static_cast<std::int32_t>(n - kept)));
+    cc_.lea(to, x86::ptr(destination, static_cast<std::int32_t>(size - kept)));
+    copy_elements(from, kept, to);
+  }
+  place_vector_result(call, size, false);
+}
+
+void Translator::require_width(const x86::Gp& value, std::uint32_t n, bool is_signed, const Label& slow) {
+  if (n >= 64) return;
+  x86::Gp rest = temp64();
+  cc_.mov(rest, value);
+  if (is_signed) {
+    cc_.sar(rest, n - 1);
+    cc_.add(rest, 1);
+    cc_.cmp(rest, 1);
+    cc_.ja(slow);
+  } else {
+    cc_.shr(rest, n);
+    cc_.jnz(slow);
+  }
+}
+
 bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
   std::optional<mir::InlineBuiltin> form = inline_form(call.builtin);
   if (!form || !inlinable(call.builtin, call.result)) return false;
   bool is_signed = form->sign == mir::NumericSign::Signed;
-  std::uint32_t capacity =
+  // Result lengths are bounded by the frame buffer; the vectors of RESIZE, TO_INTEGER and the conversions
+  // only by 64, those of the other operations by the result's buffer too.
+  std::uint32_t size_limit =
       form->result.kind == mir::InlineResult::Kind::Array ? call.result.array.buffer->capacity : 64;
-  // Prepare the arguments at translation time; any vector without a constant std_ulogic layout of 1 to 64
-  // elements within the result's capacity leaves the call to the helper.
+  bool free_vectors =
+      form->op.tag == T::Resize || form->op.tag == T::ToInteger || form->op.tag == T::ToVector;
+  std::uint32_t vector_limit = free_vectors ? 64 : size_limit;
+  // Prepare the arguments at translation time; any vector without a constant std_ulogic layout of 1 to the
+  // limit of elements, and any result length that is not a constant within the buffer, leave the call to
+  // the helper.
   std::vector<Argument> arguments;
   std::size_t next = 0;
   for (std::optional<F> kind : {std::optional<F>(form->left), form->right}) {
     if (!kind) continue;
     Argument argument;
     argument.form = *kind;
+    std::size_t operands = *kind == F::Vector || *kind == F::SizeOf ? 2 : 1;
+    if (next + operands > call.arguments.size()) return false;
+    argument.operand = call.arguments[next];
     if (*kind == F::Vector) {
-      if (next + 2 > call.arguments.size()) return false;
-      std::optional<std::uint32_t> n = vector_length(module_, call.arguments[next + 1]);
-      if (!n || *n > capacity) return false;
-      argument.operand = call.arguments[next];
+      std::optional<std::uint32_t> n = vector_length(module_, call.arguments[next + 1], vector_limit);
+      if (!n) return false;
       argument.n = *n;
-      next += 2;
-    } else {
-      if (next + 1 > call.arguments.size()) return false;
-      argument.operand = call.arguments[next];
-      next += 1;
+    } else if (*kind == F::SizeOf) {
+      std::optional<mir::layouts::ArrayLayout> array = constant_array(module_, call.arguments[next + 1]);
+      std::optional<std::uint32_t> n = array ? bounded_length(*array, size_limit) : std::nullopt;
+      if (!n) return false;
+      argument.form = F::Size;
+      argument.n = *n;
+    } else if (*kind == F::Size) {
+      if (!argument.operand.is_immediate()) return false;
+      std::uint64_t n = argument.operand.immediate_word();
+      if (n == 0 || n > std::min<std::uint32_t>(size_limit, 64)) return false;
+      argument.n = static_cast<std::uint32_t>(n);
     }
+    next += operands;
     arguments.push_back(argument);
+  }
+  if (form->op.tag == T::Logic && arguments[0].n != arguments[1].n) return false;
+  if (form->op.tag == T::Resize) {
+    if (arguments.size() != 2 || arguments[0].form != F::Vector || arguments[1].form != F::Size)
+      invariant("internal error: entered unreachable code: RESIZE of a vector to a size");
+    inline_resize(call, arguments[0].operand, arguments[0].n, arguments[1].n, is_signed, slow);
+    return true;
   }
   std::uint32_t length = 0;
   for (const Argument& argument : arguments) length = std::max(length, argument.n);
-  if (form->op.tag == T::Logic && arguments[0].n != arguments[1].n) return false;
 
   // Pack the vectors; a metavalue in any of them takes the helper.
-  x86::Gp metavalues = cc_.newUInt64();
-  cc_.xor_(metavalues.r32(), metavalues.r32());
+  x86::Gp metavalues;
   for (Argument& argument : arguments) {
+    if (argument.form == F::Size) continue;
     if (argument.form != F::Vector) {
       argument.value = read(argument.operand);
       continue;
     }
     x86::Gp pointer = native_address(argument.operand, slow);
     auto [bits, meta] = pack_vector(pointer, argument.n);
-    cc_.or_(metavalues, meta);
+    if (metavalues.isValid()) {
+      cc_.or_(metavalues, meta);
+    } else {
+      metavalues = meta;
+    }
     argument.value = bits;
   }
-  cc_.test(metavalues, metavalues);
-  cc_.jnz(slow);
+  if (metavalues.isValid()) {
+    cc_.test(metavalues, metavalues);
+    cc_.jnz(slow);
+  }
 
   // The operands as numbers: signed vectors sign-extended.
   auto number = [&](const Argument& argument) {
     if (argument.form != F::Vector || !is_signed || argument.n == 64) return argument.value;
-    x86::Gp value = cc_.newUInt64();
+    x86::Gp value = temp64();
     cc_.mov(value, argument.value);
     cc_.shl(value, 64 - argument.n);
     cc_.sar(value, 64 - argument.n);
@@ -203,7 +346,7 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
     case T::Relation: {
       x86::Gp left = number(arguments[0]);
       x86::Gp right = number(arguments[1]);
-      x86::Gp truth = cc_.newUInt64();
+      x86::Gp truth = temp64();
       cc_.xor_(truth.r32(), truth.r32());
       cc_.cmp(left, right);
       using C = mir::InlineComparison;
@@ -233,7 +376,7 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
     case T::ToInteger: {
       // Values outside the 32-bit integers, and a negative one-element vector, take the helper.
       x86::Gp value = number(arguments[0]);
-      x86::Gp test = cc_.newUInt64();
+      x86::Gp test = temp64();
       if (is_signed) {
         if (arguments[0].n == 1) {
           cc_.test(value, value);
@@ -256,25 +399,13 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
       break;
   }
 
-  x86::Gp bits = cc_.newUInt64();
+  x86::Gp bits = temp64();
   switch (form->op.tag) {
     case T::Add:
     case T::Sub: {
       // An integer that needs more elements than the vector has warns on the helper.
-      for (const Argument& argument : arguments) {
-        if (argument.form != F::Integer || length >= 64) continue;
-        x86::Gp rest = cc_.newUInt64();
-        cc_.mov(rest, argument.value);
-        if (is_signed) {
-          cc_.sar(rest, length - 1);
-          cc_.add(rest, 1);
-          cc_.cmp(rest, 1);
-          cc_.ja(slow);
-        } else {
-          cc_.shr(rest, length);
-          cc_.jnz(slow);
-        }
-      }
+      for (const Argument& argument : arguments)
+        if (argument.form == F::Integer) require_width(argument.value, length, is_signed, slow);
       cc_.mov(bits, number(arguments[0]));
       if (form->op.tag == T::Add)
         cc_.add(bits, number(arguments[1]));
@@ -282,6 +413,11 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
         cc_.sub(bits, number(arguments[1]));
       break;
     }
+    case T::ToVector:
+      // A value that needs more elements than the size warns on the helper.
+      require_width(arguments[0].value, length, is_signed, slow);
+      cc_.mov(bits, arguments[0].value);
+      break;
     case T::Not:
       cc_.mov(bits, arguments[0].value);
       cc_.not_(bits);
@@ -300,30 +436,11 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
       invariant("an inline built-in with an array result is arithmetic or logic");
   }
 
-  // The result in the frame buffer: its layout record, then the elements.
-  std::uint32_t first = call.result.array.buffer->first.value;
-  x86::Gp elements = cc_.newIntPtr();
-  x86::Gp record = cc_.newIntPtr();
-  cc_.lea(elements, x86::ptr(frame_, frame_offset(first + 5)));
-  cc_.lea(record, x86::ptr(frame_, frame_offset(first)));
+  // The result in the frame buffer: the elements, then its layout record.
+  x86::Gp elements = temp_pointer();
+  cc_.lea(elements, x86::ptr(frame_, frame_offset(call.result.array.buffer->first.value + 5)));
   store_vector(bits, length, elements);
-  bool one_to = form->result.direction == mir::InlineDirection::OneTo;
-  mir::layouts::ArrayLayout layout;
-  layout.left = one_to ? 1 : static_cast<std::int32_t>(length) - 1;
-  layout.right = one_to ? static_cast<std::int32_t>(length) : 0;
-  layout.stride = one_to ? 1 : -1;
-  layout.size_direction = std::uint64_t{length} * 2 + (one_to ? 1 : 0);
-  layout.inner_layout = memory::make_address(
-      memory::Segment::ReadOnlyHeap, module_.builtin_layout(runtime::module::BuiltinLayout::StdUlogic));
-  std::array<std::byte, mir::layouts::LAYOUT_RECORD_BYTES> bytes{};
-  mir::layouts::write_array_layout(bytes.data(), layout);
-  for (std::size_t k = 0; k < bytes.size(); k += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes.data() + k, 8);
-    cc_.mov(x86::qword_ptr(record, static_cast<std::int32_t>(k)), constant_word(word));
-  }
-  define(call.result.array.target.base.value, frame_slot_address(first + 5));
-  define(call.result.array.target.layout.value, frame_slot_address(first));
+  place_vector_result(call, length, form->result.direction == mir::InlineDirection::OneTo);
   return true;
 }
 

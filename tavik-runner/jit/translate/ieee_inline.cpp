@@ -42,6 +42,13 @@ std::optional<std::pair<F, F>> sum_operands(K left, K right) {
   return std::nullopt;
 }
 
+// The form of a result length: a number or another vector's length.
+std::optional<F> size_operand(K kind) {
+  if (kind == K::Natural) return F::Size;
+  if (kind == K::SizeOf) return F::SizeOf;
+  return std::nullopt;
+}
+
 std::optional<mir::InlineBuiltin> numeric_form(const mir::NumericBuiltin& numeric) {
   const auto downto = array_result(mir::InlineDirection::DowntoZero);
   switch (numeric.op.tag) {
@@ -59,6 +66,12 @@ std::optional<mir::InlineBuiltin> numeric_form(const mir::NumericBuiltin& numeri
       if (numeric.left != K::Vector || numeric.right != K::Vector) return std::nullopt;
       return mir::InlineBuiltin{
           {T::Logic, numeric.op.logic}, mir::NumericSign::Unsigned, F::Vector, F::Vector, downto};
+    case mir::NumericOpTag::Resize:
+      if (numeric.left != K::Vector || !size_operand(numeric.right)) return std::nullopt;
+      return mir::InlineBuiltin{{T::Resize}, numeric.sign, F::Vector, size_operand(numeric.right), downto};
+    case mir::NumericOpTag::ToVector:
+      if (!is_integer(numeric.left) || !size_operand(numeric.right)) return std::nullopt;
+      return mir::InlineBuiltin{{T::ToVector}, numeric.sign, F::Integer, size_operand(numeric.right), downto};
     case mir::NumericOpTag::ToInteger:
       if (numeric.left != K::Vector || numeric.right != K::None) return std::nullopt;
       return mir::InlineBuiltin{

@@ -1,5 +1,6 @@
 // The IEEE built-ins that native code computes itself on std_ulogic vectors of at most 64 elements held as
-// packed bits: element-wise logic, `not`, addition and subtraction, the six relations and TO_INTEGER.
+// packed bits: element-wise logic, `not`, addition and subtraction, the six relations, RESIZE, TO_INTEGER
+// and TO_UNSIGNED/TO_SIGNED.
 #pragma once
 
 #include <optional>

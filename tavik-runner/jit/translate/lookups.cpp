@@ -50,8 +50,8 @@ std::pair<x86::Gp, x86::Gp> Translator::result_pair(const x86::Mem& area) {
   x86::Mem second = area;
   second.addOffset(8);
   second.setSize(8);
-  x86::Gp one = cc_.newUInt64();
-  x86::Gp two = cc_.newUInt64();
+  x86::Gp one = temp64();
+  x86::Gp two = temp64();
   cc_.mov(one, first);
   cc_.mov(two, second);
   return {one, two};
@@ -65,12 +65,12 @@ void Translator::index_lookup(std::uint32_t i, const ins::IndexLookup& lookup) {
   x86::Gp index = read(lookup.index);
   require_base(base, slow);
   x86::Mem results = cc_.newStack(16, 8);
-  x86::Gp pointer = cc_.newIntPtr();
+  x86::Gp pointer = temp_pointer();
   cc_.lea(pointer, results);
   InvokeNode* invoke = invoke_helper(
       INDEX_LOOKUP, FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t, std::uint64_t, void*>(
                         CallConvId::kHost));
-  x86::Gp status = cc_.newUInt32();
+  x86::Gp status = temp32();
   invoke->setArg(0, context_);
   invoke->setArg(1, base);
   invoke->setArg(2, layout);
@@ -93,8 +93,8 @@ void Translator::index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScal
   Label done = cc_.newLabel();
   if (std::optional<ConstantArray> array = constant_array(module_, lookup.source.layout)) {
     // The offset from the left bound in the range's direction, tested as one unsigned comparison.
-    x86::Gp offset = cc_.newUInt64();
-    x86::Gp span = cc_.newUInt64();
+    x86::Gp offset = temp64();
+    x86::Gp span = temp64();
     cc_.mov(offset, read(lookup.index));
     if (array->ascending) {
       cc_.sub(offset, constant_word(static_cast<std::uint64_t>(array->left)));
@@ -120,23 +120,24 @@ void Translator::index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScal
   x86::Gp index = read(lookup.index);
   require_base(base, slow);
   x86::Mem result = cc_.newStack(8, 8);
-  x86::Gp pointer = cc_.newIntPtr();
+  x86::Gp pointer = temp_pointer();
   cc_.lea(pointer, result);
+  x86::Gp access = constant_word(static_cast<std::uint32_t>(lookup.access_type));
   InvokeNode* invoke = invoke_helper(
       SCALAR_ELEMENT,
       FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t, std::uint64_t, std::uint32_t, void*>(
           CallConvId::kHost));
-  x86::Gp status = cc_.newUInt32();
+  x86::Gp status = temp32();
   invoke->setArg(0, context_);
   invoke->setArg(1, base);
   invoke->setArg(2, layout);
   invoke->setArg(3, index);
-  invoke->setArg(4, imm(static_cast<std::uint32_t>(lookup.access_type)));
+  invoke->setArg(4, access);
   invoke->setArg(5, pointer);
   invoke->setRet(0, status);
   cc_.test(status, status);
   cc_.jnz(slow);
-  x86::Gp value = cc_.newUInt64();
+  x86::Gp value = temp64();
   result.setSize(8);
   cc_.mov(value, result);
   define(lookup.result.value, value);
@@ -147,7 +148,7 @@ void Translator::index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScal
 void Translator::constant_lookup(const ins::ConstantLookup& lookup) {
   x86::Gp constant = read(lookup.constant);
   x86::Mem results = cc_.newStack(16, 8);
-  x86::Gp pointer = cc_.newIntPtr();
+  x86::Gp pointer = temp_pointer();
   cc_.lea(pointer, results);
   InvokeNode* invoke =
       invoke_helper(CONSTANT_LOOKUP, FuncSignatureT<void, void*, std::uint32_t, void*>(CallConvId::kHost));
@@ -163,7 +164,7 @@ void Translator::constant_lookup_scalar(const ins::ConstantLookupScalar& lookup)
   x86::Gp constant = read(lookup.constant);
   InvokeNode* invoke = invoke_helper(CONSTANT_LOOKUP_SCALAR,
                                      FuncSignatureT<std::uint64_t, void*, std::uint32_t>(CallConvId::kHost));
-  x86::Gp value = cc_.newUInt64();
+  x86::Gp value = temp64();
   invoke->setArg(0, context_);
   invoke->setArg(1, constant.r32());
   invoke->setRet(0, value);
@@ -190,7 +191,7 @@ bool Translator::slice_lookup(std::uint32_t i, const ins::SliceLookup& slice) {
   // Offsets of both bounds from the array's left bound, in its direction; each within the range, the
   // right one not before the left one.
   auto offset_of = [&](const mir::ScalarSource& bound) {
-    x86::Gp offset = cc_.newUInt64();
+    x86::Gp offset = temp64();
     if (ascending) {
       cc_.mov(offset, read(bound));
       cc_.sub(offset, constant_word(static_cast<std::uint64_t>(array->left)));
@@ -210,11 +211,11 @@ bool Translator::slice_lookup(std::uint32_t i, const ins::SliceLookup& slice) {
   cc_.ja(slow);
   cc_.cmp(last, first);
   cc_.jb(slow);
-  x86::Gp size = cc_.newUInt64();
+  x86::Gp size = temp64();
   cc_.mov(size, last);
   cc_.sub(size, first);
   cc_.add(size, 1);
-  x86::Gp address = cc_.newUInt64();
+  x86::Gp address = temp64();
   if (array->stride != 1) {
     cc_.imul(size, size, static_cast<std::int32_t>(array->stride));
     cc_.imul(first, first, static_cast<std::int32_t>(array->stride));
@@ -223,8 +224,8 @@ bool Translator::slice_lookup(std::uint32_t i, const ins::SliceLookup& slice) {
   cc_.add(address, first);
   // The slice's layout record: kind, bounds, stride, size and direction, the element layout.
   std::uint32_t words = slice.storage.first.value;
-  x86::Gp node = cc_.newIntPtr();
-  x86::Gp bound = cc_.newUInt64();
+  x86::Gp node = temp_pointer();
+  x86::Gp bound = temp64();
   std::uint64_t inner = 0;
   std::memcpy(&inner, record + 32, 8);
   auto stride = static_cast<std::int64_t>(array->stride);
@@ -251,7 +252,7 @@ void Translator::reserve_tsp(std::uint32_t i, const ins::ReserveTsp& reserve) {
   x86::Gp size = read(reserve.size);
   InvokeNode* invoke =
       invoke_helper(RESERVE_TSP, FuncSignatureT<std::uint64_t, void*, std::uint64_t>(CallConvId::kHost));
-  x86::Gp address = cc_.newUInt64();
+  x86::Gp address = temp64();
   invoke->setArg(0, context_);
   invoke->setArg(1, size);
   invoke->setRet(0, address);
@@ -261,8 +262,8 @@ void Translator::reserve_tsp(std::uint32_t i, const ins::ReserveTsp& reserve) {
   cc_.jz(slow);
   define(reserve.result.value, address);
   if (reserve.durable) {
-    x86::Gp state = cc_.newIntPtr();
-    x86::Gp top = cc_.newUInt32();
+    x86::Gp state = temp_pointer();
+    x86::Gp top = temp32();
     cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
     cc_.mov(top, x86::dword_ptr(state, TEMP_TOP_OFFSET));
     cc_.mov(x86::dword_ptr(context_, MARK), top);
@@ -284,10 +285,11 @@ void Translator::fill_through_helper(std::uint32_t i, bool scalar, const std::ar
   Label done = cc_.newLabel();
   if (!scalar) require_base(words[0], slow);
   require_base(words[2], slow);
+  x86::Gp scalar_flag = constant_word(scalar ? 1 : 0);
   InvokeNode* invoke = invoke_helper(FILL, FillSignature(CallConvId::kHost));
-  x86::Gp status = cc_.newUInt32();
+  x86::Gp status = temp32();
   invoke->setArg(0, context_);
-  invoke->setArg(1, imm(scalar ? 1 : 0));
+  invoke->setArg(1, scalar_flag);
   for (std::uint32_t k = 0; k < words.size(); ++k) invoke->setArg(2 + k, words[k]);
   invoke->setRet(0, status);
   finish_status_call(i, status, slow, done);
@@ -300,7 +302,7 @@ void Translator::fill(std::uint32_t i, const ins::Fill& fill) {
 }
 
 void Translator::fill_scalar(std::uint32_t i, const ins::FillScalar& fill) {
-  x86::Gp none = cc_.newUInt64();
+  x86::Gp none = temp64();
   cc_.xor_(none.r32(), none.r32());
   std::array<x86::Gp, 6> words = {read(fill.value),       none,
                                   read(fill.target.base), read(fill.target.layout),

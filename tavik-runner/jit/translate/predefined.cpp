@@ -141,7 +141,7 @@ std::optional<x86::Gp> Translator::inline_binary(P op, const mir::ScalarSource& 
                                                  const mir::ScalarSource& rhs) {
   std::optional<Inline> code = inline_code(op);
   if (!code) return std::nullopt;
-  x86::Gp result = cc_.newUInt64();
+  x86::Gp result = temp64();
   switch (*code) {
     case Inline::Add:
     case Inline::Subtract:
@@ -156,8 +156,8 @@ std::optional<x86::Gp> Translator::inline_binary(P op, const mir::ScalarSource& 
     }
     case Inline::Differ:
     case Inline::Same: {
-      x86::Gp left = cc_.newUInt64();
-      x86::Gp right = cc_.newUInt64();
+      x86::Gp left = temp64();
+      x86::Gp right = temp64();
       cc_.xor_(left.r32(), left.r32());
       cc_.xor_(right.r32(), right.r32());
       cc_.xor_(result.r32(), result.r32());
@@ -192,8 +192,8 @@ void Translator::logic_lookup_unary(std::uint32_t i, std::uint64_t table, const 
   x86::Gp x = read(arg);
   cc_.cmp(x, 9);
   cc_.jae(slow);
-  x86::Gp value = cc_.newUInt64();
-  x86::Gp shift = cc_.newUInt64();
+  x86::Gp value = temp64();
+  x86::Gp shift = temp64();
   cc_.mov(value, table);
   cc_.mov(shift, x);
   cc_.shl(shift.r32(), 2);
@@ -211,8 +211,8 @@ void Translator::logic_lookup_mapping(std::uint32_t i, std::uint64_t table, cons
   x86::Gp x = read(lhs);
   cc_.cmp(x, 9);
   cc_.jae(slow);
-  x86::Gp value = cc_.newUInt64();
-  x86::Gp shift = cc_.newUInt64();
+  x86::Gp value = temp64();
+  x86::Gp shift = temp64();
   cc_.mov(value, table);
   cc_.mov(shift, x);
   cc_.shl(shift.r32(), 2);
@@ -235,9 +235,9 @@ void Translator::logic_lookup_binary(std::uint32_t i, std::uint32_t table, const
   cc_.jae(slow);
   cc_.cmp(y, 9);
   cc_.jae(slow);
-  x86::Gp base = cc_.newIntPtr();
-  x86::Gp row = cc_.newUInt64();
-  x86::Gp shift = cc_.newUInt64();
+  x86::Gp base = temp_pointer();
+  x86::Gp row = temp64();
+  x86::Gp shift = temp64();
   cc_.mov(base, x86::qword_ptr(context_, LOGIC_TABLES));
   cc_.mov(row, x86::qword_ptr(base, x, 3,
                               static_cast<std::int32_t>(table * sizeof(tables::LogicTables::value_type))));
@@ -267,11 +267,12 @@ bool Translator::predefined_binary(std::uint32_t i, P op, const mir::ScalarSourc
   if (std::optional<std::uint32_t> position = helpers::helper_position(op)) {
     x86::Gp left = read(lhs);
     x86::Gp right = read(rhs);
+    x86::Gp position_word = constant_word(*position);
     InvokeNode* invoke = invoke_helper(
         BINARY_BY_POSITION,
         FuncSignatureT<std::uint64_t, std::uint32_t, std::uint64_t, std::uint64_t>(CallConvId::kHost));
-    x86::Gp value = cc_.newUInt64();
-    invoke->setArg(0, imm(*position));
+    x86::Gp value = temp64();
+    invoke->setArg(0, position_word);
     invoke->setArg(1, left);
     invoke->setArg(2, right);
     invoke->setRet(0, value);
@@ -284,7 +285,7 @@ bool Translator::predefined_binary(std::uint32_t i, P op, const mir::ScalarSourc
 bool Translator::predefined_unary(std::uint32_t i, U op, const mir::ScalarSource& arg, std::uint32_t result) {
   if (op == U::BooleanNot || op == U::BitNot) {
     x86::Gp value = read(arg);
-    x86::Gp negated = cc_.newUInt64();
+    x86::Gp negated = temp64();
     cc_.xor_(negated.r32(), negated.r32());
     cc_.test(value, value);
     cc_.sete(negated.r8());
@@ -306,7 +307,7 @@ bool Translator::checked_unary(std::uint32_t i, U op, const mir::ScalarSource& a
   if (!absolute && op != U::IntegerNegation && op != U::PhysicalNegation) return false;
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
-  x86::Gp value = cc_.newUInt64();
+  x86::Gp value = temp64();
   x86::Gp x = read(arg);
   cc_.mov(value, x);
   cc_.neg(value);
@@ -326,7 +327,7 @@ bool Translator::checked_binary(std::uint32_t i, P op, const mir::ScalarSource& 
   if (!code) return false;
   if (*code != Inline::Add && *code != Inline::Subtract && *code != Inline::Multiply)
     return predefined_binary(i, op, lhs, rhs, result);
-  x86::Gp value = cc_.newUInt64();
+  x86::Gp value = temp64();
   cc_.mov(value, read(lhs));
   Operand right = *code == Inline::Multiply ? Operand(read(rhs)) : read_operand(rhs);
   x86::Inst::Id id = *code == Inline::Add        ? x86::Inst::kIdAdd

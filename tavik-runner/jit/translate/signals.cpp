@@ -3,6 +3,8 @@
 #include <array>
 
 #include "jit/translate/function_translator.h"
+#include "memory/segmented_address.h"
+#include "mir/layouts/records.h"
 #include "runtime/kernel.h"
 #include "runtime/scope_tables.h"
 
@@ -20,6 +22,7 @@ constexpr std::int32_t signal_field(std::size_t offset) { return static_cast<std
 constexpr std::uint32_t SCHEDULE_SCALAR = 3;
 constexpr std::uint32_t DRIVER_READ_SCALAR = 2;
 constexpr std::uint32_t COMPOSITE_SIGNAL_PROPERTY = 16;
+constexpr std::uint32_t DRIVER_READ = 17;
 constexpr std::uint32_t SCHEDULE = 19;
 
 // The helpers' code of a delay mechanism: 0 inertial, 1 transport, 2 an explicit reject limit.
@@ -31,8 +34,8 @@ std::uint32_t mechanism_code(const mir::DelayMechanism& mechanism) {
 }  // namespace
 
 InvokeNode* Translator::invoke_helper(std::uint32_t slot, const FuncSignature& signature) {
-  x86::Gp helpers = cc_.newIntPtr();
-  x86::Gp entry = cc_.newIntPtr();
+  x86::Gp helpers = temp_pointer();
+  x86::Gp entry = temp_pointer();
   cc_.mov(helpers, x86::qword_ptr(context_, HELPERS));
   cc_.mov(entry, x86::qword_ptr(helpers, static_cast<std::int32_t>(8 * slot)));
   InvokeNode* invoke = nullptr;
@@ -76,8 +79,8 @@ std::optional<Translator::ScopedPosition> Translator::scoped_position(const mir:
     return ScopedPosition{static_cast<std::uint32_t>(at), {}};
   }
   if (tables.scope_bases.empty()) return std::nullopt;
-  x86::Gp bases = cc_.newIntPtr();
-  x86::Gp index = cc_.newUInt64();
+  x86::Gp bases = temp_pointer();
+  x86::Gp index = temp64();
   cc_.cmp(scope_, static_cast<std::uint32_t>(tables.scope_bases.size()));
   cc_.jae(slow);
   cc_.mov(bases, reinterpret_cast<std::uint64_t>(tables.scope_bases.data()));
@@ -96,13 +99,13 @@ std::optional<x86::Gp> Translator::scoped_index(const mir::ScalarSource& id, boo
   if (!position) return std::nullopt;
   const runtime::scope_tables::RunTimeScopeTables& tables = *module_.runtime_scopes;
   const std::vector<std::uint32_t>& table = driver ? tables.driver_ids : tables.signal_ids;
-  x86::Gp index = cc_.newUInt64();
+  x86::Gp index = temp64();
   if (position->constant) {
     if (table[*position->constant] == 0xFFFFFFFFu) return std::nullopt;
     cc_.mov(index.r32(), table[*position->constant]);
     return index;
   }
-  x86::Gp entries = cc_.newIntPtr();
+  x86::Gp entries = temp_pointer();
   cc_.mov(entries, reinterpret_cast<std::uint64_t>(table.data()));
   cc_.mov(index.r32(), x86::dword_ptr(entries, position->index, 2));
   cc_.cmp(index.r32(), -1);
@@ -127,17 +130,17 @@ bool Translator::composite_lookup(std::uint32_t i, const mir::ScalarSource& id,
     const runtime::scope_tables::AddressTriple& triple = triples[*position->constant];
     if (triple[0] == 0 || (value_layout && triple[2] == 0)) return false;
     for (std::size_t k = 0; k < 3; ++k) {
-      words[k] = cc_.newUInt64();
+      words[k] = temp64();
       cc_.mov(words[k], triple[k]);
     }
   } else {
-    x86::Gp entry = cc_.newIntPtr();
-    x86::Gp scaled = cc_.newUInt64();
+    x86::Gp entry = temp_pointer();
+    x86::Gp scaled = temp64();
     cc_.mov(entry, reinterpret_cast<std::uint64_t>(triples.data()));
     cc_.imul(scaled, position->index, 24);
     cc_.add(entry, scaled);
     for (std::size_t k = 0; k < 3; ++k) {
-      words[k] = cc_.newUInt64();
+      words[k] = temp64();
       cc_.mov(words[k], x86::qword_ptr(entry, static_cast<std::int32_t>(8 * k)));
     }
     cc_.test(words[0], words[0]);
@@ -171,15 +174,15 @@ bool Translator::scoped_lookup(std::uint32_t i, const mir::ScalarSource& id, std
 x86::Gp Translator::signal_property(mir::SignalPropertyKind property, const x86::Gp& index,
                                     const Label& slow) {
   using K = mir::SignalPropertyKind;
-  x86::Gp record = cc_.newIntPtr();
-  x86::Gp offset = cc_.newUInt64();
+  x86::Gp record = temp_pointer();
+  x86::Gp offset = temp64();
   cc_.mov(record, x86::qword_ptr(context_, SIGNALS));
   cc_.test(record, record);
   cc_.jz(slow);
   cc_.mov(offset.r32(), index.r32());
   cc_.imul(offset, offset, SIGNAL_STATE_SIZE);
   cc_.add(record, offset);
-  x86::Gp value = cc_.newUInt64();
+  x86::Gp value = temp64();
   switch (property) {
     case K::Value:
       cc_.mov(value, x86::qword_ptr(record, signal_field(offsetof(runtime::SignalState, value))));
@@ -192,8 +195,8 @@ x86::Gp Translator::signal_property(mir::SignalPropertyKind property, const x86:
       std::int32_t field =
           signal_field(property == K::LastEvent ? offsetof(runtime::SignalState, event_time)
                                                 : offsetof(runtime::SignalState, active_time));
-      x86::Gp time = cc_.newInt64();
-      x86::Gp high = cc_.newUInt64();
+      x86::Gp time = temp64();
+      x86::Gp high = temp64();
       cc_.mov(time, x86::qword_ptr(record, field));
       cc_.mov(value, x86::qword_ptr(context_, NOW));
       cc_.sub(value, time);
@@ -209,9 +212,9 @@ x86::Gp Translator::signal_property(mir::SignalPropertyKind property, const x86:
                                                    : offsetof(runtime::SignalState, active_time));
       std::int32_t delta_field = signal_field(event ? offsetof(runtime::SignalState, event_delta)
                                                     : offsetof(runtime::SignalState, active_delta));
-      x86::Gp time = cc_.newUInt64();
-      x86::Gp delta = cc_.newUInt64();
-      x86::Gp same_delta = cc_.newUInt64();
+      x86::Gp time = temp64();
+      x86::Gp delta = temp64();
+      x86::Gp same_delta = temp64();
       cc_.mov(time, x86::qword_ptr(record, time_field));
       cc_.mov(delta, x86::qword_ptr(record, delta_field));
       cc_.xor_(value.r32(), value.r32());
@@ -229,7 +232,7 @@ x86::Gp Translator::signal_property(mir::SignalPropertyKind property, const x86:
 
 // The kernel index that a scalar signal or driver operand holds in its low 32 bits.
 x86::Gp Translator::kernel_index(const mir::ScalarSource& operand) {
-  x86::Gp index = cc_.newUInt64();
+  x86::Gp index = temp64();
   if (operand.is_immediate())
     cc_.mov(index.r32(), static_cast<std::uint32_t>(operand.immediate_word()));
   else
@@ -274,7 +277,7 @@ void Translator::driver_read_scalar(const ins::DriverReadScalar& read_driver) {
   x86::Gp index = kernel_index(read_driver.driver);
   InvokeNode* invoke =
       invoke_helper(DRIVER_READ_SCALAR, FuncSignatureT<std::uint64_t, std::uint32_t>(CallConvId::kHost));
-  x86::Gp value = cc_.newUInt64();
+  x86::Gp value = temp64();
   invoke->setArg(0, index.r32());
   invoke->setRet(0, value);
   define(read_driver.result.value, value);
@@ -288,19 +291,20 @@ void Translator::schedule_scalar(std::uint32_t i, const x86::Gp& driver,
   using M = mir::DelayMechanism::Kind;
   x86::Gp value = read(transaction.value);
   x86::Gp delay = read(transaction.delay);
-  x86::Gp limit = mechanism.kind == M::Reject ? read(mechanism.limit) : cc_.newUInt64();
+  x86::Gp limit = mechanism.kind == M::Reject ? read(mechanism.limit) : temp64();
   if (mechanism.kind != M::Reject) cc_.xor_(limit.r32(), limit.r32());
   std::uint32_t code = mechanism_code(mechanism);
+  x86::Gp mechanism_word = constant_word(code);
   InvokeNode* invoke = invoke_helper(
       SCHEDULE_SCALAR, FuncSignatureT<std::uint32_t, void*, std::uint32_t, std::uint64_t, std::int64_t,
                                       std::int64_t, std::uint32_t>(CallConvId::kHost));
-  x86::Gp status = cc_.newUInt32();
+  x86::Gp status = temp32();
   invoke->setArg(0, context_);
   invoke->setArg(1, driver.r32());
   invoke->setArg(2, value);
   invoke->setArg(3, delay);
   invoke->setArg(4, limit);
-  invoke->setArg(5, imm(code));
+  invoke->setArg(5, mechanism_word);
   invoke->setRet(0, status);
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
@@ -333,10 +337,118 @@ void Translator::schedule_transactions_scoped(std::uint32_t i,
 }
 
 void Translator::require_process(const Label& slow) {
-  x86::Gp signals = cc_.newIntPtr();
+  x86::Gp signals = temp_pointer();
   cc_.mov(signals, x86::qword_ptr(context_, SIGNALS));
   cc_.test(signals, signals);
   cc_.jz(slow);
+}
+
+std::optional<Translator::ElementCopy> Translator::element_copy(const ins::SignalProperty& property) const {
+  if (property.property != mir::SignalPropertyKind::Value) return std::nullopt;
+  const std::byte* value = constant_record(module_, property.layout);
+  if (value == nullptr) return std::nullopt;
+  mir::layouts::LayoutHeader values = mir::layouts::read_layout(value);
+  const auto* value_array = std::get_if<mir::layouts::ArrayLayout>(&values);
+  if (value_array == nullptr) return std::nullopt;
+  const std::byte* element =
+      constant_record(module_, mir::ScalarSource::immediate(value_array->inner_layout));
+  if (element == nullptr) return std::nullopt;
+  // The interpreter stores each value by its element layout: a discrete one by its storage kind, a
+  // floating-point one as a 64-bit word.
+  mir::layouts::LayoutHeader inner = mir::layouts::read_layout(element);
+  mir::AccessType access = mir::AccessType::U64;
+  if (const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&inner))
+    access = discrete->access_type;
+  else if (!std::holds_alternative<mir::layouts::FpLayout>(inner))
+    return std::nullopt;
+  if (property.element_access && *property.element_access != access) return std::nullopt;
+  std::int64_t low = value_array->ascending() ? value_array->left : value_array->right;
+  std::int64_t high = value_array->ascending() ? value_array->right : value_array->left;
+  std::int64_t n = high - low + 1;
+  std::uint64_t size = value_array->size_direction >> 1;
+  std::int64_t stride = value_array->stride < 0 ? -value_array->stride : value_array->stride;
+  if (n < 1 || n > 0xFFFF || size > 0x7FFFFFF8u || stride > 0xFFFF) return std::nullopt;
+  return ElementCopy{static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(stride),
+                     static_cast<std::uint32_t>((size + 7) / 8 * 8), access};
+}
+
+// 'VALUE of a composite signal whose value layout is a constant array of scalars: the elements' values copied
+// one by one from the signal table into a fresh temp-stack value. The identifiers' layout, read at run time,
+// must be an array of as many 4-byte identifiers.
+void Translator::copy_signal_values(const ins::SignalProperty& property, const ElementCopy& copy,
+                                    const Label& slow) {
+  x86::Gp signals = temp_pointer();
+  cc_.mov(signals, x86::qword_ptr(context_, SIGNALS));
+  cc_.test(signals, signals);
+  cc_.jz(slow);
+  x86::Gp layout = native_address(property.signal.layout, slow);
+  cc_.cmp(x86::dword_ptr(layout), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array));
+  cc_.jne(slow);
+  x86::Gp stride = temp64();
+  cc_.mov(stride, x86::qword_ptr(layout, 16));
+  cc_.add(stride, 4);
+  cc_.test(stride, ~std::int32_t{8});
+  cc_.jnz(slow);  // a stride of 4 or -4
+  x86::Gp span = temp64();
+  x86::Gp other = temp64();
+  cc_.movsxd(span, x86::dword_ptr(layout, 12));
+  cc_.movsxd(other, x86::dword_ptr(layout, 8));
+  cc_.sub(span, other);
+  Label ascending = cc_.newLabel();
+  cc_.test(x86::byte_ptr(layout, 24), 1);
+  cc_.jnz(ascending);
+  cc_.neg(span);
+  cc_.bind(ascending);
+  cc_.cmp(span, copy.count - 1);
+  cc_.jne(slow);
+  x86::Gp ids = native_address(property.signal.base, slow);
+  // The reservation: a top that would pass the committed pages is left to the helper, which commits them.
+  x86::Gp state = temp_pointer();
+  x86::Gp top = temp64();
+  x86::Gp new_top = temp64();
+  cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
+  cc_.mov(top.r32(), x86::dword_ptr(state, TEMP_TOP_OFFSET));
+  cc_.lea(new_top, x86::ptr(top, static_cast<std::int32_t>(copy.size)));
+  cc_.cmp(new_top.r32(), x86::dword_ptr(state, TEMP_COMMITTED_OFFSET));
+  cc_.ja(slow);
+  cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), new_top.r32());
+  x86::Gp values = temp_pointer();
+  cc_.mov(values, x86::qword_ptr(context_, context_field(offsetof(NativeContext, temp_stack))));
+  cc_.add(values, top);
+  x86::Gp address = temp64();
+  cc_.mov(address, memory::make_address(memory::Segment::TempStack, 0));
+  cc_.or_(address, top);
+  Label loop = cc_.newLabel();
+  x86::Gp count = temp32();
+  x86::Gp offset = temp64();
+  x86::Gp value = temp64();
+  cc_.mov(count, copy.count);
+  cc_.bind(loop);
+  cc_.mov(offset.r32(), x86::dword_ptr(ids));
+  cc_.imul(offset, offset, SIGNAL_STATE_SIZE);
+  cc_.mov(value, x86::qword_ptr(signals, offset, 0, signal_field(offsetof(runtime::SignalState, value))));
+  switch (copy.access) {
+    case mir::AccessType::U8:
+    case mir::AccessType::I8:
+      cc_.mov(x86::byte_ptr(values), value.r8());
+      break;
+    case mir::AccessType::U16:
+    case mir::AccessType::I16:
+      cc_.mov(x86::word_ptr(values), value.r16());
+      break;
+    case mir::AccessType::U32:
+    case mir::AccessType::I32:
+      cc_.mov(x86::dword_ptr(values), value.r32());
+      break;
+    case mir::AccessType::U64:
+      cc_.mov(x86::qword_ptr(values), value);
+      break;
+  }
+  cc_.add(ids, 4);
+  cc_.add(values, copy.value_stride);
+  cc_.dec(count);
+  cc_.jnz(loop);
+  define(property.result.value, address);
 }
 
 void Translator::signal_property_composite(std::uint32_t i, const ins::SignalProperty& property) {
@@ -347,23 +459,54 @@ void Translator::signal_property_composite(std::uint32_t i, const ins::SignalPro
   }
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
+  if (std::optional<ElementCopy> copy = element_copy(property)) {
+    copy_signal_values(property, *copy, slow);
+    cc_.jmp(done);
+    cc_.bind(slow);
+    slow = cc_.newLabel();
+  }
   require_process(slow);
   x86::Gp base = read(property.signal.base);
   require_base(base, slow);
   x86::Gp layout = read(property.signal.layout);
   x86::Gp value_layout = read(property.layout);
+  x86::Gp position = constant_word(property.property == K::Value ? 0 : 1);
   InvokeNode* invoke = invoke_helper(
       COMPOSITE_SIGNAL_PROPERTY,
       FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint64_t, std::uint64_t, std::uint32_t>(
           CallConvId::kHost));
-  x86::Gp value = cc_.newUInt64();
+  x86::Gp value = temp64();
   invoke->setArg(0, context_);
   invoke->setArg(1, base);
   invoke->setArg(2, layout);
   invoke->setArg(3, value_layout);
-  invoke->setArg(4, imm(property.property == K::Value ? 0 : 1));
+  invoke->setArg(4, position);
   invoke->setRet(0, value);
   define(property.result.value, value);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+// The driving values of a composite driver, gathered on the temp stack by helper slot 17; outside a process
+// or without a base the instruction runs on the interpreter.
+void Translator::driver_read(std::uint32_t i, const ins::DriverRead& read_driver) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  require_process(slow);
+  x86::Gp base = read(read_driver.driver.base);
+  require_base(base, slow);
+  x86::Gp layout = read(read_driver.driver.layout);
+  x86::Gp value_layout = read(read_driver.layout);
+  InvokeNode* invoke = invoke_helper(
+      DRIVER_READ,
+      FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint64_t, std::uint64_t>(CallConvId::kHost));
+  x86::Gp value = temp64();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, base);
+  invoke->setArg(2, layout);
+  invoke->setArg(3, value_layout);
+  invoke->setRet(0, value);
+  define(read_driver.result.value, value);
   slow_path(i, slow, done);
   cc_.bind(done);
 }
@@ -388,12 +531,13 @@ void Translator::schedule_transactions(std::uint32_t i, const ins::ScheduleTrans
   require_base(value, slow);
   x86::Gp delay = read(transaction.delay);
   const mir::DelayMechanism& mechanism = schedule.delay_mechanism;
-  x86::Gp limit = mechanism.kind == M::Reject ? read(mechanism.limit) : cc_.newUInt64();
+  x86::Gp limit = mechanism.kind == M::Reject ? read(mechanism.limit) : temp64();
   if (mechanism.kind != M::Reject) cc_.xor_(limit.r32(), limit.r32());
+  x86::Gp mechanism_word = constant_word(mechanism_code(mechanism));
   InvokeNode* invoke = invoke_helper(
       SCHEDULE, FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t, std::uint64_t,
                                std::uint64_t, std::int64_t, std::int64_t, std::uint32_t>(CallConvId::kHost));
-  x86::Gp status = cc_.newUInt32();
+  x86::Gp status = temp32();
   invoke->setArg(0, context_);
   invoke->setArg(1, target);
   invoke->setArg(2, target_layout);
@@ -401,7 +545,7 @@ void Translator::schedule_transactions(std::uint32_t i, const ins::ScheduleTrans
   invoke->setArg(4, value_layout);
   invoke->setArg(5, delay);
   invoke->setArg(6, limit);
-  invoke->setArg(7, imm(mechanism_code(mechanism)));
+  invoke->setArg(7, mechanism_word);
   invoke->setRet(0, status);
   finish_status_call(i, status, slow, done);
 }

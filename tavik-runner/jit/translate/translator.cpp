@@ -36,16 +36,25 @@ void Translator::translate() {
   cc_.mov(scope_, x86::dword_ptr(context_, SCOPE));
   std::uint32_t first = kind_ == Kind::Region ? region_->start : 0;
   cc_.jmp(target_label(first));
+  pooling_ = true;
   for (std::uint32_t b = 0; b < decoded_.blocks.size(); ++b) {
     if (!in_unit(b)) continue;
     cc_.bind(block_labels_[b]);
     translate_block(b);
   }
-  // Cold paths may queue further cold paths of their own.
-  for (std::size_t k = 0; k < cold_paths_.size(); ++k) cold_paths_[k]();
+  // Each cold path of an instruction draws on pools of its own, apart from the instruction's registers that
+  // it reads. Cold paths may queue further cold paths of their own, which take new registers.
+  std::size_t queued = cold_paths_.size();
+  for (std::size_t k = 0; k < cold_paths_.size(); ++k) {
+    pooling_ = k < queued;
+    pool_set_ = 1;
+    pool_used_ = {};
+    cold_paths_[k]();
+  }
+  pooling_ = false;
   cc_.bind(error_exit_);
   if (kind_ == Kind::Function) {
-    x86::Gp failed = cc_.newUInt32();
+    x86::Gp failed = temp32();
     cc_.mov(failed, 1);
     cc_.ret(failed);
   } else {
@@ -77,7 +86,7 @@ void Translator::register_slots() {
   }
   variables_.resize(count);
   for (std::uint32_t r = 0; r < count; ++r)
-    if (!in_frame_[r]) variables_[r] = cc_.newUInt64();
+    if (!in_frame_[r]) variables_[r] = temp64();
 }
 
 void Translator::function_prologue(FuncNode& function) {
@@ -89,16 +98,16 @@ void Translator::function_prologue(FuncNode& function) {
   cc_.lea(frame_, slot);
   saved_mark_ = cc_.newUInt32("saved_mark");
   cc_.mov(saved_mark_, x86::dword_ptr(context_, MARK));
-  x86::Gp state = cc_.newIntPtr();
-  x86::Gp top = cc_.newUInt32();
+  x86::Gp state = temp_pointer();
+  x86::Gp top = temp32();
   cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
   cc_.mov(top, x86::dword_ptr(state, TEMP_TOP_OFFSET));
   cc_.mov(x86::dword_ptr(context_, MARK), top);
-  x86::Gp zero = cc_.newUInt64();
+  x86::Gp zero = temp64();
   cc_.xor_(zero.r32(), zero.r32());
   for (std::uint32_t r = 0; r < entry_.locals; ++r) {
     if (r < entry_.parameters) {
-      x86::Gp value = cc_.newUInt64();
+      x86::Gp value = temp64();
       cc_.mov(value, x86::qword_ptr(arguments_, frame_offset(r)));
       define(r, value);
     } else {
@@ -108,19 +117,19 @@ void Translator::function_prologue(FuncNode& function) {
 }
 
 void Translator::process_prologue() {
-  x86::Gp address = cc_.newUInt64();
+  x86::Gp address = temp64();
   cc_.mov(frame_, x86::qword_ptr(context_, CALL_STACK_BASE));
   cc_.mov(address, x86::qword_ptr(context_, FRAME_ADDRESS));
-  x86::Gp mask = cc_.newUInt64();
+  x86::Gp mask = temp64();
   cc_.mov(mask, OFFSET_MASK);
   cc_.and_(address, mask);
   cc_.add(frame_, address);
-  x86::Gp state = cc_.newIntPtr();
+  x86::Gp state = temp_pointer();
   entry_mark_ = cc_.newUInt32("entry_mark");
   cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
   cc_.mov(entry_mark_, x86::dword_ptr(state, TEMP_TOP_OFFSET));
   cc_.mov(x86::dword_ptr(context_, MARK), entry_mark_);
-  x86::Gp zero = cc_.newUInt64();
+  x86::Gp zero = temp64();
   cc_.xor_(zero.r32(), zero.r32());
   for (std::uint32_t r = 0; r < entry_.locals; ++r)
     if (!in_frame_[r]) cc_.mov(variables_[r], zero);
@@ -192,7 +201,7 @@ void Translator::check_register(std::uint32_t r) const {
 
 x86::Gp Translator::read(const mir::ScalarSource& source) {
   if (source.is_immediate()) {
-    x86::Gp value = cc_.newUInt64();
+    x86::Gp value = temp64();
     std::uint64_t word = source.immediate_word();
     if (word == 0)
       cc_.xor_(value.r32(), value.r32());
@@ -206,7 +215,7 @@ x86::Gp Translator::read(const mir::ScalarSource& source) {
 x86::Gp Translator::read_register(std::uint32_t r) {
   check_register(r);
   if (is_variable(r)) return variables_[r];
-  x86::Gp value = cc_.newUInt64();
+  x86::Gp value = temp64();
   cc_.mov(value, frame_word(r));
   return value;
 }
@@ -252,6 +261,7 @@ void Translator::translate_block(std::uint32_t block) {
   auto [first, end] = decoded_.blocks[block];
   for (std::uint32_t i = first; i < end; ++i) {
     const mir::Instruction& instruction = decoded_.instruction(i);
+    pool_used_ = {};
     if (kind_ == Kind::Region && leaves_region(instruction)) {
       leave_region(i);
       return;
@@ -357,6 +367,9 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     case Opcode::SignalPropertyScoped:
       signal_property_scoped(i, instruction.as<ins::SignalPropertyScoped>());
       return false;
+    case Opcode::DriverRead:
+      driver_read(i, instruction.as<ins::DriverRead>());
+      return false;
     case Opcode::DriverReadScalar:
       driver_read_scalar(instruction.as<ins::DriverReadScalar>());
       return false;
@@ -382,8 +395,8 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
       return false;
     }
     case Opcode::ResetTsp: {
-      x86::Gp state = cc_.newIntPtr();
-      x86::Gp mark = cc_.newUInt32();
+      x86::Gp state = temp_pointer();
+      x86::Gp mark = temp32();
       cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
       cc_.mov(mark, x86::dword_ptr(context_, MARK));
       cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), mark);
@@ -489,15 +502,15 @@ void Translator::branch_on(const x86::Gp& value, bool negated, std::uint32_t tar
 }
 
 x86::Gp Translator::native_address(const mir::ScalarSource& source, const Label& slow) {
-  x86::Gp address = cc_.newUInt64();
+  x86::Gp address = temp64();
   cc_.mov(address, read(source));
-  x86::Gp tag = cc_.newUInt64();
+  x86::Gp tag = temp64();
   cc_.mov(tag, address);
   cc_.shr(tag, 56);
   cc_.lea(tag.r32(), x86::dword_ptr(tag, -1));
   cc_.cmp(tag.r32(), 5);
   cc_.ja(slow);
-  x86::Gp mask = cc_.newUInt64();
+  x86::Gp mask = temp64();
   cc_.mov(mask, OFFSET_MASK);
   cc_.and_(address, mask);
   cc_.add(address, x86::qword_ptr(context_, tag, 3, 8));
@@ -519,7 +532,7 @@ void Translator::load(std::uint32_t i, const ins::Load& load) {
 }
 
 x86::Gp Translator::load_value(mir::AccessType type, const x86::Gp& pointer) {
-  x86::Gp value = cc_.newUInt64();
+  x86::Gp value = temp64();
   switch (type) {
     case mir::AccessType::U8:
       cc_.movzx(value.r32(), x86::byte_ptr(pointer));
@@ -595,15 +608,15 @@ void Translator::call(const ins::Call& call) {
     x86::Gp scope = read(*call.scope);
     cc_.mov(x86::dword_ptr(context_, SCOPE), scope.r32());
   }
-  x86::Gp table = cc_.newIntPtr();
-  x86::Gp target = cc_.newIntPtr();
+  x86::Gp table = temp_pointer();
+  x86::Gp target = temp_pointer();
   cc_.mov(table, x86::qword_ptr(context_, INSTALLED));
   cc_.mov(target, x86::qword_ptr(table, static_cast<std::int32_t>(8 * callee)));
-  x86::Gp argument_pointer = cc_.newIntPtr();
-  x86::Gp result_pointer = cc_.newIntPtr();
+  x86::Gp argument_pointer = temp_pointer();
+  x86::Gp result_pointer = temp_pointer();
   cc_.lea(argument_pointer, arguments);
   cc_.lea(result_pointer, results);
-  x86::Gp status = cc_.newUInt32();
+  x86::Gp status = temp32();
   InvokeNode* invoke = nullptr;
   cc_.invoke(&invoke, target, function_signature());
   invoke->setArg(0, context_);
@@ -617,7 +630,7 @@ void Translator::call(const ins::Call& call) {
     x86::Mem word = results;
     word.addOffset(8 * k);
     word.setSize(8);
-    x86::Gp value = cc_.newUInt64();
+    x86::Gp value = temp64();
     cc_.mov(value, word);
     define(call.results[k].value, value);
   }
@@ -629,13 +642,13 @@ void Translator::function_return() {
     cc_.mov(x86::qword_ptr(results_, frame_offset(k)), read_register(r));
   }
   cc_.mov(x86::dword_ptr(context_, MARK), saved_mark_);
-  x86::Gp done = cc_.newUInt32();
+  x86::Gp done = temp32();
   cc_.xor_(done, done);
   cc_.ret(done);
 }
 
 void Translator::process_wait(std::uint32_t i) {
-  x86::Gp state = cc_.newIntPtr();
+  x86::Gp state = temp_pointer();
   cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
   cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), entry_mark_);
   const std::uint32_t* code = entry_.code.code_pointer();
@@ -660,20 +673,23 @@ void Translator::interpret(std::uint32_t i) {
   }
   for (std::uint32_t r : spill)
     if (is_variable(r)) cc_.mov(frame_word(r), variables_[r]);
-  x86::Gp helpers = cc_.newIntPtr();
-  x86::Gp entry = cc_.newIntPtr();
+  x86::Gp helpers = temp_pointer();
+  x86::Gp entry = temp_pointer();
   cc_.mov(helpers, x86::qword_ptr(context_, HELPERS));
   cc_.mov(entry, x86::qword_ptr(helpers, 0));
-  x86::Gp status = cc_.newUInt32();
+  x86::Gp status = temp32();
+  x86::Gp locals = constant_word(entry_.locals);
+  x86::Gp function = constant_word(~function_id_);
+  x86::Gp position = constant_word(decoded_.offset(i));
   InvokeNode* invoke = nullptr;
   cc_.invoke(&invoke, entry,
              FuncSignatureT<std::uint32_t, void*, void*, std::uint32_t, std::uint32_t, std::uint32_t>(
                  CallConvId::kHost));
   invoke->setArg(0, context_);
   invoke->setArg(1, frame_);
-  invoke->setArg(2, imm(entry_.locals));
-  invoke->setArg(3, imm(~function_id_));
-  invoke->setArg(4, imm(decoded_.offset(i)));
+  invoke->setArg(2, locals);
+  invoke->setArg(3, function);
+  invoke->setArg(4, position);
   invoke->setRet(0, status);
   cc_.test(status, status);
   cc_.jnz(error_exit_);

@@ -31,7 +31,9 @@ class TranslationInvariant : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Offset of the temp-stack top in the interpreter context that the native context points at.
+// Offsets of the temp stack's committed bytes and top in the interpreter context that the native context
+// points at.
+inline constexpr std::int32_t TEMP_COMMITTED_OFFSET = 8;
 inline constexpr std::int32_t TEMP_TOP_OFFSET = 12;
 
 // Why the function cannot be translated whole, or none.

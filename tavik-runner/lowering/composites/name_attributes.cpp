@@ -22,11 +22,14 @@ LoweringResult<mir::CompositeSource> string_value(FunctionLowering& lowering, En
   return constant_string(lowering.context.module, *bytes);
 }
 
+bool serves_every_caller(const FunctionLowering& lowering) {
+  return lowering.kind == FunctionLowering::Kind::Function ||
+         lowering.kind == FunctionLowering::Kind::Procedure;
+}
+
 // The names of the elaborated region that holds the path: the nearest scope of that region around the
-// function's own. Only processes and function 0 run in one scope; subprograms serve every caller.
+// function's own. Only processes and function 0 run in one scope.
 const InstanceScope* hierarchy_region(FunctionLowering& lowering, EntityRef region) {
-  if (lowering.kind == FunctionLowering::Kind::Function || lowering.kind == FunctionLowering::Kind::Procedure)
-    return nullptr;
   std::vector<InstanceScope>& scopes = lowering.context.scopes;
   std::optional<std::uint32_t> scope = lowering.scope;
   while (scope && ~*scope < scopes.size()) {
@@ -35,6 +38,20 @@ const InstanceScope* hierarchy_region(FunctionLowering& lowering, EntityRef regi
     scope = at.parent;
   }
   return nullptr;
+}
+
+// A subprogram serves callers in every instance: it reads the names of the region around the instance it
+// runs in and appends the suffix.
+LoweringResult<mir::CompositeSource> running_region_name(FunctionLowering& lowering, EntityRef attribute,
+                                                         const RegionPath& path, bool instance) {
+  auto suffix = string_value(lowering, attribute, path.suffix);
+  if (!suffix) return util::Err{std::move(suffix).error()};
+  mir::ArrayResult result{mir::CompositeTarget{lowering.new_local(), lowering.new_local()}, std::nullopt};
+  lowering.push(mir::ins::CallPredefined1c1sTo1c{
+      instance ? mir::Predefined1c1sTo1c::RegionInstanceName : mir::Predefined1c1sTo1c::RegionPathName,
+      *suffix, ScalarValue::immediate(region_word(path.region)), result});
+  return mir::CompositeSource{ScalarValue::local(result.target.base),
+                              ScalarValue::local(result.target.layout)};
 }
 
 }  // namespace
@@ -72,10 +89,11 @@ LoweringResult<mir::CompositeSource> lower_name_attribute(FunctionLowering& lowe
     case RegionPath::Kind::Package:
       return string_value(lowering, attribute, (*path)->prefix + (*path)->suffix);
     case RegionPath::Kind::Hierarchy: {
+      bool instance = name.attribute.predefined == static_cast<std::uint8_t>(A::InstanceName);
+      if (serves_every_caller(lowering)) return running_region_name(lowering, attribute, **path, instance);
       const InstanceScope* region = hierarchy_region(lowering, (*path)->region);
       if (region == nullptr)
         return util::Err{lowering.not_supported(attribute, "name attributes of names of other regions")};
-      bool instance = name.attribute.predefined == static_cast<std::uint8_t>(A::InstanceName);
       return string_value(lowering, attribute,
                           (instance ? region->instance_name : region->path) + (*path)->suffix);
     }

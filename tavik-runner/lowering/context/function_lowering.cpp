@@ -95,7 +95,10 @@ mir::SiteId FunctionLowering::site() { return site_at(location); }
 
 mir::SiteId FunctionLowering::site_at(EntityRef node) {
   runtime::module::ScopeDescription description;
-  description.unit_text = std::make_shared<const std::string>(context.scope_path(scope));
+  if (const auto* path = context.module.instance_path(scope))
+    description.unit_text = *path;
+  else
+    description.unit_text = std::make_shared<const std::string>();
   return mir::SiteId{context.module.push_location(description, context.position(node))};
 }
 

@@ -42,6 +42,11 @@ struct InstanceScope {
   std::optional<std::uint32_t> parent;
 };
 
+// A region of the hierarchy as the instance names of the module hold it: its unit and node in one word.
+inline std::uint64_t region_word(EntityRef region) {
+  return std::uint64_t{region.unit.value} << 32 | region.node.value;
+}
+
 // A subprogram whose body is lowered on request: its function ID and how callers pass its parameters.
 struct SubprogramEntry {
   std::uint32_t function = 0;
@@ -165,7 +170,7 @@ class LoweringContext {
   mir::WaitSiteId next_wait_site() { return mir::WaitSiteId::from_index(wait_sites++); }
   // Drops the subprograms, protected types and layouts requested for nodes of the units, so that the next
   // request lowers them again (under other generic actuals), and the process functions that further instances
-  // would copy; functions lowered already stay as they are.
+  // would share; functions lowered already stay as they are.
   void forget_units(std::span<const ast_core::UnitId> units);
 
  private:

@@ -159,8 +159,7 @@ bool is_declared_in(NodeStore& store, EntityRef declaration, std::string_view li
   const vhdl_ast::DesignUnit* unit = store.unit(declaration.unit);
   if (unit == nullptr || unit->name().first != names::Identifier::basic(package)) return false;
   const session::LibrarySession& session = store.session();
-  return session.library(session.unit(declaration.unit).library).name.view() ==
-         names::Identifier::basic(library);
+  return session.library(unit->library()).name.view() == names::Identifier::basic(library);
 }
 
 }  // namespace environment

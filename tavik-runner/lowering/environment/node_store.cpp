@@ -2,6 +2,7 @@
 
 #include "session/library_session.h"
 #include "session/vhdl_loader.h"
+#include "util/fatal.h"
 #include "vhdl/analyzer/context.h"
 #include "vhdl/ast/design_unit.h"
 
@@ -94,6 +95,18 @@ util::Result<const vhdl_ast::Node*, NodeError> NodeStore::read(EntityRef ref) {
   if (node->kind() == vhdl_ast::NodeKind::Error)
     return util::Err{NodeError{NodeError::Kind::ErrorNode, ref, {}}};
   return node;
+}
+
+std::size_t NodeStore::first_new_unit() const { return session_.unit_count(); }
+
+void NodeStore::adopt(vhdl_ast::DesignUnit unit) {
+  TAVIK_ASSERT(unit.id().is_some() && unit.id().index() >= first_new_unit(), "an adopted unit has a new id");
+  context_->add_loaded_unit(std::make_shared<const vhdl_ast::DesignUnit>(std::move(unit)));
+}
+
+std::shared_ptr<const vhdl_ast::DesignUnit> NodeStore::shared_unit(UnitId unit) {
+  if (this->unit(unit) == nullptr) return nullptr;
+  return context_->shared_unit(unit);
 }
 
 const vhdl_analyzer::Context& NodeStore::context() const { return *context_; }

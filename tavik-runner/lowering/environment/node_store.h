@@ -61,6 +61,12 @@ class NodeStore {
   vhdl_analyzer::Context& context();
   // The session whose units the store reads.
   const session::LibrarySession& session() const { return session_; }
+  // A new unit id past every unit of the session, for a unit that elaboration builds.
+  UnitId new_unit_id() { return UnitId::from_index(first_new_unit() + new_units_++); }
+  // Takes a unit that elaboration built under a new unit id.
+  void adopt(vhdl_ast::DesignUnit unit);
+  // The loaded unit as shared with the analyzer's context; none when it is not loaded.
+  std::shared_ptr<const vhdl_ast::DesignUnit> shared_unit(UnitId unit);
 
  private:
   const session::LibrarySession& session_;
@@ -69,6 +75,8 @@ class NodeStore {
   // The analyzer's context holds a unit under analysis; the store analyses none.
   std::unique_ptr<vhdl_ast::DesignUnit> no_unit_;
   std::unique_ptr<vhdl_analyzer::Context> context_;
+  std::size_t first_new_unit() const;
+  std::size_t new_units_ = 0;
 };
 
 }  // namespace environment

@@ -46,7 +46,7 @@ bool is_std_ulogic(environment::NodeStore& store, EntityRef type) {
   const vhdl_ast::DesignUnit* unit = store.unit(base.unit);
   if (unit == nullptr || unit->name().first != names::Identifier::basic("std_logic_1164")) return false;
   const session::LibrarySession& session = store.session();
-  return session.library(session.unit(base.unit).library).name.view() == names::Identifier::basic("ieee");
+  return session.library(unit->library()).name.view() == names::Identifier::basic("ieee");
 }
 
 ScalarValue push_unary(FunctionLowering& lowering, Predefined1sTo1s operation, ScalarValue value) {

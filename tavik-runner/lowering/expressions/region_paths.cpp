@@ -5,6 +5,7 @@
 #include "lowering/environment/identifier_text.h"
 #include "lowering/expressions/path_segments.h"
 #include "session/library_session.h"
+#include "vhdl/ast/design_unit.h"
 
 namespace lowering::expressions {
 
@@ -13,9 +14,10 @@ namespace {
 using vhdl_ast::NodeKind;
 
 std::string library_package_prefix(NodeStore& store, EntityRef package) {
-  const session::LibrarySession& session = store.session();
+  const vhdl_ast::DesignUnit* unit = store.unit(package.unit);
   std::string library =
-      environment::identifier_text(session.library(session.unit(package.unit).library).name.view());
+      unit != nullptr ? environment::identifier_text(store.session().library(unit->library()).name.view())
+                      : std::string();
   return ":" + library + ":" + declared_name_text(store, package).value_or("") + ":";
 }
 

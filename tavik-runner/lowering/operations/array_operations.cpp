@@ -49,7 +49,7 @@ bool is_std_ulogic(NodeStore& store, EntityRef type) {
   const vhdl_ast::DesignUnit* unit = store.unit(type.unit);
   if (unit == nullptr || unit->name().first != names::Identifier::basic("std_logic_1164")) return false;
   const session::LibrarySession& session = store.session();
-  return session.library(session.unit(type.unit).library).name.view() == names::Identifier::basic("ieee");
+  return session.library(unit->library()).name.view() == names::Identifier::basic("ieee");
 }
 
 std::uint8_t offset(Intrinsic intrinsic, Intrinsic first) {

@@ -104,6 +104,9 @@ LoweringResult<util::Unit> lower_frame_declarations(FunctionLowering& lowering, 
       done = lower_scalar_object(lowering, item, constant->value, "constants of this kind", true);
     } else if ((*node)->kind() == NodeKind::AliasDeclaration) {
       done = composites::declare_alias(lowering, item);
+    } else if ((*node)->kind() == NodeKind::PackageInstantiationDeclaration &&
+               lowering.kind == FunctionLowering::Kind::Process) {
+      // Elaboration made the process's package instances.
     } else if (std::optional<std::string_view> phrase = unsupported_item((*node)->kind())) {
       return util::Err{lowering.not_supported(item, *phrase)};
     }

@@ -8,7 +8,7 @@
 #include "lowering/control/statements.h"
 #include "lowering/environment/calls.h"
 #include "lowering/environment/names.h"
-#include "lowering/processes/process_copies.h"
+#include "lowering/processes/shared_processes.h"
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/guarded_signals.h"
 #include "lowering/signals/signal_access.h"

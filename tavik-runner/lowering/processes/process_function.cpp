@@ -4,7 +4,7 @@
 #include "lowering/context/outer_slots.h"
 #include "lowering/control/statements.h"
 #include "lowering/processes/declarations.h"
-#include "lowering/processes/process_copies.h"
+#include "lowering/processes/shared_processes.h"
 #include "lowering/sensitivity/statement_reads.h"
 #include "lowering/signals/signal_access.h"
 #include "vhdl/ast/node.h"

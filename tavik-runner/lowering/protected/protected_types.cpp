@@ -77,7 +77,8 @@ const vhdl_ast::ProtectedTypeBody* body_definition(environment::NodeStore& store
 
 EntityRef protected_body(LoweringContext& context, EntityRef type) {
   environment::NodeStore& store = context.store;
-  EntityRef declaration = vhdl_analyzer::base_type(store.context(), environment::substitute(type));
+  EntityRef declaration =
+      environment::substitute(vhdl_analyzer::base_type(store.context(), environment::substitute(type)));
   const vhdl_ast::Node* definition = definition_of(store, declaration);
   if (definition == nullptr) return {};
   if (definition->kind() == NodeKind::ProtectedTypeBody) return declaration;

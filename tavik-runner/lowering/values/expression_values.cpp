@@ -49,6 +49,10 @@ LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, Entit
       declaration != nullptr && (declaration->kind() == vhdl_ast::NodeKind::SubprogramDeclaration ||
                                  declaration->kind() == vhdl_ast::NodeKind::SubprogramBody))
     return expressions::lower_scalar_call(lowering, name, target);
+  // A value bound in this function stands for a signal of that declaration (the formal of a conversion).
+  if (auto bound = lowering.bindings.find(target);
+      bound != lowering.bindings.end() && std::holds_alternative<lowered::Scalar>(bound->second))
+    return std::get<lowered::Scalar>(bound->second).value;
   if (auto signal = lowering.context.signals.find(target);
       signal != lowering.context.signals.end() && signal->second.value_layout == 0)
     return signals::read_signal(lowering, signal->second);

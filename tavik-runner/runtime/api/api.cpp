@@ -28,6 +28,14 @@ void flush_now(Kernel& kernel) {
                  kernel.attached ? kernel.attached->forwarding_sink() : nullptr);
 }
 
+// The instance path of the running process or evaluation, or none.
+const std::string* running_path(const CurrentContext& c) {
+  if (c.kind == ContextKind::Elaboration) return c.elaboration->path;
+  if (c.process_id == 0) return nullptr;
+  const auto* path = c.module->instance_path(c.module->processes[module::index_of(c.process_id)].scope);
+  return path != nullptr ? path->get() : nullptr;
+}
+
 constexpr const char* FACT_MESSAGES[] = {
     "internal error: specialize-processes assumed that a constant has the value that the instances of its "
     "copy "
@@ -84,7 +92,7 @@ void raise_error(std::uint32_t code, std::string_view message) {
     c.elaboration->end.message = std::string(message);
     return;
   }
-  c.kernel->reports.errors.push_back({std::string(message), code});
+  c.kernel->reports.errors.push_back({std::string(message), code, running_path(c)});
   c.kernel->end(RunStatus::Finished, 1);
 }
 
@@ -96,7 +104,7 @@ bool report(bool is_report_statement, std::uint8_t severity, std::string_view me
       c.kind == ContextKind::Elaboration ? c.elaboration->settings : c.kernel->settings;
   if (!is_report_statement && reports::ieee_assertion_suppressed(*c.module, settings, location)) return false;
   bool stops = settings.stop_enabled && severity >= settings.threshold;
-  reports::Report record{std::string(message), severity, is_report_statement, location};
+  reports::Report record{std::string(message), severity, is_report_statement, location, running_path(c)};
   if (c.kind == ContextKind::Elaboration) {
     reports::ReportSink sink = reports::standard_sink();
     sink.report(sink.self, *c.module, 0, 0, record);

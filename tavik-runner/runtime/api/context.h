@@ -26,6 +26,8 @@ struct Function0Record {
   ReportSettings settings;
   // Whether this evaluation may look up shared variables (elaboration decides).
   bool shared_variables = false;
+  // The path of the instance it runs in, shown by its reports.
+  const std::string* path = nullptr;
 };
 
 struct CurrentContext {

@@ -6,12 +6,23 @@
 
 #include "memory/segmented_address.h"
 #include "runtime/interpreter/context.h"
+#include "runtime/module/module.h"
+#include "util/fatal.h"
 
 namespace runtime::interpreter {
 
 // The module's heaps with the context's temp stack and call stack.
-memory::SegmentBases segment_bases(const InterpreterContext& context);
-// The native pointer of `address`; a null address is fatal with `what` as the message.
-std::byte* native_pointer(const InterpreterContext& context, std::uint64_t address, const char* what);
+inline memory::SegmentBases segment_bases(const InterpreterContext& context) {
+  memory::SegmentBases bases = context.module->bases();
+  if (context.temp.has_reservation()) bases.temp_stack = context.temp.base();
+  bases.call_stack = reinterpret_cast<std::byte*>(context.stack.slots());
+  return bases;
+}
+// The native pointer of `address`; a null address is fatal with `what` as the message. In line: composite
+// walks resolve a few addresses per step.
+inline std::byte* native_pointer(const InterpreterContext& context, std::uint64_t address, const char* what) {
+  if (address == 0) util::fatal(what);
+  return memory::resolve(segment_bases(context), address);
+}
 
 }  // namespace runtime::interpreter

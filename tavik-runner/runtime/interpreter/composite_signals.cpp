@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "mir/layouts/records.h"
 #include "runtime/api/api.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/addresses.h"
+#include "runtime/interpreter/leaf_runs.h"
+#include "runtime/signals/drivers.h"
 #include "util/fatal.h"
 
 namespace runtime::interpreter {
@@ -22,16 +25,11 @@ namespace {
 constexpr std::string_view PROPERTY_NAMES[] = {"Value",      "LastValue", "LastEvent",
                                                "LastActive", "HasEvent",  "IsActive"};
 
-std::uint32_t entity_at(const ValueCursor& leaf) {
+std::uint32_t entity_at(const std::byte* leaf) {
   std::uint32_t id;
-  std::memcpy(&id, leaf.value, 4);
+  std::memcpy(&id, leaf, 4);
   if (id == 0xFFFFFFFFu) util::fatal("entity ID should be valid");
   return id;
-}
-
-std::uint32_t array_length_of(const ValueCursor& array) {
-  const auto body = std::get<layouts::ArrayLayout>(layouts::read_layout(array.header));
-  return range_length(body.left, body.right, body.ascending());
 }
 
 std::uint32_t fields_of(const ValueCursor& record) {
@@ -39,13 +37,54 @@ std::uint32_t fields_of(const ValueCursor& record) {
   return std::get<layouts::RecordLayoutHeader>(layouts::read_layout(record.header)).num_fields;
 }
 
-// Walks the ID view with an optional second cursor of the same shape, calling `leaf` at every ID leaf.
-template <class LeafStep>
-bool walk(const InterpreterContext& context, const ValueCursor& ids, const ValueCursor* values,
-          LeafStep& leaf) {
+std::intptr_t address_of(const std::byte* pointer) { return reinterpret_cast<std::intptr_t>(pointer); }
+
+// Appends `run`, extending the last run when `run` continues it with the same strides.
+void push_run(LeafRuns& runs, const LeafRun& run) {
+  if (!runs.empty()) {
+    LeafRun& last = runs[runs.size() - 1];
+    std::int64_t id_step = last.count > 1 ? last.id_stride : address_of(run.id) - address_of(last.id);
+    std::int64_t value_step =
+        last.count > 1 ? last.value_stride : address_of(run.value) - address_of(last.value);
+    bool same_steps = run.count == 1 || (run.id_stride == id_step && run.value_stride == value_step);
+    std::int64_t count = last.count;
+    if (last.access == run.access && id_step > 0 && same_steps &&
+        address_of(run.id) == address_of(last.id) + count * id_step &&
+        address_of(run.value) == address_of(last.value) + count * value_step &&
+        std::uint64_t{last.count} + run.count <= 0xFFFFFFFFu) {
+      last.id_stride = id_step;
+      last.value_stride = value_step;
+      last.count += run.count;
+      return;
+    }
+  }
+  runs.push_back(run);
+}
+
+Kernel& process_kernel() {
+  api::CurrentContext& current = api::current();
+  if (current.kind != api::ContextKind::Process || current.kernel == nullptr)
+    util::fatal("signal operations must be executed in a process context");
+  return *current.kernel;
+}
+
+std::uint32_t access_of(const ValueCursor& scalar) {
+  return scalar.kind() == LayoutKind::Fp ? 6 : scalar.access();
+}
+
+// The leaves of the ID view, zipped with an optional value cursor of the same shape, as runs in walk
+// order; true when two arrays met differ in length (the runs end there).
+bool is_read_only(std::uint64_t address) {
+  return memory::segment_tag(address) == static_cast<std::uint8_t>(memory::Segment::ReadOnlyHeap);
+}
+
+// `fixed` is cleared when a layout met lies outside the read-only heap.
+bool collect_runs(const InterpreterContext& context, const ValueCursor& ids, const ValueCursor* values,
+                  LeafRuns& runs, bool& fixed) {
   if (ids.is_scalar()) {
     if (values != nullptr && !values->is_scalar()) util::fatal("zipped layout kinds do not match");
-    leaf(ids, values);
+    push_run(runs, LeafRun{ids.value, values != nullptr ? values->value : nullptr, 0, 0, 1,
+                           values != nullptr ? access_of(*values) : 0});
     return false;
   }
   if (values != nullptr && (values->is_scalar() || values->kind() != ids.kind()))
@@ -58,41 +97,137 @@ bool walk(const InterpreterContext& context, const ValueCursor& ids, const Value
     }
     for (std::uint32_t i = 0; i < count; ++i) {
       ValueCursor field = field_cursor(context, ids, i);
+      fixed = fixed && is_read_only(layouts::read_field(ids.layout, i).layout);
       if (values == nullptr) {
-        if (walk(context, field, nullptr, leaf)) return true;
+        if (collect_runs(context, field, nullptr, runs, fixed)) return true;
       } else {
+        fixed = fixed && is_read_only(layouts::read_field(values->layout, i).layout);
         ValueCursor value = field_cursor(context, *values, i);
-        if (walk(context, field, &value, leaf)) return true;
+        if (collect_runs(context, field, &value, runs, fixed)) return true;
       }
     }
     return false;
   }
-  std::uint32_t length = array_length_of(ids);
-  if (values != nullptr && array_length_of(*values) != length) return true;
+  std::uint32_t length = ids.array_length();
+  if (values != nullptr && values->array_length() != length) return true;
   if (length == 0) return false;
   ValueCursor id_element = element_cursor(context, ids, 0);
-  std::uint64_t id_stride = ids.element_stride();
+  auto id_stride = static_cast<std::int64_t>(ids.element_stride());
+  fixed = fixed && is_read_only(ids.inner_layout());
   ValueCursor value_element;
-  std::uint64_t value_stride = 0;
+  std::int64_t value_stride = 0;
   if (values != nullptr) {
+    fixed = fixed && is_read_only(values->inner_layout());
     value_element = element_cursor(context, *values, 0);
-    value_stride = values->element_stride();
+    value_stride = static_cast<std::int64_t>(values->element_stride());
   }
-  // The leaves of an array of scalars are visited in place, without a call per element.
   if (id_element.is_scalar() && (values == nullptr || value_element.is_scalar())) {
-    for (std::uint32_t k = 0; k < length; ++k) {
-      id_element.value = ids.value + k * id_stride;
-      if (values != nullptr) value_element.value = values->value + k * value_stride;
-      leaf(id_element, values != nullptr ? &value_element : nullptr);
-    }
+    push_run(runs, LeafRun{ids.value, values != nullptr ? values->value : nullptr, id_stride, value_stride,
+                           length, values != nullptr ? access_of(value_element) : 0});
     return false;
   }
-  for (std::uint32_t k = 0; k < length; ++k) {
-    id_element.value = ids.value + k * id_stride;
-    if (values != nullptr) value_element.value = values->value + k * value_stride;
-    if (walk(context, id_element, values != nullptr ? &value_element : nullptr, leaf)) return true;
+  // Every element has the element layout: the runs of the first one repeat at each element's offset.
+  std::size_t first = runs.size();
+  if (collect_runs(context, id_element, values != nullptr ? &value_element : nullptr, runs, fixed))
+    return true;
+  std::size_t last = runs.size();
+  LeafRuns element;
+  for (std::size_t r = first; r < last; ++r) element.push_back(runs[r]);
+  for (std::uint32_t k = 1; k < length; ++k) {
+    for (LeafRun run : element) {
+      run.id += k * id_stride;
+      if (run.value != nullptr) run.value += k * value_stride;
+      push_run(runs, run);
+    }
   }
   return false;
+}
+
+// The runs of the ID view at `ids` (layout address `ids_layout`) zipped with `values` (layout address
+// `values_layout`) or with nothing; the runs of read-only layouts are made once per kernel and rebased.
+bool runs_of(const InterpreterContext& context, Kernel& kernel, const ValueCursor& ids,
+             std::uint64_t ids_layout, const ValueCursor* values, std::uint64_t values_layout,
+             LeafRuns& runs) {
+  bool cacheable = is_read_only(ids_layout) && (values == nullptr || is_read_only(values_layout)) &&
+                   context.module->read_only_heap.is_locked();
+  if (!cacheable) {
+    bool fixed = true;
+    return collect_runs(context, ids, values, runs, fixed);
+  }
+  if (!kernel.leaf_runs) kernel.leaf_runs = std::make_unique<LeafRunCache>();
+  std::pair<std::uint64_t, std::uint64_t> key{ids_layout, values != nullptr ? values_layout : 0};
+  std::byte* value_base = values != nullptr ? values->value : nullptr;
+  auto rebase = [&](const CachedRuns& cached) {
+    for (LeafRun run : cached.runs) {
+      run.id = ids.value + reinterpret_cast<std::uintptr_t>(run.id);
+      if (value_base != nullptr) run.value = value_base + reinterpret_cast<std::uintptr_t>(run.value);
+      runs.push_back(run);
+    }
+    return cached.mismatch;
+  };
+  auto& entries = kernel.leaf_runs->entries;
+  if (auto found = entries.find(key); found != entries.end()) return rebase(found->second);
+  bool fixed = true;
+  bool mismatch = collect_runs(context, ids, values, runs, fixed);
+  if (!fixed) return mismatch;
+  CachedRuns cached{{}, mismatch};
+  for (LeafRun run : runs) {
+    run.id = reinterpret_cast<const std::byte*>(static_cast<std::uintptr_t>(run.id - ids.value));
+    run.value = value_base != nullptr
+                    ? reinterpret_cast<std::byte*>(static_cast<std::uintptr_t>(run.value - value_base))
+                    : nullptr;
+    cached.runs.push_back(run);
+  }
+  entries.emplace(key, std::move(cached));
+  return mismatch;
+}
+
+// Calls `leaf` (ID word, value pointer, access) at every leaf of the runs.
+template <class LeafStep>
+void for_each_leaf(const LeafRuns& runs, LeafStep&& leaf) {
+  for (const LeafRun& run : runs) {
+    const std::byte* id = run.id;
+    std::byte* value = run.value;
+    for (std::uint32_t k = 0; k < run.count; ++k) {
+      leaf(entity_at(id), value, run.access);
+      id += run.id_stride;
+      value += run.value_stride;
+    }
+  }
+}
+
+// Stores `word(entity)` at every value leaf of the runs, one loop per storage width.
+template <class Word>
+void store_leaves(const LeafRuns& runs, Word&& word) {
+  auto store = [&]<class T>(const LeafRun& run, T) {
+    const std::byte* id = run.id;
+    std::byte* value = run.value;
+    for (std::uint32_t k = 0; k < run.count; ++k) {
+      T stored = static_cast<T>(word(entity_at(id)));
+      std::memcpy(value, &stored, sizeof(T));
+      id += run.id_stride;
+      value += run.value_stride;
+    }
+  };
+  for (const LeafRun& run : runs) {
+    switch (run.access) {
+      case 0:
+      case 1:
+        store(run, std::uint8_t{});
+        break;
+      case 2:
+      case 3:
+        store(run, std::uint16_t{});
+        break;
+      case 4:
+      case 5:
+        store(run, std::uint32_t{});
+        break;
+      default:
+        store(run, std::uint64_t{});
+        break;
+    }
+  }
 }
 
 }  // namespace
@@ -105,16 +240,36 @@ bool pair_leaves(const InterpreterContext& context, const ValueCursor& ids, cons
 
 bool append_leaves(const InterpreterContext& context, const ValueCursor& ids, const ValueCursor& values,
                    Leaves& leaves) {
-  auto step = [&](const ValueCursor& id, const ValueCursor* value) {
-    leaves.push_back(Leaf{entity_at(id), value->scalar()});
-  };
-  return walk(context, ids, &values, step);
+  LeafRuns runs;
+  bool fixed = true;
+  bool mismatch = collect_runs(context, ids, &values, runs, fixed);
+  for_each_leaf(runs, [&](std::uint32_t entity, const std::byte* value, std::uint32_t access) {
+    leaves.push_back(Leaf{entity, read_discrete(value, access)});
+  });
+  return mismatch;
+}
+
+bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
+                     std::uint64_t value, std::uint64_t value_layout, Time at, Time reject) {
+  Kernel& kernel = process_kernel();
+  ValueCursor values = make_cursor(context, value, value_layout);
+  LeafRuns runs;
+  bool mismatch = runs_of(context, kernel, make_cursor(context, view, view_layout), view_layout, &values,
+                          value_layout, runs);
+  for_each_leaf(runs, [&](std::uint32_t entity, const std::byte* leaf, std::uint32_t access) {
+    schedule_transaction(kernel, ~entity, read_discrete(leaf, access), at, reject);
+  });
+  return mismatch;
 }
 
 void view_leaves(const InterpreterContext& context, const ValueCursor& ids, Leaves& leaves) {
   leaves.clear();
-  auto step = [&](const ValueCursor& id, const ValueCursor*) { leaves.push_back(Leaf{entity_at(id), 0}); };
-  walk(context, ids, nullptr, step);
+  LeafRuns runs;
+  bool fixed = true;
+  collect_runs(context, ids, nullptr, runs, fixed);
+  for_each_leaf(runs, [&](std::uint32_t entity, const std::byte*, std::uint32_t) {
+    leaves.push_back(Leaf{entity, 0});
+  });
 }
 
 std::uint64_t read_driver_values(InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
@@ -123,13 +278,11 @@ std::uint64_t read_driver_values(InterpreterContext& context, std::uint64_t view
   if (size > 0xFFFFFFFFu) util::fatal("composite should fit on the temp stack");
   auto allocation = context.temp.allocate(size);
   if (!allocation) util::fatal(allocation.error().message);
-  ValueCursor ids = make_cursor(context, view, view_layout);
+  Kernel& kernel = process_kernel();
   ValueCursor values = make_cursor(context, allocation->address, value_layout);
-  auto step = [&](const ValueCursor& id, const ValueCursor* value) {
-    std::uint64_t word = api::driver_read(~entity_at(id));
-    write_discrete(value->value, value->kind() == LayoutKind::Fp ? 6 : value->access(), word);
-  };
-  walk(context, ids, &values, step);
+  LeafRuns runs;
+  runs_of(context, kernel, make_cursor(context, view, view_layout), view_layout, &values, value_layout, runs);
+  store_leaves(runs, [](std::uint32_t entity) { return api::driver_read(~entity); });
   return allocation->address;
 }
 
@@ -140,45 +293,43 @@ std::uint64_t read_signal_values(InterpreterContext& context, std::uint8_t prope
                 std::string(property < std::size(PROPERTY_NAMES) ? PROPERTY_NAMES[property] : "unknown"));
   }
   if (value_layout == 0) util::fatal("layout pointer should be non-null");
-  api::CurrentContext& current = api::current();
-  if (current.kind != api::ContextKind::Process || current.kernel == nullptr)
-    util::fatal("signal operations must be executed in a process context");
-  const Kernel& kernel = *current.kernel;
-  auto state_of = [&](const ValueCursor& id) -> const SignalState& {
-    std::uint32_t index = entity_at(id);
-    TAVIK_ASSERT(index < kernel.signals.size(), "a signal index names an entry of the signal table");
-    return kernel.signals[index];
+  Kernel& kernel = process_kernel();
+  const SignalState* states = kernel.signals.data();
+  const std::size_t signal_count = kernel.signals.size();
+  auto state_of = [&](std::uint32_t index) -> const SignalState& {
+    TAVIK_ASSERT(index < signal_count, "a signal index names an entry of the signal table");
+    return states[index];
   };
-  ValueCursor ids = make_cursor(context, view, view_layout);
-  // The latest last event among the signals: the stamp of 'LAST_VALUE.
-  bool stamped = false;
-  Time stamp_time = 0;
-  std::uint64_t stamp_delta = 0;
-  if (property == 1) {
-    auto latest = [&](const ValueCursor& id, const ValueCursor*) {
-      const SignalState& s = state_of(id);
-      if (s.event_time < 0) return;
-      if (!stamped || s.event_time > stamp_time ||
-          (s.event_time == stamp_time && s.event_delta > stamp_delta)) {
-        stamped = true;
-        stamp_time = s.event_time;
-        stamp_delta = s.event_delta;
-      }
-    };
-    walk(context, ids, nullptr, latest);
-  }
   std::uint64_t size = layout_size(context, value_layout);
   if (size > 0xFFFFFFFFu) util::fatal("composite should fit on the temp stack");
   auto allocation = context.temp.allocate(size);
   if (!allocation) util::fatal(allocation.error().message);
   ValueCursor values = make_cursor(context, allocation->address, value_layout);
-  auto step = [&](const ValueCursor& id, const ValueCursor* value) {
-    const SignalState& s = state_of(id);
+  LeafRuns runs;
+  runs_of(context, kernel, make_cursor(context, view, view_layout), view_layout, &values, value_layout, runs);
+  if (property == 0) {
+    store_leaves(runs, [&](std::uint32_t index) { return state_of(index).value; });
+    return allocation->address;
+  }
+  // The latest last event among the signals: the stamp of 'LAST_VALUE.
+  bool stamped = false;
+  Time stamp_time = 0;
+  std::uint64_t stamp_delta = 0;
+  for_each_leaf(runs, [&](std::uint32_t index, const std::byte*, std::uint32_t) {
+    const SignalState& s = state_of(index);
+    if (s.event_time < 0) return;
+    if (!stamped || s.event_time > stamp_time ||
+        (s.event_time == stamp_time && s.event_delta > stamp_delta)) {
+      stamped = true;
+      stamp_time = s.event_time;
+      stamp_delta = s.event_delta;
+    }
+  });
+  store_leaves(runs, [&](std::uint32_t index) {
+    const SignalState& s = state_of(index);
     bool last = stamped && s.event_time == stamp_time && s.event_delta == stamp_delta;
-    write_discrete(value->value, value->kind() == LayoutKind::Fp ? 6 : value->access(),
-                   last ? s.last_value : s.value);
-  };
-  walk(context, ids, &values, step);
+    return last ? s.last_value : s.value;
+  });
   return allocation->address;
 }
 
@@ -188,11 +339,12 @@ std::uint64_t reduce_signal_property(const InterpreterContext& context, std::uin
   if (property > 5) util::fatal("a signal property is 0 to 5");
   bool flag = property >= 4;
   std::uint64_t accumulator = flag ? 0 : 0x7FFFFFFFFFFFFFFFu;
-  auto step = [&](const ValueCursor& id, const ValueCursor*) {
-    std::uint64_t word = api::signal_property(property, ~entity_at(id));
+  LeafRuns runs;
+  runs_of(context, process_kernel(), make_cursor(context, view, view_layout), view_layout, nullptr, 0, runs);
+  for_each_leaf(runs, [&](std::uint32_t entity, const std::byte*, std::uint32_t) {
+    std::uint64_t word = api::signal_property(property, ~entity);
     accumulator = flag ? (accumulator | word) : std::min(accumulator, word);
-  };
-  walk(context, make_cursor(context, view, view_layout), nullptr, step);
+  });
   return accumulator;
 }
 

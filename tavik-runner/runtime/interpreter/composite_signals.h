@@ -8,6 +8,7 @@
 #include "mir/small_list.h"
 #include "runtime/interpreter/context.h"
 #include "runtime/interpreter/layouts.h"
+#include "runtime/time.h"
 
 namespace runtime::interpreter {
 
@@ -26,6 +27,11 @@ bool pair_leaves(const InterpreterContext& context, const ValueCursor& ids, cons
 // As pair_leaves, appending to `leaves` without clearing it.
 bool append_leaves(const InterpreterContext& context, const ValueCursor& ids, const ValueCursor& values,
                    Leaves& leaves);
+// One transaction at `at` with rejection limit `reject` per leaf of the driver view: the value leaf on the
+// driver the ID leaf names, in walk order; true when two arrays met differ in length (the leaves before that
+// are scheduled).
+bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
+                     std::uint64_t value, std::uint64_t value_layout, Time at, Time reject);
 // The leaves of an ID view alone (values 0).
 void view_leaves(const InterpreterContext& context, const ValueCursor& ids, Leaves& leaves);
 

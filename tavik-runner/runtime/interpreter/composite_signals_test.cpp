@@ -8,6 +8,8 @@
 #include "runtime/interpreter/addresses.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/interpreter_test_support.h"
+#include "runtime/interpreter/leaf_runs.h"
+#include "runtime/module/constants.h"
 #include "runtime/test_design.h"
 
 namespace runtime::interpreter {
@@ -95,6 +97,96 @@ TEST_F(CompositeSignals, LeavesOfRecordsPairInFieldOrder) {
   std::memcpy(native_pointer(context, ids, "ids"), &invalid, 4);
   EXPECT_DEATH(view_leaves(context, make_cursor(context, ids, ids_layout), leaves),
                "entity ID should be valid");
+}
+
+// Arrays of arrays and arrays of records: each element repeats the first one's leaves at its own offset,
+// with the value's strides apart from the view's.
+TEST_F(CompositeSignals, NestedArraysReadInElementOrder) {
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  auto [ids, unused] = view({signals[2], signals[0], signals[1], signals[0]});
+  std::uint64_t id_pair = *create_array_layout(context, 4, 0, 1, true, id_element, {});
+  std::uint64_t id_pairs = *create_array_layout(context, 8, 0, 1, true, id_pair, {});
+  std::uint64_t byte_pair = *create_array_layout(context, 1, 1, 0, false, byte_element, {});
+  std::uint64_t byte_pairs = *create_array_layout(context, 2, 0, 1, true, byte_pair, {});
+  std::uint64_t value = read_signal_values(context, 0, ids, id_pairs, byte_pairs);
+  const std::byte* at = native_pointer(context, value, "value");
+  const int expected[] = {7, 5, 6, 5};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(std::to_integer<int>(at[k]), expected[k]) << k;
+
+  const FieldDescriptor id_fields[] = {{4, 2, id_element}, {4, 2, id_element}};
+  std::uint64_t id_record = create_record_layout(context, id_fields, {});
+  std::uint64_t id_records = *create_array_layout(context, 8, 0, 1, true, id_record, {});
+  std::uint64_t word_element = create_scalar_layout(context, 0, 0xFFFFFFFFu, true, U32, {});
+  const FieldDescriptor value_fields[] = {{1, 0, byte_element}, {4, 2, word_element}};
+  std::uint64_t value_record = create_record_layout(context, value_fields, {});
+  std::uint64_t value_records = *create_array_layout(context, 8, 0, 1, true, value_record, {});
+  auto values = context.temp.allocate(std::uint32_t{16}).value();
+  const std::uint32_t words[] = {11, 12, 13, 14};
+  for (int k = 0; k < 4; ++k) {
+    if (k % 2 == 0) {
+      values.pointer[4 * k] = static_cast<std::byte>(words[k]);
+    } else {
+      std::memcpy(values.pointer + 4 * k, &words[k], 4);
+    }
+  }
+  Leaves leaves;
+  EXPECT_FALSE(pair_leaves(context, make_cursor(context, ids, id_records),
+                           make_cursor(context, values.address, value_records), leaves));
+  const std::uint32_t order[] = {2, 0, 1, 0};
+  ASSERT_EQ(leaves.size(), 4u);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(leaves[k].entity, ~signals[order[k]]) << k;
+    EXPECT_EQ(leaves[k].value, words[k]) << k;
+  }
+  // Inner arrays of different lengths stop the walk at the first element.
+  EXPECT_TRUE(pair_leaves(
+      context, make_cursor(context, ids, id_pairs),
+      make_cursor(context, values.address,
+                  *create_array_layout(context, 1, 0, 1, true,
+                                       *create_array_layout(context, 1, 0, 2, true, byte_element, {}), {})),
+      leaves));
+  EXPECT_TRUE(leaves.empty());
+}
+
+// Views and values of read-only layouts keep their leaf runs for the run: a second read finds them and
+// still reads the signals' current values; layouts elsewhere are walked at each use.
+TEST_F(CompositeSignals, ReadOnlyLayoutsKeepTheirRuns) {
+  namespace layouts = mir::layouts;
+  module::Module& owner = design.module();
+  auto read_only = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+  };
+  auto node = [&](const layouts::LayoutHeader& header) {
+    return read_only(module::push_layout_node(owner.read_only_heap, header).value());
+  };
+  std::uint64_t id_word = node(layouts::DiscreteLayout{0, 0xFFFFFFFF, true, mir::AccessType::U32});
+  std::uint64_t byte_word = node(layouts::DiscreteLayout{0, 255, true, mir::AccessType::U8});
+  std::uint64_t id_array = node(layouts::ArrayLayout{0, 2, 4, 12 << 1 | 1, id_word});
+  std::uint64_t byte_array = node(layouts::ArrayLayout{2, 0, 1, 3 << 1, byte_word});
+  const std::uint32_t ids[] = {signals[2], signals[1], signals[0]};
+  std::uint64_t view = read_only(module::id_layout(owner, ids, id_array).value().data);
+  owner.read_only_heap.lock();
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  auto read = [&] {
+    const std::byte* at =
+        native_pointer(context, read_signal_values(context, 0, view, id_array, byte_array), "v");
+    return std::vector<int>{std::to_integer<int>(at[0]), std::to_integer<int>(at[1]),
+                            std::to_integer<int>(at[2])};
+  };
+  EXPECT_EQ(read(), (std::vector<int>{7, 6, 5}));
+  ASSERT_NE(kernel.leaf_runs, nullptr);
+  EXPECT_EQ(kernel.leaf_runs->entries.size(), 1u);
+  kernel.signals[module::index_of(signals[1])].value = 9;
+  EXPECT_EQ(read(), (std::vector<int>{7, 9, 5}));
+  EXPECT_EQ(kernel.leaf_runs->entries.size(), 1u);
+
+  std::uint64_t temp_bytes = *create_array_layout(context, 1, 0, 2, true, byte_element, {});
+  const std::byte* at =
+      native_pointer(context, read_signal_values(context, 0, view, id_array, temp_bytes), "v");
+  EXPECT_EQ(std::to_integer<int>(at[1]), 9);
+  EXPECT_EQ(kernel.leaf_runs->entries.size(), 1u);
 }
 
 // A composite waveform in process context: the checks of its delays, then one transaction per driver.

@@ -35,6 +35,7 @@
 #include "runtime/kernel.h"
 #include "runtime/module/ids.h"
 #include "runtime/module/module.h"
+#include "runtime/module/region_names.h"
 #include "runtime/module/scope_entries.h"
 #include "runtime/scalar_format.h"
 #include "runtime/scope_tables.h"
@@ -826,6 +827,7 @@ op_ScheduleTransactions:
       auto delay = static_cast<Time>(OPERAND(WORD(at + 2)));
       if (const char* error = waveform_delay_error(i, delay, previous)) FAIL(site, error);
       previous = delay;
+      if (count == 1) break;
       element_starts.push_back(static_cast<std::uint32_t>(leaves.size()));
       append_leaves(context, ids, make_cursor(context, OPERAND(WORD(at)), OPERAND(WORD(at + 1))), leaves);
     }
@@ -836,6 +838,14 @@ op_ScheduleTransactions:
     } else if (WORD(4) != mir::ABSENT_WORD) {
       reject = static_cast<Time>(OPERAND(WORD(4)));
       if (const char* error = reject_limit_error(reject, first_delay)) FAIL(site, error);
+    }
+    // One waveform element: each leaf's transaction goes to its driver as the walk meets it.
+    if (count == 1) {
+      Time at = NO_TIME;
+      if (__builtin_add_overflow(now, first_delay, &at)) at = NO_TIME;
+      schedule_leaves(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(7)), OPERAND(WORD(8)), at,
+                      reject);
+      NEXT();
     }
     std::size_t per_element = count == 1 ? leaves.size() : element_starts[1];
     for (std::uint32_t i = 1; i < count; ++i) {
@@ -1318,8 +1328,19 @@ op_CallPredefined2cTo1c : {
 
 op_CallPredefined1c1sTo1c : {
   std::uint32_t operation = WORD(1) & 0xFF;
-  if (operation > 11)
-    util::fatal("array-scalar operation " + std::to_string(operation) + " is one of twelve");
+  if (operation > 13)
+    util::fatal("array-scalar operation " + std::to_string(operation) + " is one of fourteen");
+  if (operation >= static_cast<std::uint32_t>(mir::Predefined1c1sTo1c::RegionPathName)) {
+    std::string text = module::region_name(
+        module, context.scope_id, OPERAND(WORD(4)),
+        operation == static_cast<std::uint32_t>(mir::Predefined1c1sTo1c::RegionInstanceName));
+    text +=
+        array_ops::array_text(context, array_ops::array_value(context, OPERAND(WORD(2)), OPERAND(WORD(3))));
+    array_ops::ArrayAnswer answer = array_ops::store_string_result(context, text, WORD(7), WORD(8));
+    LOCAL(WORD(5)) = answer.base;
+    LOCAL(WORD(6)) = answer.layout;
+    NEXT();
+  }
   array_ops::ArrayAnswer answer = array_ops::array_scalar_operation(
       context, static_cast<mir::Predefined1c1sTo1c>(operation),
       array_ops::array_value(context, OPERAND(WORD(2)), OPERAND(WORD(3))), OPERAND(WORD(4)),

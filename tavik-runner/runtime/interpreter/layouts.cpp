@@ -17,11 +17,6 @@ namespace {
 
 constexpr const char* NULL_LAYOUT = "layout pointer should be non-null";
 
-std::uint64_t magnitude(std::int64_t stride) {
-  return stride < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(stride)
-                    : static_cast<std::uint64_t>(stride);
-}
-
 // high - low of a range that is not null, as an unsigned distance.
 std::uint64_t span_of(std::int64_t left, std::int64_t right, bool ascending) {
   std::int64_t low = ascending ? left : right;
@@ -126,8 +121,8 @@ ValueCursor make_cursor(const InterpreterContext& context, std::uint64_t value, 
 ValueCursor element_cursor(const InterpreterContext& context, const ValueCursor& array,
                            std::uint64_t offset) {
   if (array.kind() != layouts::LayoutKind::Array) util::fatal("an element cursor steps into an array");
-  const auto body = std::get<layouts::ArrayLayout>(layouts::read_layout(array.header));
-  return cursor_at(layout_record(context, body.inner_layout), array.value + offset * magnitude(body.stride));
+  return cursor_at(layout_record(context, array.inner_layout()),
+                   array.value + offset * array.element_stride());
 }
 
 ValueCursor field_cursor(const InterpreterContext& context, const ValueCursor& record, std::uint32_t field) {

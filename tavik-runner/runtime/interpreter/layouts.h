@@ -95,6 +95,18 @@ struct ValueCursor {
     return stride < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(stride)
                       : static_cast<std::uint64_t>(stride);
   }
+  // The element count and the element layout of an array layout, read in place.
+  std::uint32_t array_length() const {
+    std::int32_t left, right;
+    std::memcpy(&left, header + 8, 4);
+    std::memcpy(&right, header + 12, 4);
+    return range_length(left, right, (std::to_integer<std::uint8_t>(header[24]) & 1) != 0);
+  }
+  std::uint64_t inner_layout() const {
+    std::uint64_t inner;
+    std::memcpy(&inner, header + 32, 8);
+    return inner;
+  }
   // The scalar under the cursor: discrete widened, floating as its 8 bytes.
   std::uint64_t scalar() const {
     return read_discrete(value, kind() == mir::layouts::LayoutKind::Fp ? 6 : access());

@@ -55,6 +55,16 @@ struct ScopeDescription {
   std::shared_ptr<const std::string> unit_text;
 };
 
+// What code running in an instance shows of it: the path of its reports and 'PATH_NAME (":tb:u1:"), its
+// 'INSTANCE_NAME (":tb(a):u1@e(a):"), the region it elaborates (an entity declaration or a generate statement
+// body, as its unit and node in one word) and the instance it lies in (0 for none).
+struct InstanceNames {
+  std::shared_ptr<const std::string> path;
+  std::string instance_name;
+  std::uint64_t region = 0;
+  std::uint32_t parent = 0;
+};
+
 // A value computed during elaboration: its value and layout addresses.
 struct ElaboratedValue {
   std::uint64_t value = 0;
@@ -83,6 +93,12 @@ class Module {
   std::uint32_t add_process(const ProcessRecord& process);
   std::uint32_t add_elaborated_value(ElaboratedValue value);
   std::uint32_t add_location(LocationEntry location);
+  // Records the names of an instance.
+  void set_instance_names(std::uint32_t instance_id, InstanceNames names);
+  // The instance's names; none for an instance without them.
+  const InstanceNames* instance_names(std::uint32_t instance_id) const;
+  // The instance's path, shared by the locations lowered in it; none for an instance without one.
+  const std::shared_ptr<const std::string>* instance_path(std::uint32_t instance_id) const;
   // Registers a scalar format; answers its ID, the complement of its index.
   std::uint32_t add_format(scalar_format::ScalarFormat format);
   // The format of an ID; an ID outside the table is fatal.
@@ -104,11 +120,18 @@ class Module {
     return builtin_layouts_[static_cast<int>(which)];
   }
   // The bases of tags 1 to 3; the evaluation context adds its temp stack and call stack.
-  memory::SegmentBases bases() const;
+  memory::SegmentBases bases() const {
+    memory::SegmentBases bases;
+    bases.allocator = allocator.base();
+    bases.read_only = read_only_heap.base();
+    bases.read_write = read_write_heap.base();
+    return bases;
+  }
 
   FunctionTable functions;
   ScopeTables global_scope;
   std::vector<ScopeTables> instance_scopes;
+  std::vector<InstanceNames> instance_name_table;                  // by instance index
   std::optional<scope_tables::RunTimeScopeTables> runtime_scopes;  // present once locked
   std::vector<ProcessRecord> processes;
   std::vector<DriverDescriptor> drivers;

@@ -33,6 +33,8 @@ struct Report {
   std::uint8_t severity = 0;  // 0 note, 1 warning, 2 error, 3 failure
   bool is_report_statement = false;
   std::uint32_t location = 0;  // location ID, 0 for none
+  // The instance path of the process that reported, else none: the location's own path is shown.
+  const std::string* path = nullptr;
 };
 
 struct Record {
@@ -47,6 +49,7 @@ struct Record {
 struct ErrorEntry {
   std::string message;
   std::uint32_t code = 0;
+  const std::string* path = nullptr;  // as in a report
 };
 
 // What a flush writes to: reports and errors, and the design's text, at the flush position.

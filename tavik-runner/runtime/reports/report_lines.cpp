@@ -23,9 +23,13 @@ void append_prefix_and_time(std::string& line, const module::Module& module, con
   line += "@" + time_text(now);
 }
 
-void append_path(std::string& line, const module::LocationEntry& row) {
+// The path of the running instance when there is one, else the location's.
+void append_path(std::string& line, const module::LocationEntry& row, const std::string* path) {
   line += " (";
-  if (row.unit_text) line += *row.unit_text;
+  if (path != nullptr)
+    line += *path;
+  else if (row.unit_text)
+    line += *row.unit_text;
   line += ")";
 }
 
@@ -55,7 +59,7 @@ std::string report_line(const module::Module& module, Time now, const Report& re
   line += "): ";
   append_latin1(line, report.message);
   if (row != nullptr) {
-    append_path(line, *row);
+    append_path(line, *row, report.path);
   } else {
     line += " ()";
   }
@@ -69,7 +73,7 @@ std::string error_line(const module::Module& module, Time now, const ErrorEntry&
   std::string line;
   append_prefix_and_time(line, module, row, now);
   line += ":(error): " + error.message;
-  append_path(line, *row);
+  append_path(line, *row, error.path);
   line += "\n";
   return line;
 }

@@ -40,6 +40,17 @@ TEST(ReportLines, ExactText) {
             "tb.vhd:12:5:@7 fs:(error): division by zero (:tb:check)\n");
 }
 
+// Code shared by instances reports with the path of the instance that runs it, not the location's.
+TEST(ReportLines, TheRunningInstancePathReplacesTheLocations) {
+  auto module = module_with_locations();
+  std::uint32_t known = module::id_of(module->locations.size() - 3);
+  const std::string path = ":tb:u2:";
+  EXPECT_EQ(report_line(*module, 0, Report{"hello", 0, true, known, &path}),
+            "tb.vhd:12:5:@0 fs:(report note): hello (:tb:u2:)\n");
+  EXPECT_EQ(error_line(*module, 0, ErrorEntry{"bad index", known, &path}),
+            "tb.vhd:12:5:@0 fs:(error): bad index (:tb:u2:)\n");
+}
+
 // A location ID outside the table (a module built without locations) prints like no location.
 TEST(ReportLines, LocationOutsideTheTable) {
   auto module = module_with_locations();

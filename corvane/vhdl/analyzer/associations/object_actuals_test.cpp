@@ -21,7 +21,9 @@ struct Row {
 };
 
 constexpr const char* COMPONENT =
-    "entity c is port (p : in bit := '0'; q : out bit); end; architecture x of c is begin end;\n";
+    "entity c is port (p : in bit := '0'; q : out bit; v : out bit_vector(3 downto 0); io : inout bit); "
+    "end;\n"
+    "architecture x of c is begin end;\n";
 
 const Row ROWS[] = {
     {"conversion of an out formal", "f(q) => t", {}},
@@ -30,6 +32,12 @@ const Row ROWS[] = {
     {"conversion of the actual of an in formal", "p => g(t), q => open", {}},
     {"conversion of open", "p => s, q => g(open)", {"invalid-conversion"}, "g(open)"},
     {"plain association", "p => s, q => s", {}},
+    {"conversion function of another parameter type", "g(q) => s", {"no-matching-overload"}, "g"},
+    {"conversion function among overloads", "h(q) => k", {}},
+    {"conversions around an inout formal and its actual", "f(io) => g(t)", {}},
+    {"type conversion of a formal", "integer(q) => k", {}},
+    {"element formal with an index expression", "v(N - 1) => s, v(N - 2 downto 0) => w", {}},
+    {"element formal with an index of another type", "v(true) => s", {"type-mismatch"}, "true"},
 };
 
 class ObjectActualRows : public ::testing::TestWithParam<Row> {};
@@ -38,12 +46,17 @@ TEST_P(ObjectActualRows, Codes) {
   TestLibraries libraries;
   libraries.add_standard();
   libraries.add("work", COMPONENT);
-  std::string text = std::string(
-                         "entity e is end; architecture a of e is\n"
-                         "function f (b : bit) return boolean is begin return b = '1'; end;\n"
-                         "function g (b : boolean) return bit is begin return '0'; end;\n"
-                         "signal s : bit; signal t : boolean;\nbegin u : entity work.c port map (") +
-                     GetParam().port_map + "); end;";
+  std::string text =
+      std::string(
+          "entity e is end; architecture a of e is\n"
+          "function f (b : bit) return boolean is begin return b = '1'; end;\n"
+          "function g (b : boolean) return bit is begin return '0'; end;\n"
+          "function h (b : boolean) return integer is begin return 0; end;\n"
+          "function h (b : bit) return integer is begin return 1; end;\n"
+          "constant N : natural := 4;\n"
+          "signal s : bit; signal t : boolean; signal k : integer; signal w : bit_vector(2 downto 0);\n"
+          "begin u : entity work.c port map (") +
+      GetParam().port_map + "); end;";
   auto [codes, spans] = libraries.analyse_reported("work", text);
   EXPECT_EQ(codes, GetParam().expected);
   testing::expect_first_report_at(text, spans, GetParam().place);

@@ -7,7 +7,9 @@
 #include "vhdl/analyzer/associations/individual.h"
 #include "vhdl/analyzer/associations/object_actuals.h"
 #include "vhdl/analyzer/associations/relex.h"
+#include "vhdl/analyzer/interpretation.h"
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_predicates.h"
@@ -274,7 +276,7 @@ class MapWalk {
     bool whole = !entries_[*found].is_object || plain || converted;
     if (root.is_some() && root != formal_part) {
       set_name_target(context_, root, entries_[*found].formal);
-      bind_formal_part_names(formal_part, root, converted);
+      bind_formal_part_names(formal_part, root, converted, entries_[*found].formal);
     }
     associate(element, formal_part, actual, *found, position, whole, converted);
   }
@@ -287,21 +289,85 @@ class MapWalk {
 
   // Binds the names of a formal part other than the formal itself: index expressions and ranges of a
   // part, the function or type mark of a conversion.
-  void bind_formal_part_names(NodeId formal_part, NodeId formal_name, bool converted) {
+  void bind_formal_part_names(NodeId formal_part, NodeId formal_name, bool converted, EntityRef formal) {
+    // The converted formal is an operand of the formal's subtype.
+    if (converted)
+      if (auto* name = context_.current().node_mut(formal_name).get_if<vhdl_ast::SimpleName>())
+        name->resolution = {1, formal};
     const Node& part = context_.current().node(formal_part);
     std::vector<NodeId> others;
     if (const auto* apply = part.get_if<vhdl_ast::ApplyArguments>()) {
-      if (converted)
-        others.push_back(apply->prefix);
-      else
-        others.assign(apply->arguments.begin(), apply->arguments.end());
+      if (converted) {
+        bind_conversion(formal_part, apply->prefix, formal);
+        return;
+      }
+      if (apply->prefix == formal_name && resolve_indexes(*apply, formal)) return;
+      others.assign(apply->arguments.begin(), apply->arguments.end());
     } else if (const auto* conversion = part.get_if<vhdl_ast::TypeConversion>()) {
       others.push_back(conversion->type_mark);
     } else if (const auto* slicing = part.get_if<vhdl_ast::Slicing>()) {
+      EntityRef index = formal_index_type(formal, 1);
+      if (slicing->prefix == formal_name && index.is_set()) {
+        resolve::resolve_range(context_, slicing->range, index);
+        return;
+      }
       others.push_back(slicing->range);
     }
     for (NodeId other : others)
       if (other != formal_name) resolve_names(context_, other);
+  }
+
+  // The base type of the one index of a formal of an array type with `dimensions` indexes; none otherwise.
+  EntityRef formal_index_type(EntityRef formal, std::size_t dimensions, std::size_t index = 0) {
+    EntityRef subtype = associations::effective_subtype(context_, formal, records_);
+    if (!subtype.is_set()) return {};
+    SmallList<EntityRef, 2> indexes = array_index_subtypes(context_, base_type(context_, subtype));
+    if (indexes.size() != dimensions || index >= indexes.size()) return {};
+    EntityRef type = base_type(context_, indexes[index]);
+    return type.is_set() && context_.kind(type) != NodeKind::Error ? type : EntityRef{};
+  }
+
+  // The indexes or the slice range of an element or slice of the formal, resolved as expressions of the
+  // types of the formal's indexes; false when those types are not known.
+  bool resolve_indexes(const vhdl_ast::ApplyArguments& apply, EntityRef formal) {
+    std::vector<EntityRef> types;
+    for (std::size_t k = 0; k < apply.arguments.size; ++k) {
+      types.push_back(formal_index_type(formal, apply.arguments.size, k));
+      if (!types.back().is_set()) return false;
+    }
+    for (std::size_t k = 0; k < apply.arguments.size; ++k) {
+      NodeId argument = apply.arguments[static_cast<std::uint32_t>(k)];
+      if (const auto* association = context_.current().node(argument).get_if<vhdl_ast::AssociationElement>())
+        argument = association->actual;
+      if (!argument.is_some()) continue;
+      if (context_.current().node(argument).kind() == NodeKind::ExplicitRange) {
+        resolve::resolve_range(context_, argument, types[k]);
+        continue;
+      }
+      Expectation expectation = Expectation::value(types[k]);
+      resolve::resolve_expression(context_, argument, std::span(&expectation, 1));
+    }
+    return true;
+  }
+
+  // The function of a conversion written around the formal: one of one parameter of the formal's type,
+  // which the call then holds. A type mark or a name whose functions are not all known is bound by lookup
+  // alone.
+  void bind_conversion(NodeId call, NodeId function, EntityRef formal) {
+    EntityRef type = associations::effective_type(context_, formal, records_);
+    if (type.is_set()) {
+      ConversionBinding binding = bind_conversion_function(context_, function, type, EntityRef{});
+      if (binding.kind == ConversionBinding::Kind::Bound) {
+        context_.current().node_mut(call).get<vhdl_ast::ApplyArguments>().resolution = {1, binding.function};
+        return;
+      }
+      if (binding.kind == ConversionBinding::Kind::NoneFits) {
+        context_.push_diagnostic(
+            context_.make_diagnostic(context_.node_span(function), VhdlDiagnosticKind::NoMatchingOverload));
+        return;
+      }
+    }
+    resolve_names(context_, function);
   }
 
   void associate(NodeId element, NodeId formal_part, NodeId actual, std::size_t formal, std::size_t position,

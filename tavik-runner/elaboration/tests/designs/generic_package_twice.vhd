@@ -1,4 +1,4 @@
--- A generic package with a body instantiated twice is not elaborated yet.
+-- A generic package with a body instantiated twice: each instance's body reads its own generic.
 package counter_pkg is
   generic (start : integer);
   function first return integer;

@@ -1,6 +1,6 @@
 -- Composite in ports associated with expressions: static values (a bit-string literal, an aggregate, a
--- constant), an open port with a default, and expressions that a port process evaluates again whenever a
--- signal they read changes (a concatenation, a negation, a function call).
+-- constant), an open port with a default, expressions that a port process evaluates again whenever a signal
+-- they read changes (a concatenation, a negation), and a conversion of a signal by a function call.
 entity pass is
   port (v : in bit_vector(7 downto 0) := x"3C"; q : out bit_vector(7 downto 0));
 end entity;

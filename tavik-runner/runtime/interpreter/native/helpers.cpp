@@ -359,10 +359,7 @@ std::uint32_t schedule(NativeContext* native, std::uint64_t target, std::uint64_
   require_process_context();
   Time at = absolute_time(native->now, delay);
   with_native_mark(native, [&](InterpreterContext& context) {
-    Leaves leaves;
-    append_leaves(context, make_cursor(context, target, target_layout),
-                  make_cursor(context, value, value_layout), leaves);
-    for (const Leaf& leaf : leaves) api::schedule_transaction(~leaf.entity, leaf.value, at, *limit);
+    schedule_leaves(context, target, target_layout, value, value_layout, at, *limit);
   });
   return 0;
 }

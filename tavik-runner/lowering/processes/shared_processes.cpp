@@ -1,14 +1,11 @@
-// Process functions shared in their lowering.
-#include "lowering/processes/process_copies.h"
+// Process functions shared by instances.
+#include "lowering/processes/shared_processes.h"
 
 #include <algorithm>
 #include <cstring>
-#include <type_traits>
 
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_attributes.h"
-#include "mir/code/reader.h"
-#include "mir/code/writer.h"
 #include "mir/layouts/records.h"
 #include "vhdl/ast/node.h"
 #include "vhdl/ast/traversal.h"
@@ -136,56 +133,6 @@ std::optional<ProcessShape> process_shape(
   return shape;
 }
 
-// A copy, for the scope, of the function lowered before for the same shape, with locations in the scope's
-// path and wait sites of its own; none when there is none.
-std::optional<std::uint32_t> copy_lowered_process(LoweringContext& context, const ProcessShape& shape,
-                                                  std::uint32_t scope) {
-  auto found = context.process_functions.find(shape);
-  if (found == context.process_functions.end()) return std::nullopt;
-  runtime::module::Module& module = context.module;
-  std::uint32_t function = module.functions.declare();
-  const runtime::module::FunctionEntry& original = module.functions.entry(found->second);
-  mir::CodeReader reader = mir::code::instruction_offsets(original.code);
-  std::vector<mir::Instruction> instructions = *mir::code::decode_instructions(reader, reader.offsets.size());
-  auto path = std::make_shared<const std::string>(context.scope_path(scope));
-  std::unordered_map<std::uint32_t, mir::SiteId> sites;
-  std::unordered_map<std::uint32_t, mir::WaitSiteId> waits;
-  for (mir::Instruction& instruction : instructions) {
-    instruction.visit([&](auto& payload) {
-      payload.for_each_field([&](const char*, auto& field) {
-        using Field = std::decay_t<decltype(field)>;
-        if constexpr (std::is_same_v<Field, mir::SiteId>) {
-          if (!field.is_some()) return;
-          auto [site, inserted] = sites.try_emplace(field.value);
-          if (inserted) {
-            runtime::module::LocationEntry location = module.locations[field.index()];
-            location.unit_text = path;
-            site->second = mir::SiteId{module.add_location(std::move(location))};
-          }
-          field = site->second;
-        } else if constexpr (std::is_same_v<Field, mir::WaitSiteId>) {
-          auto [wait, inserted] = waits.try_emplace(field.value);
-          if (inserted) wait->second = context.next_wait_site();
-          field = wait->second;
-        }
-      });
-    });
-  }
-  mir::FunctionDefinition definition;
-  definition.memory_ranges = original.memory_ranges;
-  definition.code =
-      mir::CodeWriter::for_thread().write(mir::FunctionId{function}, instructions, original.locals);
-  definition.parameters = original.parameters;
-  definition.results = original.results;
-  definition.locals = original.locals;
-  definition.regions = original.regions;
-  definition.function = mir::FunctionId{function};
-  definition.forbids_wait_in_callees = original.forbids_wait_in_callees;
-  definition.simulation_only = original.simulation_only;
-  module.functions.define(function, std::move(definition));
-  return function;
-}
-
 }  // namespace
 
 LoweringResult<std::uint32_t> shared_process(
@@ -194,7 +141,8 @@ LoweringResult<std::uint32_t> shared_process(
     const std::function<LoweringResult<std::uint32_t>()>& lower) {
   std::optional<ProcessShape> shape = process_shape(context, statement, scope, drivers);
   if (shape)
-    if (std::optional<std::uint32_t> copy = copy_lowered_process(context, *shape, scope)) return *copy;
+    if (auto found = context.process_functions.find(*shape); found != context.process_functions.end())
+      return found->second;
   auto function = lower();
   if (function && shape) context.process_functions.emplace(std::move(*shape), *function);
   return function;

@@ -1,0 +1,317 @@
+// Conversions in port associations that the signal update runs.
+#include "elaboration/port_conversion_functions.h"
+
+#include <vector>
+
+#include "design/layouts.h"
+#include "elaboration/formal_designators.h"
+#include "elaboration/resolved_leaves.h"
+#include "lowering/calls/subprograms.h"
+#include "lowering/composites/layouts.h"
+#include "lowering/composites/values.h"
+#include "lowering/environment/names.h"
+#include "lowering/values/expression_values.h"
+#include "mir/layouts/memory.h"
+#include "vhdl/analyzer/calls/callees.h"
+#include "vhdl/ast/node.h"
+
+namespace elaboration {
+
+namespace {
+
+using lowering::ScalarValue;
+
+ElaborationError internal(std::string message) {
+  return ElaborationError{runtime::module::OtherError{std::move(message)}};
+}
+
+// One side of a converted association: its value layout (a scalar subtype's for a scalar) and its leaves.
+struct Side {
+  std::uint64_t layout = 0;
+  bool composite = false;
+  std::vector<design::SignalId> elements;
+  bool resolved = false;  // some of the elements are resolved
+};
+
+// Whether a resolution function resolves some of the elements of the actual.
+bool resolves_part(Environment& environment, const NamedLeaves& actual) {
+  auto found = environment.resolutions.find(actual.signal);
+  if (found == environment.resolutions.end()) return false;
+  for (const ResolvedLeaves& range : found->second.ranges)
+    if (range.first < actual.first + actual.count && actual.first < range.first + range.count) return true;
+  return false;
+}
+
+// Elements that stand in for the actual's elements as the sources that the conversion drives, for an actual
+// that is resolved with the conversion's value as one of its sources.
+std::vector<design::SignalId> intermediate_elements(design::Design& design, const Side& actual) {
+  std::vector<design::SignalId> made;
+  for (design::SignalId element : actual.elements) {
+    design::SignalId intermediate = design.push_element(design.element(element).initial, 0, 0);
+    design.element(intermediate).kind = design::ELEMENT_ASSOCIATION;
+    design.element(element).sources.push_back({design::ResolutionSource::Kind::Port, intermediate});
+    made.push_back(intermediate);
+  }
+  design.association_elements.push_back(made);
+  return made;
+}
+
+std::vector<design::SignalId> leaves_of(const design::Design& design, design::SignalObjectId object,
+                                        std::uint32_t first, std::uint32_t count) {
+  std::vector<design::SignalId> leaves;
+  std::uint64_t start = design::index_of(design.signal(object).first) + first;
+  for (std::uint32_t j = 0; j < count; ++j) leaves.push_back(design::id_of(start + j));
+  return leaves;
+}
+
+bool composite_layout(Environment& environment, std::uint64_t layout) {
+  auto header = lowering::composites::static_layout(environment.lowering, ScalarValue::immediate(layout));
+  return header && header->index() >= 2;
+}
+
+util::Result<Side, ElaborationError> formal_side(Environment& environment, EntityRef port,
+                                                 design::SignalObjectId object) {
+  const design::Design& design = environment.design;
+  Side side{0, false, leaves_of(design, object, 0, design.signal(object).count)};
+  if (auto value = design.signal_values.find(object); value != design.signal_values.end()) {
+    side.layout = value->second.layout;
+    side.composite = true;
+    return side;
+  }
+  auto slot = environment.lowering.signals.find(port);
+  if (slot == environment.lowering.signals.end() || slot->second.subtype == 0)
+    return util::Err{internal("a scalar signal has no subtype layout")};
+  side.layout = slot->second.subtype;
+  return side;
+}
+
+// The actual's side; `name` names it, a part of a composite signal perhaps, whose layout is read here.
+util::Result<Side, ElaborationError> actual_side(Environment& environment, std::uint32_t scope,
+                                                 EntityRef name, const NamedLeaves& actual) {
+  const design::Design& design = environment.design;
+  Side side{actual.layout, false, leaves_of(design, actual.signal, actual.first, actual.count),
+            resolves_part(environment, actual)};
+  const design::SignalOrigin& origin = design.signal_origins[design::index_of(actual.signal)];
+  EntityRef declaration = environment.declarations[origin.declaration];
+  auto value = design.signal_values.find(actual.signal);
+  if (side.layout == 0 && value != design.signal_values.end() && actual.count == 1) {
+    // One leaf of a composite signal has its leaf's layout.
+    std::vector<std::uint64_t> leaves;
+    design::layouts::leaf_layouts(environment.module, value->second.layout, leaves);
+    if (actual.first < leaves.size()) side.layout = leaves[actual.first];
+  }
+  if (side.layout == 0 && value != design.signal_values.end()) {
+    auto part =
+        formal_part_leaves(environment, scope, name, {declaration, actual.signal, value->second.layout});
+    if (!part) return util::Err{std::move(part).error()};
+    side.layout = part->layout;
+  }
+  if (side.layout != 0 && composite_layout(environment, side.layout)) {
+    side.composite = true;
+    return side;
+  }
+  if (side.layout == 0) {
+    auto slot = environment.lowering.signals.find(declaration);
+    if (slot == environment.lowering.signals.end() || slot->second.subtype == 0)
+      return util::Err{internal("a scalar signal has no subtype layout")};
+    side.layout = slot->second.subtype;
+  }
+  return side;
+}
+
+// The function that the signal update calls with the formal's driving value: one word for a scalar
+// formal, else an array of one word per leaf; it returns the actual's value likewise.
+lowering::LoweringResult<std::uint32_t> conversion_function(Environment& environment, std::uint32_t scope,
+                                                            EntityRef conversion, EntityRef formal,
+                                                            const Side& from, const Side& to) {
+  lowering::LoweringContext& context = environment.lowering;
+  std::uint32_t id = context.module.functions.declare();
+  std::uint32_t parameters = from.composite ? 2 : 1;
+  lowering::FunctionLowering lowering(context, mir::FunctionId{id}, scope, parameters, to.composite ? 2 : 1);
+  lowering::FunctionLowering::LocationScope location(lowering, conversion);
+  lowering.kind = lowering::FunctionLowering::Kind::Function;
+  ScalarValue from_layout = ScalarValue::immediate(from.layout);
+  if (from.composite) {
+    // The leaf words take the formal's own layout.
+    mir::LocalIndex base = lowering.new_local();
+    lowering.push(mir::ins::ReserveTsp{lowering::composites::layout_size(lowering, from_layout), false,
+                                       lowering.site(), base});
+    lowering.push(
+        mir::ins::Copy{{ScalarValue::local(mir::LocalIndex{0}), ScalarValue::local(mir::LocalIndex{1})},
+                       mir::CompositeSource{ScalarValue::local(base), from_layout}});
+    lowering.bindings.insert_or_assign(formal,
+                                       lowering::lowered::Composite{ScalarValue::local(base), from_layout});
+  } else {
+    lowering.bindings.insert_or_assign(
+        formal, lowering::lowered::Scalar{ScalarValue::local(mir::LocalIndex{0}), from_layout});
+  }
+  mir::LocalIndex result{parameters};
+  ScalarValue to_layout = ScalarValue::immediate(to.layout);
+  if (!to.composite) {
+    auto value = lowering::values::lower_scalar(lowering, conversion);
+    if (!value) return util::Err{std::move(value).error()};
+    lowering.push(mir::ins::CheckSubtype{*value, to_layout, lowering.site()});
+    lowering.push(mir::ins::CopyScalar{*value, result});
+  } else {
+    auto value = lowering::composites::lower_composite(lowering, conversion, to_layout);
+    if (!value) return util::Err{std::move(value).error()};
+    lowering.push(mir::ins::CheckElementMatch{to_layout, value->layout, lowering.site()});
+    lowering.push(mir::ins::CheckCompositeSubtype{*value, to_layout, true, lowering.site()});
+    // The actual's leaves as one word each.
+    auto words = lowering::composites::place_array_layout(
+        context,
+        mir::layouts::make_address(mir::layouts::REGION_READ_ONLY,
+                                   context.module.builtin_layout(runtime::module::BuiltinLayout::FullRange)),
+        0, static_cast<std::int64_t>(to.elements.size()) - 1, true);
+    if (!words) return util::Err{std::move(words).error()};
+    ScalarValue words_layout = ScalarValue::immediate(*words);
+    mir::LocalIndex base = lowering.new_local();
+    lowering.push(mir::ins::ReserveTsp{lowering::composites::layout_size(lowering, words_layout), false,
+                                       lowering.site(), base});
+    lowering.push(mir::ins::Copy{*value, mir::CompositeSource{ScalarValue::local(base), words_layout}});
+    lowering.push(mir::ins::CopyScalar{ScalarValue::local(base), result});
+    lowering.push(mir::ins::CopyScalar{words_layout, mir::LocalIndex{result.value + 1}});
+  }
+  lowering.push(mir::ins::Return{});
+  context.module.functions.define(id, lowering.builder.finish());
+  if (auto drained = lowering::calls::drain_pending(context, scope); !drained)
+    return util::Err{std::move(drained).error()};
+  return id;
+}
+
+// The name of the formal inside the conversion: the one argument of the call or the operand.
+EntityRef converted_name(environment::NodeStore& store, EntityRef conversion) {
+  const vhdl_ast::Node* node = store.vhdl_node(conversion);
+  EntityRef argument;
+  if (const auto* applied = node != nullptr ? node->get_if<vhdl_ast::ApplyArguments>() : nullptr)
+    if (applied->arguments.size == 1) argument = EntityRef{conversion.unit, applied->arguments[0]};
+  if (const auto* type_conversion = node != nullptr ? node->get_if<vhdl_ast::TypeConversion>() : nullptr)
+    argument = EntityRef{conversion.unit, type_conversion->operand};
+  const vhdl_ast::Node* element = store.vhdl_node(argument);
+  if (const auto* association =
+          element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr)
+    argument = association->actual.is_some() ? EntityRef{argument.unit, association->actual} : EntityRef{};
+  return argument;
+}
+
+// Builds the function of `conversion` from `from` to `to` with `bound` standing for the converted value, and
+// records what the signal update runs: on the port's element for scalars, else a port conversion record.
+util::Result<util::Unit, ElaborationError> convert(Environment& environment, std::uint32_t scope,
+                                                   EntityRef conversion, EntityRef bound, const Side& formal,
+                                                   const Side& actual, std::uint8_t side) {
+  const Side& from = side == 0 ? formal : actual;
+  const Side& to = side == 0 ? actual : formal;
+  auto function = conversion_function(environment, scope, conversion, bound, from, to);
+  if (!function) return util::Err{std::move(function).error()};
+  design::Design& design = environment.design;
+  design.queued_conversions.insert(*function);
+  bool same_count = formal.elements.size() == actual.elements.size();
+  for (std::size_t k = 0; k < formal.elements.size(); ++k) {
+    design::PortLink& link = design.element(formal.elements[k]).port;
+    link.state = same_count ? design::PORT_ASSOCIATED : design::PORT_CONVERTED;
+    if (same_count) link.actual = actual.elements[k];
+  }
+  std::vector<design::SignalId> driven = actual.elements;
+  if (side == 0 && actual.resolved) driven = intermediate_elements(design, actual);
+  if (!formal.composite && !actual.composite) {
+    design::PortLink& link = design.element(formal.elements.front()).port;
+    if (side == 0) {
+      link.formal_function = *function;
+      link.formal_scope = scope;
+      design.element(driven.front())
+          .sources.push_back({design::ResolutionSource::Kind::Port, formal.elements.front()});
+    } else {
+      link.actual_function = *function;
+      link.actual_scope = scope;
+    }
+    return util::Unit{};
+  }
+  design.port_associations.push_back(
+      {formal.elements, side == 0 ? driven : actual.elements, *function, scope, side});
+  return util::Unit{};
+}
+
+}  // namespace
+
+util::Result<util::Unit, ElaborationError> connect_converted(Environment& environment, std::uint32_t scope,
+                                                             EntityRef port, design::SignalObjectId object,
+                                                             design::PortMode mode,
+                                                             const ConvertedAssociation& association,
+                                                             const NamedLeaves& actual) {
+  EntityRef at =
+      association.formal_conversion.is_set() ? association.formal_conversion : association.actual_conversion;
+  // An out or buffer port drives through the formal's conversion, an in port reads through the actual's,
+  // an inout port does both.
+  bool writes = mode != design::PortMode::In;
+  bool reads = mode == design::PortMode::In || mode == design::PortMode::Inout;
+  if (writes != association.formal_conversion.is_set() || reads != association.actual_conversion.is_set())
+    return util::Err{environment.lowering.not_supported(
+        at, scope, "port associations of this mode with a conversion on one side only")};
+  auto formal_leaves = formal_side(environment, port, object);
+  if (!formal_leaves) return util::Err{std::move(formal_leaves).error()};
+  auto actual_leaves = actual_side(environment, scope, association.actual_name, actual);
+  if (!actual_leaves) return util::Err{std::move(actual_leaves).error()};
+  if (writes) {
+    EntityRef formal = environment::try_name_target(
+        environment.store, converted_name(environment.store, association.formal_conversion));
+    if (!formal.is_set()) return util::Err{internal("a conversion of a formal names no formal")};
+    if (auto done = convert(environment, scope, association.formal_conversion, formal, *formal_leaves,
+                            *actual_leaves, 0);
+        !done)
+      return done;
+  }
+  if (reads) {
+    EntityRef signal = environment::try_name_target(environment.store, association.actual_name);
+    return convert(environment, scope, association.actual_conversion, signal, *formal_leaves, *actual_leaves,
+                   1);
+  }
+  return util::Unit{};
+}
+
+EntityRef actual_conversion_operand(Environment& environment, EntityRef actual) {
+  environment::NodeStore& store = environment.store;
+  const vhdl_ast::Node* node = store.vhdl_node(actual);
+  if (node == nullptr) return {};
+  EntityRef operand;
+  if (const auto* conversion = node->get_if<vhdl_ast::TypeConversion>())
+    operand = EntityRef{actual.unit, conversion->operand};
+  const vhdl_ast::NodeList* arguments = nullptr;
+  if (const auto* call = node->get_if<vhdl_ast::FunctionCall>()) arguments = &call->parameters;
+  if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) arguments = &applied->arguments;
+  EntityRef callee = environment::follow_aliases(
+      store, vhdl_analyzer::callee_of(store.context(), environment::substitute(actual)));
+  // Arguments applied to a type mark convert.
+  if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>();
+      applied != nullptr && !callee.is_set()) {
+    const vhdl_ast::Node* mark =
+        store.vhdl_node(environment::try_name_target(store, EntityRef{actual.unit, applied->prefix}));
+    if (mark == nullptr || applied->arguments.size != 1 ||
+        (mark->kind() != vhdl_ast::NodeKind::TypeDeclaration &&
+         mark->kind() != vhdl_ast::NodeKind::SubtypeDeclaration))
+      return {};
+    arguments = nullptr;
+    operand = EntityRef{actual.unit, applied->arguments[0]};
+  }
+  if (arguments != nullptr) {
+    const vhdl_ast::Node* function = store.vhdl_node(callee);
+    const auto* declaration =
+        function != nullptr ? function->get_if<vhdl_ast::SubprogramDeclaration>() : nullptr;
+    const auto* body = function != nullptr ? function->get_if<vhdl_ast::SubprogramBody>() : nullptr;
+    std::uint32_t parameters = declaration != nullptr ? declaration->parameters.size
+                               : body != nullptr      ? body->parameters.size
+                                                      : 0;
+    if (arguments->size != 1 || parameters != 1) return {};
+    operand = EntityRef{actual.unit, (*arguments)[0]};
+    const vhdl_ast::Node* element = store.vhdl_node(operand);
+    if (const auto* association =
+            element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr) {
+      if (association->formal.is_some() || !association->actual.is_some()) return {};
+      operand = EntityRef{actual.unit, association->actual};
+    }
+  }
+  const vhdl_ast::Node* named = store.vhdl_node(operand);
+  if (named == nullptr || named->kind() != vhdl_ast::NodeKind::SimpleName) return {};
+  return names_signal(environment, operand) ? operand : EntityRef{};
+}
+
+}  // namespace elaboration

@@ -1,0 +1,33 @@
+// Conversions in port associations whose result is not the other side's leaves as they are: around the
+// formal (`to_integer(q) => n`, `f(q) => b`, `integer(r) => n`) the signal update computes the driving
+// values of the actual's elements from the formal's driving value, around the actual (`n => to_integer(s)`)
+// the effective value of the formal from the actual's, each through a function of its own.
+#pragma once
+
+#include "design/design.h"
+#include "elaboration/environment.h"
+#include "elaboration/port_leaves.h"
+
+namespace elaboration {
+
+// The conversions of one association: around the formal, around the actual, or both; and the name of the
+// signal actual, inside its conversion.
+struct ConvertedAssociation {
+  EntityRef formal_conversion;
+  EntityRef actual_conversion;
+  EntityRef actual_name;
+};
+
+// Connects the port's signal `object` of mode `mode` to the signal elements `actual` through the
+// association's conversions, built in `scope`.
+util::Result<util::Unit, ElaborationError> connect_converted(Environment& environment, std::uint32_t scope,
+                                                             EntityRef port, design::SignalObjectId object,
+                                                             design::PortMode mode,
+                                                             const ConvertedAssociation& association,
+                                                             const NamedLeaves& actual);
+
+// The signal name that an actual converts: the operand of a type conversion or the one argument of a call
+// of a function of one parameter, when it is the simple name of a signal; none otherwise.
+EntityRef actual_conversion_operand(Environment& environment, EntityRef actual);
+
+}  // namespace elaboration

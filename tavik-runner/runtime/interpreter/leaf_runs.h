@@ -1,0 +1,42 @@
+// Runs of scalar leaves in a composite's ID view and its value, and the kernel's cache of the runs of
+// layouts that stay fixed for the run.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+#include "mir/small_list.h"
+
+namespace runtime::interpreter {
+
+// A run of leaves: `count` ID words from `id` on, `id_stride` bytes apart, zipped with as many value
+// scalars from `value` on, `value_stride` bytes apart, stored with `access` (6 for floating words).
+struct LeafRun {
+  const std::byte* id = nullptr;
+  std::byte* value = nullptr;
+  std::int64_t id_stride = 0;
+  std::int64_t value_stride = 0;
+  std::uint32_t count = 0;
+  std::uint32_t access = 0;
+};
+using LeafRuns = mir::SmallList<LeafRun, 8>;
+
+// The runs of a pair of read-only layouts (ID view layout, value layout or 0), with pointers relative to
+// the two bases; `mismatch` when two arrays met differ in length.
+struct CachedRuns {
+  LeafRuns runs;
+  bool mismatch = false;
+};
+
+struct LayoutPairHash {
+  std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& key) const {
+    return std::hash<std::uint64_t>{}(key.first * 0x9E3779B97F4A7C15u ^ key.second);
+  }
+};
+
+struct LeafRunCache {
+  std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, CachedRuns, LayoutPairHash> entries;
+};
+
+}  // namespace runtime::interpreter

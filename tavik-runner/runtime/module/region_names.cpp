@@ -1,0 +1,16 @@
+// Names of the regions of the hierarchy around a running instance.
+#include "runtime/module/region_names.h"
+
+#include "util/fatal.h"
+
+namespace runtime::module {
+
+std::string region_name(const Module& module, std::uint32_t instance_id, std::uint64_t region,
+                        bool instance_name) {
+  for (const InstanceNames* names = module.instance_names(instance_id); names != nullptr;
+       names = names->parent != 0 ? module.instance_names(names->parent) : nullptr)
+    if (names->region == region) return instance_name ? names->instance_name : *names->path;
+  util::fatal("a name attribute runs outside the instances of its region");
+}
+
+}  // namespace runtime::module
