@@ -123,6 +123,7 @@ struct PortConversion {
 struct Resolution {
   FunctionId function = 0;
   ScopeId scope = 0;
+  bool keeps_value = false;  // a register signal: with every driver disconnected its value stays
 };
 
 // A range of a signal object's leaves resolved together (offsets count from the object's first element).

@@ -148,8 +148,8 @@ struct TapeBuilder {
       return util::Unit{};
     }
     if (auto resolved = design.resolved_scalars.find(e); resolved != design.resolved_scalars.end()) {
-      net::SetDrivingFromResolution instruction{
-          e, resolved->second.scope, resolved->second.function, {}, origin_of(e)};
+      net::SetDrivingFromResolution instruction{e,  resolved->second.scope, resolved->second.function,
+                                                {}, origin_of(e),           resolved->second.keeps_value};
       for (const ResolutionSource& source : target.sources) {
         if (source.kind == ResolutionSource::Kind::Port) {
           const PortLink& link = element(source.id).port;

@@ -8,21 +8,7 @@
 
 namespace elaboration {
 
-namespace {
-
 using vhdl_ast::NodeKind;
-
-// Declarations that elaboration must act on and does not yet.
-std::optional<std::string_view> declaration_phrase(NodeKind kind) {
-  switch (kind) {
-    case NodeKind::DisconnectionSpecification:
-      return "disconnection specifications";
-    default:
-      return std::nullopt;
-  }
-}
-
-}  // namespace
 
 util::Result<util::Unit, ElaborationError> elaborate_declarations(Environment& environment,
                                                                   ast_core::UnitId unit,
@@ -40,8 +26,6 @@ util::Result<util::Unit, ElaborationError> elaborate_declarations(Environment& e
     // A subprogram of the region may read implicit signals of the region's signals.
     if (node->kind() == NodeKind::SubprogramBody)
       if (auto done = elaborate_implicit_signals(environment, scope, item); !done) return done;
-    if (std::optional<std::string_view> phrase = declaration_phrase(node->kind()))
-      return util::Err{environment.lowering.not_supported(item, scope, *phrase)};
     if (auto done = elaborate_declaration(environment, item, scope, owner); !done) return done;
   }
   return util::Unit{};

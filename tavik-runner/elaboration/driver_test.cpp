@@ -192,9 +192,12 @@ TEST(ElaborationDriver, TwoDriversOfAnUnresolvedSignal) {
 TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
   auto run = run_design(
       bench("  function wired (v : bit_vector) return bit is begin return v(v'left); end function;\n"
-            "  signal s : wired bit bus;\n",
-            "  process begin wait; end process;\n"));
-  EXPECT_EQ(run.elaboration, "tb.vhd:4:3:(elaboration error): not yet supported: guarded signals (:tb:)");
+            "  type wired_pair is array (0 to 1) of wired bit;\n"
+            "  signal s : wired_pair bus;\n",
+            "  process begin s <= null; wait; end process;\n"));
+  EXPECT_EQ(
+      run.elaboration,
+      "tb.vhd:7:17:(elaboration error): not yet supported: null transactions of composite signals (:tb:)");
   EXPECT_EQ(run.status, 1u);
 }
 

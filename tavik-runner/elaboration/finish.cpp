@@ -35,7 +35,7 @@ void record_forced_signals(Environment& environment) {
 
 util::Result<util::Unit, ElaborationError> finish(Environment& environment) {
   if (auto resolved = external_names::resolve_remaining(environment); !resolved) return resolved;
-  if (auto resolved = resolve_scalar_signals(environment); !resolved) return resolved;
+  if (auto resolved = resolve_signals(environment); !resolved) return resolved;
   if (environment.lowering.observes_activity) environment.design.observe_all_activity = true;
   record_forced_signals(environment);
   design::ElaborationReferences references;

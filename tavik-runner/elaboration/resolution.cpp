@@ -4,11 +4,58 @@
 #include <algorithm>
 
 #include "lowering/calls/subprograms.h"
+#include "lowering/signals/guarded_signals.h"
 #include "lowering/signals/resolution_wrappers.h"
 
 namespace elaboration {
 
-util::Result<util::Unit, ElaborationError> resolve_scalar_signals(Environment& environment) {
+namespace {
+
+// The leaves of a composite part resolved as a whole share one group whose sources are the rows of the
+// resolution: the k-th source of every leaf belongs to the k-th row, since each process drives all the
+// part's leaves and each port joins all of them.
+util::Result<util::Unit, ElaborationError> join_whole(Environment& environment, design::SignalObjectId object,
+                                                      const WholeResolution& whole, EntityRef declaration,
+                                                      std::uint32_t scope) {
+  design::Design& design = environment.design;
+  const design::SignalInfo& info = design.signal(object);
+  std::vector<design::SignalId> leaves = design::leaf_ids(whole.first, whole.first + whole.count, info.first);
+  if (leaves.empty()) return util::Unit{};
+  const std::vector<design::ResolutionSource>& first = design.element(leaves.front()).sources;
+  if (first.empty()) return util::Unit{};
+  std::vector<design::SourceGroup> rows;
+  for (const design::ResolutionSource& source : first)
+    rows.push_back({source.kind == design::ResolutionSource::Kind::Driver ? design::SourceGroup::Kind::Drivers
+                                                                          : design::SourceGroup::Kind::Ports,
+                    {}});
+  for (design::SignalId leaf : leaves) {
+    const std::vector<design::ResolutionSource>& sources = design.element(leaf).sources;
+    bool same = sources.size() == rows.size();
+    for (std::size_t k = 0; same && k < sources.size(); ++k)
+      same = (sources[k].kind == design::ResolutionSource::Kind::Driver) ==
+             (rows[k].kind == design::SourceGroup::Kind::Drivers);
+    if (!same)
+      return util::Err{environment.lowering.not_supported(
+          declaration, scope, "composite signals resolved as a whole whose elements have other sources")};
+    for (std::size_t k = 0; k < sources.size(); ++k) rows[k].ids.push_back(sources[k].id);
+  }
+  lowering::LoweringContext& context = environment.lowering;
+  auto wrapper = lowering::signals::build_composite_wrapper(context, whole.resolution, whole.layout,
+                                                            whole.count, scope, declaration);
+  if (!wrapper) return util::Err{std::move(wrapper).error()};
+  if (auto drained = lowering::calls::drain_pending(context, scope); !drained)
+    return util::Err{std::move(drained).error()};
+  std::uint32_t& slots = design.module->composite_activity_slots;
+  TAVIK_ASSERT(slots < 0xFFFFFFFFu, "too many composite signals");
+  design.joined_groups.push_back(
+      {std::move(leaves), std::move(rows), *wrapper, scope, design::id_of(slots++)});
+  design.resolved_composites[object].push_back({whole.first, whole.count});
+  return util::Unit{};
+}
+
+}  // namespace
+
+util::Result<util::Unit, ElaborationError> resolve_signals(Environment& environment) {
   lowering::LoweringContext& context = environment.lowering;
   struct Wrapper {
     EntityRef function;
@@ -26,13 +73,14 @@ util::Result<util::Unit, ElaborationError> resolve_scalar_signals(Environment& e
       return environment.design.element(design::id_of(design::index_of(info.first) + leaf)).sources.size();
     };
     for (const WholeResolution& whole : resolutions.wholes)
-      for (std::uint32_t j = whole.first; j < whole.first + whole.count; ++j)
-        if (sources(j) > 1)
-          return util::Err{context.not_supported(
-              declaration, scope, "composite signals resolved as a whole with several sources")};
+      if (auto joined = join_whole(environment, object, whole, declaration, scope); !joined)
+        return util::Err{std::move(joined).error()};
     for (const ResolvedLeaves& range : resolutions.ranges) {
-      // A single value of the IEEE resolution resolves to itself.
-      bool identity_of_one = lowering::signals::is_ieee_resolved(environment.store, range.resolution);
+      // A single value of the IEEE resolution resolves to itself; a guarded signal's drivers disconnect.
+      lowering::signals::GuardedKind guarded =
+          lowering::signals::guarded_kind(environment.store, declaration);
+      bool identity_of_one = guarded == lowering::signals::GuardedKind::None &&
+                             lowering::signals::is_ieee_resolved(environment.store, range.resolution);
       for (std::uint32_t j = range.first; j < range.first + range.count; ++j) {
         std::size_t count = sources(j);
         if (count == 0 || (count == 1 && identity_of_one)) continue;
@@ -57,8 +105,8 @@ util::Result<util::Unit, ElaborationError> resolve_scalar_signals(Environment& e
           wrappers.push_back({range.resolution, range.subtype, scope, *wrapper});
           found = wrappers.end() - 1;
         }
-        environment.design.resolved_scalars[design::id_of(design::index_of(info.first) + j)] = {found->id,
-                                                                                                scope};
+        environment.design.resolved_scalars[design::id_of(design::index_of(info.first) + j)] = {
+            found->id, scope, guarded == lowering::signals::GuardedKind::Register};
       }
     }
   }

@@ -106,22 +106,26 @@ TEST(ResolvedSignals, CompositeSignalsResolveTheirResolvedLeavesOneByOne) {
   }
 }
 
-TEST(ResolvedSignals, ACompositeResolvedAsAWholeWithSeveralSourcesIsRefused) {
+TEST(ResolvedSignals, ACompositeResolvedAsAWholeGetsTheValuesOfAllItsSources) {
   auto run = run_design(
       "entity tb is end entity;\n"
       "architecture a of tb is\n"
       "  type pairs is array (natural range <>) of bit_vector(0 to 1);\n"
-      "  function first (values : pairs) return bit_vector is begin return values(values'left); end "
-      "function;\n"
-      "  signal s : first bit_vector(0 to 1);\n"
+      "  function any_of (values : pairs) return bit_vector is\n"
+      "    variable result : bit_vector(0 to 1) := \"00\";\n"
+      "  begin\n"
+      "    for i in values'range loop result := result or values(i); end loop;\n"
+      "    return result;\n"
+      "  end function;\n"
+      "  signal s : any_of bit_vector(0 to 1);\n"
       "begin\n"
       "  s <= \"01\";\n"
       "  s <= \"10\";\n"
+      "  process begin wait for 1 ns; report to_string(s); wait; end process;\n"
       "end architecture;\n");
-  EXPECT_EQ(run.elaboration,
-            "tb.vhd:5:3:(elaboration error): not yet supported: composite signals resolved as a whole with "
-            "several sources (:tb:)");
-  EXPECT_EQ(run.status, 1u);
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_NE(run.output.find("(report note): 11 "), std::string::npos) << run.output;
+  EXPECT_EQ(run.status, 0u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Signals and drivers.
 #include "elaboration/signals.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "elaboration/composite_signals.h"
@@ -76,11 +77,8 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environm
   const vhdl_ast::Node& node = *environment.store.vhdl_node(declaration);
   ast_core::NodeId default_value;
   if (const auto* port = node.get_if<vhdl_ast::InterfaceObjectDeclaration>()) {
-    if (port->bus) return util::Err{context.not_supported(declaration, scope, "guarded signals")};
     default_value = port->default_value;
   } else if (const auto* signal = node.get_if<vhdl_ast::SignalDeclaration>()) {
-    if (signal->signal_kind != vhdl_ast::SignalKind::None)
-      return util::Err{context.not_supported(declaration, scope, "guarded signals")};
     default_value = signal->default_value;
   }
   // The implicit GUARD of a block has its type's default.
@@ -165,6 +163,13 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
   std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash> drivers;
   for (EntityRef target : order) {
     const Leaves& leaves = signals.at(target);
+    // A process that drives part of a composite resolved as a whole drives all of it.
+    if (auto resolved = environment.resolutions.find(environment.signal_objects[target].object);
+        resolved != environment.resolutions.end())
+      for (const WholeResolution& whole : resolved->second.wholes)
+        if (std::any_of(&leaves.driven[whole.first], &leaves.driven[whole.first + whole.count],
+                        [](bool driven) { return driven; }))
+          std::fill_n(&leaves.driven[whole.first], whole.count, true);
     auto layout = environment.design.add_process_drivers(
         process_id, environment.signal_objects[target].object, {leaves.driven.get(), leaves.count},
         {leaves.delayed.get(), leaves.count});

@@ -418,6 +418,16 @@ struct ScheduleForceReleaseScalar {
   MIR_FIELDS(target, mode, value)
   friend bool operator==(const ScheduleForceReleaseScalar&, const ScheduleForceReleaseScalar&) = default;
 };
+// A null transaction on a scalar driver: the driver disconnects once it matures.
+struct ScheduleNullScalar {
+  static constexpr Opcode OPCODE = Opcode::ScheduleNullScalar;
+  ScalarSource target;
+  ScalarSource delay;
+  DelayMechanism delay_mechanism;
+  SiteId site;
+  MIR_FIELDS(target, delay, delay_mechanism, site)
+  friend bool operator==(const ScheduleNullScalar&, const ScheduleNullScalar&) = default;
+};
 struct FileIdLookup {
   static constexpr Opcode OPCODE = Opcode::FileIdLookup;
   ScalarSource file;

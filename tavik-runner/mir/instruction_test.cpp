@@ -23,16 +23,17 @@ TEST(Opcode, NumbersFollowTheKindOrder) {
       {Opcode::Concatenate, 81, "Concatenate"},
       {Opcode::ReserveTsp, 84, "ReserveTsp"},
       {Opcode::ExecutionError, 88, "ExecutionError"},
-      {Opcode::Wait, 91, "Wait"},
-      {Opcode::EnterNative, 93, "EnterNative"},
-      {Opcode::Invalid, 94, "Invalid"},
+      {Opcode::ScheduleNullScalar, 90, "ScheduleNullScalar"},
+      {Opcode::Wait, 92, "Wait"},
+      {Opcode::EnterNative, 94, "EnterNative"},
+      {Opcode::Invalid, 95, "Invalid"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(opcode_number(c.opcode), c.number);
     EXPECT_EQ(opcode_name(c.opcode), c.name);
     EXPECT_EQ(opcode_from_number(c.number), c.opcode);
   }
-  EXPECT_EQ(opcode_from_number(95), std::nullopt);
+  EXPECT_EQ(opcode_from_number(96), std::nullopt);
   EXPECT_EQ(opcode_from_number(0xFFFF), std::nullopt);
 }
 

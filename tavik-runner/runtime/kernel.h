@@ -60,6 +60,8 @@ struct ScalarDriver {
   Time next_time = -1;  // -1 when nothing is pending
   signals::TransactionQueue* queue = nullptr;
   std::uint64_t matured = NEVER;
+  bool next_null = false;  // the next transaction is a null transaction
+  bool null = false;       // disconnected by a null transaction: no source of its signal's resolution
 };
 
 struct ForceEntry {

@@ -179,6 +179,41 @@ TEST(RunCycle, ResolutionOfSeveralDriversRunsOncePerCycle) {
   EXPECT_EQ(kernel.signals[0].active_time, 8 * NS);
 }
 
+// Two drivers of a resolved signal (the sum of the sources plus 100 per source) that null transactions
+// disconnect one after the other; a value reconnects the first.
+std::vector<std::string> disconnections(bool register_kind) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t resolution = design.function([](const FunctionCall& call) {
+    std::uint64_t sum = 100 * call.arguments.size();
+    for (std::uint64_t word : call.arguments) sum += word;
+    call.results[0] = sum;
+    return true;
+  });
+  std::uint32_t s = design.signal(0);
+  std::vector<std::uint32_t> drivers = design.resolved(s, 2, resolution, register_kind);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      api::schedule_transaction(drivers[0], 3, 1 * NS, 0);
+      api::schedule_transaction(drivers[1], 4, 1 * NS, 0);
+      api::schedule_null(drivers[0], 5 * NS, 0);
+      api::schedule_null(drivers[1], 6 * NS, 0);
+      api::schedule_transaction(drivers[0], 3, 9 * NS, 0);
+    }
+    return suspend_forever();
+  });
+  monitor(design, log, s, "s");
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  return log;
+}
+
+TEST(RunCycle, NullTransactionsDisconnectDriversFromTheResolution) {
+  EXPECT_EQ(disconnections(false),
+            (std::vector<std::string>{"1ns+0 s=207", "5ns+0 s=104", "6ns+0 s=0", "9ns+0 s=103"}));
+  // A register calls no resolution without a connected driver and keeps its value.
+  EXPECT_EQ(disconnections(true), (std::vector<std::string>{"1ns+0 s=207", "5ns+0 s=104", "9ns+0 s=103"}));
+}
+
 TEST(RunCycle, StopsAndErrorsDuringANetUpdateFinishTheRun) {
   for (bool fail : {false, true}) {
     TestDesign design;

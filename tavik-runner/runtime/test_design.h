@@ -58,12 +58,14 @@ class TestDesign {
     module_->drivers.push_back(d);
     return module::id_of(module_->drivers.size() - 1);
   }
-  // A resolved signal of several net drivers: activity, resolution, effective value.
+  // A resolved signal of several net drivers: activity, resolution, effective value; a register keeps its
+  // value while every driver is disconnected.
   std::vector<std::uint32_t> resolved(std::uint32_t signal_id, std::uint32_t drivers,
-                                      std::uint32_t resolution_id) {
+                                      std::uint32_t resolution_id, bool register_kind = false) {
     std::vector<std::uint32_t> ids;
     module::net::SetActiveIf active{signal_id, {}};
-    module::net::SetDrivingFromResolution resolve{signal_id, 0xFFFFFFFFu, resolution_id, {}, 0};
+    module::net::SetDrivingFromResolution resolve{signal_id, 0xFFFFFFFFu, resolution_id,
+                                                  {},        0,           register_kind};
     for (std::uint32_t k = 0; k < drivers; ++k) {
       ids.push_back(net_driver(signal_id, 0));
       active.sources.push_back({module::ActivitySource::Kind::Driver, ids.back()});

@@ -7,8 +7,10 @@
 #include "lowering/control/assignments.h"
 #include "lowering/control/statements.h"
 #include "lowering/environment/calls.h"
+#include "lowering/environment/names.h"
 #include "lowering/processes/shared_processes.h"
 #include "lowering/signals/composite_signals.h"
+#include "lowering/signals/guarded_signals.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/expression_values.h"
 #include "vhdl/ast/node.h"
@@ -157,6 +159,25 @@ LoweringResult<Guard> open_guard(FunctionLowering& lowering, EntityRef at, Entit
   return Guard{lowering.push(mir::ins::Invalid{}), ScalarValue::local(condition)};
 }
 
+// Closes the guard of an assignment: while it is false, the drivers of a guarded target disconnect after
+// the target's disconnection time, and an assignment to another target does nothing.
+Done disconnect_when_false(FunctionLowering& lowering, EntityRef at, EntityRef target, const Guard& guard) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef declaration = environment::follow_aliases(store, environment::try_name_target(store, target));
+  if (signals::guarded_kind(store, declaration) == signals::GuardedKind::None) {
+    lowering.builder.replace(guard.skip, mir::ins::Branch{lowering.next_id(), guard.value, true});
+    return util::Unit{};
+  }
+  mir::InstructionId over = lowering.push(mir::ins::Invalid{});
+  lowering.builder.replace(guard.skip, mir::ins::Branch{lowering.next_id(), guard.value, true});
+  if (auto done = signals::lower_null_transaction(lowering, at, target, vhdl_ast::DelayMechanism{},
+                                                  signals::disconnection_time(store, declaration));
+      !done)
+    return done;
+  lowering.builder.replace(over, mir::ins::Jump{lowering.next_id()});
+  return util::Unit{};
+}
+
 LoweringResult<std::uint32_t> lower_new_process(
     LoweringContext& context, EntityRef statement, std::uint32_t scope,
     std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> drivers) {
@@ -189,19 +210,23 @@ LoweringResult<std::uint32_t> lower_new_process(
     return util::Unit{};
   };
   Done body = util::Unit{};
+  ast_core::NodeId target;
   if (const auto* simple = (*node)->get_if<vhdl_ast::ConcurrentSimpleSignalAssignment>()) {
+    target = simple->target;
     body = guard_by(simple->guarded, simple->resolution);
     add_waveform_reads(lowering, statement.unit, simple->waveform, names);
     if (body)
       body = signals::lower_signal_assignment(lowering, statement, simple->target, simple->delay,
                                               simple->waveform);
   } else if (const auto* conditional = (*node)->get_if<vhdl_ast::ConcurrentConditionalSignalAssignment>()) {
+    target = conditional->target;
     body = guard_by(conditional->guarded, conditional->resolution);
     add_conditional_reads(lowering, statement.unit, conditional->waveforms, names);
     if (body)
       body = control::lower_conditional_waveforms(lowering, statement, conditional->target,
                                                   conditional->delay, conditional->waveforms);
   } else if (const auto* selected = (*node)->get_if<vhdl_ast::ConcurrentSelectedSignalAssignment>()) {
+    target = selected->target;
     body = guard_by(selected->guarded, selected->resolution);
     add_selected_reads(lowering, statement.unit, selected->selector, selected->alternatives, names);
     if (body)
@@ -217,7 +242,12 @@ LoweringResult<std::uint32_t> lower_new_process(
     return util::Err{lowering.not_supported(statement, "concurrent statements of this kind")};
   }
   if (!body) return util::Err{std::move(body).error()};
-  if (guard) lowering.builder.replace(guard->skip, mir::ins::Branch{lowering.next_id(), guard->value, true});
+  if (guard) {
+    if (auto disconnected =
+            disconnect_when_false(lowering, statement, EntityRef{statement.unit, target}, *guard);
+        !disconnected)
+      return util::Err{std::move(disconnected).error()};
+  }
   lowering.push(mir::ins::ResetTsp{});
   mir::WaitTriggers triggers;
   auto on = signals::wait_signals(lowering, names);

@@ -1,13 +1,18 @@
 // Resolution wrappers of scalar signal elements.
 #include "lowering/signals/resolution_wrappers.h"
 
+#include <limits>
+#include <utility>
+
 #include "lowering/calls/subprograms.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
 #include "lowering/layouts/resolution_queries.h"
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/values/scalar_subtypes.h"
+#include "mir/layouts/queries.h"
 #include "mir/layouts/records.h"
+#include "runtime/module/constants.h"
 #include "session/library_session.h"
 #include "vhdl/ast/node.h"
 
@@ -44,6 +49,14 @@ std::uint64_t scalar_width(const runtime::module::Module& module, std::uint64_t 
   return 8;
 }
 
+// The bytes of one value of a static layout.
+std::uint64_t value_bytes(const runtime::module::Module& module, std::uint64_t layout) {
+  mir::layouts::LayoutHeader header = mir::layouts::read_layout(memory::resolve(module.bases(), layout));
+  if (const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header)) return array->size_direction >> 1;
+  if (const auto* record = std::get_if<mir::layouts::RecordLayoutHeader>(&header)) return record->size;
+  return scalar_width(module, layout);
+}
+
 // The native `resolved` on the source words themselves, checked against the signal's subtype.
 void push_native_resolved(FunctionLowering& lowering, std::uint64_t signal_layout) {
   LocalIndex result = lowering.new_local();
@@ -57,8 +70,66 @@ void push_native_resolved(FunctionLowering& lowering, std::uint64_t signal_layou
   lowering.push(mir::ins::CopyScalar{ScalarValue::local(result), LocalIndex{2}});
 }
 
-// The sources as an array of the parameter's type, indexed from the left of its index subtype, then the call
-// of the resolution function on it and the check of its value against the signal's subtype.
+// The source rows as an array of the parameter's type, indexed from the left of its index subtype: its
+// layout on the temp stack, checked against the index subtype, and the space for its value.
+LoweringResult<mir::CompositeSource> parameter_array(FunctionLowering& lowering, EntityRef parameter,
+                                                     ScalarValue rows, std::uint64_t element_size,
+                                                     std::uint64_t element_layout) {
+  LoweringContext& context = lowering.context;
+  auto index = layouts::array_index_subtype(context.store, parameter, 0);
+  std::optional<values::StaticScalarSubtype> index_subtype;
+  if (index.ok()) index_subtype = values::static_scalar_subtype(context, *index);
+  if (!index_subtype)
+    return util::Err{lowering.not_supported(
+        lowering.location, "resolution functions whose parameter has no static scalar element and index")};
+  LocalIndex last = lowering.new_local();
+  lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerMinus, rows,
+                                               ScalarValue::immediate(1), last});
+  LocalIndex right = lowering.new_local();
+  lowering.push(mir::ins::CallPredefined2sTo1s{
+      index_subtype->ascending ? mir::Predefined2sTo1s::IntegerPlus : mir::Predefined2sTo1s::IntegerMinus,
+      ScalarValue::immediate(index_subtype->left), ScalarValue::local(last), right});
+  LocalIndex layout = lowering.new_local();
+  lowering.push(mir::ins::CreateArrayLayout{
+      ScalarValue::immediate(element_size), ScalarValue::immediate(index_subtype->left),
+      ScalarValue::local(right), ScalarValue::immediate(index_subtype->ascending ? 1 : 0),
+      ScalarValue::immediate(element_layout), mir::Storage::temp_stack(false), lowering.site(), layout});
+  lowering.push(mir::ins::CheckBounds{ScalarValue::local(layout),
+                                      ScalarValue::immediate(index_subtype->layout), true, lowering.site()});
+  LocalIndex size = lowering.new_local();
+  lowering.push(mir::ins::LayoutSize{ScalarValue::local(layout), size});
+  LocalIndex array = lowering.new_local();
+  lowering.push(mir::ins::ReserveTsp{ScalarValue::local(size), false, lowering.site(), array});
+  return mir::CompositeSource{ScalarValue::local(array), ScalarValue::local(layout)};
+}
+
+// The call of the resolution function on the argument; answers the locals of its result: the value, and the
+// layout of a composite result.
+LoweringResult<std::pair<LocalIndex, LocalIndex>> push_call(FunctionLowering& lowering, EntityRef function,
+                                                            mir::CompositeSource argument,
+                                                            bool composite_result) {
+  auto callee = calls::request_subprogram(lowering, lowering.location, function);
+  if (!callee) return util::Err{std::move(callee).error()};
+  if ((*callee)->modes.size() != 1 || !(*callee)->is_function ||
+      (*callee)->composite_result != composite_result)
+    return util::Err{lowering.not_supported(lowering.location, "resolution functions of this kind")};
+  LocalIndex result = lowering.new_local();
+  mir::ins::Call call;
+  call.function = ScalarValue::immediate(runtime::module::index_of((*callee)->function));
+  call.arguments.push_back(argument.base);
+  call.arguments.push_back(argument.layout);
+  call.results.push_back(result);
+  LocalIndex layout;
+  if (composite_result) {
+    layout = lowering.new_local();
+    call.results.push_back(layout);
+  }
+  lowering.push(std::move(call));
+  return std::pair{result, layout};
+}
+
+// The sources as an array of the parameter's type, then the call of the resolution function on it and the
+// check of its value against the signal's subtype.
 LoweringResult<util::Unit> push_resolution_call(FunctionLowering& lowering, EntityRef function,
                                                 EntityRef parameter, std::uint64_t signal_layout) {
   LoweringContext& context = lowering.context;
@@ -67,55 +138,81 @@ LoweringResult<util::Unit> push_resolution_call(FunctionLowering& lowering, Enti
   if (!element.ok())
     return util::Err{LoweringError{runtime::module::OtherError{std::move(element).error().message}}};
   auto element_subtype = values::static_scalar_subtype(context, *element);
-  auto index = layouts::array_index_subtype(store, parameter, 0);
-  std::optional<values::StaticScalarSubtype> index_subtype;
-  if (index.ok()) index_subtype = values::static_scalar_subtype(context, *index);
-  if (!element_subtype || !index_subtype)
+  if (!element_subtype)
     return util::Err{lowering.not_supported(
         lowering.location, "resolution functions whose parameter has no static scalar element and index")};
   ScalarValue count = ScalarValue::local(lowering.new_local());
   lowering.push(ArrayAttribute{ScalarValue::local(LocalIndex{1}), mir::ArrayAttributeKind::Length,
                                count.local_index()});
-  LocalIndex last = lowering.new_local();
-  lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerMinus, count,
-                                               ScalarValue::immediate(1), last});
-  LocalIndex right = lowering.new_local();
-  lowering.push(mir::ins::CallPredefined2sTo1s{
-      index_subtype->ascending ? mir::Predefined2sTo1s::IntegerPlus : mir::Predefined2sTo1s::IntegerMinus,
-      ScalarValue::immediate(index_subtype->left), ScalarValue::local(last), right});
-  LocalIndex layout = lowering.new_local();
-  lowering.push(mir::ins::CreateArrayLayout{
-      ScalarValue::immediate(scalar_width(context.module, element_subtype->layout)),
-      ScalarValue::immediate(index_subtype->left), ScalarValue::local(right),
-      ScalarValue::immediate(index_subtype->ascending ? 1 : 0),
-      ScalarValue::immediate(element_subtype->layout), mir::Storage::temp_stack(false), lowering.site(),
-      layout});
-  lowering.push(mir::ins::CheckBounds{ScalarValue::local(layout),
-                                      ScalarValue::immediate(index_subtype->layout), true, lowering.site()});
-  LocalIndex size = lowering.new_local();
-  lowering.push(mir::ins::LayoutSize{ScalarValue::local(layout), size});
-  LocalIndex array = lowering.new_local();
-  lowering.push(mir::ins::ReserveTsp{ScalarValue::local(size), false, lowering.site(), array});
-  mir::CompositeSource argument{ScalarValue::local(array), ScalarValue::local(layout)};
+  auto argument =
+      parameter_array(lowering, parameter, count, scalar_width(context.module, element_subtype->layout),
+                      element_subtype->layout);
+  if (!argument) return util::Err{std::move(argument).error()};
   lowering.push(
-      mir::ins::Copy{{ScalarValue::local(LocalIndex{0}), ScalarValue::local(LocalIndex{1})}, argument});
+      mir::ins::Copy{{ScalarValue::local(LocalIndex{0}), ScalarValue::local(LocalIndex{1})}, *argument});
   if (element_subtype->layout != signal_layout)
-    lowering.push(mir::ins::CheckCompositeSubtype{argument, argument.layout, false, lowering.site()});
-  auto callee = calls::request_subprogram(lowering, lowering.location, function);
-  if (!callee) return util::Err{std::move(callee).error()};
-  if ((*callee)->modes.size() != 1 || !(*callee)->is_function)
-    return util::Err{lowering.not_supported(lowering.location, "resolution functions of this kind")};
-  LocalIndex result = lowering.new_local();
-  mir::ins::Call call;
-  call.function = ScalarValue::immediate(runtime::module::index_of((*callee)->function));
-  call.arguments.push_back(argument.base);
-  call.arguments.push_back(argument.layout);
-  call.results.push_back(result);
-  lowering.push(std::move(call));
-  lowering.push(mir::ins::CheckSubtype{ScalarValue::local(result), ScalarValue::immediate(signal_layout),
-                                       lowering.site()});
-  lowering.push(mir::ins::CopyScalar{ScalarValue::local(result), LocalIndex{2}});
+    lowering.push(mir::ins::CheckCompositeSubtype{*argument, argument->layout, false, lowering.site()});
+  auto result = push_call(lowering, function, *argument, false);
+  if (!result) return util::Err{std::move(result).error()};
+  lowering.push(mir::ins::CheckSubtype{ScalarValue::local(result->first),
+                                       ScalarValue::immediate(signal_layout), lowering.site()});
+  lowering.push(mir::ins::CopyScalar{ScalarValue::local(result->first), LocalIndex{2}});
   return util::Unit{};
+}
+
+// A layout of the leaves of `layout` as consecutive 64-bit words, in leaf order: arrays from left to right
+// become ascending from 0, records keep their fields, scalars take the full range of their kind.
+struct WordLayout {
+  runtime::module::SizedLayout sized;
+  std::uint32_t leaves = 0;
+};
+LoweringResult<WordLayout> word_layout(LoweringContext& context, std::uint64_t layout) {
+  runtime::module::Module& module = context.module;
+  auto exhausted = [](memory::Exhausted error) {
+    return util::Err{LoweringError{runtime::module::OtherError{std::move(error).message}}};
+  };
+  const std::byte* bytes = memory::resolve(module.bases(), layout);
+  mir::layouts::LayoutHeader header = mir::layouts::read_layout(bytes);
+  if (std::holds_alternative<mir::layouts::DiscreteLayout>(header))
+    return WordLayout{{memory::make_address(memory::Segment::ReadOnlyHeap,
+                                            module.builtin_layout(runtime::module::BuiltinLayout::FullRange)),
+                       8, 3},
+                      1};
+  if (std::holds_alternative<mir::layouts::FpLayout>(header)) {
+    auto node = runtime::module::push_layout_node(
+        module.read_only_heap, mir::layouts::FpLayout{-std::numeric_limits<double>::max(),
+                                                      std::numeric_limits<double>::max(), true});
+    if (!node) return exhausted(std::move(node).error());
+    return WordLayout{{memory::make_address(memory::Segment::ReadOnlyHeap, *node), 8, 3}, 1};
+  }
+  if (const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header)) {
+    std::uint32_t length = mir::layouts::array_length(*array);
+    auto inner = word_layout(context, array->inner_layout);
+    if (!inner) return util::Err{std::move(inner).error()};
+    auto placed =
+        runtime::evaluation::array_index_range(module, 0, std::int64_t{length} - 1, true, inner->sized);
+    if (!placed)
+      return util::Err{LoweringError{runtime::module::OtherError{std::move(placed).error().message}}};
+    std::uint64_t leaves = std::uint64_t{inner->leaves} * length;
+    if (leaves > 0xFFFFFFFFu)
+      return util::Err{
+          LoweringError{runtime::module::OtherError{"a resolved composite has too many leaves"}}};
+    return WordLayout{*placed, static_cast<std::uint32_t>(leaves)};
+  }
+  const auto& record = std::get<mir::layouts::RecordLayoutHeader>(header);
+  std::vector<runtime::module::SizedLayout> fields;
+  std::uint64_t leaves = 0;
+  for (std::uint32_t i = 0; i < record.num_fields; ++i) {
+    auto field = word_layout(context, mir::layouts::read_field(bytes, i).layout);
+    if (!field) return util::Err{std::move(field).error()};
+    fields.push_back(field->sized);
+    leaves += field->leaves;
+  }
+  if (leaves > 0xFFFFFFFFu)
+    return util::Err{LoweringError{runtime::module::OtherError{"a resolved composite has too many leaves"}}};
+  auto placed = runtime::module::record_layout(module, fields);
+  if (!placed) return exhausted(std::move(placed).error());
+  return WordLayout{*placed, static_cast<std::uint32_t>(leaves)};
 }
 
 }  // namespace
@@ -167,6 +264,59 @@ LoweringResult<std::uint32_t> build_scalar_wrapper(LoweringContext& context, Ent
   } else if (auto called = push_resolution_call(lowering, function, *parameter, resolved->layout); !called) {
     return util::Err{std::move(called).error()};
   }
+  lowering.push(mir::ins::Return{});
+  context.module.functions.define(wrapper, lowering.builder.finish());
+  return wrapper;
+}
+
+LoweringResult<std::uint32_t> build_composite_wrapper(LoweringContext& context, EntityRef function,
+                                                      std::uint64_t layout, std::uint32_t leaves,
+                                                      std::uint32_t scope, EntityRef at) {
+  auto parameter = parameter_subtype(context, function, at, scope);
+  if (!parameter) return util::Err{std::move(parameter).error()};
+  auto words = word_layout(context, layout);
+  if (!words) return util::Err{std::move(words).error()};
+  TAVIK_ASSERT(words->leaves == leaves && leaves > 0, "a resolved composite's word layout has its leaves");
+  auto flat = runtime::evaluation::array_index_range(
+      context.module, 0, std::int64_t{leaves} - 1, true,
+      {memory::make_address(memory::Segment::ReadOnlyHeap,
+                            context.module.builtin_layout(runtime::module::BuiltinLayout::FullRange)),
+       8, 3});
+  if (!flat) return util::Err{LoweringError{runtime::module::OtherError{std::move(flat).error().message}}};
+  std::uint32_t wrapper = context.module.functions.declare();
+  FunctionLowering lowering(context, mir::FunctionId{wrapper}, scope, 2, 2);
+  FunctionLowering::LocationScope location(lowering, at);
+  lowering.kind = FunctionLowering::Kind::Function;
+  // The source words, row after row, seen as an array of word records of the resolved part.
+  LocalIndex count = lowering.new_local();
+  lowering.push(ArrayAttribute{ScalarValue::local(LocalIndex{1}), mir::ArrayAttributeKind::Length, count});
+  LocalIndex rows = lowering.new_local();
+  lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerDiv, ScalarValue::local(count),
+                                               ScalarValue::immediate(leaves), rows});
+  LocalIndex last = lowering.new_local();
+  lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerMinus, ScalarValue::local(rows),
+                                               ScalarValue::immediate(1), last});
+  LocalIndex sources = lowering.new_local();
+  lowering.push(mir::ins::CreateArrayLayout{
+      ScalarValue::immediate(words->sized.size), ScalarValue::immediate(0), ScalarValue::local(last),
+      ScalarValue::immediate(1), ScalarValue::immediate(words->sized.layout), mir::Storage::temp_stack(false),
+      lowering.site(), sources});
+  std::uint64_t element_size = value_bytes(context.module, layout);
+  auto argument = parameter_array(lowering, *parameter, ScalarValue::local(rows), element_size, layout);
+  if (!argument) return util::Err{std::move(argument).error()};
+  lowering.push(mir::ins::Copy{{ScalarValue::local(LocalIndex{0}), ScalarValue::local(sources)}, *argument});
+  auto result = push_call(lowering, function, *argument, true);
+  if (!result) return util::Err{std::move(result).error()};
+  mir::CompositeSource value{ScalarValue::local(result->first), ScalarValue::local(result->second)};
+  lowering.push(
+      mir::ins::CheckCompositeSubtype{value, ScalarValue::immediate(layout), false, lowering.site()});
+  LocalIndex out = lowering.new_local();
+  lowering.push(
+      mir::ins::ReserveTsp{ScalarValue::immediate(std::uint64_t{leaves} * 8), false, lowering.site(), out});
+  lowering.push(
+      mir::ins::Copy{value, {ScalarValue::local(out), ScalarValue::immediate(words->sized.layout)}});
+  lowering.push(mir::ins::CopyScalar{ScalarValue::local(out), LocalIndex{2}});
+  lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(flat->layout), LocalIndex{3}});
   lowering.push(mir::ins::Return{});
   context.module.functions.define(wrapper, lowering.builder.finish());
   return wrapper;

@@ -1,6 +1,7 @@
-// Resolution wrappers: the functions that the kernel calls to resolve a scalar signal element. A wrapper
-// takes the source values as an array of 64-bit words, passes them to the resolution function as an array of
-// its parameter type and returns the resolved value, checked against the signal's subtype.
+// Resolution wrappers: the functions that the kernel calls to resolve a scalar signal element or a composite
+// resolved as a whole. A wrapper takes the source values as an array of 64-bit words (row after row for a
+// composite, one word per leaf), passes them to the resolution function as an array of its parameter type and
+// returns the resolved value, checked against the signal's subtype (a composite's as an array of leaf words).
 #pragma once
 
 #include <cstdint>
@@ -23,5 +24,11 @@ LoweringResult<std::optional<std::uint64_t>> resolution_index_values(LoweringCon
 // function ID. `at` locates errors and the wrapper's checks.
 LoweringResult<std::uint32_t> build_scalar_wrapper(LoweringContext& context, EntityRef function,
                                                    EntityRef subtype, std::uint32_t scope, EntityRef at);
+
+// A new wrapper that resolves a composite part of static value layout `layout` and `leaves` leaves as a
+// whole with `function`.
+LoweringResult<std::uint32_t> build_composite_wrapper(LoweringContext& context, EntityRef function,
+                                                      std::uint64_t layout, std::uint32_t leaves,
+                                                      std::uint32_t scope, EntityRef at);
 
 }  // namespace lowering::signals

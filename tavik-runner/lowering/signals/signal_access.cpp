@@ -6,6 +6,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/sensitivity/expression_names.h"
 #include "lowering/signals/composite_signals.h"
+#include "lowering/signals/guarded_signals.h"
 #include "lowering/values/expression_values.h"
 
 namespace lowering::signals {
@@ -103,7 +104,12 @@ LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, 
   auto target = scalar_target_driver(lowering, at, prefix);
   if (!target) return util::Err{std::move(target).error()};
   // A signal that is not guarded is never disconnected from its driver.
-  if (!value) return ScalarValue::immediate(1);
+  if (!value) {
+    EntityRef declaration = environment::follow_aliases(store, environment::try_name_target(store, prefix));
+    if (guarded_kind(store, declaration) != GuardedKind::None)
+      return util::Err{lowering.not_supported(at, "'DRIVING of guarded signals")};
+    return ScalarValue::immediate(1);
+  }
   mir::LocalIndex result = lowering.new_local();
   lowering.push(mir::ins::DriverReadScalar{target->second, result});
   return ScalarValue::local(result);
@@ -157,7 +163,92 @@ LoweringResult<util::Unit> lower_aggregate_signal_assignment(FunctionLowering& l
   return util::Unit{};
 }
 
+// Whether the waveform element is `null [after t]`.
+bool null_element(environment::NodeStore& store, ast_core::UnitId unit, ast_core::NodeId id) {
+  const vhdl_ast::Node* element = store.vhdl_node(EntityRef{unit, id});
+  const auto* waveform = element != nullptr ? element->get_if<vhdl_ast::WaveformElement>() : nullptr;
+  const vhdl_ast::Node* value =
+      waveform != nullptr ? store.vhdl_node(EntityRef{unit, waveform->value}) : nullptr;
+  return value != nullptr && value->kind() == vhdl_ast::NodeKind::NullLiteral;
+}
+
+LoweringResult<util::Unit> schedule_null(FunctionLowering& lowering, EntityRef at, ScalarValue driver,
+                                         const vhdl_ast::DelayMechanism& delay, EntityRef after) {
+  ScalarValue after_delay = ScalarValue::immediate(0);
+  if (after.is_set()) {
+    auto lowered = values::lower_scalar(lowering, after);
+    if (!lowered) return util::Err{std::move(lowered).error()};
+    after_delay = *lowered;
+  }
+  auto mechanism = delay_mechanism(lowering, at, delay);
+  if (!mechanism) return util::Err{std::move(mechanism).error()};
+  lowering.push(mir::ins::ScheduleNullScalar{driver, after_delay, *mechanism, lowering.site()});
+  return util::Unit{};
+}
+
 }  // namespace
+
+// A waveform with null transactions, element by element: the first with the statement's delay mechanism,
+// the later ones appended after it as transport delay appends them.
+LoweringResult<util::Unit> lower_waveform_with_nulls(FunctionLowering& lowering, EntityRef at,
+                                                     EntityRef target_name,
+                                                     const vhdl_ast::DelayMechanism& delay,
+                                                     const vhdl_ast::NodeList& waveform_elements) {
+  environment::NodeStore& store = lowering.context.store;
+  if (composite_signal_root(lowering, target_name).is_set())
+    return util::Err{lowering.not_supported(at, "null transactions of composite signals")};
+  auto target = scalar_target_driver(lowering, at, target_name);
+  if (!target) return util::Err{std::move(target).error()};
+  vhdl_ast::DelayMechanism mechanism = delay;
+  for (ast_core::NodeId id : waveform_elements) {
+    const vhdl_ast::Node* node = store.vhdl_node(EntityRef{at.unit, id});
+    const auto* element = node != nullptr ? node->get_if<vhdl_ast::WaveformElement>() : nullptr;
+    if (element == nullptr) return util::Err{lowering.not_supported(at, "waveforms of this kind")};
+    EntityRef after = element->after.is_some() ? EntityRef{at.unit, element->after} : EntityRef{};
+    if (null_element(store, at.unit, id)) {
+      if (auto done = schedule_null(lowering, at, target->second, mechanism, after); !done) return done;
+    } else {
+      auto value = values::lower_scalar(lowering, EntityRef{at.unit, element->value});
+      if (!value) return util::Err{std::move(value).error()};
+      lowering.push(
+          mir::ins::CheckSubtype{*value, ScalarValue::immediate(target->first.subtype), lowering.site()});
+      ScalarValue after_delay = ScalarValue::immediate(0);
+      if (after.is_set()) {
+        auto lowered = values::lower_scalar(lowering, after);
+        if (!lowered) return util::Err{std::move(lowered).error()};
+        after_delay = *lowered;
+      }
+      auto scheduled = delay_mechanism(lowering, at, mechanism);
+      if (!scheduled) return util::Err{std::move(scheduled).error()};
+      mir::ins::ScheduleTransactionsScalar schedule;
+      schedule.transactions.push_back({*value, after_delay});
+      schedule.target = target->second;
+      schedule.delay_mechanism = *scheduled;
+      schedule.site = lowering.site();
+      lowering.push(std::move(schedule));
+    }
+    mechanism = vhdl_ast::DelayMechanism{vhdl_ast::DelayMechanism::Kind::Transport, {}};
+  }
+  return util::Unit{};
+}
+
+bool has_null_transaction(environment::NodeStore& store, ast_core::UnitId unit,
+                          const vhdl_ast::NodeList& waveform_elements) {
+  if (!waveform_elements.present) return false;
+  for (ast_core::NodeId id : waveform_elements)
+    if (null_element(store, unit, id)) return true;
+  return false;
+}
+
+LoweringResult<util::Unit> lower_null_transaction(FunctionLowering& lowering, EntityRef at,
+                                                  EntityRef target_name,
+                                                  const vhdl_ast::DelayMechanism& delay, EntityRef after) {
+  if (composite_signal_root(lowering, target_name).is_set())
+    return util::Err{lowering.not_supported(at, "null transactions of composite signals")};
+  auto target = scalar_target_driver(lowering, at, target_name);
+  if (!target) return util::Err{std::move(target).error()};
+  return schedule_null(lowering, at, target->second, delay, after);
+}
 
 LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, EntityRef at,
                                                    ast_core::NodeId target,
@@ -167,6 +258,8 @@ LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, E
   if (!waveform_elements.present) return util::Unit{};
   environment::NodeStore& store = lowering.context.store;
   EntityRef target_name{at.unit, target};
+  if (has_null_transaction(store, at.unit, waveform_elements))
+    return lower_waveform_with_nulls(lowering, at, target_name, delay, waveform_elements);
   if (composite_signal_root(lowering, target_name).is_set())
     return lower_composite_signal_assignment(lowering, at, target_name, delay, waveform_elements);
   if (const vhdl_ast::Node* node = store.vhdl_node(target_name);

@@ -31,6 +31,15 @@ ScalarValue read_signal(FunctionLowering& lowering, const SignalSlot& slot);
 LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, EntityRef at,
                                                     EntityRef prefix, bool value);
 
+// Whether a waveform element is a null transaction (`null` or `null after t`).
+bool has_null_transaction(environment::NodeStore& store, ast_core::UnitId unit,
+                          const vhdl_ast::NodeList& waveform_elements);
+
+// `target <= null after t` (`after` unset for no delay) on the driver of a scalar signal.
+LoweringResult<util::Unit> lower_null_transaction(FunctionLowering& lowering, EntityRef at,
+                                                  EntityRef target_name,
+                                                  const vhdl_ast::DelayMechanism& delay, EntityRef after);
+
 // A simple signal assignment to a scalar signal that the process drives: the target name, the delay
 // mechanism and the waveform elements, all in the unit of `at`; an absent waveform (`unaffected`) assigns
 // nothing.

@@ -83,6 +83,8 @@ std::vector<Instruction> sample_instructions() {
           k(0x80000002), r(1), {{l(2), k(0)}, {k(3), k(7)}}, DelayMechanism::inertial(), site(4)},
       ins::ScheduleForceReleaseScalar{l(0), ForceMode::In, k(3)},
       ins::ScheduleForceReleaseScalar{l(0), ForceMode::Out, std::nullopt},
+      ins::ScheduleNullScalar{l(0), k(5), DelayMechanism::transport(), site(3)},
+      ins::ScheduleNullScalar{l(0), l(1), DelayMechanism::reject(l(2)), site(4)},
       ins::FileIdLookup{k(1), r(2)},
       ins::CreateFile{true, false, k(0x0200000000000000), r(1)},
       ins::CreateFile{false, true, l(2), r(1)},

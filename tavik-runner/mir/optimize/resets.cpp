@@ -37,6 +37,7 @@ static bool keeps_state(const Instruction& instruction) {
     case Opcode::ScheduleTransactionsScalar:
     case Opcode::ScheduleTransactionsScalarScoped:
     case Opcode::ScheduleForceReleaseScalar:
+    case Opcode::ScheduleNullScalar:
     case Opcode::Branch:
     case Opcode::Jump:
     case Opcode::LoadFramePointer:

@@ -136,6 +136,10 @@ void schedule_transaction(std::uint32_t driver_id, std::uint64_t value, Time tim
   runtime::schedule_transaction(process_kernel(), driver_id, value, time, reject);
 }
 
+void schedule_null(std::uint32_t driver_id, Time time, Time reject) {
+  runtime::schedule_null(process_kernel(), driver_id, time, reject);
+}
+
 void schedule_waveform(std::uint32_t driver_id, std::span<const ScalarTransaction> transactions,
                        Time reject) {
   Kernel& kernel = process_kernel();

@@ -22,6 +22,7 @@ bool report(bool is_report_statement, std::uint8_t severity, std::string_view me
 Time now(std::uint8_t which);
 std::uint64_t driver_read(std::uint32_t driver_id);
 void schedule_transaction(std::uint32_t driver_id, std::uint64_t value, Time time, Time reject);
+void schedule_null(std::uint32_t driver_id, Time time, Time reject);
 // A waveform of at least one element; never elided.
 void schedule_waveform(std::uint32_t driver_id, std::span<const ScalarTransaction> transactions, Time reject);
 void schedule_force(std::uint32_t signal_id, std::uint8_t mode, bool force, std::uint64_t value);

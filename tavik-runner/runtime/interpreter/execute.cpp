@@ -673,6 +673,26 @@ op_ScheduleForceReleaseScalar:
     NEXT();
   }
 
+op_ScheduleNullScalar:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal assignment during elaboration");
+  } else {
+    std::uint32_t site = WORD(4);
+    auto delay = static_cast<Time>(OPERAND(WORD(2)));
+    if (const char* error = waveform_delay_error(0, delay, 0)) FAIL(site, error);
+    Time reject = delay;
+    if (WORD(3) == mir::TRANSPORT_WORD) {
+      reject = 0;
+    } else if (WORD(3) != mir::ABSENT_WORD) {
+      reject = static_cast<Time>(OPERAND(WORD(3)));
+      if (const char* error = reject_limit_error(reject, delay)) FAIL(site, error);
+    }
+    Time at = NO_TIME;
+    if (__builtin_add_overflow(now, delay, &at)) at = NO_TIME;
+    api::schedule_null(~scalar_id(OPERAND(WORD(1))), at, reject);
+    NEXT();
+  }
+
 op_SignalProperty:
   if constexpr (FUNCTION_CONTEXT) {
     FAIL(0, "signal read during elaboration");

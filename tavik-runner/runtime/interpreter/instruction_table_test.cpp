@@ -667,6 +667,10 @@ constexpr Row ROWS[] = {
        a.emit(Opcode::CheckFact, {a.constant(3), a.constant(3), 0});
        a.emit(Opcode::CopyScalar, {a.constant(1), 0});
      }, 1, "", "", ""},
+    {Opcode::ScheduleNullScalar, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
+       a.emit(Opcode::ScheduleNullScalar, {a.constant(~f.driver), a.constant(2), mir::ABSENT_WORD, SITE});
+       a.emit(Opcode::DriverReadScalar, {a.constant(~f.driver), 0});  // the driver keeps its value
+     }, 3, "", "signal assignment during elaboration", ""},
     {Opcode::ResetTsp, Where::Both, [](Assembler& a, Fixture&) {
        a.emit(Opcode::ReserveTsp, {a.constant(8), 0, SITE, 1});
        a.emit(Opcode::ResetTsp, {});

@@ -86,6 +86,7 @@ struct SetDrivingFromResolution {
   std::uint32_t resolution_id = 0;
   std::vector<ResolutionSource> sources;
   std::uint32_t origin = 0;
+  bool keeps_value = false;  // a register: with every driver disconnected the driving value stays
 };
 struct SetDrivingFromCompositeResolution {
   std::vector<std::uint32_t> target_ids;

@@ -8,12 +8,20 @@ void schedule_transaction(Kernel& kernel, std::uint32_t driver_id, std::uint64_t
                           Time reject) {
   std::uint32_t index = module::index_of(driver_id);
   ScalarDriver& driver = kernel.drivers[index];
-  if (time == kernel.now && kernel.elidable[index] != 0 && value == driver.value) {
+  if (time == kernel.now && kernel.elidable[index] != 0 && value == driver.value && !driver.null) {
     signals::clear_pending(driver);
     kernel.delta_forced = true;
     return;
   }
   signals::add_transaction(driver, value, time, reject);
+  if (time == kernel.now)
+    kernel.driver_wakes.push_delta(driver_id);
+  else
+    kernel.driver_wakes.push_time(time, driver_id);
+}
+
+void schedule_null(Kernel& kernel, std::uint32_t driver_id, Time time, Time reject) {
+  signals::add_transaction(kernel.drivers[module::index_of(driver_id)], 0, time, reject, true);
   if (time == kernel.now)
     kernel.driver_wakes.push_delta(driver_id);
   else
@@ -27,35 +35,38 @@ namespace runtime::signals {
 void clear_pending(ScalarDriver& driver) {
   driver.next_value = 0;
   driver.next_time = -1;
+  driver.next_null = false;
   if (driver.queue != nullptr) driver.queue->clear();
 }
 
-void add_transaction(ScalarDriver& driver, std::uint64_t value, Time time, Time reject) {
+void add_transaction(ScalarDriver& driver, std::uint64_t value, Time time, Time reject, bool null) {
   if (driver.queue != nullptr && !driver.queue->empty()) {
-    ScalarTransaction one{time, value};
+    ScalarTransaction one{time, value, null};
     add_transactions(driver, std::span<const ScalarTransaction>(&one, 1), reject);
     return;
   }
   // -1 is nothing pending; a transaction at no time (an overflowed sum) is pending and never matures.
   Time pending = driver.next_time;
   bool replace = pending == -1 || !time_earlier(pending, time);
-  if (!replace && reject != 0 && driver.next_value != value && time_valid(time) &&
-      time_valid(time - reject) && !time_earlier(pending, time - reject))
+  bool differs = driver.next_value != value || driver.next_null != null;
+  if (!replace && reject != 0 && differs && time_valid(time) && time_valid(time - reject) &&
+      !time_earlier(pending, time - reject))
     replace = true;
   if (replace) {
     driver.next_value = value;
     driver.next_time = time;
+    driver.next_null = null;
     return;
   }
   if (driver.queue == nullptr) driver.queue = new TransactionQueue();
-  driver.queue->push_back({value, time});
+  driver.queue->push_back({value, time, null});
 }
 
 void add_transactions(ScalarDriver& driver, std::span<const ScalarTransaction> transactions, Time reject) {
   TAVIK_ASSERT(!transactions.empty(), "a waveform has at least one element");
   if (driver.queue == nullptr) driver.queue = new TransactionQueue();
   TransactionQueue& queue = *driver.queue;
-  if (driver.next_time != -1) queue.push_front({driver.next_value, driver.next_time});
+  if (driver.next_time != -1) queue.push_front({driver.next_value, driver.next_time, driver.next_null});
   Time first = transactions.front().delay;
   // Transport and inertial deletion of everything at or after the first new transaction.
   while (!queue.empty() && (queue.back().time < 0 || !time_earlier(queue.back().time, first)))
@@ -66,15 +77,18 @@ void add_transactions(ScalarDriver& driver, std::span<const ScalarTransaction> t
       std::uint64_t c = 0;
       while (c < queue.size() && time_valid(queue.at(c).time) && queue.at(c).time < window) ++c;
       std::uint64_t h = queue.size();
-      while (h > c && queue.at(h - 1).value == transactions.front().value) --h;
+      while (h > c && queue.at(h - 1).value == transactions.front().value &&
+             queue.at(h - 1).null == transactions.front().null)
+        --h;
       queue.erase(c, h);
     }
   }
-  for (const ScalarTransaction& t : transactions) queue.push_back({t.value, t.delay});
+  for (const ScalarTransaction& t : transactions) queue.push_back({t.value, t.delay, t.null});
   TAVIK_ASSERT(!queue.empty(), "the new transactions are pending");
   Transaction next = queue.pop_front();
   driver.next_value = next.value;
   driver.next_time = next.time;
+  driver.next_null = next.null;
 }
 
 void schedule_force(Kernel& kernel, std::uint32_t signal_id, std::uint8_t mode, bool force,
@@ -160,18 +174,23 @@ void mature(Kernel& kernel, std::uint32_t driver_id) {
   ScalarDriver& driver = kernel.drivers[index];
   if (driver.matured == kernel.cycle || driver.next_time != kernel.now) return;
   std::uint64_t old = driver.value;
-  driver.value = driver.next_value;
+  bool was_null = driver.null;
+  // A null transaction keeps the driver's value and takes the driver out of its signal's resolution.
+  driver.null = driver.next_null;
+  if (!driver.null) driver.value = driver.next_value;
   if (driver.queue != nullptr && !driver.queue->empty()) {
     Transaction next = driver.queue->pop_front();
     driver.next_value = next.value;
     driver.next_time = next.time;
+    driver.next_null = next.null;
   } else {
     driver.next_value = 0;
     driver.next_time = -1;
+    driver.next_null = false;
   }
   driver.matured = kernel.cycle;
   const module::DriverDescriptor& descriptor = kernel.module->drivers[index];
-  bool changed = driver.value != old;
+  bool changed = driver.value != old || driver.null != was_null;
   if (!descriptor.direct) {
     queue_net(kernel, descriptor.net_id);
     if (changed) kernel.net_stamps[module::index_of(descriptor.net_id)].changed = kernel.cycle;

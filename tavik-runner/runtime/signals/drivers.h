@@ -13,18 +13,21 @@ namespace runtime {
 struct ScalarTransaction {
   Time delay = NO_TIME;
   std::uint64_t value = 0;
+  bool null = false;  // a null transaction: the driver disconnects
 };
 
 // One transaction; reject is the pulse rejection limit in fs, 0 for transport delay. A zero-delay
 // assignment of the current value to an elidable driver only drops the pending transactions.
 void schedule_transaction(Kernel& kernel, std::uint32_t driver_id, std::uint64_t value, Time time,
                           Time reject);
+// A null transaction, scheduled as one transaction is.
+void schedule_null(Kernel& kernel, std::uint32_t driver_id, Time time, Time reject);
 
 }  // namespace runtime
 
 namespace runtime::signals {
 
-void add_transaction(ScalarDriver& driver, std::uint64_t value, Time time, Time reject);
+void add_transaction(ScalarDriver& driver, std::uint64_t value, Time time, Time reject, bool null = false);
 // A waveform of at least one transaction with strictly increasing times.
 void add_transactions(ScalarDriver& driver, std::span<const ScalarTransaction> transactions, Time reject);
 // Drops every pending transaction of the driver.

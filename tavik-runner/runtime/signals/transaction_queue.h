@@ -10,6 +10,7 @@ namespace runtime::signals {
 struct Transaction {
   std::uint64_t value = 0;
   Time time = NO_TIME;
+  bool null = false;
 };
 
 // Capacity is a power of two, at least 4; positions wrap modulo the capacity.

@@ -77,12 +77,17 @@ struct Update {
     return old;
   }
 
+  // The values of the sources; a driver disconnected by a null transaction is no source.
   bool gather_sources(const std::vector<module::ResolutionSource>& sources) {
     kernel.call_arguments.clear();
-    for (const auto& source : sources)
-      kernel.call_arguments.push_back(source.kind == module::ResolutionSource::Kind::Driver
-                                          ? kernel.drivers[index_of(source.id)].value
-                                          : driving(source.id));
+    for (const auto& source : sources) {
+      if (source.kind == module::ResolutionSource::Kind::Port) {
+        kernel.call_arguments.push_back(driving(source.id));
+        continue;
+      }
+      const ScalarDriver& driver = kernel.drivers[index_of(source.id)];
+      if (!driver.null) kernel.call_arguments.push_back(driver.value);
+    }
     TAVIK_ASSERT(kernel.call_arguments.size() <= (std::uint64_t{1} << 28),
                  "assertion failed: size <= u64::from(Self::TOTAL_SIZE)");
     return true;
@@ -132,7 +137,8 @@ struct Update {
   bool step(const net::SetDrivingFromResolution& i) {
     if (driving_forced(i.target_id)) return true;
     gather_sources(i.sources);
-    auto rows = static_cast<std::uint32_t>(i.sources.size());
+    if (kernel.call_arguments.empty() && i.keeps_value) return true;
+    auto rows = static_cast<std::uint32_t>(kernel.call_arguments.size());
     if (!call(i.resolution_id, i.scope_id, i.origin, rows, 1, 1)) return false;
     driving(i.target_id) = kernel.call_results[0];
     return true;

@@ -6,11 +6,11 @@ architecture sim of tb is
   begin
     return v(v'left);
   end function resolve;
-  subtype rbit is resolve bit;
-  signal g : rbit bus;
+  signal g : (resolve) bit_vector(0 to 1) bus;
 begin
   process
   begin
+    g <= null;
     wait;
   end process;
 end architecture sim;

@@ -1,0 +1,22 @@
+// Guarded signals: signals of kind `bus` or `register` and the disconnection specifications that give the
+// delay after which a guarded assignment disconnects their drivers.
+#pragma once
+
+#include <cstdint>
+
+#include "lowering/environment/node_store.h"
+
+namespace lowering::signals {
+
+using ast_core::EntityRef;
+
+enum class GuardedKind : std::uint8_t { None, Register, Bus };
+
+// The signal kind of a signal declaration or signal port (a port of kind `bus`); None for other objects.
+GuardedKind guarded_kind(environment::NodeStore& store, EntityRef declaration);
+
+// The time expression of the disconnection specification that applies to the guarded signal: one that
+// names it, else one for `others` or `all` of its subtype in its declarative part; unset when none does.
+EntityRef disconnection_time(environment::NodeStore& store, EntityRef declaration);
+
+}  // namespace lowering::signals
