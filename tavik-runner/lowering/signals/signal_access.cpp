@@ -117,6 +117,12 @@ LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, 
 
 namespace {
 
+// The delay of a waveform element: its `after` expression, or 0 without one.
+LoweringResult<ScalarValue> element_delay(FunctionLowering& lowering, EntityRef after) {
+  if (!after.is_set()) return ScalarValue::immediate(0);
+  return values::lower_scalar(lowering, after);
+}
+
 LoweringResult<mir::DelayMechanism> delay_mechanism(FunctionLowering& lowering, EntityRef at,
                                                     const vhdl_ast::DelayMechanism& delay) {
   if (delay.kind == vhdl_ast::DelayMechanism::Kind::Transport) return mir::DelayMechanism::transport();
@@ -140,12 +146,9 @@ LoweringResult<util::Unit> lower_aggregate_signal_assignment(FunctionLowering& l
   auto scalars =
       composites::aggregate_target_scalars(lowering, target_name, EntityRef{at.unit, waveform->value});
   if (!scalars) return util::Err{std::move(scalars).error()};
-  ScalarValue after_delay = ScalarValue::immediate(0);
-  if (waveform->after.is_some()) {
-    auto after = values::lower_scalar(lowering, EntityRef{at.unit, waveform->after});
-    if (!after) return util::Err{std::move(after).error()};
-    after_delay = *after;
-  }
+  auto after_delay =
+      element_delay(lowering, waveform->after.is_some() ? EntityRef{at.unit, waveform->after} : EntityRef{});
+  if (!after_delay) return util::Err{std::move(after_delay).error()};
   auto mechanism = delay_mechanism(lowering, at, delay);
   if (!mechanism) return util::Err{std::move(mechanism).error()};
   for (const auto& [name, value] : *scalars) {
@@ -154,7 +157,7 @@ LoweringResult<util::Unit> lower_aggregate_signal_assignment(FunctionLowering& l
     lowering.push(
         mir::ins::CheckSubtype{value, ScalarValue::immediate(target->first.subtype), lowering.site()});
     mir::ins::ScheduleTransactionsScalar schedule;
-    schedule.transactions.push_back({value, after_delay});
+    schedule.transactions.push_back({value, *after_delay});
     schedule.target = target->second;
     schedule.delay_mechanism = *mechanism;
     schedule.site = lowering.site();
@@ -174,15 +177,11 @@ bool null_element(environment::NodeStore& store, ast_core::UnitId unit, ast_core
 
 LoweringResult<util::Unit> schedule_null(FunctionLowering& lowering, EntityRef at, ScalarValue driver,
                                          const vhdl_ast::DelayMechanism& delay, EntityRef after) {
-  ScalarValue after_delay = ScalarValue::immediate(0);
-  if (after.is_set()) {
-    auto lowered = values::lower_scalar(lowering, after);
-    if (!lowered) return util::Err{std::move(lowered).error()};
-    after_delay = *lowered;
-  }
+  auto after_delay = element_delay(lowering, after);
+  if (!after_delay) return util::Err{std::move(after_delay).error()};
   auto mechanism = delay_mechanism(lowering, at, delay);
   if (!mechanism) return util::Err{std::move(mechanism).error()};
-  lowering.push(mir::ins::ScheduleNullScalar{driver, after_delay, *mechanism, lowering.site()});
+  lowering.push(mir::ins::ScheduleNullScalar{driver, *after_delay, *mechanism, lowering.site()});
   return util::Unit{};
 }
 
@@ -212,16 +211,12 @@ LoweringResult<util::Unit> lower_waveform_with_nulls(FunctionLowering& lowering,
       if (!value) return util::Err{std::move(value).error()};
       lowering.push(
           mir::ins::CheckSubtype{*value, ScalarValue::immediate(target->first.subtype), lowering.site()});
-      ScalarValue after_delay = ScalarValue::immediate(0);
-      if (after.is_set()) {
-        auto lowered = values::lower_scalar(lowering, after);
-        if (!lowered) return util::Err{std::move(lowered).error()};
-        after_delay = *lowered;
-      }
+      auto after_delay = element_delay(lowering, after);
+      if (!after_delay) return util::Err{std::move(after_delay).error()};
       auto scheduled = delay_mechanism(lowering, at, mechanism);
       if (!scheduled) return util::Err{std::move(scheduled).error()};
       mir::ins::ScheduleTransactionsScalar schedule;
-      schedule.transactions.push_back({*value, after_delay});
+      schedule.transactions.push_back({*value, *after_delay});
       schedule.target = target->second;
       schedule.delay_mechanism = *scheduled;
       schedule.site = lowering.site();
@@ -277,13 +272,10 @@ LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, E
     auto value = values::lower_scalar(lowering, EntityRef{at.unit, waveform->value});
     if (!value) return util::Err{std::move(value).error()};
     lowering.push(mir::ins::CheckSubtype{*value, ScalarValue::immediate(slot.subtype), lowering.site()});
-    ScalarValue after_delay = ScalarValue::immediate(0);
-    if (waveform->after.is_some()) {
-      auto after = values::lower_scalar(lowering, EntityRef{at.unit, waveform->after});
-      if (!after) return util::Err{std::move(after).error()};
-      after_delay = *after;
-    }
-    schedule.transactions.push_back({*value, after_delay});
+    auto after_delay = element_delay(
+        lowering, waveform->after.is_some() ? EntityRef{at.unit, waveform->after} : EntityRef{});
+    if (!after_delay) return util::Err{std::move(after_delay).error()};
+    schedule.transactions.push_back({*value, *after_delay});
   }
   schedule.target = driver;
   auto mechanism = delay_mechanism(lowering, at, delay);
