@@ -143,16 +143,32 @@ LoweringResult<util::Unit> lower_aggregate_signal_assignment(FunctionLowering& l
   const auto* waveform = element != nullptr ? element->get_if<vhdl_ast::WaveformElement>() : nullptr;
   if (waveform == nullptr)
     return util::Err{lowering.not_supported(at, "aggregate targets of waveforms of this kind")};
-  auto scalars =
-      composites::aggregate_target_scalars(lowering, target_name, EntityRef{at.unit, waveform->value});
-  if (!scalars) return util::Err{std::move(scalars).error()};
+  auto leaves = composites::aggregate_target_leaves(
+      lowering, target_name, EntityRef{at.unit, waveform->value},
+      [&](EntityRef name) -> LoweringResult<ScalarValue> {
+        EntityRef declaration = composite_signal_root(lowering, name);
+        if (!declaration.is_set())
+          return util::Err{lowering.error_at(name, "aggregate target element is not a signal name")};
+        return part_value_layout(lowering, name, declaration, *composite_signal(lowering, declaration));
+      });
+  if (!leaves) return util::Err{std::move(leaves).error()};
   auto after_delay =
       element_delay(lowering, waveform->after.is_some() ? EntityRef{at.unit, waveform->after} : EntityRef{});
   if (!after_delay) return util::Err{std::move(after_delay).error()};
   auto mechanism = delay_mechanism(lowering, at, delay);
   if (!mechanism) return util::Err{std::move(mechanism).error()};
-  for (const auto& [name, value] : *scalars) {
-    auto target = scalar_target_driver(lowering, at, name);
+  for (const composites::TargetLeaf& leaf : *leaves) {
+    if (!leaf.scalar) {
+      if (auto scheduled =
+              schedule_composite_part(lowering, at, leaf.name, leaf.value, *after_delay, *mechanism);
+          !scheduled)
+        return scheduled;
+      continue;
+    }
+    mir::LocalIndex loaded = lowering.new_local();
+    lowering.push(mir::ins::Load{leaf.value.base, *leaf.scalar, loaded});
+    ScalarValue value = ScalarValue::local(loaded);
+    auto target = scalar_target_driver(lowering, at, leaf.name);
     if (!target) return util::Err{std::move(target).error()};
     lowering.push(
         mir::ins::CheckSubtype{value, ScalarValue::immediate(target->first.subtype), lowering.site()});
