@@ -2,9 +2,11 @@
 #include "lowering/signals/signal_access.h"
 
 #include "lowering/composites/aggregates.h"
+#include "lowering/composites/values.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/names.h"
 #include "lowering/sensitivity/expression_names.h"
+#include "lowering/signals/composite_nulls.h"
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/guarded_signals.h"
 #include "lowering/values/expression_values.h"
@@ -201,6 +203,46 @@ LoweringResult<util::Unit> schedule_null(FunctionLowering& lowering, EntityRef a
   return util::Unit{};
 }
 
+// Whether the target names a composite signal or a composite part of one.
+bool composite_target(FunctionLowering& lowering, EntityRef target_name) {
+  return composite_signal_root(lowering, target_name).is_set() &&
+         composites::is_composite_expression(lowering, target_name);
+}
+
+// A waveform with null transactions on a composite target, element by element as for a scalar one.
+LoweringResult<util::Unit> lower_composite_waveform_with_nulls(FunctionLowering& lowering, EntityRef at,
+                                                               EntityRef target_name,
+                                                               const vhdl_ast::DelayMechanism& delay,
+                                                               const vhdl_ast::NodeList& waveform_elements) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef declaration = composite_signal_root(lowering, target_name);
+  vhdl_ast::DelayMechanism mechanism = delay;
+  for (ast_core::NodeId id : waveform_elements) {
+    const vhdl_ast::Node* node = store.vhdl_node(EntityRef{at.unit, id});
+    const auto* element = node != nullptr ? node->get_if<vhdl_ast::WaveformElement>() : nullptr;
+    if (element == nullptr) return util::Err{lowering.not_supported(at, "waveforms of this kind")};
+    std::optional<mir::CompositeSource> value;
+    if (!null_element(store, at.unit, id)) {
+      auto layout =
+          part_value_layout(lowering, target_name, declaration, *composite_signal(lowering, declaration));
+      if (!layout) return util::Err{std::move(layout).error()};
+      auto lowered = composites::lower_composite(lowering, EntityRef{at.unit, element->value}, *layout);
+      if (!lowered) return util::Err{std::move(lowered).error()};
+      value = *lowered;
+    }
+    auto after_delay =
+        element_delay(lowering, element->after.is_some() ? EntityRef{at.unit, element->after} : EntityRef{});
+    if (!after_delay) return util::Err{std::move(after_delay).error()};
+    auto scheduled = delay_mechanism(lowering, at, mechanism);
+    if (!scheduled) return util::Err{std::move(scheduled).error()};
+    auto done = value ? schedule_composite_part(lowering, at, target_name, *value, *after_delay, *scheduled)
+                      : schedule_composite_null(lowering, at, target_name, *after_delay, *scheduled);
+    if (!done) return done;
+    mechanism = vhdl_ast::DelayMechanism{vhdl_ast::DelayMechanism::Kind::Transport, {}};
+  }
+  return util::Unit{};
+}
+
 }  // namespace
 
 // A waveform with null transactions, element by element: the first with the statement's delay mechanism,
@@ -210,8 +252,8 @@ LoweringResult<util::Unit> lower_waveform_with_nulls(FunctionLowering& lowering,
                                                      const vhdl_ast::DelayMechanism& delay,
                                                      const vhdl_ast::NodeList& waveform_elements) {
   environment::NodeStore& store = lowering.context.store;
-  if (composite_signal_root(lowering, target_name).is_set())
-    return util::Err{lowering.not_supported(at, "null transactions of composite signals")};
+  if (composite_target(lowering, target_name))
+    return lower_composite_waveform_with_nulls(lowering, at, target_name, delay, waveform_elements);
   auto target = scalar_target_driver(lowering, at, target_name);
   if (!target) return util::Err{std::move(target).error()};
   vhdl_ast::DelayMechanism mechanism = delay;
@@ -254,8 +296,13 @@ bool has_null_transaction(environment::NodeStore& store, ast_core::UnitId unit,
 LoweringResult<util::Unit> lower_null_transaction(FunctionLowering& lowering, EntityRef at,
                                                   EntityRef target_name,
                                                   const vhdl_ast::DelayMechanism& delay, EntityRef after) {
-  if (composite_signal_root(lowering, target_name).is_set())
-    return util::Err{lowering.not_supported(at, "null transactions of composite signals")};
+  if (composite_target(lowering, target_name)) {
+    auto after_delay = element_delay(lowering, after);
+    if (!after_delay) return util::Err{std::move(after_delay).error()};
+    auto mechanism = delay_mechanism(lowering, at, delay);
+    if (!mechanism) return util::Err{std::move(mechanism).error()};
+    return schedule_composite_null(lowering, at, target_name, *after_delay, *mechanism);
+  }
   auto target = scalar_target_driver(lowering, at, target_name);
   if (!target) return util::Err{std::move(target).error()};
   return schedule_null(lowering, at, target->second, delay, after);
