@@ -878,7 +878,9 @@ LoweringResult<std::vector<TargetLeaf>> aggregate_target_leaves(FunctionLowering
   if (!associations) return util::Err{std::move(associations).error()};
   if (associations->empty())
     return util::Err{lowering.error_at(target, "aggregate target has no element association")};
+  // A value whose type only the context gives takes the type the target has.
   EntityRef type = expression_type(lowering, expression);
+  if (!type.is_set()) type = expression_type(lowering, target);
   if (!type.is_set()) return util::Err{lowering.error_at(target, "an aggregate target has no type")};
   auto shape = layouts::resolve_shape(lowering.context.store, type);
   if (!shape) return util::Err{lowering.error_at(target, std::move(shape).error().message)};

@@ -134,48 +134,60 @@ LoweringResult<mir::DelayMechanism> delay_mechanism(FunctionLowering& lowering, 
   return mir::DelayMechanism::reject(*limit);
 }
 
-// `(a, b, ...) <= value after t;`: each scalar element of the value goes to the signal at its position.
+// `(a, b, ...) <= v1 after t1, v2 after t2, ...;`: every value split among the target's elements first,
+// then each element's transactions on its drivers.
 LoweringResult<util::Unit> lower_aggregate_signal_assignment(FunctionLowering& lowering, EntityRef at,
                                                              EntityRef target_name,
                                                              const vhdl_ast::DelayMechanism& delay,
                                                              const vhdl_ast::NodeList& waveform_elements) {
   environment::NodeStore& store = lowering.context.store;
-  const vhdl_ast::Node* element =
-      waveform_elements.size == 1 ? store.vhdl_node(EntityRef{at.unit, waveform_elements[0]}) : nullptr;
-  const auto* waveform = element != nullptr ? element->get_if<vhdl_ast::WaveformElement>() : nullptr;
-  if (waveform == nullptr)
-    return util::Err{lowering.not_supported(at, "aggregate targets of waveforms of this kind")};
-  auto leaves = composites::aggregate_target_leaves(
-      lowering, target_name, EntityRef{at.unit, waveform->value},
-      [&](EntityRef name) -> LoweringResult<ScalarValue> {
-        EntityRef declaration = composite_signal_root(lowering, name);
-        if (!declaration.is_set())
-          return util::Err{lowering.error_at(name, "aggregate target element is not a signal name")};
-        return part_value_layout(lowering, name, declaration, *composite_signal(lowering, declaration));
-      });
-  if (!leaves) return util::Err{std::move(leaves).error()};
-  auto after_delay =
-      element_delay(lowering, waveform->after.is_some() ? EntityRef{at.unit, waveform->after} : EntityRef{});
-  if (!after_delay) return util::Err{std::move(after_delay).error()};
+  auto part_layout = [&](EntityRef name) -> LoweringResult<ScalarValue> {
+    EntityRef declaration = composite_signal_root(lowering, name);
+    if (!declaration.is_set())
+      return util::Err{lowering.error_at(name, "aggregate target element is not a signal name")};
+    return part_value_layout(lowering, name, declaration, *composite_signal(lowering, declaration));
+  };
+  std::vector<std::vector<composites::TargetLeaf>> values;
+  std::vector<ScalarValue> delays;
+  for (ast_core::NodeId id : waveform_elements) {
+    const vhdl_ast::Node* element = store.vhdl_node(EntityRef{at.unit, id});
+    const auto* waveform = element != nullptr ? element->get_if<vhdl_ast::WaveformElement>() : nullptr;
+    if (waveform == nullptr)
+      return util::Err{lowering.not_supported(at, "aggregate targets of waveforms of this kind")};
+    auto leaves = composites::aggregate_target_leaves(lowering, target_name,
+                                                      EntityRef{at.unit, waveform->value}, part_layout);
+    if (!leaves) return util::Err{std::move(leaves).error()};
+    auto after_delay = element_delay(
+        lowering, waveform->after.is_some() ? EntityRef{at.unit, waveform->after} : EntityRef{});
+    if (!after_delay) return util::Err{std::move(after_delay).error()};
+    values.push_back(std::move(*leaves));
+    delays.push_back(*after_delay);
+  }
+  if (values.empty()) return util::Err{lowering.not_supported(at, "null waveforms")};
   auto mechanism = delay_mechanism(lowering, at, delay);
   if (!mechanism) return util::Err{std::move(mechanism).error()};
-  for (const composites::TargetLeaf& leaf : *leaves) {
+  for (std::size_t k = 0; k < values.front().size(); ++k) {
+    const composites::TargetLeaf& leaf = values.front()[k];
     if (!leaf.scalar) {
-      if (auto scheduled =
-              schedule_composite_part(lowering, at, leaf.name, leaf.value, *after_delay, *mechanism);
+      std::vector<std::pair<mir::CompositeSource, ScalarValue>> transactions;
+      for (std::size_t i = 0; i < values.size(); ++i)
+        transactions.emplace_back(values[i][k].value, delays[i]);
+      if (auto scheduled = schedule_composite_part(lowering, at, leaf.name, transactions, *mechanism);
           !scheduled)
         return scheduled;
       continue;
     }
-    mir::LocalIndex loaded = lowering.new_local();
-    lowering.push(mir::ins::Load{leaf.value.base, *leaf.scalar, loaded});
-    ScalarValue value = ScalarValue::local(loaded);
     auto target = scalar_target_driver(lowering, at, leaf.name);
     if (!target) return util::Err{std::move(target).error()};
-    lowering.push(
-        mir::ins::CheckSubtype{value, ScalarValue::immediate(target->first.subtype), lowering.site()});
     mir::ins::ScheduleTransactionsScalar schedule;
-    schedule.transactions.push_back({value, *after_delay});
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      mir::LocalIndex loaded = lowering.new_local();
+      lowering.push(mir::ins::Load{values[i][k].value.base, *leaf.scalar, loaded});
+      ScalarValue value = ScalarValue::local(loaded);
+      lowering.push(
+          mir::ins::CheckSubtype{value, ScalarValue::immediate(target->first.subtype), lowering.site()});
+      schedule.transactions.push_back({value, delays[i]});
+    }
     schedule.target = target->second;
     schedule.delay_mechanism = *mechanism;
     schedule.site = lowering.site();
@@ -235,8 +247,9 @@ LoweringResult<util::Unit> lower_composite_waveform_with_nulls(FunctionLowering&
     if (!after_delay) return util::Err{std::move(after_delay).error()};
     auto scheduled = delay_mechanism(lowering, at, mechanism);
     if (!scheduled) return util::Err{std::move(scheduled).error()};
-    auto done = value ? schedule_composite_part(lowering, at, target_name, *value, *after_delay, *scheduled)
-                      : schedule_composite_null(lowering, at, target_name, *after_delay, *scheduled);
+    auto done = value
+                    ? schedule_composite_part(lowering, at, target_name, {{*value, *after_delay}}, *scheduled)
+                    : schedule_composite_null(lowering, at, target_name, *after_delay, *scheduled);
     if (!done) return done;
     mechanism = vhdl_ast::DelayMechanism{vhdl_ast::DelayMechanism::Kind::Transport, {}};
   }
