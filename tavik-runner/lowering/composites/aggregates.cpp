@@ -691,117 +691,248 @@ LoweringResult<mir::CompositeSource> lower_aggregate(FunctionLowering& lowering,
 
 namespace {
 
-// The value of an aggregate target's expression, copied before any element of the target changes; the
-// associations must be positional. An array value is checked to have one element per association; a record
-// value has one per field.
-struct TargetValue {
-  std::vector<Association> associations;
-  mir::CompositeSource copy;
-  std::vector<EntityRef> fields;  // a record value: the subtype of each field; empty for an array
-  EntityRef element;              // an array value: the element subtype
-};
-
-LoweringResult<TargetValue> positional_target_value(FunctionLowering& lowering, EntityRef target,
-                                                    EntityRef expression) {
-  auto associations = associations_of(lowering, target);
-  if (!associations) return util::Err{std::move(associations).error()};
-  for (const Association& association : *associations)
-    if (!association.choices.empty())
-      return util::Err{lowering.not_supported(target, "aggregate targets with named associations")};
-  EntityRef type = expression_type(lowering, expression);
-  auto shape = layouts::resolve_shape(lowering.context.store, type);
-  if (!shape) return util::Err{lowering.error_at(target, std::move(shape).error().message)};
-  TargetValue result;
-  if (const auto* record = std::get_if<layouts::shape::Record>(&*shape)) {
-    if (record->elements.size() != associations->size())
-      return util::Err{lowering.error_at(target, "an aggregate target has not one element per field")};
-    result.fields = record->elements;
-  } else {
-    result.element = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
-    if (!result.element.is_set())
-      return util::Err{
-          lowering.not_supported(target, "aggregate targets of values other than arrays and records")};
-  }
-  auto value = lower_composite(lowering, expression);
-  if (!value) return util::Err{std::move(value).error()};
-  result.copy = mir::CompositeSource{
-      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, value->layout), false)),
-      value->layout};
-  lowering.push(mir::ins::Copy{*value, result.copy});
-  if (result.fields.empty()) {
-    ScalarValue length = array_attribute(lowering, value->layout, mir::ArrayAttributeKind::Length);
-    if (!length.is_immediate() || length.immediate_word() != associations->size()) {
-      mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
-      lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
-      lowering.builder.replace(
-          skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, length,
-                                     word(associations->size()), lowering.new_local(), lowering.next_id()});
-    }
-  }
-  result.associations = std::move(*associations);
-  return result;
+// The index `k` positions from the left bound of the layout, for a `k` known only at run time too.
+ScalarValue offset_index(FunctionLowering& lowering, ScalarValue layout, ScalarValue k) {
+  if (k.is_immediate()) return position_index(lowering, layout, k.immediate_word());
+  ScalarValue left = array_attribute(lowering, layout, mir::ArrayAttributeKind::Left);
+  ScalarValue ascending = array_attribute(lowering, layout, mir::ArrayAttributeKind::Ascending);
+  ScalarValue twice =
+      expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, ascending, ascending);
+  ScalarValue sign = expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMinus, twice, word(1));
+  ScalarValue step = expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMul, sign, k);
+  return expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, left, step);
 }
 
-// The element of the value at position k, with its subtype.
-std::pair<mir::CompositeSource, EntityRef> target_element(FunctionLowering& lowering,
-                                                          const TargetValue& value, std::uint64_t k) {
-  if (value.fields.empty())
-    return {array_element(lowering, value.copy, position_index(lowering, value.copy.layout, k)),
-            value.element};
-  mir::CompositeTarget field{lowering.new_local(), lowering.new_local()};
-  lowering.push(mir::ins::IndexLookup{value.copy, word(k), lowering.site(), field});
-  return {mir::CompositeSource{ScalarValue::local(field.base), ScalarValue::local(field.layout)},
-          value.fields[k]};
+ScalarValue add(FunctionLowering& lowering, ScalarValue a, ScalarValue b) {
+  if (a.is_immediate() && b.is_immediate()) return word(a.immediate_word() + b.immediate_word());
+  return expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, a, b);
+}
+
+// A length mismatch error unless the two lengths are equal.
+void check_length(FunctionLowering& lowering, ScalarValue length, ScalarValue expected) {
+  if (length.is_immediate() && expected.is_immediate() &&
+      length.immediate_word() == expected.immediate_word())
+    return;
+  mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
+  lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
+  lowering.builder.replace(skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, length,
+                                                      expected, lowering.new_local(), lowering.next_id()});
+}
+
+LoweringResult<std::optional<mir::AccessType>> leaf_storage(FunctionLowering& lowering, EntityRef subtype,
+                                                            EntityRef at) {
+  return scalar_storage(lowering, environment::substitute(subtype), at);
+}
+
+// A record target: each association names a field by its position or by its name, each field once.
+LoweringResult<std::vector<TargetLeaf>> record_target_leaves(FunctionLowering& lowering, EntityRef target,
+                                                             EntityRef type,
+                                                             const std::vector<Association>& associations,
+                                                             mir::CompositeSource value,
+                                                             const std::vector<EntityRef>& fields) {
+  std::vector<EntityRef> elements;
+  for (EntityRef element : vhdl_analyzer::elements_of_record(lowering.context.store.context(), type))
+    elements.push_back(element);
+  std::vector<bool> given(fields.size(), false);
+  std::vector<TargetLeaf> leaves;
+  bool named = false;
+  for (const Association& association : associations) {
+    std::uint32_t index = static_cast<std::uint32_t>(leaves.size());
+    if (association.choices.empty()) {
+      if (named)
+        return util::Err{lowering.error_at(target, "aggregate target mixes positional and named choices")};
+    } else {
+      named = true;
+      if (association.choices.size() != 1 || is_others(lowering, association.choices[0]))
+        return util::Err{
+            lowering.not_supported(target, "record aggregate targets with choices of this kind")};
+      auto field = named_field(lowering, association.choices[0], elements);
+      if (!field) return util::Err{std::move(field).error()};
+      index = *field;
+    }
+    if (index >= fields.size() || given[index])
+      return util::Err{lowering.error_at(target, "an aggregate target has not one element per field")};
+    given[index] = true;
+    auto storage = leaf_storage(lowering, fields[index], target);
+    if (!storage) return util::Err{std::move(storage).error()};
+    mir::CompositeTarget field{lowering.new_local(), lowering.new_local()};
+    lowering.push(mir::ins::IndexLookup{value, word(index), lowering.site(), field});
+    leaves.push_back(TargetLeaf{
+        association.expression,
+        mir::CompositeSource{ScalarValue::local(field.base), ScalarValue::local(field.layout)}, *storage});
+  }
+  if (leaves.size() != fields.size())
+    return util::Err{lowering.error_at(target, "an aggregate target has not one element per field")};
+  return leaves;
+}
+
+// An array target with named associations: each names one element by a static index; together they
+// cover a range, which runs in the direction of the index subtype.
+LoweringResult<std::vector<TargetLeaf>> named_array_target_leaves(
+    FunctionLowering& lowering, EntityRef target, EntityRef type,
+    const std::vector<Association>& associations, mir::CompositeSource value,
+    std::optional<mir::AccessType> storage) {
+  std::vector<std::pair<std::int64_t, EntityRef>> indexed;
+  for (const Association& association : associations) {
+    if (association.choices.empty())
+      return util::Err{lowering.error_at(target, "aggregate target mixes positional and named choices")};
+    for (EntityRef choice : association.choices) {
+      const vhdl_ast::Node* node = lowering.context.store.vhdl_node(choice);
+      std::optional<std::pair<std::int64_t, std::int64_t>> bounds =
+          node != nullptr && node->kind() == NodeKind::ExpressionChoice ? static_choice(lowering, choice)
+                                                                        : std::nullopt;
+      if (!bounds)
+        return util::Err{lowering.not_supported(target, "aggregate targets with choices of this kind")};
+      indexed.emplace_back(bounds->first, association.expression);
+    }
+  }
+  std::sort(indexed.begin(), indexed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t k = 1; k < indexed.size(); ++k)
+    if (indexed[k].first != indexed[k - 1].first + 1)
+      return util::Err{lowering.not_supported(target, "aggregate targets whose choices leave gaps")};
+  auto ranged = literal_layout(lowering, type, indexed.size(), target);
+  if (!ranged) return util::Err{std::move(ranged).error()};
+  bool ascending = std::get<ml::ArrayLayout>(*static_layout(lowering.context, *ranged)).ascending();
+  check_length(lowering, array_attribute(lowering, value.layout, mir::ArrayAttributeKind::Length),
+               word(indexed.size()));
+  if (!ascending) std::reverse(indexed.begin(), indexed.end());
+  std::vector<TargetLeaf> leaves;
+  for (std::uint64_t k = 0; k < indexed.size(); ++k)
+    leaves.push_back(TargetLeaf{indexed[k].second,
+                                array_element(lowering, value, position_index(lowering, value.layout, k)),
+                                storage});
+  return leaves;
+}
+
+// An array target with positional associations: an element of the element type takes one element of the
+// value, an element of the array's own type as many as it is long.
+LoweringResult<std::vector<TargetLeaf>> array_target_leaves(FunctionLowering& lowering, EntityRef target,
+                                                            EntityRef type,
+                                                            const std::vector<Association>& associations,
+                                                            mir::CompositeSource value,
+                                                            const PartLayout& part_layout) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef element = vhdl_analyzer::element_subtype_of(store.context(), type);
+  if (!element.is_set())
+    return util::Err{
+        lowering.not_supported(target, "aggregate targets of values other than arrays and records")};
+  auto storage = leaf_storage(lowering, element, target);
+  if (!storage) return util::Err{std::move(storage).error()};
+  bool named = std::any_of(associations.begin(), associations.end(),
+                           [](const Association& a) { return !a.choices.empty(); });
+  if (named) return named_array_target_leaves(lowering, target, type, associations, value, *storage);
+  // The length each association takes: none for one element.
+  EntityRef base = layouts::base_type_of(store, type);
+  std::vector<std::optional<ScalarValue>> lengths;
+  ScalarValue total = word(0);
+  for (const Association& association : associations) {
+    EntityRef own = expression_type(lowering, association.expression);
+    if (!is_composite_type(lowering, own) || layouts::base_type_of(store, own) != base) {
+      lengths.emplace_back();
+      total = add(lowering, total, word(1));
+      continue;
+    }
+    auto layout = part_layout(association.expression);
+    if (!layout) return util::Err{std::move(layout).error()};
+    ScalarValue length = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Length);
+    lengths.emplace_back(length);
+    total = add(lowering, total, length);
+  }
+  check_length(lowering, array_attribute(lowering, value.layout, mir::ArrayAttributeKind::Length), total);
+  ScalarValue ascending = array_attribute(lowering, value.layout, mir::ArrayAttributeKind::Ascending);
+  std::vector<TargetLeaf> leaves;
+  ScalarValue position = word(0);
+  for (std::size_t k = 0; k < associations.size(); ++k) {
+    EntityRef name = associations[k].expression;
+    ScalarValue left = offset_index(lowering, value.layout, position);
+    if (!lengths[k]) {
+      leaves.push_back(TargetLeaf{name, array_element(lowering, value, left), *storage});
+      position = add(lowering, position, word(1));
+      continue;
+    }
+    ScalarValue next = add(lowering, position, *lengths[k]);
+    // The slice's right bound is the index one before the next position.
+    ScalarValue right = offset_index(
+        lowering, value.layout,
+        next.is_immediate() && next.immediate_word() > 0
+            ? word(next.immediate_word() - 1)
+            : expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMinus, next, word(1)));
+    mir::CompositeTarget slice{lowering.new_local(), lowering.new_local()};
+    lowering.push(mir::ins::SliceLookup{value, left, right, ascending,
+                                        mir::Storage::temp_stack(lowering.elaboration_mode), lowering.site(),
+                                        slice});
+    leaves.push_back(TargetLeaf{
+        name, mir::CompositeSource{ScalarValue::local(slice.base), ScalarValue::local(slice.layout)},
+        std::nullopt});
+    position = next;
+  }
+  return leaves;
 }
 
 }  // namespace
 
-LoweringResult<std::vector<std::pair<EntityRef, ScalarValue>>> aggregate_target_scalars(
-    FunctionLowering& lowering, EntityRef target, EntityRef expression) {
-  auto value = positional_target_value(lowering, target, expression);
+LoweringResult<std::vector<TargetLeaf>> aggregate_target_leaves(FunctionLowering& lowering, EntityRef target,
+                                                                EntityRef expression,
+                                                                const PartLayout& part_layout) {
+  auto associations = associations_of(lowering, target);
+  if (!associations) return util::Err{std::move(associations).error()};
+  if (associations->empty())
+    return util::Err{lowering.error_at(target, "aggregate target has no element association")};
+  // A value whose type only the context gives takes the type the target has.
+  EntityRef type = expression_type(lowering, expression);
+  if (!type.is_set()) type = expression_type(lowering, target);
+  if (!type.is_set()) return util::Err{lowering.error_at(target, "an aggregate target has no type")};
+  auto shape = layouts::resolve_shape(lowering.context.store, type);
+  if (!shape) return util::Err{lowering.error_at(target, std::move(shape).error().message)};
+  // The value is read in full before any element of the target changes.
+  auto value = lower_composite(lowering, expression);
   if (!value) return util::Err{std::move(value).error()};
-  std::vector<std::pair<EntityRef, ScalarValue>> elements;
-  for (std::uint64_t k = 0; k < value->associations.size(); ++k) {
-    auto [element, subtype] = target_element(lowering, *value, k);
-    auto storage = scalar_storage(lowering, environment::substitute(subtype), target);
-    if (!storage) return util::Err{std::move(storage).error()};
-    if (!*storage)
-      return util::Err{lowering.not_supported(target, "aggregate targets of composite elements")};
-    mir::LocalIndex loaded = lowering.new_local();
-    lowering.push(mir::ins::Load{element.base, **storage, loaded});
-    elements.emplace_back(value->associations[k].expression, ScalarValue::local(loaded));
-  }
-  return elements;
+  mir::CompositeSource copy{
+      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, value->layout), false)),
+      value->layout};
+  lowering.push(mir::ins::Copy{*value, copy});
+  if (const auto* record = std::get_if<layouts::shape::Record>(&*shape))
+    return record_target_leaves(lowering, target, type, *associations, copy, record->elements);
+  if (const auto* array = std::get_if<layouts::shape::Array>(&*shape);
+      array == nullptr || array->dimensions != 1)
+    return util::Err{
+        lowering.not_supported(target, "aggregate targets of values other than arrays and records")};
+  return array_target_leaves(lowering, target, type, *associations, copy, part_layout);
 }
 
 LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, EntityRef target,
                                                    EntityRef expression) {
-  auto value = positional_target_value(lowering, target, expression);
-  if (!value) return util::Err{std::move(value).error()};
+  auto leaves = aggregate_target_leaves(lowering, target, expression,
+                                        [&](EntityRef name) -> LoweringResult<ScalarValue> {
+                                          auto part = lower_name_part(lowering, name);
+                                          if (!part) return util::Err{std::move(part).error()};
+                                          return part->place.layout;
+                                        });
+  if (!leaves) return util::Err{std::move(leaves).error()};
   environment::NodeStore& store = lowering.context.store;
-  for (std::uint64_t k = 0; k < value->associations.size(); ++k) {
-    auto [element, subtype] = target_element(lowering, *value, k);
-    auto storage = scalar_storage(lowering, environment::substitute(subtype), target);
-    if (!storage) return util::Err{std::move(storage).error()};
-    EntityRef name = value->associations[k].expression;
-    EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, name));
+  for (const TargetLeaf& leaf : *leaves) {
+    EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, leaf.name));
     std::optional<LoweredValue> bound =
-        *storage && !is_element_name(lowering, name) ? bound_value(lowering, object) : std::nullopt;
+        leaf.scalar && !is_element_name(lowering, leaf.name) ? bound_value(lowering, object) : std::nullopt;
     std::optional<values::ScalarPlace> place = bound ? values::scalar_place(lowering, *bound) : std::nullopt;
     if (place) {
       mir::LocalIndex loaded = lowering.new_local();
-      lowering.push(mir::ins::Load{element.base, **storage, loaded});
+      lowering.push(mir::ins::Load{leaf.value.base, *leaf.scalar, loaded});
       values::store_scalar(lowering, *place, ScalarValue::local(loaded));
       continue;
     }
-    auto part = lower_name_part(lowering, name);
+    auto part = lower_name_part(lowering, leaf.name);
     if (!part) return util::Err{std::move(part).error()};
+    if (part->scalar != leaf.scalar.has_value())
+      return util::Err{
+          lowering.error_at(leaf.name, part->scalar ? "composite aggregate target element is not composite"
+                                                    : "scalar aggregate target element is composite")};
     if (part->scalar) {
       mir::LocalIndex loaded = lowering.new_local();
-      lowering.push(mir::ins::Load{element.base, part->access, loaded});
+      lowering.push(mir::ins::Load{leaf.value.base, part->access, loaded});
       store_scalar(lowering, ScalarValue::local(loaded), part->place, part->access);
     } else {
-      push_checked_copy(lowering, element, part->place);
+      push_checked_copy(lowering, leaf.value, part->place);
     }
   }
   return util::Unit{};
