@@ -252,107 +252,219 @@ bool calls_function(FunctionLowering& lowering, EntityRef expression) {
   return callee.is_set() && !expressions::is_predefined(lowering, callee);
 }
 
+// a + b, folded for constants.
+ScalarValue add_scalars(FunctionLowering& lowering, ScalarValue a, ScalarValue b) {
+  if (a.is_immediate() && b.is_immediate()) return word(a.immediate_word() + b.immediate_word());
+  if (b.is_immediate() && b.immediate_word() == 0) return a;
+  if (a.is_immediate() && a.immediate_word() == 0) return b;
+  return expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, a, b);
+}
+
+// A loop that runs the body for `count` indexes from `left` on, one step in the direction that `ascending`
+// gives each time; a count of 0 or less runs nothing.
+template <typename Body>
+LoweringResult<util::Unit> each_index(FunctionLowering& lowering, ScalarValue left, ScalarValue ascending,
+                                      ScalarValue count, Body&& body) {
+  if (count.is_immediate() && static_cast<std::int64_t>(count.immediate_word()) <= 0) return util::Unit{};
+  ScalarValue step;
+  if (ascending.is_immediate()) {
+    step = word(ascending.immediate_word() != 0 ? 1 : ~std::uint64_t{0});
+  } else {
+    ScalarValue twice =
+        expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, ascending, ascending);
+    step = expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMinus, twice, word(1));
+  }
+  mir::LocalIndex counter = lowering.new_local();
+  lowering.push(mir::ins::CopyScalar{word(0), counter});
+  mir::LocalIndex index = lowering.new_local();
+  lowering.push(mir::ins::CopyScalar{left, index});
+  mir::InstructionId head = lowering.next_id();
+  mir::InstructionId leave = lowering.push(mir::ins::Invalid{});
+  LoweringResult<util::Unit> done = body(ScalarValue::local(index));
+  if (!done) return done;
+  lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus,
+                                               ScalarValue::local(counter), word(1), counter});
+  lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus, ScalarValue::local(index),
+                                               step, index});
+  lowering.push(mir::ins::Jump{head});
+  lowering.builder.replace(leave, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerGreaterEqual, false,
+                                                       ScalarValue::local(counter), count,
+                                                       lowering.new_local(), lowering.next_id()});
+  return util::Unit{};
+}
+
 // Every element of the target set to its own evaluation of the expression, from left to right.
 LoweringResult<util::Unit> fill_each(FunctionLowering& lowering, EntityRef expression,
                                      mir::CompositeSource target, std::optional<mir::AccessType> scalar) {
   ScalarValue length = array_attribute(lowering, target.layout, mir::ArrayAttributeKind::Length);
   ScalarValue left = array_attribute(lowering, target.layout, mir::ArrayAttributeKind::Left);
   ScalarValue ascending = array_attribute(lowering, target.layout, mir::ArrayAttributeKind::Ascending);
-  ScalarValue twice =
-      expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, ascending, ascending);
-  ScalarValue step = expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMinus, twice, word(1));
-  mir::LocalIndex count = lowering.new_local();
-  lowering.push(mir::ins::CopyScalar{word(0), count});
-  mir::LocalIndex index = lowering.new_local();
-  lowering.push(mir::ins::CopyScalar{left, index});
-  mir::InstructionId head = lowering.next_id();
-  mir::InstructionId leave = lowering.push(mir::ins::Invalid{});
-  mir::CompositeTarget element{lowering.new_local(), lowering.new_local()};
-  lowering.push(mir::ins::IndexLookup{target, ScalarValue::local(index), lowering.site(), element});
-  auto stored = store_element(
-      lowering, expression,
-      mir::CompositeSource{ScalarValue::local(element.base), ScalarValue::local(element.layout)}, scalar);
-  if (!stored) return stored;
-  lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus, ScalarValue::local(count),
-                                               word(1), count});
-  lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus, ScalarValue::local(index),
-                                               step, index});
-  lowering.push(mir::ins::Jump{head});
-  lowering.builder.replace(
-      leave, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, ScalarValue::local(count),
-                                  length, lowering.new_local(), lowering.next_id()});
+  return each_index(lowering, left, ascending, length, [&](ScalarValue index) {
+    mir::CompositeTarget element{lowering.new_local(), lowering.new_local()};
+    lowering.push(mir::ins::IndexLookup{target, index, lowering.site(), element});
+    return store_element(
+        lowering, expression,
+        mir::CompositeSource{ScalarValue::local(element.base), ScalarValue::local(element.layout)}, scalar);
+  });
+}
+
+// The number of indexes from `left` to `right` in the direction: 0 or less for a null range.
+ScalarValue range_count(FunctionLowering& lowering, ScalarValue left, ScalarValue right,
+                        ScalarValue ascending) {
+  using P = mir::Predefined2sTo1s;
+  if (left.is_immediate() && right.is_immediate() && ascending.is_immediate()) {
+    auto l = static_cast<std::int64_t>(left.immediate_word());
+    auto r = static_cast<std::int64_t>(right.immediate_word());
+    return word(static_cast<std::uint64_t>((ascending.immediate_word() != 0 ? r - l : l - r) + 1));
+  }
+  ScalarValue distance;
+  if (ascending.is_immediate()) {
+    distance = ascending.immediate_word() != 0
+                   ? expressions::push_binary(lowering, P::IntegerMinus, right, left)
+                   : expressions::push_binary(lowering, P::IntegerMinus, left, right);
+  } else {
+    // (right - left) * (2 * ascending - 1)
+    ScalarValue twice = expressions::push_binary(lowering, P::IntegerPlus, ascending, ascending);
+    ScalarValue sign = expressions::push_binary(lowering, P::IntegerMinus, twice, word(1));
+    distance = expressions::push_binary(
+        lowering, P::IntegerMul, expressions::push_binary(lowering, P::IntegerMinus, right, left), sign);
+  }
+  return expressions::push_binary(lowering, P::IntegerPlus, distance, word(1));
+}
+
+// A length check of the layout against the number of elements an aggregate gives.
+void check_count(FunctionLowering& lowering, ScalarValue layout, ScalarValue count) {
+  ScalarValue length = array_attribute(lowering, layout, mir::ArrayAttributeKind::Length);
+  if (length.is_immediate() && count.is_immediate()) {
+    if (length.immediate_word() != count.immediate_word())
+      lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
+    return;
+  }
+  mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
+  lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
+  lowering.builder.replace(skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, length,
+                                                      count, lowering.new_local(), lowering.next_id()});
+}
+
+// A string or bit-string literal as the last dimension of a multi-dimensional aggregate: its characters
+// stored one by one into the row.
+LoweringResult<util::Unit> store_string_row(FunctionLowering& lowering, EntityRef literal,
+                                            mir::CompositeSource row, mir::AccessType access) {
+  std::optional<vhdl_analyzer::StaticValue> value = values::static_value(lowering, literal);
+  if (!value || !value->is_array())
+    return util::Err{lowering.not_supported(literal, "string literals without a value")};
+  std::span<const vhdl_analyzer::StaticValue> characters = value->elements();
+  check_count(lowering, row.layout, word(characters.size()));
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (!characters[i].is_scalar())
+      return util::Err{lowering.error_at(literal, "a character of a string literal is no scalar")};
+    ScalarValue index = position_index(lowering, row.layout, i);
+    store_scalar(lowering, word(values::scalar_word(characters[i].scalar())),
+                 array_element(lowering, row, index), access);
+  }
   return util::Unit{};
 }
 
+// The expression inside any parentheses.
+EntityRef unparenthesized(FunctionLowering& lowering, EntityRef expression) {
+  for (;;) {
+    const vhdl_ast::Node* node = lowering.context.store.vhdl_node(expression);
+    const auto* inner = node != nullptr ? node->get_if<vhdl_ast::ParenthesizedExpression>() : nullptr;
+    if (inner == nullptr) return expression;
+    expression = EntityRef{expression.unit, inner->expression};
+  }
+}
+
 // Writes an aggregate of dimension `depth` (from 0) of an array of `dimensions` dimensions into the place:
-// the elements of the inner dimensions are aggregates again, positional or `others`.
+// the elements of the inner dimensions are aggregates again, or string literals for the last one.
 LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef aggregate,
                                         mir::CompositeSource place, std::uint64_t depth,
                                         std::uint64_t dimensions, std::optional<mir::AccessType> scalar) {
+  aggregate = unparenthesized(lowering, aggregate);
   const vhdl_ast::Node* node = lowering.context.store.vhdl_node(aggregate);
+  bool literal = node != nullptr &&
+                 (node->kind() == NodeKind::StringLiteral || node->kind() == NodeKind::BitStringLiteral);
+  if (literal && depth + 1 == dimensions && scalar)
+    return store_string_row(lowering, aggregate, place, *scalar);
   if (node == nullptr || node->kind() != NodeKind::Aggregate)
     return util::Err{lowering.not_supported(
         aggregate, "rows of arrays of more than one dimension that are not aggregates")};
   auto associations = associations_of(lowering, aggregate);
   if (!associations) return util::Err{std::move(associations).error()};
   bool last = depth + 1 == dimensions;
-  auto store = [&](EntityRef expression, mir::CompositeSource element) -> LoweringResult<util::Unit> {
+  auto store = [&](EntityRef expression, ScalarValue index) -> LoweringResult<util::Unit> {
+    mir::CompositeSource element = array_element(lowering, place, index);
     if (last) return store_element(lowering, expression, element, scalar);
     return store_nested(lowering, expression, element, depth + 1, dimensions, scalar);
   };
   std::uint64_t position = 0;
-  // The indexes that named choices set, so that `others` leaves them alone.
-  std::set<std::int64_t> named;
-  ScalarValue length = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Length);
+  // The static ranges that named choices cover (low, high), which `others` leaves alone, and the number
+  // of elements that the associations give.
+  std::vector<std::pair<std::int64_t, std::int64_t>> covered;
+  ScalarValue given = word(0);
+  const Association* others = nullptr;
   for (const Association& association : *associations) {
     if (association.choices.empty()) {
-      ScalarValue index = position_index(lowering, place.layout, position++);
-      if (auto stored = store(association.expression, array_element(lowering, place, index)); !stored)
+      if (auto stored = store(association.expression, position_index(lowering, place.layout, position++));
+          !stored)
         return stored;
       continue;
     }
-    if (!length.is_immediate())
-      return util::Err{
-          lowering.not_supported(aggregate, "aggregates of several dimensions known only at run time")};
-    if (association.choices.size() == 1 && is_others(lowering, association.choices[0])) {
-      // `others`: every element not set before, one at a time.
-      for (std::uint64_t k = position; k < length.immediate_word(); ++k) {
-        ScalarValue index = position_index(lowering, place.layout, k);
-        if (!index.is_immediate())
-          return util::Err{
-              lowering.not_supported(aggregate, "aggregates of several dimensions known only at run time")};
-        if (named.contains(static_cast<std::int64_t>(index.immediate_word()))) continue;
-        if (auto stored = store(association.expression, array_element(lowering, place, index)); !stored)
-          return stored;
-      }
-      continue;
-    }
     for (EntityRef choice : association.choices) {
-      std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
-      if (!bounds)
-        return util::Err{lowering.not_supported(
-            aggregate, "named choices that are not static in aggregates of several dimensions")};
-      // One index past the array's length at most: its lookup fails at run time.
-      std::int64_t high =
-          bounds->first > bounds->second
-              ? bounds->second
-              : bounds->first + std::min<std::int64_t>(bounds->second - bounds->first,
-                                                       static_cast<std::int64_t>(length.immediate_word()));
-      for (std::int64_t i = bounds->first; i <= high; ++i) {
-        named.insert(i);
-        if (auto stored = store(association.expression,
-                                array_element(lowering, place, word(static_cast<std::uint64_t>(i))));
-            !stored)
-          return stored;
+      const vhdl_ast::Node* choice_node = lowering.context.store.vhdl_node(choice);
+      if (choice_node == nullptr) return util::Err{lowering.error_at(aggregate, "a choice does not resolve")};
+      if (choice_node->kind() == NodeKind::OthersChoice) {
+        others = &association;
+        continue;
       }
+      std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
+      if (bounds && bounds->first <= bounds->second) covered.push_back(*bounds);
+      if (const auto* expression = choice_node->get_if<vhdl_ast::ExpressionChoice>()) {
+        auto index = values::lower_scalar(lowering, EntityRef{choice.unit, expression->expression});
+        if (!index) return util::Err{std::move(index).error()};
+        if (auto stored = store(association.expression, *index); !stored) return stored;
+        given = add_scalars(lowering, given, word(1));
+        continue;
+      }
+      const auto* range = choice_node->get_if<vhdl_ast::RangeChoice>();
+      if (range == nullptr)
+        return util::Err{lowering.not_supported(choice, "aggregate choices of this kind")};
+      auto operands = discrete_range(lowering, EntityRef{choice.unit, range->range});
+      if (!operands) return util::Err{std::move(operands).error()};
+      ScalarValue count = range_count(lowering, operands->left, operands->right, operands->ascending);
+      auto filled = each_index(lowering, operands->left, operands->ascending, count,
+                               [&](ScalarValue index) { return store(association.expression, index); });
+      if (!filled) return filled;
+      given = add_scalars(lowering, given, count);
     }
   }
-  bool has_others = std::any_of(associations->begin(), associations->end(), [&](const Association& a) {
-    return a.choices.size() == 1 && is_others(lowering, a.choices[0]);
-  });
-  if (!has_others && (!length.is_immediate() || length.immediate_word() != position + named.size()))
-    lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
-  return util::Unit{};
+  if (others == nullptr) {
+    check_count(lowering, place.layout, add_scalars(lowering, given, word(position)));
+    return util::Unit{};
+  }
+  auto fill_others = [&](ScalarValue left, ScalarValue ascending, ScalarValue count) {
+    return each_index(lowering, left, ascending, count,
+                      [&](ScalarValue index) { return store(others->expression, index); });
+  };
+  ScalarValue ascending = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Ascending);
+  if (position != 0) {
+    ScalarValue length = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Length);
+    return fill_others(position_index(lowering, place.layout, position), ascending,
+                       add_scalars(lowering, length,
+                                   word(static_cast<std::uint64_t>(-static_cast<std::int64_t>(position)))));
+  }
+  // The ranges between the covered ones, from the low bound to the high bound.
+  std::sort(covered.begin(), covered.end());
+  ScalarValue from = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Low);
+  for (const auto& [low, high] : covered) {
+    ScalarValue to = word(static_cast<std::uint64_t>(low - 1));
+    if (auto filled = fill_others(from, word(1), range_count(lowering, from, to, word(1))); !filled)
+      return filled;
+    if (!from.is_immediate() || static_cast<std::int64_t>(from.immediate_word()) <= high)
+      from = word(static_cast<std::uint64_t>(high + 1));
+  }
+  ScalarValue high = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::High);
+  return fill_others(from, word(1), range_count(lowering, from, high, word(1)));
 }
 
 LoweringResult<mir::CompositeSource> nested_aggregate(FunctionLowering& lowering, EntityRef aggregate,
