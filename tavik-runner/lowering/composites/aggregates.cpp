@@ -134,6 +134,21 @@ ScalarValue position_index(FunctionLowering& lowering, ScalarValue layout, std::
   return expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, left, step);
 }
 
+// The index `k` positions from the left bound of the layout, for a count known only at run time too.
+ScalarValue offset_index(FunctionLowering& lowering, ScalarValue layout, ScalarValue k) {
+  if (k.is_immediate()) return position_index(lowering, layout, k.immediate_word());
+  using P = mir::Predefined2sTo1s;
+  ScalarValue left = array_attribute(lowering, layout, mir::ArrayAttributeKind::Left);
+  ScalarValue ascending = array_attribute(lowering, layout, mir::ArrayAttributeKind::Ascending);
+  if (ascending.is_immediate())
+    return expressions::push_binary(
+        lowering, ascending.immediate_word() != 0 ? P::IntegerPlus : P::IntegerMinus, left, k);
+  ScalarValue twice = expressions::push_binary(lowering, P::IntegerPlus, ascending, ascending);
+  ScalarValue sign = expressions::push_binary(lowering, P::IntegerMinus, twice, word(1));
+  ScalarValue step = expressions::push_binary(lowering, P::IntegerMul, sign, k);
+  return expressions::push_binary(lowering, P::IntegerPlus, left, step);
+}
+
 // The static index of a choice expression or the static bounds of a range choice.
 std::optional<std::pair<std::int64_t, std::int64_t>> static_choice(FunctionLowering& lowering,
                                                                    EntityRef choice) {
@@ -280,7 +295,7 @@ LoweringResult<util::Unit> each_index(FunctionLowering& lowering, ScalarValue le
   lowering.push(mir::ins::CopyScalar{left, index});
   mir::InstructionId head = lowering.next_id();
   mir::InstructionId leave = lowering.push(mir::ins::Invalid{});
-  LoweringResult<util::Unit> done = body(ScalarValue::local(index));
+  LoweringResult<util::Unit> done = body(ScalarValue::local(index), ScalarValue::local(counter));
   if (!done) return done;
   lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus,
                                                ScalarValue::local(counter), word(1), counter});
@@ -299,7 +314,7 @@ LoweringResult<util::Unit> fill_each(FunctionLowering& lowering, EntityRef expre
   ScalarValue length = array_attribute(lowering, target.layout, mir::ArrayAttributeKind::Length);
   ScalarValue left = array_attribute(lowering, target.layout, mir::ArrayAttributeKind::Left);
   ScalarValue ascending = array_attribute(lowering, target.layout, mir::ArrayAttributeKind::Ascending);
-  return each_index(lowering, left, ascending, length, [&](ScalarValue index) {
+  return each_index(lowering, left, ascending, length, [&](ScalarValue index, ScalarValue) {
     mir::CompositeTarget element{lowering.new_local(), lowering.new_local()};
     lowering.push(mir::ins::IndexLookup{target, index, lowering.site(), element});
     return store_element(
@@ -432,8 +447,9 @@ LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef ag
       auto operands = discrete_range(lowering, EntityRef{choice.unit, range->range});
       if (!operands) return util::Err{std::move(operands).error()};
       ScalarValue count = range_count(lowering, operands->left, operands->right, operands->ascending);
-      auto filled = each_index(lowering, operands->left, operands->ascending, count,
-                               [&](ScalarValue index) { return store(association.expression, index); });
+      auto filled =
+          each_index(lowering, operands->left, operands->ascending, count,
+                     [&](ScalarValue index, ScalarValue) { return store(association.expression, index); });
       if (!filled) return filled;
       given = add_scalars(lowering, given, count);
     }
@@ -444,7 +460,7 @@ LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef ag
   }
   auto fill_others = [&](ScalarValue left, ScalarValue ascending, ScalarValue count) {
     return each_index(lowering, left, ascending, count,
-                      [&](ScalarValue index) { return store(others->expression, index); });
+                      [&](ScalarValue index, ScalarValue) { return store(others->expression, index); });
   };
   ScalarValue ascending = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Ascending);
   if (position != 0) {
@@ -514,6 +530,72 @@ LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lo
   return target;
 }
 
+// The layout of a positional aggregate with `count` elements once its slices are counted: its context's,
+// its type's, or from the left bound and direction of the index subtype.
+LoweringResult<ScalarValue> slice_aggregate_layout(FunctionLowering& lowering, EntityRef aggregate,
+                                                   EntityRef type, ScalarValue count,
+                                                   std::optional<ScalarValue> context) {
+  if (context) return *context;
+  auto own = subtype_layout(lowering, type, aggregate, false);
+  if (!own) return util::Err{std::move(own).error()};
+  if (!own->open) return own->layout;
+  if (count.is_immediate()) return literal_layout(lowering, type, count.immediate_word(), aggregate);
+  auto one = literal_layout(lowering, type, 1, aggregate);
+  if (!one) return one;
+  ScalarValue left = array_attribute(lowering, *one, mir::ArrayAttributeKind::Left);
+  ScalarValue ascending = array_attribute(lowering, *one, mir::ArrayAttributeKind::Ascending);
+  ScalarValue right = offset_index(lowering, *one, add_scalars(lowering, count, word(~std::uint64_t{0})));
+  auto index_subtype = layouts::array_index_subtype(lowering.context.store, type, 0);
+  if (!index_subtype.ok())
+    return util::Err{lowering.error_at(aggregate, std::move(index_subtype).error().message)};
+  auto index_layout = subtype_layout(lowering, environment::substitute(*index_subtype), aggregate, false);
+  if (!index_layout) return util::Err{std::move(index_layout).error()};
+  ScalarValue made = push_array_layout(lowering, inner_layout(lowering, *one), left, right, ascending, false);
+  // The right bound of a non-null aggregate lies in the index subtype.
+  mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
+  lowering.push(mir::ins::CheckSubtype{right, index_layout->layout, lowering.site()});
+  lowering.builder.replace(skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, count,
+                                                      word(0), lowering.new_local(), lowering.next_id()});
+  return made;
+}
+
+// A range choice whose value is an array of the aggregate's type: the value's elements from left to right
+// go to the range's indexes from its left bound on.
+LoweringResult<util::Unit> copy_range_slice(FunctionLowering& lowering, EntityRef expression,
+                                            mir::CompositeSource target, const RangeOperands& range) {
+  auto value = lower_composite(lowering, expression);
+  if (!value) return util::Err{std::move(value).error()};
+  ScalarValue ascending = array_attribute(lowering, target.layout, mir::ArrayAttributeKind::Ascending);
+  if (range.ascending.is_immediate() && ascending.is_immediate() &&
+      range.ascending.immediate_word() == ascending.immediate_word()) {
+    mir::CompositeTarget slice{lowering.new_local(), lowering.new_local()};
+    lowering.push(mir::ins::SliceLookup{target, range.left, range.right, range.ascending,
+                                        mir::Storage::temp_stack(lowering.elaboration_mode), lowering.site(),
+                                        slice});
+    push_checked_copy(lowering, *value,
+                      mir::CompositeSource{ScalarValue::local(slice.base), ScalarValue::local(slice.layout)});
+    return util::Unit{};
+  }
+  ScalarValue count = range_count(lowering, range.left, range.right, range.ascending);
+  check_count(lowering, value->layout, count);
+  EntityRef type = expression_type(lowering, expression);
+  EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
+  auto scalar = scalar_storage(lowering, environment::substitute(element_type), expression);
+  if (!scalar) return util::Err{std::move(scalar).error()};
+  return each_index(lowering, range.left, range.ascending, count, [&](ScalarValue index, ScalarValue k) {
+    mir::CompositeSource from = array_element(lowering, *value, offset_index(lowering, value->layout, k));
+    mir::CompositeSource to = array_element(lowering, target, index);
+    if (!*scalar) {
+      push_checked_copy(lowering, from, to);
+      return LoweringResult<util::Unit>{util::Unit{}};
+    }
+    mir::LocalIndex loaded = lowering.new_local();
+    lowering.push(mir::ins::Load{from.base, **scalar, loaded});
+    store_scalar(lowering, ScalarValue::local(loaded), to, **scalar);
+    return LoweringResult<util::Unit>{util::Unit{}};
+  });
+}
+
 LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                      EntityRef type, std::optional<ScalarValue> context) {
   auto associations = associations_of(lowering, aggregate);
@@ -531,15 +613,33 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
   EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
   auto scalar = scalar_storage(lowering, environment::substitute(element_type), aggregate);
   if (!scalar) return util::Err{std::move(scalar).error()};
-  if (!*scalar)
-    for (const Association& association : *associations)
-      if (association.choices.empty() &&
-          is_composite_type(lowering, expression_type(lowering, association.expression)) &&
-          layouts::base_type_of(lowering.context.store, expression_type(lowering, association.expression)) ==
-              layouts::base_type_of(lowering.context.store, type))
-        return util::Err{lowering.not_supported(
-            aggregate, "aggregates whose elements are arrays of the aggregate's type")};
-  auto layout = array_aggregate_layout(lowering, aggregate, type, *associations, context);
+  // Associations whose value is an array of the aggregate's type give a slice of it rather than an element.
+  EntityRef base = layouts::base_type_of(lowering.context.store, type);
+  std::vector<bool> slices;
+  for (const Association& association : *associations) {
+    EntityRef value_type = expression_type(lowering, association.expression);
+    slices.push_back(value_type.is_set() && is_composite_type(lowering, value_type) &&
+                     layouts::base_type_of(lowering.context.store, value_type) == base);
+  }
+  // Positional slices are evaluated first: their lengths place the elements after them.
+  std::vector<std::optional<mir::CompositeSource>> slice_values(associations->size());
+  ScalarValue positions = word(0);
+  bool positional_slices = false;
+  for (std::size_t i = 0; i < associations->size(); ++i) {
+    if (!(*associations)[i].choices.empty()) continue;
+    if (!slices[i]) {
+      positions = add_scalars(lowering, positions, word(1));
+      continue;
+    }
+    auto value = lower_composite(lowering, (*associations)[i].expression);
+    if (!value) return value;
+    slice_values[i] = *value;
+    positions = add_scalars(lowering, positions,
+                            array_attribute(lowering, value->layout, mir::ArrayAttributeKind::Length));
+    positional_slices = true;
+  }
+  auto layout = positional_slices ? slice_aggregate_layout(lowering, aggregate, type, positions, context)
+                                  : array_aggregate_layout(lowering, aggregate, type, *associations, context);
   if (!layout) return util::Err{std::move(layout).error()};
   mir::CompositeSource target{
       ScalarValue::local(reserve_storage(lowering, layout_size(lowering, *layout), false)), *layout};
@@ -559,14 +659,35 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
       if (auto filled = fill_range(lowering, association.expression, target, left, right, *scalar); !filled)
         return util::Err{std::move(filled).error()};
     }
-  std::uint64_t position = 0;
-  for (const Association& association : *associations) {
+  ScalarValue ascending = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Ascending);
+  ScalarValue position = word(0);
+  bool positional = false;
+  for (std::size_t i = 0; i < associations->size(); ++i) {
+    const Association& association = (*associations)[i];
     if (association.choices.empty()) {
-      ScalarValue index = position_index(lowering, *layout, position++);
-      if (auto stored = store_element(lowering, association.expression,
-                                      array_element(lowering, target, index), *scalar);
-          !stored)
-        return util::Err{std::move(stored).error()};
+      positional = true;
+      ScalarValue first = offset_index(lowering, *layout, position);
+      if (!slice_values[i]) {
+        if (auto stored = store_element(lowering, association.expression,
+                                        array_element(lowering, target, first), *scalar);
+            !stored)
+          return util::Err{std::move(stored).error()};
+        position = add_scalars(lowering, position, word(1));
+        continue;
+      }
+      ScalarValue length =
+          array_attribute(lowering, slice_values[i]->layout, mir::ArrayAttributeKind::Length);
+      ScalarValue next = add_scalars(lowering, position, length);
+      ScalarValue last =
+          offset_index(lowering, *layout, add_scalars(lowering, next, word(~std::uint64_t{0})));
+      mir::CompositeTarget slice{lowering.new_local(), lowering.new_local()};
+      lowering.push(mir::ins::SliceLookup{target, first, last, ascending,
+                                          mir::Storage::temp_stack(lowering.elaboration_mode),
+                                          lowering.site(), slice});
+      push_checked_copy(
+          lowering, *slice_values[i],
+          mir::CompositeSource{ScalarValue::local(slice.base), ScalarValue::local(slice.layout)});
+      position = next;
       continue;
     }
     for (EntityRef choice : association.choices) {
@@ -582,8 +703,12 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
       } else if (const auto* range = node->get_if<vhdl_ast::RangeChoice>()) {
         auto bounds = discrete_range(lowering, EntityRef{choice.unit, range->range});
         if (!bounds) return util::Err{std::move(bounds).error()};
+        if (slices[i]) {
+          if (auto copied = copy_range_slice(lowering, association.expression, target, *bounds); !copied)
+            return util::Err{std::move(copied).error()};
+          continue;
+        }
         // The elements are filled in the aggregate's direction, whatever the choice's.
-        ScalarValue ascending = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Ascending);
         bool reversed = bounds->ascending.is_immediate() && ascending.is_immediate() &&
                         (bounds->ascending.immediate_word() != 0) != (ascending.immediate_word() != 0);
         if (auto filled =
@@ -597,19 +722,7 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
     }
   }
   // A positional aggregate in a constrained context has exactly as many elements as the context.
-  if (position != 0) {
-    ScalarValue length = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Length);
-    if (length.is_immediate()) {
-      if (length.immediate_word() != position)
-        lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
-    } else {
-      mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
-      lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
-      lowering.builder.replace(
-          skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, length, word(position),
-                                     lowering.new_local(), lowering.next_id()});
-    }
-  }
+  if (positional && !has_others_choice(lowering, aggregate)) check_count(lowering, *layout, position);
   return target;
 }
 
