@@ -173,19 +173,59 @@ std::optional<std::pair<std::int64_t, std::int64_t>> static_choice(FunctionLower
   return std::nullopt;
 }
 
-// The layout of an aggregate whose one choice is a range known at run time: the range's bounds and
-// direction.
-LoweringResult<ScalarValue> range_choice_layout(FunctionLowering& lowering, EntityRef aggregate,
-                                                EntityRef type, EntityRef choice) {
-  const auto* range = lowering.context.store.vhdl_node(choice)->get_if<vhdl_ast::RangeChoice>();
-  if (range == nullptr)
-    return util::Err{lowering.not_supported(aggregate, "named aggregates whose choices are not static")};
-  auto bounds = discrete_range(lowering, EntityRef{choice.unit, range->range});
-  if (!bounds) return util::Err{std::move(bounds).error()};
-  auto one = literal_layout(lowering, type, 1, aggregate);
-  if (!one) return one;
-  return push_array_layout(lowering, inner_layout(lowering, *one), bounds->left, bounds->right,
-                           bounds->ascending, false);
+// The layout of an array of elements of layout `element` over the range.
+LoweringResult<ScalarValue> array_over(FunctionLowering& lowering, ScalarValue element,
+                                       const RangeOperands& range) {
+  if (element.is_immediate() && range.left.is_immediate() && range.right.is_immediate() &&
+      range.ascending.is_immediate()) {
+    auto placed = place_array_layout(
+        lowering.context, element.immediate_word(), static_cast<std::int64_t>(range.left.immediate_word()),
+        static_cast<std::int64_t>(range.right.immediate_word()), range.ascending.immediate_word() != 0);
+    if (!placed) return util::Err{std::move(placed).error()};
+    return word(*placed);
+  }
+  return push_array_layout(lowering, element, range.left, range.right, range.ascending, false);
+}
+
+// The index range of a named aggregate without a constrained context: from its lowest to its highest
+// static choice in the direction of the index subtype, or the range of its one choice known at run time.
+LoweringResult<RangeOperands> named_range(FunctionLowering& lowering, EntityRef aggregate, EntityRef type,
+                                          const std::vector<Association>& associations) {
+  std::int64_t low = INT64_MAX;
+  std::int64_t high = INT64_MIN;
+  bool all_static = true;
+  for (const Association& association : associations)
+    for (EntityRef choice : association.choices) {
+      std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
+      if (!bounds) {
+        all_static = false;
+        continue;
+      }
+      if (bounds->first > bounds->second) continue;
+      low = std::min(low, bounds->first);
+      high = std::max(high, bounds->second);
+    }
+  bool single = associations.size() == 1 && associations[0].choices.size() == 1;
+  const vhdl_ast::Node* node =
+      single ? lowering.context.store.vhdl_node(associations[0].choices[0]) : nullptr;
+  const auto* range = node != nullptr ? node->get_if<vhdl_ast::RangeChoice>() : nullptr;
+  // A range choice known only at run time, or a null one, keeps its own bounds.
+  if (range != nullptr && (!all_static || low > high))
+    return discrete_range(lowering, EntityRef{associations[0].choices[0].unit, range->range});
+  auto index = static_index_bounds(lowering, type, aggregate);
+  if (!index) return util::Err{std::move(index).error()};
+  bool ascending = index->ascending();
+  if (!all_static) {
+    const auto* expression = node != nullptr ? node->get_if<vhdl_ast::ExpressionChoice>() : nullptr;
+    if (expression == nullptr)
+      return util::Err{lowering.not_supported(aggregate, "named aggregates whose choices are not static")};
+    auto value = values::lower_scalar(lowering, EntityRef{aggregate.unit, expression->expression});
+    if (!value) return util::Err{std::move(value).error()};
+    return RangeOperands{*value, *value, word(ascending ? 1 : 0)};
+  }
+  if (low > high) return util::Err{lowering.not_supported(aggregate, "null named aggregates")};
+  return RangeOperands{word(static_cast<std::uint64_t>(ascending ? low : high)),
+                       word(static_cast<std::uint64_t>(ascending ? high : low)), word(ascending ? 1 : 0)};
 }
 
 // The layout an array aggregate takes.
@@ -206,40 +246,41 @@ LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, E
     return util::Err{
         lowering.not_supported(aggregate, "aggregates with others outside a constrained context")};
   if (positional) return literal_layout(lowering, type, associations.size(), aggregate);
-  // Named choices: the index range from the lowest to the highest choice, in the index subtype's direction.
+  if (!context) {
+    auto range = named_range(lowering, aggregate, type, associations);
+    if (!range) return util::Err{std::move(range).error()};
+    return array_over(lowering, own->layout, *range);
+  }
+  // Named choices in a constrained context: the index range from the lowest to the highest choice, in the
+  // context's direction.
   std::int64_t low = INT64_MAX;
   std::int64_t high = INT64_MIN;
   for (const Association& association : associations)
     for (EntityRef choice : association.choices) {
       std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
-      if (!bounds) {
-        if (context) return *context;
-        if (associations.size() == 1 && association.choices.size() == 1)
-          return range_choice_layout(lowering, aggregate, type, choice);
-        return util::Err{lowering.not_supported(aggregate, "named aggregates whose choices are not static")};
-      }
+      if (!bounds) return *context;
       if (bounds->first > bounds->second) continue;
       low = std::min(low, bounds->first);
       high = std::max(high, bounds->second);
     }
-  if (low > high) {
-    if (context) return *context;
-    return util::Err{lowering.not_supported(aggregate, "null named aggregates")};
+  if (low > high) return *context;
+  ScalarValue ascending = array_attribute(lowering, *context, mir::ArrayAttributeKind::Ascending);
+  ScalarValue from = word(static_cast<std::uint64_t>(low));
+  ScalarValue to = word(static_cast<std::uint64_t>(high));
+  if (ascending.is_immediate()) {
+    bool up = ascending.immediate_word() != 0;
+    return array_over(lowering, inner_layout(lowering, *context),
+                      RangeOperands{up ? from : to, up ? to : from, ascending});
   }
-  auto ranged = literal_layout(lowering, type, static_cast<std::uint64_t>(high - low) + 1, aggregate);
-  if (!ranged) return ranged;
-  // In a constrained context the range runs in the context's direction, else in the index subtype's.
-  std::optional<ml::LayoutHeader> context_header;
-  if (context) context_header = static_layout(lowering.context, *context);
-  const auto* context_array = context_header ? std::get_if<ml::ArrayLayout>(&*context_header) : nullptr;
-  bool ascending = context_array != nullptr
-                       ? context_array->ascending()
-                       : std::get<ml::ArrayLayout>(*static_layout(lowering.context, *ranged)).ascending();
-  ScalarValue element = inner_layout(lowering, *ranged);
-  auto placed = place_array_layout(lowering.context, element.immediate_word(), ascending ? low : high,
-                                   ascending ? high : low, ascending);
-  if (!placed) return util::Err{std::move(placed).error()};
-  return word(*placed);
+  // left = high + (low - high) * ascending, right = low + (high - low) * ascending.
+  using P = mir::Predefined2sTo1s;
+  ScalarValue down = word(static_cast<std::uint64_t>(low - high));
+  ScalarValue up = word(static_cast<std::uint64_t>(high - low));
+  ScalarValue left = expressions::push_binary(
+      lowering, P::IntegerPlus, to, expressions::push_binary(lowering, P::IntegerMul, down, ascending));
+  ScalarValue right = expressions::push_binary(
+      lowering, P::IntegerPlus, from, expressions::push_binary(lowering, P::IntegerMul, up, ascending));
+  return array_over(lowering, inner_layout(lowering, *context), RangeOperands{left, right, ascending});
 }
 
 LoweringResult<util::Unit> fill_range(FunctionLowering& lowering, EntityRef expression,
@@ -483,15 +524,69 @@ LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef ag
   return fill_others(from, word(1), range_count(lowering, from, high, word(1)));
 }
 
+// The layout of an aggregate of several dimensions without a constrained context: the number of positional
+// associations at each dimension (descending into the first one, a string literal at the last), from the
+// left bound and in the direction of each index subtype.
+LoweringResult<ScalarValue> positional_matrix_layout(FunctionLowering& lowering, EntityRef aggregate,
+                                                     EntityRef type, std::uint64_t dimensions) {
+  auto refused = [&] {
+    return util::Err{
+        lowering.not_supported(aggregate, "aggregates of several dimensions outside a constrained context")};
+  };
+  std::vector<std::uint64_t> lengths;
+  EntityRef part = aggregate;
+  for (std::uint64_t d = 0; d < dimensions; ++d) {
+    part = unparenthesized(lowering, part);
+    const vhdl_ast::Node* node = lowering.context.store.vhdl_node(part);
+    if (node == nullptr) return refused();
+    if (node->kind() == NodeKind::StringLiteral || node->kind() == NodeKind::BitStringLiteral) {
+      std::optional<vhdl_analyzer::StaticValue> value = values::static_value(lowering, part);
+      if (d + 1 != dimensions || !value || !value->is_array()) return refused();
+      lengths.push_back(value->size());
+      break;
+    }
+    if (!is_positional_aggregate(lowering, part)) return refused();
+    const auto& associations = node->get<vhdl_ast::Aggregate>().associations;
+    lengths.push_back(associations.size);
+    if (associations.size == 0) return refused();
+    part = EntityRef{part.unit, associations[0]};
+    if (const auto* element = lowering.context.store.vhdl_node(part)->get_if<vhdl_ast::ElementAssociation>())
+      part = EntityRef{part.unit, element->expression};
+  }
+  if (lengths.size() != dimensions) return refused();
+  EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
+  auto element = subtype_layout(lowering, environment::substitute(element_type), aggregate, false);
+  if (!element) return util::Err{std::move(element).error()};
+  if (element->open) return refused();
+  ScalarValue layout = element->layout;
+  for (std::uint64_t d = dimensions; d-- > 0;) {
+    auto bounds = static_index_bounds(lowering, type, aggregate, static_cast<std::uint32_t>(d));
+    if (!bounds) return util::Err{std::move(bounds).error()};
+    auto left = static_cast<std::int64_t>(values::scalar_word(bounds->left));
+    auto span = static_cast<std::int64_t>(lengths[d]) - 1;
+    ScalarValue ascending = word(bounds->ascending() ? 1 : 0);
+    auto made = array_over(
+        lowering, layout,
+        RangeOperands{word(static_cast<std::uint64_t>(left)),
+                      word(static_cast<std::uint64_t>(bounds->ascending() ? left + span : left - span)),
+                      ascending});
+    if (!made) return made;
+    layout = *made;
+  }
+  return layout;
+}
+
 LoweringResult<mir::CompositeSource> nested_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                       EntityRef type, std::uint64_t dimensions,
                                                       std::optional<ScalarValue> context) {
   auto own = subtype_layout(lowering, type, aggregate, false);
   if (!own) return util::Err{std::move(own).error()};
-  if (own->open && !context)
-    return util::Err{
-        lowering.not_supported(aggregate, "aggregates of several dimensions outside a constrained context")};
   ScalarValue layout = context.value_or(own->layout);
+  if (own->open && !context) {
+    auto made = positional_matrix_layout(lowering, aggregate, type, dimensions);
+    if (!made) return util::Err{std::move(made).error()};
+    layout = *made;
+  }
   EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
   auto scalar = scalar_storage(lowering, environment::substitute(element_type), aggregate);
   if (!scalar) return util::Err{std::move(scalar).error()};
@@ -502,16 +597,18 @@ LoweringResult<mir::CompositeSource> nested_aggregate(FunctionLowering& lowering
   return target;
 }
 
-// A positional aggregate of elements that leave index ranges open, without a constrained context: the
-// elements are evaluated first and the first one gives the element layout.
+// An aggregate of elements that leave index ranges open, without a constrained context: the value of each
+// association is evaluated once, first, and the first one gives the element layout.
 LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                             EntityRef type, EntityRef element_type,
                                                             const std::vector<Association>& associations) {
+  bool positional = std::all_of(associations.begin(), associations.end(),
+                                [](const Association& a) { return a.choices.empty(); });
   std::vector<mir::CompositeSource> values;
   for (const Association& association : associations) {
-    if (!association.choices.empty())
-      return util::Err{lowering.not_supported(
-          aggregate, "named aggregates of unconstrained elements outside a constrained context")};
+    if (!association.choices.empty() && is_others(lowering, association.choices[0]))
+      return util::Err{
+          lowering.not_supported(aggregate, "aggregates with others outside a constrained context")};
     auto value = lower_composite(lowering, association.expression);
     if (!value) return value;
     values.push_back(*value);
@@ -520,13 +617,46 @@ LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lo
     return util::Err{lowering.not_supported(aggregate, "null aggregates of unconstrained elements")};
   auto element = layout_of_value(lowering, element_type, values.front().layout, aggregate, false);
   if (!element) return util::Err{std::move(element).error()};
-  auto layout = literal_layout(lowering, type, values.size(), aggregate, *element);
+  auto layout = [&]() -> LoweringResult<ScalarValue> {
+    if (positional) return literal_layout(lowering, type, values.size(), aggregate, *element);
+    auto range = named_range(lowering, aggregate, type, associations);
+    if (!range) return util::Err{std::move(range).error()};
+    return array_over(lowering, *element, *range);
+  }();
   if (!layout) return util::Err{std::move(layout).error()};
   mir::CompositeSource target{
       ScalarValue::local(reserve_storage(lowering, layout_size(lowering, *layout), false)), *layout};
-  for (std::uint64_t k = 0; k < values.size(); ++k)
-    push_checked_copy(lowering, values[k],
-                      array_element(lowering, target, position_index(lowering, *layout, k)));
+  std::uint64_t position = 0;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const Association& association = associations[k];
+    if (association.choices.empty()) {
+      push_checked_copy(lowering, values[k],
+                        array_element(lowering, target, position_index(lowering, *layout, position++)));
+      continue;
+    }
+    for (EntityRef choice : association.choices) {
+      const vhdl_ast::Node* node = lowering.context.store.vhdl_node(choice);
+      if (const auto* expression = node != nullptr ? node->get_if<vhdl_ast::ExpressionChoice>() : nullptr) {
+        auto index = values::lower_scalar(lowering, EntityRef{choice.unit, expression->expression});
+        if (!index) return util::Err{std::move(index).error()};
+        push_checked_copy(lowering, values[k], array_element(lowering, target, *index));
+        continue;
+      }
+      const auto* range = node != nullptr ? node->get_if<vhdl_ast::RangeChoice>() : nullptr;
+      if (range == nullptr)
+        return util::Err{lowering.not_supported(choice, "aggregate choices of this kind")};
+      auto bounds = discrete_range(lowering, EntityRef{choice.unit, range->range});
+      if (!bounds) return util::Err{std::move(bounds).error()};
+      auto copied =
+          each_index(lowering, bounds->left, bounds->ascending,
+                     range_count(lowering, bounds->left, bounds->right, bounds->ascending),
+                     [&](ScalarValue index, ScalarValue) {
+                       push_checked_copy(lowering, values[k], array_element(lowering, target, index));
+                       return LoweringResult<util::Unit>{util::Unit{}};
+                     });
+      if (!copied) return util::Err{std::move(copied).error()};
+    }
+  }
   return target;
 }
 
