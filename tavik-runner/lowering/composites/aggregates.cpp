@@ -459,6 +459,8 @@ LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef ag
   std::vector<std::pair<std::int64_t, std::int64_t>> covered;
   ScalarValue given = word(0);
   const Association* others = nullptr;
+  // A choice known only at run time leaves `others` without the positions it covers.
+  bool unevaluated = false;
   for (const Association& association : *associations) {
     if (association.choices.empty()) {
       if (auto stored = store(association.expression, position_index(lowering, place.layout, position++));
@@ -475,6 +477,7 @@ LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef ag
       }
       std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
       if (bounds && bounds->first <= bounds->second) covered.push_back(*bounds);
+      unevaluated = unevaluated || !bounds;
       if (const auto* expression = choice_node->get_if<vhdl_ast::ExpressionChoice>()) {
         auto index = values::lower_scalar(lowering, EntityRef{choice.unit, expression->expression});
         if (!index) return util::Err{std::move(index).error()};
@@ -497,6 +500,10 @@ LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef ag
   }
   if (others == nullptr) {
     check_count(lowering, place.layout, add_scalars(lowering, given, word(position)));
+    return util::Unit{};
+  }
+  if (unevaluated) {
+    lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::UnevaluatedChoice});
     return util::Unit{};
   }
   auto fill_others = [&](ScalarValue left, ScalarValue ascending, ScalarValue count) {
@@ -605,7 +612,12 @@ LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lo
   bool positional = std::all_of(associations.begin(), associations.end(),
                                 [](const Association& a) { return a.choices.empty(); });
   std::vector<mir::CompositeSource> values;
+  EntityRef base = layouts::base_type_of(lowering.context.store, type);
   for (const Association& association : associations) {
+    EntityRef value_type = expression_type(lowering, association.expression);
+    if (value_type.is_set() && layouts::base_type_of(lowering.context.store, value_type) == base)
+      return util::Err{
+          lowering.not_supported(aggregate, "aggregates whose elements are arrays of the aggregate's type")};
     if (!association.choices.empty() && is_others(lowering, association.choices[0]))
       return util::Err{
           lowering.not_supported(aggregate, "aggregates with others outside a constrained context")};
