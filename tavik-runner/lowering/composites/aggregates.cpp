@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <variant>
 
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/static_data.h"
@@ -531,16 +532,18 @@ LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef ag
   return fill_others(from, word(1), range_count(lowering, from, high, word(1)));
 }
 
-// The layout of an aggregate of several dimensions without a constrained context: the number of positional
-// associations at each dimension (descending into the first one, a string literal at the last), from the
-// left bound and in the direction of each index subtype.
-LoweringResult<ScalarValue> positional_matrix_layout(FunctionLowering& lowering, EntityRef aggregate,
-                                                     EntityRef type, std::uint64_t dimensions) {
+// The layout of an aggregate of several dimensions without a constrained context. Each dimension takes its
+// range from the aggregate at that depth, descending into its first association: positional associations
+// (or a string literal at the last dimension) count from the left bound of the index subtype, static named
+// choices span their lowest to their highest, in the direction of the index subtype.
+LoweringResult<ScalarValue> matrix_layout(FunctionLowering& lowering, EntityRef aggregate, EntityRef type,
+                                          std::uint64_t dimensions) {
   auto refused = [&] {
     return util::Err{
         lowering.not_supported(aggregate, "aggregates of several dimensions outside a constrained context")};
   };
-  std::vector<std::uint64_t> lengths;
+  // Per dimension the number of positional elements, or the static range that named choices span.
+  std::vector<std::variant<std::uint64_t, std::pair<std::int64_t, std::int64_t>>> extents;
   EntityRef part = aggregate;
   for (std::uint64_t d = 0; d < dimensions; ++d) {
     part = unparenthesized(lowering, part);
@@ -549,18 +552,30 @@ LoweringResult<ScalarValue> positional_matrix_layout(FunctionLowering& lowering,
     if (node->kind() == NodeKind::StringLiteral || node->kind() == NodeKind::BitStringLiteral) {
       std::optional<vhdl_analyzer::StaticValue> value = values::static_value(lowering, part);
       if (d + 1 != dimensions || !value || !value->is_array()) return refused();
-      lengths.push_back(value->size());
+      extents.emplace_back(std::uint64_t{value->size()});
       break;
     }
-    if (!is_positional_aggregate(lowering, part)) return refused();
-    const auto& associations = node->get<vhdl_ast::Aggregate>().associations;
-    lengths.push_back(associations.size);
-    if (associations.size == 0) return refused();
-    part = EntityRef{part.unit, associations[0]};
-    if (const auto* element = lowering.context.store.vhdl_node(part)->get_if<vhdl_ast::ElementAssociation>())
-      part = EntityRef{part.unit, element->expression};
+    if (node->kind() != NodeKind::Aggregate) return refused();
+    auto associations = associations_of(lowering, part);
+    if (!associations) return util::Err{std::move(associations).error()};
+    if (associations->empty()) return refused();
+    if (is_positional_aggregate(lowering, part)) {
+      extents.emplace_back(std::uint64_t{associations->size()});
+    } else {
+      std::int64_t low = INT64_MAX;
+      std::int64_t high = INT64_MIN;
+      for (const Association& association : *associations)
+        for (EntityRef choice : association.choices) {
+          std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
+          if (!bounds || bounds->first > bounds->second) return refused();
+          low = std::min(low, bounds->first);
+          high = std::max(high, bounds->second);
+        }
+      extents.emplace_back(std::pair{low, high});
+    }
+    part = associations->front().expression;
   }
-  if (lengths.size() != dimensions) return refused();
+  if (extents.size() != dimensions) return refused();
   EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
   auto element = subtype_layout(lowering, environment::substitute(element_type), aggregate, false);
   if (!element) return util::Err{std::move(element).error()};
@@ -569,14 +584,21 @@ LoweringResult<ScalarValue> positional_matrix_layout(FunctionLowering& lowering,
   for (std::uint64_t d = dimensions; d-- > 0;) {
     auto bounds = static_index_bounds(lowering, type, aggregate, static_cast<std::uint32_t>(d));
     if (!bounds) return util::Err{std::move(bounds).error()};
-    auto left = static_cast<std::int64_t>(values::scalar_word(bounds->left));
-    auto span = static_cast<std::int64_t>(lengths[d]) - 1;
-    ScalarValue ascending = word(bounds->ascending() ? 1 : 0);
-    auto made = array_over(
-        lowering, layout,
-        RangeOperands{word(static_cast<std::uint64_t>(left)),
-                      word(static_cast<std::uint64_t>(bounds->ascending() ? left + span : left - span)),
-                      ascending});
+    bool ascending = bounds->ascending();
+    std::int64_t left = 0;
+    std::int64_t right = 0;
+    if (const auto* count = std::get_if<std::uint64_t>(&extents[d])) {
+      left = static_cast<std::int64_t>(values::scalar_word(bounds->left));
+      auto span = static_cast<std::int64_t>(*count) - 1;
+      right = ascending ? left + span : left - span;
+    } else {
+      const auto& [low, high] = std::get<std::pair<std::int64_t, std::int64_t>>(extents[d]);
+      left = ascending ? low : high;
+      right = ascending ? high : low;
+    }
+    auto made = array_over(lowering, layout,
+                           RangeOperands{word(static_cast<std::uint64_t>(left)),
+                                         word(static_cast<std::uint64_t>(right)), word(ascending ? 1 : 0)});
     if (!made) return made;
     layout = *made;
   }
@@ -590,7 +612,7 @@ LoweringResult<mir::CompositeSource> nested_aggregate(FunctionLowering& lowering
   if (!own) return util::Err{std::move(own).error()};
   ScalarValue layout = context.value_or(own->layout);
   if (own->open && !context) {
-    auto made = positional_matrix_layout(lowering, aggregate, type, dimensions);
+    auto made = matrix_layout(lowering, aggregate, type, dimensions);
     if (!made) return util::Err{std::move(made).error()};
     layout = *made;
   }

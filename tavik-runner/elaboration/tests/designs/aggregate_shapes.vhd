@@ -32,6 +32,8 @@ architecture sim of tb is
   constant wide : vector_list := (2 to 3 => "111");
   constant sparse : int_list := (5 => 50, 6 => 60);
   constant empty : string := (1 to 0 => ' ');
+  constant by_row : int_matrix := (1 => (1, 2), 2 => (3, 4));
+  constant by_column : int_matrix := ((5 => 1, 6 => 2), (5 => 3, 6 => 4), (5 => 5, 6 => 6));
 
   function identity(n : natural) return int_matrix is
     variable r : int_matrix(0 to n - 1, 0 to n - 1) := (others => (others => 0));
@@ -47,6 +49,39 @@ architecture sim of tb is
   begin
     r := (0 => (others => 9), 2 => (0 => 7, others => 8), others => (others => 1));
     return r;
+  end function;
+
+  function first_row(n : natural) return int_matrix is
+    variable r : int_matrix(0 to n - 1, 0 to n - 1);
+  begin
+    r := ((1, 2, 3), others => (others => 0));
+    return r;
+  end function;
+
+  function reversed_columns(n : natural) return int_matrix is
+    variable r : int_matrix(1 to n, n downto 1);
+  begin
+    r := (1 to 2 => (others => 5), others => (2 => 7, others => 0));
+    return r;
+  end function;
+
+  function first_column(n : natural) return int_matrix is
+    variable r : int_matrix(0 to n - 1, 0 to n - 1);
+  begin
+    r := (others => (0 => 1, others => n));
+    return r;
+  end function;
+
+  -- The elements row by row as the digits of a number in base 3.
+  function digits(m : int_matrix) return integer is
+    variable s : integer := 0;
+  begin
+    for i in m'range(1) loop
+      for j in m'range(2) loop
+        s := s * 3 + m(i, j);
+      end loop;
+    end loop;
+    return s;
   end function;
 
   function row_sum(m : int_matrix; i : natural) return integer is
@@ -84,6 +119,8 @@ begin
     m := banded(3);
     report "banded " & integer'image(row_sum(m, 0)) & " " & integer'image(row_sum(m, 1)) & " " &
       integer'image(m(2, 0)) & integer'image(m(2, 2));
+    report "run-time choices " & integer'image(digits(first_row(3))) & " " &
+      integer'image(digits(reversed_columns(3))) & " " & integer'image(digits(first_column(2)));
     -- Rows written as string literals.
     glyph := ("#..#", ".##.");
     report "glyph " & glyph(0, 0) & glyph(0, 1) & glyph(1, 1) & glyph(1, 3);
@@ -91,6 +128,10 @@ begin
     report "table " & integer'image(table(1, 2)) & integer'image(table'length(1)) &
       integer'image(table'length(2)) & integer'image(table'left(2));
     report "letters " & letters(1, 0) & letters(0, 1);
+    report "named rows " & integer'image(by_row'left(1)) & integer'image(by_row'right(1)) &
+      integer'image(by_row'left(2)) & integer'image(by_row(2, 0));
+    report "named columns " & integer'image(by_column'left(1)) & integer'image(by_column'right(2)) &
+      integer'image(by_column(2, 5));
     -- Named choices of unconstrained elements, and a null range.
     report "lists " & to_string(pair(1)) & to_string(wide(3)) & integer'image(wide'left) &
       integer'image(sparse'left) & integer'image(sparse(6)) & " " & integer'image(empty'length);
