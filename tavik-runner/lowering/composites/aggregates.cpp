@@ -5,6 +5,7 @@
 #include <set>
 #include <variant>
 
+#include "lowering/composites/aggregate_indexes.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/static_data.h"
 #include "lowering/composites/values.h"
@@ -13,6 +14,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_expressions.h"
+#include "lowering/layouts/choice_gaps.h"
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
@@ -96,58 +98,6 @@ LoweringResult<util::Unit> store_element(FunctionLowering& lowering, EntityRef e
   if (!value) return util::Err{std::move(value).error()};
   push_checked_copy(lowering, *value, place);
   return util::Unit{};
-}
-
-// The place of element `index` of an array place; folded to an offset for a static layout and a constant
-// index inside its range.
-mir::CompositeSource array_element(FunctionLowering& lowering, mir::CompositeSource array,
-                                   ScalarValue index) {
-  if (index.is_immediate())
-    if (std::optional<ml::LayoutHeader> header = static_layout(lowering.context, array.layout)) {
-      const auto& body = std::get<ml::ArrayLayout>(*header);
-      auto at = static_cast<std::int64_t>(index.immediate_word());
-      std::int64_t offset = body.ascending() ? at - body.left : body.left - at;
-      if (offset >= 0 && static_cast<std::uint64_t>(offset) < ml::array_length(body)) {
-        std::int64_t stride = body.stride < 0 ? -body.stride : body.stride;
-        if (offset == 0) return mir::CompositeSource{array.base, word(body.inner_layout)};
-        mir::LocalIndex address = lowering.new_local();
-        lowering.push(
-            mir::ins::OffsetPointer{array.base, word(static_cast<std::uint64_t>(offset * stride)), address});
-        return mir::CompositeSource{ScalarValue::local(address), word(body.inner_layout)};
-      }
-    }
-  mir::CompositeTarget result{lowering.new_local(), lowering.new_local()};
-  lowering.push(mir::ins::IndexLookup{array, index, lowering.site(), result});
-  return mir::CompositeSource{ScalarValue::local(result.base), ScalarValue::local(result.layout)};
-}
-
-// The index `k` positions from the left bound of the layout.
-ScalarValue position_index(FunctionLowering& lowering, ScalarValue layout, std::uint64_t k) {
-  ScalarValue left = array_attribute(lowering, layout, mir::ArrayAttributeKind::Left);
-  ScalarValue ascending = array_attribute(lowering, layout, mir::ArrayAttributeKind::Ascending);
-  if (left.is_immediate() && ascending.is_immediate())
-    return word(ascending.immediate_word() != 0 ? left.immediate_word() + k : left.immediate_word() - k);
-  // left + k for an ascending range, left - k for a descending one: left + k * (2 * ascending - 1).
-  ScalarValue twice =
-      expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, ascending, ascending);
-  ScalarValue sign = expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMinus, twice, word(1));
-  ScalarValue step = expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMul, sign, word(k));
-  return expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, left, step);
-}
-
-// The index `k` positions from the left bound of the layout, for a count known only at run time too.
-ScalarValue offset_index(FunctionLowering& lowering, ScalarValue layout, ScalarValue k) {
-  if (k.is_immediate()) return position_index(lowering, layout, k.immediate_word());
-  using P = mir::Predefined2sTo1s;
-  ScalarValue left = array_attribute(lowering, layout, mir::ArrayAttributeKind::Left);
-  ScalarValue ascending = array_attribute(lowering, layout, mir::ArrayAttributeKind::Ascending);
-  if (ascending.is_immediate())
-    return expressions::push_binary(
-        lowering, ascending.immediate_word() != 0 ? P::IntegerPlus : P::IntegerMinus, left, k);
-  ScalarValue twice = expressions::push_binary(lowering, P::IntegerPlus, ascending, ascending);
-  ScalarValue sign = expressions::push_binary(lowering, P::IntegerMinus, twice, word(1));
-  ScalarValue step = expressions::push_binary(lowering, P::IntegerMul, sign, k);
-  return expressions::push_binary(lowering, P::IntegerPlus, left, step);
 }
 
 // The static index of a choice expression or the static bounds of a range choice.
@@ -309,47 +259,6 @@ bool calls_function(FunctionLowering& lowering, EntityRef expression) {
   return callee.is_set() && !expressions::is_predefined(lowering, callee);
 }
 
-// a + b, folded for constants.
-ScalarValue add_scalars(FunctionLowering& lowering, ScalarValue a, ScalarValue b) {
-  if (a.is_immediate() && b.is_immediate()) return word(a.immediate_word() + b.immediate_word());
-  if (b.is_immediate() && b.immediate_word() == 0) return a;
-  if (a.is_immediate() && a.immediate_word() == 0) return b;
-  return expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, a, b);
-}
-
-// A loop that runs the body for `count` indexes from `left` on, one step in the direction that `ascending`
-// gives each time; a count of 0 or less runs nothing.
-template <typename Body>
-LoweringResult<util::Unit> each_index(FunctionLowering& lowering, ScalarValue left, ScalarValue ascending,
-                                      ScalarValue count, Body&& body) {
-  if (count.is_immediate() && static_cast<std::int64_t>(count.immediate_word()) <= 0) return util::Unit{};
-  ScalarValue step;
-  if (ascending.is_immediate()) {
-    step = word(ascending.immediate_word() != 0 ? 1 : ~std::uint64_t{0});
-  } else {
-    ScalarValue twice =
-        expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, ascending, ascending);
-    step = expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMinus, twice, word(1));
-  }
-  mir::LocalIndex counter = lowering.new_local();
-  lowering.push(mir::ins::CopyScalar{word(0), counter});
-  mir::LocalIndex index = lowering.new_local();
-  lowering.push(mir::ins::CopyScalar{left, index});
-  mir::InstructionId head = lowering.next_id();
-  mir::InstructionId leave = lowering.push(mir::ins::Invalid{});
-  LoweringResult<util::Unit> done = body(ScalarValue::local(index), ScalarValue::local(counter));
-  if (!done) return done;
-  lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus,
-                                               ScalarValue::local(counter), word(1), counter});
-  lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus, ScalarValue::local(index),
-                                               step, index});
-  lowering.push(mir::ins::Jump{head});
-  lowering.builder.replace(leave, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerGreaterEqual, false,
-                                                       ScalarValue::local(counter), count,
-                                                       lowering.new_local(), lowering.next_id()});
-  return util::Unit{};
-}
-
 // Every element of the target set to its own evaluation of the expression, from left to right.
 LoweringResult<util::Unit> fill_each(FunctionLowering& lowering, EntityRef expression,
                                      mir::CompositeSource target, std::optional<mir::AccessType> scalar) {
@@ -363,44 +272,6 @@ LoweringResult<util::Unit> fill_each(FunctionLowering& lowering, EntityRef expre
         lowering, expression,
         mir::CompositeSource{ScalarValue::local(element.base), ScalarValue::local(element.layout)}, scalar);
   });
-}
-
-// The number of indexes from `left` to `right` in the direction: 0 or less for a null range.
-ScalarValue range_count(FunctionLowering& lowering, ScalarValue left, ScalarValue right,
-                        ScalarValue ascending) {
-  using P = mir::Predefined2sTo1s;
-  if (left.is_immediate() && right.is_immediate() && ascending.is_immediate()) {
-    auto l = static_cast<std::int64_t>(left.immediate_word());
-    auto r = static_cast<std::int64_t>(right.immediate_word());
-    return word(static_cast<std::uint64_t>((ascending.immediate_word() != 0 ? r - l : l - r) + 1));
-  }
-  ScalarValue distance;
-  if (ascending.is_immediate()) {
-    distance = ascending.immediate_word() != 0
-                   ? expressions::push_binary(lowering, P::IntegerMinus, right, left)
-                   : expressions::push_binary(lowering, P::IntegerMinus, left, right);
-  } else {
-    // (right - left) * (2 * ascending - 1)
-    ScalarValue twice = expressions::push_binary(lowering, P::IntegerPlus, ascending, ascending);
-    ScalarValue sign = expressions::push_binary(lowering, P::IntegerMinus, twice, word(1));
-    distance = expressions::push_binary(
-        lowering, P::IntegerMul, expressions::push_binary(lowering, P::IntegerMinus, right, left), sign);
-  }
-  return expressions::push_binary(lowering, P::IntegerPlus, distance, word(1));
-}
-
-// A length check of the layout against the number of elements an aggregate gives.
-void check_count(FunctionLowering& lowering, ScalarValue layout, ScalarValue count) {
-  ScalarValue length = array_attribute(lowering, layout, mir::ArrayAttributeKind::Length);
-  if (length.is_immediate() && count.is_immediate()) {
-    if (length.immediate_word() != count.immediate_word())
-      lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
-    return;
-  }
-  mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
-  lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
-  lowering.builder.replace(skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, length,
-                                                      count, lowering.new_local(), lowering.next_id()});
 }
 
 // A string or bit-string literal as the last dimension of a multi-dimensional aggregate: its characters
@@ -457,7 +328,7 @@ LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef ag
   std::uint64_t position = 0;
   // The static ranges that named choices cover (low, high), which `others` leaves alone, and the number
   // of elements that the associations give.
-  std::vector<std::pair<std::int64_t, std::int64_t>> covered;
+  std::vector<layouts::CoveredRange> covered;
   ScalarValue given = word(0);
   const Association* others = nullptr;
   // A choice known only at run time leaves `others` without the positions it covers.
@@ -477,7 +348,7 @@ LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef ag
         continue;
       }
       std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
-      if (bounds && bounds->first <= bounds->second) covered.push_back(*bounds);
+      if (bounds && bounds->first <= bounds->second) covered.push_back({bounds->first, bounds->second});
       unevaluated = unevaluated || !bounds;
       if (const auto* expression = choice_node->get_if<vhdl_ast::ExpressionChoice>()) {
         auto index = values::lower_scalar(lowering, EntityRef{choice.unit, expression->expression});
@@ -518,18 +389,14 @@ LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef ag
                        add_scalars(lowering, length,
                                    word(static_cast<std::uint64_t>(-static_cast<std::int64_t>(position)))));
   }
-  // The ranges between the covered ones, from the low bound to the high bound.
-  std::sort(covered.begin(), covered.end());
-  ScalarValue from = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Low);
-  for (const auto& [low, high] : covered) {
-    ScalarValue to = word(static_cast<std::uint64_t>(low - 1));
-    if (auto filled = fill_others(from, word(1), range_count(lowering, from, to, word(1))); !filled)
-      return filled;
-    if (!from.is_immediate() || static_cast<std::int64_t>(from.immediate_word()) <= high)
-      from = word(static_cast<std::uint64_t>(high + 1));
-  }
+  ScalarValue low = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Low);
   ScalarValue high = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::High);
-  return fill_others(from, word(1), range_count(lowering, from, high, word(1)));
+  if (covered.empty()) return fill_others(low, word(1), range_count(lowering, low, high, word(1)));
+  for (const layouts::ChoiceGap& gap : layouts::choice_gaps(covered, low, high))
+    if (auto filled = fill_others(gap.low, word(1), range_count(lowering, gap.low, gap.high, word(1)));
+        !filled)
+      return filled;
+  return util::Unit{};
 }
 
 // The layout of an aggregate of several dimensions without a constrained context. Each dimension takes its
