@@ -62,7 +62,7 @@ void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel) {
     record.signal_count = kernel->signals.size();
     record.drivers = kernel->drivers.data();
     record.driver_count = kernel->drivers.size();
-    record.active_drivers = &kernel->driver_wakes.delta;
+    record.driver_wakes = &kernel->driver_wakes;
     record.driver_flags = kernel->elidable.data();
     record.fast_path_flag = &kernel->delta_forced;
     record.now = kernel->now;
@@ -73,7 +73,7 @@ void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel) {
   record.signal_count = 0;
   record.drivers = nullptr;
   record.driver_count = 0;
-  record.active_drivers = nullptr;
+  record.driver_wakes = nullptr;
   record.driver_flags = nullptr;
   record.fast_path_flag = nullptr;
   record.now = 0;

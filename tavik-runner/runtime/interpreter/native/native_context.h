@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "runtime/interpreter/context.h"
 #include "runtime/kernel.h"
@@ -37,7 +36,7 @@ struct NativeContext {
   std::uint64_t signal_count;
   ScalarDriver* drivers;
   std::uint64_t driver_count;
-  std::vector<std::uint32_t>* active_drivers;
+  WakeList* driver_wakes;  // the kernel's driver wake list
   std::uint8_t* driver_flags;
   bool* fast_path_flag;
   std::int64_t now;

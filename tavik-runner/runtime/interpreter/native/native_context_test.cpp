@@ -65,7 +65,7 @@ TEST(NativeContext, FillsTheRecordOnceTheTempStackIsReserved) {
   EXPECT_EQ(record.signal_count, 1u);
   EXPECT_EQ(record.drivers, kernel.drivers.data());
   EXPECT_EQ(record.driver_count, 1u);
-  EXPECT_EQ(record.active_drivers, &kernel.driver_wakes.delta);
+  EXPECT_EQ(record.driver_wakes, &kernel.driver_wakes);
   EXPECT_EQ(record.driver_flags, kernel.elidable.data());
   EXPECT_EQ(record.fast_path_flag, &kernel.delta_forced);
   EXPECT_EQ(record.kernel, &kernel);
