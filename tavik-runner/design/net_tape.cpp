@@ -354,9 +354,10 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
     return static_cast<std::uint32_t>(
         elements.size() + (std::lower_bound(groups.begin(), groups.end(), group) - groups.begin()));
   };
+  // The lists of earlier nets keep their storage: only the first node_count of them are this net's.
   std::vector<std::vector<std::uint32_t>>& successors = scratch.successors;
-  successors.resize(node_count);
-  for (auto& list : successors) list.clear();
+  if (successors.size() < node_count) successors.resize(node_count);
+  for (std::size_t k = 0; k < node_count; ++k) successors[k].clear();
   auto add_element_successor = [&](std::uint32_t from, SignalId to) {
     if (const auto* at = position_of(to)) successors[from].push_back(*at);
   };
@@ -375,7 +376,7 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
     for (SignalId leaf : design.joined_groups[groups[g]].leaves)
       add_element_successor(static_cast<std::uint32_t>(elements.size() + g), leaf);
   std::vector<std::uint32_t> activity_order;
-  if (auto order = topological_order_dense(successors)) {
+  if (auto order = topological_order_dense(std::span(successors.data(), node_count))) {
     activity_order = std::move(*order);
   } else {
     activity_order.resize(node_count);
@@ -384,8 +385,8 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
 
   // Step 3: effective order; the formals fed by implicit signals follow their implicit signals later.
   std::vector<std::vector<std::uint32_t>>& feeds = scratch.feeds;
-  feeds.resize(elements.size());
-  for (auto& list : feeds) list.clear();
+  if (feeds.size() < elements.size()) feeds.resize(elements.size());
+  for (std::size_t k = 0; k < elements.size(); ++k) feeds[k].clear();
   for (std::uint32_t k = 0; k < elements.size(); ++k) {
     SignalId e = elements[k];
     for (SignalId formal : index.fed_formals.of(e))
@@ -397,7 +398,7 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
   }
   std::vector<SignalId>& effective_list = scratch.effective_list;
   effective_list.clear();
-  auto effective_order = topological_order_dense(feeds);
+  auto effective_order = topological_order_dense(std::span(feeds.data(), elements.size()));
   for (std::uint32_t k = 0; k < elements.size(); ++k) {
     SignalId e = effective_order ? elements[(*effective_order)[k]] : elements[k];
     if (!fed_by_implicit.contains(e)) effective_list.push_back(e);
@@ -409,7 +410,8 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
   // edges added, a component weighing its number of groups, plus one; never more than there are groups.
   std::uint64_t rounds = 0;
   if (!groups.empty()) {
-    std::vector<std::vector<std::uint32_t>> chains = successors;
+    std::vector<std::vector<std::uint32_t>> chains(
+        successors.begin(), successors.begin() + static_cast<std::ptrdiff_t>(node_count));
     std::vector<std::uint32_t> weights(node_count, 0);
     auto add_edge = [&](SignalId from, std::uint32_t to) {
       if (const auto* at = position_of(from)) chains[*at].push_back(to);
