@@ -203,6 +203,33 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
   return connected;
 }
 
+// The layout of the unconstrained `subtype` of a part of a port with the bounds of the part's actual: a
+// signal's, or an expression's value computed at elaboration (from the initial values of the signals it
+// reads).
+util::Result<std::uint64_t, ElaborationError> part_bounds(Environment& environment, std::uint32_t scope,
+                                                          EntityRef port, const PortPart& part,
+                                                          EntityRef subtype) {
+  const vhdl_ast::Node* node = part.actual.is_set() ? environment.store.vhdl_node(part.actual) : nullptr;
+  if (node == nullptr || node->kind() == NodeKind::OpenActual)
+    return util::Err{environment.lowering.error_at(part.formal_name, scope,
+                                                   "a part of port \"" + designator_text(environment, port) +
+                                                       "\" of an unconstrained subtype is not associated")};
+  EntityRef expression = part.actual;
+  const auto* inertial = node->get_if<vhdl_ast::InertialActual>();
+  if (inertial != nullptr) expression = EntityRef{part.actual.unit, inertial->expression};
+  if (inertial == nullptr && names_signal(environment, expression)) {
+    auto leaves = signal_name_leaves(environment, scope, expression, subtype);
+    if (!leaves) return util::Err{std::move(leaves).error()};
+    if (!*leaves) return util::Err{internal("a signal name covers no signal")};
+    return (*leaves)->layout;
+  }
+  auto initial = initial_signal_values(environment, scope, expression);
+  if (!initial) return util::Err{std::move(initial).error()};
+  auto value = computed_value(environment, scope, {0, subtype}, expression, *initial);
+  if (!value) return util::Err{std::move(value).error()};
+  return value->layout;
+}
+
 util::Result<PortConnections, ElaborationError> port_connections(Environment& environment,
                                                                  std::uint32_t enclosing_scope,
                                                                  std::uint32_t scope, const PortActual& port,
@@ -213,8 +240,11 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
     if (bounds_of.is_set()) {
       std::vector<EntityRef> designators;
       for (const PortPart& part : port.parts) designators.push_back(part.formal_name);
-      auto layout = individual_layout(environment, enclosing_scope,
-                                      port.local.is_set() ? port.local : port.formal, bounds_of, designators);
+      auto layout = individual_layout(
+          environment, enclosing_scope, port.local.is_set() ? port.local : port.formal, bounds_of,
+          designators, [&](std::size_t k, EntityRef subtype) {
+            return part_bounds(environment, enclosing_scope, port.formal, port.parts[k], subtype);
+          });
       if (!layout) return util::Err{std::move(layout).error()};
       connections.layout = *layout;
     }
