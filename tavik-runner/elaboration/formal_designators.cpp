@@ -2,6 +2,7 @@
 #include "elaboration/formal_designators.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "design/layouts.h"
 #include "design/signal_layouts.h"
@@ -12,6 +13,7 @@
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
 #include "lowering/layouts/scalar_storage.h"
+#include "lowering/layouts/shape.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
 #include "mir/layouts/memory.h"
@@ -190,6 +192,191 @@ util::Result<FormalPart, ElaborationError> designator_part(Environment& environm
                 environment::substitute(vhdl_analyzer::element_subtype_of(store.context(), prefix->type)));
 }
 
+// The parts of an unconstrained port that the designators of its sub-associations name, as a tree over the
+// port's subtype: the index span that the names of an array level cover, its elements' or fields' trees,
+// and the bounds that an actual gives a part of an unconstrained subtype named as a whole.
+struct PartTree {
+  EntityRef subtype;
+  std::optional<std::uint64_t> bounds;
+  std::optional<std::pair<std::int64_t, std::int64_t>> span;
+  std::unique_ptr<PartTree> element;
+  std::vector<std::unique_ptr<PartTree>> fields;
+};
+
+// Whether the subtype leaves some index range open, at any depth.
+bool open_subtype(Environment& environment, std::uint32_t scope, EntityRef subtype, EntityRef at) {
+  if (lowering::values::static_scalar_subtype(environment.lowering, subtype)) return false;
+  lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
+  auto layout = lowering::composites::subtype_layout(scratch, subtype, at, false);
+  return layout && layout->open;
+}
+
+// The element, slice and field names from the port `root` out to the designator.
+util::Result<std::vector<EntityRef>, ElaborationError> designator_steps(Environment& environment,
+                                                                        std::uint32_t scope,
+                                                                        EntityRef designator,
+                                                                        EntityRef root) {
+  environment::NodeStore& store = environment.store;
+  std::vector<EntityRef> steps;
+  EntityRef step = designator;
+  for (int depth = 0; depth < 64; ++depth) {
+    const vhdl_ast::Node* node = store.vhdl_node(step);
+    if (node != nullptr && node->kind() == vhdl_ast::NodeKind::SimpleName &&
+        environment::try_name_target(store, step) == root) {
+      std::reverse(steps.begin(), steps.end());
+      return steps;
+    }
+    ast_core::NodeId prefix = node != nullptr ? prefix_of(*node) : ast_core::NodeId{};
+    if (!prefix.is_some()) break;
+    steps.push_back(step);
+    step = EntityRef{step.unit, prefix};
+  }
+  return util::Err{environment.lowering.not_supported(designator, scope, "formal designators of this kind")};
+}
+
+template <typename Bounds>
+util::Result<util::Unit, ElaborationError> add_part(Environment& environment, std::uint32_t scope,
+                                                    PartTree& tree, std::span<const EntityRef> steps,
+                                                    const Bounds& bounds) {
+  environment::NodeStore& store = environment.store;
+  EntityRef at = steps.empty() ? tree.subtype : steps.front();
+  if (!open_subtype(environment, scope, tree.subtype, at)) return util::Unit{};
+  if (steps.empty()) {
+    if (tree.bounds) return util::Unit{};
+    auto layout = bounds(tree.subtype);
+    if (!layout) return util::Err{std::move(layout).error()};
+    tree.bounds = *layout;
+    return util::Unit{};
+  }
+  EntityRef step = steps.front();
+  const vhdl_ast::Node& node = *store.vhdl_node(step);
+  auto cover = [&](std::int64_t low, std::int64_t high) {
+    tree.span = tree.span ? std::pair{std::min(tree.span->first, low), std::max(tree.span->second, high)}
+                          : std::pair{low, high};
+  };
+  auto below = [&](std::unique_ptr<PartTree>& child, EntityRef subtype) {
+    if (!child) child = std::make_unique<PartTree>(PartTree{subtype});
+    return add_part(environment, scope, *child, steps.subspan(1), bounds);
+  };
+  if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
+    EntityRef element =
+        vhdl_analyzer::record_element_by_name(store.context(), tree.subtype, selected->suffix);
+    auto elements = vhdl_analyzer::elements_of_record(store.context(), tree.subtype);
+    auto position = std::find(elements.begin(), elements.end(), element);
+    if (!element.is_set() || position == elements.end())
+      return util::Err{environment.lowering.not_supported(step, scope, "formal designators of this kind")};
+    tree.fields.resize(elements.size());
+    EntityRef constrained = vhdl_analyzer::record_element_subtype(store.context(), tree.subtype, element);
+    return below(tree.fields[position - elements.begin()],
+                 constrained.is_set() ? constrained : lowering::values::object_subtype(store, element));
+  }
+  if (ast_core::NodeId range = range_of(node); range.is_some()) {
+    auto slice = designator_range(environment, scope, EntityRef{step.unit, range});
+    if (!slice) return util::Err{std::move(slice).error()};
+    if (!*slice || steps.size() > 1)
+      return util::Err{environment.lowering.not_supported(step, scope, "formal designators of this kind")};
+    const function0::RangeBounds& b = **slice;
+    if (b.ascending ? b.left <= b.right : b.right <= b.left)
+      cover(std::min(b.left, b.right), std::max(b.left, b.right));
+    return util::Unit{};
+  }
+  EntityRef index = single_index(store, step);
+  if (!index.is_set())
+    return util::Err{environment.lowering.not_supported(step, scope, "formal designators of this kind")};
+  auto value = designator_value(environment, scope, index);
+  if (!value) return util::Err{std::move(value).error()};
+  cover(*value, *value);
+  return below(tree.element,
+               vhdl_analyzer::element_subtype_of(store.context(), environment::substitute(tree.subtype)));
+}
+
+lowering::LoweringResult<lowering::ScalarValue> tree_layout(Environment& environment, std::uint32_t scope,
+                                                            lowering::FunctionLowering& lowering,
+                                                            const PartTree& tree, EntityRef at);
+
+// The layout of an element or field: from the parts below it when some name it, else its own; none for an
+// unconstrained subtype that no part names.
+lowering::LoweringResult<std::optional<lowering::ScalarValue>> part_layout(
+    Environment& environment, std::uint32_t scope, lowering::FunctionLowering& lowering, const PartTree* tree,
+    EntityRef subtype, EntityRef at) {
+  if (tree != nullptr) {
+    auto built = tree_layout(environment, scope, lowering, *tree, at);
+    if (!built) return util::Err{std::move(built).error()};
+    return std::optional{*built};
+  }
+  auto own = lowering::composites::subtype_layout(lowering, subtype, at, true);
+  if (!own) return util::Err{std::move(own).error()};
+  if (own->open) return std::optional<lowering::ScalarValue>{};
+  return std::optional{own->layout};
+}
+
+// The layout of the tree's subtype with the bounds that its parts give, built in `lowering`.
+lowering::LoweringResult<lowering::ScalarValue> tree_layout(Environment& environment, std::uint32_t scope,
+                                                            lowering::FunctionLowering& lowering,
+                                                            const PartTree& tree, EntityRef at) {
+  using lowering::ScalarValue;
+  auto own = lowering::composites::subtype_layout(lowering, tree.subtype, at, true);
+  if (!own) return util::Err{std::move(own).error()};
+  if (!own->open) return own->layout;
+  if (tree.bounds)
+    return lowering::composites::layout_with_bounds_of(lowering, tree.subtype,
+                                                       ScalarValue::immediate(*tree.bounds), at, true);
+  auto shape = lowering::layouts::resolve_shape(environment.store, tree.subtype);
+  if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
+  if (const auto* record = std::get_if<lowering::layouts::shape::Record>(&*shape)) {
+    mir::ins::CreateRecordLayout create;
+    for (std::size_t k = 0; k < record->elements.size(); ++k) {
+      EntityRef field = record->elements[k];
+      auto layout = part_layout(environment, scope, lowering,
+                                k < tree.fields.size() ? tree.fields[k].get() : nullptr, field, at);
+      if (!layout) return util::Err{std::move(layout).error()};
+      if (!*layout)
+        return util::Err{environment.lowering.not_supported(
+            at, scope, "unconstrained ports with unconstrained fields that are not associated")};
+      auto alignment = lowering::layouts::alignment_log2(environment.store, field);
+      if (!alignment.ok()) return util::Err{lowering.error_at(at, std::move(alignment).error().message)};
+      create.fields.push_back(
+          mir::RecordFieldInfo{lowering::composites::layout_size(lowering, **layout), *alignment, **layout});
+    }
+    create.storage = mir::Storage::temp_stack(true);
+    create.result = lowering.new_local();
+    mir::LocalIndex result = create.result;
+    lowering.push(std::move(create));
+    return ScalarValue::local(result);
+  }
+  const auto* array = std::get_if<lowering::layouts::shape::Array>(&*shape);
+  if (array == nullptr || array->dimensions != 1)
+    return util::Err{environment.lowering.not_supported(
+        at, scope, "unconstrained ports of this subtype associated in parts")};
+  auto element_layout = part_layout(environment, scope, lowering, tree.element.get(), array->element, at);
+  if (!element_layout) return util::Err{std::move(element_layout).error()};
+  if (!*element_layout)
+    return util::Err{
+        environment.lowering.not_supported(at, scope, "ports of unconstrained elements associated in parts")};
+  ScalarValue element = **element_layout;
+  if (!array->constraints.empty()) {
+    auto range = lowering::composites::discrete_range(lowering, array->constraints.front());
+    if (!range) return util::Err{std::move(range).error()};
+    return lowering::composites::push_array_layout(lowering, element, range->left, range->right,
+                                                   range->ascending, true);
+  }
+  auto index_subtype = lowering::layouts::array_index_subtype(environment.store, tree.subtype, 0);
+  std::optional<lowering::values::StaticScalarSubtype> index =
+      index_subtype ? lowering::values::static_scalar_subtype(environment.lowering, *index_subtype)
+                    : std::nullopt;
+  if (!index)
+    return util::Err{environment.lowering.not_supported(
+        at, scope, "unconstrained ports of this subtype associated in parts")};
+  if (!tree.span)
+    return util::Err{environment.lowering.not_supported(at, scope, "null ports associated in parts")};
+  auto [low, high] = *tree.span;
+  std::int64_t left = index->ascending ? low : high;
+  std::int64_t right = index->ascending ? high : low;
+  return lowering::composites::push_array_layout(lowering, element,
+                                                 ScalarValue::immediate(static_cast<std::uint64_t>(left)),
+                                                 ScalarValue::immediate(static_cast<std::uint64_t>(right)),
+                                                 ScalarValue::immediate(index->ascending ? 1 : 0), true);
+}
 }  // namespace
 
 util::Result<NamedLeaves, ElaborationError> formal_part_leaves(Environment& environment, std::uint32_t scope,
@@ -201,74 +388,21 @@ util::Result<NamedLeaves, ElaborationError> formal_part_leaves(Environment& envi
 
 util::Result<std::uint64_t, ElaborationError> individual_layout(Environment& environment, std::uint32_t scope,
                                                                 EntityRef root, EntityRef subtype,
-                                                                std::span<const EntityRef> designators) {
-  environment::NodeStore& store = environment.store;
-  auto index_subtype = lowering::layouts::array_index_subtype(store, subtype, 0);
-  std::optional<lowering::values::StaticScalarSubtype> index =
-      index_subtype ? lowering::values::static_scalar_subtype(environment.lowering, *index_subtype)
-                    : std::nullopt;
-  if (!index)
-    return util::Err{environment.lowering.not_supported(
-        designators.front(), scope, "unconstrained ports of this subtype associated in parts")};
-  std::optional<std::pair<std::int64_t, std::int64_t>> span;
-  auto cover = [&](std::int64_t low, std::int64_t high) {
-    span = span ? std::pair{std::min(span->first, low), std::max(span->second, high)} : std::pair{low, high};
-  };
-  for (EntityRef designator : designators) {
-    // The step that names an element or a slice of the port itself.
-    EntityRef step = designator;
-    for (int depth = 0; depth < 64; ++depth) {
-      const vhdl_ast::Node* node = store.vhdl_node(step);
-      ast_core::NodeId prefix = node != nullptr ? prefix_of(*node) : ast_core::NodeId{};
-      if (!prefix.is_some()) break;
-      EntityRef named{step.unit, prefix};
-      const vhdl_ast::Node* prefix_node = store.vhdl_node(named);
-      if (prefix_node != nullptr && prefix_node->kind() == vhdl_ast::NodeKind::SimpleName &&
-          environment::try_name_target(store, named) == root)
-        break;
-      step = named;
-    }
-    const vhdl_ast::Node* node = store.vhdl_node(step);
-    if (ast_core::NodeId range = node != nullptr ? range_of(*node) : ast_core::NodeId{}; range.is_some()) {
-      auto bounds = designator_range(environment, scope, EntityRef{step.unit, range});
-      if (!bounds) return util::Err{std::move(bounds).error()};
-      if (!*bounds)
-        return util::Err{environment.lowering.not_supported(step, scope, "formal designators of this kind")};
-      const function0::RangeBounds& b = **bounds;
-      if (b.ascending ? b.left <= b.right : b.right <= b.left)
-        cover(std::min(b.left, b.right), std::max(b.left, b.right));
-      continue;
-    }
-    EntityRef index_name = node != nullptr ? single_index(store, step) : EntityRef{};
-    if (!index_name.is_set())
-      return util::Err{environment.lowering.not_supported(step, scope, "formal designators of this kind")};
-    auto value = designator_value(environment, scope, index_name);
-    if (!value) return util::Err{std::move(value).error()};
-    cover(*value, *value);
+                                                                std::span<const EntityRef> designators,
+                                                                const PartBounds& bounds) {
+  PartTree tree{subtype};
+  for (std::size_t k = 0; k < designators.size(); ++k) {
+    auto steps = designator_steps(environment, scope, designators[k], root);
+    if (!steps) return util::Err{std::move(steps).error()};
+    if (auto added =
+            add_part(environment, scope, tree, *steps, [&](EntityRef named) { return bounds(k, named); });
+        !added)
+      return util::Err{std::move(added).error()};
   }
-  if (!span)
-    return util::Err{
-        environment.lowering.not_supported(designators.front(), scope, "null ports associated in parts")};
-  auto [low, high] = *span;
-  std::int64_t left = index->ascending ? low : high;
-  std::int64_t right = index->ascending ? high : low;
   function0::Function0 function(environment, {designators.front(), scope});
-  lowering::FunctionLowering& lowering = function.lowering();
-  EntityRef element =
-      vhdl_analyzer::element_subtype_of(environment.store.context(), environment::substitute(subtype));
-  if (!element.is_set())
-    return util::Err{
-        environment.lowering.error_at(designators.front(), scope, "an array type has no element subtype")};
-  auto element_layout = lowering::composites::subtype_layout(lowering, element, designators.front(), true);
-  if (!element_layout) return util::Err{std::move(element_layout).error()};
-  if (element_layout->open)
-    return util::Err{environment.lowering.not_supported(
-        designators.front(), scope, "ports of unconstrained elements associated in parts")};
-  lowering::ScalarValue layout = lowering::composites::push_array_layout(
-      lowering, element_layout->layout, lowering::ScalarValue::immediate(static_cast<std::uint64_t>(left)),
-      lowering::ScalarValue::immediate(static_cast<std::uint64_t>(right)),
-      lowering::ScalarValue::immediate(index->ascending ? 1 : 0), true);
-  auto run = function.run_scalar(lowering::ScalarValue::immediate(0), layout);
+  auto layout = tree_layout(environment, scope, function.lowering(), tree, designators.front());
+  if (!layout) return util::Err{std::move(layout).error()};
+  auto run = function.run_scalar(lowering::ScalarValue::immediate(0), *layout);
   if (!run) return util::Err{std::move(run).error()};
   return run->layout;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "elaboration/environment.h"
@@ -24,10 +25,17 @@ struct FormalRoot {
 util::Result<NamedLeaves, ElaborationError> formal_part_leaves(Environment& environment, std::uint32_t scope,
                                                                EntityRef name, const FormalRoot& root);
 
-// The value layout of the unconstrained array subtype `subtype` of the port `root` associated in parts:
-// the index range that the designators span, in the direction of the array's index subtype.
+// The bounds that the actual of the sub-association `part` gives the part of an unconstrained subtype
+// `subtype` that it names as a whole: the value layout of that subtype with the actual's bounds.
+using PartBounds =
+    std::function<util::Result<std::uint64_t, ElaborationError>(std::size_t part, EntityRef subtype)>;
+
+// The value layout of the unconstrained subtype `subtype` of the port `root` associated in parts: at each
+// array level the index range that the designators span, in the direction of the array's index subtype, and
+// the bounds of the actuals of the parts of unconstrained subtypes named as a whole.
 util::Result<std::uint64_t, ElaborationError> individual_layout(Environment& environment, std::uint32_t scope,
                                                                 EntityRef root, EntityRef subtype,
-                                                                std::span<const EntityRef> designators);
+                                                                std::span<const EntityRef> designators,
+                                                                const PartBounds& bounds);
 
 }  // namespace elaboration

@@ -56,6 +56,13 @@ std::vector<design::SignalId> intermediate_elements(design::Design& design, cons
   return made;
 }
 
+// The formal's driving values become sources of the actual's elements as they are.
+void pass_driving_values(design::Design& design, const Side& formal, const Side& actual) {
+  for (std::size_t k = 0; k < formal.elements.size(); ++k)
+    design.element(actual.elements[k])
+        .sources.push_back({design::ResolutionSource::Kind::Port, formal.elements[k]});
+}
+
 std::vector<design::SignalId> leaves_of(const design::Design& design, design::SignalObjectId object,
                                         std::uint32_t first, std::uint32_t count) {
   std::vector<design::SignalId> leaves;
@@ -241,17 +248,27 @@ util::Result<util::Unit, ElaborationError> connect_converted(Environment& enviro
   EntityRef at =
       association.formal_conversion.is_set() ? association.formal_conversion : association.actual_conversion;
   // An out or buffer port drives through the formal's conversion, an in port reads through the actual's,
-  // an inout port does both.
+  // an inout port does both; a direction without its conversion passes the values as they are.
   bool writes = mode != design::PortMode::In;
   bool reads = mode == design::PortMode::In || mode == design::PortMode::Inout;
-  if (writes != association.formal_conversion.is_set() || reads != association.actual_conversion.is_set())
-    return util::Err{environment.lowering.not_supported(
-        at, scope, "port associations of this mode with a conversion on one side only")};
+  if ((writes && !reads && !association.formal_conversion.is_set()) ||
+      (reads && !writes && !association.actual_conversion.is_set()))
+    return util::Err{internal("a port conversion is on the side that the port's mode does not use")};
   auto formal_leaves = formal_side(environment, port, object);
   if (!formal_leaves) return util::Err{std::move(formal_leaves).error()};
   auto actual_leaves = actual_side(environment, scope, association.actual_name, actual);
   if (!actual_leaves) return util::Err{std::move(actual_leaves).error()};
-  if (writes) {
+  if (writes != association.formal_conversion.is_set() || reads != association.actual_conversion.is_set()) {
+    if (formal_leaves->elements.size() != actual_leaves->elements.size())
+      return util::Err{environment.lowering.error_at(
+          at, scope,
+          "a port association of " + std::to_string(formal_leaves->elements.size()) + " formal leaves with " +
+              std::to_string(actual_leaves->elements.size()) +
+              " actual leaves has no conversion for mode Inout")};
+    if (!association.formal_conversion.is_set())
+      pass_driving_values(environment.design, *formal_leaves, *actual_leaves);
+  }
+  if (writes && association.formal_conversion.is_set()) {
     EntityRef formal = environment::try_name_target(
         environment.store, converted_name(environment.store, association.formal_conversion));
     if (!formal.is_set()) return util::Err{internal("a conversion of a formal names no formal")};
@@ -260,7 +277,7 @@ util::Result<util::Unit, ElaborationError> connect_converted(Environment& enviro
         !done)
       return done;
   }
-  if (reads) {
+  if (reads && association.actual_conversion.is_set()) {
     EntityRef signal = environment::try_name_target(environment.store, association.actual_name);
     return convert(environment, scope, association.actual_conversion, signal, *formal_leaves, *actual_leaves,
                    1);

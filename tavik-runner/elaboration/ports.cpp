@@ -6,6 +6,7 @@
 #include "design/layouts.h"
 #include "design/signal_layouts.h"
 #include "elaboration/composite_signals.h"
+#include "elaboration/conversion_bounds.h"
 #include "elaboration/formal_designators.h"
 #include "elaboration/function0/scalar_values.h"
 #include "elaboration/implicit_signals.h"
@@ -108,8 +109,9 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
   if (inertial == nullptr && !part)
     if (EntityRef operand = kept_conversion_operand(environment, scope, formal, expression); operand.is_set())
       expression = operand;
-  // A conversion of a signal actual of an in or inout port runs in the signal update.
-  if (inertial == nullptr && !part && !bounds_of.is_set() && expression == actual &&
+  // A conversion of a signal actual of an in or inout port runs in the signal update; an unconstrained
+  // formal takes its bounds through the conversion.
+  if (inertial == nullptr && !part && expression == actual &&
       (mode == design::PortMode::In || mode == design::PortMode::Inout))
     if (EntityRef operand = actual_conversion_operand(environment, expression); operand.is_set()) {
       auto leaves = signal_name_leaves(environment, scope, operand, {});
@@ -118,6 +120,12 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
       connected.kind = Connection::Kind::Signal;
       connected.actual = **leaves;
       connected.conversion = expression;
+      if (bounds_of.is_set()) {
+        auto layout =
+            converted_port_layout(environment, scope, formal, bounds_of, expression, false, operand);
+        if (!layout) return util::Err{std::move(layout).error()};
+        connected.layout = *layout;
+      }
       return connected;
     }
   if (inertial == nullptr && names_signal(environment, expression)) {
@@ -195,6 +203,33 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
   return connected;
 }
 
+// The layout of the unconstrained `subtype` of a part of a port with the bounds of the part's actual: a
+// signal's, or an expression's value computed at elaboration (from the initial values of the signals it
+// reads).
+util::Result<std::uint64_t, ElaborationError> part_bounds(Environment& environment, std::uint32_t scope,
+                                                          EntityRef port, const PortPart& part,
+                                                          EntityRef subtype) {
+  const vhdl_ast::Node* node = part.actual.is_set() ? environment.store.vhdl_node(part.actual) : nullptr;
+  if (node == nullptr || node->kind() == NodeKind::OpenActual)
+    return util::Err{environment.lowering.error_at(part.formal_name, scope,
+                                                   "a part of port \"" + designator_text(environment, port) +
+                                                       "\" of an unconstrained subtype is not associated")};
+  EntityRef expression = part.actual;
+  const auto* inertial = node->get_if<vhdl_ast::InertialActual>();
+  if (inertial != nullptr) expression = EntityRef{part.actual.unit, inertial->expression};
+  if (inertial == nullptr && names_signal(environment, expression)) {
+    auto leaves = signal_name_leaves(environment, scope, expression, subtype);
+    if (!leaves) return util::Err{std::move(leaves).error()};
+    if (!*leaves) return util::Err{internal("a signal name covers no signal")};
+    return (*leaves)->layout;
+  }
+  auto initial = initial_signal_values(environment, scope, expression);
+  if (!initial) return util::Err{std::move(initial).error()};
+  auto value = computed_value(environment, scope, {0, subtype}, expression, *initial);
+  if (!value) return util::Err{std::move(value).error()};
+  return value->layout;
+}
+
 util::Result<PortConnections, ElaborationError> port_connections(Environment& environment,
                                                                  std::uint32_t enclosing_scope,
                                                                  std::uint32_t scope, const PortActual& port,
@@ -205,8 +240,11 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
     if (bounds_of.is_set()) {
       std::vector<EntityRef> designators;
       for (const PortPart& part : port.parts) designators.push_back(part.formal_name);
-      auto layout = individual_layout(environment, enclosing_scope,
-                                      port.local.is_set() ? port.local : port.formal, bounds_of, designators);
+      auto layout = individual_layout(
+          environment, enclosing_scope, port.local.is_set() ? port.local : port.formal, bounds_of,
+          designators, [&](std::size_t k, EntityRef subtype) {
+            return part_bounds(environment, enclosing_scope, port.formal, port.parts[k], subtype);
+          });
       if (!layout) return util::Err{std::move(layout).error()};
       connections.layout = *layout;
     }
@@ -217,15 +255,20 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
     }
     return connections;
   }
-  if (port.conversion.is_set() && bounds_of.is_set())
-    return util::Err{environment.lowering.not_supported(port.formal, enclosing_scope,
-                                                        "unconstrained ports associated with conversions")};
-  auto connected = connection(environment, enclosing_scope, port.formal, port.actual, bounds_of, mode, false);
+  // A conversion of the formal gives an unconstrained formal its bounds.
+  auto connected = connection(environment, enclosing_scope, port.formal, port.actual,
+                              port.conversion.is_set() ? EntityRef{} : bounds_of, mode, false);
   if (!connected) return util::Err{std::move(connected).error()};
   if (port.conversion.is_set()) {
     if (connected->kind != Connection::Kind::Signal)
       return util::Err{environment.lowering.not_supported(
           port.conversion, enclosing_scope, "conversions of formals whose actual is no signal")};
+    if (bounds_of.is_set()) {
+      auto layout = converted_port_layout(environment, enclosing_scope, port.formal, bounds_of,
+                                          port.conversion, true, connected->at);
+      if (!layout) return util::Err{std::move(layout).error()};
+      connected->layout = *layout;
+    }
     if (!keeps_formal_leaves(environment, enclosing_scope, port.conversion, port.formal, connected->actual))
       connections.conversion = port.conversion;
   }

@@ -237,9 +237,9 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
       bool output = resolve::maps::is_port_map(association.kind) && !input;
       std::size_t before = context.current().diagnostics().size();
       // Around the actual of a converted inout formal, a conversion yields the formal's type.
-      EntityRef converted_type =
-          association.converted ? checkable(context, base_type(context, subtype)) : EntityRef{};
-      resolve_against(context, actual, output && !named_object ? converted_type : type);
+      EntityRef converted_type = checkable(context, base_type(context, subtype));
+      resolve_against(context, actual,
+                      output && !named_object && association.converted ? converted_type : type);
       // A port of a mode other than `in` takes a signal name, perhaps converted, never a literal or an
       // operation.
       if (association.kind == MapKind::Port && !input && context.current().diagnostics().size() == before &&

@@ -35,6 +35,11 @@ const Row ROWS[] = {
     {"conversion function of another parameter type", "g(q) => s", {"no-matching-overload"}, "g"},
     {"conversion function among overloads", "h(q) => k", {}},
     {"conversions around an inout formal and its actual", "f(io) => g(t)", {}},
+    {"conversion of the actual of an inout formal", "io => r(t)", {}},
+    {"conversion of the actual of an inout formal to another type",
+     "io => r(k)",
+     {"no-matching-overload"},
+     "r(k)"},
     {"type conversion of a formal", "integer(q) => k", {}},
     {"element formal with an index expression", "v(N - 1) => s, v(N - 2 downto 0) => w", {}},
     {"element formal with an index of another type", "v(true) => s", {"type-mismatch"}, "true"},
@@ -53,6 +58,8 @@ TEST_P(ObjectActualRows, Codes) {
           "function g (b : boolean) return bit is begin return '0'; end;\n"
           "function h (b : boolean) return integer is begin return 0; end;\n"
           "function h (b : bit) return integer is begin return 1; end;\n"
+          "function r (b : boolean) return bit is begin return '1'; end;\n"
+          "function r (b : boolean) return integer is begin return 1; end;\n"
           "constant N : natural := 4;\n"
           "signal s : bit; signal t : boolean; signal k : integer; signal w : bit_vector(2 downto 0);\n"
           "begin u : entity work.c port map (") +
