@@ -23,9 +23,11 @@ util::Result<util::Unit, ElaborationError> register_watchers(Environment& enviro
       if (object == environment.signal_objects.end())
         return util::Err{environment.lowering.not_supported(name, scope, "waits on signals of this kind")};
       design::SignalInfo info = environment.design.signal(object->second.object);
-      auto leaves = driven_leaves(environment, scope, name, info.count);
-      if (!leaves) return util::Err{std::move(leaves).error()};
-      for (std::uint32_t j = leaves->first; j < leaves->first + leaves->count && j < info.count; ++j)
+      // A name whose indexes elaboration cannot evaluate (they read a port's bounds, say) waits on the
+      // whole signal, its longest prefix that is surely static.
+      auto named = driven_leaves(environment, scope, name, info.count);
+      LeafSpan leaves = named ? *named : LeafSpan{0, info.count};
+      for (std::uint32_t j = leaves.first; j < leaves.first + leaves.count && j < info.count; ++j)
         watched.push_back(runtime::module::id_of(runtime::module::index_of(info.first) + j));
     }
     std::sort(watched.begin(), watched.end());
