@@ -5,6 +5,7 @@
 
 #include "elaboration/function0/evaluation.h"
 #include "lowering/protected/constructors.h"
+#include "lowering/protected/object_names.h"
 #include "lowering/protected/protected_types.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
@@ -86,6 +87,10 @@ Done elaborate_protected_object(Environment& environment, EntityRef declaration,
   mir::LocalIndex object = lowering.new_local();
   lowering.push(mir::ins::VariableLookup{lowering::ScalarValue::immediate(entry),
                                          mir::CompositeTarget{object, lowering.new_local()}});
+  if (auto named = lowering::protected_types::name_object(lowering, lowering::ScalarValue::local(object),
+                                                          **layout, declaration);
+      !named)
+    return util::Err{std::move(named).error()};
   if (auto built =
           lowering::protected_types::construct_object(lowering, body, lowering::ScalarValue::local(object));
       !built)

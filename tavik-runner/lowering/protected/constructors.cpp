@@ -3,6 +3,7 @@
 
 #include "lowering/composites/values.h"
 #include "lowering/processes/declarations.h"
+#include "lowering/protected/object_names.h"
 #include "lowering/protected/protected_types.h"
 #include "vhdl/ast/node.h"
 
@@ -67,6 +68,9 @@ Done lower_constructor(LoweringContext& context, const ProtectedLayout& layout, 
     FunctionLowering::LocationScope at(lowering, item);
     const ProtectedField& field = found->second;
     if (field.kind == ProtectedField::Kind::Object) {
+      auto nested = lower_protected_type(context, field.type, scope);
+      if (!nested) return util::Err{std::move(nested).error()};
+      if (auto named = name_nested_object(lowering, layout, **nested, item, field.slot); !named) return named;
       if (auto built = construct_object(lowering, field.type, slot_address(lowering, object, field.slot));
           !built)
         return built;
@@ -110,6 +114,8 @@ LoweringResult<util::Unit> declare_protected_object(FunctionLowering& lowering, 
   if (!layout) return util::Err{std::move(layout).error()};
   mir::LocalIndex object = composites::reserve_storage(
       lowering, ScalarValue::immediate(std::uint64_t{8} * (*layout)->slot_count), true);
+  if (auto named = name_object(lowering, ScalarValue::local(object), **layout, declaration); !named)
+    return named;
   if (auto built = construct_object(lowering, body, ScalarValue::local(object)); !built) return built;
   lowering.bindings.insert_or_assign(declaration, lowered::Object{object});
   return util::Unit{};
