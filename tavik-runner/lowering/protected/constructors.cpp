@@ -24,8 +24,8 @@ void store_word(FunctionLowering& lowering, ScalarValue object, std::uint32_t sl
       mir::ins::Store{lowering.into_local(word), slot_address(lowering, object, slot), mir::AccessType::U64});
 }
 
-// A variable or constant field: its declared value, made as a frame object of the constructor, goes to
-// the field's slots.
+// A variable, constant or file field: its declared value or file, made as a frame object of the
+// constructor, goes to the field's slots.
 Done initialise_field(FunctionLowering& lowering, ScalarValue object, EntityRef item,
                       const ProtectedField& field) {
   if (auto declared = processes::lower_frame_declarations(lowering, item.unit, std::span{&item.node, 1});
@@ -38,6 +38,12 @@ Done initialise_field(FunctionLowering& lowering, ScalarValue object, EntityRef 
       return util::Err{lowering.not_supported(item, "fields of protected types of this kind")};
     store_word(lowering, object, field.slot, scalar->value);
     store_word(lowering, object, field.slot + 1, ScalarValue::immediate(field.subtype));
+    return util::Unit{};
+  }
+  if (field.kind == ProtectedField::Kind::File) {
+    const auto* file = std::get_if<lowered::File>(&value);
+    if (file == nullptr) return util::Err{lowering.error_at(item, "a file field is no file")};
+    store_word(lowering, object, field.slot, ScalarValue::local(file->local));
     return util::Unit{};
   }
   const auto* composite = std::get_if<lowered::Composite>(&value);

@@ -127,7 +127,9 @@ LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& con
         break;
       }
       case NodeKind::FileDeclaration:
-        return util::Err{context.not_supported(item, scope, "files in protected types")};
+        layout.fields.emplace(item, ProtectedField{ProtectedField::Kind::File, slot, 0, {}});
+        slot += 1;
+        break;
       case NodeKind::PackageDeclaration:
       case NodeKind::PackageBody:
       case NodeKind::PackageInstantiationDeclaration:
@@ -177,6 +179,12 @@ void bind_field(FunctionLowering& lowering, ScalarValue object, EntityRef declar
       lowering.push(mir::ins::AllocationLookup{ScalarValue::local(allocation), value});
       lowering.bindings.insert_or_assign(
           declaration, lowered::Composite{ScalarValue::local(value.base), ScalarValue::local(value.layout)});
+      return;
+    }
+    case ProtectedField::Kind::File: {
+      mir::LocalIndex file = lowering.new_local();
+      lowering.push(mir::ins::Load{ScalarValue::local(address), mir::AccessType::U64, file});
+      lowering.bindings.insert_or_assign(declaration, lowered::File{file});
       return;
     }
     case ProtectedField::Kind::Object:
