@@ -84,7 +84,7 @@ Done lower_constructor(LoweringContext& context, const ProtectedLayout& layout, 
       return initialised;
     }
     // Later initial values see the field itself.
-    bind_field(lowering, object, item, field);
+    if (auto bound = bind_field(lowering, object, item, field); !bound) return bound;
   }
   lowering.push(mir::ins::Return{});
   context.module.functions.define(function, lowering.builder.finish());
