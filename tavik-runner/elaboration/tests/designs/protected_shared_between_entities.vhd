@@ -129,6 +129,7 @@ begin
 
   check: process
     variable local_count : counter_t;
+    alias package_stats is <<variable @work.stats_pkg.stats : stats_t>>;
 
     procedure bump_local is
     begin
@@ -143,6 +144,8 @@ begin
     bump_local;
     report "events: " & integer'image(events.value) & ", local: " & integer'image(local_count.value);
     report "names: " & events.name & " " & local_count.name;
+    package_stats.add(1);
+    report "stats by external name: " & package_stats.summary;
     wait;
   end process check;
 end architecture sim;
