@@ -12,6 +12,7 @@
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/guarded_signals.h"
 #include "lowering/signals/signal_access.h"
+#include "lowering/signals/static_waits.h"
 #include "lowering/values/expression_values.h"
 #include "vhdl/ast/node.h"
 
@@ -250,16 +251,20 @@ LoweringResult<std::uint32_t> lower_new_process(
   }
   lowering.push(mir::ins::ResetTsp{});
   mir::WaitTriggers triggers;
-  auto on = signals::wait_signals(lowering, names);
+  mir::WaitSiteId site = context.next_wait_site();
+  // A guarded statement also waits on its guard signals, which only the code knows.
+  auto on =
+      guards.empty() ? signals::wait_triggers(lowering, site, names) : signals::wait_signals(lowering, names);
   if (!on) return util::Err{std::move(on).error()};
   triggers.dynamic = std::move(*on);
   if (!guards.empty()) {
     if (!triggers.dynamic) triggers.dynamic = mir::Signals{};
     triggers.dynamic->scalars.insert(triggers.dynamic->scalars.begin(), guards.begin(), guards.end());
   }
-  lowering.push(mir::ins::Wait{triggers, context.next_wait_site(), lowering.site(), std::nullopt});
+  lowering.push(mir::ins::Wait{triggers, site, lowering.site(), std::nullopt});
   lowering.push(mir::ins::Jump{start});
   context.module.functions.define(function_id, lowering.builder.finish());
+  if (!lowering.static_waits.empty()) context.static_waits[function_id] = std::move(lowering.static_waits);
   return function_id;
 }
 
