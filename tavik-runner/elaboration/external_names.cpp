@@ -302,6 +302,11 @@ Attempt package_object(Environment& environment, const PendingExternalName& pend
       environment.external_names.signal_targets[pending.node] = declaration;
       return Attempt{std::nullopt};
     }
+    if (auto shared = context.shared_variables.find(declaration); shared != context.shared_variables.end()) {
+      lowering::SharedVariableSlot slot = shared->second;
+      context.shared_variables[pending.node] = slot;
+      return Attempt{std::nullopt};
+    }
     return Attempt{std::optional<std::string>{"the object of an external name is not elaborated"}};
   }
   return failed("the external pathname has no object \"" + object + "\"");

@@ -159,7 +159,7 @@ Done elaborate_declaration(Environment& environment, EntityRef item, std::uint32
       return done;
     }
     case NodeKind::VariableDeclaration:
-      return elaborate_shared_variable(environment, item, scope);
+      return elaborate_shared_variable(environment, item, scope, !owner.is_set());
     case NodeKind::AliasDeclaration: {
       Done done = elaborate_alias(environment, item, scope);
       if (!done && waits_for_use(owner, done.error())) return util::Unit{};

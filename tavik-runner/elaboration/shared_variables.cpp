@@ -5,6 +5,7 @@
 
 #include "elaboration/function0/evaluation.h"
 #include "lowering/protected/constructors.h"
+#include "lowering/protected/object_names.h"
 #include "lowering/protected/protected_types.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
@@ -31,12 +32,16 @@ util::Result<std::uint64_t, ElaborationError> place_words(Environment& environme
   return memory::make_address(memory::Segment::ReadWriteHeap, place->offset);
 }
 
-// Enters the address in the instance's variable table; answers its scoped ID.
-std::uint32_t add_variable_entry(Environment& environment, std::uint32_t scope, std::uint64_t address) {
-  runtime::module::ScopeTables& tables = environment.module.instance_scopes[runtime::module::index_of(scope)];
+// Enters the address in the instance's variable table or the global one; answers its scoped ID.
+std::uint32_t add_variable_entry(Environment& environment, std::uint32_t scope, bool global,
+                                 std::uint64_t address) {
+  runtime::module::ScopeTables& tables =
+      global ? environment.module.global_scope
+             : environment.module.instance_scopes[runtime::module::index_of(scope)];
   auto index = static_cast<std::uint32_t>(tables.variables.size());
+  TAVIK_ASSERT(index < 0x7FFFFFFFu, "too many scoped IDs");
   tables.variables.push_back({0, address, 0});
-  return ~index;
+  return global ? ~index & 0x7FFFFFFFu : ~index;
 }
 
 // The first value of a one-word object: its static initial value, else its subtype's left bound (null for
@@ -71,7 +76,7 @@ std::string_view type_phrase(strings::TypeClass type_class) {
 // The object's block on the read-write heap, linked to its instance scope, then initialised by its type's
 // constructor run as function 0.
 Done elaborate_protected_object(Environment& environment, EntityRef declaration, EntityRef body,
-                                std::uint32_t scope) {
+                                std::uint32_t scope, bool global) {
   lowering::LoweringContext& context = environment.lowering;
   auto layout = lowering::protected_types::lower_protected_type(context, body, scope);
   if (!layout) return util::Err{std::move(layout).error()};
@@ -79,13 +84,17 @@ Done elaborate_protected_object(Environment& environment, EntityRef declaration,
   words[0] = scope;
   auto address = place_words(environment, words);
   if (!address) return util::Err{std::move(address).error()};
-  std::uint32_t entry = add_variable_entry(environment, scope, *address);
+  std::uint32_t entry = add_variable_entry(environment, scope, global, *address);
   context.shared_variables[declaration] = {entry, 0, body};
   function0::Function0 function(environment, {declaration, scope});
   lowering::FunctionLowering& lowering = function.lowering();
   mir::LocalIndex object = lowering.new_local();
   lowering.push(mir::ins::VariableLookup{lowering::ScalarValue::immediate(entry),
                                          mir::CompositeTarget{object, lowering.new_local()}});
+  if (auto named = lowering::protected_types::name_object(lowering, lowering::ScalarValue::local(object),
+                                                          **layout, declaration);
+      !named)
+    return util::Err{std::move(named).error()};
   if (auto built =
           lowering::protected_types::construct_object(lowering, body, lowering::ScalarValue::local(object));
       !built)
@@ -95,7 +104,8 @@ Done elaborate_protected_object(Environment& environment, EntityRef declaration,
 
 }  // namespace
 
-Done elaborate_shared_variable(Environment& environment, EntityRef declaration, std::uint32_t scope) {
+Done elaborate_shared_variable(Environment& environment, EntityRef declaration, std::uint32_t scope,
+                               bool global) {
   lowering::LoweringContext& context = environment.lowering;
   const vhdl_ast::Node* node = environment.store.vhdl_node(declaration);
   const auto* variable = node != nullptr ? node->get_if<vhdl_ast::VariableDeclaration>() : nullptr;
@@ -105,7 +115,7 @@ Done elaborate_shared_variable(Environment& environment, EntityRef declaration, 
     return util::Err{internal("a variable outside a process or subprogram is not shared")};
   EntityRef subtype = lowering::values::object_subtype(environment.store, declaration);
   if (EntityRef body = lowering::protected_types::protected_body(context, subtype); body.is_set())
-    return elaborate_protected_object(environment, declaration, body, scope);
+    return elaborate_protected_object(environment, declaration, body, scope, global);
   std::optional<lowering::values::StaticScalarSubtype> scalar =
       lowering::values::static_scalar_subtype(context, subtype);
   if (!scalar)
@@ -118,7 +128,7 @@ Done elaborate_shared_variable(Environment& environment, EntityRef declaration, 
   auto address = place_words(environment, words);
   if (!address) return util::Err{std::move(address).error()};
   context.shared_variables[declaration] = {
-      add_variable_entry(environment, scope, *address), scalar->layout, {}};
+      add_variable_entry(environment, scope, global, *address), scalar->layout, {}};
   return util::Unit{};
 }
 

@@ -227,6 +227,8 @@ class Driver {
     if (values)
       if (auto finished = values->finish(); !finished) return RunError{finished.error().message};
     jit::report_statistics(*module);
+    // Files that the design left open keep what it wrote to them.
+    module->files.flush_all();
     // The process ends after the run and frees the module at once.
     static_cast<void>(new std::shared_ptr<runtime::module::Module>(std::move(module)));
     return status;

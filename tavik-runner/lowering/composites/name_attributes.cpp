@@ -1,11 +1,16 @@
 #include "lowering/composites/name_attributes.h"
 
 #include "lowering/composites/constant_values.h"
+#include "lowering/context/outer_slots.h"
 #include "lowering/expressions/path_segments.h"
 #include "lowering/expressions/region_paths.h"
 #include "lowering/expressions/scalar_attributes.h"
 #include "lowering/layouts/type_environment.h"
+#include "lowering/protected/object_names.h"
+#include "lowering/protected/protected_types.h"
+#include "mir/layouts/records.h"
 #include "util/utf8.h"
+#include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/node.h"
 
 namespace lowering::composites {
@@ -54,6 +59,29 @@ LoweringResult<mir::CompositeSource> running_region_name(FunctionLowering& lower
                               ScalarValue::local(result.target.layout)};
 }
 
+// A name declared in a protected type body: the names stored in the object that the function works on (a
+// method, the constructor, or a subprogram nested in one) followed by the suffix.
+LoweringResult<mir::CompositeSource> protected_object_name(FunctionLowering& lowering, EntityRef at,
+                                                           const RegionPath& path, bool instance) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::DesignUnit* unit = store.unit(path.region.unit);
+  ast_core::NodeId holder = unit != nullptr ? unit->parent(path.region.node) : ast_core::NodeId{};
+  EntityRef body = holder.is_some() ? protected_types::protected_body(lowering.context,
+                                                                      EntityRef{path.region.unit, holder})
+                                    : EntityRef{};
+  if (!body.is_set()) return util::Err{lowering.error_at(at, "a protected type without a body")};
+  std::optional<LoweredValue> bound = bound_value(lowering, body);
+  const auto* object = bound ? std::get_if<lowered::Object>(&*bound) : nullptr;
+  if (object == nullptr)
+    return util::Err{
+        lowering.not_supported(at, "name attributes of names of a protected type body outside the body")};
+  auto layout = protected_types::lower_protected_type(lowering.context, body, lowering.scope);
+  if (!layout) return util::Err{std::move(layout).error()};
+  mir::CompositeSource base =
+      protected_types::stored_name(lowering, ScalarValue::local(object->local), **layout, instance);
+  return path_text(lowering, at, base, path.suffix);
+}
+
 }  // namespace
 
 LoweringResult<mir::CompositeSource> lower_name_attribute(FunctionLowering& lowering, EntityRef attribute) {
@@ -81,26 +109,49 @@ LoweringResult<mir::CompositeSource> lower_name_attribute(FunctionLowering& lowe
   }
   if (!declaration.is_set())
     return util::Err{lowering.not_supported(attribute, "name attributes of names outside a scope region")};
+  return lower_declared_name(lowering, attribute, declaration,
+                             name.attribute.predefined == static_cast<std::uint8_t>(A::InstanceName));
+}
+
+LoweringResult<mir::CompositeSource> lower_declared_name(FunctionLowering& lowering, EntityRef at,
+                                                         EntityRef declaration, bool instance) {
+  environment::NodeStore& store = lowering.context.store;
   auto path = expressions::region_path(store, declaration);
-  if (!path) return util::Err{lowering.error_at(attribute, path.error().message)};
-  if (!*path)
-    return util::Err{lowering.not_supported(attribute, "name attributes of names outside a scope region")};
+  if (!path) return util::Err{lowering.error_at(at, path.error().message)};
+  if (!*path) return util::Err{lowering.not_supported(at, "name attributes of names outside a scope region")};
   switch ((*path)->kind) {
     case RegionPath::Kind::Package:
-      return string_value(lowering, attribute, (*path)->prefix + (*path)->suffix);
+      return string_value(lowering, at, (*path)->prefix + (*path)->suffix);
     case RegionPath::Kind::Hierarchy: {
-      bool instance = name.attribute.predefined == static_cast<std::uint8_t>(A::InstanceName);
-      if (serves_every_caller(lowering)) return running_region_name(lowering, attribute, **path, instance);
+      if (serves_every_caller(lowering)) return running_region_name(lowering, at, **path, instance);
       const InstanceScope* region = hierarchy_region(lowering, (*path)->region);
       if (region == nullptr)
-        return util::Err{lowering.not_supported(attribute, "name attributes of names of other regions")};
-      return string_value(lowering, attribute,
-                          (instance ? region->instance_name : region->path) + (*path)->suffix);
+        return util::Err{lowering.not_supported(at, "name attributes of names of other regions")};
+      return string_value(lowering, at, (instance ? region->instance_name : region->path) + (*path)->suffix);
     }
     case RegionPath::Kind::ProtectedBody:
-      break;
+      return protected_object_name(lowering, at, **path, instance);
   }
-  return util::Err{lowering.not_supported(attribute, "name attributes of names in protected types")};
+  return util::Err{lowering.error_at(at, "a region path of no kind")};
+}
+
+LoweringResult<mir::CompositeSource> path_text(FunctionLowering& lowering, EntityRef at,
+                                               mir::CompositeSource base, std::string_view text) {
+  if (text.empty()) return base;
+  auto suffix = string_value(lowering, at, text);
+  if (!suffix) return util::Err{std::move(suffix).error()};
+  const runtime::module::Module& module = lowering.context.module;
+  auto builtin = [&](runtime::module::BuiltinLayout layout) {
+    return ScalarValue::immediate(
+        mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, module.builtin_layout(layout)));
+  };
+  mir::ArrayResult result{mir::CompositeTarget{lowering.new_local(), lowering.new_local()}, std::nullopt};
+  lowering.push(mir::ins::Concatenate{mir::ConcatOperand::array(base), mir::ConcatOperand::array(*suffix),
+                                      builtin(runtime::module::BuiltinLayout::Positive),
+                                      builtin(runtime::module::BuiltinLayout::Character), lowering.site(),
+                                      result});
+  return mir::CompositeSource{ScalarValue::local(result.target.base),
+                              ScalarValue::local(result.target.layout)};
 }
 
 }  // namespace lowering::composites

@@ -277,6 +277,15 @@ LoweringResult<NamedPart> alias_part(FunctionLowering& lowering, EntityRef alias
   return part;
 }
 
+bool is_dereference(const vhdl_ast::Node* node) {
+  if (node == nullptr) return false;
+  if (node->kind() == vhdl_ast::NodeKind::Dereference ||
+      node->kind() == vhdl_ast::NodeKind::ImplicitDereference)
+    return true;
+  const auto* selected = node->get_if<vhdl_ast::SelectedName>();
+  return selected != nullptr && selected->suffix_all;
+}
+
 LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   FunctionLowering::LocationScope location(lowering, name);
@@ -289,10 +298,12 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
     return scalar_or_composite(lowering, name,
                                element_place(lowering, **record, word(field->position), true));
   }
-  if (auto designated = access::designated_composite(lowering, name)) {
-    if (!*designated) return util::Err{std::move(*designated).error()};
-    return NamedPart{**designated, false, mir::AccessType::U64};
-  }
+  // A name of an access value denotes the value itself; only a dereference denotes the designated object.
+  if (is_dereference(store.vhdl_node(name)))
+    if (auto designated = access::designated_composite(lowering, name)) {
+      if (!*designated) return util::Err{std::move(*designated).error()};
+      return NamedPart{**designated, false, mir::AccessType::U64};
+    }
   if (EntityRef element = selected_element(lowering, name); element.is_set()) {
     EntityRef prefix{name.unit, store.vhdl_node(name)->get<vhdl_ast::SelectedName>().prefix};
     auto base = composite_prefix(lowering, prefix);

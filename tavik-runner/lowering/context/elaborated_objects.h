@@ -21,10 +21,10 @@ struct SharedVariableSlot {
 };
 
 // A field of a protected object. A scalar takes its value word and the word of its subtype's layout after
-// it; a composite takes the allocation ID of its value and an unused word; a nested protected object lies
-// in the block, taking its own type's slot count.
+// it; a composite takes the allocation ID of its value and an unused word; a file takes its file ID; a
+// nested protected object lies in the block, taking its own type's slot count.
 struct ProtectedField {
-  enum class Kind : std::uint8_t { Scalar, Composite, Object };
+  enum class Kind : std::uint8_t { Scalar, Composite, File, Object };
   Kind kind = Kind::Scalar;
   std::uint32_t slot = 0;
   std::uint64_t subtype = 0;    // a scalar's read-only heap address of the layout
@@ -32,8 +32,8 @@ struct ProtectedField {
 };
 
 // The block of 8-byte slots of a protected type's objects: slot 0 links the object to its instance scope,
-// the fields follow in declaration order, then the path name and the instance name (address and layout
-// each).
+// the fields follow in declaration order, then the path name and the instance name (the allocation ID of
+// each STRING and an unused word).
 struct ProtectedLayout {
   environment::EntityRef body;  // the type declaration whose definition is the protected type body
   std::unordered_map<environment::EntityRef, ProtectedField, environment::EntityRefHash> fields;

@@ -31,6 +31,11 @@ std::string joined(const std::vector<std::string>& elements, bool entity_is_regi
   return suffix;
 }
 
+bool inside_instance(const vhdl_ast::DesignUnit* unit, vhdl_ast::NodeId at) {
+  vhdl_ast::NodeId parent = unit->parent(at);
+  return parent && unit->node(parent).kind() == NodeKind::PackageInstantiationDeclaration;
+}
+
 }  // namespace
 
 Internal<std::optional<RegionPath>> region_path(NodeStore& store, EntityRef entity) {
@@ -81,6 +86,8 @@ Internal<std::optional<RegionPath>> region_path(NodeStore& store, EntityRef enti
           path.prefix = library_package_prefix(store, package);
           return done(RegionPath::Kind::Package, ref);
         }
+        // The copy of the uninstantiated package inside an instance stands for the instance itself.
+        if (inside_instance(unit, at)) break;
         if (!first) elements.push_back(declared_name_text(store, package).value_or(""));
         break;
       }

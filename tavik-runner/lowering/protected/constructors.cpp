@@ -3,6 +3,7 @@
 
 #include "lowering/composites/values.h"
 #include "lowering/processes/declarations.h"
+#include "lowering/protected/object_names.h"
 #include "lowering/protected/protected_types.h"
 #include "vhdl/ast/node.h"
 
@@ -23,8 +24,8 @@ void store_word(FunctionLowering& lowering, ScalarValue object, std::uint32_t sl
       mir::ins::Store{lowering.into_local(word), slot_address(lowering, object, slot), mir::AccessType::U64});
 }
 
-// A variable or constant field: its declared value, made as a frame object of the constructor, goes to
-// the field's slots.
+// A variable, constant or file field: its declared value or file, made as a frame object of the
+// constructor, goes to the field's slots.
 Done initialise_field(FunctionLowering& lowering, ScalarValue object, EntityRef item,
                       const ProtectedField& field) {
   if (auto declared = processes::lower_frame_declarations(lowering, item.unit, std::span{&item.node, 1});
@@ -37,6 +38,12 @@ Done initialise_field(FunctionLowering& lowering, ScalarValue object, EntityRef 
       return util::Err{lowering.not_supported(item, "fields of protected types of this kind")};
     store_word(lowering, object, field.slot, scalar->value);
     store_word(lowering, object, field.slot + 1, ScalarValue::immediate(field.subtype));
+    return util::Unit{};
+  }
+  if (field.kind == ProtectedField::Kind::File) {
+    const auto* file = std::get_if<lowered::File>(&value);
+    if (file == nullptr) return util::Err{lowering.error_at(item, "a file field is no file")};
+    store_word(lowering, object, field.slot, ScalarValue::local(file->local));
     return util::Unit{};
   }
   const auto* composite = std::get_if<lowered::Composite>(&value);
@@ -67,6 +74,9 @@ Done lower_constructor(LoweringContext& context, const ProtectedLayout& layout, 
     FunctionLowering::LocationScope at(lowering, item);
     const ProtectedField& field = found->second;
     if (field.kind == ProtectedField::Kind::Object) {
+      auto nested = lower_protected_type(context, field.type, scope);
+      if (!nested) return util::Err{std::move(nested).error()};
+      if (auto named = name_nested_object(lowering, layout, **nested, item, field.slot); !named) return named;
       if (auto built = construct_object(lowering, field.type, slot_address(lowering, object, field.slot));
           !built)
         return built;
@@ -74,7 +84,7 @@ Done lower_constructor(LoweringContext& context, const ProtectedLayout& layout, 
       return initialised;
     }
     // Later initial values see the field itself.
-    bind_field(lowering, object, item, field);
+    if (auto bound = bind_field(lowering, object, item, field); !bound) return bound;
   }
   lowering.push(mir::ins::Return{});
   context.module.functions.define(function, lowering.builder.finish());
@@ -110,6 +120,8 @@ LoweringResult<util::Unit> declare_protected_object(FunctionLowering& lowering, 
   if (!layout) return util::Err{std::move(layout).error()};
   mir::LocalIndex object = composites::reserve_storage(
       lowering, ScalarValue::immediate(std::uint64_t{8} * (*layout)->slot_count), true);
+  if (auto named = name_object(lowering, ScalarValue::local(object), **layout, declaration); !named)
+    return named;
   if (auto built = construct_object(lowering, body, ScalarValue::local(object)); !built) return built;
   lowering.bindings.insert_or_assign(declaration, lowered::Object{object});
   return util::Unit{};

@@ -5,6 +5,7 @@
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/instance_origins.h"
 #include "lowering/environment/names.h"
+#include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "session/library_session.h"
@@ -73,6 +74,12 @@ const vhdl_ast::ProtectedTypeBody* body_definition(environment::NodeStore& store
   return definition != nullptr ? definition->get_if<vhdl_ast::ProtectedTypeBody>() : nullptr;
 }
 
+// A scalar subtype, whose range may be known only at run time.
+bool is_scalar(environment::NodeStore& store, EntityRef subtype) {
+  auto shape = layouts::resolve_shape(store, subtype);
+  return shape.ok() && std::holds_alternative<layouts::shape::Scalar>(*shape);
+}
+
 }  // namespace
 
 EntityRef protected_body(LoweringContext& context, EntityRef type) {
@@ -120,6 +127,8 @@ LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& con
           layout.fields.emplace(item, ProtectedField{ProtectedField::Kind::Scalar, slot, *word, {}});
         } else if (layouts::shape_is_composite(store, subtype)) {
           layout.fields.emplace(item, ProtectedField{ProtectedField::Kind::Composite, slot, 0, {}});
+        } else if (is_scalar(store, subtype)) {
+          layout.fields.emplace(item, ProtectedField{ProtectedField::Kind::Scalar, slot, 0, {}});
         } else {
           return util::Err{context.not_supported(item, scope, "fields of protected types of this kind")};
         }
@@ -127,7 +136,9 @@ LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& con
         break;
       }
       case NodeKind::FileDeclaration:
-        return util::Err{context.not_supported(item, scope, "files in protected types")};
+        layout.fields.emplace(item, ProtectedField{ProtectedField::Kind::File, slot, 0, {}});
+        slot += 1;
+        break;
       case NodeKind::PackageDeclaration:
       case NodeKind::PackageBody:
       case NodeKind::PackageInstantiationDeclaration:
@@ -161,15 +172,24 @@ EntityRef method_type(environment::NodeStore& store, EntityRef subprogram_body) 
   return {};
 }
 
-void bind_field(FunctionLowering& lowering, ScalarValue object, EntityRef declaration,
-                const ProtectedField& field) {
+LoweringResult<util::Unit> bind_field(FunctionLowering& lowering, ScalarValue object, EntityRef declaration,
+                                      const ProtectedField& field) {
   mir::LocalIndex address = lowering.new_local();
   lowering.push(mir::ins::OffsetPointer{object, ScalarValue::immediate(8 * field.slot), address});
   switch (field.kind) {
-    case ProtectedField::Kind::Scalar:
-      lowering.bindings.insert_or_assign(
-          declaration, lowered::At{ScalarValue::local(address), ScalarValue::immediate(field.subtype)});
-      return;
+    case ProtectedField::Kind::Scalar: {
+      ScalarValue subtype = ScalarValue::immediate(field.subtype);
+      if (field.subtype == 0) {
+        auto layout = layouts::run_time_scalar_layout(
+            lowering, values::object_subtype(lowering.context.store, declaration), declaration);
+        if (!layout) return util::Err{std::move(layout).error()};
+        if (!*layout)
+          return util::Err{lowering.not_supported(declaration, "fields of protected types of this kind")};
+        subtype = **layout;
+      }
+      lowering.bindings.insert_or_assign(declaration, lowered::At{ScalarValue::local(address), subtype});
+      return util::Unit{};
+    }
     case ProtectedField::Kind::Composite: {
       mir::LocalIndex allocation = lowering.new_local();
       lowering.push(mir::ins::Load{ScalarValue::local(address), mir::AccessType::U64, allocation});
@@ -177,12 +197,19 @@ void bind_field(FunctionLowering& lowering, ScalarValue object, EntityRef declar
       lowering.push(mir::ins::AllocationLookup{ScalarValue::local(allocation), value});
       lowering.bindings.insert_or_assign(
           declaration, lowered::Composite{ScalarValue::local(value.base), ScalarValue::local(value.layout)});
-      return;
+      return util::Unit{};
+    }
+    case ProtectedField::Kind::File: {
+      mir::LocalIndex file = lowering.new_local();
+      lowering.push(mir::ins::Load{ScalarValue::local(address), mir::AccessType::U64, file});
+      lowering.bindings.insert_or_assign(declaration, lowered::File{file});
+      return util::Unit{};
     }
     case ProtectedField::Kind::Object:
       lowering.bindings.insert_or_assign(declaration, lowered::Object{address});
-      return;
+      return util::Unit{};
   }
+  return util::Unit{};
 }
 
 LoweringResult<util::Unit> bind_method_object(FunctionLowering& lowering, EntityRef body) {
@@ -191,7 +218,8 @@ LoweringResult<util::Unit> bind_method_object(FunctionLowering& lowering, Entity
   mir::LocalIndex object{0};
   lowering.bindings.insert_or_assign(body, lowered::Object{object});
   for (const auto& [declaration, field] : (*layout)->fields)
-    bind_field(lowering, ScalarValue::local(object), declaration, field);
+    if (auto bound = bind_field(lowering, ScalarValue::local(object), declaration, field); !bound)
+      return bound;
   return util::Unit{};
 }
 

@@ -10,7 +10,8 @@ namespace lowering::protected_types {
 // when the type is not a protected type or has no body.
 EntityRef protected_body(LoweringContext& context, EntityRef type);
 
-// The slot plan of the protected type whose body the type declaration holds, made on first use. Fields of
+// The slot plan of the protected type whose body the type declaration holds, made on first use. A scalar
+// field whose subtype's range is known only at run time has no subtype layout in the plan (0). Fields of
 // kinds that are not lowered yet are reported at their declarations in the scope.
 LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& context, EntityRef body,
                                                             std::uint32_t scope);
@@ -18,10 +19,11 @@ LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& con
 // The body declaration of the protected type whose method the subprogram body is; none for other bodies.
 EntityRef method_type(environment::NodeStore& store, EntityRef subprogram_body);
 
-// Binds a field of the object at the address to its slot: a scalar to its word, a composite to the value
-// its allocation holds, a nested object to its place in the block.
-void bind_field(FunctionLowering& lowering, ScalarValue object, EntityRef declaration,
-                const ProtectedField& field);
+// Binds a field of the object at the address to its slot: a scalar to its word (with its subtype's
+// layout, built here when its range is known only at run time), a composite to the value its allocation
+// holds, a file to its file ID, a nested object to its place in the block.
+LoweringResult<util::Unit> bind_field(FunctionLowering& lowering, ScalarValue object, EntityRef declaration,
+                                      const ProtectedField& field);
 
 // In a method (local 0 holds the object's address): binds the object to the body declaration and every
 // field to its slot.

@@ -39,6 +39,7 @@ constexpr const char* DESIGN =
     "  type file_holder_t is protected body\n"
     "    type int_file is file of integer;\n"
     "    file f : int_file;\n"
+    "    variable words : integer;\n"
     "  end protected body;\n"
     "  type int_t is range 0 to 9;\n"
     "begin\n"
@@ -105,15 +106,18 @@ TEST(ProtectedTypes, CompositeFieldsTakeTwoSlotsAndNestedObjectsTheirTypesSlotCo
   EXPECT_EQ((*layout)->slot_count, 20u);
 }
 
-TEST(ProtectedTypes, FileFieldsAreReportedAtTheirDeclaration) {
+TEST(ProtectedTypes, FileFieldsTakeOneSlotForTheirFileId) {
   Lowering lowering;
   EntityRef body =
       protected_body(lowering.context, lowering.design.find(NodeKind::TypeDeclaration, "file_holder_t"));
   auto layout = lower_protected_type(lowering.context, body, 0);
-  ASSERT_FALSE(layout.ok());
-  const auto* located = std::get_if<runtime::module::LocatedError>(&layout.error());
-  ASSERT_NE(located, nullptr);
-  EXPECT_EQ(located->message, "not yet supported: files in protected types");
+  ASSERT_TRUE(layout.ok());
+  const ProtectedField& file = (*layout)->fields.at(lowering.design.find(NodeKind::FileDeclaration, "f"));
+  EXPECT_EQ(file.kind, ProtectedField::Kind::File);
+  EXPECT_EQ(file.slot, 1u);
+  EXPECT_EQ((*layout)->fields.at(lowering.design.find(NodeKind::VariableDeclaration, "words")).slot, 2u);
+  EXPECT_EQ((*layout)->path_name_slot, 4u);
+  EXPECT_EQ((*layout)->slot_count, 8u);
 }
 
 TEST(ProtectedTypes, MethodsKnowTheirType) {
