@@ -80,6 +80,10 @@ GenericBinder::~GenericBinder() {
 }
 
 Done GenericBinder::bind(std::uint32_t scope, EntityRef generic, EntityRef actual) {
+  // An actual that is itself a generic with an actual, as a component's generic type, stands for that.
+  if (auto chained = target_.find(actual);
+      chained != target_.end() && is_substituted_generic(environment_, actual))
+    actual = chained->second;
   auto [entry, inserted] = target_.try_emplace(generic, actual);
   if (inserted) {
     entered_.push_back(generic);
@@ -95,6 +99,12 @@ Done GenericBinder::bind_subprogram(std::uint32_t scope, EntityRef generic, Enti
   Environment& environment = environment_;
   EntityRef subprogram = environment::follow_aliases(
       environment.store, lowering::layouts::denoted_entity(environment.store, actual));
+  if (auto chained = target_.find(subprogram); chained != target_.end()) subprogram = chained->second;
+  return bind_subprogram_to(scope, generic, subprogram);
+}
+
+Done GenericBinder::bind_subprogram_to(std::uint32_t scope, EntityRef generic, EntityRef subprogram) {
+  Environment& environment = environment_;
   const vhdl_ast::Node* formal = environment.store.vhdl_node(generic);
   const vhdl_ast::Node* target = environment.store.vhdl_node(subprogram);
   if (formal == nullptr || target == nullptr ||
@@ -132,6 +142,23 @@ Done GenericBinder::bind_package(std::uint32_t scope, EntityRef generic, EntityR
     if (auto found = actual_copies.find(origin); found != actual_copies.end())
       if (auto done = bind(scope, copy, found->second); !done) return done;
   return util::Unit{};
+}
+
+Done GenericBinder::forward(std::uint32_t scope, EntityRef generic, EntityRef local) {
+  auto actual = target_.find(local);
+  if (actual == target_.end())
+    return util::Err{environment_.lowering.not_supported(
+        generic, scope, "generic types, subprograms and packages without an actual")};
+  const vhdl_ast::Node* node = environment_.store.vhdl_node(generic);
+  switch (node != nullptr ? node->kind() : NodeKind::Error) {
+    case NodeKind::InterfaceTypeDeclaration:
+      return bind(scope, generic, actual->second);
+    case NodeKind::InterfaceSubprogramDeclaration:
+      return bind_subprogram_to(scope, generic, actual->second);
+    default:
+      return util::Err{environment_.lowering.not_supported(
+          generic, scope, "generic packages of entities bound to component instances by name")};
+  }
 }
 
 Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit,

@@ -24,10 +24,13 @@ Profile formal_profile(const Context& context, EntityRef formal, std::span<const
   const TypeProfile& own = cached_type_profile(context, formal);
   Profile out;
   out.complete = own.complete;
+  // A generic type of the formal's own list without an actual is not known yet; a generic type of the
+  // region around, given as an actual, is a type of its own.
   auto replaced = [&](EntityRef type) {
-    EntityRef base = base_type(context, resolve::maps::substitute_interface_type(context, records, type));
-    if (!base.is_set() || context.kind(base) == NodeKind::InterfaceTypeDeclaration ||
-        context.kind(base) == NodeKind::Error)
+    EntityRef actual = resolve::maps::substitute_interface_type(context, records, type);
+    EntityRef base = base_type(context, actual);
+    if (!base.is_set() || context.kind(base) == NodeKind::Error ||
+        (context.kind(base) == NodeKind::InterfaceTypeDeclaration && base == base_type(context, type)))
       out.complete = false;
     return base;
   };
