@@ -185,6 +185,54 @@ LoweringResult<ScalarValue> prefix_layout(FunctionLowering& lowering, EntityRef 
   return value->layout;
 }
 
+// The prefix of a type mark `x'SUBTYPE` or `x'ELEMENT` whose prefix is an object: its value's layout holds
+// the index ranges the attribute names, which the analyzer's recorded type (the type mark of the object's
+// declaration) may leave open.
+struct ObjectAttribute {
+  EntityRef prefix;
+  bool element = false;
+};
+
+std::optional<ObjectAttribute> object_attribute(environment::NodeStore& store, EntityRef subtype) {
+  const vhdl_ast::Node* node = store.vhdl_node(subtype);
+  if (const auto* indication = node != nullptr ? node->get_if<vhdl_ast::SubtypeIndication>() : nullptr) {
+    if (indication->constraint.is_some() || indication->resolution_indication.is_some()) return std::nullopt;
+    node = store.vhdl_node(EntityRef{subtype.unit, indication->type_mark});
+  }
+  const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
+  if (attribute == nullptr) return std::nullopt;
+  auto kind = static_cast<expressions::PredefinedAttribute>(attribute->attribute.predefined);
+  if (kind != expressions::PredefinedAttribute::Subtype && kind != expressions::PredefinedAttribute::Element)
+    return std::nullopt;
+  EntityRef prefix{subtype.unit, attribute->prefix};
+  const vhdl_ast::Node* denoted = store.vhdl_node(layouts::denoted_entity(store, prefix));
+  if (denoted == nullptr) return std::nullopt;
+  switch (denoted->kind()) {
+    case NodeKind::ConstantDeclaration:
+    case NodeKind::SignalDeclaration:
+    case NodeKind::VariableDeclaration:
+    case NodeKind::InterfaceObjectDeclaration:
+    case NodeKind::ElementDeclaration:
+    case NodeKind::AliasDeclaration:
+      return ObjectAttribute{prefix, kind == expressions::PredefinedAttribute::Element};
+    default:
+      return std::nullopt;
+  }
+}
+
+// The layout of `x'SUBTYPE` or `x'ELEMENT` of an object `x`.
+LoweringResult<ScalarValue> object_attribute_layout(FunctionLowering& lowering, ObjectAttribute attribute) {
+  auto layout = prefix_layout(lowering, attribute.prefix);
+  if (!layout || !attribute.element) return layout;
+  auto shape = layouts::resolve_shape(lowering.context.store, expression_type(lowering, attribute.prefix));
+  const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
+  if (array == nullptr)
+    return util::Err{lowering.error_at(attribute.prefix, "the prefix of 'ELEMENT is no array")};
+  ScalarValue element = *layout;
+  for (std::uint32_t d = 0; d < array->dimensions; ++d) element = inner_layout(lowering, element);
+  return element;
+}
+
 }  // namespace
 
 LoweringResult<RangeOperands> discrete_range(FunctionLowering& lowering, EntityRef range) {
@@ -286,6 +334,11 @@ LoweringResult<std::uint64_t> scalar_element_layout(FunctionLowering& lowering, 
 
 LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityRef subtype, EntityRef at,
                                              bool durable) {
+  if (std::optional<ObjectAttribute> attribute = object_attribute(lowering.context.store, subtype)) {
+    auto layout = object_attribute_layout(lowering, *attribute);
+    if (!layout) return util::Err{std::move(layout).error()};
+    return SubtypeLayout{*layout, false};
+  }
   auto known = static_subtype_layout(lowering, subtype, at);
   if (!known) return util::Err{std::move(known).error()};
   if (*known) return SubtypeLayout{word((*known)->address), false};

@@ -23,7 +23,7 @@ EntityRef bind_type_mark(Context& context, NodeId mark, bool in_access_definitio
   EntityRef type = bind_name_by_lookup(context, mark);
   const Node& node = context.current().node(mark);
   if (!type.is_set()) {
-    if (node.kind() == NodeKind::SelectedName) {
+    if (node.kind() == NodeKind::SelectedName || node.kind() == NodeKind::AttributeName) {
       // An expanded name that names nothing is reported as in an expression.
       Expectation type_mark = Expectation::of(Expectation::Tag::Type);
       InterpretationResult meaning = resolve::resolve_expression(context, mark, std::span(&type_mark, 1));
