@@ -124,20 +124,29 @@ Done GenericBinder::bind_subprogram_to(std::uint32_t scope, EntityRef generic, E
 Done GenericBinder::bind_package(std::uint32_t scope, EntityRef generic, EntityRef actual) {
   environment::NodeStore& store = environment_.store;
   EntityRef package = environment::follow_aliases(store, lowering::layouts::denoted_entity(store, actual));
+  if (auto chained = target_.find(package); chained != target_.end()) package = chained->second;
+  return bind_package_to(scope, generic, package, actual);
+}
+
+Done GenericBinder::bind_package_to(std::uint32_t scope, EntityRef generic, EntityRef package, EntityRef at) {
+  environment::NodeStore& store = environment_.store;
   const vhdl_ast::Node* target = store.vhdl_node(package);
   const auto* instantiation =
       target != nullptr ? target->get_if<vhdl_ast::PackageInstantiationDeclaration>() : nullptr;
   const auto* formal = store.vhdl_node(generic)->get_if<vhdl_ast::InterfacePackageDeclaration>();
   if (instantiation == nullptr || formal == nullptr || !formal->instance.node.is_some())
     return util::Err{
-        environment_.lowering.not_supported(actual, scope, "actuals of generic packages of this kind")};
+        environment_.lowering.not_supported(at, scope, "actuals of generic packages of this kind")};
   if (auto done = bind(scope, generic, package); !done) return done;
   // The formal's own instance was copied from the same uninstantiated package: each of its copies stands
   // for the actual's copy of the same node.
+  // A further instance of a package has copies of its own, which the design's substitution names.
   std::unordered_map<EntityRef, EntityRef, lowering::EntityRefHash> actual_copies;
   for (const auto& [origin, copy] :
-       instance_copies(store, EntityRef{package.unit, instantiation->instance.node}))
-    actual_copies.emplace(origin, copy);
+       instance_copies(store, EntityRef{package.unit, instantiation->instance.node})) {
+    auto own = environment_.substitution.find(copy);
+    actual_copies.emplace(origin, own != environment_.substitution.end() ? own->second : copy);
+  }
   for (const auto& [origin, copy] : instance_copies(store, EntityRef{generic.unit, formal->instance.node}))
     if (auto found = actual_copies.find(origin); found != actual_copies.end())
       if (auto done = bind(scope, copy, found->second); !done) return done;
@@ -156,8 +165,7 @@ Done GenericBinder::forward(std::uint32_t scope, EntityRef generic, EntityRef lo
     case NodeKind::InterfaceSubprogramDeclaration:
       return bind_subprogram_to(scope, generic, actual->second);
     default:
-      return util::Err{environment_.lowering.not_supported(
-          generic, scope, "generic packages of entities bound to component instances by name")};
+      return bind_package_to(scope, generic, actual->second, generic);
   }
 }
 

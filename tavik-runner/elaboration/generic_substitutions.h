@@ -33,8 +33,8 @@ class GenericBinder {
   // Enters one node as standing for another; an actual that is a generic entered already stands for its own
   // actual.
   Done bind(std::uint32_t scope, EntityRef generic, EntityRef actual);
-  // Enters a generic type or subprogram as standing for the actual of another generic of the same kind, as
-  // an entity's generic for the component's generic of the same name.
+  // Enters a generic type, subprogram or package as standing for the actual of another generic of the same
+  // kind, as an entity's generic for the component's generic of the same name.
   Done forward(std::uint32_t scope, EntityRef generic, EntityRef local);
 
  private:
@@ -42,6 +42,9 @@ class GenericBinder {
   // The generic subprogram and its parameters for the subprogram declaration or body and its parameters.
   Done bind_subprogram_to(std::uint32_t scope, EntityRef generic, EntityRef subprogram);
   Done bind_package(std::uint32_t scope, EntityRef generic, EntityRef actual);
+  // The generic package and the copies of its instance for the package instantiation and its copies; `at`
+  // locates a refusal.
+  Done bind_package_to(std::uint32_t scope, EntityRef generic, EntityRef package, EntityRef at);
 
   Environment& environment_;
   std::vector<ast_core::UnitId> units_;
