@@ -82,9 +82,9 @@ util::Sha256Digest library_revision(std::span<const RevisionItem> units) {
   return util::sha256(all);
 }
 
-// Which units go in, in which order, and the positions of the units they depend on. Units still encoded
-// from the archive that the library was read from keep the positions they had there, so that their records
-// can be written again as they are when their dependencies keep theirs too.
+// Which units go in, in which order, and the positions of the units they depend on. Units read from the
+// archive that the library was read from, still encoded or decoded since, keep the positions they had there,
+// so that their records can be written again as they are when their dependencies keep theirs too.
 struct Layout {
   SaveOutcome outcome;
   std::vector<UnitKey> archived;
@@ -103,7 +103,7 @@ struct Layout {
     return unit.index() < positions.size() ? positions[unit.index()] : 0;
   }
   const session::EncodedUnit* from_base(const session::LibrarySession& session, UnitKey unit) const {
-    const session::EncodedUnit* encoded = session.encoded_unit(unit);
+    const session::EncodedUnit* encoded = session.archived_record(unit);
     return encoded != nullptr && base != nullptr && encoded->archive.get() == base ? encoded : nullptr;
   }
   std::optional<std::uint32_t> base_position(UnitKey unit) const {
@@ -142,13 +142,13 @@ void keep_base_places(std::vector<UnitKey>& units, std::size_t first, const Layo
   units = std::move(places);
 }
 
-// The archive that the library's still encoded units were read from, when they all come from one.
+// The archive that the library's units read from an archive came from, when they all come from one.
 const ArchivedUnits* base_archive(const session::LibrarySession& session, LibraryKey library) {
   const ArchivedUnits* base = nullptr;
   for (std::size_t i = 0; i < session.unit_count(); ++i) {
     UnitKey key = UnitKey::from_index(i);
     if (session.unit(key).library != library) continue;
-    const session::EncodedUnit* encoded = session.encoded_unit(key);
+    const session::EncodedUnit* encoded = session.archived_record(key);
     if (encoded == nullptr) continue;
     if (base != nullptr && encoded->archive.get() != base) return nullptr;
     base = encoded->archive.get();
@@ -349,7 +349,7 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
     entry.key = archived_name(info.name);
     entry.sequence = info.sequence;
     if (layout.keeps_record(session, unit)) {
-      const session::EncodedUnit& encoded = *session.encoded_unit(unit);
+      const session::EncodedUnit& encoded = *session.archived_record(unit);
       for (UnitKey dependency : encoded.dependencies) entry.dependencies.push_back(~position_of(dependency));
       std::sort(entry.dependencies.begin(), entry.dependencies.end());
       entry.dependencies.erase(std::unique(entry.dependencies.begin(), entry.dependencies.end()),

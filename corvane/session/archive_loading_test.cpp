@@ -155,5 +155,92 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfUnchangedUnits) {
   EXPECT_FALSE(testing::dependencies(reader, architecture).empty());
 }
 
+// A unit of the archive decoded for a new file that uses it, and not changed: its record is written again
+// as it was read; the archive reads back whole, with the new unit's dependency on it.
+TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfDecodedUnits) {
+  std::filesystem::path archive = dir_ / "work.clib";
+  std::filesystem::path p = write("p.vhd", "package p is\n  constant c : integer := 1;\nend;\n");
+  std::filesystem::path q = write("q.vhd", "package q is\nend;\n");
+  {
+    LibrarySession writer;
+    writer.set_vhdl_analyzer(testing::use_clause_loads);
+    LibraryKey work = writer.add_library(Identifier::basic("work"));
+    writer.set_work_library(work);
+    for (const auto& file : {p, q}) EXPECT_TRUE(writer.add_file(work, file, SOURCE_UTF8).ok());
+    ASSERT_TRUE(writer.save_library(work, archive).ok());
+  }
+  LibrarySession session;
+  session.set_vhdl_analyzer(testing::use_clause_loads);
+  auto read = session.read_archive(archive);
+  ASSERT_TRUE(read.ok()) << read.error().display();
+  LibraryKey work = read->library;
+  session.set_work_library(work);
+  UnitKey package = session.library(work).index.find(vhdl_ast::UnitName::primary(Identifier::basic("p")));
+  ASSERT_TRUE(package);
+  std::filesystem::path r =
+      write("r.vhd", "use work.p.all;\npackage r is\n  constant k : integer := c + 1;\nend;\n");
+  EXPECT_TRUE(session.add_file(work, r, SOURCE_UTF8).ok());
+  session.analyze_all();
+  ASSERT_TRUE(session.analyzed(package));
+  EXPECT_EQ(session.encoded_unit(package), nullptr);
+  ASSERT_NE(session.archived_record(package), nullptr);
+  std::vector<UnitKey> kept = archive::kept_payload_units(session, work);
+  EXPECT_EQ(kept.size(), 2u);
+  EXPECT_NE(std::find(kept.begin(), kept.end(), package), kept.end());
+  auto saved = session.save_library(work, archive);
+  ASSERT_TRUE(saved.ok()) << saved.error().display();
+
+  LibrarySession reader;
+  reader.set_vhdl_analyzer(testing::use_clause_loads);
+  auto again = reader.read_archive(archive);
+  ASSERT_TRUE(again.ok()) << again.error().display();
+  EXPECT_TRUE(again->stale.empty());
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < reader.unit_count(); ++i) {
+    UnitKey unit = UnitKey::from_index(i);
+    if (reader.unit(unit).library != again->library) continue;
+    ASSERT_TRUE(reader.analyzed(unit)) << i;
+    ++units;
+  }
+  EXPECT_EQ(units, 3u);
+  EXPECT_TRUE(reader.library_problems().empty());
+  UnitKey added =
+      reader.library(again->library).index.find(vhdl_ast::UnitName::primary(Identifier::basic("r")));
+  ASSERT_TRUE(added);
+  EXPECT_FALSE(testing::dependencies(reader, added).empty());
+}
+
+// A decoded unit analysed again from a changed file is encoded anew: its old record is not kept.
+TEST_F(ArchiveLoading, AUnitAnalysedAgainDropsTheRecordItWasDecodedFrom) {
+  std::filesystem::path archive = dir_ / "work.clib";
+  std::filesystem::path p = write("p.vhd", "package p is\n  constant c : integer := 1;\nend;\n");
+  {
+    LibrarySession writer;
+    writer.set_vhdl_analyzer(testing::use_clause_loads);
+    LibraryKey work = writer.add_library(Identifier::basic("work"));
+    writer.set_work_library(work);
+    EXPECT_TRUE(writer.add_file(work, p, SOURCE_UTF8).ok());
+    ASSERT_TRUE(writer.save_library(work, archive).ok());
+  }
+  LibrarySession session;
+  session.set_vhdl_analyzer(testing::use_clause_loads);
+  auto read = session.read_archive(archive);
+  ASSERT_TRUE(read.ok()) << read.error().display();
+  LibraryKey work = read->library;
+  session.set_work_library(work);
+  UnitKey package = session.library(work).index.find(vhdl_ast::UnitName::primary(Identifier::basic("p")));
+  ASSERT_TRUE(package);
+  ASSERT_TRUE(session.analyzed(package));
+  ASSERT_NE(session.archived_record(package), nullptr);
+  write("p.vhd", "package p is\n  constant c : integer := 2;\nend;\n");
+  EXPECT_TRUE(session.add_file(work, p, SOURCE_UTF8).ok());
+  session.analyze_all();
+  EXPECT_EQ(session.archived_record(package), nullptr);
+  UnitKey again = session.library(work).index.find(vhdl_ast::UnitName::primary(Identifier::basic("p")));
+  ASSERT_TRUE(again);
+  EXPECT_EQ(session.archived_record(again), nullptr);
+  EXPECT_TRUE(archive::kept_payload_units(session, work).empty());
+}
+
 }  // namespace
 }  // namespace session

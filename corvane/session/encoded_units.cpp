@@ -26,8 +26,15 @@ bool LibrarySession::decode_encoded_unit(UnitKey key) const {
     return false;
   }
   analyzed_[key] = std::move(*decoded);
+  decoded_records_.insert_or_assign(key, std::move(entry->second));
   encoded_.erase(entry);
   return true;
+}
+
+const EncodedUnit* LibrarySession::archived_record(UnitKey key) const {
+  if (const EncodedUnit* encoded = encoded_unit(key)) return encoded;
+  auto decoded = decoded_records_.find(key);
+  return decoded == decoded_records_.end() ? nullptr : &decoded->second;
 }
 
 const SharedAnalyzedUnit& LibrarySession::analyzed(UnitKey key) const {

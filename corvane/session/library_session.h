@@ -292,6 +292,9 @@ class LibrarySession {
     auto found = encoded_.find(key);
     return found == encoded_.end() || found->second.failed ? nullptr : &found->second;
   }
+  // The archive record that a frozen unit was read from, still encoded or decoded since but unchanged, so
+  // that a save can write it again as it was read; null for any other unit.
+  const EncodedUnit* archived_record(UnitKey key) const;
   vhdl_analyzer::SharedUnit analyzed_vhdl_unit(UnitKey key) const;
   // The pending parsed form of a unit, or null.
   const vhdl_parser::ParsedUnit* pending_unit(UnitKey key) const;
@@ -331,6 +334,8 @@ class LibrarySession {
   // Filled on first use for units whose records are still encoded.
   mutable entity_map::EntityMap<UnitKey, SharedAnalyzedUnit> analyzed_;
   mutable std::unordered_map<UnitKey, EncodedUnit> encoded_;
+  // The records of units decoded from encoded_, until the unit is removed or analysed again.
+  mutable std::unordered_map<UnitKey, EncodedUnit> decoded_records_;
   entity_map::EntityMap<UnitKey, std::vector<UnitKey>> dependents_;
   std::unordered_map<UnitKey, vhdl_parser::ParsedUnit> pending_;
   UnitListTable missed_lookups_;

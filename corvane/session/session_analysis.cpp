@@ -203,6 +203,7 @@ void LibrarySession::invalidate_units(WorkList work) {
     std::erase(files_[record.file].units, item.unit);
     analyzed_[item.unit].reset();
     encoded_.erase(item.unit);
+    decoded_records_.erase(item.unit);
     pending_.erase(item.unit);
     if (unit_view_cache_.first == item.unit) unit_view_cache_ = {};
 
@@ -247,6 +248,7 @@ util::Result<vhdl_analyzer::SharedUnit, LoadError> LibrarySession::analyzed_unit
       }
       record.state = UnitState::Analysed;
       analyzed_[unit] = std::move(frozen);
+      decoded_records_.erase(unit);
       record_secondary_unit(unit);
       break;
     }

@@ -191,8 +191,9 @@ util::Status<ElaborationError> assign_nets(Design& design, const ElaborationRefe
 
   // 9. and 10. The tapes, net by net in net order, so that the first failure is reproducible.
   NetIndex index = build_net_index(design, std::move(implicit_leaf));
+  TapeScratch scratch;
   for (std::size_t n = 0; n < nets.size(); ++n) {
-    auto tape = build_tape(index, ordinary.of(n), implicit.of(n), delayed[n]);
+    auto tape = build_tape(index, scratch, ordinary.of(n), implicit.of(n), delayed[n]);
     if (!tape) return util::Err(tape_error(design, references, std::move(tape).error()));
     nets[n].instructions = std::move(*tape);
   }

@@ -34,9 +34,9 @@ namespace {
 
 bool needs_whole_tape(const Design& design, const NetInstruction& instruction) {
   if (std::holds_alternative<std::unique_ptr<net::DelayedResolution>>(instruction) ||
-      std::holds_alternative<net::ImplicitTimeout>(instruction) ||
+      std::holds_alternative<std::unique_ptr<net::ImplicitTimeout>>(instruction) ||
       std::holds_alternative<net::TransactionToggle>(instruction) ||
-      std::holds_alternative<net::ScheduleDelayed>(instruction))
+      std::holds_alternative<std::unique_ptr<net::ScheduleDelayed>>(instruction))
     return true;
   if (design.queued_conversions.empty()) return false;
   std::uint32_t conversion = 0;
@@ -44,10 +44,10 @@ bool needs_whole_tape(const Design& design, const NetInstruction& instruction) {
     conversion = formal->conversion_id;
   if (const auto* actual = std::get_if<net::SetEffectiveFromActual>(&instruction))
     conversion = actual->conversion_id;
-  if (const auto* formals = std::get_if<net::SetDrivingFromCompositeFormal>(&instruction))
-    conversion = formals->conversion_id;
-  if (const auto* actuals = std::get_if<net::SetEffectiveFromCompositeActual>(&instruction))
-    conversion = actuals->conversion_id;
+  if (const auto* formals = std::get_if<std::unique_ptr<net::SetDrivingFromCompositeFormal>>(&instruction))
+    conversion = (*formals)->conversion_id;
+  if (const auto* actuals = std::get_if<std::unique_ptr<net::SetEffectiveFromCompositeActual>>(&instruction))
+    conversion = (*actuals)->conversion_id;
   return conversion != 0 && design.queued_conversions.contains(conversion);
 }
 

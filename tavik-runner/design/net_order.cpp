@@ -8,7 +8,7 @@
 namespace design::nets {
 
 std::optional<std::vector<std::uint32_t>> topological_order_dense(
-    const std::vector<std::vector<std::uint32_t>>& successors) {
+    std::span<const std::vector<std::uint32_t>> successors) {
   std::size_t n = successors.size();
   std::vector<std::uint32_t> in_degree(n, 0);
   for (const auto& list : successors)

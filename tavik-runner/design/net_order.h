@@ -17,7 +17,7 @@ std::optional<std::vector<std::uint32_t>> topological_order(
 
 // The same ordering over dense node indexes 0..n-1 with their successor lists.
 std::optional<std::vector<std::uint32_t>> topological_order_dense(
-    const std::vector<std::vector<std::uint32_t>>& successors);
+    std::span<const std::vector<std::uint32_t>> successors);
 
 // The heaviest path through the strongly connected components of a graph over dense nodes, where a
 // component weighs the sum of its nodes' weights. Linear; the walk is iterative.

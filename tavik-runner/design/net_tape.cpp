@@ -18,6 +18,7 @@ using runtime::module::CompositeSource;
 namespace {
 
 constexpr std::uint32_t NO_SCOPE = 0xFFFFFFFFu;
+constexpr std::uint32_t UNPLACED = 0xFFFFFFFFu;
 
 std::uint32_t origin_of(SignalId id) { return index_of(id); }
 
@@ -116,16 +117,16 @@ struct TapeBuilder {
   util::Status<TapeError> group_driving(std::uint32_t group) {
     const JoinedGroup& joined = design.joined_groups[group];
     TAVIK_ASSERT(!joined.leaves.empty(), "a joined group has leaves");
-    net::SetDrivingFromCompositeResolution instruction;
-    instruction.target_ids = joined.leaves;
-    instruction.scope_id = joined.scope;
-    instruction.resolution_id = joined.resolution;
+    auto instruction = std::make_unique<net::SetDrivingFromCompositeResolution>();
+    instruction->target_ids = joined.leaves;
+    instruction->scope_id = joined.scope;
+    instruction->resolution_id = joined.resolution;
     for (const SourceGroup& source : joined.sources)
-      instruction.sources.push_back({source.kind == SourceGroup::Kind::Drivers
-                                         ? CompositeSource::Kind::Drivers
-                                         : CompositeSource::Kind::Ports,
-                                     source.ids});
-    instruction.origin = origin_of(joined.leaves.front());
+      instruction->sources.push_back({source.kind == SourceGroup::Kind::Drivers
+                                          ? CompositeSource::Kind::Drivers
+                                          : CompositeSource::Kind::Ports,
+                                      source.ids});
+    instruction->origin = origin_of(joined.leaves.front());
     auto wrapped = delayed_wrapping(std::move(instruction), joined.leaves);
     if (!wrapped) return util::Err(std::move(wrapped).error());
     tape.push_back(std::move(*wrapped));
@@ -140,23 +141,28 @@ struct TapeBuilder {
       if (emitted.insert(*conversion).second) {
         const PortConversion& record = design.port_associations[*conversion];
         TAVIK_ASSERT(!record.actual_elements.empty(), "a port conversion has actual elements");
-        tape.emplace_back(net::SetDrivingFromCompositeFormal{record.actual_elements, record.formal_elements,
-                                                             record.scope, record.function,
-                                                             origin_of(record.actual_elements.front())});
+        tape.emplace_back(std::make_unique<net::SetDrivingFromCompositeFormal>(
+            net::SetDrivingFromCompositeFormal{record.actual_elements, record.formal_elements, record.scope,
+                                               record.function, origin_of(record.actual_elements.front())}));
         handled.insert(record.actual_elements.begin(), record.actual_elements.end());
       }
       return util::Unit{};
     }
     if (auto resolved = design.resolved_scalars.find(e); resolved != design.resolved_scalars.end()) {
-      net::SetDrivingFromResolution instruction{e,  resolved->second.scope, resolved->second.function,
-                                                {}, origin_of(e),           resolved->second.keeps_value};
+      auto instruction = std::make_unique<net::SetDrivingFromResolution>(
+          net::SetDrivingFromResolution{e,
+                                        resolved->second.scope,
+                                        resolved->second.function,
+                                        {},
+                                        origin_of(e),
+                                        resolved->second.keeps_value});
       for (const ResolutionSource& source : target.sources) {
         if (source.kind == ResolutionSource::Kind::Port) {
           const PortLink& link = element(source.id).port;
           if (link.state != NOT_A_PORT && link.formal_function != 0)
             return fail("converted port source of a resolved signal has no formal-part leaf");
         }
-        instruction.sources.push_back(source);
+        instruction->sources.push_back(source);
       }
       auto wrapped = delayed_wrapping(std::move(instruction), std::span<const SignalId>(&e, 1));
       if (!wrapped) return util::Err(std::move(wrapped).error());
@@ -287,12 +293,19 @@ NetIndex build_net_index(const Design& design, IdMap<std::uint32_t> implicit_ind
   return index;
 }
 
-util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& index,
+util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& index, TapeScratch& scratch,
                                                                 std::span<const SignalId> elements,
                                                                 std::span<const SignalId> implicit,
                                                                 std::span<const std::uint32_t> delayed) {
   const Design& design = index.design;
-  TapeBuilder builder{index, design, elements, {}};
+  scratch.tape.clear();
+  TapeBuilder builder{index, design, elements, std::move(scratch.tape)};
+  // The tape's storage goes back to the scratch on every way out.
+  struct KeepTape {
+    TapeScratch& scratch;
+    TapeBuilder& builder;
+    ~KeepTape() { scratch.tape = std::move(builder.tape); }
+  } keep_tape{scratch, builder};
 
   // Step 1: the formals fed by implicit signals, and the conversions they may not take part in.
   boost::unordered_flat_set<SignalId> fed_by_implicit;
@@ -313,7 +326,22 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
   }
 
   // Step 2: activity order over the elements and their joined groups.
-  IdMap<std::uint32_t> element_position = positions_of(elements);
+  // Each element's first position in the net, cleared again on every way out.
+  std::vector<std::uint32_t>& positions = scratch.positions;
+  if (positions.size() < design.elements.size()) positions.resize(design.elements.size(), UNPLACED);
+  struct ClearPositions {
+    std::vector<std::uint32_t>& positions;
+    std::span<const SignalId> elements;
+    ~ClearPositions() {
+      for (SignalId e : elements) positions[index_of(e)] = UNPLACED;
+    }
+  } clear_positions{positions, elements};
+  for (std::uint32_t k = 0; k < elements.size(); ++k)
+    if (positions[index_of(elements[k])] == UNPLACED) positions[index_of(elements[k])] = k;
+  auto position_of = [&](SignalId e) -> const std::uint32_t* {
+    std::size_t i = index_of(e);
+    return i < positions.size() && positions[i] != UNPLACED ? &positions[i] : nullptr;
+  };
   std::vector<std::uint32_t> groups;
   for (SignalId e : elements)
     if (const auto* group = find_in(index.composite_of_leaf, e)) groups.push_back(*group);
@@ -326,9 +354,12 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
     return static_cast<std::uint32_t>(
         elements.size() + (std::lower_bound(groups.begin(), groups.end(), group) - groups.begin()));
   };
-  std::vector<std::vector<std::uint32_t>> successors(node_count);
+  // The lists of earlier nets keep their storage: only the first node_count of them are this net's.
+  std::vector<std::vector<std::uint32_t>>& successors = scratch.successors;
+  if (successors.size() < node_count) successors.resize(node_count);
+  for (std::size_t k = 0; k < node_count; ++k) successors[k].clear();
   auto add_element_successor = [&](std::uint32_t from, SignalId to) {
-    if (const auto* at = find_in(element_position, to)) successors[from].push_back(*at);
+    if (const auto* at = position_of(to)) successors[from].push_back(*at);
   };
   for (std::uint32_t k = 0; k < elements.size(); ++k) {
     SignalId e = elements[k];
@@ -345,7 +376,7 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
     for (SignalId leaf : design.joined_groups[groups[g]].leaves)
       add_element_successor(static_cast<std::uint32_t>(elements.size() + g), leaf);
   std::vector<std::uint32_t> activity_order;
-  if (auto order = topological_order_dense(successors)) {
+  if (auto order = topological_order_dense(std::span(successors.data(), node_count))) {
     activity_order = std::move(*order);
   } else {
     activity_order.resize(node_count);
@@ -353,19 +384,21 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
   }
 
   // Step 3: effective order; the formals fed by implicit signals follow their implicit signals later.
-  std::vector<std::vector<std::uint32_t>> feeds(elements.size());
+  std::vector<std::vector<std::uint32_t>>& feeds = scratch.feeds;
+  if (feeds.size() < elements.size()) feeds.resize(elements.size());
+  for (std::size_t k = 0; k < elements.size(); ++k) feeds[k].clear();
   for (std::uint32_t k = 0; k < elements.size(); ++k) {
     SignalId e = elements[k];
     for (SignalId formal : index.fed_formals.of(e))
-      if (const auto* at = find_in(element_position, formal)) feeds[k].push_back(*at);
+      if (const auto* at = position_of(formal)) feeds[k].push_back(*at);
     if (const auto* conversions = find_in(index.actual_side_actuals, e))
       for (std::uint32_t conversion : *conversions)
         for (SignalId formal : design.port_associations[conversion].formal_elements)
-          if (const auto* at = find_in(element_position, formal)) feeds[k].push_back(*at);
+          if (const auto* at = position_of(formal)) feeds[k].push_back(*at);
   }
-  std::vector<SignalId> effective_list;
-  effective_list.reserve(elements.size());
-  auto effective_order = topological_order_dense(feeds);
+  std::vector<SignalId>& effective_list = scratch.effective_list;
+  effective_list.clear();
+  auto effective_order = topological_order_dense(std::span(feeds.data(), elements.size()));
   for (std::uint32_t k = 0; k < elements.size(); ++k) {
     SignalId e = effective_order ? elements[(*effective_order)[k]] : elements[k];
     if (!fed_by_implicit.contains(e)) effective_list.push_back(e);
@@ -377,10 +410,11 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
   // edges added, a component weighing its number of groups, plus one; never more than there are groups.
   std::uint64_t rounds = 0;
   if (!groups.empty()) {
-    std::vector<std::vector<std::uint32_t>> chains = successors;
+    std::vector<std::vector<std::uint32_t>> chains(
+        successors.begin(), successors.begin() + static_cast<std::ptrdiff_t>(node_count));
     std::vector<std::uint32_t> weights(node_count, 0);
     auto add_edge = [&](SignalId from, std::uint32_t to) {
-      if (const auto* at = find_in(element_position, from)) chains[*at].push_back(to);
+      if (const auto* at = position_of(from)) chains[*at].push_back(to);
     };
     for (std::uint32_t g = 0; g < groups.size(); ++g) {
       auto node = static_cast<std::uint32_t>(elements.size() + g);
@@ -447,9 +481,10 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
       if (const auto* conversion = find_in(index.actual_side_formals, e)) {
         if (emitted.insert(*conversion).second) {
           const PortConversion& record = design.port_associations[*conversion];
-          builder.tape.emplace_back(net::SetEffectiveFromCompositeActual{
-              record.formal_elements, record.actual_elements, record.scope, record.function,
-              origin_of(record.formal_elements.front())});
+          builder.tape.emplace_back(
+              std::make_unique<net::SetEffectiveFromCompositeActual>(net::SetEffectiveFromCompositeActual{
+                  record.formal_elements, record.actual_elements, record.scope, record.function,
+                  origin_of(record.formal_elements.front())}));
           handled.insert(record.formal_elements.begin(), record.formal_elements.end());
         }
         continue;
@@ -502,10 +537,10 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
         case ImplicitKind::Stable:
         case ImplicitKind::Quiet:
           if (record.drivers.size() != 1) return fail("'STABLE or 'QUIET does not have one kernel driver");
-          builder.tape.emplace_back(
+          builder.tape.emplace_back(std::make_unique<net::ImplicitTimeout>(
               net::ImplicitTimeout{target, record.prefix_leaves, record.drivers.front(), record.parameter,
                                    record.kind == ImplicitKind::Stable ? runtime::module::Gate::Event
-                                                                       : runtime::module::Gate::Active});
+                                                                       : runtime::module::Gate::Active}));
           break;
         case ImplicitKind::Delayed:
         default:
@@ -513,7 +548,8 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
       }
     } else if (node < implicit.size() + delayed.size()) {
       const ImplicitSignal& record = design.implicit_signals[delayed[node - implicit.size()]];
-      builder.tape.emplace_back(net::ScheduleDelayed{record.prefix_leaves, record.drivers, record.parameter});
+      builder.tape.emplace_back(std::make_unique<net::ScheduleDelayed>(
+          net::ScheduleDelayed{record.prefix_leaves, record.drivers, record.parameter}));
     } else {
       SignalId formal = fed[node - implicit.size() - delayed.size()];
       builder.tape.emplace_back(

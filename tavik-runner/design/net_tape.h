@@ -58,9 +58,20 @@ struct NetIndex {
 // to its record.
 NetIndex build_net_index(const Design& design, IdMap<std::uint32_t> implicit_index);
 
+// Working storage of build_tape, kept from one net to the next so that a small net allocates little more
+// than its tape: each element's position in the net being built (none outside it), the successor lists of
+// its orderings and the tape under construction.
+struct TapeScratch {
+  std::vector<std::uint32_t> positions;  // by element index
+  std::vector<std::vector<std::uint32_t>> successors;
+  std::vector<std::vector<std::uint32_t>> feeds;
+  std::vector<SignalId> effective_list;
+  std::vector<NetInstruction> tape;
+};
+
 // The tape of one net: its ordinary elements, its kernel-updated implicit elements and the 'DELAYED records
 // that it schedules.
-util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& index,
+util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& index, TapeScratch& scratch,
                                                                 std::span<const SignalId> elements,
                                                                 std::span<const SignalId> implicit,
                                                                 std::span<const std::uint32_t> delayed);

@@ -156,16 +156,16 @@ struct Writer {
     field("origin"), origin(i.origin);
     end();
   }
-  void operator()(const std::unique_ptr<net::DelayedResolution>& i) {
+  void operator()(const net::DelayedResolution& i) {
     out += "DelayedResolution";
     field("initial", true);
     out += '[';
-    for (std::size_t k = 0; k < i->initial.size(); ++k) {
+    for (std::size_t k = 0; k < i.initial.size(); ++k) {
       if (k != 0) out += ", ";
-      out += "(" + id_text("se", i->initial[k].first) + ", " + id_text("dr", i->initial[k].second) + ")";
+      out += "(" + id_text("se", i.initial[k].first) + ", " + id_text("dr", i.initial[k].second) + ")";
     }
     out += ']';
-    field("resolution"), append_instruction(out, i->resolution);
+    field("resolution"), append_instruction(out, i.resolution);
     end();
   }
   void operator()(const net::SetEffectiveFromDriving& i) {
@@ -225,7 +225,7 @@ struct Writer {
 }  // namespace
 
 void append_instruction(std::string& out, const runtime::module::NetInstruction& instruction) {
-  std::visit(Writer{out}, instruction);
+  std::visit([&](const auto& item) { Writer{out}(runtime::module::unboxed(item)); }, instruction);
 }
 
 std::string instruction_text(const runtime::module::NetInstruction& instruction) {

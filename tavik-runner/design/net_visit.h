@@ -27,7 +27,8 @@ void for_each_signal(Instruction& instruction, F&& f) {
       if (source.kind == runtime::module::ActivitySource::Kind::Element) f(source.id);
   };
   std::visit(
-      [&](auto& item) {
+      [&](auto& boxed) {
+        auto& item = runtime::module::unboxed(boxed);
         using T = std::decay_t<decltype(item)>;
         if constexpr (std::is_same_v<T, net::SetActiveIf>) {
           f(item.target_id);
@@ -53,9 +54,9 @@ void for_each_signal(Instruction& instruction, F&& f) {
           all(item.target_ids);
           for (auto& source : item.sources)
             if (source.kind == runtime::module::CompositeSource::Kind::Ports) all(source.ids);
-        } else if constexpr (std::is_same_v<T, std::unique_ptr<net::DelayedResolution>>) {
-          for (auto& pair : item->initial) f(pair.first);
-          for_each_signal(item->resolution, f);
+        } else if constexpr (std::is_same_v<T, net::DelayedResolution>) {
+          for (auto& pair : item.initial) f(pair.first);
+          for_each_signal(item.resolution, f);
         } else if constexpr (std::is_same_v<T, net::SetEffectiveFromActual>) {
           f(item.target_id);
           f(item.actual_id);
@@ -83,7 +84,8 @@ void for_each_driver(const NetInstruction& instruction, F&& f) {
       if (source.kind == runtime::module::ActivitySource::Kind::Driver) f(source.id);
   };
   std::visit(
-      [&](const auto& item) {
+      [&](const auto& boxed) {
+        const auto& item = runtime::module::unboxed(boxed);
         using T = std::decay_t<decltype(item)>;
         if constexpr (std::is_same_v<T, net::SetActiveIf> || std::is_same_v<T, net::CompositeSetActiveIf>) {
           activity(item.sources);
@@ -96,9 +98,9 @@ void for_each_driver(const NetInstruction& instruction, F&& f) {
           for (const auto& source : item.sources)
             if (source.kind == runtime::module::CompositeSource::Kind::Drivers)
               for (std::uint32_t id : source.ids) f(id);
-        } else if constexpr (std::is_same_v<T, std::unique_ptr<net::DelayedResolution>>) {
-          for (const auto& pair : item->initial) f(pair.second);
-          for_each_driver(item->resolution, f);
+        } else if constexpr (std::is_same_v<T, net::DelayedResolution>) {
+          for (const auto& pair : item.initial) f(pair.second);
+          for_each_driver(item.resolution, f);
         } else if constexpr (std::is_same_v<T, net::ImplicitTimeout>) {
           f(item.driver_id);
         } else if constexpr (std::is_same_v<T, net::ScheduleDelayed>) {

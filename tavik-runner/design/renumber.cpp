@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include <boost/unordered/unordered_flat_map.hpp>
 #include <boost/unordered/unordered_flat_set.hpp>
@@ -53,15 +54,18 @@ struct TapeRewrite {
     if (!touches_shared) return true;
     if (auto* active = std::get_if<nets::net::SetActiveIf>(&instruction)) {
       std::uint32_t t = active->target_id;
-      std::vector<ActivitySource> kept;
-      for (const ActivitySource& source : active->sources) {
+      auto& sources = active->sources;
+      std::size_t kept = 0;
+      for (std::size_t k = 0; k < sources.size(); ++k) {
+        const ActivitySource source = sources[k];
         if (source.kind == ActivitySource::Kind::Element && source.id == t) continue;
-        bool repeated = std::any_of(kept.begin(), kept.end(), [&](const ActivitySource& earlier) {
-          return earlier.kind == source.kind && earlier.id == source.id;
-        });
-        if (!repeated) kept.push_back(source);
+        bool repeated = std::any_of(sources.begin(), sources.begin() + static_cast<std::ptrdiff_t>(kept),
+                                    [&](const ActivitySource& earlier) {
+                                      return earlier.kind == source.kind && earlier.id == source.id;
+                                    });
+        if (!repeated) sources[kept++] = source;
       }
-      active->sources = std::move(kept);
+      sources.resize(kept);
       if (active->sources.empty()) {
         if (is_shared(t)) return false;
         return activity_keys.insert(ActivityKey{t, {}}).second;
@@ -75,13 +79,17 @@ struct TapeRewrite {
       return activity_keys.insert(std::move(key)).second;
     }
     if (auto* composite = std::get_if<nets::net::CompositeSetActiveIf>(&instruction)) {
-      std::vector<ActivitySource> kept;
-      for (const ActivitySource& source : composite->sources)
-        if (std::none_of(kept.begin(), kept.end(), [&](const ActivitySource& earlier) {
-              return earlier.kind == source.kind && earlier.id == source.id;
-            }))
-          kept.push_back(source);
-      composite->sources = std::move(kept);
+      auto& sources = composite->sources;
+      std::size_t kept = 0;
+      for (std::size_t k = 0; k < sources.size(); ++k) {
+        const ActivitySource source = sources[k];
+        if (std::none_of(sources.begin(), sources.begin() + static_cast<std::ptrdiff_t>(kept),
+                         [&](const ActivitySource& earlier) {
+                           return earlier.kind == source.kind && earlier.id == source.id;
+                         }))
+          sources[kept++] = source;
+      }
+      sources.resize(kept);
       return true;
     }
     if (const auto* formal = std::get_if<nets::net::SetDrivingFromFormal>(&instruction))
@@ -143,15 +151,23 @@ void renumber(Design& design, const ElementClasses& classes, Counters* counters)
 
   std::uint64_t before = 0;
   std::uint64_t after = 0;
+  // The kept instructions move to a tape of their own size: a net's tape lives to the end of the run.
+  std::vector<nets::NetInstruction> retained;
+  TapeRewrite rewrite{classes, shared, joined_input, {}, {}};
   for (auto& net : design.module->nets) {
-    std::vector<nets::NetInstruction> tape = std::move(net.instructions);
-    before += tape.size();
-    net.instructions.clear();
-    net.instructions.reserve(tape.size());
-    TapeRewrite rewrite{classes, shared, joined_input, {}, {}};
-    for (auto& instruction : tape)
-      if (rewrite.keep(instruction)) net.instructions.push_back(std::move(instruction));
-    after += net.instructions.size();
+    before += net.instructions.size();
+    rewrite.activity_keys.clear();
+    rewrite.effective_targets.clear();
+    retained.clear();
+    for (auto& instruction : net.instructions)
+      if (rewrite.keep(instruction)) retained.push_back(std::move(instruction));
+    after += retained.size();
+    if (retained.size() == net.instructions.size()) {
+      std::move(retained.begin(), retained.end(), net.instructions.begin());
+      continue;
+    }
+    net.instructions = std::vector<nets::NetInstruction>(std::make_move_iterator(retained.begin()),
+                                                         std::make_move_iterator(retained.end()));
   }
 
   rewrite_signal_id_cells(design, classes);

@@ -201,7 +201,9 @@ Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope,
   if (!scalar) {
     if (kind != ImplicitKind::Delayed)
       return util::Err{internal(std::string(kind_text(kind)) + " has no scalar subtype")};
-    auto layout = delayed_layout(environment, scope, attribute, type, named->leaves.layout);
+    auto layout =
+        delayed_layout(environment, scope, attribute, type,
+                       named->leaves.layout != 0 ? named->leaves.layout : named->leaves.slice_layout);
     if (!layout) return util::Err{std::move(layout).error()};
     value_layout = *layout;
   }

@@ -26,12 +26,12 @@ NetProgram implicit_instructions(const runtime::module::Module& module) {
   NetProgram program;
   for (const auto& descriptor : module.nets)
     for (const auto& instruction : descriptor.instructions) {
-      if (const auto* timeout = std::get_if<net::ImplicitTimeout>(&instruction))
-        program.timeouts.push_back(*timeout);
+      if (const auto* timeout = std::get_if<std::unique_ptr<net::ImplicitTimeout>>(&instruction))
+        program.timeouts.push_back(**timeout);
       if (const auto* toggle = std::get_if<net::TransactionToggle>(&instruction))
         program.toggles.push_back(*toggle);
-      if (const auto* delayed = std::get_if<net::ScheduleDelayed>(&instruction))
-        program.delayed.push_back(*delayed);
+      if (const auto* delayed = std::get_if<std::unique_ptr<net::ScheduleDelayed>>(&instruction))
+        program.delayed.push_back(**delayed);
     }
   return program;
 }

@@ -152,7 +152,14 @@ Answer slice(Environment& environment, std::uint32_t scope, EntityRef prefix, En
   if (array == nullptr) return of_kind(Kind::NoSignal);
   std::optional<design::layouts::LeafRange> part = design::layouts::slice_leaves(
       environment.module, outer.layout, (*bounds)->left, (*bounds)->right, (*bounds)->ascending);
-  if (part) return leaves({outer.signal, outer.first + part->first, part->count, 0});
+  if (part) {
+    auto layout = lowering::composites::place_array_layout(
+        environment.lowering, array->inner_layout, (*bounds)->left, (*bounds)->right, (*bounds)->ascending);
+    if (!layout) return util::Err{std::move(layout).error()};
+    NamedLeaves slice{outer.signal, outer.first + part->first, part->count, 0};
+    slice.slice_layout = *layout;
+    return leaves(slice);
+  }
   ml::SliceCheck check = ml::check_slice({array->left, array->right, array->ascending()},
                                          {(*bounds)->left, (*bounds)->right, (*bounds)->ascending});
   if (check.kind == ml::SliceCheck::Kind::Ok)

@@ -13,7 +13,8 @@ struct NamedLeaves {
   design::SignalObjectId signal = 0;
   std::uint32_t first = 0;  // offset of the first leaf among the signal's leaves
   std::uint32_t count = 0;
-  std::uint64_t layout = 0;  // value layout of the named part; 0 for a scalar signal and for a slice
+  std::uint64_t layout = 0;        // value layout of the named part; 0 for a scalar signal and for a slice
+  std::uint64_t slice_layout = 0;  // a slice: the value layout of its elements with its bounds
 };
 
 // What `static_signal_leaves` answers: the leaves, or `NotStatic` for a name of a signal whose indexes or

@@ -12,6 +12,7 @@
 #include "elaboration/instances.h"
 #include "elaboration/ports.h"
 #include "elaboration/signals.h"
+#include "elaboration/watchers.h"
 #include "lowering/calls/subprograms.h"
 #include "lowering/expressions/driver_walks.h"
 #include "lowering/processes/equivalent_processes.h"
@@ -47,6 +48,8 @@ Outcome elaborate_process(Environment& environment, const BlockScope& scope, Ent
   auto function =
       lowering::processes::lower_process(environment.lowering, statement, scope.scope, std::move(*drivers));
   if (!function) return util::Err{std::move(function).error()};
+  if (auto watched = register_watchers(environment, scope.scope, process_id, *function); !watched)
+    return watched;
   add_process(environment, scope, *function, process.postponed);
   return lowering::calls::drain_pending(environment.lowering, scope.scope);
 }
@@ -96,6 +99,8 @@ Outcome elaborate_equivalent_process(Environment& environment, const BlockScope&
   auto function = lowering::processes::lower_equivalent_process(environment.lowering, statement, scope.scope,
                                                                 std::move(*drivers));
   if (!function) return util::Err{std::move(function).error()};
+  if (auto watched = register_watchers(environment, scope.scope, process_id, *function); !watched)
+    return watched;
   add_process(environment, scope, *function, postponed);
   return lowering::calls::drain_pending(environment.lowering, scope.scope);
 }

@@ -19,6 +19,7 @@
 #include "jit/log.h"
 #include "jit/state.h"
 #include "main/fault_hook.h"
+#include "mir/optimize/events.h"
 #include "mir/optimize/pipeline.h"
 #include "report/analysis_report.h"
 #include "runtime/interpreter/interpreter_executor.h"
@@ -68,6 +69,21 @@ std::optional<std::string> non_empty_env(const char* name) {
   const char* value = std::getenv(name);
   if (value == nullptr || *value == '\0') return std::nullopt;
   return std::string(value);
+}
+
+// The optimiser's and the design pipeline's events go to the runner's log when it lets their debug events
+// pass (the statistics of each pass); otherwise they keep their own sink.
+void forward_to_log(const optimize::events::Event& event) {
+  telemetry::Level level = event.level == optimize::events::Level::Debug  ? telemetry::Level::Debug
+                           : event.level == optimize::events::Level::Info ? telemetry::Level::Info
+                                                                          : telemetry::Level::Warn;
+  telemetry::event(level, event.target, event.message, event.fields);
+}
+
+void log_optimiser_events() {
+  if (!telemetry::enabled(telemetry::Level::Debug, "tavik_runner::opt")) return;
+  optimize::events::set_min_level(optimize::events::Level::Debug);
+  optimize::events::set_sink(forward_to_log);
 }
 
 // The plain loop: the kernel to its end, bounded only by `finish-after`.
@@ -133,6 +149,7 @@ class Driver {
     auto& setup = std::get<analyze::SessionSetup>(loaded);
 
     // Opt-bisect, verify-each and TAVIK_PRINT_AFTER: the design pipeline takes its pass names first.
+    log_optimiser_events();
     optimize::pipeline::DebugSettings debugging =
         optimize::pipeline::configure(options_.opt_bisect, options_.verify_each);
     design::pipeline::set_debugging(debugging);

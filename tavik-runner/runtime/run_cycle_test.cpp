@@ -302,8 +302,8 @@ TEST(RunCycle, ImplicitSignals) {
   // s'STABLE(3 ns), s'TRANSACTION, s'DELAYED(1 ns).
   std::uint32_t stable = design.signal(1);
   std::uint32_t stable_driver = design.timeout_driver(stable);
-  design.net_of(stable).instructions.emplace_back(
-      module::net::ImplicitTimeout{stable, {s}, stable_driver, 3 * NS, module::Gate::Event});
+  design.net_of(stable).instructions.emplace_back(std::make_unique<module::net::ImplicitTimeout>(
+      module::net::ImplicitTimeout{stable, {s}, stable_driver, 3 * NS, module::Gate::Event}));
   std::uint32_t transaction = design.signal(0);
   design.net_of(transaction).instructions.emplace_back(module::net::TransactionToggle{transaction, {s}});
   std::uint32_t delayed = design.signal(0);
@@ -311,8 +311,8 @@ TEST(RunCycle, ImplicitSignals) {
   design.net_of(delayed).instructions.emplace_back(
       module::net::SetDrivingFromDriver{delayed, delayed_driver});
   design.net_of(delayed).instructions.emplace_back(module::net::SetEffectiveFromDriving{delayed});
-  design.net_of(delayed).instructions.emplace_back(
-      module::net::ScheduleDelayed{{s}, {delayed_driver}, 1 * NS});
+  design.net_of(delayed).instructions.emplace_back(std::make_unique<module::net::ScheduleDelayed>(
+      module::net::ScheduleDelayed{{s}, {delayed_driver}, 1 * NS}));
   // s gets a net fed by its driver; the implicit signals' programs join that net, after s's own.
   module::DriverDescriptor& d = design.module().drivers[module::index_of(driver)];
   d.direct.reset();

@@ -73,7 +73,8 @@ class TestDesign {
     }
     module::NetDescriptor& net = net_of(signal_id);
     net.instructions.emplace_back(std::move(active));
-    net.instructions.emplace_back(std::move(resolve));
+    net.instructions.emplace_back(
+        std::make_unique<module::net::SetDrivingFromResolution>(std::move(resolve)));
     net.instructions.emplace_back(module::net::SetEffectiveFromDriving{signal_id});
     net.unchanged = {module::Unchanged::Kind::ActivityPrefix, 1};
     return ids;

@@ -2,10 +2,10 @@
 // sorted lazily, latest first, so that its last entry is the earliest.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <utility>
-#include <vector>
 
+#include "runtime/id_list.h"
 #include "runtime/time.h"
 
 namespace runtime {
@@ -15,9 +15,10 @@ struct TimedId {
   std::uint32_t id = 0;
 };
 
+// Native code appends to both lists in place (at the offsets asserted below) while they have room.
 struct WakeList {
-  std::vector<std::uint32_t> delta;
-  std::vector<TimedId> time;
+  IdList<std::uint32_t> delta;
+  IdList<TimedId> time;
   bool dirty = false;
   std::size_t sorted = 0;  // length of the prefix of `time` known to be in order
 
@@ -46,5 +47,9 @@ struct WakeList {
     return false;
   }
 };
+
+static_assert(sizeof(TimedId) == 16 && offsetof(TimedId, id) == 8);
+static_assert(offsetof(WakeList, delta) == 0 && offsetof(WakeList, time) == 24 &&
+              offsetof(WakeList, dirty) == 48);
 
 }  // namespace runtime

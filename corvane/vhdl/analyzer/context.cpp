@@ -63,16 +63,27 @@ std::optional<EntityRef> Context::parent_of(EntityRef ref) const {
 }
 
 const unevaluated::ParentMap& Context::parent_map(ast_core::UnitId id) const {
+  return *shared_parent_map(id);
+}
+
+std::shared_ptr<const unevaluated::ParentMap> Context::shared_parent_map(ast_core::UnitId id) const {
   static const DesignUnit empty_unit;
-  static const unevaluated::ParentMap empty(empty_unit);
-  const DesignUnit* owner = id.is_some() ? unit(id) : nullptr;
+  static const auto empty = std::make_shared<const unevaluated::ParentMap>(empty_unit);
+  const DesignUnit* owner = id == current_.id() ? &current_ : id.is_some() ? unit(id) : nullptr;
   if (owner == nullptr) return empty;
   CachedParents& cached = parent_maps_[id.value];
   if (!cached.map || cached.size != owner->size()) {
-    cached.map = std::make_unique<unevaluated::ParentMap>(*owner);
+    cached.map = std::make_shared<const unevaluated::ParentMap>(*owner);
     cached.size = owner->size();
   }
-  return *cached.map;
+  return cached.map;
+}
+
+NodeId Context::lasting_parent(EntityRef node) const {
+  auto kept = parent_maps_.find(node.unit.value);
+  if (kept != parent_maps_.end() && kept->second.map && node.node.index() < kept->second.size)
+    if (NodeId parent = kept->second.map->parent(node.node); parent.is_some()) return parent;
+  return parent_map(node.unit).parent(node.node);
 }
 
 util::Result<EntityRef, LoadError> Context::load_unit(ast_core::UnitId id) {

@@ -140,6 +140,11 @@ class Context {
   // The syntactic parents of a unit's nodes (units store theirs only once frozen), built again only when
   // the unit has grown since; empty for a unit not loaded.
   const unevaluated::ParentMap& parent_map(ast_core::UnitId unit) const;
+  // The same map, kept alive for a walk during which the unit may grow and the kept map be replaced.
+  std::shared_ptr<const unevaluated::ParentMap> shared_parent_map(ast_core::UnitId unit) const;
+  // The parent of a node whose parent, once it has one, stays the same as the unit grows (the owner of an
+  // interface declaration): read from the kept parent map, built again only when it lacks the node.
+  NodeId lasting_parent(EntityRef node) const;
 
   // Typed entity views: the reference when the node is of the view's kinds or an Error node, else none.
   std::optional<EntityRef> subprogram_entity(EntityRef ref) const;
@@ -247,7 +252,7 @@ class Context {
   std::unique_ptr<resolve::OperatorRows> operator_rows_;
   struct CachedParents {
     std::size_t size = 0;
-    std::unique_ptr<unevaluated::ParentMap> map;
+    std::shared_ptr<const unevaluated::ParentMap> map;
   };
   mutable std::unordered_map<std::uint32_t, CachedParents> parent_maps_;
   std::array<EntityRef, STANDARD_SLOT_COUNT> intrinsics_{};

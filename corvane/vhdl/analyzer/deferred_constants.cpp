@@ -34,7 +34,8 @@ void check_deferred_constant_uses(Context& context) {
   if (const auto* body = root.get_if<vhdl_ast::PackageBody>()) package = body->reference;
   const auto* declaration = context.node(package).get_if<vhdl_ast::PackageDeclaration>();
   if (declaration == nullptr) return;
-  unevaluated::ParentMap parents(unit);
+  std::shared_ptr<const unevaluated::ParentMap> kept_parents = context.shared_parent_map(unit.id());
+  const unevaluated::ParentMap& parents = *kept_parents;
   // Where each deferred constant of the package gets its full declaration in this unit.
   std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> completed_at;
   for (NodeId id : parents.nodes()) {

@@ -276,6 +276,11 @@ class Translator {
   void driver_read(std::uint32_t i, const ins::DriverRead& read_driver);
   void schedule_scalar(std::uint32_t i, const x86::Gp& driver, const mir::ScalarTransaction& transaction,
                        const mir::DelayMechanism& mechanism);
+  void schedule_scalar_helper(std::uint32_t i, const x86::Gp& driver,
+                              const mir::ScalarTransaction& transaction,
+                              const mir::DelayMechanism& mechanism);
+  void schedule_scalar_inline(const x86::Gp& driver, const x86::Gp& value, std::int64_t delay,
+                              std::int64_t limit, const Label& slow);
   void schedule_transactions_scalar(std::uint32_t i, const ins::ScheduleTransactionsScalar& schedule);
   void schedule_transactions_scoped(std::uint32_t i, const ins::ScheduleTransactionsScalarScoped& schedule);
 

@@ -285,9 +285,9 @@ void Translator::driver_read_scalar(const ins::DriverReadScalar& read_driver) {
 
 // One transaction of a scalar driver through helper slot 3; a delay or reject limit that the helper refuses
 // runs the instruction on the interpreter, which reports it.
-void Translator::schedule_scalar(std::uint32_t i, const x86::Gp& driver,
-                                 const mir::ScalarTransaction& transaction,
-                                 const mir::DelayMechanism& mechanism) {
+void Translator::schedule_scalar_helper(std::uint32_t i, const x86::Gp& driver,
+                                        const mir::ScalarTransaction& transaction,
+                                        const mir::DelayMechanism& mechanism) {
   using M = mir::DelayMechanism::Kind;
   x86::Gp value = read(transaction.value);
   x86::Gp delay = read(transaction.delay);

@@ -9,6 +9,7 @@
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
+#include "lowering/layouts/scalar_storage.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "mir/layouts/records.h"
@@ -143,40 +144,90 @@ EntityRef dereferenced(environment::NodeStore& store, EntityRef prefix) {
   return is_access_type(store, type_of(store, prefix)) ? prefix : EntityRef{};
 }
 
-// Stores the scalar values of an aggregate of a word record into the object at the address.
+// The position of the element of a word record that a record aggregate's named choice names.
+LoweringResult<std::size_t> word_record_position(FunctionLowering& lowering, EntityRef aggregate,
+                                                 const WordRecord& record, EntityRef choice) {
+  environment::NodeStore& store = lowering.context.store;
+  if (const vhdl_ast::Node* choice_node = store.vhdl_node(choice))
+    if (const auto* expression = choice_node->get_if<vhdl_ast::ExpressionChoice>())
+      choice.node = expression->expression;
+  auto found =
+      std::find(record.elements.begin(), record.elements.end(), environment::try_name_target(store, choice));
+  if (found == record.elements.end())
+    return util::Err{lowering.error_at(aggregate, "a record aggregate names no element of its type")};
+  return static_cast<std::size_t>(found - record.elements.begin());
+}
+
+// Stores each element of a record value of the same type into the words of the object at the address.
+LoweringResult<util::Unit> store_record_value(FunctionLowering& lowering, EntityRef value,
+                                              const WordRecord& record, ScalarValue address) {
+  auto source = composites::lower_composite(lowering, value);
+  if (!source) return util::Err{std::move(source).error()};
+  for (std::size_t i = 0; i < record.elements.size(); ++i) {
+    const auto& declaration =
+        lowering.context.store.vhdl_node(record.elements[i])->get<vhdl_ast::ElementDeclaration>();
+    auto access = mir::AccessType::U64;
+    EntityRef subtype = environment::substitute(EntityRef{record.elements[i].unit, declaration.subtype});
+    if (!is_access_type(lowering.context.store, subtype)) {
+      auto storage = lowering::layouts::scalar_access_type(lowering.context.store, subtype);
+      if (!storage.ok()) return util::Err{lowering.error_at(value, std::move(storage).error().message)};
+      access = *storage;
+    }
+    mir::CompositeTarget field{lowering.new_local(), lowering.new_local()};
+    lowering.push(mir::ins::IndexLookup{*source, ScalarValue::immediate(i), lowering.site(), field});
+    mir::LocalIndex loaded = lowering.new_local();
+    lowering.push(mir::ins::Load{ScalarValue::local(field.base), access, loaded});
+    values::store_scalar(lowering,
+                         values::ScalarPlace{std::nullopt, word_address(lowering, address, 8 * i),
+                                             ScalarValue::immediate(record.element_layouts[i])},
+                         ScalarValue::local(loaded));
+  }
+  return util::Unit{};
+}
+
+// Stores the scalar values of a record value into the object of a word record at the address: an
+// aggregate element by element, any other value copied word by word.
 LoweringResult<util::Unit> store_record_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                   const WordRecord& record, ScalarValue address) {
   environment::NodeStore& store = lowering.context.store;
   const vhdl_ast::Node* node = store.vhdl_node(aggregate);
   const auto* value = node != nullptr ? node->get_if<vhdl_ast::Aggregate>() : nullptr;
-  if (value == nullptr)
-    return util::Err{lowering.not_supported(aggregate, "record values other than aggregates")};
-  std::size_t position = 0;
-  for (ast_core::NodeId id : value->associations) {
-    const auto& association =
-        store.vhdl_node(EntityRef{aggregate.unit, id})->get<vhdl_ast::ElementAssociation>();
-    std::size_t index = position++;
-    if (!association.choices.empty()) {
-      if (association.choices.size != 1)
-        return util::Err{lowering.not_supported(aggregate, "record aggregates with choices of this kind")};
-      EntityRef choice{aggregate.unit, association.choices[0]};
-      if (const vhdl_ast::Node* choice_node = store.vhdl_node(choice))
-        if (const auto* expression = choice_node->get_if<vhdl_ast::ExpressionChoice>())
-          choice.node = expression->expression;
-      choice = environment::try_name_target(store, choice);
-      auto found = std::find(record.elements.begin(), record.elements.end(), choice);
-      if (found == record.elements.end())
-        return util::Err{lowering.not_supported(aggregate, "record aggregates with choices of this kind")};
-      index = static_cast<std::size_t>(found - record.elements.begin());
-    }
+  if (value == nullptr) return store_record_value(lowering, aggregate, record, address);
+  std::vector<bool> given(record.elements.size(), false);
+  auto store_element = [&](std::size_t index, EntityRef expression) -> LoweringResult<util::Unit> {
     if (index >= record.elements.size())
       return util::Err{lowering.error_at(aggregate, "a record aggregate has more elements than its type")};
-    auto element = values::lower_scalar(lowering, EntityRef{aggregate.unit, association.expression});
+    given[index] = true;
+    auto element = values::lower_scalar(lowering, expression);
     if (!element) return util::Err{std::move(element).error()};
     values::store_scalar(lowering,
                          values::ScalarPlace{std::nullopt, word_address(lowering, address, 8 * index),
                                              ScalarValue::immediate(record.element_layouts[index])},
                          *element);
+    return util::Unit{};
+  };
+  std::size_t position = 0;
+  for (ast_core::NodeId id : value->associations) {
+    const auto& association =
+        store.vhdl_node(EntityRef{aggregate.unit, id})->get<vhdl_ast::ElementAssociation>();
+    EntityRef expression{aggregate.unit, association.expression};
+    if (association.choices.empty()) {
+      if (auto stored = store_element(position++, expression); !stored) return stored;
+      continue;
+    }
+    for (ast_core::NodeId choice_id : association.choices) {
+      EntityRef choice{aggregate.unit, choice_id};
+      const vhdl_ast::Node* choice_node = store.vhdl_node(choice);
+      if (choice_node != nullptr && choice_node->kind() == NodeKind::OthersChoice) {
+        for (std::size_t i = 0; i < record.elements.size(); ++i)
+          if (!given[i])
+            if (auto stored = store_element(i, expression); !stored) return stored;
+        continue;
+      }
+      auto index = word_record_position(lowering, aggregate, record, choice);
+      if (!index) return util::Err{std::move(index).error()};
+      if (auto stored = store_element(*index, expression); !stored) return stored;
+    }
   }
   return util::Unit{};
 }

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <set>
+#include <variant>
 
+#include "lowering/composites/aggregate_indexes.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/static_data.h"
 #include "lowering/composites/values.h"
@@ -12,6 +14,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_expressions.h"
+#include "lowering/layouts/choice_gaps.h"
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
@@ -97,43 +100,6 @@ LoweringResult<util::Unit> store_element(FunctionLowering& lowering, EntityRef e
   return util::Unit{};
 }
 
-// The place of element `index` of an array place; folded to an offset for a static layout and a constant
-// index inside its range.
-mir::CompositeSource array_element(FunctionLowering& lowering, mir::CompositeSource array,
-                                   ScalarValue index) {
-  if (index.is_immediate())
-    if (std::optional<ml::LayoutHeader> header = static_layout(lowering.context, array.layout)) {
-      const auto& body = std::get<ml::ArrayLayout>(*header);
-      auto at = static_cast<std::int64_t>(index.immediate_word());
-      std::int64_t offset = body.ascending() ? at - body.left : body.left - at;
-      if (offset >= 0 && static_cast<std::uint64_t>(offset) < ml::array_length(body)) {
-        std::int64_t stride = body.stride < 0 ? -body.stride : body.stride;
-        if (offset == 0) return mir::CompositeSource{array.base, word(body.inner_layout)};
-        mir::LocalIndex address = lowering.new_local();
-        lowering.push(
-            mir::ins::OffsetPointer{array.base, word(static_cast<std::uint64_t>(offset * stride)), address});
-        return mir::CompositeSource{ScalarValue::local(address), word(body.inner_layout)};
-      }
-    }
-  mir::CompositeTarget result{lowering.new_local(), lowering.new_local()};
-  lowering.push(mir::ins::IndexLookup{array, index, lowering.site(), result});
-  return mir::CompositeSource{ScalarValue::local(result.base), ScalarValue::local(result.layout)};
-}
-
-// The index `k` positions from the left bound of the layout.
-ScalarValue position_index(FunctionLowering& lowering, ScalarValue layout, std::uint64_t k) {
-  ScalarValue left = array_attribute(lowering, layout, mir::ArrayAttributeKind::Left);
-  ScalarValue ascending = array_attribute(lowering, layout, mir::ArrayAttributeKind::Ascending);
-  if (left.is_immediate() && ascending.is_immediate())
-    return word(ascending.immediate_word() != 0 ? left.immediate_word() + k : left.immediate_word() - k);
-  // left + k for an ascending range, left - k for a descending one: left + k * (2 * ascending - 1).
-  ScalarValue twice =
-      expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, ascending, ascending);
-  ScalarValue sign = expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMinus, twice, word(1));
-  ScalarValue step = expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMul, sign, word(k));
-  return expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, left, step);
-}
-
 // The static index of a choice expression or the static bounds of a range choice.
 std::optional<std::pair<std::int64_t, std::int64_t>> static_choice(FunctionLowering& lowering,
                                                                    EntityRef choice) {
@@ -158,19 +124,59 @@ std::optional<std::pair<std::int64_t, std::int64_t>> static_choice(FunctionLower
   return std::nullopt;
 }
 
-// The layout of an aggregate whose one choice is a range known at run time: the range's bounds and
-// direction.
-LoweringResult<ScalarValue> range_choice_layout(FunctionLowering& lowering, EntityRef aggregate,
-                                                EntityRef type, EntityRef choice) {
-  const auto* range = lowering.context.store.vhdl_node(choice)->get_if<vhdl_ast::RangeChoice>();
-  if (range == nullptr)
-    return util::Err{lowering.not_supported(aggregate, "named aggregates whose choices are not static")};
-  auto bounds = discrete_range(lowering, EntityRef{choice.unit, range->range});
-  if (!bounds) return util::Err{std::move(bounds).error()};
-  auto one = literal_layout(lowering, type, 1, aggregate);
-  if (!one) return one;
-  return push_array_layout(lowering, inner_layout(lowering, *one), bounds->left, bounds->right,
-                           bounds->ascending, false);
+// The layout of an array of elements of layout `element` over the range.
+LoweringResult<ScalarValue> array_over(FunctionLowering& lowering, ScalarValue element,
+                                       const RangeOperands& range) {
+  if (element.is_immediate() && range.left.is_immediate() && range.right.is_immediate() &&
+      range.ascending.is_immediate()) {
+    auto placed = place_array_layout(
+        lowering.context, element.immediate_word(), static_cast<std::int64_t>(range.left.immediate_word()),
+        static_cast<std::int64_t>(range.right.immediate_word()), range.ascending.immediate_word() != 0);
+    if (!placed) return util::Err{std::move(placed).error()};
+    return word(*placed);
+  }
+  return push_array_layout(lowering, element, range.left, range.right, range.ascending, false);
+}
+
+// The index range of a named aggregate without a constrained context: from its lowest to its highest
+// static choice in the direction of the index subtype, or the range of its one choice known at run time.
+LoweringResult<RangeOperands> named_range(FunctionLowering& lowering, EntityRef aggregate, EntityRef type,
+                                          const std::vector<Association>& associations) {
+  std::int64_t low = INT64_MAX;
+  std::int64_t high = INT64_MIN;
+  bool all_static = true;
+  for (const Association& association : associations)
+    for (EntityRef choice : association.choices) {
+      std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
+      if (!bounds) {
+        all_static = false;
+        continue;
+      }
+      if (bounds->first > bounds->second) continue;
+      low = std::min(low, bounds->first);
+      high = std::max(high, bounds->second);
+    }
+  bool single = associations.size() == 1 && associations[0].choices.size() == 1;
+  const vhdl_ast::Node* node =
+      single ? lowering.context.store.vhdl_node(associations[0].choices[0]) : nullptr;
+  const auto* range = node != nullptr ? node->get_if<vhdl_ast::RangeChoice>() : nullptr;
+  // A range choice known only at run time, or a null one, keeps its own bounds.
+  if (range != nullptr && (!all_static || low > high))
+    return discrete_range(lowering, EntityRef{associations[0].choices[0].unit, range->range});
+  auto index = static_index_bounds(lowering, type, aggregate);
+  if (!index) return util::Err{std::move(index).error()};
+  bool ascending = index->ascending();
+  if (!all_static) {
+    const auto* expression = node != nullptr ? node->get_if<vhdl_ast::ExpressionChoice>() : nullptr;
+    if (expression == nullptr)
+      return util::Err{lowering.not_supported(aggregate, "named aggregates whose choices are not static")};
+    auto value = values::lower_scalar(lowering, EntityRef{aggregate.unit, expression->expression});
+    if (!value) return util::Err{std::move(value).error()};
+    return RangeOperands{*value, *value, word(ascending ? 1 : 0)};
+  }
+  if (low > high) return util::Err{lowering.not_supported(aggregate, "null named aggregates")};
+  return RangeOperands{word(static_cast<std::uint64_t>(ascending ? low : high)),
+                       word(static_cast<std::uint64_t>(ascending ? high : low)), word(ascending ? 1 : 0)};
 }
 
 // The layout an array aggregate takes.
@@ -191,40 +197,41 @@ LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, E
     return util::Err{
         lowering.not_supported(aggregate, "aggregates with others outside a constrained context")};
   if (positional) return literal_layout(lowering, type, associations.size(), aggregate);
-  // Named choices: the index range from the lowest to the highest choice, in the index subtype's direction.
+  if (!context) {
+    auto range = named_range(lowering, aggregate, type, associations);
+    if (!range) return util::Err{std::move(range).error()};
+    return array_over(lowering, own->layout, *range);
+  }
+  // Named choices in a constrained context: the index range from the lowest to the highest choice, in the
+  // context's direction.
   std::int64_t low = INT64_MAX;
   std::int64_t high = INT64_MIN;
   for (const Association& association : associations)
     for (EntityRef choice : association.choices) {
       std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
-      if (!bounds) {
-        if (context) return *context;
-        if (associations.size() == 1 && association.choices.size() == 1)
-          return range_choice_layout(lowering, aggregate, type, choice);
-        return util::Err{lowering.not_supported(aggregate, "named aggregates whose choices are not static")};
-      }
+      if (!bounds) return *context;
       if (bounds->first > bounds->second) continue;
       low = std::min(low, bounds->first);
       high = std::max(high, bounds->second);
     }
-  if (low > high) {
-    if (context) return *context;
-    return util::Err{lowering.not_supported(aggregate, "null named aggregates")};
+  if (low > high) return *context;
+  ScalarValue ascending = array_attribute(lowering, *context, mir::ArrayAttributeKind::Ascending);
+  ScalarValue from = word(static_cast<std::uint64_t>(low));
+  ScalarValue to = word(static_cast<std::uint64_t>(high));
+  if (ascending.is_immediate()) {
+    bool up = ascending.immediate_word() != 0;
+    return array_over(lowering, inner_layout(lowering, *context),
+                      RangeOperands{up ? from : to, up ? to : from, ascending});
   }
-  auto ranged = literal_layout(lowering, type, static_cast<std::uint64_t>(high - low) + 1, aggregate);
-  if (!ranged) return ranged;
-  // In a constrained context the range runs in the context's direction, else in the index subtype's.
-  std::optional<ml::LayoutHeader> context_header;
-  if (context) context_header = static_layout(lowering.context, *context);
-  const auto* context_array = context_header ? std::get_if<ml::ArrayLayout>(&*context_header) : nullptr;
-  bool ascending = context_array != nullptr
-                       ? context_array->ascending()
-                       : std::get<ml::ArrayLayout>(*static_layout(lowering.context, *ranged)).ascending();
-  ScalarValue element = inner_layout(lowering, *ranged);
-  auto placed = place_array_layout(lowering.context, element.immediate_word(), ascending ? low : high,
-                                   ascending ? high : low, ascending);
-  if (!placed) return util::Err{std::move(placed).error()};
-  return word(*placed);
+  // left = high + (low - high) * ascending, right = low + (high - low) * ascending.
+  using P = mir::Predefined2sTo1s;
+  ScalarValue down = word(static_cast<std::uint64_t>(low - high));
+  ScalarValue up = word(static_cast<std::uint64_t>(high - low));
+  ScalarValue left = expressions::push_binary(
+      lowering, P::IntegerPlus, to, expressions::push_binary(lowering, P::IntegerMul, down, ascending));
+  ScalarValue right = expressions::push_binary(
+      lowering, P::IntegerPlus, from, expressions::push_binary(lowering, P::IntegerMul, up, ascending));
+  return array_over(lowering, inner_layout(lowering, *context), RangeOperands{left, right, ascending});
 }
 
 LoweringResult<util::Unit> fill_range(FunctionLowering& lowering, EntityRef expression,
@@ -258,101 +265,211 @@ LoweringResult<util::Unit> fill_each(FunctionLowering& lowering, EntityRef expre
   ScalarValue length = array_attribute(lowering, target.layout, mir::ArrayAttributeKind::Length);
   ScalarValue left = array_attribute(lowering, target.layout, mir::ArrayAttributeKind::Left);
   ScalarValue ascending = array_attribute(lowering, target.layout, mir::ArrayAttributeKind::Ascending);
-  ScalarValue twice =
-      expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, ascending, ascending);
-  ScalarValue step = expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMinus, twice, word(1));
-  mir::LocalIndex count = lowering.new_local();
-  lowering.push(mir::ins::CopyScalar{word(0), count});
-  mir::LocalIndex index = lowering.new_local();
-  lowering.push(mir::ins::CopyScalar{left, index});
-  mir::InstructionId head = lowering.next_id();
-  mir::InstructionId leave = lowering.push(mir::ins::Invalid{});
-  mir::CompositeTarget element{lowering.new_local(), lowering.new_local()};
-  lowering.push(mir::ins::IndexLookup{target, ScalarValue::local(index), lowering.site(), element});
-  auto stored = store_element(
-      lowering, expression,
-      mir::CompositeSource{ScalarValue::local(element.base), ScalarValue::local(element.layout)}, scalar);
-  if (!stored) return stored;
-  lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus, ScalarValue::local(count),
-                                               word(1), count});
-  lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus, ScalarValue::local(index),
-                                               step, index});
-  lowering.push(mir::ins::Jump{head});
-  lowering.builder.replace(
-      leave, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, ScalarValue::local(count),
-                                  length, lowering.new_local(), lowering.next_id()});
+  return each_index(lowering, left, ascending, length, [&](ScalarValue index, ScalarValue) {
+    mir::CompositeTarget element{lowering.new_local(), lowering.new_local()};
+    lowering.push(mir::ins::IndexLookup{target, index, lowering.site(), element});
+    return store_element(
+        lowering, expression,
+        mir::CompositeSource{ScalarValue::local(element.base), ScalarValue::local(element.layout)}, scalar);
+  });
+}
+
+// A string or bit-string literal as the last dimension of a multi-dimensional aggregate: its characters
+// stored one by one into the row.
+LoweringResult<util::Unit> store_string_row(FunctionLowering& lowering, EntityRef literal,
+                                            mir::CompositeSource row, mir::AccessType access) {
+  std::optional<vhdl_analyzer::StaticValue> value = values::static_value(lowering, literal);
+  if (!value || !value->is_array())
+    return util::Err{lowering.not_supported(literal, "string literals without a value")};
+  std::span<const vhdl_analyzer::StaticValue> characters = value->elements();
+  check_count(lowering, row.layout, word(characters.size()));
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (!characters[i].is_scalar())
+      return util::Err{lowering.error_at(literal, "a character of a string literal is no scalar")};
+    ScalarValue index = position_index(lowering, row.layout, i);
+    store_scalar(lowering, word(values::scalar_word(characters[i].scalar())),
+                 array_element(lowering, row, index), access);
+  }
   return util::Unit{};
 }
 
+// The expression inside any parentheses.
+EntityRef unparenthesized(FunctionLowering& lowering, EntityRef expression) {
+  for (;;) {
+    const vhdl_ast::Node* node = lowering.context.store.vhdl_node(expression);
+    const auto* inner = node != nullptr ? node->get_if<vhdl_ast::ParenthesizedExpression>() : nullptr;
+    if (inner == nullptr) return expression;
+    expression = EntityRef{expression.unit, inner->expression};
+  }
+}
+
 // Writes an aggregate of dimension `depth` (from 0) of an array of `dimensions` dimensions into the place:
-// the elements of the inner dimensions are aggregates again, positional or `others`.
+// the elements of the inner dimensions are aggregates again, or string literals for the last one.
 LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef aggregate,
                                         mir::CompositeSource place, std::uint64_t depth,
                                         std::uint64_t dimensions, std::optional<mir::AccessType> scalar) {
+  aggregate = unparenthesized(lowering, aggregate);
   const vhdl_ast::Node* node = lowering.context.store.vhdl_node(aggregate);
+  bool literal = node != nullptr &&
+                 (node->kind() == NodeKind::StringLiteral || node->kind() == NodeKind::BitStringLiteral);
+  if (literal && depth + 1 == dimensions && scalar)
+    return store_string_row(lowering, aggregate, place, *scalar);
   if (node == nullptr || node->kind() != NodeKind::Aggregate)
     return util::Err{lowering.not_supported(
         aggregate, "rows of arrays of more than one dimension that are not aggregates")};
   auto associations = associations_of(lowering, aggregate);
   if (!associations) return util::Err{std::move(associations).error()};
   bool last = depth + 1 == dimensions;
-  auto store = [&](EntityRef expression, mir::CompositeSource element) -> LoweringResult<util::Unit> {
+  auto store = [&](EntityRef expression, ScalarValue index) -> LoweringResult<util::Unit> {
+    mir::CompositeSource element = array_element(lowering, place, index);
     if (last) return store_element(lowering, expression, element, scalar);
     return store_nested(lowering, expression, element, depth + 1, dimensions, scalar);
   };
   std::uint64_t position = 0;
-  // The indexes that named choices set, so that `others` leaves them alone.
-  std::set<std::int64_t> named;
-  ScalarValue length = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Length);
+  // The static ranges that named choices cover (low, high), which `others` leaves alone, and the number
+  // of elements that the associations give.
+  std::vector<layouts::CoveredRange> covered;
+  ScalarValue given = word(0);
+  const Association* others = nullptr;
+  // A choice known only at run time leaves `others` without the positions it covers.
+  bool unevaluated = false;
   for (const Association& association : *associations) {
     if (association.choices.empty()) {
-      ScalarValue index = position_index(lowering, place.layout, position++);
-      if (auto stored = store(association.expression, array_element(lowering, place, index)); !stored)
+      if (auto stored = store(association.expression, position_index(lowering, place.layout, position++));
+          !stored)
         return stored;
       continue;
     }
-    if (!length.is_immediate())
-      return util::Err{
-          lowering.not_supported(aggregate, "aggregates of several dimensions known only at run time")};
-    if (association.choices.size() == 1 && is_others(lowering, association.choices[0])) {
-      // `others`: every element not set before, one at a time.
-      for (std::uint64_t k = position; k < length.immediate_word(); ++k) {
-        ScalarValue index = position_index(lowering, place.layout, k);
-        if (!index.is_immediate())
-          return util::Err{
-              lowering.not_supported(aggregate, "aggregates of several dimensions known only at run time")};
-        if (named.contains(static_cast<std::int64_t>(index.immediate_word()))) continue;
-        if (auto stored = store(association.expression, array_element(lowering, place, index)); !stored)
-          return stored;
-      }
-      continue;
-    }
     for (EntityRef choice : association.choices) {
-      std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
-      if (!bounds)
-        return util::Err{lowering.not_supported(
-            aggregate, "named choices that are not static in aggregates of several dimensions")};
-      // One index past the array's length at most: its lookup fails at run time.
-      std::int64_t high =
-          bounds->first > bounds->second
-              ? bounds->second
-              : bounds->first + std::min<std::int64_t>(bounds->second - bounds->first,
-                                                       static_cast<std::int64_t>(length.immediate_word()));
-      for (std::int64_t i = bounds->first; i <= high; ++i) {
-        named.insert(i);
-        if (auto stored = store(association.expression,
-                                array_element(lowering, place, word(static_cast<std::uint64_t>(i))));
-            !stored)
-          return stored;
+      const vhdl_ast::Node* choice_node = lowering.context.store.vhdl_node(choice);
+      if (choice_node == nullptr) return util::Err{lowering.error_at(aggregate, "a choice does not resolve")};
+      if (choice_node->kind() == NodeKind::OthersChoice) {
+        others = &association;
+        continue;
       }
+      std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
+      if (bounds && bounds->first <= bounds->second) covered.push_back({bounds->first, bounds->second});
+      unevaluated = unevaluated || !bounds;
+      if (const auto* expression = choice_node->get_if<vhdl_ast::ExpressionChoice>()) {
+        auto index = values::lower_scalar(lowering, EntityRef{choice.unit, expression->expression});
+        if (!index) return util::Err{std::move(index).error()};
+        if (auto stored = store(association.expression, *index); !stored) return stored;
+        given = add_scalars(lowering, given, word(1));
+        continue;
+      }
+      const auto* range = choice_node->get_if<vhdl_ast::RangeChoice>();
+      if (range == nullptr)
+        return util::Err{lowering.not_supported(choice, "aggregate choices of this kind")};
+      auto operands = discrete_range(lowering, EntityRef{choice.unit, range->range});
+      if (!operands) return util::Err{std::move(operands).error()};
+      ScalarValue count = range_count(lowering, operands->left, operands->right, operands->ascending);
+      auto filled =
+          each_index(lowering, operands->left, operands->ascending, count,
+                     [&](ScalarValue index, ScalarValue) { return store(association.expression, index); });
+      if (!filled) return filled;
+      given = add_scalars(lowering, given, count);
     }
   }
-  bool has_others = std::any_of(associations->begin(), associations->end(), [&](const Association& a) {
-    return a.choices.size() == 1 && is_others(lowering, a.choices[0]);
-  });
-  if (!has_others && (!length.is_immediate() || length.immediate_word() != position + named.size()))
-    lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
+  if (others == nullptr) {
+    check_count(lowering, place.layout, add_scalars(lowering, given, word(position)));
+    return util::Unit{};
+  }
+  if (unevaluated) {
+    lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::UnevaluatedChoice});
+    return util::Unit{};
+  }
+  auto fill_others = [&](ScalarValue left, ScalarValue ascending, ScalarValue count) {
+    return each_index(lowering, left, ascending, count,
+                      [&](ScalarValue index, ScalarValue) { return store(others->expression, index); });
+  };
+  ScalarValue ascending = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Ascending);
+  if (position != 0) {
+    ScalarValue length = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Length);
+    return fill_others(position_index(lowering, place.layout, position), ascending,
+                       add_scalars(lowering, length,
+                                   word(static_cast<std::uint64_t>(-static_cast<std::int64_t>(position)))));
+  }
+  ScalarValue low = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Low);
+  ScalarValue high = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::High);
+  if (covered.empty()) return fill_others(low, word(1), range_count(lowering, low, high, word(1)));
+  for (const layouts::ChoiceGap& gap : layouts::choice_gaps(covered, low, high))
+    if (auto filled = fill_others(gap.low, word(1), range_count(lowering, gap.low, gap.high, word(1)));
+        !filled)
+      return filled;
   return util::Unit{};
+}
+
+// The layout of an aggregate of several dimensions without a constrained context. Each dimension takes its
+// range from the aggregate at that depth, descending into its first association: positional associations
+// (or a string literal at the last dimension) count from the left bound of the index subtype, static named
+// choices span their lowest to their highest, in the direction of the index subtype.
+LoweringResult<ScalarValue> matrix_layout(FunctionLowering& lowering, EntityRef aggregate, EntityRef type,
+                                          std::uint64_t dimensions) {
+  auto refused = [&] {
+    return util::Err{
+        lowering.not_supported(aggregate, "aggregates of several dimensions outside a constrained context")};
+  };
+  // Per dimension the number of positional elements, or the static range that named choices span.
+  std::vector<std::variant<std::uint64_t, std::pair<std::int64_t, std::int64_t>>> extents;
+  EntityRef part = aggregate;
+  for (std::uint64_t d = 0; d < dimensions; ++d) {
+    part = unparenthesized(lowering, part);
+    const vhdl_ast::Node* node = lowering.context.store.vhdl_node(part);
+    if (node == nullptr) return refused();
+    if (node->kind() == NodeKind::StringLiteral || node->kind() == NodeKind::BitStringLiteral) {
+      std::optional<vhdl_analyzer::StaticValue> value = values::static_value(lowering, part);
+      if (d + 1 != dimensions || !value || !value->is_array()) return refused();
+      extents.emplace_back(std::uint64_t{value->size()});
+      break;
+    }
+    if (node->kind() != NodeKind::Aggregate) return refused();
+    auto associations = associations_of(lowering, part);
+    if (!associations) return util::Err{std::move(associations).error()};
+    if (associations->empty()) return refused();
+    if (is_positional_aggregate(lowering, part)) {
+      extents.emplace_back(std::uint64_t{associations->size()});
+    } else {
+      std::int64_t low = INT64_MAX;
+      std::int64_t high = INT64_MIN;
+      for (const Association& association : *associations)
+        for (EntityRef choice : association.choices) {
+          std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
+          if (!bounds || bounds->first > bounds->second) return refused();
+          low = std::min(low, bounds->first);
+          high = std::max(high, bounds->second);
+        }
+      extents.emplace_back(std::pair{low, high});
+    }
+    part = associations->front().expression;
+  }
+  if (extents.size() != dimensions) return refused();
+  EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
+  auto element = subtype_layout(lowering, environment::substitute(element_type), aggregate, false);
+  if (!element) return util::Err{std::move(element).error()};
+  if (element->open) return refused();
+  ScalarValue layout = element->layout;
+  for (std::uint64_t d = dimensions; d-- > 0;) {
+    auto bounds = static_index_bounds(lowering, type, aggregate, static_cast<std::uint32_t>(d));
+    if (!bounds) return util::Err{std::move(bounds).error()};
+    bool ascending = bounds->ascending();
+    std::int64_t left = 0;
+    std::int64_t right = 0;
+    if (const auto* count = std::get_if<std::uint64_t>(&extents[d])) {
+      left = static_cast<std::int64_t>(values::scalar_word(bounds->left));
+      auto span = static_cast<std::int64_t>(*count) - 1;
+      right = ascending ? left + span : left - span;
+    } else {
+      const auto& [low, high] = std::get<std::pair<std::int64_t, std::int64_t>>(extents[d]);
+      left = ascending ? low : high;
+      right = ascending ? high : low;
+    }
+    auto made = array_over(lowering, layout,
+                           RangeOperands{word(static_cast<std::uint64_t>(left)),
+                                         word(static_cast<std::uint64_t>(right)), word(ascending ? 1 : 0)});
+    if (!made) return made;
+    layout = *made;
+  }
+  return layout;
 }
 
 LoweringResult<mir::CompositeSource> nested_aggregate(FunctionLowering& lowering, EntityRef aggregate,
@@ -360,10 +477,12 @@ LoweringResult<mir::CompositeSource> nested_aggregate(FunctionLowering& lowering
                                                       std::optional<ScalarValue> context) {
   auto own = subtype_layout(lowering, type, aggregate, false);
   if (!own) return util::Err{std::move(own).error()};
-  if (own->open && !context)
-    return util::Err{
-        lowering.not_supported(aggregate, "aggregates of several dimensions outside a constrained context")};
   ScalarValue layout = context.value_or(own->layout);
+  if (own->open && !context) {
+    auto made = matrix_layout(lowering, aggregate, type, dimensions);
+    if (!made) return util::Err{std::move(made).error()};
+    layout = *made;
+  }
   EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
   auto scalar = scalar_storage(lowering, environment::substitute(element_type), aggregate);
   if (!scalar) return util::Err{std::move(scalar).error()};
@@ -374,16 +493,23 @@ LoweringResult<mir::CompositeSource> nested_aggregate(FunctionLowering& lowering
   return target;
 }
 
-// A positional aggregate of elements that leave index ranges open, without a constrained context: the
-// elements are evaluated first and the first one gives the element layout.
+// An aggregate of elements that leave index ranges open, without a constrained context: the value of each
+// association is evaluated once, first, and the first one gives the element layout.
 LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                             EntityRef type, EntityRef element_type,
                                                             const std::vector<Association>& associations) {
+  bool positional = std::all_of(associations.begin(), associations.end(),
+                                [](const Association& a) { return a.choices.empty(); });
   std::vector<mir::CompositeSource> values;
+  EntityRef base = layouts::base_type_of(lowering.context.store, type);
   for (const Association& association : associations) {
-    if (!association.choices.empty())
-      return util::Err{lowering.not_supported(
-          aggregate, "named aggregates of unconstrained elements outside a constrained context")};
+    EntityRef value_type = expression_type(lowering, association.expression);
+    if (value_type.is_set() && layouts::base_type_of(lowering.context.store, value_type) == base)
+      return util::Err{
+          lowering.not_supported(aggregate, "aggregates whose elements are arrays of the aggregate's type")};
+    if (!association.choices.empty() && is_others(lowering, association.choices[0]))
+      return util::Err{
+          lowering.not_supported(aggregate, "aggregates with others outside a constrained context")};
     auto value = lower_composite(lowering, association.expression);
     if (!value) return value;
     values.push_back(*value);
@@ -392,14 +518,113 @@ LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lo
     return util::Err{lowering.not_supported(aggregate, "null aggregates of unconstrained elements")};
   auto element = layout_of_value(lowering, element_type, values.front().layout, aggregate, false);
   if (!element) return util::Err{std::move(element).error()};
-  auto layout = literal_layout(lowering, type, values.size(), aggregate, *element);
+  auto layout = [&]() -> LoweringResult<ScalarValue> {
+    if (positional) return literal_layout(lowering, type, values.size(), aggregate, *element);
+    auto range = named_range(lowering, aggregate, type, associations);
+    if (!range) return util::Err{std::move(range).error()};
+    return array_over(lowering, *element, *range);
+  }();
   if (!layout) return util::Err{std::move(layout).error()};
   mir::CompositeSource target{
       ScalarValue::local(reserve_storage(lowering, layout_size(lowering, *layout), false)), *layout};
-  for (std::uint64_t k = 0; k < values.size(); ++k)
-    push_checked_copy(lowering, values[k],
-                      array_element(lowering, target, position_index(lowering, *layout, k)));
+  std::uint64_t position = 0;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const Association& association = associations[k];
+    if (association.choices.empty()) {
+      push_checked_copy(lowering, values[k],
+                        array_element(lowering, target, position_index(lowering, *layout, position++)));
+      continue;
+    }
+    for (EntityRef choice : association.choices) {
+      const vhdl_ast::Node* node = lowering.context.store.vhdl_node(choice);
+      if (const auto* expression = node != nullptr ? node->get_if<vhdl_ast::ExpressionChoice>() : nullptr) {
+        auto index = values::lower_scalar(lowering, EntityRef{choice.unit, expression->expression});
+        if (!index) return util::Err{std::move(index).error()};
+        push_checked_copy(lowering, values[k], array_element(lowering, target, *index));
+        continue;
+      }
+      const auto* range = node != nullptr ? node->get_if<vhdl_ast::RangeChoice>() : nullptr;
+      if (range == nullptr)
+        return util::Err{lowering.not_supported(choice, "aggregate choices of this kind")};
+      auto bounds = discrete_range(lowering, EntityRef{choice.unit, range->range});
+      if (!bounds) return util::Err{std::move(bounds).error()};
+      auto copied =
+          each_index(lowering, bounds->left, bounds->ascending,
+                     range_count(lowering, bounds->left, bounds->right, bounds->ascending),
+                     [&](ScalarValue index, ScalarValue) {
+                       push_checked_copy(lowering, values[k], array_element(lowering, target, index));
+                       return LoweringResult<util::Unit>{util::Unit{}};
+                     });
+      if (!copied) return util::Err{std::move(copied).error()};
+    }
+  }
   return target;
+}
+
+// The layout of a positional aggregate with `count` elements once its slices are counted: its context's,
+// its type's, or from the left bound and direction of the index subtype.
+LoweringResult<ScalarValue> slice_aggregate_layout(FunctionLowering& lowering, EntityRef aggregate,
+                                                   EntityRef type, ScalarValue count,
+                                                   std::optional<ScalarValue> context) {
+  if (context) return *context;
+  auto own = subtype_layout(lowering, type, aggregate, false);
+  if (!own) return util::Err{std::move(own).error()};
+  if (!own->open) return own->layout;
+  if (count.is_immediate()) return literal_layout(lowering, type, count.immediate_word(), aggregate);
+  auto one = literal_layout(lowering, type, 1, aggregate);
+  if (!one) return one;
+  ScalarValue left = array_attribute(lowering, *one, mir::ArrayAttributeKind::Left);
+  ScalarValue ascending = array_attribute(lowering, *one, mir::ArrayAttributeKind::Ascending);
+  ScalarValue right = offset_index(lowering, *one, add_scalars(lowering, count, word(~std::uint64_t{0})));
+  auto index_subtype = layouts::array_index_subtype(lowering.context.store, type, 0);
+  if (!index_subtype.ok())
+    return util::Err{lowering.error_at(aggregate, std::move(index_subtype).error().message)};
+  auto index_layout = subtype_layout(lowering, environment::substitute(*index_subtype), aggregate, false);
+  if (!index_layout) return util::Err{std::move(index_layout).error()};
+  ScalarValue made = push_array_layout(lowering, inner_layout(lowering, *one), left, right, ascending, false);
+  // The right bound of a non-null aggregate lies in the index subtype.
+  mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
+  lowering.push(mir::ins::CheckSubtype{right, index_layout->layout, lowering.site()});
+  lowering.builder.replace(skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, count,
+                                                      word(0), lowering.new_local(), lowering.next_id()});
+  return made;
+}
+
+// A range choice whose value is an array of the aggregate's type: the value's elements from left to right
+// go to the range's indexes from its left bound on.
+LoweringResult<util::Unit> copy_range_slice(FunctionLowering& lowering, EntityRef expression,
+                                            mir::CompositeSource target, const RangeOperands& range) {
+  auto value = lower_composite(lowering, expression);
+  if (!value) return util::Err{std::move(value).error()};
+  ScalarValue ascending = array_attribute(lowering, target.layout, mir::ArrayAttributeKind::Ascending);
+  if (range.ascending.is_immediate() && ascending.is_immediate() &&
+      range.ascending.immediate_word() == ascending.immediate_word()) {
+    mir::CompositeTarget slice{lowering.new_local(), lowering.new_local()};
+    lowering.push(mir::ins::SliceLookup{target, range.left, range.right, range.ascending,
+                                        mir::Storage::temp_stack(lowering.elaboration_mode), lowering.site(),
+                                        slice});
+    push_checked_copy(lowering, *value,
+                      mir::CompositeSource{ScalarValue::local(slice.base), ScalarValue::local(slice.layout)});
+    return util::Unit{};
+  }
+  ScalarValue count = range_count(lowering, range.left, range.right, range.ascending);
+  check_count(lowering, value->layout, count);
+  EntityRef type = expression_type(lowering, expression);
+  EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
+  auto scalar = scalar_storage(lowering, environment::substitute(element_type), expression);
+  if (!scalar) return util::Err{std::move(scalar).error()};
+  return each_index(lowering, range.left, range.ascending, count, [&](ScalarValue index, ScalarValue k) {
+    mir::CompositeSource from = array_element(lowering, *value, offset_index(lowering, value->layout, k));
+    mir::CompositeSource to = array_element(lowering, target, index);
+    if (!*scalar) {
+      push_checked_copy(lowering, from, to);
+      return LoweringResult<util::Unit>{util::Unit{}};
+    }
+    mir::LocalIndex loaded = lowering.new_local();
+    lowering.push(mir::ins::Load{from.base, **scalar, loaded});
+    store_scalar(lowering, ScalarValue::local(loaded), to, **scalar);
+    return LoweringResult<util::Unit>{util::Unit{}};
+  });
 }
 
 LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering, EntityRef aggregate,
@@ -419,15 +644,33 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
   EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
   auto scalar = scalar_storage(lowering, environment::substitute(element_type), aggregate);
   if (!scalar) return util::Err{std::move(scalar).error()};
-  if (!*scalar)
-    for (const Association& association : *associations)
-      if (association.choices.empty() &&
-          is_composite_type(lowering, expression_type(lowering, association.expression)) &&
-          layouts::base_type_of(lowering.context.store, expression_type(lowering, association.expression)) ==
-              layouts::base_type_of(lowering.context.store, type))
-        return util::Err{lowering.not_supported(
-            aggregate, "aggregates whose elements are arrays of the aggregate's type")};
-  auto layout = array_aggregate_layout(lowering, aggregate, type, *associations, context);
+  // Associations whose value is an array of the aggregate's type give a slice of it rather than an element.
+  EntityRef base = layouts::base_type_of(lowering.context.store, type);
+  std::vector<bool> slices;
+  for (const Association& association : *associations) {
+    EntityRef value_type = expression_type(lowering, association.expression);
+    slices.push_back(value_type.is_set() && is_composite_type(lowering, value_type) &&
+                     layouts::base_type_of(lowering.context.store, value_type) == base);
+  }
+  // Positional slices are evaluated first: their lengths place the elements after them.
+  std::vector<std::optional<mir::CompositeSource>> slice_values(associations->size());
+  ScalarValue positions = word(0);
+  bool positional_slices = false;
+  for (std::size_t i = 0; i < associations->size(); ++i) {
+    if (!(*associations)[i].choices.empty()) continue;
+    if (!slices[i]) {
+      positions = add_scalars(lowering, positions, word(1));
+      continue;
+    }
+    auto value = lower_composite(lowering, (*associations)[i].expression);
+    if (!value) return value;
+    slice_values[i] = *value;
+    positions = add_scalars(lowering, positions,
+                            array_attribute(lowering, value->layout, mir::ArrayAttributeKind::Length));
+    positional_slices = true;
+  }
+  auto layout = positional_slices ? slice_aggregate_layout(lowering, aggregate, type, positions, context)
+                                  : array_aggregate_layout(lowering, aggregate, type, *associations, context);
   if (!layout) return util::Err{std::move(layout).error()};
   mir::CompositeSource target{
       ScalarValue::local(reserve_storage(lowering, layout_size(lowering, *layout), false)), *layout};
@@ -447,14 +690,35 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
       if (auto filled = fill_range(lowering, association.expression, target, left, right, *scalar); !filled)
         return util::Err{std::move(filled).error()};
     }
-  std::uint64_t position = 0;
-  for (const Association& association : *associations) {
+  ScalarValue ascending = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Ascending);
+  ScalarValue position = word(0);
+  bool positional = false;
+  for (std::size_t i = 0; i < associations->size(); ++i) {
+    const Association& association = (*associations)[i];
     if (association.choices.empty()) {
-      ScalarValue index = position_index(lowering, *layout, position++);
-      if (auto stored = store_element(lowering, association.expression,
-                                      array_element(lowering, target, index), *scalar);
-          !stored)
-        return util::Err{std::move(stored).error()};
+      positional = true;
+      ScalarValue first = offset_index(lowering, *layout, position);
+      if (!slice_values[i]) {
+        if (auto stored = store_element(lowering, association.expression,
+                                        array_element(lowering, target, first), *scalar);
+            !stored)
+          return util::Err{std::move(stored).error()};
+        position = add_scalars(lowering, position, word(1));
+        continue;
+      }
+      ScalarValue length =
+          array_attribute(lowering, slice_values[i]->layout, mir::ArrayAttributeKind::Length);
+      ScalarValue next = add_scalars(lowering, position, length);
+      ScalarValue last =
+          offset_index(lowering, *layout, add_scalars(lowering, next, word(~std::uint64_t{0})));
+      mir::CompositeTarget slice{lowering.new_local(), lowering.new_local()};
+      lowering.push(mir::ins::SliceLookup{target, first, last, ascending,
+                                          mir::Storage::temp_stack(lowering.elaboration_mode),
+                                          lowering.site(), slice});
+      push_checked_copy(
+          lowering, *slice_values[i],
+          mir::CompositeSource{ScalarValue::local(slice.base), ScalarValue::local(slice.layout)});
+      position = next;
       continue;
     }
     for (EntityRef choice : association.choices) {
@@ -470,8 +734,12 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
       } else if (const auto* range = node->get_if<vhdl_ast::RangeChoice>()) {
         auto bounds = discrete_range(lowering, EntityRef{choice.unit, range->range});
         if (!bounds) return util::Err{std::move(bounds).error()};
+        if (slices[i]) {
+          if (auto copied = copy_range_slice(lowering, association.expression, target, *bounds); !copied)
+            return util::Err{std::move(copied).error()};
+          continue;
+        }
         // The elements are filled in the aggregate's direction, whatever the choice's.
-        ScalarValue ascending = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Ascending);
         bool reversed = bounds->ascending.is_immediate() && ascending.is_immediate() &&
                         (bounds->ascending.immediate_word() != 0) != (ascending.immediate_word() != 0);
         if (auto filled =
@@ -485,19 +753,7 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
     }
   }
   // A positional aggregate in a constrained context has exactly as many elements as the context.
-  if (position != 0) {
-    ScalarValue length = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Length);
-    if (length.is_immediate()) {
-      if (length.immediate_word() != position)
-        lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
-    } else {
-      mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
-      lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
-      lowering.builder.replace(
-          skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, length, word(position),
-                                     lowering.new_local(), lowering.next_id()});
-    }
-  }
+  if (positional && !has_others_choice(lowering, aggregate)) check_count(lowering, *layout, position);
   return target;
 }
 
@@ -691,117 +947,248 @@ LoweringResult<mir::CompositeSource> lower_aggregate(FunctionLowering& lowering,
 
 namespace {
 
-// The value of an aggregate target's expression, copied before any element of the target changes; the
-// associations must be positional. An array value is checked to have one element per association; a record
-// value has one per field.
-struct TargetValue {
-  std::vector<Association> associations;
-  mir::CompositeSource copy;
-  std::vector<EntityRef> fields;  // a record value: the subtype of each field; empty for an array
-  EntityRef element;              // an array value: the element subtype
-};
-
-LoweringResult<TargetValue> positional_target_value(FunctionLowering& lowering, EntityRef target,
-                                                    EntityRef expression) {
-  auto associations = associations_of(lowering, target);
-  if (!associations) return util::Err{std::move(associations).error()};
-  for (const Association& association : *associations)
-    if (!association.choices.empty())
-      return util::Err{lowering.not_supported(target, "aggregate targets with named associations")};
-  EntityRef type = expression_type(lowering, expression);
-  auto shape = layouts::resolve_shape(lowering.context.store, type);
-  if (!shape) return util::Err{lowering.error_at(target, std::move(shape).error().message)};
-  TargetValue result;
-  if (const auto* record = std::get_if<layouts::shape::Record>(&*shape)) {
-    if (record->elements.size() != associations->size())
-      return util::Err{lowering.error_at(target, "an aggregate target has not one element per field")};
-    result.fields = record->elements;
-  } else {
-    result.element = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
-    if (!result.element.is_set())
-      return util::Err{
-          lowering.not_supported(target, "aggregate targets of values other than arrays and records")};
-  }
-  auto value = lower_composite(lowering, expression);
-  if (!value) return util::Err{std::move(value).error()};
-  result.copy = mir::CompositeSource{
-      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, value->layout), false)),
-      value->layout};
-  lowering.push(mir::ins::Copy{*value, result.copy});
-  if (result.fields.empty()) {
-    ScalarValue length = array_attribute(lowering, value->layout, mir::ArrayAttributeKind::Length);
-    if (!length.is_immediate() || length.immediate_word() != associations->size()) {
-      mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
-      lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
-      lowering.builder.replace(
-          skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, length,
-                                     word(associations->size()), lowering.new_local(), lowering.next_id()});
-    }
-  }
-  result.associations = std::move(*associations);
-  return result;
+// The index `k` positions from the left bound of the layout, for a `k` known only at run time too.
+ScalarValue offset_index(FunctionLowering& lowering, ScalarValue layout, ScalarValue k) {
+  if (k.is_immediate()) return position_index(lowering, layout, k.immediate_word());
+  ScalarValue left = array_attribute(lowering, layout, mir::ArrayAttributeKind::Left);
+  ScalarValue ascending = array_attribute(lowering, layout, mir::ArrayAttributeKind::Ascending);
+  ScalarValue twice =
+      expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, ascending, ascending);
+  ScalarValue sign = expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMinus, twice, word(1));
+  ScalarValue step = expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMul, sign, k);
+  return expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, left, step);
 }
 
-// The element of the value at position k, with its subtype.
-std::pair<mir::CompositeSource, EntityRef> target_element(FunctionLowering& lowering,
-                                                          const TargetValue& value, std::uint64_t k) {
-  if (value.fields.empty())
-    return {array_element(lowering, value.copy, position_index(lowering, value.copy.layout, k)),
-            value.element};
-  mir::CompositeTarget field{lowering.new_local(), lowering.new_local()};
-  lowering.push(mir::ins::IndexLookup{value.copy, word(k), lowering.site(), field});
-  return {mir::CompositeSource{ScalarValue::local(field.base), ScalarValue::local(field.layout)},
-          value.fields[k]};
+ScalarValue add(FunctionLowering& lowering, ScalarValue a, ScalarValue b) {
+  if (a.is_immediate() && b.is_immediate()) return word(a.immediate_word() + b.immediate_word());
+  return expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerPlus, a, b);
+}
+
+// A length mismatch error unless the two lengths are equal.
+void check_length(FunctionLowering& lowering, ScalarValue length, ScalarValue expected) {
+  if (length.is_immediate() && expected.is_immediate() &&
+      length.immediate_word() == expected.immediate_word())
+    return;
+  mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
+  lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::LengthMismatch});
+  lowering.builder.replace(skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, length,
+                                                      expected, lowering.new_local(), lowering.next_id()});
+}
+
+LoweringResult<std::optional<mir::AccessType>> leaf_storage(FunctionLowering& lowering, EntityRef subtype,
+                                                            EntityRef at) {
+  return scalar_storage(lowering, environment::substitute(subtype), at);
+}
+
+// A record target: each association names a field by its position or by its name, each field once.
+LoweringResult<std::vector<TargetLeaf>> record_target_leaves(FunctionLowering& lowering, EntityRef target,
+                                                             EntityRef type,
+                                                             const std::vector<Association>& associations,
+                                                             mir::CompositeSource value,
+                                                             const std::vector<EntityRef>& fields) {
+  std::vector<EntityRef> elements;
+  for (EntityRef element : vhdl_analyzer::elements_of_record(lowering.context.store.context(), type))
+    elements.push_back(element);
+  std::vector<bool> given(fields.size(), false);
+  std::vector<TargetLeaf> leaves;
+  bool named = false;
+  for (const Association& association : associations) {
+    std::uint32_t index = static_cast<std::uint32_t>(leaves.size());
+    if (association.choices.empty()) {
+      if (named)
+        return util::Err{lowering.error_at(target, "aggregate target mixes positional and named choices")};
+    } else {
+      named = true;
+      if (association.choices.size() != 1 || is_others(lowering, association.choices[0]))
+        return util::Err{
+            lowering.not_supported(target, "record aggregate targets with choices of this kind")};
+      auto field = named_field(lowering, association.choices[0], elements);
+      if (!field) return util::Err{std::move(field).error()};
+      index = *field;
+    }
+    if (index >= fields.size() || given[index])
+      return util::Err{lowering.error_at(target, "an aggregate target has not one element per field")};
+    given[index] = true;
+    auto storage = leaf_storage(lowering, fields[index], target);
+    if (!storage) return util::Err{std::move(storage).error()};
+    mir::CompositeTarget field{lowering.new_local(), lowering.new_local()};
+    lowering.push(mir::ins::IndexLookup{value, word(index), lowering.site(), field});
+    leaves.push_back(TargetLeaf{
+        association.expression,
+        mir::CompositeSource{ScalarValue::local(field.base), ScalarValue::local(field.layout)}, *storage});
+  }
+  if (leaves.size() != fields.size())
+    return util::Err{lowering.error_at(target, "an aggregate target has not one element per field")};
+  return leaves;
+}
+
+// An array target with named associations: each names one element by a static index; together they
+// cover a range, which runs in the direction of the index subtype.
+LoweringResult<std::vector<TargetLeaf>> named_array_target_leaves(
+    FunctionLowering& lowering, EntityRef target, EntityRef type,
+    const std::vector<Association>& associations, mir::CompositeSource value,
+    std::optional<mir::AccessType> storage) {
+  std::vector<std::pair<std::int64_t, EntityRef>> indexed;
+  for (const Association& association : associations) {
+    if (association.choices.empty())
+      return util::Err{lowering.error_at(target, "aggregate target mixes positional and named choices")};
+    for (EntityRef choice : association.choices) {
+      const vhdl_ast::Node* node = lowering.context.store.vhdl_node(choice);
+      std::optional<std::pair<std::int64_t, std::int64_t>> bounds =
+          node != nullptr && node->kind() == NodeKind::ExpressionChoice ? static_choice(lowering, choice)
+                                                                        : std::nullopt;
+      if (!bounds)
+        return util::Err{lowering.not_supported(target, "aggregate targets with choices of this kind")};
+      indexed.emplace_back(bounds->first, association.expression);
+    }
+  }
+  std::sort(indexed.begin(), indexed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t k = 1; k < indexed.size(); ++k)
+    if (indexed[k].first != indexed[k - 1].first + 1)
+      return util::Err{lowering.not_supported(target, "aggregate targets whose choices leave gaps")};
+  auto ranged = literal_layout(lowering, type, indexed.size(), target);
+  if (!ranged) return util::Err{std::move(ranged).error()};
+  bool ascending = std::get<ml::ArrayLayout>(*static_layout(lowering.context, *ranged)).ascending();
+  check_length(lowering, array_attribute(lowering, value.layout, mir::ArrayAttributeKind::Length),
+               word(indexed.size()));
+  if (!ascending) std::reverse(indexed.begin(), indexed.end());
+  std::vector<TargetLeaf> leaves;
+  for (std::uint64_t k = 0; k < indexed.size(); ++k)
+    leaves.push_back(TargetLeaf{indexed[k].second,
+                                array_element(lowering, value, position_index(lowering, value.layout, k)),
+                                storage});
+  return leaves;
+}
+
+// An array target with positional associations: an element of the element type takes one element of the
+// value, an element of the array's own type as many as it is long.
+LoweringResult<std::vector<TargetLeaf>> array_target_leaves(FunctionLowering& lowering, EntityRef target,
+                                                            EntityRef type,
+                                                            const std::vector<Association>& associations,
+                                                            mir::CompositeSource value,
+                                                            const PartLayout& part_layout) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef element = vhdl_analyzer::element_subtype_of(store.context(), type);
+  if (!element.is_set())
+    return util::Err{
+        lowering.not_supported(target, "aggregate targets of values other than arrays and records")};
+  auto storage = leaf_storage(lowering, element, target);
+  if (!storage) return util::Err{std::move(storage).error()};
+  bool named = std::any_of(associations.begin(), associations.end(),
+                           [](const Association& a) { return !a.choices.empty(); });
+  if (named) return named_array_target_leaves(lowering, target, type, associations, value, *storage);
+  // The length each association takes: none for one element.
+  EntityRef base = layouts::base_type_of(store, type);
+  std::vector<std::optional<ScalarValue>> lengths;
+  ScalarValue total = word(0);
+  for (const Association& association : associations) {
+    EntityRef own = expression_type(lowering, association.expression);
+    if (!is_composite_type(lowering, own) || layouts::base_type_of(store, own) != base) {
+      lengths.emplace_back();
+      total = add(lowering, total, word(1));
+      continue;
+    }
+    auto layout = part_layout(association.expression);
+    if (!layout) return util::Err{std::move(layout).error()};
+    ScalarValue length = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Length);
+    lengths.emplace_back(length);
+    total = add(lowering, total, length);
+  }
+  check_length(lowering, array_attribute(lowering, value.layout, mir::ArrayAttributeKind::Length), total);
+  ScalarValue ascending = array_attribute(lowering, value.layout, mir::ArrayAttributeKind::Ascending);
+  std::vector<TargetLeaf> leaves;
+  ScalarValue position = word(0);
+  for (std::size_t k = 0; k < associations.size(); ++k) {
+    EntityRef name = associations[k].expression;
+    ScalarValue left = offset_index(lowering, value.layout, position);
+    if (!lengths[k]) {
+      leaves.push_back(TargetLeaf{name, array_element(lowering, value, left), *storage});
+      position = add(lowering, position, word(1));
+      continue;
+    }
+    ScalarValue next = add(lowering, position, *lengths[k]);
+    // The slice's right bound is the index one before the next position.
+    ScalarValue right = offset_index(
+        lowering, value.layout,
+        next.is_immediate() && next.immediate_word() > 0
+            ? word(next.immediate_word() - 1)
+            : expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMinus, next, word(1)));
+    mir::CompositeTarget slice{lowering.new_local(), lowering.new_local()};
+    lowering.push(mir::ins::SliceLookup{value, left, right, ascending,
+                                        mir::Storage::temp_stack(lowering.elaboration_mode), lowering.site(),
+                                        slice});
+    leaves.push_back(TargetLeaf{
+        name, mir::CompositeSource{ScalarValue::local(slice.base), ScalarValue::local(slice.layout)},
+        std::nullopt});
+    position = next;
+  }
+  return leaves;
 }
 
 }  // namespace
 
-LoweringResult<std::vector<std::pair<EntityRef, ScalarValue>>> aggregate_target_scalars(
-    FunctionLowering& lowering, EntityRef target, EntityRef expression) {
-  auto value = positional_target_value(lowering, target, expression);
+LoweringResult<std::vector<TargetLeaf>> aggregate_target_leaves(FunctionLowering& lowering, EntityRef target,
+                                                                EntityRef expression,
+                                                                const PartLayout& part_layout) {
+  auto associations = associations_of(lowering, target);
+  if (!associations) return util::Err{std::move(associations).error()};
+  if (associations->empty())
+    return util::Err{lowering.error_at(target, "aggregate target has no element association")};
+  // A value whose type only the context gives takes the type the target has.
+  EntityRef type = expression_type(lowering, expression);
+  if (!type.is_set()) type = expression_type(lowering, target);
+  if (!type.is_set()) return util::Err{lowering.error_at(target, "an aggregate target has no type")};
+  auto shape = layouts::resolve_shape(lowering.context.store, type);
+  if (!shape) return util::Err{lowering.error_at(target, std::move(shape).error().message)};
+  // The value is read in full before any element of the target changes.
+  auto value = lower_composite(lowering, expression);
   if (!value) return util::Err{std::move(value).error()};
-  std::vector<std::pair<EntityRef, ScalarValue>> elements;
-  for (std::uint64_t k = 0; k < value->associations.size(); ++k) {
-    auto [element, subtype] = target_element(lowering, *value, k);
-    auto storage = scalar_storage(lowering, environment::substitute(subtype), target);
-    if (!storage) return util::Err{std::move(storage).error()};
-    if (!*storage)
-      return util::Err{lowering.not_supported(target, "aggregate targets of composite elements")};
-    mir::LocalIndex loaded = lowering.new_local();
-    lowering.push(mir::ins::Load{element.base, **storage, loaded});
-    elements.emplace_back(value->associations[k].expression, ScalarValue::local(loaded));
-  }
-  return elements;
+  mir::CompositeSource copy{
+      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, value->layout), false)),
+      value->layout};
+  lowering.push(mir::ins::Copy{*value, copy});
+  if (const auto* record = std::get_if<layouts::shape::Record>(&*shape))
+    return record_target_leaves(lowering, target, type, *associations, copy, record->elements);
+  if (const auto* array = std::get_if<layouts::shape::Array>(&*shape);
+      array == nullptr || array->dimensions != 1)
+    return util::Err{
+        lowering.not_supported(target, "aggregate targets of values other than arrays and records")};
+  return array_target_leaves(lowering, target, type, *associations, copy, part_layout);
 }
 
 LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, EntityRef target,
                                                    EntityRef expression) {
-  auto value = positional_target_value(lowering, target, expression);
-  if (!value) return util::Err{std::move(value).error()};
+  auto leaves = aggregate_target_leaves(lowering, target, expression,
+                                        [&](EntityRef name) -> LoweringResult<ScalarValue> {
+                                          auto part = lower_name_part(lowering, name);
+                                          if (!part) return util::Err{std::move(part).error()};
+                                          return part->place.layout;
+                                        });
+  if (!leaves) return util::Err{std::move(leaves).error()};
   environment::NodeStore& store = lowering.context.store;
-  for (std::uint64_t k = 0; k < value->associations.size(); ++k) {
-    auto [element, subtype] = target_element(lowering, *value, k);
-    auto storage = scalar_storage(lowering, environment::substitute(subtype), target);
-    if (!storage) return util::Err{std::move(storage).error()};
-    EntityRef name = value->associations[k].expression;
-    EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, name));
+  for (const TargetLeaf& leaf : *leaves) {
+    EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, leaf.name));
     std::optional<LoweredValue> bound =
-        *storage && !is_element_name(lowering, name) ? bound_value(lowering, object) : std::nullopt;
+        leaf.scalar && !is_element_name(lowering, leaf.name) ? bound_value(lowering, object) : std::nullopt;
     std::optional<values::ScalarPlace> place = bound ? values::scalar_place(lowering, *bound) : std::nullopt;
     if (place) {
       mir::LocalIndex loaded = lowering.new_local();
-      lowering.push(mir::ins::Load{element.base, **storage, loaded});
+      lowering.push(mir::ins::Load{leaf.value.base, *leaf.scalar, loaded});
       values::store_scalar(lowering, *place, ScalarValue::local(loaded));
       continue;
     }
-    auto part = lower_name_part(lowering, name);
+    auto part = lower_name_part(lowering, leaf.name);
     if (!part) return util::Err{std::move(part).error()};
+    if (part->scalar != leaf.scalar.has_value())
+      return util::Err{
+          lowering.error_at(leaf.name, part->scalar ? "composite aggregate target element is not composite"
+                                                    : "scalar aggregate target element is composite")};
     if (part->scalar) {
       mir::LocalIndex loaded = lowering.new_local();
-      lowering.push(mir::ins::Load{element.base, part->access, loaded});
+      lowering.push(mir::ins::Load{leaf.value.base, part->access, loaded});
       store_scalar(lowering, ScalarValue::local(loaded), part->place, part->access);
     } else {
-      push_checked_copy(lowering, element, part->place);
+      push_checked_copy(lowering, leaf.value, part->place);
     }
   }
   return util::Unit{};

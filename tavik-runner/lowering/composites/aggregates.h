@@ -1,6 +1,7 @@
 // Array and record aggregates built at run time into temporary storage.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -25,9 +26,21 @@ LoweringResult<mir::CompositeSource> lower_aggregate(FunctionLowering& lowering,
 LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, EntityRef target,
                                                    EntityRef expression);
 
-// `(a, b, ...) <= value`: the value read in full, then each of its scalar elements with the name at its
-// position.
-LoweringResult<std::vector<std::pair<EntityRef, ScalarValue>>> aggregate_target_scalars(
-    FunctionLowering& lowering, EntityRef target, EntityRef expression);
+// An element of an aggregate target with its part of the assigned value: one element of the value, with
+// the storage of a scalar element, or a composite element or slice.
+struct TargetLeaf {
+  EntityRef name;
+  mir::CompositeSource value;
+  std::optional<mir::AccessType> scalar;
+};
+
+// The layout of the object or signal part that a target element names.
+using PartLayout = std::function<LoweringResult<ScalarValue>(EntityRef name)>;
+
+// `(a, b, ...) <= value`: the value read in full, then split among the target's elements, by position or
+// by choice; an element of the array's own type takes a slice as long as the part it names.
+LoweringResult<std::vector<TargetLeaf>> aggregate_target_leaves(FunctionLowering& lowering, EntityRef target,
+                                                                EntityRef expression,
+                                                                const PartLayout& part_layout);
 
 }  // namespace lowering::composites

@@ -76,19 +76,29 @@ LoweringResult<mir::CompositeSource> place_static_value(FunctionLowering& loweri
                               layout};
 }
 
-LoweringResult<ScalarValue> literal_layout(FunctionLowering& lowering, EntityRef array_type,
-                                           std::uint64_t count, EntityRef at,
-                                           std::optional<ScalarValue> given_element) {
+LoweringResult<vhdl_analyzer::RangeBounds> static_index_bounds(FunctionLowering& lowering,
+                                                               EntityRef array_type, EntityRef at,
+                                                               std::uint32_t dimension) {
   vhdl_analyzer::Context& context = lowering.context.store.context();
-  auto index_subtype = layouts::array_index_subtype(lowering.context.store, array_type, 0);
+  auto index_subtype = layouts::array_index_subtype(lowering.context.store, array_type, dimension);
   EntityRef index = index_subtype.ok() ? *index_subtype : EntityRef{};
-  EntityRef element = vhdl_analyzer::element_subtype_of(context, array_type);
   vhdl_analyzer::Evaluator evaluator(context);
   std::optional<vhdl_analyzer::RangeBounds> bounds =
       index.is_set() ? vhdl_analyzer::subtype_bounds(evaluator, index, 0) : std::nullopt;
   // The index subtype of a constrained array type may be the range of its definition.
   if (!bounds && index.is_set()) bounds = vhdl_analyzer::range_node_bounds(evaluator, index, 0);
-  if (!bounds || !element.is_set())
+  if (!bounds)
+    return util::Err{lowering.not_supported(at, "literals of arrays whose index subtype is not static")};
+  return *bounds;
+}
+
+LoweringResult<ScalarValue> literal_layout(FunctionLowering& lowering, EntityRef array_type,
+                                           std::uint64_t count, EntityRef at,
+                                           std::optional<ScalarValue> given_element) {
+  EntityRef element = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), array_type);
+  auto bounds = static_index_bounds(lowering, array_type, at);
+  if (!bounds) return util::Err{std::move(bounds).error()};
+  if (!element.is_set())
     return util::Err{lowering.not_supported(at, "literals of arrays whose index subtype is not static")};
   std::optional<ScalarValue> element_layout = given_element;
   if (!element_layout) {

@@ -16,6 +16,11 @@ LoweringResult<mir::CompositeSource> place_static_value(FunctionLowering& loweri
                                                         const vhdl_analyzer::StaticValue& value,
                                                         ScalarValue layout, EntityRef at);
 
+// The bounds of the index subtype of a dimension of an array type, when static.
+LoweringResult<vhdl_analyzer::RangeBounds> static_index_bounds(FunctionLowering& lowering,
+                                                               EntityRef array_type, EntityRef at,
+                                                               std::uint32_t dimension = 0);
+
 // The layout of `count` elements of the array type from the left bound of its index subtype, in the
 // index subtype's direction (string literals and positional aggregates without a constrained context), over
 // the element subtype's static layout or the given element layout.

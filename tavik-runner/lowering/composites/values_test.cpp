@@ -113,20 +113,23 @@ TEST(CompositeValues, RunInProcesses) {
   }
 }
 
-TEST(CompositeValues, AVariableOfAnOpenSubtypeWithoutInitialValueIsNotSupported) {
+TEST(CompositeValues, AVariableOfTheSubtypeOfAnUnconstrainedParameterTakesTheActualsRange) {
   auto run = run_design(
       "entity tb is end entity;\n"
       "architecture a of tb is\n"
       "  procedure p(v : bit_vector) is\n"
       "    variable copy : v'subtype;\n"
       "  begin\n"
+      "    report integer'image(copy'left) & \" \" & integer'image(copy'length);\n"
       "  end procedure;\n"
       "begin\n"
-      "  process begin p(\"01\"); wait; end process;\n"
+      "  process\n"
+      "    variable b : bit_vector(4 downto 2);\n"
+      "  begin p(b); wait; end process;\n"
       "end architecture;\n");
-  EXPECT_NE(run.elaboration.find("not yet supported: variables whose subtype"), std::string::npos)
-      << run.elaboration;
-  EXPECT_EQ(run.status, 1u);
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_EQ(messages(run.output), std::vector<std::string>{"4 3"}) << run.output;
+  EXPECT_EQ(run.status, 0u);
 }
 
 }  // namespace

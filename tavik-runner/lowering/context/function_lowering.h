@@ -98,6 +98,13 @@ struct ProcessShapeHash {
   }
 };
 
+// A static wait of a process: its site and the names of the signals it waits on, whose leaves elaboration
+// registers as the process's watchers.
+struct StaticWait {
+  mir::WaitSiteId site;
+  std::vector<EntityRef> names;
+};
+
 // What every function lowered during one elaboration shares: the analysed units, the module being built,
 // the run's settings, the source-file numbering and the numbering of wait sites.
 class LoweringContext {
@@ -114,6 +121,8 @@ class LoweringContext {
   // Instance scopes by the complement of their index (the `scope` of a function lowering).
   std::vector<InstanceScope> scopes;
   std::uint32_t wait_sites = 0;
+  // The static waits of each process function, by function ID.
+  std::unordered_map<std::uint32_t, std::vector<StaticWait>> static_waits;
   // Some code reads the activity of a signal ('ACTIVE, 'LAST_ACTIVE).
   bool observes_activity = false;
   // The signal declarations that force and release assignments target, and whether one targets a signal
@@ -203,6 +212,7 @@ class FunctionLowering {
   EntityRef frame;                // the process statement or subprogram body whose frame this is
   std::uint32_t frame_buffer_bytes = 0;
   std::vector<LoopFrame> loops;  // innermost last
+  std::vector<StaticWait> static_waits;
   // The drivers of a process, by signal declaration: scoped IDs of the instance's driver table.
   std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> drivers;
   // Subprogram bodies: the kind, the `return` jumps to the epilogue and a function's result local.

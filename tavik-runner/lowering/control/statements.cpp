@@ -15,6 +15,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/signals/forces.h"
 #include "lowering/signals/signal_access.h"
+#include "lowering/signals/static_waits.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_places.h"
 #include "lowering/values/static_values.h"
@@ -97,10 +98,11 @@ LoweringResult<util::Unit> lower_wait(FunctionLowering& lowering, EntityRef at,
     }
   }
   mir::InstructionId head = lowering.next_id();
-  auto on = signals::wait_signals(lowering, names);
+  mir::WaitSiteId site = lowering.context.next_wait_site();
+  auto on = signals::wait_triggers(lowering, site, names);
   if (!on) return util::Err{std::move(on).error()};
   triggers.dynamic = std::move(*on);
-  lowering.push(mir::ins::Wait{triggers, lowering.context.next_wait_site(), lowering.site(), std::nullopt});
+  lowering.push(mir::ins::Wait{triggers, site, lowering.site(), std::nullopt});
   if (!has_condition) return util::Unit{};
   auto condition = values::lower_scalar(lowering, EntityRef{at.unit, wait.condition});
   if (!condition) return util::Err{std::move(condition).error()};

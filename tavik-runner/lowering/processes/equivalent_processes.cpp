@@ -12,6 +12,7 @@
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/guarded_signals.h"
 #include "lowering/signals/signal_access.h"
+#include "lowering/signals/static_waits.h"
 #include "lowering/values/expression_values.h"
 #include "vhdl/ast/node.h"
 
@@ -159,21 +160,51 @@ LoweringResult<Guard> open_guard(FunctionLowering& lowering, EntityRef at, Entit
   return Guard{lowering.push(mir::ins::Invalid{}), ScalarValue::local(condition)};
 }
 
-// Closes the guard of an assignment: while it is false, the drivers of a guarded target disconnect after
-// the target's disconnection time, and an assignment to another target does nothing.
+// The signal names of a target: the name itself, or the elements of an aggregate target at any depth.
+void target_names(environment::NodeStore& store, EntityRef target, std::vector<EntityRef>& names) {
+  const vhdl_ast::Node* node = store.vhdl_node(target);
+  const auto* aggregate = node != nullptr ? node->get_if<vhdl_ast::Aggregate>() : nullptr;
+  if (aggregate == nullptr) {
+    names.push_back(target);
+    return;
+  }
+  for (ast_core::NodeId id : aggregate->associations) {
+    EntityRef element{target.unit, id};
+    const vhdl_ast::Node* association = store.vhdl_node(element);
+    if (const auto* named =
+            association != nullptr ? association->get_if<vhdl_ast::ElementAssociation>() : nullptr)
+      element.node = named->expression;
+    target_names(store, element, names);
+  }
+}
+
+// Closes the guard of an assignment: while it is false, the drivers of a guarded target (every element of
+// an aggregate target) disconnect after each signal's disconnection time, and an assignment to another
+// target does nothing.
 Done disconnect_when_false(FunctionLowering& lowering, EntityRef at, EntityRef target, const Guard& guard) {
   environment::NodeStore& store = lowering.context.store;
-  EntityRef declaration = environment::follow_aliases(store, environment::try_name_target(store, target));
-  if (signals::guarded_kind(store, declaration) == signals::GuardedKind::None) {
+  std::vector<EntityRef> names;
+  target_names(store, target, names);
+  std::vector<EntityRef> declarations;
+  for (EntityRef name : names) {
+    EntityRef declaration = environment::follow_aliases(store, environment::try_name_target(store, name));
+    if (signals::guarded_kind(store, declaration) != signals::GuardedKind::None)
+      declarations.push_back(declaration);
+  }
+  if (declarations.empty()) {
     lowering.builder.replace(guard.skip, mir::ins::Branch{lowering.next_id(), guard.value, true});
     return util::Unit{};
   }
+  if (declarations.size() != names.size())
+    return util::Err{
+        lowering.not_supported(at, "guarded assignments to aggregates of guarded and unguarded signals")};
   mir::InstructionId over = lowering.push(mir::ins::Invalid{});
   lowering.builder.replace(guard.skip, mir::ins::Branch{lowering.next_id(), guard.value, true});
-  if (auto done = signals::lower_null_transaction(lowering, at, target, vhdl_ast::DelayMechanism{},
-                                                  signals::disconnection_time(store, declaration));
-      !done)
-    return done;
+  for (std::size_t k = 0; k < names.size(); ++k)
+    if (auto done = signals::lower_null_transaction(lowering, at, names[k], vhdl_ast::DelayMechanism{},
+                                                    signals::disconnection_time(store, declarations[k]));
+        !done)
+      return done;
   lowering.builder.replace(over, mir::ins::Jump{lowering.next_id()});
   return util::Unit{};
 }
@@ -250,16 +281,20 @@ LoweringResult<std::uint32_t> lower_new_process(
   }
   lowering.push(mir::ins::ResetTsp{});
   mir::WaitTriggers triggers;
-  auto on = signals::wait_signals(lowering, names);
+  mir::WaitSiteId site = context.next_wait_site();
+  // A guarded statement also waits on its guard signals, which only the code knows.
+  auto on =
+      guards.empty() ? signals::wait_triggers(lowering, site, names) : signals::wait_signals(lowering, names);
   if (!on) return util::Err{std::move(on).error()};
   triggers.dynamic = std::move(*on);
   if (!guards.empty()) {
     if (!triggers.dynamic) triggers.dynamic = mir::Signals{};
     triggers.dynamic->scalars.insert(triggers.dynamic->scalars.begin(), guards.begin(), guards.end());
   }
-  lowering.push(mir::ins::Wait{triggers, context.next_wait_site(), lowering.site(), std::nullopt});
+  lowering.push(mir::ins::Wait{triggers, site, lowering.site(), std::nullopt});
   lowering.push(mir::ins::Jump{start});
   context.module.functions.define(function_id, lowering.builder.finish());
+  if (!lowering.static_waits.empty()) context.static_waits[function_id] = std::move(lowering.static_waits);
   return function_id;
 }
 

@@ -7,6 +7,7 @@
 #include "lowering/processes/shared_processes.h"
 #include "lowering/sensitivity/statement_reads.h"
 #include "lowering/signals/signal_access.h"
+#include "lowering/signals/static_waits.h"
 #include "vhdl/ast/node.h"
 
 namespace lowering::processes {
@@ -57,13 +58,15 @@ LoweringResult<std::uint32_t> lower_new_process(
       }
     }
     mir::WaitTriggers triggers;
-    auto on = signals::wait_signals(lowering, names);
+    mir::WaitSiteId site = context.next_wait_site();
+    auto on = signals::wait_triggers(lowering, site, names);
     if (!on) return util::Err{std::move(on).error()};
     triggers.dynamic = std::move(*on);
-    lowering.push(mir::ins::Wait{triggers, context.next_wait_site(), lowering.site(), std::nullopt});
+    lowering.push(mir::ins::Wait{triggers, site, lowering.site(), std::nullopt});
   }
   lowering.push(mir::ins::Jump{start});
   context.module.functions.define(function_id, lowering.builder.finish());
+  if (!lowering.static_waits.empty()) context.static_waits[function_id] = std::move(lowering.static_waits);
   return function_id;
 }
 

@@ -247,6 +247,35 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
   return util::Unit{};
 }
 
+LoweringResult<util::Unit> schedule_composite_part(
+    FunctionLowering& lowering, EntityRef at, EntityRef target,
+    const std::vector<std::pair<mir::CompositeSource, ScalarValue>>& transactions,
+    mir::DelayMechanism mechanism) {
+  EntityRef declaration = composite_signal_root(lowering, target);
+  if (!declaration.is_set() || !composites::is_composite_expression(lowering, target))
+    return util::Err{lowering.error_at(target, "aggregate target element is not a signal name")};
+  auto drivers = driver_view(lowering, at, declaration);
+  if (!drivers) return util::Err{std::move(drivers).error()};
+  auto part = viewed_part(lowering, target, declaration, *drivers);
+  if (!part) return util::Err{std::move(part).error()};
+  auto layout = part_value_layout(lowering, target, declaration, *composite_signal(lowering, declaration));
+  if (!layout) return util::Err{std::move(layout).error()};
+  mir::ins::ScheduleTransactions schedule;
+  schedule.target = part->place;
+  for (const auto& [value, delay] : transactions) {
+    // A copy into storage of the part's layout checks the value's length and subtypes.
+    mir::LocalIndex buffer =
+        composites::reserve_storage(lowering, composites::layout_size(lowering, *layout), false);
+    mir::CompositeSource place{ScalarValue::local(buffer), *layout};
+    composites::push_checked_copy(lowering, value, place);
+    schedule.transactions.push_back(mir::Transaction{place.base, place.layout, delay});
+  }
+  schedule.delay_mechanism = mechanism;
+  schedule.site = lowering.site();
+  lowering.push(std::move(schedule));
+  return util::Unit{};
+}
+
 LoweringResult<mir::CompositeSource> composite_part_ids(FunctionLowering& lowering, EntityRef name,
                                                         EntityRef declaration) {
   mir::CompositeSource ids = composite_signal(lowering, declaration)->ids;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "lowering/composites/values.h"
 #include "lowering/context/function_lowering.h"
@@ -55,6 +57,12 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
                                                              const vhdl_ast::DelayMechanism& delay,
                                                              const vhdl_ast::NodeList& waveform);
 
+// Transactions of the values after their delays, in waveform order, on the drivers of the composite part
+// of a signal that `target` names (an element of an aggregate target, or a waveform with nulls).
+LoweringResult<util::Unit> schedule_composite_part(
+    FunctionLowering& lowering, EntityRef at, EntityRef target,
+    const std::vector<std::pair<mir::CompositeSource, ScalarValue>>& transactions,
+    mir::DelayMechanism mechanism);
 // The ID view of the part of the composite signal `declaration` that `name` denotes: the whole signal, or
 // an element, a slice or a field at any depth.
 LoweringResult<mir::CompositeSource> composite_part_ids(FunctionLowering& lowering, EntityRef name,

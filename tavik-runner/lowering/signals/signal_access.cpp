@@ -2,9 +2,11 @@
 #include "lowering/signals/signal_access.h"
 
 #include "lowering/composites/aggregates.h"
+#include "lowering/composites/values.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/names.h"
 #include "lowering/sensitivity/expression_names.h"
+#include "lowering/signals/composite_nulls.h"
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/guarded_signals.h"
 #include "lowering/values/expression_values.h"
@@ -132,32 +134,60 @@ LoweringResult<mir::DelayMechanism> delay_mechanism(FunctionLowering& lowering, 
   return mir::DelayMechanism::reject(*limit);
 }
 
-// `(a, b, ...) <= value after t;`: each scalar element of the value goes to the signal at its position.
+// `(a, b, ...) <= v1 after t1, v2 after t2, ...;`: every value split among the target's elements first,
+// then each element's transactions on its drivers.
 LoweringResult<util::Unit> lower_aggregate_signal_assignment(FunctionLowering& lowering, EntityRef at,
                                                              EntityRef target_name,
                                                              const vhdl_ast::DelayMechanism& delay,
                                                              const vhdl_ast::NodeList& waveform_elements) {
   environment::NodeStore& store = lowering.context.store;
-  const vhdl_ast::Node* element =
-      waveform_elements.size == 1 ? store.vhdl_node(EntityRef{at.unit, waveform_elements[0]}) : nullptr;
-  const auto* waveform = element != nullptr ? element->get_if<vhdl_ast::WaveformElement>() : nullptr;
-  if (waveform == nullptr)
-    return util::Err{lowering.not_supported(at, "aggregate targets of waveforms of this kind")};
-  auto scalars =
-      composites::aggregate_target_scalars(lowering, target_name, EntityRef{at.unit, waveform->value});
-  if (!scalars) return util::Err{std::move(scalars).error()};
-  auto after_delay =
-      element_delay(lowering, waveform->after.is_some() ? EntityRef{at.unit, waveform->after} : EntityRef{});
-  if (!after_delay) return util::Err{std::move(after_delay).error()};
+  auto part_layout = [&](EntityRef name) -> LoweringResult<ScalarValue> {
+    EntityRef declaration = composite_signal_root(lowering, name);
+    if (!declaration.is_set())
+      return util::Err{lowering.error_at(name, "aggregate target element is not a signal name")};
+    return part_value_layout(lowering, name, declaration, *composite_signal(lowering, declaration));
+  };
+  std::vector<std::vector<composites::TargetLeaf>> values;
+  std::vector<ScalarValue> delays;
+  for (ast_core::NodeId id : waveform_elements) {
+    const vhdl_ast::Node* element = store.vhdl_node(EntityRef{at.unit, id});
+    const auto* waveform = element != nullptr ? element->get_if<vhdl_ast::WaveformElement>() : nullptr;
+    if (waveform == nullptr)
+      return util::Err{lowering.not_supported(at, "aggregate targets of waveforms of this kind")};
+    auto leaves = composites::aggregate_target_leaves(lowering, target_name,
+                                                      EntityRef{at.unit, waveform->value}, part_layout);
+    if (!leaves) return util::Err{std::move(leaves).error()};
+    auto after_delay = element_delay(
+        lowering, waveform->after.is_some() ? EntityRef{at.unit, waveform->after} : EntityRef{});
+    if (!after_delay) return util::Err{std::move(after_delay).error()};
+    values.push_back(std::move(*leaves));
+    delays.push_back(*after_delay);
+  }
+  if (values.empty()) return util::Err{lowering.not_supported(at, "null waveforms")};
   auto mechanism = delay_mechanism(lowering, at, delay);
   if (!mechanism) return util::Err{std::move(mechanism).error()};
-  for (const auto& [name, value] : *scalars) {
-    auto target = scalar_target_driver(lowering, at, name);
+  for (std::size_t k = 0; k < values.front().size(); ++k) {
+    const composites::TargetLeaf& leaf = values.front()[k];
+    if (!leaf.scalar) {
+      std::vector<std::pair<mir::CompositeSource, ScalarValue>> transactions;
+      for (std::size_t i = 0; i < values.size(); ++i)
+        transactions.emplace_back(values[i][k].value, delays[i]);
+      if (auto scheduled = schedule_composite_part(lowering, at, leaf.name, transactions, *mechanism);
+          !scheduled)
+        return scheduled;
+      continue;
+    }
+    auto target = scalar_target_driver(lowering, at, leaf.name);
     if (!target) return util::Err{std::move(target).error()};
-    lowering.push(
-        mir::ins::CheckSubtype{value, ScalarValue::immediate(target->first.subtype), lowering.site()});
     mir::ins::ScheduleTransactionsScalar schedule;
-    schedule.transactions.push_back({value, *after_delay});
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      mir::LocalIndex loaded = lowering.new_local();
+      lowering.push(mir::ins::Load{values[i][k].value.base, *leaf.scalar, loaded});
+      ScalarValue value = ScalarValue::local(loaded);
+      lowering.push(
+          mir::ins::CheckSubtype{value, ScalarValue::immediate(target->first.subtype), lowering.site()});
+      schedule.transactions.push_back({value, delays[i]});
+    }
     schedule.target = target->second;
     schedule.delay_mechanism = *mechanism;
     schedule.site = lowering.site();
@@ -185,6 +215,47 @@ LoweringResult<util::Unit> schedule_null(FunctionLowering& lowering, EntityRef a
   return util::Unit{};
 }
 
+// Whether the target names a composite signal or a composite part of one.
+bool composite_target(FunctionLowering& lowering, EntityRef target_name) {
+  return composite_signal_root(lowering, target_name).is_set() &&
+         composites::is_composite_expression(lowering, target_name);
+}
+
+// A waveform with null transactions on a composite target, element by element as for a scalar one.
+LoweringResult<util::Unit> lower_composite_waveform_with_nulls(FunctionLowering& lowering, EntityRef at,
+                                                               EntityRef target_name,
+                                                               const vhdl_ast::DelayMechanism& delay,
+                                                               const vhdl_ast::NodeList& waveform_elements) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef declaration = composite_signal_root(lowering, target_name);
+  vhdl_ast::DelayMechanism mechanism = delay;
+  for (ast_core::NodeId id : waveform_elements) {
+    const vhdl_ast::Node* node = store.vhdl_node(EntityRef{at.unit, id});
+    const auto* element = node != nullptr ? node->get_if<vhdl_ast::WaveformElement>() : nullptr;
+    if (element == nullptr) return util::Err{lowering.not_supported(at, "waveforms of this kind")};
+    std::optional<mir::CompositeSource> value;
+    if (!null_element(store, at.unit, id)) {
+      auto layout =
+          part_value_layout(lowering, target_name, declaration, *composite_signal(lowering, declaration));
+      if (!layout) return util::Err{std::move(layout).error()};
+      auto lowered = composites::lower_composite(lowering, EntityRef{at.unit, element->value}, *layout);
+      if (!lowered) return util::Err{std::move(lowered).error()};
+      value = *lowered;
+    }
+    auto after_delay =
+        element_delay(lowering, element->after.is_some() ? EntityRef{at.unit, element->after} : EntityRef{});
+    if (!after_delay) return util::Err{std::move(after_delay).error()};
+    auto scheduled = delay_mechanism(lowering, at, mechanism);
+    if (!scheduled) return util::Err{std::move(scheduled).error()};
+    auto done = value
+                    ? schedule_composite_part(lowering, at, target_name, {{*value, *after_delay}}, *scheduled)
+                    : schedule_composite_null(lowering, at, target_name, *after_delay, *scheduled);
+    if (!done) return done;
+    mechanism = vhdl_ast::DelayMechanism{vhdl_ast::DelayMechanism::Kind::Transport, {}};
+  }
+  return util::Unit{};
+}
+
 }  // namespace
 
 // A waveform with null transactions, element by element: the first with the statement's delay mechanism,
@@ -194,8 +265,8 @@ LoweringResult<util::Unit> lower_waveform_with_nulls(FunctionLowering& lowering,
                                                      const vhdl_ast::DelayMechanism& delay,
                                                      const vhdl_ast::NodeList& waveform_elements) {
   environment::NodeStore& store = lowering.context.store;
-  if (composite_signal_root(lowering, target_name).is_set())
-    return util::Err{lowering.not_supported(at, "null transactions of composite signals")};
+  if (composite_target(lowering, target_name))
+    return lower_composite_waveform_with_nulls(lowering, at, target_name, delay, waveform_elements);
   auto target = scalar_target_driver(lowering, at, target_name);
   if (!target) return util::Err{std::move(target).error()};
   vhdl_ast::DelayMechanism mechanism = delay;
@@ -238,8 +309,13 @@ bool has_null_transaction(environment::NodeStore& store, ast_core::UnitId unit,
 LoweringResult<util::Unit> lower_null_transaction(FunctionLowering& lowering, EntityRef at,
                                                   EntityRef target_name,
                                                   const vhdl_ast::DelayMechanism& delay, EntityRef after) {
-  if (composite_signal_root(lowering, target_name).is_set())
-    return util::Err{lowering.not_supported(at, "null transactions of composite signals")};
+  if (composite_target(lowering, target_name)) {
+    auto after_delay = element_delay(lowering, after);
+    if (!after_delay) return util::Err{std::move(after_delay).error()};
+    auto mechanism = delay_mechanism(lowering, at, delay);
+    if (!mechanism) return util::Err{std::move(mechanism).error()};
+    return schedule_composite_null(lowering, at, target_name, *after_delay, *mechanism);
+  }
   auto target = scalar_target_driver(lowering, at, target_name);
   if (!target) return util::Err{std::move(target).error()};
   return schedule_null(lowering, at, target->second, delay, after);

@@ -46,6 +46,8 @@ class ProcessContext {
  public:
   ProcessContext(Kernel& kernel, std::uint32_t process_id);
   ~ProcessContext();
+  // Makes another process of the same kernel current.
+  void switch_to(Kernel& kernel, std::uint32_t process_id);
   ProcessContext(const ProcessContext&) = delete;
   ProcessContext& operator=(const ProcessContext&) = delete;
 };

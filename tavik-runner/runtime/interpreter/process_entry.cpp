@@ -74,22 +74,20 @@ NativeProcess native_code(const ProcessState& state, const ProcessNativeCode& na
 
 ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
                            const module::ProcessRecord& process, InterpreterContext& context) {
-  if (process.function != state.function_id) {
+  if (process.function != state.function_id) [[unlikely]] {
     util::fatal("assertion failed: another process instance (fn" + std::to_string(~process.function) +
                 " runs as fn" + std::to_string(~state.function_id) + ")");
   }
   const api::CurrentContext& current = api::current();
-  Time now = 0;
-  std::uint64_t delta = 0;
+  Kernel* kernel = nullptr;
   if (current.kind == api::ContextKind::Process) {
-    now = current.kernel->now;
-    delta = current.kernel->delta;
-  } else if (current.kind != api::ContextKind::Elaboration) {
+    kernel = current.kernel;
+  } else if (current.kind != api::ContextKind::Elaboration) [[unlikely]] {
     util::fatal("must be executed in a process or elaboration context");
   }
   push_process_frame(state, process.scope, context);
   native::NativeContext record;
-  native::enter(record, context, now, delta);
+  native::enter(record, context, kernel);
   record.call_stack = reinterpret_cast<std::uintptr_t>(context.stack.slots());
   record.frame_address = context.stack.frame_base_address();
   record.scope = native::scope_word(process.scope);

@@ -138,12 +138,31 @@ struct ScheduleDelayed {
 struct DelayedResolution;
 }  // namespace net
 
+// The instructions larger than an activity instruction are boxed, so that the tapes of the many small nets
+// (a few activity, driving and effective instructions each) take 40 bytes an instruction.
 using NetInstruction = std::variant<
     net::SetActiveIf, net::CompositeSetActiveIf, net::SetDrivingFromDefault, net::SetDrivingFromDriver,
-    net::SetDrivingFromFormal, net::SetDrivingFromCompositeFormal, net::SetDrivingFromResolution,
-    net::SetDrivingFromCompositeResolution, std::unique_ptr<net::DelayedResolution>,
-    net::SetEffectiveFromDriving, net::SetEffectiveFromActual, net::SetEffectiveFromCompositeActual,
-    net::SetEffectiveFromDefault, net::ImplicitTimeout, net::TransactionToggle, net::ScheduleDelayed>;
+    net::SetDrivingFromFormal, std::unique_ptr<net::SetDrivingFromCompositeFormal>,
+    std::unique_ptr<net::SetDrivingFromResolution>, std::unique_ptr<net::SetDrivingFromCompositeResolution>,
+    std::unique_ptr<net::DelayedResolution>, net::SetEffectiveFromDriving, net::SetEffectiveFromActual,
+    std::unique_ptr<net::SetEffectiveFromCompositeActual>, net::SetEffectiveFromDefault,
+    std::unique_ptr<net::ImplicitTimeout>, net::TransactionToggle, std::unique_ptr<net::ScheduleDelayed>>;
+
+static_assert(sizeof(NetInstruction) <= 40, "a net instruction holds only its small alternatives in place");
+
+// An alternative of a net instruction, whether held in place or boxed.
+template <class T>
+T& unboxed(T& item) {
+  return item;
+}
+template <class T>
+T& unboxed(const std::unique_ptr<T>& item) {
+  return *item;
+}
+template <class T>
+T& unboxed(std::unique_ptr<T>& item) {
+  return *item;
+}
 
 namespace net {
 // A resolution that is not called at initialisation: each signal then takes its driver's value.

@@ -26,18 +26,6 @@ std::uint32_t FunctionTable::declare() {
   return entries_.back().id;
 }
 
-const FunctionEntry& FunctionTable::entry(std::uint32_t function_id) const {
-  std::uint32_t index = index_of(function_id);
-  TAVIK_ASSERT(index < entries_.size(), "a function ID names an entry of the function table");
-  return entries_[index];
-}
-
-FunctionEntry& FunctionTable::entry(std::uint32_t function_id) {
-  std::uint32_t index = index_of(function_id);
-  TAVIK_ASSERT(index < entries_.size(), "a function ID names an entry of the function table");
-  return entries_[index];
-}
-
 void FunctionTable::define(std::uint32_t function_id, mir::FunctionDefinition definition) {
   FunctionEntry& target = entry(function_id);
   target.memory_ranges = std::move(definition.memory_ranges);

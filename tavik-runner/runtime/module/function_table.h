@@ -5,11 +5,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mir/builder.h"
 #include "mir/call_graph/function_table.h"
 #include "mir/code/code.h"
+#include "runtime/module/ids.h"
+#include "util/fatal.h"
 
 namespace runtime::interpreter {
 struct PreparedCode;
@@ -53,8 +56,15 @@ class FunctionTable {
   void define_function_0(mir::FunctionDefinition definition);
   void reset_function_0();
 
-  const FunctionEntry& entry(std::uint32_t function_id) const;
-  FunctionEntry& entry(std::uint32_t function_id);
+  // In line: every call and process entry looks its callee up.
+  const FunctionEntry& entry(std::uint32_t function_id) const {
+    std::uint32_t index = index_of(function_id);
+    TAVIK_ASSERT(index < entries_.size(), "a function ID names an entry of the function table");
+    return entries_[index];
+  }
+  FunctionEntry& entry(std::uint32_t function_id) {
+    return const_cast<FunctionEntry&>(std::as_const(*this).entry(function_id));
+  }
   std::size_t size() const { return entries_.size(); }
   const std::vector<FunctionEntry>& entries() const { return entries_; }
 

@@ -179,13 +179,11 @@ void run_ready(Kernel& kernel, bool postponed) {
   // The list runs from the kernel's spare vector, so that processes woken meanwhile append to a fresh one.
   std::swap(kernel.running, list);
   std::size_t k = 0;
+  api::ProcessContext context(kernel, kernel.running[0]);
   for (; k < kernel.running.size(); ++k) {
     std::uint32_t process_id = kernel.running[k];
-    ProcessOutcome outcome;
-    {
-      api::ProcessContext context(kernel, process_id);
-      outcome = kernel.executor.enter_process(kernel.executor.self, kernel, process_id);
-    }
+    context.switch_to(kernel, process_id);
+    ProcessOutcome outcome = kernel.executor.enter_process(kernel.executor.self, kernel, process_id);
     if (outcome == ProcessOutcome::Returned)
       util::fatal("in the current implementation, a process function never returns");
     if (outcome == ProcessOutcome::Failed && !kernel.status) kernel.end(RunStatus::Finished, 1);

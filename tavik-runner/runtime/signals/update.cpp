@@ -94,7 +94,7 @@ struct Update {
   }
 
   bool run(const module::NetInstruction& instruction) {
-    return std::visit([&](const auto& item) { return step(item); }, instruction);
+    return std::visit([&](const auto& item) { return step(module::unboxed(item)); }, instruction);
   }
 
   bool step(const net::SetActiveIf& i) {
@@ -162,13 +162,13 @@ struct Update {
       write_driving(i.target_ids[k], kernel.call_results[k]);
     return true;
   }
-  bool step(const std::unique_ptr<net::DelayedResolution>& i) {
+  bool step(const net::DelayedResolution& i) {
     if (initialisation) {
-      for (auto [signal_id, driver_id] : i->initial)
+      for (auto [signal_id, driver_id] : i.initial)
         if (!driving_forced(signal_id)) driving(signal_id) = kernel.drivers[index_of(driver_id)].value;
       return true;
     }
-    const module::NetInstruction* inner = &i->resolution;
+    const module::NetInstruction* inner = &i.resolution;
     while (const auto* nested = std::get_if<std::unique_ptr<net::DelayedResolution>>(inner))
       inner = &(*nested)->resolution;
     return run(*inner);
@@ -267,7 +267,7 @@ struct Update {
 bool runs_at_initialisation(const module::NetInstruction& instruction) {
   return !(std::holds_alternative<net::SetActiveIf>(instruction) ||
            std::holds_alternative<net::CompositeSetActiveIf>(instruction) ||
-           std::holds_alternative<net::ImplicitTimeout>(instruction) ||
+           std::holds_alternative<std::unique_ptr<net::ImplicitTimeout>>(instruction) ||
            std::holds_alternative<net::TransactionToggle>(instruction));
 }
 

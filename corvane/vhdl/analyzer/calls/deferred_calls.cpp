@@ -158,7 +158,7 @@ BodySummary summarize_subprogram(const Context& context, RunCache& cache, Entity
   const vhdl_ast::DesignUnit* unit = context.unit(root.unit);
   if (unit == nullptr) return summary;
   auto& parents = cache.parents[root.unit.value];
-  if (!parents) parents = std::make_unique<unevaluated::ParentMap>(*unit);
+  if (!parents) parents = context.shared_parent_map(root.unit);
   summary.in_no_wait_context = in_no_wait_context(*unit, *parents, root.node);
   summary.in_passive_process = in_passive_process(*unit, *parents, root.node);
   summary.in_pure_function = in_pure_function(*unit, *parents, root.node);

@@ -47,7 +47,7 @@ using BodyMap = std::unordered_map<EntityRef, EntityRef, EntityRefHash>;
 // by body.
 struct RunCache {
   std::unordered_map<std::uint32_t, BodyMap> bodies;
-  std::unordered_map<std::uint32_t, std::unique_ptr<unevaluated::ParentMap>> parents;
+  std::unordered_map<std::uint32_t, std::shared_ptr<const unevaluated::ParentMap>> parents;
   std::unordered_map<EntityRef, BodySummary, EntityRefHash> summaries;
 };
 

@@ -16,7 +16,7 @@ const unevaluated::ParentMap* parents_of(const Context& context, RunCache& cache
   const vhdl_ast::DesignUnit* unit = context.unit(unit_id);
   if (unit == nullptr) return nullptr;
   auto& parents = cache.parents[unit_id.value];
-  if (!parents) parents = std::make_unique<unevaluated::ParentMap>(*unit);
+  if (!parents) parents = context.shared_parent_map(unit_id);
   return parents.get();
 }
 

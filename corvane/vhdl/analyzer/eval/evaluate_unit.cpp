@@ -73,7 +73,8 @@ void evaluate(Context& context) {
   if (unit.size() == 0) return;
   Evaluator evaluator(context);
   evaluator.state().set_home(unit.id(), unit.size());
-  unevaluated::ParentMap parents(unit);
+  std::shared_ptr<const unevaluated::ParentMap> kept_parents = context.shared_parent_map(unit.id());
+  const unevaluated::ParentMap& parents = *kept_parents;
   for (NodeId node : parents.nodes()) {
     NodeKind kind = unit.node(node).kind();
     if (!is_expression(kind) || (is_literal(kind) && negated_literal(context, parents, node))) continue;

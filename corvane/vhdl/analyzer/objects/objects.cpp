@@ -96,7 +96,7 @@ NodeId AccessChecker::parent_in(EntityRef node) {
   if (unit == nullptr) return NodeId{};
   NodeId stored = unit->parent(node.node);
   if (stored.is_some()) return stored;
-  return context_.parent_map(node.unit).parent(node.node);
+  return context_.lasting_parent(node);
 }
 
 Mode AccessChecker::interface_mode(EntityRef object) const {

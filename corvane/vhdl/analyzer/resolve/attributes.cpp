@@ -269,7 +269,7 @@ bool names_constant(Context& context, NodeId prefix) {
   if (object->object_class != vhdl_ast::ObjectClass::Unspecified ||
       (object->mode != vhdl_ast::Mode::In && object->mode != vhdl_ast::Mode::Unspecified))
     return false;
-  NodeId parent = context.parent_map(target.unit).parent(target.node);
+  NodeId parent = context.lasting_parent(target);
   if (!parent.is_some()) return false;
   const Node& owner = context.node(EntityRef{target.unit, parent});
   if (owner.kind() == NodeKind::SubprogramDeclaration || owner.kind() == NodeKind::SubprogramBody)

@@ -86,7 +86,8 @@ void analyze_disconnection_specification(Context& context, NodeId node) {
   StaticResult value = evaluate_static(evaluator, context.here(time), 0);
   if (!value.ok() || !value.value().is_scalar(ScalarKind::Physical) || value.value().scalar().number() >= 0)
     return;
-  unevaluated::ParentMap parents(context.current());
+  std::shared_ptr<const unevaluated::ParentMap> kept_parents = context.shared_parent_map(context.unit_id());
+  const unevaluated::ParentMap& parents = *kept_parents;
   if (unevaluated::in_unevaluated_code(evaluator, parents, time)) return;
   report(context, time, VhdlDiagnosticKind::StaticCheckFailed);
 }

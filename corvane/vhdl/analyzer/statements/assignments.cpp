@@ -90,11 +90,21 @@ void write_slot(Context& context, NodeId node, EntityRef ref) {
   });
 }
 
+// A literal or aggregate assigned to an aggregate target without a type of its own, resolved again with
+// the type another value gives the target.
+void retype_value(Context& context, NodeId value, EntityRef type) {
+  if (!value.is_some()) return;
+  NodeKind kind = context.current().node(value).kind();
+  if (kind == NodeKind::Aggregate || kind == NodeKind::StringLiteral || kind == NodeKind::BitStringLiteral)
+    resolve_value(context, value, base_type(context, type));
+}
+
 // The values and times of a waveform; the type of its first value that has one. `null` is not resolved:
 // it takes the target's type when that is known.
 EntityRef resolve_waveform(Context& context, std::span<const NodeId> waveform,
                            const TargetExpectation& target) {
   EntityRef first;
+  std::vector<NodeId> untyped;
   for (NodeId element_id : waveform) {
     const auto* element = context.current().node(element_id).get_if<vhdl_ast::WaveformElement>();
     if (element == nullptr) continue;
@@ -106,9 +116,12 @@ EntityRef resolve_waveform(Context& context, std::span<const NodeId> waveform,
     } else {
       EntityRef type = resolve_assigned_value(context, value, target);
       if (!first.is_set()) first = type;
+      if (!type.is_set()) untyped.push_back(value);
     }
     resolve_standard_value(context, after, StandardSlot::Time);
   }
+  if (target.aggregate && first.is_set())
+    for (NodeId value : untyped) retype_value(context, value, first);
   return first;
 }
 
@@ -152,15 +165,38 @@ EntityRef resolve_alternative(Context& context, NodeId item, const TargetExpecta
   return {};
 }
 
+// The values of an alternative that took no type of their own, given the type another alternative gives
+// an aggregate target.
+void retype_alternative(Context& context, NodeId item, EntityRef type) {
+  const Node& node = context.current().node(item);
+  auto waveform_values = [&](const vhdl_ast::NodeList& waveform) {
+    for (NodeId element_id : waveform)
+      if (const auto* element = context.current().node(element_id).get_if<vhdl_ast::WaveformElement>())
+        retype_value(context, element->value, type);
+  };
+  if (const auto* conditional = node.get_if<vhdl_ast::ConditionalWaveform>())
+    waveform_values(conditional->waveform);
+  if (const auto* selected = node.get_if<vhdl_ast::SelectedWaveformAlternative>())
+    waveform_values(selected->waveform);
+  if (const auto* conditional = node.get_if<vhdl_ast::ConditionalExpression>())
+    retype_value(context, conditional->expression, type);
+  if (const auto* selected = node.get_if<vhdl_ast::SelectedExpressionAlternative>())
+    retype_value(context, selected->expression, type);
+}
+
 // Conditional and selected forms: each alternative in order; the first value type types an aggregate
-// target.
+// target, and with it the alternatives whose values have no type alone.
 void resolve_alternatives(Context& context, const AssignmentParts& parts, const TargetExpectation& target,
                           EntityRef selector_type) {
   EntityRef first;
+  std::vector<NodeId> untyped;
   for (NodeId item : parts.items) {
     EntityRef type = resolve_alternative(context, item, target, selector_type);
     if (!first.is_set()) first = type;
+    if (!type.is_set()) untyped.push_back(item);
   }
+  if (target.aggregate && first.is_set())
+    for (NodeId item : untyped) retype_alternative(context, item, first);
   type_aggregate_target(context, parts.target, target, first);
 }
 

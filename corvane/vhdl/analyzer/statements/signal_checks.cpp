@@ -145,7 +145,8 @@ void check_reject_limit(Context& context, NodeId statement) {
   std::optional<std::int64_t> reject = static_time_value(context, delay.reject);
   if (!reject) return;
   Evaluator evaluator(context);
-  unevaluated::ParentMap parents(context.current());
+  std::shared_ptr<const unevaluated::ParentMap> kept_parents = context.shared_parent_map(context.unit_id());
+  const unevaluated::ParentMap& parents = *kept_parents;
   bool exceeds = *reject < 0;
   for (const vhdl_ast::NodeList& waveform : waveforms_of_assignment(context, statement)) {
     if (exceeds) break;

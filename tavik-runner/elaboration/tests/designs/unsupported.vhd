@@ -1,3 +1,5 @@
+-- A construct not yet supported is a located error with exit status 1: a null transaction of a signal
+-- of a two-dimensional array type.
 entity tb is
 end entity tb;
 
@@ -6,7 +8,8 @@ architecture sim of tb is
   begin
     return v(v'left);
   end function resolve;
-  signal g : (resolve) bit_vector(0 to 1) bus;
+  type grid is array (0 to 1, 0 to 1) of resolve bit;
+  signal g : grid bus;
 begin
   process
   begin

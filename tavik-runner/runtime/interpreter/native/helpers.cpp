@@ -22,6 +22,7 @@
 #include "runtime/interpreter/lookups.h"
 #include "runtime/module/ids.h"
 #include "runtime/module/module.h"
+#include "runtime/signals/drivers.h"
 #include "util/fatal.h"
 
 namespace runtime::interpreter::native {
@@ -182,8 +183,9 @@ std::uint32_t schedule_scalar(NativeContext* native, std::uint32_t driver_index,
   std::optional<Time> limit = reject_limit(delay, reject, mechanism);
   if (!limit) return 1;
   if (driver_index == 0xFFFFFFFFu) util::fatal("a driver ID");
-  require_process_context();
-  api::schedule_transaction(module::id_of(driver_index), value, absolute_time(native->now, delay), *limit);
+  if (native->kernel == nullptr) util::fatal("signal operations must be executed in a process context");
+  schedule_transaction(*native->kernel, module::id_of(driver_index), value, absolute_time(native->now, delay),
+                       *limit);
   return 0;
 }
 

@@ -39,7 +39,7 @@ class NativeHelpers : public ::testing::Test {
     context_ = make_context(design_.module(), function_);
     context_.stack.enter(LOCALS, {});
     context_.scope_id = 0xFFFFFFFFu;
-    enter(native_, context_, kernel.now, kernel.delta);
+    enter(native_, context_, &kernel);
     native_.scope = 0;
   }
   void TearDown() override {

@@ -13,14 +13,7 @@ using NativeFunction = std::uint32_t (*)(NativeContext*, const std::uint64_t*, s
 using NativeRegion = std::int32_t (*)(NativeContext*, std::uint64_t*);
 
 void fill(NativeContext& record, InterpreterContext& context) {
-  const api::CurrentContext& current = api::current();
-  Time now = 0;
-  std::uint64_t delta = 0;
-  if (current.kind == api::ContextKind::Process && current.kernel != nullptr) {
-    now = current.kernel->now;
-    delta = current.kernel->delta;
-  }
-  enter(record, context, now, delta);
+  enter(record, context, process_kernel_or_null());
   record.call_stack = reinterpret_cast<std::uintptr_t>(context.stack.slots());
 }
 

@@ -14,60 +14,70 @@ namespace {
 
 std::uint64_t address_word(const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); }
 
+// Built once: the tables never change.
+const std::uint8_t* const logic_tables =
+    reinterpret_cast<const std::uint8_t*>(jit::tables::build_logic_tables().data());
+const HelperTable* const helpers = &helper_table();
+
 }  // namespace
 
-void enter(NativeContext& record, InterpreterContext& context, std::int64_t now, std::uint64_t delta) {
-  if (!context.temp.has_reservation()) {
+Kernel* process_kernel_or_null() {
+  const api::CurrentContext& current = api::current();
+  return current.kind == api::ContextKind::Process ? current.kernel : nullptr;
+}
+
+void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel) {
+  if (!context.temp.has_reservation()) [[unlikely]] {
     auto reserved = context.temp.allocate(std::uint32_t{0});
     if (!reserved) util::fatal(reserved.error().message);
+    TAVIK_ASSERT(address_word(context.temp.base()) <= 0xFFFFFFFF7FFFFFFFull,
+                 "the temp stack's reservation ends below 2^64");
   }
-  TAVIK_ASSERT(address_word(context.temp.base()) <= 0xFFFFFFFF7FFFFFFFull,
-               "the temp stack's reservation ends below 2^64");
   module::Module& module = *context.module;
-  memory::SegmentBases bases = module.bases();
+  if (!module.locked() || !module.runtime_scopes) [[unlikely]]
+    util::fatal("native code runs in a locked module");
   // Every word is written one by one: a copy of a zeroed record would cost more than the stores themselves
   // on each entry into native code.
   record.unused_0 = 0;
-  record.module_data = address_word(bases.allocator);
-  record.read_only_heap = address_word(bases.read_only);
-  record.read_write_heap = address_word(bases.read_write);
+  record.module_data = address_word(module.allocator.base());
+  record.read_only_heap = address_word(module.read_only_heap.base());
+  record.read_write_heap = address_word(module.read_write_heap.base());
   record.temp_stack = address_word(context.temp.base());
   record.call_stack = 0;
   record.unused_30 = 0;
   record.unused_38 = 0;
-  record.installed_entries = nullptr;
-  record.reserved = 0;
+  record.interpreter = &context;
+  record.helper_interpreter = &context;
+  record.installed_entries = module.jit ? module.jit->native_call_slots.data() : nullptr;
+  record.scope_tables = &*module.runtime_scopes;
+  record.helpers = helpers;
+  record.logic_tables = logic_tables;
+  record.kernel = kernel;
   record.frame_address = 0;
   record.scope = 0;
   record.tsp_mark = 0;
+  record.unused_d0 = 0;
+  if (kernel != nullptr) {
+    record.signals = kernel->signals.data();
+    record.signal_count = kernel->signals.size();
+    record.drivers = kernel->drivers.data();
+    record.driver_count = kernel->drivers.size();
+    record.driver_wakes = &kernel->driver_wakes;
+    record.driver_flags = kernel->elidable.data();
+    record.fast_path_flag = &kernel->delta_forced;
+    record.now = kernel->now;
+    record.delta = kernel->delta;
+    return;
+  }
   record.signals = nullptr;
   record.signal_count = 0;
   record.drivers = nullptr;
   record.driver_count = 0;
-  record.active_drivers = nullptr;
+  record.driver_wakes = nullptr;
   record.driver_flags = nullptr;
   record.fast_path_flag = nullptr;
-  record.unused_d0 = 0;
-  api::CurrentContext& current = api::current();
-  if (current.kind == api::ContextKind::Process && current.kernel != nullptr) {
-    Kernel& kernel = *current.kernel;
-    record.signals = kernel.signals.data();
-    record.signal_count = kernel.signals.size();
-    record.drivers = kernel.drivers.data();
-    record.driver_count = kernel.drivers.size();
-    record.active_drivers = &kernel.driver_wakes.delta;
-    record.driver_flags = kernel.elidable.data();
-    record.fast_path_flag = &kernel.delta_forced;
-  }
-  if (!module.locked() || !module.runtime_scopes) util::fatal("native code runs in a locked module");
-  record.interpreter = &context;
-  record.helper_interpreter = &context;
-  record.scope_tables = &*module.runtime_scopes;
-  record.helpers = &helper_table();
-  record.logic_tables = reinterpret_cast<const std::uint8_t*>(jit::tables::build_logic_tables().data());
-  if (module.jit) record.installed_entries = module.jit->native_call_slots.data();
-  record.now = now;
-  record.delta = delta;
+  record.now = 0;
+  record.delta = 0;
 }
 
 }  // namespace runtime::interpreter::native

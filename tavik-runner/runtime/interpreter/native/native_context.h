@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "runtime/interpreter/context.h"
 #include "runtime/kernel.h"
@@ -29,7 +28,7 @@ struct NativeContext {
   const void* scope_tables;
   const HelperTable* helpers;
   const std::uint8_t* logic_tables;
-  std::uint64_t reserved;
+  Kernel* kernel;               // the kernel of a process context, else null; the helpers read this word
   std::uint64_t frame_address;  // a region's frame, set by the caller
   std::uint32_t scope;          // plain scope index; set by the caller
   std::uint32_t tsp_mark;       // set by the caller, read back after a region
@@ -37,7 +36,7 @@ struct NativeContext {
   std::uint64_t signal_count;
   ScalarDriver* drivers;
   std::uint64_t driver_count;
-  std::vector<std::uint32_t>* active_drivers;
+  WakeList* driver_wakes;  // the kernel's driver wake list
   std::uint8_t* driver_flags;
   bool* fast_path_flag;
   std::int64_t now;
@@ -57,9 +56,13 @@ static_assert(offsetof(NativeContext, now) == 0xC0);
 static_assert(offsetof(NativeContext, unused_d0) == 0xD0);
 
 // Fills every word of the record for an entry into native code of the context's module: reserves the
-// context's temp stack on first use, takes the kernel's tables in a process context, and leaves 0 in the
-// words that the caller sets (call stack, frame, scope, mark). A module that is not locked is fatal.
-void enter(NativeContext& record, InterpreterContext& context, std::int64_t now, std::uint64_t delta);
+// context's temp stack on first use, takes the tables, time and delta of `kernel` (the current process
+// context's kernel, or null outside one), and leaves 0 in the words that the caller sets (call stack, frame,
+// scope, mark). A module that is not locked is fatal.
+void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel);
+
+// The kernel of the current process context, or null outside one.
+Kernel* process_kernel_or_null();
 
 // The scope word of the record for a context scope ID: the plain index. The ID of the first scope is all
 // ones, as is the context's ID for none, so both are index 0, as the interpreter reads them.

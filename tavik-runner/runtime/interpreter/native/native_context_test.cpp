@@ -14,7 +14,7 @@ TEST(NativeContext, RefusesAModuleThatIsNotLocked) {
   runtime::testing::TestDesign design;
   InterpreterContext context = make_context(design.module(), 0xFFFFFFFFu);
   NativeContext record;
-  EXPECT_DEATH(enter(record, context, 0, 0), "native code runs in a locked module");
+  EXPECT_DEATH(enter(record, context, nullptr), "native code runs in a locked module");
   return_stacks(context);
 }
 
@@ -31,7 +31,8 @@ TEST(NativeContext, FillsTheRecordOnceTheTempStackIsReserved) {
   NativeContext record;
   {
     api::ElaborationContext elaboration(design.module(), function0);
-    enter(record, context, 7, 2);
+    ASSERT_EQ(process_kernel_or_null(), nullptr);
+    enter(record, context, nullptr);
   }
   ASSERT_TRUE(context.temp.has_reservation());
   std::byte* reserved = context.temp.base();
@@ -42,8 +43,9 @@ TEST(NativeContext, FillsTheRecordOnceTheTempStackIsReserved) {
   EXPECT_EQ(record.read_only_heap, reinterpret_cast<std::uintptr_t>(design.module().bases().read_only));
   EXPECT_EQ(record.signals, nullptr);
   EXPECT_EQ(record.fast_path_flag, nullptr);
-  EXPECT_EQ(record.now, 7);
-  EXPECT_EQ(record.delta, 2u);
+  EXPECT_EQ(record.kernel, nullptr);
+  EXPECT_EQ(record.now, 0);
+  EXPECT_EQ(record.delta, 0u);
   EXPECT_EQ(record.call_stack, 0u);
   EXPECT_EQ(record.frame_address, 0u);
   EXPECT_EQ(record.scope, 0u);
@@ -51,18 +53,24 @@ TEST(NativeContext, FillsTheRecordOnceTheTempStackIsReserved) {
 
   // In a process context they name the kernel's tables; the reservation is not made again.
   Kernel& kernel = design.start();
+  kernel.now = 7;
+  kernel.delta = 2;
   {
     api::ProcessContext process(kernel, 0);
-    enter(record, context, kernel.now, kernel.delta);
+    ASSERT_EQ(process_kernel_or_null(), &kernel);
+    enter(record, context, process_kernel_or_null());
   }
   EXPECT_EQ(context.temp.base(), reserved);
   EXPECT_EQ(record.signals, kernel.signals.data());
   EXPECT_EQ(record.signal_count, 1u);
   EXPECT_EQ(record.drivers, kernel.drivers.data());
   EXPECT_EQ(record.driver_count, 1u);
-  EXPECT_EQ(record.active_drivers, &kernel.driver_wakes.delta);
+  EXPECT_EQ(record.driver_wakes, &kernel.driver_wakes);
   EXPECT_EQ(record.driver_flags, kernel.elidable.data());
   EXPECT_EQ(record.fast_path_flag, &kernel.delta_forced);
+  EXPECT_EQ(record.kernel, &kernel);
+  EXPECT_EQ(record.now, 7);
+  EXPECT_EQ(record.delta, 2u);
 
   // The helper table's entries sit at eight bytes each, in order.
   EXPECT_EQ(record.helpers->entries[1], reinterpret_cast<const void*>(&reserve_tsp));

@@ -1,0 +1,143 @@
+// Scalar transactions of native processes leave the drivers, the wake lists and the signals as the
+// interpreter's do: replaced pending transactions, transaction queues, reject windows, dropped zero-delay
+// transactions and delays past TIME'HIGH.
+#include <gtest/gtest.h>
+
+#include "jit/process_design.h"
+
+namespace jit::test {
+namespace {
+
+using P = mir::Predefined2sTo1s;
+
+struct DriverState {
+  std::uint64_t value = 0, next_value = 0;
+  runtime::Time next_time = 0;
+  std::vector<std::pair<std::uint64_t, runtime::Time>> queue;
+  friend bool operator==(const DriverState&, const DriverState&) = default;
+};
+
+struct Snapshot {
+  std::vector<DriverState> drivers;
+  std::vector<std::uint64_t> signals;
+  std::vector<std::uint32_t> delta_wakes;
+  std::vector<std::pair<runtime::Time, std::uint32_t>> time_wakes;
+  bool delta_forced = false;
+  runtime::Time now = 0;
+  jit::EntryState state = EntryState::Counting;
+  std::size_t errors = 0;
+  friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+Instruction transport(std::uint32_t driver_id, ScalarSource value, std::uint64_t delay) {
+  return ins::ScheduleTransactionsScalar{
+      entity(driver_id), {{value, imm(delay)}}, mir::DelayMechanism::transport(), site()};
+}
+Instruction reject(std::uint32_t driver_id, ScalarSource value, std::uint64_t delay, std::uint64_t limit) {
+  return ins::ScheduleTransactionsScalar{
+      entity(driver_id), {{value, imm(delay)}}, mir::DelayMechanism::reject(imm(limit)), site()};
+}
+
+// One process woken by its own toggling signal t (every time unit): each activation assigns the drivers in
+// the ways the inline code covers and in those it leaves to the helper. The snapshot is taken at `deadline`.
+Snapshot run_transactions(Settings settings, runtime::Time deadline) {
+  RecordingSink sink;
+  runtime::testing::TestDesign design;
+  auto& module = design.module();
+  std::uint32_t t = design.signal(0);
+  std::uint32_t t_driver = design.direct_driver(t);
+  std::vector<std::uint32_t> drivers;
+  std::vector<std::uint32_t> signals;
+  for (int k = 0; k < 6; ++k) {
+    signals.push_back(design.signal(k == 4 ? 7 : 0));
+    drivers.push_back(design.direct_driver(signals.back(), k == 4));
+  }
+  constexpr std::uint64_t FAR = 0x7FFFFFFFFFFFFFFFull;
+  std::uint32_t process =
+      define(module, 0, 0, 3,
+             {read(t, 0), ins::CallPredefined2sTo1s{P::IntegerMinus, imm(1), loc(0), LocalIndex{1}},
+              drive(t_driver, loc(1), 1),
+              // A later transaction replaces one at the same time; a transport one at an earlier time
+              // replaces the pending one, at a later time it joins the queue.
+              drive(drivers[0], imm(1), 10), drive(drivers[0], imm(2), 10), transport(drivers[1], imm(3), 10),
+              transport(drivers[1], imm(4), 5), transport(drivers[1], imm(5), 20),
+              // Inside the reject window with another value the pending transaction is replaced; an inertial
+              // one of the pending value keeps it in the queue.
+              drive(drivers[2], imm(6), 10), reject(drivers[2], imm(7), 12, 3), drive(drivers[3], imm(8), 10),
+              drive(drivers[3], imm(8), 20),
+              // A zero-delay transaction of the driver's value on an elidable driver is dropped.
+              drive(drivers[4], imm(7), 0),
+              // Zero delay of another value, and a delay past TIME'HIGH once now is not 0.
+              drive(drivers[5], loc(1), 0), transport(drivers[5], imm(9), FAR), static_wait(0)});
+  module.processes.push_back({0, 0xFFFFFFFFu, process, 0, false});
+  design.watch(t, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
+  module.functions.entry(process).native_process = true;
+  module.lock();
+  build_tables(design.shared_module(), settings, &sink);
+  runtime::interpreter::InterpreterExecutor executor(design.shared_module());
+  executor.native = runtime::interpreter::native::process_native_code(module);
+  runtime::Kernel& kernel = design.start(executor.executor());
+  const long references = design.shared_module().use_count();
+  runtime::run_cycle(kernel, deadline);
+  Snapshot snapshot;
+  for (const runtime::ScalarDriver& driver : kernel.drivers) {
+    DriverState state{driver.value, driver.next_value, driver.next_time, {}};
+    if (driver.queue != nullptr)
+      for (std::uint64_t k = 0; k < driver.queue->size(); ++k)
+        state.queue.emplace_back(driver.queue->at(k).value, driver.queue->at(k).time);
+    snapshot.drivers.push_back(state);
+  }
+  for (const runtime::SignalState& signal : kernel.signals) snapshot.signals.push_back(signal.value);
+  for (std::uint32_t id : kernel.driver_wakes.delta) snapshot.delta_wakes.push_back(id);
+  for (const runtime::TimedId& entry : kernel.driver_wakes.time)
+    snapshot.time_wakes.emplace_back(entry.time, entry.id);
+  snapshot.delta_forced = kernel.delta_forced;
+  snapshot.now = kernel.now;
+  snapshot.state = module.jit->function_entries[~process].current();
+  snapshot.errors = kernel.reports.errors.size();
+  for (int i = 0; i < 5000 && design.shared_module().use_count() > references; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return snapshot;
+}
+
+TEST(NativeTransactions, LeaveTheKernelAsTheInterpreterDoes) {
+  for (runtime::Time deadline : {0, 1, 3, 12, 30}) {
+    SCOPED_TRACE(deadline);
+    Snapshot off = run_transactions({Mode::Off, 1, 1}, deadline);
+    Snapshot eager = run_transactions({Mode::Eager, 1, 1}, deadline);
+    EXPECT_EQ(eager.state, EntryState::Compiled);
+    EXPECT_EQ(off.errors, 0u);
+    eager.state = off.state;
+    EXPECT_EQ(eager, off);
+  }
+}
+
+TEST(NativeTransactions, CoverTheCasesOfTheKernel) {
+  Snapshot first = run_transactions({Mode::Eager, 1, 1}, 0);
+  ASSERT_EQ(first.drivers.size(), 7u);
+  // The second transaction at the same time replaced the first.
+  EXPECT_EQ(first.drivers[1].next_value, 2u);
+  EXPECT_EQ(first.drivers[1].next_time, 10);
+  EXPECT_TRUE(first.drivers[1].queue.empty());
+  // Transport: 4 at 5 replaced 3 at 10; 5 at 20 waits behind it.
+  EXPECT_EQ(first.drivers[2].next_value, 4u);
+  EXPECT_EQ(first.drivers[2].next_time, 5);
+  EXPECT_EQ(first.drivers[2].queue, (std::vector<std::pair<std::uint64_t, runtime::Time>>{{5, 20}}));
+  // 7 at 12 with a reject window from 9 replaced 6 at 10.
+  EXPECT_EQ(first.drivers[3].next_value, 7u);
+  EXPECT_EQ(first.drivers[3].next_time, 12);
+  EXPECT_TRUE(first.drivers[3].queue.empty());
+  // 8 at 20 keeps 8 at 10 in front of it.
+  EXPECT_EQ(first.drivers[4].next_time, 10);
+  EXPECT_EQ(first.drivers[4].queue, (std::vector<std::pair<std::uint64_t, runtime::Time>>{{8, 20}}));
+  // The elidable driver's own value left nothing pending.
+  EXPECT_EQ(first.drivers[5].next_time, -1);
+  // At time 0 the far transport transaction lies at TIME'HIGH; at time 1 past it, at no time.
+  EXPECT_EQ(first.drivers[6].next_time, 0x7FFFFFFFFFFFFFFF);
+  Snapshot later = run_transactions({Mode::Eager, 1, 1}, 1);
+  EXPECT_EQ(later.now, 1);
+  EXPECT_EQ(later.drivers[6].next_time, runtime::NO_TIME);
+}
+
+}  // namespace
+}  // namespace jit::test
