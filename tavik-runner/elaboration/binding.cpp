@@ -6,6 +6,7 @@
 #include "elaboration/architectures.h"
 #include "elaboration/configurations.h"
 #include "elaboration/generic_maps.h"
+#include "elaboration/generic_substitutions.h"
 #include "elaboration/instances.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
@@ -386,6 +387,46 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
   return ports;
 }
 
+// Whether two generic declarations of any kind have the same designator.
+bool same_generic_name(Environment& environment, EntityRef a, EntityRef b) {
+  const vhdl_ast::Node* first = environment.store.vhdl_node(a);
+  const vhdl_ast::Node* second = environment.store.vhdl_node(b);
+  std::optional<vhdl_ast::Designator> x = first != nullptr ? first->declared_name() : std::nullopt;
+  std::optional<vhdl_ast::Designator> y = second != nullptr ? second->declared_name() : std::nullopt;
+  return x && y && x->is_some() && x->kind == y->kind && x->op == y->op && x->character == y->character &&
+         x->identifier == y->identifier;
+}
+
+// Enters the actuals of the entity's generic types and subprograms: those of the binding indication's
+// generic map, whose actuals may name the component's generics, or those of the component's generics of
+// the same names.
+Done bind_entity_generic_types(Environment& environment, GenericBinder& binder, const BlockScope& scope,
+                               const Binding& binding, EntityRef component) {
+  environment::NodeStore& store = environment.store;
+  const auto& entity = store.vhdl_node(binding.entity)->get<vhdl_ast::EntityDeclaration>();
+  const auto& declaration = store.vhdl_node(component)->get<vhdl_ast::ComponentDeclaration>();
+  if (binding.indication.is_set()) {
+    const auto& indication = store.vhdl_node(binding.indication)->get<vhdl_ast::BindingIndication>();
+    if (!indication.generic_map.empty())
+      return binder.substitute(scope.scope, binding.entity.unit, entity.generics, binding.indication.unit,
+                               indication.generic_map);
+  }
+  for (ast_core::NodeId id : entity.generics) {
+    EntityRef generic{binding.entity.unit, id};
+    if (!is_substituted_generic(environment, generic)) continue;
+    auto local =
+        std::find_if(declaration.generics.begin(), declaration.generics.end(), [&](ast_core::NodeId k) {
+          return same_generic_name(environment, EntityRef{component.unit, k}, generic);
+        });
+    if (local == declaration.generics.end())
+      return util::Err{environment.lowering.not_supported(
+          generic, scope.scope, "generic types, subprograms and packages without an actual")};
+    if (auto done = binder.forward(scope.scope, generic, EntityRef{component.unit, *local}); !done)
+      return done;
+  }
+  return util::Unit{};
+}
+
 // The actuals of the entity's generics: through the binding indication's generic map, whose actuals may
 // name the component's generics, or by name from the component's generics.
 util::Result<std::vector<GenericActual>, ElaborationError> entity_generics(
@@ -414,19 +455,16 @@ util::Result<std::vector<GenericActual>, ElaborationError> entity_generics(
   }
   std::vector<GenericActual> actuals(entity.generics.size);
   for (std::size_t k = 0; k < locals.size(); ++k) {
-    std::optional<names::Identifier> name =
-        interface_name(environment, EntityRef{component.unit, declaration.generics.data[k]});
+    EntityRef local{component.unit, declaration.generics.data[k]};
     auto formal = std::find_if(entity.generics.begin(), entity.generics.end(), [&](ast_core::NodeId id) {
-      std::optional<names::Identifier> formal_name =
-          interface_name(environment, EntityRef{binding.entity.unit, id});
-      return name && formal_name && *formal_name == *name;
+      return same_generic_name(environment, local, EntityRef{binding.entity.unit, id});
     });
     if (formal == entity.generics.end())
-      return util::Err{environment.lowering.error_at(
-          statement, scope.scope,
-          "local generic \"" + (name ? environment::identifier_text(*name) : std::string()) +
-              "\" has no formal of the same name in entity \"" +
-              environment::identifier_text(entity.name.identifier) + "\"")};
+      return util::Err{
+          environment.lowering.error_at(statement, scope.scope,
+                                        "local generic \"" + designator_text(environment, local) +
+                                            "\" has no formal of the same name in entity \"" +
+                                            environment::identifier_text(entity.name.identifier) + "\"")};
     actuals[static_cast<std::size_t>(formal - entity.generics.begin())] = locals[k];
   }
   return actuals;
@@ -471,22 +509,25 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
   if (component_node == nullptr || component_node->kind() != NodeKind::ComponentDeclaration)
     return util::Err{internal(environment::node_reference_text(component) + " is no component declaration")};
   const auto& declaration = component_node->get<vhdl_ast::ComponentDeclaration>();
-  for (ast_core::NodeId generic : declaration.generics)
-    if (store.vhdl_node(EntityRef{component.unit, generic})->kind() != NodeKind::InterfaceObjectDeclaration)
-      return util::Err{
-          environment.lowering.not_supported(EntityRef{component.unit, generic}, scope.scope,
-                                             "components with generic types, subprograms, or packages")};
+  // The component's generic types and subprograms stand for their actuals while the instance elaborates.
+  GenericBinder local_types(environment, {}, true);
+  if (auto done = local_types.substitute(scope.scope, component.unit, declaration.generics, statement.unit,
+                                         instance.generic_map);
+      !done)
+    return util::Err{std::move(done).error()};
   auto local_generics = generic_actuals(environment, scope.scope, component.unit, declaration.generics,
                                         statement.unit, instance.generic_map);
   if (!local_generics) return util::Err{std::move(local_generics).error()};
   // A local generic left open takes the component's default.
   for (std::size_t k = 0; k < local_generics->size(); ++k) {
     GenericActual& local = (*local_generics)[k];
-    const auto& generic = store.vhdl_node(EntityRef{component.unit, declaration.generics.data[k]})
-                              ->get<vhdl_ast::InterfaceObjectDeclaration>();
-    if (local.kind == GenericActual::Kind::Open && generic.default_value.is_some())
-      local = GenericActual{
-          GenericActual::Kind::Expression, EntityRef{component.unit, generic.default_value}, scope.scope, {}};
+    const auto* generic = store.vhdl_node(EntityRef{component.unit, declaration.generics.data[k]})
+                              ->get_if<vhdl_ast::InterfaceObjectDeclaration>();
+    if (generic != nullptr && local.kind == GenericActual::Kind::Open && generic->default_value.is_some())
+      local = GenericActual{GenericActual::Kind::Expression,
+                            EntityRef{component.unit, generic->default_value},
+                            scope.scope,
+                            {}};
   }
   auto locals = port_actuals(environment, scope.scope, component.unit, declaration.ports, statement.unit,
                              instance.port_map);
@@ -503,6 +544,9 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
         "component instance \"" + designator_text(environment, statement) + "\" is not bound");
     return util::Unit{};
   }
+  GenericBinder entity_types(environment, {binding->entity.unit, binding->architecture.unit}, true);
+  if (auto done = bind_entity_generic_types(environment, entity_types, scope, *binding, component); !done)
+    return util::Err{std::move(done).error()};
   auto generics = entity_generics(environment, scope, statement, *binding, component, *local_generics);
   if (!generics) return util::Err{std::move(generics).error()};
   auto ports = entity_ports(environment, scope, statement, *binding, *locals);

@@ -263,18 +263,21 @@ Attempt package_object(Environment& environment, const PendingExternalName& pend
     if (!library.is_some())
       return failed("no library \"" + lower_text(name.library) + "\" for the external pathname");
   }
-  if (name.elements.size != 1)
-    return Attempt{util::Err{
-        context.not_supported(pending.node, pending.scope, "external pathnames of nested packages")}};
-  const vhdl_ast::Node* node =
-      environment.store.vhdl_node(EntityRef{pending.node.unit, name.elements.data[0]});
-  const auto* element = node != nullptr ? node->get_if<vhdl_ast::PathnameElement>() : nullptr;
-  if (element == nullptr)
-    return Attempt{util::Err{
-        ElaborationError{runtime::module::OtherError{"a pathname element is no pathname element"}}}};
-  std::string label = lower_text(element->identifier);
+  if (name.elements.size == 0)
+    return Attempt{
+        util::Err{ElaborationError{runtime::module::OtherError{"a package pathname names no package"}}}};
+  std::vector<const vhdl_ast::PathnameElement*> elements;
+  for (ast_core::NodeId id : name.elements) {
+    const vhdl_ast::Node* node = environment.store.vhdl_node(EntityRef{pending.node.unit, id});
+    const auto* element = node != nullptr ? node->get_if<vhdl_ast::PathnameElement>() : nullptr;
+    if (element == nullptr)
+      return Attempt{util::Err{
+          ElaborationError{runtime::module::OtherError{"a pathname element is no pathname element"}}}};
+    elements.push_back(element);
+  }
+  std::string label = lower_text(elements.front()->identifier);
   ast_core::UnitId unit =
-      session.library(library).index.find(session::DesignUnitName::primary(element->identifier));
+      session.library(library).index.find(session::DesignUnitName::primary(elements.front()->identifier));
   const vhdl_ast::DesignUnit* design_unit = unit.is_some() ? environment.store.unit(unit) : nullptr;
   const vhdl_ast::Node* root =
       design_unit != nullptr ? &design_unit->nodes()[design_unit->root().index()] : nullptr;
@@ -283,6 +286,23 @@ Attempt package_object(Environment& environment, const PendingExternalName& pend
   if (!package->generics.empty()) return failed("an external pathname names an uninstantiated package");
   if (auto done = elaborate_package_unit(environment, unit, pending.scope); !done)
     return Attempt{util::Err{std::move(done).error()}};
+  // A package declared in the package, at any depth, by the labels that follow.
+  for (std::size_t k = 1; k < elements.size(); ++k) {
+    label = lower_text(elements[k]->identifier);
+    const vhdl_ast::PackageDeclaration* nested = nullptr;
+    for (ast_core::NodeId id : package->declarations) {
+      EntityRef declaration{unit, id};
+      if (declared_text(environment, declaration) != label) continue;
+      const vhdl_ast::Node& found = *environment.store.vhdl_node(declaration);
+      if (found.kind() == vhdl_ast::NodeKind::PackageInstantiationDeclaration)
+        return Attempt{util::Err{context.not_supported(pending.node, pending.scope,
+                                                       "external pathnames of nested package instances")}};
+      nested = found.get_if<vhdl_ast::PackageDeclaration>();
+    }
+    if (nested == nullptr) return failed("no declarative region \"" + label + "\" in the external pathname");
+    if (!nested->generics.empty()) return failed("an external pathname names an uninstantiated package");
+    package = nested;
+  }
   std::string object = lower_text(name.object);
   for (ast_core::NodeId id : package->declarations) {
     EntityRef declaration{unit, id};

@@ -24,17 +24,24 @@ util::Result<std::vector<GenericActual>, ElaborationError> generic_actuals(
     if (formal == formals.end())
       return util::Err{ElaborationError{
           runtime::module::OtherError{"a formal does not denote a generic of the association list"}}};
-    if (association->formal.is_some()) {
-      const vhdl_ast::Node* name = environment.store.vhdl_node(EntityRef{map_unit, association->formal});
-      if (name == nullptr || name->kind() != vhdl_ast::NodeKind::SimpleName)
-        return util::Err{
-            environment.lowering.not_supported(element, scope, "generic associations of parts of a formal")};
-    }
+    GenericActual& entry = actuals[static_cast<std::size_t>(formal - formals.begin())];
+    const vhdl_ast::Node* name = association->formal.is_some()
+                                     ? environment.store.vhdl_node(EntityRef{map_unit, association->formal})
+                                     : nullptr;
+    bool part = name != nullptr && name->kind() != vhdl_ast::NodeKind::SimpleName;
     if (!association->actual.is_some()) continue;
     EntityRef actual{map_unit, association->actual};
     const vhdl_ast::Node* actual_node = environment.store.vhdl_node(actual);
     if (actual_node == nullptr || actual_node->kind() == vhdl_ast::NodeKind::OpenActual) continue;
-    GenericActual& entry = actuals[static_cast<std::size_t>(formal - formals.begin())];
+    if (part) {
+      if (entry.kind != GenericActual::Kind::Parts) entry = GenericActual{};
+      entry.kind = GenericActual::Kind::Parts;
+      entry.formal = association->reference;
+      entry.scope = scope;
+      entry.parts.push_back({EntityRef{map_unit, association->formal}, actual});
+      continue;
+    }
+    entry = GenericActual{};
     entry.kind = GenericActual::Kind::Expression;
     entry.expression = actual;
     entry.scope = scope;

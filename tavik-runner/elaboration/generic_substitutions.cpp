@@ -80,6 +80,10 @@ GenericBinder::~GenericBinder() {
 }
 
 Done GenericBinder::bind(std::uint32_t scope, EntityRef generic, EntityRef actual) {
+  // An actual that is itself a generic with an actual, as a component's generic type, stands for that.
+  if (auto chained = target_.find(actual);
+      chained != target_.end() && is_substituted_generic(environment_, actual))
+    actual = chained->second;
   auto [entry, inserted] = target_.try_emplace(generic, actual);
   if (inserted) {
     entered_.push_back(generic);
@@ -95,6 +99,12 @@ Done GenericBinder::bind_subprogram(std::uint32_t scope, EntityRef generic, Enti
   Environment& environment = environment_;
   EntityRef subprogram = environment::follow_aliases(
       environment.store, lowering::layouts::denoted_entity(environment.store, actual));
+  if (auto chained = target_.find(subprogram); chained != target_.end()) subprogram = chained->second;
+  return bind_subprogram_to(scope, generic, subprogram);
+}
+
+Done GenericBinder::bind_subprogram_to(std::uint32_t scope, EntityRef generic, EntityRef subprogram) {
+  Environment& environment = environment_;
   const vhdl_ast::Node* formal = environment.store.vhdl_node(generic);
   const vhdl_ast::Node* target = environment.store.vhdl_node(subprogram);
   if (formal == nullptr || target == nullptr ||
@@ -114,24 +124,49 @@ Done GenericBinder::bind_subprogram(std::uint32_t scope, EntityRef generic, Enti
 Done GenericBinder::bind_package(std::uint32_t scope, EntityRef generic, EntityRef actual) {
   environment::NodeStore& store = environment_.store;
   EntityRef package = environment::follow_aliases(store, lowering::layouts::denoted_entity(store, actual));
+  if (auto chained = target_.find(package); chained != target_.end()) package = chained->second;
+  return bind_package_to(scope, generic, package, actual);
+}
+
+Done GenericBinder::bind_package_to(std::uint32_t scope, EntityRef generic, EntityRef package, EntityRef at) {
+  environment::NodeStore& store = environment_.store;
   const vhdl_ast::Node* target = store.vhdl_node(package);
   const auto* instantiation =
       target != nullptr ? target->get_if<vhdl_ast::PackageInstantiationDeclaration>() : nullptr;
   const auto* formal = store.vhdl_node(generic)->get_if<vhdl_ast::InterfacePackageDeclaration>();
   if (instantiation == nullptr || formal == nullptr || !formal->instance.node.is_some())
     return util::Err{
-        environment_.lowering.not_supported(actual, scope, "actuals of generic packages of this kind")};
+        environment_.lowering.not_supported(at, scope, "actuals of generic packages of this kind")};
   if (auto done = bind(scope, generic, package); !done) return done;
   // The formal's own instance was copied from the same uninstantiated package: each of its copies stands
   // for the actual's copy of the same node.
+  // A further instance of a package has copies of its own, which the design's substitution names.
   std::unordered_map<EntityRef, EntityRef, lowering::EntityRefHash> actual_copies;
   for (const auto& [origin, copy] :
-       instance_copies(store, EntityRef{package.unit, instantiation->instance.node}))
-    actual_copies.emplace(origin, copy);
+       instance_copies(store, EntityRef{package.unit, instantiation->instance.node})) {
+    auto own = environment_.substitution.find(copy);
+    actual_copies.emplace(origin, own != environment_.substitution.end() ? own->second : copy);
+  }
   for (const auto& [origin, copy] : instance_copies(store, EntityRef{generic.unit, formal->instance.node}))
     if (auto found = actual_copies.find(origin); found != actual_copies.end())
       if (auto done = bind(scope, copy, found->second); !done) return done;
   return util::Unit{};
+}
+
+Done GenericBinder::forward(std::uint32_t scope, EntityRef generic, EntityRef local) {
+  auto actual = target_.find(local);
+  if (actual == target_.end())
+    return util::Err{environment_.lowering.not_supported(
+        generic, scope, "generic types, subprograms and packages without an actual")};
+  const vhdl_ast::Node* node = environment_.store.vhdl_node(generic);
+  switch (node != nullptr ? node->kind() : NodeKind::Error) {
+    case NodeKind::InterfaceTypeDeclaration:
+      return bind(scope, generic, actual->second);
+    case NodeKind::InterfaceSubprogramDeclaration:
+      return bind_subprogram_to(scope, generic, actual->second);
+    default:
+      return bind_package_to(scope, generic, actual->second, generic);
+  }
 }
 
 Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit,

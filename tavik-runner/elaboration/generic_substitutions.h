@@ -30,12 +30,21 @@ class GenericBinder {
   // an actual are refused as not yet supported.
   Done substitute(std::uint32_t scope, ast_core::UnitId formal_unit, const vhdl_ast::NodeList& formals,
                   ast_core::UnitId map_unit, const vhdl_ast::NodeList& map);
-  // Enters one node as standing for another.
+  // Enters one node as standing for another; an actual that is a generic entered already stands for its own
+  // actual.
   Done bind(std::uint32_t scope, EntityRef generic, EntityRef actual);
+  // Enters a generic type, subprogram or package as standing for the actual of another generic of the same
+  // kind, as an entity's generic for the component's generic of the same name.
+  Done forward(std::uint32_t scope, EntityRef generic, EntityRef local);
 
  private:
   Done bind_subprogram(std::uint32_t scope, EntityRef generic, EntityRef actual);
+  // The generic subprogram and its parameters for the subprogram declaration or body and its parameters.
+  Done bind_subprogram_to(std::uint32_t scope, EntityRef generic, EntityRef subprogram);
   Done bind_package(std::uint32_t scope, EntityRef generic, EntityRef actual);
+  // The generic package and the copies of its instance for the package instantiation and its copies; `at`
+  // locates a refusal.
+  Done bind_package_to(std::uint32_t scope, EntityRef generic, EntityRef package, EntityRef at);
 
   Environment& environment_;
   std::vector<ast_core::UnitId> units_;

@@ -6,6 +6,7 @@
 #include "elaboration/function0/composite_values.h"
 #include "elaboration/function0/scalar_values.h"
 #include "lowering/environment/identifier_text.h"
+#include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "memory/segmented_address.h"
@@ -78,6 +79,16 @@ Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef 
   }
   std::string name = generic_name(*object);
   bool composite = !*scalar;
+  if (actual.kind == GenericActual::Kind::Parts) {
+    if (!composite)
+      return util::Err{context.error_at(actual.parts.front().name, actual.scope,
+                                        "a generic association with a conversion")};
+    auto open = lowering::layouts::is_unconstrained(environment.store, subtype);
+    if (!open) return util::Err{context.error_at(generic, scope, std::move(open).error().message)};
+    if (*open)
+      return util::Err{context.not_supported(actual.parts.front().name, actual.scope,
+                                             "generic associations of parts of an unconstrained formal")};
+  }
   if (actual.kind == GenericActual::Kind::Open && !object->default_value.is_some())
     return util::Err{context.error_at(generic, scope, "generic \"" + name + "\" has no value")};
   plan_constant(environment, generic, owner);
@@ -85,11 +96,15 @@ Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef 
   bool mapped = actual.kind == GenericActual::Kind::Expression;
   function0::Site site = mapped ? function0::Site{actual.expression, actual.scope, known}
                                 : function0::Site{generic, scope, known};
+  if (actual.kind == GenericActual::Kind::Parts)
+    site = function0::Site{actual.parts.front().name, actual.scope, known};
   EntityRef initial = mapped ? actual.expression : EntityRef{generic.unit, object->default_value};
   if (composite) {
     util::Result<function0::CompositeWord, ElaborationError> value =
         actual.kind == GenericActual::Kind::Text
             ? function0::composite_of_text(environment, site, generic, name, actual.text)
+        : actual.kind == GenericActual::Kind::Parts
+            ? function0::composite_of_parts(environment, site, generic, actual.formal, actual.parts)
             : function0::composite_of_declaration(environment, site, generic, initial);
     if (!value) return util::Err{std::move(value).error()};
     if (auto stored = store_constant(environment, generic, scope, *value); !stored)

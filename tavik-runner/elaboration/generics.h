@@ -7,7 +7,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "elaboration/function0/composite_values.h"
 #include "elaboration/function0/evaluation.h"
 #include "elaboration/objects.h"
 
@@ -19,11 +21,15 @@ struct GenericActual {
     Open,        // the generic's default
     Expression,  // `expression`, read in the scope `scope` (the instance that holds the generic map)
     Text,        // `text`, a value set from the command line
+    Parts,       // `parts`, each a part of the formal with its expression, read in `scope`
   };
   Kind kind = Kind::Open;
   EntityRef expression;
   std::uint32_t scope = 0;
   std::string_view text;
+  // The generic that the names of the parts denote (the component's for a local generic).
+  EntityRef formal;
+  std::vector<function0::NamedPart> parts;
 };
 
 // Gives a constant generic of the design entity `owner` its value in the instance `scope`: the actual

@@ -55,16 +55,24 @@ struct Instantiation {
   EntityRef body;
 };
 
-// The body of a generic package declared in a declarative part, beside it; none without one.
-EntityRef nested_package_body(environment::NodeStore& store, EntityRef package) {
-  const vhdl_ast::DesignUnit* unit = store.unit(package.unit);
+// The package body of the package in the unit; none without one.
+EntityRef package_body_in(environment::NodeStore& store, ast_core::UnitId id, EntityRef package) {
+  const vhdl_ast::DesignUnit* unit = store.unit(id);
   if (unit == nullptr) return {};
   for (std::size_t index = 0; index < unit->size(); ++index) {
     const auto* body = unit->nodes()[index].get_if<vhdl_ast::PackageBody>();
     if (body != nullptr && body->reference == package)
-      return EntityRef{package.unit, ast_core::NodeId::from_index(index)};
+      return EntityRef{id, ast_core::NodeId::from_index(index)};
   }
   return {};
+}
+
+// The body of a generic package declared in a declarative part: beside it, or, for a package declared in a
+// library package, in that package's body; none without one.
+EntityRef nested_package_body(environment::NodeStore& store, EntityRef package) {
+  if (EntityRef beside = package_body_in(store, package.unit, package); beside.is_set()) return beside;
+  ast_core::UnitId library_body = library_package_body(store, package.unit);
+  return library_body.is_some() ? package_body_in(store, library_body, package) : EntityRef{};
 }
 
 // A further instance of a generic package: its copies, made once, with references to the instance leading

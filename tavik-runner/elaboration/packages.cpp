@@ -115,9 +115,26 @@ class PackageElaboration {
           return util::Err{std::move(signal).error()};
         continue;
       }
+      // A package declared in the package, or its body, holds signals of its own.
+      if (const auto* nested = node != nullptr ? node->get_if<vhdl_ast::PackageDeclaration>() : nullptr;
+          nested != nullptr && nested->generics.empty()) {
+        if (auto done = elaborate_items(unit, nested->declarations); !done) return done;
+        continue;
+      }
+      if (const auto* nested = node != nullptr ? node->get_if<vhdl_ast::PackageBody>() : nullptr;
+          nested != nullptr && !is_generic_package_body(*nested)) {
+        if (auto done = elaborate_items(unit, nested->declarations); !done) return done;
+        continue;
+      }
       if (auto done = elaborate_declaration(environment_, item, scope_, {}); !done) return done;
     }
     return util::Unit{};
+  }
+
+  bool is_generic_package_body(const vhdl_ast::PackageBody& body) {
+    const vhdl_ast::Node* package = environment_.store.vhdl_node(body.reference);
+    const auto* declaration = package != nullptr ? package->get_if<vhdl_ast::PackageDeclaration>() : nullptr;
+    return declaration != nullptr && !declaration->generics.empty();
   }
 
   Environment& environment_;

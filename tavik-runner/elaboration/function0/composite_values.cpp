@@ -65,6 +65,27 @@ Answer composite_of_declaration(Environment& environment, const Site& site, Enti
   return run_bound(function, declaration);
 }
 
+Answer composite_of_parts(Environment& environment, const Site& site, EntityRef declaration, EntityRef formal,
+                          std::span<const NamedPart> parts) {
+  Function0 function(environment, site);
+  lowering::FunctionLowering& lowering = function.lowering();
+  if (auto declared =
+          lowering::composites::declare_composite_object(lowering, declaration, EntityRef{}, false);
+      !declared)
+    return util::Err{std::move(declared).error()};
+  if (formal != declaration) {
+    lowering::LoweredValue bound = lowering.bindings.at(declaration);
+    lowering.bindings.insert_or_assign(formal, std::move(bound));
+  }
+  for (const NamedPart& part : parts) {
+    lowering::FunctionLowering::LocationScope location(lowering, part.expression);
+    if (auto assigned = lowering::composites::assign_variable(lowering, part.name, part.expression);
+        !assigned)
+      return util::Err{std::move(assigned).error()};
+  }
+  return run_bound(function, declaration);
+}
+
 Answer composite_of_text(Environment& environment, const Site& site, EntityRef declaration,
                          std::string_view name, std::string_view text) {
   vhdl_analyzer::Context& context = environment.store.context();

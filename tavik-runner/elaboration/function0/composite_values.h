@@ -3,11 +3,18 @@
 // from the command line.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "elaboration/function0/evaluation.h"
 
 namespace elaboration::function0 {
+
+// A part of a composite named as in `formal(3)` or `formal.field`, with the expression it takes.
+struct NamedPart {
+  EntityRef name;
+  EntityRef expression;
+};
 
 // The value of the composite constant or generic `declaration` initialised with `initial` (of any unit),
 // checked against its subtype; an unconstrained subtype takes the bounds of the value.
@@ -15,6 +22,12 @@ util::Result<CompositeWord, ElaborationError> composite_of_declaration(Environme
                                                                        const Site& site,
                                                                        EntityRef declaration,
                                                                        EntityRef initial);
+
+// The value of the composite generic `declaration` built from parts of it, each name assigned its expression
+// in order; the names denote `formal`, which is the generic or the local generic it takes its parts from.
+util::Result<CompositeWord, ElaborationError> composite_of_parts(Environment& environment, const Site& site,
+                                                                 EntityRef declaration, EntityRef formal,
+                                                                 std::span<const NamedPart> parts);
 
 // The value of the one-dimensional array generic `declaration` whose elements are the character literals of
 // the characters of `text`, checked against its subtype. `name` is the generic's name in the errors.

@@ -49,7 +49,27 @@ FormalMode mode_of(vhdl_ast::Mode mode) {
   }
 }
 
-// The body declared in the package body of the declaration's package.
+// The body of the declaration among the items, or in the body of a package declared among them.
+EntityRef body_among(const vhdl_ast::DesignUnit& unit, ast_core::UnitId id, const vhdl_ast::NodeList& items,
+                     EntityRef declaration, int depth) {
+  for (ast_core::NodeId item : items) {
+    const vhdl_ast::Node& node = unit.nodes()[item.index()];
+    if (const auto* body = node.get_if<vhdl_ast::SubprogramBody>();
+        body != nullptr && body->reference == declaration)
+      return EntityRef{id, item};
+    if (const auto* nested = node.get_if<vhdl_ast::PackageBody>(); nested != nullptr && depth > 0)
+      if (EntityRef found = body_among(unit, id, nested->declarations, declaration, depth - 1);
+          found.is_set())
+        return found;
+  }
+  return {};
+}
+
+// Packages declared in packages are searched this deep for bodies.
+constexpr int NESTED_PACKAGE_DEPTH = 16;
+
+// The body declared in the package body of the declaration's package, or in the body of a package
+// declared in it.
 EntityRef body_in_package_body(environment::NodeStore& store, EntityRef declaration) {
   const session::LibrarySession& session = store.session();
   if (!session.unit_exists(declaration.unit)) return {};
@@ -61,11 +81,7 @@ EntityRef body_in_package_body(environment::NodeStore& store, EntityRef declarat
   if (unit == nullptr) return {};
   const auto* package_body = unit->nodes()[unit->root().index()].get_if<vhdl_ast::PackageBody>();
   if (package_body == nullptr) return {};
-  for (ast_core::NodeId id : package_body->declarations) {
-    const auto* body = unit->nodes()[id.index()].get_if<vhdl_ast::SubprogramBody>();
-    if (body != nullptr && body->reference == declaration) return EntityRef{body_unit, id};
-  }
-  return {};
+  return body_among(*unit, body_unit, package_body->declarations, declaration, NESTED_PACKAGE_DEPTH);
 }
 
 // The body of a method declared in a protected type declaration, in the type's protected type body.

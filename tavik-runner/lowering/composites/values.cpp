@@ -130,6 +130,14 @@ EntityRef selected_element(FunctionLowering& lowering, EntityRef name) {
   const vhdl_ast::Node* node = store.vhdl_node(name);
   if (node == nullptr || node->kind() != NodeKind::SelectedName) return {};
   EntityRef target = environment::substitute(vhdl_analyzer::name_entity(store.context(), name));
+  // The formal part of an association (`cfg.width => 8`) names its field by the suffix alone.
+  if (!target.is_set()) {
+    const auto& selected = node->get<vhdl_ast::SelectedName>();
+    EntityRef prefix_type = expression_type(lowering, EntityRef{name.unit, selected.prefix});
+    if (!prefix_type.is_set()) return {};
+    target = environment::substitute(
+        vhdl_analyzer::record_element_by_name(store.context(), prefix_type, selected.suffix));
+  }
   const vhdl_ast::Node* element = store.vhdl_node(target);
   return element != nullptr && element->kind() == NodeKind::ElementDeclaration ? target : EntityRef{};
 }
@@ -548,6 +556,12 @@ EntityRef expression_type(FunctionLowering& lowering, EntityRef expression) {
                                       : expression_type(lowering, environment::aliased_name(store, object));
     EntityRef subtype = values::object_subtype(store, environment::follow_aliases(store, object));
     if (subtype.is_set()) return subtype;
+  }
+  if (EntityRef element = selected_element(lowering, expression); element.is_set()) {
+    EntityRef prefix{expression.unit, node->get<vhdl_ast::SelectedName>().prefix};
+    EntityRef constrained = environment::substitute(
+        vhdl_analyzer::record_element_subtype(store.context(), expression_type(lowering, prefix), element));
+    return constrained.is_set() ? constrained : values::object_subtype(store, element);
   }
   // A slice without a recorded type has the type of its prefix, an element the element subtype of its
   // prefix's type.

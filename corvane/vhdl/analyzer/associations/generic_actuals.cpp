@@ -1,5 +1,7 @@
 #include "vhdl/analyzer/associations/generic_actuals.h"
 
+#include <algorithm>
+
 #include "vhdl/analyzer/associations/constrained_names.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/name_binding.h"
@@ -24,10 +26,18 @@ Profile formal_profile(const Context& context, EntityRef formal, std::span<const
   const TypeProfile& own = cached_type_profile(context, formal);
   Profile out;
   out.complete = own.complete;
+  // A generic type of the formal's own list without an actual is not known yet; a generic type of the
+  // region around, given as an actual, is a type of its own.
+  auto has_actual = [&](EntityRef type) {
+    EntityRef formal_type = base_type(context, type);
+    return std::any_of(records.begin(), records.end(), [&](const MapRecord& record) {
+      return record.formal == formal_type && record.kind == MapRecord::Kind::Subtype;
+    });
+  };
   auto replaced = [&](EntityRef type) {
     EntityRef base = base_type(context, resolve::maps::substitute_interface_type(context, records, type));
-    if (!base.is_set() || context.kind(base) == NodeKind::InterfaceTypeDeclaration ||
-        context.kind(base) == NodeKind::Error)
+    if (!base.is_set() || context.kind(base) == NodeKind::Error ||
+        (context.kind(base) == NodeKind::InterfaceTypeDeclaration && !has_actual(type)))
       out.complete = false;
     return base;
   };

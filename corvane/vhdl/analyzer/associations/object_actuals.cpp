@@ -35,38 +35,44 @@ bool is_simple_name(const Context& context, NodeId node) {
 }
 
 // The base type that the actual of a named association meets: the formal's for a plain formal name, an
-// element's for an indexed or selected formal, the formal's for a slice; none for a conversion or a
-// deeper part.
+// element's for an indexed or selected formal, the formal's for a slice, and so on for the parts of parts;
+// none for a conversion.
 EntityRef formal_part_type(const Context& context, NodeId formal_part, EntityRef subtype) {
   if (!subtype.is_set()) return {};
   EntityRef type = base_type(context, subtype);
   if (!formal_part.is_some()) return type;
+  // The type of a prefix: the formal's for its name, else that of the part it names.
+  auto prefix_type = [&](NodeId prefix) -> EntityRef {
+    if (is_simple_name(context, prefix)) return type;
+    return formal_part_type(context, prefix, subtype);
+  };
   const Node& part = context.current().node(formal_part);
   switch (part.kind()) {
     case NodeKind::SimpleName:
     case NodeKind::OperatorSymbol:
       return type;
     case NodeKind::Slicing:
-      return is_simple_name(context, part.get<vhdl_ast::Slicing>().prefix) ? type : EntityRef{};
+      return prefix_type(part.get<vhdl_ast::Slicing>().prefix);
     case NodeKind::SliceName:
-      return is_simple_name(context, part.get<vhdl_ast::SliceName>().prefix) ? type : EntityRef{};
+      return prefix_type(part.get<vhdl_ast::SliceName>().prefix);
     case NodeKind::ApplyArguments: {
       const auto& apply = part.get<vhdl_ast::ApplyArguments>();
-      TypeDefinitionView view = base_type_definition(context, type);
-      if (!is_simple_name(context, apply.prefix) || view.code != DefinitionCode::Array ||
-          view.dimensions != apply.arguments.size)
-        return {};
+      EntityRef prefix = prefix_type(apply.prefix);
+      if (!prefix.is_set()) return {};
+      TypeDefinitionView view = base_type_definition(context, prefix);
+      if (view.code != DefinitionCode::Array || view.dimensions != apply.arguments.size) return {};
       for (NodeId argument : apply.arguments) {
         NodeId index = association_actual(context, argument);
         // A range argument makes a slice, whose type is the formal's.
         if (!index.is_some() || context.current().node(index).kind() == NodeKind::ExplicitRange) return {};
       }
-      return base_type(context, element_subtype_of(context, subtype));
+      return base_type(context, element_subtype_of(context, prefix));
     }
     case NodeKind::SelectedName: {
       const auto& selected = part.get<vhdl_ast::SelectedName>();
-      if (!is_simple_name(context, selected.prefix)) return {};
-      EntityRef element = record_element_by_name(context, type, selected.suffix);
+      EntityRef prefix = prefix_type(selected.prefix);
+      if (!prefix.is_set()) return {};
+      EntityRef element = record_element_by_name(context, prefix, selected.suffix);
       if (!element.is_set()) return {};
       const auto* declaration = context.node(element).get_if<vhdl_ast::ElementDeclaration>();
       if (declaration == nullptr) return {};
