@@ -43,18 +43,9 @@ NameRoot name_root(FunctionLowering& lowering, EntityRef name) {
           kind == NodeKind::InterfaceObjectDeclaration || kind == NodeKind::FileDeclaration)
         return NameRoot::OtherObject;
     }
-    if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>())
-      name = EntityRef{name.unit, indexed->prefix};
-    else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>())
-      name = EntityRef{name.unit, applied->prefix};
-    else if (const auto* slice = node->get_if<vhdl_ast::SliceName>())
-      name = EntityRef{name.unit, slice->prefix};
-    else if (const auto* slicing = node->get_if<vhdl_ast::Slicing>())
-      name = EntityRef{name.unit, slicing->prefix};
-    else if (const auto* selected = node->get_if<vhdl_ast::SelectedName>())
-      name = EntityRef{name.unit, selected->prefix};
-    else
-      return NameRoot::Unknown;
+    std::optional<ast_core::NodeId> prefix = environment::part_prefix(*node);
+    if (!prefix) return NameRoot::Unknown;
+    name = EntityRef{name.unit, *prefix};
   }
   return NameRoot::Unknown;
 }
