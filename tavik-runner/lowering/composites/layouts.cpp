@@ -205,19 +205,8 @@ std::optional<ObjectAttribute> object_attribute(environment::NodeStore& store, E
   if (kind != expressions::PredefinedAttribute::Subtype && kind != expressions::PredefinedAttribute::Element)
     return std::nullopt;
   EntityRef prefix{subtype.unit, attribute->prefix};
-  const vhdl_ast::Node* denoted = store.vhdl_node(layouts::denoted_entity(store, prefix));
-  if (denoted == nullptr) return std::nullopt;
-  switch (denoted->kind()) {
-    case NodeKind::ConstantDeclaration:
-    case NodeKind::SignalDeclaration:
-    case NodeKind::VariableDeclaration:
-    case NodeKind::InterfaceObjectDeclaration:
-    case NodeKind::ElementDeclaration:
-    case NodeKind::AliasDeclaration:
-      return ObjectAttribute{prefix, kind == expressions::PredefinedAttribute::Element};
-    default:
-      return std::nullopt;
-  }
+  if (!environment::is_object(store, environment::try_name_target(store, prefix))) return std::nullopt;
+  return ObjectAttribute{prefix, kind == expressions::PredefinedAttribute::Element};
 }
 
 // The layout of `x'SUBTYPE` or `x'ELEMENT` of an object `x`.
