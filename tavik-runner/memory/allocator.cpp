@@ -124,12 +124,7 @@ util::Result<std::uint64_t, Exhausted> Allocator::allocate_bytes(std::uint64_t l
     }
     std::uint64_t slots = slots_per_page(size_class);
     std::uint64_t first = std::uint64_t{page} * PAGE;
-    for (std::uint64_t j = slots; j-- > 0;) {
-      std::uint64_t at = first + j * slot_size(size_class);
-      word(at)[0] = 0;
-      word(at)[1] = j + 1 < slots ? at + slot_size(size_class) : NO_SLOT;
-    }
-    pages_[page] = PageRecord{2, size_class, 0, first, static_cast<std::uint32_t>(slots)};
+    pages_[page] = PageRecord{2, size_class, 0, NO_SLOT, static_cast<std::uint32_t>(slots), first};
     partial.push_back(page);
   }
   TAVIK_ASSERT(!partial.empty(), "partial page list is non-empty");
@@ -137,7 +132,14 @@ util::Result<std::uint64_t, Exhausted> Allocator::allocate_bytes(std::uint64_t l
   PageRecord& record = pages_[page];
   if (record.state != 2) util::fatal("internal error: entered unreachable code: size-class page");
   std::uint64_t head = record.free_head;
-  record.free_head = word(head)[1];
+  if (head != NO_SLOT) {
+    record.free_head = word(head)[1];
+  } else {
+    TAVIK_ASSERT(record.fresh != NO_SLOT, "a page with free slots has a released or a fresh one");
+    head = record.fresh;
+    std::uint64_t next = head + slot_size(size_class);
+    record.fresh = next % PAGE != 0 ? next : NO_SLOT;
+  }
   --record.free_slots;
   ++record.count;
   if (record.free_slots == 0) partial.pop_back();

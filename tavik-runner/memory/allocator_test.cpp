@@ -51,6 +51,27 @@ TEST_F(AllocatorFixture, SlotsBySizeClass) {
   EXPECT_EQ(allocator.pages()[4].state, 4);
 }
 
+TEST_F(AllocatorFixture, ReleasedSlotsComeBackFirstAndAnEmptiedPageStartsAgainFromItsFirstSlot) {
+  SegmentedAddress integer = read_only_node(DiscreteLayout{INT64_MIN, INT64_MAX, true, mir::AccessType::U64});
+  std::uint64_t a = allocator.allocate(integer, current()).value();
+  std::uint64_t b = allocator.allocate(integer, current()).value();
+  std::uint64_t c = allocator.allocate(integer, current()).value();
+  EXPECT_EQ(allocator.lookup(c).value_offset, 40u);
+  allocator.deallocate(b);
+  std::uint64_t d = allocator.allocate(integer, current()).value();
+  EXPECT_EQ(allocator.lookup(d).value_offset, 24u);  // b's slot
+  EXPECT_EQ(allocator.lookup(allocator.allocate(integer, current()).value()).value_offset, 56u);
+  for (std::uint64_t id : {a, c, d, std::uint64_t{5}}) allocator.deallocate(id);
+  EXPECT_EQ(allocator.pages()[0].state, 0);  // empty: free for any size class
+  // A line buffer taken and released over and over: the page is set up again each time.
+  for (int round = 0; round < 3; ++round) {
+    std::uint64_t id = allocator.allocate(integer, current()).value();
+    EXPECT_EQ(allocator.lookup(id).value_offset, 8u);
+    EXPECT_EQ(allocator.pages()[0].free_slots, 131071u);
+    allocator.deallocate(id);
+  }
+}
+
 TEST_F(AllocatorFixture, ObjectsOfReadOnlyLayoutsCopyNothing) {
   SegmentedAddress integer = read_only_node(DiscreteLayout{INT64_MIN, INT64_MAX, true, mir::AccessType::U64});
   std::uint64_t first = allocator.allocate(integer, current()).value();

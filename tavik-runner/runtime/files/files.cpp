@@ -2,6 +2,7 @@
 // report writer's output function.
 #include "runtime/files/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -116,6 +117,7 @@ OpenStatus Files::open(std::uint64_t id, std::string_view name, std::uint32_t ki
   e.has_lookahead = false;
   e.state = kind == 0 ? State::Reader : State::Writer;
   e.buffer.clear();
+  e.read_at = 0;
   if (kind != 0) e.buffer.reserve(BUFFER_BYTES);
   return OpenStatus::OpenOk;
 }
@@ -182,13 +184,18 @@ std::optional<std::uint8_t> Files::read_one(Entry& e, const char* failure) {
     }
     return static_cast<std::uint8_t>(c);
   }
-  std::uint8_t byte = 0;
+  if (e.read_at < e.buffer.size()) return e.buffer[e.read_at++];
+  e.buffer.resize(BUFFER_BYTES);
+  e.read_at = 0;
   while (true) {
-    ssize_t got = ::read(e.fd, &byte, 1);
-    if (got == 1) return byte;
-    if (got == 0) return std::nullopt;
-    if (errno == EINTR) continue;
-    if (errno == EPIPE) return std::nullopt;
+    ssize_t got = ::read(e.fd, e.buffer.data(), e.buffer.size());
+    if (got > 0) {
+      e.buffer.resize(static_cast<std::size_t>(got));
+      return e.buffer[e.read_at++];
+    }
+    if (got < 0 && errno == EINTR) continue;
+    e.buffer.clear();
+    if (got == 0 || errno == EPIPE) return std::nullopt;
     io_failure(failure, std::strerror(errno));
   }
 }
@@ -234,6 +241,12 @@ void Files::read(std::uint64_t id, std::span<std::uint8_t> bytes) {
   if (e.has_lookahead) {
     bytes[at++] = e.lookahead;
     e.has_lookahead = false;
+  }
+  if (!e.standard_input) {
+    std::size_t buffered = std::min(bytes.size() - at, e.buffer.size() - e.read_at);
+    std::copy_n(e.buffer.begin() + static_cast<std::ptrdiff_t>(e.read_at), buffered, bytes.begin() + at);
+    e.read_at += buffered;
+    at += buffered;
   }
   while (at < bytes.size()) {
     if (e.standard_input) {

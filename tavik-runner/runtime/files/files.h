@@ -1,5 +1,6 @@
 // The open files of one run: VHDL file objects by 64-bit ID, opened on disk files, standard input or
-// standard output; byte reads with one byte of look-ahead, buffered writes, ENDFILE and state checks.
+// standard output; buffered byte reads with one byte of look-ahead, buffered writes, ENDFILE and state
+// checks.
 #pragma once
 
 #include <cstdint>
@@ -59,7 +60,10 @@ class Files {
     bool standard_input = false;
     bool has_lookahead = false;
     std::uint8_t lookahead = 0;
+    // A writer's bytes not yet written out; a reader's bytes read ahead from the disk file, taken from
+    // `read_at` on.
     std::vector<std::uint8_t> buffer;
+    std::size_t read_at = 0;
   };
 
   Entry& entry(std::uint64_t id);

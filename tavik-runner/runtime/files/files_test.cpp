@@ -111,6 +111,37 @@ TEST_F(FilesTest, BinaryWritesAndReads) {
   EXPECT_DEATH(files.read(id, head), "READ failed: unexpected end of file");
 }
 
+// Reads come from a buffer filled ahead from the file: bytes, characters and binary reads mixed across the
+// buffer's ends see the file in order, and a file that grows after its end was met is read on.
+TEST_F(FilesTest, ReadsAcrossTheReadAheadSeeTheFileInOrder) {
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += std::to_string(i) + "\r\n";
+  put("long", text);
+  Files files;
+  std::uint64_t id = files.create(0, false, false);
+  ASSERT_EQ(files.open(id, path("long"), 0), OpenStatus::OpenOk);
+  std::string read;
+  std::uint8_t pair[2];
+  for (std::size_t k = 0; !files.endfile(id); ++k) {
+    if (k % 7 == 3 && !files.check(id, Access::Read)) {
+      auto c = files.read_byte(id);
+      ASSERT_TRUE(c);
+      read += static_cast<char>(*c);
+    } else if (k % 11 == 5 && text.size() - read.size() >= 2) {
+      files.read(id, pair);
+      read.append(reinterpret_cast<char*>(pair), 2);
+    } else {
+      auto c = files.read_byte(id);
+      ASSERT_TRUE(c);
+      read += static_cast<char>(*c);
+    }
+  }
+  EXPECT_EQ(read, text);
+  std::ofstream(path("long"), std::ios::binary | std::ios::app) << "more";
+  EXPECT_FALSE(files.endfile(id));
+  EXPECT_EQ(files.read_byte(id), std::uint8_t{'m'});
+}
+
 std::string captured;
 void capture(std::string_view bytes) { captured += bytes; }
 
