@@ -173,6 +173,27 @@ std::optional<LoweringResult<mir::CompositeSource>> composite_signal_last_value(
   return Answer{mir::CompositeSource{ScalarValue::local(value), *layout}};
 }
 
+namespace {
+
+// The value layout of a target that names a whole signal of the design directly (no alias, no binding),
+// known without reading the signal's value.
+std::optional<ScalarValue> whole_signal_layout(FunctionLowering& lowering, EntityRef target,
+                                               EntityRef declaration) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(target);
+  if (node == nullptr ||
+      (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName))
+    return std::nullopt;
+  if (composites::is_element_name(lowering, target) || environment::object_alias(store, target).is_set() ||
+      environment::try_name_target(store, target) != declaration || lowering.bindings.contains(declaration))
+    return std::nullopt;
+  auto found = lowering.context.signals.find(declaration);
+  if (found == lowering.context.signals.end() || found->second.value_layout == 0) return std::nullopt;
+  return ScalarValue::immediate(found->second.value_layout);
+}
+
+}  // namespace
+
 LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& lowering, EntityRef at,
                                                              EntityRef target,
                                                              const vhdl_ast::DelayMechanism& delay,
@@ -194,6 +215,8 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
     auto layout = composites::scalar_element_layout(lowering, type, target);
     if (!layout) return util::Err{std::move(layout).error()};
     scalar_layout = *layout;
+  } else if (std::optional<ScalarValue> layout = whole_signal_layout(lowering, target, declaration)) {
+    value_part = composites::NamedPart{{ScalarValue::immediate(0), *layout}, false, mir::AccessType::U64};
   } else {
     auto place = composites::lower_name_part(lowering, target);
     if (!place) return util::Err{std::move(place).error()};

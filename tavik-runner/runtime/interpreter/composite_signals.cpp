@@ -256,9 +256,41 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
   LeafRuns runs;
   bool mismatch = runs_of(context, kernel, make_cursor(context, view, view_layout), view_layout, &values,
                           value_layout, runs);
-  for_each_leaf(runs, [&](std::uint32_t entity, const std::byte* leaf, std::uint32_t access) {
-    schedule_transaction(kernel, ~entity, read_discrete(leaf, access), at, reject);
-  });
+  // One loop per run with its access fixed, so that the scheduling inlines into it.
+  auto schedule_run = [&]<std::uint32_t ACCESS>(const LeafRun& run) {
+    const std::byte* id = run.id;
+    const std::byte* leaf = run.value;
+    for (std::uint32_t k = 0; k < run.count; ++k) {
+      schedule_transaction(kernel, ~entity_at(id), read_discrete(leaf, ACCESS), at, reject);
+      id += run.id_stride;
+      leaf += run.value_stride;
+    }
+  };
+  for (const LeafRun& run : runs) {
+    switch (run.access) {
+      case 0:
+        schedule_run.template operator()<0>(run);
+        break;
+      case 1:
+        schedule_run.template operator()<1>(run);
+        break;
+      case 2:
+        schedule_run.template operator()<2>(run);
+        break;
+      case 3:
+        schedule_run.template operator()<3>(run);
+        break;
+      case 4:
+        schedule_run.template operator()<4>(run);
+        break;
+      case 5:
+        schedule_run.template operator()<5>(run);
+        break;
+      default:
+        schedule_run.template operator()<6>(run);
+        break;
+    }
+  }
   return mismatch;
 }
 

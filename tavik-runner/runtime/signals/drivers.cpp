@@ -4,22 +4,6 @@
 
 namespace runtime {
 
-void schedule_transaction(Kernel& kernel, std::uint32_t driver_id, std::uint64_t value, Time time,
-                          Time reject) {
-  std::uint32_t index = module::index_of(driver_id);
-  ScalarDriver& driver = kernel.drivers[index];
-  if (time == kernel.now && kernel.elidable[index] != 0 && value == driver.value && !driver.null) {
-    signals::clear_pending(driver);
-    kernel.delta_forced = true;
-    return;
-  }
-  signals::add_transaction(driver, value, time, reject);
-  if (time == kernel.now)
-    kernel.driver_wakes.push_delta(driver_id);
-  else
-    kernel.driver_wakes.push_time(time, driver_id);
-}
-
 void schedule_null(Kernel& kernel, std::uint32_t driver_id, Time time, Time reject) {
   signals::add_transaction(kernel.drivers[module::index_of(driver_id)], 0, time, reject, true);
   if (time == kernel.now)
@@ -31,13 +15,6 @@ void schedule_null(Kernel& kernel, std::uint32_t driver_id, Time time, Time reje
 }  // namespace runtime
 
 namespace runtime::signals {
-
-void clear_pending(ScalarDriver& driver) {
-  driver.next_value = 0;
-  driver.next_time = -1;
-  driver.next_null = false;
-  if (driver.queue != nullptr) driver.queue->clear();
-}
 
 void add_transaction(ScalarDriver& driver, std::uint64_t value, Time time, Time reject, bool null) {
   if (driver.queue != nullptr && !driver.queue->empty()) {
