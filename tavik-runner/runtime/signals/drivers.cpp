@@ -166,16 +166,16 @@ void mature(Kernel& kernel, std::uint32_t driver_id) {
     driver.next_null = false;
   }
   driver.matured = kernel.cycle;
-  const module::DriverDescriptor& descriptor = kernel.module->drivers[index];
+  const DriverTarget target = kernel.driver_targets[index];
   bool changed = driver.value != old || driver.null != was_null;
-  if (!descriptor.direct) {
-    queue_net(kernel, descriptor.net_id);
-    if (changed) kernel.net_stamps[module::index_of(descriptor.net_id)].changed = kernel.cycle;
+  if (!target.direct) {
+    queue_net(kernel, module::id_of(target.index));
+    if (changed) kernel.net_stamps[target.index].changed = kernel.cycle;
     return;
   }
-  std::uint32_t signal_index = module::index_of(descriptor.direct->signal_id);
+  std::uint32_t signal_index = target.index;
   SignalState& signal = kernel.signals[signal_index];
-  if (descriptor.direct->observed) kernel.set_active(signal);
+  if (target.observed) kernel.set_active(signal);
   if (!changed) return;
   std::uint64_t previous = signal.value;
   signal.value = driver.value;
