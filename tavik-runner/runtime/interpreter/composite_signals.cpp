@@ -165,8 +165,8 @@ bool runs_of(const InterpreterContext& context, Kernel& kernel, const ValueCurso
     }
     return cached.mismatch;
   };
+  if (const CachedRuns* found = kernel.leaf_runs->find(key)) return rebase(*found);
   auto& entries = kernel.leaf_runs->entries;
-  if (auto found = entries.find(key); found != entries.end()) return rebase(found->second);
   bool fixed = true;
   bool mismatch = collect_runs(context, ids, values, runs, fixed);
   if (!fixed) return mismatch;
