@@ -24,6 +24,8 @@ const char* run_status_text(RunStatus status) {
 Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_executor)
     : module(std::move(shared_module)), executor(process_executor) {
   const module::Module& m = *module;
+  // Driver IDs keep their top bit set, which the runs of the driver wake list rely on.
+  TAVIK_ASSERT(m.drivers.size() < (std::size_t{1} << 31), "fewer than 2^31 drivers");
   drivers.resize(m.drivers.size());
   elidable.resize(m.drivers.size());
   driver_targets.resize(m.drivers.size());

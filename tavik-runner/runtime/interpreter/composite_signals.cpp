@@ -256,14 +256,33 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
   LeafRuns runs;
   bool mismatch = runs_of(context, kernel, make_cursor(context, view, view_layout), view_layout, &values,
                           value_layout, runs);
+  // Zero-delay transactions of drivers with consecutive indexes share one entry of the delta wake list.
+  bool delta = at == kernel.now;
+  std::uint32_t run_first = 0;
+  std::uint32_t run_count = 0;
+  auto flush = [&] {
+    if (run_count != 0) kernel.driver_wakes.push_delta_run(module::id_of(run_first), run_count);
+    run_count = 0;
+  };
   // One loop per run with its access fixed, so that the scheduling inlines into it.
   auto schedule_run = [&]<std::uint32_t ACCESS>(const LeafRun& run) {
     const std::byte* id = run.id;
     const std::byte* leaf = run.value;
     for (std::uint32_t k = 0; k < run.count; ++k) {
-      schedule_transaction(kernel, ~entity_at(id), read_discrete(leaf, ACCESS), at, reject);
+      std::uint32_t index = entity_at(id);
       id += run.id_stride;
+      std::uint64_t word = read_discrete(leaf, ACCESS);
       leaf += run.value_stride;
+      if (!signals::add_scheduled(kernel, index, word, at, reject)) continue;
+      if (!delta) {
+        kernel.driver_wakes.push_time(at, module::id_of(index));
+      } else if (run_count != 0 && index == run_first + run_count) {
+        ++run_count;
+      } else {
+        flush();
+        run_first = index;
+        run_count = 1;
+      }
     }
   };
   for (const LeafRun& run : runs) {
@@ -291,6 +310,7 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
         break;
     }
   }
+  flush();
   return mismatch;
 }
 

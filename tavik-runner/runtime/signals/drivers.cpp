@@ -187,9 +187,16 @@ void mature(Kernel& kernel, std::uint32_t driver_id) {
 void mature_drivers(Kernel& kernel) {
   WakeList& wakes = kernel.driver_wakes;
   while (!wakes.delta.empty()) {
-    std::uint32_t id = wakes.delta.back();
+    std::uint32_t word = wakes.delta.back();
     wakes.delta.pop_back();
-    mature(kernel, id);
+    if (!WakeList::is_run_count(word)) {
+      mature(kernel, word);
+      continue;
+    }
+    // A run, matured from its last driver down as if each had its own entry.
+    std::uint32_t first = module::index_of(wakes.delta.back());
+    wakes.delta.pop_back();
+    for (std::uint32_t k = word; k-- > 0;) mature(kernel, module::id_of(first + k));
   }
   wakes.sort();
   while (!wakes.time.empty() && wakes.time.back().time == kernel.now) {

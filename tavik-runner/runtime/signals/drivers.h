@@ -27,19 +27,14 @@ inline void clear_pending(ScalarDriver& driver) {
   if (driver.queue != nullptr) driver.queue->clear();
 }
 
-}  // namespace signals
-
-// One transaction; reject is the pulse rejection limit in fs, 0 for transport delay. A zero-delay
-// assignment of the current value to an elidable driver only drops the pending transactions. Inline, so
-// that the loops over the leaves of composite targets run it without a call per leaf.
-inline void schedule_transaction(Kernel& kernel, std::uint32_t driver_id, std::uint64_t value, Time time,
-                                 Time reject) {
-  std::uint32_t index = module::index_of(driver_id);
+// The transaction of schedule_transaction without the wake-list entry of its driver: false when it was
+// elided, so that no entry is due.
+inline bool add_scheduled(Kernel& kernel, std::uint32_t index, std::uint64_t value, Time time, Time reject) {
   ScalarDriver& driver = kernel.drivers[index];
   if (time == kernel.now && kernel.elidable[index] != 0 && value == driver.value && !driver.null) {
-    signals::clear_pending(driver);
+    clear_pending(driver);
     kernel.delta_forced = true;
-    return;
+    return false;
   }
   if (driver.next_time == -1 && (driver.queue == nullptr || driver.queue->empty())) {
     // Nothing pending: the transaction becomes the next one.
@@ -47,8 +42,19 @@ inline void schedule_transaction(Kernel& kernel, std::uint32_t driver_id, std::u
     driver.next_time = time;
     driver.next_null = false;
   } else {
-    signals::add_transaction(driver, value, time, reject);
+    add_transaction(driver, value, time, reject);
   }
+  return true;
+}
+
+}  // namespace signals
+
+// One transaction; reject is the pulse rejection limit in fs, 0 for transport delay. A zero-delay
+// assignment of the current value to an elidable driver only drops the pending transactions. Inline, so
+// that the loops over the leaves of composite targets run it without a call per leaf.
+inline void schedule_transaction(Kernel& kernel, std::uint32_t driver_id, std::uint64_t value, Time time,
+                                 Time reject) {
+  if (!signals::add_scheduled(kernel, module::index_of(driver_id), value, time, reject)) return;
   if (time == kernel.now)
     kernel.driver_wakes.push_delta(driver_id);
   else
