@@ -151,7 +151,13 @@ class Copier {
           });
     }
     unit.set_root(copy.body.is_some() ? copy.body : copy.declaration);
-    store_.adopt(std::move(unit));
+    // The copies stand where the instantiation stands.
+    const DesignUnit* instance_unit = store_.unit(sources_.instance.unit);
+    EntityRef place{sources_.instance.unit, instance_unit->parent(sources_.instance.node)};
+    const vhdl_ast::Node* placed = store_.vhdl_node(place);
+    bool instantiated =
+        placed != nullptr && placed->kind() == vhdl_ast::NodeKind::PackageInstantiationDeclaration;
+    store_.adopt(std::move(unit), instantiated ? place : EntityRef{});
   }
 
   // The span of the node the copy was made from when that node lies in the file of the copies; empty else.

@@ -92,7 +92,7 @@ EntityRef copy_body(environment::NodeStore& store, EntityRef instance, EntityRef
       [&](NodeId node) { return source->span(node); });
   NodeId root{copies.at(generic_body.node.value)};
   unit.set_root(root);
-  store.adopt(std::move(unit));
+  store.adopt(std::move(unit), instance);
   return EntityRef{id, root};
 }
 
