@@ -40,6 +40,8 @@ bool bind_generics(environment::NodeStore& store, environment::GenericSubstituti
   if (instantiation == nullptr) return false;
   for (const vhdl_ast::RefPair& pair : instantiation->pairs)
     actuals.insert_or_assign(pair.first, pair.second);
+  // Inside the body its own name denotes the instance, as in a recursive call.
+  actuals.insert_or_assign(declaration, instance);
   std::span<const NodeId> formals = generics_of(*store.vhdl_node(declaration));
   std::span<const NodeId> repeated = generics_of(*store.vhdl_node(body));
   if (formals.size() != repeated.size()) return false;
