@@ -21,7 +21,7 @@ inline constexpr std::uint64_t NO_SLOT = ~std::uint64_t{0};
 struct PageRecord {
   std::uint8_t state = 0;  // 0 free, 2 size-class page, 3 first page of a span, 4 further page of a span
   std::uint8_t size_class = 0;
-  std::uint32_t count = 0;  // live slots, or the span length in pages
+  std::uint32_t count = 0;            // live slots, or the span length in pages
   std::uint64_t free_head = NO_SLOT;  // released slots, the last released first
   std::uint32_t free_slots = 0;
   // The first slot not handed out since the page took its size class, then the ones after it; NO_SLOT when

@@ -267,12 +267,8 @@ GenericClass class_of(resolve::maps::MapRecord::Kind kind) {
   return GenericClass::Constant;
 }
 
-// Keeps the (formal, actual) pairs of an instantiation, defaults chosen here included, for elaboration.
-void store_association_results(Context& context, NodeId node,
-                               std::span<const GenericAssociation> associations) {
-  std::vector<vhdl_ast::RefPair> pairs;
-  for (const GenericAssociation& association : associations)
-    pairs.push_back({association.formal, association.actual});
+// Keeps (formal, actual) pairs of an instantiation in its node, for elaboration and lowering.
+void store_pairs(Context& context, NodeId node, const std::vector<vhdl_ast::RefPair>& pairs) {
   std::span<vhdl_ast::RefPair> stored =
       context.current().arena().copy(std::span<const vhdl_ast::RefPair>(pairs));
   context.current().node_mut(node).visit([&](auto& payload) {
@@ -284,6 +280,8 @@ struct Made {
   NodeId root;
   EntityRef uninstantiated;
   std::vector<std::pair<EntityRef, EntityRef>> bindings;
+  // The map's (formal, actual) pairs, defaults chosen here included.
+  std::vector<vhdl_ast::RefPair> associated;
 };
 
 Made make_instance(Context& context, NodeId node, EntityRef uninstantiated, const MapElements& elements,
@@ -303,16 +301,19 @@ Made make_instance(Context& context, NodeId node, EntityRef uninstantiated, cons
       if (!covered) associations.push_back(found);
     }
   }
-  store_association_results(context, node, associations);
+  std::vector<vhdl_ast::RefPair> associated;
+  for (const GenericAssociation& association : associations)
+    associated.push_back({association.formal, association.actual});
   std::optional<InstanceRecord> record = instantiate(context, uninstantiated, associations, node, designator);
-  if (!record) return Made{NodeId{}, uninstantiated};
+  if (!record) return Made{NodeId{}, uninstantiated, {}, std::move(associated)};
   if (elements) retarget_generic_map(context, *elements, *record);
-  return Made{record->root, uninstantiated, std::move(record->bindings)};
+  return Made{record->root, uninstantiated, std::move(record->bindings), std::move(associated)};
 }
 
-// Stores the instance in a package instantiation or interface package, with the instance's declarations as
-// the node's own name table.
+// Stores the instance in a package instantiation or interface package, with the map's pairs and the
+// instance's declarations as the node's own name table.
 void store_package_instance(Context& context, NodeId node, const Made& made) {
+  store_pairs(context, node, made.associated);
   vhdl_ast::DesignUnit& unit = context.current();
   unit.node_mut(node).visit([&](auto& payload) {
     if constexpr (requires { payload.instance.node; })
@@ -421,12 +422,10 @@ void analyze_subprogram_instantiation(Context& context, NodeId node) {
   // The bindings let a body analysed apart from the declaration be instantiated later the same way.
   std::vector<vhdl_ast::RefPair> pairs;
   for (const auto& [formal, actual] : made.bindings) pairs.push_back(vhdl_ast::RefPair{formal, actual});
-  std::span<vhdl_ast::RefPair> stored =
-      context.current().arena().copy(std::span<const vhdl_ast::RefPair>(pairs));
+  store_pairs(context, node, pairs);
   auto& payload = context.current().node_mut(node).get<vhdl_ast::SubprogramInstantiationDeclaration>();
   payload.instance = vhdl_ast::AnalysisSlot{1, made.root};
   payload.reference = uninstantiated;
-  payload.pairs = vhdl_ast::PairList::of(stored);
 }
 
 }  // namespace vhdl_analyzer::generics
