@@ -22,6 +22,7 @@ std::span<const ast_core::NodeId> parameters_of(const vhdl_ast::Node& node) {
   if (const auto* declaration = node.get_if<vhdl_ast::SubprogramDeclaration>())
     return declaration->parameters.items();
   if (const auto* body = node.get_if<vhdl_ast::SubprogramBody>()) return body->parameters.items();
+  if (const auto* implicit = node.get_if<vhdl_ast::ImplicitSubprogram>()) return implicit->parameters.items();
   return {};
 }
 
@@ -40,6 +41,19 @@ bool lies_below(const vhdl_ast::DesignUnit& unit, ast_core::NodeId node, ast_cor
     node = unit.parent(node);
   }
   return false;
+}
+
+// Whether every parameter of the predefined operation has a scalar subtype: calls through a generic
+// subprogram reach those as they reach the operation itself.
+bool scalar_operation(Environment& environment, EntityRef operation, const vhdl_ast::Node& node) {
+  for (ast_core::NodeId parameter : parameters_of(node)) {
+    const vhdl_ast::Node* read = environment.store.vhdl_node(EntityRef{operation.unit, parameter});
+    const auto* implicit = read != nullptr ? read->get_if<vhdl_ast::ImplicitParameter>() : nullptr;
+    if (implicit == nullptr) return false;
+    auto scalar = lowering::layouts::subtype_of_name(environment.store, implicit->type.ref);
+    if (!scalar || !*scalar) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -144,7 +158,9 @@ Done GenericBinder::bind_subprogram_to(std::uint32_t scope, EntityRef generic, E
   const vhdl_ast::Node* formal = environment.store.vhdl_node(generic);
   const vhdl_ast::Node* target = environment.store.vhdl_node(subprogram);
   if (formal == nullptr || target == nullptr ||
-      (target->kind() != NodeKind::SubprogramDeclaration && target->kind() != NodeKind::SubprogramBody))
+      (target->kind() != NodeKind::SubprogramDeclaration && target->kind() != NodeKind::SubprogramBody &&
+       (target->kind() != NodeKind::ImplicitSubprogram ||
+        !scalar_operation(environment, subprogram, *target))))
     return util::Err{
         environment.lowering.not_supported(generic, scope, "actuals of generic subprograms of this kind")};
   if (auto done = bind(scope, generic, subprogram); !done) return done;
