@@ -14,6 +14,7 @@
 #include "session/library_session.h"
 #include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/node.h"
+#include "vhdl/ast/traversal.h"
 
 namespace elaboration {
 
@@ -324,8 +325,24 @@ std::optional<names::Identifier> interface_name(Environment& environment, Entity
   return interface->name.identifier;
 }
 
+// Whether a name in the expression denotes one of the ports.
+bool names_port(environment::NodeStore& store, EntityRef expression, const std::vector<PortActual>& ports,
+                int depth = 0) {
+  const vhdl_ast::Node* node = store.vhdl_node(expression);
+  if (node == nullptr || depth > 256) return false;
+  EntityRef target = environment::try_name_target(store, expression);
+  for (const PortActual& port : ports)
+    if (target.is_set() && port.formal == target) return true;
+  bool found = false;
+  vhdl_ast::visit_children(*node, [&](ast_core::NodeId child) {
+    if (!found && child.is_some())
+      found = names_port(store, EntityRef{expression.unit, child}, ports, depth + 1);
+  });
+  return found;
+}
+
 // The actuals of the entity's ports: through the binding indication's port map, whose actuals name the
-// component's ports, or by name.
+// component's ports or are expressions read in the instance's enclosing scope, or by name.
 util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment& environment,
                                                                      const BlockScope& scope,
                                                                      EntityRef statement,
@@ -352,9 +369,13 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
         continue;
       }
       const PortActual* local = local_of(port.actual);
-      if (local == nullptr)
-        return util::Err{environment.lowering.not_supported(
-            port.actual, scope.scope, "actuals of binding indications that are not ports of the component")};
+      if (local == nullptr) {
+        if (names_port(store, port.actual, locals))
+          return util::Err{environment.lowering.not_supported(
+              port.actual, scope.scope,
+              "actuals of binding indications that read the ports of the component")};
+        continue;
+      }
       port.association = local->association;
       port.actual = local->actual;
       port.parts = local->parts;

@@ -26,6 +26,9 @@ struct ExternalRegion {
   std::uint32_t scope = 0;
   std::unordered_map<std::string, ExternalTarget> objects;
   std::unordered_map<std::string, EntityRef> statements;
+  // The slots of the signals of the packages and package instances that the region declares, by the
+  // signal's elaborated declaration.
+  std::unordered_map<EntityRef, lowering::SignalSlot, lowering::EntityRefHash> package_signals;
   bool statements_known = false;
 };
 

@@ -68,9 +68,23 @@ bool is_bound(Environment& environment, EntityRef node) {
          context.shared_variables.contains(node);
 }
 
-// The path text of the region that a pathname names, or the outcome that ends the walk.
-util::Result<std::string, Attempt> region_path(Environment& environment, const PendingExternalName& pending,
-                                               const vhdl_ast::ExternalName& name) {
+// Whether the declaration is a package or a package instance, whose declarations a pathname may name.
+bool is_package(Environment& environment, EntityRef declaration) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(declaration);
+  return node != nullptr && (node->kind() == NodeKind::PackageDeclaration ||
+                             node->kind() == NodeKind::PackageInstantiationDeclaration);
+}
+
+// The region that a pathname names: its path text and the number of pathname elements it takes; the
+// elements after those name packages declared in the region.
+struct RegionPath {
+  std::string path;
+  std::size_t elements = 0;
+};
+
+// The region that a pathname names, or the outcome that ends the walk.
+util::Result<RegionPath, Attempt> region_path(Environment& environment, const PendingExternalName& pending,
+                                              const vhdl_ast::ExternalName& name) {
   auto failed = [&](std::string message) {
     return util::Err{Attempt{util::Err{environment.lowering.error_at(pending.node, pending.scope, message)}}};
   };
@@ -86,13 +100,20 @@ util::Result<std::string, Attempt> region_path(Environment& environment, const P
     }
     if (path.size() <= 1) return failed("a relative pathname leaves the design hierarchy");
   }
-  for (ast_core::NodeId id : name.elements) {
-    const vhdl_ast::Node* node = environment.store.vhdl_node(EntityRef{pending.node.unit, id});
+  for (std::size_t k = 0; k < name.elements.size; ++k) {
+    const vhdl_ast::Node* node =
+        environment.store.vhdl_node(EntityRef{pending.node.unit, name.elements.data[k]});
     const auto* element = node != nullptr ? node->get_if<vhdl_ast::PathnameElement>() : nullptr;
     if (element == nullptr)
       return util::Err{Attempt{util::Err{
           ElaborationError{runtime::module::OtherError{"a pathname element is no pathname element"}}}}};
     std::string label = lower_text(element->identifier);
+    if (auto region = environment.external_names.regions.find(path);
+        path != ":" && !element->index_expression.is_some() &&
+        region != environment.external_names.regions.end())
+      if (auto object = region->second.objects.find(label);
+          object != region->second.objects.end() && is_package(environment, object->second.declaration))
+        return RegionPath{path, k};
     std::string segment = label;
     if (element->index_expression.is_some()) {
       std::optional<std::uint64_t> index = lowering::values::static_scalar(
@@ -133,7 +154,61 @@ util::Result<std::string, Attempt> region_path(Environment& environment, const P
                                                           "\" of an external pathname generated no block"}}};
     return failed("no declarative region \"" + label + "\" in the external pathname");
   }
-  return path;
+  return RegionPath{path, name.elements.size};
+}
+
+// The declarations of a package or of the instance that a package instantiation made, with the unit that
+// holds them.
+struct PackageView {
+  const vhdl_ast::PackageDeclaration* package = nullptr;
+  ast_core::UnitId unit;
+  bool instance = false;
+};
+
+std::optional<PackageView> package_view(Environment& environment, EntityRef declaration) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(declaration);
+  bool instance = false;
+  if (const auto* instantiation =
+          node != nullptr ? node->get_if<vhdl_ast::PackageInstantiationDeclaration>() : nullptr) {
+    if (!instantiation->instance.node.is_some()) return std::nullopt;
+    node = environment.store.vhdl_node(EntityRef{declaration.unit, instantiation->instance.node});
+    instance = true;
+  }
+  const auto* package = node != nullptr ? node->get_if<vhdl_ast::PackageDeclaration>() : nullptr;
+  if (package == nullptr) return std::nullopt;
+  return PackageView{package, declaration.unit, instance};
+}
+
+// The object that elaboration made for a declaration of a package: for a further instance of a generic
+// package, the declaration's own copy.
+EntityRef elaborated_object(Environment& environment, EntityRef declaration) {
+  auto copy = environment.substitution.find(declaration);
+  return copy != environment.substitution.end() ? copy->second : declaration;
+}
+
+// The package that the pathname elements from `first` on name, from the package `view` down, at any depth.
+util::Result<PackageView, Attempt> nested_package(Environment& environment,
+                                                  const PendingExternalName& pending,
+                                                  const vhdl_ast::ExternalName& name, std::size_t first,
+                                                  PackageView view) {
+  for (std::size_t k = first; k <= name.elements.size; ++k) {
+    if (!view.instance && !view.package->generics.empty())
+      return util::Err{Attempt{util::Err{environment.lowering.error_at(
+          pending.node, pending.scope, "an external pathname names an uninstantiated package")}}};
+    if (k == name.elements.size) break;
+    const auto& element = environment.store.vhdl_node(EntityRef{pending.node.unit, name.elements.data[k]})
+                              ->get<vhdl_ast::PathnameElement>();
+    std::string label = lower_text(element.identifier);
+    std::optional<PackageView> nested;
+    for (ast_core::NodeId id : view.package->declarations)
+      if (declared_text(environment, EntityRef{view.unit, id}) == label)
+        nested = package_view(environment, EntityRef{view.unit, id});
+    if (!nested)
+      return util::Err{Attempt{util::Err{environment.lowering.error_at(
+          pending.node, pending.scope, "no declarative region \"" + label + "\" in the external pathname")}}};
+    view = *nested;
+  }
+  return view;
 }
 
 // The object of the region that an alias names as a whole, in its own subtype (aliases of aliases
@@ -279,38 +354,23 @@ Attempt package_object(Environment& environment, const PendingExternalName& pend
   ast_core::UnitId unit =
       session.library(library).index.find(session::DesignUnitName::primary(elements.front()->identifier));
   const vhdl_ast::DesignUnit* design_unit = unit.is_some() ? environment.store.unit(unit) : nullptr;
-  const vhdl_ast::Node* root =
-      design_unit != nullptr ? &design_unit->nodes()[design_unit->root().index()] : nullptr;
-  const auto* package = root != nullptr ? root->get_if<vhdl_ast::PackageDeclaration>() : nullptr;
-  if (package == nullptr) return failed("no declarative region \"" + label + "\" in the external pathname");
-  if (!package->generics.empty()) return failed("an external pathname names an uninstantiated package");
-  if (auto done = elaborate_package_unit(environment, unit, pending.scope); !done)
-    return Attempt{util::Err{std::move(done).error()}};
-  // A package declared in the package, at any depth, by the labels that follow.
-  for (std::size_t k = 1; k < elements.size(); ++k) {
-    label = lower_text(elements[k]->identifier);
-    const vhdl_ast::PackageDeclaration* nested = nullptr;
-    for (ast_core::NodeId id : package->declarations) {
-      EntityRef declaration{unit, id};
-      if (declared_text(environment, declaration) != label) continue;
-      const vhdl_ast::Node& found = *environment.store.vhdl_node(declaration);
-      if (found.kind() == vhdl_ast::NodeKind::PackageInstantiationDeclaration)
-        return Attempt{util::Err{context.not_supported(pending.node, pending.scope,
-                                                       "external pathnames of nested package instances")}};
-      nested = found.get_if<vhdl_ast::PackageDeclaration>();
-    }
-    if (nested == nullptr) return failed("no declarative region \"" + label + "\" in the external pathname");
-    if (!nested->generics.empty()) return failed("an external pathname names an uninstantiated package");
-    package = nested;
-  }
+  std::optional<PackageView> first =
+      design_unit != nullptr ? package_view(environment, EntityRef{unit, design_unit->root()}) : std::nullopt;
+  if (!first) return failed("no declarative region \"" + label + "\" in the external pathname");
+  if (first->instance || first->package->generics.empty())
+    if (auto done = elaborate_package_unit(environment, unit, pending.scope); !done)
+      return Attempt{util::Err{std::move(done).error()}};
+  auto view = nested_package(environment, pending, name, 1, *first);
+  if (!view) return std::move(view).error();
   std::string object = lower_text(name.object);
-  for (ast_core::NodeId id : package->declarations) {
-    EntityRef declaration{unit, id};
-    if (declared_text(environment, declaration) != object) continue;
-    const vhdl_ast::Node& found = *environment.store.vhdl_node(declaration);
+  for (ast_core::NodeId id : view->package->declarations) {
+    EntityRef written{view->unit, id};
+    if (declared_text(environment, written) != object) continue;
+    const vhdl_ast::Node& found = *environment.store.vhdl_node(written);
     std::string word = class_word(name.object_class);
     if (target_class(found) != name.object_class)
       return failed("the object denoted by an external " + word + " name is not a " + word);
+    EntityRef declaration = elaborated_object(environment, written);
     if (auto constant = context.constants.find(declaration); constant != context.constants.end()) {
       context.constants[pending.node] = constant->second;
       return Attempt{std::nullopt};
@@ -332,6 +392,34 @@ Attempt package_object(Environment& environment, const PendingExternalName& pend
   return failed("the external pathname has no object \"" + object + "\"");
 }
 
+// An object of a package or package instance declared in a region of the design, `.tb.u.pkg.obj`: it lives
+// in the region's instance.
+Attempt region_package_object(Environment& environment, const PendingExternalName& pending,
+                              const vhdl_ast::ExternalName& name, const ExternalRegion& region,
+                              std::size_t first) {
+  const auto& element = environment.store.vhdl_node(EntityRef{pending.node.unit, name.elements.data[first]})
+                            ->get<vhdl_ast::PathnameElement>();
+  std::optional<PackageView> outer =
+      package_view(environment, region.objects.at(lower_text(element.identifier)).declaration);
+  if (!outer)
+    return Attempt{
+        util::Err{ElaborationError{runtime::module::OtherError{"a region's package has no declarations"}}}};
+  auto view = nested_package(environment, pending, name, first + 1, *outer);
+  if (!view) return std::move(view).error();
+  std::string object = lower_text(name.object);
+  for (ast_core::NodeId id : view->package->declarations) {
+    EntityRef written{view->unit, id};
+    if (declared_text(environment, written) != object) continue;
+    EntityRef declaration = elaborated_object(environment, written);
+    ExternalTarget target{declaration, std::nullopt};
+    if (auto signal = region.package_signals.find(declaration); signal != region.package_signals.end())
+      target.signal = signal->second;
+    return bind(environment, pending, name, region, target);
+  }
+  return Attempt{util::Err{environment.lowering.error_at(
+      pending.node, pending.scope, "the external pathname has no object \"" + object + "\"")}};
+}
+
 Attempt attempt(Environment& environment, const PendingExternalName& pending) {
   if (is_bound(environment, pending.node)) return Attempt{std::nullopt};
   const vhdl_ast::Node* node = environment.store.vhdl_node(pending.node);
@@ -342,7 +430,9 @@ Attempt attempt(Environment& environment, const PendingExternalName& pending) {
   if (name->path_kind == vhdl_ast::PathKind::Package) return package_object(environment, pending, *name);
   auto path = region_path(environment, pending, *name);
   if (!path) return std::move(path).error();
-  const ExternalRegion& region = environment.external_names.regions.at(*path);
+  const ExternalRegion& region = environment.external_names.regions.at(path->path);
+  if (path->elements < name->elements.size)
+    return region_package_object(environment, pending, *name, region, path->elements);
   std::string object = lower_text(name->object);
   auto target = region.objects.find(object);
   if (target == region.objects.end()) {
@@ -410,6 +500,22 @@ const PendingExternalName* first_waiting(Environment& environment, const std::ve
   return nullptr;
 }
 
+// Records the slots of the signals of a package, or package instance, declared in the region, at any depth.
+void record_package_signals(Environment& environment, ExternalRegion& region, EntityRef package, int depth) {
+  std::optional<PackageView> view = package_view(environment, package);
+  if (!view || depth > 64) return;
+  for (ast_core::NodeId id : view->package->declarations) {
+    EntityRef declaration{view->unit, id};
+    if (is_package(environment, declaration)) {
+      record_package_signals(environment, region, declaration, depth + 1);
+      continue;
+    }
+    EntityRef object = elaborated_object(environment, declaration);
+    if (auto signal = environment.lowering.signals.find(object); signal != environment.lowering.signals.end())
+      region.package_signals.insert_or_assign(object, signal->second);
+  }
+}
+
 }  // namespace
 
 void record_objects(Environment& environment, const std::string& path, std::uint32_t scope,
@@ -423,6 +529,7 @@ void record_objects(Environment& environment, const std::string& path, std::uint
     ExternalTarget target{item, std::nullopt};
     if (auto signal = environment.lowering.signals.find(item); signal != environment.lowering.signals.end())
       target.signal = signal->second;
+    if (is_package(environment, item)) record_package_signals(environment, region, item, 0);
     region.objects.try_emplace(*text, target);
   }
   ++environment.external_names.generation;

@@ -63,14 +63,20 @@ ast_core::NodeId range_of(const vhdl_ast::Node& node) {
   return {};
 }
 
-// The index of an element name of a one-dimensional array, or none.
-EntityRef single_index(environment::NodeStore& store, EntityRef name) {
+// The indexes of an element name, one per dimension of the array; none for other names.
+std::vector<EntityRef> element_indexes(environment::NodeStore& store, EntityRef name) {
   const vhdl_ast::Node* node = store.vhdl_node(name);
   const vhdl_ast::NodeList* indexes = nullptr;
   if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>()) indexes = &indexed->indexes;
   if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) indexes = &applied->arguments;
-  if (indexes == nullptr || indexes->size != 1) return {};
-  return index_expression(store, EntityRef{name.unit, indexes->data[0]});
+  std::vector<EntityRef> found;
+  if (indexes == nullptr) return found;
+  for (ast_core::NodeId id : *indexes) {
+    EntityRef index = index_expression(store, EntityRef{name.unit, id});
+    if (!index.is_set()) return {};
+    found.push_back(index);
+  }
+  return found;
 }
 
 // The value of an index or bound of a formal designator, which analysis folds or types.
@@ -173,22 +179,25 @@ util::Result<FormalPart, ElaborationError> designator_part(Environment& environm
     range->layout = *layout;
     return within(*range, prefix->type);
   }
-  EntityRef index = single_index(store, name);
-  if (!index.is_set())
-    return util::Err{environment.lowering.not_supported(
-        name, scope, "formal designators of arrays of more than one dimension")};
-  auto value = designator_value(environment, scope, index);
-  if (!value) return util::Err{std::move(value).error()};
-  std::optional<design::layouts::LeafRange> range =
-      design::layouts::element_leaves(module, prefix->layout, *value);
-  if (!range) {
-    auto header = mir::layouts::read_layout(design::layouts::ReadOnlyMemory(module), prefix->layout);
-    const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header);
-    if (array == nullptr) return outside();
-    return wrong("index " + std::to_string(*value) + " does not belong to the index range " +
-                 range_text(*array));
+  std::vector<EntityRef> indexes = element_indexes(store, name);
+  if (indexes.empty()) return unnamed();
+  // The layout of an array of several dimensions nests one array layout per dimension.
+  design::layouts::LeafRange range{0, prefix->count, prefix->layout};
+  for (EntityRef index : indexes) {
+    auto value = designator_value(environment, scope, index);
+    if (!value) return util::Err{std::move(value).error()};
+    std::optional<design::layouts::LeafRange> element =
+        design::layouts::element_leaves(module, range.layout, *value);
+    if (!element) {
+      auto header = mir::layouts::read_layout(design::layouts::ReadOnlyMemory(module), range.layout);
+      const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header);
+      if (array == nullptr) return outside();
+      return wrong("index " + std::to_string(*value) + " does not belong to the index range " +
+                   range_text(*array));
+    }
+    range = design::layouts::LeafRange{range.first + element->first, element->count, element->layout};
   }
-  return within(*range,
+  return within(range,
                 environment::substitute(vhdl_analyzer::element_subtype_of(store.context(), prefix->type)));
 }
 
@@ -197,6 +206,7 @@ util::Result<FormalPart, ElaborationError> designator_part(Environment& environm
 // and the bounds that an actual gives a part of an unconstrained subtype named as a whole.
 struct PartTree {
   EntityRef subtype;
+  std::uint32_t dimension = 0;  // the array dimension of this level; the next one is the element's level
   std::optional<std::uint64_t> bounds;
   std::optional<std::pair<std::int64_t, std::int64_t>> span;
   std::unique_ptr<PartTree> element;
@@ -278,16 +288,43 @@ util::Result<util::Unit, ElaborationError> add_part(Environment& environment, st
     const function0::RangeBounds& b = **slice;
     if (b.ascending ? b.left <= b.right : b.right <= b.left)
       cover(std::min(b.left, b.right), std::max(b.left, b.right));
+    // Unconstrained elements take the bounds of the elements of the slice's actual.
+    EntityRef element =
+        vhdl_analyzer::element_subtype_of(store.context(), environment::substitute(tree.subtype));
+    if (tree.dimension != 0 || (tree.element && tree.element->bounds) ||
+        !open_subtype(environment, scope, element, step))
+      return util::Unit{};
+    auto layout = bounds(tree.subtype);
+    if (!layout) return util::Err{std::move(layout).error()};
+    auto header =
+        mir::layouts::read_layout(design::layouts::ReadOnlyMemory(*environment.design.module), *layout);
+    const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header);
+    if (array == nullptr) return util::Err{internal("the actual of a slice has no array layout")};
+    if (!tree.element) tree.element = std::make_unique<PartTree>(PartTree{element});
+    tree.element->bounds = array->inner_layout;
     return util::Unit{};
   }
-  EntityRef index = single_index(store, step);
-  if (!index.is_set())
+  std::vector<EntityRef> indexes = element_indexes(store, step);
+  if (indexes.empty())
     return util::Err{environment.lowering.not_supported(step, scope, "formal designators of this kind")};
-  auto value = designator_value(environment, scope, index);
-  if (!value) return util::Err{std::move(value).error()};
-  cover(*value, *value);
-  return below(tree.element,
-               vhdl_analyzer::element_subtype_of(store.context(), environment::substitute(tree.subtype)));
+  // Each index of an array of several dimensions names a level of its own.
+  PartTree* level = &tree;
+  for (std::size_t k = 0; k < indexes.size(); ++k) {
+    auto value = designator_value(environment, scope, indexes[k]);
+    if (!value) return util::Err{std::move(value).error()};
+    level->span = level->span
+                      ? std::pair{std::min(level->span->first, *value), std::max(level->span->second, *value)}
+                      : std::pair{*value, *value};
+    if (k + 1 == indexes.size()) break;
+    if (!level->element)
+      level->element = std::make_unique<PartTree>(
+          PartTree{tree.subtype, static_cast<std::uint32_t>(tree.dimension + k + 1)});
+    level = level->element.get();
+  }
+  if (!level->element)
+    level->element = std::make_unique<PartTree>(
+        PartTree{vhdl_analyzer::element_subtype_of(store.context(), environment::substitute(tree.subtype))});
+  return add_part(environment, scope, *level->element, steps.subspan(1), bounds);
 }
 
 lowering::LoweringResult<lowering::ScalarValue> tree_layout(Environment& environment, std::uint32_t scope,
@@ -345,22 +382,35 @@ lowering::LoweringResult<lowering::ScalarValue> tree_layout(Environment& environ
     return ScalarValue::local(result);
   }
   const auto* array = std::get_if<lowering::layouts::shape::Array>(&*shape);
-  if (array == nullptr || array->dimensions != 1)
+  if (array == nullptr || tree.dimension >= array->dimensions)
     return util::Err{environment.lowering.not_supported(
         at, scope, "unconstrained ports of this subtype associated in parts")};
-  auto element_layout = part_layout(environment, scope, lowering, tree.element.get(), array->element, at);
+  // The levels of the dimensions after this one hold the layout of this level's elements.
+  bool inner = tree.dimension + 1 < array->dimensions;
+  if (inner && !tree.element)
+    return util::Err{environment.lowering.not_supported(
+        at, scope, "unconstrained ports of several dimensions associated by slices")};
+  lowering::LoweringResult<std::optional<ScalarValue>> element_layout = std::optional<ScalarValue>{};
+  if (inner) {
+    auto built = tree_layout(environment, scope, lowering, *tree.element, at);
+    if (!built) return util::Err{std::move(built).error()};
+    element_layout = std::optional{*built};
+  } else {
+    element_layout = part_layout(environment, scope, lowering, tree.element.get(), array->element, at);
+  }
   if (!element_layout) return util::Err{std::move(element_layout).error()};
   if (!*element_layout)
     return util::Err{
         environment.lowering.not_supported(at, scope, "ports of unconstrained elements associated in parts")};
   ScalarValue element = **element_layout;
-  if (!array->constraints.empty()) {
-    auto range = lowering::composites::discrete_range(lowering, array->constraints.front());
+  if (array->constraints.size() > tree.dimension) {
+    auto range = lowering::composites::discrete_range(lowering, array->constraints[tree.dimension]);
     if (!range) return util::Err{std::move(range).error()};
     return lowering::composites::push_array_layout(lowering, element, range->left, range->right,
                                                    range->ascending, true);
   }
-  auto index_subtype = lowering::layouts::array_index_subtype(environment.store, tree.subtype, 0);
+  auto index_subtype =
+      lowering::layouts::array_index_subtype(environment.store, tree.subtype, tree.dimension);
   std::optional<lowering::values::StaticScalarSubtype> index =
       index_subtype ? lowering::values::static_scalar_subtype(environment.lowering, *index_subtype)
                     : std::nullopt;

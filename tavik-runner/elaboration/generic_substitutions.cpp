@@ -75,9 +75,36 @@ GenericBinder::GenericBinder(Environment& environment, environment::GenericSubst
     : environment_(environment), target_(target), scoped_(false) {}
 
 GenericBinder::~GenericBinder() {
-  if (!scoped_ || entered_.empty()) return;
+  if (!scoped_ || (entered_.empty() && shadowed_.empty())) return;
   for (EntityRef generic : entered_) target_.erase(generic);
+  for (const auto& [generic, outer] : shadowed_) target_.insert_or_assign(generic, outer);
   environment_.lowering.forget_units(units_);
+}
+
+bool GenericBinder::names_own_declarations(EntityRef actual) {
+  environment::NodeStore& store = environment_.store;
+  std::vector<EntityRef> pending{actual};
+  std::vector<EntityRef> seen;
+  while (!pending.empty()) {
+    EntityRef root = pending.back();
+    pending.pop_back();
+    if (std::find(seen.begin(), seen.end(), root) != seen.end()) continue;
+    seen.push_back(root);
+    const vhdl_ast::DesignUnit* unit = store.unit(root.unit);
+    if (unit == nullptr || std::find(units_.begin(), units_.end(), root.unit) == units_.end()) continue;
+    for (std::size_t index = 0; index < unit->size(); ++index) {
+      ast_core::NodeId node = ast_core::NodeId::from_index(index);
+      if (!lies_below(*unit, node, root.node)) continue;
+      EntityRef named = environment::try_name_target(store, EntityRef{root.unit, node});
+      // The actual's own declarations, as the parameters of a subprogram, belong to it.
+      if (!named.is_set() || (named.unit == root.unit && lies_below(*unit, named.node, root.node))) continue;
+      if ((is_substituted_generic(environment_, named) || environment::is_object(store, named)) &&
+          std::find(units_.begin(), units_.end(), named.unit) != units_.end())
+        return true;
+      pending.push_back(named);
+    }
+  }
+  return false;
 }
 
 Done GenericBinder::bind(std::uint32_t scope, EntityRef generic, EntityRef actual) {
@@ -90,9 +117,18 @@ Done GenericBinder::bind(std::uint32_t scope, EntityRef generic, EntityRef actua
     entered_.push_back(generic);
     return util::Unit{};
   }
-  if (entry->second != actual)
+  if (entry->second == actual) return util::Unit{};
+  // An instance of an enclosing design entity gives the generic another actual while it elaborates; an
+  // actual that names the generics or objects of the enclosing instance would read them in the new one.
+  if (!scoped_)
     return util::Err{
         environment_.lowering.not_supported(generic, scope, "generics that stand for two actuals at once")};
+  if (names_own_declarations(actual))
+    return util::Err{environment_.lowering.not_supported(
+        generic, scope, "actuals of generics that name the objects or generics of an enclosing instance")};
+  if (shadowed_.empty()) environment_.lowering.forget_units(units_);
+  shadowed_.emplace_back(generic, entry->second);
+  entry->second = actual;
   return util::Unit{};
 }
 

@@ -26,9 +26,11 @@ class GenericBinder {
   // Enters the actuals that a generic map gives the generic types, subprograms and packages of the formals:
   // a type for its subtype, a subprogram (and its parameters) for the subprogram it names, a package (and
   // each copy of its instance) for the package instance it names (and its copies). A generic that stands
-  // for another actual already, a generic package whose actual is no package instance and a generic without
-  // an actual are refused as not yet supported, unless `associated`, the (formal, actual) pairs that an
-  // instantiation recorded, gives a generic subprogram its default.
+  // for another actual already stands for the new one until a scoped binder ends, as in an instance of an
+  // enclosing design entity. A new actual that names the objects or generics of the binder's units, a
+  // generic package whose actual is no package instance and a generic without an actual are refused as not
+  // yet supported, unless `associated`, the (formal, actual) pairs that an instantiation recorded, gives a
+  // generic subprogram its default.
   Done substitute(std::uint32_t scope, ast_core::UnitId formal_unit, const vhdl_ast::NodeList& formals,
                   ast_core::UnitId map_unit, const vhdl_ast::NodeList& map,
                   std::span<const vhdl_ast::RefPair> associated = {});
@@ -48,11 +50,17 @@ class GenericBinder {
   // locates a refusal.
   Done bind_package_to(std::uint32_t scope, EntityRef generic, EntityRef package, EntityRef at);
 
+  // Whether the actual names, through the declarations of the binder's units that it names, an object or a
+  // generic type, subprogram or package of those units.
+  bool names_own_declarations(EntityRef actual);
+
   Environment& environment_;
   std::vector<ast_core::UnitId> units_;
   environment::GenericSubstitution& target_;
   bool scoped_;
   std::vector<EntityRef> entered_;
+  // The generics given another actual by this binder, each with the actual it stood for before.
+  std::vector<std::pair<EntityRef, EntityRef>> shadowed_;
 };
 
 // The copies that generic instantiation made below the root, each with the node it was copied from.

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "elaboration/formal_designators.h"
 #include "elaboration/function0/composite_values.h"
 #include "elaboration/function0/scalar_values.h"
 #include "lowering/environment/identifier_text.h"
@@ -60,6 +61,20 @@ std::optional<std::string_view> unsupported_class(Environment& environment, Enti
   }
 }
 
+// The value layout of an unconstrained generic associated in parts: the index ranges that the parts span,
+// and the bounds of the actuals of parts of unconstrained subtypes named as a whole.
+util::Result<std::uint64_t, ElaborationError> parts_layout(Environment& environment, EntityRef subtype,
+                                                           const GenericActual& actual,
+                                                           std::span<const function0::KnownValue> known) {
+  std::vector<EntityRef> designators;
+  for (const function0::NamedPart& part : actual.parts) designators.push_back(part.name);
+  return individual_layout(
+      environment, actual.scope, actual.formal, subtype, designators, [&](std::size_t k, EntityRef named) {
+        return function0::layout_of_expression(environment, {actual.parts[k].expression, actual.scope, known},
+                                               named, actual.parts[k].expression);
+      });
+}
+
 }  // namespace
 
 Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef owner, std::uint32_t scope,
@@ -79,15 +94,18 @@ Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef 
   }
   std::string name = generic_name(*object);
   bool composite = !*scalar;
+  std::optional<std::uint64_t> parts_bounds;
   if (actual.kind == GenericActual::Kind::Parts) {
     if (!composite)
       return util::Err{context.error_at(actual.parts.front().name, actual.scope,
                                         "a generic association with a conversion")};
     auto open = lowering::layouts::is_unconstrained(environment.store, subtype);
     if (!open) return util::Err{context.error_at(generic, scope, std::move(open).error().message)};
-    if (*open)
-      return util::Err{context.not_supported(actual.parts.front().name, actual.scope,
-                                             "generic associations of parts of an unconstrained formal")};
+    if (*open) {
+      auto layout = parts_layout(environment, subtype, actual, known);
+      if (!layout) return util::Err{std::move(layout).error()};
+      parts_bounds = *layout;
+    }
   }
   if (actual.kind == GenericActual::Kind::Open && !object->default_value.is_some())
     return util::Err{context.error_at(generic, scope, "generic \"" + name + "\" has no value")};
@@ -104,7 +122,8 @@ Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef 
         actual.kind == GenericActual::Kind::Text
             ? function0::composite_of_text(environment, site, generic, name, actual.text)
         : actual.kind == GenericActual::Kind::Parts
-            ? function0::composite_of_parts(environment, site, generic, actual.formal, actual.parts)
+            ? function0::composite_of_parts(environment, site, generic, actual.formal, actual.parts,
+                                            parts_bounds)
             : function0::composite_of_declaration(environment, site, generic, initial);
     if (!value) return util::Err{std::move(value).error()};
     if (auto stored = store_constant(environment, generic, scope, *value); !stored)

@@ -181,11 +181,13 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
   connected.kind = Connection::Kind::Expression;
   if (inertial != nullptr) return connected;
   if (!scalar) {
-    // A composite value that analysis did not fold is evaluated by the port's own process.
+    // A composite value that analysis did not fold is evaluated by the port's own process, or computed
+    // once when it is globally static (`port_connections`).
     if (auto leaves = static_leaf_values(environment, expression)) {
       connected.kind = Connection::Kind::Value;
       connected.values = std::move(*leaves);
     }
+    connected.globally_static = globally_static;
     return connected;
   }
   if (std::optional<std::uint64_t> value = lowering::values::static_scalar(store, expression)) {
@@ -271,6 +273,17 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
     }
     if (!keeps_formal_leaves(environment, enclosing_scope, port.conversion, port.formal, connected->actual))
       connections.conversion = port.conversion;
+  }
+  // A globally static composite, as `(others => '1')`, takes the port's subtype as its context.
+  if (connected->kind == Connection::Kind::Expression && connected->globally_static && !bounds_of.is_set() &&
+      !port.conversion.is_set()) {
+    EntityRef subtype = lowering::values::object_subtype(environment.store, port.formal);
+    auto layout = subtype_value_layout(environment, port.formal, scope, subtype);
+    if (!layout) return util::Err{std::move(layout).error()};
+    auto value = computed_value(environment, enclosing_scope, {*layout, {}}, connected->expression);
+    if (!value) return util::Err{std::move(value).error()};
+    connected->kind = Connection::Kind::Value;
+    connected->values = std::move(value->leaves);
   }
   connections.whole = std::move(*connected);
   if (bounds_of.is_set()) {

@@ -3,8 +3,10 @@
 
 #include <vector>
 
+#include "lowering/composites/layouts.h"
 #include "lowering/composites/objects.h"
 #include "lowering/composites/static_data.h"
+#include "lowering/composites/values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "util/utf8.h"
 #include "vhdl/analyzer/static_types.h"
@@ -66,13 +68,17 @@ Answer composite_of_declaration(Environment& environment, const Site& site, Enti
 }
 
 Answer composite_of_parts(Environment& environment, const Site& site, EntityRef declaration, EntityRef formal,
-                          std::span<const NamedPart> parts) {
+                          std::span<const NamedPart> parts, std::optional<std::uint64_t> layout) {
   Function0 function(environment, site);
   lowering::FunctionLowering& lowering = function.lowering();
-  if (auto declared =
-          lowering::composites::declare_composite_object(lowering, declaration, EntityRef{}, false);
-      !declared)
+  if (layout) {
+    lowering::composites::declare_composite_of_layout(lowering, declaration,
+                                                      lowering::ScalarValue::immediate(*layout));
+  } else if (auto declared =
+                 lowering::composites::declare_composite_object(lowering, declaration, EntityRef{}, false);
+             !declared) {
     return util::Err{std::move(declared).error()};
+  }
   if (formal != declaration) {
     lowering::LoweredValue bound = lowering.bindings.at(declaration);
     lowering.bindings.insert_or_assign(formal, std::move(bound));
@@ -84,6 +90,19 @@ Answer composite_of_parts(Environment& environment, const Site& site, EntityRef 
       return util::Err{std::move(assigned).error()};
   }
   return run_bound(function, declaration);
+}
+
+util::Result<std::uint64_t, ElaborationError> layout_of_expression(Environment& environment, const Site& site,
+                                                                   EntityRef subtype, EntityRef expression) {
+  Function0 function(environment, site);
+  lowering::FunctionLowering& lowering = function.lowering();
+  auto value = lowering::composites::lower_composite(lowering, expression);
+  if (!value) return util::Err{std::move(value).error()};
+  auto layout = lowering::composites::layout_of_value(lowering, subtype, value->layout, expression, true);
+  if (!layout) return util::Err{std::move(layout).error()};
+  auto run = function.run_scalar(lowering::ScalarValue::immediate(0), *layout);
+  if (!run) return util::Err{std::move(run).error()};
+  return run->layout;
 }
 
 Answer composite_of_text(Environment& environment, const Site& site, EntityRef declaration,

@@ -3,6 +3,8 @@
 // from the command line.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -24,10 +26,16 @@ util::Result<CompositeWord, ElaborationError> composite_of_declaration(Environme
                                                                        EntityRef initial);
 
 // The value of the composite generic `declaration` built from parts of it, each name assigned its expression
-// in order; the names denote `formal`, which is the generic or the local generic it takes its parts from.
+// in order; the names denote `formal`, which is the generic or the local generic it takes its parts from. A
+// generic of an unconstrained subtype has the value layout `layout` that its parts give.
 util::Result<CompositeWord, ElaborationError> composite_of_parts(Environment& environment, const Site& site,
                                                                  EntityRef declaration, EntityRef formal,
-                                                                 std::span<const NamedPart> parts);
+                                                                 std::span<const NamedPart> parts,
+                                                                 std::optional<std::uint64_t> layout);
+
+// The value layout that an object of the composite subtype `subtype` takes from the value of `expression`.
+util::Result<std::uint64_t, ElaborationError> layout_of_expression(Environment& environment, const Site& site,
+                                                                   EntityRef subtype, EntityRef expression);
 
 // The value of the one-dimensional array generic `declaration` whose elements are the character literals of
 // the characters of `text`, checked against its subtype. `name` is the generic's name in the errors.

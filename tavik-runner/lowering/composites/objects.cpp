@@ -68,6 +68,10 @@ LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, 
   return util::Unit{};
 }
 
+void declare_composite_of_layout(FunctionLowering& lowering, EntityRef declaration, ScalarValue layout) {
+  bind_object(lowering, declaration, layout, std::nullopt, false);
+}
+
 LoweringResult<util::Unit> declare_composite_value(FunctionLowering& lowering, EntityRef declaration,
                                                    mir::CompositeSource value) {
   auto layout = layout_of_value(lowering, values::object_subtype(lowering, declaration), value.layout,

@@ -1,3 +1,4 @@
+-- Individual associations of an unconstrained generic: the index range that the parts span.
 package types is
   type int_arr is array (natural range <>) of integer;
 end package;

@@ -1,0 +1,22 @@
+-- An actual of a binding indication's port map that reads a port of the component in an expression is
+-- refused as not yet supported.
+entity e is
+  port (a : in bit);
+end entity;
+architecture a of e is
+begin
+  process (a) begin
+    report "a " & bit'image(a);
+  end process;
+end architecture;
+
+entity tb is end entity;
+architecture a of tb is
+  component comp is
+    port (x : in bit);
+  end component;
+  for u : comp use entity work.e port map (a => not x);
+  signal s : bit := '0';
+begin
+  u : comp port map (x => s);
+end architecture;
