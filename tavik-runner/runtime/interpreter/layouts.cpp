@@ -90,6 +90,8 @@ std::optional<std::uint64_t> range_offset(std::int64_t left, std::int64_t right,
 }
 
 std::uint64_t layout_size(const std::byte* record) {
+  if (layouts::layout_kind_word(record) == static_cast<std::uint32_t>(layouts::LayoutKind::Array))
+    return layouts::read_array_layout(record).size_direction >> 1;
   layouts::LayoutHeader header = layouts::read_layout(record);
   switch (static_cast<layouts::LayoutKind>(header.index())) {
     case layouts::LayoutKind::Discrete: {
@@ -217,8 +219,11 @@ std::uint64_t create_record_layout(InterpreterContext& context, std::span<const 
 
 std::uint64_t array_attribute(const InterpreterContext& context, std::uint64_t layout,
                               mir::ArrayAttributeKind attribute) {
+  const std::byte* record = layout_record(context, layout);
   std::optional<std::uint64_t> value =
-      layouts::attribute_value(layouts::read_layout(layout_record(context, layout)), attribute);
+      layouts::layout_kind_word(record) == static_cast<std::uint32_t>(layouts::LayoutKind::Array)
+          ? layouts::array_attribute_value(layouts::read_array_layout(record), attribute)
+          : layouts::attribute_value(layouts::read_layout(record), attribute);
   if (!value)
     util::fatal("ArrayAttribute requires an array or scalar layout, and Length is an array attribute");
   return *value;
