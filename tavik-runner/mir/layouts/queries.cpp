@@ -117,7 +117,10 @@ std::optional<std::uint64_t> range_attribute(std::uint64_t left, std::uint64_t r
 std::optional<std::uint64_t> array_attribute_value(const ArrayLayout& array, ArrayAttributeKind attribute) {
   return range_attribute(static_cast<std::uint64_t>(std::int64_t{array.left}),
                          static_cast<std::uint64_t>(std::int64_t{array.right}), array.ascending(),
-                         array_length(array), attribute);
+                         attribute == ArrayAttributeKind::Length
+                             ? std::optional<std::uint64_t>(array_length(array))
+                             : std::nullopt,
+                         attribute);
 }
 
 std::optional<std::uint64_t> attribute_value(const LayoutHeader& layout, ArrayAttributeKind attribute) {

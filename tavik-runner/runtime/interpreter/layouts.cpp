@@ -17,17 +17,6 @@ namespace {
 
 constexpr const char* NULL_LAYOUT = "layout pointer should be non-null";
 
-// high - low of a range that is not null, as an unsigned distance.
-std::uint64_t span_of(std::int64_t left, std::int64_t right, bool ascending) {
-  std::int64_t low = ascending ? left : right;
-  std::int64_t high = ascending ? right : left;
-  return static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
-}
-
-bool is_null(std::int64_t left, std::int64_t right, bool ascending) {
-  return ascending ? right < left : left < right;
-}
-
 const std::byte* layout_record(const InterpreterContext& context, std::uint64_t layout) {
   return native_pointer(context, layout, NULL_LAYOUT);
 }
@@ -76,17 +65,6 @@ std::uint32_t range_length(std::int64_t left, std::int64_t right, bool ascending
   std::uint64_t distance = span_of(left, right, ascending);
   if (distance >= 0xFFFFFFFFu) util::fatal("an array range has fewer than 2**32 elements");
   return static_cast<std::uint32_t>(distance + 1);
-}
-
-std::optional<std::uint64_t> range_offset(std::int64_t left, std::int64_t right, bool ascending,
-                                          std::int64_t index) {
-  if (is_null(left, right, ascending)) return std::nullopt;
-  std::int64_t offset = 0;
-  if (ascending ? __builtin_sub_overflow(index, left, &offset) : __builtin_sub_overflow(left, index, &offset))
-    return std::nullopt;
-  if (offset < 0 || offset > 0xFFFFFFFF) return std::nullopt;
-  if (static_cast<std::uint64_t>(offset) > span_of(left, right, ascending)) return std::nullopt;
-  return static_cast<std::uint64_t>(offset);
 }
 
 std::uint64_t layout_size(const std::byte* record) {
