@@ -267,6 +267,19 @@ GenericClass class_of(resolve::maps::MapRecord::Kind kind) {
   return GenericClass::Constant;
 }
 
+// Keeps the (formal, actual) pairs of an instantiation, defaults chosen here included, for elaboration.
+void store_association_results(Context& context, NodeId node,
+                               std::span<const GenericAssociation> associations) {
+  std::vector<vhdl_ast::RefPair> pairs;
+  for (const GenericAssociation& association : associations)
+    pairs.push_back({association.formal, association.actual});
+  std::span<vhdl_ast::RefPair> stored =
+      context.current().arena().copy(std::span<const vhdl_ast::RefPair>(pairs));
+  context.current().node_mut(node).visit([&](auto& payload) {
+    if constexpr (requires { payload.pairs; }) payload.pairs = vhdl_ast::PairList::of(stored);
+  });
+}
+
 struct Made {
   NodeId root;
   EntityRef uninstantiated;
@@ -289,6 +302,7 @@ Made make_instance(Context& context, NodeId node, EntityRef uninstantiated, cons
       if (!covered) associations.push_back(found);
     }
   }
+  store_association_results(context, node, associations);
   std::optional<InstanceRecord> record = instantiate(context, uninstantiated, associations, node, designator);
   if (!record) return Made{NodeId{}, uninstantiated};
   if (elements) retarget_generic_map(context, *elements, *record);
