@@ -11,6 +11,7 @@
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
+#include "lowering/signals/composite_signals.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/static_values.h"
 #include "mir/layouts/queries.h"
@@ -180,9 +181,7 @@ LoweringResult<ScalarValue> prefix_layout(FunctionLowering& lowering, EntityRef 
     if (layout->open) return util::Err{lowering.error_at(prefix, "the range of an unconstrained array type")};
     return layout->layout;
   }
-  auto value = lower_composite(lowering, prefix);
-  if (!value) return util::Err{std::move(value).error()};
-  return value->layout;
+  return composite_value_layout(lowering, prefix);
 }
 
 // The prefix of a type mark `x'SUBTYPE` or `x'ELEMENT` whose prefix is an object: its value's layout holds
@@ -223,6 +222,15 @@ LoweringResult<ScalarValue> object_attribute_layout(FunctionLowering& lowering, 
 }
 
 }  // namespace
+
+LoweringResult<ScalarValue> composite_value_layout(FunctionLowering& lowering, EntityRef name) {
+  if (EntityRef declaration = signals::composite_signal_root(lowering, name); declaration.is_set())
+    if (std::optional<signals::CompositeSignal> signal = signals::composite_signal(lowering, declaration))
+      return signals::part_value_layout(lowering, name, declaration, *signal);
+  auto value = lower_composite(lowering, name);
+  if (!value) return util::Err{std::move(value).error()};
+  return value->layout;
+}
 
 LoweringResult<RangeOperands> discrete_range(FunctionLowering& lowering, EntityRef range) {
   environment::NodeStore& store = lowering.context.store;

@@ -148,10 +148,9 @@ LoweringResult<std::optional<mir::LocalIndex>> composite_element_driver(Function
 
 LoweringResult<ScalarValue> part_value_layout(FunctionLowering& lowering, EntityRef name,
                                               EntityRef declaration, const CompositeSignal& signal) {
-  // A value view whose base is never read.
-  mir::LocalIndex nowhere = lowering.new_local();
-  lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(0), nowhere});
-  auto values = viewed_part(lowering, name, declaration, {ScalarValue::local(nowhere), signal.value_layout});
+  // A value view whose base is never read: the ID view's base, which is not null, so that field offsets
+  // computed at run time may add to it.
+  auto values = viewed_part(lowering, name, declaration, {signal.ids.base, signal.value_layout});
   if (!values) return util::Err{std::move(values).error()};
   return values->place.layout;
 }
