@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "elaboration/configurations.h"
+#include "elaboration/function0/evaluation.h"
 #include "elaboration/function0/scalar_values.h"
 #include "elaboration/instances.h"
 #include "elaboration/objects.h"
+#include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
@@ -316,6 +318,35 @@ util::Result<bool, ElaborationError> choice_matches(Environment& environment, st
   return util::Err{internal(std::string(vhdl_ast::kind_name(node->kind())) + " is no choice")};
 }
 
+// Whether a choice of a case generate alternative equals the value of a selector of a one-dimensional
+// array type, such as a string generic; a choice value of another length is an error.
+util::Result<bool, ElaborationError> array_choice_matches(Environment& environment, std::uint32_t scope,
+                                                          EntityRef selector, EntityRef choice) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(choice);
+  if (node != nullptr && node->kind() == NodeKind::OthersChoice) return true;
+  const auto* expression = node != nullptr ? node->get_if<vhdl_ast::ExpressionChoice>() : nullptr;
+  if (expression == nullptr)
+    return util::Err{internal(environment::node_reference_text(choice) + " is no choice of an array value")};
+  function0::Function0 function(environment, {choice, scope});
+  lowering::FunctionLowering& lowering = function.lowering();
+  auto selected = lowering::composites::lower_composite(lowering, selector);
+  if (!selected) return util::Err{ElaborationError{std::move(selected).error()}};
+  auto value = lowering::composites::lower_composite(lowering, EntityRef{choice.unit, expression->expression},
+                                                     selected->layout);
+  if (!value) return util::Err{ElaborationError{std::move(value).error()}};
+  lowering.push(mir::ins::CheckElementMatch{value->layout, selected->layout, lowering.site()});
+  mir::LocalIndex equal = lowering.new_local();
+  lowering.push(mir::ins::CallPredefined2cTo1s{mir::Predefined2cTo1s::ArrayEquality, *selected, *value,
+                                               lowering.site(), equal});
+  std::uint64_t layout = mir::layouts::make_address(
+      mir::layouts::REGION_READ_ONLY,
+      environment.module.builtin_layout(runtime::module::BuiltinLayout::FullRange));
+  auto result =
+      function.run_scalar(lowering::ScalarValue::local(equal), lowering::ScalarValue::immediate(layout));
+  if (!result) return util::Err{std::move(result).error()};
+  return result->word != 0;
+}
+
 Outcome elaborate_case_generate(InstanceWalk& walk, const BlockScope& scope, EntityRef statement,
                                 const vhdl_ast::CaseGenerateStatement& generate) {
   Environment& environment = walk.environment;
@@ -323,18 +354,25 @@ Outcome elaborate_case_generate(InstanceWalk& walk, const BlockScope& scope, Ent
   EntityRef type =
       vhdl_analyzer::recorded_type(environment.store.context(), environment::substitute(selector));
   strings::TypeClass type_class = vhdl_analyzer::type_class_of(environment.store.context(), type);
-  if (type_class == strings::TypeClass::Array || type_class == strings::TypeClass::Record)
+  if (type_class == strings::TypeClass::Record)
     return util::Err{environment.lowering.not_supported(
         statement, scope.scope, "case generate statements with a composite expression")};
-  auto value = function0::evaluate_scalar(environment, scope.scope, selector);
-  if (!value) return util::Err{std::move(value).error()};
+  bool array = type_class == strings::TypeClass::Array;
+  std::int64_t value = 0;
+  if (!array) {
+    auto scalar = function0::evaluate_scalar(environment, scope.scope, selector);
+    if (!scalar) return util::Err{std::move(scalar).error()};
+    value = *scalar;
+  }
   for (ast_core::NodeId id : generate.alternatives) {
     const vhdl_ast::Node* node = environment.store.vhdl_node(EntityRef{statement.unit, id});
     const auto* alternative = node != nullptr ? node->get_if<vhdl_ast::CaseGenerateAlternative>() : nullptr;
     if (alternative == nullptr)
       return util::Err{internal("a case generate statement has a node that is no alternative")};
     for (ast_core::NodeId choice : alternative->choices) {
-      auto matches = choice_matches(environment, scope.scope, EntityRef{statement.unit, choice}, *value);
+      EntityRef choice_ref{statement.unit, choice};
+      auto matches = array ? array_choice_matches(environment, scope.scope, selector, choice_ref)
+                           : choice_matches(environment, scope.scope, choice_ref, value);
       if (!matches) return util::Err{std::move(matches).error()};
       if (!*matches) continue;
       EntityRef body{statement.unit, alternative->body};
