@@ -306,6 +306,8 @@ LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering&
       return mir::CompositeSource{composite->base, composite->layout};
   if (std::optional<signals::CompositeSignal> signal = signals::composite_signal_of_name(lowering, attribute))
     return signals::read_composite_signal(lowering, *signal);
+  if (EntityRef value = expressions::user_attribute_value(lowering.context.store, attribute); value.is_set())
+    return lower_composite(lowering, value);
   return util::Err{lowering.not_supported(attribute, "attributes of this kind with composite values")};
 }
 

@@ -11,6 +11,8 @@
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "util/fatal.h"
+#include "vhdl/analyzer/specifications/attribute_specification.h"
+#include "vhdl/analyzer/type_queries.h"
 
 namespace lowering::expressions {
 
@@ -202,6 +204,27 @@ bool is_value_attribute(environment::NodeStore& store, EntityRef name) {
          designator != PredefinedAttribute::Element;
 }
 
+EntityRef user_attribute_value(environment::NodeStore& store, EntityRef attribute) {
+  const vhdl_ast::Node* node = store.vhdl_node(attribute);
+  const auto* name = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
+  if (name == nullptr || name->attribute.predefined < std::size(NAMES) || name->expression.is_some())
+    return {};
+  const vhdl_analyzer::Context& context = store.context();
+  EntityRef entity = vhdl_analyzer::name_target(context, EntityRef{attribute.unit, name->prefix});
+  if (!entity.is_set()) return {};
+  EntityRef declaration =
+      name->resolution.state == 1 ? vhdl_analyzer::unalias(context, name->resolution.ref) : EntityRef{};
+  EntityRef specification =
+      context.kind(declaration) == NodeKind::AttributeDeclaration
+          ? vhdl_analyzer::specifications::find_attribute_value(context, entity, declaration)
+          : vhdl_analyzer::specifications::find_attribute_value_by_name(context, entity,
+                                                                        name->attribute.name);
+  const vhdl_ast::Node* given = store.vhdl_node(specification);
+  const auto* value = given != nullptr ? given->get_if<vhdl_ast::AttributeSpecification>() : nullptr;
+  if (value == nullptr) return {};
+  return EntityRef{specification.unit, value->value};
+}
+
 LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, EntityRef attribute) {
   auto read = lowering.node(attribute);
   if (!read) return util::Err{std::move(read).error()};
@@ -209,8 +232,12 @@ LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, E
   if (name == nullptr)
     return util::Err{lowering.error_at(
         attribute, environment::node_reference_text(attribute) + " is not an attribute name")};
-  if (name->attribute.predefined >= std::size(NAMES))
-    return util::Err{lowering.not_supported(attribute, "user-defined attributes in scalar expressions")};
+  if (name->attribute.predefined >= std::size(NAMES)) {
+    EntityRef value = user_attribute_value(lowering.context.store, attribute);
+    if (!value.is_set())
+      return util::Err{lowering.not_supported(attribute, "user-defined attributes in scalar expressions")};
+    return lower_scalar_expression(lowering, value);
+  }
   auto designator = static_cast<A>(name->attribute.predefined);
   EntityRef prefix{attribute.unit, name->prefix};
   EntityRef parameter{attribute.unit, name->expression};

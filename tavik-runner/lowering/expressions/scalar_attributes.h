@@ -51,6 +51,10 @@ std::optional<mir::ArrayAttributeKind> array_attribute_kind(PredefinedAttribute 
 // arguments applied to it index the value rather than convert.
 bool is_value_attribute(environment::NodeStore& store, EntityRef name);
 
+// The value expression of the attribute specification that gives the entity named by a user-defined
+// attribute name's prefix its value; none for predefined attributes and when no specification applies.
+EntityRef user_attribute_value(environment::NodeStore& store, EntityRef attribute);
+
 // The value of an attribute name in a scalar context.
 LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, EntityRef attribute);
 
