@@ -50,16 +50,16 @@ struct DiscreteRange {
   bool contains(std::int64_t value) const { return low() <= value && value <= high(); }
 };
 
-// The bounds of a discrete range: static ones as analysis knows them, else those of an explicit range
-// computed at elaboration.
+// The bounds of a discrete range: static ones as analysis knows them, else those computed at elaboration.
 util::Result<DiscreteRange, ElaborationError> evaluate_range(Environment& environment, std::uint32_t scope,
-                                                             EntityRef range, EntityRef at) {
+                                                             EntityRef range) {
   auto bounds = function0::evaluate_range(environment, scope, range);
   if (!bounds) return util::Err{std::move(bounds).error()};
-  if (!*bounds)
-    return util::Err{
-        environment.lowering.not_supported(at, scope, "generate parameters that are not discrete")};
-  return DiscreteRange{(*bounds)->left, (*bounds)->right, (*bounds)->ascending};
+  if (*bounds) return DiscreteRange{(*bounds)->left, (*bounds)->right, (*bounds)->ascending};
+  // A range of another form, such as the 'RANGE of an unconstrained port.
+  auto computed = function0::evaluate_discrete_range(environment, scope, range);
+  if (!computed) return util::Err{std::move(computed).error()};
+  return DiscreteRange{computed->left, computed->right, computed->ascending};
 }
 
 // A layout of a discrete range's own bounds on the read-only heap.
@@ -165,7 +165,7 @@ util::Result<std::vector<ForConfiguration>, ElaborationError> for_configurations
       if (!value) return util::Err{std::move(value).error()};
       entry.values = DiscreteRange{*value, *value, true};
     } else if (nested.kind == NestedConfiguration::Kind::Range) {
-      auto values = evaluate_range(environment, scope.scope, nested.part, statement);
+      auto values = evaluate_range(environment, scope.scope, nested.part);
       if (!values) return util::Err{std::move(values).error()};
       entry.values = *values;
     } else if (nested.kind == NestedConfiguration::Kind::Alternative) {
@@ -227,8 +227,7 @@ Outcome elaborate_for_generate(InstanceWalk& walk, const BlockScope& scope, Enti
   if (parameter == nullptr)
     return util::Err{
         internal(environment::node_reference_text(specification) + " is no parameter specification")};
-  auto range =
-      evaluate_range(environment, scope.scope, EntityRef{statement.unit, parameter->range}, statement);
+  auto range = evaluate_range(environment, scope.scope, EntityRef{statement.unit, parameter->range});
   if (!range) return util::Err{std::move(range).error()};
   if (range->count() > MAX_ITERATIONS)
     return util::Err{environment.lowering.error_at(statement, scope.scope,
@@ -297,7 +296,7 @@ util::Result<bool, ElaborationError> choice_matches(Environment& environment, st
     return util::Err{internal(environment::node_reference_text(choice) + " does not resolve")};
   if (node->kind() == NodeKind::OthersChoice) return true;
   if (const auto* range = node->get_if<vhdl_ast::RangeChoice>()) {
-    auto bounds = evaluate_range(environment, scope, EntityRef{choice.unit, range->range}, choice);
+    auto bounds = evaluate_range(environment, scope, EntityRef{choice.unit, range->range});
     if (!bounds) return util::Err{std::move(bounds).error()};
     return bounds->contains(value);
   }
@@ -307,7 +306,7 @@ util::Result<bool, ElaborationError> choice_matches(Environment& environment, st
     const vhdl_ast::Node* declaration = environment.store.vhdl_node(denoted);
     if (declaration != nullptr && (declaration->kind() == NodeKind::SubtypeDeclaration ||
                                    declaration->kind() == NodeKind::TypeDeclaration)) {
-      auto bounds = evaluate_range(environment, scope, at, choice);
+      auto bounds = evaluate_range(environment, scope, at);
       if (!bounds) return util::Err{std::move(bounds).error()};
       return bounds->contains(value);
     }

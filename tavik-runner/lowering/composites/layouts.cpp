@@ -170,20 +170,6 @@ LoweringResult<std::optional<StaticLayout>> static_subtype_layout(FunctionLoweri
   return made;
 }
 
-// The layout of an array attribute's prefix: an array object, or an array type or subtype.
-LoweringResult<ScalarValue> prefix_layout(FunctionLowering& lowering, EntityRef prefix) {
-  EntityRef denoted = layouts::denoted_entity(lowering.context.store, prefix);
-  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(denoted);
-  if (node != nullptr && (node->kind() == vhdl_ast::NodeKind::TypeDeclaration ||
-                          node->kind() == vhdl_ast::NodeKind::SubtypeDeclaration)) {
-    auto layout = subtype_layout(lowering, denoted, prefix, false);
-    if (!layout) return util::Err{std::move(layout).error()};
-    if (layout->open) return util::Err{lowering.error_at(prefix, "the range of an unconstrained array type")};
-    return layout->layout;
-  }
-  return composite_value_layout(lowering, prefix);
-}
-
 // The prefix of a type mark `x'SUBTYPE` or `x'ELEMENT` whose prefix is an object: its value's layout holds
 // the index ranges the attribute names, which the analyzer's recorded type (the type mark of the object's
 // declaration) may leave open.
@@ -206,6 +192,25 @@ std::optional<ObjectAttribute> object_attribute(environment::NodeStore& store, E
   EntityRef prefix{subtype.unit, attribute->prefix};
   if (!environment::is_object(store, environment::try_name_target(store, prefix))) return std::nullopt;
   return ObjectAttribute{prefix, kind == expressions::PredefinedAttribute::Element};
+}
+
+LoweringResult<ScalarValue> object_attribute_layout(FunctionLowering& lowering, ObjectAttribute attribute);
+
+// The layout of an array attribute's prefix: an array object, an array type or subtype, or the subtype of an
+// object named by `x'SUBTYPE` or `x'ELEMENT`.
+LoweringResult<ScalarValue> prefix_layout(FunctionLowering& lowering, EntityRef prefix) {
+  if (std::optional<ObjectAttribute> attribute = object_attribute(lowering.context.store, prefix))
+    return object_attribute_layout(lowering, *attribute);
+  EntityRef denoted = layouts::denoted_entity(lowering.context.store, prefix);
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(denoted);
+  if (node != nullptr && (node->kind() == vhdl_ast::NodeKind::TypeDeclaration ||
+                          node->kind() == vhdl_ast::NodeKind::SubtypeDeclaration)) {
+    auto layout = subtype_layout(lowering, denoted, prefix, false);
+    if (!layout) return util::Err{std::move(layout).error()};
+    if (layout->open) return util::Err{lowering.error_at(prefix, "the range of an unconstrained array type")};
+    return layout->layout;
+  }
+  return composite_value_layout(lowering, prefix);
 }
 
 // The layout of `x'SUBTYPE` or `x'ELEMENT` of an object `x`.
