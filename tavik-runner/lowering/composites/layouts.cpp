@@ -8,6 +8,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_attributes.h"
 #include "lowering/expressions/scalar_expressions.h"
+#include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
@@ -141,6 +142,11 @@ LoweringResult<std::optional<StaticLayout>> static_subtype_layout(FunctionLoweri
   auto shape = layouts::resolve_shape(store, subtype);
   if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
   if (std::holds_alternative<layouts::shape::Scalar>(*shape)) {
+    // A range that depends on generics has a layout of each instance's own, built when the code runs.
+    if (!layouts::shape_is_access(store, subtype)) {
+      vhdl_analyzer::Evaluator evaluator(store.context());
+      if (!vhdl_analyzer::subtype_bounds(evaluator, subtype, 0)) return std::optional<StaticLayout>{};
+    }
     auto layout = scalar_element_layout(lowering, subtype, at);
     if (!layout) return util::Err{std::move(layout).error()};
     auto access = layouts::scalar_access_type(store, subtype);
@@ -379,6 +385,13 @@ LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityR
     mir::LocalIndex result = create.result;
     lowering.push(std::move(create));
     return SubtypeLayout{ScalarValue::local(result), false};
+  }
+  if (std::holds_alternative<layouts::shape::Scalar>(*shape)) {
+    auto layout = layouts::run_time_scalar_layout(lowering, subtype, at);
+    if (!layout) return util::Err{std::move(layout).error()};
+    if (!*layout)
+      return util::Err{lowering.not_supported(at, "elements whose range is known only at run time")};
+    return SubtypeLayout{**layout, false};
   }
   return util::Err{lowering.error_at(at, "a scalar subtype has no static layout")};
 }
