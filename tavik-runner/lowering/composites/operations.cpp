@@ -334,9 +334,9 @@ std::optional<LoweringResult<ScalarValue>> object_subtype_layout(FunctionLowerin
     EntityRef denoted = layouts::denoted_entity(lowering.context.store, prefix);
     if (!environment::is_object(lowering.context.store, denoted) && !is_element_name(lowering, prefix))
       return std::nullopt;
-    auto value = lower_composite(lowering, prefix);
-    if (!value) return LoweringResult<ScalarValue>{util::Err{std::move(value).error()}};
-    layout = value->layout;
+    auto value = composite_value_layout(lowering, prefix);
+    if (!value) return value;
+    layout = *value;
   }
   if (attribute->attribute.predefined == static_cast<std::uint8_t>(A::Element))
     layout = inner_layout(lowering, layout);
@@ -383,9 +383,9 @@ LoweringResult<std::optional<ScalarValue>> lower_array_attribute(FunctionLowerin
       if (!*designated) return util::Err{std::move(*designated).error()};
       layout = (*designated)->layout;
     } else {
-      auto value = lower_composite(lowering, prefix);
+      auto value = composite_value_layout(lowering, prefix);
       if (!value) return util::Err{std::move(value).error()};
-      layout = value->layout;
+      layout = *value;
     }
   }
   auto dimension = attribute_dimension_layout(lowering, layout, attribute);

@@ -126,6 +126,11 @@ class DriverWalk {
         if (parameters.empty() && position == 0) parameters = parameters_of(statement);
         if (!formal.is_set() && position < parameters.size()) formal = parameters[position];
         ++position;
+      } else if (!formal.is_set()) {
+        // A named association whose formal analysis did not record: the parameter its formal part names.
+        if (parameters.empty()) parameters = parameters_of(statement);
+        formal =
+            environment::formal_parameter(store_, EntityRef{statement.unit, association->formal}, parameters);
       }
       if (!formal.is_set()) continue;
       formal = environment::substitute(formal);
