@@ -1230,6 +1230,36 @@ LoweringResult<std::vector<TargetLeaf>> aggregate_target_leaves(FunctionLowering
   return array_target_leaves(lowering, target, type, *associations, copy, part_layout);
 }
 
+LoweringResult<util::Unit> assign_part_value(FunctionLowering& lowering, EntityRef name,
+                                             mir::CompositeSource value,
+                                             std::optional<mir::AccessType> scalar) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, name));
+  std::optional<LoweredValue> bound =
+      scalar && !is_element_name(lowering, name) ? bound_value(lowering, object) : std::nullopt;
+  std::optional<values::ScalarPlace> place = bound ? values::scalar_place(lowering, *bound) : std::nullopt;
+  if (place) {
+    mir::LocalIndex loaded = lowering.new_local();
+    lowering.push(mir::ins::Load{value.base, *scalar, loaded});
+    values::store_scalar(lowering, *place, ScalarValue::local(loaded));
+    return util::Unit{};
+  }
+  auto part = lower_name_part(lowering, name);
+  if (!part) return util::Err{std::move(part).error()};
+  if (part->scalar != scalar.has_value())
+    return util::Err{lowering.error_at(name, part->scalar
+                                                 ? "composite aggregate target element is not composite"
+                                                 : "scalar aggregate target element is composite")};
+  if (part->scalar) {
+    mir::LocalIndex loaded = lowering.new_local();
+    lowering.push(mir::ins::Load{value.base, part->access, loaded});
+    store_scalar(lowering, ScalarValue::local(loaded), part->place, part->access);
+  } else {
+    push_checked_copy(lowering, value, part->place);
+  }
+  return util::Unit{};
+}
+
 LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, EntityRef target,
                                                    EntityRef expression) {
   auto leaves = aggregate_target_leaves(lowering, target, expression,
@@ -1239,32 +1269,9 @@ LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, E
                                           return part->place.layout;
                                         });
   if (!leaves) return util::Err{std::move(leaves).error()};
-  environment::NodeStore& store = lowering.context.store;
-  for (const TargetLeaf& leaf : *leaves) {
-    EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, leaf.name));
-    std::optional<LoweredValue> bound =
-        leaf.scalar && !is_element_name(lowering, leaf.name) ? bound_value(lowering, object) : std::nullopt;
-    std::optional<values::ScalarPlace> place = bound ? values::scalar_place(lowering, *bound) : std::nullopt;
-    if (place) {
-      mir::LocalIndex loaded = lowering.new_local();
-      lowering.push(mir::ins::Load{leaf.value.base, *leaf.scalar, loaded});
-      values::store_scalar(lowering, *place, ScalarValue::local(loaded));
-      continue;
-    }
-    auto part = lower_name_part(lowering, leaf.name);
-    if (!part) return util::Err{std::move(part).error()};
-    if (part->scalar != leaf.scalar.has_value())
-      return util::Err{
-          lowering.error_at(leaf.name, part->scalar ? "composite aggregate target element is not composite"
-                                                    : "scalar aggregate target element is composite")};
-    if (part->scalar) {
-      mir::LocalIndex loaded = lowering.new_local();
-      lowering.push(mir::ins::Load{leaf.value.base, part->access, loaded});
-      store_scalar(lowering, ScalarValue::local(loaded), part->place, part->access);
-    } else {
-      push_checked_copy(lowering, leaf.value, part->place);
-    }
-  }
+  for (const TargetLeaf& leaf : *leaves)
+    if (auto assigned = assign_part_value(lowering, leaf.name, leaf.value, leaf.scalar); !assigned)
+      return assigned;
   return util::Unit{};
 }
 
