@@ -1,40 +1,19 @@
 // Composite formals associated in parts.
 #include "lowering/calls/individual_actuals.h"
 
+#include "design/signal_layouts.h"
 #include "lowering/composites/aggregates.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
 #include "lowering/environment/names.h"
+#include "lowering/signals/composite_signals.h"
+#include "lowering/signals/signal_formals.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 
 namespace lowering::calls {
 
 namespace {
-
-// Binds a formal to the temporary while its designators are lowered, restoring what it was bound to.
-class FormalBinding {
- public:
-  FormalBinding(FunctionLowering& lowering, EntityRef formal, mir::CompositeSource temporary)
-      : lowering_(lowering), formal_(formal) {
-    if (auto found = lowering.bindings.find(formal); found != lowering.bindings.end())
-      previous_ = found->second;
-    lowering.bindings.insert_or_assign(formal, lowered::Composite{temporary.base, temporary.layout});
-  }
-  ~FormalBinding() {
-    if (previous_)
-      lowering_.bindings.insert_or_assign(formal_, *previous_);
-    else
-      lowering_.bindings.erase(formal_);
-  }
-  FormalBinding(const FormalBinding&) = delete;
-  FormalBinding& operator=(const FormalBinding&) = delete;
-
- private:
-  FunctionLowering& lowering_;
-  EntityRef formal_;
-  std::optional<LoweredValue> previous_;
-};
 
 // Writes the actual's value into the part of the temporary.
 LoweringResult<util::Unit> fill_part(FunctionLowering& lowering, const composites::NamedPart& part,
@@ -54,16 +33,6 @@ LoweringResult<util::Unit> fill_part(FunctionLowering& lowering, const composite
 
 }  // namespace
 
-EntityRef designator_root(environment::NodeStore& store, EntityRef designator) {
-  EntityRef root = designator;
-  for (const vhdl_ast::Node* at = store.vhdl_node(root); at != nullptr; at = store.vhdl_node(root)) {
-    std::optional<ast_core::NodeId> prefix = environment::part_prefix(*at);
-    if (!prefix) break;
-    root = EntityRef{root.unit, *prefix};
-  }
-  return root;
-}
-
 LoweringResult<mir::CompositeSource> individual_actual(FunctionLowering& lowering, EntityRef parameter,
                                                        const std::vector<PartAssociation>& parts,
                                                        FormalMode mode,
@@ -80,10 +49,9 @@ LoweringResult<mir::CompositeSource> individual_actual(FunctionLowering& lowerin
   mir::CompositeSource temporary{ScalarValue::local(composites::reserve_storage(
                                      lowering, composites::layout_size(lowering, layout->layout), false)),
                                  layout->layout};
-  FormalBinding binding(lowering, environment::try_name_target(store, designator_root(store, first)),
-                        temporary);
+  EntityRef formal = environment::try_name_target(store, environment::designator_root(store, first));
   for (const PartAssociation& association : parts) {
-    auto part = composites::lower_name_part(lowering, association.designator);
+    auto part = signals::viewed_part(lowering, association.designator, formal, temporary);
     if (!part) return util::Err{std::move(part).error()};
     if (auto filled = fill_part(lowering, *part, association.actual); !filled)
       return util::Err{std::move(filled).error()};
@@ -92,6 +60,69 @@ LoweringResult<mir::CompositeSource> individual_actual(FunctionLowering& lowerin
                                         part->scalar ? std::optional{part->access} : std::nullopt});
   }
   return temporary;
+}
+
+LoweringResult<util::Unit> pass_individual_signal(FunctionLowering& lowering, EntityRef parameter,
+                                                  const std::vector<PartAssociation>& parts, FormalMode mode,
+                                                  mir::CallArguments& arguments) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef first = parts.front().designator;
+  auto layout =
+      composites::subtype_layout(lowering, values::object_subtype(lowering, parameter), first, true);
+  if (!layout) return util::Err{std::move(layout).error()};
+  if (layout->open || !layout->layout.is_immediate())
+    return util::Err{
+        lowering.not_supported(first, "signal formals whose bounds are not static associated in parts")};
+  auto ids = design::layouts::signal_id_layout(lowering.context.module, layout->layout.immediate_word());
+  if (!ids) return util::Err{LoweringError{runtime::module::OtherError{ids.error()}}};
+  ScalarValue id_layout = ScalarValue::immediate(ids->layout);
+  auto view = [&]() {
+    return mir::CompositeSource{ScalarValue::local(composites::reserve_storage(
+                                    lowering, composites::layout_size(lowering, id_layout), false)),
+                                id_layout};
+  };
+  bool driven = mode != FormalMode::In;
+  mir::CompositeSource signal_view = view();
+  std::optional<mir::CompositeSource> driver_view;
+  if (driven) driver_view = view();
+  EntityRef formal = environment::try_name_target(store, environment::designator_root(store, first));
+  for (const PartAssociation& association : parts) {
+    auto part = signals::viewed_part(lowering, association.designator, formal, signal_view);
+    if (!part) return util::Err{std::move(part).error()};
+    std::optional<composites::NamedPart> driver_part;
+    if (driven) {
+      auto viewed = signals::viewed_part(lowering, association.designator, formal, *driver_view);
+      if (!viewed) return util::Err{std::move(viewed).error()};
+      driver_part = *viewed;
+    }
+    mir::CallArguments passed;
+    if (part->scalar) {
+      if (auto actual = signals::pass_signal_actual(lowering, association.actual, mode, passed); !actual)
+        return actual;
+      lowering.push(mir::ins::Store{lowering.into_local(passed[0]), part->place.base, mir::AccessType::U32});
+      if (driver_part)
+        lowering.push(
+            mir::ins::Store{lowering.into_local(passed[1]), driver_part->place.base, mir::AccessType::U32});
+      continue;
+    }
+    if (auto actual = signals::pass_composite_signal_actual(lowering, association.actual, mode, passed);
+        !actual)
+      return actual;
+    auto copy = [&](mir::CompositeSource from, mir::CompositeSource to) {
+      lowering.push(mir::ins::CheckElementMatch{to.layout, from.layout, lowering.site()});
+      lowering.push(mir::ins::Copy{from, to});
+    };
+    copy(mir::CompositeSource{passed[0], passed[1]}, part->place);
+    if (driver_part) copy(mir::CompositeSource{passed[3], passed[4]}, driver_part->place);
+  }
+  arguments.push_back(signal_view.base);
+  arguments.push_back(signal_view.layout);
+  arguments.push_back(layout->layout);
+  if (driver_view) {
+    arguments.push_back(driver_view->base);
+    arguments.push_back(driver_view->layout);
+  }
+  return util::Unit{};
 }
 
 LoweringResult<util::Unit> copy_back_parts(FunctionLowering& lowering,

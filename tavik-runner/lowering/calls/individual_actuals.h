@@ -11,9 +11,6 @@
 
 namespace lowering::calls {
 
-// The simple name at the root of a formal designator such as `x(0)`, `r.a` or `x(3 downto 2)`.
-EntityRef designator_root(environment::NodeStore& store, EntityRef designator);
-
 // A part of the temporary to copy back into the actual after the call.
 struct PartCopyBack {
   EntityRef actual;
@@ -27,6 +24,12 @@ LoweringResult<mir::CompositeSource> individual_actual(FunctionLowering& lowerin
                                                        const std::vector<PartAssociation>& parts,
                                                        FormalMode mode,
                                                        std::vector<PartCopyBack>& copy_backs);
+
+// The views passed for a signal formal associated in parts: its signals' IDs and, for an out or inout
+// formal, its drivers, each part taken from the sub-association's actual signal.
+LoweringResult<util::Unit> pass_individual_signal(FunctionLowering& lowering, EntityRef parameter,
+                                                  const std::vector<PartAssociation>& parts, FormalMode mode,
+                                                  mir::CallArguments& arguments);
 
 // Copies the parts of the temporaries back into their actuals.
 LoweringResult<util::Unit> copy_back_parts(FunctionLowering& lowering,

@@ -247,7 +247,7 @@ std::optional<std::size_t> formal_by_name(environment::NodeStore& store, EntityR
 // of the formal, at any depth.
 std::optional<std::size_t> part_formal(environment::NodeStore& store, EntityRef callee, EntityRef designator,
                                        const vhdl_ast::NodeList& parameters, ast_core::UnitId unit) {
-  EntityRef root = designator_root(store, designator);
+  EntityRef root = environment::designator_root(store, designator);
   if (root == designator) return std::nullopt;
   EntityRef formal = environment::try_name_target(store, root);
   if (!formal.is_set()) return std::nullopt;
@@ -385,10 +385,13 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   for (std::size_t i = 0; i < actuals->size(); ++i) {
     FormalMode mode = entry.modes[i];
     if (!parts[i].empty()) {
-      if (entry.signals[i])
-        return util::Err{lowering.not_supported(parts[i].front().designator,
-                                                "individual association of signal parameters")};
       EntityRef parameter{entry.body.unit, body.parameters[static_cast<std::uint32_t>(i)]};
+      if (entry.signals[i]) {
+        if (auto passed = pass_individual_signal(lowering, parameter, parts[i], mode, instruction.arguments);
+            !passed)
+          return util::Err{std::move(passed).error()};
+        continue;
+      }
       auto passed = individual_actual(lowering, parameter, parts[i], mode, part_copy_backs);
       if (!passed) return util::Err{std::move(passed).error()};
       instruction.arguments.push_back(passed->base);
