@@ -191,13 +191,11 @@ TEST(ElaborationDriver, TwoDriversOfAnUnresolvedSignal) {
 
 TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
   auto run = run_design(
-      bench("  function wired (v : bit_vector) return bit is begin return v(v'left); end function;\n"
-            "  type wired_grid is array (0 to 1, 0 to 1) of wired bit;\n"
-            "  signal s : wired_grid bus;\n",
-            "  process begin s <= null; wait; end process;\n"));
-  EXPECT_EQ(
-      run.elaboration,
-      "tb.vhd:7:17:(elaboration error): not yet supported: null transactions of signals of this type (:tb:)");
+      bench("  procedure fill (v : out bit_vector) is begin v := (v'range => '1'); end procedure;\n",
+            "  process variable a, b : bit; begin fill(v(0) => a, v(1) => b); wait; end process;\n"));
+  EXPECT_EQ(run.elaboration,
+            "tb.vhd:5:43:(elaboration error): not yet supported: individual association of unconstrained "
+            "formals (:tb:)");
   EXPECT_EQ(run.status, 1u);
 }
 

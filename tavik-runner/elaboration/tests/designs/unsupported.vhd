@@ -1,19 +1,18 @@
--- A construct not yet supported is a located error with exit status 1: a null transaction of a signal
--- of a two-dimensional array type.
+-- A construct not yet supported is a located error with exit status 1: an unconstrained formal
+-- associated in parts.
 entity tb is
 end entity tb;
 
 architecture sim of tb is
-  function resolve(v : bit_vector) return bit is
+  procedure fill(v : out bit_vector) is
   begin
-    return v(v'left);
-  end function resolve;
-  type grid is array (0 to 1, 0 to 1) of resolve bit;
-  signal g : grid bus;
+    v := (v'range => '1');
+  end procedure fill;
 begin
   process
+    variable a, b : bit;
   begin
-    g <= null;
+    fill(v(0) => a, v(1) => b);
     wait;
   end process;
 end architecture sim;
