@@ -43,6 +43,11 @@ mir::CompositeSource read_composite_signal(FunctionLowering& lowering, const Com
 std::optional<LoweringResult<mir::CompositeSource>> composite_signal_last_value(FunctionLowering& lowering,
                                                                                 EntityRef name);
 
+// 'DRIVING_VALUE of a composite signal or of a composite part of one: the values of the process's drivers;
+// none when the name reaches no composite signal.
+std::optional<LoweringResult<mir::CompositeSource>> composite_signal_driving_value(FunctionLowering& lowering,
+                                                                                   EntityRef name);
+
 // The layout of the values of the part of a composite signal that a name denotes.
 LoweringResult<ScalarValue> part_value_layout(FunctionLowering& lowering, EntityRef name,
                                               EntityRef declaration, const CompositeSignal& signal);
