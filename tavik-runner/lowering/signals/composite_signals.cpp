@@ -148,10 +148,9 @@ LoweringResult<std::optional<mir::LocalIndex>> composite_element_driver(Function
 
 LoweringResult<ScalarValue> part_value_layout(FunctionLowering& lowering, EntityRef name,
                                               EntityRef declaration, const CompositeSignal& signal) {
-  // A value view whose base is never read.
-  mir::LocalIndex nowhere = lowering.new_local();
-  lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(0), nowhere});
-  auto values = viewed_part(lowering, name, declaration, {ScalarValue::local(nowhere), signal.value_layout});
+  // A value view whose base is never read; it is the ID view's, which is not null, as the address
+  // arithmetic of a field at an offset requires.
+  auto values = viewed_part(lowering, name, declaration, {signal.ids.base, signal.value_layout});
   if (!values) return util::Err{std::move(values).error()};
   return values->place.layout;
 }
