@@ -191,11 +191,11 @@ TEST(ElaborationDriver, TwoDriversOfAnUnresolvedSignal) {
 
 TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
   auto run = run_design(
-      bench("  procedure fill (v : out bit_vector) is begin v := (v'range => '1'); end procedure;\n",
-            "  process variable a, b : bit; begin fill(v(0) => a, v(1) => b); wait; end process;\n"));
+      bench("  function wired (v : bit_vector) return bit is begin return v(v'left); end function;\n"
+            "  signal g : wired bit bus;\n",
+            "  process begin g <= '1'; report boolean'image(g'driving); wait; end process;\n"));
   EXPECT_EQ(run.elaboration,
-            "tb.vhd:5:43:(elaboration error): not yet supported: individual association of unconstrained "
-            "formals (:tb:)");
+            "tb.vhd:6:48:(elaboration error): not yet supported: 'DRIVING of guarded signals (:tb:)");
   EXPECT_EQ(run.status, 1u);
 }
 

@@ -5,11 +5,17 @@
 #include "lowering/composites/aggregates.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
+#include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
+#include "lowering/layouts/scalar_storage.h"
+#include "lowering/layouts/shape.h"
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/signal_formals.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
+#include "lowering/values/static_values.h"
+#include "vhdl/analyzer/evaluate_static.h"
+#include "vhdl/analyzer/static_types.h"
 
 namespace lowering::calls {
 
@@ -31,6 +37,72 @@ LoweringResult<util::Unit> fill_part(FunctionLowering& lowering, const composite
   return util::Unit{};
 }
 
+// The index, or the low and high indexes, that a designator of an element or a slice directly of the
+// formal names, when they are static.
+std::optional<std::pair<std::int64_t, std::int64_t>> designated_span(FunctionLowering& lowering,
+                                                                     EntityRef designator, EntityRef root) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(designator);
+  std::optional<ast_core::NodeId> prefix = node != nullptr ? environment::part_prefix(*node) : std::nullopt;
+  if (!prefix || EntityRef{designator.unit, *prefix} != root) return std::nullopt;
+  ast_core::NodeId range;
+  if (const auto* slicing = node->get_if<vhdl_ast::Slicing>()) range = slicing->range;
+  if (const auto* slice = node->get_if<vhdl_ast::SliceName>()) range = slice->range;
+  if (range.is_some()) {
+    vhdl_analyzer::Evaluator evaluator(store.context());
+    std::optional<vhdl_analyzer::RangeBounds> bounds = vhdl_analyzer::range_node_bounds(
+        evaluator, environment::substitute(EntityRef{designator.unit, range}), 0);
+    if (!bounds) return std::nullopt;
+    return std::pair{static_cast<std::int64_t>(values::scalar_word(bounds->low())),
+                     static_cast<std::int64_t>(values::scalar_word(bounds->high()))};
+  }
+  const vhdl_ast::NodeList* indexes = nullptr;
+  if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) indexes = &applied->arguments;
+  if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>()) indexes = &indexed->indexes;
+  if (indexes == nullptr || indexes->size != 1) return std::nullopt;
+  EntityRef index{designator.unit, (*indexes)[0]};
+  if (const auto* association = store.vhdl_node(index)->get_if<vhdl_ast::AssociationElement>())
+    index = EntityRef{designator.unit, association->actual};
+  std::optional<std::uint64_t> value = values::static_scalar(lowering, index);
+  if (!value) return std::nullopt;
+  return std::pair{static_cast<std::int64_t>(*value), static_cast<std::int64_t>(*value)};
+}
+
+// The layout of an unconstrained one-dimensional array formal associated in parts: the index range that the
+// designators span, in the direction of the index subtype; none for other formals and designators.
+LoweringResult<std::optional<ScalarValue>> spanned_layout(FunctionLowering& lowering, EntityRef subtype,
+                                                          const std::vector<PartAssociation>& parts) {
+  environment::NodeStore& store = lowering.context.store;
+  auto shape = layouts::resolve_shape(store, subtype);
+  const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
+  if (array == nullptr || array->dimensions != 1 || !array->constraints.empty())
+    return std::optional<ScalarValue>{};
+  auto element = composites::subtype_layout(lowering, array->element, parts.front().designator, false);
+  if (!element) return util::Err{std::move(element).error()};
+  auto index_subtype = layouts::array_index_subtype(store, subtype, 0);
+  std::optional<values::StaticScalarSubtype> index =
+      index_subtype ? values::static_scalar_subtype(lowering, *index_subtype) : std::nullopt;
+  if (element->open || !index || index->is_float) return std::optional<ScalarValue>{};
+  EntityRef root = environment::designator_root(store, parts.front().designator);
+  std::int64_t low = INT64_MAX;
+  std::int64_t high = INT64_MIN;
+  for (const PartAssociation& part : parts) {
+    std::optional<std::pair<std::int64_t, std::int64_t>> span =
+        designated_span(lowering, part.designator, environment::designator_root(store, part.designator));
+    if (!span || environment::try_name_target(store, environment::designator_root(store, part.designator)) !=
+                     environment::try_name_target(store, root))
+      return std::optional<ScalarValue>{};
+    if (span->first > span->second) continue;
+    low = std::min(low, span->first);
+    high = std::max(high, span->second);
+  }
+  if (low > high) return std::optional<ScalarValue>{};
+  auto word = [](std::int64_t v) { return ScalarValue::immediate(static_cast<std::uint64_t>(v)); };
+  return std::optional{composites::push_array_layout(
+      lowering, element->layout, word(index->ascending ? low : high), word(index->ascending ? high : low),
+      ScalarValue::immediate(index->ascending ? 1 : 0), false)};
+}
+
 }  // namespace
 
 LoweringResult<mir::CompositeSource> individual_actual(FunctionLowering& lowering, EntityRef parameter,
@@ -44,8 +116,13 @@ LoweringResult<mir::CompositeSource> individual_actual(FunctionLowering& lowerin
     return util::Err{lowering.error_at(first, "individual association of a scalar formal")};
   auto layout = composites::subtype_layout(lowering, subtype, first, false);
   if (!layout) return util::Err{std::move(layout).error()};
-  if (layout->open)
-    return util::Err{lowering.not_supported(first, "individual association of unconstrained formals")};
+  if (layout->open) {
+    auto spanned = spanned_layout(lowering, subtype, parts);
+    if (!spanned) return util::Err{std::move(spanned).error()};
+    if (!*spanned)
+      return util::Err{lowering.not_supported(first, "individual association of unconstrained formals")};
+    layout->layout = **spanned;
+  }
   mir::CompositeSource temporary{ScalarValue::local(composites::reserve_storage(
                                      lowering, composites::layout_size(lowering, layout->layout), false)),
                                  layout->layout};

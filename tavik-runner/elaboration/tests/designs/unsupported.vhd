@@ -1,18 +1,18 @@
--- A construct not yet supported is a located error with exit status 1: an unconstrained formal
--- associated in parts.
+-- A construct not yet supported is a located error with exit status 1: 'DRIVING of a guarded signal.
 entity tb is
 end entity tb;
 
 architecture sim of tb is
-  procedure fill(v : out bit_vector) is
+  function resolve(v : bit_vector) return bit is
   begin
-    v := (v'range => '1');
-  end procedure fill;
+    return v(v'left);
+  end function resolve;
+  signal g : resolve bit bus;
 begin
   process
-    variable a, b : bit;
   begin
-    fill(v(0) => a, v(1) => b);
+    g <= '1';
+    report boolean'image(g'driving);
     wait;
   end process;
 end architecture sim;
