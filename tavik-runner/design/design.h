@@ -17,6 +17,7 @@
 #include "design/instances.h"
 #include "memory/exhausted.h"
 #include "runtime/module/design_tables.h"
+#include "runtime/module/inline_list.h"
 #include "runtime/module/module.h"
 #include "util/result.h"
 
@@ -56,9 +57,10 @@ struct ElementWatcher {
   friend bool operator==(const ElementWatcher&, const ElementWatcher&) = default;
 };
 
+// Most elements have at most one source and one watcher, held in place.
 struct SignalElement {
-  std::vector<ResolutionSource> sources;  // drivers and port-joined elements, in the order added
-  std::vector<ElementWatcher> watchers;
+  runtime::module::InlineList<ResolutionSource, 1> sources;  // drivers and port-joined elements, in order
+  runtime::module::InlineList<ElementWatcher, 1> watchers;
   CompositeSignalId composite_id = 0;  // 0 outside a composite signal
   std::uint32_t index = 0;             // position inside the composite signal
   std::uint64_t initial = 0;

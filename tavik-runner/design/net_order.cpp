@@ -7,16 +7,18 @@
 
 namespace design::nets {
 
-std::optional<std::vector<std::uint32_t>> topological_order_dense(
-    std::span<const std::vector<std::uint32_t>> successors) {
+bool topological_order_into(std::span<const std::vector<std::uint32_t>> successors, OrderScratch& scratch,
+                            std::vector<std::uint32_t>& order) {
   std::size_t n = successors.size();
-  std::vector<std::uint32_t> in_degree(n, 0);
+  std::vector<std::uint32_t>& in_degree = scratch.in_degree;
+  in_degree.assign(n, 0);
   for (const auto& list : successors)
     for (std::uint32_t v : list) ++in_degree[v];
-  std::vector<std::uint32_t> stack;
+  std::vector<std::uint32_t>& stack = scratch.stack;
+  stack.clear();
   for (std::uint32_t u = 0; u < n; ++u)
     if (in_degree[u] == 0) stack.push_back(u);
-  std::vector<std::uint32_t> order;
+  order.clear();
   order.reserve(n);
   while (!stack.empty()) {
     std::uint32_t u = stack.back();
@@ -25,13 +27,22 @@ std::optional<std::vector<std::uint32_t>> topological_order_dense(
     for (std::uint32_t v : successors[u])
       if (--in_degree[v] == 0) stack.push_back(v);
   }
-  if (order.size() < n) return std::nullopt;
+  return order.size() == n;
+}
+
+std::optional<std::vector<std::uint32_t>> topological_order_dense(
+    std::span<const std::vector<std::uint32_t>> successors) {
+  OrderScratch scratch;
+  std::vector<std::uint32_t> order;
+  if (!topological_order_into(successors, scratch, order)) return std::nullopt;
   return order;
 }
 
 std::optional<std::vector<std::uint32_t>> topological_order(
     std::span<const std::uint32_t> ids,
     const std::unordered_map<std::uint32_t, std::vector<std::uint32_t>>& successors) {
+  // Without edges every id is on the stack at once, so they come out last first.
+  if (successors.empty()) return std::vector<std::uint32_t>(ids.rbegin(), ids.rend());
   std::unordered_map<std::uint32_t, std::uint32_t> position;
   position.reserve(ids.size());
   for (std::uint32_t k = 0; k < ids.size(); ++k) position.emplace(ids[k], k);

@@ -19,6 +19,17 @@ std::optional<std::vector<std::uint32_t>> topological_order(
 std::optional<std::vector<std::uint32_t>> topological_order_dense(
     std::span<const std::vector<std::uint32_t>> successors);
 
+// Working storage of the dense ordering, kept from one ordering to the next.
+struct OrderScratch {
+  std::vector<std::uint32_t> in_degree;
+  std::vector<std::uint32_t> stack;
+};
+
+// The dense ordering into `order`, which it replaces; false on a cycle, with `order` holding the nodes
+// ordered before it.
+bool topological_order_into(std::span<const std::vector<std::uint32_t>> successors, OrderScratch& scratch,
+                            std::vector<std::uint32_t>& order);
+
 // The heaviest path through the strongly connected components of a graph over dense nodes, where a
 // component weighs the sum of its nodes' weights. Linear; the walk is iterative.
 std::uint64_t heaviest_component_path(const std::vector<std::vector<std::uint32_t>>& successors,

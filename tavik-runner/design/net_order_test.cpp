@@ -15,6 +15,24 @@ TEST(NetOrder, NodesWithoutDependenciesLeaveTheStackLastFirst) {
   EXPECT_EQ(topological_order({}, {}), std::vector<std::uint32_t>{});
 }
 
+TEST(NetOrder, OneScratchServesOrderingsOfEverySize) {
+  OrderScratch scratch;
+  std::vector<std::uint32_t> order{7, 7, 7, 7, 7};
+  const std::vector<std::vector<std::uint32_t>> chain{{1}, {2}, {}};
+  EXPECT_TRUE(topological_order_into(chain, scratch, order));
+  EXPECT_EQ(order, (std::vector<std::uint32_t>{0, 1, 2}));
+  const std::vector<std::vector<std::uint32_t>> apart{{}, {}};
+  EXPECT_TRUE(topological_order_into(apart, scratch, order));
+  EXPECT_EQ(order, (std::vector<std::uint32_t>{1, 0}));
+  EXPECT_EQ(topological_order_dense(apart), order);
+  const std::vector<std::vector<std::uint32_t>> cycle{{2}, {}, {0}};
+  EXPECT_FALSE(topological_order_into(cycle, scratch, order));
+  EXPECT_EQ(order, (std::vector<std::uint32_t>{1}));
+  EXPECT_EQ(topological_order_dense(cycle), std::nullopt);
+  EXPECT_TRUE(topological_order_into({}, scratch, order));
+  EXPECT_TRUE(order.empty());
+}
+
 TEST(NetOrder, ALongChainOfUnionsNeedsNoRecursion) {
   constexpr std::uint32_t SIZE = 1000000;
   Unions unions(SIZE);

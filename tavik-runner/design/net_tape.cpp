@@ -375,10 +375,8 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
   for (std::uint32_t g = 0; g < groups.size(); ++g)
     for (SignalId leaf : design.joined_groups[groups[g]].leaves)
       add_element_successor(static_cast<std::uint32_t>(elements.size() + g), leaf);
-  std::vector<std::uint32_t> activity_order;
-  if (auto order = topological_order_dense(std::span(successors.data(), node_count))) {
-    activity_order = std::move(*order);
-  } else {
+  std::vector<std::uint32_t>& activity_order = scratch.activity_order;
+  if (!topological_order_into(std::span(successors.data(), node_count), scratch.ordering, activity_order)) {
     activity_order.resize(node_count);
     for (std::uint32_t k = 0; k < node_count; ++k) activity_order[k] = k;
   }
@@ -398,9 +396,11 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
   }
   std::vector<SignalId>& effective_list = scratch.effective_list;
   effective_list.clear();
-  auto effective_order = topological_order_dense(std::span(feeds.data(), elements.size()));
+  const std::vector<std::uint32_t>& effective_order = scratch.effective_order;
+  bool effective_ordered = topological_order_into(std::span(feeds.data(), elements.size()), scratch.ordering,
+                                                  scratch.effective_order);
   for (std::uint32_t k = 0; k < elements.size(); ++k) {
-    SignalId e = effective_order ? elements[(*effective_order)[k]] : elements[k];
+    SignalId e = effective_ordered ? elements[effective_order[k]] : elements[k];
     if (!fed_by_implicit.contains(e)) effective_list.push_back(e);
   }
 

@@ -10,6 +10,7 @@
 #include <boost/unordered/unordered_flat_map.hpp>
 
 #include "design/design.h"
+#include "design/net_order.h"
 
 namespace design::nets {
 
@@ -60,11 +61,14 @@ NetIndex build_net_index(const Design& design, IdMap<std::uint32_t> implicit_ind
 
 // Working storage of build_tape, kept from one net to the next so that a small net allocates little more
 // than its tape: each element's position in the net being built (none outside it), the successor lists of
-// its orderings and the tape under construction.
+// its orderings, the orderings themselves and the tape under construction.
 struct TapeScratch {
   std::vector<std::uint32_t> positions;  // by element index
   std::vector<std::vector<std::uint32_t>> successors;
   std::vector<std::vector<std::uint32_t>> feeds;
+  OrderScratch ordering;
+  std::vector<std::uint32_t> activity_order;
+  std::vector<std::uint32_t> effective_order;
   std::vector<SignalId> effective_list;
   std::vector<NetInstruction> tape;
 };

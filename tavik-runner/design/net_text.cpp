@@ -56,7 +56,7 @@ struct Writer {
     id("fn", function);
     out += ')';
   }
-  void activity(const std::vector<ActivitySource>& sources) {
+  void activity(std::span<const ActivitySource> sources) {
     out += '[';
     for (std::size_t k = 0; k < sources.size(); ++k) {
       if (k != 0) out += ", ";

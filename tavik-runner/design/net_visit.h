@@ -79,7 +79,7 @@ void for_each_signal(Instruction& instruction, F&& f) {
 // Calls `f(std::uint32_t)` on every driver id of the instruction, nested resolutions included.
 template <class F>
 void for_each_driver(const NetInstruction& instruction, F&& f) {
-  auto activity = [&](const std::vector<runtime::module::ActivitySource>& sources) {
+  auto activity = [&](const auto& sources) {
     for (const auto& source : sources)
       if (source.kind == runtime::module::ActivitySource::Kind::Driver) f(source.id);
   };

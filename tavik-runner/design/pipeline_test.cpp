@@ -104,7 +104,8 @@ TEST(DesignPipeline, AWaitOnBothElementsOfAJoinedPairIsWatchedOnce) {
   d.test.watch(d.test.element(d.port), both, 0xFFFFFFFEu);
   ASSERT_TRUE(pipeline::run(design_passes(), d.test.design, {}));
   const auto& watchers = d.test.design.element(d.test.element(d.top)).watchers;
-  EXPECT_EQ(watchers, (std::vector<ElementWatcher>{{both, 0xFFFFFFFEu, 0}, {d.reader, 0xFFFFFFFFu, 0}}));
+  EXPECT_EQ((std::vector<ElementWatcher>(watchers.begin(), watchers.end())),
+            (std::vector<ElementWatcher>{{both, 0xFFFFFFFEu, 0}, {d.reader, 0xFFFFFFFFu, 0}}));
   EXPECT_EQ(d.test.design.module->static_watchers.items.size(), 2u);
 }
 

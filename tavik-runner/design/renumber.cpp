@@ -190,14 +190,12 @@ void renumber(Design& design, const ElementClasses& classes, Counters* counters)
   }
   for (std::uint32_t r : receivers) {
     auto& watchers = design.elements[r].watchers;
-    auto& moved = pending[r];
-    watchers.insert(watchers.end(), moved.begin(), moved.end());
+    for (const ElementWatcher& watcher : pending[r]) watchers.push_back(watcher);
     boost::unordered_flat_set<std::pair<std::uint32_t, std::uint32_t>, PairHash> seen;
-    std::vector<ElementWatcher> kept;
-    kept.reserve(watchers.size());
-    for (const ElementWatcher& watcher : watchers)
-      if (seen.insert({watcher.process, watcher.wait}).second) kept.push_back(watcher);
-    watchers = std::move(kept);
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < watchers.size(); ++k)
+      if (seen.insert({watchers[k].process, watchers[k].wait}).second) watchers[kept++] = watchers[k];
+    watchers.resize(kept);
   }
   count(counters, "instructions-before", before);
   count(counters, "instructions-after", after);

@@ -1,6 +1,7 @@
 // The elaboration driver: work library, top, environment, root, finish; and its thread.
 #include "elaboration/driver.h"
 
+#include <malloc.h>
 #include <pthread.h>
 
 #include <exception>
@@ -83,11 +84,15 @@ Outcome elaborate_design(std::unique_ptr<session::LibrarySession> session, std::
                          const ElaborationOptions& options) {
   std::unique_ptr<Environment> environment;
   Outcome outcome = elaborate_into(*session, work_library, options, environment);
+  // The memory that the design passes freed (the first tapes above all) goes back to the system before the
+  // design runs: this thread's heap is not the one the simulation allocates from.
+  ::malloc_trim(0);
   // The outcome keeps nothing of the environment and the session, so they may go while the design runs.
   if (options.free_state_in_background)
     std::thread([environment = std::move(environment), session = std::move(session)]() mutable {
       environment.reset();
       session.reset();
+      ::malloc_trim(0);
     }).detach();
   return outcome;
 }

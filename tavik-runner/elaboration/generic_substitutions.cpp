@@ -22,6 +22,7 @@ std::span<const ast_core::NodeId> parameters_of(const vhdl_ast::Node& node) {
   if (const auto* declaration = node.get_if<vhdl_ast::SubprogramDeclaration>())
     return declaration->parameters.items();
   if (const auto* body = node.get_if<vhdl_ast::SubprogramBody>()) return body->parameters.items();
+  if (const auto* implicit = node.get_if<vhdl_ast::ImplicitSubprogram>()) return implicit->parameters.items();
   return {};
 }
 
@@ -108,7 +109,8 @@ Done GenericBinder::bind_subprogram_to(std::uint32_t scope, EntityRef generic, E
   const vhdl_ast::Node* formal = environment.store.vhdl_node(generic);
   const vhdl_ast::Node* target = environment.store.vhdl_node(subprogram);
   if (formal == nullptr || target == nullptr ||
-      (target->kind() != NodeKind::SubprogramDeclaration && target->kind() != NodeKind::SubprogramBody))
+      (target->kind() != NodeKind::SubprogramDeclaration && target->kind() != NodeKind::SubprogramBody &&
+       target->kind() != NodeKind::ImplicitSubprogram))
     return util::Err{
         environment.lowering.not_supported(generic, scope, "actuals of generic subprograms of this kind")};
   if (auto done = bind(scope, generic, subprogram); !done) return done;
@@ -171,7 +173,7 @@ Done GenericBinder::forward(std::uint32_t scope, EntityRef generic, EntityRef lo
 
 Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit,
                                const vhdl_ast::NodeList& formals, ast_core::UnitId map_unit,
-                               const vhdl_ast::NodeList& map) {
+                               const vhdl_ast::NodeList& map, std::span<const vhdl_ast::RefPair> associated) {
   Environment& environment = environment_;
   std::vector<bool> mapped(formals.size, false);
   for (ast_core::NodeId id : map) {
@@ -210,6 +212,15 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
     EntityRef generic{formal_unit, formals.data[k]};
     if (mapped[k] || !is_substituted_generic(environment, generic)) continue;
     if (target_.contains(generic)) continue;
+    // A generic subprogram without an element takes the default that the instantiation chose.
+    auto chosen = std::find_if(associated.begin(), associated.end(),
+                               [&](const vhdl_ast::RefPair& pair) { return pair.first == generic; });
+    if (chosen != associated.end() &&
+        environment.store.vhdl_node(generic)->kind() == NodeKind::InterfaceSubprogramDeclaration) {
+      EntityRef subprogram = environment::follow_aliases(environment.store, chosen->second);
+      if (auto done = bind_subprogram_to(scope, generic, subprogram); !done) return done;
+      continue;
+    }
     return util::Err{environment.lowering.not_supported(
         generic, scope, "generic types, subprograms and packages without an actual")};
   }

@@ -27,9 +27,11 @@ class GenericBinder {
   // a type for its subtype, a subprogram (and its parameters) for the subprogram it names, a package (and
   // each copy of its instance) for the package instance it names (and its copies). A generic that stands
   // for another actual already, a generic package whose actual is no package instance and a generic without
-  // an actual are refused as not yet supported.
+  // an actual are refused as not yet supported, unless `associated`, the (formal, actual) pairs that an
+  // instantiation recorded, gives a generic subprogram its default.
   Done substitute(std::uint32_t scope, ast_core::UnitId formal_unit, const vhdl_ast::NodeList& formals,
-                  ast_core::UnitId map_unit, const vhdl_ast::NodeList& map);
+                  ast_core::UnitId map_unit, const vhdl_ast::NodeList& map,
+                  std::span<const vhdl_ast::RefPair> associated = {});
   // Enters one node as standing for another; an actual that is a generic entered already stands for its own
   // actual.
   Done bind(std::uint32_t scope, EntityRef generic, EntityRef actual);

@@ -83,9 +83,10 @@ Done elaborate_copy(Environment& environment, const Instantiation& instantiation
   if (found == environment.package_copies.end()) {
     environment::GenericSubstitution actuals;
     GenericBinder binder(environment, actuals);
-    if (auto done = binder.substitute(scope, instantiation.uninstantiated.unit,
-                                      instantiation.generic_package.generics, instantiation.node.unit,
-                                      instantiation.declaration.generic_map);
+    if (auto done =
+            binder.substitute(scope, instantiation.uninstantiated.unit,
+                              instantiation.generic_package.generics, instantiation.node.unit,
+                              instantiation.declaration.generic_map, instantiation.declaration.pairs.items());
         !done)
       return done;
     PackageCopy copy = copy_package_instance(
@@ -159,7 +160,7 @@ Done elaborate_package_instance(Environment& environment, EntityRef instantiatio
   }
   GenericBinder binder(environment, {}, false);
   if (auto done = binder.substitute(scope, uninstantiated.unit, generic_package->generics, instantiation.unit,
-                                    declaration->generic_map);
+                                    declaration->generic_map, declaration->pairs.items());
       !done)
     return done;
   substitute_copies(environment, instance, uninstantiated.unit);

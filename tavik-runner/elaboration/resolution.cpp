@@ -21,7 +21,7 @@ util::Result<util::Unit, ElaborationError> join_whole(Environment& environment, 
   const design::SignalInfo& info = design.signal(object);
   std::vector<design::SignalId> leaves = design::leaf_ids(whole.first, whole.first + whole.count, info.first);
   if (leaves.empty()) return util::Unit{};
-  const std::vector<design::ResolutionSource>& first = design.element(leaves.front()).sources;
+  const auto& first = design.element(leaves.front()).sources;
   if (first.empty()) return util::Unit{};
   std::vector<design::SourceGroup> rows;
   for (const design::ResolutionSource& source : first)
@@ -29,7 +29,7 @@ util::Result<util::Unit, ElaborationError> join_whole(Environment& environment, 
                                                                           : design::SourceGroup::Kind::Ports,
                     {}});
   for (design::SignalId leaf : leaves) {
-    const std::vector<design::ResolutionSource>& sources = design.element(leaf).sources;
+    const auto& sources = design.element(leaf).sources;
     bool same = sources.size() == rows.size();
     for (std::size_t k = 0; same && k < sources.size(); ++k)
       same = (sources[k].kind == design::ResolutionSource::Kind::Driver) ==

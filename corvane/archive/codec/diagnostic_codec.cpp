@@ -432,7 +432,11 @@ Encoded encode_diagnostic(Writer& w, const Diagnostic& diagnostic) {
   if (static_cast<std::size_t>(diagnostic.kind) >= VHDL_DIAGNOSTIC_KIND_COUNT)
     return refuse("the diagnostic kind " + std::to_string(static_cast<int>(diagnostic.kind)));
   Family f = family(diagnostic.kind);
-  if (diagnostic.payload.index() != alternative(f))
+  // The detail of a failed static check (the value and its bounds) is for the message shown at analysis;
+  // its record carries no payload, so a unit read back reports the check without it.
+  bool dropped_detail = diagnostic.kind == VhdlDiagnosticKind::StaticCheckFailed &&
+                        std::holds_alternative<Text>(diagnostic.payload);
+  if (diagnostic.payload.index() != alternative(f) && !dropped_detail)
     return refuse("a diagnostic of kind " + std::string(code(diagnostic.kind)) +
                   " with the payload of another kind");
   if (static_cast<std::uint32_t>(diagnostic.severity) >= SEVERITY_COUNT)
@@ -441,7 +445,7 @@ Encoded encode_diagnostic(Writer& w, const Diagnostic& diagnostic) {
   w.byte(static_cast<std::uint8_t>(diagnostic.severity));
   encode_span(w, diagnostic.span);
   w.byte(static_cast<std::uint8_t>(diagnostic.kind));
-  if (auto e = encode_payload(w, f, diagnostic.payload); !e) return e;
+  if (auto e = encode_payload(w, f, dropped_detail ? Payload{} : diagnostic.payload); !e) return e;
   w.u64(diagnostic.related.size());
   for (const RelatedDeclaration& related : diagnostic.related) {
     if (auto e = encode_unit_node(w, related.declaration); !e) return e;

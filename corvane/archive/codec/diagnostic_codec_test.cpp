@@ -315,6 +315,21 @@ TEST(DiagnosticCodecTest, TheWriterRefusesWhatTheRecordCannotHold) {
   }
 }
 
+TEST(DiagnosticCodecTest, TheDetailOfAFailedStaticCheckIsNotStored) {
+  Diagnostic detailed = Diagnostic::error(K::StaticCheckFailed, {3, 5}, Text{"20 is outside 0 to 10"});
+  detailed.severity = Severity::Warning;
+  Diagnostic plain = detailed;
+  plain.payload = {};
+  EXPECT_EQ(encoded(detailed), encoded(plain));
+  Bytes bytes = encoded(detailed);
+  Reader r(bytes);
+  auto back = decode_diagnostic(r);
+  ASSERT_TRUE(back) << message(back.error());
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(back->payload));
+  EXPECT_EQ(back->kind, K::StaticCheckFailed);
+  EXPECT_EQ(back->severity, Severity::Warning);
+}
+
 TEST(DiagnosticCodecTest, UnitAndLibraryKeysAreTranslated) {
   KeyTranslation translation{
       [](std::uint32_t key) { return key == UnitId::from_index(5).value ? ~1u : 0u; },

@@ -40,11 +40,12 @@ LoweringResult<util::Unit> fill_part(FunctionLowering& lowering, const composite
 // The index, or the low and high indexes, that a designator of an element or a slice directly of the
 // formal names, when they are static.
 std::optional<std::pair<std::int64_t, std::int64_t>> designated_span(FunctionLowering& lowering,
-                                                                     EntityRef designator, EntityRef root) {
+                                                                     EntityRef designator) {
   environment::NodeStore& store = lowering.context.store;
   const vhdl_ast::Node* node = store.vhdl_node(designator);
   std::optional<ast_core::NodeId> prefix = node != nullptr ? environment::part_prefix(*node) : std::nullopt;
-  if (!prefix || EntityRef{designator.unit, *prefix} != root) return std::nullopt;
+  if (!prefix || environment::designator_root(store, designator) != EntityRef{designator.unit, *prefix})
+    return std::nullopt;
   ast_core::NodeId range;
   if (const auto* slicing = node->get_if<vhdl_ast::Slicing>()) range = slicing->range;
   if (const auto* slice = node->get_if<vhdl_ast::SliceName>()) range = slice->range;
@@ -83,15 +84,11 @@ LoweringResult<std::optional<ScalarValue>> spanned_layout(FunctionLowering& lowe
   std::optional<values::StaticScalarSubtype> index =
       index_subtype ? values::static_scalar_subtype(lowering, *index_subtype) : std::nullopt;
   if (element->open || !index || index->is_float) return std::optional<ScalarValue>{};
-  EntityRef root = environment::designator_root(store, parts.front().designator);
   std::int64_t low = INT64_MAX;
   std::int64_t high = INT64_MIN;
   for (const PartAssociation& part : parts) {
-    std::optional<std::pair<std::int64_t, std::int64_t>> span =
-        designated_span(lowering, part.designator, environment::designator_root(store, part.designator));
-    if (!span || environment::try_name_target(store, environment::designator_root(store, part.designator)) !=
-                     environment::try_name_target(store, root))
-      return std::optional<ScalarValue>{};
+    std::optional<std::pair<std::int64_t, std::int64_t>> span = designated_span(lowering, part.designator);
+    if (!span) return std::optional<ScalarValue>{};
     if (span->first > span->second) continue;
     low = std::min(low, span->first);
     high = std::max(high, span->second);

@@ -312,6 +312,11 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
       if (!*designated) return util::Err{std::move(*designated).error()};
       return NamedPart{**designated, false, mir::AccessType::U64};
     }
+  if (std::optional<LoweringResult<mir::CompositeSource>> part =
+          signals::composite_signal_part_value(lowering, name)) {
+    if (!*part) return util::Err{std::move(*part).error()};
+    return NamedPart{**part, false, mir::AccessType::U64};
+  }
   if (EntityRef element = selected_element(lowering, name); element.is_set()) {
     EntityRef prefix{name.unit, store.vhdl_node(name)->get<vhdl_ast::SelectedName>().prefix};
     auto base = composite_prefix(lowering, prefix);

@@ -148,17 +148,24 @@ LoweringResult<std::optional<mir::LocalIndex>> composite_element_driver(Function
 
 LoweringResult<ScalarValue> part_value_layout(FunctionLowering& lowering, EntityRef name,
                                               EntityRef declaration, const CompositeSignal& signal) {
+<<<<<<< HEAD
   // A value view whose base is never read; it is the ID view's, which is not null, as the address
   // arithmetic of a field at an offset requires.
+=======
+  // A value view at the ID view's address: walking a view to a part computes addresses and reads no value,
+  // so any address that is not null serves.
+>>>>>>> main
   auto values = viewed_part(lowering, name, declaration, {signal.ids.base, signal.value_layout});
   if (!values) return util::Err{std::move(values).error()};
   return values->place.layout;
 }
 
-std::optional<LoweringResult<mir::CompositeSource>> composite_signal_last_value(FunctionLowering& lowering,
-                                                                                EntityRef name) {
-  EntityRef declaration = composite_signal_root(lowering, name);
-  if (!declaration.is_set()) return std::nullopt;
+namespace {
+
+// 'VALUE or 'LAST_VALUE of the composite part of a composite signal that a name denotes, read from the
+// part's leaves only.
+std::optional<LoweringResult<mir::CompositeSource>> composite_part_property(
+    FunctionLowering& lowering, EntityRef name, EntityRef declaration, mir::SignalPropertyKind property) {
   using Answer = LoweringResult<mir::CompositeSource>;
   CompositeSignal signal = *composite_signal(lowering, declaration);
   auto ids = viewed_part(lowering, name, declaration, signal.ids);
@@ -167,11 +174,11 @@ std::optional<LoweringResult<mir::CompositeSource>> composite_signal_last_value(
   auto layout = part_value_layout(lowering, name, declaration, signal);
   if (!layout) return Answer{util::Err{std::move(layout).error()}};
   mir::LocalIndex value = lowering.new_local();
-  lowering.push(
-      mir::ins::SignalProperty{ids->place, mir::SignalPropertyKind::LastValue, *layout, std::nullopt, value});
+  lowering.push(mir::ins::SignalProperty{ids->place, property, *layout, std::nullopt, value});
   return Answer{mir::CompositeSource{ScalarValue::local(value), *layout}};
 }
 
+<<<<<<< HEAD
 std::optional<LoweringResult<mir::CompositeSource>> composite_signal_driving_value(FunctionLowering& lowering,
                                                                                    EntityRef name) {
   EntityRef declaration = composite_signal_root(lowering, name);
@@ -187,6 +194,25 @@ std::optional<LoweringResult<mir::CompositeSource>> composite_signal_driving_val
   mir::LocalIndex value = lowering.new_local();
   lowering.push(mir::ins::DriverRead{part->place, *layout, value});
   return Answer{mir::CompositeSource{ScalarValue::local(value), *layout}};
+=======
+}  // namespace
+
+std::optional<LoweringResult<mir::CompositeSource>> composite_signal_last_value(FunctionLowering& lowering,
+                                                                                EntityRef name) {
+  EntityRef declaration = composite_signal_root(lowering, name);
+  if (!declaration.is_set()) return std::nullopt;
+  return composite_part_property(lowering, name, declaration, mir::SignalPropertyKind::LastValue);
+}
+
+std::optional<LoweringResult<mir::CompositeSource>> composite_signal_part_value(FunctionLowering& lowering,
+                                                                                EntityRef name) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(name);
+  if (node == nullptr || !environment::part_prefix(*node)) return std::nullopt;
+  EntityRef declaration = composite_signal_root(lowering, name);
+  // A declaration bound in this function is a view that a part name is lowered against already.
+  if (!declaration.is_set() || lowering.bindings.contains(declaration)) return std::nullopt;
+  return composite_part_property(lowering, name, declaration, mir::SignalPropertyKind::Value);
+>>>>>>> main
 }
 
 LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& lowering, EntityRef at,
@@ -202,8 +228,8 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
   if (waveform_elements.empty()) return util::Err{lowering.not_supported(at, "null waveforms")};
   auto part = viewed_part(lowering, target, declaration, *drivers);
   if (!part) return util::Err{std::move(part).error()};
-  // The value's layout: the target's own for a scalar part, the value part of the signal otherwise.
-  std::optional<composites::NamedPart> value_part;
+  // The value's layout: the target's own for a scalar part, the layout of the signal's part otherwise.
+  ScalarValue value_layout = ScalarValue::immediate(0);
   std::uint64_t scalar_layout = 0;
   if (part->scalar) {
     EntityRef type = composites::expression_type(lowering, target);
@@ -211,9 +237,9 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
     if (!layout) return util::Err{std::move(layout).error()};
     scalar_layout = *layout;
   } else {
-    auto place = composites::lower_name_part(lowering, target);
-    if (!place) return util::Err{std::move(place).error()};
-    value_part = *place;
+    auto layout = part_value_layout(lowering, target, declaration, *composite_signal(lowering, declaration));
+    if (!layout) return util::Err{std::move(layout).error()};
+    value_layout = *layout;
   }
   mir::ins::ScheduleTransactions schedule;
   schedule.target = part->place;
@@ -232,12 +258,12 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
       transaction.value_base = ScalarValue::local(buffer);
       transaction.value_layout = ScalarValue::immediate(scalar_layout);
     } else {
-      auto value = composites::lower_composite(lowering, expression, value_part->place.layout);
+      auto value = composites::lower_composite(lowering, expression, value_layout);
       if (!value) return util::Err{std::move(value).error()};
       // A copy into storage of the target's layout checks the value's length and subtypes.
-      ScalarValue size = composites::layout_size(lowering, value_part->place.layout);
+      ScalarValue size = composites::layout_size(lowering, value_layout);
       mir::LocalIndex buffer = composites::reserve_storage(lowering, size, false);
-      mir::CompositeSource place{ScalarValue::local(buffer), value_part->place.layout};
+      mir::CompositeSource place{ScalarValue::local(buffer), value_layout};
       composites::push_checked_copy(lowering, *value, place);
       transaction.value_base = place.base;
       transaction.value_layout = place.layout;

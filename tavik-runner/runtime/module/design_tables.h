@@ -11,7 +11,19 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/module/inline_list.h"
+
 namespace runtime::module {
+
+// An activity source of SetActiveIf and CompositeSetActiveIf.
+struct ActivitySource {
+  enum class Kind : std::uint8_t { Driver, Element, Composite };
+  Kind kind = Kind::Driver;
+  std::uint32_t id = 0;  // driver ID, signal ID or composite-activity slot
+  friend bool operator==(const ActivitySource&, const ActivitySource&) = default;
+};
+// Nearly every SetActiveIf has one or two sources.
+using ActivitySources = InlineList<ActivitySource, 2>;
 
 // A driver that writes its signal's effective value itself, bypassing nets.
 struct DirectTarget {
@@ -28,12 +40,6 @@ struct DriverDescriptor {
   bool zero_delay = false;
 };
 
-// An activity source of SetActiveIf and CompositeSetActiveIf.
-struct ActivitySource {
-  enum class Kind : std::uint8_t { Driver, Element, Composite };
-  Kind kind = Kind::Driver;
-  std::uint32_t id = 0;  // driver ID, signal ID or composite-activity slot
-};
 // A source of a scalar resolution: a driver's value or a port leaf's driving value.
 struct ResolutionSource {
   enum class Kind : std::uint8_t { Driver, Port };
@@ -52,7 +58,7 @@ enum class Gate : std::uint8_t { Event = 0, Active = 1 };
 namespace net {
 struct SetActiveIf {
   std::uint32_t target_id = 0;
-  std::vector<ActivitySource> sources;
+  ActivitySources sources;
 };
 struct CompositeSetActiveIf {
   std::uint32_t target_id = 0;  // composite-activity slot

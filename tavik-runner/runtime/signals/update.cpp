@@ -1,6 +1,7 @@
 // The signal update: runs the update programs of the queued nets, computing driving values, effective
 // values, activity, events and the implicit signals.
 #include <algorithm>
+#include <span>
 
 #include "runtime/api/context.h"
 #include "runtime/signals/drivers.h"
@@ -32,7 +33,7 @@ struct Update {
     }
     return false;
   }
-  bool any_active(const std::vector<module::ActivitySource>& sources) {
+  bool any_active(std::span<const module::ActivitySource> sources) {
     return std::any_of(sources.begin(), sources.end(),
                        [&](const auto& source) { return source_active(source); });
   }
