@@ -6,11 +6,8 @@
 
 #include "lowering/access/access_values.h"
 #include "lowering/calls/ieee_scalar_calls.h"
-<<<<<<< HEAD
 #include "lowering/calls/individual_actuals.h"
-=======
 #include "lowering/calls/instance_bodies.h"
->>>>>>> main
 #include "lowering/composites/calls.h"
 #include "lowering/composites/values.h"
 #include "lowering/context/outer_slots.h"

@@ -148,13 +148,8 @@ LoweringResult<std::optional<mir::LocalIndex>> composite_element_driver(Function
 
 LoweringResult<ScalarValue> part_value_layout(FunctionLowering& lowering, EntityRef name,
                                               EntityRef declaration, const CompositeSignal& signal) {
-<<<<<<< HEAD
-  // A value view whose base is never read; it is the ID view's, which is not null, as the address
-  // arithmetic of a field at an offset requires.
-=======
   // A value view at the ID view's address: walking a view to a part computes addresses and reads no value,
   // so any address that is not null serves.
->>>>>>> main
   auto values = viewed_part(lowering, name, declaration, {signal.ids.base, signal.value_layout});
   if (!values) return util::Err{std::move(values).error()};
   return values->place.layout;
@@ -178,7 +173,8 @@ std::optional<LoweringResult<mir::CompositeSource>> composite_part_property(
   return Answer{mir::CompositeSource{ScalarValue::local(value), *layout}};
 }
 
-<<<<<<< HEAD
+}  // namespace
+
 std::optional<LoweringResult<mir::CompositeSource>> composite_signal_driving_value(FunctionLowering& lowering,
                                                                                    EntityRef name) {
   EntityRef declaration = composite_signal_root(lowering, name);
@@ -194,8 +190,7 @@ std::optional<LoweringResult<mir::CompositeSource>> composite_signal_driving_val
   mir::LocalIndex value = lowering.new_local();
   lowering.push(mir::ins::DriverRead{part->place, *layout, value});
   return Answer{mir::CompositeSource{ScalarValue::local(value), *layout}};
-=======
-}  // namespace
+}
 
 std::optional<LoweringResult<mir::CompositeSource>> composite_signal_last_value(FunctionLowering& lowering,
                                                                                 EntityRef name) {
@@ -212,7 +207,6 @@ std::optional<LoweringResult<mir::CompositeSource>> composite_signal_part_value(
   // A declaration bound in this function is a view that a part name is lowered against already.
   if (!declaration.is_set() || lowering.bindings.contains(declaration)) return std::nullopt;
   return composite_part_property(lowering, name, declaration, mir::SignalPropertyKind::Value);
->>>>>>> main
 }
 
 LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& lowering, EntityRef at,
