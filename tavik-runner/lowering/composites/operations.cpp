@@ -306,6 +306,10 @@ LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering&
     if (std::optional<LoweringResult<mir::CompositeSource>> last =
             signals::composite_signal_last_value(lowering, EntityRef{attribute.unit, name->prefix}))
       return std::move(*last);
+  if (name != nullptr && name->attribute.predefined == static_cast<std::uint8_t>(A::DrivingValue))
+    if (std::optional<LoweringResult<mir::CompositeSource>> driving =
+            signals::composite_signal_driving_value(lowering, EntityRef{attribute.unit, name->prefix}))
+      return std::move(*driving);
   // A composite implicit signal: its ID view where a signal name binds it, else its value.
   if (std::optional<LoweredValue> bound = bound_value(lowering, attribute))
     if (const auto* composite = std::get_if<lowered::Composite>(&*bound))

@@ -4,6 +4,7 @@
 
 #include "lowering/environment/calls.h"
 #include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/names.h"
 #include "lowering/expressions/list_readers.h"
 #include "lowering/layouts/type_environment.h"
 #include "platform/stack.h"
@@ -132,6 +133,10 @@ class DriverWalk {
         formal =
             environment::formal_parameter(store_, EntityRef{statement.unit, association->formal}, parameters);
       }
+      // A formal associated in parts is named at the root of the formal part.
+      if (!formal.is_set() && association != nullptr && association->formal.is_some())
+        formal = environment::try_name_target(
+            store_, environment::designator_root(store_, EntityRef{statement.unit, association->formal}));
       if (!formal.is_set()) continue;
       formal = environment::substitute(formal);
       auto formal_node = read_node(store_, formal);
