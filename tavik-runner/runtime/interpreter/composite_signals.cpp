@@ -126,13 +126,13 @@ bool collect_runs(const InterpreterContext& context, const ValueCursor& ids, con
                            length, values != nullptr ? access_of(value_element) : 0});
     return false;
   }
-  // Every element has the element layout: the runs of the first one repeat at each element's offset.
-  std::size_t first = runs.size();
-  if (collect_runs(context, id_element, values != nullptr ? &value_element : nullptr, runs, fixed))
-    return true;
-  std::size_t last = runs.size();
+  // Every element has the element layout: the runs of the first one repeat at each element's offset. They
+  // are collected apart, since merged into the runs before them they could no longer be told apart.
   LeafRuns element;
-  for (std::size_t r = first; r < last; ++r) element.push_back(runs[r]);
+  bool mismatch =
+      collect_runs(context, id_element, values != nullptr ? &value_element : nullptr, element, fixed);
+  for (const LeafRun& run : element) push_run(runs, run);
+  if (mismatch) return true;
   for (std::uint32_t k = 1; k < length; ++k) {
     for (LeafRun run : element) {
       run.id += k * id_stride;
