@@ -108,7 +108,8 @@ Done GenericBinder::bind_subprogram_to(std::uint32_t scope, EntityRef generic, E
   const vhdl_ast::Node* formal = environment.store.vhdl_node(generic);
   const vhdl_ast::Node* target = environment.store.vhdl_node(subprogram);
   if (formal == nullptr || target == nullptr ||
-      (target->kind() != NodeKind::SubprogramDeclaration && target->kind() != NodeKind::SubprogramBody))
+      (target->kind() != NodeKind::SubprogramDeclaration && target->kind() != NodeKind::SubprogramBody &&
+       target->kind() != NodeKind::ImplicitSubprogram))
     return util::Err{
         environment.lowering.not_supported(generic, scope, "actuals of generic subprograms of this kind")};
   if (auto done = bind(scope, generic, subprogram); !done) return done;
