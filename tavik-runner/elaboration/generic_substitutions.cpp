@@ -211,6 +211,17 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
     EntityRef generic{formal_unit, formals.data[k]};
     if (mapped[k] || !is_substituted_generic(environment, generic)) continue;
     if (target_.contains(generic)) continue;
+    // A generic subprogram without an actual takes the subprogram its default names.
+    const auto* subprogram =
+        environment.store.vhdl_node(generic)->get_if<vhdl_ast::InterfaceSubprogramDeclaration>();
+    if (subprogram != nullptr &&
+        subprogram->default_subprogram.kind == vhdl_ast::SubprogramDefault::Kind::Name) {
+      if (auto done =
+              bind_subprogram(scope, generic, EntityRef{formal_unit, subprogram->default_subprogram.name});
+          !done)
+        return done;
+      continue;
+    }
     return util::Err{environment.lowering.not_supported(
         generic, scope, "generic types, subprograms and packages without an actual")};
   }
