@@ -11,15 +11,17 @@ if(TAVIK_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# Release programs carry zstd and OpenSSL: loading and relocating the large shared libcrypto costs a short
-# command such as `tavik analyze` about a millisecond at every start. The C++ runtime and Boost.Context stay
-# shared: with both linked in, the stack switches of deep recursion jump to address zero.
+# Release programs carry Boost.Context, zstd and OpenSSL, and `tavik` the C++ runtime too: loading and
+# relocating the shared libraries costs a short command such as `tavik analyze` more than a millisecond at
+# every start. A program that also loads shared C++ libraries (spdlog, fmt, toml++ in the runner) keeps the
+# shared runtime, since a second copy of it in the program would not be the one those libraries use.
 if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT TAVIK_SANITIZE)
   set(TAVIK_STATIC_DEFAULT ON)
 else()
   set(TAVIK_STATIC_DEFAULT OFF)
 endif()
-option(TAVIK_STATIC_LIBRARIES "Link zstd and OpenSSL statically" ${TAVIK_STATIC_DEFAULT})
+option(TAVIK_STATIC_LIBRARIES "Link Boost.Context, zstd, OpenSSL and, where possible, the C++ runtime statically"
+       ${TAVIK_STATIC_DEFAULT})
 if(TAVIK_STATIC_LIBRARIES)
   # A build folder configured before keeps the shared libraries it found then.
   foreach(found ZSTD_LIBRARY OPENSSL_CRYPTO_LIBRARY OPENSSL_SSL_LIBRARY)
@@ -27,9 +29,21 @@ if(TAVIK_STATIC_LIBRARIES)
       unset(${found} CACHE)
     endif()
   endforeach()
+  set(Boost_USE_STATIC_LIBS ON)
   set(OPENSSL_USE_STATIC_LIBS TRUE)
   find_library(ZSTD_LIBRARY NAMES libzstd.a zstd REQUIRED)
 endif()
+
+# tavik_static_runtime(TARGET...): links the C++ runtime into programs that load no shared C++ library.
+function(tavik_static_runtime)
+  if(TAVIK_STATIC_LIBRARIES)
+    foreach(target ${ARGN})
+      if(TARGET ${target})
+        target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+      endif()
+    endforeach()
+  endif()
+endfunction()
 
 set(TAVIK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough
     -Wno-missing-field-initializers)

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Times `tavik analyze` (Release): STD and IEEE analysed from source into a new cache, a file that uses
-# std_logic_1164 only and one that also uses numeric_std, each with a warm cache and its units already in
-# the work library, a generated project of 100 files, the numeric_std file again in the work library of that
-# project, a generated design of 72 files (packages, RTL, structure, test benches) analysed in one call and
-# file by file, one of its test benches analysed again into its work library and its last test bench added
-# to the library of the others, a generated table of 16 000-term operator chains and a 16 000-term `&`
-# chain alone.
+# Times `tavik analyze` (Release): the start of the program alone, STD and IEEE analysed from source into a
+# new cache, a file that uses std_logic_1164 only and one that also uses numeric_std, each with a warm cache
+# and its units already in the work library, a generated project of 100 files, the numeric_std file again
+# in the work library of that project, a generated design of 72 files (packages, RTL, structure, test
+# benches) analysed in one call and file by file, one of its test benches analysed again into its work
+# library and its last test bench added to the library of the others, a generated table of 16 000-term
+# operator chains and a 16 000-term `&` chain alone.
 # Each figure is the fastest and the median of RUNS runs, as wall time and as CPU time (user and system).
 # When GHDL is installed, `ghdl -a --std=08` on the same files is timed beside each figure.
 # Usage: bash scripts/bench-analyze.sh [RUNS]; BUILD_DIR (default build/release) names the build folder.
@@ -302,6 +302,9 @@ start=$(date +%s%N)
 "$tavik" analyze small.vhd > /dev/null 2>&1 || true
 end=$(date +%s%N)
 echo "cold cache (prepares STD and IEEE): $(((end - start) / 1000000)) ms"
+# The start of the program: loading, relocation and the command line, which every call of a build script pays.
+echo "start-up (--version): $(timed "$tavik" --version)"
+if [ -n "$ghdl" ]; then echo "  ghdl --version: $(timed "$ghdl" --version)"; fi
 # STD and IEEE analysed from source into a new cache at each run (GHDL ships its libraries analysed).
 saved="$runs"
 runs=$((runs / 4 > 3 ? runs / 4 : 3))

@@ -77,31 +77,42 @@ std::optional<std::string> check_spans(const vhdl_ast::DesignUnit& unit, vhdl_as
   return std::nullopt;
 }
 
+// The session's key of an archive position held as a stored key, 0 when it has none.
+std::uint32_t session_unit_key(const ArchivedUnits& units, std::uint32_t stored) {
+  std::uint32_t target = ~stored;
+  return target < units.unit_keys.size() ? units.unit_keys[target].value : 0;
+}
+std::uint32_t session_library_key(const ArchivedUnits& units, std::uint32_t stored) {
+  std::uint32_t target = ~stored;
+  return target < units.library_keys.size() ? units.library_keys[target].value : 0;
+}
+
+// Rewrites the archive's positions in the node to the session's keys.
+void rekey_node(vhdl_ast::Node& node, const ArchivedUnits& units) {
+  vhdl_ast::rewrite_references(node, [&](ast_core::EntityRef& ref) {
+    if (ref.unit) ref.unit.value = session_unit_key(units, ref.unit.value);
+  });
+  vhdl_ast::visit_library_id(node, [&](int, std::uint32_t& id) {
+    if (id != 0) id = session_library_key(units, id);
+  });
+}
+
+void rekey_diagnostic(vhdl_diagnostic::Diagnostic& diagnostic, const ArchivedUnits& units) {
+  translate_diagnostic_keys(
+      diagnostic, [&](std::uint32_t stored) { return session_unit_key(units, stored); },
+      [&](std::uint32_t stored) { return session_library_key(units, stored); });
+}
+
 // Rewrites the archive's positions in the unit to the session's keys.
 void rekey_unit(vhdl_ast::DesignUnit& unit, std::size_t position, const ArchivedUnits& units) {
-  auto unit_key = [&](std::uint32_t stored) -> std::uint32_t {
-    std::uint32_t target = ~stored;
-    return target < units.unit_keys.size() ? units.unit_keys[target].value : 0;
-  };
-  auto library_key = [&](std::uint32_t stored) -> std::uint32_t {
-    std::uint32_t target = ~stored;
-    return target < units.library_keys.size() ? units.library_keys[target].value : 0;
-  };
+  auto unit_key = [&](std::uint32_t stored) { return session_unit_key(units, stored); };
   unit.set_id(units.unit_keys[position]);
   unit.set_library(units.library_keys[0]);
-  for (std::size_t n = 0; n < unit.size(); ++n) {
-    vhdl_ast::Node& node = unit.node_mut(vhdl_ast::NodeId::from_index(n));
-    vhdl_ast::rewrite_references(node, [&](ast_core::EntityRef& ref) {
-      if (ref.unit) ref.unit.value = unit_key(ref.unit.value);
-    });
-    vhdl_ast::visit_library_id(node, [&](int, std::uint32_t& id) {
-      if (id != 0) id = library_key(id);
-    });
-  }
+  for (std::size_t n = 0; n < unit.size(); ++n)
+    rekey_node(unit.node_mut(vhdl_ast::NodeId::from_index(n)), units);
   for (auto& [node, ref] : unit.origins())
     if (ref.unit) ref.unit.value = unit_key(ref.unit.value);
-  for (vhdl_diagnostic::Diagnostic& diagnostic : unit.diagnostics_mut())
-    translate_diagnostic_keys(diagnostic, unit_key, library_key);
+  for (vhdl_diagnostic::Diagnostic& diagnostic : unit.diagnostics_mut()) rekey_diagnostic(diagnostic, units);
   std::vector<session::UnitKey> dependencies;
   for (session::UnitKey dependency : unit.dependencies())
     dependencies.push_back(session::UnitKey{unit_key(dependency.value)});
@@ -191,6 +202,18 @@ util::Result<session::SharedAnalyzedUnit, ArchiveError> decode_archived_unit(con
   analyzed->unit = std::move(decoded->unit);
   analyzed->digest = decoded->digest;
   return session::SharedAnalyzedUnit(std::move(analyzed));
+}
+
+util::Status<std::string> transcode_archived_unit(const ArchivedUnits& units, std::uint32_t position,
+                                                  codec::Writer& w) {
+  TAVIK_ASSERT(position < units.payloads.size(), "an encoded unit lies in its archive's unit list");
+  codec::RecordRekey rekey{
+      units.unit_keys[position].value, units.library_keys[0].value,
+      [&](std::uint32_t stored) { return session_unit_key(units, stored); },
+      [&](vhdl_ast::Node& node) { rekey_node(node, units); },
+      [&](vhdl_diagnostic::Diagnostic& diagnostic) { rekey_diagnostic(diagnostic, units); }};
+  codec::Reader r(units.payload(position));
+  return codec::transcode_design_unit(r, w, rekey);
 }
 
 }  // namespace archive

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "archive/archive_file.h"
+#include "archive/codec/wire.h"
 #include "archive/error.h"
 #include "session/library_session.h"
 #include "util/result.h"
@@ -49,6 +50,12 @@ struct ArchivedUnits {
 // every unit keeps its archive position as its key, node counts come from the unit headers, and the files
 // are taken on trust.
 ArchivedUnits archived_units_by_position(const std::filesystem::path& path, const ArchiveImage& image);
+
+// Writes the record of the unit at the position again through the writer's translation, as decoding the unit
+// and encoding it would, without building the unit; the record is not checked as decoding checks it. Gives
+// the message of the first failure.
+util::Status<std::string> transcode_archived_unit(const ArchivedUnits& units, std::uint32_t position,
+                                                  codec::Writer& w);
 
 // Maps a stored key to the session's, 0 when it has none.
 using KeyLookup = std::function<std::uint32_t(std::uint32_t)>;

@@ -348,26 +348,39 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
     entry.file = file->second;
     entry.key = archived_name(info.name);
     entry.sequence = info.sequence;
-    if (layout.keeps_record(session, unit)) {
-      const session::EncodedUnit& encoded = *session.archived_record(unit);
-      for (UnitKey dependency : encoded.dependencies) entry.dependencies.push_back(~position_of(dependency));
+    auto add_dependencies = [&](std::span<const UnitKey> dependencies) {
+      for (UnitKey dependency : dependencies) entry.dependencies.push_back(~position_of(dependency));
       std::sort(entry.dependencies.begin(), entry.dependencies.end());
       entry.dependencies.erase(std::unique(entry.dependencies.begin(), entry.dependencies.end()),
                                entry.dependencies.end());
+    };
+    if (layout.keeps_record(session, unit)) {
+      const session::EncodedUnit& encoded = *session.archived_record(unit);
+      add_dependencies(encoded.dependencies);
       std::span<const std::uint8_t> kept = layout.base->payload(encoded.position);
       payloads.emplace_back(kept.begin(), kept.end());
       record.units.push_back(std::move(entry));
       continue;
     }
+    // A unit still encoded has its record written again with the new positions; one that does not read
+    // back is decoded below, which reports it.
+    const session::EncodedUnit* encoded = session.encoded_unit(unit);
+    if (encoded != nullptr && !encoded->failed && encoded->archive != nullptr) {
+      std::vector<std::uint8_t> payload;
+      payload.reserve(encoded->archive->payloads[encoded->position].length + PAYLOAD_BYTES_PER_NODE);
+      codec::Writer w(payload, &translation);
+      if (transcode_archived_unit(*encoded->archive, encoded->position, w) && payload.size() <= 0xFFFFFFFFu) {
+        add_dependencies(encoded->dependencies);
+        payloads.push_back(std::move(payload));
+        record.units.push_back(std::move(entry));
+        continue;
+      }
+    }
     const session::SharedAnalyzedUnit& decoded = session.analyzed(unit);
     if (!decoded)
       return util::Err{ArchiveError::encode("design unit " + unit_text(unit) + " cannot be decoded")};
     const session::AnalyzedUnit& analyzed = *decoded;
-    for (UnitKey dependency : analyzed.unit->dependencies())
-      entry.dependencies.push_back(~position_of(dependency));
-    std::sort(entry.dependencies.begin(), entry.dependencies.end());
-    entry.dependencies.erase(std::unique(entry.dependencies.begin(), entry.dependencies.end()),
-                             entry.dependencies.end());
+    add_dependencies(analyzed.unit->dependencies());
     std::vector<std::uint8_t> payload;
     payload.reserve(PAYLOAD_BYTES_PER_NODE * analyzed.unit->size());
     codec::Writer w(payload, &translation);

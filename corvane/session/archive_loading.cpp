@@ -118,8 +118,11 @@ util::Result<archive::SaveOutcome, archive::ArchiveError> LibrarySession::save_l
   if (libraries_[library].read_only)
     return util::Err{archive::ArchiveError::read_only_library(libraries_[library].name.view())};
   if (!pending_.empty()) analyze_all();
-  decode_library_units(library, archive::kept_payload_units(*this, library));
+  drop_failed_units(library);
+  // Units still encoded are written from their records; one that turns out not to decode is left out of a
+  // second attempt.
   auto saved = archive::write_library_archive(*this, library, path);
+  if (!saved && drop_failed_units(library)) saved = archive::write_library_archive(*this, library, path);
   if (saved) libraries_[library].archive_stamp = saved->revision;
   return saved;
 }

@@ -7,6 +7,7 @@
 #include "archive/library_writer.h"
 #include "session/library_problem.h"
 #include "session/session_test_support.h"
+#include "vhdl/analyzer/analyze_unit.h"
 
 namespace session {
 namespace {
@@ -208,6 +209,88 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfDecodedUnits) {
       reader.library(again->library).index.find(vhdl_ast::UnitName::primary(Identifier::basic("r")));
   ASSERT_TRUE(added);
   EXPECT_FALSE(testing::dependencies(reader, added).empty());
+}
+
+// A unit still encoded whose references move to other positions (a new unit comes before the units of
+// another library) is written again from its record, without decoding it, with the bytes that decoding and
+// encoding it give.
+TEST_F(ArchiveLoading, SavingAgainRewritesTheRecordsOfUnitsWhosePositionsMove) {
+  std::filesystem::path lib_a = dir_ / "lib_a.clib";
+  {
+    LibrarySession writer;
+    writer.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+    LibraryKey key = writer.add_library(Identifier::basic("lib_a"));
+    writer.set_work_library(key);
+    EXPECT_TRUE(
+        writer.add_file(key, write("pkg.vhd", "package pkg is\n  type t is (a, b);\nend;\n"), SOURCE_UTF8)
+            .ok());
+    ASSERT_TRUE(writer.save_library(key, lib_a).ok());
+  }
+  auto locate = [&](Identifier name) -> std::optional<std::filesystem::path> {
+    if (name == Identifier::basic("lib_a")) return lib_a;
+    return std::nullopt;
+  };
+  std::filesystem::path archive = dir_ / "work.clib";
+  std::filesystem::path p =
+      write("p.vhd", "library lib_a;\nuse lib_a.pkg.all;\npackage p is\n  constant k : t := b;\nend;\n");
+  {
+    LibrarySession writer;
+    writer.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+    writer.set_library_locator(locate);
+    LibraryKey work = writer.add_library(Identifier::basic("work"));
+    writer.set_work_library(work);
+    EXPECT_TRUE(writer.add_file(work, p, SOURCE_UTF8).ok());
+    auto saved = writer.save_library(work, archive);
+    ASSERT_TRUE(saved.ok()) << saved.error().display();
+    ASSERT_EQ(saved->with_errors.size(), 0u);
+  }
+  std::filesystem::path q = write("q.vhd", "package q is\nend;\n");
+  // Saves the archive with q added, into `target`; `decode` decodes p first.
+  auto save_with_q = [&](const std::filesystem::path& target, bool decode) {
+    LibrarySession session;
+    session.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+    session.set_library_locator(locate);
+    auto read = session.read_archive(archive);
+    ASSERT_TRUE(read.ok()) << read.error().display();
+    LibraryKey work = read->library;
+    session.set_work_library(work);
+    UnitKey package = session.library(work).index.find(vhdl_ast::UnitName::primary(Identifier::basic("p")));
+    ASSERT_TRUE(package);
+    if (decode) {
+      ASSERT_TRUE(session.analyzed(package));
+    }
+    EXPECT_TRUE(session.add_file(work, q, SOURCE_UTF8).ok());
+    session.analyze_all();
+    EXPECT_TRUE(archive::kept_payload_units(session, work).empty());
+    auto saved = session.save_library(work, target);
+    ASSERT_TRUE(saved.ok()) << saved.error().display();
+    EXPECT_EQ(session.encoded_unit(package) != nullptr, !decode);
+    EXPECT_TRUE(session.library_problems().empty());
+  };
+  std::filesystem::path rewritten = dir_ / "rewritten.clib";
+  std::filesystem::path encoded = dir_ / "encoded.clib";
+  save_with_q(rewritten, false);
+  save_with_q(encoded, true);
+  auto bytes = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_TRUE(bytes(rewritten) == bytes(encoded)) << "the rewritten record differs from the encoded unit";
+
+  LibrarySession reader;
+  reader.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+  reader.set_library_locator(locate);
+  auto again = reader.read_archive(rewritten);
+  ASSERT_TRUE(again.ok()) << again.error().display();
+  EXPECT_TRUE(again->stale.empty());
+  UnitKey package =
+      reader.library(again->library).index.find(vhdl_ast::UnitName::primary(Identifier::basic("p")));
+  ASSERT_TRUE(package);
+  ASSERT_TRUE(reader.analyzed(package));
+  EXPECT_TRUE(reader.library_problems().empty());
+  std::vector<UnitKey> dependencies = testing::dependencies(reader, package);
+  ASSERT_EQ(dependencies.size(), 1u);
+  EXPECT_EQ(reader.unit(dependencies[0]).name.first.view(), Identifier::basic("pkg"));
 }
 
 // A decoded unit analysed again from a changed file is encoded anew: its old record is not kept.

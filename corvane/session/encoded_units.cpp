@@ -57,17 +57,16 @@ std::optional<FrozenFacts> LibrarySession::frozen_facts(UnitKey key) const {
   return FrozenFacts{frozen->digest, frozen->unit->size(), has_error};
 }
 
-void LibrarySession::decode_library_units(LibraryKey library, std::span<const UnitKey> kept_encoded) {
-  std::vector<UnitKey> encoded;
+bool LibrarySession::drop_failed_units(LibraryKey library) {
+  std::vector<UnitKey> failed;
   for (const auto& [key, entry] : encoded_)
-    if (units_[key].library == library &&
-        std::find(kept_encoded.begin(), kept_encoded.end(), key) == kept_encoded.end())
-      encoded.push_back(key);
-  std::sort(encoded.begin(), encoded.end(), [](UnitKey a, UnitKey b) { return a.index() < b.index(); });
-  WorkList damaged;
-  for (UnitKey key : encoded)
-    if (!decode_encoded_unit(key)) damaged.push_back({key, false});
-  invalidate_units(std::move(damaged));
+    if (entry.failed && units_[key].library == library) failed.push_back(key);
+  if (failed.empty()) return false;
+  std::sort(failed.begin(), failed.end(), [](UnitKey a, UnitKey b) { return a.index() < b.index(); });
+  WorkList dropped;
+  for (UnitKey key : failed) dropped.push_back({key, false});
+  invalidate_units(std::move(dropped));
+  return true;
 }
 
 }  // namespace session

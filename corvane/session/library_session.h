@@ -254,10 +254,9 @@ class LibrarySession {
   FileKey install_source_file(SourceFileRecord record);
   UnitKey install_analyzed_unit(UnitRecord record, SharedAnalyzedUnit analyzed);
   UnitKey install_encoded_unit(UnitRecord record, EncodedUnit encoded);
-  // Decodes the encoded units of the library; those that fail to decode are removed with what depends on
-  // them, and their errors become library problems.
-  // Decodes the library's encoded units but those listed, whose records are written again as they are.
-  void decode_library_units(LibraryKey library, std::span<const UnitKey> kept_encoded = {});
+  // Removes the library's units whose records failed to decode, with what depends on them; false when there
+  // are none.
+  bool drop_failed_units(LibraryKey library);
   // Enters installed units under their names and as dependents of their dependencies; the units they
   // replace and the units that had missed their names join the work list.
   void enter_installed_units(std::span<const UnitKey> units, WorkList& work);

@@ -1,5 +1,7 @@
 #include "archive/codec/design_unit_codec.h"
 
+#include <algorithm>
+
 #include "archive/codec/diagnostic_codec.h"
 #include "archive/codec/names_codec.h"
 #include "archive/codec/node_codec.h"
@@ -10,9 +12,11 @@ namespace archive::codec {
 
 using namespace vhdl_ast;
 
-std::uint8_t unit_kind(const DesignUnit& unit) {
-  if (unit.size() == 0) return UNIT_KIND_COUNT - 1;
-  switch (unit.node(NodeId::from_index(0)).kind()) {
+namespace {
+
+// The kind of a unit whose root is the given node.
+std::uint8_t root_kind(const Node& root) {
+  switch (root.kind()) {
     case NodeKind::EntityDeclaration:
       return 0;
     case NodeKind::ArchitectureBody:
@@ -30,6 +34,12 @@ std::uint8_t unit_kind(const DesignUnit& unit) {
     default:
       return UNIT_KIND_COUNT - 1;
   }
+}
+
+}  // namespace
+
+std::uint8_t unit_kind(const DesignUnit& unit) {
+  return unit.size() == 0 ? UNIT_KIND_COUNT - 1 : root_kind(unit.node(NodeId::from_index(0)));
 }
 
 Encoded encode_unit_name(Writer& w, const UnitName& name) {
@@ -247,6 +257,77 @@ Decoded<DecodedUnit> decode_design_unit(Reader& r) {
   for (vhdl_diagnostic::Diagnostic& diagnostic : *diagnostics) unit.push_diagnostic(std::move(diagnostic));
   if (*role_spans != 0) return r.refused("the unit has role spans, which no node keeps here");
   return decoded;
+}
+
+util::Status<std::string> transcode_design_unit(Reader& r, Writer& w, const RecordRekey& rekey) {
+  auto failed = [&](DecodeKind kind) -> util::Status<std::string> {
+    return util::Err{std::string(r.refusal() ? r.refusal() : message(DecodeError{kind}))};
+  };
+  util::Arena arena;
+  auto header = decode_unit_header(r, arena);
+  if (!header) return failed(header.error().kind);
+  std::vector<Node> nodes;
+  nodes.reserve(std::min<std::size_t>(header->node_count, NODE_RESERVATION));
+  for (std::size_t i = 0; i < header->node_count; ++i) {
+    DecodeKind error;
+    if (!decode_node_into(r, arena, nodes.emplace_back(), error)) return failed(error);
+    rekey.node(nodes.back());
+  }
+  auto span_count = map_count(r);
+  if (!span_count) return failed(span_count.error().kind);
+  if (*span_count != nodes.size()) return failed(DecodeKind::Refused);
+  std::vector<Span> spans(nodes.size());
+  for (Span& span : spans) {
+    DecodeKind error;
+    if (!get_span(r, span, error)) return failed(error);
+  }
+  auto static_values = map_count(r);
+  if (!static_values) return failed(static_values.error().kind);
+  if (*static_values != 0) return util::Err{std::string("the unit has static values")};
+  auto links = decode_node_links(r);
+  if (!links) return failed(links.error().kind);
+  for (auto& [node, ref] : *links)
+    if (ref.unit) ref.unit.value = rekey.unit_key(ref.unit.value);
+  auto role_spans = read_role_spans(r);
+  if (!role_spans) return failed(role_spans.error().kind);
+  if (*role_spans != 0) return util::Err{std::string("the unit has role spans")};
+  auto diagnostics = decode_diagnostics(r);
+  if (!diagnostics) return failed(diagnostics.error().kind);
+  if (r.remaining() != 0)
+    return util::Err{"the record is followed by " + std::to_string(r.remaining()) + " bytes"};
+
+  // As encode_design_unit writes the unit that the record decodes to.
+  auto refused = [](const EncodeError& error) -> util::Status<std::string> {
+    return util::Err{message(error)};
+  };
+  if (!w.unit_key(rekey.unit)) return refused(unmapped_unit(rekey.unit).error);
+  if (!w.library_key(rekey.library)) return util::Err{std::string("no mapping for the unit's library")};
+  w.byte(nodes.empty() ? UNIT_KIND_COUNT - 1 : root_kind(nodes[0]));
+  if (auto e = encode_unit_name(w, header->name); !e) return refused(e.error());
+  encode_span(w, spans.empty() ? Span{} : spans[0]);
+  std::vector<ast_core::UnitId> dependencies;
+  for (ast_core::UnitId dependency : header->dependencies)
+    dependencies.push_back(ast_core::UnitId{rekey.unit_key(dependency.value)});
+  std::sort(dependencies.begin(), dependencies.end(),
+            [](ast_core::UnitId a, ast_core::UnitId b) { return a.index() < b.index(); });
+  dependencies.erase(std::unique(dependencies.begin(), dependencies.end()), dependencies.end());
+  w.u64(dependencies.size());
+  for (ast_core::UnitId dependency : dependencies) {
+    if (!dependency) return util::Err{std::string("a dependency on no unit")};
+    if (!w.unit_key(dependency.value)) return refused(unmapped_unit(dependency.value).error);
+  }
+  w.bytes(header->digest);
+  w.u64(nodes.size());
+  for (const Node& node : nodes)
+    if (auto e = encode_node(w, node); !e) return refused(e.error());
+  w.u64(spans.size());
+  for (Span span : spans) encode_span(w, span);
+  w.u64(0);
+  if (auto e = encode_node_links(w, *links); !e) return refused(e.error());
+  w.u64(0);
+  for (vhdl_diagnostic::Diagnostic& diagnostic : *diagnostics) rekey.diagnostic(diagnostic);
+  if (auto e = encode_diagnostics(w, *diagnostics); !e) return refused(e.error());
+  return util::Unit{};
 }
 
 std::optional<std::string> check_unit(const DesignUnit& unit, std::vector<std::uint32_t>* first_parents) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -58,6 +59,22 @@ struct UnitHeader {
   std::size_t node_count = 0;
 };
 Decoded<UnitHeader> decode_unit_header(Reader& r, util::Arena& arena);
+
+// How the keys of a unit record read from one archive become the session's before it is written again: the
+// unit's own key and its library's, a rewrite of each stored unit key (0 for none), and a rewrite of each
+// node and diagnostic in place.
+struct RecordRekey {
+  std::uint32_t unit = 0;
+  std::uint32_t library = 0;
+  std::function<std::uint32_t(std::uint32_t)> unit_key;
+  std::function<void(vhdl_ast::Node&)> node;
+  std::function<void(vhdl_diagnostic::Diagnostic&)> diagnostic;
+};
+
+// Reads one unit record and writes, through the writer's translation, what encode_design_unit writes of the
+// unit that the record decodes to once its keys are the session's, without building that unit. Gives the
+// message of the first failure to read or write.
+util::Status<std::string> transcode_design_unit(Reader& r, Writer& w, const RecordRekey& rekey);
 
 using vhdl_ast::MAX_NODE_DEPTH;
 
