@@ -359,6 +359,10 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
       if (local.formal == target) return &local;
     return nullptr;
   };
+  auto is_simple_name = [&](EntityRef name) {
+    const vhdl_ast::Node* node = store.vhdl_node(name);
+    return node != nullptr && node->kind() == NodeKind::SimpleName;
+  };
   if (indication != nullptr && !indication->port_map.empty()) {
     auto ports = port_actuals(environment, scope.scope, binding.entity.unit, entity.ports,
                               binding.indication.unit, indication->port_map);
@@ -376,6 +380,10 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
               "actuals of binding indications that read the ports of the component")};
         continue;
       }
+      if (!is_simple_name(port.actual))
+        return util::Err{environment.lowering.not_supported(
+            port.actual, scope.scope,
+            "actuals of binding indications that are parts of ports of the component")};
       port.association = local->association;
       port.actual = local->actual;
       port.parts = local->parts;
@@ -448,6 +456,25 @@ Done bind_entity_generic_types(Environment& environment, GenericBinder& binder, 
   return util::Unit{};
 }
 
+// The values of the component's constant generics that have actual expressions.
+util::Result<std::vector<function0::KnownValue>, ElaborationError> local_generic_values(
+    Environment& environment, EntityRef component, const std::vector<GenericActual>& locals) {
+  environment::NodeStore& store = environment.store;
+  const auto& declaration = store.vhdl_node(component)->get<vhdl_ast::ComponentDeclaration>();
+  std::vector<function0::KnownValue> values;
+  for (std::size_t k = 0; k < locals.size(); ++k) {
+    EntityRef generic{component.unit, declaration.generics.data[k]};
+    const vhdl_ast::Node* node = store.vhdl_node(generic);
+    if (locals[k].kind != GenericActual::Kind::Expression || node == nullptr ||
+        node->kind() != NodeKind::InterfaceObjectDeclaration)
+      continue;
+    auto value = local_generic_value(environment, generic, locals[k]);
+    if (!value) return util::Err{std::move(value).error()};
+    values.push_back(std::move(*value));
+  }
+  return values;
+}
+
 // The actuals of the entity's generics: through the binding indication's generic map, whose actuals may
 // name the component's generics, or by name from the component's generics.
 util::Result<std::vector<GenericActual>, ElaborationError> entity_generics(
@@ -456,7 +483,11 @@ util::Result<std::vector<GenericActual>, ElaborationError> entity_generics(
   environment::NodeStore& store = environment.store;
   const auto& entity = store.vhdl_node(binding.entity)->get<vhdl_ast::EntityDeclaration>();
   const auto& declaration = store.vhdl_node(component)->get<vhdl_ast::ComponentDeclaration>();
+  // An actual that is the name of a component's generic takes that generic's actual; a part of one, as
+  // `g(1 to 3)`, is an expression that reads it.
   auto local_of = [&](EntityRef name) -> const GenericActual* {
+    const vhdl_ast::Node* node = store.vhdl_node(name);
+    if (node == nullptr || node->kind() != NodeKind::SimpleName) return nullptr;
     EntityRef target = environment::try_name_target(store, name);
     for (std::size_t k = 0; k < locals.size(); ++k)
       if (EntityRef{component.unit, declaration.generics.data[k]} == target) return &locals[k];
@@ -469,9 +500,21 @@ util::Result<std::vector<GenericActual>, ElaborationError> entity_generics(
     auto actuals = generic_actuals(environment, scope.scope, binding.entity.unit, entity.generics,
                                    binding.indication.unit, indication->generic_map);
     if (!actuals) return util::Err{std::move(actuals).error()};
-    for (GenericActual& actual : *actuals)
-      if (actual.kind == GenericActual::Kind::Expression)
-        if (const GenericActual* local = local_of(actual.expression)) actual = *local;
+    // The values of the component's generics, computed once for the actuals that read them.
+    std::optional<std::vector<function0::KnownValue>> values;
+    for (GenericActual& actual : *actuals) {
+      if (actual.kind != GenericActual::Kind::Expression) continue;
+      if (const GenericActual* local = local_of(actual.expression)) {
+        actual = *local;
+        continue;
+      }
+      if (!values) {
+        auto computed = local_generic_values(environment, component, locals);
+        if (!computed) return util::Err{std::move(computed).error()};
+        values = std::move(*computed);
+      }
+      actual.locals = *values;
+    }
     return actuals;
   }
   std::vector<GenericActual> actuals(entity.generics.size);

@@ -107,7 +107,6 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signa
     }
     initial = std::move(*leaves);
   }
-  if (initial.empty()) return util::Err{context.not_supported(declaration, scope, "null composite signals")};
   std::vector<std::uint32_t> ids;
   for (std::size_t j = 0; j < initial.size(); ++j)
     ids.push_back(environment.design.push_element(initial[j], 0, static_cast<std::uint32_t>(j)));
@@ -116,7 +115,9 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signa
   auto view = runtime::module::id_layout(module, ids, id_layout->layout);
   if (!view) return util::Err{exhausted()};
   design::SignalObjectId object = environment.design.register_signal(
-      {ids.front(), static_cast<std::uint32_t>(ids.size()), true},
+      // A null signal has no elements: its run starts where the next signal's would.
+      {ids.empty() ? design::id_of(environment.design.elements.size()) : ids.front(),
+       static_cast<std::uint32_t>(ids.size()), true},
       {environment.declaration_key(declaration), scope}, {view->data, view->layout});
   environment.design.signal_values[object] = {0, view->data, value_layout};
   std::uint32_t slot = enter_signal(environment, declaration, scope,

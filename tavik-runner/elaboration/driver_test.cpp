@@ -192,12 +192,10 @@ TEST(ElaborationDriver, TwoDriversOfAnUnresolvedSignal) {
 TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
   auto run = run_design(
       bench("  function wired (v : bit_vector) return bit is begin return v(v'left); end function;\n"
-            "  type wired_grid is array (0 to 1, 0 to 1) of wired bit;\n"
-            "  signal s : wired_grid bus;\n",
-            "  process begin s <= null; wait; end process;\n"));
-  EXPECT_EQ(
-      run.elaboration,
-      "tb.vhd:7:17:(elaboration error): not yet supported: null transactions of signals of this type (:tb:)");
+            "  signal g : wired bit bus;\n",
+            "  process begin g <= '1'; report boolean'image(g'driving); wait; end process;\n"));
+  EXPECT_EQ(run.elaboration,
+            "tb.vhd:6:48:(elaboration error): not yet supported: 'DRIVING of guarded signals (:tb:)");
   EXPECT_EQ(run.status, 1u);
 }
 

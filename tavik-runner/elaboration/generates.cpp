@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "elaboration/configurations.h"
+#include "elaboration/function0/evaluation.h"
 #include "elaboration/function0/scalar_values.h"
 #include "elaboration/instances.h"
 #include "elaboration/objects.h"
+#include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
@@ -48,16 +50,16 @@ struct DiscreteRange {
   bool contains(std::int64_t value) const { return low() <= value && value <= high(); }
 };
 
-// The bounds of a discrete range: static ones as analysis knows them, else those of an explicit range
-// computed at elaboration.
+// The bounds of a discrete range: static ones as analysis knows them, else those computed at elaboration.
 util::Result<DiscreteRange, ElaborationError> evaluate_range(Environment& environment, std::uint32_t scope,
-                                                             EntityRef range, EntityRef at) {
+                                                             EntityRef range) {
   auto bounds = function0::evaluate_range(environment, scope, range);
   if (!bounds) return util::Err{std::move(bounds).error()};
-  if (!*bounds)
-    return util::Err{
-        environment.lowering.not_supported(at, scope, "generate parameters that are not discrete")};
-  return DiscreteRange{(*bounds)->left, (*bounds)->right, (*bounds)->ascending};
+  if (*bounds) return DiscreteRange{(*bounds)->left, (*bounds)->right, (*bounds)->ascending};
+  // A range of another form, such as the 'RANGE of an unconstrained port.
+  auto computed = function0::evaluate_discrete_range(environment, scope, range);
+  if (!computed) return util::Err{std::move(computed).error()};
+  return DiscreteRange{computed->left, computed->right, computed->ascending};
 }
 
 // A layout of a discrete range's own bounds on the read-only heap.
@@ -163,7 +165,7 @@ util::Result<std::vector<ForConfiguration>, ElaborationError> for_configurations
       if (!value) return util::Err{std::move(value).error()};
       entry.values = DiscreteRange{*value, *value, true};
     } else if (nested.kind == NestedConfiguration::Kind::Range) {
-      auto values = evaluate_range(environment, scope.scope, nested.part, statement);
+      auto values = evaluate_range(environment, scope.scope, nested.part);
       if (!values) return util::Err{std::move(values).error()};
       entry.values = *values;
     } else if (nested.kind == NestedConfiguration::Kind::Alternative) {
@@ -225,8 +227,7 @@ Outcome elaborate_for_generate(InstanceWalk& walk, const BlockScope& scope, Enti
   if (parameter == nullptr)
     return util::Err{
         internal(environment::node_reference_text(specification) + " is no parameter specification")};
-  auto range =
-      evaluate_range(environment, scope.scope, EntityRef{statement.unit, parameter->range}, statement);
+  auto range = evaluate_range(environment, scope.scope, EntityRef{statement.unit, parameter->range});
   if (!range) return util::Err{std::move(range).error()};
   if (range->count() > MAX_ITERATIONS)
     return util::Err{environment.lowering.error_at(statement, scope.scope,
@@ -295,7 +296,7 @@ util::Result<bool, ElaborationError> choice_matches(Environment& environment, st
     return util::Err{internal(environment::node_reference_text(choice) + " does not resolve")};
   if (node->kind() == NodeKind::OthersChoice) return true;
   if (const auto* range = node->get_if<vhdl_ast::RangeChoice>()) {
-    auto bounds = evaluate_range(environment, scope, EntityRef{choice.unit, range->range}, choice);
+    auto bounds = evaluate_range(environment, scope, EntityRef{choice.unit, range->range});
     if (!bounds) return util::Err{std::move(bounds).error()};
     return bounds->contains(value);
   }
@@ -305,7 +306,7 @@ util::Result<bool, ElaborationError> choice_matches(Environment& environment, st
     const vhdl_ast::Node* declaration = environment.store.vhdl_node(denoted);
     if (declaration != nullptr && (declaration->kind() == NodeKind::SubtypeDeclaration ||
                                    declaration->kind() == NodeKind::TypeDeclaration)) {
-      auto bounds = evaluate_range(environment, scope, at, choice);
+      auto bounds = evaluate_range(environment, scope, at);
       if (!bounds) return util::Err{std::move(bounds).error()};
       return bounds->contains(value);
     }
@@ -316,6 +317,35 @@ util::Result<bool, ElaborationError> choice_matches(Environment& environment, st
   return util::Err{internal(std::string(vhdl_ast::kind_name(node->kind())) + " is no choice")};
 }
 
+// Whether a choice of a case generate alternative equals the value of a selector of a one-dimensional
+// array type, such as a string generic; a choice value of another length is an error.
+util::Result<bool, ElaborationError> array_choice_matches(Environment& environment, std::uint32_t scope,
+                                                          EntityRef selector, EntityRef choice) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(choice);
+  if (node != nullptr && node->kind() == NodeKind::OthersChoice) return true;
+  const auto* expression = node != nullptr ? node->get_if<vhdl_ast::ExpressionChoice>() : nullptr;
+  if (expression == nullptr)
+    return util::Err{internal(environment::node_reference_text(choice) + " is no choice of an array value")};
+  function0::Function0 function(environment, {choice, scope});
+  lowering::FunctionLowering& lowering = function.lowering();
+  auto selected = lowering::composites::lower_composite(lowering, selector);
+  if (!selected) return util::Err{ElaborationError{std::move(selected).error()}};
+  auto value = lowering::composites::lower_composite(lowering, EntityRef{choice.unit, expression->expression},
+                                                     selected->layout);
+  if (!value) return util::Err{ElaborationError{std::move(value).error()}};
+  lowering.push(mir::ins::CheckElementMatch{value->layout, selected->layout, lowering.site()});
+  mir::LocalIndex equal = lowering.new_local();
+  lowering.push(mir::ins::CallPredefined2cTo1s{mir::Predefined2cTo1s::ArrayEquality, *selected, *value,
+                                               lowering.site(), equal});
+  std::uint64_t layout = mir::layouts::make_address(
+      mir::layouts::REGION_READ_ONLY,
+      environment.module.builtin_layout(runtime::module::BuiltinLayout::FullRange));
+  auto result =
+      function.run_scalar(lowering::ScalarValue::local(equal), lowering::ScalarValue::immediate(layout));
+  if (!result) return util::Err{std::move(result).error()};
+  return result->word != 0;
+}
+
 Outcome elaborate_case_generate(InstanceWalk& walk, const BlockScope& scope, EntityRef statement,
                                 const vhdl_ast::CaseGenerateStatement& generate) {
   Environment& environment = walk.environment;
@@ -323,18 +353,25 @@ Outcome elaborate_case_generate(InstanceWalk& walk, const BlockScope& scope, Ent
   EntityRef type =
       vhdl_analyzer::recorded_type(environment.store.context(), environment::substitute(selector));
   strings::TypeClass type_class = vhdl_analyzer::type_class_of(environment.store.context(), type);
-  if (type_class == strings::TypeClass::Array || type_class == strings::TypeClass::Record)
+  if (type_class == strings::TypeClass::Record)
     return util::Err{environment.lowering.not_supported(
         statement, scope.scope, "case generate statements with a composite expression")};
-  auto value = function0::evaluate_scalar(environment, scope.scope, selector);
-  if (!value) return util::Err{std::move(value).error()};
+  bool array = type_class == strings::TypeClass::Array;
+  std::int64_t value = 0;
+  if (!array) {
+    auto scalar = function0::evaluate_scalar(environment, scope.scope, selector);
+    if (!scalar) return util::Err{std::move(scalar).error()};
+    value = *scalar;
+  }
   for (ast_core::NodeId id : generate.alternatives) {
     const vhdl_ast::Node* node = environment.store.vhdl_node(EntityRef{statement.unit, id});
     const auto* alternative = node != nullptr ? node->get_if<vhdl_ast::CaseGenerateAlternative>() : nullptr;
     if (alternative == nullptr)
       return util::Err{internal("a case generate statement has a node that is no alternative")};
     for (ast_core::NodeId choice : alternative->choices) {
-      auto matches = choice_matches(environment, scope.scope, EntityRef{statement.unit, choice}, *value);
+      EntityRef choice_ref{statement.unit, choice};
+      auto matches = array ? array_choice_matches(environment, scope.scope, selector, choice_ref)
+                           : choice_matches(environment, scope.scope, choice_ref, value);
       if (!matches) return util::Err{std::move(matches).error()};
       if (!*matches) continue;
       EntityRef body{statement.unit, alternative->body};

@@ -248,13 +248,25 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
     EntityRef generic{formal_unit, formals.data[k]};
     if (mapped[k] || !is_substituted_generic(environment, generic)) continue;
     if (target_.contains(generic)) continue;
-    // A generic subprogram without an element takes the default that the instantiation chose.
+    // A generic subprogram without an element takes the default that the instantiation chose, else the
+    // subprogram its default names.
     auto chosen = std::find_if(associated.begin(), associated.end(),
                                [&](const vhdl_ast::RefPair& pair) { return pair.first == generic; });
-    if (chosen != associated.end() &&
-        environment.store.vhdl_node(generic)->kind() == NodeKind::InterfaceSubprogramDeclaration) {
-      EntityRef subprogram = environment::follow_aliases(environment.store, chosen->second);
-      if (auto done = bind_subprogram_to(scope, generic, subprogram); !done) return done;
+    const auto* subprogram =
+        environment.store.vhdl_node(generic)->get_if<vhdl_ast::InterfaceSubprogramDeclaration>();
+    if (subprogram != nullptr && chosen != associated.end()) {
+      if (auto done = bind_subprogram_to(scope, generic,
+                                         environment::follow_aliases(environment.store, chosen->second));
+          !done)
+        return done;
+      continue;
+    }
+    if (subprogram != nullptr &&
+        subprogram->default_subprogram.kind == vhdl_ast::SubprogramDefault::Kind::Name) {
+      if (auto done =
+              bind_subprogram(scope, generic, EntityRef{formal_unit, subprogram->default_subprogram.name});
+          !done)
+        return done;
       continue;
     }
     return util::Err{environment.lowering.not_supported(

@@ -75,7 +75,36 @@ util::Result<std::uint64_t, ElaborationError> parts_layout(Environment& environm
       });
 }
 
+function0::KnownValue known_composite(EntityRef generic, const function0::CompositeWord& value) {
+  return function0::KnownValue{
+      generic, lowering::lowered::Composite{lowering::ScalarValue::immediate(memory::make_address(
+                                                memory::Segment::ReadOnlyHeap, value.data)),
+                                            lowering::ScalarValue::immediate(value.layout)}};
+}
+
+function0::KnownValue known_scalar(EntityRef generic, const function0::ScalarWord& value) {
+  return function0::KnownValue{generic,
+                               lowering::lowered::Scalar{lowering::ScalarValue::immediate(value.word),
+                                                         lowering::ScalarValue::immediate(value.layout)}};
+}
+
 }  // namespace
+
+Answer local_generic_value(Environment& environment, EntityRef generic, const GenericActual& actual) {
+  EntityRef subtype = lowering::values::object_subtype(environment.store, generic);
+  auto scalar = lowering::layouts::subtype_of_name(environment.store, subtype);
+  if (!scalar)
+    return util::Err{environment.lowering.error_at(generic, actual.scope, std::move(scalar).error().message)};
+  function0::Site site{actual.expression, actual.scope};
+  if (!*scalar) {
+    auto value = function0::composite_of_declaration(environment, site, generic, actual.expression);
+    if (!value) return util::Err{std::move(value).error()};
+    return known_composite(generic, *value);
+  }
+  auto value = function0::scalar_of_subtype(environment, site, subtype, actual.expression);
+  if (!value) return util::Err{std::move(value).error()};
+  return known_scalar(generic, *value);
+}
 
 Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef owner, std::uint32_t scope,
                          const GenericActual& actual, std::span<const function0::KnownValue> known) {
@@ -112,6 +141,12 @@ Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef 
   plan_constant(environment, generic, owner);
   // An actual of a generic map is read in the scope of the map, with its own position.
   bool mapped = actual.kind == GenericActual::Kind::Expression;
+  std::vector<function0::KnownValue> with_locals;
+  if (!actual.locals.empty()) {
+    with_locals.assign(known.begin(), known.end());
+    with_locals.insert(with_locals.end(), actual.locals.begin(), actual.locals.end());
+    known = with_locals;
+  }
   function0::Site site = mapped ? function0::Site{actual.expression, actual.scope, known}
                                 : function0::Site{generic, scope, known};
   if (actual.kind == GenericActual::Kind::Parts)
@@ -128,10 +163,7 @@ Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef 
     if (!value) return util::Err{std::move(value).error()};
     if (auto stored = store_constant(environment, generic, scope, *value); !stored)
       return util::Err{std::move(stored).error()};
-    return function0::KnownValue{
-        generic, lowering::lowered::Composite{lowering::ScalarValue::immediate(memory::make_address(
-                                                  memory::Segment::ReadOnlyHeap, value->data)),
-                                              lowering::ScalarValue::immediate(value->layout)}};
+    return known_composite(generic, *value);
   }
   util::Result<function0::ScalarWord, ElaborationError> value = function0::ScalarWord{};
   if (actual.kind == GenericActual::Kind::Text) {
@@ -146,9 +178,7 @@ Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef 
   if (!value) return util::Err{std::move(value).error()};
   if (auto stored = store_constant(environment, generic, scope, *value); !stored)
     return util::Err{std::move(stored).error()};
-  return function0::KnownValue{generic,
-                               lowering::lowered::Scalar{lowering::ScalarValue::immediate(value->word),
-                                                         lowering::ScalarValue::immediate(value->layout)}};
+  return known_scalar(generic, *value);
 }
 
 Done bind_root_generics(Environment& environment, EntityRef entity, std::uint32_t scope,

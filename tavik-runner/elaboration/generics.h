@@ -30,6 +30,8 @@ struct GenericActual {
   // The generic that the names of the parts denote (the component's for a local generic).
   EntityRef formal;
   std::vector<function0::NamedPart> parts;
+  // The values of the component's generics, which an actual of a binding indication may read.
+  std::vector<function0::KnownValue> locals;
 };
 
 // Gives a constant generic of the design entity `owner` its value in the instance `scope`: the actual
@@ -40,6 +42,12 @@ struct GenericActual {
 util::Result<function0::KnownValue, ElaborationError> elaborate_generic(
     Environment& environment, EntityRef generic, EntityRef owner, std::uint32_t scope,
     const GenericActual& actual, std::span<const function0::KnownValue> known);
+
+// The value of a component's local generic from its actual expression, read in the actual's scope and
+// checked against the generic's subtype; the instance keeps no constant of it.
+util::Result<function0::KnownValue, ElaborationError> local_generic_value(Environment& environment,
+                                                                          EntityRef generic,
+                                                                          const GenericActual& actual);
 
 // Gives every generic of the root entity its value: the last of the run's `NAME=VALUE` assignments that
 // names it, else its default; then refuses the first assignment that names no generic.

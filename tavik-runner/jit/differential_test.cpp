@@ -386,6 +386,50 @@ Program slice_program(std::uint64_t left, std::uint64_t right) {
       {left, right}};
 }
 
+// Locals: 0 an index, 1 a value. The array 7 downto 4 of 40, 50, 60, 70 read through its layout held in a
+// register: results 2 the element at the index, 3 the same through its address, 4 the array's attributes
+// left, right, high, low, length and ascending as decimal digits, 5 its size; the value is checked against
+// the element subtype read at run time (-1000 to 1000, failing at site 8), and the array against a slice of
+// itself. An index outside 7 downto 4 fails at site 9.
+Program runtime_layout_program(std::uint64_t index, std::uint64_t value) {
+  return {[](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            using K = mir::ArrayAttributeKind;
+            auto& module = design.module();
+            auto [values, layout] = integer_array(module);
+            std::vector<Instruction> body = {
+                ins::CopyScalar{imm(layout), LocalIndex{6}},
+                ins::IndexLookupScalar{
+                    {imm(values), loc(6)}, loc(0), mir::AccessType::I32, site(9), LocalIndex{2}},
+                ins::IndexLookup{{imm(values), loc(6)}, loc(0), site(9), {LocalIndex{8}, LocalIndex{9}}},
+                ins::Load{loc(8), mir::AccessType::I32, LocalIndex{3}},
+                ins::InnerLayout{loc(6), 0, LocalIndex{7}},
+                ins::CheckSubtype{loc(1), loc(7), site(8)},
+                ins::SliceLookup{{imm(values), loc(6)},
+                                 imm(7),
+                                 imm(4),
+                                 imm(0),
+                                 mir::Storage::call_stack(LocalIndex{13}),
+                                 site(9),
+                                 {LocalIndex{11}, LocalIndex{12}}},
+                ins::CheckElementMatch{loc(6), loc(12), site(7)},
+                ins::CheckCompositeSubtype{{imm(values), loc(6)}, loc(12), true, site(7)},
+                ins::CopyScalar{imm(0), LocalIndex{4}}};
+            for (K attribute : {K::Left, K::Right, K::High, K::Low, K::Length, K::Ascending}) {
+              body.push_back(binary(P::IntegerMul, loc(4), imm(10), 4));
+              body.push_back(ins::ArrayAttribute{loc(6), attribute, LocalIndex{10}});
+              body.push_back(binary(P::IntegerPlus, loc(4), loc(10), 4));
+            }
+            body.push_back(ins::LayoutSize{loc(6), LocalIndex{5}});
+            body.push_back(ret());
+            std::uint32_t f = define(module, 2, 4, 19, std::move(body));
+            native.push_back(f);
+            return define(
+                module, 2, 4, 6,
+                {call(f, {loc(0), loc(1)}, {2, 3, 4, 5}), call(f, {loc(0), loc(1)}, {2, 3, 4, 5}), ret()});
+          },
+          {index, value}};
+}
+
 struct Case {
   const char* name;
   Program program;
@@ -445,7 +489,11 @@ std::vector<Case> cases() {
           {"whole slice", slice_program(7, 4)},
           {"null slice at the right bound", slice_program(4, 5)},
           {"slice past the array", slice_program(8, 5)},
-          {"null slice inside the array", slice_program(5, 6)}};
+          {"null slice inside the array", slice_program(5, 6)},
+          {"run-time layout", runtime_layout_program(6, 5)},
+          {"run-time layout at its left bound", runtime_layout_program(7, static_cast<std::uint64_t>(-1000))},
+          {"run-time layout past its left bound", runtime_layout_program(8, 5)},
+          {"run-time layout, value outside the element subtype", runtime_layout_program(5, 1001)}};
 }
 
 TEST(JitDifferential, OffOnAndEagerAgree) {

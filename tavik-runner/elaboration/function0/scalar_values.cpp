@@ -5,6 +5,7 @@
 
 #include "design/scoped_values.h"
 #include "lowering/composites/constant_values.h"
+#include "lowering/composites/layouts.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/images.h"
@@ -13,6 +14,7 @@
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
+#include "mir/layouts/records.h"
 #include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/ast/node.h"
@@ -125,6 +127,26 @@ util::Result<std::optional<RangeBounds>, ElaborationError> evaluate_range(Enviro
   if (!right) return util::Err{std::move(right).error()};
   return std::optional<RangeBounds>{
       RangeBounds{*left, *right, explicit_range->direction == vhdl_ast::RangeDirection::To}};
+}
+
+util::Result<RangeBounds, ElaborationError> evaluate_discrete_range(Environment& environment,
+                                                                    std::uint32_t scope, EntityRef range) {
+  std::uint64_t layout = mir::layouts::make_address(
+      mir::layouts::REGION_READ_ONLY,
+      environment.module.builtin_layout(runtime::module::BuiltinLayout::FullRange));
+  // The left bound, the right bound and the direction, one run each.
+  std::int64_t words[3] = {0, 0, 0};
+  for (int k = 0; k < 3; ++k) {
+    Function0 function(environment, {range, scope});
+    lowering::FunctionLowering& lowering = function.lowering();
+    auto operands = lowering::composites::discrete_range(lowering, range);
+    if (!operands) return util::Err{ElaborationError{std::move(operands).error()}};
+    ScalarValue value = k == 0 ? operands->left : k == 1 ? operands->right : operands->ascending;
+    auto word = function.run_scalar(value, ScalarValue::immediate(layout));
+    if (!word) return util::Err{std::move(word).error()};
+    words[k] = static_cast<std::int64_t>(word->word);
+  }
+  return RangeBounds{words[0], words[1], words[2] != 0};
 }
 
 Answer parse_scalar(Environment& environment, const Site& site, EntityRef subtype, std::string_view text) {

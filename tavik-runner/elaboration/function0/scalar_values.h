@@ -34,6 +34,11 @@ util::Result<std::optional<RangeBounds>, ElaborationError> evaluate_range(Enviro
                                                                           std::uint32_t scope,
                                                                           EntityRef range);
 
+// The bounds of any discrete range in the scope, such as `p'RANGE` of an unconstrained port, computed by
+// function 0.
+util::Result<RangeBounds, ElaborationError> evaluate_discrete_range(Environment& environment,
+                                                                    std::uint32_t scope, EntityRef range);
+
 // The value that `text` spells (as 'VALUE reads it) checked against the scalar `subtype`.
 util::Result<ScalarWord, ElaborationError> parse_scalar(Environment& environment, const Site& site,
                                                         EntityRef subtype, std::string_view text);

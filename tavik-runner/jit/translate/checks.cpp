@@ -3,6 +3,7 @@
 // check runs the instruction on the interpreter, which reports it in its own words.
 #include "jit/translate/function_translator.h"
 #include "memory/segmented_address.h"
+#include "mir/layouts/queries.h"
 #include "mir/layouts/records.h"
 
 namespace jit::translate {
@@ -15,6 +16,7 @@ constexpr std::uint32_t CHECK_BOUNDS = 8;
 constexpr std::uint32_t ARRAY_ATTRIBUTE = 10;
 constexpr std::uint32_t CHECK_COMPOSITE_SUBTYPE = 18;
 constexpr std::uint32_t COMPOSITE_BINARY = 21;
+constexpr std::int32_t INNER_LAYOUT = 32;
 
 }  // namespace
 
@@ -63,16 +65,57 @@ void Translator::check_subtype(std::uint32_t i, const ins::CheckSubtype& check) 
       return;
     }
   }
-  x86::Gp value = read(check.value);
-  x86::Gp subtype = read(check.subtype);
-  InvokeNode* invoke = invoke_helper(
-      CHECK_SUBTYPE, FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t>(CallConvId::kHost));
-  x86::Gp status = temp32();
-  invoke->setArg(0, context_);
-  invoke->setArg(1, value);
-  invoke->setArg(2, subtype);
-  invoke->setRet(0, status);
-  guard_status(i, status);
+  auto through_helper = [this, i, c = &check](const Label& done) {
+    x86::Gp value = read(c->value);
+    x86::Gp subtype = read(c->subtype);
+    InvokeNode* invoke = invoke_helper(
+        CHECK_SUBTYPE, FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t>(CallConvId::kHost));
+    x86::Gp status = temp32();
+    invoke->setArg(0, context_);
+    invoke->setArg(1, value);
+    invoke->setArg(2, subtype);
+    invoke->setRet(0, status);
+    cc_.test(status, status);
+    cc_.jz(done);
+    interpret(i);
+    cc_.jmp(done);
+  };
+  Label done = cc_.newLabel();
+  if (check.subtype.is_immediate()) {
+    through_helper(done);
+    cc_.bind(done);
+    return;
+  }
+  // A discrete subtype held in a register: its bounds read from the record, then the same comparison; other
+  // subtypes, null ranges and failures go through the helper.
+  Label helper = cc_.newLabel();
+  x86::Gp record = native_address(check.subtype, helper);
+  cc_.cmp(x86::dword_ptr(record), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Discrete));
+  cc_.jne(helper);
+  x86::Gp left = temp64();
+  x86::Gp right = temp64();
+  x86::Gp low = temp64();
+  x86::Gp high = temp64();
+  cc_.mov(left, x86::qword_ptr(record, 8));
+  cc_.mov(right, x86::qword_ptr(record, 16));
+  cc_.mov(low, right);
+  cc_.mov(high, left);
+  cc_.test(x86::byte_ptr(record, 24), 1);
+  cc_.cmovnz(low, left);
+  cc_.cmovnz(high, right);
+  cc_.cmp(low, high);
+  cc_.jg(helper);
+  x86::Gp offset = temp64();
+  cc_.mov(offset, read(check.value));
+  cc_.sub(offset, low);
+  cc_.sub(high, low);
+  cc_.cmp(offset, high);
+  cc_.ja(helper);
+  cold_paths_.push_back([this, through_helper, helper, done] {
+    cc_.bind(helper);
+    through_helper(done);
+  });
+  cc_.bind(done);
 }
 
 void Translator::check_bounds(std::uint32_t i, const ins::CheckBounds& check) {
@@ -91,62 +134,156 @@ void Translator::check_bounds(std::uint32_t i, const ins::CheckBounds& check) {
   guard_status(i, status);
 }
 
+// Layouts that are the same, or arrays with the same element layout and length, match inline; others are
+// compared by the helper.
 void Translator::check_element_match(std::uint32_t i, const ins::CheckElementMatch& check) {
   if (check.formal.is_immediate() && check.actual.is_immediate() &&
       check.formal.immediate_word() == check.actual.immediate_word())
     return;
+  Label helper = cc_.newLabel();
+  Label done = cc_.newLabel();
   x86::Gp formal = read(check.formal);
-  x86::Gp actual = read(check.actual);
-  InvokeNode* invoke =
-      invoke_helper(CHECK_ELEMENT_MATCH,
-                    FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t>(CallConvId::kHost));
-  x86::Gp status = temp32();
-  invoke->setArg(0, context_);
-  invoke->setArg(1, formal);
-  invoke->setArg(2, actual);
-  invoke->setRet(0, status);
-  guard_status(i, status);
+  cc_.cmp(formal, read(check.actual));
+  cc_.je(done);
+  x86::Gp a = array_record(check.formal, helper);
+  x86::Gp b = array_record(check.actual, helper);
+  x86::Gp inner = temp64();
+  cc_.mov(inner, x86::qword_ptr(a, INNER_LAYOUT));
+  cc_.cmp(inner, x86::qword_ptr(b, INNER_LAYOUT));
+  cc_.jne(helper);
+  x86::Gp length = array_length(a);
+  cc_.cmp(length, array_length(b));
+  cc_.jne(helper);
+  cold_paths_.push_back([this, i, c = &check, helper, done] {
+    cc_.bind(helper);
+    x86::Gp formal_layout = read(c->formal);
+    x86::Gp actual_layout = read(c->actual);
+    InvokeNode* invoke =
+        invoke_helper(CHECK_ELEMENT_MATCH,
+                      FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t>(CallConvId::kHost));
+    x86::Gp status = temp32();
+    invoke->setArg(0, context_);
+    invoke->setArg(1, formal_layout);
+    invoke->setArg(2, actual_layout);
+    invoke->setRet(0, status);
+    cc_.test(status, status);
+    cc_.jz(done);
+    interpret(i);
+    cc_.jmp(done);
+  });
+  cc_.bind(done);
 }
 
+// A constant layout's attribute is folded; an array layout held in a register is read inline, any other
+// layout through the helper.
 void Translator::array_attribute(const ins::ArrayAttribute& attribute) {
-  x86::Gp layout = read(attribute.layout);
-  x86::Gp selector = constant_word(static_cast<std::uint32_t>(attribute.attribute));
-  InvokeNode* invoke = invoke_helper(
-      ARRAY_ATTRIBUTE, FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint32_t>(CallConvId::kHost));
-  x86::Gp value = temp64();
-  invoke->setArg(0, context_);
-  invoke->setArg(1, layout);
-  invoke->setArg(2, selector);
-  invoke->setRet(0, value);
-  define(attribute.result.value, value);
+  if (const std::byte* record = constant_record(module_, attribute.layout)) {
+    if (std::optional<std::uint64_t> value =
+            mir::layouts::attribute_value(mir::layouts::read_layout(record), attribute.attribute)) {
+      define(attribute.result.value, constant_word(*value));
+      return;
+    }
+  }
+  auto through_helper = [this, a = &attribute] {
+    x86::Gp layout = read(a->layout);
+    x86::Gp selector = constant_word(static_cast<std::uint32_t>(a->attribute));
+    InvokeNode* invoke =
+        invoke_helper(ARRAY_ATTRIBUTE,
+                      FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint32_t>(CallConvId::kHost));
+    x86::Gp value = temp64();
+    invoke->setArg(0, context_);
+    invoke->setArg(1, layout);
+    invoke->setArg(2, selector);
+    invoke->setRet(0, value);
+    define(a->result.value, value);
+  };
+  if (attribute.layout.is_immediate()) {
+    through_helper();
+    return;
+  }
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp record = array_record(attribute.layout, slow);
+  define(attribute.result.value, runtime_array_attribute(record, attribute.attribute));
+  cold_paths_.push_back([this, through_helper, slow, done] {
+    cc_.bind(slow);
+    through_helper();
+    cc_.jmp(done);
+  });
+  cc_.bind(done);
 }
 
+// A trusted check passes inline for an empty array, or for two arrays of the same discrete element layout
+// with a range that is not null; other values go through the helper, whose failure the interpreter reports.
 void Translator::check_composite_subtype(std::uint32_t i, const ins::CheckCompositeSubtype& check) {
   if (!check.site) {
     interpret(i);
     return;
   }
-  Label slow = cc_.newLabel();
+  auto through_helper = [this, i, c = &check](const Label& done) {
+    Label slow = cc_.newLabel();
+    x86::Gp value = read(c->value.base);
+    x86::Gp layout = read(c->value.layout);
+    x86::Gp subtype = read(c->subtype);
+    require_base(value, slow);
+    x86::Gp trusted = constant_word(c->trusted ? 1 : 0);
+    x86::Gp check_site = constant_word(~c->site.value);
+    InvokeNode* invoke =
+        invoke_helper(CHECK_COMPOSITE_SUBTYPE,
+                      FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t, std::uint64_t,
+                                     std::uint32_t, std::uint32_t>(CallConvId::kHost));
+    x86::Gp status = temp32();
+    invoke->setArg(0, context_);
+    invoke->setArg(1, value);
+    invoke->setArg(2, layout);
+    invoke->setArg(3, subtype);
+    invoke->setArg(4, trusted);
+    invoke->setArg(5, check_site);
+    invoke->setRet(0, status);
+    cc_.test(status, status);
+    cc_.jz(done);
+    cc_.bind(slow);
+    interpret(i);
+    cc_.jmp(done);
+  };
   Label done = cc_.newLabel();
-  x86::Gp value = read(check.value.base);
-  x86::Gp layout = read(check.value.layout);
-  x86::Gp subtype = read(check.subtype);
-  require_base(value, slow);
-  x86::Gp trusted = constant_word(check.trusted ? 1 : 0);
-  x86::Gp check_site = constant_word(~check.site.value);
-  InvokeNode* invoke =
-      invoke_helper(CHECK_COMPOSITE_SUBTYPE,
-                    FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t, std::uint64_t,
-                                   std::uint32_t, std::uint32_t>(CallConvId::kHost));
-  x86::Gp status = temp32();
-  invoke->setArg(0, context_);
-  invoke->setArg(1, value);
-  invoke->setArg(2, layout);
-  invoke->setArg(3, subtype);
-  invoke->setArg(4, trusted);
-  invoke->setArg(5, check_site);
-  invoke->setRet(0, status);
-  finish_status_call(i, status, slow, done);
+  if (!check.trusted) {
+    through_helper(done);
+    cc_.bind(done);
+    return;
+  }
+  Label helper = cc_.newLabel();
+  x86::Gp a = array_record(check.value.layout, helper);
+  x86::Gp b = array_record(check.subtype, helper);
+  x86::Gp length = array_length(a);
+  cc_.test(length, length);
+  cc_.jz(done);
+  x86::Gp inner = temp64();
+  cc_.mov(inner, x86::qword_ptr(a, INNER_LAYOUT));
+  cc_.cmp(inner, x86::qword_ptr(b, INNER_LAYOUT));
+  cc_.jne(helper);
+  x86::Gp element = native_pointer(inner, helper);
+  cc_.cmp(x86::dword_ptr(element), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Discrete));
+  cc_.jne(helper);
+  // A null element range: its low bound above its high bound, taken by its direction.
+  x86::Gp low = temp64();
+  x86::Gp high = temp64();
+  x86::Gp left = temp64();
+  x86::Gp right = temp64();
+  cc_.mov(left, x86::qword_ptr(element, 8));
+  cc_.mov(right, x86::qword_ptr(element, 16));
+  cc_.mov(low, right);
+  cc_.mov(high, left);
+  cc_.test(x86::byte_ptr(element, 24), 1);
+  cc_.cmovnz(low, left);
+  cc_.cmovnz(high, right);
+  cc_.cmp(low, high);
+  cc_.jg(helper);
+  cold_paths_.push_back([this, through_helper, helper, done] {
+    cc_.bind(helper);
+    through_helper(done);
+  });
+  cc_.bind(done);
 }
 
 // A relation of two composites through helper slot 21; operands that the interpreter must report run

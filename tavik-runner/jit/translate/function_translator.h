@@ -141,6 +141,8 @@ class Translator {
 
   // The native pointer of a segmented address, or a jump to `slow` for no address or an unknown region.
   x86::Gp native_address(const mir::ScalarSource& source, const Label& slow);
+  // The same for a segmented address held in a register.
+  x86::Gp native_pointer(const x86::Gp& segmented, const Label& slow);
 
   void load(std::uint32_t i, const ins::Load& load);
   // The scalar at `pointer`, read by its storage kind.
@@ -183,6 +185,23 @@ class Translator {
   bool checked_binary(std::uint32_t i, Predefined2sTo1s op, const mir::ScalarSource& lhs,
                       const mir::ScalarSource& rhs, std::uint32_t result);
 
+  // Run-time array layouts (array_layouts.cpp).
+  // The native pointer of the array layout record that `layout` names; a layout that does not resolve or is
+  // not an array goes to `slow`.
+  x86::Gp array_record(const mir::ScalarSource& layout, const Label& slow);
+  // A word that is -1 for a descending array and 0 for an ascending one, to negate values by with
+  // (x ^ mask) - mask.
+  x86::Gp descending_mask(const x86::Gp& record);
+  // The number of elements of the array whose record is at `record`.
+  x86::Gp array_length(const x86::Gp& record);
+  // The byte offset of element `index` of the array whose record is at `record`; an index outside the
+  // range goes to `slow`.
+  x86::Gp runtime_element_offset(const x86::Gp& record, const mir::ScalarSource& index, const Label& slow);
+  // The element at `index` of an array with a run-time layout; an index outside the range goes to `slow`.
+  void runtime_index_lookup_scalar(const ins::IndexLookupScalar& lookup, const Label& slow);
+  // An attribute of an array with a run-time layout.
+  x86::Gp runtime_array_attribute(const x86::Gp& record, mir::ArrayAttributeKind attribute);
+
   // Checks (checks.cpp).
   void guard_status(std::uint32_t i, const x86::Gp& status);
   void check_subtype(std::uint32_t i, const ins::CheckSubtype& check);
@@ -197,7 +216,7 @@ class Translator {
   void index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScalar& lookup);
   void constant_lookup(const ins::ConstantLookup& lookup);
   void constant_lookup_scalar(const ins::ConstantLookupScalar& lookup);
-  bool layout_size(const ins::LayoutSize& size);
+  void layout_size(std::uint32_t i, const ins::LayoutSize& size);
   bool slice_lookup(std::uint32_t i, const ins::SliceLookup& slice);
   void reserve_tsp(std::uint32_t i, const ins::ReserveTsp& reserve);
   void fill(std::uint32_t i, const ins::Fill& fill);

@@ -1,7 +1,6 @@
 // Element, constant and layout lookups, temp-stack reservations and fills in native code: scalar elements
-// of arrays with constant layouts and the sizes of constant layouts inline, the others through their
-// helpers. An index outside its array, a reservation that does not fit and a failing fill run the
-// instruction on the interpreter, which reports them.
+// and sizes of arrays inline, the others through their helpers. An index outside its array, a reservation
+// that does not fit and a failing fill run the instruction on the interpreter, which reports them.
 #include <array>
 #include <cstring>
 
@@ -57,32 +56,59 @@ std::pair<x86::Gp, x86::Gp> Translator::result_pair(const x86::Mem& area) {
   return {one, two};
 }
 
+// An element of an array layout held in a register is found inline; records, constant layouts and the
+// cases that the inline code refuses go through the helper, and an index outside the array runs on the
+// interpreter.
 void Translator::index_lookup(std::uint32_t i, const ins::IndexLookup& lookup) {
-  Label slow = cc_.newLabel();
+  auto through_helper = [this, i, l = &lookup](const Label& done) {
+    Label slow = cc_.newLabel();
+    x86::Gp base = read(l->source.base);
+    x86::Gp layout = read(l->source.layout);
+    x86::Gp index = read(l->index);
+    require_base(base, slow);
+    x86::Mem results = cc_.newStack(16, 8);
+    x86::Gp pointer = temp_pointer();
+    cc_.lea(pointer, results);
+    InvokeNode* invoke = invoke_helper(
+        INDEX_LOOKUP,
+        FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t, std::uint64_t, void*>(
+            CallConvId::kHost));
+    x86::Gp status = temp32();
+    invoke->setArg(0, context_);
+    invoke->setArg(1, base);
+    invoke->setArg(2, layout);
+    invoke->setArg(3, index);
+    invoke->setArg(4, pointer);
+    invoke->setRet(0, status);
+    cc_.test(status, status);
+    cc_.jnz(slow);
+    auto [address, element_layout] = result_pair(results);
+    define(l->result.base.value, address);
+    define(l->result.layout.value, element_layout);
+    cc_.jmp(done);
+    slow_path(i, slow, done);
+  };
   Label done = cc_.newLabel();
-  x86::Gp base = read(lookup.source.base);
-  x86::Gp layout = read(lookup.source.layout);
-  x86::Gp index = read(lookup.index);
-  require_base(base, slow);
-  x86::Mem results = cc_.newStack(16, 8);
-  x86::Gp pointer = temp_pointer();
-  cc_.lea(pointer, results);
-  InvokeNode* invoke = invoke_helper(
-      INDEX_LOOKUP, FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t, std::uint64_t, void*>(
-                        CallConvId::kHost));
-  x86::Gp status = temp32();
-  invoke->setArg(0, context_);
-  invoke->setArg(1, base);
-  invoke->setArg(2, layout);
-  invoke->setArg(3, index);
-  invoke->setArg(4, pointer);
-  invoke->setRet(0, status);
-  cc_.test(status, status);
-  cc_.jnz(slow);
-  auto [address, element_layout] = result_pair(results);
-  define(lookup.result.base.value, address);
-  define(lookup.result.layout.value, element_layout);
-  slow_path(i, slow, done);
+  if (lookup.source.layout.is_immediate()) {
+    through_helper(done);
+    cc_.bind(done);
+    return;
+  }
+  Label helper = cc_.newLabel();
+  x86::Gp record = array_record(lookup.source.layout, helper);
+  x86::Gp offset = runtime_element_offset(record, lookup.index, helper);
+  x86::Gp base = temp64();
+  cc_.mov(base, read(lookup.source.base));
+  require_base(base, helper);
+  cc_.add(base, offset);
+  x86::Gp inner = temp64();
+  cc_.mov(inner, x86::qword_ptr(record, 32));
+  define(lookup.result.base.value, base);
+  define(lookup.result.layout.value, inner);
+  cold_paths_.push_back([this, through_helper, helper, done] {
+    cc_.bind(helper);
+    through_helper(done);
+  });
   cc_.bind(done);
 }
 
@@ -111,6 +137,12 @@ void Translator::index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScal
     if (array->stride != 1) cc_.imul(offset, offset, static_cast<std::int32_t>(array->stride));
     cc_.add(pointer, offset);
     define(lookup.result.value, load_value(lookup.access_type, pointer));
+    slow_path(i, slow, done);
+    cc_.bind(done);
+    return;
+  }
+  if (!lookup.source.layout.is_immediate()) {
+    runtime_index_lookup_scalar(lookup, slow);
     slow_path(i, slow, done);
     cc_.bind(done);
     return;
@@ -171,11 +203,26 @@ void Translator::constant_lookup_scalar(const ins::ConstantLookupScalar& lookup)
   define(lookup.result.value, value);
 }
 
-bool Translator::layout_size(const ins::LayoutSize& size) {
-  const std::byte* record = constant_record(module_, size.layout);
-  if (record == nullptr) return false;
-  define(size.result.value, constant_word(runtime::interpreter::layout_size(record)));
-  return true;
+// A constant layout's size is folded; an array layout held in a register is read from its size word, and
+// any other layout is left to the interpreter.
+void Translator::layout_size(std::uint32_t i, const ins::LayoutSize& size) {
+  if (const std::byte* record = constant_record(module_, size.layout)) {
+    define(size.result.value, constant_word(runtime::interpreter::layout_size(record)));
+    return;
+  }
+  if (size.layout.is_immediate()) {
+    interpret(i);
+    return;
+  }
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp record = array_record(size.layout, slow);
+  x86::Gp bytes = temp64();
+  cc_.mov(bytes, x86::qword_ptr(record, 24));
+  cc_.shr(bytes, 1);
+  define(size.result.value, bytes);
+  slow_path(i, slow, done);
+  cc_.bind(done);
 }
 
 // A slice of an array with a constant layout, in the slice's direction and inside the array's range, with

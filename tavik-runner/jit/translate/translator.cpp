@@ -436,7 +436,7 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
       if (!slice_lookup(i, instruction.as<ins::SliceLookup>())) interpret(i);
       return false;
     case Opcode::LayoutSize:
-      if (!layout_size(instruction.as<ins::LayoutSize>())) interpret(i);
+      layout_size(i, instruction.as<ins::LayoutSize>());
       return false;
     case Opcode::ReserveTsp:
       reserve_tsp(i, instruction.as<ins::ReserveTsp>());
@@ -502,8 +502,12 @@ void Translator::branch_on(const x86::Gp& value, bool negated, std::uint32_t tar
 }
 
 x86::Gp Translator::native_address(const mir::ScalarSource& source, const Label& slow) {
+  return native_pointer(read(source), slow);
+}
+
+x86::Gp Translator::native_pointer(const x86::Gp& segmented, const Label& slow) {
   x86::Gp address = temp64();
-  cc_.mov(address, read(source));
+  cc_.mov(address, segmented);
   x86::Gp tag = temp64();
   cc_.mov(tag, address);
   cc_.shr(tag, 56);

@@ -6,6 +6,7 @@
 
 #include "lowering/access/access_values.h"
 #include "lowering/calls/ieee_scalar_calls.h"
+#include "lowering/calls/individual_actuals.h"
 #include "lowering/calls/instance_bodies.h"
 #include "lowering/composites/calls.h"
 #include "lowering/composites/values.h"
@@ -247,6 +248,17 @@ std::optional<std::size_t> formal_by_name(environment::NodeStore& store, EntityR
   return std::nullopt;
 }
 
+// The position of the formal that a formal designator names a part of: an element, a slice or a field
+// of the formal, at any depth.
+std::optional<std::size_t> part_formal(environment::NodeStore& store, EntityRef callee, EntityRef designator,
+                                       const vhdl_ast::NodeList& parameters, ast_core::UnitId unit) {
+  EntityRef root = environment::designator_root(store, designator);
+  if (root == designator) return std::nullopt;
+  EntityRef formal = environment::try_name_target(store, root);
+  if (!formal.is_set()) return std::nullopt;
+  return formal_position(store, callee, formal, parameters, unit);
+}
+
 // Where a scalar out or inout actual lives: a local of this frame, or a place that takes the copied-back
 // value after the call (a variable of an enclosing frame, a shared variable, a designated object, an element
 // or field of a composite variable). The place's indexes are evaluated before the call.
@@ -353,8 +365,10 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   if (!prepared) return util::Err{std::move(prepared).error()};
   const SubprogramEntry& entry = **prepared;
   const auto& body = lowering.context.store.vhdl_node(entry.body)->get<vhdl_ast::SubprogramBody>();
-  auto actuals = actuals_of(lowering, call, callee, body.parameters, entry.body.unit);
+  FormalParts parts;
+  auto actuals = actuals_of(lowering, call, callee, body.parameters, entry.body.unit, &parts);
   if (!actuals) return util::Err{std::move(actuals).error()};
+  std::vector<PartCopyBack> part_copy_backs;
   mir::ins::Call instruction;
   instruction.function = ScalarValue::immediate(runtime::module::index_of(entry.function));
   std::vector<mir::LocalIndex> copy_back;
@@ -375,6 +389,20 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   }
   for (std::size_t i = 0; i < actuals->size(); ++i) {
     FormalMode mode = entry.modes[i];
+    if (!parts[i].empty()) {
+      EntityRef parameter{entry.body.unit, body.parameters[static_cast<std::uint32_t>(i)]};
+      if (entry.signals[i]) {
+        if (auto passed = pass_individual_signal(lowering, parameter, parts[i], mode, instruction.arguments);
+            !passed)
+          return util::Err{std::move(passed).error()};
+        continue;
+      }
+      auto passed = individual_actual(lowering, parameter, parts[i], mode, part_copy_backs);
+      if (!passed) return util::Err{std::move(passed).error()};
+      instruction.arguments.push_back(passed->base);
+      instruction.arguments.push_back(passed->layout);
+      continue;
+    }
     if (entry.composite[i] && entry.signals[i]) {
       if (auto passed =
               signals::pass_composite_signal_actual(lowering, (*actuals)[i], mode, instruction.arguments);
@@ -455,6 +483,8 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
     if (!formal || !(*formal == subtype))
       lowering.push(mir::ins::CheckSubtype{ScalarValue::local(local), subtype, lowering.site()});
   for (const auto& [place, local] : stores) store_actual(lowering, place, local);
+  if (auto copied = copy_back_parts(lowering, part_copy_backs); !copied)
+    return util::Err{std::move(copied).error()};
   return result;
 }
 
@@ -609,9 +639,10 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
 // The actual expressions of the call in formal order; none where the formal takes its default.
 LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, EntityRef call,
                                                   EntityRef callee, const vhdl_ast::NodeList& parameters,
-                                                  ast_core::UnitId unit) {
+                                                  ast_core::UnitId unit, FormalParts* parts) {
   environment::NodeStore& store = lowering.context.store;
   std::vector<EntityRef> actuals(parameters.size);
+  if (parts != nullptr) parts->assign(parameters.size, {});
   const vhdl_ast::Node* call_node = store.vhdl_node(call);
   // An operator's operands are its actuals in order.
   std::vector<ast_core::NodeId> operands;
@@ -640,6 +671,13 @@ LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, En
     EntityRef actual = association != nullptr ? EntityRef{call.unit, association->actual} : element;
     std::size_t at = position++;
     if (association != nullptr && association->formal.is_some()) {
+      if (std::optional<std::size_t> whole =
+              part_formal(store, callee, EntityRef{call.unit, association->formal}, parameters, unit)) {
+        if (parts == nullptr)
+          return util::Err{lowering.not_supported(element, "associations of parts of formals")};
+        (*parts)[*whole].push_back(PartAssociation{EntityRef{call.unit, association->formal}, actual});
+        continue;
+      }
       EntityRef formal = environment::substitute(association->reference);
       if (!formal.is_set())
         formal = environment::try_name_target(store, EntityRef{call.unit, association->formal});
@@ -653,6 +691,7 @@ LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, En
     actuals[at] = actual;
   }
   for (std::size_t i = 0; i < actuals.size(); ++i) {
+    if (parts != nullptr && !(*parts)[i].empty()) continue;
     if (actuals[i].is_set()) {
       const vhdl_ast::Node* actual = store.vhdl_node(actuals[i]);
       if (actual != nullptr && actual->kind() != vhdl_ast::NodeKind::OpenActual) continue;

@@ -11,11 +11,20 @@ namespace lowering::calls {
 LoweringResult<const SubprogramEntry*> request_subprogram(FunctionLowering& lowering, EntityRef at,
                                                           EntityRef callee);
 
+// A sub-association of a formal associated in parts: a name of a part of the formal, and its actual.
+struct PartAssociation {
+  EntityRef designator;
+  EntityRef actual;
+};
+// Per parameter, its sub-associations; none for a parameter associated as a whole.
+using FormalParts = std::vector<std::vector<PartAssociation>>;
+
 // The actual expressions of a call in the order of the parameters, a formal's default where the call
-// leaves it open or out.
+// leaves it open or out. A formal associated in parts has no actual; its sub-associations go to `parts`,
+// and without `parts` such calls are refused.
 LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, EntityRef call,
                                                   EntityRef callee, const vhdl_ast::NodeList& parameters,
-                                                  ast_core::UnitId unit);
+                                                  ast_core::UnitId unit, FormalParts* parts = nullptr);
 
 // The value of a function call node whose callee is a subprogram of the design.
 LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, EntityRef call, EntityRef callee);

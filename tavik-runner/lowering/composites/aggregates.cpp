@@ -100,6 +100,16 @@ LoweringResult<util::Unit> store_element(FunctionLowering& lowering, EntityRef e
   return util::Unit{};
 }
 
+// The static bounds of a range choice as written, or none for a choice of another kind.
+std::optional<vhdl_analyzer::RangeBounds> static_range_choice(FunctionLowering& lowering, EntityRef choice) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(choice);
+  const auto* range = node != nullptr ? node->get_if<vhdl_ast::RangeChoice>() : nullptr;
+  if (range == nullptr) return std::nullopt;
+  vhdl_analyzer::Evaluator evaluator(lowering.context.store.context());
+  return vhdl_analyzer::range_node_bounds(evaluator,
+                                          environment::substitute(EntityRef{choice.unit, range->range}), 0);
+}
+
 // The static index of a choice expression or the static bounds of a range choice.
 std::optional<std::pair<std::int64_t, std::int64_t>> static_choice(FunctionLowering& lowering,
                                                                    EntityRef choice) {
@@ -111,10 +121,8 @@ std::optional<std::pair<std::int64_t, std::int64_t>> static_choice(FunctionLower
     if (!value) return std::nullopt;
     return std::pair{static_cast<std::int64_t>(*value), static_cast<std::int64_t>(*value)};
   }
-  if (const auto* range = node->get_if<vhdl_ast::RangeChoice>()) {
-    vhdl_analyzer::Evaluator evaluator(lowering.context.store.context());
-    std::optional<vhdl_analyzer::RangeBounds> bounds = vhdl_analyzer::range_node_bounds(
-        evaluator, environment::substitute(EntityRef{choice.unit, range->range}), 0);
+  if (node->kind() == NodeKind::RangeChoice) {
+    std::optional<vhdl_analyzer::RangeBounds> bounds = static_range_choice(lowering, choice);
     if (!bounds) return std::nullopt;
     auto low = static_cast<std::int64_t>(values::scalar_word(bounds->low()));
     auto high = static_cast<std::int64_t>(values::scalar_word(bounds->high()));
@@ -1022,41 +1030,107 @@ LoweringResult<std::vector<TargetLeaf>> record_target_leaves(FunctionLowering& l
   return leaves;
 }
 
-// An array target with named associations: each names one element by a static index; together they
-// cover a range, which runs in the direction of the index subtype.
+// One choice of a named array target: the indexes it covers and whether it names a slice.
+struct TargetChoice {
+  std::int64_t low = 0;
+  std::int64_t high = 0;
+  bool slice = false;
+  EntityRef expression;
+};
+
+// An array target with named associations: each names one element by a static index, or a slice by a
+// static range; together they cover a range, which runs in the direction of the range choices when they
+// agree on one, else in that of the index subtype.
 LoweringResult<std::vector<TargetLeaf>> named_array_target_leaves(
     FunctionLowering& lowering, EntityRef target, EntityRef type,
     const std::vector<Association>& associations, mir::CompositeSource value,
     std::optional<mir::AccessType> storage) {
-  std::vector<std::pair<std::int64_t, EntityRef>> indexed;
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef base = layouts::base_type_of(store, type);
+  std::vector<TargetChoice> choices;
+  std::optional<bool> range_ascending;
+  bool directions_agree = true;
+  std::size_t choice_count = 0;
+  for (const Association& association : associations) choice_count += association.choices.size();
   for (const Association& association : associations) {
     if (association.choices.empty())
       return util::Err{lowering.error_at(target, "aggregate target mixes positional and named choices")};
     for (EntityRef choice : association.choices) {
-      const vhdl_ast::Node* node = lowering.context.store.vhdl_node(choice);
+      const vhdl_ast::Node* node = store.vhdl_node(choice);
+      if (is_others(lowering, choice))
+        return util::Err{lowering.error_at(choice, "others choice in an aggregate target")};
+      if (node != nullptr && node->kind() == NodeKind::RangeChoice) {
+        EntityRef own = expression_type(lowering, association.expression);
+        if (!is_composite_type(lowering, own) || layouts::base_type_of(store, own) != base)
+          return util::Err{lowering.error_at(
+              choice, "range choice of an aggregate target with an element of the element type")};
+        std::optional<vhdl_analyzer::RangeBounds> bounds = static_range_choice(lowering, choice);
+        if (!bounds)
+          return util::Err{
+              lowering.error_at(choice, "aggregate target range choice that is not locally static")};
+        auto low = static_cast<std::int64_t>(values::scalar_word(bounds->low()));
+        auto high = static_cast<std::int64_t>(values::scalar_word(bounds->high()));
+        if (high < low) {
+          if (choice_count > 1)
+            return util::Err{
+                lowering.error_at(choice, "null range choice of an aggregate target next to other choices")};
+          check_length(lowering, array_attribute(lowering, value.layout, mir::ArrayAttributeKind::Length),
+                       word(0));
+          return std::vector<TargetLeaf>{};
+        }
+        if (range_ascending && *range_ascending != bounds->ascending()) directions_agree = false;
+        range_ascending = bounds->ascending();
+        choices.push_back(TargetChoice{low, high, true, association.expression});
+        continue;
+      }
       std::optional<std::pair<std::int64_t, std::int64_t>> bounds =
           node != nullptr && node->kind() == NodeKind::ExpressionChoice ? static_choice(lowering, choice)
                                                                         : std::nullopt;
       if (!bounds)
         return util::Err{lowering.not_supported(target, "aggregate targets with choices of this kind")};
-      indexed.emplace_back(bounds->first, association.expression);
+      choices.push_back(TargetChoice{bounds->first, bounds->first, false, association.expression});
     }
   }
-  std::sort(indexed.begin(), indexed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t k = 1; k < indexed.size(); ++k)
-    if (indexed[k].first != indexed[k - 1].first + 1)
+  std::sort(choices.begin(), choices.end(), [](const auto& a, const auto& b) { return a.low < b.low; });
+  for (std::size_t k = 1; k < choices.size(); ++k)
+    if (choices[k].low != choices[k - 1].high + 1)
       return util::Err{lowering.not_supported(target, "aggregate targets whose choices leave gaps")};
-  auto ranged = literal_layout(lowering, type, indexed.size(), target);
-  if (!ranged) return util::Err{std::move(ranged).error()};
-  bool ascending = std::get<ml::ArrayLayout>(*static_layout(lowering.context, *ranged)).ascending();
+  auto count = static_cast<std::uint64_t>(choices.back().high - choices.front().low + 1);
+  bool ascending = false;
+  if (range_ascending && directions_agree) {
+    ascending = *range_ascending;
+  } else {
+    auto ranged = literal_layout(lowering, type, count, target);
+    if (!ranged) return util::Err{std::move(ranged).error()};
+    ascending = std::get<ml::ArrayLayout>(*static_layout(lowering.context, *ranged)).ascending();
+  }
   check_length(lowering, array_attribute(lowering, value.layout, mir::ArrayAttributeKind::Length),
-               word(indexed.size()));
-  if (!ascending) std::reverse(indexed.begin(), indexed.end());
+               word(count));
+  if (!ascending) std::reverse(choices.begin(), choices.end());
+  ScalarValue value_ascending =
+      std::any_of(choices.begin(), choices.end(), [](const TargetChoice& c) { return c.slice; })
+          ? array_attribute(lowering, value.layout, mir::ArrayAttributeKind::Ascending)
+          : word(0);
   std::vector<TargetLeaf> leaves;
-  for (std::uint64_t k = 0; k < indexed.size(); ++k)
-    leaves.push_back(TargetLeaf{indexed[k].second,
-                                array_element(lowering, value, position_index(lowering, value.layout, k)),
-                                storage});
+  std::uint64_t position = 0;
+  for (const TargetChoice& choice : choices) {
+    auto length = static_cast<std::uint64_t>(choice.high - choice.low + 1);
+    ScalarValue left = offset_index(lowering, value.layout, word(position));
+    if (!choice.slice) {
+      leaves.push_back(TargetLeaf{choice.expression, array_element(lowering, value, left), storage});
+    } else {
+      ScalarValue right = offset_index(lowering, value.layout, word(position + length - 1));
+      mir::CompositeTarget slice{lowering.new_local(), lowering.new_local()};
+      lowering.push(mir::ins::SliceLookup{value, left, right, value_ascending,
+                                          mir::Storage::temp_stack(lowering.elaboration_mode),
+                                          lowering.site(), slice});
+      leaves.push_back(
+          TargetLeaf{choice.expression,
+                     mir::CompositeSource{ScalarValue::local(slice.base), ScalarValue::local(slice.layout)},
+                     std::nullopt});
+    }
+    position += length;
+  }
   return leaves;
 }
 
@@ -1156,6 +1230,36 @@ LoweringResult<std::vector<TargetLeaf>> aggregate_target_leaves(FunctionLowering
   return array_target_leaves(lowering, target, type, *associations, copy, part_layout);
 }
 
+LoweringResult<util::Unit> assign_part_value(FunctionLowering& lowering, EntityRef name,
+                                             mir::CompositeSource value,
+                                             std::optional<mir::AccessType> scalar) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, name));
+  std::optional<LoweredValue> bound =
+      scalar && !is_element_name(lowering, name) ? bound_value(lowering, object) : std::nullopt;
+  std::optional<values::ScalarPlace> place = bound ? values::scalar_place(lowering, *bound) : std::nullopt;
+  if (place) {
+    mir::LocalIndex loaded = lowering.new_local();
+    lowering.push(mir::ins::Load{value.base, *scalar, loaded});
+    values::store_scalar(lowering, *place, ScalarValue::local(loaded));
+    return util::Unit{};
+  }
+  auto part = lower_name_part(lowering, name);
+  if (!part) return util::Err{std::move(part).error()};
+  if (part->scalar != scalar.has_value())
+    return util::Err{lowering.error_at(name, part->scalar
+                                                 ? "composite aggregate target element is not composite"
+                                                 : "scalar aggregate target element is composite")};
+  if (part->scalar) {
+    mir::LocalIndex loaded = lowering.new_local();
+    lowering.push(mir::ins::Load{value.base, part->access, loaded});
+    store_scalar(lowering, ScalarValue::local(loaded), part->place, part->access);
+  } else {
+    push_checked_copy(lowering, value, part->place);
+  }
+  return util::Unit{};
+}
+
 LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, EntityRef target,
                                                    EntityRef expression) {
   auto leaves = aggregate_target_leaves(lowering, target, expression,
@@ -1165,32 +1269,9 @@ LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, E
                                           return part->place.layout;
                                         });
   if (!leaves) return util::Err{std::move(leaves).error()};
-  environment::NodeStore& store = lowering.context.store;
-  for (const TargetLeaf& leaf : *leaves) {
-    EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, leaf.name));
-    std::optional<LoweredValue> bound =
-        leaf.scalar && !is_element_name(lowering, leaf.name) ? bound_value(lowering, object) : std::nullopt;
-    std::optional<values::ScalarPlace> place = bound ? values::scalar_place(lowering, *bound) : std::nullopt;
-    if (place) {
-      mir::LocalIndex loaded = lowering.new_local();
-      lowering.push(mir::ins::Load{leaf.value.base, *leaf.scalar, loaded});
-      values::store_scalar(lowering, *place, ScalarValue::local(loaded));
-      continue;
-    }
-    auto part = lower_name_part(lowering, leaf.name);
-    if (!part) return util::Err{std::move(part).error()};
-    if (part->scalar != leaf.scalar.has_value())
-      return util::Err{
-          lowering.error_at(leaf.name, part->scalar ? "composite aggregate target element is not composite"
-                                                    : "scalar aggregate target element is composite")};
-    if (part->scalar) {
-      mir::LocalIndex loaded = lowering.new_local();
-      lowering.push(mir::ins::Load{leaf.value.base, part->access, loaded});
-      store_scalar(lowering, ScalarValue::local(loaded), part->place, part->access);
-    } else {
-      push_checked_copy(lowering, leaf.value, part->place);
-    }
-  }
+  for (const TargetLeaf& leaf : *leaves)
+    if (auto assigned = assign_part_value(lowering, leaf.name, leaf.value, leaf.scalar); !assigned)
+      return assigned;
   return util::Unit{};
 }
 

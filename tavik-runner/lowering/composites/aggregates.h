@@ -26,6 +26,12 @@ LoweringResult<mir::CompositeSource> lower_aggregate(FunctionLowering& lowering,
 LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, EntityRef target,
                                                    EntityRef expression);
 
+// Assigns a part of a value, one element with the storage of a scalar or a composite part, to the part of
+// a variable that the name denotes.
+LoweringResult<util::Unit> assign_part_value(FunctionLowering& lowering, EntityRef name,
+                                             mir::CompositeSource value,
+                                             std::optional<mir::AccessType> scalar);
+
 // An element of an aggregate target with its part of the assigned value: one element of the value, with
 // the storage of a scalar element, or a composite element or slice.
 struct TargetLeaf {

@@ -8,9 +8,11 @@
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_attributes.h"
 #include "lowering/expressions/scalar_expressions.h"
+#include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
+#include "lowering/signals/composite_signals.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/static_values.h"
 #include "mir/layouts/queries.h"
@@ -140,6 +142,11 @@ LoweringResult<std::optional<StaticLayout>> static_subtype_layout(FunctionLoweri
   auto shape = layouts::resolve_shape(store, subtype);
   if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
   if (std::holds_alternative<layouts::shape::Scalar>(*shape)) {
+    // A range that depends on generics has a layout of each instance's own, built when the code runs.
+    if (!layouts::shape_is_access(store, subtype)) {
+      vhdl_analyzer::Evaluator evaluator(store.context());
+      if (!vhdl_analyzer::subtype_bounds(evaluator, subtype, 0)) return std::optional<StaticLayout>{};
+    }
     auto layout = scalar_element_layout(lowering, subtype, at);
     if (!layout) return util::Err{std::move(layout).error()};
     auto access = layouts::scalar_access_type(store, subtype);
@@ -169,22 +176,6 @@ LoweringResult<std::optional<StaticLayout>> static_subtype_layout(FunctionLoweri
   return made;
 }
 
-// The layout of an array attribute's prefix: an array object, or an array type or subtype.
-LoweringResult<ScalarValue> prefix_layout(FunctionLowering& lowering, EntityRef prefix) {
-  EntityRef denoted = layouts::denoted_entity(lowering.context.store, prefix);
-  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(denoted);
-  if (node != nullptr && (node->kind() == vhdl_ast::NodeKind::TypeDeclaration ||
-                          node->kind() == vhdl_ast::NodeKind::SubtypeDeclaration)) {
-    auto layout = subtype_layout(lowering, denoted, prefix, false);
-    if (!layout) return util::Err{std::move(layout).error()};
-    if (layout->open) return util::Err{lowering.error_at(prefix, "the range of an unconstrained array type")};
-    return layout->layout;
-  }
-  auto value = lower_composite(lowering, prefix);
-  if (!value) return util::Err{std::move(value).error()};
-  return value->layout;
-}
-
 // The prefix of a type mark `x'SUBTYPE` or `x'ELEMENT` whose prefix is an object: its value's layout holds
 // the index ranges the attribute names, which the analyzer's recorded type (the type mark of the object's
 // declaration) may leave open.
@@ -209,6 +200,25 @@ std::optional<ObjectAttribute> object_attribute(environment::NodeStore& store, E
   return ObjectAttribute{prefix, kind == expressions::PredefinedAttribute::Element};
 }
 
+LoweringResult<ScalarValue> object_attribute_layout(FunctionLowering& lowering, ObjectAttribute attribute);
+
+// The layout of an array attribute's prefix: an array object, an array type or subtype, or the subtype of an
+// object named by `x'SUBTYPE` or `x'ELEMENT`.
+LoweringResult<ScalarValue> prefix_layout(FunctionLowering& lowering, EntityRef prefix) {
+  if (std::optional<ObjectAttribute> attribute = object_attribute(lowering.context.store, prefix))
+    return object_attribute_layout(lowering, *attribute);
+  EntityRef denoted = layouts::denoted_entity(lowering.context.store, prefix);
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(denoted);
+  if (node != nullptr && (node->kind() == vhdl_ast::NodeKind::TypeDeclaration ||
+                          node->kind() == vhdl_ast::NodeKind::SubtypeDeclaration)) {
+    auto layout = subtype_layout(lowering, denoted, prefix, false);
+    if (!layout) return util::Err{std::move(layout).error()};
+    if (layout->open) return util::Err{lowering.error_at(prefix, "the range of an unconstrained array type")};
+    return layout->layout;
+  }
+  return composite_value_layout(lowering, prefix);
+}
+
 // The layout of `x'SUBTYPE` or `x'ELEMENT` of an object `x`.
 LoweringResult<ScalarValue> object_attribute_layout(FunctionLowering& lowering, ObjectAttribute attribute) {
   auto layout = prefix_layout(lowering, attribute.prefix);
@@ -223,6 +233,15 @@ LoweringResult<ScalarValue> object_attribute_layout(FunctionLowering& lowering, 
 }
 
 }  // namespace
+
+LoweringResult<ScalarValue> composite_value_layout(FunctionLowering& lowering, EntityRef name) {
+  if (EntityRef declaration = signals::composite_signal_root(lowering, name); declaration.is_set())
+    if (std::optional<signals::CompositeSignal> signal = signals::composite_signal(lowering, declaration))
+      return signals::part_value_layout(lowering, name, declaration, *signal);
+  auto value = lower_composite(lowering, name);
+  if (!value) return util::Err{std::move(value).error()};
+  return value->layout;
+}
 
 LoweringResult<RangeOperands> discrete_range(FunctionLowering& lowering, EntityRef range) {
   environment::NodeStore& store = lowering.context.store;
@@ -366,6 +385,13 @@ LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityR
     mir::LocalIndex result = create.result;
     lowering.push(std::move(create));
     return SubtypeLayout{ScalarValue::local(result), false};
+  }
+  if (std::holds_alternative<layouts::shape::Scalar>(*shape)) {
+    auto layout = layouts::run_time_scalar_layout(lowering, subtype, at);
+    if (!layout) return util::Err{std::move(layout).error()};
+    if (!*layout)
+      return util::Err{lowering.not_supported(at, "elements whose range is known only at run time")};
+    return SubtypeLayout{**layout, false};
   }
   return util::Err{lowering.error_at(at, "a scalar subtype has no static layout")};
 }

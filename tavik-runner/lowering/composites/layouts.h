@@ -46,6 +46,10 @@ ScalarValue push_array_layout(FunctionLowering& lowering, ScalarValue element, S
 LoweringResult<std::uint64_t> place_array_layout(LoweringContext& context, std::uint64_t element,
                                                  std::int64_t left, std::int64_t right, bool ascending);
 
+// The layout of the composite value that a name or expression denotes; a signal's or a signal part's from
+// its ID view, without reading the signal (elaboration cannot).
+LoweringResult<ScalarValue> composite_value_layout(FunctionLowering& lowering, EntityRef name);
+
 // The bounds and direction of a discrete range as operands.
 struct RangeOperands {
   ScalarValue left;

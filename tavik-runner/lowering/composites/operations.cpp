@@ -306,6 +306,10 @@ LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering&
     if (std::optional<LoweringResult<mir::CompositeSource>> last =
             signals::composite_signal_last_value(lowering, EntityRef{attribute.unit, name->prefix}))
       return std::move(*last);
+  if (name != nullptr && name->attribute.predefined == static_cast<std::uint8_t>(A::DrivingValue))
+    if (std::optional<LoweringResult<mir::CompositeSource>> driving =
+            signals::composite_signal_driving_value(lowering, EntityRef{attribute.unit, name->prefix}))
+      return std::move(*driving);
   // A composite implicit signal: its ID view where a signal name binds it, else its value.
   if (std::optional<LoweredValue> bound = bound_value(lowering, attribute))
     if (const auto* composite = std::get_if<lowered::Composite>(&*bound))
@@ -334,9 +338,9 @@ std::optional<LoweringResult<ScalarValue>> object_subtype_layout(FunctionLowerin
     EntityRef denoted = layouts::denoted_entity(lowering.context.store, prefix);
     if (!environment::is_object(lowering.context.store, denoted) && !is_element_name(lowering, prefix))
       return std::nullopt;
-    auto value = lower_composite(lowering, prefix);
-    if (!value) return LoweringResult<ScalarValue>{util::Err{std::move(value).error()}};
-    layout = value->layout;
+    auto value = composite_value_layout(lowering, prefix);
+    if (!value) return value;
+    layout = *value;
   }
   if (attribute->attribute.predefined == static_cast<std::uint8_t>(A::Element))
     layout = inner_layout(lowering, layout);
@@ -383,9 +387,9 @@ LoweringResult<std::optional<ScalarValue>> lower_array_attribute(FunctionLowerin
       if (!*designated) return util::Err{std::move(*designated).error()};
       layout = (*designated)->layout;
     } else {
-      auto value = lower_composite(lowering, prefix);
+      auto value = composite_value_layout(lowering, prefix);
       if (!value) return util::Err{std::move(value).error()};
-      layout = value->layout;
+      layout = *value;
     }
   }
   auto dimension = attribute_dimension_layout(lowering, layout, attribute);

@@ -285,15 +285,6 @@ LoweringResult<NamedPart> alias_part(FunctionLowering& lowering, EntityRef alias
   return part;
 }
 
-bool is_dereference(const vhdl_ast::Node* node) {
-  if (node == nullptr) return false;
-  if (node->kind() == vhdl_ast::NodeKind::Dereference ||
-      node->kind() == vhdl_ast::NodeKind::ImplicitDereference)
-    return true;
-  const auto* selected = node->get_if<vhdl_ast::SelectedName>();
-  return selected != nullptr && selected->suffix_all;
-}
-
 LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   FunctionLowering::LocationScope location(lowering, name);
@@ -541,6 +532,15 @@ LoweringResult<mir::CompositeSource> lower_node(FunctionLowering& lowering, Enti
 }
 
 }  // namespace
+
+bool is_dereference(const vhdl_ast::Node* node) {
+  if (node == nullptr) return false;
+  if (node->kind() == vhdl_ast::NodeKind::Dereference ||
+      node->kind() == vhdl_ast::NodeKind::ImplicitDereference)
+    return true;
+  const auto* selected = node->get_if<vhdl_ast::SelectedName>();
+  return selected != nullptr && selected->suffix_all;
+}
 
 EntityRef expression_type(FunctionLowering& lowering, EntityRef expression) {
   environment::NodeStore& store = lowering.context.store;

@@ -33,6 +33,9 @@ LoweringResult<NamedPart> lower_name_part(FunctionLowering& lowering, EntityRef 
 // object seen in its own index range, that the function did not bind.
 bool is_element_name(FunctionLowering& lowering, EntityRef name);
 
+// Whether a name node is a dereference: `p.all` or an implicit one.
+bool is_dereference(const vhdl_ast::Node* node);
+
 // The scalar value of an element name: an indexed name of an array of scalars or a scalar record field.
 LoweringResult<ScalarValue> lower_scalar_element(FunctionLowering& lowering, EntityRef name);
 

@@ -155,8 +155,7 @@ LoweringResult<util::Unit> lower_variable_assignment(FunctionLowering& lowering,
   if (found) place = values::scalar_place(lowering, *found);
   if (!element && !found) place = values::shared_scalar_place(lowering, target);
   if (!place) {
-    if (target_node->kind() == NodeKind::Aggregate || element ||
-        target_node->kind() == NodeKind::Dereference ||
+    if (target_node->kind() == NodeKind::Aggregate || element || composites::is_dereference(target_node) ||
         (found && std::holds_alternative<lowered::Composite>(*found)))
       return composites::assign_variable(lowering, target_name, EntityRef{at.unit, expression});
     return util::Err{lowering.not_supported(at, "variable assignments to objects of this kind")};

@@ -66,8 +66,8 @@ EntityRef parameter_named(NodeStore& store, EntityRef name, std::span<const Enti
   return {};
 }
 
-// The parameter that a formal part names: a parameter name, possibly indexed, sliced or selected, or the
-// single argument of a conversion function.
+}  // namespace
+
 EntityRef formal_parameter(NodeStore& store, EntityRef formal, std::span<const EntityRef> parameters) {
   EntityRef at = formal;
   for (int step = 0; step < MAX_STEPS; ++step) {
@@ -88,6 +88,8 @@ EntityRef formal_parameter(NodeStore& store, EntityRef formal, std::span<const E
   if (conversion == nullptr || conversion->arguments.size != 1) return {};
   return parameter_named(store, EntityRef{formal.unit, conversion->arguments[0]}, parameters);
 }
+
+namespace {
 
 bool reads_actual(NodeStore& store, EntityRef parameter) {
   const vhdl_ast::Node* node = store.vhdl_node(parameter);

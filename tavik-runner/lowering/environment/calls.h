@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "lowering/environment/node_store.h"
@@ -14,6 +15,10 @@ namespace environment {
 // An actual whose formal cannot be determined counts as read; `open` reads nothing. A node that is no
 // call with arguments gives an empty list.
 std::vector<EntityRef> call_actual_reads(NodeStore& store, EntityRef call, EntityRef procedure);
+
+// The parameter among `parameters` that a formal part names: a parameter name, possibly indexed, sliced or
+// selected, or the single argument of a conversion function; none when it names none of them.
+EntityRef formal_parameter(NodeStore& store, EntityRef formal, std::span<const EntityRef> parameters);
 
 // The call and the callee that analysis recorded of a procedure call statement, sequential or concurrent;
 // none for other nodes.

@@ -147,6 +147,16 @@ std::optional<ast_core::NodeId> part_prefix(const vhdl_ast::Node& node) {
   return std::nullopt;
 }
 
+EntityRef designator_root(NodeStore& store, EntityRef name) {
+  EntityRef root = name;
+  for (const vhdl_ast::Node* at = store.vhdl_node(root); at != nullptr; at = store.vhdl_node(root)) {
+    std::optional<ast_core::NodeId> prefix = part_prefix(*at);
+    if (!prefix) break;
+    root = EntityRef{root.unit, *prefix};
+  }
+  return root;
+}
+
 EntityRef aliased_name(NodeStore& store, EntityRef alias) {
   return EntityRef{alias.unit, store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>().aliased_name};
 }

@@ -27,6 +27,10 @@ EntityRef object_alias(NodeStore& store, EntityRef name);
 // The prefix of an indexed, applied, sliced or selected name; none for other nodes.
 std::optional<ast_core::NodeId> part_prefix(const vhdl_ast::Node& node);
 
+// The name at the root of the prefixes of an element, slice or field name: `x` of `x(0).a`, `r.a` or
+// `x(3 downto 2)`; the name itself for other names.
+EntityRef designator_root(NodeStore& store, EntityRef name);
+
 // The name that an alias declaration aliases.
 EntityRef aliased_name(NodeStore& store, EntityRef alias);
 

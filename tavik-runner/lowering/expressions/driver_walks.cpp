@@ -4,6 +4,7 @@
 
 #include "lowering/environment/calls.h"
 #include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/names.h"
 #include "lowering/expressions/list_readers.h"
 #include "lowering/layouts/type_environment.h"
 #include "platform/stack.h"
@@ -126,7 +127,16 @@ class DriverWalk {
         if (parameters.empty() && position == 0) parameters = parameters_of(statement);
         if (!formal.is_set() && position < parameters.size()) formal = parameters[position];
         ++position;
+      } else if (!formal.is_set()) {
+        // A named association whose formal analysis did not record: the parameter its formal part names.
+        if (parameters.empty()) parameters = parameters_of(statement);
+        formal =
+            environment::formal_parameter(store_, EntityRef{statement.unit, association->formal}, parameters);
       }
+      // A formal associated in parts is named at the root of the formal part.
+      if (!formal.is_set() && association != nullptr && association->formal.is_some())
+        formal = environment::try_name_target(
+            store_, environment::designator_root(store_, EntityRef{statement.unit, association->formal}));
       if (!formal.is_set()) continue;
       formal = environment::substitute(formal);
       auto formal_node = read_node(store_, formal);

@@ -34,6 +34,7 @@ constexpr const char* DRIVERS =
     "    s <= release;\n"
     "    drive(w, s, n);\n"
     "    drive(x => open, y => s, n => n);\n"
+    "    drive(y => s, n => n, x => t);\n"
     "    wait;\n"
     "  end process;\n"
     "  nested: process\n"
@@ -74,10 +75,9 @@ TEST(DriverWalks, AssignmentsAndSignalActualsOfAProcess) {
   std::vector<EntityRef> statements = design().process_statements("plain");
   ASSERT_TRUE(statement_drivers(design().store(), statements, entries).ok());
   std::vector<Seen> expected = {
-      {"s", DriverEntry::Kind::Assignment},
-      {"t", DriverEntry::Kind::DelayedAssignment},
-      {"u", DriverEntry::Kind::Assignment},
-      {"w", DriverEntry::Kind::ProcedureActual},
+      {"s", DriverEntry::Kind::Assignment},      {"t", DriverEntry::Kind::DelayedAssignment},
+      {"u", DriverEntry::Kind::Assignment},      {"w", DriverEntry::Kind::ProcedureActual},
+      {"t", DriverEntry::Kind::ProcedureActual},
   };
   EXPECT_EQ(seen(entries), expected);
   EXPECT_EQ(design().text(entries.back().formal), "signal x : out bit");

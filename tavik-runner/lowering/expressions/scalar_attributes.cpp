@@ -12,6 +12,7 @@
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "util/fatal.h"
+#include "vhdl/analyzer/type_queries.h"
 
 namespace lowering::expressions {
 

@@ -41,10 +41,11 @@ LoweringResult<util::Unit> null_on_element(FunctionLowering& lowering, EntityRef
   return util::Unit{};
 }
 
-// Every element of a one-dimensional driver view, from left to right.
+// Every element of a driver view of `dimensions` index dimensions, from left to right; an element of an
+// outer dimension is the view of the dimensions after it.
 LoweringResult<util::Unit> null_on_array(FunctionLowering& lowering, EntityRef at,
                                          mir::CompositeSource drivers, EntityRef element,
-                                         const NullTransaction& null) {
+                                         std::size_t dimensions, const NullTransaction& null) {
   ScalarValue length = composites::array_attribute(lowering, drivers.layout, mir::ArrayAttributeKind::Length);
   ScalarValue left = composites::array_attribute(lowering, drivers.layout, mir::ArrayAttributeKind::Left);
   ScalarValue ascending =
@@ -58,8 +59,9 @@ LoweringResult<util::Unit> null_on_array(FunctionLowering& lowering, EntityRef a
   lowering.push(mir::ins::CopyScalar{left, index});
   mir::InstructionId head = lowering.next_id();
   mir::InstructionId leave = lowering.push(mir::ins::Invalid{});
-  auto done =
-      null_on_element(lowering, at, element_at(lowering, drivers, ScalarValue::local(index)), element, null);
+  mir::CompositeSource part = element_at(lowering, drivers, ScalarValue::local(index));
+  auto done = dimensions > 1 ? null_on_array(lowering, at, part, element, dimensions - 1, null)
+                             : null_on_element(lowering, at, part, element, null);
   if (!done) return done;
   lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus, ScalarValue::local(count),
                                                word(1), count});
@@ -86,9 +88,9 @@ LoweringResult<util::Unit> null_on_leaves(FunctionLowering& lowering, EntityRef 
     return util::Unit{};
   }
   const auto* array = std::get_if<layouts::shape::Array>(&*shape);
-  if (array == nullptr || array->dimensions != 1)
+  if (array == nullptr || array->dimensions == 0)
     return util::Err{lowering.not_supported(at, "null transactions of signals of this type")};
-  return null_on_array(lowering, at, drivers, array->element, null);
+  return null_on_array(lowering, at, drivers, array->element, array->dimensions, null);
 }
 
 }  // namespace

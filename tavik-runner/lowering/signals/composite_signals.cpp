@@ -175,6 +175,23 @@ std::optional<LoweringResult<mir::CompositeSource>> composite_part_property(
 
 }  // namespace
 
+std::optional<LoweringResult<mir::CompositeSource>> composite_signal_driving_value(FunctionLowering& lowering,
+                                                                                   EntityRef name) {
+  EntityRef declaration = composite_signal_root(lowering, name);
+  if (!declaration.is_set()) return std::nullopt;
+  using Answer = LoweringResult<mir::CompositeSource>;
+  auto drivers = driver_view(lowering, name, declaration);
+  if (!drivers) return Answer{util::Err{std::move(drivers).error()}};
+  auto part = viewed_part(lowering, name, declaration, *drivers);
+  if (!part) return Answer{util::Err{std::move(part).error()}};
+  if (part->scalar) return std::nullopt;
+  auto layout = part_value_layout(lowering, name, declaration, *composite_signal(lowering, declaration));
+  if (!layout) return Answer{util::Err{std::move(layout).error()}};
+  mir::LocalIndex value = lowering.new_local();
+  lowering.push(mir::ins::DriverRead{part->place, *layout, value});
+  return Answer{mir::CompositeSource{ScalarValue::local(value), *layout}};
+}
+
 std::optional<LoweringResult<mir::CompositeSource>> composite_signal_last_value(FunctionLowering& lowering,
                                                                                 EntityRef name) {
   EntityRef declaration = composite_signal_root(lowering, name);

@@ -43,6 +43,11 @@ mir::CompositeSource read_composite_signal(FunctionLowering& lowering, const Com
 std::optional<LoweringResult<mir::CompositeSource>> composite_signal_last_value(FunctionLowering& lowering,
                                                                                 EntityRef name);
 
+// 'DRIVING_VALUE of a composite signal or of a composite part of one: the values of the process's drivers;
+// none when the name reaches no composite signal.
+std::optional<LoweringResult<mir::CompositeSource>> composite_signal_driving_value(FunctionLowering& lowering,
+                                                                                   EntityRef name);
+
 // The value of a composite element, slice or field of a composite signal declared outside the function,
 // read from the part's own leaves; none for other names and for scalar parts.
 std::optional<LoweringResult<mir::CompositeSource>> composite_signal_part_value(FunctionLowering& lowering,

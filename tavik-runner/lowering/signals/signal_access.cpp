@@ -96,6 +96,25 @@ LoweringResult<std::pair<SignalSlot, ScalarValue>> scalar_target_driver(Function
 LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, EntityRef at,
                                                     EntityRef prefix, bool value) {
   environment::NodeStore& store = lowering.context.store;
+  // A composite signal or a part of one: the process's drivers of the part.
+  if (EntityRef root = composite_signal_root(lowering, prefix); root.is_set()) {
+    if (!value && guarded_kind(store, root) != GuardedKind::None)
+      return util::Err{lowering.not_supported(at, "'DRIVING of guarded signals")};
+    if (composites::is_composite_type(lowering, composites::expression_type(lowering, prefix))) {
+      if (value) return util::Err{lowering.error_at(at, "'DRIVING_VALUE of a composite signal is no scalar")};
+      auto drivers = driver_view(lowering, at, root);
+      if (!drivers) return util::Err{std::move(drivers).error()};
+      return ScalarValue::immediate(1);
+    }
+    auto driver = composite_element_driver(lowering, prefix);
+    if (!driver) return util::Err{std::move(driver).error()};
+    if (!*driver)
+      return util::Err{lowering.not_supported(at, "'DRIVING of signals that the process does not drive")};
+    if (!value) return ScalarValue::immediate(1);
+    mir::LocalIndex result = lowering.new_local();
+    lowering.push(mir::ins::DriverReadScalar{ScalarValue::local(**driver), result});
+    return ScalarValue::local(result);
+  }
   const vhdl_ast::Node* node = store.vhdl_node(prefix);
   bool whole =
       node != nullptr &&

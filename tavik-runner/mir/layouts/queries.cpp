@@ -90,27 +90,11 @@ bool is_scalar(const LayoutHeader& layout) {
   return std::holds_alternative<DiscreteLayout>(layout) || std::holds_alternative<FpLayout>(layout);
 }
 
-std::optional<std::uint64_t> attribute_value(const LayoutHeader& layout, ArrayAttributeKind attribute) {
-  std::uint64_t left = 0;
-  std::uint64_t right = 0;
-  bool ascending = true;
-  std::optional<std::uint64_t> length;
-  if (const auto* discrete = std::get_if<DiscreteLayout>(&layout)) {
-    left = static_cast<std::uint64_t>(discrete->left);
-    right = static_cast<std::uint64_t>(discrete->right);
-    ascending = discrete->ascending;
-  } else if (const auto* fp = std::get_if<FpLayout>(&layout)) {
-    left = std::bit_cast<std::uint64_t>(fp->left);
-    right = std::bit_cast<std::uint64_t>(fp->right);
-    ascending = fp->ascending;
-  } else if (const auto* array = std::get_if<ArrayLayout>(&layout)) {
-    left = static_cast<std::uint64_t>(std::int64_t{array->left});
-    right = static_cast<std::uint64_t>(std::int64_t{array->right});
-    ascending = array->ascending();
-    length = array_length(*array);
-  } else {
-    return std::nullopt;
-  }
+namespace {
+
+std::optional<std::uint64_t> range_attribute(std::uint64_t left, std::uint64_t right, bool ascending,
+                                             std::optional<std::uint64_t> length,
+                                             ArrayAttributeKind attribute) {
   switch (attribute) {
     case ArrayAttributeKind::Left:
       return left;
@@ -125,6 +109,29 @@ std::optional<std::uint64_t> attribute_value(const LayoutHeader& layout, ArrayAt
     case ArrayAttributeKind::Ascending:
       return ascending ? 1 : 0;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> array_attribute_value(const ArrayLayout& array, ArrayAttributeKind attribute) {
+  return range_attribute(static_cast<std::uint64_t>(std::int64_t{array.left}),
+                         static_cast<std::uint64_t>(std::int64_t{array.right}), array.ascending(),
+                         attribute == ArrayAttributeKind::Length
+                             ? std::optional<std::uint64_t>(array_length(array))
+                             : std::nullopt,
+                         attribute);
+}
+
+std::optional<std::uint64_t> attribute_value(const LayoutHeader& layout, ArrayAttributeKind attribute) {
+  if (const auto* discrete = std::get_if<DiscreteLayout>(&layout))
+    return range_attribute(static_cast<std::uint64_t>(discrete->left),
+                           static_cast<std::uint64_t>(discrete->right), discrete->ascending, std::nullopt,
+                           attribute);
+  if (const auto* fp = std::get_if<FpLayout>(&layout))
+    return range_attribute(std::bit_cast<std::uint64_t>(fp->left), std::bit_cast<std::uint64_t>(fp->right),
+                           fp->ascending, std::nullopt, attribute);
+  if (const auto* array = std::get_if<ArrayLayout>(&layout)) return array_attribute_value(*array, attribute);
   return std::nullopt;
 }
 

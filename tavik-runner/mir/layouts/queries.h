@@ -17,6 +17,8 @@ bool is_scalar(const LayoutHeader& layout);
 // 'LEFT, 'RIGHT, 'HIGH, 'LOW, 'ASCENDING of scalar and array layouts and 'LENGTH of arrays, as 64-bit words
 // (floating bounds as their bits); none for a record or for 'LENGTH of a scalar.
 std::optional<std::uint64_t> attribute_value(const LayoutHeader& layout, ArrayAttributeKind attribute);
+// The same for an array layout already read.
+std::optional<std::uint64_t> array_attribute_value(const ArrayLayout& array, ArrayAttributeKind attribute);
 
 struct ArrayShape {
   std::uint32_t length = 0;

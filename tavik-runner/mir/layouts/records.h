@@ -84,6 +84,22 @@ inline void write_array_layout(std::byte* bytes, const ArrayLayout& layout) {
   std::memcpy(bytes + 24, &layout.size_direction, 8);
   std::memcpy(bytes + 32, &layout.inner_layout, 8);
 }
+// The kind word of the record at `bytes`, and the fields of an array record, read alone for the hot paths
+// that need no decoding of the whole record.
+inline std::uint32_t layout_kind_word(const std::byte* bytes) {
+  std::uint32_t kind = 0;
+  std::memcpy(&kind, bytes, 4);
+  return kind;
+}
+inline ArrayLayout read_array_layout(const std::byte* bytes) {
+  ArrayLayout layout;
+  std::memcpy(&layout.left, bytes + 8, 4);
+  std::memcpy(&layout.right, bytes + 12, 4);
+  std::memcpy(&layout.stride, bytes + 16, 8);
+  std::memcpy(&layout.size_direction, bytes + 24, 8);
+  std::memcpy(&layout.inner_layout, bytes + 32, 8);
+  return layout;
+}
 RecordField read_field(const std::byte* record, std::uint32_t index);
 void write_field(std::byte* record, std::uint32_t index, RecordField field);
 

@@ -2,6 +2,7 @@
 #include "runtime/interpreter/checks.h"
 
 #include <bit>
+#include <cstring>
 #include <string>
 
 #include "mir/layouts/records.h"
@@ -158,7 +159,16 @@ bool differ(const InterpreterContext& context, std::uint64_t a_layout, std::uint
 }  // namespace
 
 bool scalar_in_subtype(const InterpreterContext& context, std::uint64_t value, std::uint64_t subtype) {
-  return word_in(value, layouts::read_layout(record_of(context, subtype)));
+  const std::byte* record = record_of(context, subtype);
+  if (layouts::layout_kind_word(record) == static_cast<std::uint32_t>(layouts::LayoutKind::Discrete)) {
+    std::int64_t left = 0;
+    std::int64_t right = 0;
+    std::memcpy(&left, record + 8, 8);
+    std::memcpy(&right, record + 16, 8);
+    return within(static_cast<std::int64_t>(value), left, right,
+                  (std::to_integer<std::uint8_t>(record[24]) & 1) != 0);
+  }
+  return word_in(value, layouts::read_layout(record));
 }
 
 bool composite_in_subtype(const InterpreterContext& context, std::uint64_t value, std::uint64_t value_layout,

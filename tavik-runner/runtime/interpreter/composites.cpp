@@ -27,7 +27,9 @@ struct ArrayView {
 };
 
 ArrayView array_view(const std::byte* header) {
-  const auto array = std::get<layouts::ArrayLayout>(layouts::read_layout(header));
+  if (layouts::layout_kind_word(header) != static_cast<std::uint32_t>(LayoutKind::Array))
+    util::fatal("expected an array type layout");
+  const layouts::ArrayLayout array = layouts::read_array_layout(header);
   std::uint64_t stride = array.stride < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(array.stride)
                                           : static_cast<std::uint64_t>(array.stride);
   return {range_length(array.left, array.right, array.ascending()), stride, array.inner_layout};
@@ -171,15 +173,14 @@ bool layouts_same_storage(const InterpreterContext& context, std::uint64_t a, st
   if (a == b) return true;
   const std::byte* a_record = layout_record(context, a);
   const std::byte* b_record = layout_record(context, b);
-  const layouts::LayoutHeader x = layouts::read_layout(a_record);
-  const layouts::LayoutHeader y = layouts::read_layout(b_record);
-  if (x.index() != y.index()) return false;
-  switch (static_cast<LayoutKind>(x.index())) {
+  LayoutKind kind = kind_of(a_record);
+  if (kind != kind_of(b_record)) return false;
+  switch (kind) {
     case LayoutKind::Fp:
       return true;
     case LayoutKind::Discrete:
-      return std::get<layouts::DiscreteLayout>(x).access_type ==
-             std::get<layouts::DiscreteLayout>(y).access_type;
+      return std::get<layouts::DiscreteLayout>(layouts::read_layout(a_record)).access_type ==
+             std::get<layouts::DiscreteLayout>(layouts::read_layout(b_record)).access_type;
     case LayoutKind::Array: {
       ArrayView p = array_view(a_record);
       ArrayView q = array_view(b_record);
@@ -187,8 +188,8 @@ bool layouts_same_storage(const InterpreterContext& context, std::uint64_t a, st
       return p.length == 0 || layouts_same_storage(context, p.inner, q.inner);
     }
     case LayoutKind::Record: {
-      const auto& p = std::get<layouts::RecordLayoutHeader>(x);
-      const auto& q = std::get<layouts::RecordLayoutHeader>(y);
+      const auto p = std::get<layouts::RecordLayoutHeader>(layouts::read_layout(a_record));
+      const auto q = std::get<layouts::RecordLayoutHeader>(layouts::read_layout(b_record));
       if (p.num_fields != q.num_fields || p.size != q.size) return false;
       for (std::uint32_t i = 0; i < p.num_fields; ++i) {
         layouts::RecordField f = layouts::read_field(a_record, i);

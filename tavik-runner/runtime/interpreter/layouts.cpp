@@ -17,17 +17,6 @@ namespace {
 
 constexpr const char* NULL_LAYOUT = "layout pointer should be non-null";
 
-// high - low of a range that is not null, as an unsigned distance.
-std::uint64_t span_of(std::int64_t left, std::int64_t right, bool ascending) {
-  std::int64_t low = ascending ? left : right;
-  std::int64_t high = ascending ? right : left;
-  return static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
-}
-
-bool is_null(std::int64_t left, std::int64_t right, bool ascending) {
-  return ascending ? right < left : left < right;
-}
-
 const std::byte* layout_record(const InterpreterContext& context, std::uint64_t layout) {
   return native_pointer(context, layout, NULL_LAYOUT);
 }
@@ -78,18 +67,9 @@ std::uint32_t range_length(std::int64_t left, std::int64_t right, bool ascending
   return static_cast<std::uint32_t>(distance + 1);
 }
 
-std::optional<std::uint64_t> range_offset(std::int64_t left, std::int64_t right, bool ascending,
-                                          std::int64_t index) {
-  if (is_null(left, right, ascending)) return std::nullopt;
-  std::int64_t offset = 0;
-  if (ascending ? __builtin_sub_overflow(index, left, &offset) : __builtin_sub_overflow(left, index, &offset))
-    return std::nullopt;
-  if (offset < 0 || offset > 0xFFFFFFFF) return std::nullopt;
-  if (static_cast<std::uint64_t>(offset) > span_of(left, right, ascending)) return std::nullopt;
-  return static_cast<std::uint64_t>(offset);
-}
-
 std::uint64_t layout_size(const std::byte* record) {
+  if (layouts::layout_kind_word(record) == static_cast<std::uint32_t>(layouts::LayoutKind::Array))
+    return layouts::read_array_layout(record).size_direction >> 1;
   layouts::LayoutHeader header = layouts::read_layout(record);
   switch (static_cast<layouts::LayoutKind>(header.index())) {
     case layouts::LayoutKind::Discrete: {
@@ -217,8 +197,11 @@ std::uint64_t create_record_layout(InterpreterContext& context, std::span<const 
 
 std::uint64_t array_attribute(const InterpreterContext& context, std::uint64_t layout,
                               mir::ArrayAttributeKind attribute) {
+  const std::byte* record = layout_record(context, layout);
   std::optional<std::uint64_t> value =
-      layouts::attribute_value(layouts::read_layout(layout_record(context, layout)), attribute);
+      layouts::layout_kind_word(record) == static_cast<std::uint32_t>(layouts::LayoutKind::Array)
+          ? layouts::array_attribute_value(layouts::read_array_layout(record), attribute)
+          : layouts::attribute_value(layouts::read_layout(record), attribute);
   if (!value)
     util::fatal("ArrayAttribute requires an array or scalar layout, and Length is an array attribute");
   return *value;

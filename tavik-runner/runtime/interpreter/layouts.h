@@ -15,9 +15,29 @@ namespace runtime::interpreter {
 
 // The elements of a range: 0 when null, else high - low + 1; a length of 2^32 is fatal.
 std::uint32_t range_length(std::int64_t left, std::int64_t right, bool ascending);
-// The offset of `index` from `left`, when the index belongs to the (non-null) range.
-std::optional<std::uint64_t> range_offset(std::int64_t left, std::int64_t right, bool ascending,
-                                          std::int64_t index);
+// high - low of a range that is not null, as an unsigned distance.
+inline std::uint64_t span_of(std::int64_t left, std::int64_t right, bool ascending) {
+  std::int64_t low = ascending ? left : right;
+  std::int64_t high = ascending ? right : left;
+  return static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+}
+
+inline bool is_null(std::int64_t left, std::int64_t right, bool ascending) {
+  return ascending ? right < left : left < right;
+}
+
+// The offset of `index` from `left`, when the index belongs to the (non-null) range; inline for the element
+// lookups of every array access.
+inline std::optional<std::uint64_t> range_offset(std::int64_t left, std::int64_t right, bool ascending,
+                                                 std::int64_t index) {
+  if (is_null(left, right, ascending)) return std::nullopt;
+  std::int64_t offset = 0;
+  if (ascending ? __builtin_sub_overflow(index, left, &offset) : __builtin_sub_overflow(left, index, &offset))
+    return std::nullopt;
+  if (offset < 0 || offset > 0xFFFFFFFF) return std::nullopt;
+  if (static_cast<std::uint64_t>(offset) > span_of(left, right, ascending)) return std::nullopt;
+  return static_cast<std::uint64_t>(offset);
+}
 
 // A discrete value widened to 64 bits by its access type: I8, I16 and I32 sign-extended, the others not.
 inline std::uint64_t read_discrete(const std::byte* at, std::uint32_t access) {

@@ -33,12 +33,13 @@ const std::byte* record_of(const InterpreterContext& context, std::uint64_t layo
 ElementPlace element_lookup(const InterpreterContext& context, std::uint64_t base, std::uint64_t layout,
                             std::uint64_t index) {
   const std::byte* record = record_of(context, layout);
-  layouts::LayoutHeader header = layouts::read_layout(record);
-  if (const auto* array = std::get_if<layouts::ArrayLayout>(&header)) {
-    std::optional<std::uint64_t> offset = offset_in(*array, index);
-    if (!offset) return {false, 0, array->inner_layout};
-    return {true, base + *offset * magnitude(array->stride), array->inner_layout};
+  if (layouts::layout_kind_word(record) == static_cast<std::uint32_t>(layouts::LayoutKind::Array)) {
+    layouts::ArrayLayout array = layouts::read_array_layout(record);
+    std::optional<std::uint64_t> offset = offset_in(array, index);
+    if (!offset) return {false, 0, array.inner_layout};
+    return {true, base + *offset * magnitude(array.stride), array.inner_layout};
   }
+  layouts::LayoutHeader header = layouts::read_layout(record);
   if (const auto* fields = std::get_if<layouts::RecordLayoutHeader>(&header)) {
     if (index > 0xFFFFFFFFu) util::fatal("field number should be non-negative");
     if (index >= fields->num_fields) util::fatal("field number out of range");

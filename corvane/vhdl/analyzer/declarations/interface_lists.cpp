@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "vhdl/analyzer/associations/generic_actuals.h"
 #include "vhdl/analyzer/declarations/declarative_items.h"
 #include "vhdl/analyzer/declarations/declare.h"
 #include "vhdl/analyzer/declarations/predefined_operations.h"
@@ -172,6 +173,7 @@ void analyze_interface_list(Context& context, std::span<const NodeId> elements, 
         NodeId return_type = subprogram.return_type;
         bool is_function = subprogram.is_function;
         Designator name = subprogram.name;
+        vhdl_ast::SubprogramDefault fallback = subprogram.default_subprogram;
         EntityRef owner = context.here(element);
         context.regions().push(std::span(&owner, 1));
         context.regions().innermost().begin_declaration(name, owner, 1);
@@ -180,6 +182,11 @@ void analyze_interface_list(Context& context, std::span<const NodeId> elements, 
             is_function ? InterfaceListKind::FunctionParameters : InterfaceListKind::ProcedureParameters);
         if (return_type.is_some()) analyze_subtype_indication(context, return_type);
         RegionStack::pop(context, element);
+        // An `is name` default denotes the visible subprogram whose profile is the formal's.
+        if (fallback.kind == vhdl_ast::SubprogramDefault::Kind::Name && fallback.name.is_some()) {
+          std::vector<associations::MapRecord> records;
+          associations::resolve_subprogram_actual(context, owner, fallback.name, records);
+        }
         declare_node(context, element);
         break;
       }

@@ -10,6 +10,7 @@
 #include "vhdl/analyzer/resolve/literals.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/signatures.h"
+#include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
 
@@ -101,6 +102,88 @@ bool surely_not_closely_related(const Context& context, EntityRef operand, Entit
   return false;
 }
 
+// The base type of index `k` of an array subtype of `count` indexes; none otherwise.
+EntityRef part_index_type(const Context& context, EntityRef array, std::size_t count, std::size_t k) {
+  SmallList<EntityRef, 2> indexes = array_index_subtypes(context, base_type(context, array));
+  if (indexes.size() != count || k >= indexes.size()) return {};
+  EntityRef type = base_type(context, indexes[k]);
+  return type.is_set() && context.kind(type) != NodeKind::Error ? type : EntityRef{};
+}
+
+EntityRef resolve_formal_part(Context& context, NodeId at, const SignatureFormal& formal, int depth);
+
+// The element or slice of the array part `prefix` that the indexes of an applied or indexed name select,
+// with the indexes resolved as values of the index types; none when they do not fit the array.
+EntityRef resolve_part_indexes(Context& context, NodeId prefix, const vhdl_ast::NodeList& indexes,
+                               const SignatureFormal& formal, int depth) {
+  EntityRef array = resolve_formal_part(context, prefix, formal, depth + 1);
+  if (!array.is_set()) return {};
+  std::vector<NodeId> arguments;
+  for (NodeId index : indexes) {
+    if (const auto* association = context.current().node(index).get_if<vhdl_ast::AssociationElement>()) {
+      if (association->formal.is_some() || !association->actual.is_some()) return {};
+      index = association->actual;
+    }
+    arguments.push_back(index);
+  }
+  for (std::size_t k = 0; k < arguments.size(); ++k)
+    if (!part_index_type(context, array, arguments.size(), k).is_set()) return {};
+  bool slice =
+      arguments.size() == 1 && context.current().node(arguments[0]).kind() == NodeKind::ExplicitRange;
+  for (std::size_t k = 0; k < arguments.size(); ++k) {
+    EntityRef type = part_index_type(context, array, arguments.size(), k);
+    if (context.current().node(arguments[k]).kind() == NodeKind::ExplicitRange) {
+      resolve_range(context, arguments[k], type);
+      continue;
+    }
+    Expectation expectation = Expectation::value(type);
+    resolve_expression(context, arguments[k], std::span(&expectation, 1));
+  }
+  return slice ? array : element_subtype_of(context, array);
+}
+
+// The formal part of an argument that names a part of its formal (`v(0)`, `r.a`, `v(3 downto 2)`): its
+// root names the formal, its indexes and ranges are resolved against the formal's subtype, and the result is
+// the subtype of the part; none for other formal parts, such as a conversion around the formal.
+EntityRef resolve_formal_part(Context& context, NodeId at, const SignatureFormal& formal, int depth) {
+  if (depth > 64) return {};
+  const Node& node = context.current().node(at);
+  if (const auto* simple = node.get_if<vhdl_ast::SimpleName>()) {
+    if (depth == 0 || !same_designator(formal.name, Designator::of(simple->identifier))) return {};
+    set_name_target(context, at, formal.declaration);
+    return formal.type;
+  }
+  if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
+    EntityRef prefix = resolve_formal_part(context, selected->prefix, formal, depth + 1);
+    if (!prefix.is_set()) return {};
+    EntityRef element = record_element_by_name(context, prefix, selected->suffix);
+    if (!element.is_set()) return {};
+    EntityRef constrained = record_element_subtype(context, prefix, element);
+    return constrained.is_set() ? constrained : object_subtype(context, element);
+  }
+  NodeId slice_prefix;
+  NodeId range;
+  if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) {
+    slice_prefix = slicing->prefix;
+    range = slicing->range;
+  } else if (const auto* slice = node.get_if<vhdl_ast::SliceName>()) {
+    slice_prefix = slice->prefix;
+    range = slice->range;
+  }
+  if (slice_prefix.is_some()) {
+    EntityRef array = resolve_formal_part(context, slice_prefix, formal, depth + 1);
+    EntityRef index = array.is_set() ? part_index_type(context, array, 1, 0) : EntityRef{};
+    if (!index.is_set()) return {};
+    resolve_range(context, range, index);
+    return array;
+  }
+  if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>())
+    return resolve_part_indexes(context, apply->prefix, apply->arguments, formal, depth);
+  if (const auto* indexed = node.get_if<vhdl_ast::IndexedName>())
+    return resolve_part_indexes(context, indexed->prefix, indexed->indexes, formal, depth);
+  return {};
+}
+
 void apply_application(Context& context, Tracer& tracer, const Interpretation& candidate) {
   tracer::ApplicationRecord& record = *tracer.kind.application;
   if (record.prefix && candidate.how.prefix < record.prefix->candidates.size() &&
@@ -148,7 +231,12 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     Tracer* argument = record.arguments[j].get();
     if (argument == nullptr) continue;
     std::size_t entry = candidate.how.formals[j];
+    EntityRef part;
+    if (!takes_formal_type(entry) && argument->formal.is_some() &&
+        formal_of_entry(entry) < signature->formals.size())
+      part = resolve_formal_part(context, argument->formal, signature->formals[formal_of_entry(entry)], 0);
     Expectation expectation = takes_formal_type(entry) ? Expectation::value(signature->formals[entry].type)
+                              : part.is_set()          ? Expectation::value(part)
                                                        : Expectation::of(Expectation::Tag::Any);
     argument->constrain(context, std::span(&expectation, 1));
     if (std::optional<std::size_t> chosen = chosen_argument(context, *argument, expectation))

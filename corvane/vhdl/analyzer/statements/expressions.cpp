@@ -122,6 +122,17 @@ EntityRef value_type(const InterpretationResult& result) {
 void resolve_value(Context& context, NodeId expression, EntityRef type) {
   if (!expression.is_some()) return;
   if (!is_definite_type(context, type)) {
+    // A value of a generic type is resolved when it has one meaning (an element of an array of that type,
+    // with its index expressions); other values only have their names bound.
+    bool generic = type.unit.is_some() && context.kind(type) != NodeKind::Error &&
+                   base_type_definition(context, type).code == DefinitionCode::Generic;
+    if (generic && !is_resolved(context, expression)) {
+      std::unique_ptr<tracer::Tracer> tracer = resolve::build_tracer(context, expression);
+      Expectation expectation = Expectation::value(type);
+      if (tracer->constrain(context, std::span(&expectation, 1)) == ResolutionStatus::Ok &&
+          !has_unknown_part(*tracer))
+        resolve::commit(context, *tracer);
+    }
     resolve_names(context, expression);
     return;
   }

@@ -1,5 +1,4 @@
--- A construct not yet supported is a located error with exit status 1: a null transaction of a signal
--- of a two-dimensional array type.
+-- A construct not yet supported is a located error with exit status 1: 'DRIVING of a guarded signal.
 entity tb is
 end entity tb;
 
@@ -8,12 +7,12 @@ architecture sim of tb is
   begin
     return v(v'left);
   end function resolve;
-  type grid is array (0 to 1, 0 to 1) of resolve bit;
-  signal g : grid bus;
+  signal g : resolve bit bus;
 begin
   process
   begin
-    g <= null;
+    g <= '1';
+    report boolean'image(g'driving);
     wait;
   end process;
 end architecture sim;
