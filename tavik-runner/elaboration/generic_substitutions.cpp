@@ -34,6 +34,18 @@ EntityRef actual_subtype(Environment& environment, EntityRef actual) {
   return environment::try_name_target(environment.store, actual);
 }
 
+// Whether every parameter of the predefined operation has a scalar subtype.
+bool scalar_parameters(Environment& environment, EntityRef operation, const vhdl_ast::Node& node) {
+  for (ast_core::NodeId parameter : parameters_of(node)) {
+    const vhdl_ast::Node* read = environment.store.vhdl_node(EntityRef{operation.unit, parameter});
+    const auto* implicit = read != nullptr ? read->get_if<vhdl_ast::ImplicitParameter>() : nullptr;
+    if (implicit == nullptr) return false;
+    auto scalar = lowering::layouts::subtype_of_name(environment.store, implicit->type.ref);
+    if (!scalar.ok() || !scalar->has_value()) return false;
+  }
+  return true;
+}
+
 // Whether the node lies below the root, following parents.
 bool lies_below(const vhdl_ast::DesignUnit& unit, ast_core::NodeId node, ast_core::NodeId root) {
   for (std::size_t step = 0; node.is_some() && step < unit.size(); ++step) {
@@ -146,7 +158,9 @@ Done GenericBinder::bind_subprogram_to(std::uint32_t scope, EntityRef generic, E
   const vhdl_ast::Node* target = environment.store.vhdl_node(subprogram);
   if (formal == nullptr || target == nullptr ||
       (target->kind() != NodeKind::SubprogramDeclaration && target->kind() != NodeKind::SubprogramBody &&
-       target->kind() != NodeKind::ImplicitSubprogram))
+       (target->kind() != NodeKind::ImplicitSubprogram ||
+        !(!scoped_ || scalar_parameters(environment, subprogram, *target) ||
+          scalar_result(generic, *formal)))))
     return util::Err{
         environment.lowering.not_supported(generic, scope, "actuals of generic subprograms of this kind")};
   if (auto done = bind(scope, generic, subprogram); !done) return done;
@@ -157,6 +171,16 @@ Done GenericBinder::bind_subprogram_to(std::uint32_t scope, EntityRef generic, E
         !done)
       return done;
   return util::Unit{};
+}
+
+bool GenericBinder::scalar_result(EntityRef generic, const vhdl_ast::Node& formal) {
+  const auto* function = formal.get_if<vhdl_ast::InterfaceSubprogramDeclaration>();
+  if (function == nullptr || !function->return_type.is_some()) return true;
+  EntityRef type =
+      environment::try_name_target(environment_.store, EntityRef{generic.unit, function->return_type});
+  if (auto actual = target_.find(type); actual != target_.end()) type = actual->second;
+  auto scalar = lowering::layouts::subtype_of_name(environment_.store, type);
+  return scalar.ok() && scalar->has_value();
 }
 
 Done GenericBinder::bind_package(std::uint32_t scope, EntityRef generic, EntityRef actual) {
