@@ -92,19 +92,7 @@ void Translator::check_subtype(std::uint32_t i, const ins::CheckSubtype& check) 
   x86::Gp record = native_address(check.subtype, helper);
   cc_.cmp(x86::dword_ptr(record), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Discrete));
   cc_.jne(helper);
-  x86::Gp left = temp64();
-  x86::Gp right = temp64();
-  x86::Gp low = temp64();
-  x86::Gp high = temp64();
-  cc_.mov(left, x86::qword_ptr(record, 8));
-  cc_.mov(right, x86::qword_ptr(record, 16));
-  cc_.mov(low, right);
-  cc_.mov(high, left);
-  cc_.test(x86::byte_ptr(record, 24), 1);
-  cc_.cmovnz(low, left);
-  cc_.cmovnz(high, right);
-  cc_.cmp(low, high);
-  cc_.jg(helper);
+  auto [low, high] = discrete_low_high(record, helper);
   x86::Gp offset = temp64();
   cc_.mov(offset, read(check.value));
   cc_.sub(offset, low);
@@ -265,20 +253,8 @@ void Translator::check_composite_subtype(std::uint32_t i, const ins::CheckCompos
   x86::Gp element = native_pointer(inner, helper);
   cc_.cmp(x86::dword_ptr(element), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Discrete));
   cc_.jne(helper);
-  // A null element range: its low bound above its high bound, taken by its direction.
-  x86::Gp low = temp64();
-  x86::Gp high = temp64();
-  x86::Gp left = temp64();
-  x86::Gp right = temp64();
-  cc_.mov(left, x86::qword_ptr(element, 8));
-  cc_.mov(right, x86::qword_ptr(element, 16));
-  cc_.mov(low, right);
-  cc_.mov(high, left);
-  cc_.test(x86::byte_ptr(element, 24), 1);
-  cc_.cmovnz(low, left);
-  cc_.cmovnz(high, right);
-  cc_.cmp(low, high);
-  cc_.jg(helper);
+  // A null element range goes through the helper.
+  discrete_low_high(element, helper);
   cold_paths_.push_back([this, through_helper, helper, done] {
     cc_.bind(helper);
     through_helper(done);
@@ -321,6 +297,23 @@ void Translator::composite_binary(std::uint32_t i, const ins::CallPredefined2cTo
   define(binary.result.value, value);
   slow_path(i, slow, done);
   cc_.bind(done);
+}
+
+std::pair<x86::Gp, x86::Gp> Translator::discrete_low_high(const x86::Gp& record, const Label& slow) {
+  x86::Gp left = temp64();
+  x86::Gp right = temp64();
+  x86::Gp low = temp64();
+  x86::Gp high = temp64();
+  cc_.mov(left, x86::qword_ptr(record, 8));
+  cc_.mov(right, x86::qword_ptr(record, 16));
+  cc_.mov(low, right);
+  cc_.mov(high, left);
+  cc_.test(x86::byte_ptr(record, 24), 1);
+  cc_.cmovnz(low, left);
+  cc_.cmovnz(high, right);
+  cc_.cmp(low, high);
+  cc_.jg(slow);
+  return {low, high};
 }
 
 }  // namespace jit::translate

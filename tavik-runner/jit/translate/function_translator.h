@@ -144,6 +144,10 @@ class Translator {
   // The same for a segmented address held in a register.
   x86::Gp native_pointer(const x86::Gp& segmented, const Label& slow);
 
+  // The low and high bounds of the discrete layout record at `record`, taken by its direction; a jump to
+  // `slow` for a null range.
+  std::pair<x86::Gp, x86::Gp> discrete_low_high(const x86::Gp& record, const Label& slow);
+
   void load(std::uint32_t i, const ins::Load& load);
   // The scalar at `pointer`, read by its storage kind.
   x86::Gp load_value(mir::AccessType type, const x86::Gp& pointer);
