@@ -156,11 +156,12 @@ Done GenericBinder::bind_subprogram_to(std::uint32_t scope, EntityRef generic, E
   Environment& environment = environment_;
   const vhdl_ast::Node* formal = environment.store.vhdl_node(generic);
   const vhdl_ast::Node* target = environment.store.vhdl_node(subprogram);
-  if (formal == nullptr || target == nullptr ||
-      (target->kind() != NodeKind::SubprogramDeclaration && target->kind() != NodeKind::SubprogramBody &&
-       (target->kind() != NodeKind::ImplicitSubprogram ||
-        !(!scoped_ || scalar_parameters(environment, subprogram, *target) ||
-          scalar_result(generic, *formal)))))
+  bool callable =
+      target != nullptr &&
+      (target->kind() == NodeKind::SubprogramDeclaration || target->kind() == NodeKind::SubprogramBody ||
+       (target->kind() == NodeKind::ImplicitSubprogram && formal != nullptr &&
+        reaches_operation(generic, *formal, subprogram, *target)));
+  if (formal == nullptr || !callable)
     return util::Err{
         environment.lowering.not_supported(generic, scope, "actuals of generic subprograms of this kind")};
   if (auto done = bind(scope, generic, subprogram); !done) return done;
@@ -173,7 +174,9 @@ Done GenericBinder::bind_subprogram_to(std::uint32_t scope, EntityRef generic, E
   return util::Unit{};
 }
 
-bool GenericBinder::scalar_result(EntityRef generic, const vhdl_ast::Node& formal) {
+bool GenericBinder::reaches_operation(EntityRef generic, const vhdl_ast::Node& formal, EntityRef operation,
+                                      const vhdl_ast::Node& node) {
+  if (!scoped_ || scalar_parameters(environment_, operation, node)) return true;
   const auto* function = formal.get_if<vhdl_ast::InterfaceSubprogramDeclaration>();
   if (function == nullptr || !function->return_type.is_some()) return true;
   EntityRef type =
