@@ -13,11 +13,13 @@
 #include "mir/layouts/memory.h"
 #include "mir/layouts/queries.h"
 #include "platform/stack.h"
+#include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/name_classification.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/node.h"
+#include "vhdl/ast/traversal.h"
 
 namespace elaboration {
 
@@ -38,10 +40,34 @@ ElaborationError internal(std::string message) {
   return ElaborationError{runtime::module::OtherError{std::move(message)}};
 }
 
+// Whether the expression calls an impure function (a method of a protected type among them): such a call
+// is never static, and evaluating it at elaboration would run its side effects.
+bool calls_impure(Environment& environment, EntityRef expression) {
+  const vhdl_analyzer::Context& context = environment.store.context();
+  std::vector<ast_core::NodeId> pending{expression.node};
+  for (std::size_t visited = 0; !pending.empty() && visited < 4096; ++visited) {
+    EntityRef at{expression.unit, pending.back()};
+    pending.pop_back();
+    const vhdl_ast::Node* node = environment.store.vhdl_node(at);
+    if (node == nullptr) continue;
+    EntityRef callee = vhdl_analyzer::callee_of(context, at);
+    if (const vhdl_ast::Node* called = callee.is_set() ? environment.store.vhdl_node(callee) : nullptr) {
+      bool impure = false;
+      called->visit([&](const auto& payload) {
+        if constexpr (requires { payload.purity; }) impure = payload.purity == vhdl_ast::Purity::Impure;
+      });
+      if (impure) return true;
+    }
+    vhdl_ast::visit_children(*node, [&](ast_core::NodeId child) { pending.push_back(child); });
+  }
+  return false;
+}
+
 bool is_static(Environment& environment, EntityRef expression) {
   return vhdl_analyzer::staticness::expression_level(environment.store.context(),
                                                      environment::substitute(expression)) >=
-         vhdl_analyzer::staticness::GLOBALLY_STATIC;
+             vhdl_analyzer::staticness::GLOBALLY_STATIC &&
+         !calls_impure(environment, expression);
 }
 
 std::string range_text(const ml::ArrayLayout& array) {

@@ -212,13 +212,31 @@ LoweringResult<mir::CompositeSource> composite_prefix(FunctionLowering& lowering
 }
 
 LoweringResult<ScalarValue> index_value(FunctionLowering& lowering, EntityRef index) {
-  return values::lower_scalar(lowering, index);
+  if (lowering.part_operands != nullptr)
+    if (auto found = lowering.part_operands->find(index); found != lowering.part_operands->end())
+      return found->second[0];
+  auto value = values::lower_scalar(lowering, index);
+  if (value && lowering.part_operands != nullptr)
+    lowering.part_operands->emplace(index, std::array<ScalarValue, 3>{*value, *value, *value});
+  return value;
+}
+
+// The bounds of a slice's range, lowered once while a part name is walked through several views.
+LoweringResult<RangeOperands> slice_bounds(FunctionLowering& lowering, EntityRef range) {
+  if (lowering.part_operands != nullptr)
+    if (auto found = lowering.part_operands->find(range); found != lowering.part_operands->end())
+      return RangeOperands{found->second[0], found->second[1], found->second[2]};
+  auto bounds = discrete_range(lowering, range);
+  if (bounds && lowering.part_operands != nullptr)
+    lowering.part_operands->emplace(
+        range, std::array<ScalarValue, 3>{bounds->left, bounds->right, bounds->ascending});
+  return bounds;
 }
 
 // A slice of a composite value or place.
 LoweringResult<mir::CompositeSource> slice_place(FunctionLowering& lowering, mir::CompositeSource prefix,
                                                  EntityRef range) {
-  auto bounds = discrete_range(lowering, range);
+  auto bounds = slice_bounds(lowering, range);
   if (!bounds) return util::Err{std::move(bounds).error()};
   mir::CompositeTarget result{lowering.new_local(), lowering.new_local()};
   lowering.push(mir::ins::SliceLookup{prefix, bounds->left, bounds->right, bounds->ascending,

@@ -3,6 +3,7 @@
 // scope in whose name its errors are reported.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -207,6 +208,10 @@ class FunctionLowering {
   LoweringContext& context;
   mir::FunctionBuilder builder;
   Bindings bindings;
+  // While a statement walks one part name through several views of a composite signal (IDs, drivers,
+  // values): the index and slice-bound operands lowered for it, by expression node, so that each is
+  // evaluated once.
+  std::unordered_map<EntityRef, std::array<ScalarValue, 3>, EntityRefHash>* part_operands = nullptr;
   EntityRef location;             // the node whose source position instructions carry
   std::uint32_t scope = 0;        // instance scope of errors and sites
   bool elaboration_mode = false;  // the function is function 0

@@ -9,6 +9,13 @@
 
 namespace lowering::signals {
 
+OnceEvaluatedParts::OnceEvaluatedParts(FunctionLowering& lowering)
+    : lowering_(lowering), outer_(lowering.part_operands) {
+  if (outer_ == nullptr) lowering.part_operands = &own_;
+}
+
+OnceEvaluatedParts::~OnceEvaluatedParts() { lowering_.part_operands = outer_; }
+
 LoweringResult<composites::NamedPart> viewed_part(FunctionLowering& lowering, EntityRef name,
                                                   EntityRef declaration, mir::CompositeSource view) {
   std::optional<LoweredValue> saved;
@@ -162,6 +169,7 @@ namespace {
 std::optional<LoweringResult<mir::CompositeSource>> composite_part_property(
     FunctionLowering& lowering, EntityRef name, EntityRef declaration, mir::SignalPropertyKind property) {
   using Answer = LoweringResult<mir::CompositeSource>;
+  OnceEvaluatedParts once(lowering);
   CompositeSignal signal = *composite_signal(lowering, declaration);
   auto ids = viewed_part(lowering, name, declaration, signal.ids);
   if (!ids) return Answer{util::Err{std::move(ids).error()}};
@@ -217,6 +225,7 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
   EntityRef declaration = composite_signal_root(lowering, target);
   if (!declaration.is_set())
     return util::Err{lowering.not_supported(at, "signal assignments to targets of this kind")};
+  OnceEvaluatedParts once(lowering);
   auto drivers = driver_view(lowering, at, declaration);
   if (!drivers) return util::Err{std::move(drivers).error()};
   if (waveform_elements.empty()) return util::Err{lowering.not_supported(at, "null waveforms")};
@@ -290,6 +299,7 @@ LoweringResult<util::Unit> schedule_composite_part(
   EntityRef declaration = composite_signal_root(lowering, target);
   if (!declaration.is_set() || !composites::is_composite_expression(lowering, target))
     return util::Err{lowering.error_at(target, "aggregate target element is not a signal name")};
+  OnceEvaluatedParts once(lowering);
   auto drivers = driver_view(lowering, at, declaration);
   if (!drivers) return util::Err{std::move(drivers).error()};
   auto part = viewed_part(lowering, target, declaration, *drivers);

@@ -57,6 +57,21 @@ std::optional<LoweringResult<mir::CompositeSource>> composite_signal_part_value(
 LoweringResult<ScalarValue> part_value_layout(FunctionLowering& lowering, EntityRef name,
                                               EntityRef declaration, const CompositeSignal& signal);
 
+// Makes the index and slice-bound operands of part names lowered for the rest of the scope count for every
+// later walk of the same names (see `FunctionLowering::part_operands`); nested scopes share the outer one.
+class OnceEvaluatedParts {
+ public:
+  explicit OnceEvaluatedParts(FunctionLowering& lowering);
+  ~OnceEvaluatedParts();
+  OnceEvaluatedParts(const OnceEvaluatedParts&) = delete;
+  OnceEvaluatedParts& operator=(const OnceEvaluatedParts&) = delete;
+
+ private:
+  FunctionLowering& lowering_;
+  std::unordered_map<EntityRef, std::array<ScalarValue, 3>, EntityRefHash>* outer_;
+  std::unordered_map<EntityRef, std::array<ScalarValue, 3>, EntityRefHash> own_;
+};
+
 // The composite signal that a name reaches through element, slice and field names, or none.
 EntityRef composite_signal_root(FunctionLowering& lowering, EntityRef name);
 

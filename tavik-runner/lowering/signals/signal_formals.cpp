@@ -92,6 +92,7 @@ LoweringResult<util::Unit> pass_composite_signal_actual(FunctionLowering& loweri
   std::optional<CompositeSignal> signal =
       declaration.is_set() ? composite_signal(lowering, declaration) : std::nullopt;
   if (!signal) return util::Err{lowering.not_supported(actual, "signal actuals other than names of signals")};
+  OnceEvaluatedParts once(lowering);
   auto ids = viewed_part(lowering, actual, declaration, signal->ids);
   if (!ids) return util::Err{std::move(ids).error()};
   if (ids->scalar)
