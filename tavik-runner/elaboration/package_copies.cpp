@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "lowering/environment/unit_copies.h"
 #include "util/fatal.h"
 #include "vhdl/analyzer/generics/copy_nodes.h"
 #include "vhdl/ast/design_unit.h"
@@ -18,29 +19,6 @@ using vhdl_analyzer::generics::CopyMap;
 using vhdl_ast::DesignUnit;
 
 constexpr int MAX_ORIGIN_STEPS = 64;
-
-// The nodes of a unit whose parent chain reaches the root, the root included, in index order.
-std::vector<NodeId> nodes_below(const DesignUnit& unit, NodeId root) {
-  enum : std::uint8_t { Unknown, Below, Outside };
-  std::vector<std::uint8_t> state(unit.size(), Unknown);
-  state[root.index()] = Below;
-  std::vector<NodeId> below;
-  std::vector<std::size_t> chain;
-  for (std::size_t index = 0; index < unit.size(); ++index) {
-    chain.clear();
-    NodeId node = NodeId::from_index(index);
-    while (node.is_some() && node.index() < unit.size() && state[node.index()] == Unknown &&
-           chain.size() <= unit.size()) {
-      chain.push_back(node.index());
-      node = unit.parent(node);
-    }
-    std::uint8_t verdict =
-        node.is_some() && node.index() < unit.size() && state[node.index()] == Below ? Below : Outside;
-    for (std::size_t k : chain) state[k] = verdict;
-    if (state[index] == Below) below.push_back(NodeId::from_index(index));
-  }
-  return below;
-}
 
 // The node and its children at any depth, in index order.
 std::vector<NodeId> subtree(const DesignUnit& unit, NodeId root) {
@@ -87,11 +65,12 @@ class Copier {
         for (std::size_t index = 0; index < body.unit->size(); ++index)
           place(body, NodeId::from_index(index));
       } else {
-        for (NodeId node : nodes_below(*body.unit, sources_.body.node)) place(body, node);
+        for (NodeId node : environment::nodes_below(*body.unit, sources_.body.node)) place(body, node);
       }
     }
     Source& instance = add_source(sources_.instance.unit);
-    for (NodeId node : nodes_below(*instance_unit, sources_.instance.node)) place(instance, node);
+    for (NodeId node : environment::nodes_below(*instance_unit, sources_.instance.node))
+      place(instance, node);
     Source& generics = add_source(sources_.uninstantiated.unit);
     PackageCopy copy;
     for (NodeId generic : package.generics) {
@@ -164,32 +143,21 @@ class Copier {
     unit.set_dependencies(std::move(dependencies));
     unit.reserve(placed_);
     for (const Source& source : sources_list_) {
-      std::vector<vhdl_analyzer::generics::NodeCopy> records = vhdl_analyzer::generics::copy_nodes(
-          *source.unit, source.id, source.copies, source.nodes, unit.arena());
       bool same_file = source.unit->source_file() == owner->source_file();
-      for (vhdl_analyzer::generics::NodeCopy& record : records) {
-        vhdl_ast::Node node = record.node;
-        vhdl_ast::rewrite_children(node, [&](NodeId& child) {
-          auto found = source.copies.find(child.value);
-          child = found != source.copies.end() ? NodeId{found->second} : NodeId{};
-        });
-        vhdl_ast::rewrite_references(node, [&](EntityRef& ref) { rewrite(ref); });
-        if (record.diagnostic)
-          node = vhdl_ast::Node::from_payload(
-              unit.arena(), vhdl_ast::Error{unit.push_diagnostic(std::move(*record.diagnostic))});
-        source::file::Span span =
-            same_file ? source.unit->span(record.id) : origin_span(*source.unit, record.id, *owner);
-        NodeId id = unit.push_node(node, span.start, span.end);
-        TAVIK_ASSERT(id.value == source.copies.at(record.id.value),
-                     "copies are pushed in the order of their ids");
-        EntityRef parent{source.id, record.parent};
-        rewrite(parent);
-        if (parent.unit == id_) unit.set_node_slot(id, parent.node.value);
-        unit.set_origin(id, EntityRef{source.id, record.id});
-      }
+      environment::push_copies(
+          unit, *source.unit, source.id, source.copies, source.nodes, [&](EntityRef& ref) { rewrite(ref); },
+          [&](NodeId node) {
+            return same_file ? source.unit->span(node) : origin_span(*source.unit, node, *owner);
+          });
     }
     unit.set_root(copy.body.is_some() ? copy.body : copy.declaration);
-    store_.adopt(std::move(unit));
+    // The copies stand where the instantiation stands.
+    const DesignUnit* instance_unit = store_.unit(sources_.instance.unit);
+    EntityRef place{sources_.instance.unit, instance_unit->parent(sources_.instance.node)};
+    const vhdl_ast::Node* placed = store_.vhdl_node(place);
+    bool instantiated =
+        placed != nullptr && placed->kind() == vhdl_ast::NodeKind::PackageInstantiationDeclaration;
+    store_.adopt(std::move(unit), instantiated ? place : EntityRef{});
   }
 
   // The span of the node the copy was made from when that node lies in the file of the copies; empty else.

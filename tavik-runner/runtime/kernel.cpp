@@ -24,11 +24,18 @@ const char* run_status_text(RunStatus status) {
 Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_executor)
     : module(std::move(shared_module)), executor(process_executor) {
   const module::Module& m = *module;
+  // Driver IDs keep their top bit set, which the runs of the driver wake list rely on.
+  TAVIK_ASSERT(m.drivers.size() < (std::size_t{1} << 31), "fewer than 2^31 drivers");
   drivers.resize(m.drivers.size());
   elidable.resize(m.drivers.size());
+  driver_targets.resize(m.drivers.size());
   for (std::size_t i = 0; i < m.drivers.size(); ++i) {
-    drivers[i].value = m.drivers[i].initial;
-    elidable[i] = m.drivers[i].direct && m.drivers[i].direct->elidable ? 1 : 0;
+    const module::DriverDescriptor& d = m.drivers[i];
+    drivers[i].value = d.initial;
+    elidable[i] = d.direct && d.direct->elidable ? 1 : 0;
+    driver_targets[i] = d.direct
+                            ? DriverTarget{module::index_of(d.direct->signal_id), true, d.direct->observed}
+                            : DriverTarget{module::index_of(d.net_id), false, false};
   }
   signals.resize(m.leaves.size());
   driving.resize(m.leaves.size());

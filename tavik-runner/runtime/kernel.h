@@ -64,6 +64,14 @@ struct ScalarDriver {
   bool null = false;       // disconnected by a null transaction: no source of its signal's resolution
 };
 
+// Where a matured driver's value goes, taken from its descriptor: the index of its direct signal, or of the
+// net it feeds.
+struct DriverTarget {
+  std::uint32_t index = 0;
+  bool direct = false;
+  bool observed = false;
+};
+
 struct ForceEntry {
   std::optional<std::uint64_t> driving_force;
   bool driving_release = false;
@@ -172,6 +180,7 @@ class Kernel {
   Executor executor;
 
   std::vector<std::uint8_t> elidable;
+  std::vector<DriverTarget> driver_targets;
   std::unordered_map<std::uint32_t, ForceEntry> forces;
 
   Time now = 0;

@@ -413,6 +413,11 @@ int main(int argc, char** argv) {
     interpreted_clock_bench(static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)), false, argc > 3);
     return 0;
   }
+  if (argc > 1 && std::strcmp(argv[1], "--vector") == 0) {
+    vector_bench();
+    interpreted_vector_bench();
+    return 0;
+  }
   if (argc > 2 && std::strcmp(argv[1], "--clock") == 0) {
     clock_bench(static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)), false);
     return 0;

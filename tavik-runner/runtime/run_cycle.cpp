@@ -29,8 +29,17 @@ bool validate(const Kernel& kernel, Time t) {
     return w.timeout_armed != 0 && w.timeout == t;
   };
   if (t == kernel.now) {
-    for (std::uint32_t id : kernel.driver_wakes.delta)
-      if (driver_due(id)) return true;
+    const IdList<std::uint32_t>& delta = kernel.driver_wakes.delta;
+    for (std::uint64_t k = 0; k < delta.size(); ++k) {
+      if (!WakeList::is_run_count(delta[k])) {
+        if (driver_due(delta[k])) return true;
+        continue;
+      }
+      // The drivers of a run after its first, which the previous word names.
+      std::uint32_t first = module::index_of(delta[k - 1]);
+      for (std::uint32_t i = 1; i < delta[k]; ++i)
+        if (driver_due(module::id_of(first + i))) return true;
+    }
   }
   for (auto entry = kernel.driver_wakes.time.rbegin();
        entry != kernel.driver_wakes.time.rend() && entry->time == t; ++entry)

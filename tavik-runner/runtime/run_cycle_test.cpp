@@ -697,5 +697,36 @@ TEST(RunCycle, ElidedZeroDelayAssignmentStillMakesADelta) {
   EXPECT_EQ(kernel.drivers[0].next_time, -1);
 }
 
+// Zero-delay transactions of consecutive drivers listed as one run of the delta wake list mature in the
+// order of one entry per driver, and a run stays live while any of its drivers is due.
+TEST(RunCycle, ARunOfDeltaWakesMaturesAsOneEntryPerDriver) {
+  for (bool as_run : {false, true}) {
+    SCOPED_TRACE(as_run);
+    TestDesign design;
+    std::vector<std::string> log;
+    std::vector<std::uint32_t> leaves;
+    std::vector<std::uint32_t> drivers;
+    for (std::uint64_t k = 0; k < 4; ++k) {
+      leaves.push_back(design.signal(0));
+      drivers.push_back(design.direct_driver(leaves.back()));
+    }
+    design.process([&](ProcessRun& run) {
+      if (run.step > 0) return suspend_forever();
+      Kernel& kernel = *api::current().kernel;
+      for (std::uint32_t k = 0; k < 4; ++k) {
+        EXPECT_TRUE(signals::add_scheduled(kernel, module::index_of(drivers[k]), k + 1, kernel.now, 0));
+        if (!as_run) kernel.driver_wakes.push_delta(drivers[k]);
+      }
+      if (as_run) kernel.driver_wakes.push_delta_run(drivers[0], 4);
+      // The first three move 5 ns later: only the last driver of the run is still due in the next delta.
+      for (std::uint32_t k = 0; k < 3; ++k)
+        api::schedule_transaction(drivers[k], 10 + k, now() + 5 * NS, 5 * NS);
+      return suspend_forever();
+    });
+    for (std::uint32_t k = 0; k < 4; ++k) monitor(design, log, leaves[k], "s" + std::to_string(k));
+    EXPECT_EQ(run_to_end(design.start()), (StepResult{RunStatus::Finished, 0}));
+    EXPECT_EQ(log, (std::vector<std::string>{"0ns+1 s3=4", "5ns+0 s2=12", "5ns+0 s1=11", "5ns+0 s0=10"}));
+  }
+}
 }  // namespace
 }  // namespace runtime

@@ -18,6 +18,11 @@ void WakeList::sort() {
   std::size_t first_new = std::min(sorted, time.size());
   sorted = time.size();
   if (time.size() < 2) return;
+  // Entries pushed in order after the ordered prefix, such as the transactions of one vector assignment
+  // at one time, need no move.
+  std::size_t ordered = std::max<std::size_t>(first_new, 1);
+  while (ordered < time.size() && !later(time[ordered], time[ordered - 1])) ++ordered;
+  if (ordered == time.size()) return;
   if (time.size() <= 20 || time.size() - first_new <= 8) {
     // Insertion of the entries pushed since the last sort into the ordered prefix.
     for (std::size_t i = std::max<std::size_t>(first_new, 1); i < time.size(); ++i) {

@@ -28,6 +28,14 @@ struct WakeList {
   }
 
   void push_delta(std::uint32_t id) { delta.push_back(id); }
+  // Lists `count` drivers with consecutive indexes, the first one with ID `first_id`, as if each was pushed
+  // in index order: two words, the first ID and the count, for more than one. IDs have their top bit set
+  // (fewer than 2^31 drivers), so a word without it is a count.
+  void push_delta_run(std::uint32_t first_id, std::uint32_t count) {
+    delta.push_back(first_id);
+    if (count > 1) delta.push_back(count);
+  }
+  static constexpr bool is_run_count(std::uint32_t word) { return (word & 0x80000000u) == 0; }
   void push_time(Time at, std::uint32_t id) {
     time.push_back({at, id});
     dirty = true;

@@ -6,6 +6,7 @@
 
 #include "lowering/access/access_values.h"
 #include "lowering/calls/ieee_scalar_calls.h"
+#include "lowering/calls/instance_bodies.h"
 #include "lowering/composites/calls.h"
 #include "lowering/composites/values.h"
 #include "lowering/context/outer_slots.h"
@@ -115,7 +116,11 @@ EntityRef body_of(LoweringContext& context, EntityRef callee) {
   if (EntityRef body = body_in_package_body(store, declaration); body.is_set()) return body;
   // A subprogram of a package instance has its body in the body of the uninstantiated package.
   if (EntityRef origin = environment::instance_origin(store, declaration); origin.is_set())
-    if (EntityRef body = body_in_package_body(store, origin); body.is_set()) return body;
+    if (EntityRef body = body_in_package_body(store, origin); body.is_set()) {
+      // An instance of a generic subprogram gets a body of its own.
+      if (EntityRef copy = instance_body(context, declaration, body); copy.is_set()) return copy;
+      return body;
+    }
   return method_body(context, declaration);
 }
 

@@ -13,6 +13,7 @@
 #include "lowering/expressions/images.h"
 #include "lowering/expressions/package_paths.h"
 #include "lowering/expressions/scalar_attributes.h"
+#include "lowering/expressions/user_attributes.h"
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
@@ -288,6 +289,11 @@ LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering&
   const auto* name = lowering.context.store.vhdl_node(attribute)->get_if<vhdl_ast::AttributeName>();
   if (name != nullptr && name->attribute.predefined == static_cast<std::uint8_t>(A::Image))
     return expressions::lower_image_attribute(lowering, attribute);
+  if (std::optional<LoweringResult<EntityRef>> value =
+          expressions::user_attribute_value(lowering, attribute)) {
+    if (!*value) return util::Err{std::move(*value).error()};
+    return lower_composite(lowering, **value);
+  }
   if (name != nullptr && (name->attribute.predefined == static_cast<std::uint8_t>(A::PathName) ||
                           name->attribute.predefined == static_cast<std::uint8_t>(A::InstanceName)))
     if (std::optional<std::string> path =

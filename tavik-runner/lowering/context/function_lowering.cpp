@@ -60,6 +60,13 @@ void LoweringContext::forget_units(std::span<const ast_core::UnitId> units) {
       return std::find(units.begin(), units.end(), entry.first.unit) != units.end();
     });
   };
+  // The bodies copied for instances in the units lie in units of their own.
+  std::vector<ast_core::UnitId> copies;
+  for (const auto& [instance, body] : instance_bodies)
+    if (std::find(units.begin(), units.end(), instance.unit) != units.end()) copies.push_back(body.unit);
+  std::erase_if(subprograms, [&](const auto& entry) {
+    return std::find(copies.begin(), copies.end(), entry.first.unit) != copies.end();
+  });
   drop(subprograms);
   drop(protected_types);
   drop(protected_bodies);

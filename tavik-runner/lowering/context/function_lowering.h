@@ -139,6 +139,8 @@ class LoweringContext {
   // Requested subprograms by body, and the bodies not lowered yet (the last requested first).
   std::unordered_map<EntityRef, SubprogramEntry, EntityRefHash> subprograms;
   std::vector<EntityRef> pending_subprograms;
+  // The bodies copied for instances of generic subprograms whose body lies apart, by instance declaration.
+  std::unordered_map<EntityRef, EntityRef, EntityRefHash> instance_bodies;
   // The signals elaborated so far, by declaration.
   std::unordered_map<EntityRef, SignalSlot, EntityRefHash> signals;
   // The shared variables elaborated so far, by declaration.

@@ -99,9 +99,15 @@ util::Result<const vhdl_ast::Node*, NodeError> NodeStore::read(EntityRef ref) {
 
 std::size_t NodeStore::first_new_unit() const { return session_.unit_count(); }
 
-void NodeStore::adopt(vhdl_ast::DesignUnit unit) {
+void NodeStore::adopt(vhdl_ast::DesignUnit unit, EntityRef place) {
   TAVIK_ASSERT(unit.id().is_some() && unit.id().index() >= first_new_unit(), "an adopted unit has a new id");
+  if (place.is_set()) places_.insert_or_assign(unit.id().value, place);
   context_->add_loaded_unit(std::make_shared<const vhdl_ast::DesignUnit>(std::move(unit)));
+}
+
+EntityRef NodeStore::place_of(UnitId unit) const {
+  auto found = places_.find(unit.value);
+  return found != places_.end() ? found->second : EntityRef{};
 }
 
 std::shared_ptr<const vhdl_ast::DesignUnit> NodeStore::shared_unit(UnitId unit) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "ast-core/ids.h"
 #include "util/result.h"
@@ -63,8 +64,11 @@ class NodeStore {
   const session::LibrarySession& session() const { return session_; }
   // A new unit id past every unit of the session, for a unit that elaboration builds.
   UnitId new_unit_id() { return UnitId::from_index(first_new_unit() + new_units_++); }
-  // Takes a unit that elaboration built under a new unit id.
-  void adopt(vhdl_ast::DesignUnit unit);
+  // Takes a unit that elaboration built under a new unit id; `place` is the node whose place the unit's
+  // outermost nodes take in the design (the instance that the unit copies), none when they take none.
+  void adopt(vhdl_ast::DesignUnit unit, EntityRef place = {});
+  // The place that an adopted unit's outermost nodes take; none for other units.
+  EntityRef place_of(UnitId unit) const;
   // The loaded unit as shared with the analyzer's context; none when it is not loaded.
   std::shared_ptr<const vhdl_ast::DesignUnit> shared_unit(UnitId unit);
 
@@ -77,6 +81,7 @@ class NodeStore {
   std::unique_ptr<vhdl_analyzer::Context> context_;
   std::size_t first_new_unit() const;
   std::size_t new_units_ = 0;
+  std::unordered_map<std::uint32_t, EntityRef> places_;
 };
 
 }  // namespace environment

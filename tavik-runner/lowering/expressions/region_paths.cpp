@@ -51,11 +51,15 @@ Internal<std::optional<RegionPath>> region_path(NodeStore& store, EntityRef enti
     return std::optional<RegionPath>(std::move(path));
   };
   // Design units and the regions below them are their own start: the walk looks at the entity first.
-  for (vhdl_ast::NodeId at = entity.node; at; at = unit->parent(at)) {
-    EntityRef ref{entity.unit, at};
+  for (EntityRef ref = entity; ref.node; ref.node = unit->parent(ref.node)) {
+    // The outermost copies of a unit copied for an instance take the instance's place.
+    if (EntityRef place = store.place_of(ref.unit); place.is_set() && !unit->parent(ref.node)) {
+      ref = place;
+      unit = store.unit(place.unit);
+    }
     auto node = read_node(store, ref);
     if (!node) return util::Err{std::move(node).error()};
-    bool first = at == entity.node;
+    bool first = ref == entity;
     switch ((*node)->kind()) {
       case NodeKind::EntityDeclaration:
         return done(RegionPath::Kind::Hierarchy, ref);
@@ -70,7 +74,7 @@ Internal<std::optional<RegionPath>> region_path(NodeStore& store, EntityRef enti
         // The parameter belongs to the body's region; the statement itself to the region around it.
         if (first) break;
         return done(RegionPath::Kind::Hierarchy,
-                    EntityRef{entity.unit, (*node)->get<vhdl_ast::ForGenerateStatement>().body});
+                    EntityRef{ref.unit, (*node)->get<vhdl_ast::ForGenerateStatement>().body});
       case NodeKind::ProtectedTypeDeclaration:
       case NodeKind::ProtectedTypeBody:
         return done(RegionPath::Kind::ProtectedBody, ref);
@@ -82,12 +86,12 @@ Internal<std::optional<RegionPath>> region_path(NodeStore& store, EntityRef enti
           package = (*node)->get<vhdl_ast::PackageBody>().reference;
           if (!package.is_set()) break;
         }
-        if (!unit->parent(at)) {
+        if (!unit->parent(ref.node)) {
           path.prefix = library_package_prefix(store, package);
           return done(RegionPath::Kind::Package, ref);
         }
         // The copy of the uninstantiated package inside an instance stands for the instance itself.
-        if (inside_instance(unit, at)) break;
+        if (inside_instance(unit, ref.node)) break;
         if (!first) elements.push_back(declared_name_text(store, package).value_or(""));
         break;
       }

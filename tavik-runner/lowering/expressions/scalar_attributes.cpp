@@ -5,6 +5,7 @@
 #include "lowering/expressions/images.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_expressions.h"
+#include "lowering/expressions/user_attributes.h"
 #include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/signals/composite_signals.h"
@@ -209,6 +210,10 @@ LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, E
   if (name == nullptr)
     return util::Err{lowering.error_at(
         attribute, environment::node_reference_text(attribute) + " is not an attribute name")};
+  if (std::optional<LoweringResult<EntityRef>> value = user_attribute_value(lowering, attribute)) {
+    if (!*value) return util::Err{std::move(*value).error()};
+    return lower_scalar_expression(lowering, **value);
+  }
   if (name->attribute.predefined >= std::size(NAMES))
     return util::Err{lowering.not_supported(attribute, "user-defined attributes in scalar expressions")};
   auto designator = static_cast<A>(name->attribute.predefined);

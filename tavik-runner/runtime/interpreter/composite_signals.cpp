@@ -165,8 +165,8 @@ bool runs_of(const InterpreterContext& context, Kernel& kernel, const ValueCurso
     }
     return cached.mismatch;
   };
+  if (const CachedRuns* found = kernel.leaf_runs->find(key)) return rebase(*found);
   auto& entries = kernel.leaf_runs->entries;
-  if (auto found = entries.find(key); found != entries.end()) return rebase(found->second);
   bool fixed = true;
   bool mismatch = collect_runs(context, ids, values, runs, fixed);
   if (!fixed) return mismatch;
@@ -256,9 +256,61 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
   LeafRuns runs;
   bool mismatch = runs_of(context, kernel, make_cursor(context, view, view_layout), view_layout, &values,
                           value_layout, runs);
-  for_each_leaf(runs, [&](std::uint32_t entity, const std::byte* leaf, std::uint32_t access) {
-    schedule_transaction(kernel, ~entity, read_discrete(leaf, access), at, reject);
-  });
+  // Zero-delay transactions of drivers with consecutive indexes share one entry of the delta wake list.
+  bool delta = at == kernel.now;
+  std::uint32_t run_first = 0;
+  std::uint32_t run_count = 0;
+  auto flush = [&] {
+    if (run_count != 0) kernel.driver_wakes.push_delta_run(module::id_of(run_first), run_count);
+    run_count = 0;
+  };
+  // One loop per run with its access fixed, so that the scheduling inlines into it.
+  auto schedule_run = [&]<std::uint32_t ACCESS>(const LeafRun& run) {
+    const std::byte* id = run.id;
+    const std::byte* leaf = run.value;
+    for (std::uint32_t k = 0; k < run.count; ++k) {
+      std::uint32_t index = entity_at(id);
+      id += run.id_stride;
+      std::uint64_t word = read_discrete(leaf, ACCESS);
+      leaf += run.value_stride;
+      if (!signals::add_scheduled(kernel, index, word, at, reject)) continue;
+      if (!delta) {
+        kernel.driver_wakes.push_time(at, module::id_of(index));
+      } else if (run_count != 0 && index == run_first + run_count) {
+        ++run_count;
+      } else {
+        flush();
+        run_first = index;
+        run_count = 1;
+      }
+    }
+  };
+  for (const LeafRun& run : runs) {
+    switch (run.access) {
+      case 0:
+        schedule_run.template operator()<0>(run);
+        break;
+      case 1:
+        schedule_run.template operator()<1>(run);
+        break;
+      case 2:
+        schedule_run.template operator()<2>(run);
+        break;
+      case 3:
+        schedule_run.template operator()<3>(run);
+        break;
+      case 4:
+        schedule_run.template operator()<4>(run);
+        break;
+      case 5:
+        schedule_run.template operator()<5>(run);
+        break;
+      default:
+        schedule_run.template operator()<6>(run);
+        break;
+    }
+  }
+  flush();
   return mismatch;
 }
 

@@ -2,6 +2,7 @@
 // layouts that stay fixed for the run.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -36,7 +37,22 @@ struct LayoutPairHash {
 };
 
 struct LeafRunCache {
-  std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, CachedRuns, LayoutPairHash> entries;
+  using Key = std::pair<std::uint64_t, std::uint64_t>;
+  std::unordered_map<Key, CachedRuns, LayoutPairHash> entries;
+  // The last keys found, in front of the map: a process that reads and assigns a few composite signals
+  // every activation meets the same few pairs. The map's elements never move.
+  std::array<std::pair<Key, const CachedRuns*>, 4> recent{};
+  std::uint32_t next_recent = 0;
+
+  const CachedRuns* find(const Key& key) {
+    for (const auto& [seen, runs] : recent)
+      if (runs != nullptr && seen == key) return runs;
+    auto found = entries.find(key);
+    if (found == entries.end()) return nullptr;
+    recent[next_recent] = {key, &found->second};
+    next_recent = (next_recent + 1) % recent.size();
+    return &found->second;
+  }
 };
 
 }  // namespace runtime::interpreter

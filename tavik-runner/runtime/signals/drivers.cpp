@@ -4,22 +4,6 @@
 
 namespace runtime {
 
-void schedule_transaction(Kernel& kernel, std::uint32_t driver_id, std::uint64_t value, Time time,
-                          Time reject) {
-  std::uint32_t index = module::index_of(driver_id);
-  ScalarDriver& driver = kernel.drivers[index];
-  if (time == kernel.now && kernel.elidable[index] != 0 && value == driver.value && !driver.null) {
-    signals::clear_pending(driver);
-    kernel.delta_forced = true;
-    return;
-  }
-  signals::add_transaction(driver, value, time, reject);
-  if (time == kernel.now)
-    kernel.driver_wakes.push_delta(driver_id);
-  else
-    kernel.driver_wakes.push_time(time, driver_id);
-}
-
 void schedule_null(Kernel& kernel, std::uint32_t driver_id, Time time, Time reject) {
   signals::add_transaction(kernel.drivers[module::index_of(driver_id)], 0, time, reject, true);
   if (time == kernel.now)
@@ -31,13 +15,6 @@ void schedule_null(Kernel& kernel, std::uint32_t driver_id, Time time, Time reje
 }  // namespace runtime
 
 namespace runtime::signals {
-
-void clear_pending(ScalarDriver& driver) {
-  driver.next_value = 0;
-  driver.next_time = -1;
-  driver.next_null = false;
-  if (driver.queue != nullptr) driver.queue->clear();
-}
 
 void add_transaction(ScalarDriver& driver, std::uint64_t value, Time time, Time reject, bool null) {
   if (driver.queue != nullptr && !driver.queue->empty()) {
@@ -189,16 +166,16 @@ void mature(Kernel& kernel, std::uint32_t driver_id) {
     driver.next_null = false;
   }
   driver.matured = kernel.cycle;
-  const module::DriverDescriptor& descriptor = kernel.module->drivers[index];
+  const DriverTarget target = kernel.driver_targets[index];
   bool changed = driver.value != old || driver.null != was_null;
-  if (!descriptor.direct) {
-    queue_net(kernel, descriptor.net_id);
-    if (changed) kernel.net_stamps[module::index_of(descriptor.net_id)].changed = kernel.cycle;
+  if (!target.direct) {
+    queue_net(kernel, module::id_of(target.index));
+    if (changed) kernel.net_stamps[target.index].changed = kernel.cycle;
     return;
   }
-  std::uint32_t signal_index = module::index_of(descriptor.direct->signal_id);
+  std::uint32_t signal_index = target.index;
   SignalState& signal = kernel.signals[signal_index];
-  if (descriptor.direct->observed) kernel.set_active(signal);
+  if (target.observed) kernel.set_active(signal);
   if (!changed) return;
   std::uint64_t previous = signal.value;
   signal.value = driver.value;
@@ -210,9 +187,16 @@ void mature(Kernel& kernel, std::uint32_t driver_id) {
 void mature_drivers(Kernel& kernel) {
   WakeList& wakes = kernel.driver_wakes;
   while (!wakes.delta.empty()) {
-    std::uint32_t id = wakes.delta.back();
+    std::uint32_t word = wakes.delta.back();
     wakes.delta.pop_back();
-    mature(kernel, id);
+    if (!WakeList::is_run_count(word)) {
+      mature(kernel, word);
+      continue;
+    }
+    // A run, matured from its last driver down as if each had its own entry.
+    std::uint32_t first = module::index_of(wakes.delta.back());
+    wakes.delta.pop_back();
+    for (std::uint32_t k = word; k-- > 0;) mature(kernel, module::id_of(first + k));
   }
   wakes.sort();
   while (!wakes.time.empty() && wakes.time.back().time == kernel.now) {

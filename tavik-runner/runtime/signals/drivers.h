@@ -16,10 +16,50 @@ struct ScalarTransaction {
   bool null = false;  // a null transaction: the driver disconnects
 };
 
+namespace signals {
+
+void add_transaction(ScalarDriver& driver, std::uint64_t value, Time time, Time reject, bool null = false);
+// Drops every pending transaction of the driver.
+inline void clear_pending(ScalarDriver& driver) {
+  driver.next_value = 0;
+  driver.next_time = -1;
+  driver.next_null = false;
+  if (driver.queue != nullptr) driver.queue->clear();
+}
+
+// The transaction of schedule_transaction without the wake-list entry of its driver: false when it was
+// elided, so that no entry is due.
+inline bool add_scheduled(Kernel& kernel, std::uint32_t index, std::uint64_t value, Time time, Time reject) {
+  ScalarDriver& driver = kernel.drivers[index];
+  if (time == kernel.now && kernel.elidable[index] != 0 && value == driver.value && !driver.null) {
+    clear_pending(driver);
+    kernel.delta_forced = true;
+    return false;
+  }
+  if (driver.next_time == -1 && (driver.queue == nullptr || driver.queue->empty())) {
+    // Nothing pending: the transaction becomes the next one.
+    driver.next_value = value;
+    driver.next_time = time;
+    driver.next_null = false;
+  } else {
+    add_transaction(driver, value, time, reject);
+  }
+  return true;
+}
+
+}  // namespace signals
+
 // One transaction; reject is the pulse rejection limit in fs, 0 for transport delay. A zero-delay
-// assignment of the current value to an elidable driver only drops the pending transactions.
-void schedule_transaction(Kernel& kernel, std::uint32_t driver_id, std::uint64_t value, Time time,
-                          Time reject);
+// assignment of the current value to an elidable driver only drops the pending transactions. Inline, so
+// that the loops over the leaves of composite targets run it without a call per leaf.
+inline void schedule_transaction(Kernel& kernel, std::uint32_t driver_id, std::uint64_t value, Time time,
+                                 Time reject) {
+  if (!signals::add_scheduled(kernel, module::index_of(driver_id), value, time, reject)) return;
+  if (time == kernel.now)
+    kernel.driver_wakes.push_delta(driver_id);
+  else
+    kernel.driver_wakes.push_time(time, driver_id);
+}
 // A null transaction, scheduled as one transaction is.
 void schedule_null(Kernel& kernel, std::uint32_t driver_id, Time time, Time reject);
 
@@ -27,11 +67,8 @@ void schedule_null(Kernel& kernel, std::uint32_t driver_id, Time time, Time reje
 
 namespace runtime::signals {
 
-void add_transaction(ScalarDriver& driver, std::uint64_t value, Time time, Time reject, bool null = false);
 // A waveform of at least one transaction with strictly increasing times.
 void add_transactions(ScalarDriver& driver, std::span<const ScalarTransaction> transactions, Time reject);
-// Drops every pending transaction of the driver.
-void clear_pending(ScalarDriver& driver);
 
 // Records a force (with the value) or a release: mode 0 effective, 1 driving, 2 both.
 void schedule_force(Kernel& kernel, std::uint32_t signal_id, std::uint8_t mode, bool force,

@@ -349,7 +349,17 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
         context.make_diagnostic(span, VhdlDiagnosticKind::InstantiatedUnitHasErrors, std::span(&note, 1)));
   }
   NodeId root = copy_of(uninstantiated.node);
-  InstanceRecord record{std::move(copies), root, source_id};
+  std::vector<std::pair<EntityRef, EntityRef>> bindings;
+  for (const auto& [formal, actual] : substitution)
+    if (formal.unit == source_id) bindings.emplace_back(formal, actual);
+  for (const auto& [formal, actual] : constants)
+    if (NodeId copy = copy_of(formal.node); formal.unit == source_id && copy.is_some())
+      bindings.emplace_back(formal, EntityRef{target_id, copy});
+  std::sort(bindings.begin(), bindings.end(), [](const auto& a, const auto& b) {
+    return std::pair(a.first.unit.value, a.first.node.value) <
+           std::pair(b.first.unit.value, b.first.node.value);
+  });
+  InstanceRecord record{std::move(copies), root, source_id, std::move(bindings)};
   if (target.node(instantiation).kind() != NodeKind::InterfacePackageDeclaration)
     refresh_instance_nodes(context, record.copies, constants);
   return record;

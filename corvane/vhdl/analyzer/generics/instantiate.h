@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/generics/copy_nodes.h"
@@ -23,11 +25,14 @@ struct GenericAssociation {
 };
 
 // What an instantiation made: the copies (source node id -> copy id), the copy of the uninstantiated
-// declaration, and the uninstantiated unit.
+// declaration, the uninstantiated unit, and what the references to its generics lead to in the copies: the
+// actual of a type, subprogram or package (and of their parameters and implicit operations), the copy of a
+// constant.
 struct InstanceRecord {
   CopyMap copies;
   NodeId root;
   UnitId uninstantiated_unit;
+  std::vector<std::pair<EntityRef, EntityRef>> bindings;
 };
 
 // Copies the uninstantiated declaration with everything below it into the current unit, replacing the

@@ -283,6 +283,7 @@ void store_association_results(Context& context, NodeId node,
 struct Made {
   NodeId root;
   EntityRef uninstantiated;
+  std::vector<std::pair<EntityRef, EntityRef>> bindings;
 };
 
 Made make_instance(Context& context, NodeId node, EntityRef uninstantiated, const MapElements& elements,
@@ -306,7 +307,7 @@ Made make_instance(Context& context, NodeId node, EntityRef uninstantiated, cons
   std::optional<InstanceRecord> record = instantiate(context, uninstantiated, associations, node, designator);
   if (!record) return Made{NodeId{}, uninstantiated};
   if (elements) retarget_generic_map(context, *elements, *record);
-  return Made{record->root, uninstantiated};
+  return Made{record->root, uninstantiated, std::move(record->bindings)};
 }
 
 // Stores the instance in a package instantiation or interface package, with the instance's declarations as
@@ -417,9 +418,15 @@ void analyze_subprogram_instantiation(Context& context, NodeId node) {
     declarations::check_operator_designator(context, 0, node, functions, designator, count);
   }
   Made made = make_instance(context, node, uninstantiated, elements, designator);
+  // The bindings let a body analysed apart from the declaration be instantiated later the same way.
+  std::vector<vhdl_ast::RefPair> pairs;
+  for (const auto& [formal, actual] : made.bindings) pairs.push_back(vhdl_ast::RefPair{formal, actual});
+  std::span<vhdl_ast::RefPair> stored =
+      context.current().arena().copy(std::span<const vhdl_ast::RefPair>(pairs));
   auto& payload = context.current().node_mut(node).get<vhdl_ast::SubprogramInstantiationDeclaration>();
   payload.instance = vhdl_ast::AnalysisSlot{1, made.root};
   payload.reference = uninstantiated;
+  payload.pairs = vhdl_ast::PairList::of(stored);
 }
 
 }  // namespace vhdl_analyzer::generics

@@ -287,5 +287,42 @@ TEST(Instantiation, SubprogramInstanceStandsForItsCopy) {
   EXPECT_NE(mark.unit, unit.id());
 }
 
+// A body analysed apart from its declaration is instantiated later from what the instantiation records: each
+// generic of the uninstantiated declaration with what references to it lead to in the instance.
+TEST(Instantiation, SubprogramInstanceRecordsItsBindings) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  Units units = libraries.add(
+      "work",
+      "package p is function pick generic (type t; n : integer; function less(a, b : t) return boolean) "
+      "parameter (x, y : t) return t; "
+      "function lt(a, b : bit) return boolean; "
+      "function pick_bit is new pick generic map (t => bit, n => 3, less => lt); end;");
+  ASSERT_EQ(units.size(), 1u);
+  const vhdl_ast::DesignUnit& unit = *units[0];
+  const auto& package = unit.node(unit.root()).get<vhdl_ast::PackageDeclaration>();
+  const auto& generic = unit.node(package.declarations[0]).get<vhdl_ast::SubprogramDeclaration>();
+  const auto& declaration =
+      unit.node(package.declarations[2]).get<vhdl_ast::SubprogramInstantiationDeclaration>();
+  const auto& copy = unit.node(declaration.instance.node).get<vhdl_ast::SubprogramDeclaration>();
+  ASSERT_EQ(generic.generics.size, 3u);
+  ASSERT_EQ(copy.generics.size, 1u);
+  auto bound = [&](NodeId formal) {
+    for (const vhdl_ast::RefPair& pair : declaration.pairs)
+      if (pair.first == EntityRef{unit.id(), formal}) return pair.second;
+    return EntityRef{};
+  };
+  // The type leads to BIT, the constant to its copy in the instance, the subprogram to the function named.
+  EntityRef type = bound(generic.generics[0]);
+  ASSERT_TRUE(type.is_set());
+  EXPECT_NE(type.unit, unit.id());
+  EXPECT_EQ(bound(generic.generics[1]), (EntityRef{unit.id(), copy.generics[0]}));
+  EXPECT_EQ(bound(generic.generics[2]), (EntityRef{unit.id(), package.declarations[1]}));
+  // The generic subprogram's parameters lead to the actual's.
+  const auto& less = unit.node(generic.generics[2]).get<vhdl_ast::InterfaceSubprogramDeclaration>();
+  const auto& lt = unit.node(package.declarations[1]).get<vhdl_ast::SubprogramDeclaration>();
+  EXPECT_EQ(bound(less.parameters[0]), (EntityRef{unit.id(), lt.parameters[0]}));
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer

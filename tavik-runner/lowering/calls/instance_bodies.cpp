@@ -1,0 +1,117 @@
+// Bodies of instances of generic subprograms.
+#include "lowering/calls/instance_bodies.h"
+
+#include <span>
+
+#include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/instance_origins.h"
+#include "lowering/environment/unit_copies.h"
+#include "util/fatal.h"
+
+namespace lowering::calls {
+
+namespace {
+
+using ast_core::NodeId;
+
+std::span<const NodeId> generics_of(const vhdl_ast::Node& node) {
+  if (const auto* declaration = node.get_if<vhdl_ast::SubprogramDeclaration>())
+    return declaration->generics.items();
+  if (const auto* body = node.get_if<vhdl_ast::SubprogramBody>()) return body->generics.items();
+  return {};
+}
+
+std::span<const NodeId> parameters_of(const vhdl_ast::Node& node) {
+  if (const auto* generic = node.get_if<vhdl_ast::InterfaceSubprogramDeclaration>())
+    return generic->parameters.items();
+  return {};
+}
+
+// What the references to the generics lead to in the instance's copies, as analysis recorded it in the
+// instantiation, for the generics of the declaration and, by position, for those that the body repeats.
+// False when a generic of the body has no binding.
+bool bind_generics(environment::NodeStore& store, environment::GenericSubstitution& actuals,
+                   EntityRef declaration, EntityRef body, EntityRef instance) {
+  const vhdl_ast::DesignUnit* unit = store.unit(instance.unit);
+  const vhdl_ast::Node* parent =
+      unit != nullptr ? store.vhdl_node(EntityRef{instance.unit, unit->parent(instance.node)}) : nullptr;
+  const auto* instantiation =
+      parent != nullptr ? parent->get_if<vhdl_ast::SubprogramInstantiationDeclaration>() : nullptr;
+  if (instantiation == nullptr) return false;
+  for (const vhdl_ast::RefPair& pair : instantiation->pairs)
+    actuals.insert_or_assign(pair.first, pair.second);
+  // Inside the body its own name denotes the instance, as in a recursive call.
+  actuals.insert_or_assign(declaration, instance);
+  std::span<const NodeId> formals = generics_of(*store.vhdl_node(declaration));
+  std::span<const NodeId> repeated = generics_of(*store.vhdl_node(body));
+  if (formals.size() != repeated.size()) return false;
+  for (std::size_t k = 0; k < formals.size(); ++k) {
+    EntityRef formal{declaration.unit, formals[k]};
+    auto actual = actuals.find(formal);
+    if (actual == actuals.end()) return false;
+    EntityRef own{body.unit, repeated[k]};
+    actuals.insert_or_assign(own, actual->second);
+    std::span<const NodeId> parameters = parameters_of(*store.vhdl_node(formal));
+    std::span<const NodeId> own_parameters = parameters_of(*store.vhdl_node(own));
+    for (std::size_t i = 0; i < parameters.size() && i < own_parameters.size(); ++i)
+      if (auto bound = actuals.find(EntityRef{formal.unit, parameters[i]}); bound != actuals.end())
+        actuals.insert_or_assign(EntityRef{own.unit, own_parameters[i]}, bound->second);
+  }
+  return true;
+}
+
+EntityRef copy_body(environment::NodeStore& store, EntityRef instance, EntityRef declaration,
+                    EntityRef generic_body) {
+  std::shared_ptr<const vhdl_ast::DesignUnit> source = store.shared_unit(generic_body.unit);
+  TAVIK_ASSERT(source != nullptr, "the unit of a generic subprogram body is loaded");
+  environment::GenericSubstitution actuals;
+  if (!bind_generics(store, actuals, declaration, generic_body, instance)) return {};
+  ast_core::UnitId id = store.new_unit_id();
+  std::vector<NodeId> nodes = environment::nodes_below(*source, generic_body.node);
+  vhdl_analyzer::generics::CopyMap copies;
+  for (std::size_t index = 0; index < nodes.size(); ++index)
+    copies.emplace(nodes[index].value, NodeId::from_index(index).value);
+  vhdl_ast::DesignUnit unit;
+  unit.set_id(id);
+  unit.set_library(source->library());
+  unit.set_name(source->name());
+  unit.set_source_file(std::shared_ptr<const source::file::SourceFile>(source, source->source_file()));
+  std::vector<ast_core::UnitId> dependencies{generic_body.unit, instance.unit};
+  for (ast_core::UnitId dependency : source->dependencies()) dependencies.push_back(dependency);
+  unit.set_dependencies(std::move(dependencies));
+  unit.reserve(nodes.size());
+  environment::push_copies(
+      unit, *source, generic_body.unit, copies, nodes,
+      [&](EntityRef& ref) {
+        if (auto actual = actuals.find(ref); actual != actuals.end()) {
+          ref = actual->second;
+          return;
+        }
+        if (ref.unit != generic_body.unit) return;
+        if (auto copied = copies.find(ref.node.value); copied != copies.end())
+          ref = EntityRef{id, NodeId{copied->second}};
+      },
+      [&](NodeId node) { return source->span(node); });
+  NodeId root{copies.at(generic_body.node.value)};
+  unit.set_root(root);
+  store.adopt(std::move(unit), instance);
+  return EntityRef{id, root};
+}
+
+}  // namespace
+
+EntityRef instance_body(LoweringContext& context, EntityRef instance, EntityRef generic_body) {
+  if (auto found = context.instance_bodies.find(instance); found != context.instance_bodies.end())
+    return found->second;
+  environment::NodeStore& store = context.store;
+  EntityRef declaration = environment::instance_origin(store, instance);
+  const vhdl_ast::Node* node = store.vhdl_node(declaration);
+  if (node == nullptr || node->kind() != vhdl_ast::NodeKind::SubprogramDeclaration ||
+      generics_of(*node).empty())
+    return {};
+  EntityRef body = copy_body(store, instance, declaration, generic_body);
+  context.instance_bodies.emplace(instance, body);
+  return body;
+}
+
+}  // namespace lowering::calls

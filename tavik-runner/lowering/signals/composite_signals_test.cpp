@@ -1,0 +1,75 @@
+#include "lowering/signals/composite_signals.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "dump/code_dump.h"
+#include "elaboration/run_design_test_support.h"
+
+namespace lowering::signals {
+namespace {
+
+using elaboration::testing::run_design;
+
+std::string code_text(const runtime::module::Module& module) {
+  std::string path = ::testing::TempDir() + "composite_signals_code.txt";
+  EXPECT_TRUE(dump::write_code_dump(module, path).ok());
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::size_t count_of(const std::string& text, const std::string& word) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+  return count;
+}
+
+// A target's value layout is known without a read of its value: only the values the statements use are read.
+TEST(CompositeSignalAssignments, ReadTheTargetOnlyWhereTheValueNeedsIt) {
+  struct Case {
+    const char* name;
+    std::string declarations;
+    std::string statements;
+    std::string report;
+    std::size_t reads;  // composite value reads in the process
+  };
+  const Case cases[] = {
+      {"a whole signal from a constant", "", "v <= x\"0F\";", "00001111", 1},
+      {"a whole signal from itself", "", "v <= not v; wait for 1 ns; v <= v(3 downto 0) & v(7 downto 4);",
+       "11110000", 4},
+      {"a whole unsigned signal incremented", "", "u <= u + 1; wait for 1 ns; u <= u + 1;", "00000010", 3},
+      {"a slice", "", "v(3 downto 0) <= \"1010\";", "11111010", 1},
+      {"an alias of another direction", "  alias a : std_logic_vector(0 to 7) is v;\n", "a <= x\"0F\";",
+       "00001111", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool incremented = c.report == "00000010";
+    auto run = run_design(
+        "library ieee; use ieee.std_logic_1164.all; use ieee.numeric_std.all;\n"
+        "entity tb is end entity;\n"
+        "architecture a of tb is\n"
+        "  signal v : std_logic_vector(7 downto 0) := x\"F0\";\n"
+        "  signal u : unsigned(7 downto 0) := x\"00\";\n" +
+        c.declarations +
+        "begin\n"
+        "  process begin\n    " +
+        c.statements + "\n    wait for 1 ns;\n    report to_string(" + (incremented ? "u" : "v") +
+        ");\n    wait;\n"
+        "  end process;\n"
+        "end architecture;\n");
+    ASSERT_EQ(run.elaboration, "");
+    EXPECT_EQ(run.output, "tb.vhd:" + std::to_string(10 + (c.declarations.empty() ? 0 : 1)) + ":5:@" +
+                              (c.statements.find("wait") != std::string::npos ? "2" : "1") +
+                              "000000 fs:(report note): " + c.report + " (:tb:)\n");
+    EXPECT_EQ(count_of(code_text(*run.module), "SignalProperty {"), c.reads);
+  }
+}
+
+}  // namespace
+}  // namespace lowering::signals
