@@ -1,4 +1,4 @@
-// User-defined attributes: the value that an attribute specification gives the named entity.
+// User-defined attributes: the value that `attribute a of e : class is value;` gives the named entity.
 #pragma once
 
 #include <optional>
@@ -7,9 +7,9 @@
 
 namespace lowering::expressions {
 
-// The value expression of the specification that gives the attribute name's user-defined attribute to its
-// prefix's entity. None for names of predefined attributes; an error when no specification applies or its
-// value is not computed once at elaboration (it reads variables or signals).
+// The value expression that the attribute name's user-defined attribute was given for its prefix's entity.
+// None for names of predefined attributes; an error when the entity was given no value for it or the value
+// is not computed once at elaboration (it reads variables or signals).
 std::optional<LoweringResult<EntityRef>> user_attribute_value(FunctionLowering& lowering,
                                                               EntityRef attribute);
 
