@@ -8,6 +8,7 @@
 #include "elaboration/generic_maps.h"
 #include "elaboration/generic_substitutions.h"
 #include "elaboration/instances.h"
+#include "elaboration/user_errors.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
 #include "runtime/module/run_errors.h"
@@ -21,10 +22,6 @@ namespace elaboration {
 namespace {
 
 using vhdl_ast::NodeKind;
-
-ElaborationError internal(std::string message) {
-  return ElaborationError{runtime::module::OtherError{std::move(message)}};
-}
 
 // Context declarations that reference others are followed this deep.
 constexpr int CONTEXT_DEPTH = 16;
@@ -144,7 +141,8 @@ util::Result<EntityRef, ElaborationError> default_entity(Environment& environmen
     if (EntityRef found = entity_from_context_items(environment, unit.unit, *items, name, 0); found.is_set())
       return found;
   }
-  if (store.unit(component.unit) == nullptr) return util::Err{internal("a component has no design unit")};
+  if (store.unit(component.unit) == nullptr)
+    return util::Err{internal_error("a component has no design unit")};
   return unit_in_library(environment, store.session().unit(component.unit).library, name);
 }
 
@@ -232,7 +230,7 @@ util::Result<Binding, ElaborationError> entity_aspect(Environment& environment, 
   environment::NodeStore& store = environment.store;
   const vhdl_ast::Node* node = store.vhdl_node(aspect);
   if (node == nullptr)
-    return util::Err{internal(environment::node_reference_text(aspect) + " does not resolve")};
+    return util::Err{internal_error(environment::node_reference_text(aspect) + " does not resolve")};
   if (node->kind() == NodeKind::EntityAspectOpen) return Binding{Binding::Kind::Open, {}, {}, indication, {}};
   if (const auto* entity = node->get_if<vhdl_ast::EntityAspectEntity>()) {
     EntityRef denoted = environment::try_name_target(store, EntityRef{aspect.unit, entity->entity_name});
@@ -248,13 +246,14 @@ util::Result<Binding, ElaborationError> entity_aspect(Environment& environment, 
   if (const auto* configuration = node->get_if<vhdl_ast::EntityAspectConfiguration>()) {
     EntityRef denoted =
         environment::try_name_target(store, EntityRef{aspect.unit, configuration->configuration_name});
-    if (!denoted.is_set()) return util::Err{internal("an entity aspect does not denote a configuration")};
+    if (!denoted.is_set())
+      return util::Err{internal_error("an entity aspect does not denote a configuration")};
     auto configured = configuration_unit(store, denoted);
     if (!configured) return util::Err{std::move(configured).error()};
     return Binding{Binding::Kind::Entity, configured->entity, configured->architecture, indication,
                    block_configuration.is_set() ? block_configuration : configured->block_configuration};
   }
-  return util::Err{internal(std::string(vhdl_ast::kind_name(node->kind())) + " is no entity aspect")};
+  return util::Err{internal_error(std::string(vhdl_ast::kind_name(node->kind())) + " is no entity aspect")};
 }
 
 // The binding indication of a configuration specification or component configuration, and its entity
@@ -550,8 +549,8 @@ util::Result<EntityRef, ElaborationError> entity_architecture(Environment& envir
   environment::NodeStore& store = environment.store;
   const vhdl_ast::Node* node = store.vhdl_node(entity);
   if (node == nullptr || node->kind() != NodeKind::EntityDeclaration)
-    return util::Err{internal("an entity aspect does not denote an entity")};
-  if (store.unit(entity.unit) == nullptr) return util::Err{internal("an entity has no design unit")};
+    return util::Err{internal_error("an entity aspect does not denote an entity")};
+  if (store.unit(entity.unit) == nullptr) return util::Err{internal_error("an entity has no design unit")};
   const session::LibrarySession& session = store.session();
   LibraryId library = session.unit(entity.unit).library;
   names::Identifier entity_name = node->get<vhdl_ast::EntityDeclaration>().name.identifier;
@@ -571,7 +570,8 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
   EntityRef component = environment::try_name_target(store, EntityRef{statement.unit, instance.unit.name});
   const vhdl_ast::Node* component_node = store.vhdl_node(component);
   if (component_node == nullptr || component_node->kind() != NodeKind::ComponentDeclaration)
-    return util::Err{internal(environment::node_reference_text(component) + " is no component declaration")};
+    return util::Err{
+        internal_error(environment::node_reference_text(component) + " is no component declaration")};
   const auto& declaration = component_node->get<vhdl_ast::ComponentDeclaration>();
   // The component's generic types and subprograms stand for their actuals while the instance elaborates.
   GenericBinder local_types(environment, {}, true);

@@ -4,6 +4,7 @@
 #include "elaboration/function0/evaluation.h"
 #include "elaboration/instances.h"
 #include "elaboration/port_leaves.h"
+#include "elaboration/user_errors.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/environment/names.h"
 #include "lowering/layouts/type_environment.h"
@@ -16,10 +17,6 @@ namespace elaboration {
 namespace {
 
 using lowering::ScalarValue;
-
-ElaborationError internal(std::string message) {
-  return ElaborationError{runtime::module::OtherError{std::move(message)}};
-}
 
 // The subtype that bounds a port through a conversion, and whether the conversion is a type conversion.
 struct ConversionSubtype {
@@ -49,7 +46,7 @@ util::Result<ConversionSubtype, ElaborationError> conversion_subtype(Environment
   environment::NodeStore& store = environment.store;
   if (EntityRef mark = conversion_mark(store, conversion); mark.is_set()) {
     auto subtype = lowering::layouts::denoted_subtype(store, mark);
-    if (!subtype) return util::Err{internal(subtype.error().message)};
+    if (!subtype) return util::Err{internal_error(subtype.error().message)};
     return ConversionSubtype{*subtype, true};
   }
   EntityRef callee = environment::follow_aliases(
@@ -74,7 +71,7 @@ util::Result<ConversionSubtype, ElaborationError> conversion_subtype(Environment
     return ConversionSubtype{
         lowering::values::object_subtype(store, EntityRef{callee.unit, (*parameters)[0]}), false};
   auto subtype = lowering::layouts::denoted_subtype(store, EntityRef{callee.unit, result});
-  if (!subtype) return util::Err{internal(subtype.error().message)};
+  if (!subtype) return util::Err{internal_error(subtype.error().message)};
   return ConversionSubtype{*subtype, false};
 }
 
@@ -100,7 +97,7 @@ util::Result<std::uint64_t, ElaborationError> converted_port_layout(Environment&
               "\" of an unconstrained type is not constrained")};
     auto leaves = signal_name_leaves(environment, scope, other, bounds_of);
     if (!leaves) return util::Err{std::move(leaves).error()};
-    if (!*leaves) return util::Err{internal("a signal name covers no signal")};
+    if (!*leaves) return util::Err{internal_error("a signal name covers no signal")};
     return (*leaves)->layout;
   }
   auto bounded =

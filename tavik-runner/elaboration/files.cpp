@@ -3,6 +3,7 @@
 
 #include "design/layouts.h"
 #include "elaboration/function0/evaluation.h"
+#include "elaboration/user_errors.h"
 #include "lowering/composites/values.h"
 #include "lowering/files/file_objects.h"
 #include "lowering/values/expression_values.h"
@@ -16,10 +17,6 @@ namespace elaboration {
 namespace {
 
 using Done = util::Result<util::Unit, ElaborationError>;
-
-ElaborationError internal(std::string message) {
-  return ElaborationError{runtime::module::OtherError{std::move(message)}};
-}
 
 // The external name as text: bytes that are no UTF-8 show as U+FFFD.
 std::string name_text(std::string_view name) {
@@ -108,7 +105,8 @@ Done elaborate_file(Environment& environment, EntityRef declaration, std::uint32
   const vhdl_ast::Node* node = environment.store.vhdl_node(declaration);
   const auto* file = node != nullptr ? node->get_if<vhdl_ast::FileDeclaration>() : nullptr;
   if (file == nullptr)
-    return util::Err{internal(environment::node_reference_text(declaration) + " is no file declaration")};
+    return util::Err{
+        internal_error(environment::node_reference_text(declaration) + " is no file declaration")};
   std::uint64_t id = 0;
   {
     function0::Function0 function(environment, {declaration, scope});
@@ -130,7 +128,7 @@ Done elaborate_file(Environment& environment, EntityRef declaration, std::uint32
       information_node != nullptr ? information_node->get_if<vhdl_ast::FileOpenInformation>() : nullptr;
   if (information == nullptr)
     return util::Err{
-        internal(environment::node_reference_text(declaration) + " is no file open information")};
+        internal_error(environment::node_reference_text(declaration) + " is no file open information")};
   std::uint64_t kind = 0;
   if (information->open_kind.is_some()) {
     auto position =

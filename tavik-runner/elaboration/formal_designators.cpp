@@ -8,6 +8,7 @@
 #include "design/signal_layouts.h"
 #include "elaboration/function0/evaluation.h"
 #include "elaboration/function0/scalar_values.h"
+#include "elaboration/user_errors.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/identifier_text.h"
@@ -25,10 +26,6 @@
 namespace elaboration {
 
 namespace {
-
-ElaborationError internal(std::string message) {
-  return ElaborationError{runtime::module::OtherError{std::move(message)}};
-}
 
 // A part of a formal: its leaves among the port's elements, its value layout and its subtype.
 struct FormalPart {
@@ -111,7 +108,7 @@ util::Result<FormalPart, ElaborationError> designator_part(Environment& environm
   const runtime::module::Module& module = *environment.design.module;
   const vhdl_ast::Node* node = store.vhdl_node(name);
   if (node == nullptr || depth > 64)
-    return util::Err{internal(environment::node_reference_text(name) + " does not resolve")};
+    return util::Err{internal_error(environment::node_reference_text(name) + " does not resolve")};
   auto unnamed = [&]() {
     return util::Err{environment.lowering.not_supported(name, scope, "formal designators of this kind")};
   };
@@ -299,7 +296,7 @@ util::Result<util::Unit, ElaborationError> add_part(Environment& environment, st
     auto header =
         mir::layouts::read_layout(design::layouts::ReadOnlyMemory(*environment.design.module), *layout);
     const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header);
-    if (array == nullptr) return util::Err{internal("the actual of a slice has no array layout")};
+    if (array == nullptr) return util::Err{internal_error("the actual of a slice has no array layout")};
     if (!tree.element) tree.element = std::make_unique<PartTree>(PartTree{element});
     tree.element->bounds = array->inner_layout;
     return util::Unit{};

@@ -9,6 +9,7 @@
 #include "elaboration/function0/scalar_values.h"
 #include "elaboration/instances.h"
 #include "elaboration/objects.h"
+#include "elaboration/user_errors.h"
 #include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/identifier_text.h"
@@ -30,10 +31,6 @@ using vhdl_ast::NodeKind;
 // More iterations than this are refused: a generate over a range such as NATURAL'RANGE would make more
 // instances than any design means to.
 constexpr std::uint64_t MAX_ITERATIONS = std::uint64_t{1} << 24;
-
-ElaborationError internal(std::string message) {
-  return ElaborationError{runtime::module::OtherError{std::move(message)}};
-}
 
 struct DiscreteRange {
   std::int64_t left = 0;
@@ -117,7 +114,8 @@ Outcome elaborate_body(InstanceWalk& walk, const BlockScope& scope, EntityRef bo
   const vhdl_ast::Node* node = environment.store.vhdl_node(body);
   const auto* generate_body = node != nullptr ? node->get_if<vhdl_ast::GenerateStatementBody>() : nullptr;
   if (generate_body == nullptr)
-    return util::Err{internal(environment::node_reference_text(body) + " is no generate statement body")};
+    return util::Err{
+        internal_error(environment::node_reference_text(body) + " is no generate statement body")};
   BlockScope child = scope;
   child.path_name += segment + ":";
   child.instance_name += segment + ":";
@@ -226,7 +224,7 @@ Outcome elaborate_for_generate(InstanceWalk& walk, const BlockScope& scope, Enti
   const auto* parameter = node != nullptr ? node->get_if<vhdl_ast::ParameterSpecification>() : nullptr;
   if (parameter == nullptr)
     return util::Err{
-        internal(environment::node_reference_text(specification) + " is no parameter specification")};
+        internal_error(environment::node_reference_text(specification) + " is no parameter specification")};
   auto range = evaluate_range(environment, scope.scope, EntityRef{statement.unit, parameter->range});
   if (!range) return util::Err{std::move(range).error()};
   if (range->count() > MAX_ITERATIONS)
@@ -293,7 +291,7 @@ util::Result<bool, ElaborationError> choice_matches(Environment& environment, st
                                                     EntityRef choice, std::int64_t value) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(choice);
   if (node == nullptr)
-    return util::Err{internal(environment::node_reference_text(choice) + " does not resolve")};
+    return util::Err{internal_error(environment::node_reference_text(choice) + " does not resolve")};
   if (node->kind() == NodeKind::OthersChoice) return true;
   if (const auto* range = node->get_if<vhdl_ast::RangeChoice>()) {
     auto bounds = evaluate_range(environment, scope, EntityRef{choice.unit, range->range});
@@ -314,7 +312,7 @@ util::Result<bool, ElaborationError> choice_matches(Environment& environment, st
     if (!choice_value) return util::Err{std::move(choice_value).error()};
     return *choice_value == value;
   }
-  return util::Err{internal(std::string(vhdl_ast::kind_name(node->kind())) + " is no choice")};
+  return util::Err{internal_error(std::string(vhdl_ast::kind_name(node->kind())) + " is no choice")};
 }
 
 // Whether a choice of a case generate alternative equals the value of a selector of a one-dimensional
@@ -325,7 +323,8 @@ util::Result<bool, ElaborationError> array_choice_matches(Environment& environme
   if (node != nullptr && node->kind() == NodeKind::OthersChoice) return true;
   const auto* expression = node != nullptr ? node->get_if<vhdl_ast::ExpressionChoice>() : nullptr;
   if (expression == nullptr)
-    return util::Err{internal(environment::node_reference_text(choice) + " is no choice of an array value")};
+    return util::Err{
+        internal_error(environment::node_reference_text(choice) + " is no choice of an array value")};
   function0::Function0 function(environment, {choice, scope});
   lowering::FunctionLowering& lowering = function.lowering();
   auto selected = lowering::composites::lower_composite(lowering, selector);
@@ -367,7 +366,7 @@ Outcome elaborate_case_generate(InstanceWalk& walk, const BlockScope& scope, Ent
     const vhdl_ast::Node* node = environment.store.vhdl_node(EntityRef{statement.unit, id});
     const auto* alternative = node != nullptr ? node->get_if<vhdl_ast::CaseGenerateAlternative>() : nullptr;
     if (alternative == nullptr)
-      return util::Err{internal("a case generate statement has a node that is no alternative")};
+      return util::Err{internal_error("a case generate statement has a node that is no alternative")};
     for (ast_core::NodeId choice : alternative->choices) {
       EntityRef choice_ref{statement.unit, choice};
       auto matches = array ? array_choice_matches(environment, scope.scope, selector, choice_ref)
@@ -392,7 +391,8 @@ Outcome elaborate_generate(InstanceWalk& walk, const BlockScope& scope, EntityRe
     return elaborate_if_generate(walk, scope, statement, *if_generate);
   if (const auto* case_generate = node.get_if<vhdl_ast::CaseGenerateStatement>())
     return elaborate_case_generate(walk, scope, statement, *case_generate);
-  return util::Err{internal(std::string(vhdl_ast::kind_name(node.kind())) + " is no generate statement")};
+  return util::Err{
+      internal_error(std::string(vhdl_ast::kind_name(node.kind())) + " is no generate statement")};
 }
 
 }  // namespace elaboration

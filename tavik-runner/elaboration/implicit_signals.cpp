@@ -7,6 +7,7 @@
 #include "design/signal_layouts.h"
 #include "elaboration/function0/scalar_values.h"
 #include "elaboration/static_signal_names.h"
+#include "elaboration/user_errors.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/expressions/scalar_attributes.h"
@@ -24,10 +25,6 @@ namespace {
 using design::ImplicitKind;
 using Outcome = util::Result<util::Unit, ElaborationError>;
 using A = lowering::expressions::PredefinedAttribute;
-
-ElaborationError internal(std::string message) {
-  return ElaborationError{runtime::module::OtherError{std::move(message)}};
-}
 
 ElaborationError exhausted() { return runtime::module::OtherError{"out of memory"}; }
 
@@ -120,7 +117,7 @@ util::Result<Made, ElaborationError> make_scalar(Environment& environment, Impli
   std::uint64_t initial = kind == ImplicitKind::Transaction ? 0 : 1;
   if (kind == ImplicitKind::Delayed) {
     if (prefix.size() != 1)
-      return util::Err{internal("the scalar prefix of 'DELAYED does not have one leaf")};
+      return util::Err{internal_error("the scalar prefix of 'DELAYED does not have one leaf")};
     initial = environment.design.element(prefix.front()).initial;
   }
   design::SignalId element = push_implicit_element(environment, kind, initial, 0);
@@ -139,7 +136,7 @@ util::Result<Made, ElaborationError> make_composite(Environment& environment, st
                                                     const std::vector<design::SignalId>& prefix) {
   runtime::module::Module& module = environment.module;
   if (design::layouts::leaf_count(module, value_layout) != prefix.size())
-    return util::Err{internal("'DELAYED does not have as many leaves as its prefix")};
+    return util::Err{internal_error("'DELAYED does not have as many leaves as its prefix")};
   Made made;
   std::vector<std::uint32_t> ids;
   for (std::size_t j = 0; j < prefix.size(); ++j) {
@@ -150,7 +147,7 @@ util::Result<Made, ElaborationError> make_composite(Environment& environment, st
     made.drivers.push_back(add_driver(environment, element, initial, true));
   }
   auto id_layout = design::layouts::signal_id_layout(module, value_layout);
-  if (!id_layout) return util::Err{internal(id_layout.error())};
+  if (!id_layout) return util::Err{internal_error(id_layout.error())};
   auto view = runtime::module::id_layout(module, ids, id_layout->layout);
   if (!view) return util::Err{exhausted()};
   made.info = {ids.front(), static_cast<std::uint32_t>(ids.size()), true};
@@ -200,7 +197,7 @@ Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope,
   std::uint64_t value_layout = 0;
   if (!scalar) {
     if (kind != ImplicitKind::Delayed)
-      return util::Err{internal(std::string(kind_text(kind)) + " has no scalar subtype")};
+      return util::Err{internal_error(std::string(kind_text(kind)) + " has no scalar subtype")};
     auto layout =
         delayed_layout(environment, scope, attribute, type,
                        named->leaves.layout != 0 ? named->leaves.layout : named->leaves.slice_layout);

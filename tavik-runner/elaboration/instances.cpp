@@ -10,6 +10,7 @@
 #include "elaboration/generic_maps.h"
 #include "elaboration/generic_substitutions.h"
 #include "elaboration/packages.h"
+#include "elaboration/user_errors.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
 #include "vhdl/ast/design_unit.h"
@@ -18,10 +19,6 @@
 namespace elaboration {
 
 namespace {
-
-ElaborationError internal(std::string message) {
-  return ElaborationError{runtime::module::OtherError{std::move(message)}};
-}
 
 // The signals that the enclosing regions bind, saved before an instance of one of the enclosing design
 // entities binds the same declarations anew, and put back after it.
@@ -126,10 +123,10 @@ Outcome elaborate_entity_instance(InstanceWalk& walk, const BlockScope& parent, 
   if (instance.unit.kind == vhdl_ast::InstantiatedUnit::Kind::Configuration) {
     const vhdl_ast::Node* configuration = store.vhdl_node(named);
     if (configuration == nullptr)
-      return util::Err{internal("an entity aspect does not denote a configuration")};
+      return util::Err{internal_error("an entity aspect does not denote a configuration")};
     if (configuration->kind() != vhdl_ast::NodeKind::ConfigurationDeclaration)
       return util::Err{
-          internal(environment::node_reference_text(named) + " is no configuration declaration")};
+          internal_error(environment::node_reference_text(named) + " is no configuration declaration")};
     auto configured = configuration_unit(store, named);
     if (!configured) return util::Err{std::move(configured).error()};
     bound.entity = configured->entity;
@@ -203,7 +200,7 @@ Outcome elaborate_design_entity(InstanceWalk& walk, const BlockScope& entity_sco
   if (entity_node == nullptr || architecture_node == nullptr ||
       entity_node->kind() != vhdl_ast::NodeKind::EntityDeclaration ||
       architecture_node->kind() != vhdl_ast::NodeKind::ArchitectureBody)
-    return util::Err{internal("a design entity is no entity with an architecture")};
+    return util::Err{internal_error("a design entity is no entity with an architecture")};
   const auto& entity_declaration = entity_node->get<vhdl_ast::EntityDeclaration>();
   const auto& architecture_body = architecture_node->get<vhdl_ast::ArchitectureBody>();
   std::size_t bound = walk.bound.size();

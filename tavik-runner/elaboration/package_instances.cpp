@@ -6,16 +6,13 @@
 #include "elaboration/package_copies.h"
 #include "elaboration/packages.h"
 #include "elaboration/signals.h"
+#include "elaboration/user_errors.h"
 #include "lowering/environment/identifier_text.h"
 #include "vhdl/ast/design_unit.h"
 
 namespace elaboration {
 
 namespace {
-
-ElaborationError internal(std::string message) {
-  return ElaborationError{runtime::module::OtherError{std::move(message)}};
-}
 
 bool has_constant_generics(Environment& environment, ast_core::UnitId unit,
                            const vhdl_ast::NodeList& generics) {
@@ -133,7 +130,7 @@ Done elaborate_package_instance(Environment& environment, EntityRef instantiatio
       node != nullptr ? node->get_if<vhdl_ast::PackageInstantiationDeclaration>() : nullptr;
   if (declaration == nullptr)
     return util::Err{
-        internal(environment::node_reference_text(instantiation) + " is no package instantiation")};
+        internal_error(environment::node_reference_text(instantiation) + " is no package instantiation")};
   EntityRef uninstantiated = declaration->reference;
   EntityRef instance{instantiation.unit, declaration->instance.node};
   const vhdl_ast::Node* template_node = store.vhdl_node(uninstantiated);
@@ -143,7 +140,7 @@ Done elaborate_package_instance(Environment& environment, EntityRef instantiatio
   const auto* copy =
       instance_node != nullptr ? instance_node->get_if<vhdl_ast::PackageDeclaration>() : nullptr;
   if (generic_package == nullptr || copy == nullptr)
-    return util::Err{internal("a package instantiation has no instance")};
+    return util::Err{internal_error("a package instantiation has no instance")};
   ast_core::UnitId body = uninstantiated.node == store.unit(uninstantiated.unit)->root()
                               ? library_package_body(store, uninstantiated.unit)
                               : ast_core::UnitId{};

@@ -6,6 +6,7 @@
 #include "design/layouts.h"
 #include "elaboration/formal_designators.h"
 #include "elaboration/resolved_leaves.h"
+#include "elaboration/user_errors.h"
 #include "lowering/calls/subprograms.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
@@ -20,10 +21,6 @@ namespace elaboration {
 namespace {
 
 using lowering::ScalarValue;
-
-ElaborationError internal(std::string message) {
-  return ElaborationError{runtime::module::OtherError{std::move(message)}};
-}
 
 // One side of a converted association: its value layout (a scalar subtype's for a scalar) and its leaves.
 struct Side {
@@ -87,7 +84,7 @@ util::Result<Side, ElaborationError> formal_side(Environment& environment, Entit
   }
   auto slot = environment.lowering.signals.find(port);
   if (slot == environment.lowering.signals.end() || slot->second.subtype == 0)
-    return util::Err{internal("a scalar signal has no subtype layout")};
+    return util::Err{internal_error("a scalar signal has no subtype layout")};
   side.layout = slot->second.subtype;
   return side;
 }
@@ -120,7 +117,7 @@ util::Result<Side, ElaborationError> actual_side(Environment& environment, std::
   if (side.layout == 0) {
     auto slot = environment.lowering.signals.find(declaration);
     if (slot == environment.lowering.signals.end() || slot->second.subtype == 0)
-      return util::Err{internal("a scalar signal has no subtype layout")};
+      return util::Err{internal_error("a scalar signal has no subtype layout")};
     side.layout = slot->second.subtype;
   }
   return side;
@@ -253,7 +250,7 @@ util::Result<util::Unit, ElaborationError> connect_converted(Environment& enviro
   bool reads = mode == design::PortMode::In || mode == design::PortMode::Inout;
   if ((writes && !reads && !association.formal_conversion.is_set()) ||
       (reads && !writes && !association.actual_conversion.is_set()))
-    return util::Err{internal("a port conversion is on the side that the port's mode does not use")};
+    return util::Err{internal_error("a port conversion is on the side that the port's mode does not use")};
   auto formal_leaves = formal_side(environment, port, object);
   if (!formal_leaves) return util::Err{std::move(formal_leaves).error()};
   auto actual_leaves = actual_side(environment, scope, association.actual_name, actual);
@@ -271,7 +268,7 @@ util::Result<util::Unit, ElaborationError> connect_converted(Environment& enviro
   if (writes && association.formal_conversion.is_set()) {
     EntityRef formal = environment::try_name_target(
         environment.store, converted_name(environment.store, association.formal_conversion));
-    if (!formal.is_set()) return util::Err{internal("a conversion of a formal names no formal")};
+    if (!formal.is_set()) return util::Err{internal_error("a conversion of a formal names no formal")};
     if (auto done = convert(environment, scope, association.formal_conversion, formal, *formal_leaves,
                             *actual_leaves, 0);
         !done)

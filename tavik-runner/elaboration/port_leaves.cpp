@@ -6,6 +6,7 @@
 #include "design/layouts.h"
 #include "design/signal_layouts.h"
 #include "elaboration/function0/evaluation.h"
+#include "elaboration/user_errors.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/environment/names.h"
 #include "lowering/layouts/shape.h"
@@ -19,10 +20,6 @@ namespace elaboration {
 namespace {
 
 using lowering::ScalarValue;
-
-ElaborationError internal(std::string message) {
-  return ElaborationError{runtime::module::OtherError{std::move(message)}};
-}
 
 // Whether a name denotes an object or part of one (rather than a library, a package or a design unit).
 bool names_object(Environment& environment, EntityRef name) {
@@ -212,7 +209,7 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
   std::uint64_t start = design::index_of(info.first);
   std::uint64_t count = design::layouts::leaf_count(*environment.design.module, run->layout);
   if (first < start || first - start + count > info.count)
-    return util::Err{internal("a signal name covers elements outside its signal")};
+    return util::Err{internal_error("a signal name covers elements outside its signal")};
   return std::optional<NamedLeaves>{NamedLeaves{object, static_cast<std::uint32_t>(first - start),
                                                 static_cast<std::uint32_t>(count),
                                                 bounds_of.is_set() ? run->layout : 0}};

@@ -16,6 +16,7 @@
 #include "elaboration/port_conversions.h"
 #include "elaboration/port_leaves.h"
 #include "elaboration/signals.h"
+#include "elaboration/user_errors.h"
 #include "lowering/calls/subprograms.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/environment/generic_substitution.h"
@@ -34,10 +35,6 @@ namespace {
 using vhdl_ast::NodeKind;
 
 using Outcome = util::Result<util::Unit, ElaborationError>;
-
-ElaborationError internal(std::string message) {
-  return ElaborationError{runtime::module::OtherError{std::move(message)}};
-}
 
 // What a port, or a part of one, is connected to: nothing, elements of a signal of the enclosing scope,
 // a static value (one word per leaf), or an expression that a process of its own evaluates.
@@ -98,7 +95,7 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
   environment::NodeStore& store = environment.store;
   const vhdl_ast::Node* node = store.vhdl_node(actual);
   if (node == nullptr)
-    return util::Err{internal(environment::node_reference_text(actual) + " does not resolve")};
+    return util::Err{internal_error(environment::node_reference_text(actual) + " does not resolve")};
   if (node->kind() == NodeKind::OpenActual) return Connection{};
   Connection connected;
   connected.at = actual;
@@ -116,7 +113,7 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
     if (EntityRef operand = actual_conversion_operand(environment, expression); operand.is_set()) {
       auto leaves = signal_name_leaves(environment, scope, operand, {});
       if (!leaves) return util::Err{std::move(leaves).error()};
-      if (!*leaves) return util::Err{internal("a signal name covers no signal")};
+      if (!*leaves) return util::Err{internal_error("a signal name covers no signal")};
       connected.kind = Connection::Kind::Signal;
       connected.actual = **leaves;
       connected.conversion = expression;
@@ -131,7 +128,7 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
   if (inertial == nullptr && names_signal(environment, expression)) {
     auto leaves = signal_name_leaves(environment, scope, expression, bounds_of);
     if (!leaves) return util::Err{std::move(leaves).error()};
-    if (!*leaves) return util::Err{internal("a signal name covers no signal")};
+    if (!*leaves) return util::Err{internal_error("a signal name covers no signal")};
     connected.kind = Connection::Kind::Signal;
     connected.actual = **leaves;
     connected.layout = connected.actual.layout;
@@ -222,7 +219,7 @@ util::Result<std::uint64_t, ElaborationError> part_bounds(Environment& environme
   if (inertial == nullptr && names_signal(environment, expression)) {
     auto leaves = signal_name_leaves(environment, scope, expression, subtype);
     if (!leaves) return util::Err{std::move(leaves).error()};
-    if (!*leaves) return util::Err{internal("a signal name covers no signal")};
+    if (!*leaves) return util::Err{internal_error("a signal name covers no signal")};
     return (*leaves)->layout;
   }
   auto initial = initial_signal_values(environment, scope, expression);
@@ -354,7 +351,7 @@ util::Result<Connection, ElaborationError> settled_part(Environment& environment
   Connection settled = part;
   auto header =
       lowering::composites::static_layout(environment.lowering, lowering::ScalarValue::immediate(layout));
-  if (!header) return util::Err{internal("a part of a port has no static layout")};
+  if (!header) return util::Err{internal_error("a part of a port has no static layout")};
   if (header->index() >= 2) {
     if (!part.globally_static) return settled;
     auto value = computed_value(environment, scope, {layout, {}}, part.expression);
@@ -395,7 +392,7 @@ Outcome drive_part(Environment& environment, std::uint32_t enclosing_scope, desi
   std::fill_n(driven.get() + part.first, part.count, true);
   std::fill_n(delayed.get(), count, false);
   auto whole = design.add_process_drivers(process, object, {driven.get(), count}, {delayed.get(), count});
-  if (!whole) return util::Err{internal(whole.error().message)};
+  if (!whole) return util::Err{internal_error(whole.error().message)};
   // The process schedules on the drivers of the part alone, in the part's own layout.
   std::vector<std::uint32_t> ids;
   std::uint64_t start = design::index_of(design.signal(object).first) + part.first;
@@ -409,14 +406,14 @@ Outcome drive_part(Environment& environment, std::uint32_t enclosing_scope, desi
                                                     lowering::ScalarValue::immediate(part.layout));
   if (header && header->index() >= 2) {
     auto id_layout = design::layouts::signal_id_layout(environment.module, part.layout);
-    if (!id_layout) return util::Err{internal(std::move(id_layout).error())};
+    if (!id_layout) return util::Err{internal_error(std::move(id_layout).error())};
     auto placed = runtime::module::id_layout(environment.module, ids, id_layout->layout);
-    if (!placed) return util::Err{internal("out of memory")};
+    if (!placed) return util::Err{internal_error("out of memory")};
     tables.drivers.push_back({0, 0, placed->data, placed->layout});
     formal.value_layout = part.layout;
   } else {
     auto placed = runtime::module::push_u32_constant(environment.module, ids.front());
-    if (!placed) return util::Err{internal("out of memory")};
+    if (!placed) return util::Err{internal_error("out of memory")};
     tables.drivers.push_back({0, 0, placed->data, placed->layout});
     formal.subtype = part.layout;
   }
@@ -461,7 +458,7 @@ Outcome drive_from_expression(Environment& environment, std::uint32_t enclosing_
   std::fill_n(delayed.get(), count, false);
   auto layout =
       environment.design.add_process_drivers(process, object, {driven.get(), count}, {delayed.get(), count});
-  if (!layout) return util::Err{internal(layout.error().message)};
+  if (!layout) return util::Err{internal_error(layout.error().message)};
   runtime::module::ScopeTables& tables =
       environment.module.instance_scopes[runtime::module::index_of(enclosing_scope)];
   auto slot = static_cast<std::uint32_t>(tables.drivers.size());
@@ -486,17 +483,18 @@ util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
     const vhdl_ast::Node* node = environment.store.vhdl_node(element);
     const auto* association = node != nullptr ? node->get_if<vhdl_ast::AssociationElement>() : nullptr;
     if (association == nullptr)
-      return util::Err{internal("a port map has a node that is no association element")};
+      return util::Err{internal_error("a port map has a node that is no association element")};
     auto port = std::find_if(ports.begin(), ports.end(), [&](const PortActual& candidate) {
       return candidate.formal == association->reference;
     });
-    if (port == ports.end()) return util::Err{internal("a formal of a port map does not denote a port")};
+    if (port == ports.end())
+      return util::Err{internal_error("a formal of a port map does not denote a port")};
     EntityRef actual = association->actual.is_some() ? EntityRef{map_unit, association->actual} : EntityRef{};
     if (association->formal.is_some()) {
       EntityRef formal_name{map_unit, association->formal};
       const vhdl_ast::Node* formal = environment.store.vhdl_node(formal_name);
       if (formal == nullptr)
-        return util::Err{internal(environment::node_reference_text(formal_name) + " does not resolve")};
+        return util::Err{internal_error(environment::node_reference_text(formal_name) + " does not resolve")};
       if (formal->kind() != NodeKind::SimpleName) {
         if (is_part_name(environment, formal_name, port->formal)) {
           port->parts.push_back({formal_name, element, actual});

@@ -3,6 +3,7 @@
 
 #include "design/layouts.h"
 #include "elaboration/environment.h"
+#include "elaboration/user_errors.h"
 #include "lowering/environment/names.h"
 #include "lowering/layouts/shape.h"
 #include "mir/layouts/queries.h"
@@ -15,10 +16,6 @@ namespace {
 
 namespace ml = mir::layouts;
 using vhdl_ast::NodeKind;
-
-ElaborationError internal(std::string message) {
-  return ElaborationError{runtime::module::OtherError{std::move(message)}};
-}
 
 // The resolution that applies to a (sub)value: none, element-wise (an element or record resolution node,
 // kept for the elements), or a resolution function.
@@ -36,7 +33,7 @@ util::Result<Applying, ElaborationError> applying_node(environment::NodeStore& s
   if (const auto* function = node->get_if<vhdl_ast::ResolutionFunction>()) {
     EntityRef denoted = environment::follow_aliases(
         store, environment::try_name_target(store, EntityRef{resolution.unit, function->function_name}));
-    if (!denoted.is_set()) return util::Err{internal("a resolution function name denotes no function")};
+    if (!denoted.is_set()) return util::Err{internal_error("a resolution function name denotes no function")};
     return Applying{Applying::Mode::Function, denoted};
   }
   return Applying{};
@@ -98,14 +95,14 @@ class Splitter {
     auto found = applying(store, subtype, given);
     if (!found) return util::Err{std::move(found).error()};
     auto shape = lowering::layouts::resolve_shape(store, subtype);
-    if (!shape) return util::Err{internal(std::move(shape).error().message)};
+    if (!shape) return util::Err{internal_error(std::move(shape).error().message)};
     if (std::holds_alternative<lowering::layouts::shape::Scalar>(*shape)) {
       if (found->mode == Applying::Mode::Function) add_range(out.ranges, {found->node, subtype, first, 1});
       return 1u;
     }
-    if (layout == 0) return util::Err{internal("a composite signal has no value layout")};
+    if (layout == 0) return util::Err{internal_error("a composite signal has no value layout")};
     std::uint64_t leaves = design::layouts::leaf_count(environment_.module, layout);
-    if (leaves > UINT32_MAX) return util::Err{internal("a composite signal has too many leaves")};
+    if (leaves > UINT32_MAX) return util::Err{internal_error("a composite signal has too many leaves")};
     auto count = static_cast<std::uint32_t>(leaves);
     if (found->mode == Applying::Mode::Function) {
       out.wholes.push_back({found->node, layout, first, count});
@@ -115,8 +112,8 @@ class Splitter {
       return split_array(*array, *found, layout, first, count, out);
     if (const auto* record = std::get_if<lowering::layouts::shape::Record>(&*shape))
       return split_record(subtype, *record, *found, layout, first, count, out);
-    return util::Err{internal("subtype " + environment::node_reference_text(subtype) +
-                              " of a composite signal is not composite")};
+    return util::Err{internal_error("subtype " + environment::node_reference_text(subtype) +
+                                    " of a composite signal is not composite")};
   }
 
  private:
@@ -130,7 +127,7 @@ class Splitter {
       ml::LayoutHeader header = ml::read_layout(memory, element_layout);
       const auto* dimension = std::get_if<ml::ArrayLayout>(&header);
       if (dimension == nullptr)
-        return util::Err{internal("the layout of an array signal is not an array layout")};
+        return util::Err{internal_error("the layout of an array signal is not an array layout")};
       element_layout = dimension->inner_layout;
     }
     EntityRef element_resolution;
@@ -161,11 +158,11 @@ class Splitter {
     environment::NodeStore& store = environment_.store;
     ml::RecordFields fields = ml::record_fields(design::layouts::ReadOnlyMemory(environment_.module), layout);
     if (record.elements.size() != fields.size())
-      return util::Err{internal("record has " + std::to_string(record.elements.size()) +
-                                " elements, but its layout has " + std::to_string(fields.size()) +
-                                " fields")};
+      return util::Err{internal_error("record has " + std::to_string(record.elements.size()) +
+                                      " elements, but its layout has " + std::to_string(fields.size()) +
+                                      " fields")};
     auto names = lowering::layouts::record_base(store, subtype);
-    if (!names) return util::Err{internal(std::move(names).error().message)};
+    if (!names) return util::Err{internal_error(std::move(names).error().message)};
     const auto* by_element = found.mode == Applying::Mode::ElementWise
                                  ? store.vhdl_node(found.node)->get_if<vhdl_ast::RecordResolution>()
                                  : nullptr;

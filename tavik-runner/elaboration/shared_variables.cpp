@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "elaboration/function0/evaluation.h"
+#include "elaboration/user_errors.h"
 #include "lowering/protected/constructors.h"
 #include "lowering/protected/object_names.h"
 #include "lowering/protected/protected_types.h"
@@ -19,15 +20,11 @@ namespace {
 
 using Done = util::Result<util::Unit, ElaborationError>;
 
-ElaborationError internal(std::string message) {
-  return ElaborationError{runtime::module::OtherError{std::move(message)}};
-}
-
 // The words on the read-write heap; answers their address.
 util::Result<std::uint64_t, ElaborationError> place_words(Environment& environment,
                                                           std::span<const std::uint64_t> words) {
   auto place = environment.module.read_write_heap.allocate(words.size_bytes(), 3);
-  if (!place) return util::Err{internal("out of memory")};
+  if (!place) return util::Err{internal_error("out of memory")};
   std::memcpy(place->pointer, words.data(), words.size_bytes());
   return memory::make_address(memory::Segment::ReadWriteHeap, place->offset);
 }
@@ -110,9 +107,10 @@ Done elaborate_shared_variable(Environment& environment, EntityRef declaration, 
   const vhdl_ast::Node* node = environment.store.vhdl_node(declaration);
   const auto* variable = node != nullptr ? node->get_if<vhdl_ast::VariableDeclaration>() : nullptr;
   if (variable == nullptr)
-    return util::Err{internal(environment::node_reference_text(declaration) + " is no variable declaration")};
+    return util::Err{
+        internal_error(environment::node_reference_text(declaration) + " is no variable declaration")};
   if (!variable->shared)
-    return util::Err{internal("a variable outside a process or subprogram is not shared")};
+    return util::Err{internal_error("a variable outside a process or subprogram is not shared")};
   EntityRef subtype = lowering::values::object_subtype(environment.store, declaration);
   if (EntityRef body = lowering::protected_types::protected_body(context, subtype); body.is_set())
     return elaborate_protected_object(environment, declaration, body, scope, global);

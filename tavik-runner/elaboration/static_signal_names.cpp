@@ -5,6 +5,7 @@
 #include "design/signal_layouts.h"
 #include "elaboration/composite_signals.h"
 #include "elaboration/function0/scalar_values.h"
+#include "elaboration/user_errors.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/identifier_text.h"
@@ -35,10 +36,6 @@ constexpr int MAX_DEPTH = 64;
 StaticSignalName of_kind(Kind kind) { return StaticSignalName{kind, {}}; }
 
 StaticSignalName leaves(const NamedLeaves& named) { return StaticSignalName{Kind::Leaves, named}; }
-
-ElaborationError internal(std::string message) {
-  return ElaborationError{runtime::module::OtherError{std::move(message)}};
-}
 
 // Whether the expression calls an impure function (a method of a protected type among them): such a call
 // is never static, and evaluating it at elaboration would run its side effects.
@@ -130,7 +127,7 @@ Answer record_field(Environment& environment, std::uint32_t scope, EntityRef nam
     const NamedLeaves& outer = named->leaves;
     return leaves({outer.signal, outer.first + range->first, range->count, range->layout});
   }
-  return util::Err{internal("a record element is not an element of its prefix's type")};
+  return util::Err{internal_error("a record element is not an element of its prefix's type")};
 }
 
 Answer indexed(Environment& environment, std::uint32_t scope, EntityRef prefix,
@@ -189,7 +186,7 @@ Answer slice(Environment& environment, std::uint32_t scope, EntityRef prefix, En
   ml::SliceCheck check = ml::check_slice({array->left, array->right, array->ascending()},
                                          {(*bounds)->left, (*bounds)->right, (*bounds)->ascending});
   if (check.kind == ml::SliceCheck::Kind::Ok)
-    return util::Err{internal("a slice within its prefix's index range names no leaves")};
+    return util::Err{internal_error("a slice within its prefix's index range names no leaves")};
   if (check.kind == ml::SliceCheck::Kind::DirectionMismatch)
     return util::Err{name_error(environment, scope, range, outer.signal,
                                 "slice direction differs from the prefix's direction")};
