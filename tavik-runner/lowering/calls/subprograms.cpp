@@ -682,6 +682,8 @@ LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, En
       if (!formal.is_set())
         formal = environment::try_name_target(store, EntityRef{call.unit, association->formal});
       std::optional<std::size_t> named = formal_position(store, callee, formal, parameters, unit);
+      if (!named)
+        named = environment::generic_formal_position(store, call, EntityRef{call.unit, association->formal});
       if (!named) named = formal_by_name(store, EntityRef{call.unit, association->formal}, parameters, unit);
       if (!named) return util::Err{lowering.not_supported(element, "associations of parts of formals")};
       at = *named;

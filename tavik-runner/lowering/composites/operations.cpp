@@ -190,7 +190,9 @@ LoweringResult<mir::CompositeSource> lower_predefined_composite(FunctionLowering
     }
     case Kind::ArrayToString: {
       if (auto ok = needs(lowering, call, operands, 1); !ok) return util::Err{std::move(ok).error()};
-      EntityRef type = expression_type(lowering, operands[0]);
+      // The operation's own parameter type names the element type, also where the operand has a generic
+      // type.
+      EntityRef type = operations::implicit_parameter_type(lowering.context.store, callee, 0);
       EntityRef element =
           environment::substitute(vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type));
       auto format = to_string_format(lowering, element, call);

@@ -5,6 +5,7 @@
 #include "lowering/access/access_values.h"
 #include "lowering/calls/subprograms.h"
 #include "lowering/composites/values.h"
+#include "lowering/environment/calls.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
@@ -390,10 +391,15 @@ LoweringResult<std::vector<EntityRef>> call_operands(FunctionLowering& lowering,
       placed[position++] = EntityRef{call.unit, association != nullptr ? association->actual : id};
       continue;
     }
-    auto formal = std::find(parameters.begin(), parameters.end(), association->reference);
-    if (formal == parameters.end())
+    std::optional<std::size_t> at;
+    if (auto formal = std::find(parameters.begin(), parameters.end(), association->reference);
+        formal != parameters.end())
+      at = static_cast<std::size_t>(formal - parameters.begin());
+    else
+      at = environment::generic_formal_position(store, call, EntityRef{call.unit, association->formal});
+    if (!at || *at >= placed.size())
       return util::Err{lowering.not_supported(call, "named associations of predefined operations")};
-    placed[static_cast<std::size_t>(formal - parameters.begin())] = EntityRef{call.unit, association->actual};
+    placed[*at] = EntityRef{call.unit, association->actual};
   }
   for (EntityRef operand : placed) {
     if (!operand.is_set()) break;
