@@ -134,6 +134,10 @@ Done GenericBinder::bind(std::uint32_t scope, EntityRef generic, EntityRef actua
 
 Done GenericBinder::bind_subprogram(std::uint32_t scope, EntityRef generic, EntityRef actual) {
   Environment& environment = environment_;
+  // A value attribute of a type (`integer'image`) stands for the generic itself: calls apply it.
+  if (const vhdl_ast::Node* node = environment.store.vhdl_node(actual);
+      node != nullptr && node->kind() == NodeKind::AttributeName)
+    return bind(scope, generic, actual);
   EntityRef subprogram = environment::follow_aliases(
       environment.store, lowering::layouts::denoted_entity(environment.store, actual));
   if (auto chained = target_.find(subprogram); chained != target_.end()) subprogram = chained->second;

@@ -208,6 +208,17 @@ LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, E
   auto read = lowering.node(attribute);
   if (!read) return util::Err{std::move(read).error()};
   const auto* name = (*read)->get_if<vhdl_ast::AttributeName>();
+  EntityRef parameter = name != nullptr && name->expression.is_some()
+                            ? EntityRef{attribute.unit, name->expression}
+                            : EntityRef{};
+  return lower_scalar_attribute_of(lowering, attribute, parameter);
+}
+
+LoweringResult<ScalarValue> lower_scalar_attribute_of(FunctionLowering& lowering, EntityRef attribute,
+                                                      EntityRef parameter) {
+  auto read = lowering.node(attribute);
+  if (!read) return util::Err{std::move(read).error()};
+  const auto* name = (*read)->get_if<vhdl_ast::AttributeName>();
   if (name == nullptr)
     return util::Err{lowering.error_at(
         attribute, environment::node_reference_text(attribute) + " is not an attribute name")};
@@ -219,8 +230,7 @@ LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, E
     return util::Err{lowering.not_supported(attribute, "user-defined attributes in scalar expressions")};
   auto designator = static_cast<A>(name->attribute.predefined);
   EntityRef prefix{attribute.unit, name->prefix};
-  EntityRef parameter{attribute.unit, name->expression};
-  bool has_parameter = name->expression.is_some();
+  bool has_parameter = parameter.is_set();
   EntityRef scalar_type = scalar_type_prefix(lowering, prefix);
   switch (designator) {
     case A::Left:

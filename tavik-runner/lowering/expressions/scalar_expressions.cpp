@@ -94,6 +94,14 @@ LoweringResult<ScalarValue> lower_conversion(FunctionLowering& lowering, EntityR
 LoweringResult<ScalarValue> lower_scalar_call(FunctionLowering& lowering, EntityRef call, EntityRef callee) {
   environment::NodeStore& store = lowering.context.store;
   const vhdl_ast::Node* declaration = store.vhdl_node(callee);
+  // A value attribute of a type that stands for a generic function applies to the call's operand.
+  if (declaration != nullptr && declaration->kind() == NodeKind::AttributeName) {
+    auto operands = call_operands(lowering, call, callee);
+    if (!operands) return util::Err{std::move(operands).error()};
+    if (operands->size() != 1)
+      return util::Err{lowering.error_at(call, "a value attribute is called with other than one operand")};
+    return lower_scalar_attribute_of(lowering, callee, operands->front());
+  }
   if (declaration != nullptr && (declaration->kind() == NodeKind::SubprogramDeclaration ||
                                  declaration->kind() == NodeKind::SubprogramBody)) {
     switch (static_cast<Intrinsic>(declaration->intrinsic())) {
