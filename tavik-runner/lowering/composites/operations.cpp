@@ -13,6 +13,7 @@
 #include "lowering/expressions/images.h"
 #include "lowering/expressions/package_paths.h"
 #include "lowering/expressions/scalar_attributes.h"
+#include "lowering/expressions/scalar_expressions.h"
 #include "lowering/expressions/user_attributes.h"
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
@@ -78,9 +79,9 @@ LoweringResult<mir::CompositeSource> concatenate(FunctionLowering& lowering, Ent
   EntityRef index_type = index_subtype.ok() ? *index_subtype : EntityRef{};
   auto element = subtype_layout(lowering, element_type, call, false);
   if (!element) return util::Err{std::move(element).error()};
-  std::optional<values::StaticScalarSubtype> index = values::static_scalar_subtype(lowering, index_type);
-  if (!index)
-    return util::Err{lowering.not_supported(call, "concatenations whose index subtype is not static")};
+  // The index subtype's layout, built at run time where its range depends on generics or parameters.
+  auto index = expressions::scalar_subtype_layout(lowering, index_type, call);
+  if (!index) return util::Err{std::move(index).error()};
   bool element_scalar = !is_composite_type(lowering, element_type);
   mir::ConcatOperand sides[2];
   bool is_element[2] = {lhs_element, rhs_element};
@@ -99,8 +100,7 @@ LoweringResult<mir::CompositeSource> concatenate(FunctionLowering& lowering, Ent
   }
   (void)callee;
   mir::ArrayResult result = array_result(lowering, std::nullopt);
-  lowering.push(mir::ins::Concatenate{sides[0], sides[1], ScalarValue::immediate(index->layout),
-                                      element->layout, lowering.site(), result});
+  lowering.push(mir::ins::Concatenate{sides[0], sides[1], *index, element->layout, lowering.site(), result});
   return answer(result);
 }
 
