@@ -4,6 +4,8 @@
 #include "design/signal_layouts.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/environment/names.h"
+#include "lowering/layouts/shape.h"
+#include "lowering/layouts/type_environment.h"
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/scalar_subtypes.h"
@@ -61,6 +63,38 @@ LoweringResult<util::Unit> pass_signal_actual(FunctionLowering& lowering, Entity
   return util::Unit{};
 }
 
+namespace {
+
+// The signal-ID layout of a formal whose bounds are known only at run time: its own bounds over one ID per
+// element, for a one-dimensional array of scalars.
+LoweringResult<ScalarValue> run_time_id_layout(FunctionLowering& lowering, EntityRef formal,
+                                               ScalarValue value_layout) {
+  environment::NodeStore& store = lowering.context.store;
+  auto shape = layouts::resolve_shape(store, values::object_subtype(lowering, formal));
+  const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
+  bool scalar_elements = false;
+  if (array != nullptr && array->dimensions == 1) {
+    auto scalar = layouts::subtype_of_name(store, array->element);
+    scalar_elements = scalar.ok() && scalar->has_value();
+  }
+  if (!scalar_elements)
+    return util::Err{lowering.not_supported(formal, "composite signal formals whose bounds are not static")};
+  auto bound = [&](mir::ArrayAttributeKind kind) {
+    mir::LocalIndex result = lowering.new_local();
+    lowering.push(mir::ins::ArrayAttribute{value_layout, kind, result});
+    return ScalarValue::local(result);
+  };
+  ScalarValue id = ScalarValue::immediate(
+      memory::make_address(memory::Segment::ReadOnlyHeap,
+                           lowering.context.module.builtin_layout(runtime::module::BuiltinLayout::Id)));
+  ScalarValue left = bound(mir::ArrayAttributeKind::Left);
+  ScalarValue right = bound(mir::ArrayAttributeKind::Right);
+  ScalarValue ascending = bound(mir::ArrayAttributeKind::Ascending);
+  return composites::push_array_layout(lowering, id, left, right, ascending, true);
+}
+
+}  // namespace
+
 std::uint32_t composite_signal_formal_words(FormalMode mode) { return has_driver(mode) ? 5 : 3; }
 
 LoweringResult<util::Unit> bind_composite_signal_formal(FunctionLowering& lowering, EntityRef formal,
@@ -70,10 +104,14 @@ LoweringResult<util::Unit> bind_composite_signal_formal(FunctionLowering& loweri
   if (has_driver(mode)) binding.driver = mir::CompositeSource{word(3), word(4)};
   auto layout = composites::subtype_layout(lowering, values::object_subtype(lowering, formal), formal, true);
   if (!layout) return util::Err{std::move(layout).error()};
-  if (!layout->open) {
-    if (!layout->layout.is_immediate())
-      return util::Err{
-          lowering.not_supported(formal, "composite signal formals whose bounds are not static")};
+  if (!layout->open && !layout->layout.is_immediate()) {
+    auto ids = run_time_id_layout(lowering, formal, layout->layout);
+    if (!ids) return util::Err{std::move(ids).error()};
+    lowering.push(mir::ins::CheckElementMatch{layout->layout, word(2), lowering.site_at(formal)});
+    binding.signal.layout = *ids;
+    if (binding.driver) binding.driver->layout = *ids;
+    binding.value_layout = layout->layout;
+  } else if (!layout->open) {
     lowering.push(mir::ins::CheckElementMatch{layout->layout, word(2), lowering.site_at(formal)});
     // The formal's own bounds over the actual's elements, which come in the same order.
     auto ids = design::layouts::signal_id_layout(lowering.context.module, layout->layout.immediate_word());
