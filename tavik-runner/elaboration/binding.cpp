@@ -8,6 +8,7 @@
 #include "elaboration/generic_maps.h"
 #include "elaboration/generic_substitutions.h"
 #include "elaboration/instances.h"
+#include "elaboration/port_leaves.h"
 #include "elaboration/user_errors.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
@@ -366,23 +367,45 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
     auto ports = port_actuals(environment, scope.scope, binding.entity.unit, entity.ports,
                               binding.indication.unit, indication->port_map);
     if (!ports) return util::Err{std::move(ports).error()};
+    // An actual that names a part of a component port, or the whole port for a part of the formal, stands
+    // for the port's own actual, which a component port associated in parts or through a conversion does
+    // not have as one name.
+    auto through_local = [&](EntityRef& actual, LocalPart& within) -> util::Result<bool, ElaborationError> {
+      const PortActual* local = local_of(actual);
+      bool whole = local != nullptr && is_simple_name(actual);
+      if (!whole) {
+        local = nullptr;
+        for (const PortActual& candidate : locals)
+          if (is_part_name(environment, actual, candidate.formal)) local = &candidate;
+      }
+      if (local == nullptr) {
+        if (names_port(store, actual, locals))
+          return util::Err{environment.lowering.not_supported(
+              actual, scope.scope, "actuals of binding indications that read the ports of the component")};
+        return false;
+      }
+      if (!local->parts.empty() || local->conversion.is_set())
+        return util::Err{environment.lowering.not_supported(
+            actual, scope.scope, "actuals of binding indications that are parts of ports of the component")};
+      if (!whole) within = {actual, local->formal};
+      actual = local->actual;
+      return true;
+    };
     for (PortActual& port : *ports) {
+      for (PortPart& part : port.parts)
+        if (part.actual.is_set() && store.vhdl_node(part.actual)->kind() != NodeKind::OpenActual)
+          if (auto local = through_local(part.actual, part.within); !local)
+            return util::Err{std::move(local).error()};
       if (!port.actual.is_set() || store.vhdl_node(port.actual)->kind() == NodeKind::OpenActual) {
         port.actual = EntityRef{};
         continue;
       }
       const PortActual* local = local_of(port.actual);
-      if (local == nullptr) {
-        if (names_port(store, port.actual, locals))
-          return util::Err{environment.lowering.not_supported(
-              port.actual, scope.scope,
-              "actuals of binding indications that read the ports of the component")};
+      if (local == nullptr || !is_simple_name(port.actual)) {
+        if (auto through = through_local(port.actual, port.within); !through)
+          return util::Err{std::move(through).error()};
         continue;
       }
-      if (!is_simple_name(port.actual))
-        return util::Err{environment.lowering.not_supported(
-            port.actual, scope.scope,
-            "actuals of binding indications that are parts of ports of the component")};
       port.association = local->association;
       port.actual = local->actual;
       port.parts = local->parts;
@@ -393,7 +416,7 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
   }
   std::vector<PortActual> ports;
   for (ast_core::NodeId id : entity.ports)
-    ports.push_back({EntityRef{binding.entity.unit, id}, {}, {}, {}, {}, {}});
+    ports.push_back({EntityRef{binding.entity.unit, id}, {}, {}, {}, {}, {}, {}});
   for (const PortActual& local : locals) {
     std::optional<names::Identifier> name = interface_name(environment, local.formal);
     auto formal = std::find_if(ports.begin(), ports.end(), [&](const PortActual& port) {
