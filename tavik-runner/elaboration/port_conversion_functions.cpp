@@ -11,7 +11,6 @@
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
 #include "lowering/environment/names.h"
-#include "lowering/signals/composite_signals.h"
 #include "lowering/values/expression_values.h"
 #include "mir/layouts/memory.h"
 #include "vhdl/analyzer/calls/callees.h"
@@ -90,19 +89,6 @@ util::Result<Side, ElaborationError> formal_side(Environment& environment, Entit
   return side;
 }
 
-// The side of a part of the formal that its conversion converts: its elements, in the part's layout.
-Side formal_part_side(Environment& environment, design::SignalObjectId object, const ConvertedPart& part) {
-  Side side{part.leaves.layout, false,
-            leaves_of(environment.design, object, part.leaves.first, part.leaves.count)};
-  if (side.layout == 0 && part.leaves.count == 1) {
-    std::vector<std::uint64_t> leaves;
-    design::layouts::leaf_layouts(environment.module, part.root.layout, leaves);
-    if (part.leaves.first < leaves.size()) side.layout = leaves[part.leaves.first];
-  }
-  side.composite = side.layout != 0 && composite_layout(environment, side.layout);
-  return side;
-}
-
 // The actual's side; `name` names it, a part of a composite signal perhaps, whose layout is read here.
 util::Result<Side, ElaborationError> actual_side(Environment& environment, std::uint32_t scope,
                                                  EntityRef name, const NamedLeaves& actual) {
@@ -141,8 +127,7 @@ util::Result<Side, ElaborationError> actual_side(Environment& environment, std::
 // formal, else an array of one word per leaf; it returns the actual's value likewise.
 lowering::LoweringResult<std::uint32_t> conversion_function(Environment& environment, std::uint32_t scope,
                                                             EntityRef conversion, EntityRef formal,
-                                                            const Side& from, const Side& to,
-                                                            const ConvertedPart* part) {
+                                                            const Side& from, const Side& to) {
   lowering::LoweringContext& context = environment.lowering;
   std::uint32_t id = context.module.functions.declare();
   std::uint32_t parameters = from.composite ? 2 : 1;
@@ -150,23 +135,7 @@ lowering::LoweringResult<std::uint32_t> conversion_function(Environment& environ
   lowering::FunctionLowering::LocationScope location(lowering, conversion);
   lowering.kind = lowering::FunctionLowering::Kind::Function;
   ScalarValue from_layout = ScalarValue::immediate(from.layout);
-  if (part != nullptr) {
-    // The converted part sits in a value of the whole formal, whose other elements the conversion does
-    // not read.
-    ScalarValue whole_layout = ScalarValue::immediate(part->root.layout);
-    mir::LocalIndex base = lowering.new_local();
-    lowering.push(mir::ins::ReserveTsp{lowering::composites::layout_size(lowering, whole_layout), false,
-                                       lowering.site(), base});
-    mir::CompositeSource whole{ScalarValue::local(base), whole_layout};
-    auto place = lowering::signals::viewed_part(lowering, part->designator, part->root.declaration, whole);
-    if (!place) return util::Err{std::move(place).error()};
-    if (place->scalar)
-      lowering.push(mir::ins::Store{mir::LocalIndex{0}, place->place.base, place->access});
-    else
-      lowering.push(mir::ins::Copy{
-          {ScalarValue::local(mir::LocalIndex{0}), ScalarValue::local(mir::LocalIndex{1})}, place->place});
-    lowering.bindings.insert_or_assign(formal, lowering::lowered::Composite{whole.base, whole_layout});
-  } else if (from.composite) {
+  if (from.composite) {
     // The leaf words take the formal's own layout.
     mir::LocalIndex base = lowering.new_local();
     lowering.push(mir::ins::ReserveTsp{lowering::composites::layout_size(lowering, from_layout), false,
@@ -233,11 +202,10 @@ EntityRef converted_name(environment::NodeStore& store, EntityRef conversion) {
 // records what the signal update runs: on the port's element for scalars, else a port conversion record.
 util::Result<util::Unit, ElaborationError> convert(Environment& environment, std::uint32_t scope,
                                                    EntityRef conversion, EntityRef bound, const Side& formal,
-                                                   const Side& actual, std::uint8_t side,
-                                                   const ConvertedPart* part = nullptr) {
+                                                   const Side& actual, std::uint8_t side) {
   const Side& from = side == 0 ? formal : actual;
   const Side& to = side == 0 ? actual : formal;
-  auto function = conversion_function(environment, scope, conversion, bound, from, to, part);
+  auto function = conversion_function(environment, scope, conversion, bound, from, to);
   if (!function) return util::Err{std::move(function).error()};
   design::Design& design = environment.design;
   design.queued_conversions.insert(*function);
@@ -283,10 +251,7 @@ util::Result<util::Unit, ElaborationError> connect_converted(Environment& enviro
   if ((writes && !reads && !association.formal_conversion.is_set()) ||
       (reads && !writes && !association.actual_conversion.is_set()))
     return util::Err{internal_error("a port conversion is on the side that the port's mode does not use")};
-  auto formal_leaves =
-      association.part
-          ? util::Result<Side, ElaborationError>{formal_part_side(environment, object, *association.part)}
-          : formal_side(environment, port, object);
+  auto formal_leaves = formal_side(environment, port, object);
   if (!formal_leaves) return util::Err{std::move(formal_leaves).error()};
   auto actual_leaves = actual_side(environment, scope, association.actual_name, actual);
   if (!actual_leaves) return util::Err{std::move(actual_leaves).error()};
@@ -301,15 +266,11 @@ util::Result<util::Unit, ElaborationError> connect_converted(Environment& enviro
       pass_driving_values(environment.design, *formal_leaves, *actual_leaves);
   }
   if (writes && association.formal_conversion.is_set()) {
-    const ConvertedPart* part = association.part ? &*association.part : nullptr;
-    EntityRef formal =
-        part != nullptr
-            ? part->root.declaration
-            : environment::try_name_target(environment.store,
-                                           converted_name(environment.store, association.formal_conversion));
+    EntityRef formal = environment::try_name_target(
+        environment.store, converted_name(environment.store, association.formal_conversion));
     if (!formal.is_set()) return util::Err{internal_error("a conversion of a formal names no formal")};
     if (auto done = convert(environment, scope, association.formal_conversion, formal, *formal_leaves,
-                            *actual_leaves, 0, part);
+                            *actual_leaves, 0);
         !done)
       return done;
   }

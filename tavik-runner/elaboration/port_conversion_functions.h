@@ -4,31 +4,18 @@
 // the effective value of the formal from the actual's, each through a function of its own.
 #pragma once
 
-#include <optional>
-
 #include "design/design.h"
 #include "elaboration/environment.h"
-#include "elaboration/formal_designators.h"
 #include "elaboration/port_leaves.h"
 
 namespace elaboration {
 
-// A part of the formal that a conversion converts on its own (`to_integer(q(7 downto 4)) => n`): the name of
-// the part inside the conversion, the root that the name is read against, and the elements it covers.
-struct ConvertedPart {
-  EntityRef designator;
-  FormalRoot root;
-  NamedLeaves leaves;
-};
-
-// The conversions of one association: around the formal, around the actual, or both; the name of the
-// signal actual, inside its conversion; and the part of the formal that it converts, for a formal
-// associated in parts.
+// The conversions of one association: around the formal, around the actual, or both; and the name of the
+// signal actual, inside its conversion.
 struct ConvertedAssociation {
   EntityRef formal_conversion;
   EntityRef actual_conversion;
   EntityRef actual_name;
-  std::optional<ConvertedPart> part;
 };
 
 // Connects the port's signal `object` of mode `mode` to the signal elements `actual` through the

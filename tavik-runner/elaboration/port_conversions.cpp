@@ -96,7 +96,7 @@ EntityRef kept_conversion_operand(Environment& environment, std::uint32_t scope,
   return same_leaves(environment, *own, actual_leaf_layouts(environment, **leaves)) ? operand : EntityRef{};
 }
 
-EntityRef formal_conversion_operand(Environment& environment, EntityRef name) {
+EntityRef formal_conversion_argument(Environment& environment, EntityRef name) {
   environment::NodeStore& store = environment.store;
   const vhdl_ast::Node* node = store.vhdl_node(name);
   EntityRef argument;
@@ -114,12 +114,7 @@ EntityRef formal_conversion_operand(Environment& environment, EntityRef name) {
             element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr)
       argument = association->actual.is_some() ? EntityRef{name.unit, association->actual} : EntityRef{};
   }
-  return argument;
-}
-
-EntityRef formal_conversion_argument(Environment& environment, EntityRef name) {
-  EntityRef argument = formal_conversion_operand(environment, name);
-  const vhdl_ast::Node* named = environment.store.vhdl_node(argument);
+  const vhdl_ast::Node* named = store.vhdl_node(argument);
   return named != nullptr && named->kind() == NodeKind::SimpleName ? argument : EntityRef{};
 }
 

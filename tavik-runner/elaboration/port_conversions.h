@@ -13,11 +13,8 @@ namespace elaboration {
 EntityRef kept_conversion_operand(Environment& environment, std::uint32_t scope, EntityRef formal,
                                   EntityRef actual);
 
-// The argument of a conversion written around a formal (`f(x)`, `T(x)`, `f(x(3 downto 0))`); none for other
-// names.
-EntityRef formal_conversion_operand(Environment& environment, EntityRef name);
-
-// The argument of a conversion written around a formal, when it is a simple name; none otherwise.
+// The argument of a conversion written around a formal (`f(x)`, `T(x)`), when it is a simple name; none for
+// other names.
 EntityRef formal_conversion_argument(Environment& environment, EntityRef name);
 
 // Whether the conversion written around the formal `formal` is a type conversion to the type of the

@@ -286,12 +286,7 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
       for (const PortPart& part : port.parts) designators.push_back(part.formal_name);
       auto layout = individual_layout(
           environment, enclosing_scope, port.local.is_set() ? port.local : port.formal, bounds_of,
-          designators,
-          [&](std::size_t k, EntityRef subtype) -> util::Result<std::uint64_t, ElaborationError> {
-            if (port.parts[k].conversion.is_set())
-              return util::Err{environment.lowering.not_supported(
-                  port.parts[k].conversion, enclosing_scope,
-                  "unconstrained parts of ports associated through conversions")};
+          designators, [&](std::size_t k, EntityRef subtype) {
             return part_bounds(environment, enclosing_scope, port.formal, port.parts[k], subtype);
           });
       if (!layout) return util::Err{std::move(layout).error()};
@@ -303,14 +298,6 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
       if (part.within.name.is_set()) {
         connected = local_part_connection(environment, enclosing_scope, part.within, std::move(*connected));
         if (!connected) return util::Err{std::move(connected).error()};
-      }
-      if (part.conversion.is_set()) {
-        if (mode == design::PortMode::Inout)
-          return util::Err{environment.lowering.not_supported(
-              part.conversion, enclosing_scope, "inout ports associated in parts through conversions")};
-        if (connected->kind != Connection::Kind::Signal)
-          return util::Err{environment.lowering.not_supported(
-              part.conversion, enclosing_scope, "conversions of formals whose actual is no signal")};
       }
       connections.parts.emplace_back(part.formal_name, std::move(*connected));
     }
@@ -559,12 +546,7 @@ util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
         return util::Err{internal_error(environment::node_reference_text(formal_name) + " does not resolve")};
       if (formal->kind() != NodeKind::SimpleName) {
         if (is_part_name(environment, formal_name, port->formal)) {
-          port->parts.push_back({formal_name, element, actual, {}, {}});
-          continue;
-        }
-        if (EntityRef operand = formal_conversion_operand(environment, formal_name);
-            operand.is_set() && is_part_name(environment, operand, port->formal)) {
-          port->parts.push_back({operand, element, actual, formal_name, {}});
+          port->parts.push_back({formal_name, element, actual, {}});
           continue;
         }
         if (!formal_conversion_argument(environment, formal_name).is_set())
@@ -619,18 +601,9 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
     }
     if (!connected.parts.empty()) {
       FormalRoot root = formal_root(environment, scope, ports[k], *object);
-      for (std::size_t p = 0; p < connected.parts.size(); ++p) {
-        const auto& [formal_name, part] = connected.parts[p];
+      for (const auto& [formal_name, part] : connected.parts) {
         auto leaves = formal_part_leaves(environment, enclosing_scope, formal_name, root);
         if (!leaves) return util::Err{std::move(leaves).error()};
-        if (EntityRef conversion = ports[k].parts[p].conversion; conversion.is_set()) {
-          if (auto done = connect_converted(
-                  environment, enclosing_scope, ports[k].formal, *object, modes[k],
-                  {conversion, {}, part.at, ConvertedPart{formal_name, root, *leaves}}, part.actual);
-              !done)
-            return util::Err{std::move(done).error()};
-          continue;
-        }
         auto settled = settled_part(environment, enclosing_scope, part, leaves->layout);
         if (!settled) return util::Err{std::move(settled).error()};
         if (auto done = connect(environment, enclosing_scope, ports[k].formal, *object, leaves->first,
