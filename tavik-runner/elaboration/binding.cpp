@@ -36,6 +36,10 @@ struct Binding {
   EntityRef architecture;
   EntityRef indication;
   EntityRef block_configuration;  // of the bound architecture
+  // The binding indication of a component configuration that adds actuals to a configuration
+  // specification's binding: its generic actuals replace those of `indication`, its port actuals fill the
+  // ports that `indication` leaves open.
+  EntityRef incremental;
 };
 
 // The primary unit of that name in the library, or none.
@@ -296,10 +300,9 @@ util::Result<Binding, ElaborationError> find_binding(Environment& environment, c
     auto [indication, aspect] =
         indication_and_aspect(store, specification.unit, configuration.binding_indication);
     if (aspect.is_set()) {
-      if (has_maps(store, configured.first))
-        return util::Err{environment.lowering.not_supported(
-            configured.first, scope.scope, "incremental binding indications with generic or port maps")};
-      return entity_aspect(environment, aspect, indication, nested);
+      auto bound = entity_aspect(environment, aspect, indication, nested);
+      if (bound && has_maps(store, configured.first)) bound->incremental = configured.first;
+      return bound;
     }
   }
   if (configured.second.is_set())
@@ -343,11 +346,11 @@ bool names_port(environment::NodeStore& store, EntityRef expression, const std::
 
 // The actuals of the entity's ports: through the binding indication's port map, whose actuals name the
 // component's ports or are expressions read in the instance's enclosing scope, or by name.
-util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment& environment,
-                                                                     const BlockScope& scope,
-                                                                     EntityRef statement,
-                                                                     const Binding& binding,
-                                                                     const std::vector<PortActual>& locals) {
+util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environment& environment,
+                                                                      const BlockScope& scope,
+                                                                      EntityRef statement,
+                                                                      const Binding& binding,
+                                                                      const std::vector<PortActual>& locals) {
   environment::NodeStore& store = environment.store;
   const auto& entity = store.vhdl_node(binding.entity)->get<vhdl_ast::EntityDeclaration>();
   const vhdl_ast::BindingIndication* indication = nullptr;
@@ -438,6 +441,32 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
   return ports;
 }
 
+// As `primary_ports`, with the ports that an incremental binding indication associates, which the primary
+// binding leaves open, taking its actuals.
+util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment& environment,
+                                                                     const BlockScope& scope,
+                                                                     EntityRef statement,
+                                                                     const Binding& binding,
+                                                                     const std::vector<PortActual>& locals) {
+  auto ports = primary_ports(environment, scope, statement, binding, locals);
+  if (!ports || !binding.incremental.is_set() ||
+      environment.store.vhdl_node(binding.incremental)->get<vhdl_ast::BindingIndication>().port_map.empty())
+    return ports;
+  Binding incremental = binding;
+  incremental.indication = binding.incremental;
+  auto added = primary_ports(environment, scope, statement, incremental, locals);
+  if (!added) return util::Err{std::move(added).error()};
+  for (std::size_t k = 0; k < added->size(); ++k) {
+    PortActual& port = (*added)[k];
+    if (!port.association.is_set()) continue;
+    if ((*ports)[k].actual.is_set() || !(*ports)[k].parts.empty())
+      return util::Err{environment.lowering.not_supported(
+          port.association, scope.scope, "incremental binding indications with generic or port maps")};
+    (*ports)[k] = std::move(port);
+  }
+  return ports;
+}
+
 // Whether two generic declarations of any kind have the same designator.
 bool same_generic_name(Environment& environment, EntityRef a, EntityRef b) {
   const vhdl_ast::Node* first = environment.store.vhdl_node(a);
@@ -499,7 +528,7 @@ util::Result<std::vector<function0::KnownValue>, ElaborationError> local_generic
 
 // The actuals of the entity's generics: through the binding indication's generic map, whose actuals may
 // name the component's generics, or by name from the component's generics.
-util::Result<std::vector<GenericActual>, ElaborationError> entity_generics(
+util::Result<std::vector<GenericActual>, ElaborationError> primary_generics(
     Environment& environment, const BlockScope& scope, EntityRef statement, const Binding& binding,
     EntityRef component, const std::vector<GenericActual>& locals) {
   environment::NodeStore& store = environment.store;
@@ -552,6 +581,33 @@ util::Result<std::vector<GenericActual>, ElaborationError> entity_generics(
                                             "\" has no formal of the same name in entity \"" +
                                             environment::identifier_text(entity.name.identifier) + "\"")};
     actuals[static_cast<std::size_t>(formal - entity.generics.begin())] = locals[k];
+  }
+  return actuals;
+}
+
+util::Result<std::vector<GenericActual>, ElaborationError> entity_generics(
+    Environment& environment, const BlockScope& scope, EntityRef statement, const Binding& binding,
+    EntityRef component, const std::vector<GenericActual>& locals) {
+  auto actuals = primary_generics(environment, scope, statement, binding, component, locals);
+  if (!actuals || !binding.incremental.is_set() ||
+      environment.store.vhdl_node(binding.incremental)
+          ->get<vhdl_ast::BindingIndication>()
+          .generic_map.empty())
+    return actuals;
+  // The generics that the incremental binding indication associates take its actuals.
+  Binding incremental = binding;
+  incremental.indication = binding.incremental;
+  auto added = primary_generics(environment, scope, statement, incremental, component, locals);
+  if (!added) return util::Err{std::move(added).error()};
+  const auto& entity = environment.store.vhdl_node(binding.entity)->get<vhdl_ast::EntityDeclaration>();
+  for (std::size_t k = 0; k < added->size(); ++k) {
+    if ((*added)[k].kind == GenericActual::Kind::Open) continue;
+    EntityRef generic{binding.entity.unit, entity.generics.data[k]};
+    if (is_substituted_generic(environment, generic))
+      return util::Err{environment.lowering.not_supported(
+          binding.incremental, scope.scope,
+          "incremental binding indications of generic types, subprograms and packages")};
+    (*actuals)[k] = std::move((*added)[k]);
   }
   return actuals;
 }
