@@ -14,6 +14,7 @@
 #include "lowering/expressions/package_paths.h"
 #include "lowering/expressions/scalar_attributes.h"
 #include "lowering/expressions/user_attributes.h"
+#include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
@@ -78,7 +79,16 @@ LoweringResult<mir::CompositeSource> concatenate(FunctionLowering& lowering, Ent
   EntityRef index_type = index_subtype.ok() ? *index_subtype : EntityRef{};
   auto element = subtype_layout(lowering, element_type, call, false);
   if (!element) return util::Err{std::move(element).error()};
-  std::optional<values::StaticScalarSubtype> index = values::static_scalar_subtype(lowering, index_type);
+  // An index subtype whose bounds come from generics or parameters has its layout built at run time.
+  std::optional<ScalarValue> index;
+  if (std::optional<values::StaticScalarSubtype> known =
+          values::static_scalar_subtype(lowering, index_type)) {
+    index = ScalarValue::immediate(known->layout);
+  } else {
+    auto built = layouts::run_time_scalar_layout(lowering, index_type, call);
+    if (!built) return util::Err{std::move(built).error()};
+    index = *built;
+  }
   if (!index)
     return util::Err{lowering.not_supported(call, "concatenations whose index subtype is not static")};
   bool element_scalar = !is_composite_type(lowering, element_type);
@@ -99,8 +109,7 @@ LoweringResult<mir::CompositeSource> concatenate(FunctionLowering& lowering, Ent
   }
   (void)callee;
   mir::ArrayResult result = array_result(lowering, std::nullopt);
-  lowering.push(mir::ins::Concatenate{sides[0], sides[1], ScalarValue::immediate(index->layout),
-                                      element->layout, lowering.site(), result});
+  lowering.push(mir::ins::Concatenate{sides[0], sides[1], *index, element->layout, lowering.site(), result});
   return answer(result);
 }
 
