@@ -12,13 +12,17 @@ TEST(AllocationTable, KeepsOldSurvivorsAndForgetsRemovedIds) {
   constexpr std::uint64_t COUNT = 50000;
   for (std::uint64_t id = 1; id <= COUNT; ++id) {
     table.add(id, object(id));
-    if (id % 1000 != 7 && id > 2) EXPECT_TRUE(table.remove(id - 2));
+    if (id > 2 && (id - 2) % 1000 != 7) {
+      EXPECT_TRUE(table.remove(id - 2));
+    }
   }
   for (std::uint64_t id = 1; id <= COUNT; ++id) {
-    bool live = id % 1000 == 7 || id > COUNT - 2 || id <= 2;
+    bool live = id % 1000 == 7 || id > COUNT - 2;
     const Allocated* found = table.find(id);
     ASSERT_EQ(found != nullptr, live) << id;
-    if (live) EXPECT_EQ(found->layout, id * 3) << id;
+    if (live) {
+      EXPECT_EQ(found->layout, id * 3) << id;
+    }
   }
   EXPECT_TRUE(table.remove(7));
   EXPECT_FALSE(table.remove(7));

@@ -48,10 +48,12 @@ class Allocator {
   util::Result<std::uint64_t, Exhausted> allocate(SegmentedAddress layout, const SegmentBases& bases);
   // Fatal "allocation ID should identify a live object" for an ID that is not live.
   Allocated lookup(std::uint64_t id) const {
-    const Allocated* found = live_.find(id);
+    const Allocated* found = find(id);
     TAVIK_ASSERT(found != nullptr, "allocation ID should identify a live object");
     return *found;
   }
+  // The live object of the ID, or null.
+  const Allocated* find(std::uint64_t id) const { return live_.find(id); }
   // Releases a live object; anything else does nothing.
   void deallocate(std::uint64_t id);
 

@@ -133,7 +133,9 @@ TEST_F(FilesTest, ReadsAcrossTheReadAheadSeeTheFileInOrder) {
       files.read(id, pair);
       read.append(reinterpret_cast<char*>(pair), 2);
     } else {
-      if (k % 7 == 3) EXPECT_FALSE(files.check(id, Access::Read).has_value());
+      if (k % 7 == 3) {
+        EXPECT_FALSE(files.check(id, Access::Read).has_value());
+      }
       std::uint64_t count = files.read_line(id, line);
       ASSERT_NE(count, 0u);
       read.append(reinterpret_cast<char*>(line), count);
