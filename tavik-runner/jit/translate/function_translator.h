@@ -224,6 +224,8 @@ class Translator {
   void allocate(std::uint32_t i, const mir::ScalarSource& layout, const mir::ScalarSource* source,
                 mir::LocalIndex result);
   void deallocate(const ins::Deallocate& deallocate);
+  // A layout on the temp stack through its helper; other storage and failures run interpreted.
+  void create_array_layout(std::uint32_t i, const ins::CreateArrayLayout& create);
   void constant_lookup_scalar(const ins::ConstantLookupScalar& lookup);
   void layout_size(std::uint32_t i, const ins::LayoutSize& size);
   bool slice_lookup(std::uint32_t i, const ins::SliceLookup& slice);

@@ -19,6 +19,7 @@ constexpr std::uint32_t CONSTANT_LOOKUP = 13;
 constexpr std::uint32_t ALLOCATION_LOOKUP = 24;
 constexpr std::uint32_t ALLOCATE = 25;
 constexpr std::uint32_t DEALLOCATE = 26;
+constexpr std::uint32_t CREATE_TEMP_ARRAY_LAYOUT = 27;
 constexpr std::uint32_t FILL = 22;
 
 // The bounds and the element stride of a constant array layout whose range is not null.
@@ -237,6 +238,39 @@ void Translator::allocate(std::uint32_t i, const mir::ScalarSource& layout, cons
   cc_.test(allocation, allocation);
   cc_.jz(slow);
   define(result.value, allocation);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+void Translator::create_array_layout(std::uint32_t i, const ins::CreateArrayLayout& create) {
+  if (create.storage.kind != mir::Storage::Kind::TempStack) {
+    interpret(i);
+    return;
+  }
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp element_size = read(create.element_size);
+  x86::Gp left = read(create.left);
+  x86::Gp right = read(create.right);
+  x86::Gp ascending = read(create.ascending);
+  x86::Gp inner_layout = read(create.inner_layout);
+  x86::Gp durable = constant_word(create.storage.durable ? 1 : 0);
+  InvokeNode* invoke =
+      invoke_helper(CREATE_TEMP_ARRAY_LAYOUT,
+                    FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint64_t, std::uint64_t,
+                                   std::uint64_t, std::uint64_t, std::uint32_t>(CallConvId::kHost));
+  x86::Gp layout = temp64();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, element_size);
+  invoke->setArg(2, left);
+  invoke->setArg(3, right);
+  invoke->setArg(4, ascending);
+  invoke->setArg(5, inner_layout);
+  invoke->setArg(6, durable.r32());
+  invoke->setRet(0, layout);
+  cc_.test(layout, layout);
+  cc_.jz(slow);
+  define(create.result.value, layout);
   slow_path(i, slow, done);
   cc_.bind(done);
 }

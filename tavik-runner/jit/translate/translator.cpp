@@ -440,6 +440,9 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
                allocate_instruction.result);
       return false;
     }
+    case Opcode::CreateArrayLayout:
+      create_array_layout(i, instruction.as<ins::CreateArrayLayout>());
+      return false;
     case Opcode::Deallocate:
       deallocate(instruction.as<ins::Deallocate>());
       return false;
