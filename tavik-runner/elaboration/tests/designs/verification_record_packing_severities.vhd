@@ -116,7 +116,7 @@ architecture sim of tb is
     (JUMP, x"F", to_signed(-128, 8), '0'),
     (NOP, x"0", to_signed(0, 8), 'X'),
     (HALT, x"7", to_signed(127, 8), '1'));
-  signal word_s : instr_word_t;
+  signal word_s : instr_word_t := (others => '0');
   signal instr_s : instr_t;
   alias op_s is instr_s.op;
 begin
