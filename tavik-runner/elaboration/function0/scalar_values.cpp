@@ -6,9 +6,9 @@
 #include "design/scoped_values.h"
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/layouts.h"
+#include "lowering/composites/operations.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
-#include "lowering/expressions/images.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/values/expression_values.h"
@@ -52,7 +52,7 @@ lowering::LoweringResult<mir::ParseKind> parse_kind(lowering::FunctionLowering& 
       return mir::ParseKind{mir::ParseKindTag::Real, {}};
     case lowering::layouts::ScalarClass::Enumeration:
     case lowering::layouts::ScalarClass::Physical: {
-      auto format = lowering::expressions::scalar_format(lowering, subtype, at);
+      auto format = lowering::composites::to_string_format(lowering, subtype, at);
       if (!format) return util::Err{std::move(format).error()};
       auto tag = (*scalar)->scalar_class == lowering::layouts::ScalarClass::Enumeration
                      ? mir::ParseKindTag::Enumeration
