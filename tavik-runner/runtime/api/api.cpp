@@ -56,14 +56,10 @@ ProcessContext::ProcessContext(Kernel& kernel, std::uint32_t process_id) {
   c.kind = ContextKind::Process;
   c.kernel = &kernel;
   c.module = kernel.module.get();
-  switch_to(kernel, process_id);
+  switch_to(process_id);
 }
 
-void ProcessContext::switch_to(Kernel& kernel, std::uint32_t process_id) {
-  CurrentContext& c = context_of_thread;
-  c.process_id = process_id;
-  c.process_word = process_id == 0 ? 0 : kernel.module->processes[module::index_of(process_id)].data_address;
-}
+void ProcessContext::switch_to(std::uint32_t process_id) { context_of_thread.process_id = process_id; }
 
 ProcessContext::~ProcessContext() { context_of_thread = CurrentContext{}; }
 

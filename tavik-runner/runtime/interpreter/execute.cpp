@@ -914,7 +914,7 @@ op_ProcessData:
     FAIL(0, "process data accessed during elaboration");
   } else {
     if (current.process_id == 0) util::fatal("process data read outside a process");
-    LOCAL(WORD(1)) = current.process_word;
+    LOCAL(WORD(1)) = current.process_word();
     NEXT();
   }
 
@@ -925,7 +925,7 @@ op_StoreProcessData:
   } else {
     if (current.process_id == 0) util::fatal("process data read outside a process");
     std::span<std::uint64_t> locals = context.stack.frame_slice(WORD(1), WORD(2));
-    std::byte* data = memory::resolve(segment_bases(context), current.process_word);
+    std::byte* data = memory::resolve(segment_bases(context), current.process_word());
     if ((*ip & 0xFFFF) == mir::opcode_number(Opcode::LoadProcessData)) {
       std::memcpy(locals.data(), data, locals.size_bytes());
     } else {

@@ -276,7 +276,7 @@ std::uint64_t process_data() {
   if (current.kind != api::ContextKind::Process || current.process_id == 0 || current.module == nullptr)
     util::fatal("process data read outside a process");
   memory::SegmentBases bases = current.module->bases();
-  return reinterpret_cast<std::uintptr_t>(memory::resolve(bases, current.process_word));
+  return reinterpret_cast<std::uintptr_t>(memory::resolve(bases, current.process_word()));
 }
 
 void copy(NativeContext* native, std::uint64_t source, std::uint64_t source_layout, std::uint64_t target,
