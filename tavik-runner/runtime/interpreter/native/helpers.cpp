@@ -300,13 +300,7 @@ std::uint64_t constant_lookup_scalar(NativeContext* native, std::uint32_t consta
   const module::ConstantEntry& constant = scoped_constant(native, constant_id);
   InterpreterContext& context = interpreter_of(native);
   memory::SegmentBases bases = segment_bases(context);
-  auto header = mir::layouts::read_layout(memory::resolve(bases, heap_address(constant.layout)));
-  std::uint32_t access = 6;
-  if (const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&header)) {
-    access = static_cast<std::uint32_t>(discrete->access_type);
-  } else if (!std::holds_alternative<mir::layouts::FpLayout>(header)) {
-    util::fatal("expected a scalar (discrete or floating-point) layout");
-  }
+  std::uint32_t access = scalar_access_of(memory::resolve(bases, heap_address(constant.layout)));
   return read_discrete(memory::resolve(bases, heap_address(constant.value)), access);
 }
 
@@ -323,7 +317,7 @@ std::uint64_t process_data() {
   if (current.kind != api::ContextKind::Process || current.process_id == 0 || current.module == nullptr)
     util::fatal("process data read outside a process");
   memory::SegmentBases bases = current.module->bases();
-  return reinterpret_cast<std::uintptr_t>(memory::resolve(bases, current.process_word));
+  return reinterpret_cast<std::uintptr_t>(memory::resolve(bases, current.process_word()));
 }
 
 void copy(NativeContext* native, std::uint64_t source, std::uint64_t source_layout, std::uint64_t target,
