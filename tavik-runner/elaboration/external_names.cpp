@@ -536,11 +536,23 @@ void record_package_signals(Environment& environment, ExternalRegion& region, En
   }
 }
 
+// The region of the path, created when new; the map's entries stay where they are, so the last one found
+// is kept.
+ExternalRegion& recorded_region(Environment& environment, const std::string& path) {
+  ExternalNames& names = environment.external_names;
+  if (names.last_region == nullptr || *names.last_path != path) {
+    auto entry = names.regions.try_emplace(path).first;
+    names.last_path = &entry->first;
+    names.last_region = &entry->second;
+  }
+  return *names.last_region;
+}
+
 }  // namespace
 
 void record_objects(Environment& environment, const std::string& path, std::uint32_t scope,
                     ast_core::UnitId unit, const vhdl_ast::NodeList& items) {
-  ExternalRegion& region = environment.external_names.regions[path];
+  ExternalRegion& region = recorded_region(environment, path);
   region.scope = scope;
   for (ast_core::NodeId id : items) {
     EntityRef item{unit, id};
@@ -557,7 +569,7 @@ void record_objects(Environment& environment, const std::string& path, std::uint
 
 void record_statements(Environment& environment, const std::string& path, std::uint32_t scope,
                        ast_core::UnitId unit, const vhdl_ast::NodeList& statements) {
-  ExternalRegion& region = environment.external_names.regions[path];
+  ExternalRegion& region = recorded_region(environment, path);
   region.scope = scope;
   region.statements_known = true;
   for (ast_core::NodeId id : statements)
