@@ -2,7 +2,6 @@
 #include "lowering/signals/guarded_signals.h"
 
 #include "lowering/environment/names.h"
-#include "lowering/values/scalar_subtypes.h"
 #include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/node.h"
 
@@ -26,6 +25,29 @@ GuardedKind guarded_kind(environment::NodeStore& store, EntityRef declaration) {
   return GuardedKind::None;
 }
 
+namespace {
+
+// The declaration of the type mark that the signal's declaration names, unset when it names none.
+EntityRef declared_type_mark(environment::NodeStore& store, EntityRef declaration) {
+  const vhdl_ast::Node* node = store.vhdl_node(declaration);
+  if (node == nullptr) return {};
+  ast_core::NodeId subtype;
+  node->visit([&](const auto& payload) {
+    if constexpr (requires { payload.subtype; }) subtype = payload.subtype;
+  });
+  if (!subtype.is_some()) return {};
+  EntityRef name{declaration.unit, subtype};
+  const vhdl_ast::Node* indication = store.vhdl_node(name);
+  if (indication == nullptr) return {};
+  if (const auto* payload = indication->get_if<vhdl_ast::SubtypeIndication>()) {
+    if (!payload->type_mark.is_some()) return {};
+    name = EntityRef{declaration.unit, payload->type_mark};
+  }
+  return environment::try_name_target(store, name);
+}
+
+}  // namespace
+
 EntityRef disconnection_time(environment::NodeStore& store, EntityRef declaration) {
   const vhdl_ast::DesignUnit* unit = store.unit(declaration.unit);
   if (unit == nullptr) return {};
@@ -36,7 +58,7 @@ EntityRef disconnection_time(environment::NodeStore& store, EntityRef declaratio
     if constexpr (requires { payload.declarations; }) items = &payload.declarations;
   });
   if (items == nullptr) return {};
-  EntityRef subtype = environment::try_name_target(store, values::object_subtype(store, declaration));
+  EntityRef subtype = declared_type_mark(store, declaration);
   EntityRef for_all;
   for (ast_core::NodeId id : *items) {
     const vhdl_ast::Node* node = store.vhdl_node(EntityRef{declaration.unit, id});
