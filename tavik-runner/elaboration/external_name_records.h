@@ -47,8 +47,6 @@ struct ExternalNames {
   const std::string* last_path = nullptr;
   ExternalRegion* last_region = nullptr;
   std::vector<PendingExternalName> pending;
-  // The signal declaration that each bound external signal name denotes.
-  std::unordered_map<EntityRef, EntityRef, lowering::EntityRefHash> signal_targets;
   bool draining = false;
   // Bumped by every newly elaborated region; a drain runs only when it moved since the last one.
   std::uint64_t generation = 0;

@@ -281,7 +281,7 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
       bound.scoped_id = ~slot;
       context.signals[pending.node] = bound;
       environment.signal_objects[pending.node] = object->second;
-      environment.external_names.signal_targets[pending.node] = target.declaration;
+      context.external_signal_targets[pending.node] = target.declaration;
       return Attempt{std::nullopt};
     }
     case vhdl_ast::ObjectClass::Constant: {
@@ -399,7 +399,7 @@ Attempt package_object(Environment& environment, const PendingExternalName& pend
       lowering::SignalSlot slot = signal->second;
       context.signals[pending.node] = slot;
       environment.signal_objects[pending.node] = environment.signal_objects.at(declaration);
-      environment.external_names.signal_targets[pending.node] = declaration;
+      context.external_signal_targets[pending.node] = declaration;
       return Attempt{std::nullopt};
     }
     if (auto shared = context.shared_variables.find(declaration); shared != context.shared_variables.end()) {

@@ -24,7 +24,7 @@ void record_forced_signals(Environment& environment) {
   }
   for (EntityRef declaration : environment.lowering.forced_signals) {
     // Force through an external name forces the signal it denotes.
-    const auto& targets = environment.external_names.signal_targets;
+    const auto& targets = environment.lowering.external_signal_targets;
     if (auto target = targets.find(declaration); target != targets.end()) declaration = target->second;
     design.force_keys.insert({environment.declaration_key(declaration), 0});
   }

@@ -130,6 +130,8 @@ class LoweringContext {
   // The signal declarations that force and release assignments target, and whether one targets a signal
   // formal of a subprogram, which may stand for any signal of its type.
   std::unordered_set<EntityRef, EntityRefHash> forced_signals;
+  // The signal declaration that each bound external signal name denotes.
+  std::unordered_map<EntityRef, EntityRef, EntityRefHash> external_signal_targets;
   bool forces_formals = false;
   // The drivers of each process statement, as its code names them: a subprogram declared in the process
   // drives the process's signals through them.

@@ -13,10 +13,13 @@ namespace lowering::signals {
 namespace {
 
 // The force mode of an assignment that leaves it out: the driving value of a signal that the code drives
-// through a port or a formal, else the effective value.
+// through a port or a formal, else the effective value. An external name takes the mode of the object
+// it denotes.
 mir::ForceMode default_mode(FunctionLowering& lowering, EntityRef declaration) {
   if (const lowered::SignalFormal* formal = signal_formal_kind(lowering, declaration))
     return formal->driver ? mir::ForceMode::Out : mir::ForceMode::In;
+  const auto& external = lowering.context.external_signal_targets;
+  if (auto target = external.find(declaration); target != external.end()) declaration = target->second;
   const vhdl_ast::Node* node = lowering.context.store.vhdl_node(declaration);
   const auto* port = node != nullptr ? node->get_if<vhdl_ast::InterfaceObjectDeclaration>() : nullptr;
   if (port == nullptr) return mir::ForceMode::In;
