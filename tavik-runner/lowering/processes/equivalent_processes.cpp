@@ -202,7 +202,7 @@ Done disconnect_when_false(FunctionLowering& lowering, EntityRef at, EntityRef t
   lowering.builder.replace(guard.skip, mir::ins::Branch{lowering.next_id(), guard.value, true});
   for (std::size_t k = 0; k < names.size(); ++k)
     if (auto done = signals::lower_null_transaction(lowering, at, names[k], vhdl_ast::DelayMechanism{},
-                                                    signals::disconnection_time(store, declarations[k]));
+                                                    signals::disconnection_time(store, declarations[k], at));
         !done)
       return done;
   lowering.builder.replace(over, mir::ins::Jump{lowering.next_id()});

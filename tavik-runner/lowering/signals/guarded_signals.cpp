@@ -46,36 +46,51 @@ EntityRef declared_type_mark(environment::NodeStore& store, EntityRef declaratio
   return environment::try_name_target(store, name);
 }
 
-}  // namespace
-
-EntityRef disconnection_time(environment::NodeStore& store, EntityRef declaration) {
-  const vhdl_ast::DesignUnit* unit = store.unit(declaration.unit);
-  if (unit == nullptr) return {};
-  const vhdl_ast::Node* region = store.vhdl_node(EntityRef{declaration.unit, unit->parent(declaration.node)});
-  if (region == nullptr) return {};
+// The time of the disconnection specification of REGION's declarative part that applies to the signal;
+// `others` and `all` count only when SUBTYPE, the signal's type mark, is set.
+EntityRef time_in_region(environment::NodeStore& store, EntityRef region, EntityRef declaration,
+                         EntityRef subtype) {
+  const vhdl_ast::Node* node = store.vhdl_node(region);
+  if (node == nullptr) return {};
   const vhdl_ast::NodeList* items = nullptr;
-  region->visit([&](const auto& payload) {
+  node->visit([&](const auto& payload) {
     if constexpr (requires { payload.declarations; }) items = &payload.declarations;
   });
   if (items == nullptr) return {};
-  EntityRef subtype = declared_type_mark(store, declaration);
   EntityRef for_all;
   for (ast_core::NodeId id : *items) {
-    const vhdl_ast::Node* node = store.vhdl_node(EntityRef{declaration.unit, id});
+    const vhdl_ast::Node* item = store.vhdl_node(EntityRef{region.unit, id});
     const auto* specification =
-        node != nullptr ? node->get_if<vhdl_ast::DisconnectionSpecification>() : nullptr;
+        item != nullptr ? item->get_if<vhdl_ast::DisconnectionSpecification>() : nullptr;
     if (specification == nullptr) continue;
-    EntityRef time{declaration.unit, specification->time};
+    EntityRef time{region.unit, specification->time};
     if (specification->signals.kind != vhdl_ast::NameListOrAll::Kind::List) {
       EntityRef type_mark =
-          environment::try_name_target(store, EntityRef{declaration.unit, specification->type_mark});
+          environment::try_name_target(store, EntityRef{region.unit, specification->type_mark});
       if (!for_all.is_set() && type_mark.is_set() && type_mark == subtype) for_all = time;
       continue;
     }
     for (ast_core::NodeId name : specification->signals.names)
-      if (environment::try_name_target(store, EntityRef{declaration.unit, name}) == declaration) return time;
+      if (environment::try_name_target(store, EntityRef{region.unit, name}) == declaration) return time;
   }
   return for_all;
+}
+
+}  // namespace
+
+EntityRef disconnection_time(environment::NodeStore& store, EntityRef declaration, EntityRef statement) {
+  const vhdl_ast::DesignUnit* unit = store.unit(declaration.unit);
+  if (unit == nullptr) return {};
+  EntityRef subtype = declared_type_mark(store, declaration);
+  EntityRef time = time_in_region(store, EntityRef{declaration.unit, unit->parent(declaration.node)},
+                                  declaration, subtype);
+  const vhdl_ast::Node* node = store.vhdl_node(declaration);
+  if (time.is_set() || node == nullptr || !node->get_if<vhdl_ast::InterfaceObjectDeclaration>()) return time;
+  // A specification naming a port may stand in the architecture whose statement drives the port; `others`
+  // and `all` there cover only the architecture's own signals.
+  const vhdl_ast::DesignUnit* body = store.unit(statement.unit);
+  if (body == nullptr || statement.unit == declaration.unit) return {};
+  return time_in_region(store, EntityRef{statement.unit, body->root()}, declaration, EntityRef{});
 }
 
 }  // namespace lowering::signals

@@ -16,7 +16,8 @@ enum class GuardedKind : std::uint8_t { None, Register, Bus };
 GuardedKind guarded_kind(environment::NodeStore& store, EntityRef declaration);
 
 // The time expression of the disconnection specification that applies to the guarded signal: one that
-// names it, else one for `others` or `all` of its subtype in its declarative part; unset when none does.
-EntityRef disconnection_time(environment::NodeStore& store, EntityRef declaration);
+// names it, else one for `others` or `all` of its type mark in its declarative part (for a port, else in
+// the architecture of STATEMENT, the guarded assignment); unset when none does.
+EntityRef disconnection_time(environment::NodeStore& store, EntityRef declaration, EntityRef statement);
 
 }  // namespace lowering::signals
