@@ -12,17 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 benches=("$@")
 [ ${#benches[@]} -eq 0 ] && benches=(file report concatenate)
-build="${BUILD_DIR:-build/release}"
-if [ -z "${BUILD_DIR:-}" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
-  cmake --build "$build" --target tavik tavik-runner > /dev/null
-fi
-tavik="$(cd "$build" && pwd)/tavik/tavik"
-runner="$(cd "$build" && pwd)/tavik-runner/tavik-runner"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export XDG_CACHE_HOME="$work/cache"
-cd "$work"
+source scripts/bench-runner-setup.sh
 
 write_file_design() {
   cat <<'VHDL'

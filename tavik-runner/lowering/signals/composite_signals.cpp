@@ -241,31 +241,13 @@ LoweringResult<util::Unit> schedule_scalar_part(FunctionLowering& lowering, Enti
                                                 const composites::NamedPart& part,
                                                 const vhdl_ast::DelayMechanism& delay,
                                                 const vhdl_ast::NodeList& waveform_elements) {
-  environment::NodeStore& store = lowering.context.store;
   auto layout =
       composites::scalar_element_layout(lowering, composites::expression_type(lowering, target), target);
   if (!layout) return util::Err{std::move(layout).error()};
   mir::LocalIndex driver = lowering.new_local();
   lowering.push(mir::ins::Load{part.place.base, mir::AccessType::U32, driver});
-  mir::ins::ScheduleTransactionsScalar schedule;
-  for (ast_core::NodeId id : waveform_elements) {
-    const vhdl_ast::Node* element = store.vhdl_node(EntityRef{at.unit, id});
-    const auto* waveform = element != nullptr ? element->get_if<vhdl_ast::WaveformElement>() : nullptr;
-    if (waveform == nullptr) return util::Err{lowering.not_supported(at, "waveforms of this kind")};
-    auto value = values::lower_scalar(lowering, EntityRef{at.unit, waveform->value});
-    if (!value) return util::Err{std::move(value).error()};
-    lowering.push(mir::ins::CheckSubtype{*value, ScalarValue::immediate(*layout), lowering.site()});
-    auto after = element_delay(lowering, waveform_after(at, *waveform));
-    if (!after) return util::Err{std::move(after).error()};
-    schedule.transactions.push_back({*value, *after});
-  }
-  auto mechanism = delay_mechanism(lowering, at, delay);
-  if (!mechanism) return util::Err{std::move(mechanism).error()};
-  schedule.target = ScalarValue::local(driver);
-  schedule.delay_mechanism = *mechanism;
-  schedule.site = lowering.site();
-  lowering.push(std::move(schedule));
-  return util::Unit{};
+  return schedule_scalar_waveform(lowering, at, ScalarValue::local(driver), *layout, delay,
+                                  waveform_elements);
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ LoweringResult<ScalarValue> element_delay(FunctionLowering& lowering, EntityRef 
 LoweringResult<mir::DelayMechanism> delay_mechanism(FunctionLowering& lowering, EntityRef at,
                                                     const vhdl_ast::DelayMechanism& delay);
 
+// Schedules a waveform of scalar values on one driver, each value checked against the subtype layout.
+LoweringResult<util::Unit> schedule_scalar_waveform(FunctionLowering& lowering, EntityRef at,
+                                                    ScalarValue driver, std::uint64_t subtype,
+                                                    const vhdl_ast::DelayMechanism& delay,
+                                                    const vhdl_ast::NodeList& waveform_elements);
+
 // 'DRIVING (`value` false) or 'DRIVING_VALUE of a whole scalar signal that the process drives.
 LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, EntityRef at,
                                                     EntityRef prefix, bool value);
