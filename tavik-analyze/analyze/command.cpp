@@ -1,4 +1,4 @@
-// `tavik analyze`: analyses files into the work library on an analysis thread and writes the reports.
+// `tavik analyze`: analyses files into the work library on a large stack and writes the reports.
 #include "analyze/command.h"
 
 #include <malloc.h>
@@ -13,7 +13,7 @@
 #include <unordered_set>
 
 #include "archive/library_writer.h"
-#include "platform/large_stack_thread.h"
+#include "platform/stack.h"
 #include "report/error_reports.h"
 #include "report/text_form.h"
 #include "session/analyze/library_reports.h"
@@ -177,27 +177,25 @@ std::vector<AnalysisReport> drive(const AnalyzeOptions& options) {
   return reports;
 }
 
-util::Result<std::vector<AnalysisReport>, IoError> run_on_analysis_thread(const AnalyzeOptions& options) {
+std::vector<AnalysisReport> run_on_analysis_stack(const AnalyzeOptions& options) {
   tune_heap();
-  auto reports = platform::with_large_stack(ANALYSIS_STACK, "analysis", [&] { return drive(options); });
-  if (!reports) return util::Err(with_context(io_error_now(), "cannot start the analysis thread"));
-  return std::move(*reports);
+  // A stack segment on this thread rather than a thread of its own: no hand-over to wait for.
+  return platform::stack::maybe_grow(ANALYSIS_STACK, ANALYSIS_STACK, [&] { return drive(options); });
 }
 
 util::Result<int, IoError> analyze_and_report(const AnalyzeOptions& options, std::FILE* json_out,
                                               std::FILE* text_out, bool colour) {
-  auto reports = run_on_analysis_thread(options);
-  if (!reports) return util::Err(std::move(reports).error());
+  const std::vector<AnalysisReport> reports = run_on_analysis_stack(options);
   const bool json = options.message_format == MessageFormat::Json;
   std::FILE* out = json ? json_out : text_out;
   report::RenderOptions text_options;
   text_options.colour = colour;
-  for (const AnalysisReport& each : *reports) {
+  for (const AnalysisReport& each : reports) {
     const std::string text = json ? each.serialize() + "\n" : report::render_text(each, text_options);
     if (!write_all(out, text)) return util::Err(with_context(io_error_now(), "cannot write the reports"));
   }
   if (std::fflush(out) != 0) return util::Err(with_context(io_error_now(), "cannot write the reports"));
-  const bool any_error = std::any_of(reports->begin(), reports->end(), [](const AnalysisReport& each) {
+  const bool any_error = std::any_of(reports.begin(), reports.end(), [](const AnalysisReport& each) {
     return each.severity == report::ReportSeverity::Error;
   });
   return any_error ? 1 : 0;

@@ -1,4 +1,4 @@
-// `tavik analyze`: analyses files into the work library on an analysis thread and writes the reports.
+// `tavik analyze`: analyses files into the work library on a large stack and writes the reports.
 #pragma once
 
 #include <cstdio>
@@ -27,9 +27,8 @@ int run(const AnalyzeOptions& options);
 util::Result<int, IoError> analyze_and_report(const AnalyzeOptions& options, std::FILE* json_out,
                                               std::FILE* text_out, bool colour);
 
-// `drive` on a thread named "analysis" with an 8 MiB stack.
-util::Result<std::vector<report::AnalysisReport>, IoError> run_on_analysis_thread(
-    const AnalyzeOptions& options);
+// `drive` on a stack of at least 8 MiB.
+std::vector<report::AnalysisReport> run_on_analysis_stack(const AnalyzeOptions& options);
 
 // Sets up the session, adds the files, analyses, saves the work library; every failure becomes a report.
 std::vector<report::AnalysisReport> drive(const AnalyzeOptions& options);
