@@ -88,7 +88,7 @@ IoError with_context(const IoError& error, std::string_view context) {
   return IoError{std::string(context) + ": " + error.message};
 }
 
-std::vector<AnalysisReport> drive(const AnalyzeOptions& options) {
+std::vector<AnalysisReport> drive(const AnalyzeOptions& options, std::unique_ptr<LibrarySession>* keep) {
   auto setup = open_session(session_options(options), false);
   if (!setup) return {std::move(setup).error()};
   LibrarySession& session = *setup->session;
@@ -174,13 +174,22 @@ std::vector<AnalysisReport> drive(const AnalyzeOptions& options) {
   append(reports, std::move(save_reports));
   append(reports, std::move(obsolete_reports));
   append(reports, take_library_reports(session));
+  if (keep != nullptr) *keep = std::move(setup->session);
   return reports;
 }
 
 std::vector<AnalysisReport> run_on_analysis_stack(const AnalyzeOptions& options) {
   tune_heap();
+  std::unique_ptr<LibrarySession> session;
   // A stack segment on this thread rather than a thread of its own: no hand-over to wait for.
-  return platform::stack::maybe_grow(ANALYSIS_STACK, ANALYSIS_STACK, [&] { return drive(options); });
+  std::vector<AnalysisReport> reports =
+      platform::stack::maybe_grow(ANALYSIS_STACK, ANALYSIS_STACK, [&] { return drive(options, &session); });
+  // The command ends soon after, and the system takes the session's memory back whole, much faster than
+  // its many blocks are freed one by one; a later analysis in the same process frees it.
+  static LibrarySession* kept_until_exit = nullptr;
+  delete kept_until_exit;
+  kept_until_exit = session.release();
+  return reports;
 }
 
 util::Result<int, IoError> analyze_and_report(const AnalyzeOptions& options, std::FILE* json_out,
