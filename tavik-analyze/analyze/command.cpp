@@ -80,6 +80,8 @@ void tune_heap() {
   mallopt(M_ARENA_MAX, 1);
   mallopt(M_TOP_PAD, HEAP_STEP);
   mallopt(M_TRIM_THRESHOLD, INT_MAX);
+  // Large blocks (archive bodies, node arrays) from the same heap too, whose pages are reused once freed.
+  mallopt(M_MMAP_THRESHOLD, HEAP_STEP);
 }
 
 }  // namespace
