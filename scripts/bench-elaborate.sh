@@ -12,17 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 sizes=("$@")
 [ ${#sizes[@]} -eq 0 ] && sizes=(1000 10000 100000)
-build="${BUILD_DIR:-build/release}"
-if [ -z "${BUILD_DIR:-}" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
-  cmake --build "$build" --target tavik tavik-runner > /dev/null
-fi
-tavik="$(cd "$build" && pwd)/tavik/tavik"
-runner="$(cd "$build" && pwd)/tavik-runner/tavik-runner"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export XDG_CACHE_HOME="$work/cache"
-cd "$work"
+source scripts/bench-runner-setup.sh
 
 # A design of $1 bit stages: stage k registers chain(k) into chain(k + 1); the bench reports stage 3 and
 # the last stage.

@@ -27,7 +27,7 @@ class Function0Reset {
 const std::string* scope_path(const void* self, std::uint32_t instance_id) {
   const auto& scopes = static_cast<const lowering::LoweringContext*>(self)->scopes;
   std::uint32_t index = runtime::module::index_of(instance_id);
-  return index < scopes.size() ? &scopes[index].path : nullptr;
+  return index < scopes.size() ? scopes[index].path.get() : nullptr;
 }
 
 ElaborationError other(std::string message) { return runtime::module::OtherError{std::move(message)}; }

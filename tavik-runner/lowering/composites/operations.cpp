@@ -13,8 +13,8 @@
 #include "lowering/expressions/images.h"
 #include "lowering/expressions/package_paths.h"
 #include "lowering/expressions/scalar_attributes.h"
+#include "lowering/expressions/scalar_expressions.h"
 #include "lowering/expressions/user_attributes.h"
-#include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
@@ -79,18 +79,9 @@ LoweringResult<mir::CompositeSource> concatenate(FunctionLowering& lowering, Ent
   EntityRef index_type = index_subtype.ok() ? *index_subtype : EntityRef{};
   auto element = subtype_layout(lowering, element_type, call, false);
   if (!element) return util::Err{std::move(element).error()};
-  // An index subtype whose bounds come from generics or parameters has its layout built at run time.
-  std::optional<ScalarValue> index;
-  if (std::optional<values::StaticScalarSubtype> known =
-          values::static_scalar_subtype(lowering, index_type)) {
-    index = ScalarValue::immediate(known->layout);
-  } else {
-    auto built = layouts::run_time_scalar_layout(lowering, index_type, call);
-    if (!built) return util::Err{std::move(built).error()};
-    index = *built;
-  }
-  if (!index)
-    return util::Err{lowering.not_supported(call, "concatenations whose index subtype is not static")};
+  // The index subtype's layout, built at run time where its range depends on generics or parameters.
+  auto index = expressions::scalar_subtype_layout(lowering, index_type, call);
+  if (!index) return util::Err{std::move(index).error()};
   bool element_scalar = !is_composite_type(lowering, element_type);
   mir::ConcatOperand sides[2];
   bool is_element[2] = {lhs_element, rhs_element};
@@ -113,7 +104,8 @@ LoweringResult<mir::CompositeSource> concatenate(FunctionLowering& lowering, Ent
   return answer(result);
 }
 
-// The format of TO_STRING's texts of an enumeration type: character literals without their apostrophes.
+}  // namespace
+
 LoweringResult<mir::FormatId> to_string_format(FunctionLowering& lowering, EntityRef type, EntityRef at) {
   environment::NodeStore& store = lowering.context.store;
   auto scalar = layouts::subtype_of_name(store, type);
@@ -150,8 +142,6 @@ LoweringResult<mir::FormatId> to_string_format(FunctionLowering& lowering, Entit
   formats.emplace(base, id);
   return mir::FormatId{id};
 }
-
-}  // namespace
 
 LoweringResult<std::optional<ScalarValue>> lower_predefined_to_scalar(FunctionLowering& lowering,
                                                                       EntityRef call, EntityRef callee,
@@ -199,7 +189,9 @@ LoweringResult<mir::CompositeSource> lower_predefined_composite(FunctionLowering
     }
     case Kind::ArrayToString: {
       if (auto ok = needs(lowering, call, operands, 1); !ok) return util::Err{std::move(ok).error()};
-      EntityRef type = expression_type(lowering, operands[0]);
+      // The operation's own parameter type names the element type, also where the operand has a generic
+      // type.
+      EntityRef type = operations::implicit_parameter_type(lowering.context.store, callee, 0);
       EntityRef element =
           environment::substitute(vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type));
       auto format = to_string_format(lowering, element, call);

@@ -136,9 +136,6 @@ LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, 
   return ScalarValue::local(result);
 }
 
-namespace {
-
-// The delay of a waveform element: its `after` expression, or 0 without one.
 LoweringResult<ScalarValue> element_delay(FunctionLowering& lowering, EntityRef after) {
   if (!after.is_set()) return ScalarValue::immediate(0);
   return values::lower_scalar(lowering, after);
@@ -152,6 +149,8 @@ LoweringResult<mir::DelayMechanism> delay_mechanism(FunctionLowering& lowering, 
   if (!limit) return util::Err{std::move(limit).error()};
   return mir::DelayMechanism::reject(*limit);
 }
+
+namespace {
 
 // `(a, b, ...) <= v1 after t1, v2 after t2, ...;`: every value split among the target's elements first,
 // then each element's transactions on its drivers.
@@ -359,6 +358,14 @@ LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, E
   if (!target_driver) return util::Err{std::move(target_driver).error()};
   auto [slot, driver] = *target_driver;
   if (waveform_elements.empty()) return util::Err{lowering.not_supported(at, "null waveforms")};
+  return schedule_scalar_waveform(lowering, at, driver, slot.subtype, delay, waveform_elements);
+}
+
+LoweringResult<util::Unit> schedule_scalar_waveform(FunctionLowering& lowering, EntityRef at,
+                                                    ScalarValue driver, std::uint64_t subtype,
+                                                    const vhdl_ast::DelayMechanism& delay,
+                                                    const vhdl_ast::NodeList& waveform_elements) {
+  environment::NodeStore& store = lowering.context.store;
   mir::ins::ScheduleTransactionsScalar schedule;
   for (ast_core::NodeId id : waveform_elements) {
     const vhdl_ast::Node* element = store.vhdl_node(EntityRef{at.unit, id});
@@ -366,7 +373,7 @@ LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, E
     if (waveform == nullptr) return util::Err{lowering.not_supported(at, "waveforms of this kind")};
     auto value = values::lower_scalar(lowering, EntityRef{at.unit, waveform->value});
     if (!value) return util::Err{std::move(value).error()};
-    lowering.push(mir::ins::CheckSubtype{*value, ScalarValue::immediate(slot.subtype), lowering.site()});
+    lowering.push(mir::ins::CheckSubtype{*value, ScalarValue::immediate(subtype), lowering.site()});
     auto after_delay = element_delay(
         lowering, waveform->after.is_some() ? EntityRef{at.unit, waveform->after} : EntityRef{});
     if (!after_delay) return util::Err{std::move(after_delay).error()};
