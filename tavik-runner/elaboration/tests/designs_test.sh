@@ -6,8 +6,8 @@
 # Usage: designs_test.sh TAVIK_RUNNER TAVIK CORPUS_DIR [NAME]   (NAME: only that design)
 # A design NAME has NAME.vhd (top `tb`), NAME.err (expected standard error), NAME.status (expected exit
 # status), optionally NAME.out (expected standard output, empty when absent) and NAME.options (run options
-# added to every variant, such as `,"generics":["N=5"]`). Locations in the sources of the built-in
-# libraries read `<built-in>/LIBRARY/FILE`.
+# added to every variant, such as `,"generics":["N=5"]`; a design run with `"relaxed":true` is analysed
+# with `--relaxed`). Locations in the sources of the built-in libraries read `<built-in>/LIBRARY/FILE`.
 set -uo pipefail
 runner="$(realpath "$1")"
 tavik="$(realpath "$2")"
@@ -48,7 +48,11 @@ for source in "$corpus"/*.vhd; do
   mkdir -p "$dir"
   cp "$source" "$dir/tb.vhd"
   cd "$dir" || exit 1
-  if ! "$tavik" analyze tb.vhd > analyze.txt 2>&1; then
+  options=""
+  [ -f "$corpus/$name.options" ] && options="$(cat "$corpus/$name.options")"
+  analyze_flags=()
+  [[ "$options" == *'"relaxed":true'* ]] && analyze_flags=(--relaxed)
+  if ! "$tavik" analyze "${analyze_flags[@]}" tb.vhd > analyze.txt 2>&1; then
     echo "FAILED: $name: analysis"
     cat analyze.txt
     failed=$((failed + 1))
@@ -56,8 +60,6 @@ for source in "$corpus"/*.vhd; do
   fi
   expected_out=""
   [ -f "$corpus/$name.out" ] && expected_out="$(cat "$corpus/$name.out")"
-  options=""
-  [ -f "$corpus/$name.options" ] && options="$(cat "$corpus/$name.options")"
   for variant in "${variants[@]}"; do
     "$runner" run "{$base$options$variant}" > out.txt 2> raw.txt
     status=$?
