@@ -616,7 +616,7 @@ runtime::module::InstancePaths scope_paths(const lowering::LoweringContext& cont
   return {[](const void* self, std::uint32_t scope) -> const std::string* {
             const auto& scopes = static_cast<const lowering::LoweringContext*>(self)->scopes;
             std::uint32_t index = ~scope;
-            return index < scopes.size() ? &scopes[index].path : nullptr;
+            return index < scopes.size() ? scopes[index].path.get() : nullptr;
           },
           &context};
 }

@@ -35,18 +35,6 @@ EntityRef actual_subtype(Environment& environment, EntityRef actual) {
   return environment::try_name_target(environment.store, actual);
 }
 
-// Whether every parameter of the predefined operation has a scalar subtype.
-bool scalar_parameters(Environment& environment, EntityRef operation, const vhdl_ast::Node& node) {
-  for (ast_core::NodeId parameter : parameters_of(node)) {
-    const vhdl_ast::Node* read = environment.store.vhdl_node(EntityRef{operation.unit, parameter});
-    const auto* implicit = read != nullptr ? read->get_if<vhdl_ast::ImplicitParameter>() : nullptr;
-    if (implicit == nullptr) return false;
-    auto scalar = lowering::layouts::subtype_of_name(environment.store, implicit->type.ref);
-    if (!scalar.ok() || !scalar->has_value()) return false;
-  }
-  return true;
-}
-
 // Whether the node lies below the root, following parents.
 bool lies_below(const vhdl_ast::DesignUnit& unit, ast_core::NodeId node, ast_core::NodeId root) {
   for (std::size_t step = 0; node.is_some() && step < unit.size(); ++step) {
@@ -196,6 +184,10 @@ Done GenericBinder::bind(std::uint32_t scope, EntityRef generic, EntityRef actua
 
 Done GenericBinder::bind_subprogram(std::uint32_t scope, EntityRef generic, EntityRef actual) {
   Environment& environment = environment_;
+  // A value attribute of a type (`integer'image`) stands for the generic itself: calls apply it.
+  if (const vhdl_ast::Node* node = environment.store.vhdl_node(actual);
+      node != nullptr && node->kind() == NodeKind::AttributeName)
+    return bind(scope, generic, actual);
   EntityRef subprogram = environment::follow_aliases(
       environment.store, lowering::layouts::denoted_entity(environment.store, actual));
   if (auto chained = target_.find(subprogram); chained != target_.end()) subprogram = chained->second;
@@ -206,11 +198,9 @@ Done GenericBinder::bind_subprogram_to(std::uint32_t scope, EntityRef generic, E
   Environment& environment = environment_;
   const vhdl_ast::Node* formal = environment.store.vhdl_node(generic);
   const vhdl_ast::Node* target = environment.store.vhdl_node(subprogram);
-  bool callable =
-      target != nullptr &&
-      (target->kind() == NodeKind::SubprogramDeclaration || target->kind() == NodeKind::SubprogramBody ||
-       (target->kind() == NodeKind::ImplicitSubprogram && formal != nullptr &&
-        reaches_operation(generic, *formal, subprogram, *target)));
+  bool callable = target != nullptr && (target->kind() == NodeKind::SubprogramDeclaration ||
+                                        target->kind() == NodeKind::SubprogramBody ||
+                                        target->kind() == NodeKind::ImplicitSubprogram);
   if (formal == nullptr || !callable)
     return util::Err{
         environment.lowering.not_supported(generic, scope, "actuals of generic subprograms of this kind")};
@@ -226,18 +216,6 @@ Done GenericBinder::bind_subprogram_to(std::uint32_t scope, EntityRef generic, E
         !done)
       return done;
   return util::Unit{};
-}
-
-bool GenericBinder::reaches_operation(EntityRef generic, const vhdl_ast::Node& formal, EntityRef operation,
-                                      const vhdl_ast::Node& node) {
-  if (!scoped_ || scalar_parameters(environment_, operation, node)) return true;
-  const auto* function = formal.get_if<vhdl_ast::InterfaceSubprogramDeclaration>();
-  if (function == nullptr || !function->return_type.is_some()) return true;
-  EntityRef type =
-      environment::try_name_target(environment_.store, EntityRef{generic.unit, function->return_type});
-  if (auto actual = target_.find(type); actual != target_.end()) type = actual->second;
-  auto scalar = lowering::layouts::subtype_of_name(environment_.store, type);
-  return scalar.ok() && scalar->has_value();
 }
 
 Done GenericBinder::bind_package(std::uint32_t scope, EntityRef generic, EntityRef actual) {

@@ -43,11 +43,6 @@ class GenericBinder {
 
  private:
   Done bind_subprogram(std::uint32_t scope, EntityRef generic, EntityRef actual);
-  // Whether calls of the generic subprogram reach the predefined operation: always in a package instance;
-  // in a design entity's instance when the operation's parameters or the function's result (through the
-  // generic types entered already) are scalar.
-  bool reaches_operation(EntityRef generic, const vhdl_ast::Node& formal, EntityRef operation,
-                         const vhdl_ast::Node& node);
   // The generic subprogram and its parameters for the subprogram declaration or body and its parameters.
   Done bind_subprogram_to(std::uint32_t scope, EntityRef generic, EntityRef subprogram);
   Done bind_package(std::uint32_t scope, EntityRef generic, EntityRef actual);

@@ -140,6 +140,15 @@ LoweringResult<std::optional<ScalarValue>> lower_ieee_scalar_call(FunctionLoweri
 
 LoweringResult<mir::CompositeSource> lower_composite_call(FunctionLowering& lowering, EntityRef call,
                                                           EntityRef callee) {
+  // T'IMAGE that stands for a generic function applies to the call's operand.
+  if (const vhdl_ast::Node* node = lowering.context.store.vhdl_node(callee);
+      node != nullptr && node->kind() == vhdl_ast::NodeKind::AttributeName) {
+    auto operands = expressions::call_operands(lowering, call, callee);
+    if (!operands) return util::Err{std::move(operands).error()};
+    if (operands->size() != 1)
+      return util::Err{lowering.error_at(call, "a value attribute is called with other than one operand")};
+    return expressions::lower_image_attribute_of(lowering, callee, operands->front());
+  }
   if (!is_design_function(lowering, callee)) {
     auto operands = expressions::call_operands(lowering, call, callee);
     if (!operands) return util::Err{std::move(operands).error()};

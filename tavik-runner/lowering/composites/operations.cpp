@@ -13,6 +13,7 @@
 #include "lowering/expressions/images.h"
 #include "lowering/expressions/package_paths.h"
 #include "lowering/expressions/scalar_attributes.h"
+#include "lowering/expressions/scalar_expressions.h"
 #include "lowering/expressions/user_attributes.h"
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
@@ -78,9 +79,9 @@ LoweringResult<mir::CompositeSource> concatenate(FunctionLowering& lowering, Ent
   EntityRef index_type = index_subtype.ok() ? *index_subtype : EntityRef{};
   auto element = subtype_layout(lowering, element_type, call, false);
   if (!element) return util::Err{std::move(element).error()};
-  std::optional<values::StaticScalarSubtype> index = values::static_scalar_subtype(lowering, index_type);
-  if (!index)
-    return util::Err{lowering.not_supported(call, "concatenations whose index subtype is not static")};
+  // The index subtype's layout, built at run time where its range depends on generics or parameters.
+  auto index = expressions::scalar_subtype_layout(lowering, index_type, call);
+  if (!index) return util::Err{std::move(index).error()};
   bool element_scalar = !is_composite_type(lowering, element_type);
   mir::ConcatOperand sides[2];
   bool is_element[2] = {lhs_element, rhs_element};
@@ -99,12 +100,12 @@ LoweringResult<mir::CompositeSource> concatenate(FunctionLowering& lowering, Ent
   }
   (void)callee;
   mir::ArrayResult result = array_result(lowering, std::nullopt);
-  lowering.push(mir::ins::Concatenate{sides[0], sides[1], ScalarValue::immediate(index->layout),
-                                      element->layout, lowering.site(), result});
+  lowering.push(mir::ins::Concatenate{sides[0], sides[1], *index, element->layout, lowering.site(), result});
   return answer(result);
 }
 
-// The format of TO_STRING's texts of an enumeration type: character literals without their apostrophes.
+}  // namespace
+
 LoweringResult<mir::FormatId> to_string_format(FunctionLowering& lowering, EntityRef type, EntityRef at) {
   environment::NodeStore& store = lowering.context.store;
   auto scalar = layouts::subtype_of_name(store, type);
@@ -141,8 +142,6 @@ LoweringResult<mir::FormatId> to_string_format(FunctionLowering& lowering, Entit
   formats.emplace(base, id);
   return mir::FormatId{id};
 }
-
-}  // namespace
 
 LoweringResult<std::optional<ScalarValue>> lower_predefined_to_scalar(FunctionLowering& lowering,
                                                                       EntityRef call, EntityRef callee,
@@ -190,7 +189,9 @@ LoweringResult<mir::CompositeSource> lower_predefined_composite(FunctionLowering
     }
     case Kind::ArrayToString: {
       if (auto ok = needs(lowering, call, operands, 1); !ok) return util::Err{std::move(ok).error()};
-      EntityRef type = expression_type(lowering, operands[0]);
+      // The operation's own parameter type names the element type, also where the operand has a generic
+      // type.
+      EntityRef type = operations::implicit_parameter_type(lowering.context.store, callee, 0);
       EntityRef element =
           environment::substitute(vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type));
       auto format = to_string_format(lowering, element, call);

@@ -89,6 +89,20 @@ EntityRef formal_parameter(NodeStore& store, EntityRef formal, std::span<const E
   return parameter_named(store, EntityRef{formal.unit, conversion->arguments[0]}, parameters);
 }
 
+std::optional<std::size_t> generic_formal_position(NodeStore& store, EntityRef call, EntityRef formal) {
+  EntityRef recorded = vhdl_analyzer::callee_of(store.context(), call);
+  const vhdl_ast::Node* called = store.vhdl_node(recorded);
+  const auto* generic =
+      called != nullptr ? called->get_if<vhdl_ast::InterfaceSubprogramDeclaration>() : nullptr;
+  if (generic == nullptr) return std::nullopt;
+  std::vector<EntityRef> parameters;
+  for (NodeId parameter : generic->parameters) parameters.push_back(EntityRef{recorded.unit, parameter});
+  EntityRef named = parameter_named(store, formal, parameters);
+  if (!named.is_set()) return std::nullopt;
+  return static_cast<std::size_t>(std::find(parameters.begin(), parameters.end(), named) -
+                                  parameters.begin());
+}
+
 namespace {
 
 bool reads_actual(NodeStore& store, EntityRef parameter) {

@@ -20,6 +20,11 @@ std::vector<EntityRef> call_actual_reads(NodeStore& store, EntityRef call, Entit
 // selected, or the single argument of a conversion function; none when it names none of them.
 EntityRef formal_parameter(NodeStore& store, EntityRef formal, std::span<const EntityRef> parameters);
 
+// The position of the parameter that a simple formal name names among the parameters of the generic
+// subprogram that analysis recorded as the call's callee: the actual that stands for the generic takes its
+// actuals by the generic's parameter names. None for other callees and names.
+std::optional<std::size_t> generic_formal_position(NodeStore& store, EntityRef call, EntityRef formal);
+
 // The call and the callee that analysis recorded of a procedure call statement, sequential or concurrent;
 // none for other nodes.
 struct CallStatement {

@@ -144,19 +144,38 @@ LoweringResult<mir::CompositeSource> push_scalar_image(FunctionLowering& lowerin
   return mir::CompositeSource{ScalarValue::local(target.base), ScalarValue::local(target.layout)};
 }
 
-LoweringResult<mir::CompositeSource> lower_image_attribute(FunctionLowering& lowering, EntityRef attribute) {
-  auto read = lowering.node(attribute);
-  if (!read) return util::Err{std::move(read).error()};
-  const auto* name = (*read)->get_if<vhdl_ast::AttributeName>();
+namespace {
+
+const vhdl_ast::AttributeName* image_attribute(FunctionLowering& lowering, EntityRef attribute) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(attribute);
+  const auto* name = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
   if (name == nullptr || name->attribute.predefined != static_cast<std::uint8_t>(PredefinedAttribute::Image))
+    return nullptr;
+  return name;
+}
+
+}  // namespace
+
+LoweringResult<mir::CompositeSource> lower_image_attribute(FunctionLowering& lowering, EntityRef attribute) {
+  const vhdl_ast::AttributeName* name = image_attribute(lowering, attribute);
+  if (name == nullptr)
     return util::Err{
         lowering.error_at(attribute, environment::node_reference_text(attribute) + " is no 'IMAGE")};
   if (!name->expression.is_some())
     return util::Err{lowering.error_at(attribute, "'IMAGE without a parameter")};
+  return lower_image_attribute_of(lowering, attribute, EntityRef{attribute.unit, name->expression});
+}
+
+LoweringResult<mir::CompositeSource> lower_image_attribute_of(FunctionLowering& lowering, EntityRef attribute,
+                                                              EntityRef parameter) {
+  const vhdl_ast::AttributeName* name = image_attribute(lowering, attribute);
+  if (name == nullptr)
+    return util::Err{
+        lowering.error_at(attribute, environment::node_reference_text(attribute) + " is no 'IMAGE")};
   EntityRef type = layouts::denoted_entity(lowering.context.store, EntityRef{attribute.unit, name->prefix});
   if (!type.is_set())
     return util::Err{lowering.not_supported(attribute, "'IMAGE of a prefix that is no type")};
-  auto value = lower_scalar_expression(lowering, EntityRef{attribute.unit, name->expression});
+  auto value = lower_scalar_expression(lowering, parameter);
   if (!value) return util::Err{std::move(value).error()};
   FunctionLowering::LocationScope location(lowering, attribute);
   return push_scalar_image(lowering, *value, type, attribute);

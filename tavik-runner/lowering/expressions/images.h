@@ -32,4 +32,9 @@ LoweringResult<mir::CompositeSource> push_scalar_image(FunctionLowering& lowerin
 // T'IMAGE(x) of a scalar type T.
 LoweringResult<mir::CompositeSource> lower_image_attribute(FunctionLowering& lowering, EntityRef attribute);
 
+// T'IMAGE without a parameter of its own applied to the parameter, as where it is the actual of a generic
+// function.
+LoweringResult<mir::CompositeSource> lower_image_attribute_of(FunctionLowering& lowering, EntityRef attribute,
+                                                              EntityRef parameter);
+
 }  // namespace lowering::expressions

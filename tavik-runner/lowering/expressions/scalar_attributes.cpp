@@ -2,7 +2,6 @@
 
 #include "lowering/composites/operations.h"
 #include "lowering/composites/values.h"
-#include "lowering/expressions/images.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/expressions/user_attributes.h"
@@ -155,7 +154,7 @@ LoweringResult<ScalarValue> lower_value_parse(FunctionLowering& lowering, Entity
       kind.tag = mir::ParseKindTag::Real;
       break;
     default: {
-      auto format = scalar_format(lowering, subtype, at);
+      auto format = composites::to_string_format(lowering, subtype, at);
       if (!format) return util::Err{std::move(format).error()};
       kind = mir::ParseKind{(*scalar)->scalar_class == layouts::ScalarClass::Physical
                                 ? mir::ParseKindTag::Physical
@@ -208,6 +207,17 @@ LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, E
   auto read = lowering.node(attribute);
   if (!read) return util::Err{std::move(read).error()};
   const auto* name = (*read)->get_if<vhdl_ast::AttributeName>();
+  EntityRef parameter = name != nullptr && name->expression.is_some()
+                            ? EntityRef{attribute.unit, name->expression}
+                            : EntityRef{};
+  return lower_scalar_attribute_of(lowering, attribute, parameter);
+}
+
+LoweringResult<ScalarValue> lower_scalar_attribute_of(FunctionLowering& lowering, EntityRef attribute,
+                                                      EntityRef parameter) {
+  auto read = lowering.node(attribute);
+  if (!read) return util::Err{std::move(read).error()};
+  const auto* name = (*read)->get_if<vhdl_ast::AttributeName>();
   if (name == nullptr)
     return util::Err{lowering.error_at(
         attribute, environment::node_reference_text(attribute) + " is not an attribute name")};
@@ -219,8 +229,7 @@ LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, E
     return util::Err{lowering.not_supported(attribute, "user-defined attributes in scalar expressions")};
   auto designator = static_cast<A>(name->attribute.predefined);
   EntityRef prefix{attribute.unit, name->prefix};
-  EntityRef parameter{attribute.unit, name->expression};
-  bool has_parameter = name->expression.is_some();
+  bool has_parameter = parameter.is_set();
   EntityRef scalar_type = scalar_type_prefix(lowering, prefix);
   switch (designator) {
     case A::Left:

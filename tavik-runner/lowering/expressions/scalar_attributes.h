@@ -54,4 +54,9 @@ bool is_value_attribute(environment::NodeStore& store, EntityRef name);
 // The value of an attribute name in a scalar context.
 LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, EntityRef attribute);
 
+// The value of an attribute name without a parameter of its own ('POS, 'VAL, 'VALUE, 'SUCC, ... of a type)
+// applied to the parameter, as where the attribute is the actual of a generic function.
+LoweringResult<ScalarValue> lower_scalar_attribute_of(FunctionLowering& lowering, EntityRef attribute,
+                                                      EntityRef parameter);
+
 }  // namespace lowering::expressions

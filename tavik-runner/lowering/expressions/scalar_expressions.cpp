@@ -5,6 +5,7 @@
 #include "lowering/access/access_values.h"
 #include "lowering/calls/subprograms.h"
 #include "lowering/composites/values.h"
+#include "lowering/environment/calls.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
@@ -93,6 +94,14 @@ LoweringResult<ScalarValue> lower_conversion(FunctionLowering& lowering, EntityR
 LoweringResult<ScalarValue> lower_scalar_call(FunctionLowering& lowering, EntityRef call, EntityRef callee) {
   environment::NodeStore& store = lowering.context.store;
   const vhdl_ast::Node* declaration = store.vhdl_node(callee);
+  // A value attribute of a type that stands for a generic function applies to the call's operand.
+  if (declaration != nullptr && declaration->kind() == NodeKind::AttributeName) {
+    auto operands = call_operands(lowering, call, callee);
+    if (!operands) return util::Err{std::move(operands).error()};
+    if (operands->size() != 1)
+      return util::Err{lowering.error_at(call, "a value attribute is called with other than one operand")};
+    return lower_scalar_attribute_of(lowering, callee, operands->front());
+  }
   if (declaration != nullptr && (declaration->kind() == NodeKind::SubprogramDeclaration ||
                                  declaration->kind() == NodeKind::SubprogramBody)) {
     switch (static_cast<Intrinsic>(declaration->intrinsic())) {
@@ -390,10 +399,15 @@ LoweringResult<std::vector<EntityRef>> call_operands(FunctionLowering& lowering,
       placed[position++] = EntityRef{call.unit, association != nullptr ? association->actual : id};
       continue;
     }
-    auto formal = std::find(parameters.begin(), parameters.end(), association->reference);
-    if (formal == parameters.end())
+    std::optional<std::size_t> at;
+    if (auto formal = std::find(parameters.begin(), parameters.end(), association->reference);
+        formal != parameters.end())
+      at = static_cast<std::size_t>(formal - parameters.begin());
+    else
+      at = environment::generic_formal_position(store, call, EntityRef{call.unit, association->formal});
+    if (!at || *at >= placed.size())
       return util::Err{lowering.not_supported(call, "named associations of predefined operations")};
-    placed[static_cast<std::size_t>(formal - parameters.begin())] = EntityRef{call.unit, association->actual};
+    placed[*at] = EntityRef{call.unit, association->actual};
   }
   for (EntityRef operand : placed) {
     if (!operand.is_set()) break;

@@ -64,6 +64,14 @@ std::optional<Intrinsic> implicit_intrinsic(NodeStore& store, EntityRef node) {
   return intrinsic_of(*subprogram);
 }
 
+EntityRef implicit_parameter_type(NodeStore& store, EntityRef node, std::size_t index) {
+  const vhdl_ast::ImplicitSubprogram* subprogram = implicit_subprogram(store, node);
+  if (subprogram == nullptr || index >= subprogram->parameters.size) return {};
+  const vhdl_ast::Node* parameter = store.vhdl_node(EntityRef{node.unit, subprogram->parameters[index]});
+  const auto* implicit = parameter != nullptr ? parameter->get_if<vhdl_ast::ImplicitParameter>() : nullptr;
+  return implicit != nullptr ? implicit->type.ref : EntityRef{};
+}
+
 Internal<std::optional<PredefinedOperation>> implicit_array_subprogram(NodeStore& store, EntityRef node) {
   using Result = std::optional<PredefinedOperation>;
   const vhdl_ast::ImplicitSubprogram* subprogram = implicit_subprogram(store, node);

@@ -16,6 +16,11 @@ namespace lowering::operations {
 std::optional<vhdl_tokenizer::Intrinsic> implicit_intrinsic(environment::NodeStore& store,
                                                             ast_core::EntityRef node);
 
+// The type of a parameter of an implicit subprogram (followed through implicit aliases); none for other
+// nodes.
+ast_core::EntityRef implicit_parameter_type(environment::NodeStore& store, ast_core::EntityRef node,
+                                            std::size_t index);
+
 // The composite operation of an implicit subprogram; none when it is no implicit subprogram or has neither
 // a composite parameter nor a composite result.
 Internal<std::optional<mir::PredefinedOperation>> implicit_array_subprogram(environment::NodeStore& store,

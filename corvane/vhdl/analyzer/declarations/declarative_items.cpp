@@ -314,6 +314,8 @@ void resolve_initial_value(Context& context, NodeId subtype, NodeId value) {
   Expectation expectation =
       type.is_set() ? Expectation::value(type) : Expectation::of_class(TypeClass::AnyValue);
   resolve::resolve_expression(context, value, std::span(&expectation, 1));
+  // Names that the chosen meaning leaves unbound (elements of a generic type) are still bound.
+  resolve_names(context, value);
 }
 
 RegionClass region_class(Context& context) {
