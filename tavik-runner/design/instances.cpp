@@ -17,7 +17,8 @@ const InstanceEntry& Instances::operator[](InstanceId id) const {
 }
 
 InstanceId Instances::create_entry(InstanceId parent, InstanceId lexical_parent, ScopeId scope,
-                                   std::string path_name, std::string instance_name) {
+                                   std::shared_ptr<const std::string> path_name,
+                                   std::shared_ptr<const std::string> instance_name) {
   InstanceId id = id_of(entries.size());
   InstanceEntry entry;
   entry.path_name = std::move(path_name);
@@ -95,7 +96,7 @@ std::optional<SignalValueRecord> Instances::resolve_value(ScopeId scope, std::ui
 
 std::string Instances::entry(ScopeId scope) const {
   InstanceId instance = find_by_scope(scope);
-  return instance == 0 ? std::string() : (*this)[instance].path_name;
+  return instance == 0 ? std::string() : *(*this)[instance].path_name;
 }
 
 void Instances::bind_signal(ScopeId scope, std::uint32_t declaration, std::uint32_t context,

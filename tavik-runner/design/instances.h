@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -21,8 +22,9 @@ struct SignalValueRecord {
 };
 
 struct InstanceEntry {
-  std::string path_name;      // ":top:u1:"
-  std::string instance_name;  // ":top(rtl):u1@ent(arch):"
+  // Shared with the scope that the entry's instance elaborates.
+  std::shared_ptr<const std::string> path_name;      // ":top:u1:"
+  std::shared_ptr<const std::string> instance_name;  // ":top(rtl):u1@ent(arch):"
   std::vector<ProcessId> processes;
   std::unordered_map<std::uint32_t, SignalObjectId> local_signals;
   std::unordered_map<std::uint32_t, std::uint64_t> local_objects;
@@ -44,8 +46,9 @@ struct DeclarationPairHash {
 class Instances {
  public:
   // Appends an entry; `outer_scope` is inherited from the lexical parent (NONE without one).
-  InstanceId create_entry(InstanceId parent, InstanceId lexical_parent, ScopeId scope, std::string path_name,
-                          std::string instance_name);
+  InstanceId create_entry(InstanceId parent, InstanceId lexical_parent, ScopeId scope,
+                          std::shared_ptr<const std::string> path_name,
+                          std::shared_ptr<const std::string> instance_name);
   // The instance of a runtime scope, or 0.
   InstanceId find_by_scope(ScopeId scope) const;
   // Global ids in the global maps; local ids (bit 31 set) in the instance of `scope`, then its lexical

@@ -24,6 +24,8 @@ std::uint32_t origin_of(SignalId id) { return index_of(id); }
 
 template <class T>
 const T* find_in(const IdMap<T>& map, std::uint32_t key) {
+  // Most of the index's maps are empty in most designs: no hashing then.
+  if (map.empty()) return nullptr;
   auto found = map.find(key);
   return found == map.end() ? nullptr : &found->second;
 }
@@ -220,6 +222,12 @@ struct TapeBuilder {
   }
 };
 
+// Most nets are small and a net's tape lives to the end of the run: no room to spare.
+std::vector<NetInstruction> finished_tape(std::vector<NetInstruction>& built) {
+  return std::vector<NetInstruction>(std::make_move_iterator(built.begin()),
+                                     std::make_move_iterator(built.end()));
+}
+
 // Dense positions of a node list keyed by element id.
 IdMap<std::uint32_t> positions_of(std::span<const SignalId> ids) {
   IdMap<std::uint32_t> positions;
@@ -309,7 +317,7 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
 
   // Step 1: the formals fed by implicit signals, and the conversions they may not take part in.
   boost::unordered_flat_set<SignalId> fed_by_implicit;
-  {
+  if (!implicit.empty()) {
     std::vector<SignalId> work(implicit.begin(), implicit.end());
     while (!work.empty()) {
       SignalId next = work.back();
@@ -401,7 +409,7 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
                                                   scratch.effective_order);
   for (std::uint32_t k = 0; k < elements.size(); ++k) {
     SignalId e = effective_ordered ? elements[effective_order[k]] : elements[k];
-    if (!fed_by_implicit.contains(e)) effective_list.push_back(e);
+    if (fed_by_implicit.empty() || !fed_by_implicit.contains(e)) effective_list.push_back(e);
   }
 
   // Step 4: the activity section. Each repetition lets activity cross one more joined group (from a leaf
@@ -494,6 +502,7 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
   }
 
   // Step 7: implicit signals, 'DELAYED drivers and the formals that implicit signals feed.
+  if (implicit.empty() && delayed.empty()) return finished_tape(builder.tape);
   std::vector<SignalId> fed(fed_by_implicit.begin(), fed_by_implicit.end());
   std::sort(fed.begin(), fed.end(), std::greater<>());  // increasing element index
   std::size_t implicit_nodes = implicit.size() + delayed.size() + fed.size();
@@ -558,9 +567,7 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
       if (auto status = builder.effective(formal); !status) return util::Err(std::move(status).error());
     }
   }
-  // Most nets are small and a net's tape lives to the end of the run: no room to spare.
-  return std::vector<NetInstruction>(std::make_move_iterator(builder.tape.begin()),
-                                     std::make_move_iterator(builder.tape.end()));
+  return finished_tape(builder.tape);
 }
 
 }  // namespace design::nets

@@ -9,6 +9,7 @@
 namespace design::nets {
 namespace {
 
+using testing::shared_text;
 using testing::TestDesign;
 
 std::string error_text(TestDesign& test, const ElaborationReferences& references = {});
@@ -140,7 +141,7 @@ TEST(NetTape, TwoDriversOfAnUnresolvedSignal) {
   test.driver(s);
   EXPECT_EQ(error_text(test), "illegal VHDL: an unresolved signal has more than one source");
 
-  test.design.instances.create_entry(0, 0, 40, ":tb:", ":tb(a):");
+  test.design.instances.create_entry(0, 0, 40, shared_text(":tb:"), shared_text(":tb(a):"));
   ElaborationReferences references;
   references.signal_declaration = [](std::uint32_t declaration) -> std::optional<NamedDeclaration> {
     if (declaration != 7) return std::nullopt;

@@ -2,6 +2,7 @@
 // dump captured.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@
 #include "mir/optimize/pipeline.h"
 
 namespace design::testing {
+
+// The shared text of an instance name.
+inline std::shared_ptr<const std::string> shared_text(const char* text) {
+  return std::make_shared<const std::string>(text);
+}
 
 class TestDesign {
  public:

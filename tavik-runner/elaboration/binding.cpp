@@ -8,6 +8,7 @@
 #include "elaboration/generic_maps.h"
 #include "elaboration/generic_substitutions.h"
 #include "elaboration/instances.h"
+#include "elaboration/port_leaves.h"
 #include "elaboration/user_errors.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
@@ -35,6 +36,10 @@ struct Binding {
   EntityRef architecture;
   EntityRef indication;
   EntityRef block_configuration;  // of the bound architecture
+  // The binding indication of a component configuration that adds actuals to a configuration
+  // specification's binding: its generic actuals replace those of `indication`, its port actuals fill the
+  // ports that `indication` leaves open.
+  EntityRef incremental;
 };
 
 // The primary unit of that name in the library, or none.
@@ -295,10 +300,9 @@ util::Result<Binding, ElaborationError> find_binding(Environment& environment, c
     auto [indication, aspect] =
         indication_and_aspect(store, specification.unit, configuration.binding_indication);
     if (aspect.is_set()) {
-      if (has_maps(store, configured.first))
-        return util::Err{environment.lowering.not_supported(
-            configured.first, scope.scope, "incremental binding indications with generic or port maps")};
-      return entity_aspect(environment, aspect, indication, nested);
+      auto bound = entity_aspect(environment, aspect, indication, nested);
+      if (bound && has_maps(store, configured.first)) bound->incremental = configured.first;
+      return bound;
     }
   }
   if (configured.second.is_set())
@@ -342,11 +346,11 @@ bool names_port(environment::NodeStore& store, EntityRef expression, const std::
 
 // The actuals of the entity's ports: through the binding indication's port map, whose actuals name the
 // component's ports or are expressions read in the instance's enclosing scope, or by name.
-util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment& environment,
-                                                                     const BlockScope& scope,
-                                                                     EntityRef statement,
-                                                                     const Binding& binding,
-                                                                     const std::vector<PortActual>& locals) {
+util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environment& environment,
+                                                                      const BlockScope& scope,
+                                                                      EntityRef statement,
+                                                                      const Binding& binding,
+                                                                      const std::vector<PortActual>& locals) {
   environment::NodeStore& store = environment.store;
   const auto& entity = store.vhdl_node(binding.entity)->get<vhdl_ast::EntityDeclaration>();
   const vhdl_ast::BindingIndication* indication = nullptr;
@@ -366,23 +370,45 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
     auto ports = port_actuals(environment, scope.scope, binding.entity.unit, entity.ports,
                               binding.indication.unit, indication->port_map);
     if (!ports) return util::Err{std::move(ports).error()};
+    // An actual that names a part of a component port, or the whole port for a part of the formal, stands
+    // for the port's own actual, which a component port associated in parts or through a conversion does
+    // not have as one name.
+    auto through_local = [&](EntityRef& actual, LocalPart& within) -> util::Result<bool, ElaborationError> {
+      const PortActual* local = local_of(actual);
+      bool whole = local != nullptr && is_simple_name(actual);
+      if (!whole) {
+        local = nullptr;
+        for (const PortActual& candidate : locals)
+          if (is_part_name(environment, actual, candidate.formal)) local = &candidate;
+      }
+      if (local == nullptr) {
+        if (names_port(store, actual, locals))
+          return util::Err{environment.lowering.not_supported(
+              actual, scope.scope, "actuals of binding indications that read the ports of the component")};
+        return false;
+      }
+      if (!local->parts.empty() || local->conversion.is_set())
+        return util::Err{environment.lowering.not_supported(
+            actual, scope.scope, "actuals of binding indications that are parts of ports of the component")};
+      if (!whole) within = {actual, local->formal};
+      actual = local->actual;
+      return true;
+    };
     for (PortActual& port : *ports) {
+      for (PortPart& part : port.parts)
+        if (part.actual.is_set() && store.vhdl_node(part.actual)->kind() != NodeKind::OpenActual)
+          if (auto local = through_local(part.actual, part.within); !local)
+            return util::Err{std::move(local).error()};
       if (!port.actual.is_set() || store.vhdl_node(port.actual)->kind() == NodeKind::OpenActual) {
         port.actual = EntityRef{};
         continue;
       }
       const PortActual* local = local_of(port.actual);
-      if (local == nullptr) {
-        if (names_port(store, port.actual, locals))
-          return util::Err{environment.lowering.not_supported(
-              port.actual, scope.scope,
-              "actuals of binding indications that read the ports of the component")};
+      if (local == nullptr || !is_simple_name(port.actual)) {
+        if (auto through = through_local(port.actual, port.within); !through)
+          return util::Err{std::move(through).error()};
         continue;
       }
-      if (!is_simple_name(port.actual))
-        return util::Err{environment.lowering.not_supported(
-            port.actual, scope.scope,
-            "actuals of binding indications that are parts of ports of the component")};
       port.association = local->association;
       port.actual = local->actual;
       port.parts = local->parts;
@@ -393,7 +419,7 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
   }
   std::vector<PortActual> ports;
   for (ast_core::NodeId id : entity.ports)
-    ports.push_back({EntityRef{binding.entity.unit, id}, {}, {}, {}, {}, {}});
+    ports.push_back({EntityRef{binding.entity.unit, id}, {}, {}, {}, {}, {}, {}});
   for (const PortActual& local : locals) {
     std::optional<names::Identifier> name = interface_name(environment, local.formal);
     auto formal = std::find_if(ports.begin(), ports.end(), [&](const PortActual& port) {
@@ -411,6 +437,32 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
     formal->parts = local.parts;
     formal->local = local.formal;
     formal->conversion = local.conversion;
+  }
+  return ports;
+}
+
+// As `primary_ports`, with the ports that an incremental binding indication associates, which the primary
+// binding leaves open, taking its actuals.
+util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment& environment,
+                                                                     const BlockScope& scope,
+                                                                     EntityRef statement,
+                                                                     const Binding& binding,
+                                                                     const std::vector<PortActual>& locals) {
+  auto ports = primary_ports(environment, scope, statement, binding, locals);
+  if (!ports || !binding.incremental.is_set() ||
+      environment.store.vhdl_node(binding.incremental)->get<vhdl_ast::BindingIndication>().port_map.empty())
+    return ports;
+  Binding incremental = binding;
+  incremental.indication = binding.incremental;
+  auto added = primary_ports(environment, scope, statement, incremental, locals);
+  if (!added) return util::Err{std::move(added).error()};
+  for (std::size_t k = 0; k < added->size(); ++k) {
+    PortActual& port = (*added)[k];
+    if (!port.association.is_set()) continue;
+    if ((*ports)[k].actual.is_set() || !(*ports)[k].parts.empty())
+      return util::Err{environment.lowering.not_supported(
+          port.association, scope.scope, "incremental binding indications with generic or port maps")};
+    (*ports)[k] = std::move(port);
   }
   return ports;
 }
@@ -476,7 +528,7 @@ util::Result<std::vector<function0::KnownValue>, ElaborationError> local_generic
 
 // The actuals of the entity's generics: through the binding indication's generic map, whose actuals may
 // name the component's generics, or by name from the component's generics.
-util::Result<std::vector<GenericActual>, ElaborationError> entity_generics(
+util::Result<std::vector<GenericActual>, ElaborationError> primary_generics(
     Environment& environment, const BlockScope& scope, EntityRef statement, const Binding& binding,
     EntityRef component, const std::vector<GenericActual>& locals) {
   environment::NodeStore& store = environment.store;
@@ -533,11 +585,38 @@ util::Result<std::vector<GenericActual>, ElaborationError> entity_generics(
   return actuals;
 }
 
+util::Result<std::vector<GenericActual>, ElaborationError> entity_generics(
+    Environment& environment, const BlockScope& scope, EntityRef statement, const Binding& binding,
+    EntityRef component, const std::vector<GenericActual>& locals) {
+  auto actuals = primary_generics(environment, scope, statement, binding, component, locals);
+  if (!actuals || !binding.incremental.is_set() ||
+      environment.store.vhdl_node(binding.incremental)
+          ->get<vhdl_ast::BindingIndication>()
+          .generic_map.empty())
+    return actuals;
+  // The generics that the incremental binding indication associates take its actuals.
+  Binding incremental = binding;
+  incremental.indication = binding.incremental;
+  auto added = primary_generics(environment, scope, statement, incremental, component, locals);
+  if (!added) return util::Err{std::move(added).error()};
+  const auto& entity = environment.store.vhdl_node(binding.entity)->get<vhdl_ast::EntityDeclaration>();
+  for (std::size_t k = 0; k < added->size(); ++k) {
+    if ((*added)[k].kind == GenericActual::Kind::Open) continue;
+    EntityRef generic{binding.entity.unit, entity.generics.data[k]};
+    if (is_substituted_generic(environment, generic))
+      return util::Err{environment.lowering.not_supported(
+          binding.incremental, scope.scope,
+          "incremental binding indications of generic types, subprograms and packages")};
+    (*actuals)[k] = std::move((*added)[k]);
+  }
+  return actuals;
+}
+
 runtime::module::InstancePaths scope_paths(const lowering::LoweringContext& context) {
   return {[](const void* self, std::uint32_t scope) -> const std::string* {
             const auto& scopes = static_cast<const lowering::LoweringContext*>(self)->scopes;
             std::uint32_t index = ~scope;
-            return index < scopes.size() ? &scopes[index].path : nullptr;
+            return index < scopes.size() ? scopes[index].path.get() : nullptr;
           },
           &context};
 }

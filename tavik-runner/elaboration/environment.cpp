@@ -21,10 +21,19 @@ std::uint32_t Environment::add_scope(std::string path, std::string instance_name
   // Entry 0 of each table stays pending: its scoped ID would be the all-ones word that names no entry.
   std::uint32_t scope_id = module.add_instance(runtime::module::ScopeTables::with_counts({1, 1, 1, 1, 1}));
   std::uint32_t index = static_cast<std::uint32_t>(lowering.scopes.size());
-  module.set_instance_names(scope_id, {std::make_shared<const std::string>(path), instance_name,
-                                       lowering::region_word(region), parent.value_or(0)});
-  lowering.scopes.push_back({std::move(path), scope_id, std::move(instance_name), region, parent});
+  auto shared_path = std::make_shared<const std::string>(std::move(path));
+  auto shared_instance_name = std::make_shared<const std::string>(std::move(instance_name));
+  module.set_instance_names(
+      scope_id, {shared_path, shared_instance_name, lowering::region_word(region), parent.value_or(0)});
+  lowering.scopes.push_back(
+      {std::move(shared_path), scope_id, std::move(shared_instance_name), region, parent});
   return ~index;
+}
+
+design::InstanceId Environment::add_instance_entry(design::InstanceId parent,
+                                                   design::InstanceId lexical_parent, std::uint32_t scope) {
+  const lowering::InstanceScope& names = lowering.scopes[~scope];
+  return design.instances.create_entry(parent, lexical_parent, scope, names.path, names.instance_name);
 }
 
 std::uint32_t Environment::declaration_key(EntityRef declaration) {

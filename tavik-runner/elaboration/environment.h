@@ -50,6 +50,9 @@ class Environment {
   // and instance names, inside the parent scope (none for the root); answers its scope ID.
   std::uint32_t add_scope(std::string path, std::string instance_name, EntityRef region,
                           std::optional<std::uint32_t> parent);
+  // An entry of the instance table for the scope, sharing the scope's names.
+  design::InstanceId add_instance_entry(design::InstanceId parent, design::InstanceId lexical_parent,
+                                        std::uint32_t scope);
 
   // The key of a declaration in the design's tables, the same for every instance of it.
   std::uint32_t declaration_key(EntityRef declaration);

@@ -42,6 +42,10 @@ struct PendingExternalName {
 
 struct ExternalNames {
   std::unordered_map<std::string, ExternalRegion> regions;  // by path text, ":tb:u1:"
+  // The region recorded last, which the next records mostly add to: an instance records its generics, its
+  // ports, its declarations and its statements in turn.
+  const std::string* last_path = nullptr;
+  ExternalRegion* last_region = nullptr;
   std::vector<PendingExternalName> pending;
   // The signal declaration that each bound external signal name denotes.
   std::unordered_map<EntityRef, EntityRef, lowering::EntityRefHash> signal_targets;

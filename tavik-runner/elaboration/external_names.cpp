@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "elaboration/function0/composite_values.h"
+#include "elaboration/objects.h"
 #include "elaboration/packages.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
 #include "lowering/layouts/shape.h"
+#include "lowering/layouts/type_environment.h"
+#include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
 #include "runtime/module/scope_entries.h"
 #include "vhdl/ast/node.h"
@@ -282,9 +286,25 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
     }
     case vhdl_ast::ObjectClass::Constant: {
       auto planned = context.constants.find(target.declaration);
-      if (planned == context.constants.end())
-        return Attempt{util::Err{context.not_supported(pending.node, pending.scope,
-                                                       "external names of objects without a scoped ID")}};
+      if (planned == context.constants.end()) {
+        // A composite constant whose value analysis knows has no stored value: the name takes that value.
+        const auto* constant = declaration.get_if<vhdl_ast::ConstantDeclaration>();
+        auto scalar = lowering::layouts::subtype_of_name(
+            environment.store, lowering::values::object_subtype(environment.store, target.declaration));
+        if (constant == nullptr || !constant->value.is_some() || !scalar || *scalar ||
+            !lowering::values::static_value(environment.store,
+                                            EntityRef{target.declaration.unit, constant->value}))
+          return Attempt{util::Err{context.not_supported(pending.node, pending.scope,
+                                                         "external names of objects without a scoped ID")}};
+        auto value = function0::composite_of_declaration(environment, {pending.node, pending.scope},
+                                                         target.declaration,
+                                                         EntityRef{target.declaration.unit, constant->value});
+        if (!value) return Attempt{util::Err{std::move(value).error()}};
+        plan_constant(environment, pending.node, pending.owner);
+        if (auto stored = store_constant(environment, pending.node, pending.scope, *value); !stored)
+          return Attempt{util::Err{std::move(stored).error()}};
+        return Attempt{std::nullopt};
+      }
       const runtime::module::ConstantEntry& entry = runtime::module::constant_entry(
           environment.module, context.scopes[~region.scope].scope_id, planned->second);
       if (entry.set == 0)
@@ -516,11 +536,23 @@ void record_package_signals(Environment& environment, ExternalRegion& region, En
   }
 }
 
+// The region of the path, created when new; the map's entries stay where they are, so the last one found
+// is kept.
+ExternalRegion& recorded_region(Environment& environment, const std::string& path) {
+  ExternalNames& names = environment.external_names;
+  if (names.last_region == nullptr || *names.last_path != path) {
+    auto entry = names.regions.try_emplace(path).first;
+    names.last_path = &entry->first;
+    names.last_region = &entry->second;
+  }
+  return *names.last_region;
+}
+
 }  // namespace
 
 void record_objects(Environment& environment, const std::string& path, std::uint32_t scope,
                     ast_core::UnitId unit, const vhdl_ast::NodeList& items) {
-  ExternalRegion& region = environment.external_names.regions[path];
+  ExternalRegion& region = recorded_region(environment, path);
   region.scope = scope;
   for (ast_core::NodeId id : items) {
     EntityRef item{unit, id};
@@ -537,7 +569,7 @@ void record_objects(Environment& environment, const std::string& path, std::uint
 
 void record_statements(Environment& environment, const std::string& path, std::uint32_t scope,
                        ast_core::UnitId unit, const vhdl_ast::NodeList& statements) {
-  ExternalRegion& region = environment.external_names.regions[path];
+  ExternalRegion& region = recorded_region(environment, path);
   region.scope = scope;
   region.statements_known = true;
   for (ast_core::NodeId id : statements)

@@ -114,11 +114,16 @@ Done elaborate_file(Environment& environment, EntityRef declaration, std::uint32
     auto element = lowering::files::file_element(
         lowering, lowering::values::object_subtype(environment.store, declaration), declaration);
     if (!element) return util::Err{std::move(element).error()};
-    if (!element->layout.is_immediate())
-      return util::Err{
-          lowering.not_supported(declaration, "files of elements whose layout is known at run time")};
-    id = environment.module.files.create(element->layout.immediate_word(), element->is_binary,
-                                         element->unconstrained);
+    std::uint64_t layout = 0;
+    if (element->layout.is_immediate()) {
+      layout = element->layout.immediate_word();
+    } else {
+      // An element subtype whose bounds depend on generics gets its layout at elaboration.
+      auto run = function.run_scalar(lowering::ScalarValue::immediate(0), element->layout);
+      if (!run) return util::Err{std::move(run).error()};
+      layout = run->layout;
+    }
+    id = environment.module.files.create(layout, element->is_binary, element->unconstrained);
   }
   enter_file(environment, declaration, scope, global, id);
   if (!file->open_information.is_some()) return util::Unit{};

@@ -123,8 +123,7 @@ Outcome elaborate_body(InstanceWalk& walk, const BlockScope& scope, EntityRef bo
   // The body sees the enclosing declarations under the same scoped IDs.
   auto& tables = environment.module.instance_scopes;
   tables[runtime::module::index_of(child.scope)] = tables[runtime::module::index_of(scope.scope)];
-  child.instance = environment.design.instances.create_entry(scope.instance, scope.instance, child.scope,
-                                                             child.path_name, child.instance_name);
+  child.instance = environment.add_instance_entry(scope.instance, scope.instance, child.scope);
   child.regions.insert(child.regions.begin(), body);
   child.block_configuration = block_configuration;
   if (parameter) {

@@ -110,11 +110,11 @@ class Exporter {
   protocol::Module instance_module(design::InstanceId id, bool root) {
     const design::InstanceEntry& entry = design_.instances[id];
     protocol::Module module;
-    auto entity = design_entity(last_segment(entry.instance_name), root);
+    auto entity = design_entity(last_segment(*entry.instance_name), root);
     if (!root) {
       std::string_view parent;
-      if (entry.parent != 0) parent = design_.instances[entry.parent].path_name;
-      module.name = std::string(instance_local_name(entry.path_name, parent));
+      if (entry.parent != 0) parent = *design_.instances[entry.parent].path_name;
+      module.name = std::string(instance_local_name(*entry.path_name, parent));
     }
     if (entity)
       module.kind = std::move(*entity);

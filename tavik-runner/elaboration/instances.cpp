@@ -179,8 +179,7 @@ Outcome elaborate_bound_instance(InstanceWalk& walk, const BlockScope& parent, E
                               designator_text(environment, bound.entity) + "(" +
                               designator_text(environment, bound.architecture) + "):";
   std::uint32_t scope = environment.add_scope(path_name, instance_name, bound.entity, parent.scope);
-  design::InstanceId instance =
-      environment.design.instances.create_entry(parent.instance, 0, scope, path_name, instance_name);
+  design::InstanceId instance = environment.add_instance_entry(parent.instance, 0, scope);
   environment.design.instances[instance].outer_scope = parent.scope;
   for (ast_core::UnitId unit : {bound.entity.unit, bound.architecture.unit})
     if (auto done = elaborate_unit_packages(environment, unit, scope); !done) return done;

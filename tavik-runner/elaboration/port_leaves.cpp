@@ -205,9 +205,10 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
   }
   auto run = function.run_scalar(ScalarValue::local(index), layout);
   if (!run) return util::Err{std::move(run).error()};
-  std::uint64_t first = run->word;
   std::uint64_t start = design::index_of(info.first);
   std::uint64_t count = design::layouts::leaf_count(*environment.design.module, run->layout);
+  // A null part has no first element to read.
+  std::uint64_t first = count == 0 ? start : run->word;
   if (first < start || first - start + count > info.count)
     return util::Err{internal_error("a signal name covers elements outside its signal")};
   return std::optional<NamedLeaves>{NamedLeaves{object, static_cast<std::uint32_t>(first - start),

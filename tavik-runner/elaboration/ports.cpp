@@ -86,6 +86,51 @@ EntityRef unconstrained_subtype(Environment& environment, EntityRef port, std::u
   return layout && layout->open ? subtype : EntityRef{};
 }
 
+// The value layout of the component port `port` when its subtype is static and has `count` elements; 0
+// otherwise.
+std::uint64_t static_port_layout(Environment& environment, std::uint32_t scope, EntityRef port,
+                                 std::uint32_t count) {
+  EntityRef subtype = lowering::values::object_subtype(environment.store, port);
+  lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
+  auto layout = lowering::composites::subtype_layout(scratch, subtype, port, false);
+  if (!layout || layout->open || !lowering::composites::static_layout(environment.lowering, layout->layout))
+    return 0;
+  std::uint64_t address = layout->layout.immediate_word();
+  return design::layouts::leaf_count(*environment.design.module, address) == count ? address : 0;
+}
+
+// The connection of the part `within.name` of a component port from the connection of the whole port: the
+// elements of the port's actual that the part covers, read against the component port's subtype, or the
+// actual's when the port is unconstrained.
+util::Result<Connection, ElaborationError> local_part_connection(Environment& environment,
+                                                                 std::uint32_t scope, const LocalPart& within,
+                                                                 Connection whole) {
+  if (whole.kind == Connection::Kind::Open) return whole;
+  if (whole.kind == Connection::Kind::Expression || whole.conversion.is_set())
+    return util::Err{environment.lowering.not_supported(
+        within.name, scope, "actuals of binding indications that are parts of ports of the component")};
+  bool signal = whole.kind == Connection::Kind::Signal;
+  auto count = static_cast<std::uint32_t>(signal ? whole.actual.count : whole.values.size());
+  std::uint64_t layout = static_port_layout(environment, scope, within.port, count);
+  if (layout == 0 && signal && whole.actual.layout != 0 &&
+      design::layouts::leaf_count(*environment.design.module, whole.actual.layout) == count)
+    layout = whole.actual.layout;
+  if (layout == 0)
+    return util::Err{environment.lowering.not_supported(
+        within.name, scope, "actuals of binding indications that are parts of ports of the component")};
+  auto part = formal_part_leaves(environment, scope, within.name, {within.port, whole.actual.signal, layout});
+  if (!part) return util::Err{std::move(part).error()};
+  whole.at = within.name;
+  whole.layout = part->layout;
+  if (signal) {
+    whole.actual = {whole.actual.signal, whole.actual.first + part->first, part->count, part->layout};
+    return whole;
+  }
+  whole.values = std::vector<std::uint64_t>(whole.values.begin() + part->first,
+                                            whole.values.begin() + part->first + part->count);
+  return whole;
+}
+
 // The connection of a port, or with `part` of a part of one, whose expression actual is settled once the
 // part's layout is known.
 util::Result<Connection, ElaborationError> connection(Environment& environment, std::uint32_t scope,
@@ -250,14 +295,23 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
     for (const PortPart& part : port.parts) {
       auto connected = connection(environment, enclosing_scope, port.formal, part.actual, {}, mode, true);
       if (!connected) return util::Err{std::move(connected).error()};
+      if (part.within.name.is_set()) {
+        connected = local_part_connection(environment, enclosing_scope, part.within, std::move(*connected));
+        if (!connected) return util::Err{std::move(connected).error()};
+      }
       connections.parts.emplace_back(part.formal_name, std::move(*connected));
     }
     return connections;
   }
   // A conversion of the formal gives an unconstrained formal its bounds.
+  bool within = port.within.name.is_set();
   auto connected = connection(environment, enclosing_scope, port.formal, port.actual,
-                              port.conversion.is_set() ? EntityRef{} : bounds_of, mode, false);
+                              port.conversion.is_set() || within ? EntityRef{} : bounds_of, mode, false);
   if (!connected) return util::Err{std::move(connected).error()};
+  if (within) {
+    connected = local_part_connection(environment, enclosing_scope, port.within, std::move(*connected));
+    if (!connected) return util::Err{std::move(connected).error()};
+  }
   if (port.conversion.is_set()) {
     if (connected->kind != Connection::Kind::Signal)
       return util::Err{environment.lowering.not_supported(
@@ -432,15 +486,10 @@ FormalRoot formal_root(Environment& environment, std::uint32_t scope, const Port
                        design::SignalObjectId object) {
   FormalRoot root{port.formal, object, environment.design.signal_values.at(object).layout};
   if (!port.local.is_set()) return root;
-  EntityRef subtype = lowering::values::object_subtype(environment.store, port.local);
-  lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
-  auto layout = lowering::composites::subtype_layout(scratch, subtype, port.local, false);
   root.declaration = port.local;
-  if (!layout || layout->open || !lowering::composites::static_layout(environment.lowering, layout->layout))
-    return root;
-  std::uint64_t address = layout->layout.immediate_word();
-  if (design::layouts::leaf_count(*environment.design.module, address) ==
-      environment.design.signal(object).count)
+  if (std::uint64_t address =
+          static_port_layout(environment, scope, port.local, environment.design.signal(object).count);
+      address != 0)
     root.layout = address;
   return root;
 }
@@ -477,7 +526,7 @@ util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
   std::vector<PortActual> ports;
   ports.reserve(formals.size);
   for (ast_core::NodeId formal : formals)
-    ports.push_back({EntityRef{formal_unit, formal}, {}, {}, {}, {}, {}});
+    ports.push_back({EntityRef{formal_unit, formal}, {}, {}, {}, {}, {}, {}});
   for (ast_core::NodeId id : map) {
     EntityRef element{map_unit, id};
     const vhdl_ast::Node* node = environment.store.vhdl_node(element);
@@ -497,7 +546,7 @@ util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
         return util::Err{internal_error(environment::node_reference_text(formal_name) + " does not resolve")};
       if (formal->kind() != NodeKind::SimpleName) {
         if (is_part_name(environment, formal_name, port->formal)) {
-          port->parts.push_back({formal_name, element, actual});
+          port->parts.push_back({formal_name, element, actual, {}});
           continue;
         }
         if (!formal_conversion_argument(environment, formal_name).is_set())

@@ -9,11 +9,19 @@
 
 namespace elaboration {
 
+// An actual of a binding indication that names a part of a component port (`i => x(3 downto 2)`): the
+// actual is the component port's own actual, of which the part's elements are associated.
+struct LocalPart {
+  EntityRef name;  // the part of the component port
+  EntityRef port;  // the component port
+};
+
 // One association of a part of a formal (an element, a slice or a field) with its actual.
 struct PortPart {
   EntityRef formal_name;  // the formal designator
   EntityRef association;
   EntityRef actual;
+  LocalPart within;  // for a bound entity's port, the part of a component port that the actual names
 };
 
 // One formal port with its actual.
@@ -24,6 +32,7 @@ struct PortActual {
   std::vector<PortPart> parts;  // the associations of its parts, when the map associates it individually
   EntityRef local;  // the component port that the parts' formal designators name, for a bound entity's port
   EntityRef conversion;  // the type conversion written around the formal, if any
+  LocalPart within;
 };
 
 // The actual of each formal of the list, in the list's order, from the elements of a port map. A formal

@@ -20,8 +20,7 @@ Outcome elaborate_root(Environment& environment, const TopUnit& top) {
   std::string path_name = ":" + entity_name + ":";
   std::string instance_name = ":" + entity_name + "(" + designator_text(environment, top.architecture) + "):";
   std::uint32_t scope = environment.add_scope(path_name, instance_name, top.entity, std::nullopt);
-  design::InstanceId instance =
-      environment.design.instances.create_entry(0, 0, scope, path_name, instance_name);
+  design::InstanceId instance = environment.add_instance_entry(0, 0, scope);
   for (ast_core::UnitId unit : {top.entity.unit, top.architecture.unit})
     if (auto done = elaborate_unit_packages(environment, unit, scope); !done) return done;
   if (auto done = bind_root_generics(environment, top.entity, scope, environment.options.generics); !done)

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "elaboration/function0/composite_values.h"
 #include "elaboration/function0/evaluation.h"
 #include "elaboration/user_errors.h"
 #include "lowering/protected/constructors.h"
@@ -11,6 +12,7 @@
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
 #include "memory/segmented_address.h"
+#include "runtime/evaluation/values.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/ast/node.h"
 
@@ -59,15 +61,29 @@ util::Result<std::uint64_t, ElaborationError> initial_word(Environment& environm
   return scalar ? scalar->left : 0;
 }
 
-std::string_view type_phrase(strings::TypeClass type_class) {
-  switch (type_class) {
-    case strings::TypeClass::Access:
-      return "shared variables of access types";
-    case strings::TypeClass::File:
-      return "shared variables of file types";
-    default:
-      return "shared variables of composite types";
-  }
+// A composite object on the read-only heap: its own copy of its first value, and the layout of that value.
+Done elaborate_composite_variable(Environment& environment, EntityRef declaration, ast_core::NodeId initial,
+                                  std::uint32_t scope, bool global) {
+  auto value = function0::composite_of_variable(
+      environment, {declaration, scope}, declaration,
+      initial.is_some() ? EntityRef{declaration.unit, initial} : EntityRef{});
+  if (!value) return util::Err{std::move(value).error()};
+  runtime::module::Module& module = environment.module;
+  std::uint64_t layout = memory::segment_offset(value->layout);
+  std::uint64_t size = runtime::evaluation::value_size(module.read_only_heap.base() + layout);
+  auto place = module.read_only_heap.allocate(size, 3);
+  if (!place) return util::Err{internal_error("out of memory")};
+  if (size != 0) std::memcpy(place->pointer, module.read_only_heap.base() + value->data, size);
+  runtime::module::ScopeTables& tables =
+      global ? environment.module.global_scope
+             : environment.module.instance_scopes[runtime::module::index_of(scope)];
+  auto index = static_cast<std::uint32_t>(tables.variables.size());
+  TAVIK_ASSERT(index < 0x7FFFFFFFu, "too many scoped IDs");
+  tables.variables.push_back({1, place->offset, layout});
+  lowering::SharedVariableSlot slot{global ? ~index & 0x7FFFFFFFu : ~index, 0, {}};
+  slot.composite = true;
+  environment.lowering.shared_variables[declaration] = slot;
+  return util::Unit{};
 }
 
 // The object's block on the read-write heap, linked to its instance scope, then initialised by its type's
@@ -116,9 +132,19 @@ Done elaborate_shared_variable(Environment& environment, EntityRef declaration, 
     return elaborate_protected_object(environment, declaration, body, scope, global);
   std::optional<lowering::values::StaticScalarSubtype> scalar =
       lowering::values::static_scalar_subtype(context, subtype);
-  if (!scalar)
-    return util::Err{context.not_supported(
-        declaration, scope, type_phrase(vhdl_analyzer::type_class_of(environment.store.context(), subtype)))};
+  if (!scalar) {
+    switch (vhdl_analyzer::type_class_of(environment.store.context(), subtype)) {
+      case strings::TypeClass::Access:
+        return util::Err{context.not_supported(declaration, scope, "shared variables of access types")};
+      case strings::TypeClass::File:
+        return util::Err{context.not_supported(declaration, scope, "shared variables of file types")};
+      case strings::TypeClass::Array:
+      case strings::TypeClass::Record:
+        return elaborate_composite_variable(environment, declaration, variable->default_value, scope, global);
+      default:
+        return util::Err{context.not_supported(declaration, scope, "shared variables of this type")};
+    }
+  }
   auto value = initial_word(environment, declaration, variable->default_value, scope,
                             "shared variables whose initial value is not static");
   if (!value) return util::Err{std::move(value).error()};

@@ -60,7 +60,7 @@ Allocator& Allocator::operator=(Allocator&& other) noexcept {
     for (int k = 0; k < 18; ++k) partial_[k] = std::move(other.partial_[k]);
     free_pages_ = std::move(other.free_pages_);
     next_id_ = std::exchange(other.next_id_, 1);
-    live_ = std::move(other.live_);
+    live_ = std::exchange(other.live_, {});
   }
   return *this;
 }
@@ -188,7 +188,6 @@ util::Result<std::uint64_t, Exhausted> Allocator::allocate(SegmentedAddress layo
   rounded = rounded / 8 * 8;
   if (total > RESERVATION)
     return util::Err(Exhausted{"allocation too large: " + std::to_string(total) + " bytes"});
-  std::lock_guard guard(lock_);
   auto placed = allocate_bytes(total);
   if (!placed) return util::Err(std::move(placed).error());
   std::uint64_t o = *placed;
@@ -203,23 +202,15 @@ util::Result<std::uint64_t, Exhausted> Allocator::allocate(SegmentedAddress layo
   SegmentedAddress copied = copy.write(with_self, base_ + c, Segment::Allocator, c);
   if (next_id_ == UINT64_MAX) return util::Err(Exhausted{"allocation ID overflow"});
   std::uint64_t id = next_id_++;
-  live_[id] = Allocated{copied, o + 8};
+  live_.add(id, Allocated{copied, o + 8});
   return id;
 }
 
-Allocated Allocator::lookup(std::uint64_t id) {
-  std::lock_guard guard(lock_);
-  auto found = live_.find(id);
-  TAVIK_ASSERT(found != live_.end(), "allocation ID should identify a live object");
-  return found->second;
-}
-
 void Allocator::deallocate(std::uint64_t id) {
-  std::lock_guard guard(lock_);
-  auto found = live_.find(id);
-  if (found == live_.end()) return;
-  std::uint64_t v = found->second.value_offset;
-  live_.erase(found);
+  const Allocated* found = live_.find(id);
+  if (found == nullptr) return;
+  std::uint64_t v = found->value_offset;
+  live_.remove(id);
   if (v < 8 || v % 8 != 0) return;
   std::uint64_t b = v - 8;
   std::uint64_t c = b / PAGE;

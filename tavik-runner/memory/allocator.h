@@ -3,13 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
+#include "memory/allocation_table.h"
 #include "memory/exhausted.h"
 #include "memory/segmented_address.h"
+#include "util/fatal.h"
 #include "util/result.h"
 
 namespace memory::allocator {
@@ -29,11 +29,7 @@ struct PageRecord {
   std::uint64_t fresh = NO_SLOT;
 };
 
-struct Allocated {
-  SegmentedAddress layout = 0;
-  std::uint64_t value_offset = 0;  // from the reservation's base
-};
-
+// Used by one thread at a time: the one that elaborates, then the one that runs the simulation.
 class Allocator {
  public:
   // Reserves the 1 TiB range; the operating system's refusal is "failed to reserve {} bytes of address
@@ -51,11 +47,17 @@ class Allocator {
   // that are not on the read-only heap. Answers its allocation ID.
   util::Result<std::uint64_t, Exhausted> allocate(SegmentedAddress layout, const SegmentBases& bases);
   // Fatal "allocation ID should identify a live object" for an ID that is not live.
-  Allocated lookup(std::uint64_t id);
+  Allocated lookup(std::uint64_t id) const {
+    const Allocated* found = find(id);
+    TAVIK_ASSERT(found != nullptr, "allocation ID should identify a live object");
+    return *found;
+  }
+  // The live object of the ID, or null.
+  const Allocated* find(std::uint64_t id) const { return live_.find(id); }
   // Releases a live object; anything else does nothing.
   void deallocate(std::uint64_t id);
 
-  // Page level, with the lock held.
+  // Page level.
   util::Result<std::uint64_t, Exhausted> allocate_bytes(std::uint64_t len);
   util::Result<std::uint32_t, Exhausted> grow();
   const std::vector<PageRecord>& pages() const { return pages_; }
@@ -67,12 +69,11 @@ class Allocator {
   std::uint64_t* word(std::uint64_t offset) const { return reinterpret_cast<std::uint64_t*>(base_ + offset); }
 
   std::byte* base_ = nullptr;
-  std::mutex lock_;
   std::vector<PageRecord> pages_;
   std::vector<std::uint32_t> partial_[18];
   std::set<std::uint32_t> free_pages_;
   std::uint64_t next_id_ = 1;
-  std::unordered_map<std::uint64_t, Allocated> live_;
+  AllocationTable live_;
 };
 
 }  // namespace memory::allocator

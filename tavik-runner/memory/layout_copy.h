@@ -2,7 +2,10 @@
 // post-order, with its references mapped to the copies.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <vector>
 
 #include "memory/exhausted.h"
@@ -13,7 +16,9 @@ namespace memory::layout_copy {
 
 class LayoutCopy {
  public:
-  explicit LayoutCopy(SegmentedAddress root) : root_(root) {}
+  explicit LayoutCopy(SegmentedAddress root) : root_(root) { entries_.reserve(4); }
+  LayoutCopy(const LayoutCopy&) = delete;
+  LayoutCopy& operator=(const LayoutCopy&) = delete;
 
   // Adds the tree under `address` to the plan; "layout too large" when the copy's size overflows.
   util::Result<util::Unit, Exhausted> plan(SegmentedAddress address, const SegmentBases& bases);
@@ -33,7 +38,10 @@ class LayoutCopy {
   SegmentedAddress map(SegmentedAddress reference, Segment target, std::uint64_t base) const;
 
   SegmentedAddress root_;
-  std::vector<Entry> entries_;
+  // Most trees have a few nodes: the entries of up to eight stay in the object.
+  alignas(Entry) std::array<std::byte, 12 * sizeof(Entry)> inline_entries_;
+  std::pmr::monotonic_buffer_resource entry_memory_{inline_entries_.data(), inline_entries_.size()};
+  std::pmr::vector<Entry> entries_{&entry_memory_};
   std::uint64_t total_ = 0;
 };
 

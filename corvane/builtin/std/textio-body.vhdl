@@ -94,9 +94,11 @@ package body TEXTIO is
       return;
     end if;
     rest := new STRING(1 to L'length - N);
-    for i in 0 to L'length - N - 1 loop
-      rest(i + 1) := AT_OFFSET(L.all, N + i);
-    end loop;
+    if L'ascending then
+      rest.all := L(L'left + N to L'right);
+    else
+      rest.all := L(L'left - N downto L'right);
+    end if;
     DEALLOCATE(L);
     L := rest;
   end procedure CONSUME;
@@ -110,13 +112,11 @@ package body TEXTIO is
       old_length := L'length;
     end if;
     longer := new STRING(1 to old_length + S'length);
-    for i in 0 to old_length - 1 loop
-      longer(i + 1) := AT_OFFSET(L.all, i);
-    end loop;
-    longer(old_length + 1 to old_length + S'length) := S;
     if L /= null then
+      longer(1 to old_length) := L.all;
       DEALLOCATE(L);
     end if;
+    longer(old_length + 1 to old_length + S'length) := S;
     L := longer;
   end procedure APPEND;
 
@@ -233,12 +233,12 @@ package body TEXTIO is
 
   -- The characters of the line from offset I, N of them.
   function SLICE (L: STRING; I, N: NATURAL) return STRING is
-    variable s: STRING(1 to N);
   begin
-    for k in 0 to N - 1 loop
-      s(k + 1) := AT_OFFSET(L, I + k);
-    end loop;
-    return s;
+    if L'ascending then
+      return L(L'left + I to L'left + I + N - 1);
+    else
+      return L(L'left - I downto L'left - I - N + 1);
+    end if;
   end function SLICE;
 
   -- Text I/O subprograms.
@@ -246,7 +246,9 @@ package body TEXTIO is
   function JUSTIFY (VALUE: STRING; JUSTIFIED: SIDE := RIGHT; FIELD: WIDTH := 0) return STRING is
     constant PAD: STRING(1 to FIELD - MINIMUM(FIELD, VALUE'length)) := (others => ' ');
   begin
-    if JUSTIFIED = RIGHT then
+    if PAD'length = 0 then
+      return VALUE;
+    elsif JUSTIFIED = RIGHT then
       return PAD & VALUE;
     else
       return VALUE & PAD;
@@ -260,8 +262,13 @@ package body TEXTIO is
     if L /= null then
       DEALLOCATE(L);
     end if;
-    L := new STRING'("");
-    loop
+    TEXTIO_UNTRUNCATED_READ(F, chunk, n);
+    if n > 0 and chunk(n) = LF then
+      L := new STRING'(chunk(1 to n - 1));
+      return;
+    end if;
+    L := new STRING'(chunk(1 to n));
+    while n = chunk'length loop
       TEXTIO_UNTRUNCATED_READ(F, chunk, n);
       exit when n = 0;
       if chunk(n) = LF then
@@ -269,7 +276,6 @@ package body TEXTIO is
         exit;
       end if;
       APPEND(L, chunk(1 to n));
-      exit when n < chunk'length;
     end loop;
   end procedure READLINE;
 
@@ -351,7 +357,7 @@ package body TEXTIO is
   begin
     GOOD := FALSE;
     if L /= null and L'length > 0 then
-      VALUE := AT_OFFSET(L.all, 0);
+      VALUE := L(L'left);
       CONSUME(L, 1);
       GOOD := TRUE;
     end if;

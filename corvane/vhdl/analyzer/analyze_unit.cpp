@@ -81,11 +81,6 @@ EntityRef find_primary(Context& context, names::Identifier identifier, NodeKind 
   return context.report_error(unit.span(ROOT), kind, {}, std::move(payload));
 }
 
-void declare_labels(Context& context, const std::vector<NodeId>& statements) {
-  for (NodeId statement : statements)
-    if (context.current().node(statement).declared_name()) declarations::declare_node(context, statement);
-}
-
 void analyze_items(Context& context, const std::vector<NodeId>& items) {
   for (NodeId item : items) declarations::analyze_declarative_item(context, item);
 }
@@ -102,7 +97,7 @@ void analyze_entity(Context& context) {
   std::vector<NodeId> statements = copy_list(entity.statements);
   declarations::analyze_interface_list(context, generics, declarations::InterfaceListKind::Generic);
   declarations::analyze_interface_list(context, ports, declarations::InterfaceListKind::Port);
-  declare_labels(context, statements);
+  declare_concurrent_labels(context, statements);
   analyze_items(context, items);
   analyze_concurrent_statements(context, statements);
   check_entity_statements(context, statements);
@@ -154,7 +149,7 @@ void analyze_architecture(Context& context) {
     for (EntityRef completed : context::completed_by_bodies(context, entity.unit, entity_items))
       context.mark_completed(completed);
   }
-  declare_labels(context, statements);
+  declare_concurrent_labels(context, statements);
   analyze_items(context, items);
   if (found) {
     const vhdl_ast::DesignUnit* entity_unit = context.unit(entity.unit);

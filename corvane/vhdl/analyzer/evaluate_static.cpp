@@ -104,8 +104,12 @@ StaticResult entity_value(Evaluator& evaluator, EntityRef target, std::uint64_t 
       if (!result.ok()) return not_static();
       return result;
     }
+    case NodeKind::InterfaceObjectDeclaration:
+      // Generics get their values only in instances, which the caller may know; ports never are static.
+      if (std::optional<ScalarValue> value = evaluator.generic_value(entity)) return StaticValue(*value);
+      return not_static();
     default:
-      // Generics get their values only in instances; signals, variables and the rest are never static.
+      // Signals, variables and the rest are never static.
       return not_static();
   }
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/eval/evaluation_state.h"
@@ -21,14 +23,24 @@ class Evaluator {
  public:
   explicit Evaluator(Context& context) : context_(context) {}
 
+  // The values of generics that the caller knows, as in an elaborated instance; without them, or where they
+  // answer none, a generic is not static.
+  using GenericValues = std::function<std::optional<ScalarValue>(EntityRef generic)>;
+  Evaluator(Context& context, GenericValues generic_values)
+      : context_(context), generic_values_(std::move(generic_values)) {}
+
   Context& context() { return context_; }
   EvaluationState& state() { return state_; }
+  std::optional<ScalarValue> generic_value(EntityRef generic) const {
+    return generic_values_ ? generic_values_(generic) : std::nullopt;
+  }
   // Counts evaluations refused for their depth; results found while it grows are not remembered.
   std::uint64_t exhaustions() const { return exhaustions_; }
   void note_exhaustion() { ++exhaustions_; }
 
  private:
   Context& context_;
+  GenericValues generic_values_;
   EvaluationState state_;
   std::uint64_t exhaustions_ = 0;
 };

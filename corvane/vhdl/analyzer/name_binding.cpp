@@ -114,7 +114,8 @@ bool fits_signature(Context& context, const vhdl_ast::Signature& signature, Enti
   return !signature.return_type.is_some() || fits(signature.return_type, profile.result);
 }
 
-// The declarations that a simple, operator, character or selected name may denote.
+}  // namespace
+
 Candidates name_candidates(Context& context, NodeId name) {
   const Node& node = context.node(name);
   if (const auto* simple = node.get_if<vhdl_ast::SimpleName>())
@@ -132,8 +133,6 @@ Candidates name_candidates(Context& context, NodeId name) {
   }
   return {};
 }
-
-}  // namespace
 
 EntityRef bind_name_by_lookup(Context& context, NodeId name) { return bind_at_depth(context, name, 0); }
 

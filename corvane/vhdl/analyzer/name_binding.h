@@ -24,6 +24,9 @@ EntityRef report_undefined_name(Context& context, NodeId name, const Designator&
 // progress, every used package known); the Error node, else none.
 EntityRef report_if_undeclared(Context& context, NodeId name, const Designator& designator);
 
+// The declarations that a simple, operator, character or selected name may denote.
+Candidates name_candidates(Context& context, NodeId name);
+
 // Writes the target into a name node of the current unit; kinds without a target field are left alone.
 void set_name_target(Context& context, NodeId name, EntityRef target);
 // Binds a simple or selected name to the single declaration it denotes; none (unit 0) when it denotes

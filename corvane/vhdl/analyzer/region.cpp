@@ -142,6 +142,16 @@ void RegionStack::discard() {
   if (!regions_.empty()) regions_.pop_back();
 }
 
+DeclarativeRegion RegionStack::take_innermost() {
+  DeclarativeRegion region;
+  if (regions_.empty()) return region;
+  region = std::move(regions_.back());
+  regions_.pop_back();
+  return region;
+}
+
+void RegionStack::restore(DeclarativeRegion region) { regions_.push_back(std::move(region)); }
+
 void RegionStack::pop(Context& context, ast_core::NodeId owner) {
   RegionStack& stack = context.regions();
   DeclarativeRegion region;

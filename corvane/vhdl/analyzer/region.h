@@ -132,6 +132,9 @@ class RegionStack {
   DeclarativeRegion* find_owned(EntityRef owner);
   // Takes the innermost region off without the closing work.
   void discard();
+  // Takes the innermost region off to be put back by `restore`; an empty stack gives an empty region.
+  DeclarativeRegion take_innermost();
+  void restore(DeclarativeRegion region);
   std::size_t size() const { return regions_.size(); }
   bool empty() const { return regions_.empty(); }
   std::span<DeclarativeRegion> regions() { return regions_; }

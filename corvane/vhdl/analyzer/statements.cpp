@@ -190,6 +190,7 @@ void analyze_items_and_statements(Context& context, NodeId owner, const std::vec
                                   const std::vector<NodeId>& statements) {
   EntityRef self = context.here(owner);
   context.regions().push(std::span(&self, 1));
+  declare_concurrent_labels(context, statements);
   for (NodeId item : items) declarations::analyze_declarative_item(context, item);
   for (NodeId statement : statements) analyze_statement(context, statement);
   RegionStack::pop(context, owner);
@@ -249,6 +250,7 @@ void analyze_block(Context& context, NodeId node) {
   declarations::analyze_interface_list(context, generics, declarations::InterfaceListKind::Generic);
   declarations::analyze_interface_list(context, ports, declarations::InterfaceListKind::Port);
   associations::resolve_block_maps(context, node);
+  declare_concurrent_labels(context, statements);
   for (NodeId item : items) declarations::analyze_declarative_item(context, item);
   for (NodeId statement : statements) analyze_statement(context, statement);
   RegionStack::pop(context, node);
@@ -434,6 +436,11 @@ void push_statement_context(Context& context, NodeId owner, StatementContextKind
 void pop_statement_context(Context& context) {
   auto& contexts = context.statement_contexts();
   if (!contexts.empty()) contexts.pop_back();
+}
+
+void declare_concurrent_labels(Context& context, std::span<const NodeId> statements) {
+  for (NodeId statement : statements)
+    if (context.current().node(statement).declared_name()) declarations::declare_node(context, statement);
 }
 
 void declare_statement_labels(Context& context, std::span<const NodeId> statements) {

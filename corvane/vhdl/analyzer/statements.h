@@ -19,6 +19,8 @@ void analyze_sequential_statements(Context& context, std::span<const NodeId> sta
 void push_statement_context(Context& context, NodeId owner, StatementContextKind kind, EntityRef return_type,
                             bool pure);
 void pop_statement_context(Context& context);
+// Declares the labels of a region's concurrent statements, before its declarations are analysed.
+void declare_concurrent_labels(Context& context, std::span<const NodeId> statements);
 // Declares the labels of a body's statements, nested ones included, in source order.
 void declare_statement_labels(Context& context, std::span<const NodeId> statements);
 // Binds the simple, selected, operator and character names of an expression subtree that denote exactly

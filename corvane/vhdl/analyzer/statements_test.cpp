@@ -275,6 +275,18 @@ INSTANTIATE_TEST_SUITE_P(
             "end;",
             {}},
         StatementCase{
+            "LabelsInsideGeneratesAndBlocks",
+            "entity e is end; architecture a of e is begin\n"
+            "g : for i in 0 to 1 generate p : process begin report p'path_name & q'path_name; wait; end "
+            "process;\n"
+            "b : block begin q : process begin report b'instance_name & p'simple_name; wait; end process;\n"
+            "end block; end generate; end;",
+            {}},
+        StatementCase{"LabelInsideAGenerateBesideADeclaration",
+                      "entity e is end; architecture a of e is begin g : for i in 0 to 1 generate\n"
+                      "signal p : bit; begin p : process begin wait; end process; end generate; end;",
+                      {"duplicate-declaration"}},
+        StatementCase{
             "RangeAttributeChoicesNamingNothing",
             "entity e is end; architecture a of e is signal n : integer range 0 to 7;\n"
             "signal w : bit_vector(3 downto 0) := (nosuch'range => '0'); begin\n"

@@ -67,6 +67,16 @@ Answer composite_of_declaration(Environment& environment, const Site& site, Enti
   return run_bound(function, declaration);
 }
 
+Answer composite_of_variable(Environment& environment, const Site& site, EntityRef declaration,
+                             EntityRef initial) {
+  Function0 function(environment, site);
+  if (auto declared =
+          lowering::composites::declare_composite_object(function.lowering(), declaration, initial, false);
+      !declared)
+    return util::Err{std::move(declared).error()};
+  return run_bound(function, declaration);
+}
+
 Answer composite_of_parts(Environment& environment, const Site& site, EntityRef declaration, EntityRef formal,
                           std::span<const NamedPart> parts, std::optional<std::uint64_t> layout) {
   Function0 function(environment, site);

@@ -25,6 +25,12 @@ util::Result<CompositeWord, ElaborationError> composite_of_declaration(Environme
                                                                        EntityRef declaration,
                                                                        EntityRef initial);
 
+// The first value of the composite variable `declaration`: its initial value (unset for none), else the
+// default value of its subtype.
+util::Result<CompositeWord, ElaborationError> composite_of_variable(Environment& environment,
+                                                                    const Site& site, EntityRef declaration,
+                                                                    EntityRef initial);
+
 // The value of the composite generic `declaration` built from parts of it, each name assigned its expression
 // in order; the names denote `formal`, which is the generic or the local generic it takes its parts from. A
 // generic of an unconstrained subtype has the value layout `layout` that its parts give.

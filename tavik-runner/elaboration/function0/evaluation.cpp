@@ -27,7 +27,7 @@ class Function0Reset {
 const std::string* scope_path(const void* self, std::uint32_t instance_id) {
   const auto& scopes = static_cast<const lowering::LoweringContext*>(self)->scopes;
   std::uint32_t index = runtime::module::index_of(instance_id);
-  return index < scopes.size() ? &scopes[index].path : nullptr;
+  return index < scopes.size() ? scopes[index].path.get() : nullptr;
 }
 
 ElaborationError other(std::string message) { return runtime::module::OtherError{std::move(message)}; }
@@ -71,6 +71,8 @@ util::Result<runtime::interpreter::RunResult, ElaborationError> Function0::run(l
   record.settings.stop_enabled = options.assert_level.has_value();
   record.settings.threshold = options.assert_level.value_or(3);
   record.settings.ieee_asserts = options.ieee_asserts_on;
+  // Declarations elaborate in order, so code run now reads and writes the shared variables before it.
+  record.shared_variables = true;
   if (const auto* path = module.instance_path(site_.scope)) record.path = path->get();
   std::uint32_t instance = environment_.lowering.scopes[~site_.scope].scope_id;
   std::optional<runtime::interpreter::RunResult> result =

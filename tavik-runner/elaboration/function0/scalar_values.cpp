@@ -6,9 +6,9 @@
 #include "design/scoped_values.h"
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/layouts.h"
+#include "lowering/composites/operations.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
-#include "lowering/expressions/images.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/values/expression_values.h"
@@ -52,7 +52,7 @@ lowering::LoweringResult<mir::ParseKind> parse_kind(lowering::FunctionLowering& 
       return mir::ParseKind{mir::ParseKindTag::Real, {}};
     case lowering::layouts::ScalarClass::Enumeration:
     case lowering::layouts::ScalarClass::Physical: {
-      auto format = lowering::expressions::scalar_format(lowering, subtype, at);
+      auto format = lowering::composites::to_string_format(lowering, subtype, at);
       if (!format) return util::Err{std::move(format).error()};
       auto tag = (*scalar)->scalar_class == lowering::layouts::ScalarClass::Enumeration
                      ? mir::ParseKindTag::Enumeration
@@ -63,6 +63,34 @@ lowering::LoweringResult<mir::ParseKind> parse_kind(lowering::FunctionLowering& 
   return util::Err{lowering.error_at(at, "a scalar subtype has no class")};
 }
 
+// The value of an expression over literals, constants and integer generics whose values the site's instance
+// holds (`depth - 1` in a generic map), folded as analysis folds static expressions; none where any part is
+// not known so. A generic among the site's known values is left to function 0.
+std::optional<std::uint64_t> instance_scalar(Environment& environment, const Site& site,
+                                             EntityRef expression) {
+  EntityRef node = environment::substitute(expression);
+  if (environment.store.vhdl_node(node) == nullptr) return std::nullopt;
+  std::uint32_t instance = environment.lowering.scopes[~site.scope].scope_id;
+  auto generic_value = [&](EntityRef generic) -> std::optional<vhdl_analyzer::ScalarValue> {
+    for (const KnownValue& known : site.known)
+      if (known.declaration == generic) return std::nullopt;
+    auto constant = environment.lowering.constants.find(generic);
+    if (constant == environment.lowering.constants.end()) return std::nullopt;
+    auto scalar = lowering::layouts::subtype_of_name(
+        environment.store, lowering::values::object_subtype(environment.store, generic));
+    if (!scalar || !*scalar || (*scalar)->scalar_class != lowering::layouts::ScalarClass::Integer)
+      return std::nullopt;
+    std::optional<std::uint64_t> word =
+        design::scoped_constant_value(environment.module, instance, constant->second);
+    if (!word) return std::nullopt;
+    return vhdl_analyzer::ScalarValue::integer(static_cast<std::int64_t>(*word));
+  };
+  vhdl_analyzer::Evaluator evaluator(environment.store.context(), generic_value);
+  vhdl_analyzer::StaticResult result = vhdl_analyzer::evaluate_static(evaluator, node, 0);
+  if (!result || !result->is_scalar()) return std::nullopt;
+  return lowering::values::scalar_word(result->scalar());
+}
+
 }  // namespace
 
 Answer scalar_of_subtype(Environment& environment, const Site& site, EntityRef subtype,
@@ -70,6 +98,7 @@ Answer scalar_of_subtype(Environment& environment, const Site& site, EntityRef s
   if (auto known = lowering::values::static_scalar_subtype(environment.lowering, subtype)) {
     if (!expression.is_set()) return ScalarWord{known->left, known->layout};
     std::optional<std::uint64_t> word = lowering::values::static_scalar(environment.store, expression);
+    if (!word) word = instance_scalar(environment, site, expression);
     if (word && within(*known, *word)) return ScalarWord{*word, known->layout};
   }
   Function0 function(environment, site);

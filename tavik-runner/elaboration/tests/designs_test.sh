@@ -5,9 +5,9 @@
 # code (`jit` on at thresholds 1 and 1000, and eager), which must change nothing.
 # Usage: designs_test.sh TAVIK_RUNNER TAVIK CORPUS_DIR [NAME]   (NAME: only that design)
 # A design NAME has NAME.vhd (top `tb`), NAME.err (expected standard error), NAME.status (expected exit
-# status), optionally NAME.out (expected standard output, empty when absent) and NAME.options (run options
-# added to every variant, such as `,"generics":["N=5"]`). Locations in the sources of the built-in
-# libraries read `<built-in>/LIBRARY/FILE`.
+# status), optionally NAME.out (expected standard output, empty when absent), NAME.options (run options
+# added to every variant, such as `,"generics":["N=5"]`) and NAME.analyze (options of `tavik analyze`,
+# such as `--relaxed`). Locations in the sources of the built-in libraries read `<built-in>/LIBRARY/FILE`.
 set -uo pipefail
 runner="$(realpath "$1")"
 tavik="$(realpath "$2")"
@@ -48,7 +48,9 @@ for source in "$corpus"/*.vhd; do
   mkdir -p "$dir"
   cp "$source" "$dir/tb.vhd"
   cd "$dir" || exit 1
-  if ! "$tavik" analyze tb.vhd > analyze.txt 2>&1; then
+  analyze_options=()
+  [ -f "$corpus/$name.analyze" ] && read -ra analyze_options < "$corpus/$name.analyze"
+  if ! "$tavik" analyze "${analyze_options[@]}" tb.vhd > analyze.txt 2>&1; then
     echo "FAILED: $name: analysis"
     cat analyze.txt
     failed=$((failed + 1))

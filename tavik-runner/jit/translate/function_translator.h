@@ -219,6 +219,13 @@ class Translator {
   void index_lookup(std::uint32_t i, const ins::IndexLookup& lookup);
   void index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScalar& lookup);
   void constant_lookup(const ins::ConstantLookup& lookup);
+  void allocation_lookup(std::uint32_t i, const ins::AllocationLookup& lookup);
+  // Allocate (a null source) and AllocateFrom through their helper; a failed allocation runs interpreted.
+  void allocate(std::uint32_t i, const mir::ScalarSource& layout, const mir::ScalarSource* source,
+                mir::LocalIndex result);
+  void deallocate(const ins::Deallocate& deallocate);
+  // A layout on the temp stack through its helper; other storage and failures run interpreted.
+  void create_array_layout(std::uint32_t i, const ins::CreateArrayLayout& create);
   void constant_lookup_scalar(const ins::ConstantLookupScalar& lookup);
   void layout_size(std::uint32_t i, const ins::LayoutSize& size);
   bool slice_lookup(std::uint32_t i, const ins::SliceLookup& slice);

@@ -16,6 +16,10 @@ constexpr std::uint32_t SCALAR_ELEMENT = 4;
 constexpr std::uint32_t INDEX_LOOKUP = 5;
 constexpr std::uint32_t CONSTANT_LOOKUP_SCALAR = 12;
 constexpr std::uint32_t CONSTANT_LOOKUP = 13;
+constexpr std::uint32_t ALLOCATION_LOOKUP = 24;
+constexpr std::uint32_t ALLOCATE = 25;
+constexpr std::uint32_t DEALLOCATE = 26;
+constexpr std::uint32_t CREATE_TEMP_ARRAY_LAYOUT = 27;
 constexpr std::uint32_t FILL = 22;
 
 // The bounds and the element stride of a constant array layout whose range is not null.
@@ -190,6 +194,93 @@ void Translator::constant_lookup(const ins::ConstantLookup& lookup) {
   auto [value, layout] = result_pair(results);
   define(lookup.result.base.value, value);
   define(lookup.result.layout.value, layout);
+}
+
+void Translator::allocation_lookup(std::uint32_t i, const ins::AllocationLookup& lookup) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp allocation = read(lookup.allocation);
+  x86::Mem results = cc_.newStack(16, 8);
+  x86::Gp pointer = temp_pointer();
+  cc_.lea(pointer, results);
+  InvokeNode* invoke = invoke_helper(
+      ALLOCATION_LOOKUP, FuncSignatureT<std::uint32_t, void*, std::uint64_t, void*>(CallConvId::kHost));
+  x86::Gp status = temp32();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, allocation);
+  invoke->setArg(2, pointer);
+  invoke->setRet(0, status);
+  cc_.test(status, status);
+  cc_.jnz(slow);
+  auto [value, layout] = result_pair(results);
+  define(lookup.result.base.value, value);
+  define(lookup.result.layout.value, layout);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+void Translator::allocate(std::uint32_t i, const mir::ScalarSource& layout, const mir::ScalarSource* source,
+                          mir::LocalIndex result) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp layout_value = read(layout);
+  x86::Gp source_value = source != nullptr ? read(*source) : constant_word(0);
+  x86::Gp from = constant_word(source != nullptr ? 1 : 0);
+  InvokeNode* invoke = invoke_helper(
+      ALLOCATE,
+      FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint64_t, std::uint32_t>(CallConvId::kHost));
+  x86::Gp allocation = temp64();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, layout_value);
+  invoke->setArg(2, source_value);
+  invoke->setArg(3, from.r32());
+  invoke->setRet(0, allocation);
+  cc_.test(allocation, allocation);
+  cc_.jz(slow);
+  define(result.value, allocation);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+void Translator::create_array_layout(std::uint32_t i, const ins::CreateArrayLayout& create) {
+  if (create.storage.kind != mir::Storage::Kind::TempStack) {
+    interpret(i);
+    return;
+  }
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp element_size = read(create.element_size);
+  x86::Gp left = read(create.left);
+  x86::Gp right = read(create.right);
+  x86::Gp ascending = read(create.ascending);
+  x86::Gp inner_layout = read(create.inner_layout);
+  x86::Gp durable = constant_word(create.storage.durable ? 1 : 0);
+  InvokeNode* invoke =
+      invoke_helper(CREATE_TEMP_ARRAY_LAYOUT,
+                    FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint64_t, std::uint64_t,
+                                   std::uint64_t, std::uint64_t, std::uint32_t>(CallConvId::kHost));
+  x86::Gp layout = temp64();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, element_size);
+  invoke->setArg(2, left);
+  invoke->setArg(3, right);
+  invoke->setArg(4, ascending);
+  invoke->setArg(5, inner_layout);
+  invoke->setArg(6, durable.r32());
+  invoke->setRet(0, layout);
+  cc_.test(layout, layout);
+  cc_.jz(slow);
+  define(create.result.value, layout);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+void Translator::deallocate(const ins::Deallocate& deallocate) {
+  x86::Gp allocation = read(deallocate.allocation);
+  InvokeNode* invoke =
+      invoke_helper(DEALLOCATE, FuncSignatureT<void, void*, std::uint64_t>(CallConvId::kHost));
+  invoke->setArg(0, context_);
+  invoke->setArg(1, allocation);
 }
 
 void Translator::constant_lookup_scalar(const ins::ConstantLookupScalar& lookup) {

@@ -18,7 +18,8 @@ constexpr std::uint32_t BINARY_BY_POSITION = 9;
 
 // Inline codes: 0 to 9 the integer comparisons (equal, not equal, signed less, signed greater or equal,
 // signed greater, signed less or equal, then the four unsigned ones), 10 add, 11 subtract, 12 multiply,
-// 14 and 15 the difference and the equivalence of two truth values.
+// 14 and 15 the difference and the equivalence of two truth values, 16 to 19 the signed and unsigned
+// minimum and maximum.
 enum class Inline : std::uint8_t {
   Equal,
   NotEqual,
@@ -34,7 +35,11 @@ enum class Inline : std::uint8_t {
   Subtract,
   Multiply,
   Differ = 14,
-  Same = 15
+  Same = 15,
+  Minimum,
+  Maximum,
+  UnsignedMinimum,
+  UnsignedMaximum
 };
 
 std::optional<Inline> inline_code(P op) {
@@ -91,6 +96,16 @@ std::optional<Inline> inline_code(P op) {
     case P::BooleanXnor:
     case P::BitXnor:
       return Inline::Same;
+    case P::IntegerMinimum:
+    case P::PhysicalMinimum:
+      return Inline::Minimum;
+    case P::IntegerMaximum:
+    case P::PhysicalMaximum:
+      return Inline::Maximum;
+    case P::EnumMinimum:
+      return Inline::UnsignedMinimum;
+    case P::EnumMaximum:
+      return Inline::UnsignedMaximum;
     default:
       return std::nullopt;
   }
@@ -172,6 +187,21 @@ std::optional<x86::Gp> Translator::inline_binary(P op, const mir::ScalarSource& 
         cc_.setne(result.r8());
       else
         cc_.sete(result.r8());
+      return result;
+    }
+    case Inline::Minimum:
+    case Inline::Maximum:
+    case Inline::UnsignedMinimum:
+    case Inline::UnsignedMaximum: {
+      // The left operand, replaced by the right one where that is smaller (larger).
+      x86::Gp right = read(rhs);
+      cc_.mov(result, read(lhs));
+      cc_.cmp(result, right);
+      x86::Inst::Id move = *code == Inline::Minimum           ? x86::Inst::kIdCmovg
+                           : *code == Inline::Maximum         ? x86::Inst::kIdCmovl
+                           : *code == Inline::UnsignedMinimum ? x86::Inst::kIdCmova
+                                                              : x86::Inst::kIdCmovb;
+      cc_.emit(move, result, right);
       return result;
     }
     default: {

@@ -429,6 +429,26 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     case Opcode::ConstantLookup:
       constant_lookup(instruction.as<ins::ConstantLookup>());
       return false;
+    case Opcode::Allocate: {
+      const auto& allocate_instruction = instruction.as<ins::Allocate>();
+      allocate(i, allocate_instruction.layout, nullptr, allocate_instruction.result);
+      return false;
+    }
+    case Opcode::AllocateFrom: {
+      const auto& allocate_instruction = instruction.as<ins::AllocateFrom>();
+      allocate(i, allocate_instruction.source.layout, &allocate_instruction.source.base,
+               allocate_instruction.result);
+      return false;
+    }
+    case Opcode::CreateArrayLayout:
+      create_array_layout(i, instruction.as<ins::CreateArrayLayout>());
+      return false;
+    case Opcode::Deallocate:
+      deallocate(instruction.as<ins::Deallocate>());
+      return false;
+    case Opcode::AllocationLookup:
+      allocation_lookup(i, instruction.as<ins::AllocationLookup>());
+      return false;
     case Opcode::ConstantLookupScalar:
       constant_lookup_scalar(instruction.as<ins::ConstantLookupScalar>());
       return false;

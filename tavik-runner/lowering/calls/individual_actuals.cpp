@@ -69,35 +69,66 @@ std::optional<std::pair<std::int64_t, std::int64_t>> designated_span(FunctionLow
   return std::pair{static_cast<std::int64_t>(*value), static_cast<std::int64_t>(*value)};
 }
 
-// The layout of an unconstrained one-dimensional array formal associated in parts: the index range that the
-// designators span, in the direction of the index subtype; none for other formals and designators.
-LoweringResult<std::optional<ScalarValue>> spanned_layout(FunctionLowering& lowering, EntityRef subtype,
-                                                          const std::vector<PartAssociation>& parts) {
+// The index range that the designators of an unconstrained one-dimensional array formal associated in
+// parts span, in the direction of the index subtype, with the formal's element layout.
+struct Span {
+  ScalarValue element;
+  std::int64_t left = 0;
+  std::int64_t right = 0;
+  bool ascending = true;
+};
+
+// The span of the parts; none for other formals and designators.
+LoweringResult<std::optional<Span>> spanned_range(FunctionLowering& lowering, EntityRef subtype,
+                                                  const std::vector<PartAssociation>& parts) {
   environment::NodeStore& store = lowering.context.store;
   auto shape = layouts::resolve_shape(store, subtype);
   const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
-  if (array == nullptr || array->dimensions != 1 || !array->constraints.empty())
-    return std::optional<ScalarValue>{};
+  if (array == nullptr || array->dimensions != 1 || !array->constraints.empty()) return std::optional<Span>{};
   auto element = composites::subtype_layout(lowering, array->element, parts.front().designator, false);
   if (!element) return util::Err{std::move(element).error()};
   auto index_subtype = layouts::array_index_subtype(store, subtype, 0);
   std::optional<values::StaticScalarSubtype> index =
       index_subtype ? values::static_scalar_subtype(lowering, *index_subtype) : std::nullopt;
-  if (element->open || !index || index->is_float) return std::optional<ScalarValue>{};
+  if (element->open || !index || index->is_float) return std::optional<Span>{};
   std::int64_t low = INT64_MAX;
   std::int64_t high = INT64_MIN;
   for (const PartAssociation& part : parts) {
     std::optional<std::pair<std::int64_t, std::int64_t>> span = designated_span(lowering, part.designator);
-    if (!span) return std::optional<ScalarValue>{};
+    if (!span) return std::optional<Span>{};
     if (span->first > span->second) continue;
     low = std::min(low, span->first);
     high = std::max(high, span->second);
   }
-  if (low > high) return std::optional<ScalarValue>{};
+  if (low > high) return std::optional<Span>{};
+  return std::optional{
+      Span{element->layout, index->ascending ? low : high, index->ascending ? high : low, index->ascending}};
+}
+
+// The layout of an unconstrained one-dimensional array formal associated in parts, over the span of the
+// parts; none for other formals and designators.
+LoweringResult<std::optional<ScalarValue>> spanned_layout(FunctionLowering& lowering, EntityRef subtype,
+                                                          const std::vector<PartAssociation>& parts) {
+  auto span = spanned_range(lowering, subtype, parts);
+  if (!span) return util::Err{std::move(span).error()};
+  if (!*span) return std::optional<ScalarValue>{};
   auto word = [](std::int64_t v) { return ScalarValue::immediate(static_cast<std::uint64_t>(v)); };
-  return std::optional{composites::push_array_layout(
-      lowering, element->layout, word(index->ascending ? low : high), word(index->ascending ? high : low),
-      ScalarValue::immediate(index->ascending ? 1 : 0), false)};
+  return std::optional{
+      composites::push_array_layout(lowering, (*span)->element, word((*span)->left), word((*span)->right),
+                                    ScalarValue::immediate((*span)->ascending ? 1 : 0), false)};
+}
+
+// As `spanned_layout`, placed on the read-only heap, for a signal formal whose IDs are laid out at
+// lowering; none also when the element layout is not static.
+LoweringResult<std::optional<std::uint64_t>> static_spanned_layout(
+    FunctionLowering& lowering, EntityRef subtype, const std::vector<PartAssociation>& parts) {
+  auto span = spanned_range(lowering, subtype, parts);
+  if (!span) return util::Err{std::move(span).error()};
+  if (!*span || !(*span)->element.is_immediate()) return std::optional<std::uint64_t>{};
+  auto placed = composites::place_array_layout(lowering.context, (*span)->element.immediate_word(),
+                                               (*span)->left, (*span)->right, (*span)->ascending);
+  if (!placed) return util::Err{std::move(placed).error()};
+  return std::optional<std::uint64_t>{*placed};
 }
 
 }  // namespace
@@ -144,6 +175,14 @@ LoweringResult<util::Unit> pass_individual_signal(FunctionLowering& lowering, En
   auto layout =
       composites::subtype_layout(lowering, values::object_subtype(lowering, parameter), first, true);
   if (!layout) return util::Err{std::move(layout).error()};
+  if (layout->open) {
+    auto spanned = static_spanned_layout(lowering, values::object_subtype(lowering, parameter), parts);
+    if (!spanned) return util::Err{std::move(spanned).error()};
+    if (*spanned) {
+      layout->layout = ScalarValue::immediate(**spanned);
+      layout->open = false;
+    }
+  }
   if (layout->open || !layout->layout.is_immediate())
     return util::Err{
         lowering.not_supported(first, "signal formals whose bounds are not static associated in parts")};

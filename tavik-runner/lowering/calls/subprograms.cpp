@@ -113,10 +113,15 @@ EntityRef body_of(LoweringContext& context, EntityRef callee) {
   environment::NodeStore& store = context.store;
   vhdl_analyzer::calls::RunCache cache;
   if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, callee)) return found->body;
+  // A subprogram of a nested package instance that was copied on its own stands for its copy.
+  if (EntityRef copy = environment::substitute_fully(callee); copy != callee)
+    if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, copy)) return found->body;
   EntityRef declaration = environment::follow_aliases(store, callee);
   if (EntityRef body = body_in_package_body(store, declaration); body.is_set()) return body;
-  // A subprogram of a package instance has its body in the body of the uninstantiated package.
-  if (EntityRef origin = environment::instance_origin(store, declaration); origin.is_set())
+  // A subprogram of a package instance has its body in the body of the uninstantiated package; one of
+  // an instance declared in a generic package was copied again with each instance of that package.
+  for (EntityRef origin = environment::instance_origin(store, declaration); origin.is_set();
+       origin = environment::instance_origin(store, origin))
     if (EntityRef body = body_in_package_body(store, origin); body.is_set()) {
       // An instance of a generic subprogram gets a body of its own.
       if (EntityRef copy = instance_body(context, declaration, body); copy.is_set()) return copy;

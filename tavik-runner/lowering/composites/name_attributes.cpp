@@ -127,7 +127,8 @@ LoweringResult<mir::CompositeSource> lower_declared_name(FunctionLowering& lower
       const InstanceScope* region = hierarchy_region(lowering, (*path)->region);
       if (region == nullptr)
         return util::Err{lowering.not_supported(at, "name attributes of names of other regions")};
-      return string_value(lowering, at, (instance ? region->instance_name : region->path) + (*path)->suffix);
+      return string_value(lowering, at,
+                          (instance ? *region->instance_name : *region->path) + (*path)->suffix);
     }
     case RegionPath::Kind::ProtectedBody:
       return protected_object_name(lowering, at, **path, instance);

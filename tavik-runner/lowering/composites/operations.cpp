@@ -104,7 +104,8 @@ LoweringResult<mir::CompositeSource> concatenate(FunctionLowering& lowering, Ent
   return answer(result);
 }
 
-// The format of TO_STRING's texts of an enumeration type: character literals without their apostrophes.
+}  // namespace
+
 LoweringResult<mir::FormatId> to_string_format(FunctionLowering& lowering, EntityRef type, EntityRef at) {
   environment::NodeStore& store = lowering.context.store;
   auto scalar = layouts::subtype_of_name(store, type);
@@ -141,8 +142,6 @@ LoweringResult<mir::FormatId> to_string_format(FunctionLowering& lowering, Entit
   formats.emplace(base, id);
   return mir::FormatId{id};
 }
-
-}  // namespace
 
 LoweringResult<std::optional<ScalarValue>> lower_predefined_to_scalar(FunctionLowering& lowering,
                                                                       EntityRef call, EntityRef callee,

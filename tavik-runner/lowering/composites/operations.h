@@ -26,6 +26,10 @@ LoweringResult<mir::CompositeSource> lower_predefined_composite(FunctionLowering
 LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering& lowering,
                                                                EntityRef attribute);
 
+// The format of TO_STRING's texts of a scalar type, which 'VALUE reads too: an enumeration's character
+// literals without their apostrophes.
+LoweringResult<mir::FormatId> to_string_format(FunctionLowering& lowering, EntityRef type, EntityRef at);
+
 // 'LEFT, 'RIGHT, 'HIGH, 'LOW, 'LENGTH or 'ASCENDING of an array object or value; none when the prefix is
 // no array value (a type mark, a scalar).
 LoweringResult<std::optional<ScalarValue>> lower_array_attribute(FunctionLowering& lowering,

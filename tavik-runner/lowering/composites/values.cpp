@@ -17,6 +17,7 @@
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/signals/composite_signals.h"
+#include "lowering/signals/signal_access.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
@@ -638,6 +639,13 @@ LoweringResult<NamedPart> lower_name_part(FunctionLowering& lowering, EntityRef 
 }
 
 LoweringResult<ScalarValue> lower_scalar_element(FunctionLowering& lowering, EntityRef name) {
+  // A scalar element of a composite signal declared outside the function reads that leaf alone.
+  if (EntityRef declaration = signals::composite_signal_root(lowering, name);
+      declaration.is_set() && !lowering.bindings.contains(declaration) &&
+      !signals::part_reads_its_signal(lowering, name, declaration)) {
+    if (std::optional<SignalSlot> element = signals::composite_signal_element(lowering, name))
+      return signals::read_signal(lowering, *element);
+  }
   // One element of an array of scalars read with a run-time index: a single lookup that loads it.
   if (std::optional<Indexing> indexing = indexing_of(lowering, name);
       indexing && indexing->indexes.size() == 1 && applies_index(lowering, name, indexing->prefix)) {

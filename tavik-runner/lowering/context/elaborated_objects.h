@@ -18,6 +18,7 @@ struct SharedVariableSlot {
   std::uint32_t scoped_id = 0;
   std::uint64_t subtype = 0;    // layout of a scalar variable's subtype
   environment::EntityRef type;  // the protected type body's type declaration; none for a scalar
+  bool composite = false;       // an array or record, whose entry holds its value's layout
 };
 
 // A field of a protected object. A scalar takes its value word and the word of its subtype's layout after

@@ -51,7 +51,7 @@ runtime::module::SourcePosition LoweringContext::position(EntityRef node) {
 const std::string& LoweringContext::scope_path(std::uint32_t scope) const {
   static const std::string none;
   std::uint32_t index = ~scope;
-  return index < scopes.size() ? scopes[index].path : none;
+  return index < scopes.size() ? *scopes[index].path : none;
 }
 
 void LoweringContext::forget_units(std::span<const ast_core::UnitId> units) {

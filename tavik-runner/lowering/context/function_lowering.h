@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,9 +37,9 @@ using Bindings = std::unordered_map<EntityRef, LoweredValue, EntityRefHash>;
 // what 'PATH_NAME and 'INSTANCE_NAME need: the region it elaborates (an entity declaration or a generate
 // statement body), its instance name (":tb(rtl):u1@e(a):") and the scope it lies in.
 struct InstanceScope {
-  std::string path;
+  std::shared_ptr<const std::string> path;  // shared with the module's instance names and the instance table
   std::uint32_t scope_id = 0;
-  std::string instance_name;
+  std::shared_ptr<const std::string> instance_name;
   EntityRef region;
   std::optional<std::uint32_t> parent;
 };

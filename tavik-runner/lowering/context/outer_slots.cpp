@@ -153,8 +153,14 @@ LoweredValue outer_slot_address(FunctionLowering& lowering, const LoweredValue& 
 
 std::optional<LoweredValue> bound_value(FunctionLowering& lowering, EntityRef declaration) {
   auto found = lowering.bindings.find(declaration);
-  if (found == lowering.bindings.end()) return std::nullopt;
-  return outer_slot_address(lowering, found->second);
+  if (found != lowering.bindings.end()) return outer_slot_address(lowering, found->second);
+  auto shared = lowering.context.shared_variables.find(declaration);
+  if (shared == lowering.context.shared_variables.end() || !shared->second.composite) return std::nullopt;
+  mir::LocalIndex base = lowering.new_local();
+  mir::LocalIndex layout = lowering.new_local();
+  lowering.push(mir::ins::VariableLookup{ScalarValue::immediate(shared->second.scoped_id),
+                                         mir::CompositeTarget{base, layout}});
+  return lowered::Composite{ScalarValue::local(base), ScalarValue::local(layout)};
 }
 
 const LoweredValue& own_view(const LoweredValue& value) {

@@ -34,7 +34,8 @@ std::optional<ScalarValue> static_link(FunctionLowering& lowering, EntityRef own
 // are, and nothing is emitted for them.
 LoweredValue outer_slot_address(FunctionLowering& lowering, const LoweredValue& value);
 
-// The binding of a declaration as the current frame reaches it, or none.
+// The binding of a declaration as the current frame reaches it, or none. A composite shared variable of the
+// design is looked up as the composite it holds.
 std::optional<LoweredValue> bound_value(FunctionLowering& lowering, EntityRef declaration);
 
 // A binding as the frame that holds it sees it, for questions about its kind; emits nothing.

@@ -12,6 +12,16 @@ EntityRef substitute(EntityRef ref) {
   return found == current_substitution->end() ? ref : found->second;
 }
 
+EntityRef substitute_fully(EntityRef ref) {
+  constexpr int MAX_STEPS = 16;
+  for (int step = 0; step < MAX_STEPS; ++step) {
+    EntityRef next = substitute(ref);
+    if (next == ref) break;
+    ref = next;
+  }
+  return ref;
+}
+
 bool substitutes_any() { return current_substitution != nullptr && !current_substitution->empty(); }
 
 SubstitutionScope::SubstitutionScope(const GenericSubstitution& substitution)

@@ -21,6 +21,10 @@ using GenericSubstitution = std::unordered_map<EntityRef, EntityRef, EntityRefHa
 // The reference through the current thread's substitution; unchanged without one or without an entry.
 EntityRef substitute(EntityRef ref);
 
+// The reference through the current thread's substitution as often as that leads on (a nested package
+// instance whose copy was copied again), at most a few steps.
+EntityRef substitute_fully(EntityRef ref);
+
 // Whether the current thread's substitution maps some reference.
 bool substitutes_any();
 

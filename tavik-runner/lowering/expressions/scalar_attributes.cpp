@@ -2,7 +2,6 @@
 
 #include "lowering/composites/operations.h"
 #include "lowering/composites/values.h"
-#include "lowering/expressions/images.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/expressions/user_attributes.h"
@@ -155,7 +154,7 @@ LoweringResult<ScalarValue> lower_value_parse(FunctionLowering& lowering, Entity
       kind.tag = mir::ParseKindTag::Real;
       break;
     default: {
-      auto format = scalar_format(lowering, subtype, at);
+      auto format = composites::to_string_format(lowering, subtype, at);
       if (!format) return util::Err{std::move(format).error()};
       kind = mir::ParseKind{(*scalar)->scalar_class == layouts::ScalarClass::Physical
                                 ? mir::ParseKindTag::Physical

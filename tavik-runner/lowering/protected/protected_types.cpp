@@ -84,8 +84,8 @@ bool is_scalar(environment::NodeStore& store, EntityRef subtype) {
 
 EntityRef protected_body(LoweringContext& context, EntityRef type) {
   environment::NodeStore& store = context.store;
-  EntityRef declaration =
-      environment::substitute(vhdl_analyzer::base_type(store.context(), environment::substitute(type)));
+  EntityRef declaration = environment::substitute_fully(
+      vhdl_analyzer::base_type(store.context(), environment::substitute_fully(type)));
   const vhdl_ast::Node* definition = definition_of(store, declaration);
   if (definition == nullptr) return {};
   if (definition->kind() == NodeKind::ProtectedTypeBody) return declaration;

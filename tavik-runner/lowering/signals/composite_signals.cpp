@@ -1,10 +1,13 @@
 // Composite signals in lowered code.
 #include "lowering/signals/composite_signals.h"
 
+#include <algorithm>
+
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/names.h"
+#include "lowering/signals/signal_access.h"
 #include "lowering/values/expression_values.h"
 
 namespace lowering::signals {
@@ -117,6 +120,13 @@ std::optional<CompositeSignal> composite_signal_of_name(FunctionLowering& loweri
   return composite_signal(lowering, declaration);
 }
 
+bool part_reads_its_signal(FunctionLowering& lowering, EntityRef name, EntityRef declaration) {
+  std::vector<EntityRef> names = signal_names_read(lowering, name);
+  return std::count_if(names.begin(), names.end(), [&](EntityRef read) {
+           return composite_signal_root(lowering, read) == declaration;
+         }) > 1;
+}
+
 std::optional<SignalSlot> composite_signal_element(FunctionLowering& lowering, EntityRef name) {
   EntityRef declaration = composite_signal_root(lowering, name);
   if (!declaration.is_set() || !composites::is_element_name(lowering, name)) return std::nullopt;
@@ -213,9 +223,52 @@ std::optional<LoweringResult<mir::CompositeSource>> composite_signal_part_value(
   if (node == nullptr || !environment::part_prefix(*node)) return std::nullopt;
   EntityRef declaration = composite_signal_root(lowering, name);
   // A declaration bound in this function is a view that a part name is lowered against already.
-  if (!declaration.is_set() || lowering.bindings.contains(declaration)) return std::nullopt;
+  if (!declaration.is_set() || lowering.bindings.contains(declaration) ||
+      part_reads_its_signal(lowering, name, declaration))
+    return std::nullopt;
   return composite_part_property(lowering, name, declaration, mir::SignalPropertyKind::Value);
 }
+
+namespace {
+
+EntityRef waveform_after(EntityRef at, const vhdl_ast::WaveformElement& waveform) {
+  return waveform.after.is_some() ? EntityRef{at.unit, waveform.after} : EntityRef{};
+}
+
+// A scalar element or field of a composite signal as the target: the transactions of its one driver, as a
+// scalar signal's.
+LoweringResult<util::Unit> schedule_scalar_part(FunctionLowering& lowering, EntityRef at, EntityRef target,
+                                                const composites::NamedPart& part,
+                                                const vhdl_ast::DelayMechanism& delay,
+                                                const vhdl_ast::NodeList& waveform_elements) {
+  environment::NodeStore& store = lowering.context.store;
+  auto layout =
+      composites::scalar_element_layout(lowering, composites::expression_type(lowering, target), target);
+  if (!layout) return util::Err{std::move(layout).error()};
+  mir::LocalIndex driver = lowering.new_local();
+  lowering.push(mir::ins::Load{part.place.base, mir::AccessType::U32, driver});
+  mir::ins::ScheduleTransactionsScalar schedule;
+  for (ast_core::NodeId id : waveform_elements) {
+    const vhdl_ast::Node* element = store.vhdl_node(EntityRef{at.unit, id});
+    const auto* waveform = element != nullptr ? element->get_if<vhdl_ast::WaveformElement>() : nullptr;
+    if (waveform == nullptr) return util::Err{lowering.not_supported(at, "waveforms of this kind")};
+    auto value = values::lower_scalar(lowering, EntityRef{at.unit, waveform->value});
+    if (!value) return util::Err{std::move(value).error()};
+    lowering.push(mir::ins::CheckSubtype{*value, ScalarValue::immediate(*layout), lowering.site()});
+    auto after = element_delay(lowering, waveform_after(at, *waveform));
+    if (!after) return util::Err{std::move(after).error()};
+    schedule.transactions.push_back({*value, *after});
+  }
+  auto mechanism = delay_mechanism(lowering, at, delay);
+  if (!mechanism) return util::Err{std::move(mechanism).error()};
+  schedule.target = ScalarValue::local(driver);
+  schedule.delay_mechanism = *mechanism;
+  schedule.site = lowering.site();
+  lowering.push(std::move(schedule));
+  return util::Unit{};
+}
+
+}  // namespace
 
 LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& lowering, EntityRef at,
                                                              EntityRef target,
@@ -231,62 +284,30 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
   if (waveform_elements.empty()) return util::Err{lowering.not_supported(at, "null waveforms")};
   auto part = viewed_part(lowering, target, declaration, *drivers);
   if (!part) return util::Err{std::move(part).error()};
-  // The value's layout: the target's own for a scalar part, the layout of the signal's part otherwise.
-  ScalarValue value_layout = ScalarValue::immediate(0);
-  std::uint64_t scalar_layout = 0;
-  if (part->scalar) {
-    EntityRef type = composites::expression_type(lowering, target);
-    auto layout = composites::scalar_element_layout(lowering, type, target);
-    if (!layout) return util::Err{std::move(layout).error()};
-    scalar_layout = *layout;
-  } else {
-    auto layout = part_value_layout(lowering, target, declaration, *composite_signal(lowering, declaration));
-    if (!layout) return util::Err{std::move(layout).error()};
-    value_layout = *layout;
-  }
+  if (part->scalar) return schedule_scalar_part(lowering, at, target, *part, delay, waveform_elements);
+  auto value_layout =
+      part_value_layout(lowering, target, declaration, *composite_signal(lowering, declaration));
+  if (!value_layout) return util::Err{std::move(value_layout).error()};
   mir::ins::ScheduleTransactions schedule;
   schedule.target = part->place;
   for (ast_core::NodeId id : waveform_elements) {
     const vhdl_ast::Node* element = store.vhdl_node(EntityRef{at.unit, id});
     const auto* waveform = element != nullptr ? element->get_if<vhdl_ast::WaveformElement>() : nullptr;
     if (waveform == nullptr) return util::Err{lowering.not_supported(at, "waveforms of this kind")};
-    EntityRef expression{at.unit, waveform->value};
-    mir::Transaction transaction;
-    if (part->scalar) {
-      auto value = values::lower_scalar(lowering, expression);
-      if (!value) return util::Err{std::move(value).error()};
-      lowering.push(mir::ins::CheckSubtype{*value, ScalarValue::immediate(scalar_layout), lowering.site()});
-      mir::LocalIndex buffer = composites::reserve_storage(lowering, ScalarValue::immediate(8), false);
-      lowering.push(mir::ins::Store{lowering.into_local(*value), ScalarValue::local(buffer), part->access});
-      transaction.value_base = ScalarValue::local(buffer);
-      transaction.value_layout = ScalarValue::immediate(scalar_layout);
-    } else {
-      auto value = composites::lower_composite(lowering, expression, value_layout);
-      if (!value) return util::Err{std::move(value).error()};
-      // A copy into storage of the target's layout checks the value's length and subtypes.
-      ScalarValue size = composites::layout_size(lowering, value_layout);
-      mir::LocalIndex buffer = composites::reserve_storage(lowering, size, false);
-      mir::CompositeSource place{ScalarValue::local(buffer), value_layout};
-      composites::push_checked_copy(lowering, *value, place);
-      transaction.value_base = place.base;
-      transaction.value_layout = place.layout;
-    }
-    transaction.delay = ScalarValue::immediate(0);
-    if (waveform->after.is_some()) {
-      auto after = values::lower_scalar(lowering, EntityRef{at.unit, waveform->after});
-      if (!after) return util::Err{std::move(after).error()};
-      transaction.delay = *after;
-    }
-    schedule.transactions.push_back(transaction);
+    auto value = composites::lower_composite(lowering, EntityRef{at.unit, waveform->value}, *value_layout);
+    if (!value) return util::Err{std::move(value).error()};
+    // A copy into storage of the target's layout checks the value's length and subtypes.
+    ScalarValue size = composites::layout_size(lowering, *value_layout);
+    mir::LocalIndex buffer = composites::reserve_storage(lowering, size, false);
+    mir::CompositeSource place{ScalarValue::local(buffer), *value_layout};
+    composites::push_checked_copy(lowering, *value, place);
+    auto after = element_delay(lowering, waveform_after(at, *waveform));
+    if (!after) return util::Err{std::move(after).error()};
+    schedule.transactions.push_back(mir::Transaction{place.base, place.layout, *after});
   }
-  schedule.delay_mechanism = mir::DelayMechanism::inertial();
-  if (delay.kind == vhdl_ast::DelayMechanism::Kind::Transport) {
-    schedule.delay_mechanism = mir::DelayMechanism::transport();
-  } else if (delay.reject.is_some()) {
-    auto limit = values::lower_scalar(lowering, EntityRef{at.unit, delay.reject});
-    if (!limit) return util::Err{std::move(limit).error()};
-    schedule.delay_mechanism = mir::DelayMechanism::reject(*limit);
-  }
+  auto mechanism = delay_mechanism(lowering, at, delay);
+  if (!mechanism) return util::Err{std::move(mechanism).error()};
+  schedule.delay_mechanism = *mechanism;
   schedule.site = lowering.site();
   lowering.push(std::move(schedule));
   return util::Unit{};

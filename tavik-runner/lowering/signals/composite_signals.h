@@ -26,6 +26,11 @@ std::optional<CompositeSignal> composite_signal(FunctionLowering& lowering, Enti
 // The composite signal that a whole name (simple or selected) denotes, or none.
 std::optional<CompositeSignal> composite_signal_of_name(FunctionLowering& lowering, EntityRef name);
 
+// Whether the indexes or slice bounds of a part name read the composite signal the part belongs to: a view
+// of the signal bound to its declaration would answer those reads too, so such parts are taken from the
+// signal's value.
+bool part_reads_its_signal(FunctionLowering& lowering, EntityRef name, EntityRef declaration);
+
 // A scalar element of a composite signal that an element or field name denotes, as a scalar signal whose
 // kernel index is read from the signal's ID view; none for other names.
 std::optional<SignalSlot> composite_signal_element(FunctionLowering& lowering, EntityRef name);

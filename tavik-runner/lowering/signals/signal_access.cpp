@@ -136,9 +136,6 @@ LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, 
   return ScalarValue::local(result);
 }
 
-namespace {
-
-// The delay of a waveform element: its `after` expression, or 0 without one.
 LoweringResult<ScalarValue> element_delay(FunctionLowering& lowering, EntityRef after) {
   if (!after.is_set()) return ScalarValue::immediate(0);
   return values::lower_scalar(lowering, after);
@@ -152,6 +149,8 @@ LoweringResult<mir::DelayMechanism> delay_mechanism(FunctionLowering& lowering, 
   if (!limit) return util::Err{std::move(limit).error()};
   return mir::DelayMechanism::reject(*limit);
 }
+
+namespace {
 
 // `(a, b, ...) <= v1 after t1, v2 after t2, ...;`: every value split among the target's elements first,
 // then each element's transactions on its drivers.

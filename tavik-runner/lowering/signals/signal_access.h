@@ -27,6 +27,13 @@ mir::LocalIndex signal_index(FunctionLowering& lowering, const SignalSlot& slot)
 // The signal's effective value.
 ScalarValue read_signal(FunctionLowering& lowering, const SignalSlot& slot);
 
+// The delay of a waveform element: its `after` expression (unset for none), or 0 without one.
+LoweringResult<ScalarValue> element_delay(FunctionLowering& lowering, EntityRef after);
+
+// The delay mechanism of an assignment, with its reject limit lowered.
+LoweringResult<mir::DelayMechanism> delay_mechanism(FunctionLowering& lowering, EntityRef at,
+                                                    const vhdl_ast::DelayMechanism& delay);
+
 // 'DRIVING (`value` false) or 'DRIVING_VALUE of a whole scalar signal that the process drives.
 LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, EntityRef at,
                                                     EntityRef prefix, bool value);

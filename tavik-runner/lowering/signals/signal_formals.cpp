@@ -5,7 +5,6 @@
 #include "lowering/composites/layouts.h"
 #include "lowering/environment/names.h"
 #include "lowering/layouts/shape.h"
-#include "lowering/layouts/type_environment.h"
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/scalar_subtypes.h"
@@ -15,6 +14,23 @@ namespace lowering::signals {
 namespace {
 
 bool has_driver(FormalMode mode) { return mode == FormalMode::Out || mode == FormalMode::InOut; }
+
+// The ID layout of a one-dimensional array formal of scalar elements whose bounds are known at run time:
+// one signal ID per element, over the value layout's bounds; none for other subtypes.
+std::optional<ScalarValue> run_time_id_layout(FunctionLowering& lowering, EntityRef subtype,
+                                              ScalarValue layout) {
+  auto shape = layouts::resolve_shape(lowering.context.store, subtype);
+  const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
+  if (array == nullptr || array->dimensions != 1 || !values::static_scalar_subtype(lowering, array->element))
+    return std::nullopt;
+  ScalarValue id = ScalarValue::immediate(
+      memory::make_address(memory::Segment::ReadOnlyHeap,
+                           lowering.context.module.builtin_layout(runtime::module::BuiltinLayout::Id)));
+  return composites::push_array_layout(
+      lowering, id, composites::array_attribute(lowering, layout, mir::ArrayAttributeKind::Left),
+      composites::array_attribute(lowering, layout, mir::ArrayAttributeKind::Right),
+      composites::array_attribute(lowering, layout, mir::ArrayAttributeKind::Ascending), true);
+}
 
 }  // namespace
 
@@ -63,38 +79,6 @@ LoweringResult<util::Unit> pass_signal_actual(FunctionLowering& lowering, Entity
   return util::Unit{};
 }
 
-namespace {
-
-// The signal-ID layout of a formal whose bounds are known only at run time: its own bounds over one ID per
-// element, for a one-dimensional array of scalars.
-LoweringResult<ScalarValue> run_time_id_layout(FunctionLowering& lowering, EntityRef formal,
-                                               ScalarValue value_layout) {
-  environment::NodeStore& store = lowering.context.store;
-  auto shape = layouts::resolve_shape(store, values::object_subtype(lowering, formal));
-  const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
-  bool scalar_elements = false;
-  if (array != nullptr && array->dimensions == 1) {
-    auto scalar = layouts::subtype_of_name(store, array->element);
-    scalar_elements = scalar.ok() && scalar->has_value();
-  }
-  if (!scalar_elements)
-    return util::Err{lowering.not_supported(formal, "composite signal formals whose bounds are not static")};
-  auto bound = [&](mir::ArrayAttributeKind kind) {
-    mir::LocalIndex result = lowering.new_local();
-    lowering.push(mir::ins::ArrayAttribute{value_layout, kind, result});
-    return ScalarValue::local(result);
-  };
-  ScalarValue id = ScalarValue::immediate(
-      memory::make_address(memory::Segment::ReadOnlyHeap,
-                           lowering.context.module.builtin_layout(runtime::module::BuiltinLayout::Id)));
-  ScalarValue left = bound(mir::ArrayAttributeKind::Left);
-  ScalarValue right = bound(mir::ArrayAttributeKind::Right);
-  ScalarValue ascending = bound(mir::ArrayAttributeKind::Ascending);
-  return composites::push_array_layout(lowering, id, left, right, ascending, true);
-}
-
-}  // namespace
-
 std::uint32_t composite_signal_formal_words(FormalMode mode) { return has_driver(mode) ? 5 : 3; }
 
 LoweringResult<util::Unit> bind_composite_signal_formal(FunctionLowering& lowering, EntityRef formal,
@@ -104,20 +88,24 @@ LoweringResult<util::Unit> bind_composite_signal_formal(FunctionLowering& loweri
   if (has_driver(mode)) binding.driver = mir::CompositeSource{word(3), word(4)};
   auto layout = composites::subtype_layout(lowering, values::object_subtype(lowering, formal), formal, true);
   if (!layout) return util::Err{std::move(layout).error()};
-  if (!layout->open && !layout->layout.is_immediate()) {
-    auto ids = run_time_id_layout(lowering, formal, layout->layout);
-    if (!ids) return util::Err{std::move(ids).error()};
-    lowering.push(mir::ins::CheckElementMatch{layout->layout, word(2), lowering.site_at(formal)});
-    binding.signal.layout = *ids;
-    if (binding.driver) binding.driver->layout = *ids;
-    binding.value_layout = layout->layout;
-  } else if (!layout->open) {
-    lowering.push(mir::ins::CheckElementMatch{layout->layout, word(2), lowering.site_at(formal)});
+  if (!layout->open) {
     // The formal's own bounds over the actual's elements, which come in the same order.
-    auto ids = design::layouts::signal_id_layout(lowering.context.module, layout->layout.immediate_word());
-    if (!ids) return util::Err{LoweringError{runtime::module::OtherError{ids.error()}}};
-    binding.signal.layout = ScalarValue::immediate(ids->layout);
-    if (binding.driver) binding.driver->layout = ScalarValue::immediate(ids->layout);
+    ScalarValue ids;
+    if (layout->layout.is_immediate()) {
+      auto placed =
+          design::layouts::signal_id_layout(lowering.context.module, layout->layout.immediate_word());
+      if (!placed) return util::Err{LoweringError{runtime::module::OtherError{placed.error()}}};
+      ids = ScalarValue::immediate(placed->layout);
+    } else if (std::optional<ScalarValue> computed =
+                   run_time_id_layout(lowering, values::object_subtype(lowering, formal), layout->layout)) {
+      ids = *computed;
+    } else {
+      return util::Err{
+          lowering.not_supported(formal, "composite signal formals whose bounds are not static")};
+    }
+    lowering.push(mir::ins::CheckElementMatch{layout->layout, word(2), lowering.site_at(formal)});
+    binding.signal.layout = ids;
+    if (binding.driver) binding.driver->layout = ids;
     binding.value_layout = layout->layout;
   }
   lowering.bindings.insert_or_assign(formal, binding);

@@ -15,7 +15,9 @@ std::optional<ScalarPlace> scalar_place(FunctionLowering&, const LoweredValue& v
 
 std::optional<ScalarPlace> shared_scalar_place(FunctionLowering& lowering, EntityRef declaration) {
   auto found = lowering.context.shared_variables.find(declaration);
-  if (found == lowering.context.shared_variables.end() || found->second.type.is_set()) return std::nullopt;
+  if (found == lowering.context.shared_variables.end() || found->second.type.is_set() ||
+      found->second.composite)
+    return std::nullopt;
   mir::LocalIndex address = lowering.new_local();
   mir::LocalIndex layout = lowering.new_local();
   lowering.push(mir::ins::VariableLookup{ScalarValue::immediate(found->second.scoped_id),

@@ -12,12 +12,6 @@ namespace {
 
 thread_local CurrentContext context_of_thread;
 
-Kernel& process_kernel() {
-  CurrentContext& c = context_of_thread;
-  if (c.kind != ContextKind::Process) util::fatal("signal operations must be executed in a process context");
-  return *c.kernel;
-}
-
 void check_process_or_elaboration() {
   if (context_of_thread.kind == ContextKind::None)
     util::fatal("must be executed in a process or elaboration context");
@@ -51,19 +45,21 @@ constexpr const char* FACT_MESSAGES[] = {
 
 CurrentContext& current() { return context_of_thread; }
 
+Kernel& process_kernel() {
+  CurrentContext& c = context_of_thread;
+  if (c.kind != ContextKind::Process) util::fatal("signal operations must be executed in a process context");
+  return *c.kernel;
+}
+
 ProcessContext::ProcessContext(Kernel& kernel, std::uint32_t process_id) {
   CurrentContext& c = context_of_thread;
   c.kind = ContextKind::Process;
   c.kernel = &kernel;
   c.module = kernel.module.get();
-  switch_to(kernel, process_id);
+  switch_to(process_id);
 }
 
-void ProcessContext::switch_to(Kernel& kernel, std::uint32_t process_id) {
-  CurrentContext& c = context_of_thread;
-  c.process_id = process_id;
-  c.process_word = process_id == 0 ? 0 : kernel.module->processes[module::index_of(process_id)].data_address;
-}
+void ProcessContext::switch_to(std::uint32_t process_id) { context_of_thread.process_id = process_id; }
 
 ProcessContext::~ProcessContext() { context_of_thread = CurrentContext{}; }
 
@@ -174,26 +170,7 @@ void wait(std::uint32_t wait_id, std::span<const std::uint32_t> signals, bool ti
 }
 
 std::uint64_t signal_property(std::uint8_t property, std::uint32_t signal_id) {
-  Kernel& kernel = process_kernel();
-  const SignalState& s = kernel.signals[module::index_of(signal_id)];
-  switch (property) {
-    case 0:
-      return s.value;
-    case 1:
-      return s.last_value;
-    case 2:
-      return time_valid(s.event_time) ? static_cast<std::uint64_t>(checked_time(kernel.now) - s.event_time)
-                                      : static_cast<std::uint64_t>(TIME_HIGH);
-    case 3:
-      return time_valid(s.active_time) ? static_cast<std::uint64_t>(checked_time(kernel.now) - s.active_time)
-                                       : static_cast<std::uint64_t>(TIME_HIGH);
-    case 4:
-      return kernel.has_event(s) ? 1 : 0;
-    case 5:
-      return kernel.is_active(s) ? 1 : 0;
-    default:
-      util::fatal("a scalar signal property is 0 to 5");
-  }
+  return signal_property_of(process_kernel(), property, signal_id);
 }
 
 void fact_check_failed(std::uint32_t fact, std::uint32_t position) {

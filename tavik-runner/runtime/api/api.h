@@ -31,6 +31,32 @@ void schedule_force(std::uint32_t signal_id, std::uint8_t mode, bool force, std:
 void wait(std::uint32_t wait_id, std::span<const std::uint32_t> signals, bool timeout_armed, Time timeout);
 // Value, LastValue, LastEvent, LastActive, HasEvent, IsActive (0 to 5) of a scalar signal.
 std::uint64_t signal_property(std::uint8_t property, std::uint32_t signal_id);
+// The kernel of the current process context; fatal in any other context.
+Kernel& process_kernel();
+
+// signal_property on a kernel at hand, in line for the dispatch loops.
+inline std::uint64_t signal_property_of(const Kernel& kernel, std::uint8_t property,
+                                        std::uint32_t signal_id) {
+  const SignalState& s = kernel.signals[module::index_of(signal_id)];
+  switch (property) {
+    case 0:
+      return s.value;
+    case 1:
+      return s.last_value;
+    case 2:
+      return time_valid(s.event_time) ? static_cast<std::uint64_t>(checked_time(kernel.now) - s.event_time)
+                                      : static_cast<std::uint64_t>(TIME_HIGH);
+    case 3:
+      return time_valid(s.active_time) ? static_cast<std::uint64_t>(checked_time(kernel.now) - s.active_time)
+                                       : static_cast<std::uint64_t>(TIME_HIGH);
+    case 4:
+      return kernel.has_event(s) ? 1 : 0;
+    case 5:
+      return kernel.is_active(s) ? 1 : 0;
+    default:
+      util::fatal("a scalar signal property is 0 to 5");
+  }
+}
 // A CheckFact failure: the fact's message as a run-time error with code 0.
 void fact_check_failed(std::uint32_t fact, std::uint32_t position);
 // Text the design writes to the standard output file.

@@ -36,7 +36,11 @@ struct CurrentContext {
   Function0Record* elaboration = nullptr;  // elaboration context
   module::Module* module = nullptr;
   std::uint32_t process_id = 0;  // 0 when no process is current
-  std::uint64_t process_word = 0;
+
+  // The address of the current process's data words, looked up only by the code that reads them.
+  std::uint64_t process_word() const {
+    return process_id == 0 ? 0 : module->processes[::runtime::module::index_of(process_id)].data_address;
+  }
 };
 
 CurrentContext& current();
@@ -47,7 +51,7 @@ class ProcessContext {
   ProcessContext(Kernel& kernel, std::uint32_t process_id);
   ~ProcessContext();
   // Makes another process of the same kernel current.
-  void switch_to(Kernel& kernel, std::uint32_t process_id);
+  void switch_to(std::uint32_t process_id);
   ProcessContext(const ProcessContext&) = delete;
   ProcessContext& operator=(const ProcessContext&) = delete;
 };

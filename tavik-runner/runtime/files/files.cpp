@@ -215,22 +215,37 @@ std::optional<std::uint8_t> Files::take_byte(Entry& e) {
   return read_one(e, "file read failed: ");
 }
 
-std::optional<std::uint8_t> Files::read_byte(std::uint64_t id) {
-  std::lock_guard lock(mutex_);
-  return take_byte(reader(id));
-}
-
-std::optional<std::uint8_t> Files::read_char(std::uint64_t id) {
+std::uint64_t Files::read_line(std::uint64_t id, std::span<std::uint8_t> into) {
   std::lock_guard lock(mutex_);
   Entry& e = reader(id);
-  auto byte = take_byte(e);
-  if (!byte || *byte != 13) return byte;
-  auto next = read_one(e, "file read failed: ");
-  if (next && *next != 10) {
-    e.has_lookahead = true;
-    e.lookahead = *next;
+  std::uint64_t count = 0;
+  while (auto byte = take_byte(e)) {
+    if (count < into.size()) into[count] = *byte;
+    ++count;
+    if (*byte == 10) break;
   }
-  return std::uint8_t{10};
+  return count;
+}
+
+std::uint64_t Files::read_line_part(std::uint64_t id, std::span<std::uint8_t> into) {
+  std::lock_guard lock(mutex_);
+  Entry& e = reader(id);
+  std::uint64_t count = 0;
+  while (count < into.size()) {
+    auto byte = take_byte(e);
+    if (!byte) break;
+    if (*byte == 13) {
+      auto next = read_one(e, "file read failed: ");
+      if (next && *next != 10) {
+        e.has_lookahead = true;
+        e.lookahead = *next;
+      }
+      byte = 10;
+    }
+    into[count++] = *byte;
+    if (*byte == 10) break;
+  }
+  return count;
 }
 
 void Files::read(std::uint64_t id, std::span<std::uint8_t> bytes) {

@@ -42,9 +42,12 @@ class Files {
   // The violated precondition of an access, or none.
   std::optional<std::string_view> check(std::uint64_t id, Access access);
   void read(std::uint64_t id, std::span<std::uint8_t> bytes);
-  std::optional<std::uint8_t> read_byte(std::uint64_t id);
-  // A byte with CR LF and lone CR read as LF.
-  std::optional<std::uint8_t> read_char(std::uint64_t id);
+  // Reads bytes up to and with the next line feed or to the end of the file, keeps the first ones that fit
+  // in `into` and answers how many it read.
+  std::uint64_t read_line(std::uint64_t id, std::span<std::uint8_t> into);
+  // Reads into `into` until it is full, after a line feed, or at the end of the file, with CR LF and lone
+  // CR read as LF; answers how many it stored.
+  std::uint64_t read_line_part(std::uint64_t id, std::span<std::uint8_t> into);
   void write(std::uint64_t id, std::string_view bytes);
   void flush(std::uint64_t id);
   bool endfile(std::uint64_t id);

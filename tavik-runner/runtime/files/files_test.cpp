@@ -57,18 +57,23 @@ TEST_F(FilesTest, TextLineEndsAndLookAhead) {
   Files files;
   std::uint64_t id = files.create(0, false, false);
   ASSERT_EQ(files.open(id, path("text"), 0), OpenStatus::OpenOk);
-  std::string read;
+  std::uint8_t buffer[16];
+  auto text = [&](std::uint64_t count) { return std::string(reinterpret_cast<char*>(buffer), count); };
   EXPECT_FALSE(files.endfile(id));
-  while (auto c = files.read_char(id)) read += static_cast<char>(*c);
-  EXPECT_EQ(read, "A\nB\nC\n");
+  EXPECT_EQ(text(files.read_line_part(id, buffer)), "A\n");
+  EXPECT_EQ(text(files.read_line_part(id, buffer)), "B\n");
+  EXPECT_EQ(text(files.read_line_part(id, std::span(buffer, 1))), "C");
+  EXPECT_EQ(text(files.read_line_part(id, buffer)), "\n");
+  EXPECT_EQ(files.read_line_part(id, buffer), 0u);
   EXPECT_TRUE(files.endfile(id));
   EXPECT_EQ(files.check(id, Access::Read), "READ at the end of the file");
   files.close(id);
   ASSERT_EQ(files.open(id, path("text"), 0), OpenStatus::OpenOk);
-  EXPECT_EQ(files.read_byte(id), std::uint8_t{'A'});
-  EXPECT_EQ(files.read_byte(id), std::uint8_t{13});
+  EXPECT_EQ(files.read_line(id, std::span(buffer, 2)), 5u);
+  EXPECT_EQ(text(2), "A\r");
   EXPECT_FALSE(files.check(id, Access::Read).has_value());
-  EXPECT_EQ(files.read_byte(id), std::uint8_t{'B'});
+  EXPECT_EQ(text(files.read_line(id, buffer)), "C\r");
+  EXPECT_EQ(files.read_line(id, buffer), 0u);
 }
 
 TEST_F(FilesTest, ChecksByState) {
@@ -111,7 +116,7 @@ TEST_F(FilesTest, BinaryWritesAndReads) {
   EXPECT_DEATH(files.read(id, head), "READ failed: unexpected end of file");
 }
 
-// Reads come from a buffer filled ahead from the file: bytes, characters and binary reads mixed across the
+// Reads come from a buffer filled ahead from the file: lines and binary reads mixed across the
 // buffer's ends see the file in order, and a file that grows after its end was met is read on.
 TEST_F(FilesTest, ReadsAcrossTheReadAheadSeeTheFileInOrder) {
   std::string text;
@@ -122,24 +127,25 @@ TEST_F(FilesTest, ReadsAcrossTheReadAheadSeeTheFileInOrder) {
   ASSERT_EQ(files.open(id, path("long"), 0), OpenStatus::OpenOk);
   std::string read;
   std::uint8_t pair[2];
+  std::uint8_t line[16];
   for (std::size_t k = 0; !files.endfile(id); ++k) {
-    if (k % 7 == 3 && !files.check(id, Access::Read)) {
-      auto c = files.read_byte(id);
-      ASSERT_TRUE(c);
-      read += static_cast<char>(*c);
-    } else if (k % 11 == 5 && text.size() - read.size() >= 2) {
+    if (k % 11 == 5 && text.size() - read.size() >= 2) {
       files.read(id, pair);
       read.append(reinterpret_cast<char*>(pair), 2);
     } else {
-      auto c = files.read_byte(id);
-      ASSERT_TRUE(c);
-      read += static_cast<char>(*c);
+      if (k % 7 == 3) {
+        EXPECT_FALSE(files.check(id, Access::Read).has_value());
+      }
+      std::uint64_t count = files.read_line(id, line);
+      ASSERT_NE(count, 0u);
+      read.append(reinterpret_cast<char*>(line), count);
     }
   }
   EXPECT_EQ(read, text);
   std::ofstream(path("long"), std::ios::binary | std::ios::app) << "more";
   EXPECT_FALSE(files.endfile(id));
-  EXPECT_EQ(files.read_byte(id), std::uint8_t{'m'});
+  EXPECT_EQ(files.read_line(id, line), 4u);
+  EXPECT_EQ(line[0], std::uint8_t{'m'});
 }
 
 std::string captured;

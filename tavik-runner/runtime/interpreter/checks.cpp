@@ -130,6 +130,8 @@ enum class Compare { Lengths, Bounds };
 
 bool differ(const InterpreterContext& context, std::uint64_t a_layout, std::uint64_t b_layout,
             Compare compare) {
+  // One layout describes one shape: the element layouts of a value and its copy are often the same.
+  if (a_layout == b_layout && a_layout != 0) return false;
   const std::byte* a_record = record_of(context, a_layout);
   const std::byte* b_record = record_of(context, b_layout);
   layouts::LayoutHeader a = layouts::read_layout(a_record);

@@ -1,6 +1,7 @@
 // Default values: every scalar of a place set to its subtype's left value, through arrays and records.
 #include "runtime/interpreter/default_values.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "mir/layouts/records.h"
@@ -20,11 +21,20 @@ void write_default(const InterpreterContext& context, const ValueCursor& target)
   } else if (const auto* array = std::get_if<layouts::ArrayLayout>(&header)) {
     std::uint32_t length = range_length(array->left, array->right, array->ascending());
     if (length == 0) return;
-    // The first element gets its default; the others copy its bytes.
+    // The first element gets its default; the others copy its bytes, packed ones in doubling runs.
     ValueCursor first = element_cursor(context, target, 0);
     write_default(context, first);
     std::uint64_t stride = target.element_stride();
     std::uint64_t size = layout_size(first.layout);
+    if (stride == size && first.value == target.value) {
+      std::uint64_t total = std::uint64_t{length} * size;
+      for (std::uint64_t filled = size; filled < total;) {
+        std::uint64_t run = std::min(filled, total - filled);
+        std::memcpy(target.value + filled, target.value, run);
+        filled += run;
+      }
+      return;
+    }
     for (std::uint32_t k = 1; k < length; ++k) std::memmove(target.value + k * stride, first.value, size);
   } else {
     const auto record = std::get<layouts::RecordLayoutHeader>(header);

@@ -273,6 +273,14 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   } else if (current.kind == api::ContextKind::Process && current.kernel != nullptr) {
     now = current.kernel->now;
   }
+  // The kernel that signal operations of a process reach, taken once; fatal where there is none.
+  Kernel* const process_kernel =
+      current.kind == api::ContextKind::Process ? current.kernel : static_cast<Kernel*>(nullptr);
+  auto signal_kernel = [process_kernel]() -> Kernel& {
+    if (process_kernel == nullptr) [[unlikely]]
+      util::fatal("signal operations must be executed in a process context");
+    return *process_kernel;
+  };
   // Elaboration's permission to touch shared variables, read once.
   const bool shared_variables = current.kind == api::ContextKind::Elaboration &&
                                 current.elaboration != nullptr && current.elaboration->shared_variables;
@@ -640,7 +648,8 @@ op_SignalPropertyScalar:
   if constexpr (FUNCTION_CONTEXT) {
     FAIL(0, "signal read during elaboration");
   } else {
-    LOCAL(WORD(3)) = api::signal_property(static_cast<std::uint8_t>(WORD(2)), ~scalar_id(OPERAND(WORD(1))));
+    LOCAL(WORD(3)) = api::signal_property_of(signal_kernel(), static_cast<std::uint8_t>(WORD(2)),
+                                             ~scalar_id(OPERAND(WORD(1))));
     STEP(SignalPropertyScalar);
   }
 
@@ -648,8 +657,8 @@ op_BranchOnSignalProperty:
   if constexpr (FUNCTION_CONTEXT) {
     FAIL(0, "signal read during elaboration");
   } else {
-    std::uint64_t value =
-        api::signal_property(static_cast<std::uint8_t>(WORD(2)), ~scalar_id(OPERAND(WORD(1))));
+    std::uint64_t value = api::signal_property_of(signal_kernel(), static_cast<std::uint8_t>(WORD(2)),
+                                                  ~scalar_id(OPERAND(WORD(1))));
     LOCAL(WORD(3)) = value;
     if ((value != 0) != (((WORD(2) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(4));
     STEP(BranchOnSignalProperty);
@@ -711,7 +720,7 @@ op_SignalPropertyScoped : {
   } else {
     std::uint32_t index = scalar_signal_index(module, context.scope_id, id);
     LOCAL(WORD(2)) = index;
-    LOCAL(WORD(4)) = api::signal_property(static_cast<std::uint8_t>(WORD(3)), ~index);
+    LOCAL(WORD(4)) = api::signal_property_of(signal_kernel(), static_cast<std::uint8_t>(WORD(3)), ~index);
     NEXT();
   }
 }
@@ -789,6 +798,21 @@ schedule_scalar : {
   std::uint32_t site = WORD(4 + schedule_shift);
   std::uint32_t pairs = 5 + schedule_shift;
   if (count == 0) util::fatal("a waveform has at least one element");
+  if (count == 1) {
+    auto delay = static_cast<Time>(OPERAND(WORD(pairs + 1)));
+    if (const char* error = waveform_delay_error(0, delay, 0)) FAIL(site, error);
+    Time reject = delay;
+    if (reject_word == mir::TRANSPORT_WORD) {
+      reject = 0;
+    } else if (reject_word != mir::ABSENT_WORD) {
+      reject = static_cast<Time>(OPERAND(reject_word));
+      if (const char* error = reject_limit_error(reject, delay)) FAIL(site, error);
+    }
+    Time at = NO_TIME;
+    if (__builtin_add_overflow(now, delay, &at)) at = NO_TIME;
+    runtime::schedule_transaction(signal_kernel(), driver, OPERAND(WORD(pairs)), at, reject);
+    NEXT();
+  }
   waveform.clear();
   Time previous = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -890,7 +914,7 @@ op_ProcessData:
     FAIL(0, "process data accessed during elaboration");
   } else {
     if (current.process_id == 0) util::fatal("process data read outside a process");
-    LOCAL(WORD(1)) = current.process_word;
+    LOCAL(WORD(1)) = current.process_word();
     NEXT();
   }
 
@@ -901,7 +925,7 @@ op_StoreProcessData:
   } else {
     if (current.process_id == 0) util::fatal("process data read outside a process");
     std::span<std::uint64_t> locals = context.stack.frame_slice(WORD(1), WORD(2));
-    std::byte* data = memory::resolve(segment_bases(context), current.process_word);
+    std::byte* data = memory::resolve(segment_bases(context), current.process_word());
     if ((*ip & 0xFFFF) == mir::opcode_number(Opcode::LoadProcessData)) {
       std::memcpy(locals.data(), data, locals.size_bytes());
     } else {
@@ -1051,13 +1075,7 @@ op_ConstantLookupScalar : {
     NEXT();
   }
   memory::SegmentBases bases = segment_bases(context);
-  auto header = mir::layouts::read_layout(memory::resolve(bases, layout));
-  std::uint32_t access = 6;
-  if (const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&header)) {
-    access = static_cast<std::uint32_t>(discrete->access_type);
-  } else if (!std::holds_alternative<mir::layouts::FpLayout>(header)) {
-    util::fatal("expected a scalar (discrete or floating-point) layout");
-  }
+  std::uint32_t access = scalar_access_of(memory::resolve(bases, layout));
   LOCAL(WORD(2)) = read_discrete(memory::resolve(bases, value), access);
   NEXT();
 }

@@ -101,15 +101,10 @@ std::uint64_t read_value(InterpreterContext& context, std::uint64_t file, std::u
   std::uint64_t stride = magnitude(array.stride);
   if (!is_binary && outermost) {
     check_text_elements(context, stride, array.inner_layout);
-    std::byte* bytes =
-        length != 0 ? native_pointer(context, target, "target pointer should be non-null") : nullptr;
-    std::uint64_t count = 0;
-    while (auto byte = files_of(context).read_byte(file)) {
-      if (count < length) bytes[count] = static_cast<std::byte>(*byte);
-      ++count;
-      if (*byte == 10) break;
-    }
-    return count;
+    auto* bytes = length != 0 ? reinterpret_cast<std::uint8_t*>(
+                                    native_pointer(context, target, "target pointer should be non-null"))
+                              : nullptr;
+    return files_of(context).read_line(file, std::span<std::uint8_t>(bytes, length));
   }
   std::uint64_t n = length;
   if (outermost && unconstrained) {
@@ -180,15 +175,9 @@ std::uint64_t read_text_untruncated(InterpreterContext& context, std::uint64_t f
   check_text_elements(context, magnitude(array->stride), array->inner_layout);
   std::uint32_t length = length_of(*array);
   if (length == 0) return 0;
-  std::byte* bytes = native_pointer(context, target, "target pointer should be non-null");
-  std::uint64_t count = 0;
-  while (count < length) {
-    auto character = files_of(context).read_char(file);
-    if (!character) break;
-    bytes[count++] = static_cast<std::byte>(*character);
-    if (*character == 10) break;
-  }
-  return count;
+  auto* bytes =
+      reinterpret_cast<std::uint8_t*>(native_pointer(context, target, "target pointer should be non-null"));
+  return files_of(context).read_line_part(file, std::span<std::uint8_t>(bytes, length));
 }
 
 }  // namespace runtime::interpreter

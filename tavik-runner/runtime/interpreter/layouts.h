@@ -10,6 +10,7 @@
 #include "mir/enums.h"
 #include "mir/layouts/records.h"
 #include "runtime/interpreter/context.h"
+#include "util/fatal.h"
 
 namespace runtime::interpreter {
 
@@ -79,6 +80,17 @@ inline std::uint64_t read_discrete(const std::byte* at, std::uint32_t access) {
     }
   }
 }
+// The access type of a scalar layout record, 6 for a floating one, read without decoding the record.
+inline std::uint32_t scalar_access_of(const std::byte* record) {
+  std::uint32_t kind = mir::layouts::layout_kind_word(record);
+  if (kind == static_cast<std::uint32_t>(mir::layouts::LayoutKind::Fp)) return 6;
+  if (kind != static_cast<std::uint32_t>(mir::layouts::LayoutKind::Discrete)) [[unlikely]]
+    util::fatal("expected a scalar (discrete or floating-point) layout");
+  std::uint32_t access = 0;
+  std::memcpy(&access, record + 28, 4);
+  return access;
+}
+
 // Stores the low 1, 2, 4 or 8 bytes of `value` that the access type takes.
 inline void write_discrete(std::byte* at, std::uint32_t access, std::uint64_t value) {
   static constexpr std::size_t WIDTH[] = {1, 1, 2, 2, 4, 4, 8};

@@ -52,6 +52,23 @@ inline std::uint64_t evaluate_binary_inline(mir::Predefined2sTo1s operation, std
       return a > b ? 1 : 0;
     case mir::Predefined2sTo1s::IntegerGreaterEqual:
       return a >= b ? 1 : 0;
+    // The enumeration operations and edges of clocked processes: `if rising_edge(clk) then` is an edge
+    // and a minimum of two booleans.
+    case mir::Predefined2sTo1s::EnumEquality:
+      return l == r ? 1 : 0;
+    case mir::Predefined2sTo1s::EnumInequality:
+      return l != r ? 1 : 0;
+    case mir::Predefined2sTo1s::EnumMinimum:
+      return l < r ? l : r;
+    case mir::Predefined2sTo1s::EnumMaximum:
+      return l < r ? r : l;
+    // '1' or 'H' after '0' or 'L'; positions above 8 take the slow path, which reports them.
+    case mir::Predefined2sTo1s::StdUlogicRisingEdge:
+      if (l > 8 || r > 8) return evaluate_binary(operation, l, r);
+      return (0x88u >> l) & (0x44u >> r) & 1;
+    case mir::Predefined2sTo1s::StdUlogicFallingEdge:
+      if (l > 8 || r > 8) return evaluate_binary(operation, l, r);
+      return (0x44u >> l) & (0x88u >> r) & 1;
     default:
       return evaluate_binary(operation, l, r);
   }

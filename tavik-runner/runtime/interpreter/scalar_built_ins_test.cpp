@@ -119,5 +119,22 @@ TEST(ScalarBuiltIns, MatchLogic) {
   }
 }
 
+// The in-line forms of the dispatch loops agree with the folded ones on every std_ulogic pair.
+TEST(ScalarBuiltIns, InlineEdgesAndEnumerations) {
+  constexpr std::uint8_t ZERO = 2, ONE = 3, L = 6, H = 7;
+  EXPECT_EQ(evaluate_binary_inline(Predefined2sTo1s::StdUlogicRisingEdge, H, L), 1u);
+  EXPECT_EQ(evaluate_binary_inline(Predefined2sTo1s::StdUlogicRisingEdge, ONE, ONE), 0u);
+  EXPECT_EQ(evaluate_binary_inline(Predefined2sTo1s::StdUlogicFallingEdge, ZERO, H), 1u);
+  for (Predefined2sTo1s operation :
+       {Predefined2sTo1s::StdUlogicRisingEdge, Predefined2sTo1s::StdUlogicFallingEdge,
+        Predefined2sTo1s::EnumEquality, Predefined2sTo1s::EnumInequality, Predefined2sTo1s::EnumMinimum,
+        Predefined2sTo1s::EnumMaximum}) {
+    for (std::uint64_t a = 0; a < 9; ++a)
+      for (std::uint64_t b = 0; b < 9; ++b)
+        EXPECT_EQ(evaluate_binary_inline(operation, a, b), *binary(operation, a, b))
+            << mir::enum_name(operation) << " " << a << " " << b;
+  }
+}
+
 }  // namespace
 }  // namespace runtime::interpreter::built_in

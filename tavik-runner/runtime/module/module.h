@@ -60,7 +60,7 @@ struct ScopeDescription {
 // body, as its unit and node in one word) and the instance it lies in (0 for none).
 struct InstanceNames {
   std::shared_ptr<const std::string> path;
-  std::string instance_name;
+  std::shared_ptr<const std::string> instance_name;
   std::uint64_t region = 0;
   std::uint32_t parent = 0;
 };

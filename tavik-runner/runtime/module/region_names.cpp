@@ -9,7 +9,7 @@ std::string region_name(const Module& module, std::uint32_t instance_id, std::ui
                         bool instance_name) {
   for (const InstanceNames* names = module.instance_names(instance_id); names != nullptr;
        names = names->parent != 0 ? module.instance_names(names->parent) : nullptr)
-    if (names->region == region) return instance_name ? names->instance_name : *names->path;
+    if (names->region == region) return instance_name ? *names->instance_name : *names->path;
   util::fatal("a name attribute runs outside the instances of its region");
 }
 

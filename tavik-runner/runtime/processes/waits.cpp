@@ -182,7 +182,7 @@ void run_ready(Kernel& kernel, bool postponed) {
   api::ProcessContext context(kernel, kernel.running[0]);
   for (; k < kernel.running.size(); ++k) {
     std::uint32_t process_id = kernel.running[k];
-    context.switch_to(kernel, process_id);
+    context.switch_to(process_id);
     ProcessOutcome outcome = kernel.executor.enter_process(kernel.executor.self, kernel, process_id);
     if (outcome == ProcessOutcome::Returned)
       util::fatal("in the current implementation, a process function never returns");

@@ -146,12 +146,11 @@ std::optional<Designator> subprogram_designator(Context& context, NodeId actual)
 // The declarations that a subprogram actual may denote; none when the name is not of a form looked up here.
 std::optional<Candidates> subprogram_candidates(Context& context, NodeId actual) {
   const Node& node = context.current().node(actual);
+  // An expanded name may select one of several overloads, such as a package's predefined operators.
   if (node.kind() == NodeKind::SelectedName) {
-    EntityRef target = bind_name_by_lookup(context, actual);
-    if (!target.is_set()) return std::nullopt;
-    Candidates one;
-    one.push_back(target);
-    return one;
+    Candidates selected = name_candidates(context, actual);
+    if (selected.empty()) return std::nullopt;
+    return selected;
   }
   std::optional<Designator> designator = subprogram_designator(context, actual);
   if (!designator) return std::nullopt;

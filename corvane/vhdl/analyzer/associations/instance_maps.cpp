@@ -24,11 +24,14 @@ void resolve_block_maps(Context& context, NodeId block) {
   std::vector<EntityRef> ports;
   for (NodeId generic : header.generics) generics.push_back(context.here(generic));
   for (NodeId port : header.ports) ports.push_back(context.here(port));
-  // A header without a map aspect leaves its formals to their defaults or to the block's own use.
+  // A header without a map aspect leaves its formals to their defaults or to the block's own use. The
+  // actuals belong to the enclosing scope: `port map (clk => clk)` names the outer `clk`, not the port.
+  DeclarativeRegion own = context.regions().take_innermost();
   std::vector<MapRecord> records;
   if (!generic_map.empty())
     records = resolve::maps::resolve_map(context, block, generic_map, generics, MapKind::Generic);
   if (!port_map.empty()) resolve::maps::resolve_map(context, block, port_map, ports, MapKind::Port, records);
+  context.regions().restore(std::move(own));
 }
 
 }  // namespace vhdl_analyzer::associations

@@ -118,7 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
             "BlockHeaderMaps",
             "b : block generic (n : integer); generic map (n => 3); port (p : in bit); port map (p => i);\n"
             "begin end block;",
-            {"type-mismatch"}}),
+            {"type-mismatch"}},
+        InstanceCase{
+            "BlockActualsOfTheNamesOfItsFormals",
+            "b : block generic (k0 : bit); generic map (k0 => k0); port (i : in integer; s : out bit);\n"
+            "port map (i => i, s => s); begin end block;",
+            {}},
+        InstanceCase{"BlockActualNamingAFormalIsTheOuterObject",
+                     "b : block port (s : in integer); port map (s => s); begin end block;",
+                     {"type-mismatch"}}),
     [](const ::testing::TestParamInfo<InstanceCase>& row) { return std::string(row.param.name); });
 
 constexpr std::string_view PACKAGES =

@@ -121,6 +121,15 @@ TEST(Instantiation, AcceptanceRows) {
        "package xi is new work.xg generic map (t => bit); "
        "package q is constant c : boolean := work.xi.same('0', '1'); end;",
        {}},
+      {"expanded names of predefined operators as generic subprogram actuals",
+       "package og is generic (type t; function eq (l, r : t) return boolean); end; "
+       "package oi is new work.og generic map (t => integer, eq => std.standard.\"=\"); "
+       "package ob is new work.og generic map (t => bit_vector, eq => std.standard.\"/=\");",
+       {}},
+      {"an expanded name without an overload of the generic subprogram's profile",
+       "package og is generic (type t; function eq (l, r : t) return boolean); end; "
+       "package oi is new work.og generic map (t => integer, eq => std.standard.\"and\");",
+       {"no-matching-overload"}},
       {"a syntax error of the generic package is summarised at the instance",
        "package g is generic (n : integer); constant k : integer := ; end; "
        "package i is new work.g generic map (n => 1);",

@@ -17,6 +17,7 @@
 #include "runtime/interpreter/composite_signals.h"
 #include "runtime/interpreter/composites.h"
 #include "runtime/interpreter/concatenate.h"
+#include "runtime/interpreter/default_values.h"
 #include "runtime/interpreter/ieee/call_ieee.h"
 #include "runtime/interpreter/layouts.h"
 #include "runtime/interpreter/lookups.h"
@@ -170,6 +171,46 @@ std::uint64_t reserve_tsp(NativeContext* native, std::uint64_t size) {
   return allocation->address;
 }
 
+std::uint32_t allocation_lookup(NativeContext* native, std::uint64_t allocation, std::uint64_t* results) {
+  const memory::allocator::Allocated* object = interpreter_of(native).module->allocator.find(allocation);
+  if (object == nullptr) return 1;
+  results[0] = memory::make_address(memory::Segment::Allocator, object->value_offset);
+  results[1] = object->layout;
+  return 0;
+}
+
+std::uint64_t allocate_object(NativeContext* native, std::uint64_t layout, std::uint64_t source,
+                              std::uint32_t from) {
+  if (layout == 0 || (from != 0 && source == 0)) return 0;
+  return with_native_mark(native, [&](InterpreterContext& context) -> std::uint64_t {
+    module::Module& module = *context.module;
+    auto allocation = module.allocator.allocate(layout, segment_bases(context));
+    if (!allocation) return 0;
+    auto [value, object_layout] = module.allocation_address(*allocation);
+    if (from != 0) {
+      copy_value(context, source, layout, value, object_layout);
+    } else {
+      default_init(context, value, object_layout);
+    }
+    return *allocation;
+  });
+}
+
+std::uint64_t create_temp_array_layout(NativeContext* native, std::uint64_t element_size, std::uint64_t left,
+                                       std::uint64_t right, std::uint64_t ascending,
+                                       std::uint64_t inner_layout, std::uint32_t durable) {
+  if (inner_layout == 0) return 0;
+  return with_native_mark(native, [&](InterpreterContext& context) -> std::uint64_t {
+    return create_array_layout(context, element_size, left, right, ascending != 0, inner_layout,
+                               LayoutStorage{0, durable})
+        .value_or(0);
+  });
+}
+
+void deallocate_object(NativeContext* native, std::uint64_t allocation) {
+  if (allocation != 0) interpreter_of(native).module->allocator.deallocate(allocation);
+}
+
 std::uint64_t driver_read_scalar(std::uint32_t driver_index) {
   if (driver_index == 0xFFFFFFFFu) util::fatal("a driver ID");
   require_process_context();
@@ -259,13 +300,7 @@ std::uint64_t constant_lookup_scalar(NativeContext* native, std::uint32_t consta
   const module::ConstantEntry& constant = scoped_constant(native, constant_id);
   InterpreterContext& context = interpreter_of(native);
   memory::SegmentBases bases = segment_bases(context);
-  auto header = mir::layouts::read_layout(memory::resolve(bases, heap_address(constant.layout)));
-  std::uint32_t access = 6;
-  if (const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&header)) {
-    access = static_cast<std::uint32_t>(discrete->access_type);
-  } else if (!std::holds_alternative<mir::layouts::FpLayout>(header)) {
-    util::fatal("expected a scalar (discrete or floating-point) layout");
-  }
+  std::uint32_t access = scalar_access_of(memory::resolve(bases, heap_address(constant.layout)));
   return read_discrete(memory::resolve(bases, heap_address(constant.value)), access);
 }
 
@@ -282,7 +317,7 @@ std::uint64_t process_data() {
   if (current.kind != api::ContextKind::Process || current.process_id == 0 || current.module == nullptr)
     util::fatal("process data read outside a process");
   memory::SegmentBases bases = current.module->bases();
-  return reinterpret_cast<std::uintptr_t>(memory::resolve(bases, current.process_word));
+  return reinterpret_cast<std::uintptr_t>(memory::resolve(bases, current.process_word()));
 }
 
 void copy(NativeContext* native, std::uint64_t source, std::uint64_t source_layout, std::uint64_t target,
@@ -448,6 +483,10 @@ const HelperTable& helper_table() {
     t.entries[21] = reinterpret_cast<const void*>(&composite_binary);
     t.entries[22] = reinterpret_cast<const void*>(&fill);
     t.entries[23] = reinterpret_cast<const void*>(&concatenate_operands);
+    t.entries[24] = reinterpret_cast<const void*>(&allocation_lookup);
+    t.entries[25] = reinterpret_cast<const void*>(&allocate_object);
+    t.entries[26] = reinterpret_cast<const void*>(&deallocate_object);
+    t.entries[27] = reinterpret_cast<const void*>(&create_temp_array_layout);
     return t;
   }();
   return table;

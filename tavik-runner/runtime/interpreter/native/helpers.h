@@ -10,7 +10,7 @@
 
 namespace runtime::interpreter::native {
 
-inline constexpr std::size_t HELPER_COUNT = 24;
+inline constexpr std::size_t HELPER_COUNT = 28;
 
 // Entry N is called through the word at offset 8 x N. Of the entries that the native-code generator
 // supplies, 9 is installed.
@@ -55,6 +55,20 @@ std::uint64_t array_attribute_of(NativeContext* native, std::uint64_t layout, st
 WordPair layout_size_of(NativeContext* native, std::uint64_t layout);
 std::uint64_t constant_lookup_scalar(NativeContext* native, std::uint32_t constant_id);
 WordPair constant_lookup(NativeContext* native, std::uint32_t constant_id, std::uint64_t* results);
+// 24: the value address and the layout of a live allocation into `results`; status 1 for null or an ID that
+// is not live, which the interpreter reports.
+std::uint32_t allocation_lookup(NativeContext* native, std::uint64_t allocation, std::uint64_t* results);
+// 25: a new object of the layout with the value at `source` copied in when `from` is 1, else with the default
+// value; its allocation ID, 0 when the allocation failed, which the interpreter reports.
+std::uint64_t allocate_object(NativeContext* native, std::uint64_t layout, std::uint64_t source,
+                              std::uint32_t from);
+// 26: releases a live allocation; anything else does nothing.
+void deallocate_object(NativeContext* native, std::uint64_t allocation);
+// 27: an array layout on the temp stack, which moves the mark when `durable` is 1; 0 when a bound or the
+// size is out of range or the element layout is null, which the interpreter reports.
+std::uint64_t create_temp_array_layout(NativeContext* native, std::uint64_t element_size, std::uint64_t left,
+                                       std::uint64_t right, std::uint64_t ascending,
+                                       std::uint64_t inner_layout, std::uint32_t durable);
 // 14: the machine address of the running process's data.
 std::uint64_t process_data();
 void copy(NativeContext* native, std::uint64_t source, std::uint64_t source_layout, std::uint64_t target,

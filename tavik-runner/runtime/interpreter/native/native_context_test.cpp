@@ -75,6 +75,8 @@ TEST(NativeContext, FillsTheRecordOnceTheTempStackIsReserved) {
   // The helper table's entries sit at eight bytes each, in order.
   EXPECT_EQ(record.helpers->entries[1], reinterpret_cast<const void*>(&reserve_tsp));
   EXPECT_EQ(record.helpers->entries[23], reinterpret_cast<const void*>(&concatenate_operands));
+  EXPECT_EQ(record.helpers->entries[24], reinterpret_cast<const void*>(&allocation_lookup));
+  EXPECT_EQ(record.helpers->entries[26], reinterpret_cast<const void*>(&deallocate_object));
   return_stacks(context);
 }
 

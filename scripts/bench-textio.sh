@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# Times `tavik-runner run` (Release) on three test benches that spend their time in TEXTIO and strings:
+# `file`, 100 000 lines written to a file with WRITE of an integer, a hexadecimal vector, a real and a string,
+# then read back with READLINE, READ and HREAD and checked; `report`, 200 000 reports built with
+# INTEGER'IMAGE, TO_HSTRING and TO_STRING of a time; `concatenate`, a function that builds a 200-character
+# string one character at a time through a line, called 100 000 times. Prints the wall time, the CPU time
+# and the peak memory of each run, its output thrown away; the file bench reports the lines that read back
+# wrong, which a run of it by hand shows. With `ghdl` on the path, each bench is timed on it too.
+# Usage: bash scripts/bench-textio.sh [BENCH...]; BUILD_DIR (default build/release) names the build folder,
+# which is built first when BUILD_DIR is not set.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+benches=("$@")
+[ ${#benches[@]} -eq 0 ] && benches=(file report concatenate)
+build="${BUILD_DIR:-build/release}"
+if [ -z "${BUILD_DIR:-}" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+  cmake --build "$build" --target tavik tavik-runner > /dev/null
+fi
+tavik="$(cd "$build" && pwd)/tavik/tavik"
+runner="$(cd "$build" && pwd)/tavik-runner/tavik-runner"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export XDG_CACHE_HOME="$work/cache"
+cd "$work"
+
+write_file_design() {
+  cat <<'VHDL'
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+use std.textio.all;
+entity tb is
+end entity tb;
+architecture bench of tb is
+  constant COUNT : natural := 100000;
+begin
+  process is
+    file f : text;
+    variable l : line;
+    variable i, k : integer;
+    variable v : std_logic_vector(31 downto 0);
+    variable r : real;
+    variable s : string(1 to 5);
+    variable ok : boolean;
+    variable errors : natural := 0;
+  begin
+    file_open(f, "data.txt", write_mode);
+    for j in 0 to COUNT - 1 loop
+      write(l, j);
+      write(l, ' ');
+      hwrite(l, std_logic_vector(to_unsigned(j * 7, 32)));
+      write(l, ' ');
+      write(l, real(j) * 0.25, right, 0, 2);
+      write(l, string'(" label"));
+      writeline(f, l);
+    end loop;
+    file_close(f);
+    file_open(f, "data.txt", read_mode);
+    k := 0;
+    while not endfile(f) loop
+      readline(f, l);
+      read(l, i, ok);
+      hread(l, v, ok);
+      read(l, r, ok);
+      read(l, s, ok);
+      if i /= k or to_integer(unsigned(v)) /= k * 7 or r /= real(k) * 0.25 or s /= " labe" then
+        errors := errors + 1;
+      end if;
+      k := k + 1;
+    end loop;
+    file_close(f);
+    report "lines " & integer'image(k) & ", errors " & integer'image(errors);
+    wait;
+  end process;
+end architecture bench;
+VHDL
+}
+
+write_report_design() {
+  cat <<'VHDL'
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+entity tb is
+end entity tb;
+architecture bench of tb is
+  constant COUNT : natural := 200000;
+begin
+  process is
+    variable v : std_logic_vector(31 downto 0);
+  begin
+    for j in 0 to COUNT - 1 loop
+      v := std_logic_vector(to_unsigned(j * 13, 32));
+      report "j=" & integer'image(j) & " v=" & to_hstring(v) & " t=" & to_string(j * 1 ns);
+    end loop;
+    wait;
+  end process;
+end architecture bench;
+VHDL
+}
+
+write_concatenate_design() {
+  cat <<'VHDL'
+use std.textio.all;
+entity tb is
+end entity tb;
+architecture bench of tb is
+  constant COUNT : natural := 100000;
+  function build(seed : natural) return string is
+    variable acc : line := new string'("");
+    variable old : line;
+  begin
+    for k in 1 to 200 loop
+      old := acc;
+      acc := new string'(old.all & character'val(character'pos('a') + (seed + k) mod 26));
+      deallocate(old);
+    end loop;
+    return acc.all;
+  end function;
+begin
+  process is
+    variable total : natural := 0;
+  begin
+    for j in 0 to COUNT - 1 loop
+      total := total + character'pos(build(j)(200 - j mod 200));
+    end loop;
+    report "total " & integer'image(total);
+    wait;
+  end process;
+end architecture bench;
+VHDL
+}
+
+# Runs a command under /usr/bin/time -v, its output thrown away, and prints its figures after the label $1.
+timed() {
+  local label="$1"
+  shift
+  /usr/bin/time -v -o time.txt "$@" > /dev/null 2>&1 || {
+    echo "$label: the run failed"
+    "$@" 2>&1 | tail -5
+    exit 1
+  }
+  local wall user system peak
+  wall="$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' time.txt)"
+  user="$(sed -n 's/.*User time (seconds): //p' time.txt)"
+  system="$(sed -n 's/.*System time (seconds): //p' time.txt)"
+  peak="$(sed -n 's/.*Maximum resident set size (kbytes): //p' time.txt)"
+  echo "$label: wall $wall, CPU ${user}s user ${system}s system, peak $((peak / 1024)) MiB"
+}
+
+for bench in "${benches[@]}"; do
+  mkdir -p "$bench"
+  (
+    cd "$bench"
+    "write_${bench}_design" > tb.vhd
+    "$tavik" analyze tb.vhd
+    timed "$bench tavik" "$runner" run '{"format":2,"top":"tb","websocket":"disable"}'
+    if command -v ghdl > /dev/null; then
+      ghdl -a --std=08 tb.vhd
+      timed "$bench ghdl" ghdl --elab-run --std=08 tb
+    fi
+  )
+done
