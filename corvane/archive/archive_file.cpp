@@ -1,6 +1,7 @@
 #include "archive/archive_file.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 // For ZSTD_d_stableOutBuffer, which lets a frame of known size expand without a window buffer.
@@ -12,7 +13,6 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <random>
 #include <string>
 #include <unordered_set>
 
@@ -250,8 +250,17 @@ util::Result<ArchiveImage, ArchiveError> check_image(const std::filesystem::path
 
 std::atomic<std::uint64_t> temporary_counter{0};
 
+// The per-process key: from the system's random source, which costs one system call (a std::random_device
+// costs more to set up), or from the process id and the time when it gives nothing.
+std::uint64_t process_key() {
+  std::uint64_t key = 0;
+  if (::getrandom(&key, sizeof key, 0) == static_cast<ssize_t>(sizeof key)) return key;
+  return static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
+         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
 std::uint64_t temporary_random() {
-  static const std::uint64_t key = std::random_device{}() * 0x9E3779B97F4A7C15ull ^ std::random_device{}();
+  static const std::uint64_t key = process_key();
   std::uint64_t x =
       key ^ static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   // splitmix64 finaliser

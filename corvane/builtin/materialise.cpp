@@ -5,18 +5,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "builtin/cache_paths.h"
 
 namespace builtin {
 
 namespace {
+
+// How many threads write the sources of a library at once.
+constexpr std::size_t MATERIALISING_THREADS = 8;
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
@@ -107,18 +114,41 @@ util::Status<CacheIoError> write_materialised(const std::filesystem::path& path,
 
 util::Result<std::size_t, CacheIoError> materialise_sources(const BuiltinLibrary& library,
                                                             const std::filesystem::path& cache) {
-  std::size_t written = 0;
+  const std::size_t count = library.sources.size();
+  std::vector<std::filesystem::path> paths;
+  paths.reserve(count);
   for (const BuiltinSource& source : library.sources) {
-    std::filesystem::path path = source_path(library, cache, source.name);
-    if (is_materialised(path, source.text)) continue;
+    paths.push_back(source_path(library, cache, source.name));
     std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (error) return util::Err(CacheIoError{path.parent_path(), error});
-    util::Status<CacheIoError> status = write_materialised(path, source.text);
-    if (!status) return util::Err(status.error());
-    ++written;
+    std::filesystem::create_directories(paths.back().parent_path(), error);
+    if (error) return util::Err(CacheIoError{paths.back().parent_path(), error});
   }
-  return written;
+  // Each write waits for the storage device: the sources are written by a few threads at once, so that the
+  // waits overlap. The first failure in the order of the sources is the one returned.
+  std::vector<std::optional<CacheIoError>> failures(count);
+  std::vector<char> written(count, 0);
+  std::atomic<std::size_t> next{0};
+  const auto write_next = [&] {
+    for (std::size_t i = next++; i < count; i = next++) {
+      if (is_materialised(paths[i], library.sources[i].text)) continue;
+      util::Status<CacheIoError> status = write_materialised(paths[i], library.sources[i].text);
+      if (status)
+        written[i] = 1;
+      else
+        failures[i] = status.error();
+    }
+  };
+  std::vector<std::thread> writers;
+  try {
+    for (std::size_t i = 1; i < std::min(count, MATERIALISING_THREADS); ++i) writers.emplace_back(write_next);
+  } catch (const std::system_error&) {
+    // The threads that started and this one write them all.
+  }
+  write_next();
+  for (std::thread& writer : writers) writer.join();
+  for (const std::optional<CacheIoError>& failure : failures)
+    if (failure) return util::Err(*failure);
+  return static_cast<std::size_t>(std::count(written.begin(), written.end(), 1));
 }
 
 }  // namespace builtin

@@ -116,6 +116,23 @@ TEST_F(MaterialiseTest, UnwritableFolderIsAnErrorNamingIt) {
   EXPECT_TRUE(written.error().error);
 }
 
+TEST_F(MaterialiseTest, TheFirstFailedSourceInTheirOrderIsTheError) {
+  const builtin::BuiltinLibrary& std_library = builtin::std_library();
+  // Folders where two sources belong: neither can be renamed into place.
+  const fs::path textio = builtin::source_path(std_library, cache_, "textio.vhdl");
+  const fs::path sv = builtin::source_path(std_library, cache_, "std.sv");
+  fs::create_directories(textio / "inside");
+  fs::create_directories(sv / "inside");
+  util::Result<std::size_t, builtin::CacheIoError> written =
+      builtin::materialise_sources(std_library, cache_);
+  ASSERT_FALSE(written.ok());
+  EXPECT_EQ(written.error().path, textio);
+  EXPECT_TRUE(written.error().error);
+  EXPECT_EQ(read(builtin::source_path(std_library, cache_, "standard.vhdl")), std_library.sources[0].text);
+  for (const auto& entry : fs::recursive_directory_iterator(cache_))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
 TEST_F(MaterialiseTest, ParallelWritersAllSucceed) {
   const builtin::BuiltinLibrary& ieee = builtin::ieee_library();
   fs::create_directories(cache_);

@@ -1,4 +1,4 @@
-// `tavik analyze`: analyses files into the work library on an analysis thread and writes the reports.
+// `tavik analyze`: analyses files into the work library on a large stack and writes the reports.
 #include "analyze/command.h"
 
 #include <malloc.h>
@@ -13,7 +13,7 @@
 #include <unordered_set>
 
 #include "archive/library_writer.h"
-#include "platform/large_stack_thread.h"
+#include "platform/stack.h"
 #include "report/error_reports.h"
 #include "report/text_form.h"
 #include "session/analyze/library_reports.h"
@@ -80,6 +80,8 @@ void tune_heap() {
   mallopt(M_ARENA_MAX, 1);
   mallopt(M_TOP_PAD, HEAP_STEP);
   mallopt(M_TRIM_THRESHOLD, INT_MAX);
+  // Large blocks (archive bodies, node arrays) from the same heap too, whose pages are reused once freed.
+  mallopt(M_MMAP_THRESHOLD, HEAP_STEP);
 }
 
 }  // namespace
@@ -88,7 +90,7 @@ IoError with_context(const IoError& error, std::string_view context) {
   return IoError{std::string(context) + ": " + error.message};
 }
 
-std::vector<AnalysisReport> drive(const AnalyzeOptions& options) {
+std::vector<AnalysisReport> drive(const AnalyzeOptions& options, std::unique_ptr<LibrarySession>* keep) {
   auto setup = open_session(session_options(options), false);
   if (!setup) return {std::move(setup).error()};
   LibrarySession& session = *setup->session;
@@ -174,30 +176,37 @@ std::vector<AnalysisReport> drive(const AnalyzeOptions& options) {
   append(reports, std::move(save_reports));
   append(reports, std::move(obsolete_reports));
   append(reports, take_library_reports(session));
+  if (keep != nullptr) *keep = std::move(setup->session);
   return reports;
 }
 
-util::Result<std::vector<AnalysisReport>, IoError> run_on_analysis_thread(const AnalyzeOptions& options) {
+std::vector<AnalysisReport> run_on_analysis_stack(const AnalyzeOptions& options) {
   tune_heap();
-  auto reports = platform::with_large_stack(ANALYSIS_STACK, "analysis", [&] { return drive(options); });
-  if (!reports) return util::Err(with_context(io_error_now(), "cannot start the analysis thread"));
-  return std::move(*reports);
+  std::unique_ptr<LibrarySession> session;
+  // A stack segment on this thread rather than a thread of its own: no hand-over to wait for.
+  std::vector<AnalysisReport> reports =
+      platform::stack::maybe_grow(ANALYSIS_STACK, ANALYSIS_STACK, [&] { return drive(options, &session); });
+  // The command ends soon after, and the system takes the session's memory back whole, much faster than
+  // its many blocks are freed one by one; a later analysis in the same process frees it.
+  static LibrarySession* kept_until_exit = nullptr;
+  delete kept_until_exit;
+  kept_until_exit = session.release();
+  return reports;
 }
 
 util::Result<int, IoError> analyze_and_report(const AnalyzeOptions& options, std::FILE* json_out,
                                               std::FILE* text_out, bool colour) {
-  auto reports = run_on_analysis_thread(options);
-  if (!reports) return util::Err(std::move(reports).error());
+  const std::vector<AnalysisReport> reports = run_on_analysis_stack(options);
   const bool json = options.message_format == MessageFormat::Json;
   std::FILE* out = json ? json_out : text_out;
   report::RenderOptions text_options;
   text_options.colour = colour;
-  for (const AnalysisReport& each : *reports) {
+  for (const AnalysisReport& each : reports) {
     const std::string text = json ? each.serialize() + "\n" : report::render_text(each, text_options);
     if (!write_all(out, text)) return util::Err(with_context(io_error_now(), "cannot write the reports"));
   }
   if (std::fflush(out) != 0) return util::Err(with_context(io_error_now(), "cannot write the reports"));
-  const bool any_error = std::any_of(reports->begin(), reports->end(), [](const AnalysisReport& each) {
+  const bool any_error = std::any_of(reports.begin(), reports.end(), [](const AnalysisReport& each) {
     return each.severity == report::ReportSeverity::Error;
   });
   return any_error ? 1 : 0;

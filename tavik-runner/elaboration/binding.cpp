@@ -655,7 +655,7 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
   // The component's generic types and subprograms stand for their actuals while the instance elaborates.
   GenericBinder local_types(environment, {}, true);
   if (auto done = local_types.substitute(scope.scope, component.unit, declaration.generics, statement.unit,
-                                         instance.generic_map);
+                                         instance.generic_map, instance.pairs.items());
       !done)
     return util::Err{std::move(done).error()};
   auto local_generics = generic_actuals(environment, scope.scope, component.unit, declaration.generics,

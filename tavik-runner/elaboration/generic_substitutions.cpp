@@ -7,6 +7,7 @@
 
 #include "lowering/environment/names.h"
 #include "lowering/layouts/type_environment.h"
+#include "lowering/values/static_values.h"
 #include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/node.h"
 
@@ -39,6 +40,55 @@ bool lies_below(const vhdl_ast::DesignUnit& unit, ast_core::NodeId node, ast_cor
   for (std::size_t step = 0; node.is_some() && step < unit.size(); ++step) {
     if (node == root) return true;
     node = unit.parent(node);
+  }
+  return false;
+}
+
+// Whether the declaration lies in a package, whose objects every instance reaches alike.
+bool in_package(environment::NodeStore& store, EntityRef declaration) {
+  const vhdl_ast::DesignUnit* unit = store.unit(declaration.unit);
+  if (unit == nullptr) return false;
+  ast_core::NodeId root = declaration.node;
+  for (int step = 0; step < 4096 && unit->parent(root).is_some(); ++step) root = unit->parent(root);
+  const vhdl_ast::Node* node = store.vhdl_node(EntityRef{declaration.unit, root});
+  return node != nullptr &&
+         (node->kind() == NodeKind::PackageDeclaration || node->kind() == NodeKind::PackageBody ||
+          node->kind() == NodeKind::PackageInstantiationDeclaration);
+}
+
+// Whether the body of the subprogram, or of one it calls, reads an object of the architecture, block or
+// process around it other than a constant that analysis folded: code called from another instance would
+// look that object up in its own instance.
+bool reads_instance_objects(environment::NodeStore& store, EntityRef subprogram) {
+  std::vector<EntityRef> pending{subprogram};
+  std::vector<EntityRef> seen;
+  while (!pending.empty()) {
+    EntityRef root = pending.back();
+    pending.pop_back();
+    if (std::find(seen.begin(), seen.end(), root) != seen.end() || seen.size() > 256) continue;
+    seen.push_back(root);
+    const vhdl_ast::DesignUnit* unit = store.unit(root.unit);
+    if (unit == nullptr) continue;
+    for (std::size_t index = 0; index < unit->size(); ++index) {
+      ast_core::NodeId node = ast_core::NodeId::from_index(index);
+      if (!lies_below(*unit, node, root.node)) continue;
+      EntityRef named = environment::try_name_target(store, EntityRef{root.unit, node});
+      if (!named.is_set() || (named.unit == root.unit && lies_below(*unit, named.node, root.node)) ||
+          in_package(store, named))
+        continue;
+      const vhdl_ast::Node* target = store.vhdl_node(named);
+      if (target == nullptr) continue;
+      if (target->kind() == NodeKind::SubprogramBody) {
+        pending.push_back(named);
+        continue;
+      }
+      if (!environment::is_object(store, named)) continue;
+      if (const auto* constant = target->get_if<vhdl_ast::ConstantDeclaration>();
+          constant != nullptr && constant->value.is_some() &&
+          lowering::values::static_scalar(store, EntityRef{named.unit, constant->value}))
+        continue;
+      return true;
+    }
   }
   return false;
 }
@@ -154,6 +204,10 @@ Done GenericBinder::bind_subprogram_to(std::uint32_t scope, EntityRef generic, E
   if (formal == nullptr || !callable)
     return util::Err{
         environment.lowering.not_supported(generic, scope, "actuals of generic subprograms of this kind")};
+  if (scoped_ && target->kind() == NodeKind::SubprogramBody &&
+      reads_instance_objects(environment.store, subprogram))
+    return util::Err{environment.lowering.not_supported(
+        generic, scope, "actuals of generic subprograms that read the objects of another instance")};
   if (auto done = bind(scope, generic, subprogram); !done) return done;
   std::span<const ast_core::NodeId> formals = parameters_of(*formal);
   std::span<const ast_core::NodeId> actuals = parameters_of(*target);

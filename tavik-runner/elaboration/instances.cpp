@@ -141,8 +141,9 @@ Outcome elaborate_entity_instance(InstanceWalk& walk, const BlockScope& parent, 
   const auto& declaration = store.vhdl_node(bound.entity)->get<vhdl_ast::EntityDeclaration>();
   // The generic types and subprograms stand for this instance's actuals while it elaborates.
   GenericBinder generic_actuals_scope(environment, {bound.entity.unit, bound.architecture.unit}, true);
-  if (auto done = generic_actuals_scope.substitute(parent.scope, bound.entity.unit, declaration.generics,
-                                                   statement.unit, instance.generic_map);
+  if (auto done =
+          generic_actuals_scope.substitute(parent.scope, bound.entity.unit, declaration.generics,
+                                           statement.unit, instance.generic_map, instance.pairs.items());
       !done)
     return util::Err{std::move(done).error()};
   auto generics = generic_actuals(environment, parent.scope, bound.entity.unit, declaration.generics,

@@ -52,13 +52,13 @@ Done elaborate_constant(Environment& environment, EntityRef item, std::uint32_t 
     return util::Err{environment.lowering.error_at(item, scope, std::move(scalar).error().message)};
   }
   // Names of a composite constant whose value analysis knows read that value, unless elements take their
-  // index ranges from the value.
-  if (!*scalar && lowering::values::static_value(environment.store, value) &&
+  // index ranges from the value; names of the deferred constant that it completes read the stored value.
+  bool completes_deferred = constant.reference.is_set() && constant.reference != item;
+  if (!*scalar && !completes_deferred && lowering::values::static_value(environment.store, value) &&
       !takes_element_ranges_from_value(environment, item, scope, subtype))
     return util::Unit{};
   std::uint32_t id = plan_constant(environment, item, owner);
-  if (constant.reference.is_set() && constant.reference != item)
-    environment.lowering.constants.try_emplace(constant.reference, id);
+  if (completes_deferred) environment.lowering.constants.try_emplace(constant.reference, id);
   auto stored = [&]() -> Done {
     if (!*scalar) {
       auto evaluated = function0::composite_of_declaration(environment, {item, scope}, item, value);

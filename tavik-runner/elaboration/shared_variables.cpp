@@ -5,6 +5,7 @@
 
 #include "elaboration/function0/composite_values.h"
 #include "elaboration/function0/evaluation.h"
+#include "elaboration/function0/scalar_values.h"
 #include "elaboration/user_errors.h"
 #include "lowering/protected/constructors.h"
 #include "lowering/protected/object_names.h"
@@ -43,18 +44,21 @@ std::uint32_t add_variable_entry(Environment& environment, std::uint32_t scope, 
   return global ? ~index & 0x7FFFFFFFu : ~index;
 }
 
-// The first value of a one-word object: its static initial value, else its subtype's left bound (null for
-// an access value).
+// The first value of a one-word object: its initial value, static or computed at elaboration (a generic,
+// a function call), else its subtype's left bound (null for an access value).
 util::Result<std::uint64_t, ElaborationError> initial_word(Environment& environment, EntityRef object,
-                                                           ast_core::NodeId initial, std::uint32_t scope,
-                                                           std::string_view phrase) {
+                                                           ast_core::NodeId initial, std::uint32_t scope) {
   if (initial.is_some()) {
     EntityRef expression{object.unit, initial};
     const vhdl_ast::Node* node = environment.store.vhdl_node(expression);
     if (node != nullptr && node->kind() == vhdl_ast::NodeKind::NullLiteral) return std::uint64_t{0};
-    std::optional<std::uint64_t> value = lowering::values::static_scalar(environment.store, expression);
-    if (!value) return util::Err{environment.lowering.not_supported(object, scope, phrase)};
-    return *value;
+    if (std::optional<std::uint64_t> value = lowering::values::static_scalar(environment.store, expression))
+      return *value;
+    auto computed =
+        function0::scalar_of_subtype(environment, {object, scope},
+                                     lowering::values::object_subtype(environment.store, object), expression);
+    if (!computed) return util::Err{std::move(computed).error()};
+    return computed->word;
   }
   auto scalar = lowering::values::static_scalar_subtype(
       environment.lowering, lowering::values::object_subtype(environment.store, object));
@@ -145,8 +149,7 @@ Done elaborate_shared_variable(Environment& environment, EntityRef declaration, 
         return util::Err{context.not_supported(declaration, scope, "shared variables of this type")};
     }
   }
-  auto value = initial_word(environment, declaration, variable->default_value, scope,
-                            "shared variables whose initial value is not static");
+  auto value = initial_word(environment, declaration, variable->default_value, scope);
   if (!value) return util::Err{std::move(value).error()};
   std::uint64_t words[] = {*value};
   auto address = place_words(environment, words);

@@ -2,6 +2,7 @@
 #include "main/command_tree.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 
 namespace main_program {
@@ -105,8 +106,10 @@ struct Tree {
   RunOptionArgs run_options;
   CLI::Option* run_isolated = nullptr;
   CLI::Option* help_command = nullptr;
+  // The one command built, or empty for all of them.
+  std::string_view only;
 
-  Tree() {
+  explicit Tree(std::string_view only_command = {}) : only(only_command) {
     app.set_version_flag("-V,--version", std::string("tavik ") + VERSION);
     app.require_subcommand(1);
     const auto when = CLI::IsMember({"auto", "always", "never"});
@@ -126,15 +129,56 @@ struct Tree {
                    ->default_str("auto")
                    ->group("Global Options");
 
-    list = command("list", "Prints the testcases with their locations");
-    list_options = WorkspaceOptions::add(*list);
-    compile =
-        command("compile", "Compiles the files the testbenches need, and prints progress and diagnostics");
-    compile_options = WorkspaceOptions::add(*compile);
-    compile_jobs =
-        add_jobs(*compile,
-                 "The maximum number of compile processes at once [default: the hub's limit, the number "
-                 "of CPUs]");
+    if (wanted("list")) {
+      list = command("list", "Prints the testcases with their locations");
+      list_options = WorkspaceOptions::add(*list);
+    }
+    if (wanted("compile")) {
+      compile =
+          command("compile", "Compiles the files the testbenches need, and prints progress and diagnostics");
+      compile_options = WorkspaceOptions::add(*compile);
+      compile_jobs =
+          add_jobs(*compile,
+                   "The maximum number of compile processes at once [default: the hub's limit, the number "
+                   "of CPUs]");
+    }
+    if (wanted("simulate")) add_simulate();
+    if (wanted("results")) {
+      results = command("results", "Prints the last result of every testcase");
+      results_options = WorkspaceOptions::add(*results);
+    }
+    if (wanted("hub")) {
+      hub = command("hub", "Runs the Tavik hub, unless one is running already");
+      hub_detach = analyze::add_flag(
+          *hub, "--detach", "Starts the hub as a background process, and exits without waiting for it");
+    }
+    if (wanted("mcp"))
+      mcp = command("mcp", "Relays MCP between stdio and the Tavik hub, which it starts if none is running");
+    if (wanted("lsp")) lsp = command("lsp", "Runs the VHDL language server over stdio");
+    if (wanted("analyze")) {
+      analyze = command("analyze", "Analyzes VHDL-2008 files into the archive of the work library");
+      analyze_options = analyze::AnalyzeOptionArgs::add(*analyze);
+    }
+    if (wanted("run")) {
+      run = command("run", "Runs a design from the analyzed libraries, through the Tavik hub");
+      run_options = RunOptionArgs::add(*run);
+      run_isolated = WorkspaceOptions::add_isolated(*run);
+    }
+    if (wanted("toolchain"))
+      toolchain = forwarding("toolchain", "Manages the installed Tavik toolchains (`tavik toolchain --help`)",
+                             "The arguments of the launcher's `toolchain` command");
+    if (wanted("self"))
+      self = forwarding("self", "Manages the Tavik installation (`tavik self --help`)",
+                        "The arguments of the launcher's `self` command");
+    if (wanted("help")) {
+      help = command("help", "Print this message or the help of the given subcommand(s)");
+      help_command = help->add_option("COMMAND", "The command whose help is shown");
+    }
+  }
+
+  bool wanted(std::string_view name) const { return only.empty() || only == name; }
+
+  void add_simulate() {
     simulate =
         command("simulate",
                 "Compiles, then simulates the testcases matching the patterns, and prints their results and "
@@ -164,24 +208,6 @@ struct Tree {
                   return "expected `cores`, `smt` or a positive number, not " + value;
                 },
                 "cores|smt|N", "threads"));
-    results = command("results", "Prints the last result of every testcase");
-    results_options = WorkspaceOptions::add(*results);
-    hub = command("hub", "Runs the Tavik hub, unless one is running already");
-    hub_detach = analyze::add_flag(
-        *hub, "--detach", "Starts the hub as a background process, and exits without waiting for it");
-    mcp = command("mcp", "Relays MCP between stdio and the Tavik hub, which it starts if none is running");
-    lsp = command("lsp", "Runs the VHDL language server over stdio");
-    analyze = command("analyze", "Analyzes VHDL-2008 files into the archive of the work library");
-    analyze_options = analyze::AnalyzeOptionArgs::add(*analyze);
-    run = command("run", "Runs a design from the analyzed libraries, through the Tavik hub");
-    run_options = RunOptionArgs::add(*run);
-    run_isolated = WorkspaceOptions::add_isolated(*run);
-    toolchain = forwarding("toolchain", "Manages the installed Tavik toolchains (`tavik toolchain --help`)",
-                           "The arguments of the launcher's `toolchain` command");
-    self = forwarding("self", "Manages the Tavik installation (`tavik self --help`)",
-                      "The arguments of the launcher's `self` command");
-    help = command("help", "Print this message or the help of the given subcommand(s)");
-    help_command = help->add_option("COMMAND", "The command whose help is shown");
   }
 
   CLI::App* command(const char* name, const char* about) {
@@ -241,10 +267,21 @@ std::string usage_error(CLI::App& app, const CLI::App& command, std::string_view
          CLI::Formatter().make_usage(&command, name) + "\nFor more information, try '--help'.\n";
 }
 
+// `analyze` when it is the command and no later argument could name another: build scripts call it once a
+// file, and the other commands need not be built for it.
+std::string_view sole_command(const std::vector<std::string>& arguments) {
+  constexpr std::string_view COMMANDS[] = {"list", "compile", "simulate", "results", "hub",  "mcp",
+                                           "lsp",  "analyze", "run",      "toolchain", "self", "help"};
+  if (arguments.size() < 2 || arguments[1] != "analyze") return {};
+  for (std::size_t i = 2; i < arguments.size(); ++i)
+    if (std::find(std::begin(COMMANDS), std::end(COMMANDS), arguments[i]) != std::end(COMMANDS)) return {};
+  return "analyze";
+}
+
 }  // namespace
 
 std::variant<Args, ParseExit> parse_command_line(const std::vector<std::string>& arguments) {
-  Tree tree;
+  Tree tree(sole_command(arguments));
   if (arguments.size() <= 1) return ParseExit{2, "", tree.app.help()};
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend() - 1);
   try {

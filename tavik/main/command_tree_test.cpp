@@ -99,6 +99,15 @@ TEST(CommandTree, AnalyzeOptions) {
   EXPECT_TRUE(command_of<AnalyzeCommand>({"analyze"}).options.files.empty());
 }
 
+TEST(CommandTree, AnalyzeTakesFilesNamedLikeCommandsAndTheGlobalOptions) {
+  EXPECT_EQ(command_of<AnalyzeCommand>({"analyze", "a.vhd", "run", "help"}).options.files,
+            (std::vector<std::string>{"a.vhd", "run", "help"}));
+  const Args args = args_of(parse({"analyze", "--color", "never", "a.vhd"}));
+  EXPECT_EQ(args.color, display::When::Never);
+  EXPECT_EQ(std::get<AnalyzeCommand>(args.command).options.files, (std::vector<std::string>{"a.vhd"}));
+  EXPECT_EQ(status_of(parse({"analyze", "--bogus"})), 2);
+}
+
 TEST(CommandTree, RunOptions) {
   const auto run = command_of<RunCommand>({"run", "-gwidth=8", "--opt", "mir=off,wake-guards=on", "-O", "2",
                                            "--pause-after", "1.5 ns", "lib.tb(sim)"});

@@ -236,14 +236,14 @@ Decoded<DecodedUnit> decode_design_unit(Reader& r) {
   auto span_count = map_count(r);
   if (!span_count) return fail(span_count.error().kind);
   if (*span_count != nodes.size()) return fail(DecodeKind::Refused);
-  unit.reserve(nodes.size());
-  for (const Node& node : nodes) {
-    Span node_span;
+  std::vector<Span> spans(nodes.size());
+  for (Span& node_span : spans) {
     DecodeKind error;
     if (!get_span(r, node_span, error)) return fail(error);
-    unit.push_node(node, node_span.start, node_span.end);
   }
-  if (!nodes.empty()) unit.set_root(NodeId::from_index(0));
+  const bool any = !nodes.empty();
+  unit.adopt_nodes(std::move(nodes), std::move(spans));
+  if (any) unit.set_root(NodeId::from_index(0));
   auto static_values = map_count(r);
   if (!static_values) return fail(static_values.error().kind);
   if (*static_values != 0) return r.refused("the unit has static values, which are kept in node slots here");

@@ -15,6 +15,15 @@ NodeId DesignUnit::push_node(const Node& node, std::uint32_t start, std::uint32_
   return id;
 }
 
+void DesignUnit::adopt_nodes(std::vector<Node> nodes, std::vector<Span> spans) {
+  TAVIK_ASSERT(nodes_.size() == 0, "nodes are adopted by a unit without nodes");
+  TAVIK_ASSERT(nodes.size() == spans.size() && nodes.size() < entity_map::MAX_ENTRIES,
+               "adopted nodes come with one span each and fit the keys");
+  nodes_.storage() = std::move(nodes);
+  spans_.storage() = std::move(spans);
+  slots_.storage().assign(nodes_.size(), 0);
+}
+
 DiagnosticId DesignUnit::push_diagnostic(vhdl_diagnostic::Diagnostic diagnostic) {
   return diagnostics_.push(std::move(diagnostic));
 }

@@ -51,6 +51,8 @@ class DesignUnit {
   }
   // Appends a span, a zero slot and the node; returns the node's id.
   NodeId push_node(const Node& node, std::uint32_t start, std::uint32_t end);
+  // Takes the nodes of a unit that has none, with their spans, one each, and zero slots.
+  void adopt_nodes(std::vector<Node> nodes, std::vector<Span> spans);
   // Wraps the payload (boxing it into the unit's arena when its kind keeps it out of line) and pushes it.
   template <Payload P>
   NodeId push(const P& payload, Span span) {

@@ -4,6 +4,8 @@
 #include "lowering/access/access_values.h"
 #include "lowering/composites/objects.h"
 #include "lowering/composites/values.h"
+#include "lowering/environment/names.h"
+#include "lowering/expressions/scalar_attributes.h"
 #include "lowering/files/file_objects.h"
 #include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/protected/constructors.h"
@@ -29,7 +31,20 @@ LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, Entit
   const vhdl_ast::Node* mark = lowering.context.store.vhdl_node(subtype);
   if (const auto* indication = mark != nullptr ? mark->get_if<vhdl_ast::SubtypeIndication>() : nullptr)
     mark = lowering.context.store.vhdl_node(EntityRef{subtype.unit, indication->type_mark});
-  if (!scalar && mark != nullptr && mark->kind() == NodeKind::AttributeName)
+  // `x'SUBTYPE` of a scalar object of this frame: that object's subtype.
+  std::optional<ScalarValue> object_layout;
+  if (const auto* attribute = !scalar && mark != nullptr ? mark->get_if<vhdl_ast::AttributeName>() : nullptr;
+      attribute != nullptr && attribute->attribute.predefined ==
+                                  static_cast<std::uint8_t>(expressions::PredefinedAttribute::Subtype)) {
+    EntityRef prefix = environment::follow_aliases(
+        lowering.context.store,
+        environment::try_name_target(lowering.context.store, EntityRef{subtype.unit, attribute->prefix}));
+    if (auto bound = lowering.bindings.find(prefix); bound != lowering.bindings.end())
+      if (const auto* object = std::get_if<lowered::Scalar>(&bound->second);
+          object != nullptr && !(object->subtype.is_immediate() && object->subtype.immediate_word() == 0))
+        object_layout = object->subtype;
+  }
+  if (!scalar && !object_layout && mark != nullptr && mark->kind() == NodeKind::AttributeName)
     return util::Err{lowering.not_supported(
         item,
         "variables whose subtype takes its index ranges from an unconstrained object, such as 'SUBTYPE or "
@@ -41,6 +56,8 @@ LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, Entit
   if (scalar) {
     layout = ScalarValue::immediate(scalar->layout);
     left = ScalarValue::immediate(scalar->left);
+  } else if (object_layout) {
+    layout = *object_layout;
   } else if (access) {
     left = ScalarValue::immediate(0);
   } else {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "util/fatal.h"
@@ -112,6 +113,11 @@ OpenStatus Files::open(std::uint64_t id, std::string_view name, std::uint32_t ki
   static constexpr int FLAGS[] = {O_RDONLY, O_WRONLY | O_CREAT | O_TRUNC, O_WRONLY | O_CREAT | O_APPEND};
   int fd = ::open(utf8_name(name).c_str(), FLAGS[kind] | O_CLOEXEC, 0666);
   if (fd < 0) return OpenStatus::NameError;
+  // A directory opens for reading but is no file to read.
+  if (struct stat info{}; ::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    return OpenStatus::NameError;
+  }
   e.fd = fd;
   e.standard_input = false;
   e.has_lookahead = false;

@@ -38,6 +38,8 @@ TEST_F(FilesTest, OpenStatuses) {
   EXPECT_EQ(files.open(id, "STD_OUTPUT", 2), OpenStatus::ModeError);
   EXPECT_EQ(files.open(id, "STD_INPUT", 1), OpenStatus::ModeError);
   EXPECT_EQ(files.open(id, path("missing").c_str(), 0), OpenStatus::NameError);
+  EXPECT_EQ(files.open(id, directory_.string(), 0), OpenStatus::NameError);
+  EXPECT_EQ(files.open(id, directory_.string(), 1), OpenStatus::NameError);
   EXPECT_EQ(files.open(id, path("made").c_str(), 1), OpenStatus::OpenOk);
   EXPECT_EQ(files.open(id, "anything", 7), OpenStatus::StatusError);
   files.close(id);

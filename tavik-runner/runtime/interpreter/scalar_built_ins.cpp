@@ -488,13 +488,11 @@ CheckedResult binary_checked(Predefined2sTo1s operation, std::uint64_t l, std::u
     case Predefined2sTo1s::RealPhysicalMul:
       return overflow_or(binary(operation, l, r));
     case Predefined2sTo1s::IntegerExp:
-      if (b >= 0) {
-        if (b >= 4294967296ll && (a == 0 || a == 1)) return {l, {}};
-        if (b >= 4294967296ll && a == -1) return {(b & 1) != 0 ? l : 1, {}};
-        if (b >= 4294967296ll) return {0, "arithmetic overflow"};
-        return overflow_or(binary(operation, l, r));
-      }
-      break;
+      if (b < 0) return {0, "negative exponent of an integer"};
+      if (b >= 4294967296ll && (a == 0 || a == 1)) return {l, {}};
+      if (b >= 4294967296ll && a == -1) return {(b & 1) != 0 ? l : 1, {}};
+      if (b >= 4294967296ll) return {0, "arithmetic overflow"};
+      return overflow_or(binary(operation, l, r));
     default:
       break;
   }
