@@ -576,7 +576,7 @@ op_Wait : {
     if (timeout_kind != 0) {
       auto value = static_cast<Time>(OPERAND(WORD(2)));
       if (timeout_kind == 1 ? value < 0 : value < now) FAIL(WORD(5), "negative timeout");
-      deadline = timeout_kind == 1 ? now + value : value;
+      deadline = timeout_kind == 1 ? time_add(now, value) : value;
     }
     std::uint32_t scalars = WORD(3) & 0xFFFF;
     std::uint32_t composites = WORD(3) >> 16;
