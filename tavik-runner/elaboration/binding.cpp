@@ -36,9 +36,9 @@ struct Binding {
   EntityRef architecture;
   EntityRef indication;
   EntityRef block_configuration;  // of the bound architecture
-  // The binding indication of a component configuration that adds actuals to a configuration
-  // specification's binding: its generic actuals replace those of `indication`, its port actuals fill the
-  // ports that `indication` leaves open.
+  // The binding indication of a component configuration that adds actuals to the binding of a `for ... use`
+  // clause in the architecture: its generic actuals replace those of `indication`, its port actuals fill
+  // the ports that `indication` leaves open.
   EntityRef incremental;
 };
 

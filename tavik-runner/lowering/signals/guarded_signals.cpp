@@ -86,7 +86,7 @@ EntityRef disconnection_time(environment::NodeStore& store, EntityRef declaratio
                                   declaration, subtype);
   const vhdl_ast::Node* node = store.vhdl_node(declaration);
   if (time.is_set() || node == nullptr || !node->get_if<vhdl_ast::InterfaceObjectDeclaration>()) return time;
-  // A specification naming a port may stand in the architecture whose statement drives the port; `others`
+  // A disconnection naming a port may stand in the architecture whose statement drives the port; `others`
   // and `all` there cover only the architecture's own signals.
   const vhdl_ast::DesignUnit* body = store.unit(statement.unit);
   if (body == nullptr || statement.unit == declaration.unit) return {};

@@ -1,5 +1,5 @@
 -- Incremental binding: a component configuration without an entity aspect adds generic actuals to the
--- binding of a configuration specification, and replaces those that the specification gives.
+-- binding that the architecture's `for ... use` clause gives, and replaces the actuals that clause gives.
 entity leaf is
   generic (G : integer := 1; H : integer := 2; S : string := "leaf");
   port (o : out integer);

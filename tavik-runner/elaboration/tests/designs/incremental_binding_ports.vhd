@@ -1,5 +1,5 @@
 -- Incremental binding of ports: a component configuration without an entity aspect associates the ports
--- that the configuration specification's binding leaves open, with expressions and the component's ports.
+-- that the architecture's `for ... use` binding leaves open, with expressions and the component's ports.
 entity leaf is
   port (i : in integer := 0; o : out integer);
 end;

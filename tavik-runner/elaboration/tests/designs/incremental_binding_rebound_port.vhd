@@ -1,4 +1,4 @@
--- A port that both the configuration specification's binding and the incremental binding of a component
+-- A port that both the architecture's `for ... use` binding and the incremental binding of a component
 -- configuration associate is refused as not yet supported.
 entity leaf is
   port (i : in integer := 0; o : out integer);
