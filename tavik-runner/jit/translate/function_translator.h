@@ -180,6 +180,9 @@ class Translator {
                             const mir::ScalarSource& rhs, std::uint32_t result);
   void logic_lookup_binary(std::uint32_t i, std::uint32_t table, const mir::ScalarSource& lhs,
                            const mir::ScalarSource& rhs, std::uint32_t result);
+  // Division, mod and rem of integers and physical values; divisors 0 and -1 run on the interpreter.
+  bool division(std::uint32_t i, Predefined2sTo1s op, const mir::ScalarSource& lhs,
+                const mir::ScalarSource& rhs, std::uint32_t result);
   bool predefined_binary(std::uint32_t i, Predefined2sTo1s op, const mir::ScalarSource& lhs,
                          const mir::ScalarSource& rhs, std::uint32_t result);
   bool predefined_unary(std::uint32_t i, mir::Predefined1sTo1s op, const mir::ScalarSource& arg,
