@@ -36,6 +36,11 @@ struct ProcessState {
   std::unique_ptr<SavedActivation> saved;  // present while the process is suspended inside its function
   std::uint32_t function_id = 0xFFFFFFFFu;
   bool native_allowed = false;
+  // The frame of a process whose native code suspended inside its function, at the bottom of a call stack
+  // that changes places with the context's around each activation, and the code offset it resumes at (0
+  // while it holds no suspension).
+  CallStack kept_frame;
+  std::uint32_t kept_resume = 0;
 };
 
 // Native code of a process function: answers the complement of the wait site it suspends on, or -1 when
