@@ -120,7 +120,9 @@ struct KeptValues {
   friend bool operator==(const KeptValues&, const KeptValues&) = default;
 };
 
-KeptValues run_keeping(Settings settings, runtime::Time deadline) {
+// With `durable`, the process keeps its count in a durable temp-stack reservation instead: it counts every
+// clock change and drives the count.
+KeptValues run_keeping(Settings settings, runtime::Time deadline, bool durable = false) {
   using P = mir::Predefined2sTo1s;
   RecordingSink sink;
   runtime::testing::TestDesign design;
@@ -138,16 +140,29 @@ KeptValues run_keeping(Settings settings, runtime::Time deadline) {
   auto wait_resuming = [](std::uint32_t resume) {
     return ins::Wait{{std::nullopt, std::nullopt}, mir::WaitSiteId::from_index(1), site(), label(resume)};
   };
+  std::vector<Instruction> counting = {
+      ins::ReserveTsp{imm(8), true, site(6), LocalIndex{0}},
+      ins::CopyScalar{imm(40), LocalIndex{1}},
+      ins::Store{LocalIndex{1}, loc(0), mir::AccessType::U64},
+      read(clock, 2),  // 3: resumed here
+      ins::Load{loc(0), mir::AccessType::U64, LocalIndex{3}},
+      ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(3), imm(1), site(), LocalIndex{3}},
+      ins::Store{LocalIndex{3}, loc(0), mir::AccessType::U64},
+      drive(count_driver, loc(3), 0),
+      wait_resuming(3)};
   std::uint32_t keeper =
-      define(module, 0, 0, 5,
-             {ins::CopyScalar{imm(40), LocalIndex{0}}, ins::CopyScalar{imm(7), LocalIndex{1}},
-              read(clock, 2),  // 2: resumed here after a rising edge
-              ins::BranchOn2s{P::IntegerEquality, true, loc(2), imm(1), LocalIndex{4}, label(7)},
-              ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(1), site(), LocalIndex{0}},
-              drive(count_driver, loc(0), 0), wait_resuming(2),
-              ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(1), imm(2), site(), LocalIndex{1}},  // 7
-              drive(total_driver, loc(1), 0), wait_resuming(10),
-              ins::Jump{label(2)}});  // 10: resumed here after a falling edge
+      durable
+          ? define(module, 0, 0, 5, std::move(counting))
+          : define(module, 0, 0, 5,
+                   {ins::CopyScalar{imm(40), LocalIndex{0}}, ins::CopyScalar{imm(7), LocalIndex{1}},
+                    read(clock, 2),  // 2: resumed here after a rising edge
+                    ins::BranchOn2s{P::IntegerEquality, true, loc(2), imm(1), LocalIndex{4}, label(7)},
+                    ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(1), site(), LocalIndex{0}},
+                    drive(count_driver, loc(0), 0), wait_resuming(2),
+                    ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(1), imm(2), site(),
+                                                     LocalIndex{1}},  // 7
+                    drive(total_driver, loc(1), 0), wait_resuming(10),
+                    ins::Jump{label(2)}});  // 10: resumed here after a falling edge
   module.processes.push_back({0, 0xFFFFFFFFu, toggle, 0, false});
   module.processes.push_back({0, 0xFFFFFFFFu, keeper, 0, false});
   design.watch(clock, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
@@ -187,6 +202,21 @@ TEST(NativeProcesses, ResumeTheFrameTheyKeep) {
   for (Settings settings :
        {Settings{Mode::Eager, 1, 1}, Settings{Mode::On, 1, 1}, Settings{Mode::On, 7, 1}}) {
     KeptValues run = run_keeping(settings, 200);
+    EXPECT_EQ(run.states, native);
+    run.states = off.states;
+    EXPECT_EQ(run, off);
+  }
+}
+
+TEST(NativeProcesses, KeepTheirDurableTemporaries) {
+  KeptValues off = run_keeping({Mode::Off, 1, 1}, 200, true);
+  EXPECT_EQ(off.errors, 0u);
+  // About 40 clock changes and the first activation.
+  EXPECT_GT(off.count, 40u + 38);
+  std::vector<EntryState> native = {EntryState::Compiled, EntryState::Compiled};
+  for (Settings settings :
+       {Settings{Mode::Eager, 1, 1}, Settings{Mode::On, 1, 1}, Settings{Mode::On, 7, 1}}) {
+    KeptValues run = run_keeping(settings, 200, true);
     EXPECT_EQ(run.states, native);
     run.states = off.states;
     EXPECT_EQ(run, off);

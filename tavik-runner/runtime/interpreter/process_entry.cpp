@@ -3,6 +3,7 @@
 #include "runtime/interpreter/process_entry.h"
 
 #include <string>
+#include <utility>
 
 #include "runtime/api/api.h"
 #include "runtime/api/context.h"
@@ -109,10 +110,25 @@ void take_kept_frame(ProcessState& state, std::uint32_t scope_id, InterpreterCon
   context.stack.swap(state.kept_frame);
   context.function_id = state.function_id;
   context.pc = state.kept_resume;
-  context.tsp_mark = 0;
+  context.tsp_mark = state.kept_mark;
   context.wait_forbidden_depth = 0;
   context.scope_id = scope_id;
+  if (state.kept_temporaries) std::swap(context.temp, state.kept_temp);
   state.kept_resume = 0;
+  state.kept_mark = 0;
+  state.kept_temporaries = false;
+}
+
+// Keeps the frame (and the live temporaries) of a process that its native code suspended inside its
+// function; the context takes back the stacks it had.
+void keep_frame(ProcessState& state, InterpreterContext& context) {
+  state.kept_resume = context.pc;
+  state.kept_mark = context.tsp_mark;
+  context.stack.swap(state.kept_frame);
+  if (context.temp.top() != 0) {
+    std::swap(context.temp, state.kept_temp);
+    state.kept_temporaries = true;
+  }
 }
 
 }  // namespace
@@ -135,20 +151,15 @@ ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& 
   ExecutionStatus status =
       code != nullptr ? run_native(code, state, process, context) : execute_process_code(context, true);
   if (code != nullptr) {
-    // Native code suspends in the process frame. Without durable temporaries the frame's stack stays with
-    // the process (its box, if any, is dropped) and the context takes back the stack it had; with them the
-    // process saves its activation as the interpreter does.
-    bool inside = status == ExecutionStatus::Suspended && context.pc != 0;
-    if (inside && context.temp.top() == 0) {
-      state.kept_resume = context.pc;
-      context.stack.swap(state.kept_frame);
+    // Native code suspends in the process frame, which stays with the process (its box, if any, is
+    // dropped).
+    if (status == ExecutionStatus::Suspended && context.pc != 0) {
+      keep_frame(state, context);
       return status;
     }
-    if (!inside) {
-      if (kept) context.stack.swap(state.kept_frame);
-      context.temp.reset_to(0);
-      return status;
-    }
+    if (kept) context.stack.swap(state.kept_frame);
+    context.temp.reset_to(0);
+    return status;
   }
   bool keep = status == ExecutionStatus::Stopped ||
               (status == ExecutionStatus::Suspended && (context.stack.fp() != 0 || context.pc != 0));
