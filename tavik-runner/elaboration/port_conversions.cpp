@@ -96,8 +96,7 @@ EntityRef kept_conversion_operand(Environment& environment, std::uint32_t scope,
   return same_leaves(environment, *own, actual_leaf_layouts(environment, **leaves)) ? operand : EntityRef{};
 }
 
-EntityRef formal_conversion_argument(Environment& environment, EntityRef name) {
-  environment::NodeStore& store = environment.store;
+EntityRef conversion_argument(environment::NodeStore& store, EntityRef name) {
   const vhdl_ast::Node* node = store.vhdl_node(name);
   EntityRef argument;
   if (const auto* conversion = node != nullptr ? node->get_if<vhdl_ast::TypeConversion>() : nullptr)
@@ -114,8 +113,20 @@ EntityRef formal_conversion_argument(Environment& environment, EntityRef name) {
             element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr)
       argument = association->actual.is_some() ? EntityRef{name.unit, association->actual} : EntityRef{};
   }
-  const vhdl_ast::Node* named = store.vhdl_node(argument);
+  return store.vhdl_node(argument) != nullptr ? argument : EntityRef{};
+}
+
+EntityRef formal_conversion_argument(Environment& environment, EntityRef name) {
+  EntityRef argument = conversion_argument(environment.store, name);
+  const vhdl_ast::Node* named = environment.store.vhdl_node(argument);
   return named != nullptr && named->kind() == NodeKind::SimpleName ? argument : EntityRef{};
+}
+
+EntityRef formal_conversion_part(Environment& environment, EntityRef name, EntityRef formal) {
+  EntityRef argument = conversion_argument(environment.store, name);
+  const vhdl_ast::Node* named = environment.store.vhdl_node(argument);
+  if (named == nullptr || named->kind() == NodeKind::SimpleName) return {};
+  return is_part_name(environment, argument, formal) ? argument : EntityRef{};
 }
 
 bool keeps_formal_leaves(Environment& environment, std::uint32_t scope, EntityRef conversion,

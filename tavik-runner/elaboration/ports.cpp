@@ -48,6 +48,7 @@ struct Connection {
   std::uint64_t layout = 0;      // the value layout that an unconstrained formal takes from the actual
   bool globally_static = false;  // an expression's value is computed once, at elaboration
   EntityRef conversion;          // a conversion of the signal actual that the signal update runs
+  EntityRef formal_conversion;   // of a part, a conversion written around it that the signal update runs
 };
 
 // The connections of one port: of the whole port, or of each part that the map associates.
@@ -281,6 +282,10 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
   PortConnections connections;
   EntityRef bounds_of = unconstrained_subtype(environment, port.formal, scope);
   if (!port.parts.empty()) {
+    for (const PortPart& part : port.parts)
+      if (part.conversion.is_set() && bounds_of.is_set())
+        return util::Err{environment.lowering.not_supported(
+            part.conversion, enclosing_scope, "conversions of parts of ports of unconstrained subtypes")};
     if (bounds_of.is_set()) {
       std::vector<EntityRef> designators;
       for (const PortPart& part : port.parts) designators.push_back(part.formal_name);
@@ -298,6 +303,12 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
       if (part.within.name.is_set()) {
         connected = local_part_connection(environment, enclosing_scope, part.within, std::move(*connected));
         if (!connected) return util::Err{std::move(connected).error()};
+      }
+      if (part.conversion.is_set()) {
+        if (connected->kind != Connection::Kind::Signal || connected->conversion.is_set())
+          return util::Err{environment.lowering.not_supported(
+              part.conversion, enclosing_scope, "conversions of formals whose actual is no signal")};
+        connected->formal_conversion = part.conversion;
       }
       connections.parts.emplace_back(part.formal_name, std::move(*connected));
     }
@@ -546,7 +557,11 @@ util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
         return util::Err{internal_error(environment::node_reference_text(formal_name) + " does not resolve")};
       if (formal->kind() != NodeKind::SimpleName) {
         if (is_part_name(environment, formal_name, port->formal)) {
-          port->parts.push_back({formal_name, element, actual, {}});
+          port->parts.push_back({formal_name, element, actual, {}, {}});
+          continue;
+        }
+        if (EntityRef part = formal_conversion_part(environment, formal_name, port->formal); part.is_set()) {
+          port->parts.push_back({part, element, actual, {}, formal_name});
           continue;
         }
         if (!formal_conversion_argument(environment, formal_name).is_set())
@@ -604,6 +619,14 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
       for (const auto& [formal_name, part] : connected.parts) {
         auto leaves = formal_part_leaves(environment, enclosing_scope, formal_name, root);
         if (!leaves) return util::Err{std::move(leaves).error()};
+        if (part.formal_conversion.is_set()) {
+          if (auto done = connect_converted(environment, enclosing_scope, ports[k].formal, *object, modes[k],
+                                            {part.formal_conversion, {}, part.at, formal_name, *leaves, root},
+                                            part.actual);
+              !done)
+            return util::Err{std::move(done).error()};
+          continue;
+        }
         auto settled = settled_part(environment, enclosing_scope, part, leaves->layout);
         if (!settled) return util::Err{std::move(settled).error()};
         if (auto done = connect(environment, enclosing_scope, ports[k].formal, *object, leaves->first,

@@ -21,7 +21,8 @@ struct PortPart {
   EntityRef formal_name;  // the formal designator
   EntityRef association;
   EntityRef actual;
-  LocalPart within;  // for a bound entity's port, the part of a component port that the actual names
+  LocalPart within;      // for a bound entity's port, the part of a component port that the actual names
+  EntityRef conversion;  // the conversion written around the part, if any
 };
 
 // One formal port with its actual.
