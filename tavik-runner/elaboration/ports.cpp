@@ -282,16 +282,18 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
   PortConnections connections;
   EntityRef bounds_of = unconstrained_subtype(environment, port.formal, scope);
   if (!port.parts.empty()) {
-    for (const PortPart& part : port.parts)
-      if (part.conversion.is_set() && bounds_of.is_set())
-        return util::Err{environment.lowering.not_supported(
-            part.conversion, enclosing_scope, "conversions of parts of ports of unconstrained subtypes")};
     if (bounds_of.is_set()) {
       std::vector<EntityRef> designators;
       for (const PortPart& part : port.parts) designators.push_back(part.formal_name);
       auto layout = individual_layout(
           environment, enclosing_scope, port.local.is_set() ? port.local : port.formal, bounds_of,
-          designators, [&](std::size_t k, EntityRef subtype) {
+          designators,
+          [&](std::size_t k, EntityRef subtype) -> util::Result<std::uint64_t, ElaborationError> {
+            // The actual of a converted part has the conversion's bounds, not the part's.
+            if (port.parts[k].conversion.is_set())
+              return util::Err{
+                  environment.lowering.not_supported(port.parts[k].conversion, enclosing_scope,
+                                                     "conversions of parts of unconstrained subtypes")};
             return part_bounds(environment, enclosing_scope, port.formal, port.parts[k], subtype);
           });
       if (!layout) return util::Err{std::move(layout).error()};
