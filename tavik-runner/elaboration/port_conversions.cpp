@@ -1,6 +1,7 @@
 // Type conversions in port associations that keep the value of every leaf.
 #include "elaboration/port_conversions.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "design/layouts.h"
@@ -84,7 +85,7 @@ std::vector<names::Identifier> type_names(environment::NodeStore& store, EntityR
 }  // namespace
 
 EntityRef kept_conversion_operand(Environment& environment, std::uint32_t scope, EntityRef formal,
-                                  EntityRef actual) {
+                                  EntityRef actual, bool part) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(actual);
   const auto* conversion = node != nullptr ? node->get_if<vhdl_ast::TypeConversion>() : nullptr;
   if (conversion == nullptr) return {};
@@ -92,7 +93,13 @@ EntityRef kept_conversion_operand(Environment& environment, std::uint32_t scope,
   if (!names_signal(environment, operand)) return {};
   auto leaves = signal_name_leaves(environment, scope, operand, {});
   auto own = formal_leaf_layouts(environment, scope, formal);
-  if (!leaves || !*leaves || !own) return {};
+  if (!leaves || !*leaves || !own || own->empty()) return {};
+  // A part of the formal is read against its leaves when they all have one layout.
+  if (part) {
+    if (std::any_of(own->begin(), own->end(), [&](std::uint64_t leaf) { return leaf != own->front(); }))
+      return {};
+    own->resize(1);
+  }
   return same_leaves(environment, *own, actual_leaf_layouts(environment, **leaves)) ? operand : EntityRef{};
 }
 

@@ -9,9 +9,9 @@
 namespace elaboration {
 
 // The operand of `actual` when it is a type conversion of a signal name that keeps the value of every leaf
-// for the formal port `formal`; none otherwise.
+// for the formal port `formal`, or with `part` for a part of it; none otherwise.
 EntityRef kept_conversion_operand(Environment& environment, std::uint32_t scope, EntityRef formal,
-                                  EntityRef actual);
+                                  EntityRef actual, bool part);
 
 // The one argument of a conversion written around a formal or a part of one (`f(x)`, `T(x)`, `f(x(3))`);
 // none for other forms.

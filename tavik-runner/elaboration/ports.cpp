@@ -149,12 +149,13 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
   const auto* inertial = node->get_if<vhdl_ast::InertialActual>();
   if (inertial != nullptr) expression = EntityRef{actual.unit, inertial->expression};
   // A type conversion that keeps every leaf associates the signal it converts.
-  if (inertial == nullptr && !part)
-    if (EntityRef operand = kept_conversion_operand(environment, scope, formal, expression); operand.is_set())
+  if (inertial == nullptr)
+    if (EntityRef operand = kept_conversion_operand(environment, scope, formal, expression, part);
+        operand.is_set())
       expression = operand;
   // A conversion of a signal actual of an in or inout port runs in the signal update; an unconstrained
   // formal takes its bounds through the conversion.
-  if (inertial == nullptr && !part && expression == actual &&
+  if (inertial == nullptr && expression == actual &&
       (mode == design::PortMode::In || mode == design::PortMode::Inout))
     if (EntityRef operand = actual_conversion_operand(environment, expression); operand.is_set()) {
       auto leaves = signal_name_leaves(environment, scope, operand, {});
@@ -307,7 +308,7 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
         if (!connected) return util::Err{std::move(connected).error()};
       }
       if (part.conversion.is_set()) {
-        if (connected->kind != Connection::Kind::Signal || connected->conversion.is_set())
+        if (connected->kind != Connection::Kind::Signal)
           return util::Err{environment.lowering.not_supported(
               part.conversion, enclosing_scope, "conversions of formals whose actual is no signal")};
         connected->formal_conversion = part.conversion;
@@ -621,10 +622,13 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
       for (const auto& [formal_name, part] : connected.parts) {
         auto leaves = formal_part_leaves(environment, enclosing_scope, formal_name, root);
         if (!leaves) return util::Err{std::move(leaves).error()};
-        if (part.formal_conversion.is_set()) {
-          if (auto done = connect_converted(environment, enclosing_scope, ports[k].formal, *object, modes[k],
-                                            {part.formal_conversion, {}, part.at, formal_name, *leaves, root},
-                                            part.actual);
+        if (part.formal_conversion.is_set() || part.conversion.is_set()) {
+          EntityRef actual_name =
+              part.conversion.is_set() ? actual_conversion_operand(environment, part.conversion) : part.at;
+          if (auto done = connect_converted(
+                  environment, enclosing_scope, ports[k].formal, *object, modes[k],
+                  {part.formal_conversion, part.conversion, actual_name, formal_name, *leaves, root},
+                  part.actual);
               !done)
             return util::Err{std::move(done).error()};
           continue;
