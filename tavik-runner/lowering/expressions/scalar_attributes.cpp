@@ -54,9 +54,9 @@ EntityRef scalar_type_prefix(FunctionLowering& lowering, EntityRef prefix) {
 
 std::uint64_t word_of(bool value) { return value ? 1 : 0; }
 
-// The layout of `x'SUBTYPE` of a scalar object: its subtype's layout operand, which for an object whose range
-// is known only at run time is the layout built at its declaration; none for other names, and for objects
-// held outside the frame whose layout is not a constant.
+// The layout of `x'SUBTYPE` of a scalar object: the subtype operand that its assignments check against,
+// which for an object whose range is known only at run time is the layout built at its declaration; none
+// for other names.
 std::optional<ScalarValue> scalar_object_subtype(FunctionLowering& lowering, EntityRef prefix) {
   environment::NodeStore& store = lowering.context.store;
   const vhdl_ast::Node* node = store.vhdl_node(prefix);
@@ -68,17 +68,13 @@ std::optional<ScalarValue> scalar_object_subtype(FunctionLowering& lowering, Ent
   std::optional<LoweredValue> bound = object.is_set() ? bound_value(lowering, object) : std::nullopt;
   if (!bound) return std::nullopt;
   std::optional<ScalarValue> layout;
-  bool in_frame = false;
-  if (const auto* scalar = std::get_if<lowered::Scalar>(&*bound)) {
+  if (const auto* scalar = std::get_if<lowered::Scalar>(&*bound))
     layout = scalar->subtype;
-    in_frame = true;
-  } else if (const auto* at = std::get_if<lowered::At>(&*bound)) {
+  else if (const auto* at = std::get_if<lowered::At>(&*bound))
     layout = at->subtype;
-  } else if (const auto* word = std::get_if<lowered::DataWord>(&*bound)) {
+  else if (const auto* word = std::get_if<lowered::DataWord>(&*bound))
     layout = word->subtype;
-  }
   if (!layout || (layout->is_immediate() && layout->immediate_word() == 0)) return std::nullopt;
-  if (!in_frame && !layout->is_immediate()) return std::nullopt;
   return layout;
 }
 

@@ -17,12 +17,23 @@ architecture sim of tb is
       report "loop " & integer'image(j);
     end loop;
   end procedure;
+  procedure outer(n : integer) is
+    variable k : integer range 0 to n := 1;
+    procedure inner is
+    begin
+      report "inner k'subtype'high=" & integer'image(k'subtype'high) & " n'subtype'low="
+        & integer'image(n'subtype'low);
+    end procedure;
+  begin
+    inner;
+  end procedure;
 begin
   process
     variable v : integer range 1 to w := 3;
   begin
     show(7);
     show(9);
+    outer(4);
     report "v'subtype'high=" & integer'image(v'subtype'high) & " low=" & integer'image(v'subtype'low);
     wait;
   end process;
