@@ -288,6 +288,7 @@ Attempt bind_signal_part(Environment& environment, const PendingExternalName& pe
     auto cell = runtime::module::push_u32_constant(module, ids.front());
     if (!cell) return exhausted();
     signals.push_back({0, 0, cell->data, cell->layout});
+    environment.design.part_id_cells.push_back({cell->data, cell->layout});
     context.signals[pending.node] = lowering::SignalSlot{~slot, scalar->layout, std::nullopt, 0};
   } else {
     auto id_layout = design::layouts::signal_id_layout(module, part.layout);
@@ -295,6 +296,7 @@ Attempt bind_signal_part(Environment& environment, const PendingExternalName& pe
     auto view = runtime::module::id_layout(module, ids, id_layout->layout);
     if (!view) return exhausted();
     signals.push_back({0, memory::segment_offset(part.layout), view->data, view->layout});
+    environment.design.part_id_cells.push_back({view->data, view->layout});
     context.signals[pending.node] = lowering::SignalSlot{~slot, 0, std::nullopt, part.layout};
     recorded.layout = part.layout;
     recorded.id_layout = id_layout->layout;
