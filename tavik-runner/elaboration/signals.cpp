@@ -135,25 +135,30 @@ util::Result<std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHas
 target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, bool>>& targets,
                std::uint32_t scope, std::uint32_t process_id) {
   environment::NodeStore& store = environment.store;
-  // Per driven signal, in the order first met: the leaves that some target names, and those that some
-  // target assigns with a delay.
+  // Per driven signal object, in the order first met: the leaves that some target names, and those that
+  // some target assigns with a delay. Names of one signal (its own, external names, aliases) share them.
   struct Leaves {
     std::uint32_t count = 0;
     std::unique_ptr<bool[]> driven;
     std::unique_ptr<bool[]> delayed;
+    std::vector<EntityRef> names;
   };
-  std::unordered_map<EntityRef, Leaves, lowering::EntityRefHash> signals;
-  std::vector<EntityRef> order;
+  std::unordered_map<design::SignalObjectId, Leaves> signals;
+  std::vector<design::SignalObjectId> order;
   for (const auto& [name, late] : targets) {
     EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
     auto object = environment.signal_objects.find(target);
     if (object == environment.signal_objects.end()) continue;
-    std::uint32_t count = environment.design.signal(object->second.object).count;
-    auto [found, inserted] = signals.try_emplace(target);
+    design::SignalObjectId signal = object->second.object;
+    std::uint32_t count = environment.design.signal(signal).count;
+    auto [found, inserted] = signals.try_emplace(signal);
     if (inserted) {
-      order.push_back(target);
-      found->second = {count, std::make_unique<bool[]>(count), std::make_unique<bool[]>(count)};
+      order.push_back(signal);
+      found->second = {count, std::make_unique<bool[]>(count), std::make_unique<bool[]>(count), {}};
     }
+    if (std::find(found->second.names.begin(), found->second.names.end(), target) ==
+        found->second.names.end())
+      found->second.names.push_back(target);
     auto leaves = driven_leaves(environment, scope, name, count);
     if (!leaves) return util::Err{std::move(leaves).error()};
     for (std::uint32_t j = leaves->first; j < leaves->first + leaves->count && j < count; ++j) {
@@ -163,34 +168,34 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
   }
   runtime::module::ScopeTables& tables = environment.module.instance_scopes[runtime::module::index_of(scope)];
   std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash> drivers;
-  for (EntityRef target : order) {
-    const Leaves& leaves = signals.at(target);
+  for (design::SignalObjectId signal : order) {
+    const Leaves& leaves = signals.at(signal);
     // A process that drives part of a composite resolved as a whole drives all of it.
-    if (auto resolved = environment.resolutions.find(environment.signal_objects[target].object);
-        resolved != environment.resolutions.end())
+    if (auto resolved = environment.resolutions.find(signal); resolved != environment.resolutions.end())
       for (const WholeResolution& whole : resolved->second.wholes)
         if (std::any_of(&leaves.driven[whole.first], &leaves.driven[whole.first + whole.count],
                         [](bool driven) { return driven; }))
           std::fill_n(&leaves.driven[whole.first], whole.count, true);
-    auto layout = environment.design.add_process_drivers(
-        process_id, environment.signal_objects[target].object, {leaves.driven.get(), leaves.count},
-        {leaves.delayed.get(), leaves.count});
-    if (!layout) return util::Err{ElaborationError{runtime::module::OtherError{layout.error().message}}};
-    // An external name of a part views the drivers of the part's leaves only.
-    if (auto part = environment.external_parts.find(target); part != environment.external_parts.end()) {
-      const std::vector<design::DriverId>& all =
-          environment.design.process_drivers[process_id][environment.signal_objects[target].object];
-      std::vector<design::DriverId> own(all.begin() + part->second.first,
-                                        all.begin() + part->second.first + part->second.count);
-      auto placed = part->second.layout == 0
-                        ? runtime::module::push_u32_constant(environment.module, own.front())
-                        : runtime::module::id_layout(environment.module, own, part->second.id_layout);
-      if (!placed) return util::Err{exhausted()};
-      *layout = {placed->data, placed->layout};
+    auto whole = environment.design.add_process_drivers(
+        process_id, signal, {leaves.driven.get(), leaves.count}, {leaves.delayed.get(), leaves.count});
+    if (!whole) return util::Err{ElaborationError{runtime::module::OtherError{whole.error().message}}};
+    for (EntityRef target : leaves.names) {
+      design::DriverIdLayout layout = *whole;
+      // An external name of a part views the drivers of the part's leaves only.
+      if (auto part = environment.external_parts.find(target); part != environment.external_parts.end()) {
+        const std::vector<design::DriverId>& all = environment.design.process_drivers[process_id][signal];
+        std::vector<design::DriverId> own(all.begin() + part->second.first,
+                                          all.begin() + part->second.first + part->second.count);
+        auto placed = part->second.layout == 0
+                          ? runtime::module::push_u32_constant(environment.module, own.front())
+                          : runtime::module::id_layout(environment.module, own, part->second.id_layout);
+        if (!placed) return util::Err{exhausted()};
+        layout = {placed->data, placed->layout};
+      }
+      auto slot = static_cast<std::uint32_t>(tables.drivers.size());
+      tables.drivers.push_back({0, 0, layout.address, layout.layout});
+      drivers[target] = ~slot;
     }
-    auto slot = static_cast<std::uint32_t>(tables.drivers.size());
-    tables.drivers.push_back({0, 0, layout->address, layout->layout});
-    drivers[target] = ~slot;
   }
   return drivers;
 }

@@ -1,0 +1,42 @@
+-- A process drives a vector through an external name of it and a slice of another external name; a second
+-- process drives the other half by the vector's own name. Each process has one driver per element it drives.
+library ieee;
+use ieee.std_logic_1164.all;
+
+entity dut is
+end entity;
+architecture rtl of dut is
+  signal v : std_logic_vector(7 downto 0) := (others => 'Z');
+begin
+  process (v)
+  begin
+    report "v=" & to_string(v);
+  end process;
+end architecture;
+
+library ieee;
+use ieee.std_logic_1164.all;
+
+entity tb is
+end entity;
+architecture sim of tb is
+begin
+  u : entity work.dut;
+  p : process
+    alias whole is <<signal .tb.u.v : std_logic_vector(7 downto 0)>>;
+  begin
+    wait for 1 ns;
+    <<signal .tb.u.v : std_logic_vector(7 downto 0)>>(3 downto 0) <= "0101";
+    wait for 1 ns;
+    whole(3 downto 0) <= "1100";
+    wait for 1 ns;
+    <<signal .tb.u.v : std_logic_vector(7 downto 0)>>(3 downto 0) <= "0011";
+    wait;
+  end process;
+  q : process
+  begin
+    wait for 4 ns;
+    <<signal .tb.u.v : std_logic_vector(7 downto 0)>>(7 downto 4) <= "1010";
+    wait;
+  end process;
+end architecture;
