@@ -263,8 +263,7 @@ Answer leaves_of(Environment& environment, std::uint32_t scope, EntityRef name, 
     case NodeKind::AttributeName:
       return whole_signal(environment, name);
     case NodeKind::ExternalName:
-      if (environment.external_parts.contains(name)) return whole_signal(environment, name);
-      return of_kind(Kind::NoSignal);
+      return whole_signal(environment, name);
     case NodeKind::SelectedName: {
       EntityRef element = environment::substitute(vhdl_analyzer::name_entity(store.context(), name));
       const vhdl_ast::Node* declaration = store.vhdl_node(element);

@@ -1,12 +1,12 @@
--- A process drives a vector through an external name of it and a slice of another external name; a second
--- process drives the other half by the vector's own name. Each process has one driver per element it drives.
+-- A process drives a vector through a slice of an external name of it and a slice of an alias of one; a
+-- second process drives the other half: each process has one driver per element its targets name.
 library ieee;
 use ieee.std_logic_1164.all;
 
 entity dut is
 end entity;
 architecture rtl of dut is
-  signal v : std_logic_vector(7 downto 0) := (others => 'Z');
+  signal v : std_logic_vector(7 downto 0) := (others => '0');
 begin
   process (v)
   begin
