@@ -36,7 +36,7 @@ util::Result<std::optional<std::uint64_t>, ElaborationError> name_layout(Environ
     return std::optional<std::uint64_t>{scalar->layout};
   lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
   auto layout = lowering::composites::subtype_layout(scratch, subtype, node, false);
-  if (!layout || layout->open) return std::optional<std::uint64_t>{};
+  if (!layout || layout->open || layout->nested_open) return std::optional<std::uint64_t>{};
   if (lowering::composites::static_layout(environment.lowering, layout->layout))
     return std::optional<std::uint64_t>{layout->layout.immediate_word()};
   auto scalar = lowering::layouts::subtype_of_name(environment.store, subtype);

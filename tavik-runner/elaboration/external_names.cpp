@@ -318,11 +318,11 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
                                                          target.declaration,
                                                          EntityRef{target.declaration.unit, constant->value});
         if (!value) return Attempt{util::Err{std::move(value).error()}};
-        if (auto checked =
-                check_subtype(environment, pending.node, pending.scope,
-                              EntityRef{pending.node.unit, name.subtype}, target.declaration, value->layout);
-            !checked)
-          return Attempt{util::Err{std::move(checked).error()}};
+        auto view =
+            check_subtype(environment, pending.node, pending.scope,
+                          EntityRef{pending.node.unit, name.subtype}, target.declaration, value->layout);
+        if (!view) return Attempt{util::Err{std::move(view).error()}};
+        if (*view != 0) value->layout = *view;
         plan_constant(environment, pending.node, pending.owner);
         if (auto stored = store_constant(environment, pending.node, pending.scope, *value); !stored)
           return Attempt{util::Err{std::move(stored).error()}};
@@ -332,14 +332,13 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
           environment.module, context.scopes[~region.scope].scope_id, planned->second);
       if (entry.set == 0)
         return Attempt{std::optional<std::string>{"the object of an external name is not elaborated"}};
-      if (auto checked = check_subtype(
-              environment, pending.node, pending.scope, EntityRef{pending.node.unit, name.subtype},
-              target.declaration,
-              entry.layout == 0 ? 0
-                                : mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, entry.layout));
-          !checked)
-        return Attempt{util::Err{std::move(checked).error()}};
+      auto view = check_subtype(
+          environment, pending.node, pending.scope, EntityRef{pending.node.unit, name.subtype},
+          target.declaration,
+          entry.layout == 0 ? 0 : mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, entry.layout));
+      if (!view) return Attempt{util::Err{std::move(view).error()}};
       runtime::module::ConstantEntry copied = entry;
+      if (*view != 0) copied.layout = memory::segment_offset(*view);
       std::uint32_t id = plan_constant(environment, pending.node, pending.owner);
       runtime::module::ScopeTables& tables =
           environment.module.scope(context.scopes[~pending.scope].scope_id, id);
