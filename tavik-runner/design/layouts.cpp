@@ -1,6 +1,8 @@
 // Leaf walks and containment over the module's read-only layouts.
 #include "design/layouts.h"
 
+#include <bit>
+
 #include "mir/layouts/leaves.h"
 #include "mir/layouts/queries.h"
 
@@ -70,6 +72,19 @@ std::uint64_t leaf_layout_at(const runtime::module::Module& module, std::uint64_
     return 0;
   }
   return index == 0 ? layout : 0;
+}
+
+bool word_in_layout(const runtime::module::Module& module, std::uint64_t layout, std::uint64_t word) {
+  ReadOnlyMemory memory(module);
+  mir::layouts::LayoutHeader header = mir::layouts::read_layout(memory, layout);
+  if (const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&header)) {
+    auto value = static_cast<std::int64_t>(word);
+    return discrete->ascending ? discrete->left <= value && value <= discrete->right
+                               : discrete->right <= value && value <= discrete->left;
+  }
+  const auto& fp = std::get<mir::layouts::FpLayout>(header);
+  auto value = std::bit_cast<double>(word);
+  return fp.ascending ? fp.left <= value && value <= fp.right : fp.right <= value && value <= fp.left;
 }
 
 bool layout_contains(const runtime::module::Module& module, std::uint64_t a, std::uint64_t b) {

@@ -392,6 +392,23 @@ Outcome check_subtypes(Environment& environment, std::uint32_t enclosing_scope, 
   return check_port_subtypes(environment, enclosing_scope, port, connected.at, mode, formal, component);
 }
 
+// The static values of `count` elements of the port from its element `first`, each in its leaf's subtype.
+Outcome check_values(Environment& environment, std::uint32_t enclosing_scope, design::SignalObjectId object,
+                     std::uint32_t first, std::uint32_t count, const Connection& connected) {
+  std::vector<std::uint64_t> leaves = covered_leaf_layouts(environment, {object, first, count, 0});
+  if (leaves.size() != count) return util::Unit{};
+  for (std::uint32_t j = 0; j < count; ++j) {
+    if (leaves[j] == 0) continue;
+    auto header = lowering::composites::static_layout(environment.lowering,
+                                                      lowering::ScalarValue::immediate(leaves[j]));
+    if (!header || header->index() >= 2) continue;
+    if (!design::layouts::word_in_layout(environment.module, leaves[j], connected.values[j]))
+      return util::Err{
+          environment.lowering.error_at(connected.at, enclosing_scope, "value does not belong to subtype")};
+  }
+  return util::Unit{};
+}
+
 // Connects `count` elements of the port from its element `first` as the connection says.
 Outcome connect(Environment& environment, std::uint32_t enclosing_scope, EntityRef port, EntityRef local,
                 design::SignalObjectId object, std::uint32_t first, std::uint32_t count,
@@ -408,6 +425,9 @@ Outcome connect(Environment& environment, std::uint32_t enclosing_scope, EntityR
             environment.lowering.error_at(connected.at, enclosing_scope,
                                           "a port actual has " + std::to_string(connected.values.size()) +
                                               " leaves, but its formal has " + std::to_string(count))};
+      if (auto checked = check_values(environment, enclosing_scope, object, first, count, connected);
+          !checked)
+        return checked;
       for (std::uint32_t j = 0; j < count; ++j) design.element(formal(j)).initial = connected.values[j];
       return util::Unit{};
     case Connection::Kind::Expression:
