@@ -225,11 +225,15 @@ std::vector<std::uint64_t> covered_leaf_layouts(Environment& environment, const 
   }
   auto value = environment.design.signal_values.find(leaves.signal);
   if (value != environment.design.signal_values.end()) {
-    if (leaves.count == 1) {
-      // One leaf of a large signal without walking all of them.
-      std::uint64_t leaf =
-          design::layouts::leaf_layout_at(environment.module, value->second.layout, leaves.first);
-      return leaf == 0 ? layouts : std::vector<std::uint64_t>{leaf};
+    if (leaves.count < environment.design.signal(leaves.signal).count) {
+      // A part of a large signal without walking all of its leaves.
+      for (std::uint32_t k = 0; k < leaves.count; ++k) {
+        std::uint64_t leaf =
+            design::layouts::leaf_layout_at(environment.module, value->second.layout, leaves.first + k);
+        if (leaf == 0) return {};
+        layouts.push_back(leaf);
+      }
+      return layouts;
     }
     design::layouts::leaf_layouts(environment.module, value->second.layout, layouts);
   } else {
