@@ -1,6 +1,8 @@
 // Leaf walks and containment over the module's read-only layouts.
 #include "design/layouts.h"
 
+#include <bit>
+
 #include "mir/layouts/leaves.h"
 #include "mir/layouts/queries.h"
 
@@ -48,6 +50,41 @@ void leaf_layouts(const runtime::module::Module& module, std::uint64_t layout,
     return;
   }
   out.push_back(layout);
+}
+
+std::uint64_t leaf_layout_at(const runtime::module::Module& module, std::uint64_t layout,
+                             std::uint64_t index) {
+  ReadOnlyMemory memory(module);
+  mir::layouts::LayoutHeader header = mir::layouts::read_layout(memory, layout);
+  if (const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header)) {
+    std::uint64_t per_element =
+        mir::layouts::array_length(*array) == 0 ? 0 : leaf_count(module, array->inner_layout);
+    if (per_element == 0 || index / per_element >= mir::layouts::array_length(*array)) return 0;
+    return leaf_layout_at(module, array->inner_layout, index % per_element);
+  }
+  if (std::holds_alternative<mir::layouts::RecordLayoutHeader>(header)) {
+    mir::layouts::RecordFields fields = mir::layouts::record_fields(memory, layout);
+    for (std::uint32_t i = 0; i < fields.size(); ++i) {
+      std::uint64_t count = leaf_count(module, fields[i].layout);
+      if (index < count) return leaf_layout_at(module, fields[i].layout, index);
+      index -= count;
+    }
+    return 0;
+  }
+  return index == 0 ? layout : 0;
+}
+
+bool word_in_layout(const runtime::module::Module& module, std::uint64_t layout, std::uint64_t word) {
+  ReadOnlyMemory memory(module);
+  mir::layouts::LayoutHeader header = mir::layouts::read_layout(memory, layout);
+  if (const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&header)) {
+    auto value = static_cast<std::int64_t>(word);
+    return discrete->ascending ? discrete->left <= value && value <= discrete->right
+                               : discrete->right <= value && value <= discrete->left;
+  }
+  const auto& fp = std::get<mir::layouts::FpLayout>(header);
+  auto value = std::bit_cast<double>(word);
+  return fp.ascending ? fp.left <= value && value <= fp.right : fp.right <= value && value <= fp.left;
 }
 
 bool layout_contains(const runtime::module::Module& module, std::uint64_t a, std::uint64_t b) {

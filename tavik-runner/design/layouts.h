@@ -24,6 +24,11 @@ std::uint64_t leaf_count(const runtime::module::Module& module, std::uint64_t la
 // Appends the address of every leaf layout in leaf order.
 void leaf_layouts(const runtime::module::Module& module, std::uint64_t layout,
                   std::vector<std::uint64_t>& out);
+// The layout of the leaf at position `index` in leaf order; 0 past the last leaf.
+std::uint64_t leaf_layout_at(const runtime::module::Module& module, std::uint64_t layout,
+                             std::uint64_t index);
+// Whether the word, as the scalar layout reads it, belongs to the layout's range.
+bool word_in_layout(const runtime::module::Module& module, std::uint64_t layout, std::uint64_t word);
 // Whether every value of layout b is a value of layout a.
 bool layout_contains(const runtime::module::Module& module, std::uint64_t a, std::uint64_t b);
 

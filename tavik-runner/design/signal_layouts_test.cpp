@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "design/layouts.h"
 
 namespace design::layouts {
@@ -44,6 +46,43 @@ TEST(SignalLayouts, LeavesOfElementsAndSlices) {
   EXPECT_EQ(slice_leaves(*l.module, word.layout, 4, 5, true), std::nullopt);           // the other direction
   EXPECT_EQ(slice_leaves(*l.module, word.layout, 3, 4, false), (LeafRange{0, 0, 0}));  // null
   EXPECT_EQ(slice_leaves(*l.module, word.layout, 9, 4, false), std::nullopt);
+}
+
+TEST(SignalLayouts, LeafAtAPositionWithoutWalkingTheOthers) {
+  Layouts l;
+  SizedLayout triple = l.array(0, 2, true, l.logic());
+  SizedLayout word = l.array(7, 0, false, triple);
+  EXPECT_EQ(leaf_layout_at(*l.module, word.layout, 0), l.logic().layout);
+  EXPECT_EQ(leaf_layout_at(*l.module, word.layout, 23), l.logic().layout);
+  EXPECT_EQ(leaf_layout_at(*l.module, word.layout, 24), 0u);
+  EXPECT_EQ(leaf_layout_at(*l.module, l.array(1, 0, true, triple).layout, 0), 0u);  // null
+  SizedLayout integer = l.integer();
+  EXPECT_EQ(leaf_layout_at(*l.module, integer.layout, 0), integer.layout);
+  EXPECT_EQ(leaf_layout_at(*l.module, integer.layout, 1), 0u);
+}
+
+TEST(SignalLayouts, WordsInScalarRanges) {
+  Layouts l;
+  auto discrete = [&](std::int64_t left, std::int64_t right, bool ascending) {
+    std::uint64_t at =
+        runtime::module::push_layout_node(l.module->read_only_heap,
+                                          ml::DiscreteLayout{left, right, ascending, mir::AccessType::I32})
+            .value();
+    return ml::make_address(ml::REGION_READ_ONLY, at);
+  };
+  std::uint64_t up = discrete(0, 9, true);
+  std::uint64_t down = discrete(9, 0, false);
+  std::uint64_t null = discrete(1, 0, true);
+  for (std::uint64_t range : {up, down}) {
+    EXPECT_TRUE(word_in_layout(*l.module, range, 0));
+    EXPECT_TRUE(word_in_layout(*l.module, range, 9));
+    EXPECT_FALSE(word_in_layout(*l.module, range, static_cast<std::uint64_t>(std::int64_t{-1})));
+    EXPECT_FALSE(word_in_layout(*l.module, range, 10));
+  }
+  EXPECT_FALSE(word_in_layout(*l.module, null, 0));
+  std::uint64_t real = l.real().layout;  // 0.0 to 1.0
+  EXPECT_TRUE(word_in_layout(*l.module, real, std::bit_cast<std::uint64_t>(0.5)));
+  EXPECT_FALSE(word_in_layout(*l.module, real, std::bit_cast<std::uint64_t>(-0.5)));
 }
 
 TEST(SignalLayouts, Comparisons) {

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "design/signal_layouts.h"
+#include "elaboration/external_name_subtypes.h"
 #include "elaboration/function0/composite_values.h"
 #include "elaboration/objects.h"
 #include "elaboration/packages.h"
@@ -17,6 +18,7 @@
 #include "lowering/layouts/type_environment.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
+#include "memory/segmented_address.h"
 #include "runtime/module/constants.h"
 #include "runtime/module/scope_entries.h"
 #include "vhdl/analyzer/name_classification.h"
@@ -338,14 +340,28 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
                                                        "external names of objects without a scoped ID")}};
       auto object = environment.signal_objects.find(target.declaration);
       TAVIK_ASSERT(object != environment.signal_objects.end(), "an elaborated signal has a signal object");
+      // The slot recorded with the region has the layout of this instance's object.
+      auto view = check_subtype(
+          environment, pending.node, pending.scope, EntityRef{pending.node.unit, name.subtype},
+          target.declaration,
+          target.signal->value_layout != 0 ? target.signal->value_layout : target.signal->subtype);
+      if (!view) return Attempt{util::Err{std::move(view).error()}};
       runtime::module::IdArrayEntry entry =
           environment.module.instance_scopes[runtime::module::index_of(region.scope)]
               .signals[~target.signal->scoped_id];
+      if (*view != 0) {
+        // The name reads the object's elements through its own index ranges.
+        auto ids = design::layouts::signal_id_layout(environment.module, *view);
+        if (!ids) return Attempt{util::Err{internal_error(std::move(ids).error())}};
+        entry.word = memory::segment_offset(*view);
+        entry.layout = ids->layout;
+      }
       auto& signals = environment.module.instance_scopes[runtime::module::index_of(pending.scope)].signals;
       auto slot = static_cast<std::uint32_t>(signals.size());
       signals.push_back(entry);
       lowering::SignalSlot bound = *target.signal;
       bound.scoped_id = ~slot;
+      if (*view != 0) bound.value_layout = *view;
       context.signals[pending.node] = bound;
       environment.signal_objects[pending.node] = object->second;
       context.external_signal_targets[pending.node] = target.declaration;
@@ -367,6 +383,11 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
                                                          target.declaration,
                                                          EntityRef{target.declaration.unit, constant->value});
         if (!value) return Attempt{util::Err{std::move(value).error()}};
+        auto view =
+            check_subtype(environment, pending.node, pending.scope,
+                          EntityRef{pending.node.unit, name.subtype}, target.declaration, value->layout);
+        if (!view) return Attempt{util::Err{std::move(view).error()}};
+        if (*view != 0) value->layout = *view;
         plan_constant(environment, pending.node, pending.owner);
         if (auto stored = store_constant(environment, pending.node, pending.scope, *value); !stored)
           return Attempt{util::Err{std::move(stored).error()}};
@@ -376,7 +397,13 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
           environment.module, context.scopes[~region.scope].scope_id, planned->second);
       if (entry.set == 0)
         return Attempt{std::optional<std::string>{"the object of an external name is not elaborated"}};
+      auto view = check_subtype(
+          environment, pending.node, pending.scope, EntityRef{pending.node.unit, name.subtype},
+          target.declaration,
+          entry.layout == 0 ? 0 : mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, entry.layout));
+      if (!view) return Attempt{util::Err{std::move(view).error()}};
       runtime::module::ConstantEntry copied = entry;
+      if (*view != 0) copied.layout = memory::segment_offset(*view);
       std::uint32_t id = plan_constant(environment, pending.node, pending.owner);
       runtime::module::ScopeTables& tables =
           environment.module.scope(context.scopes[~pending.scope].scope_id, id);
@@ -387,6 +414,10 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
       auto shared = context.shared_variables.find(target.declaration);
       if (shared == context.shared_variables.end())
         return Attempt{std::optional<std::string>{"the object of an external name is not elaborated"}};
+      if (auto checked = check_subtype(environment, pending.node, pending.scope,
+                                       EntityRef{pending.node.unit, name.subtype}, target.declaration, 0);
+          !checked)
+        return Attempt{util::Err{std::move(checked).error()}};
       runtime::module::VariableEntry entry =
           environment.module.instance_scopes[runtime::module::index_of(region.scope)]
               .variables[~shared->second.scoped_id];
@@ -458,11 +489,19 @@ Attempt package_object(Environment& environment, const PendingExternalName& pend
     if (target_class(found) != name.object_class)
       return failed("the object denoted by an external " + word + " name is not a " + word);
     EntityRef declaration = elaborated_object(environment, written);
+    auto signal = context.signals.find(declaration);
+    std::uint64_t layout = 0;
+    if (signal != context.signals.end())
+      layout = signal->second.value_layout != 0 ? signal->second.value_layout : signal->second.subtype;
+    if (auto checked = check_subtype(environment, pending.node, pending.scope,
+                                     EntityRef{pending.node.unit, name.subtype}, declaration, layout);
+        !checked)
+      return Attempt{util::Err{std::move(checked).error()}};
     if (auto constant = context.constants.find(declaration); constant != context.constants.end()) {
       context.constants[pending.node] = constant->second;
       return Attempt{std::nullopt};
     }
-    if (auto signal = context.signals.find(declaration); signal != context.signals.end()) {
+    if (signal != context.signals.end()) {
       lowering::SignalSlot slot = signal->second;
       context.signals[pending.node] = slot;
       environment.signal_objects[pending.node] = environment.signal_objects.at(declaration);

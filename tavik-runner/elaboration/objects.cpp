@@ -8,6 +8,7 @@
 #include "elaboration/shared_variables.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/objects.h"
+#include "lowering/composites/values.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/type_environment.h"
@@ -32,12 +33,14 @@ bool waits_for_use(EntityRef owner, const ElaborationError& error) {
   return !owner.is_set() && located != nullptr && located->message.starts_with("not yet supported: ");
 }
 
-// Whether elements or fields of the subtype leave index ranges open, so that only the value gives them.
-bool takes_element_ranges_from_value(Environment& environment, EntityRef item, std::uint32_t scope,
-                                     EntityRef subtype) {
+// Whether names of the composite constant read the value that analysis knows: not when elements or fields
+// leave index ranges open, or when only evaluation gives the bounds (`x"0" & x"1"` for an unconstrained
+// subtype).
+bool reads_static_value(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef subtype) {
   lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
   auto layout = lowering::composites::subtype_layout(scratch, subtype, item, false);
-  return layout && layout->nested_open;
+  if (!layout) return true;
+  return !layout->nested_open && lowering::composites::reads_static_value(scratch, item);
 }
 
 Done elaborate_constant(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner) {
@@ -55,7 +58,7 @@ Done elaborate_constant(Environment& environment, EntityRef item, std::uint32_t 
   // index ranges from the value; names of the deferred constant that it completes read the stored value.
   bool completes_deferred = constant.reference.is_set() && constant.reference != item;
   if (!*scalar && !completes_deferred && lowering::values::static_value(environment.store, value) &&
-      !takes_element_ranges_from_value(environment, item, scope, subtype))
+      reads_static_value(environment, item, scope, subtype))
     return util::Unit{};
   std::uint32_t id = plan_constant(environment, item, owner);
   if (completes_deferred) environment.lowering.constants.try_emplace(constant.reference, id);

@@ -33,21 +33,6 @@ std::optional<std::vector<std::uint64_t>> formal_leaf_layouts(Environment& envir
   return leaves;
 }
 
-// The layouts of the leaves of a signal that `actual` covers.
-std::vector<std::uint64_t> actual_leaf_layouts(Environment& environment, const NamedLeaves& actual) {
-  std::vector<std::uint64_t> leaves;
-  auto value = environment.design.signal_values.find(actual.signal);
-  if (value != environment.design.signal_values.end()) {
-    design::layouts::leaf_layouts(environment.module, value->second.layout, leaves);
-  } else {
-    const design::SignalOrigin& origin = environment.design.signal_origins[design::index_of(actual.signal)];
-    auto slot = environment.lowering.signals.find(environment.declarations[origin.declaration]);
-    if (slot != environment.lowering.signals.end()) leaves.push_back(slot->second.subtype);
-  }
-  if (leaves.size() < std::size_t{actual.first} + actual.count) return {};
-  return {leaves.begin() + actual.first, leaves.begin() + actual.first + actual.count};
-}
-
 // Whether each leaf of the actual has the values of the formal's leaf at its place (every leaf of an
 // unconstrained formal has its one element layout).
 bool same_leaves(Environment& environment, const std::vector<std::uint64_t>& formal,
@@ -100,7 +85,7 @@ EntityRef kept_conversion_operand(Environment& environment, std::uint32_t scope,
       return {};
     own->resize(1);
   }
-  return same_leaves(environment, *own, actual_leaf_layouts(environment, **leaves)) ? operand : EntityRef{};
+  return same_leaves(environment, *own, covered_leaf_layouts(environment, **leaves)) ? operand : EntityRef{};
 }
 
 EntityRef conversion_argument(environment::NodeStore& store, EntityRef name) {
@@ -155,7 +140,7 @@ bool keeps_formal_leaves(Environment& environment, std::uint32_t scope, EntityRe
       type_names(store, lowering::values::object_subtype(store, declaration));
   if (std::find(marks.begin(), marks.end(), simple->identifier) == marks.end()) return false;
   auto own = formal_leaf_layouts(environment, scope, formal);
-  return own && same_leaves(environment, *own, actual_leaf_layouts(environment, actual));
+  return own && same_leaves(environment, *own, covered_leaf_layouts(environment, actual));
 }
 
 }  // namespace elaboration

@@ -223,4 +223,33 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
                                                 bounds_of.is_set() ? run->layout : 0}};
 }
 
+std::vector<std::uint64_t> covered_leaf_layouts(Environment& environment, const NamedLeaves& leaves) {
+  std::vector<std::uint64_t> layouts;
+  if (leaves.layout != 0) {
+    design::layouts::leaf_layouts(environment.module, leaves.layout, layouts);
+    if (layouts.size() == leaves.count) return layouts;
+    layouts.clear();
+  }
+  auto value = environment.design.signal_values.find(leaves.signal);
+  if (value != environment.design.signal_values.end()) {
+    if (leaves.count < environment.design.signal(leaves.signal).count) {
+      // A part of a large signal without walking all of its leaves.
+      for (std::uint32_t k = 0; k < leaves.count; ++k) {
+        std::uint64_t leaf =
+            design::layouts::leaf_layout_at(environment.module, value->second.layout, leaves.first + k);
+        if (leaf == 0) return {};
+        layouts.push_back(leaf);
+      }
+      return layouts;
+    }
+    design::layouts::leaf_layouts(environment.module, value->second.layout, layouts);
+  } else {
+    const design::SignalOrigin& origin = environment.design.signal_origins[design::index_of(leaves.signal)];
+    auto slot = environment.lowering.signals.find(environment.declarations[origin.declaration]);
+    if (slot != environment.lowering.signals.end()) layouts.push_back(slot->second.subtype);
+  }
+  if (layouts.size() < std::size_t{leaves.first} + leaves.count) return {};
+  return {layouts.begin() + leaves.first, layouts.begin() + leaves.first + leaves.count};
+}
+
 }  // namespace elaboration

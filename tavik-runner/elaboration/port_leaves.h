@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "elaboration/environment.h"
 
@@ -31,5 +32,8 @@ bool is_part_name(Environment& environment, EntityRef name, EntityRef declaratio
 
 // Whether `name` names a signal of the environment or an element, slice or field of one.
 bool names_signal(Environment& environment, EntityRef name);
+
+// The value layouts of the leaves that `leaves` covers, in element order; empty when they are not known.
+std::vector<std::uint64_t> covered_leaf_layouts(Environment& environment, const NamedLeaves& leaves);
 
 }  // namespace elaboration

@@ -15,6 +15,7 @@
 #include "elaboration/port_conversion_functions.h"
 #include "elaboration/port_conversions.h"
 #include "elaboration/port_leaves.h"
+#include "elaboration/port_subtypes.h"
 #include "elaboration/signals.h"
 #include "elaboration/user_errors.h"
 #include "lowering/calls/subprograms.h"
@@ -369,8 +370,61 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
   return connections;
 }
 
+// The leaf layouts of the whole component port `local` when its subtype is static and has `count` leaves;
+// empty otherwise.
+std::vector<std::uint64_t> local_leaf_layouts(Environment& environment, std::uint32_t scope, EntityRef local,
+                                              std::uint32_t count) {
+  std::vector<std::uint64_t> leaves;
+  EntityRef subtype = lowering::values::object_subtype(environment.store, local);
+  if (auto scalar = lowering::values::static_scalar_subtype(environment.lowering, subtype)) {
+    if (count == 1) leaves.push_back(scalar->layout);
+    return leaves;
+  }
+  if (std::uint64_t layout = static_port_layout(environment, scope, local, count); layout != 0)
+    design::layouts::leaf_layouts(environment.module, layout, leaves);
+  return leaves;
+}
+
+// The subtype checks of `count` elements of the port from its element `first` associated with signal
+// elements: against the actual, or, for the port of an entity bound to a component instance whose port
+// `local` is associated whole, the actual against the component port and the component port against the
+// entity's.
+Outcome check_subtypes(Environment& environment, std::uint32_t enclosing_scope, EntityRef port,
+                       EntityRef local, design::SignalObjectId object, std::uint32_t first,
+                       std::uint32_t count, design::PortMode mode, const Connection& connected) {
+  std::vector<std::uint64_t> formal = covered_leaf_layouts(environment, {object, first, count, 0});
+  std::vector<std::uint64_t> actual = covered_leaf_layouts(environment, connected.actual);
+  std::vector<std::uint64_t> component;
+  if (local.is_set() && first == 0 && count == environment.design.signal(object).count)
+    component = local_leaf_layouts(environment, enclosing_scope, local, count);
+  if (component.size() != count)
+    return check_port_subtypes(environment, enclosing_scope, port, connected.at, mode, formal, actual);
+  if (auto checked =
+          check_port_subtypes(environment, enclosing_scope, local, connected.at, mode, component, actual);
+      !checked)
+    return checked;
+  return check_port_subtypes(environment, enclosing_scope, port, connected.at, mode, formal, component);
+}
+
+// The static values of `count` elements of the port from its element `first`, each in its leaf's subtype.
+Outcome check_values(Environment& environment, std::uint32_t enclosing_scope, design::SignalObjectId object,
+                     std::uint32_t first, std::uint32_t count, const Connection& connected) {
+  std::vector<std::uint64_t> leaves = covered_leaf_layouts(environment, {object, first, count, 0});
+  if (leaves.size() != count) return util::Unit{};
+  for (std::uint32_t j = 0; j < count; ++j) {
+    if (leaves[j] == 0) continue;
+    auto header = lowering::composites::static_layout(environment.lowering,
+                                                      lowering::ScalarValue::immediate(leaves[j]));
+    if (!header || header->index() >= 2) continue;
+    if (!design::layouts::word_in_layout(environment.module, leaves[j], connected.values[j]))
+      return util::Err{
+          environment.lowering.error_at(connected.at, enclosing_scope, "value does not belong to subtype")};
+  }
+  return util::Unit{};
+}
+
 // Connects `count` elements of the port from its element `first` as the connection says.
-Outcome connect(Environment& environment, std::uint32_t enclosing_scope, EntityRef port,
+Outcome connect(Environment& environment, std::uint32_t enclosing_scope, EntityRef port, EntityRef local,
                 design::SignalObjectId object, std::uint32_t first, std::uint32_t count,
                 design::PortMode mode, const Connection& connected) {
   design::Design& design = environment.design;
@@ -385,6 +439,9 @@ Outcome connect(Environment& environment, std::uint32_t enclosing_scope, EntityR
             environment.lowering.error_at(connected.at, enclosing_scope,
                                           "a port actual has " + std::to_string(connected.values.size()) +
                                               " leaves, but its formal has " + std::to_string(count))};
+      if (auto checked = check_values(environment, enclosing_scope, object, first, count, connected);
+          !checked)
+        return checked;
       for (std::uint32_t j = 0; j < count; ++j) design.element(formal(j)).initial = connected.values[j];
       return util::Unit{};
     case Connection::Kind::Expression:
@@ -398,6 +455,10 @@ Outcome connect(Environment& environment, std::uint32_t enclosing_scope, EntityR
         connected.at, enclosing_scope,
         "the actual of port \"" + designator_text(environment, port) +
             "\" does not have a matching element for each element of the formal")};
+  if (auto checked =
+          check_subtypes(environment, enclosing_scope, port, local, object, first, count, mode, connected);
+      !checked)
+    return checked;
   design::SignalId actual_start =
       design::id_of(design::index_of(design.signal(connected.actual.signal).first) + connected.actual.first);
   for (std::uint32_t j = 0; j < count; ++j) {
@@ -635,7 +696,7 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
         }
         auto settled = settled_part(environment, enclosing_scope, part, leaves->layout);
         if (!settled) return util::Err{std::move(settled).error()};
-        if (auto done = connect(environment, enclosing_scope, ports[k].formal, *object, leaves->first,
+        if (auto done = connect(environment, enclosing_scope, ports[k].formal, {}, *object, leaves->first,
                                 leaves->count, modes[k], *settled);
             !done)
           return util::Err{std::move(done).error()};
@@ -656,8 +717,8 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
           !done)
         return util::Err{std::move(done).error()};
     } else if (connected.parts.empty()) {
-      if (auto done = connect(environment, enclosing_scope, ports[k].formal, *object, 0, info.count, modes[k],
-                              connected.whole);
+      if (auto done = connect(environment, enclosing_scope, ports[k].formal, ports[k].local, *object, 0,
+                              info.count, modes[k], connected.whole);
           !done)
         return util::Err{std::move(done).error()};
     }

@@ -266,22 +266,9 @@ LoweringResult<mir::CompositeSource> slice_place(FunctionLowering& lowering, mir
   return mir::CompositeSource{ScalarValue::local(result.base), ScalarValue::local(result.layout)};
 }
 
-LoweringResult<std::optional<mir::CompositeSource>> static_composite(FunctionLowering& lowering,
-                                                                     EntityRef expression,
-                                                                     std::optional<ScalarValue> context);
-
 // A constant of an outer region whose value analysis knows: that value under the constant's layout.
 LoweringResult<std::optional<mir::CompositeSource>> static_constant(FunctionLowering& lowering,
-                                                                    EntityRef constant) {
-  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(constant);
-  const auto* declaration = node != nullptr ? node->get_if<vhdl_ast::ConstantDeclaration>() : nullptr;
-  if (declaration == nullptr || !declaration->value.is_some()) return std::optional<mir::CompositeSource>{};
-  auto layout = subtype_layout(lowering, values::object_subtype(lowering, constant), constant, true);
-  if (!layout) return util::Err{std::move(layout).error()};
-  std::optional<ScalarValue> context;
-  if (!layout->open) context = layout->layout;
-  return static_composite(lowering, EntityRef{constant.unit, declaration->value}, context);
-}
+                                                                    EntityRef constant);
 
 // A layout with the index range of `own`, a one-dimensional array layout, over the elements of `part`.
 ScalarValue rebound_layout(FunctionLowering& lowering, ScalarValue own, ScalarValue part) {
@@ -407,28 +394,24 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
   return util::Err{lowering.not_supported(name, "names of composite objects of this kind")};
 }
 
-// A static value placed on the read-only heap with the layout it takes: the context's when that is static
-// with as many elements, else its own from the index subtype of its type.
-LoweringResult<std::optional<mir::CompositeSource>> static_composite(FunctionLowering& lowering,
-                                                                     EntityRef expression,
-                                                                     std::optional<ScalarValue> context) {
-  std::optional<vhdl_analyzer::StaticValue> value = values::static_value(lowering, expression);
-  if (!value || !value->is_composite()) return std::optional<mir::CompositeSource>{};
+// The layout a static composite value is placed under: the context's when that is static with as many
+// elements, else its own from the index subtype of its type; none when its bounds come at run time.
+LoweringResult<std::optional<ScalarValue>> static_composite_layout(FunctionLowering& lowering,
+                                                                   EntityRef expression,
+                                                                   const vhdl_analyzer::StaticValue& value,
+                                                                   std::optional<ScalarValue> context) {
   EntityRef type = expression_type(lowering, expression);
-  if (!type.is_set()) return std::optional<mir::CompositeSource>{};
+  if (!type.is_set()) return std::optional<ScalarValue>{};
   if (context) {
     if (std::optional<ml::LayoutHeader> header = static_layout(lowering.context, *context)) {
       const auto* array = std::get_if<ml::ArrayLayout>(&*header);
-      if ((array != nullptr && value->is_array() && ml::array_length(*array) == value->size()) ||
-          (value->is_record() && std::holds_alternative<ml::RecordLayoutHeader>(*header))) {
-        auto placed = place_static_value(lowering, *value, *context, expression);
-        if (!placed) return util::Err{std::move(placed).error()};
-        return std::optional<mir::CompositeSource>{*placed};
-      }
+      if ((array != nullptr && value.is_array() && ml::array_length(*array) == value.size()) ||
+          (value.is_record() && std::holds_alternative<ml::RecordLayoutHeader>(*header)))
+        return std::optional<ScalarValue>{*context};
     }
     // Analysis evaluates an aggregate with `others` for the target's declared subtype; a slice target gives
     // it other bounds (`v(1 to 2) := (others => 0)`), which the aggregate takes at run time.
-    if (has_others_choice(lowering, expression)) return std::optional<mir::CompositeSource>{};
+    if (has_others_choice(lowering, expression)) return std::optional<ScalarValue>{};
   }
   const vhdl_ast::Node* node = lowering.context.store.vhdl_node(expression);
   // Literals and images take their bounds from the index subtype.
@@ -441,23 +424,69 @@ LoweringResult<std::optional<mir::CompositeSource>> static_composite(FunctionLow
   auto layout = subtype_layout(lowering, type, expression, false);
   if (!layout) return util::Err{std::move(layout).error()};
   // Elements that leave index ranges open take them from their own expressions, evaluated at run time.
-  if (layout->nested_open) return std::optional<mir::CompositeSource>{};
+  if (layout->nested_open) return std::optional<ScalarValue>{};
   ScalarValue own = layout->layout;
-  if (layout->open || value->is_array()) {
+  if (layout->open || value.is_array()) {
     std::optional<ml::LayoutHeader> header = static_layout(lowering.context, own);
     bool fits = !layout->open && header && std::holds_alternative<ml::ArrayLayout>(*header) &&
-                ml::array_length(std::get<ml::ArrayLayout>(*header)) == value->size();
+                ml::array_length(std::get<ml::ArrayLayout>(*header)) == value.size();
     if (!fits) {
       // Literals and positional aggregates take the left bound and direction of the index subtype.
-      if (!literal && !is_positional_aggregate(lowering, expression))
-        return std::optional<mir::CompositeSource>{};
-      auto made = literal_layout(lowering, type, value->size(), expression);
+      if (!literal && !is_positional_aggregate(lowering, expression)) return std::optional<ScalarValue>{};
+      auto made = literal_layout(lowering, type, value.size(), expression);
       if (!made) return util::Err{std::move(made).error()};
       own = *made;
     }
   }
-  if (!static_layout(lowering.context, own)) return std::optional<mir::CompositeSource>{};
-  auto placed = place_static_value(lowering, *value, own, expression);
+  if (!static_layout(lowering.context, own)) return std::optional<ScalarValue>{};
+  return std::optional<ScalarValue>{own};
+}
+
+// A static value placed on the read-only heap under the layout it takes.
+LoweringResult<std::optional<mir::CompositeSource>> static_composite(FunctionLowering& lowering,
+                                                                     EntityRef expression,
+                                                                     std::optional<ScalarValue> context) {
+  std::optional<vhdl_analyzer::StaticValue> value = values::static_value(lowering, expression);
+  if (!value || !value->is_composite()) return std::optional<mir::CompositeSource>{};
+  auto layout = static_composite_layout(lowering, expression, *value, context);
+  if (!layout) return util::Err{std::move(layout).error()};
+  if (!*layout) return std::optional<mir::CompositeSource>{};
+  auto placed = place_static_value(lowering, *value, **layout, expression);
+  if (!placed) return util::Err{std::move(placed).error()};
+  return std::optional<mir::CompositeSource>{*placed};
+}
+
+// The value of a constant declaration that analysis knows, with the layout it is placed under.
+struct StaticConstant {
+  vhdl_analyzer::StaticValue value;
+  ScalarValue layout;
+  EntityRef expression;
+};
+
+LoweringResult<std::optional<StaticConstant>> static_constant_value(FunctionLowering& lowering,
+                                                                    EntityRef constant) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(constant);
+  const auto* declaration = node != nullptr ? node->get_if<vhdl_ast::ConstantDeclaration>() : nullptr;
+  if (declaration == nullptr || !declaration->value.is_some()) return std::optional<StaticConstant>{};
+  EntityRef expression{constant.unit, declaration->value};
+  std::optional<vhdl_analyzer::StaticValue> value = values::static_value(lowering, expression);
+  if (!value || !value->is_composite()) return std::optional<StaticConstant>{};
+  auto declared = subtype_layout(lowering, values::object_subtype(lowering, constant), constant, true);
+  if (!declared) return util::Err{std::move(declared).error()};
+  std::optional<ScalarValue> context;
+  if (!declared->open) context = declared->layout;
+  auto layout = static_composite_layout(lowering, expression, *value, context);
+  if (!layout) return util::Err{std::move(layout).error()};
+  if (!*layout) return std::optional<StaticConstant>{};
+  return std::optional<StaticConstant>{StaticConstant{std::move(*value), **layout, expression}};
+}
+
+LoweringResult<std::optional<mir::CompositeSource>> static_constant(FunctionLowering& lowering,
+                                                                    EntityRef constant) {
+  auto found = static_constant_value(lowering, constant);
+  if (!found) return util::Err{std::move(found).error()};
+  if (!*found) return std::optional<mir::CompositeSource>{};
+  auto placed = place_static_value(lowering, (*found)->value, (*found)->layout, (*found)->expression);
   if (!placed) return util::Err{std::move(placed).error()};
   return std::optional<mir::CompositeSource>{*placed};
 }
@@ -676,6 +705,11 @@ LoweringResult<ScalarValue> lower_scalar_element(FunctionLowering& lowering, Ent
   mir::LocalIndex result = lowering.new_local();
   lowering.push(mir::ins::Load{part->place.base, part->access, result});
   return ScalarValue::local(result);
+}
+
+bool reads_static_value(FunctionLowering& lowering, EntityRef constant) {
+  auto found = static_constant_value(lowering, constant);
+  return found && found->has_value();
 }
 
 LoweringResult<mir::CompositeSource> lower_composite(FunctionLowering& lowering, EntityRef expression,

@@ -44,6 +44,10 @@ LoweringResult<ScalarValue> lower_scalar_element(FunctionLowering& lowering, Ent
 LoweringResult<mir::CompositeSource> lower_composite(FunctionLowering& lowering, EntityRef expression,
                                                      std::optional<ScalarValue> context = std::nullopt);
 
+// Whether names of a composite constant read the value that analysis knows, placed where lowering puts
+// static data; otherwise elaboration computes and stores it.
+bool reads_static_value(FunctionLowering& lowering, EntityRef constant);
+
 // Temporary storage of `size` bytes for a value built by the statement: a frame buffer when the size is a
 // small constant, else the temporary stack (`durable` keeps it past the statement).
 mir::LocalIndex reserve_storage(FunctionLowering& lowering, ScalarValue size, bool durable);

@@ -3,6 +3,7 @@
 
 #include "lowering/context/outer_slots.h"
 #include "lowering/control/statements.h"
+#include "lowering/expressions/name_analyses.h"
 #include "lowering/processes/declarations.h"
 #include "lowering/processes/shared_processes.h"
 #include "lowering/sensitivity/statement_reads.h"
@@ -52,10 +53,11 @@ LoweringResult<std::uint32_t> lower_new_process(
       auto reads = sensitivity::statement_reads(context.store, statements);
       if (!reads)
         return util::Err{lowering.not_supported(process, "process (all) over statements of this kind")};
-      for (EntityRef read : *reads) {
-        std::vector<EntityRef> found = signals::signal_names_read(lowering, read);
-        names.insert(names.end(), found.begin(), found.end());
-      }
+      // A name read with an index that is not static, such as a loop parameter, stands for its whole
+      // longest static prefix.
+      for (EntityRef read : *reads)
+        for (EntityRef found : signals::signal_names_read(lowering, read))
+          names.push_back(expressions::longest_static_prefix(context.store, found));
     }
     mir::WaitTriggers triggers;
     mir::WaitSiteId site = context.next_wait_site();

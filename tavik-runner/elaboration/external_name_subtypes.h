@@ -1,0 +1,20 @@
+// The checks of an external name's subtype against the object that its pathname denotes: the same base
+// type; for a scalar the same bounds and direction; for a composite a matching element for each element.
+#pragma once
+
+#include <cstdint>
+
+#include "elaboration/environment.h"
+
+namespace elaboration::external_names {
+
+// The external name `node` with subtype indication `subtype`, standing in `scope`, against its object
+// `declaration`, whose value layout is `object_layout` (0 when not known: a static scalar subtype of the
+// object stands for it, else the base type alone is checked). The result is the layout through which the
+// name views a composite object when its subtype gives index ranges of its own, else 0.
+util::Result<std::uint64_t, ElaborationError> check_subtype(Environment& environment, EntityRef node,
+                                                            std::uint32_t scope, EntityRef subtype,
+                                                            EntityRef declaration,
+                                                            std::uint64_t object_layout);
+
+}  // namespace elaboration::external_names
