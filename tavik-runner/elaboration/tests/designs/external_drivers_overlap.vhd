@@ -1,5 +1,5 @@
--- A process drives a vector through a slice of an external name of it and a slice of an alias of one; a
--- second process drives the other half: each process has one driver per element its targets name.
+-- A process drives a vector through a slice of an external name of it, a slice of an alias of one and that
+-- alias whole; a second process drives the upper half: each process has one driver per element it drives.
 library ieee;
 use ieee.std_logic_1164.all;
 
@@ -31,6 +31,8 @@ begin
     whole(3 downto 0) <= "1100";
     wait for 1 ns;
     <<signal .tb.u.v : std_logic_vector(7 downto 0)>>(3 downto 0) <= "0011";
+    wait for 2 ns;
+    whole <= "11110000";
     wait;
   end process;
   q : process
