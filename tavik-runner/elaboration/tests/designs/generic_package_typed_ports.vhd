@@ -66,6 +66,9 @@ end entity;
 architecture a of tb is
   function to_string(x : unsigned) return string is
   begin
+    if is_x(x) then
+      return "none";
+    end if;
     return integer'image(to_integer(x));
   end function;
   package f_i is new work.fifo_pkg generic map (element => unsigned(3 downto 0), image => to_string);
