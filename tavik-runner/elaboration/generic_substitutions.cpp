@@ -32,16 +32,18 @@ std::span<const ast_core::NodeId> parameters_of(const vhdl_ast::Node& node) {
   return {};
 }
 
-// The subtype that `x'SUBTYPE` or `x'ELEMENT` denotes: the declared subtype of the object x, or the type
-// or subtype x names, or the element subtype of that. None for other names and for an object whose
-// declared subtype leaves an index range open, which its value would close.
+// The subtype that `x'SUBTYPE`, `x'ELEMENT` or `t'BASE` denotes: the declared subtype of the object x, or
+// the type or subtype x names, or the element subtype or the base type of that. None for other names and for
+// an object whose declared subtype leaves an index range open, which its value would close.
 EntityRef attribute_subtype(environment::NodeStore& store, EntityRef name, int depth = 0) {
   const vhdl_ast::Node* node = store.vhdl_node(name);
   const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
   if (attribute == nullptr || depth > 16) return {};
   using lowering::expressions::PredefinedAttribute;
   auto kind = static_cast<PredefinedAttribute>(attribute->attribute.predefined);
-  if (kind != PredefinedAttribute::Subtype && kind != PredefinedAttribute::Element) return {};
+  if (kind != PredefinedAttribute::Subtype && kind != PredefinedAttribute::Element &&
+      kind != PredefinedAttribute::Base)
+    return {};
   EntityRef prefix{name.unit, attribute->prefix};
   EntityRef subtype = attribute_subtype(store, prefix, depth + 1);
   if (!subtype.is_set()) {
@@ -58,11 +60,12 @@ EntityRef attribute_subtype(environment::NodeStore& store, EntityRef name, int d
     }
   }
   if (!subtype.is_set() || kind == PredefinedAttribute::Subtype) return subtype;
+  if (kind == PredefinedAttribute::Base) return vhdl_analyzer::base_type(store.context(), subtype);
   return vhdl_analyzer::element_subtype_of(store.context(), subtype);
 }
 
-// The subtype that the actual of a generic type denotes: a subtype indication itself, `x'SUBTYPE` and
-// `x'ELEMENT`, else the type or subtype its name denotes.
+// The subtype that the actual of a generic type denotes: a subtype indication itself, `x'SUBTYPE`,
+// `x'ELEMENT` and `t'BASE`, else the type or subtype its name denotes.
 EntityRef actual_subtype(Environment& environment, EntityRef actual) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(actual);
   if (node != nullptr && node->kind() == NodeKind::SubtypeIndication) return actual;

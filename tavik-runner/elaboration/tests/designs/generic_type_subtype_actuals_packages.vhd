@@ -1,5 +1,5 @@
 -- Generic types of package instances, generic subprogram instances and entities given 'SUBTYPE of
--- signals and a scalar subtype declared in the architecture.
+-- signals, a scalar subtype declared in the architecture and its 'BASE.
 package box is
   generic (type t; function image(x : t) return string);
   procedure show(x : t);
@@ -53,6 +53,7 @@ architecture a of tb is
 begin
   c1 : entity work.counter generic map (t => small, first => 5, image => iimg);
   c2 : entity work.counter generic map (t => level'subtype, first => 7, image => iimg);
+  c3 : entity work.counter generic map (t => small'base, first => 200, image => iimg);
   process
   begin
     b1.show(s);
