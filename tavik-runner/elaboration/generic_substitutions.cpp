@@ -276,10 +276,23 @@ Done GenericBinder::bind_package(std::uint32_t scope, EntityRef generic, EntityR
   return bind_package_to(scope, generic, package, actual, chained);
 }
 
-void GenericBinder::record_package_scope(std::uint32_t scope, EntityRef package, bool chained) {
-  if (!scoped_ || in_package(environment_.store, package)) return;
+Done GenericBinder::record_package_scope(std::uint32_t scope, EntityRef package, EntityRef at, bool chained) {
+  if (!scoped_ || in_package(environment_.store, package)) return util::Unit{};
+  std::vector<EntityRef> regions = package_instance_regions(environment_, package);
+  // The signals of the instance live in the tables of the instance that declared it.
+  const vhdl_ast::Node* declaration =
+      regions.empty() ? nullptr : environment_.store.vhdl_node(regions.front());
+  if (const auto* copy =
+          declaration != nullptr ? declaration->get_if<vhdl_ast::PackageDeclaration>() : nullptr)
+    for (ast_core::NodeId item : copy->declarations) {
+      const vhdl_ast::Node* node = environment_.store.vhdl_node(EntityRef{regions.front().unit, item});
+      if (node != nullptr && node->kind() == NodeKind::SignalDeclaration)
+        return util::Err{environment_.lowering.not_supported(
+            at, scope,
+            "package instances with signals declared in a design entity as actuals of generic packages")};
+    }
   auto& scopes = environment_.lowering.package_actual_scopes;
-  for (EntityRef region : package_instance_regions(environment_, package)) {
+  for (EntityRef region : regions) {
     auto found = scopes.find(region);
     std::optional<lowering::LoweringContext::PackageActualScope> before;
     if (found != scopes.end()) before = found->second;
@@ -292,6 +305,7 @@ void GenericBinder::record_package_scope(std::uint32_t scope, EntityRef package,
     package_scopes_.emplace_back(region, std::move(before));
     scopes.insert_or_assign(region, std::move(record));
   }
+  return util::Unit{};
 }
 
 Done GenericBinder::bind_package_to(std::uint32_t scope, EntityRef generic, EntityRef package, EntityRef at,
@@ -305,7 +319,7 @@ Done GenericBinder::bind_package_to(std::uint32_t scope, EntityRef generic, Enti
     return util::Err{
         environment_.lowering.not_supported(at, scope, "actuals of generic packages of this kind")};
   if (auto done = bind(scope, generic, package); !done) return done;
-  record_package_scope(scope, package, chained);
+  if (auto done = record_package_scope(scope, package, at, chained); !done) return done;
   // The formal's own instance was copied from the same uninstantiated package: each of its copies stands
   // for the actual's copy of the same node.
   // A further instance of a package has copies of its own, which the design's substitution names.

@@ -51,7 +51,8 @@ class GenericBinder {
   Done bind_package_to(std::uint32_t scope, EntityRef generic, EntityRef package, EntityRef at, bool chained);
   // Records that the code of the binder's units reaches the package instance, declared in a design entity,
   // in the instance of the scope, or in the one an enclosing instance's generic reaches it in when chained.
-  void record_package_scope(std::uint32_t scope, EntityRef package, bool chained);
+  // Such an instance that declares signals is refused as not yet supported, located at `at`.
+  Done record_package_scope(std::uint32_t scope, EntityRef package, EntityRef at, bool chained);
 
   // Whether the actual names, through the declarations of the binder's units that it names, an object or a
   // generic type, subprogram or package of those units.
