@@ -99,6 +99,8 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environm
   if (!cell) return util::Err{exhausted()};
   design::SignalObjectId object = environment.design.register_signal(
       {element, 1, false}, {environment.declaration_key(declaration), scope}, {cell->data, cell->layout});
+  // The design passes read the values a scalar signal can take (wake guards tabulate them) from its layout.
+  if (initial->layout != 0) environment.design.signal_layouts[object] = initial->layout;
   context.signals[declaration] = lowering::SignalSlot{
       enter_signal(environment, declaration, scope, {0, 0, cell->data, cell->layout}), initial->layout};
   if (auto bound = bind_signal_object(environment, declaration, {object, subtype, scope}, 0); !bound)
@@ -174,6 +176,18 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
         process_id, environment.signal_objects[target].object, {leaves.driven.get(), leaves.count},
         {leaves.delayed.get(), leaves.count});
     if (!layout) return util::Err{ElaborationError{runtime::module::OtherError{layout.error().message}}};
+    // An external name of a part views the drivers of the part's leaves only.
+    if (auto part = environment.external_parts.find(target); part != environment.external_parts.end()) {
+      const std::vector<design::DriverId>& all =
+          environment.design.process_drivers[process_id][environment.signal_objects[target].object];
+      std::vector<design::DriverId> own(all.begin() + part->second.first,
+                                        all.begin() + part->second.first + part->second.count);
+      auto placed = part->second.layout == 0
+                        ? runtime::module::push_u32_constant(environment.module, own.front())
+                        : runtime::module::id_layout(environment.module, own, part->second.id_layout);
+      if (!placed) return util::Err{exhausted()};
+      *layout = {placed->data, placed->layout};
+    }
     auto slot = static_cast<std::uint32_t>(tables.drivers.size());
     tables.drivers.push_back({0, 0, layout->address, layout->layout});
     drivers[target] = ~slot;
