@@ -160,6 +160,7 @@ util::Status<ElaborationError> assign_nets(Design& design, const ElaborationRefe
   // 6. and 7. One net per root, in that order; every element and driver takes its root's net.
   auto& nets = design.module->nets;
   nets.clear();
+  design.module->tapes = runtime::module::TapeStore{};
   std::vector<NetId> root_net(design.elements.size(), 0);
   for (std::uint32_t r : *ordered) {
     runtime::module::check_table_room(nets.size());
@@ -195,7 +196,7 @@ util::Status<ElaborationError> assign_nets(Design& design, const ElaborationRefe
   for (std::size_t n = 0; n < nets.size(); ++n) {
     auto tape = build_tape(index, scratch, ordinary.of(n), implicit.of(n), delayed[n]);
     if (!tape) return util::Err(tape_error(design, references, std::move(tape).error()));
-    nets[n].instructions = std::move(*tape);
+    design.module->tapes.place(nets[n], *tape);
   }
   return util::Unit{};
 }
@@ -223,7 +224,7 @@ void net_statistics(const Design& design, Counters* counters) {
   for (std::uint64_t n : drivers_of)
     count(counters, n == 0 ? "nets-0-drivers" : n == 1 ? "nets-1-driver" : "nets-over-1-driver", 1);
   std::uint64_t instructions = 0;
-  for (const auto& net : nets) instructions += net.instructions.size();
+  for (const auto& net : nets) instructions += net.count;
   count(counters, "instructions", instructions);
   count(counters, "force-keys", design.force_keys.size());
   count(counters, "force-types", design.force_types.size());
