@@ -115,8 +115,8 @@ util::Result<RegionPath, Attempt> region_path(Environment& environment, const Pe
     if (auto region = environment.external_names.regions.find(path);
         path != ":" && !element->index_expression.is_some() &&
         region != environment.external_names.regions.end())
-      if (auto object = region->second.objects.find(label);
-          object != region->second.objects.end() && is_package(environment, object->second.declaration))
+      if (const ExternalTarget* object = environment.external_names.object(region->second, label);
+          object != nullptr && is_package(environment, object->declaration))
         return RegionPath{path, k};
     std::string segment = label;
     if (element->index_expression.is_some()) {
@@ -136,15 +136,15 @@ util::Result<RegionPath, Attempt> region_path(Environment& environment, const Pe
       return failed("no declarative region \"" + label + "\" in the external pathname");
     }
     auto region = environment.external_names.regions.find(path);
-    auto statement = region != environment.external_names.regions.end()
-                         ? region->second.statements.find(label)
-                         : decltype(region->second.statements.end()){};
+    const EntityRef* statement = region != environment.external_names.regions.end()
+                                     ? environment.external_names.statement(region->second, label)
+                                     : nullptr;
     std::string missing = "no declarative region \"" + label + "\" in the external pathname";
     // The statements of a region whose declarations are being elaborated are not known yet.
     if (region == environment.external_names.regions.end() || !region->second.statements_known)
       return util::Err{Attempt{std::optional<std::string>{missing}}};
-    if (statement == region->second.statements.end()) return failed(missing);
-    const vhdl_ast::Node* named = environment.store.vhdl_node(statement->second);
+    if (statement == nullptr) return failed(missing);
+    const vhdl_ast::Node* named = environment.store.vhdl_node(*statement);
     if (named != nullptr && named->kind() == NodeKind::ComponentInstantiationStatement)
       return util::Err{Attempt{std::optional<std::string>{"the component instance \"" + label +
                                                           "\" of an external pathname is not bound"}}};
@@ -237,9 +237,10 @@ const ExternalTarget* aliased_target(Environment& environment, const ExternalReg
     const vhdl_ast::Node* target = store.vhdl_node(alias);
     if (target == nullptr || target->kind() == NodeKind::ElementDeclaration) return nullptr;
   }
-  for (const auto& [text, target] : region.objects)
-    if (target.declaration == alias) return &target;
-  return nullptr;
+  std::optional<std::string> text = declared_text(environment, alias);
+  if (!text) return nullptr;
+  const ExternalTarget* target = environment.external_names.object(region, *text);
+  return target != nullptr && target->declaration == alias ? target : nullptr;
 }
 
 Attempt bind(Environment& environment, const PendingExternalName& pending, const vhdl_ast::ExternalName& name,
@@ -254,7 +255,8 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
     if (aliased == nullptr)
       return Attempt{
           util::Err{context.not_supported(pending.node, pending.scope, "external names of object aliases")}};
-    return bind(environment, pending, name, region, *aliased);
+    ExternalTarget copy = *aliased;  // binding may record regions, which moves the table's entries
+    return bind(environment, pending, name, region, copy);
   }
   std::string word = class_word(name.object_class);
   // A port is a signal and a generic a constant of the instance.
@@ -419,8 +421,9 @@ Attempt region_package_object(Environment& environment, const PendingExternalNam
                               std::size_t first) {
   const auto& element = environment.store.vhdl_node(EntityRef{pending.node.unit, name.elements.data[first]})
                             ->get<vhdl_ast::PathnameElement>();
-  std::optional<PackageView> outer =
-      package_view(environment, region.objects.at(lower_text(element.identifier)).declaration);
+  const ExternalTarget* package = environment.external_names.object(region, lower_text(element.identifier));
+  TAVIK_ASSERT(package != nullptr, "the package of a region path is an object of the region");
+  std::optional<PackageView> outer = package_view(environment, package->declaration);
   if (!outer)
     return Attempt{
         util::Err{ElaborationError{runtime::module::OtherError{"a region's package has no declarations"}}}};
@@ -432,7 +435,8 @@ Attempt region_package_object(Environment& environment, const PendingExternalNam
     if (declared_text(environment, written) != object) continue;
     EntityRef declaration = elaborated_object(environment, written);
     ExternalTarget target{declaration, std::nullopt};
-    if (auto signal = region.package_signals.find(declaration); signal != region.package_signals.end())
+    const auto& package_signals = environment.external_names.package_signals;
+    if (auto signal = package_signals.find({region.index, declaration}); signal != package_signals.end())
       target.signal = signal->second;
     return bind(environment, pending, name, region, target);
   }
@@ -454,14 +458,15 @@ Attempt attempt(Environment& environment, const PendingExternalName& pending) {
   if (path->elements < name->elements.size)
     return region_package_object(environment, pending, *name, region, path->elements);
   std::string object = lower_text(name->object);
-  auto target = region.objects.find(object);
-  if (target == region.objects.end()) {
+  const ExternalTarget* target = environment.external_names.object(region, object);
+  if (target == nullptr) {
     std::string missing = "the external pathname has no object \"" + object + "\"";
     // A region whose statements are not known yet is still elaborating its declarations.
     if (!region.statements_known) return Attempt{std::optional<std::string>{missing}};
     return Attempt{util::Err{environment.lowering.error_at(pending.node, pending.scope, missing)}};
   }
-  return bind(environment, pending, *name, region, target->second);
+  ExternalTarget copy = *target;  // binding may record regions, which moves the table's entries
+  return bind(environment, pending, *name, region, copy);
 }
 
 // Retries the waiting names once, when a region was elaborated since the last retry.
@@ -532,7 +537,7 @@ void record_package_signals(Environment& environment, ExternalRegion& region, En
     }
     EntityRef object = elaborated_object(environment, declaration);
     if (auto signal = environment.lowering.signals.find(object); signal != environment.lowering.signals.end())
-      region.package_signals.insert_or_assign(object, signal->second);
+      environment.external_names.package_signals.insert_or_assign({region.index, object}, signal->second);
   }
 }
 
@@ -541,7 +546,8 @@ void record_package_signals(Environment& environment, ExternalRegion& region, En
 ExternalRegion& recorded_region(Environment& environment, const std::string& path) {
   ExternalNames& names = environment.external_names;
   if (names.last_region == nullptr || *names.last_path != path) {
-    auto entry = names.regions.try_emplace(path).first;
+    auto [entry, inserted] = names.regions.try_emplace(path);
+    if (inserted) entry->second.index = static_cast<std::uint32_t>(names.regions.size() - 1);
     names.last_path = &entry->first;
     names.last_region = &entry->second;
   }
@@ -562,7 +568,8 @@ void record_objects(Environment& environment, const std::string& path, std::uint
     if (auto signal = environment.lowering.signals.find(item); signal != environment.lowering.signals.end())
       target.signal = signal->second;
     if (is_package(environment, item)) record_package_signals(environment, region, item, 0);
-    region.objects.try_emplace(*text, target);
+    ExternalNames& names = environment.external_names;
+    names.objects.try_emplace(names.key(region, std::move(*text)), target);
   }
   ++environment.external_names.generation;
 }
@@ -574,7 +581,8 @@ void record_statements(Environment& environment, const std::string& path, std::u
   region.statements_known = true;
   for (ast_core::NodeId id : statements)
     if (std::optional<std::string> label = declared_text(environment, EntityRef{unit, id}))
-      region.statements.try_emplace(*label, EntityRef{unit, id});
+      environment.external_names.statements.try_emplace(
+          environment.external_names.key(region, std::move(*label)), EntityRef{unit, id});
   ++environment.external_names.generation;
 }
 
