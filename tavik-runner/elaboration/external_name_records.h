@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -49,7 +50,9 @@ struct PendingExternalName {
 };
 
 struct ExternalNames {
-  std::unordered_map<std::string, ExternalRegion> regions;  // by path text, ":tb:u1:"
+  // The regions by index, which stay where they are, and their indexes by path text, ":tb:u1:".
+  std::deque<ExternalRegion> regions;
+  boost::unordered_flat_map<std::string, std::uint32_t> region_indexes;
   // The objects and statement labels of each region by region index and lower-case name (its number in
   // `names`), and the slots of the signals of the packages and package instances that it declares, by the
   // signal's elaborated declaration.
@@ -57,9 +60,9 @@ struct ExternalNames {
   boost::unordered_flat_map<std::uint64_t, ExternalTarget> objects;
   boost::unordered_flat_map<std::uint64_t, EntityRef> statements;
   boost::unordered_flat_map<RegionDeclaration, lowering::SignalSlot, RegionDeclarationHash> package_signals;
-  // The region recorded last, which the next records mostly add to: an instance records its generics, its
-  // ports, its declarations and its statements in turn.
-  const std::string* last_path = nullptr;
+  // The region recorded last and its path, which the next records mostly add to: an instance records its
+  // generics, its ports, its declarations and its statements in turn.
+  std::string last_path;
   ExternalRegion* last_region = nullptr;
   std::vector<PendingExternalName> pending;
   bool draining = false;
@@ -67,6 +70,10 @@ struct ExternalNames {
   std::uint64_t generation = 0;
   std::uint64_t drained = 0;
 
+  const ExternalRegion* region(const std::string& path) const {
+    auto found = region_indexes.find(path);
+    return found == region_indexes.end() ? nullptr : &regions[found->second];
+  }
   // The key of a name in a region, the name numbered when new.
   std::uint64_t key(const ExternalRegion& region, std::string name) {
     auto number = names.try_emplace(std::move(name), static_cast<std::uint32_t>(names.size())).first->second;

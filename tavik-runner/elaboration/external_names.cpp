@@ -112,10 +112,9 @@ util::Result<RegionPath, Attempt> region_path(Environment& environment, const Pe
       return util::Err{Attempt{util::Err{
           ElaborationError{runtime::module::OtherError{"a pathname element is no pathname element"}}}}};
     std::string label = lower_text(element->identifier);
-    if (auto region = environment.external_names.regions.find(path);
-        path != ":" && !element->index_expression.is_some() &&
-        region != environment.external_names.regions.end())
-      if (const ExternalTarget* object = environment.external_names.object(region->second, label);
+    if (const ExternalRegion* region = environment.external_names.region(path);
+        path != ":" && !element->index_expression.is_some() && region != nullptr)
+      if (const ExternalTarget* object = environment.external_names.object(*region, label);
           object != nullptr && is_package(environment, object->declaration))
         return RegionPath{path, k};
     std::string segment = label;
@@ -126,7 +125,7 @@ util::Result<RegionPath, Attempt> region_path(Environment& environment, const Pe
       segment += "(" + std::to_string(static_cast<std::int64_t>(*index)) + ")";
     }
     std::string next = path + segment + ":";
-    if (environment.external_names.regions.contains(next)) {
+    if (environment.external_names.region(next) != nullptr) {
       path = std::move(next);
       continue;
     }
@@ -135,13 +134,12 @@ util::Result<RegionPath, Attempt> region_path(Environment& environment, const Pe
         return util::Err{Attempt{std::optional<std::string>{"the root is not elaborated"}}};
       return failed("no declarative region \"" + label + "\" in the external pathname");
     }
-    auto region = environment.external_names.regions.find(path);
-    const EntityRef* statement = region != environment.external_names.regions.end()
-                                     ? environment.external_names.statement(region->second, label)
-                                     : nullptr;
+    const ExternalRegion* region = environment.external_names.region(path);
+    const EntityRef* statement =
+        region != nullptr ? environment.external_names.statement(*region, label) : nullptr;
     std::string missing = "no declarative region \"" + label + "\" in the external pathname";
     // The statements of a region whose declarations are being elaborated are not known yet.
-    if (region == environment.external_names.regions.end() || !region->second.statements_known)
+    if (region == nullptr || !region->statements_known)
       return util::Err{Attempt{std::optional<std::string>{missing}}};
     if (statement == nullptr) return failed(missing);
     const vhdl_ast::Node* named = environment.store.vhdl_node(*statement);
@@ -454,7 +452,9 @@ Attempt attempt(Environment& environment, const PendingExternalName& pending) {
   if (name->path_kind == vhdl_ast::PathKind::Package) return package_object(environment, pending, *name);
   auto path = region_path(environment, pending, *name);
   if (!path) return std::move(path).error();
-  const ExternalRegion& region = environment.external_names.regions.at(path->path);
+  const ExternalRegion* found = environment.external_names.region(path->path);
+  TAVIK_ASSERT(found != nullptr, "the region of a region path is recorded");
+  const ExternalRegion& region = *found;
   if (path->elements < name->elements.size)
     return region_package_object(environment, pending, *name, region, path->elements);
   std::string object = lower_text(name->object);
@@ -541,15 +541,15 @@ void record_package_signals(Environment& environment, ExternalRegion& region, En
   }
 }
 
-// The region of the path, created when new; the map's entries stay where they are, so the last one found
-// is kept.
+// The region of the path, created when new; regions stay where they are, so the last one found is kept.
 ExternalRegion& recorded_region(Environment& environment, const std::string& path) {
   ExternalNames& names = environment.external_names;
-  if (names.last_region == nullptr || *names.last_path != path) {
-    auto [entry, inserted] = names.regions.try_emplace(path);
-    if (inserted) entry->second.index = static_cast<std::uint32_t>(names.regions.size() - 1);
-    names.last_path = &entry->first;
-    names.last_region = &entry->second;
+  if (names.last_region == nullptr || names.last_path != path) {
+    auto [entry, inserted] =
+        names.region_indexes.try_emplace(path, static_cast<std::uint32_t>(names.regions.size()));
+    if (inserted) names.regions.push_back({0, entry->second, false});
+    names.last_path = path;
+    names.last_region = &names.regions[entry->second];
   }
   return *names.last_region;
 }
