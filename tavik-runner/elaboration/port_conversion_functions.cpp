@@ -5,6 +5,7 @@
 
 #include "design/layouts.h"
 #include "elaboration/formal_designators.h"
+#include "elaboration/port_conversions.h"
 #include "elaboration/resolved_leaves.h"
 #include "elaboration/user_errors.h"
 #include "lowering/calls/subprograms.h"
@@ -74,8 +75,24 @@ bool composite_layout(Environment& environment, std::uint64_t layout) {
 }
 
 util::Result<Side, ElaborationError> formal_side(Environment& environment, EntityRef port,
-                                                 design::SignalObjectId object) {
+                                                 design::SignalObjectId object,
+                                                 const ConvertedAssociation& association) {
   const design::Design& design = environment.design;
+  if (association.formal_part.is_set()) {
+    // A part of the formal: its leaves with the part's layout, a scalar element with its leaf's.
+    const NamedLeaves& part = association.formal_leaves;
+    Side side{part.layout, false, leaves_of(design, object, part.first, part.count)};
+    if (side.layout != 0 && composite_layout(environment, side.layout)) {
+      side.composite = true;
+      return side;
+    }
+    std::vector<std::uint64_t> leaves;
+    design::layouts::leaf_layouts(environment.module, design.signal_values.at(object).layout, leaves);
+    if (part.count != 1 || part.first >= leaves.size())
+      return util::Err{internal_error("a converted part of a port has no value layout")};
+    side.layout = leaves[part.first];
+    return side;
+  }
   Side side{0, false, leaves_of(design, object, 0, design.signal(object).count)};
   if (auto value = design.signal_values.find(object); value != design.signal_values.end()) {
     side.layout = value->second.layout;
@@ -123,11 +140,35 @@ util::Result<Side, ElaborationError> actual_side(Environment& environment, std::
   return side;
 }
 
+// Binds `formal` to a value of its layout `whole` in which the part `part` holds the function's parameter
+// value of layout `from`; the conversion reads that part alone.
+lowering::LoweringResult<util::Unit> bind_formal_part(lowering::FunctionLowering& lowering, EntityRef formal,
+                                                      std::uint64_t whole, EntityRef part, const Side& from) {
+  ScalarValue whole_layout = ScalarValue::immediate(whole);
+  mir::LocalIndex base = lowering.new_local();
+  lowering.push(mir::ins::ReserveTsp{lowering::composites::layout_size(lowering, whole_layout), false,
+                                     lowering.site(), base});
+  lowering.bindings.insert_or_assign(formal,
+                                     lowering::lowered::Composite{ScalarValue::local(base), whole_layout});
+  auto place = lowering::composites::lower_name_part(lowering, part);
+  if (!place) return util::Err{std::move(place).error()};
+  if (place->scalar != !from.composite)
+    return util::Err{lowering.error_at(part, "a converted part of a port is not of its value's kind")};
+  if (place->scalar)
+    lowering.push(mir::ins::Store{mir::LocalIndex{0}, place->place.base, place->access});
+  else
+    lowering.push(mir::ins::Copy{
+        {ScalarValue::local(mir::LocalIndex{0}), ScalarValue::local(mir::LocalIndex{1})}, place->place});
+  return util::Unit{};
+}
+
 // The function that the signal update calls with the formal's driving value: one word for a scalar
-// formal, else an array of one word per leaf; it returns the actual's value likewise.
+// formal, else an array of one word per leaf; it returns the actual's value likewise. With `part` set the
+// driving value is that of the part of the formal, whose whole value has the layout `whole`.
 lowering::LoweringResult<std::uint32_t> conversion_function(Environment& environment, std::uint32_t scope,
                                                             EntityRef conversion, EntityRef formal,
-                                                            const Side& from, const Side& to) {
+                                                            const Side& from, const Side& to, EntityRef part,
+                                                            std::uint64_t whole) {
   lowering::LoweringContext& context = environment.lowering;
   std::uint32_t id = context.module.functions.declare();
   std::uint32_t parameters = from.composite ? 2 : 1;
@@ -135,7 +176,10 @@ lowering::LoweringResult<std::uint32_t> conversion_function(Environment& environ
   lowering::FunctionLowering::LocationScope location(lowering, conversion);
   lowering.kind = lowering::FunctionLowering::Kind::Function;
   ScalarValue from_layout = ScalarValue::immediate(from.layout);
-  if (from.composite) {
+  if (part.is_set()) {
+    if (auto bound = bind_formal_part(lowering, formal, whole, part, from); !bound)
+      return util::Err{std::move(bound).error()};
+  } else if (from.composite) {
     // The leaf words take the formal's own layout.
     mir::LocalIndex base = lowering.new_local();
     lowering.push(mir::ins::ReserveTsp{lowering::composites::layout_size(lowering, from_layout), false,
@@ -183,29 +227,17 @@ lowering::LoweringResult<std::uint32_t> conversion_function(Environment& environ
   return id;
 }
 
-// The name of the formal inside the conversion: the one argument of the call or the operand.
-EntityRef converted_name(environment::NodeStore& store, EntityRef conversion) {
-  const vhdl_ast::Node* node = store.vhdl_node(conversion);
-  EntityRef argument;
-  if (const auto* applied = node != nullptr ? node->get_if<vhdl_ast::ApplyArguments>() : nullptr)
-    if (applied->arguments.size == 1) argument = EntityRef{conversion.unit, applied->arguments[0]};
-  if (const auto* type_conversion = node != nullptr ? node->get_if<vhdl_ast::TypeConversion>() : nullptr)
-    argument = EntityRef{conversion.unit, type_conversion->operand};
-  const vhdl_ast::Node* element = store.vhdl_node(argument);
-  if (const auto* association =
-          element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr)
-    argument = association->actual.is_some() ? EntityRef{argument.unit, association->actual} : EntityRef{};
-  return argument;
-}
-
 // Builds the function of `conversion` from `from` to `to` with `bound` standing for the converted value, and
 // records what the signal update runs: on the port's element for scalars, else a port conversion record.
+// `part` is the part of the formal `bound` that a conversion of the formal converts, of the whole layout
+// `whole`.
 util::Result<util::Unit, ElaborationError> convert(Environment& environment, std::uint32_t scope,
                                                    EntityRef conversion, EntityRef bound, const Side& formal,
-                                                   const Side& actual, std::uint8_t side) {
+                                                   const Side& actual, std::uint8_t side, EntityRef part = {},
+                                                   std::uint64_t whole = 0) {
   const Side& from = side == 0 ? formal : actual;
   const Side& to = side == 0 ? actual : formal;
-  auto function = conversion_function(environment, scope, conversion, bound, from, to);
+  auto function = conversion_function(environment, scope, conversion, bound, from, to, part, whole);
   if (!function) return util::Err{std::move(function).error()};
   design::Design& design = environment.design;
   design.queued_conversions.insert(*function);
@@ -251,7 +283,7 @@ util::Result<util::Unit, ElaborationError> connect_converted(Environment& enviro
   if ((writes && !reads && !association.formal_conversion.is_set()) ||
       (reads && !writes && !association.actual_conversion.is_set()))
     return util::Err{internal_error("a port conversion is on the side that the port's mode does not use")};
-  auto formal_leaves = formal_side(environment, port, object);
+  auto formal_leaves = formal_side(environment, port, object, association);
   if (!formal_leaves) return util::Err{std::move(formal_leaves).error()};
   auto actual_leaves = actual_side(environment, scope, association.actual_name, actual);
   if (!actual_leaves) return util::Err{std::move(actual_leaves).error()};
@@ -266,11 +298,14 @@ util::Result<util::Unit, ElaborationError> connect_converted(Environment& enviro
       pass_driving_values(environment.design, *formal_leaves, *actual_leaves);
   }
   if (writes && association.formal_conversion.is_set()) {
-    EntityRef formal = environment::try_name_target(
-        environment.store, converted_name(environment.store, association.formal_conversion));
+    EntityRef formal =
+        association.formal_part.is_set()
+            ? association.root.declaration
+            : environment::try_name_target(
+                  environment.store, conversion_argument(environment.store, association.formal_conversion));
     if (!formal.is_set()) return util::Err{internal_error("a conversion of a formal names no formal")};
     if (auto done = convert(environment, scope, association.formal_conversion, formal, *formal_leaves,
-                            *actual_leaves, 0);
+                            *actual_leaves, 0, association.formal_part, association.root.layout);
         !done)
       return done;
   }

@@ -6,16 +6,20 @@
 
 #include "design/design.h"
 #include "elaboration/environment.h"
+#include "elaboration/formal_designators.h"
 #include "elaboration/port_leaves.h"
 
 namespace elaboration {
 
 // The conversions of one association: around the formal, around the actual, or both; and the name of the
-// signal actual, inside its conversion.
+// signal actual, inside its conversion. A conversion of a part of the formal names the part and its leaves.
 struct ConvertedAssociation {
   EntityRef formal_conversion;
   EntityRef actual_conversion;
   EntityRef actual_name;
+  EntityRef formal_part;
+  NamedLeaves formal_leaves;
+  FormalRoot root;  // what the part's designator is read against
 };
 
 // Connects the port's signal `object` of mode `mode` to the signal elements `actual` through the

@@ -1,6 +1,7 @@
 // Type conversions in port associations that keep the value of every leaf.
 #include "elaboration/port_conversions.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "design/layouts.h"
@@ -84,7 +85,7 @@ std::vector<names::Identifier> type_names(environment::NodeStore& store, EntityR
 }  // namespace
 
 EntityRef kept_conversion_operand(Environment& environment, std::uint32_t scope, EntityRef formal,
-                                  EntityRef actual) {
+                                  EntityRef actual, bool part) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(actual);
   const auto* conversion = node != nullptr ? node->get_if<vhdl_ast::TypeConversion>() : nullptr;
   if (conversion == nullptr) return {};
@@ -92,12 +93,17 @@ EntityRef kept_conversion_operand(Environment& environment, std::uint32_t scope,
   if (!names_signal(environment, operand)) return {};
   auto leaves = signal_name_leaves(environment, scope, operand, {});
   auto own = formal_leaf_layouts(environment, scope, formal);
-  if (!leaves || !*leaves || !own) return {};
+  if (!leaves || !*leaves || !own || own->empty()) return {};
+  // A part of the formal is read against its leaves when they all have one layout.
+  if (part) {
+    if (std::any_of(own->begin(), own->end(), [&](std::uint64_t leaf) { return leaf != own->front(); }))
+      return {};
+    own->resize(1);
+  }
   return same_leaves(environment, *own, actual_leaf_layouts(environment, **leaves)) ? operand : EntityRef{};
 }
 
-EntityRef formal_conversion_argument(Environment& environment, EntityRef name) {
-  environment::NodeStore& store = environment.store;
+EntityRef conversion_argument(environment::NodeStore& store, EntityRef name) {
   const vhdl_ast::Node* node = store.vhdl_node(name);
   EntityRef argument;
   if (const auto* conversion = node != nullptr ? node->get_if<vhdl_ast::TypeConversion>() : nullptr)
@@ -114,8 +120,20 @@ EntityRef formal_conversion_argument(Environment& environment, EntityRef name) {
             element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr)
       argument = association->actual.is_some() ? EntityRef{name.unit, association->actual} : EntityRef{};
   }
-  const vhdl_ast::Node* named = store.vhdl_node(argument);
+  return store.vhdl_node(argument) != nullptr ? argument : EntityRef{};
+}
+
+EntityRef formal_conversion_argument(Environment& environment, EntityRef name) {
+  EntityRef argument = conversion_argument(environment.store, name);
+  const vhdl_ast::Node* named = environment.store.vhdl_node(argument);
   return named != nullptr && named->kind() == NodeKind::SimpleName ? argument : EntityRef{};
+}
+
+EntityRef formal_conversion_part(Environment& environment, EntityRef name, EntityRef formal) {
+  EntityRef argument = conversion_argument(environment.store, name);
+  const vhdl_ast::Node* named = environment.store.vhdl_node(argument);
+  if (named == nullptr || named->kind() == NodeKind::SimpleName) return {};
+  return is_part_name(environment, argument, formal) ? argument : EntityRef{};
 }
 
 bool keeps_formal_leaves(Environment& environment, std::uint32_t scope, EntityRef conversion,

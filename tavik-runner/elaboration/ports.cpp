@@ -48,6 +48,7 @@ struct Connection {
   std::uint64_t layout = 0;      // the value layout that an unconstrained formal takes from the actual
   bool globally_static = false;  // an expression's value is computed once, at elaboration
   EntityRef conversion;          // a conversion of the signal actual that the signal update runs
+  EntityRef formal_conversion;   // of a part, a conversion written around it that the signal update runs
 };
 
 // The connections of one port: of the whole port, or of each part that the map associates.
@@ -148,12 +149,13 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
   const auto* inertial = node->get_if<vhdl_ast::InertialActual>();
   if (inertial != nullptr) expression = EntityRef{actual.unit, inertial->expression};
   // A type conversion that keeps every leaf associates the signal it converts.
-  if (inertial == nullptr && !part)
-    if (EntityRef operand = kept_conversion_operand(environment, scope, formal, expression); operand.is_set())
+  if (inertial == nullptr)
+    if (EntityRef operand = kept_conversion_operand(environment, scope, formal, expression, part);
+        operand.is_set())
       expression = operand;
   // A conversion of a signal actual of an in or inout port runs in the signal update; an unconstrained
   // formal takes its bounds through the conversion.
-  if (inertial == nullptr && !part && expression == actual &&
+  if (inertial == nullptr && expression == actual &&
       (mode == design::PortMode::In || mode == design::PortMode::Inout))
     if (EntityRef operand = actual_conversion_operand(environment, expression); operand.is_set()) {
       auto leaves = signal_name_leaves(environment, scope, operand, {});
@@ -286,7 +288,13 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
       for (const PortPart& part : port.parts) designators.push_back(part.formal_name);
       auto layout = individual_layout(
           environment, enclosing_scope, port.local.is_set() ? port.local : port.formal, bounds_of,
-          designators, [&](std::size_t k, EntityRef subtype) {
+          designators,
+          [&](std::size_t k, EntityRef subtype) -> util::Result<std::uint64_t, ElaborationError> {
+            // The actual of a converted part has the conversion's bounds, not the part's.
+            if (port.parts[k].conversion.is_set())
+              return util::Err{
+                  environment.lowering.not_supported(port.parts[k].conversion, enclosing_scope,
+                                                     "conversions of parts of unconstrained subtypes")};
             return part_bounds(environment, enclosing_scope, port.formal, port.parts[k], subtype);
           });
       if (!layout) return util::Err{std::move(layout).error()};
@@ -298,6 +306,12 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
       if (part.within.name.is_set()) {
         connected = local_part_connection(environment, enclosing_scope, part.within, std::move(*connected));
         if (!connected) return util::Err{std::move(connected).error()};
+      }
+      if (part.conversion.is_set()) {
+        if (connected->kind != Connection::Kind::Signal)
+          return util::Err{environment.lowering.not_supported(
+              part.conversion, enclosing_scope, "conversions of formals whose actual is no signal")};
+        connected->formal_conversion = part.conversion;
       }
       connections.parts.emplace_back(part.formal_name, std::move(*connected));
     }
@@ -546,7 +560,11 @@ util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
         return util::Err{internal_error(environment::node_reference_text(formal_name) + " does not resolve")};
       if (formal->kind() != NodeKind::SimpleName) {
         if (is_part_name(environment, formal_name, port->formal)) {
-          port->parts.push_back({formal_name, element, actual, {}});
+          port->parts.push_back({formal_name, element, actual, {}, {}});
+          continue;
+        }
+        if (EntityRef part = formal_conversion_part(environment, formal_name, port->formal); part.is_set()) {
+          port->parts.push_back({part, element, actual, {}, formal_name});
           continue;
         }
         if (!formal_conversion_argument(environment, formal_name).is_set())
@@ -604,6 +622,17 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
       for (const auto& [formal_name, part] : connected.parts) {
         auto leaves = formal_part_leaves(environment, enclosing_scope, formal_name, root);
         if (!leaves) return util::Err{std::move(leaves).error()};
+        if (part.formal_conversion.is_set() || part.conversion.is_set()) {
+          EntityRef actual_name =
+              part.conversion.is_set() ? actual_conversion_operand(environment, part.conversion) : part.at;
+          if (auto done = connect_converted(
+                  environment, enclosing_scope, ports[k].formal, *object, modes[k],
+                  {part.formal_conversion, part.conversion, actual_name, formal_name, *leaves, root},
+                  part.actual);
+              !done)
+            return util::Err{std::move(done).error()};
+          continue;
+        }
         auto settled = settled_part(environment, enclosing_scope, part, leaves->layout);
         if (!settled) return util::Err{std::move(settled).error()};
         if (auto done = connect(environment, enclosing_scope, ports[k].formal, *object, leaves->first,

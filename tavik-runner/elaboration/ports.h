@@ -21,7 +21,8 @@ struct PortPart {
   EntityRef formal_name;  // the formal designator
   EntityRef association;
   EntityRef actual;
-  LocalPart within;  // for a bound entity's port, the part of a component port that the actual names
+  LocalPart within;      // for a bound entity's port, the part of a component port that the actual names
+  EntityRef conversion;  // the conversion written around the part, if any
 };
 
 // One formal port with its actual.
@@ -35,8 +36,8 @@ struct PortActual {
   LocalPart within;
 };
 
-// The actual of each formal of the list, in the list's order, from the elements of a port map. A formal
-// written inside a conversion function is not supported yet.
+// The actual of each formal of the list, in the list's order, from the elements of a port map. A conversion
+// written around a part of a formal makes that part one of the formal's parts.
 util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
     Environment& environment, std::uint32_t scope, ast_core::UnitId formal_unit,
     const vhdl_ast::NodeList& formals, ast_core::UnitId map_unit, const vhdl_ast::NodeList& map);

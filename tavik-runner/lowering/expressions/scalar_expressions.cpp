@@ -69,7 +69,9 @@ LoweringResult<ScalarValue> lower_conversion(FunctionLowering& lowering, EntityR
   auto target = layouts::subtype_of_name(store, *subtype);
   if (!target) return util::Err{lowering.error_at(at, std::move(target).error().message)};
   if (!*target) return util::Err{lowering.error_at(at, "a composite conversion is no scalar")};
-  EntityRef operand_type = environment::substitute(vhdl_analyzer::recorded_type(store.context(), operand));
+  // An operand without a recorded type, such as a part of a formal converted in a port map, has the type
+  // of the object part it names.
+  EntityRef operand_type = composites::expression_type(lowering, operand);
   if (!operand_type.is_set()) return util::Err{lowering.error_at(at, "an operand has no type")};
   auto source = layouts::subtype_of_name(store, operand_type);
   if (!source) return util::Err{lowering.error_at(at, std::move(source).error().message)};

@@ -21,6 +21,7 @@ constexpr std::string_view ARCHITECTURE_HEAD =
     "component r is port (x : in integer; o : out integer); end component;\n"
     "type rec is record x, y : bit; end record;\n"
     "component w is port (r : in rec; o : out bit_vector); end component;\n"
+    "component o4 is port (q : out bit_vector(0 to 3); t : out rec); end component;\n"
     "function to_b (x : integer) return bit is begin return '0'; end;\n"
     "function to_i (x : bit) return integer is begin return 0; end;\n"
     "function to_i (x : bit_vector) return integer is begin return 0; end;\n"
@@ -95,6 +96,28 @@ INSTANTIATE_TEST_SUITE_P(
         InstanceCase{"ConversionFunctionInActual", "u : c port map (a => to_b(i), q => s1);", {}},
         InstanceCase{"ConversionOnBothSidesOfAnOutPort", "u : c port map (a => s, to_i(q) => i);", {}},
         InstanceCase{"ConversionOfAnArrayFormal", "u : w port map (r.x => s, r.y => s1, to_i(o) => i);", {}},
+        InstanceCase{"ConversionsOfSlicesOfAnOutPort",
+                     "u : o4 port map (to_i(q(0 to 1)) => i, to_i(q(2 to 3)) => i, t => open);",
+                     {}},
+        InstanceCase{"ConversionOfAnElementNextToASlice",
+                     "u : o4 port map (to_i(q(0)) => i, q(1 to 3) => b4(1 to 3), t => open);",
+                     {}},
+        InstanceCase{"ConversionsOfRecordFields", "u : o4 port map (q => b4, to_i(t.x) => i, t.y => s);", {}},
+        InstanceCase{"TypeConversionOfASlice",
+                     "u : o4 port map (bit_vector(q(0 to 1)) => bv, q(2 to 3) => b4(2 to 3), t => open);",
+                     {}},
+        InstanceCase{"ConversionOfAPartLeavesAGap",
+                     "u : o4 port map (to_i(q(0 to 1)) => i, t => open);",
+                     {"invalid-individual-association"}},
+        InstanceCase{"ConversionsOfOverlappingParts",
+                     "u : o4 port map (to_i(q(0 to 2)) => i, to_i(q(2 to 3)) => i, t => open);",
+                     {"duplicate-association"}},
+        InstanceCase{"ConversionOfAPartOfAnInPort",
+                     "u : c port map (a => s, to_i(v(0 to 1)) => i, v(2) => s, q => s1);",
+                     {"invalid-conversion"}},
+        InstanceCase{"ConversionOfANamedPartOfAnotherObject",
+                     "u : o4 port map (to_i(bv(0)) => i, t => open);",
+                     {"undefined-name"}},
         InstanceCase{"ConversionOfAnOutPortActual", "u : c port map (a => s, q => to_b(i));", {}},
         InstanceCase{"ConversionToAnotherType", "u : r port map (x => to_b(i), o => i);", {"type-mismatch"}},
         InstanceCase{"OutPortActualAConstant", "u : c port map (a => s, q => k0);", {"not-writable"}},

@@ -34,55 +34,6 @@ bool is_simple_name(const Context& context, NodeId node) {
   return node.is_some() && context.current().node(node).kind() == NodeKind::SimpleName;
 }
 
-// The base type that the actual of a named association meets: the formal's for a plain formal name, an
-// element's for an indexed or selected formal, the formal's for a slice, and so on for the parts of parts;
-// none for a conversion.
-EntityRef formal_part_type(const Context& context, NodeId formal_part, EntityRef subtype) {
-  if (!subtype.is_set()) return {};
-  EntityRef type = base_type(context, subtype);
-  if (!formal_part.is_some()) return type;
-  // The type of a prefix: the formal's for its name, else that of the part it names.
-  auto prefix_type = [&](NodeId prefix) -> EntityRef {
-    if (is_simple_name(context, prefix)) return type;
-    return formal_part_type(context, prefix, subtype);
-  };
-  const Node& part = context.current().node(formal_part);
-  switch (part.kind()) {
-    case NodeKind::SimpleName:
-    case NodeKind::OperatorSymbol:
-      return type;
-    case NodeKind::Slicing:
-      return prefix_type(part.get<vhdl_ast::Slicing>().prefix);
-    case NodeKind::SliceName:
-      return prefix_type(part.get<vhdl_ast::SliceName>().prefix);
-    case NodeKind::ApplyArguments: {
-      const auto& apply = part.get<vhdl_ast::ApplyArguments>();
-      EntityRef prefix = prefix_type(apply.prefix);
-      if (!prefix.is_set()) return {};
-      TypeDefinitionView view = base_type_definition(context, prefix);
-      if (view.code != DefinitionCode::Array || view.dimensions != apply.arguments.size) return {};
-      for (NodeId argument : apply.arguments) {
-        NodeId index = association_actual(context, argument);
-        // A range argument makes a slice, whose type is the formal's.
-        if (!index.is_some() || context.current().node(index).kind() == NodeKind::ExplicitRange) return {};
-      }
-      return base_type(context, element_subtype_of(context, prefix));
-    }
-    case NodeKind::SelectedName: {
-      const auto& selected = part.get<vhdl_ast::SelectedName>();
-      EntityRef prefix = prefix_type(selected.prefix);
-      if (!prefix.is_set()) return {};
-      EntityRef element = record_element_by_name(context, prefix, selected.suffix);
-      if (!element.is_set()) return {};
-      const auto* declaration = context.node(element).get_if<vhdl_ast::ElementDeclaration>();
-      if (declaration == nullptr) return {};
-      return base_type(context, EntityRef{element.unit, declaration->subtype});
-    }
-    default:
-      return {};
-  }
-}
-
 bool is_object_declaration(NodeKind kind) {
   return kind == NodeKind::SignalDeclaration || kind == NodeKind::VariableDeclaration ||
          kind == NodeKind::ConstantDeclaration || kind == NodeKind::InterfaceObjectDeclaration;
@@ -157,6 +108,55 @@ bool is_conversion_of_open(const Context& context, NodeId actual) {
 }
 
 }  // namespace
+
+// The base type that the actual of a named association meets: the formal's for a plain formal name, an
+// element's for an indexed or selected formal, the formal's for a slice, and so on for the parts of parts;
+// none for a conversion.
+EntityRef formal_part_type(const Context& context, NodeId formal_part, EntityRef subtype) {
+  if (!subtype.is_set()) return {};
+  EntityRef type = base_type(context, subtype);
+  if (!formal_part.is_some()) return type;
+  // The type of a prefix: the formal's for its name, else that of the part it names.
+  auto prefix_type = [&](NodeId prefix) -> EntityRef {
+    if (is_simple_name(context, prefix)) return type;
+    return formal_part_type(context, prefix, subtype);
+  };
+  const Node& part = context.current().node(formal_part);
+  switch (part.kind()) {
+    case NodeKind::SimpleName:
+    case NodeKind::OperatorSymbol:
+      return type;
+    case NodeKind::Slicing:
+      return prefix_type(part.get<vhdl_ast::Slicing>().prefix);
+    case NodeKind::SliceName:
+      return prefix_type(part.get<vhdl_ast::SliceName>().prefix);
+    case NodeKind::ApplyArguments: {
+      const auto& apply = part.get<vhdl_ast::ApplyArguments>();
+      EntityRef prefix = prefix_type(apply.prefix);
+      if (!prefix.is_set()) return {};
+      TypeDefinitionView view = base_type_definition(context, prefix);
+      if (view.code != DefinitionCode::Array || view.dimensions != apply.arguments.size) return {};
+      for (NodeId argument : apply.arguments) {
+        NodeId index = association_actual(context, argument);
+        // A range argument makes a slice, whose type is the formal's.
+        if (!index.is_some() || context.current().node(index).kind() == NodeKind::ExplicitRange) return {};
+      }
+      return base_type(context, element_subtype_of(context, prefix));
+    }
+    case NodeKind::SelectedName: {
+      const auto& selected = part.get<vhdl_ast::SelectedName>();
+      EntityRef prefix = prefix_type(selected.prefix);
+      if (!prefix.is_set()) return {};
+      EntityRef element = record_element_by_name(context, prefix, selected.suffix);
+      if (!element.is_set()) return {};
+      const auto* declaration = context.node(element).get_if<vhdl_ast::ElementDeclaration>();
+      if (declaration == nullptr) return {};
+      return base_type(context, EntityRef{element.unit, declaration->subtype});
+    }
+    default:
+      return {};
+  }
+}
 
 bool reads_signal_or_variable(Context& context, NodeId expression) {
   objects::AccessChecker checker(context);
@@ -242,8 +242,10 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
       bool named_object = names_an_object(context, actual);
       bool output = resolve::maps::is_port_map(association.kind) && !input;
       std::size_t before = context.current().diagnostics().size();
-      // Around the actual of a converted inout formal, a conversion yields the formal's type.
-      EntityRef converted_type = checkable(context, base_type(context, subtype));
+      // Around the actual of a converted inout formal, a conversion yields the type of the converted formal
+      // or part.
+      EntityRef converted_type =
+          checkable(context, formal_part_type(context, association.converted_part, subtype));
       resolve_against(context, actual,
                       output && !named_object && association.converted ? converted_type : type);
       // A port of a mode other than `in` takes a signal name, perhaps converted, never a literal or an

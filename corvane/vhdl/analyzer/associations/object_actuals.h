@@ -18,8 +18,14 @@ struct ObjectAssociation {
   NodeId formal_part;  // none for a positional association
   NodeId actual;
   MapKind kind = MapKind::Generic;
-  bool converted = false;  // the formal part is a conversion of the formal
+  bool converted = false;  // the formal part is a conversion of the formal or of a part of it
+  NodeId converted_part;   // the formal's name or the part of it that the conversion converts
 };
+
+// The base type that the actual of a named association meets: the formal's for a plain formal name, an
+// element's for an indexed or selected formal, the formal's for a slice, and so on for the parts of parts;
+// none for a conversion.
+EntityRef formal_part_type(const Context& context, NodeId formal_part, EntityRef subtype);
 
 // The formal's subtype with a generic type of the records replaced; none when its type is a generic type
 // that the records do not replace.

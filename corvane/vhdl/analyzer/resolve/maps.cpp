@@ -105,8 +105,9 @@ NodeId root_simple_name(const Context& context, NodeId formal_part) {
   return NodeId{};
 }
 
-// The formal named inside a conversion written on the formal (`to_integer(q)`, `bit(q)`): the one
-// positional argument when it is a simple name; none for other forms.
+// The formal or the part of it named inside a conversion written on the formal (`to_integer(q)`, `bit(q)`,
+// `to_integer(q(7 downto 4))`, `integer(r.f)`): the one positional argument when it is a simple name or a
+// part of one; none for other forms.
 NodeId converted_formal(const Context& context, NodeId formal_part) {
   const Node& node = context.current().node(formal_part);
   NodeId argument;
@@ -122,8 +123,7 @@ NodeId converted_formal(const Context& context, NodeId formal_part) {
     if (association->formal.is_some()) return NodeId{};
     argument = association->actual;
   }
-  return argument.is_some() && context.current().node(argument).kind() == NodeKind::SimpleName ? argument
-                                                                                               : NodeId{};
+  return argument.is_some() && root_simple_name(context, argument).is_some() ? argument : NodeId{};
 }
 
 bool same_name(const Designator& a, const Designator& b) { return same_designator(a, b); }
@@ -234,7 +234,7 @@ class MapWalk {
              {});
       return;
     }
-    associate(element, NodeId{}, actual, position, position, true, false);
+    associate(element, NodeId{}, actual, position, position, true, NodeId{});
   }
 
   void named(NodeId element, NodeId formal_part, NodeId actual, std::size_t position) {
@@ -251,16 +251,18 @@ class MapWalk {
         designator = Designator::of(context_.current().node(root).get<vhdl_ast::SimpleName>().identifier);
     }
     std::optional<std::size_t> found = find_entry(designator, plain);
-    bool converted = false;
+    NodeId converted;
     if (!found && !plain) {
-      // A conversion written on the formal names the formal as its argument.
+      // A conversion written on the formal names the formal, or a part of it, as its argument.
       if (NodeId argument = converted_formal(context_, formal_part); argument.is_some()) {
+        NodeId inner_root = root_simple_name(context_, argument);
         std::optional<std::size_t> inner = find_entry(
-            Designator::of(context_.current().node(argument).get<vhdl_ast::SimpleName>().identifier), false);
+            Designator::of(context_.current().node(inner_root).get<vhdl_ast::SimpleName>().identifier),
+            false);
         if (inner) {
           found = inner;
-          converted = true;
-          root = argument;
+          converted = argument;
+          root = inner_root;
         }
       }
     }
@@ -273,7 +275,7 @@ class MapWalk {
         reject(element, formal_part, actual, span, VhdlDiagnosticKind::NoMatchingOverload, {});
       return;
     }
-    bool whole = !entries_[*found].is_object || plain || converted;
+    bool whole = !entries_[*found].is_object || plain || (converted.is_some() && converted == root);
     if (root.is_some() && root != formal_part) {
       set_name_target(context_, root, entries_[*found].formal);
       bind_formal_part_names(formal_part, root, converted, entries_[*found].formal);
@@ -288,17 +290,19 @@ class MapWalk {
   }
 
   // Binds the names of a formal part other than the formal itself: index expressions and ranges of a
-  // part, the function or type mark of a conversion.
-  void bind_formal_part_names(NodeId formal_part, NodeId formal_name, bool converted, EntityRef formal) {
+  // part, the function or type mark of a conversion and the part that it converts.
+  void bind_formal_part_names(NodeId formal_part, NodeId formal_name, NodeId converted, EntityRef formal) {
     // The converted formal is an operand of the formal's subtype.
-    if (converted)
+    if (converted.is_some()) {
       if (auto* name = context_.current().node_mut(formal_name).get_if<vhdl_ast::SimpleName>())
         name->resolution = {1, formal};
+      if (converted != formal_name) bind_formal_part_names(converted, formal_name, NodeId{}, formal);
+    }
     const Node& part = context_.current().node(formal_part);
     std::vector<NodeId> others;
     if (const auto* apply = part.get_if<vhdl_ast::ApplyArguments>()) {
-      if (converted) {
-        bind_conversion(formal_part, apply->prefix, formal);
+      if (converted.is_some()) {
+        bind_conversion(formal_part, apply->prefix, formal, converted);
         return;
       }
       if (apply->prefix == formal_name && resolve_indexes(*apply, formal)) return;
@@ -350,11 +354,13 @@ class MapWalk {
     return true;
   }
 
-  // The function of a conversion written around the formal: one of one parameter of the formal's type,
-  // which the call then holds. A type mark or a name whose functions are not all known is bound by lookup
-  // alone.
-  void bind_conversion(NodeId call, NodeId function, EntityRef formal) {
-    EntityRef type = associations::effective_type(context_, formal, records_);
+  // The function of a conversion written around the formal or the part `converted` of it: one of one
+  // parameter of the type of what it converts, which the call then holds. A type mark or a name whose
+  // functions are not all known is bound by lookup alone.
+  void bind_conversion(NodeId call, NodeId function, EntityRef formal, NodeId converted) {
+    EntityRef type = associations::formal_part_type(
+        context_, converted, associations::effective_subtype(context_, formal, records_));
+    if (type.is_set() && base_type_definition(context_, type).code == DefinitionCode::Generic) type = {};
     if (type.is_set()) {
       ConversionBinding binding = bind_conversion_function(context_, function, type, EntityRef{});
       if (binding.kind == ConversionBinding::Kind::Bound) {
@@ -370,8 +376,10 @@ class MapWalk {
     resolve_names(context_, function);
   }
 
+  // `converted` is the formal or the part of it inside a conversion written on the formal; none without
+  // one.
   void associate(NodeId element, NodeId formal_part, NodeId actual, std::size_t formal, std::size_t position,
-                 bool whole, bool converted) {
+                 bool whole, NodeId converted) {
     State& state = states_[formal];
     if (state == State::Whole || (state == State::Partial && whole)) {
       source::file::Span span = context_.node_span(formal_part.is_some() ? formal_part : element);
@@ -390,8 +398,10 @@ class MapWalk {
     if (formal_part.is_some() && (context_.current().node(formal_part).kind() == NodeKind::SimpleName ||
                                   context_.current().node(formal_part).kind() == NodeKind::OperatorSymbol))
       set_name_target(context_, formal_part, declaration);
-    associations_.push_back(associations::AssociationRecord{position, formal, formal_part,
-                                                            actual_kind == NodeKind::OpenActual, !whole});
+    // A converted part counts as the part it converts.
+    associations_.push_back(associations::AssociationRecord{
+        position, formal, whole || !converted.is_some() ? formal_part : converted,
+        actual_kind == NodeKind::OpenActual, !whole});
     std::size_t before = context_.current().diagnostics().size();
     handle_actual(element, formal_part, actual, declaration, converted);
     if (context_.current().diagnostics().size() != before) errors_seen_ = true;
@@ -399,11 +409,11 @@ class MapWalk {
 
   // The actual by the class of its formal.
   void handle_actual(NodeId element, NodeId formal_part, NodeId actual, EntityRef declaration,
-                     bool converted) {
+                     NodeId converted) {
     switch (context_.kind(declaration)) {
       case NodeKind::InterfaceObjectDeclaration:
-        associations::resolve_object_actual(context_, {declaration, formal_part, actual, kind_, converted},
-                                            records_);
+        associations::resolve_object_actual(
+            context_, {declaration, formal_part, actual, kind_, converted.is_some(), converted}, records_);
         return;
       case NodeKind::InterfaceTypeDeclaration:
         associations::resolve_type_actual(context_, declaration, element, actual, records_);

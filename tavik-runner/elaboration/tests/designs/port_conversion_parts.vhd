@@ -2,56 +2,53 @@ library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
 
-entity source is
-  port (q : out unsigned(3 downto 0) := "1001"; n : out integer := 7; f : out bit := '0');
-end entity source;
+entity src is
+  port (q : out unsigned(7 downto 0) := x"00";
+        o : out std_logic_vector(7 downto 0));
+end entity;
 
-architecture rtl of source is
+architecture a of src is
 begin
-  process is
+  process
   begin
+    q <= x"a5";
+    o <= x"3c";
     wait for 1 ns;
-    q <= "0110";
-    n <= 130;
-    f <= '1';
+    q <= x"5f";
+    o <= x"c1";
     wait;
   end process;
-end architecture rtl;
+end architecture;
 
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
 
 entity tb is
-end entity tb;
+end entity;
 
-architecture sim of tb is
-  type flag_array is array (0 to 1) of boolean;
-  type pair is record
-    count : integer;
-    flags : flag_array;
-  end record pair;
-  function to_word (value : integer) return std_logic_vector is
-  begin
-    return std_logic_vector(to_unsigned(value, 8));
-  end function to_word;
-  function is_set (b : bit) return boolean is
-  begin
-    return b = '1';
-  end function is_set;
-  signal v : integer_vector(0 to 2) := (others => -1);
-  signal words : std_logic_vector(15 downto 0) := (others => '0');
-  signal p : pair := (0, (false, false));
-  signal flags : flag_array := (false, false);
+architecture a of tb is
+  signal hi, lo : integer;
+  signal v : unsigned(3 downto 0);
+  signal w : std_logic_vector(3 downto 0);
+  signal n : natural;
+  signal top2 : unsigned(1 downto 0);
+  signal bit0 : std_logic;
 begin
-  u : entity work.source port map (to_integer(q) => v(1), to_word(n) => words(15 downto 8), is_set(f) => flags(1));
-  w : entity work.source port map (to_integer(q) => p.count, to_word(n) => words(7 downto 0), f => open);
-
-  process (v, words, p, flags) is
+  u : entity work.src
+    port map (to_integer(q(7 downto 4)) => hi, to_integer(q(3 downto 0)) => lo,
+              unsigned(o(7 downto 4)) => v, std_logic_vector(o(3 downto 0)) => w);
+  -- A part of a formal converted next to parts associated as they are.
+  u2 : entity work.src
+    port map (q(7 downto 6) => top2, to_integer(q(5 downto 1)) => n, q(0) => bit0, o => open);
+  process
   begin
-    report "v = " & to_string(v(0)) & " " & to_string(v(1)) & " " & to_string(v(2)) & ", words = " &
-      to_string(words) & ", p = " & to_string(p.count) & " " & boolean'image(p.flags(0)) & " " &
-      boolean'image(p.flags(1)) & ", flags = " &
-      boolean'image(flags(0)) & " " & boolean'image(flags(1));
+    wait for 0 ns;
+    report integer'image(hi) & " " & integer'image(lo) & " " & to_hstring(v) & " " & to_hstring(w) & " " &
+           integer'image(n) & " " & to_string(top2) & " " & std_logic'image(bit0);
+    wait for 2 ns;
+    report integer'image(hi) & " " & integer'image(lo) & " " & to_hstring(v) & " " & to_hstring(w) & " " &
+           integer'image(n) & " " & to_string(top2) & " " & std_logic'image(bit0);
+    wait;
   end process;
-end architecture sim;
+end architecture;
