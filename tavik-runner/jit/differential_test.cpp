@@ -237,6 +237,53 @@ Program ieee_program(std::int32_t n, std::uint64_t low, std::uint64_t high, std:
           {low, high, k}};
 }
 
+// Locals: 0 and 1 the elements of std_ulogic vectors a and b of n (4 or 8) elements packed in a word each, 2
+// an integer k; results 3 and 4 the elements of a * b, 5 and 6 those of a * k, each of 2n elements. The
+// layouts are constants, so native code computes them inline.
+Program product_program(std::int32_t n, mir::NumericSign sign, std::uint64_t a, std::uint64_t b,
+                        std::uint64_t k) {
+  return {
+      [n, sign](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+        using mir::AccessType;
+        using K = mir::NumericOperandKind;
+        auto& module = design.module();
+        ScalarSource layout = imm(ulogic_layout(module, n));
+        K integer = sign == mir::NumericSign::Signed ? K::Integer : K::Natural;
+        auto product = [sign](K right) {
+          return mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Mul}, sign, K::Vector, right});
+        };
+        auto in_buffer = [](std::uint32_t base, std::uint32_t first) {
+          return mir::IeeeResult::of_array(
+              {{LocalIndex{base}, LocalIndex{base + 1}}, mir::FrameBuffer{LocalIndex{first}, 16}});
+        };
+        auto loads = [n](std::uint32_t base, std::uint32_t low_result, std::vector<Instruction>& body) {
+          body.push_back(ins::Load{loc(base), AccessType::U64, LocalIndex{low_result}});
+          if (n == 8) {
+            body.push_back(ins::OffsetPointer{loc(base), imm(8), LocalIndex{12}});
+            body.push_back(ins::Load{loc(12), AccessType::U64, LocalIndex{low_result + 1}});
+          } else {
+            body.push_back(ins::CopyScalar{imm(0), LocalIndex{low_result + 1}});
+          }
+        };
+        AccessType word = n == 4 ? AccessType::U32 : AccessType::U64;
+        std::vector<Instruction> body = {
+            ins::ReserveTsp{imm(16), false, site(6), LocalIndex{7}}, ins::Store{LocalIndex{0}, loc(7), word},
+            ins::OffsetPointer{loc(7), imm(8), LocalIndex{8}}, ins::Store{LocalIndex{1}, loc(8), word},
+            ins::CallIeee{product(K::Vector), {loc(7), layout, loc(8), layout}, site(7), in_buffer(9, 13)}};
+        loads(9, 3, body);
+        body.push_back(ins::CallIeee{product(integer), {loc(7), layout, loc(2)}, site(7), in_buffer(20, 22)});
+        loads(20, 5, body);
+        body.push_back(ins::ResetTsp{});
+        body.push_back(ret());
+        std::uint32_t f = define(module, 3, 4, 30, std::move(body));
+        native.push_back(f);
+        return define(module, 3, 4, 7,
+                      {call(f, {loc(0), loc(1), loc(2)}, {3, 4, 5, 6}),
+                       call(f, {loc(0), loc(1), loc(2)}, {3, 4, 5, 6}), ret()});
+      },
+      {a, b, k}};
+}
+
 // Locals: 0 and 1 the elements of a std_ulogic vector of n elements packed in two words, 2 an integer k;
 // results 3 and 4 the elements of RESIZE (vector, size), 5 and 6 those of TO_UNSIGNED or TO_SIGNED (k, size),
 // 7 TO_INTEGER (vector). Sizes are 1, 2, 4, 8 or 12 elements, loaded by words of their width.
@@ -441,59 +488,70 @@ constexpr mir::NumericSign U = mir::NumericSign::Unsigned;
 constexpr mir::NumericSign S = mir::NumericSign::Signed;
 
 std::vector<Case> cases() {
-  return {{"sum", sum_program(100)},
-          {"chain", chain_program(10)},
-          {"chain overflow", chain_program(0x7FFFFFFFFFFFFFF0ull)},
-          {"division", division_program(7)},
-          {"division by zero", division_program(0)},
-          {"fact holds", fact_program(5)},
-          {"fact fails", fact_program(6)},
-          {"memory", memory_program(0x1FF80)},
-          {"memory negative byte", memory_program(0x80FF)},
-          {"vector", vector_program(0x03020302, 3)},
-          {"vector with a carry", vector_program(0x03030303, 3)},
-          {"vector outside its subtype", vector_program(0x03020302, 4)},
-          {"ieee 4", ieee_program(4, 0x03020303, 0, 2)},
-          {"ieee 8", ieee_program(8, 0x0302020203030203, 0, 77)},
-          {"ieee 12", ieee_program(12, 0x0302020203030203, 0x02030302, 100)},
-          {"ieee 12 with an L and an H", ieee_program(12, 0x0302020207030206, 0x02030302, 100)},
-          {"ieee 12 with a metavalue", ieee_program(12, 0x0302020203030201, 0x02030302, 100)},
-          {"ieee 12 with an integer too wide", ieee_program(12, 0x0302020203030203, 0x02030302, 5000)},
-          {"unsigned resize 4 to 8", conversion_program(4, 8, U, 0x03030203, 0, 11)},
-          {"signed resize 4 to 8", conversion_program(4, 8, S, 0x03030203, 0, -5)},
-          {"signed resize 4 to 8, positive", conversion_program(4, 8, S, 0x02030302, 0, 5)},
-          {"unsigned resize 8 to 2", conversion_program(8, 2, U, 0x0302020203030203, 0, 3)},
-          {"signed resize 8 to 2", conversion_program(8, 2, S, 0x0302020203030203, 0, -2)},
-          {"signed resize 4 to 1", conversion_program(4, 1, S, 0x03030203, 0, -1)},
-          {"signed resize 12 to 12", conversion_program(12, 12, S, 0x0302020203030203, 0x02030302, -2048)},
-          {"unsigned resize 12 to 4", conversion_program(12, 4, U, 0x0302020203030203, 0x02030302, 15)},
-          {"signed resize 12 to 8", conversion_program(12, 8, S, 0x0302020203030203, 0x02030302, 127)},
-          {"unsigned resize of a metavalue", conversion_program(8, 12, U, 0x0302020201030204, 0, 0)},
-          {"signed resize of a metavalue", conversion_program(4, 8, S, 0x03030208, 0, -8)},
-          {"to_unsigned too wide", conversion_program(4, 4, U, 0x03030203, 0, 16)},
-          {"to_unsigned of a negative", conversion_program(4, 4, U, 0x03030203, 0, -1)},
-          {"to_signed too wide", conversion_program(4, 4, S, 0x03030203, 0, 8)},
-          {"to_signed too negative", conversion_program(4, 4, S, 0x03030203, 0, -9)},
-          {"to_signed of one element", conversion_program(4, 1, S, 0x03030203, 0, -1)},
-          {"signed resize 4 to the length of 8", conversion_program(4, 8, S, 0x03030203, 0, -5, true)},
-          {"unsigned resize 12 to the length of 4",
-           conversion_program(12, 4, U, 0x0302020203030203, 0x02030302, 16, true)},
-          {"to_unsigned of 12 elements", conversion_program(12, 12, U, 0x0302020203030203, 0x02030302, 4095)},
-          {"to_integer of a signed element", conversion_program(1, 8, S, 0x03, 0, 0)},
-          {"to_integer of a wide unsigned", conversion_program(12, 8, U, 0x0303030303030303, 0x03030303, 0)},
-          {"array", array_program(6)},
-          {"array at its right bound", array_program(4)},
-          {"array past its left bound", array_program(8)},
-          {"array below its right bound", array_program(3)},
-          {"slice", slice_program(6, 5)},
-          {"whole slice", slice_program(7, 4)},
-          {"null slice at the right bound", slice_program(4, 5)},
-          {"slice past the array", slice_program(8, 5)},
-          {"null slice inside the array", slice_program(5, 6)},
-          {"run-time layout", runtime_layout_program(6, 5)},
-          {"run-time layout at its left bound", runtime_layout_program(7, static_cast<std::uint64_t>(-1000))},
-          {"run-time layout past its left bound", runtime_layout_program(8, 5)},
-          {"run-time layout, value outside the element subtype", runtime_layout_program(5, 1001)}};
+  return {
+      {"sum", sum_program(100)},
+      {"chain", chain_program(10)},
+      {"chain overflow", chain_program(0x7FFFFFFFFFFFFFF0ull)},
+      {"division", division_program(7)},
+      {"division by zero", division_program(0)},
+      {"fact holds", fact_program(5)},
+      {"fact fails", fact_program(6)},
+      {"memory", memory_program(0x1FF80)},
+      {"memory negative byte", memory_program(0x80FF)},
+      {"vector", vector_program(0x03020302, 3)},
+      {"vector with a carry", vector_program(0x03030303, 3)},
+      {"vector outside its subtype", vector_program(0x03020302, 4)},
+      {"ieee 4", ieee_program(4, 0x03020303, 0, 2)},
+      {"ieee 8", ieee_program(8, 0x0302020203030203, 0, 77)},
+      {"ieee 12", ieee_program(12, 0x0302020203030203, 0x02030302, 100)},
+      {"ieee 12 with an L and an H", ieee_program(12, 0x0302020207030206, 0x02030302, 100)},
+      {"ieee 12 with a metavalue", ieee_program(12, 0x0302020203030201, 0x02030302, 100)},
+      {"ieee 12 with an integer too wide", ieee_program(12, 0x0302020203030203, 0x02030302, 5000)},
+      {"unsigned product 4 x 4", product_program(4, U, 0x03020303, 0x03030202, 5)},
+      {"signed product 4 x 4", product_program(4, S, 0x03020303, 0x02030303, static_cast<std::uint64_t>(-3))},
+      {"unsigned product 8 x 8", product_program(8, U, 0x0302020203030203, 0x0203030302020303, 200)},
+      {"signed product 8 x 8",
+       product_program(8, S, 0x0302020203030203, 0x0203030302020303, static_cast<std::uint64_t>(-100))},
+      {"signed product of the most negative values",
+       product_program(8, S, 0x0202020202020203, 0x0202020202020203, static_cast<std::uint64_t>(-128))},
+      {"product with a metavalue", product_program(4, U, 0x03010303, 0x03030202, 5)},
+      {"product with an integer too wide", product_program(4, U, 0x03020303, 0x03030202, 16)},
+      {"signed product with an integer too wide", product_program(4, S, 0x03020303, 0x03030202, 8)},
+      {"unsigned resize 4 to 8", conversion_program(4, 8, U, 0x03030203, 0, 11)},
+      {"signed resize 4 to 8", conversion_program(4, 8, S, 0x03030203, 0, -5)},
+      {"signed resize 4 to 8, positive", conversion_program(4, 8, S, 0x02030302, 0, 5)},
+      {"unsigned resize 8 to 2", conversion_program(8, 2, U, 0x0302020203030203, 0, 3)},
+      {"signed resize 8 to 2", conversion_program(8, 2, S, 0x0302020203030203, 0, -2)},
+      {"signed resize 4 to 1", conversion_program(4, 1, S, 0x03030203, 0, -1)},
+      {"signed resize 12 to 12", conversion_program(12, 12, S, 0x0302020203030203, 0x02030302, -2048)},
+      {"unsigned resize 12 to 4", conversion_program(12, 4, U, 0x0302020203030203, 0x02030302, 15)},
+      {"signed resize 12 to 8", conversion_program(12, 8, S, 0x0302020203030203, 0x02030302, 127)},
+      {"unsigned resize of a metavalue", conversion_program(8, 12, U, 0x0302020201030204, 0, 0)},
+      {"signed resize of a metavalue", conversion_program(4, 8, S, 0x03030208, 0, -8)},
+      {"to_unsigned too wide", conversion_program(4, 4, U, 0x03030203, 0, 16)},
+      {"to_unsigned of a negative", conversion_program(4, 4, U, 0x03030203, 0, -1)},
+      {"to_signed too wide", conversion_program(4, 4, S, 0x03030203, 0, 8)},
+      {"to_signed too negative", conversion_program(4, 4, S, 0x03030203, 0, -9)},
+      {"to_signed of one element", conversion_program(4, 1, S, 0x03030203, 0, -1)},
+      {"signed resize 4 to the length of 8", conversion_program(4, 8, S, 0x03030203, 0, -5, true)},
+      {"unsigned resize 12 to the length of 4",
+       conversion_program(12, 4, U, 0x0302020203030203, 0x02030302, 16, true)},
+      {"to_unsigned of 12 elements", conversion_program(12, 12, U, 0x0302020203030203, 0x02030302, 4095)},
+      {"to_integer of a signed element", conversion_program(1, 8, S, 0x03, 0, 0)},
+      {"to_integer of a wide unsigned", conversion_program(12, 8, U, 0x0303030303030303, 0x03030303, 0)},
+      {"array", array_program(6)},
+      {"array at its right bound", array_program(4)},
+      {"array past its left bound", array_program(8)},
+      {"array below its right bound", array_program(3)},
+      {"slice", slice_program(6, 5)},
+      {"whole slice", slice_program(7, 4)},
+      {"null slice at the right bound", slice_program(4, 5)},
+      {"slice past the array", slice_program(8, 5)},
+      {"null slice inside the array", slice_program(5, 6)},
+      {"run-time layout", runtime_layout_program(6, 5)},
+      {"run-time layout at its left bound", runtime_layout_program(7, static_cast<std::uint64_t>(-1000))},
+      {"run-time layout past its left bound", runtime_layout_program(8, 5)},
+      {"run-time layout, value outside the element subtype", runtime_layout_program(5, 1001)}};
 }
 
 TEST(JitDifferential, OffOnAndEagerAgree) {
@@ -550,6 +608,15 @@ TEST(JitDifferential, ResultsOfTheCases) {
   ProgramRun ieee(ieee_program(12, 0x0302020203030203, 0x02030302, 100), {Mode::Eager, 1000, 1});
   EXPECT_EQ(ieee.run().values,
             (std::vector<std::uint64_t>{0x0303030203030203, 0x02030203, 0, 2938, 0x0203030202020202}));
+  // "1101" (13) times "0011" (3) is "00100111" (39); times 5 it is "01000001" (65). Signed, "1101" (-3)
+  // times "1110" (-2) is "00000110" (6); times -3 it is "00001001" (9).
+  ProgramRun unsigned_product(product_program(4, U, 0x03020303, 0x03030202, 5), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(unsigned_product.run().values,
+            (std::vector<std::uint64_t>{0x0303030202030202, 0, 0x0302020202020302, 0}));
+  ProgramRun signed_product(product_program(4, S, 0x03020303, 0x02030303, static_cast<std::uint64_t>(-3)),
+                            {Mode::Eager, 1000, 1});
+  EXPECT_EQ(signed_product.run().values,
+            (std::vector<std::uint64_t>{0x0203030202020202, 0, 0x0302020302020202, 0}));
   // Signed "1011" (-5) resized to 8 repeats its sign; unsigned to 8 adds '0's; "10110001" cut to 2 keeps
   // "01" unsigned and "11" signed (the sign, then the rightmost element).
   ProgramRun extend(conversion_program(4, 8, S, 0x03030203, 0, -5), {Mode::Eager, 1000, 1});

@@ -4,9 +4,28 @@
 #include <vector>
 
 #include "mir/call_graph/call_graph.h"
+#include "mir/code/reader.h"
 #include "runtime/module/module.h"
 
 namespace jit {
+
+namespace {
+
+// A process that keeps its frame across its waits runs natively too when each wait suspends on its static
+// sensitivity only and the function never returns: its native code resumes at the wait's resume position.
+bool resumes_natively(const mir::Code& code) {
+  mir::CodeReader reader = mir::code::instruction_offsets(code);
+  for (std::size_t i = 0; i < reader.offsets.size(); ++i) {
+    mir::Instruction instruction = mir::code::decode_at(reader, i);
+    if (instruction.is<mir::ins::Return>()) return false;
+    if (const auto* wait = instruction.get_if<mir::ins::Wait>();
+        wait != nullptr && (wait->triggers.timeout || wait->triggers.dynamic))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 void decide_native_flags(runtime::module::Module& module, mir::call_graph::StatisticsSink& statistics) {
   namespace cg = mir::call_graph;
@@ -28,7 +47,8 @@ void decide_native_flags(runtime::module::Module& module, mir::call_graph::Stati
     auto& entry = module.functions.entry(runtime::module::id_of(i));
     entry.recursive = flags[i].recursive;
     entry.native_eligible = flags[i].native;
-    entry.native_process = flags[i].native_process;
+    entry.native_process = flags[i].native_process ||
+                           (classes[i] == cg::ProcessClass::keeping_frames && resumes_natively(entry.code));
   }
 }
 

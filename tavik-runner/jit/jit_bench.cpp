@@ -1,5 +1,7 @@
 // Native code against the interpreter: nanoseconds per instruction of an integer loop and per call and
-// return, the compile latency per instruction and a kernel run with processes. Run from a Release build.
+// return, per numeric_std "+" and "*" of 32-bit vectors and std_logic_1164 "and" of 64-element vectors, the
+// compile latency per instruction, a kernel run with three processes and one with many small processes that
+// keep their frames, as RTL processes with variables do. Run from a Release build.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +10,8 @@
 #include "jit/jit_test_support.h"
 #include "jit/process_design.h"
 #include "jit/translate/translator.h"
+#include "memory/segmented_address.h"
+#include "mir/layouts/records.h"
 
 using namespace jit;
 using namespace jit::test;
@@ -56,6 +60,46 @@ Program call_program(std::uint64_t calls) {
       {calls}};
 }
 
+// A std_ulogic vector (n - 1 downto 0) of '0' and '1' elements with its layout on the read-write heap:
+// (elements, layout) addresses.
+std::pair<std::uint64_t, std::uint64_t> put_vector(runtime::module::Module& module, std::int32_t n,
+                                                   std::uint64_t bits) {
+  auto place = module.read_write_heap.allocate(static_cast<std::uint64_t>(n), 0).value();
+  for (std::int32_t k = 0; k < n; ++k)
+    place.pointer[k] = static_cast<std::byte>(2 + ((bits >> (k % 64)) & 1));
+  auto layout = module.read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
+  mir::layouts::write_layout(
+      layout.pointer,
+      mir::layouts::ArrayLayout{
+          n - 1, 0, -1, 2 * static_cast<std::uint64_t>(n),
+          memory::make_address(memory::Segment::ReadOnlyHeap,
+                               module.builtin_layout(runtime::module::BuiltinLayout::StdUlogic))});
+  return {memory::make_address(memory::Segment::ReadWriteHeap, place.offset),
+          memory::make_address(memory::Segment::ReadOnlyHeap, layout.offset)};
+}
+
+// A loop of n rounds of one IEEE operation on two constant vectors of `width` elements, its result in a
+// frame buffer.
+Program ieee_loop(mir::IeeeBuiltin builtin, std::int32_t width, std::uint64_t rounds) {
+  return {
+      [builtin, width](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+        auto& module = design.module();
+        auto [a, a_layout] = put_vector(module, width, 0x9E3779B97F4A7C15ull);
+        auto [b, b_layout] = put_vector(module, width, 0x00000000C2B2AE35ull);
+        mir::IeeeResult result =
+            mir::IeeeResult::of_array({{LocalIndex{3}, LocalIndex{4}}, mir::FrameBuffer{LocalIndex{5}, 64}});
+        std::uint32_t loop = define(
+            module, 1, 1, 20,
+            {ins::CopyScalar{imm(0), LocalIndex{1}},
+             ins::CallIeee{builtin, {imm(a), imm(a_layout), imm(b), imm(b_layout)}, site(), result},
+             ins::CallPredefined2sTo1s{P::IntegerPlus, loc(1), imm(1), LocalIndex{1}},
+             ins::BranchOn2s{P::IntegerLess, false, loc(1), loc(0), LocalIndex{2}, label(1)}, ins::Return{}});
+        native.push_back(loop);
+        return define(module, 1, 1, 2, {call(loop, {loc(0)}, {1}), ins::Return{}});
+      },
+      {rounds}};
+}
+
 double timed(const Program& program, Mode mode) {
   ProgramRun run(program, {mode, 1000, 1});
   if (mode == Mode::Eager) run.run();  // compiles; the timed run is native
@@ -94,6 +138,67 @@ void compile_latency() {
               per_instruction[per_instruction.size() / 2], per_instruction.back());
 }
 
+// A clock toggling every 5 time units and n processes, each counting the rising edges in a variable that
+// its frame keeps across its wait and driving the count onto a signal of its own: thread seconds of 10^5
+// time units once every process is compiled (eager) or interpreted (off), or from the start while the
+// processes tier up and compile in the background (on).
+double keeping_processes(Mode mode, std::uint32_t n) {
+  RecordingSink sink;
+  runtime::testing::TestDesign design;
+  auto& module = design.module();
+  std::uint32_t clock = design.signal(0);
+  std::uint32_t clock_driver = design.direct_driver(clock);
+  std::uint32_t toggle =
+      define(module, 0, 0, 2,
+             {read(clock, 0), ins::CallPredefined2sTo1s{P::IntegerMinus, imm(1), loc(0), LocalIndex{1}},
+              drive(clock_driver, loc(1), 5), static_wait(0)});
+  module.processes.push_back({0, 0xFFFFFFFFu, toggle, 0, false});
+  design.watch(clock, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
+  module.functions.entry(toggle).native_process = true;
+  std::vector<std::uint32_t> functions = {toggle};
+  for (std::uint32_t k = 0; k < n; ++k) {
+    std::uint32_t count = design.signal(0);
+    std::uint32_t count_driver = design.direct_driver(count);
+    std::uint32_t counter =
+        define(module, 0, 0, 3,
+               {ins::CopyScalar{imm(0), LocalIndex{0}}, read(clock, 1),
+                ins::BranchOn2s{P::IntegerEquality, true, loc(1), imm(1), LocalIndex{2}, label(5)},
+                ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(1), site(), LocalIndex{0}},
+                drive(count_driver, loc(0), 0),
+                ins::Wait{{std::nullopt, std::nullopt}, mir::WaitSiteId::from_index(1), site(), label(1)}});
+    module.processes.push_back({0, 0xFFFFFFFFu, counter, 0, false});
+    design.watch(clock, {runtime::module::id_of(k + 1), mir::WaitSiteId::from_index(1).value, 0});
+    module.functions.entry(counter).native_process = true;
+    functions.push_back(counter);
+  }
+  module.lock();
+  build_tables(design.shared_module(), {mode, 1000, 1}, &sink);
+  runtime::interpreter::InterpreterExecutor executor(design.shared_module());
+  executor.native = runtime::interpreter::native::process_native_code(module);
+  runtime::Kernel& kernel = design.start(executor.executor());
+  const long references = design.shared_module().use_count();
+  runtime::run_cycle(kernel, 20);
+  for (std::uint32_t f : functions)
+    for (int i = 0; mode == Mode::Eager && i < 100000 &&
+                    module.jit->function_entries[~f].current() == EntryState::Queued;
+         ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  double start = thread_seconds();
+  runtime::run_cycle(kernel, 100000);
+  double seconds = thread_seconds() - start;
+  for (std::uint32_t f : functions) {
+    if (mode == Mode::On) break;
+    EntryState state = module.jit->function_entries[~f].current();
+    if (state != (mode == Mode::Eager ? EntryState::Compiled : EntryState::Counting)) {
+      std::fprintf(stderr, "a process is not in the expected state\n");
+      std::exit(1);
+    }
+  }
+  for (int i = 0; i < 5000 && design.shared_module().use_count() > references; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return seconds;
+}
+
 }  // namespace
 
 int main() {
@@ -111,6 +216,25 @@ int main() {
   std::printf("call and return     %6.2f ns/round interpreted, %.2f native (%.1fx)\n",
               interpreted * 1e9 / static_cast<double>(calls), native * 1e9 / static_cast<double>(calls),
               interpreted / native);
+  const std::uint64_t operations = rounds / 20;
+  const std::pair<const char*, mir::IeeeBuiltin> builtins[] = {
+      {"numeric_std + 32  ", mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Add},
+                                                                      mir::NumericSign::Unsigned,
+                                                                      mir::NumericOperandKind::Vector,
+                                                                      mir::NumericOperandKind::Vector})},
+      {"numeric_std * 32  ", mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Mul},
+                                                                      mir::NumericSign::Unsigned,
+                                                                      mir::NumericOperandKind::Vector,
+                                                                      mir::NumericOperandKind::Vector})},
+      {"std_logic and 64  ", mir::IeeeBuiltin::of(mir::LogicBuiltin::binary(mir::LogicOp::And))}};
+  for (const auto& [name, builtin] : builtins) {
+    std::int32_t width = builtin.is_logic ? 64 : 32;
+    interpreted = timed(ieee_loop(builtin, width, operations), Mode::Off);
+    native = timed(ieee_loop(builtin, width, operations), Mode::Eager);
+    std::printf("%s  %6.2f ns/operation interpreted, %.2f native (%.1fx)\n", name,
+                interpreted * 1e9 / static_cast<double>(operations),
+                native * 1e9 / static_cast<double>(operations), interpreted / native);
+  }
   compile_latency();
 
   // Process activations: two native processes and an interpreted one over 10^6 time units; the first two
@@ -127,4 +251,19 @@ int main() {
   }
   std::printf("process activations %6.2f ms interpreted, %.2f ms native (%.1fx) for the run\n",
               interpreted * 1e3, native * 1e3, interpreted / native);
+  // 10^4 rising edges, each waking every counter.
+  const std::uint32_t counters =
+      std::getenv("TAVIK_BENCH_PROCESSES")
+          ? static_cast<std::uint32_t>(std::strtoul(std::getenv("TAVIK_BENCH_PROCESSES"), nullptr, 10))
+          : 1000;
+  interpreted = keeping_processes(Mode::Off, counters);
+  native = keeping_processes(Mode::Eager, counters);
+  double activations = 2e4 * counters;
+  std::printf("%u kept-frame processes %6.2f ns/activation interpreted, %.2f native (%.1fx)\n", counters,
+              interpreted * 1e9 / activations, native * 1e9 / activations, interpreted / native);
+  // Ten times as many, in mode on: the simulation thread's time while the compile pool works beside it.
+  interpreted = keeping_processes(Mode::Off, 10 * counters);
+  double tiering = keeping_processes(Mode::On, 10 * counters);
+  std::printf("%u processes, mode on  %.2f s of the simulation thread, %.2f s interpreted (%+.0f%%)\n",
+              10 * counters, tiering, interpreted, 100 * (tiering / interpreted - 1));
 }

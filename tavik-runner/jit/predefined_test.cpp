@@ -67,6 +67,21 @@ Program checked(std::optional<U> unary, P binary, std::uint64_t right, std::uint
           {x}};
 }
 
+// A division, mod or rem of x by y, checked or not, with y a parameter or a constant.
+Program quotient(P op, bool is_checked, bool constant_divisor, std::uint64_t x, std::uint64_t y) {
+  return {[=](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            ScalarSource divisor = constant_divisor ? imm(y) : loc(1);
+            Instruction instruction =
+                is_checked ? Instruction(ins::CallPredefined2sTo1sChecked{op, loc(0), divisor, site(7),
+                                                                          LocalIndex{2}})
+                           : Instruction(ins::CallPredefined2sTo1s{op, loc(0), divisor, LocalIndex{2}});
+            std::uint32_t f = define(design.module(), 2, 1, 3, {instruction, ins::Return{}});
+            native.push_back(f);
+            return define(design.module(), 2, 1, 3, {call(f, {loc(0), loc(1)}, {2}), ins::Return{}});
+          },
+          {x, y}};
+}
+
 void expect_agreement(const Program& program) {
   ProgramRun off(program, {Mode::Off, 1, 1});
   Outcome expected = off.run();
@@ -126,6 +141,31 @@ TEST(NativePredefined, CheckedPhysicalArithmeticOverflowsOnTheInterpreter) {
       expect_agreement(checked(std::nullopt, op, op == P::PhysicalMinus ? ~std::uint64_t{0} : 2, x));
     }
   }
+}
+
+TEST(NativePredefined, DivisionModAndRemAgreeOnEverySign) {
+  const std::uint64_t lowest = 0x8000000000000000ull;
+  const std::uint64_t minus = ~std::uint64_t{0};
+  const std::uint64_t values[] = {0, 7, 1021, minus - 6, minus, lowest, lowest + 1, 0x7FFFFFFFFFFFFFFFull};
+  for (P op : {P::IntegerDiv, P::IntegerMod, P::IntegerRem, P::PhysicalIntegerDiv, P::PhysicalPhysicalDiv,
+               P::PhysicalMod, P::PhysicalRem}) {
+    for (std::uint64_t x : values) {
+      for (std::uint64_t y :
+           {std::uint64_t{0}, std::uint64_t{3}, minus, minus - 2, std::uint64_t{1021}, lowest}) {
+        for (bool is_checked : {true, false}) {
+          for (bool constant : {true, false}) {
+            SCOPED_TRACE(std::string(mir::enum_name(op)) + " of " + std::to_string(x) + " by " +
+                         std::to_string(y) + (is_checked ? " checked" : "") + (constant ? " constant" : ""));
+            expect_agreement(quotient(op, is_checked, constant, x, y));
+          }
+        }
+      }
+    }
+  }
+  ProgramRun eager(quotient(P::IntegerMod, true, false, 5, 0), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(eager.run().errors, std::vector<std::string>{"division by zero"});
+  ProgramRun mod(quotient(P::IntegerMod, true, true, minus - 6, 3), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(mod.run().values, std::vector<std::uint64_t>{2});
 }
 
 TEST(NativePredefined, HelperPositionsAreTheInverseOfSlot9) {

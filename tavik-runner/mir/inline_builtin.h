@@ -20,7 +20,8 @@ MIR_DEFINE_ENUM(InlineDirection, std::uint8_t, MIR_INLINE_DIRECTIONS)
 #define MIR_INLINE_COMPARISONS(X) X(Eq) X(Ne) X(Lt) X(Le) X(Gt) X(Ge)
 MIR_DEFINE_ENUM(InlineComparison, std::uint8_t, MIR_INLINE_COMPARISONS)
 
-#define MIR_INLINE_OP_TAGS(X) X(Logic) X(Not) X(Add) X(Sub) X(Relation) X(Resize) X(ToInteger) X(ToVector)
+#define MIR_INLINE_OP_TAGS(X) \
+  X(Logic) X(Not) X(Add) X(Sub) X(Mul) X(Relation) X(Resize) X(ToInteger) X(ToVector)
 MIR_DEFINE_ENUM(InlineOpTag, std::uint8_t, MIR_INLINE_OP_TAGS)
 
 struct InlineOp {

@@ -168,15 +168,23 @@ util::Result<std::vector<std::uint64_t>, std::string> define_code(InstallState& 
                                                                   std::span<const CompiledCode* const> pieces,
                                                                   std::span<const std::string> names,
                                                                   EventSink* events) {
+  constexpr std::uint64_t LINE = 64;
   std::vector<std::uint64_t> offsets;
   offsets.reserve(pieces.size());
   std::uint64_t offset = 0;
   for (const CompiledCode* piece : pieces) {
-    TAVIK_ASSERT(piece->alignment != 0, "a piece has a start alignment");
+    TAVIK_ASSERT(piece->alignment != 0 && LINE % piece->alignment == 0,
+                 "a piece's alignment divides a cache line");
     offset = round_up(offset, piece->alignment);
     offsets.push_back(offset);
     offset += piece->bytes.size();
   }
+  // Each install takes whole pages. Starting every one at the page's first byte would put the code of many
+  // small units in the same cache sets; the start moves within the pages' slack instead.
+  std::uint64_t slack = round_up(offset, PAGE) - offset;
+  std::uint64_t shift = (state.installs++ * 37 * LINE) % (slack + 1) / LINE * LINE;
+  for (std::uint64_t& piece_offset : offsets) piece_offset += shift;
+  offset += shift;
   auto region = state.arena.install_code(offset, pieces, offsets);
   if (!region) return util::Err(std::move(region).error());
   __builtin___clear_cache(reinterpret_cast<char*>(*region), reinterpret_cast<char*>(*region + offset));

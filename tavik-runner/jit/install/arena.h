@@ -62,9 +62,11 @@ class PerfMap {
 struct InstallState {
   CodeArena arena;
   PerfMap perf_map;
+  std::uint64_t installs = 0;
 };
 
-// Lays the pieces out side by side, installs them and writes the perf map; one address per piece.
+// Lays the pieces out side by side, from a cache line of their first page that changes from install to
+// install, installs them and writes the perf map; one address per piece.
 util::Result<std::vector<std::uint64_t>, std::string> define_code(InstallState& state,
                                                                   std::span<const CompiledCode* const> pieces,
                                                                   std::span<const std::string> names,

@@ -36,6 +36,7 @@ inline constexpr std::int32_t FRAME_ADDRESS = context_field(offsetof(NativeConte
 inline constexpr std::int32_t SCOPE = context_field(offsetof(NativeContext, scope));
 inline constexpr std::int32_t MARK = context_field(offsetof(NativeContext, tsp_mark));
 inline constexpr std::int32_t CALL_STACK_BASE = context_field(offsetof(NativeContext, call_stack));
+inline constexpr std::int32_t RESUME = context_field(offsetof(NativeContext, resume));
 inline constexpr std::uint64_t OFFSET_MASK = 0x00FFFFFFFFFFFFFFull;
 inline constexpr std::uint32_t MAX_FRAME_REGISTER = 0x0FFFFFFF;
 
@@ -77,7 +78,13 @@ class Translator {
 
   void function_prologue(FuncNode& function);
 
+  // A process that keeps its frame across waits enters at the resume position it is given: from a non-zero
+  // one with its registers loaded from the frame.
   void process_prologue();
+  // The jumps of a frame-keeping process to the resume position it is given.
+  void process_dispatch();
+  // The instruction index at which the process resumes after the wait at index `i`.
+  std::uint32_t resume_index(std::uint32_t i) const;
 
   // A region works on the interpreter's frame: the registers it uses are loaded at entry, those it writes
   // stored back at every exit.
@@ -159,7 +166,8 @@ class Translator {
 
   void function_return();
 
-  // A native process suspends by returning the complement of its wait site; its temporaries end there.
+  // A native process suspends by returning the complement of its wait site; its temporaries end there. One
+  // that keeps its frame stores its registers there and the position it resumes at in the context.
   void process_wait(std::uint32_t i);
 
   // Calls helper `slot` of the helper table; the caller sets the arguments and the result.
@@ -180,6 +188,9 @@ class Translator {
                             const mir::ScalarSource& rhs, std::uint32_t result);
   void logic_lookup_binary(std::uint32_t i, std::uint32_t table, const mir::ScalarSource& lhs,
                            const mir::ScalarSource& rhs, std::uint32_t result);
+  // Division, mod and rem of integers and physical values; divisors 0 and -1 run on the interpreter.
+  bool division(std::uint32_t i, Predefined2sTo1s op, const mir::ScalarSource& lhs,
+                const mir::ScalarSource& rhs, std::uint32_t result);
   bool predefined_binary(std::uint32_t i, Predefined2sTo1s op, const mir::ScalarSource& lhs,
                          const mir::ScalarSource& rhs, std::uint32_t result);
   bool predefined_unary(std::uint32_t i, mir::Predefined1sTo1s op, const mir::ScalarSource& arg,
@@ -335,6 +346,7 @@ class Translator {
   std::size_t pool_set_ = 0;
   std::array<std::size_t, 3> pool_used_{};
   bool pooling_ = false;
+  bool keeps_frame_ = false;  // a process whose waits resume elsewhere than at its start
   Label error_exit_;
   Label exit_;
   x86::Gp context_, frame_, arguments_, results_, saved_mark_, entry_mark_, scope_, resume_;

@@ -309,6 +309,13 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
   }
   std::uint32_t length = 0;
   for (const Argument& argument : arguments) length = std::max(length, argument.n);
+  if (form->op.tag == T::Mul) {
+    // A product has the elements of both operands, an integer one converted to the vector's length; the
+    // exact product fits one word.
+    bool vectors = arguments[0].form == F::Vector && arguments[1].form == F::Vector;
+    length = vectors ? arguments[0].n + arguments[1].n : 2 * length;
+    if (length > 64 || length > size_limit) return false;
+  }
 
   // Pack the vectors; a metavalue in any of them takes the helper.
   x86::Gp metavalues;
@@ -411,6 +418,17 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
         cc_.add(bits, number(arguments[1]));
       else
         cc_.sub(bits, number(arguments[1]));
+      break;
+    }
+    case T::Mul: {
+      // An integer that needs more elements than the vector has warns on the helper.
+      std::uint32_t width = 0;
+      for (const Argument& argument : arguments)
+        if (argument.form == F::Vector) width = argument.n;
+      for (const Argument& argument : arguments)
+        if (argument.form == F::Integer) require_width(argument.value, width, is_signed, slow);
+      cc_.mov(bits, number(arguments[0]));
+      cc_.imul(bits, number(arguments[1]));
       break;
     }
     case T::ToVector:

@@ -59,6 +59,11 @@ std::optional<mir::InlineBuiltin> numeric_form(const mir::NumericBuiltin& numeri
       T tag = numeric.op.tag == mir::NumericOpTag::Add ? T::Add : T::Sub;
       return mir::InlineBuiltin{{tag}, numeric.sign, operands->first, operands->second, downto};
     }
+    case mir::NumericOpTag::Mul: {
+      std::optional<std::pair<F, F>> operands = sum_operands(numeric.left, numeric.right);
+      if (!operands) return std::nullopt;
+      return mir::InlineBuiltin{{T::Mul}, numeric.sign, operands->first, operands->second, downto};
+    }
     case mir::NumericOpTag::Not:
       if (numeric.left != K::Vector) return std::nullopt;
       return mir::InlineBuiltin{{T::Not}, mir::NumericSign::Unsigned, F::Vector, std::nullopt, downto};

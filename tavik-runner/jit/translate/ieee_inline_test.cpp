@@ -39,7 +39,11 @@ TEST(InlineForm, ResizeAndTheConversions) {
       {numeric(T::Resize, s, K::Vector, K::Integer), std::nullopt},
       {numeric(T::ToVector, u, K::Vector, K::Natural), std::nullopt},
       {numeric(T::ToInteger, u, K::Vector, K::Natural), std::nullopt},
-      {numeric(T::Mul, u, K::Vector, K::Vector), std::nullopt},
+      {numeric(T::Mul, u, K::Vector, K::Vector),
+       mir::InlineBuiltin{{mir::InlineOpTag::Mul}, u, F::Vector, F::Vector, downto}},
+      {numeric(T::Mul, s, K::Integer, K::Vector),
+       mir::InlineBuiltin{{mir::InlineOpTag::Mul}, s, F::Integer, F::Vector, downto}},
+      {numeric(T::Mul, u, K::Vector, K::Ulogic), std::nullopt},
       {numeric(T::Add, u, K::Vector, K::Ulogic), std::nullopt},
   };
   for (const Case& c : cases) {

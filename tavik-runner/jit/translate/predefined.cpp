@@ -150,7 +150,69 @@ std::optional<std::uint64_t> mapping_table(P op) {
   return packed_table([op](std::uint64_t v) { return runtime::interpreter::built_in::binary(op, v, 15); });
 }
 
+enum class Quotient : std::uint8_t { Div, Mod, Rem };
+
+std::optional<Quotient> quotient_kind(P op) {
+  switch (op) {
+    case P::IntegerDiv:
+    case P::PhysicalIntegerDiv:
+    case P::PhysicalPhysicalDiv:
+      return Quotient::Div;
+    case P::IntegerMod:
+    case P::PhysicalMod:
+      return Quotient::Mod;
+    case P::IntegerRem:
+    case P::PhysicalRem:
+      return Quotient::Rem;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
+
+bool Translator::division(std::uint32_t i, P op, const mir::ScalarSource& lhs, const mir::ScalarSource& rhs,
+                          std::uint32_t result) {
+  std::optional<Quotient> kind = quotient_kind(op);
+  if (!kind) return false;
+  // A constant divisor other than 0 and -1 needs no test.
+  bool tested = !rhs.is_immediate() || rhs.immediate_word() + 1 <= 1;
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp divisor = temp64();
+  cc_.mov(divisor, read(rhs));
+  if (tested) {
+    x86::Gp probe = temp64();
+    cc_.lea(probe, x86::qword_ptr(divisor, 1));
+    cc_.cmp(probe, 1);
+    cc_.jbe(slow);
+  }
+  x86::Gp low = temp64();
+  x86::Gp high = temp64();
+  cc_.mov(low, read(lhs));
+  cc_.cqo(high, low);
+  cc_.idiv(high, low, divisor);
+  if (*kind == Quotient::Div) {
+    define(result, low);
+  } else {
+    if (*kind == Quotient::Mod) {
+      // The remainder takes the divisor's sign: add the divisor to a non-zero one of the other sign.
+      Label same = cc_.newLabel();
+      x86::Gp signs = temp64();
+      cc_.test(high, high);
+      cc_.jz(same);
+      cc_.mov(signs, high);
+      cc_.xor_(signs, divisor);
+      cc_.jns(same);
+      cc_.add(high, divisor);
+      cc_.bind(same);
+    }
+    define(result, high);
+  }
+  if (tested) slow_path(i, slow, done);
+  cc_.bind(done);
+  return true;
+}
 
 std::optional<x86::Gp> Translator::inline_binary(P op, const mir::ScalarSource& lhs,
                                                  const mir::ScalarSource& rhs) {
@@ -286,6 +348,7 @@ bool Translator::predefined_binary(std::uint32_t i, P op, const mir::ScalarSourc
     define(result, *value);
     return true;
   }
+  if (division(i, op, lhs, rhs, result)) return true;
   if (std::optional<std::uint32_t> table = tables::table_of(op)) {
     logic_lookup_binary(i, *table, lhs, rhs, result);
     return true;
@@ -353,6 +416,7 @@ bool Translator::checked_unary(std::uint32_t i, U op, const mir::ScalarSource& a
 // interpreter, which reports it. Other operations with inline code are inline, the rest interpreted.
 bool Translator::checked_binary(std::uint32_t i, P op, const mir::ScalarSource& lhs,
                                 const mir::ScalarSource& rhs, std::uint32_t result) {
+  if (division(i, op, lhs, rhs, result)) return true;
   std::optional<Inline> code = inline_code(op);
   if (!code) return false;
   if (*code != Inline::Add && *code != Inline::Subtract && *code != Inline::Multiply)

@@ -34,6 +34,7 @@ void Translator::translate() {
   }
   scope_ = cc_.newUInt32("scope");
   cc_.mov(scope_, x86::dword_ptr(context_, SCOPE));
+  if (keeps_frame_) process_dispatch();
   std::uint32_t first = kind_ == Kind::Region ? region_->start : 0;
   cc_.jmp(target_label(first));
   pooling_ = true;
@@ -117,6 +118,8 @@ void Translator::function_prologue(FuncNode& function) {
 }
 
 void Translator::process_prologue() {
+  for (std::uint32_t i = 0; i < decoded_.instructions.size() && !keeps_frame_; ++i)
+    if (decoded_.instruction(i).is<ins::Wait>() && resume_index(i) != 0) keeps_frame_ = true;
   x86::Gp address = temp64();
   cc_.mov(frame_, x86::qword_ptr(context_, CALL_STACK_BASE));
   cc_.mov(address, x86::qword_ptr(context_, FRAME_ADDRESS));
@@ -124,8 +127,21 @@ void Translator::process_prologue() {
   cc_.mov(mask, OFFSET_MASK);
   cc_.and_(address, mask);
   cc_.add(frame_, address);
-  x86::Gp state = temp_pointer();
   entry_mark_ = cc_.newUInt32("entry_mark");
+  Label fresh = cc_.newLabel();
+  Label ready = cc_.newLabel();
+  if (keeps_frame_) {
+    // Resuming: the durable temporaries lie below the mark that the caller restored.
+    resume_ = cc_.newUInt32("resume");
+    cc_.mov(resume_, x86::dword_ptr(context_, RESUME));
+    cc_.test(resume_, resume_);
+    cc_.jz(fresh);
+    for (std::uint32_t r = 0; r < entry_.locals; ++r)
+      if (!in_frame_[r]) cc_.mov(variables_[r], frame_word(r));
+    cc_.jmp(ready);
+  }
+  cc_.bind(fresh);
+  x86::Gp state = temp_pointer();
   cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
   cc_.mov(entry_mark_, x86::dword_ptr(state, TEMP_TOP_OFFSET));
   cc_.mov(x86::dword_ptr(context_, MARK), entry_mark_);
@@ -133,6 +149,32 @@ void Translator::process_prologue() {
   cc_.xor_(zero.r32(), zero.r32());
   for (std::uint32_t r = 0; r < entry_.locals; ++r)
     if (!in_frame_[r]) cc_.mov(variables_[r], zero);
+  cc_.bind(ready);
+}
+
+void Translator::process_dispatch() {
+  std::vector<std::uint32_t> targets;
+  for (std::uint32_t i = 0; i < decoded_.instructions.size(); ++i) {
+    if (!decoded_.instruction(i).is<ins::Wait>()) continue;
+    std::uint32_t target = resume_index(i);
+    if (target != 0 && std::find(targets.begin(), targets.end(), target) == targets.end())
+      targets.push_back(target);
+  }
+  for (std::uint32_t target : targets) {
+    cc_.cmp(resume_, decoded_.offset(target));
+    cc_.je(target_label(target));
+  }
+  // Every suspension of the process is at one of its waits.
+  cc_.test(resume_, resume_);
+  cc_.jz(target_label(0));
+  cc_.ud2();
+}
+
+std::uint32_t Translator::resume_index(std::uint32_t i) const {
+  std::optional<std::uint32_t> target = blocks::branch_target(decoded_.instruction(i));
+  std::uint32_t index = target ? *target : i + 1;
+  if (index >= decoded_.instructions.size()) invariant("a wait resumes inside the code");
+  return index;
 }
 
 void Translator::region_prologue(FuncNode& function) {
@@ -672,9 +714,22 @@ void Translator::function_return() {
 }
 
 void Translator::process_wait(std::uint32_t i) {
+  if (keeps_frame_) {
+    for (std::uint32_t r = 0; r < entry_.locals; ++r)
+      if (!in_frame_[r]) cc_.mov(frame_word(r), variables_[r]);
+    std::uint32_t target = resume_index(i);
+    cc_.mov(x86::dword_ptr(context_, RESUME), target == 0 ? 0 : decoded_.offset(target));
+  }
   x86::Gp state = temp_pointer();
   cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-  cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), entry_mark_);
+  if (keeps_frame_) {
+    // Durable reservations of the process (its variables' storage) stay below the mark.
+    x86::Gp mark = temp32();
+    cc_.mov(mark, x86::dword_ptr(context_, MARK));
+    cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), mark);
+  } else {
+    cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), entry_mark_);
+  }
   const std::uint32_t* code = entry_.code.code_pointer();
   std::uint32_t site = code[decoded_.offset(i) + 4];
   x86::Gp result = cc_.newInt32();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "memory/segmented_address.h"
 #include "memory/stack.h"
@@ -64,6 +65,17 @@ class CallStack {
     storage_.frame_data = view.data;
     storage_.frame_size = view.size;
     native_frames = view.native;
+  }
+
+  // Exchanges the frames and storage of two stacks.
+  void swap(CallStack& other) noexcept {
+    std::swap(storage_.buffer, other.storage_.buffer);
+    std::swap(storage_.height, other.storage_.height);
+    std::swap(storage_.capacity, other.storage_.capacity);
+    std::swap(storage_.frame_data, other.storage_.frame_data);
+    std::swap(storage_.frame_pointer, other.storage_.frame_pointer);
+    std::swap(storage_.frame_size, other.storage_.frame_size);
+    std::swap(native_frames, other.native_frames);
   }
 
   // Hands the storage back (for the pool).

@@ -3,6 +3,7 @@
 #include "runtime/interpreter/process_entry.h"
 
 #include <string>
+#include <utility>
 
 #include "runtime/api/api.h"
 #include "runtime/api/context.h"
@@ -72,6 +73,8 @@ NativeProcess native_code(const ProcessState& state, const ProcessNativeCode& na
   return native.tier_up != nullptr ? native.tier_up(*state.module, state.function_id) : nullptr;
 }
 
+// Runs the native code on the process frame that the context holds, fresh or restored: from the start, or
+// from the position the process suspended at in its own frame.
 ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
                            const module::ProcessRecord& process, InterpreterContext& context) {
   if (process.function != state.function_id) [[unlikely]] {
@@ -85,19 +88,47 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
   } else if (current.kind != api::ContextKind::Elaboration) [[unlikely]] {
     util::fatal("must be executed in a process or elaboration context");
   }
-  push_process_frame(state, process.scope, context);
+  if (context.stack.fp() != 0) [[unlikely]]
+    util::fatal("assertion failed: a native process resumes in its own frame");
   native::NativeContext record;
   native::enter(record, context, kernel);
   record.call_stack = reinterpret_cast<std::uintptr_t>(context.stack.slots());
   record.frame_address = context.stack.frame_base_address();
   record.scope = native::scope_word(process.scope);
+  record.tsp_mark = context.tsp_mark;
+  record.resume = context.pc;
   std::int32_t result = code(&record);
-  if (result == -1) {
-    context.temp.reset_to(0);
-    return ExecutionStatus::Failed;
-  }
+  if (result == -1) return ExecutionStatus::Failed;
+  context.pc = record.resume;
+  context.tsp_mark = record.tsp_mark;
   api::wait(~static_cast<std::uint32_t>(result), {}, false, 0);
   return ExecutionStatus::Suspended;
+}
+
+// Puts the frame that the process's native code kept on the context, to resume at its position.
+void take_kept_frame(ProcessState& state, std::uint32_t scope_id, InterpreterContext& context) {
+  context.stack.swap(state.kept_frame);
+  context.function_id = state.function_id;
+  context.pc = state.kept_resume;
+  context.tsp_mark = state.kept_mark;
+  context.wait_forbidden_depth = 0;
+  context.scope_id = scope_id;
+  if (state.kept_temporaries) std::swap(context.temp, state.kept_temp);
+  state.kept_resume = 0;
+  state.kept_mark = 0;
+  state.kept_temporaries = false;
+}
+
+// Keeps the frame (and the live temporaries) of a process that its native code suspended inside its
+// function; the context takes back the stacks it had.
+void keep_frame(ProcessState& state, InterpreterContext& context) {
+  state.kept_resume = context.pc;
+  state.kept_mark = context.tsp_mark;
+  context.stack.swap(state.kept_frame);
+  if (context.temp.top() != 0) {
+    std::swap(context.temp, state.kept_temp);
+    state.kept_temporaries = true;
+  }
 }
 
 }  // namespace
@@ -105,17 +136,31 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
 ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& process,
                               InterpreterContext& context, const ProcessNativeCode& native) {
   if (state.module.get() != context.module) util::fatal("a process of another module");
-  if (native.allows_native() && state.native_allowed && !state.saved) {
-    if (NativeProcess code = native_code(state, native)) return run_native(code, state, process, context);
-  }
+  // A native process suspends only in its own frame, so its code also resumes what the interpreter saved.
+  NativeProcess code = native.allows_native() && state.native_allowed ? native_code(state, native) : nullptr;
   // The activation leaves the state while the process runs; its box is reused when the process saves again.
   std::unique_ptr<SavedActivation> activation = std::move(state.saved);
+  bool kept = state.kept_resume != 0;
   if (activation) {
     restore(*activation, context);
+  } else if (kept) {
+    take_kept_frame(state, process.scope, context);
   } else {
     push_process_frame(state, process.scope, context);
   }
-  ExecutionStatus status = execute_process_code(context, true);
+  ExecutionStatus status =
+      code != nullptr ? run_native(code, state, process, context) : execute_process_code(context, true);
+  if (code != nullptr) {
+    // Native code suspends in the process frame, which stays with the process (its box, if any, is
+    // dropped).
+    if (status == ExecutionStatus::Suspended && context.pc != 0) {
+      keep_frame(state, context);
+      return status;
+    }
+    if (kept) context.stack.swap(state.kept_frame);
+    context.temp.reset_to(0);
+    return status;
+  }
   bool keep = status == ExecutionStatus::Stopped ||
               (status == ExecutionStatus::Suspended && (context.stack.fp() != 0 || context.pc != 0));
   if (!keep) {

@@ -36,6 +36,15 @@ struct ProcessState {
   std::unique_ptr<SavedActivation> saved;  // present while the process is suspended inside its function
   std::uint32_t function_id = 0xFFFFFFFFu;
   bool native_allowed = false;
+  // The frame of a process whose native code suspended inside its function, at the bottom of a call stack
+  // that changes places with the context's around each activation, and the code offset it resumes at (0
+  // while it holds no suspension); with durable temporaries (variables' storage) also its temp stack and
+  // mark, which change places with the context's in the same way.
+  CallStack kept_frame;
+  std::uint32_t kept_resume = 0;
+  temp_stack::TempStack kept_temp;
+  std::uint32_t kept_mark = 0;
+  bool kept_temporaries = false;
 };
 
 // Native code of a process function: answers the complement of the wait site it suspends on, or -1 when

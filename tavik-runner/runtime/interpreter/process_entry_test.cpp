@@ -8,6 +8,7 @@
 #include "runtime/api/context.h"
 #include "runtime/interpreter/interpreter_executor.h"
 #include "runtime/interpreter/interpreter_test_support.h"
+#include "runtime/interpreter/native/native_context.h"
 #include "runtime/test_design.h"
 
 namespace runtime::interpreter {
@@ -361,7 +362,18 @@ TEST(ProcessEntry, FailingNativeCodeRegistersNoWait) {
   EXPECT_EQ(executor.context().temp.top(), 0u);
 }
 
-TEST(ProcessEntry, ASavedActivationResumesInterpretedDespiteNativeCode) {
+// Native code that records where it is told to resume, adds one to the first word of its frame and suspends
+// again at the same position, on wait site 7.
+std::vector<std::uint32_t> resumed_at;
+std::int32_t native_resume(native::NativeContext* record) {
+  resumed_at.push_back(record->resume);
+  auto* frame =
+      reinterpret_cast<std::uint64_t*>(record->call_stack + (record->frame_address & 0x00FFFFFFFFFFFFFFull));
+  ++frame[0];
+  return ~std::int32_t{7};
+}
+
+TEST(ProcessEntry, ASavedActivationResumesInTheNativeCode) {
   TestDesign design;
   Clock clock = add_clock(design, 5);
   auto [count, counter] = add_counter(design, clock);
@@ -373,13 +385,38 @@ TEST(ProcessEntry, ASavedActivationResumesInterpretedDespiteNativeCode) {
   ASSERT_NE(executor.process(process).saved, nullptr);
 
   std::vector<ProcessNativeCode::Entry> entries(design.module().functions.size());
-  entries[module::index_of(counter)].native_entry = reinterpret_cast<std::uintptr_t>(&native_suspend);
+  entries[module::index_of(counter)].native_entry = reinterpret_cast<std::uintptr_t>(&native_resume);
   executor.native.mode = 2;
   executor.native.entries = entries;
   const_cast<ProcessState&>(executor.process(process)).native_allowed = true;
-  native_entries = 0;
+  resumed_at.clear();
+  // The clock event at 5 resumes the native code at the wait's resume position on the frame the interpreter
+  // saved; the process then keeps that frame, suspended on the site the native code names.
   run_cycle(kernel, 20);
-  EXPECT_EQ(native_entries, 0);
+  ASSERT_EQ(resumed_at.size(), 1u);
+  EXPECT_NE(resumed_at[0], 0u);
+  const ProcessState& state = executor.process(process);
+  EXPECT_EQ(state.saved, nullptr);
+  EXPECT_EQ(state.kept_resume, resumed_at[0]);
+  EXPECT_EQ(state.kept_frame.slots()[0], 1u);
+  EXPECT_EQ(kernel.waits[module::index_of(process)].wait_id, 7u);
+  EXPECT_EQ(value_of(kernel, count), 0u);
+}
+
+TEST(ProcessEntry, ASavedActivationResumesInterpretedWithoutNativeCode) {
+  TestDesign design;
+  Clock clock = add_clock(design, 5);
+  auto [count, counter] = add_counter(design, clock);
+  std::uint32_t process = add_process(design.module(), counter);
+  design.module().lock();
+  InterpreterExecutor executor(design.shared_module());
+  Kernel& kernel = design.start(executor.executor());
+  run_cycle(kernel, 0);
+  ASSERT_NE(executor.process(process).saved, nullptr);
+
+  executor.native.mode = 2;
+  const_cast<ProcessState&>(executor.process(process)).native_allowed = true;
+  run_cycle(kernel, 20);
   EXPECT_EQ(value_of(kernel, count), 4u);
 }
 

@@ -56,7 +56,8 @@ void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel) {
   record.frame_address = 0;
   record.scope = 0;
   record.tsp_mark = 0;
-  record.unused_d0 = 0;
+  record.resume = 0;
+  record.unused_d4 = 0;
   if (kernel != nullptr) {
     record.signals = kernel->signals.data();
     record.signal_count = kernel->signals.size();

@@ -41,7 +41,10 @@ struct NativeContext {
   bool* fast_path_flag;
   std::int64_t now;
   std::uint64_t delta;
-  std::uint64_t unused_d0;
+  // The code offset a process that keeps its frame resumes at (0 from the start): set by the caller, written
+  // back at each suspension.
+  std::uint32_t resume;
+  std::uint32_t unused_d4;
 };
 
 static_assert(sizeof(NativeContext) == 216);
@@ -53,7 +56,7 @@ static_assert(offsetof(NativeContext, tsp_mark) == 0x84);
 static_assert(offsetof(NativeContext, signals) == 0x88);
 static_assert(offsetof(NativeContext, fast_path_flag) == 0xB8);
 static_assert(offsetof(NativeContext, now) == 0xC0);
-static_assert(offsetof(NativeContext, unused_d0) == 0xD0);
+static_assert(offsetof(NativeContext, resume) == 0xD0);
 
 // Fills every word of the record for an entry into native code of the context's module: reserves the
 // context's temp stack on first use, takes the tables, time and delta of `kernel` (the current process
