@@ -99,6 +99,8 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environm
   if (!cell) return util::Err{exhausted()};
   design::SignalObjectId object = environment.design.register_signal(
       {element, 1, false}, {environment.declaration_key(declaration), scope}, {cell->data, cell->layout});
+  // The design passes read the values a scalar signal can take (wake guards tabulate them) from its layout.
+  if (initial->layout != 0) environment.design.signal_layouts[object] = initial->layout;
   context.signals[declaration] = lowering::SignalSlot{
       enter_signal(environment, declaration, scope, {0, 0, cell->data, cell->layout}), initial->layout};
   if (auto bound = bind_signal_object(environment, declaration, {object, subtype, scope}, 0); !bound)

@@ -52,6 +52,8 @@ struct SignalState {
   static constexpr std::uint8_t DRIVING_FORCED = 1;
   static constexpr std::uint8_t EFFECTIVE_FORCED = 2;
   static constexpr std::uint8_t FORCE_SCHEDULED = 4;
+  static constexpr std::uint8_t STATICALLY_WATCHED =
+      8;  // some process has the signal in a static watcher list
 };
 
 struct ScalarDriver {
@@ -207,14 +209,16 @@ class Kernel {
   }
   bool has_event(const SignalState& s) const { return s.event_time == now && s.event_delta == delta; }
   bool is_active(const SignalState& s) const { return s.active_time == now && s.active_delta == delta; }
-  // Sets the event of a signal whose value changed from `old`, listing it once per cycle.
+  // Sets the event of a signal whose value changed from `old`, listing it once per cycle for the wake-up
+  // and the observer: the list leaves out signals that no process watches while no observer is attached.
   void set_event(std::uint32_t signal_index, std::uint64_t old) {
     SignalState& s = signals[signal_index];
     s.last_value = old;
     if (!has_event(s)) {
       s.event_time = now;
       s.event_delta = delta;
-      signals_with_event.push_back(::runtime::module::id_of(signal_index));
+      if ((s.flags & SignalState::STATICALLY_WATCHED) != 0 || s.watch != 0 || attached)
+        signals_with_event.push_back(::runtime::module::id_of(signal_index));
     }
   }
   void set_active(SignalState& s) {

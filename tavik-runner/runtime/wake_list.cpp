@@ -12,8 +12,7 @@ bool later(const TimedId& a, const TimedId& b) { return time_earlier(b.time, a.t
 
 }  // namespace
 
-void WakeList::sort() {
-  if (!dirty) return;
+void WakeList::sort_dirty() {
   dirty = false;
   std::size_t first_new = std::min(sorted, time.size());
   sorted = time.size();

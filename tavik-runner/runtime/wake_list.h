@@ -40,8 +40,11 @@ struct WakeList {
     time.push_back({at, id});
     dirty = true;
   }
-  // Sorts a dirty time list latest first (no time counts as latest).
-  void sort();
+  // Sorts a dirty time list latest first (no time counts as latest); in line, as most calls find it clean.
+  void sort() {
+    if (dirty) sort_dirty();
+  }
+  void sort_dirty();
   // The earliest candidate: now when the delta list holds anything, else the last time entry's time.
   bool candidate(Time now, Time& out) const {
     if (!delta.empty()) {

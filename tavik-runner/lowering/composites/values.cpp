@@ -195,10 +195,30 @@ LoweringResult<std::uint32_t> field_index(FunctionLowering& lowering, EntityRef 
   return util::Err{lowering.error_at(name, "a record element is not an element of its prefix's type")};
 }
 
+// The function that a name or call calls, also a method called without arguments (`object.method`); none
+// for an object or an element of one.
+EntityRef called_function(FunctionLowering& lowering, EntityRef expression) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(expression);
+  if (node == nullptr) return {};
+  EntityRef callee = expressions::resolved_subprogram(lowering, expression);
+  bool whole_name = node->kind() == NodeKind::SimpleName || node->kind() == NodeKind::SelectedName;
+  EntityRef named = whole_name ? environment::try_name_target(store, expression) : EntityRef{};
+  if (whole_name && environment::is_object(store, named)) return {};
+  if (!callee.is_set() && whole_name) {
+    const vhdl_ast::Node* declaration = store.vhdl_node(environment::follow_aliases(store, named));
+    if (declaration != nullptr && (declaration->kind() == NodeKind::SubprogramDeclaration ||
+                                   declaration->kind() == NodeKind::SubprogramBody))
+      callee = named;
+  }
+  if (!callee.is_set() || is_element_name(lowering, expression)) return {};
+  return callee;
+}
+
 LoweringResult<mir::CompositeSource> composite_prefix(FunctionLowering& lowering, EntityRef prefix) {
   // A prefix of an access type stands for the object it designates.
   if (auto designated = access::designated_composite(lowering, prefix)) return std::move(*designated);
-  if (is_element_name(lowering, prefix) || !expressions::resolved_subprogram(lowering, prefix).is_set()) {
+  if (!called_function(lowering, prefix).is_set()) {
     const vhdl_ast::Node* node = lowering.context.store.vhdl_node(prefix);
     if (node != nullptr && (node->kind() == NodeKind::SimpleName || node->kind() == NodeKind::SelectedName ||
                             is_element_name(lowering, prefix))) {
@@ -515,20 +535,7 @@ LoweringResult<mir::CompositeSource> lower_node(FunctionLowering& lowering, Enti
     case NodeKind::CallFunction:
     case NodeKind::OperatorSymbol:
     case NodeKind::ExternalName: {
-      EntityRef callee = expressions::resolved_subprogram(lowering, expression);
-      bool whole_name = node.kind() == NodeKind::SimpleName || node.kind() == NodeKind::SelectedName;
-      EntityRef named =
-          whole_name ? environment::try_name_target(lowering.context.store, expression) : EntityRef{};
-      bool object = whole_name && environment::is_object(lowering.context.store, named);
-      // A method called without arguments (`object.method`) names its function.
-      if (!callee.is_set() && whole_name) {
-        const vhdl_ast::Node* declaration =
-            lowering.context.store.vhdl_node(environment::follow_aliases(lowering.context.store, named));
-        if (declaration != nullptr && (declaration->kind() == NodeKind::SubprogramDeclaration ||
-                                       declaration->kind() == NodeKind::SubprogramBody))
-          callee = named;
-      }
-      if (callee.is_set() && !object && !is_element_name(lowering, expression))
+      if (EntityRef callee = called_function(lowering, expression); callee.is_set())
         return lower_composite_call(lowering, expression, callee);
       if (node.kind() == NodeKind::ApplyArguments) {
         const auto& applied = node.get<vhdl_ast::ApplyArguments>();

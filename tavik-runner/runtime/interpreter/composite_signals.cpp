@@ -143,42 +143,56 @@ bool collect_runs(const InterpreterContext& context, const ValueCursor& ids, con
   return false;
 }
 
-// The runs of the ID view at `ids` (layout address `ids_layout`) zipped with `values` (layout address
-// `values_layout`) or with nothing; the runs of read-only layouts are made once per kernel and rebased.
-bool runs_of(const InterpreterContext& context, Kernel& kernel, const ValueCursor& ids,
-             std::uint64_t ids_layout, const ValueCursor* values, std::uint64_t values_layout,
-             LeafRuns& runs) {
-  bool cacheable = is_read_only(ids_layout) && (values == nullptr || is_read_only(values_layout)) &&
+// The runs of the ID view at address `view` (layout address `view_layout`) zipped with the value at
+// `value` (layout address `value_layout`), or with nothing when `value_layout` is 0; the runs of read-only
+// layouts are made once per kernel and rebased, without walking the layouts again.
+bool runs_of(const InterpreterContext& context, Kernel& kernel, std::uint64_t view, std::uint64_t view_layout,
+             std::uint64_t value, std::uint64_t value_layout, LeafRuns& runs) {
+  bool zipped = value_layout != 0;
+  auto collect = [&](bool& fixed) {
+    ValueCursor ids = make_cursor(context, view, view_layout);
+    if (!zipped) return collect_runs(context, ids, nullptr, runs, fixed);
+    ValueCursor values = make_cursor(context, value, value_layout);
+    return collect_runs(context, ids, &values, runs, fixed);
+  };
+  bool cacheable = is_read_only(view_layout) && (!zipped || is_read_only(value_layout)) &&
                    context.module->read_only_heap.is_locked();
   if (!cacheable) {
     bool fixed = true;
-    return collect_runs(context, ids, values, runs, fixed);
+    return collect(fixed);
   }
   if (!kernel.leaf_runs) kernel.leaf_runs = std::make_unique<LeafRunCache>();
-  std::pair<std::uint64_t, std::uint64_t> key{ids_layout, values != nullptr ? values_layout : 0};
-  std::byte* value_base = values != nullptr ? values->value : nullptr;
-  auto rebase = [&](const CachedRuns& cached) {
-    for (LeafRun run : cached.runs) {
-      run.id = ids.value + reinterpret_cast<std::uintptr_t>(run.id);
+  std::pair<std::uint64_t, std::uint64_t> key{view_layout, value_layout};
+  if (const CachedRuns* found = kernel.leaf_runs->find(key)) {
+    // Runs exist only for leaves, so that both values have storage when there is one.
+    if (found->runs.empty()) return found->mismatch;
+    const std::byte* id_base = native_pointer(context, view, "value pointer should be non-null");
+    std::byte* value_base =
+        zipped ? native_pointer(context, value, "value pointer should be non-null") : nullptr;
+    for (LeafRun run : found->runs) {
+      run.id = id_base + reinterpret_cast<std::uintptr_t>(run.id);
       if (value_base != nullptr) run.value = value_base + reinterpret_cast<std::uintptr_t>(run.value);
       runs.push_back(run);
     }
-    return cached.mismatch;
-  };
-  if (const CachedRuns* found = kernel.leaf_runs->find(key)) return rebase(*found);
-  auto& entries = kernel.leaf_runs->entries;
+    return found->mismatch;
+  }
   bool fixed = true;
-  bool mismatch = collect_runs(context, ids, values, runs, fixed);
+  bool mismatch = collect(fixed);
   if (!fixed) return mismatch;
   CachedRuns cached{{}, mismatch};
-  for (LeafRun run : runs) {
-    run.id = reinterpret_cast<const std::byte*>(static_cast<std::uintptr_t>(run.id - ids.value));
-    run.value = value_base != nullptr
-                    ? reinterpret_cast<std::byte*>(static_cast<std::uintptr_t>(run.value - value_base))
-                    : nullptr;
-    cached.runs.push_back(run);
+  if (!runs.empty()) {
+    const std::byte* id_base = native_pointer(context, view, "value pointer should be non-null");
+    std::byte* value_base =
+        zipped ? native_pointer(context, value, "value pointer should be non-null") : nullptr;
+    for (LeafRun run : runs) {
+      run.id = reinterpret_cast<const std::byte*>(static_cast<std::uintptr_t>(run.id - id_base));
+      run.value = value_base != nullptr
+                      ? reinterpret_cast<std::byte*>(static_cast<std::uintptr_t>(run.value - value_base))
+                      : nullptr;
+      cached.runs.push_back(run);
+    }
   }
-  entries.emplace(key, std::move(cached));
+  kernel.leaf_runs->entries.emplace(key, std::move(cached));
   return mismatch;
 }
 
@@ -251,39 +265,42 @@ bool append_leaves(const InterpreterContext& context, const ValueCursor& ids, co
 
 bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
                      std::uint64_t value, std::uint64_t value_layout, Time at, Time reject) {
+  if (value_layout == 0) util::fatal("layout pointer should be non-null");
   Kernel& kernel = process_kernel();
-  ValueCursor values = make_cursor(context, value, value_layout);
   LeafRuns runs;
-  bool mismatch = runs_of(context, kernel, make_cursor(context, view, view_layout), view_layout, &values,
-                          value_layout, runs);
-  // Zero-delay transactions of drivers with consecutive indexes share one entry of the delta wake list.
+  bool mismatch = runs_of(context, kernel, view, view_layout, value, value_layout, runs);
+  // Zero-delay transactions of drivers with consecutive indexes share one entry of the delta wake list:
+  // the run pending is [run_first, run_first + run_count).
   bool delta = at == kernel.now;
   std::uint32_t run_first = 0;
   std::uint32_t run_count = 0;
-  auto flush = [&] {
-    if (run_count != 0) kernel.driver_wakes.push_delta_run(module::id_of(run_first), run_count);
-    run_count = 0;
-  };
-  // One loop per run with its access fixed, so that the scheduling inlines into it.
+  // One loop per run with its access fixed, so that the scheduling inlines into it; the run's fields and
+  // the pending wake-list run are held in locals, which the stores to the drivers cannot change.
   auto schedule_run = [&]<std::uint32_t ACCESS>(const LeafRun& run) {
     const std::byte* id = run.id;
     const std::byte* leaf = run.value;
-    for (std::uint32_t k = 0; k < run.count; ++k) {
+    const std::int64_t id_stride = run.id_stride;
+    const std::int64_t value_stride = run.value_stride;
+    std::uint32_t first = run_first;
+    std::uint32_t count = run_count;
+    for (std::uint32_t k = run.count; k > 0; --k) {
       std::uint32_t index = entity_at(id);
-      id += run.id_stride;
+      id += id_stride;
       std::uint64_t word = read_discrete(leaf, ACCESS);
-      leaf += run.value_stride;
+      leaf += value_stride;
       if (!signals::add_scheduled(kernel, index, word, at, reject)) continue;
       if (!delta) {
         kernel.driver_wakes.push_time(at, module::id_of(index));
-      } else if (run_count != 0 && index == run_first + run_count) {
-        ++run_count;
+      } else if (count != 0 && index == first + count) {
+        ++count;
       } else {
-        flush();
-        run_first = index;
-        run_count = 1;
+        if (count != 0) kernel.driver_wakes.push_delta_run(module::id_of(first), count);
+        first = index;
+        count = 1;
       }
     }
+    run_first = first;
+    run_count = count;
   };
   for (const LeafRun& run : runs) {
     switch (run.access) {
@@ -310,7 +327,7 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
         break;
     }
   }
-  flush();
+  if (run_count != 0) kernel.driver_wakes.push_delta_run(module::id_of(run_first), run_count);
   return mismatch;
 }
 
@@ -331,9 +348,8 @@ std::uint64_t read_driver_values(InterpreterContext& context, std::uint64_t view
   auto allocation = context.temp.allocate(size);
   if (!allocation) util::fatal(allocation.error().message);
   Kernel& kernel = process_kernel();
-  ValueCursor values = make_cursor(context, allocation->address, value_layout);
   LeafRuns runs;
-  runs_of(context, kernel, make_cursor(context, view, view_layout), view_layout, &values, value_layout, runs);
+  runs_of(context, kernel, view, view_layout, allocation->address, value_layout, runs);
   store_leaves(runs, [](std::uint32_t entity) { return api::driver_read(~entity); });
   return allocation->address;
 }
@@ -356,9 +372,8 @@ std::uint64_t read_signal_values(InterpreterContext& context, std::uint8_t prope
   if (size > 0xFFFFFFFFu) util::fatal("composite should fit on the temp stack");
   auto allocation = context.temp.allocate(size);
   if (!allocation) util::fatal(allocation.error().message);
-  ValueCursor values = make_cursor(context, allocation->address, value_layout);
   LeafRuns runs;
-  runs_of(context, kernel, make_cursor(context, view, view_layout), view_layout, &values, value_layout, runs);
+  runs_of(context, kernel, view, view_layout, allocation->address, value_layout, runs);
   if (property == 0) {
     store_leaves(runs, [&](std::uint32_t index) { return state_of(index).value; });
     return allocation->address;
@@ -392,7 +407,7 @@ std::uint64_t reduce_signal_property(const InterpreterContext& context, std::uin
   bool flag = property >= 4;
   std::uint64_t accumulator = flag ? 0 : 0x7FFFFFFFFFFFFFFFu;
   LeafRuns runs;
-  runs_of(context, process_kernel(), make_cursor(context, view, view_layout), view_layout, nullptr, 0, runs);
+  runs_of(context, process_kernel(), view, view_layout, 0, 0, runs);
   for_each_leaf(runs, [&](std::uint32_t entity, const std::byte*, std::uint32_t) {
     std::uint64_t word = api::signal_property(property, ~entity);
     accumulator = flag ? (accumulator | word) : std::min(accumulator, word);

@@ -146,15 +146,23 @@ void queue_net(Kernel& kernel, std::uint32_t net_id) {
   kernel.nets_to_update.push_back(net_id);
 }
 
-void mature(Kernel& kernel, std::uint32_t driver_id) {
-  std::uint32_t index = module::index_of(driver_id);
+// The kernel's cycle and time, read once per list of mature_drivers.
+struct Now {
+  std::uint64_t cycle;
+  Time time;
+};
+
+// Inlined into the loops of mature_drivers, which run it once per driver due.
+[[gnu::always_inline]] inline void mature(Kernel& kernel, std::uint32_t index, Now now) {
   ScalarDriver& driver = kernel.drivers[index];
-  if (driver.matured == kernel.cycle || driver.next_time != kernel.now) return;
+  if (driver.matured == now.cycle || driver.next_time != now.time) return;
   std::uint64_t old = driver.value;
   bool was_null = driver.null;
   // A null transaction keeps the driver's value and takes the driver out of its signal's resolution.
-  driver.null = driver.next_null;
-  if (!driver.null) driver.value = driver.next_value;
+  bool null = driver.next_null;
+  std::uint64_t value = null ? old : driver.next_value;
+  driver.null = null;
+  driver.value = value;
   if (driver.queue != nullptr && !driver.queue->empty()) {
     Transaction next = driver.queue->pop_front();
     driver.next_value = next.value;
@@ -165,44 +173,44 @@ void mature(Kernel& kernel, std::uint32_t driver_id) {
     driver.next_time = -1;
     driver.next_null = false;
   }
-  driver.matured = kernel.cycle;
+  driver.matured = now.cycle;
   const DriverTarget target = kernel.driver_targets[index];
-  bool changed = driver.value != old || driver.null != was_null;
+  bool changed = value != old || null != was_null;
   if (!target.direct) {
     queue_net(kernel, module::id_of(target.index));
-    if (changed) kernel.net_stamps[target.index].changed = kernel.cycle;
+    if (changed) kernel.net_stamps[target.index].changed = now.cycle;
     return;
   }
-  std::uint32_t signal_index = target.index;
-  SignalState& signal = kernel.signals[signal_index];
+  SignalState& signal = kernel.signals[target.index];
   if (target.observed) kernel.set_active(signal);
   if (!changed) return;
   std::uint64_t previous = signal.value;
-  signal.value = driver.value;
-  if (previous != driver.value) kernel.set_event(signal_index, previous);
+  signal.value = value;
+  if (previous != value) kernel.set_event(target.index, previous);
 }
 
 }  // namespace
 
 void mature_drivers(Kernel& kernel) {
   WakeList& wakes = kernel.driver_wakes;
+  const Now now{kernel.cycle, kernel.now};
   while (!wakes.delta.empty()) {
     std::uint32_t word = wakes.delta.back();
     wakes.delta.pop_back();
     if (!WakeList::is_run_count(word)) {
-      mature(kernel, word);
+      mature(kernel, module::index_of(word), now);
       continue;
     }
     // A run, matured from its last driver down as if each had its own entry.
     std::uint32_t first = module::index_of(wakes.delta.back());
     wakes.delta.pop_back();
-    for (std::uint32_t k = word; k-- > 0;) mature(kernel, module::id_of(first + k));
+    for (std::uint32_t k = word; k-- > 0;) mature(kernel, first + k, now);
   }
   wakes.sort();
   while (!wakes.time.empty() && wakes.time.back().time == kernel.now) {
     std::uint32_t id = wakes.time.back().id;
     wakes.pop_time();
-    mature(kernel, id);
+    mature(kernel, module::index_of(id), now);
   }
   for (std::uint32_t signal_id : kernel.force_list) {
     std::uint32_t index = module::index_of(signal_id);

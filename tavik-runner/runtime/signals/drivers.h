@@ -21,6 +21,7 @@ namespace signals {
 void add_transaction(ScalarDriver& driver, std::uint64_t value, Time time, Time reject, bool null = false);
 // Drops every pending transaction of the driver.
 inline void clear_pending(ScalarDriver& driver) {
+  if (driver.next_time == -1 && driver.queue == nullptr) return;
   driver.next_value = 0;
   driver.next_time = -1;
   driver.next_null = false;
