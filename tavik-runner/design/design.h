@@ -181,6 +181,8 @@ class Design {
   std::vector<SignalInfo> signals;
   std::vector<SignalOrigin> signal_origins;
   std::vector<SignalIdLayout> signal_id_layouts;
+  // ID cells of views of parts of signal objects (external names of aliases of parts), renumbered too.
+  std::vector<SignalIdLayout> part_id_cells;
   std::unordered_map<SignalObjectId, SignalValueRecord> signal_values;  // composite signals
   std::unordered_map<SignalObjectId, std::uint64_t> signal_layouts;     // scalar signals
   std::map<ProcessId, ProcessDrivers, std::greater<>> process_drivers;  // in process order

@@ -104,9 +104,10 @@ struct TapeRewrite {
 
 void rewrite_signal_id_cells(Design& design, const ElementClasses& classes) {
   std::vector<std::pair<std::uint64_t, std::uint64_t>> cells;
-  cells.reserve(design.signal_id_layouts.size());
-  for (const SignalIdLayout& ids : design.signal_id_layouts)
-    if (ids.address != 0 && ids.layout != 0) cells.emplace_back(ids.address, ids.layout);
+  cells.reserve(design.signal_id_layouts.size() + design.part_id_cells.size());
+  for (const auto* list : {&design.signal_id_layouts, &design.part_id_cells})
+    for (const SignalIdLayout& ids : *list)
+      if (ids.address != 0 && ids.layout != 0) cells.emplace_back(ids.address, ids.layout);
   std::sort(cells.begin(), cells.end());
   cells.erase(std::unique(cells.begin(), cells.end(),
                           [](const auto& a, const auto& b) { return a.first == b.first; }),

@@ -29,6 +29,15 @@ struct SignalObject {
   std::uint32_t scope = 0;
 };
 
+// The leaves of a signal object that an external name of an alias of a part denotes, the part's value
+// layout and the ID layout that the views of its drivers take.
+struct ExternalPart {
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+  std::uint64_t layout = 0;
+  std::uint64_t id_layout = 0;
+};
+
 // A file declared with open information for writing or appending, opened when the whole design has
 // elaborated: its file ID, external name, FILE_OPEN_KIND position, declaration and instance scope.
 struct PendingFileOpen {
@@ -63,6 +72,8 @@ class Environment {
   lowering::LoweringContext lowering;
   // Signal objects by declaration, and implicit signals by their attribute names.
   std::unordered_map<EntityRef, SignalObject, lowering::EntityRefHash> signal_objects;
+  // External names of aliases of parts of signals: the part of the name's signal object.
+  std::unordered_map<EntityRef, ExternalPart, lowering::EntityRefHash> external_parts;
   // The resolved leaves of every signal object that has some.
   std::map<design::SignalObjectId, SignalResolutions> resolutions;
   // The implicit signals made so far by kind, prefix leaves, parameter and value layout ('DELAYED of a

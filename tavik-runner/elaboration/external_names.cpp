@@ -4,16 +4,22 @@
 #include <algorithm>
 #include <cctype>
 
+#include "design/signal_layouts.h"
 #include "elaboration/function0/composite_values.h"
 #include "elaboration/objects.h"
 #include "elaboration/packages.h"
+#include "elaboration/static_signal_names.h"
+#include "elaboration/user_errors.h"
+#include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
+#include "runtime/module/constants.h"
 #include "runtime/module/scope_entries.h"
+#include "vhdl/analyzer/name_classification.h"
 #include "vhdl/ast/node.h"
 #include "vhdl/ast/traversal.h"
 
@@ -231,6 +237,10 @@ const ExternalTarget* aliased_target(Environment& environment, const ExternalReg
     if (named == nullptr ||
         (named->kind() != NodeKind::SimpleName && named->kind() != NodeKind::SelectedName))
       return nullptr;
+    // A selected name of a record field names a part.
+    const vhdl_ast::Node* selected =
+        store.vhdl_node(environment::substitute(vhdl_analyzer::name_entity(store.context(), aliased)));
+    if (selected != nullptr && selected->kind() == NodeKind::ElementDeclaration) return nullptr;
     alias = environment::try_name_target(store, aliased);
     const vhdl_ast::Node* target = store.vhdl_node(alias);
     if (target == nullptr || target->kind() == NodeKind::ElementDeclaration) return nullptr;
@@ -239,6 +249,61 @@ const ExternalTarget* aliased_target(Environment& environment, const ExternalReg
   if (!text) return nullptr;
   const ExternalTarget* target = environment.external_names.object(region, *text);
   return target != nullptr && target->declaration == alias ? target : nullptr;
+}
+
+// An external signal name of an alias of a part of a signal of the region: the name gets an ID view of the
+// part's leaves, and its drivers and watchers cover only those. A scalar part takes the layout of the
+// name's subtype, which must be static.
+Attempt bind_signal_part(Environment& environment, const PendingExternalName& pending,
+                         const vhdl_ast::ExternalName& name, const ExternalRegion& region, EntityRef alias) {
+  lowering::LoweringContext& context = environment.lowering;
+  environment::NodeStore& store = environment.store;
+  auto refused = [&] {
+    return Attempt{
+        util::Err{context.not_supported(pending.node, pending.scope, "external names of object aliases")}};
+  };
+  auto named = alias_signal_leaves(environment, region.scope, alias);
+  if (!named) return Attempt{util::Err{std::move(named).error()}};
+  if (named->kind != StaticSignalName::Kind::Leaves) return refused();
+  const NamedLeaves& part = named->leaves;
+  EntityRef root = environment::follow_aliases(
+      store, environment::try_name_target(store, environment::aliased_name(store, alias)));
+  auto object = environment.signal_objects.find(root);
+  if (object == environment.signal_objects.end() || object->second.object != part.signal) return refused();
+  runtime::module::Module& module = environment.module;
+  const design::SignalInfo& info = environment.design.signal(part.signal);
+  std::vector<design::SignalId> ids = design::leaf_ids(part.first, part.first + part.count, info.first);
+  auto& signals = environment.module.instance_scopes[runtime::module::index_of(pending.scope)].signals;
+  auto slot = static_cast<std::uint32_t>(signals.size());
+  auto exhausted = [] {
+    return Attempt{util::Err{ElaborationError{runtime::module::OtherError{"out of memory"}}}};
+  };
+  EntityRef subtype{pending.node.unit, name.subtype};
+  ExternalPart recorded{part.first, part.count, 0, 0};
+  if (!lowering::layouts::shape_is_composite(store, subtype)) {
+    std::optional<lowering::values::StaticScalarSubtype> scalar =
+        lowering::values::static_scalar_subtype(context, subtype);
+    if (!scalar || ids.size() != 1) return refused();
+    auto cell = runtime::module::push_u32_constant(module, ids.front());
+    if (!cell) return exhausted();
+    signals.push_back({0, 0, cell->data, cell->layout});
+    environment.design.part_id_cells.push_back({cell->data, cell->layout});
+    context.signals[pending.node] = lowering::SignalSlot{~slot, scalar->layout, std::nullopt, 0};
+  } else {
+    auto id_layout = design::layouts::signal_id_layout(module, part.layout);
+    if (!id_layout) return Attempt{util::Err{internal_error(id_layout.error())}};
+    auto view = runtime::module::id_layout(module, ids, id_layout->layout);
+    if (!view) return exhausted();
+    signals.push_back({0, memory::segment_offset(part.layout), view->data, view->layout});
+    environment.design.part_id_cells.push_back({view->data, view->layout});
+    context.signals[pending.node] = lowering::SignalSlot{~slot, 0, std::nullopt, part.layout};
+    recorded.layout = part.layout;
+    recorded.id_layout = id_layout->layout;
+  }
+  environment.signal_objects[pending.node] = object->second;
+  environment.external_parts[pending.node] = recorded;
+  context.external_signal_targets[pending.node] = root;
+  return Attempt{std::nullopt};
 }
 
 Attempt bind(Environment& environment, const PendingExternalName& pending, const vhdl_ast::ExternalName& name,
@@ -250,6 +315,8 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
   const vhdl_ast::Node& declaration = *environment.store.vhdl_node(target.declaration);
   if (declaration.kind() == NodeKind::AliasDeclaration) {
     const ExternalTarget* aliased = aliased_target(environment, region, target.declaration);
+    if (aliased == nullptr && name.object_class == vhdl_ast::ObjectClass::Signal)
+      return bind_signal_part(environment, pending, name, region, target.declaration);
     if (aliased == nullptr)
       return Attempt{
           util::Err{context.not_supported(pending.node, pending.scope, "external names of object aliases")}};

@@ -43,6 +43,7 @@ util::Result<std::vector<function0::KnownValue>, ElaborationError> initial_signa
     EntityRef declaration = signal_declaration(environment, name);
     auto slot = environment.lowering.signals.find(declaration);
     if (!declaration.is_set() || slot == environment.lowering.signals.end() ||
+        environment.external_parts.contains(declaration) ||
         std::any_of(known.begin(), known.end(),
                     [&](const function0::KnownValue& value) { return value.declaration == declaration; }))
       continue;

@@ -176,6 +176,18 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
         process_id, environment.signal_objects[target].object, {leaves.driven.get(), leaves.count},
         {leaves.delayed.get(), leaves.count});
     if (!layout) return util::Err{ElaborationError{runtime::module::OtherError{layout.error().message}}};
+    // An external name of a part views the drivers of the part's leaves only.
+    if (auto part = environment.external_parts.find(target); part != environment.external_parts.end()) {
+      const std::vector<design::DriverId>& all =
+          environment.design.process_drivers[process_id][environment.signal_objects[target].object];
+      std::vector<design::DriverId> own(all.begin() + part->second.first,
+                                        all.begin() + part->second.first + part->second.count);
+      auto placed = part->second.layout == 0
+                        ? runtime::module::push_u32_constant(environment.module, own.front())
+                        : runtime::module::id_layout(environment.module, own, part->second.id_layout);
+      if (!placed) return util::Err{exhausted()};
+      *layout = {placed->data, placed->layout};
+    }
     auto slot = static_cast<std::uint32_t>(tables.drivers.size());
     tables.drivers.push_back({0, 0, layout->address, layout->layout});
     drivers[target] = ~slot;

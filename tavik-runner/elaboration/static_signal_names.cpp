@@ -94,6 +94,8 @@ ElaborationError name_error(Environment& environment, std::uint32_t scope, Entit
 StaticSignalName whole_signal(Environment& environment, EntityRef bound) {
   auto found = environment.signal_objects.find(bound);
   if (found == environment.signal_objects.end()) return of_kind(Kind::NoSignal);
+  if (auto part = environment.external_parts.find(bound); part != environment.external_parts.end())
+    return leaves({found->second.object, part->second.first, part->second.count, part->second.layout});
   const design::SignalInfo& info = environment.design.signal(found->second.object);
   auto slot = environment.lowering.signals.find(bound);
   std::uint64_t layout = slot != environment.lowering.signals.end() ? slot->second.value_layout : 0;
@@ -260,6 +262,9 @@ Answer leaves_of(Environment& environment, std::uint32_t scope, EntityRef name, 
   switch (node->kind()) {
     case NodeKind::AttributeName:
       return whole_signal(environment, name);
+    case NodeKind::ExternalName:
+      if (environment.external_parts.contains(name)) return whole_signal(environment, name);
+      return of_kind(Kind::NoSignal);
     case NodeKind::SelectedName: {
       EntityRef element = environment::substitute(vhdl_analyzer::name_entity(store.context(), name));
       const vhdl_ast::Node* declaration = store.vhdl_node(element);
@@ -310,6 +315,11 @@ Answer leaves_of(Environment& environment, std::uint32_t scope, EntityRef name, 
 util::Result<StaticSignalName, ElaborationError> static_signal_leaves(Environment& environment,
                                                                       std::uint32_t scope, EntityRef name) {
   return platform::stack::guarded([&] { return leaves_of(environment, scope, name, 0); });
+}
+
+util::Result<StaticSignalName, ElaborationError> alias_signal_leaves(Environment& environment,
+                                                                     std::uint32_t scope, EntityRef alias) {
+  return platform::stack::guarded([&] { return alias_leaves(environment, scope, alias, 0); });
 }
 
 }  // namespace elaboration

@@ -29,5 +29,8 @@ struct StaticSignalName {
 // is a located error at the name.
 util::Result<StaticSignalName, ElaborationError> static_signal_leaves(Environment& environment,
                                                                       std::uint32_t scope, EntityRef name);
+// The same for the part of a signal that an alias declaration names.
+util::Result<StaticSignalName, ElaborationError> alias_signal_leaves(Environment& environment,
+                                                                     std::uint32_t scope, EntityRef alias);
 
 }  // namespace elaboration

@@ -2,6 +2,8 @@
 
 #include "lowering/composites/operations.h"
 #include "lowering/composites/values.h"
+#include "lowering/context/outer_slots.h"
+#include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/expressions/user_attributes.h"
@@ -51,6 +53,30 @@ EntityRef scalar_type_prefix(FunctionLowering& lowering, EntityRef prefix) {
 }
 
 std::uint64_t word_of(bool value) { return value ? 1 : 0; }
+
+// The layout of `x'SUBTYPE` of a scalar object: the subtype operand that its assignments check against,
+// which for an object whose range is known only at run time is the layout built at its declaration; none
+// for other names.
+std::optional<ScalarValue> scalar_object_subtype(FunctionLowering& lowering, EntityRef prefix) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(prefix);
+  const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
+  if (attribute == nullptr || attribute->attribute.predefined != static_cast<std::uint8_t>(A::Subtype))
+    return std::nullopt;
+  EntityRef object = environment::follow_aliases(
+      store, environment::try_name_target(store, EntityRef{prefix.unit, attribute->prefix}));
+  std::optional<LoweredValue> bound = object.is_set() ? bound_value(lowering, object) : std::nullopt;
+  if (!bound) return std::nullopt;
+  std::optional<ScalarValue> layout;
+  if (const auto* scalar = std::get_if<lowered::Scalar>(&*bound))
+    layout = scalar->subtype;
+  else if (const auto* at = std::get_if<lowered::At>(&*bound))
+    layout = at->subtype;
+  else if (const auto* word = std::get_if<lowered::DataWord>(&*bound))
+    layout = word->subtype;
+  if (!layout || (layout->is_immediate() && layout->immediate_word() == 0)) return std::nullopt;
+  return layout;
+}
 
 // A range attribute or 'LENGTH of an array object, value or type.
 LoweringResult<ScalarValue> array_attribute(FunctionLowering& lowering, EntityRef attribute) {
@@ -237,6 +263,8 @@ LoweringResult<ScalarValue> lower_scalar_attribute_of(FunctionLowering& lowering
     case A::High:
     case A::Low:
     case A::Ascending: {
+      if (std::optional<ScalarValue> layout = scalar_object_subtype(lowering, prefix))
+        return run_time_range_attribute(lowering, *layout, designator);
       if (!scalar_type.is_set()) return array_attribute(lowering, attribute);
       std::optional<values::StaticScalarSubtype> known = values::static_scalar_subtype(lowering, scalar_type);
       if (known) return *range_attribute(*known, designator);

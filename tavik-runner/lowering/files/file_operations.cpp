@@ -7,6 +7,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/files/file_objects.h"
 #include "lowering/values/expression_values.h"
+#include "lowering/values/scalar_places.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
 
@@ -60,15 +61,12 @@ LoweringResult<mir::CompositeSource> composite_place(FunctionLowering& lowering,
 }  // namespace
 
 Done open_file(FunctionLowering& lowering, ScalarValue file, EntityRef name, ScalarValue kind,
-               std::optional<values::ScalarPlace> status) {
+               std::optional<EntityRef> status) {
   auto text = logical_name(lowering, name);
   if (!text) return util::Err{std::move(text).error()};
   mir::LocalIndex result = lowering.new_local();
   lowering.push(mir::ins::FileOpen{file, *text, kind, result});
-  if (status) {
-    values::store_scalar(lowering, *status, ScalarValue::local(result));
-    return util::Unit{};
-  }
+  if (status) return store_into(lowering, *status, ScalarValue::local(result));
   mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
   lowering.push(mir::ins::ExecutionError{lowering.site_at(name), mir::ExecutionErrorKind::FileOpenFailed});
   lowering.builder.replace(skip, mir::ins::Branch{lowering.next_id(), ScalarValue::local(result), true});
@@ -80,11 +78,8 @@ Done lower_file_open(FunctionLowering& lowering, std::span<const EntityRef> actu
   if (actuals.size() < first + 2)
     return util::Err{
         LoweringError{runtime::module::OtherError{"a predefined procedure has too few parameters"}}};
-  std::optional<values::ScalarPlace> status;
-  if (with_status) {
-    status = variable_place(lowering, actuals[0]);
-    if (!status) return util::Err{lowering.not_supported(actuals[0], "status actuals of this kind")};
-  }
+  std::optional<EntityRef> status;
+  if (with_status) status = actuals[0];
   auto file = file_operand(lowering, actuals[first]);
   if (!file) return util::Err{std::move(file).error()};
   ScalarValue kind = ScalarValue::immediate(0);

@@ -6,13 +6,13 @@
 #include <span>
 
 #include "lowering/context/function_lowering.h"
-#include "lowering/values/scalar_places.h"
 
 namespace lowering::files {
 
-// Opens the file by the name expression; without a status place a failed open stops the run at the name.
+// Opens the file by the name expression and stores the status into the variable name `status`; without
+// one a failed open stops the run at the name.
 LoweringResult<util::Unit> open_file(FunctionLowering& lowering, ScalarValue file, EntityRef name,
-                                     ScalarValue kind, std::optional<values::ScalarPlace> status);
+                                     ScalarValue kind, std::optional<EntityRef> status);
 
 // FILE_OPEN with (Status, F, External_Name, Open_Kind) or without (F, External_Name, Open_Kind) a status.
 LoweringResult<util::Unit> lower_file_open(FunctionLowering& lowering, std::span<const EntityRef> actuals,

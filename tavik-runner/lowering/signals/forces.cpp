@@ -76,6 +76,10 @@ LoweringResult<util::Unit> lower_force(FunctionLowering& lowering, EntityRef at,
   if (root.is_set() && composites::is_composite_expression(lowering, target_name))
     return lower_composite_force(lowering, at, target_name, force_mode, value);
   std::optional<SignalSlot> slot = signal_of_name(lowering, target_name);
+  if (!slot && store.vhdl_node(declaration) != nullptr &&
+      store.vhdl_node(declaration)->kind() == vhdl_ast::NodeKind::ExternalName)
+    return util::Err{lowering.not_supported(
+        at, "force and release through an external name whose object is elaborated after the process")};
   if (!slot) return util::Err{lowering.not_supported(at, "force targets that are not signal names")};
   std::optional<ScalarValue> forced;
   if (value.is_some()) {

@@ -23,9 +23,11 @@ std::optional<SignalSlot> signal_of_name(FunctionLowering& lowering, EntityRef n
     if (found == lowering.context.signals.end() || found->second.value_layout != 0) return std::nullopt;
     return found->second;
   }
-  if (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName)
+  if (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName &&
+      node->kind() != vhdl_ast::NodeKind::ExternalName)
     return composite_signal_element(lowering, name);
-  // A selected name may select a field of a composite signal, a simple name may alias an element.
+  // A selected name may select a field of a composite signal, a simple name may alias an element; an
+  // external name is bound by its own node.
   if (std::optional<SignalSlot> field = composite_signal_element(lowering, name)) return field;
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
   if (std::optional<lowered::SignalFormal> formal = signal_formal(lowering, target))
