@@ -160,7 +160,9 @@ util::Status<ElaborationError> assign_nets(Design& design, const ElaborationRefe
   // 6. and 7. One net per root, in that order; every element and driver takes its root's net.
   auto& nets = design.module->nets;
   nets.clear();
+  design.module->tapes = runtime::module::TapeStore{};
   std::vector<NetId> root_net(design.elements.size(), 0);
+  nets.reserve(ordered->size());
   for (std::uint32_t r : *ordered) {
     runtime::module::check_table_room(nets.size());
     nets.emplace_back();
@@ -176,26 +178,35 @@ util::Status<ElaborationError> assign_nets(Design& design, const ElaborationRefe
   // 8. The members of each net, in element-list order.
   auto member = [&](bool implicit) {
     return [&, implicit](SignalId e) -> std::optional<std::uint32_t> {
-      if (implicit_leaf.contains(e) != implicit) return std::nullopt;
+      // Most designs have no implicit signals: no hashing then.
+      bool is_implicit = !implicit_leaf.empty() && implicit_leaf.contains(e);
+      if (is_implicit != implicit) return std::nullopt;
       return index_of(design.element(e).net);
     };
   };
   NetRuns ordinary = net_runs(nets.size(), element_list, member(false));
   NetRuns implicit = net_runs(nets.size(), element_list, member(true));
-  std::vector<std::vector<std::uint32_t>> delayed(nets.size());
+  // Few nets schedule a 'DELAYED signal.
+  IdMap<std::vector<std::uint32_t>> delayed;
   for (std::uint32_t r = 0; r < design.implicit_signals.size(); ++r) {
     const ImplicitSignal& signal = design.implicit_signals[r];
     if (signal.kind == ImplicitKind::Delayed && !signal.prefix_leaves.empty())
       delayed[index_of(design.element(signal.prefix_leaves.front()).net)].push_back(r);
   }
+  auto delayed_of = [&](std::uint32_t net) -> std::span<const std::uint32_t> {
+    if (delayed.empty()) return {};
+    auto found = delayed.find(net);
+    return found == delayed.end() ? std::span<const std::uint32_t>() : found->second;
+  };
 
   // 9. and 10. The tapes, net by net in net order, so that the first failure is reproducible.
   NetIndex index = build_net_index(design, std::move(implicit_leaf));
   TapeScratch scratch;
   for (std::size_t n = 0; n < nets.size(); ++n) {
-    auto tape = build_tape(index, scratch, ordinary.of(n), implicit.of(n), delayed[n]);
+    auto tape =
+        build_tape(index, scratch, ordinary.of(n), implicit.of(n), delayed_of(static_cast<std::uint32_t>(n)));
     if (!tape) return util::Err(tape_error(design, references, std::move(tape).error()));
-    nets[n].instructions = std::move(*tape);
+    design.module->tapes.place(nets[n], *tape);
   }
   return util::Unit{};
 }
@@ -223,7 +234,7 @@ void net_statistics(const Design& design, Counters* counters) {
   for (std::uint64_t n : drivers_of)
     count(counters, n == 0 ? "nets-0-drivers" : n == 1 ? "nets-1-driver" : "nets-over-1-driver", 1);
   std::uint64_t instructions = 0;
-  for (const auto& net : nets) instructions += net.instructions.size();
+  for (const auto& net : nets) instructions += net.count;
   count(counters, "instructions", instructions);
   count(counters, "force-keys", design.force_keys.size());
   count(counters, "force-types", design.force_types.size());

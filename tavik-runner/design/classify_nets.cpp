@@ -61,7 +61,7 @@ void classify_nets(Design& design, const ObservedNets& observed, Counters* count
   for (std::size_t n = 0; n < nets.size(); ++n) {
     auto& descriptor = nets[n];
     bool whole = false;
-    for (const auto& instruction : descriptor.instructions)
+    for (const auto& instruction : descriptor.instructions())
       whole = whole || needs_whole_tape(design, instruction);
     if (whole) {
       descriptor.unchanged = {Unchanged::Kind::Tape, 0};
@@ -69,9 +69,9 @@ void classify_nets(Design& design, const ObservedNets& observed, Counters* count
       continue;
     }
     std::uint32_t prefix = 0;
-    while (prefix < descriptor.instructions.size() &&
-           (std::holds_alternative<net::SetActiveIf>(descriptor.instructions[prefix]) ||
-            std::holds_alternative<net::CompositeSetActiveIf>(descriptor.instructions[prefix])))
+    while (prefix < descriptor.count &&
+           (std::holds_alternative<net::SetActiveIf>(descriptor.instructions()[prefix]) ||
+            std::holds_alternative<net::CompositeSetActiveIf>(descriptor.instructions()[prefix])))
       ++prefix;
     if (observed.activity_unknown || observed.nets.contains(id_of(n))) {
       descriptor.unchanged = {Unchanged::Kind::ActivityPrefix, prefix};

@@ -2,6 +2,8 @@
 // constants keep their slots' values for the whole run.
 #include "design/constant_slots.h"
 
+#include <span>
+
 #include <boost/unordered/unordered_flat_map.hpp>
 
 namespace design::wake_guards {
@@ -17,7 +19,7 @@ std::optional<std::uint64_t> lookup(const Values& values, std::uint32_t id) {
 }
 
 // Runs the tape on known values; false when the net changes at run time.
-bool run_symbolically(const std::vector<runtime::module::NetInstruction>& tape, Values& driving,
+bool run_symbolically(std::span<const runtime::module::NetInstruction> tape, Values& driving,
                       Values& effective) {
   for (const auto& instruction : tape) {
     bool constant = std::visit(
@@ -72,7 +74,7 @@ std::vector<std::optional<std::uint64_t>> constant_slots(const Design& design,
   Values driving;
   Values effective;
   for (std::size_t n = 0; n < nets; ++n)
-    if (!changes[n] && !run_symbolically(module.nets[n].instructions, driving, effective)) changes[n] = 1;
+    if (!changes[n] && !run_symbolically(module.nets[n].instructions(), driving, effective)) changes[n] = 1;
 
   std::vector<std::optional<std::uint64_t>> slots(module.leaves.size());
   for (std::size_t s = 0; s < module.leaves.size(); ++s) {

@@ -126,7 +126,7 @@ void run(const char* name, void (*generate)(Generated&, std::uint32_t), std::uin
     return;
   }
   std::size_t instructions = 0;
-  for (const auto& net : g.design.module->nets) instructions += net.instructions.size();
+  for (const auto& net : g.design.module->nets) instructions += net.count;
   std::printf("%s %u: %zu elements, %zu nets, %zu instructions, %.1f ms in all\n", name, size,
               g.design.elements.size(), g.design.module->nets.size(), instructions, total);
   for (const auto& event : events()) {

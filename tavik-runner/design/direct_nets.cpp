@@ -25,7 +25,7 @@ std::uint64_t direct_nets(Design& design, const DesignPassResults& results, Coun
   std::uint64_t observed_count = 0;
   std::uint64_t delayed = 0;
   for (std::size_t n = 0; n < net_count; ++n) {
-    const auto& tape = module.nets[n].instructions;
+    auto tape = module.nets[n].instructions();
     if (tape.size() != 3 || slots_of[n] != 1 || drivers_of[n] != 1) continue;
     const auto* active = std::get_if<net::SetActiveIf>(&tape[0]);
     const auto* driving = std::get_if<net::SetDrivingFromDriver>(&tape[1]);

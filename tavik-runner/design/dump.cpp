@@ -135,7 +135,7 @@ std::string check_design(const Design& design, std::string_view pass, const Desi
   // 2. Every id a tape names is in range.
   for (std::size_t n = 0; n < module.nets.size(); ++n) {
     std::string problem;
-    for (const auto& instruction : module.nets[n].instructions) {
+    for (const auto& instruction : module.nets[n].instructions()) {
       nets::for_each_signal(instruction, [&](std::uint32_t id) {
         if (problem.empty() && index_of(id) >= slots)
           problem = std::to_string(index_of(id)) + " of " + std::to_string(slots) + " slots";

@@ -27,8 +27,22 @@ InstanceId Instances::create_entry(InstanceId parent, InstanceId lexical_parent,
   entry.parent = parent;
   entry.lexical_parent = lexical_parent;
   entry.outer_scope = lexical_parent != 0 ? (*this)[lexical_parent].outer_scope : NONE;
-  if (parent != 0) (*this)[parent].children.push_back(id);
-  if (lexical_parent != 0) (*this)[lexical_parent].lexical_children.push_back(id);
+  if (parent != 0) {
+    InstanceEntry& above = (*this)[parent];
+    if (above.last_child != 0)
+      (*this)[above.last_child].next_sibling = id;
+    else
+      above.first_child = id;
+    above.last_child = id;
+  }
+  if (lexical_parent != 0) {
+    InstanceEntry& above = (*this)[lexical_parent];
+    if (above.last_lexical_child != 0)
+      (*this)[above.last_lexical_child].next_lexical_sibling = id;
+    else
+      above.first_lexical_child = id;
+    above.last_lexical_child = id;
+  }
   entries.push_back(std::move(entry));
   by_scope[scope] = id;
   return id;
@@ -46,11 +60,16 @@ template <class T, class Lookup>
 T walk_lexical(const Instances& table, ScopeId scope, Lookup&& lookup) {
   InstanceId instance = table.find_by_scope(scope);
   while (instance != 0) {
-    const InstanceEntry& entry = table[instance];
-    if (auto hit = lookup(entry)) return hit;
-    instance = entry.lexical_parent;
+    if (auto hit = lookup(instance)) return hit;
+    instance = table[instance].lexical_parent;
   }
   return {};
+}
+
+template <class Map>
+const typename Map::mapped_type* find_in(const Map& map, std::uint64_t key) {
+  auto found = map.find(key);
+  return found == map.end() ? nullptr : &found->second;
 }
 
 }  // namespace
@@ -60,9 +79,9 @@ SignalObjectId Instances::resolve_id(ScopeId scope, std::uint32_t scoped_id) con
     auto found = global_signals.find(scoped_id);
     return found == global_signals.end() ? 0 : found->second;
   }
-  return walk_lexical<SignalObjectId>(*this, scope, [&](const InstanceEntry& entry) -> SignalObjectId {
-    auto found = entry.local_signals.find(scoped_id);
-    return found == entry.local_signals.end() ? 0 : found->second;
+  return walk_lexical<SignalObjectId>(*this, scope, [&](InstanceId instance) -> SignalObjectId {
+    const SignalObjectId* found = find_in(local_signals_, local_key(instance, scoped_id));
+    return found == nullptr ? 0 : *found;
   });
 }
 
@@ -73,10 +92,10 @@ std::optional<std::uint64_t> Instances::resolve_id_in(ScopeId scope, std::uint32
     return found->second;
   }
   return walk_lexical<std::optional<std::uint64_t>>(
-      *this, scope, [&](const InstanceEntry& entry) -> std::optional<std::uint64_t> {
-        auto found = entry.local_objects.find(scoped_id);
-        if (found == entry.local_objects.end()) return std::nullopt;
-        return found->second;
+      *this, scope, [&](InstanceId instance) -> std::optional<std::uint64_t> {
+        const std::uint64_t* found = find_in(local_objects_, local_key(instance, scoped_id));
+        if (found == nullptr) return std::nullopt;
+        return *found;
       });
 }
 
@@ -87,10 +106,10 @@ std::optional<SignalValueRecord> Instances::resolve_value(ScopeId scope, std::ui
     return found->second;
   }
   return walk_lexical<std::optional<SignalValueRecord>>(
-      *this, scope, [&](const InstanceEntry& entry) -> std::optional<SignalValueRecord> {
-        auto found = entry.local_values.find(scoped_id);
-        if (found == entry.local_values.end() || found->second.tag == 255) return std::nullopt;
-        return found->second;
+      *this, scope, [&](InstanceId instance) -> std::optional<SignalValueRecord> {
+        const SignalValueRecord* found = find_in(local_values_, local_key(instance, scoped_id));
+        if (found == nullptr || found->tag == 255) return std::nullopt;
+        return *found;
       });
 }
 
@@ -109,7 +128,7 @@ void Instances::bind_signal(ScopeId scope, std::uint32_t declaration, std::uint3
     return;
   }
   if (InstanceId instance = find_by_scope(scope); instance != 0)
-    (*this)[instance].local_signals[scoped_id] = signal;
+    local_signals_[local_key(instance, scoped_id)] = signal;
 }
 
 void Instances::bind_object(ScopeId scope, std::uint32_t scoped_id, std::uint64_t object) {
@@ -118,7 +137,7 @@ void Instances::bind_object(ScopeId scope, std::uint32_t scoped_id, std::uint64_
     return;
   }
   if (InstanceId instance = find_by_scope(scope); instance != 0)
-    (*this)[instance].local_objects[scoped_id] = object;
+    local_objects_[local_key(instance, scoped_id)] = object;
 }
 
 void Instances::bind_value(ScopeId scope, std::uint32_t scoped_id, const SignalValueRecord& record) {
@@ -127,7 +146,7 @@ void Instances::bind_value(ScopeId scope, std::uint32_t scoped_id, const SignalV
     return;
   }
   if (InstanceId instance = find_by_scope(scope); instance != 0)
-    (*this)[instance].local_values[scoped_id] = record;
+    local_values_[local_key(instance, scoped_id)] = record;
 }
 
 bool Instances::is_within(ScopeId scope, ScopeId ancestor) const {
@@ -141,16 +160,28 @@ bool Instances::is_within(ScopeId scope, ScopeId ancestor) const {
 
 std::vector<InstanceId> Instances::nested(InstanceId instance) const {
   std::vector<InstanceId> result;
-  std::vector<InstanceId> work((*this)[instance].lexical_children);
+  std::vector<InstanceId> work;
+  auto push_children = [&](InstanceId above) {
+    for (InstanceId child = (*this)[above].first_lexical_child; child != 0;
+         child = (*this)[child].next_lexical_sibling)
+      work.push_back(child);
+  };
+  push_children(instance);
   while (!work.empty()) {
     InstanceId next = work.back();
     work.pop_back();
     result.push_back(next);
-    const auto& children = (*this)[next].lexical_children;
-    work.insert(work.end(), children.begin(), children.end());
+    push_children(next);
   }
   // Table order: identifiers decrease as the table grows.
   std::sort(result.begin(), result.end(), std::greater<>());
+  return result;
+}
+
+std::vector<InstanceId> Instances::children(InstanceId instance) const {
+  std::vector<InstanceId> result;
+  for (InstanceId child = (*this)[instance].first_child; child != 0; child = (*this)[child].next_sibling)
+    result.push_back(child);
   return result;
 }
 

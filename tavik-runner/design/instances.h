@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include "design/ids.h"
 
 namespace design {
@@ -21,20 +23,25 @@ struct SignalValueRecord {
   std::uint64_t layout = 0;  // read-only heap
 };
 
+// One of the many entries of a large design (a for generate of instances makes several per iteration):
+// the objects its scoped identifiers stand for are kept in the table's maps, its children as linked lists.
 struct InstanceEntry {
   // Shared with the scope that the entry's instance elaborates.
   std::shared_ptr<const std::string> path_name;      // ":top:u1:"
   std::shared_ptr<const std::string> instance_name;  // ":top(rtl):u1@ent(arch):"
   std::vector<ProcessId> processes;
-  std::unordered_map<std::uint32_t, SignalObjectId> local_signals;
-  std::unordered_map<std::uint32_t, std::uint64_t> local_objects;
-  std::unordered_map<std::uint32_t, SignalValueRecord> local_values;
   ScopeId scope = 0;
   ScopeId outer_scope = NONE;
-  InstanceId parent = 0;                     // hierarchical parent; 0 for the root
-  InstanceId lexical_parent = 0;             // 0 at the start of a lexical chain
-  std::vector<InstanceId> children;          // entries whose `parent` is this one, in table order
-  std::vector<InstanceId> lexical_children;  // entries whose `lexical_parent` is this one, in table order
+  InstanceId parent = 0;          // hierarchical parent; 0 for the root
+  InstanceId lexical_parent = 0;  // 0 at the start of a lexical chain
+  // The entries whose `parent` (`lexical_parent`) is this one, in table order: the first and the last,
+  // each linked to the next; 0 for none.
+  InstanceId first_child = 0;
+  InstanceId last_child = 0;
+  InstanceId next_sibling = 0;
+  InstanceId first_lexical_child = 0;
+  InstanceId last_lexical_child = 0;
+  InstanceId next_lexical_sibling = 0;
 };
 
 struct DeclarationPairHash {
@@ -66,6 +73,8 @@ class Instances {
   bool is_within(ScopeId scope, ScopeId ancestor) const;
   // The entries on whose lexical-parent chain the instance lies, in table order, without itself.
   std::vector<InstanceId> nested(InstanceId instance) const;
+  // The entries whose parent is the instance, in table order.
+  std::vector<InstanceId> children(InstanceId instance) const;
   std::vector<ScopeId> scopes_of(const std::vector<InstanceId>& instances) const;
 
   InstanceEntry& operator[](InstanceId id);
@@ -73,7 +82,7 @@ class Instances {
   std::size_t size() const { return entries.size(); }
 
   std::vector<InstanceEntry> entries;
-  std::unordered_map<ScopeId, InstanceId> by_scope;
+  boost::unordered_flat_map<ScopeId, InstanceId> by_scope;
   std::unordered_map<std::uint32_t, SignalObjectId> global_signals;
   std::unordered_map<std::uint32_t, std::uint64_t> global_objects;
   std::unordered_map<std::uint32_t, SignalValueRecord> global_values;
@@ -83,6 +92,15 @@ class Instances {
       signals_by_declaration;
   // The keys of `signals_by_declaration` in first-insertion order, so walks over it are reproducible.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> declaration_order;
+
+ private:
+  // The instance-local identifiers bound in each entry, keyed by the entry's index and the identifier.
+  static std::uint64_t local_key(InstanceId instance, std::uint32_t scoped_id) {
+    return std::uint64_t{index_of(instance)} << 32 | scoped_id;
+  }
+  boost::unordered_flat_map<std::uint64_t, SignalObjectId> local_signals_;
+  boost::unordered_flat_map<std::uint64_t, std::uint64_t> local_objects_;
+  boost::unordered_flat_map<std::uint64_t, SignalValueRecord> local_values_;
 };
 
 }  // namespace design

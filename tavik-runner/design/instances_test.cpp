@@ -27,7 +27,7 @@ TEST(Instances, LocalIdentifiersResolveThroughLexicalParents) {
   EXPECT_FALSE(table.is_within(12, 10));
   EXPECT_EQ(table.nested(top), (std::vector<InstanceId>{block}));
   EXPECT_EQ(table[bound].outer_scope, NONE);
-  EXPECT_EQ(table[top].children, (std::vector<InstanceId>{block, bound}));
+  EXPECT_EQ(table.children(top), (std::vector<InstanceId>{block, bound}));
 }
 
 TEST(Instances, AValueRecordTaggedNoneIsSkipped) {

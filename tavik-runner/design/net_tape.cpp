@@ -222,12 +222,6 @@ struct TapeBuilder {
   }
 };
 
-// Most nets are small and a net's tape lives to the end of the run: no room to spare.
-std::vector<NetInstruction> finished_tape(std::vector<NetInstruction>& built) {
-  return std::vector<NetInstruction>(std::make_move_iterator(built.begin()),
-                                     std::make_move_iterator(built.end()));
-}
-
 // Dense positions of a node list keyed by element id.
 IdMap<std::uint32_t> positions_of(std::span<const SignalId> ids) {
   IdMap<std::uint32_t> positions;
@@ -301,10 +295,10 @@ NetIndex build_net_index(const Design& design, IdMap<std::uint32_t> implicit_ind
   return index;
 }
 
-util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& index, TapeScratch& scratch,
-                                                                std::span<const SignalId> elements,
-                                                                std::span<const SignalId> implicit,
-                                                                std::span<const std::uint32_t> delayed) {
+util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& index, TapeScratch& scratch,
+                                                              std::span<const SignalId> elements,
+                                                              std::span<const SignalId> implicit,
+                                                              std::span<const std::uint32_t> delayed) {
   const Design& design = index.design;
   scratch.tape.clear();
   TapeBuilder builder{index, design, elements, std::move(scratch.tape)};
@@ -502,7 +496,7 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
   }
 
   // Step 7: implicit signals, 'DELAYED drivers and the formals that implicit signals feed.
-  if (implicit.empty() && delayed.empty()) return finished_tape(builder.tape);
+  if (implicit.empty() && delayed.empty()) return std::span<NetInstruction>(builder.tape);
   std::vector<SignalId> fed(fed_by_implicit.begin(), fed_by_implicit.end());
   std::sort(fed.begin(), fed.end(), std::greater<>());  // increasing element index
   std::size_t implicit_nodes = implicit.size() + delayed.size() + fed.size();
@@ -567,7 +561,7 @@ util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& 
       if (auto status = builder.effective(formal); !status) return util::Err(std::move(status).error());
     }
   }
-  return finished_tape(builder.tape);
+  return std::span<NetInstruction>(builder.tape);
 }
 
 }  // namespace design::nets

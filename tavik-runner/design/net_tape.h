@@ -74,10 +74,10 @@ struct TapeScratch {
 };
 
 // The tape of one net: its ordinary elements, its kernel-updated implicit elements and the 'DELAYED records
-// that it schedules.
-util::Result<std::vector<NetInstruction>, TapeError> build_tape(const NetIndex& index, TapeScratch& scratch,
-                                                                std::span<const SignalId> elements,
-                                                                std::span<const SignalId> implicit,
-                                                                std::span<const std::uint32_t> delayed);
+// that it schedules. The tape lies in the scratch's storage until the next call.
+util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& index, TapeScratch& scratch,
+                                                              std::span<const SignalId> elements,
+                                                              std::span<const SignalId> implicit,
+                                                              std::span<const std::uint32_t> delayed);
 
 }  // namespace design::nets

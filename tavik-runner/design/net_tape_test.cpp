@@ -21,7 +21,7 @@ std::vector<std::vector<std::string>> tapes(TestDesign& test) {
   std::vector<std::vector<std::string>> result;
   for (const auto& net : test.design.module->nets) {
     result.emplace_back();
-    for (const auto& instruction : net.instructions) result.back().push_back(instruction_text(instruction));
+    for (const auto& instruction : net.instructions()) result.back().push_back(instruction_text(instruction));
   }
   return result;
 }
@@ -365,7 +365,7 @@ std::size_t group_crossings(bool chain, std::uint32_t groups) {
   }
   EXPECT_TRUE(assign_nets(test.design, {}));
   std::size_t crossings = 0;
-  for (const auto& instruction : test.design.module->nets.at(0).instructions)
+  for (const auto& instruction : test.design.module->nets.at(0).instructions())
     if (const auto* whole = std::get_if<runtime::module::net::CompositeSetActiveIf>(&instruction))
       crossings += !whole->sources.empty() && whole->sources.front().kind == ActivitySource::Kind::Element;
   return crossings;

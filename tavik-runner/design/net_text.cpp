@@ -248,9 +248,9 @@ void append_descriptor(std::string& out, const runtime::module::NetDescriptor& d
       break;
   }
   out += ", instructions: [";
-  for (std::size_t k = 0; k < descriptor.instructions.size(); ++k) {
+  for (std::size_t k = 0; k < descriptor.count; ++k) {
     if (k != 0) out += ", ";
-    append_instruction(out, descriptor.instructions[k]);
+    append_instruction(out, descriptor.instructions()[k]);
   }
   out += "] }";
 }

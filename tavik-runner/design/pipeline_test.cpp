@@ -125,7 +125,7 @@ TEST(DesignPipeline, ALongPortChainCollapsesIntoOneSlot) {
   ASSERT_TRUE(results);
   EXPECT_EQ(results->classes->slot_count(), 1u);
   EXPECT_EQ(test.design.module->nets.size(), 1u);
-  EXPECT_EQ(test.design.module->nets[0].instructions.size(), 3u);
+  EXPECT_EQ(test.design.module->nets[0].count, 3u);
   EXPECT_EQ(test.design.module->element_leaves.back(), 0xFFFFFFFFu);
 }
 

@@ -152,24 +152,17 @@ void renumber(Design& design, const ElementClasses& classes, Counters* counters)
 
   std::uint64_t before = 0;
   std::uint64_t after = 0;
-  // The kept instructions move to a tape of their own size: a net's tape lives to the end of the run.
-  std::vector<nets::NetInstruction> retained;
   TapeRewrite rewrite{classes, shared, joined_input, {}, {}};
-  for (auto& net : design.module->nets) {
-    before += net.instructions.size();
-    rewrite.activity_keys.clear();
-    rewrite.effective_targets.clear();
-    retained.clear();
-    for (auto& instruction : net.instructions)
-      if (rewrite.keep(instruction)) retained.push_back(std::move(instruction));
-    after += retained.size();
-    if (retained.size() == net.instructions.size()) {
-      std::move(retained.begin(), retained.end(), net.instructions.begin());
-      continue;
+  auto& nets = design.module->nets;
+  for (const auto& net : nets) before += net.count;
+  design.module->tapes.filter(nets, [&](nets::NetInstruction& instruction, std::uint32_t place) {
+    if (place == 0) {
+      rewrite.activity_keys.clear();
+      rewrite.effective_targets.clear();
     }
-    net.instructions = std::vector<nets::NetInstruction>(std::make_move_iterator(retained.begin()),
-                                                         std::make_move_iterator(retained.end()));
-  }
+    return rewrite.keep(instruction);
+  });
+  for (const auto& net : nets) after += net.count;
 
   rewrite_signal_id_cells(design, classes);
   for (auto& driver : design.module->drivers) {

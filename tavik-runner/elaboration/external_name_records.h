@@ -3,10 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include <boost/unordered/unordered_flat_map.hpp>
 
 #include "lowering/context/function_lowering.h"
 
@@ -20,16 +24,21 @@ struct ExternalTarget {
   std::optional<lowering::SignalSlot> signal;  // the signal's slot in the region's scope
 };
 
-// The objects and the labels of the statements of one elaborated region (an instance, a block or a
-// generate block), by lower-case name.
+// One elaborated region (an instance, a block or a generate block). Its objects, the labels of its
+// statements and the slots of its packages' signals are kept in the tables of `ExternalNames` under its
+// `index`, since a large design has millions of small regions.
 struct ExternalRegion {
   std::uint32_t scope = 0;
-  std::unordered_map<std::string, ExternalTarget> objects;
-  std::unordered_map<std::string, EntityRef> statements;
-  // The slots of the signals of the packages and package instances that the region declares, by the
-  // signal's elaborated declaration.
-  std::unordered_map<EntityRef, lowering::SignalSlot, lowering::EntityRefHash> package_signals;
+  std::uint32_t index = 0;
   bool statements_known = false;
+};
+
+// A declaration in a region.
+using RegionDeclaration = std::pair<std::uint32_t, EntityRef>;
+struct RegionDeclarationHash {
+  std::size_t operator()(const RegionDeclaration& key) const {
+    return lowering::EntityRefHash{}(key.second) ^ (std::size_t{key.first} * 0x9E3779B97F4A7C15ull);
+  }
 };
 
 // An external name met before the object it denotes was elaborated.
@@ -41,16 +50,51 @@ struct PendingExternalName {
 };
 
 struct ExternalNames {
-  std::unordered_map<std::string, ExternalRegion> regions;  // by path text, ":tb:u1:"
-  // The region recorded last, which the next records mostly add to: an instance records its generics, its
-  // ports, its declarations and its statements in turn.
-  const std::string* last_path = nullptr;
+  // The regions by index, which stay where they are, and their indexes by path text, ":tb:u1:".
+  std::deque<ExternalRegion> regions;
+  boost::unordered_flat_map<std::string, std::uint32_t> region_indexes;
+  // The objects and statement labels of each region by region index and lower-case name (its number in
+  // `names`), and the slots of the signals of the packages and package instances that it declares, by the
+  // signal's elaborated declaration.
+  boost::unordered_flat_map<std::string, std::uint32_t> names;
+  boost::unordered_flat_map<std::uint64_t, ExternalTarget> objects;
+  boost::unordered_flat_map<std::uint64_t, EntityRef> statements;
+  boost::unordered_flat_map<RegionDeclaration, lowering::SignalSlot, RegionDeclarationHash> package_signals;
+  // The region recorded last and its path, which the next records mostly add to: an instance records its
+  // generics, its ports, its declarations and its statements in turn.
+  std::string last_path;
   ExternalRegion* last_region = nullptr;
   std::vector<PendingExternalName> pending;
   bool draining = false;
   // Bumped by every newly elaborated region; a drain runs only when it moved since the last one.
   std::uint64_t generation = 0;
   std::uint64_t drained = 0;
+
+  const ExternalRegion* region(const std::string& path) const {
+    auto found = region_indexes.find(path);
+    return found == region_indexes.end() ? nullptr : &regions[found->second];
+  }
+  // The key of a name in a region, the name numbered when new.
+  std::uint64_t key(const ExternalRegion& region, std::string name) {
+    auto number = names.try_emplace(std::move(name), static_cast<std::uint32_t>(names.size())).first->second;
+    return std::uint64_t{region.index} << 32 | number;
+  }
+  const ExternalTarget* object(const ExternalRegion& region, const std::string& name) const {
+    return find(objects, region, name);
+  }
+  const EntityRef* statement(const ExternalRegion& region, const std::string& label) const {
+    return find(statements, region, label);
+  }
+
+ private:
+  template <class Map>
+  const typename Map::mapped_type* find(const Map& map, const ExternalRegion& region,
+                                        const std::string& name) const {
+    auto number = names.find(name);
+    if (number == names.end()) return nullptr;
+    auto found = map.find(std::uint64_t{region.index} << 32 | number->second);
+    return found == map.end() ? nullptr : &found->second;
+  }
 };
 
 }  // namespace elaboration

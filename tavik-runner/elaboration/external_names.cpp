@@ -120,11 +120,10 @@ util::Result<RegionPath, Attempt> region_path(Environment& environment, const Pe
       return util::Err{Attempt{util::Err{
           ElaborationError{runtime::module::OtherError{"a pathname element is no pathname element"}}}}};
     std::string label = lower_text(element->identifier);
-    if (auto region = environment.external_names.regions.find(path);
-        path != ":" && !element->index_expression.is_some() &&
-        region != environment.external_names.regions.end())
-      if (auto object = region->second.objects.find(label);
-          object != region->second.objects.end() && is_package(environment, object->second.declaration))
+    if (const ExternalRegion* region = environment.external_names.region(path);
+        path != ":" && !element->index_expression.is_some() && region != nullptr)
+      if (const ExternalTarget* object = environment.external_names.object(*region, label);
+          object != nullptr && is_package(environment, object->declaration))
         return RegionPath{path, k};
     std::string segment = label;
     if (element->index_expression.is_some()) {
@@ -134,7 +133,7 @@ util::Result<RegionPath, Attempt> region_path(Environment& environment, const Pe
       segment += "(" + std::to_string(static_cast<std::int64_t>(*index)) + ")";
     }
     std::string next = path + segment + ":";
-    if (environment.external_names.regions.contains(next)) {
+    if (environment.external_names.region(next) != nullptr) {
       path = std::move(next);
       continue;
     }
@@ -143,16 +142,15 @@ util::Result<RegionPath, Attempt> region_path(Environment& environment, const Pe
         return util::Err{Attempt{std::optional<std::string>{"the root is not elaborated"}}};
       return failed("no declarative region \"" + label + "\" in the external pathname");
     }
-    auto region = environment.external_names.regions.find(path);
-    auto statement = region != environment.external_names.regions.end()
-                         ? region->second.statements.find(label)
-                         : decltype(region->second.statements.end()){};
+    const ExternalRegion* region = environment.external_names.region(path);
+    const EntityRef* statement =
+        region != nullptr ? environment.external_names.statement(*region, label) : nullptr;
     std::string missing = "no declarative region \"" + label + "\" in the external pathname";
     // The statements of a region whose declarations are being elaborated are not known yet.
-    if (region == environment.external_names.regions.end() || !region->second.statements_known)
+    if (region == nullptr || !region->statements_known)
       return util::Err{Attempt{std::optional<std::string>{missing}}};
-    if (statement == region->second.statements.end()) return failed(missing);
-    const vhdl_ast::Node* named = environment.store.vhdl_node(statement->second);
+    if (statement == nullptr) return failed(missing);
+    const vhdl_ast::Node* named = environment.store.vhdl_node(*statement);
     if (named != nullptr && named->kind() == NodeKind::ComponentInstantiationStatement)
       return util::Err{Attempt{std::optional<std::string>{"the component instance \"" + label +
                                                           "\" of an external pathname is not bound"}}};
@@ -249,9 +247,10 @@ const ExternalTarget* aliased_target(Environment& environment, const ExternalReg
     const vhdl_ast::Node* target = store.vhdl_node(alias);
     if (target == nullptr || target->kind() == NodeKind::ElementDeclaration) return nullptr;
   }
-  for (const auto& [text, target] : region.objects)
-    if (target.declaration == alias) return &target;
-  return nullptr;
+  std::optional<std::string> text = declared_text(environment, alias);
+  if (!text) return nullptr;
+  const ExternalTarget* target = environment.external_names.object(region, *text);
+  return target != nullptr && target->declaration == alias ? target : nullptr;
 }
 
 // An external signal name of an alias of a part of a signal of the region: the name gets an ID view of the
@@ -323,7 +322,8 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
     if (aliased == nullptr)
       return Attempt{
           util::Err{context.not_supported(pending.node, pending.scope, "external names of object aliases")}};
-    return bind(environment, pending, name, region, *aliased);
+    ExternalTarget copy = *aliased;  // binding may record regions, which moves the table's entries
+    return bind(environment, pending, name, region, copy);
   }
   std::string word = class_word(name.object_class);
   // A port is a signal and a generic a constant of the instance.
@@ -525,8 +525,9 @@ Attempt region_package_object(Environment& environment, const PendingExternalNam
                               std::size_t first) {
   const auto& element = environment.store.vhdl_node(EntityRef{pending.node.unit, name.elements.data[first]})
                             ->get<vhdl_ast::PathnameElement>();
-  std::optional<PackageView> outer =
-      package_view(environment, region.objects.at(lower_text(element.identifier)).declaration);
+  const ExternalTarget* package = environment.external_names.object(region, lower_text(element.identifier));
+  TAVIK_ASSERT(package != nullptr, "the package of a region path is an object of the region");
+  std::optional<PackageView> outer = package_view(environment, package->declaration);
   if (!outer)
     return Attempt{
         util::Err{ElaborationError{runtime::module::OtherError{"a region's package has no declarations"}}}};
@@ -538,7 +539,8 @@ Attempt region_package_object(Environment& environment, const PendingExternalNam
     if (declared_text(environment, written) != object) continue;
     EntityRef declaration = elaborated_object(environment, written);
     ExternalTarget target{declaration, std::nullopt};
-    if (auto signal = region.package_signals.find(declaration); signal != region.package_signals.end())
+    const auto& package_signals = environment.external_names.package_signals;
+    if (auto signal = package_signals.find({region.index, declaration}); signal != package_signals.end())
       target.signal = signal->second;
     return bind(environment, pending, name, region, target);
   }
@@ -556,18 +558,21 @@ Attempt attempt(Environment& environment, const PendingExternalName& pending) {
   if (name->path_kind == vhdl_ast::PathKind::Package) return package_object(environment, pending, *name);
   auto path = region_path(environment, pending, *name);
   if (!path) return std::move(path).error();
-  const ExternalRegion& region = environment.external_names.regions.at(path->path);
+  const ExternalRegion* found = environment.external_names.region(path->path);
+  TAVIK_ASSERT(found != nullptr, "the region of a region path is recorded");
+  const ExternalRegion& region = *found;
   if (path->elements < name->elements.size)
     return region_package_object(environment, pending, *name, region, path->elements);
   std::string object = lower_text(name->object);
-  auto target = region.objects.find(object);
-  if (target == region.objects.end()) {
+  const ExternalTarget* target = environment.external_names.object(region, object);
+  if (target == nullptr) {
     std::string missing = "the external pathname has no object \"" + object + "\"";
     // A region whose statements are not known yet is still elaborating its declarations.
     if (!region.statements_known) return Attempt{std::optional<std::string>{missing}};
     return Attempt{util::Err{environment.lowering.error_at(pending.node, pending.scope, missing)}};
   }
-  return bind(environment, pending, *name, region, target->second);
+  ExternalTarget copy = *target;  // binding may record regions, which moves the table's entries
+  return bind(environment, pending, *name, region, copy);
 }
 
 // Retries the waiting names once, when a region was elaborated since the last retry.
@@ -638,18 +643,19 @@ void record_package_signals(Environment& environment, ExternalRegion& region, En
     }
     EntityRef object = elaborated_object(environment, declaration);
     if (auto signal = environment.lowering.signals.find(object); signal != environment.lowering.signals.end())
-      region.package_signals.insert_or_assign(object, signal->second);
+      environment.external_names.package_signals.insert_or_assign({region.index, object}, signal->second);
   }
 }
 
-// The region of the path, created when new; the map's entries stay where they are, so the last one found
-// is kept.
+// The region of the path, created when new; regions stay where they are, so the last one found is kept.
 ExternalRegion& recorded_region(Environment& environment, const std::string& path) {
   ExternalNames& names = environment.external_names;
-  if (names.last_region == nullptr || *names.last_path != path) {
-    auto entry = names.regions.try_emplace(path).first;
-    names.last_path = &entry->first;
-    names.last_region = &entry->second;
+  if (names.last_region == nullptr || names.last_path != path) {
+    auto [entry, inserted] =
+        names.region_indexes.try_emplace(path, static_cast<std::uint32_t>(names.regions.size()));
+    if (inserted) names.regions.push_back({0, entry->second, false});
+    names.last_path = path;
+    names.last_region = &names.regions[entry->second];
   }
   return *names.last_region;
 }
@@ -668,7 +674,8 @@ void record_objects(Environment& environment, const std::string& path, std::uint
     if (auto signal = environment.lowering.signals.find(item); signal != environment.lowering.signals.end())
       target.signal = signal->second;
     if (is_package(environment, item)) record_package_signals(environment, region, item, 0);
-    region.objects.try_emplace(*text, target);
+    ExternalNames& names = environment.external_names;
+    names.objects.try_emplace(names.key(region, std::move(*text)), target);
   }
   ++environment.external_names.generation;
 }
@@ -680,7 +687,8 @@ void record_statements(Environment& environment, const std::string& path, std::u
   region.statements_known = true;
   for (ast_core::NodeId id : statements)
     if (std::optional<std::string> label = declared_text(environment, EntityRef{unit, id}))
-      region.statements.try_emplace(*label, EntityRef{unit, id});
+      environment.external_names.statements.try_emplace(
+          environment.external_names.key(region, std::move(*label)), EntityRef{unit, id});
   ++environment.external_names.generation;
 }
 

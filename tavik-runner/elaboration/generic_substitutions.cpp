@@ -5,9 +5,14 @@
 #include <span>
 #include <unordered_map>
 
+#include "elaboration/package_instances.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/scalar_attributes.h"
+#include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
+#include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
+#include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/node.h"
 
@@ -27,11 +32,45 @@ std::span<const ast_core::NodeId> parameters_of(const vhdl_ast::Node& node) {
   return {};
 }
 
-// The subtype that the actual of a generic type denotes: a subtype indication itself, else the type or
-// subtype its name denotes.
+// The subtype that `x'SUBTYPE`, `x'ELEMENT` or `t'BASE` denotes: the declared subtype of the object x, or
+// the type or subtype x names, or the element subtype or the base type of that. None for other names and for
+// an object whose declared subtype leaves an index range open, which its value would close.
+EntityRef attribute_subtype(environment::NodeStore& store, EntityRef name, int depth = 0) {
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
+  if (attribute == nullptr || depth > 16) return {};
+  using lowering::expressions::PredefinedAttribute;
+  auto kind = static_cast<PredefinedAttribute>(attribute->attribute.predefined);
+  if (kind != PredefinedAttribute::Subtype && kind != PredefinedAttribute::Element &&
+      kind != PredefinedAttribute::Base)
+    return {};
+  EntityRef prefix{name.unit, attribute->prefix};
+  EntityRef subtype = attribute_subtype(store, prefix, depth + 1);
+  if (!subtype.is_set()) {
+    EntityRef denoted = environment::follow_aliases(store, environment::try_name_target(store, prefix));
+    const vhdl_ast::Node* declaration = store.vhdl_node(denoted);
+    if (declaration == nullptr) return {};
+    if (environment::is_object(store, denoted)) {
+      subtype = lowering::values::object_subtype(store, denoted);
+      auto open = lowering::layouts::is_unconstrained(store, subtype);
+      if (!open.ok() || *open) return {};
+    } else if (declaration->kind() == NodeKind::TypeDeclaration ||
+               declaration->kind() == NodeKind::SubtypeDeclaration) {
+      subtype = denoted;
+    }
+  }
+  if (!subtype.is_set() || kind == PredefinedAttribute::Subtype) return subtype;
+  if (kind == PredefinedAttribute::Base) return vhdl_analyzer::base_type(store.context(), subtype);
+  return vhdl_analyzer::element_subtype_of(store.context(), subtype);
+}
+
+// The subtype that the actual of a generic type denotes: a subtype indication itself, `x'SUBTYPE`,
+// `x'ELEMENT` and `t'BASE`, else the type or subtype its name denotes.
 EntityRef actual_subtype(Environment& environment, EntityRef actual) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(actual);
   if (node != nullptr && node->kind() == NodeKind::SubtypeIndication) return actual;
+  if (node != nullptr && node->kind() == NodeKind::AttributeName)
+    return attribute_subtype(environment.store, actual);
   return environment::try_name_target(environment.store, actual);
 }
 
@@ -125,6 +164,13 @@ GenericBinder::GenericBinder(Environment& environment, environment::GenericSubst
     : environment_(environment), target_(target), scoped_(false) {}
 
 GenericBinder::~GenericBinder() {
+  auto& scopes = environment_.lowering.package_actual_scopes;
+  for (auto record = package_scopes_.rbegin(); record != package_scopes_.rend(); ++record) {
+    if (record->second)
+      scopes.insert_or_assign(record->first, *record->second);
+    else
+      scopes.erase(record->first);
+  }
   if (!scoped_ || (entered_.empty() && shadowed_.empty())) return;
   for (EntityRef generic : entered_) target_.erase(generic);
   for (const auto& [generic, outer] : shadowed_) target_.insert_or_assign(generic, outer);
@@ -221,11 +267,49 @@ Done GenericBinder::bind_subprogram_to(std::uint32_t scope, EntityRef generic, E
 Done GenericBinder::bind_package(std::uint32_t scope, EntityRef generic, EntityRef actual) {
   environment::NodeStore& store = environment_.store;
   EntityRef package = environment::follow_aliases(store, lowering::layouts::denoted_entity(store, actual));
-  if (auto chained = target_.find(package); chained != target_.end()) package = chained->second;
-  return bind_package_to(scope, generic, package, actual);
+  auto found = target_.find(package);
+  if (found != target_.end()) package = found->second;
+  // A generic package as the actual stands for the package instance that an enclosing instance gave it.
+  bool chained = found != target_.end() ||
+                 (store.vhdl_node(actual) != nullptr &&
+                  is_substituted_generic(environment_, vhdl_analyzer::name_target(store.context(), actual)));
+  return bind_package_to(scope, generic, package, actual, chained);
 }
 
-Done GenericBinder::bind_package_to(std::uint32_t scope, EntityRef generic, EntityRef package, EntityRef at) {
+Done GenericBinder::record_package_scope(std::uint32_t scope, EntityRef package, EntityRef at, bool chained) {
+  if (!scoped_ || in_package(environment_.store, package)) return util::Unit{};
+  std::vector<EntityRef> regions = package_instance_regions(environment_, package);
+  // The signals of the instance live in the tables of the instance that declared it.
+  const vhdl_ast::Node* declaration =
+      regions.empty() ? nullptr : environment_.store.vhdl_node(regions.front());
+  if (const auto* copy =
+          declaration != nullptr ? declaration->get_if<vhdl_ast::PackageDeclaration>() : nullptr)
+    for (ast_core::NodeId item : copy->declarations) {
+      const vhdl_ast::Node* node = environment_.store.vhdl_node(EntityRef{regions.front().unit, item});
+      if (node != nullptr && node->kind() == NodeKind::SignalDeclaration)
+        return util::Err{environment_.lowering.not_supported(
+            at, scope,
+            "package instances with signals declared in a design entity as actuals of generic packages")};
+    }
+  auto& scopes = environment_.lowering.package_actual_scopes;
+  for (EntityRef region : regions) {
+    auto found = scopes.find(region);
+    std::optional<lowering::LoweringContext::PackageActualScope> before;
+    if (found != scopes.end()) before = found->second;
+    lowering::LoweringContext::PackageActualScope record;
+    if (chained && before)
+      record = *before;
+    else
+      record.scope_id = environment_.lowering.scopes[~scope].scope_id;
+    record.units.insert(record.units.end(), units_.begin(), units_.end());
+    package_scopes_.emplace_back(region, std::move(before));
+    scopes.insert_or_assign(region, std::move(record));
+  }
+  return util::Unit{};
+}
+
+Done GenericBinder::bind_package_to(std::uint32_t scope, EntityRef generic, EntityRef package, EntityRef at,
+                                    bool chained) {
   environment::NodeStore& store = environment_.store;
   const vhdl_ast::Node* target = store.vhdl_node(package);
   const auto* instantiation =
@@ -235,6 +319,7 @@ Done GenericBinder::bind_package_to(std::uint32_t scope, EntityRef generic, Enti
     return util::Err{
         environment_.lowering.not_supported(at, scope, "actuals of generic packages of this kind")};
   if (auto done = bind(scope, generic, package); !done) return done;
+  if (auto done = record_package_scope(scope, package, at, chained); !done) return done;
   // The formal's own instance was copied from the same uninstantiated package: each of its copies stands
   // for the actual's copy of the same node.
   // A further instance of a package has copies of its own, which the design's substitution names.
@@ -262,7 +347,7 @@ Done GenericBinder::forward(std::uint32_t scope, EntityRef generic, EntityRef lo
     case NodeKind::InterfaceSubprogramDeclaration:
       return bind_subprogram_to(scope, generic, actual->second);
     default:
-      return bind_package_to(scope, generic, actual->second, generic);
+      return bind_package_to(scope, generic, actual->second, generic, true);
   }
 }
 
@@ -287,6 +372,11 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
     switch (generic_node->kind()) {
       case NodeKind::InterfaceTypeDeclaration: {
         EntityRef subtype = actual_subtype(environment, actual);
+        const vhdl_ast::Node* actual_node = environment.store.vhdl_node(actual);
+        if (!subtype.is_set() && actual_node != nullptr && actual_node->kind() == NodeKind::AttributeName)
+          return util::Err{environment.lowering.not_supported(
+              actual, scope,
+              "actuals of generic types that name the subtype of an object of an unconstrained subtype")};
         if (!subtype.is_set())
           return util::Err{
               environment.lowering.not_supported(actual, scope, "actuals of generic types of this kind")};

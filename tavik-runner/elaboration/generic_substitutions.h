@@ -47,8 +47,12 @@ class GenericBinder {
   Done bind_subprogram_to(std::uint32_t scope, EntityRef generic, EntityRef subprogram);
   Done bind_package(std::uint32_t scope, EntityRef generic, EntityRef actual);
   // The generic package and the copies of its instance for the package instantiation and its copies; `at`
-  // locates a refusal.
-  Done bind_package_to(std::uint32_t scope, EntityRef generic, EntityRef package, EntityRef at);
+  // locates a refusal. `chained` tells that the package is the actual of an enclosing instance's generic.
+  Done bind_package_to(std::uint32_t scope, EntityRef generic, EntityRef package, EntityRef at, bool chained);
+  // Records that the code of the binder's units reaches the package instance, declared in a design entity,
+  // in the instance of the scope, or in the one an enclosing instance's generic reaches it in when chained.
+  // Such an instance that declares signals is refused as not yet supported, located at `at`.
+  Done record_package_scope(std::uint32_t scope, EntityRef package, EntityRef at, bool chained);
 
   // Whether the actual names, through the declarations of the binder's units that it names, an object or a
   // generic type, subprogram or package of those units.
@@ -61,6 +65,9 @@ class GenericBinder {
   std::vector<EntityRef> entered_;
   // The generics given another actual by this binder, each with the actual it stood for before.
   std::vector<std::pair<EntityRef, EntityRef>> shadowed_;
+  // The package instances whose scope this binder recorded, each with the record before.
+  std::vector<std::pair<EntityRef, std::optional<lowering::LoweringContext::PackageActualScope>>>
+      package_scopes_;
 };
 
 // The copies that generic instantiation made below the root, each with the node it was copied from.

@@ -124,7 +124,7 @@ class Exporter {
       module.kind = protocol::module_kinds::Block{};
     for (design::SignalObjectId object : signals_of_[design::index_of(id)])
       if (auto signal = hierarchy_signal(object)) module.signals.push_back(std::move(*signal));
-    for (design::InstanceId child : entry.children)
+    for (design::InstanceId child : design_.instances.children(id))
       module.submodules.push_back(instance_module(child, false));
     return module;
   }

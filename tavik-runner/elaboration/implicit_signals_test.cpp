@@ -25,7 +25,7 @@ struct NetProgram {
 NetProgram implicit_instructions(const runtime::module::Module& module) {
   NetProgram program;
   for (const auto& descriptor : module.nets)
-    for (const auto& instruction : descriptor.instructions) {
+    for (const auto& instruction : descriptor.instructions()) {
       if (const auto* timeout = std::get_if<std::unique_ptr<net::ImplicitTimeout>>(&instruction))
         program.timeouts.push_back(**timeout);
       if (const auto* toggle = std::get_if<net::TransactionToggle>(&instruction))

@@ -72,6 +72,36 @@ EntityRef nested_package_body(environment::NodeStore& store, EntityRef package) 
   return library_body.is_some() ? package_body_in(store, library_body, package) : EntityRef{};
 }
 
+}  // namespace
+
+EntityRef uninstantiated_body(environment::NodeStore& store, EntityRef uninstantiated) {
+  ast_core::UnitId body = uninstantiated.node == store.unit(uninstantiated.unit)->root()
+                              ? library_package_body(store, uninstantiated.unit)
+                              : ast_core::UnitId{};
+  return body.is_some() ? EntityRef{body, store.unit(body)->root()}
+                        : nested_package_body(store, uninstantiated);
+}
+
+std::vector<EntityRef> package_instance_regions(Environment& environment, EntityRef instantiation) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(instantiation);
+  const auto* declaration =
+      node != nullptr ? node->get_if<vhdl_ast::PackageInstantiationDeclaration>() : nullptr;
+  if (declaration == nullptr) return {};
+  if (auto copy = environment.package_copies.find(instantiation); copy != environment.package_copies.end()) {
+    std::vector<EntityRef> regions{EntityRef{copy->second.unit, copy->second.declaration}};
+    if (copy->second.body.is_some()) regions.push_back(EntityRef{copy->second.unit, copy->second.body});
+    return regions;
+  }
+  // The first instance keeps the generics of the uninstantiated package.
+  std::vector<EntityRef> regions{EntityRef{instantiation.unit, declaration->instance.node},
+                                 declaration->reference};
+  if (EntityRef body = uninstantiated_body(environment.store, declaration->reference); body.is_set())
+    regions.push_back(body);
+  return regions;
+}
+
+namespace {
+
 // A further instance of a generic package: its copies, made once, with references to the instance leading
 // to them, then its generics and declarations as the copies hold them.
 Done elaborate_copy(Environment& environment, const Instantiation& instantiation, std::uint32_t scope,
@@ -120,10 +150,8 @@ Done elaborate_copy(Environment& environment, const Instantiation& instantiation
   return elaborate_items(environment, copy.unit, body.declarations, scope, owner);
 }
 
-}  // namespace
-
-Done elaborate_package_instance(Environment& environment, EntityRef instantiation, std::uint32_t scope,
-                                EntityRef owner) {
+Done elaborate_instance(Environment& environment, EntityRef instantiation, std::uint32_t scope,
+                        EntityRef owner) {
   environment::NodeStore& store = environment.store;
   const vhdl_ast::Node* node = store.vhdl_node(instantiation);
   const auto* declaration =
@@ -144,8 +172,7 @@ Done elaborate_package_instance(Environment& environment, EntityRef instantiatio
   ast_core::UnitId body = uninstantiated.node == store.unit(uninstantiated.unit)->root()
                               ? library_package_body(store, uninstantiated.unit)
                               : ast_core::UnitId{};
-  EntityRef body_node =
-      body.is_some() ? EntityRef{body, store.unit(body)->root()} : nested_package_body(store, uninstantiated);
+  EntityRef body_node = uninstantiated_body(store, uninstantiated);
   auto [first, inserted] = environment.package_instances.try_emplace(uninstantiated, instantiation);
   if (!inserted && first->second != instantiation) {
     if (body_node.is_set() ||
@@ -176,6 +203,17 @@ Done elaborate_package_instance(Environment& environment, EntityRef instantiatio
   const auto* package_body = store.vhdl_node(body_node)->get_if<vhdl_ast::PackageBody>();
   if (package_body == nullptr) return util::Unit{};
   return elaborate_items(environment, body_node.unit, package_body->declarations, scope, owner);
+}
+
+}  // namespace
+
+Done elaborate_package_instance(Environment& environment, EntityRef instantiation, std::uint32_t scope,
+                                EntityRef owner) {
+  Done done = elaborate_instance(environment, instantiation, scope, owner);
+  if (done)
+    for (EntityRef region : package_instance_regions(environment, instantiation))
+      environment.lowering.package_instance_homes.insert_or_assign(region, instantiation);
+  return done;
 }
 
 }  // namespace elaboration

@@ -37,8 +37,25 @@ TEST(CodeArena, PiecesAreLaidOutAtTheirAlignment) {
   auto addresses = install::define_code(state, pieces, names, nullptr);
   ASSERT_TRUE(addresses.ok()) << addresses.error();
   EXPECT_EQ((*addresses)[1] - (*addresses)[0], 128u);
-  EXPECT_EQ(state.arena.used(), 4096u);
+  EXPECT_EQ(state.arena.used(), 178u);
   EXPECT_EQ(*reinterpret_cast<const std::uint8_t*>((*addresses)[1]), 0xC3);
+}
+
+TEST(CodeArena, InstallsShareAPageFromTheNextCacheLine) {
+  install::InstallState state{install::CodeArena(), {}};
+  install::CompiledCode first = piece(100, 16);
+  install::CompiledCode second = piece(30, 16);
+  const install::CompiledCode* one[] = {&first};
+  const install::CompiledCode* two[] = {&second};
+  std::string names[] = {"a"};
+  auto a = install::define_code(state, one, names, nullptr);
+  auto b = install::define_code(state, two, names, nullptr);
+  ASSERT_TRUE(a.ok() && b.ok());
+  EXPECT_EQ((*b)[0] - (*a)[0], 128u);
+  EXPECT_EQ(state.arena.used(), 158u);
+  EXPECT_EQ(*reinterpret_cast<const std::uint8_t*>((*a)[0] + 99), 0xC3);
+  EXPECT_EQ(*reinterpret_cast<const std::uint8_t*>((*b)[0]), 0xC3);
+  EXPECT_DEATH(*reinterpret_cast<std::uint8_t*>((*b)[0] + 30) = 0, "");
 }
 
 TEST(CodeArena, PagesAndTheEndOfTheReservation) {
@@ -51,7 +68,7 @@ TEST(CodeArena, PagesAndTheEndOfTheReservation) {
   ASSERT_TRUE(arena.install_code(4096, one, {&zero, 1}).ok());
   EXPECT_EQ(arena.used(), 4096u);
   ASSERT_TRUE(arena.install_code(4097, two, {&zero, 1}).ok());
-  EXPECT_EQ(arena.used(), 3 * 4096u);
+  EXPECT_EQ(arena.used(), 2 * 4096u + 1);
   EXPECT_EQ(arena.install_code(4097, two, {&zero, 1}).error(), "the code arena has no room for 4097 bytes");
   EXPECT_EQ(arena.install_code(0, one, {&zero, 1}).error(), "no code to install");
 
@@ -90,7 +107,8 @@ TEST(CodeArena, Relocations) {
   auto outside = arena.install_code(16, pieces, {&zero, 1});
   ASSERT_FALSE(outside.ok());
   EXPECT_EQ(outside.error().rfind("relocation outside the code: ", 0), 0u);
-  EXPECT_EQ(arena.used(), used + 4096);
+  EXPECT_EQ(arena.used(), 64u + 16);
+  EXPECT_EQ(used, 16u);
   code.relocations = {{install::RelocationKind::Absolute64, 0, 11, 0}};
   EXPECT_EQ(arena.install_code(16, pieces, {&zero, 1}).error().rfind("unsupported relocation ", 0), 0u);
 }

@@ -302,31 +302,25 @@ TEST(RunCycle, ImplicitSignals) {
   // s'STABLE(3 ns), s'TRANSACTION, s'DELAYED(1 ns).
   std::uint32_t stable = design.signal(1);
   std::uint32_t stable_driver = design.timeout_driver(stable);
-  design.net_of(stable).instructions.emplace_back(std::make_unique<module::net::ImplicitTimeout>(
-      module::net::ImplicitTimeout{stable, {s}, stable_driver, 3 * NS, module::Gate::Event}));
   std::uint32_t transaction = design.signal(0);
-  design.net_of(transaction).instructions.emplace_back(module::net::TransactionToggle{transaction, {s}});
   std::uint32_t delayed = design.signal(0);
   std::uint32_t delayed_driver = design.net_driver(delayed, 0);
-  design.net_of(delayed).instructions.emplace_back(
-      module::net::SetDrivingFromDriver{delayed, delayed_driver});
-  design.net_of(delayed).instructions.emplace_back(module::net::SetEffectiveFromDriving{delayed});
-  design.net_of(delayed).instructions.emplace_back(std::make_unique<module::net::ScheduleDelayed>(
-      module::net::ScheduleDelayed{{s}, {delayed_driver}, 1 * NS}));
   // s gets a net fed by its driver; the implicit signals' programs join that net, after s's own.
   module::DriverDescriptor& d = design.module().drivers[module::index_of(driver)];
   d.direct.reset();
   d.net_id = design.module().leaves[module::index_of(s)].net_id;
-  auto& own = design.net_of(s).instructions;
-  own.emplace_back(module::net::SetActiveIf{s, {{module::ActivitySource::Kind::Driver, driver}}});
-  own.emplace_back(module::net::SetDrivingFromDriver{s, driver});
-  own.emplace_back(module::net::SetEffectiveFromDriving{s});
-  // Queue the implicit nets with s: one net holding all programs, in order.
-  for (auto implicit : {stable, transaction, delayed}) {
-    auto& from = design.net_of(implicit).instructions;
-    for (auto& instruction : from) own.push_back(std::move(instruction));
-    from.clear();
-  }
+  std::vector<module::NetInstruction> tape;
+  tape.emplace_back(module::net::SetActiveIf{s, {{module::ActivitySource::Kind::Driver, driver}}});
+  tape.emplace_back(module::net::SetDrivingFromDriver{s, driver});
+  tape.emplace_back(module::net::SetEffectiveFromDriving{s});
+  tape.emplace_back(std::make_unique<module::net::ImplicitTimeout>(
+      module::net::ImplicitTimeout{stable, {s}, stable_driver, 3 * NS, module::Gate::Event}));
+  tape.emplace_back(module::net::TransactionToggle{transaction, {s}});
+  tape.emplace_back(module::net::SetDrivingFromDriver{delayed, delayed_driver});
+  tape.emplace_back(module::net::SetEffectiveFromDriving{delayed});
+  tape.emplace_back(std::make_unique<module::net::ScheduleDelayed>(
+      module::net::ScheduleDelayed{{s}, {delayed_driver}, 1 * NS}));
+  design.module().tapes.place(design.net_of(s), tape);
   std::uint32_t delayed_net = design.module().leaves[module::index_of(s)].net_id;
   design.module().drivers[module::index_of(stable_driver)].net_id = delayed_net;
   design.module().drivers[module::index_of(delayed_driver)].net_id = delayed_net;

@@ -72,10 +72,11 @@ class TestDesign {
       resolve.sources.push_back({module::ResolutionSource::Kind::Driver, ids.back()});
     }
     module::NetDescriptor& net = net_of(signal_id);
-    net.instructions.emplace_back(std::move(active));
-    net.instructions.emplace_back(
-        std::make_unique<module::net::SetDrivingFromResolution>(std::move(resolve)));
-    net.instructions.emplace_back(module::net::SetEffectiveFromDriving{signal_id});
+    std::vector<module::NetInstruction> tape;
+    tape.emplace_back(std::move(active));
+    tape.emplace_back(std::make_unique<module::net::SetDrivingFromResolution>(std::move(resolve)));
+    tape.emplace_back(module::net::SetEffectiveFromDriving{signal_id});
+    module_->tapes.place(net, tape);
     net.unchanged = {module::Unchanged::Kind::ActivityPrefix, 1};
     return ids;
   }

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 
 #include "util/fatal.h"
 
@@ -71,46 +70,48 @@ std::string Relocation::debug_text() const {
 
 CodeArena::~CodeArena() {
   if (base_ != nullptr) ::munmap(base_, reservation_);
+  if (writable_ != nullptr) ::munmap(writable_, reservation_);
+}
+
+void CodeArena::map() {
+  int fd = ::memfd_create("tavik-jit", MFD_CLOEXEC);
+  if (fd < 0) util::fatal("failed to create the code arena: " + system_error());
+  if (::ftruncate(fd, static_cast<off_t>(reservation_)) != 0)
+    util::fatal("failed to size the code arena to " + std::to_string(reservation_) +
+                " bytes: " + system_error());
+  void* writable = ::mmap(nullptr, reservation_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_NORESERVE, fd, 0);
+  void* executable = writable == MAP_FAILED ? MAP_FAILED
+                                            : ::mmap(nullptr, reservation_, PROT_READ | PROT_EXEC,
+                                                     MAP_SHARED | MAP_NORESERVE, fd, 0);
+  std::string error = system_error();
+  ::close(fd);
+  if (executable == MAP_FAILED)
+    util::fatal("failed to reserve " + std::to_string(reservation_) + " bytes of address space: " + error);
+  writable_ = static_cast<std::uint8_t*>(writable);
+  base_ = static_cast<std::uint8_t*>(executable);
 }
 
 util::Result<std::uint8_t*, std::string> CodeArena::install_code(std::uint64_t total,
                                                                  std::span<const CompiledCode* const> pieces,
                                                                  std::span<const std::uint64_t> offsets) {
   if (total == 0) return util::Err(std::string("no code to install"));
-  std::uint64_t rounded = round_up(total, PAGE);
-  if (total > 0xFFFFFFFFull || rounded > 0xFFFFFFFFull || rounded > reservation_ - used_)
+  std::uint64_t start = round_up(used_, LINE);
+  if (total > 0xFFFFFFFFull || start > reservation_ || total > reservation_ - start)
     return util::Err("the code arena has no room for " + std::to_string(total) + " bytes");
-  if (base_ == nullptr) {
-    void* reserved =
-        ::mmap(nullptr, reservation_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (reserved == MAP_FAILED) {
-      util::fatal("failed to reserve " + std::to_string(reservation_) +
-                  " bytes of address space: " + system_error());
-    }
-    base_ = static_cast<std::uint8_t*>(reserved);
-  }
-  std::uint8_t* region = base_ + used_;
-  used_ += static_cast<std::uint32_t>(rounded);
-  if (::mprotect(region, rounded, PROT_READ | PROT_WRITE) != 0)
-    util::fatal("failed to commit " + std::to_string(rounded) + " bytes of memory");
-  std::optional<std::string> relocation_error;
-  for (std::size_t i = 0; i < pieces.size() && i < offsets.size() && !relocation_error; ++i) {
+  if (base_ == nullptr) map();
+  used_ = static_cast<std::uint32_t>(start + total);
+  std::uint8_t* target = writable_ + start;
+  for (std::size_t i = 0; i < pieces.size() && i < offsets.size(); ++i) {
     const CompiledCode& piece = *pieces[i];
     TAVIK_ASSERT(offsets[i] + piece.bytes.size() <= total, "a piece lies inside the installed code");
-    std::memcpy(region + offsets[i], piece.bytes.data(), piece.bytes.size());
+    std::memcpy(target + offsets[i], piece.bytes.data(), piece.bytes.size());
     for (const Relocation& relocation : piece.relocations) {
       util::Status<std::string> applied =
-          apply_relocation(region + offsets[i], piece.bytes.size(), relocation);
-      if (!applied) {
-        relocation_error = applied.error();
-        break;
-      }
+          apply_relocation(target + offsets[i], piece.bytes.size(), relocation);
+      if (!applied) return util::Err(applied.error());
     }
   }
-  if (::mprotect(region, rounded, PROT_READ | PROT_EXEC) != 0)
-    util::fatal("failed to make " + std::to_string(rounded) + " bytes of memory executable");
-  if (relocation_error) return util::Err(std::move(*relocation_error));
-  return region;
+  return base_ + start;
 }
 
 util::Status<std::string> apply_relocation(std::uint8_t* code, std::uint64_t length,
@@ -168,7 +169,6 @@ util::Result<std::vector<std::uint64_t>, std::string> define_code(InstallState& 
                                                                   std::span<const CompiledCode* const> pieces,
                                                                   std::span<const std::string> names,
                                                                   EventSink* events) {
-  constexpr std::uint64_t LINE = 64;
   std::vector<std::uint64_t> offsets;
   offsets.reserve(pieces.size());
   std::uint64_t offset = 0;
@@ -179,12 +179,6 @@ util::Result<std::vector<std::uint64_t>, std::string> define_code(InstallState& 
     offsets.push_back(offset);
     offset += piece->bytes.size();
   }
-  // Each install takes whole pages. Starting every one at the page's first byte would put the code of many
-  // small units in the same cache sets; the start moves within the pages' slack instead.
-  std::uint64_t slack = round_up(offset, PAGE) - offset;
-  std::uint64_t shift = (state.installs++ * 37 * LINE) % (slack + 1) / LINE * LINE;
-  for (std::uint64_t& piece_offset : offsets) piece_offset += shift;
-  offset += shift;
   auto region = state.arena.install_code(offset, pieces, offsets);
   if (!region) return util::Err(std::move(region).error());
   __builtin___clear_cache(reinterpret_cast<char*>(*region), reinterpret_cast<char*>(*region + offset));

@@ -1,5 +1,6 @@
-// Executable memory for native code: one address-space reservation, committed page by page, written while
-// writable and then made read-execute (never both); and the perf map that names the installed pieces.
+// Executable memory for native code: one memory file mapped twice, committed page by page as it is written,
+// a writable view the installer writes through and a read-execute view the code runs from (no address is
+// both); installs are packed side by side from cache-line boundaries. And the perf map that names the pieces.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@ namespace jit::install {
 
 inline constexpr std::uint64_t ARENA_SIZE = 0x40000000;  // 1 GiB
 inline constexpr std::uint32_t PAGE = 4096;
+inline constexpr std::uint64_t LINE = 64;
 
 class CodeArena {
  public:
@@ -28,15 +30,19 @@ class CodeArena {
   std::uint8_t* base() const { return base_; }
   std::uint64_t reservation() const { return reservation_; }
 
-  // Copies the pieces to fresh pages at their offsets, applies their relocations and makes the pages
-  // read-execute; answers the start of the pages, or the first relocation error (the pages stay used).
+  // Copies the pieces at their offsets from the next cache line, through the writable view, and applies
+  // their relocations; answers the start in the executable view, or the first relocation error (the bytes
+  // stay used).
   util::Result<std::uint8_t*, std::string> install_code(std::uint64_t total,
                                                         std::span<const CompiledCode* const> pieces,
                                                         std::span<const std::uint64_t> offsets);
 
  private:
+  void map();
+
   std::uint64_t reservation_;
   std::uint8_t* base_ = nullptr;
+  std::uint8_t* writable_ = nullptr;
   std::uint32_t used_ = 0;
 };
 
@@ -62,11 +68,9 @@ class PerfMap {
 struct InstallState {
   CodeArena arena;
   PerfMap perf_map;
-  std::uint64_t installs = 0;
 };
 
-// Lays the pieces out side by side, from a cache line of their first page that changes from install to
-// install, installs them and writes the perf map; one address per piece.
+// Lays the pieces out side by side, installs them and writes the perf map; one address per piece.
 util::Result<std::vector<std::uint64_t>, std::string> define_code(InstallState& state,
                                                                   std::span<const CompiledCode* const> pieces,
                                                                   std::span<const std::string> names,

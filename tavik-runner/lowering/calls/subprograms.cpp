@@ -376,6 +376,9 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   std::vector<PartCopyBack> part_copy_backs;
   mir::ins::Call instruction;
   instruction.function = ScalarValue::immediate(runtime::module::index_of(entry.function));
+  if (std::optional<std::uint32_t> scope =
+          lowering.context.package_actual_scope(entry.body, lowering.frame.is_set() ? lowering.frame : call))
+    instruction.scope = ScalarValue::immediate(~*scope);  // the operand holds the complement
   std::vector<mir::LocalIndex> copy_back;
   std::vector<std::pair<ActualPlace, mir::LocalIndex>> stores;
   // Copied-back locals with their own subtype and the formal's, when both are known.

@@ -19,6 +19,7 @@
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/expression_values.h"
+#include "lowering/values/package_actual_constants.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
 #include "mir/layouts/queries.h"
@@ -380,6 +381,9 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
       return NamedPart{signals::read_composite_signal(lowering, *signal), false, mir::AccessType::U64};
     if (auto constant = lowering.context.constants.find(target);
         constant != lowering.context.constants.end()) {
+      if (std::optional<mir::CompositeSource> held =
+              values::package_actual_constant(lowering, name, target, constant->second))
+        return NamedPart{*held, false, mir::AccessType::U64};
       mir::LocalIndex base = lowering.new_local();
       mir::LocalIndex layout = lowering.new_local();
       lowering.push(mir::ins::ConstantLookup{ScalarValue::immediate(constant->second),

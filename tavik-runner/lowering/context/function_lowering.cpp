@@ -54,7 +54,18 @@ const std::string& LoweringContext::scope_path(std::uint32_t scope) const {
   return index < scopes.size() ? *scopes[index].path : none;
 }
 
-void LoweringContext::forget_units(std::span<const ast_core::UnitId> units) {
+void LoweringContext::forget_units(std::span<const ast_core::UnitId> given) {
+  // The code of package instances declared in the units, at any depth.
+  std::vector<ast_core::UnitId> units(given.begin(), given.end());
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const auto& [region, home] : package_instance_homes)
+      if (std::find(units.begin(), units.end(), home.unit) != units.end() &&
+          std::find(units.begin(), units.end(), region.unit) == units.end()) {
+        units.push_back(region.unit);
+        grown = true;
+      }
+  }
   auto drop = [&](auto& map) {
     std::erase_if(map, [&](const auto& entry) {
       return std::find(units.begin(), units.end(), entry.first.unit) != units.end();
@@ -77,6 +88,39 @@ void LoweringContext::forget_units(std::span<const ast_core::UnitId> units) {
   drop(scalar_formats);
   drop(to_string_formats);
   process_functions.clear();
+}
+
+ast_core::UnitId LoweringContext::home_unit(EntityRef node) const {
+  for (int level = 0; level < 16; ++level) {
+    EntityRef home;
+    for (const auto& [instance, copy] : instance_bodies)
+      if (copy.unit == node.unit) home = instance;
+    const vhdl_ast::DesignUnit* unit = store.unit(node.unit);
+    for (ast_core::NodeId at = node.node; !home.is_set() && unit != nullptr && at.is_some();
+         at = unit->parent(at))
+      if (auto found = package_instance_homes.find(EntityRef{node.unit, at});
+          found != package_instance_homes.end())
+        home = found->second;
+    if (!home.is_set() || home == node) return node.unit;
+    node = home;
+  }
+  return node.unit;
+}
+
+std::optional<std::uint32_t> LoweringContext::package_actual_scope(EntityRef node, EntityRef caller) const {
+  if (package_actual_scopes.empty()) return std::nullopt;
+  ast_core::UnitId caller_unit = home_unit(caller);
+  const vhdl_ast::DesignUnit* unit = store.unit(node.unit);
+  if (unit == nullptr) return std::nullopt;
+  ast_core::NodeId at = node.node;
+  for (std::size_t step = 0; at.is_some() && step < unit->size(); ++step, at = unit->parent(at)) {
+    auto found = package_actual_scopes.find(EntityRef{node.unit, at});
+    if (found == package_actual_scopes.end()) continue;
+    const std::vector<ast_core::UnitId>& units = found->second.units;
+    if (std::find(units.begin(), units.end(), caller_unit) == units.end()) return std::nullopt;
+    return found->second.scope_id;
+  }
+  return std::nullopt;
 }
 
 LoweringError LoweringContext::not_supported(EntityRef node, std::uint32_t scope, std::string_view what) {

@@ -145,6 +145,17 @@ class LoweringContext {
   std::vector<EntityRef> pending_subprograms;
   // The bodies copied for instances of generic subprograms whose body lies apart, by instance declaration.
   std::unordered_map<EntityRef, EntityRef, EntityRefHash> instance_bodies;
+  // Package instances declared in a design entity that stand for generic packages of other design
+  // entities, by the root of the instance's copy: the module scope ID of the instance holding their
+  // objects, and the units whose code reaches them through a generic and so calls their subprograms in
+  // that scope.
+  struct PackageActualScope {
+    std::uint32_t scope_id = 0;
+    std::vector<ast_core::UnitId> units;
+  };
+  std::unordered_map<EntityRef, PackageActualScope, EntityRefHash> package_actual_scopes;
+  // The package instantiation declaring each package instance, by the regions holding the instance's code.
+  std::unordered_map<EntityRef, EntityRef, EntityRefHash> package_instance_homes;
   // The signals elaborated so far, by declaration.
   std::unordered_map<EntityRef, SignalSlot, EntityRefHash> signals;
   // The shared variables elaborated so far, by declaration.
@@ -175,6 +186,13 @@ class LoweringContext {
 
   // The known position of a node: its unit's source file in the module's file table, line and column.
   runtime::module::SourcePosition position(EntityRef node);
+  // The module scope ID whose tables hold the objects of the package instance that the node lies in, where
+  // the caller (the process or subprogram whose code reaches the node) reaches that instance through a
+  // generic package; none where the caller's own scope holds them.
+  std::optional<std::uint32_t> package_actual_scope(EntityRef node, EntityRef caller) const;
+  // The unit whose code the node stands for: its own, or, for the code of a package instance or of an
+  // instance of a generic subprogram, that of the declaration of the instance.
+  ast_core::UnitId home_unit(EntityRef node) const;
   // The instance scope's path text, or empty for none.
   const std::string& scope_path(std::uint32_t scope) const;
   // "not yet supported: <what>" located at the node, in the scope's path.
@@ -183,9 +201,10 @@ class LoweringContext {
   LoweringError error_at(EntityRef node, std::uint32_t scope, std::string message);
   // A new wait-site ID of the design.
   mir::WaitSiteId next_wait_site() { return mir::WaitSiteId::from_index(wait_sites++); }
-  // Drops the subprograms, protected types and layouts requested for nodes of the units, so that the next
-  // request lowers them again (under other generic actuals), and the process functions that further instances
-  // would share; functions lowered already stay as they are.
+  // Drops the subprograms, protected types and layouts requested for nodes of the units and of the package
+  // instances declared in them, so that the next request lowers them again (under other generic actuals),
+  // and the process functions that further instances would share; functions lowered already stay as they
+  // are.
   void forget_units(std::span<const ast_core::UnitId> units);
 
  private:

@@ -10,6 +10,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/signals/signal_access.h"
+#include "lowering/values/package_actual_constants.h"
 #include "lowering/values/scalar_places.h"
 #include "lowering/values/static_values.h"
 #include "vhdl/analyzer/calls/callees.h"
@@ -63,6 +64,8 @@ LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, Entit
       return read_place(lowering, *shared);
   }
   if (auto constant = lowering.context.constants.find(target); constant != lowering.context.constants.end()) {
+    if (std::optional<ScalarValue> held = package_actual_scalar(lowering, name, target, constant->second))
+      return *held;
     mir::LocalIndex value = lowering.new_local();
     lowering.push(mir::ins::ConstantLookupScalar{ScalarValue::immediate(constant->second), value});
     return ScalarValue::local(value);

@@ -185,9 +185,13 @@ struct Unchanged {
   std::uint32_t prefix = 0;  // ActivityPrefix: the number of leading instructions
 };
 
+// A net: its tape is `count` instructions at `tape`, owned by the module's tape store.
 struct NetDescriptor {
-  std::vector<NetInstruction> instructions;
+  NetInstruction* tape = nullptr;
+  std::uint32_t count = 0;
   Unchanged unchanged;
+
+  std::span<NetInstruction> instructions() const { return {tape, count}; }
 };
 
 struct SignalLeaf {

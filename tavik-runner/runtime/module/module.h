@@ -18,6 +18,7 @@
 #include "runtime/module/function_table.h"
 #include "runtime/module/ids.h"
 #include "runtime/module/scope_tables.h"
+#include "runtime/module/tape_store.h"
 #include "runtime/scalar_format.h"
 #include "runtime/scope_tables.h"
 #include "util/result.h"
@@ -136,6 +137,7 @@ class Module {
   std::vector<ProcessRecord> processes;
   std::vector<DriverDescriptor> drivers;
   std::vector<NetDescriptor> nets;
+  TapeStore tapes;  // the instructions of every net's tape
   std::vector<SignalLeaf> leaves;
   std::vector<std::uint32_t> element_leaves;
   std::uint32_t composite_activity_slots = 0;

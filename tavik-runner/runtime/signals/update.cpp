@@ -281,7 +281,7 @@ bool update_nets(Kernel& kernel, bool initialisation) {
   for (std::size_t n = 0; n < kernel.nets_to_update.size(); ++n) {
     std::uint32_t net_index = index_of(kernel.nets_to_update[n]);
     const module::NetDescriptor& net_descriptor = kernel.module->nets[net_index];
-    std::size_t count = net_descriptor.instructions.size();
+    std::size_t count = net_descriptor.count;
     if (!initialisation && kernel.net_stamps[net_index].changed != kernel.cycle) {
       switch (net_descriptor.unchanged.kind) {
         case module::Unchanged::Kind::Tape:
@@ -295,7 +295,7 @@ bool update_nets(Kernel& kernel, bool initialisation) {
       }
     }
     for (std::size_t k = 0; k < count; ++k) {
-      const module::NetInstruction& instruction = net_descriptor.instructions[k];
+      const module::NetInstruction& instruction = net_descriptor.tape[k];
       if (initialisation && !runs_at_initialisation(instruction)) continue;
       if (!update.run(instruction)) return false;
     }

@@ -5,6 +5,7 @@
 #include "vhdl/analyzer/associations/constrained_names.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/type_queries.h"
 
@@ -317,7 +318,24 @@ void resolve_type_actual(Context& context, EntityRef formal, NodeId element, Nod
                     : type;
       break;
     }
-    case NodeKind::AttributeName:
+    case NodeKind::AttributeName: {
+      // `x'SUBTYPE`, `t'BASE` and `x'ELEMENT` denote subtypes.
+      std::string_view name =
+          context.current().node(actual).get<vhdl_ast::AttributeName>().attribute.name.text();
+      if (equal_ignoring_case(name, "subtype") || equal_ignoring_case(name, "element") ||
+          equal_ignoring_case(name, "base")) {
+        Expectation type_mark = Expectation::of(Expectation::Tag::Type);
+        InterpretationResult meaning = resolve::resolve_expression(context, actual, std::span(&type_mark, 1));
+        if (meaning.tag == InterpretationResult::Tag::Type && meaning.entity.is_set() &&
+            context.type_entity(meaning.entity)) {
+          subtype = meaning.entity;
+          break;
+        }
+        return;
+      }
+      resolve_names(context, actual);
+      return;
+    }
     case NodeKind::Dereference:
     case NodeKind::Error:
       resolve_names(context, actual);

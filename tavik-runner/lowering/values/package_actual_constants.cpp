@@ -1,0 +1,43 @@
+// Constants of package instances reached through generic packages.
+#include "lowering/values/package_actual_constants.h"
+
+#include <variant>
+
+#include "mir/layouts/records.h"
+#include "runtime/module/scope_entries.h"
+
+namespace lowering::values {
+
+namespace ml = mir::layouts;
+
+std::optional<mir::CompositeSource> package_actual_constant(FunctionLowering& lowering, EntityRef name,
+                                                            EntityRef declaration, std::uint32_t scoped_id) {
+  std::optional<std::uint32_t> scope =
+      lowering.context.package_actual_scope(declaration, lowering.frame.is_set() ? lowering.frame : name);
+  if (!scope) return std::nullopt;
+  runtime::module::ScopeSelection selected =
+      runtime::module::scope_of(lowering.context.module, *scope, scoped_id);
+  if (selected.tables == nullptr || selected.index >= selected.tables->constants.size()) return std::nullopt;
+  const runtime::module::ConstantEntry& entry = selected.tables->constants[selected.index];
+  if (entry.set == 0) return std::nullopt;
+  return mir::CompositeSource{ScalarValue::immediate(ml::make_address(ml::REGION_READ_ONLY, entry.value)),
+                              ScalarValue::immediate(ml::make_address(ml::REGION_READ_ONLY, entry.layout))};
+}
+
+std::optional<ScalarValue> package_actual_scalar(FunctionLowering& lowering, EntityRef name,
+                                                 EntityRef declaration, std::uint32_t scoped_id) {
+  std::optional<mir::CompositeSource> constant =
+      package_actual_constant(lowering, name, declaration, scoped_id);
+  if (!constant) return std::nullopt;
+  const memory::heap::Heap& heap = lowering.context.module.read_only_heap;
+  std::uint64_t offset = ml::offset_of(constant->layout.immediate_word());
+  if (offset + ml::LAYOUT_RECORD_BYTES > heap.length()) return std::nullopt;
+  ml::LayoutHeader header = ml::read_layout(heap.base() + offset);
+  mir::AccessType access = mir::AccessType::U64;
+  if (const auto* discrete = std::get_if<ml::DiscreteLayout>(&header)) access = discrete->access_type;
+  mir::LocalIndex value = lowering.new_local();
+  lowering.push(mir::ins::Load{constant->base, access, value});
+  return ScalarValue::local(value);
+}
+
+}  // namespace lowering::values

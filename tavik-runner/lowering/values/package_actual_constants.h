@@ -1,0 +1,22 @@
+// Constants of a package instance declared in another design entity, which code reaches through a generic
+// package: each instance of that code is lowered on its own, so it takes the value the holding instance
+// elaborated rather than looking the constant up in its own instance.
+#pragma once
+
+#include <optional>
+
+#include "lowering/context/function_lowering.h"
+
+namespace lowering::values {
+
+// The value and layout of the constant, read by the name in the code of the frame being lowered (or at the
+// name outside frames), on the read-only heap; none for a constant that the instance running that code
+// holds or that is not elaborated yet.
+std::optional<mir::CompositeSource> package_actual_constant(FunctionLowering& lowering, EntityRef name,
+                                                            EntityRef declaration, std::uint32_t scoped_id);
+
+// The scalar constant's value in a fresh local; none as for package_actual_constant.
+std::optional<ScalarValue> package_actual_scalar(FunctionLowering& lowering, EntityRef name,
+                                                 EntityRef declaration, std::uint32_t scoped_id);
+
+}  // namespace lowering::values
