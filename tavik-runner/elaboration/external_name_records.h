@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <boost/unordered/unordered_flat_map.hpp>
+#include <boost/unordered/unordered_flat_set.hpp>
 
 #include "lowering/context/function_lowering.h"
 
@@ -65,6 +66,8 @@ struct ExternalNames {
   std::string last_path;
   ExternalRegion* last_region = nullptr;
   std::vector<PendingExternalName> pending;
+  // The names bound so far, by the scope where they stand: every instance of a region binds its own.
+  boost::unordered_flat_set<RegionDeclaration, RegionDeclarationHash> bound;
   bool draining = false;
   // Bumped by every newly elaborated region; a drain runs only when it moved since the last one.
   std::uint64_t generation = 0;

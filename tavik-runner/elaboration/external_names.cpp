@@ -74,12 +74,6 @@ std::optional<vhdl_ast::ObjectClass> target_class(const vhdl_ast::Node& node) {
   }
 }
 
-bool is_bound(Environment& environment, EntityRef node) {
-  lowering::LoweringContext& context = environment.lowering;
-  return context.signals.contains(node) || context.constants.contains(node) ||
-         context.shared_variables.contains(node);
-}
-
 // Whether the declaration is a package or a package instance, whose declarations a pathname may name.
 bool is_package(Environment& environment, EntityRef declaration) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(declaration);
@@ -548,8 +542,7 @@ Attempt region_package_object(Environment& environment, const PendingExternalNam
       pending.node, pending.scope, "the external pathname has no object \"" + object + "\"")}};
 }
 
-Attempt attempt(Environment& environment, const PendingExternalName& pending) {
-  if (is_bound(environment, pending.node)) return Attempt{std::nullopt};
+Attempt bind_name(Environment& environment, const PendingExternalName& pending) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(pending.node);
   const auto* name = node != nullptr ? node->get_if<vhdl_ast::ExternalName>() : nullptr;
   if (name == nullptr)
@@ -573,6 +566,15 @@ Attempt attempt(Environment& environment, const PendingExternalName& pending) {
   }
   ExternalTarget copy = *target;  // binding may record regions, which moves the table's entries
   return bind(environment, pending, *name, region, copy);
+}
+
+// Binds the name in its scope once; each instance of the region that holds it binds it again.
+Attempt attempt(Environment& environment, const PendingExternalName& pending) {
+  RegionDeclaration key{pending.scope, pending.node};
+  if (environment.external_names.bound.contains(key)) return Attempt{std::nullopt};
+  Attempt tried = bind_name(environment, pending);
+  if (tried && !*tried) environment.external_names.bound.insert(key);
+  return tried;
 }
 
 // Retries the waiting names once, when a region was elaborated since the last retry.
