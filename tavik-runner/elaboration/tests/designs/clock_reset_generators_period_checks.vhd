@@ -1,7 +1,7 @@
 -- Clock and reset generator procedures called as concurrent statements (a clock with a period and duty
 -- cycle from generics, a second clock with a phase offset, a reset held for a number of cycles), and
--- checkers that measure the period with 'last_event and the high time with 'delayed, check that reset is
--- stable around the edge it is released on, and count edges until a stop signal.
+-- checkers that measure the period and the high time, read the clock through 'delayed, check reset with
+-- 'delayed'stable and the clock with 'stable where reset is released, and count edges until a stop.
 library ieee;
 use ieee.std_logic_1164.all;
 
