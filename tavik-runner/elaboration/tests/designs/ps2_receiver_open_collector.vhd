@@ -96,14 +96,14 @@ begin
       frame := '1' & p & b & '0';
       for i in 0 to 10 loop
         ps2_data <= '0' when frame(i) = '0' else 'Z';
-        wait for 20 us;
+        wait for 500 ns;
         ps2_clk <= '0';
-        wait for 40 us;
+        wait for 1 us;
         ps2_clk <= 'Z';
-        wait for 20 us;
+        wait for 500 ns;
       end loop;
       ps2_data <= 'Z';
-      wait for 100 us;
+      wait for 2500 ns;
     end procedure;
   begin
     ps2_clk <= 'Z';
