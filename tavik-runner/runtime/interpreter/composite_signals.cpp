@@ -210,6 +210,21 @@ void for_each_leaf(const LeafRuns& runs, LeafStep&& leaf) {
   }
 }
 
+// True when every ID leaf of the runs names an entity: a process that drives part of a signal holds no
+// driver for the other elements.
+bool names_entities(const LeafRuns& runs) {
+  for (const LeafRun& run : runs) {
+    const std::byte* id = run.id;
+    for (std::uint32_t k = 0; k < run.count; ++k) {
+      std::uint32_t entity;
+      std::memcpy(&entity, id, 4);
+      if (entity == 0xFFFFFFFFu) return false;
+      id += run.id_stride;
+    }
+  }
+  return true;
+}
+
 // Stores `word(entity)` at every value leaf of the runs, one loop per storage width.
 template <class Word>
 void store_leaves(const LeafRuns& runs, Word&& word) {
@@ -350,6 +365,7 @@ std::uint64_t read_driver_values(InterpreterContext& context, std::uint64_t view
   Kernel& kernel = process_kernel();
   LeafRuns runs;
   runs_of(context, kernel, view, view_layout, allocation->address, value_layout, runs);
+  if (!names_entities(runs)) return 0;
   store_leaves(runs, [](std::uint32_t entity) { return api::driver_read(~entity); });
   return allocation->address;
 }

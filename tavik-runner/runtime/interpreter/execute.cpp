@@ -771,7 +771,9 @@ op_DriverRead:
   if constexpr (FUNCTION_CONTEXT) {
     FAIL(0, "signal read during elaboration");
   } else {
-    LOCAL(WORD(4)) = read_driver_values(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
+    std::uint64_t values = read_driver_values(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
+    if (values == 0) FAIL(0, "'DRIVING_VALUE of a signal with elements that the process does not drive");
+    LOCAL(WORD(4)) = values;
     NEXT();
   }
 
