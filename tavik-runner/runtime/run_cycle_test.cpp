@@ -708,7 +708,8 @@ TEST(RunCycle, ARunOfDeltaWakesMaturesAsOneEntryPerDriver) {
       if (run.step > 0) return suspend_forever();
       Kernel& kernel = *api::current().kernel;
       for (std::uint32_t k = 0; k < 4; ++k) {
-        EXPECT_TRUE(signals::add_scheduled(kernel, module::index_of(drivers[k]), k + 1, kernel.now, 0));
+        EXPECT_TRUE(signals::add_scheduled(kernel.drivers[module::index_of(drivers[k])], false,
+                                           kernel.delta_forced, k + 1, kernel.now, 0));
         if (!as_run) kernel.driver_wakes.push_delta(drivers[k]);
       }
       if (as_run) kernel.driver_wakes.push_delta_run(drivers[0], 4);
