@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "archive/library_writer.h"
+#include "builtin/prepare.h"
 #include "platform/stack.h"
 #include "report/error_reports.h"
 #include "report/text_form.h"
@@ -74,10 +75,12 @@ bool write_all(std::FILE* out, std::string_view text) {
 IoError io_error_now() { return IoError{std::strerror(errno)}; }
 
 // The command is short-lived and allocates much on one thread: one heap, grown in large steps and never
-// given back, spares the system calls and page faults of a thread heap grown and trimmed page by page.
+// given back, spares the system calls and page faults of a thread heap grown and trimmed page by page. The
+// threads that analyse a built-in library in parallel have a heap each, so that they do not wait for each
+// other's allocations.
 void tune_heap() {
   constexpr int HEAP_STEP = 32 << 20;
-  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_ARENA_MAX, 1 + static_cast<int>(builtin::preparation_threads()));
   mallopt(M_TOP_PAD, HEAP_STEP);
   mallopt(M_TRIM_THRESHOLD, INT_MAX);
   // Large blocks (archive bodies, node arrays) from the same heap too, whose pages are reused once freed.
