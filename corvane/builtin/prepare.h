@@ -129,7 +129,8 @@ class Preparation {
       std::vector<std::filesystem::path> paths;
       for (const BuiltinSource& source : library_.sources)
         paths.push_back(source_path(library_, cache_, source.name));
-      for (const auto& file : private_session.add_files(key, paths, session::SOURCE_UTF8))
+      session::AddFilesOptions options{session::SOURCE_UTF8, false, preparation_threads()};
+      for (const auto& file : private_session.add_files(key, paths, options))
         if (!file.ok()) return fail(builtin_error(library_, file.error().fmt()));
       private_session.analyze_all();
       if (std::size_t errors = archives_.systemverilog_errors(private_session))

@@ -73,6 +73,14 @@ struct Library {
   bool predefined = false;
 };
 
+// How add_files reads its files: with the source kind, or as ISO 8859-1 those that are not UTF-8 when
+// `latin1_fallback` is set, on up to `threads` threads counting the calling one.
+struct AddFilesOptions {
+  std::uint8_t source_kind = SOURCE_UTF8;
+  bool latin1_fallback = false;
+  std::size_t threads = 1;
+};
+
 struct SourceFileRecord {
   std::optional<FileStamp> stamp;
   std::vector<UnitKey> units;                            // sorted by start offset
@@ -222,10 +230,10 @@ class LibrarySession {
                                               std::uint8_t source_kind);
   util::Result<FileKey, SourceError> add_source_path(LibraryKey library, const std::filesystem::path& path,
                                                      std::uint8_t source_kind, std::uint8_t language);
-  // As add_file for each path in order, the files read and parsed on as many threads as analyse at once.
+  // As add_file for each path in order, the files read and parsed on several threads at once.
   std::vector<util::Result<FileKey, SourceError>> add_files(LibraryKey library,
                                                             std::span<const std::filesystem::path> paths,
-                                                            std::uint8_t source_kind);
+                                                            const AddFilesOptions& options);
   util::Result<FileKey, SourceError> add_source_text(LibraryKey library, std::string name,
                                                      std::string_view text, std::uint8_t language);
   FileKey add_source(LibraryKey library, std::shared_ptr<const source::file::SourceFile> file,

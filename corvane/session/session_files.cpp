@@ -29,6 +29,12 @@ SourceError read_error(const LoadFailure& failure) {
       SourceError::CannotLoad{std::get<source::file::PathName>(text.name).path.string(), text.error}};
 }
 
+bool is_invalid_utf8(const util::Result<LoadedFile, LoadFailure>& loaded) {
+  if (loaded) return false;
+  const auto* text = std::get_if<TextFailure>(&loaded.error());
+  return text != nullptr && text->error == source::file::SourceError::InvalidUtf8;
+}
+
 }  // namespace
 
 util::Result<FileKey, SourceError> LibrarySession::add_file(LibraryKey library,
@@ -63,19 +69,25 @@ util::Result<FileKey, SourceError> LibrarySession::add_source_text(LibraryKey li
 }
 
 std::vector<util::Result<FileKey, SourceError>> LibrarySession::add_files(
-    LibraryKey library, std::span<const std::filesystem::path> paths, std::uint8_t source_kind) {
+    LibraryKey library, std::span<const std::filesystem::path> paths, const AddFilesOptions& options) {
   struct Read {
     std::optional<util::Result<LoadedFile, LoadFailure>> loaded;
+    std::uint8_t source_kind = SOURCE_UTF8;
     std::uint8_t language = LANGUAGE_VHDL;
     std::optional<vhdl_parser::ParsedFile> parsed;
   };
   const bool parse = !libraries_[library].read_only;
   const bool strict = !is_std_library(library);
   std::vector<Read> reads(paths.size());
-  run_in_parallel(paths.size(), analysis_threads_, [&](std::size_t i) {
+  run_in_parallel(paths.size(), options.threads, [&](std::size_t i) {
     Read& read = reads[i];
     read.language = is_sv_extension(paths[i]) ? LANGUAGE_NOT_PARSED : LANGUAGE_VHDL;
-    read.loaded = load_source_file(paths[i], source_kind != SOURCE_LATIN1);
+    read.source_kind = options.source_kind;
+    read.loaded = load_source_file(paths[i], read.source_kind != SOURCE_LATIN1);
+    if (options.latin1_fallback && read.source_kind != SOURCE_LATIN1 && is_invalid_utf8(*read.loaded)) {
+      read.source_kind = SOURCE_LATIN1;
+      read.loaded = load_source_file(paths[i], false);
+    }
     if (parse && *read.loaded && read.language == LANGUAGE_VHDL)
       read.parsed = vhdl_parser::parse_file(*(*read.loaded)->file, strict);
   });
@@ -92,8 +104,8 @@ std::vector<util::Result<FileKey, SourceError>> LibrarySession::add_files(
       added.push_back(util::Err{checked.error()});
     } else {
       LoadedFile& loaded = read.loaded->value();
-      added.push_back(add_source(library, std::move(loaded.file), loaded.stamp, read.language, source_kind,
-                                 std::move(read.parsed)));
+      added.push_back(add_source(library, std::move(loaded.file), loaded.stamp, read.language,
+                                 read.source_kind, std::move(read.parsed)));
     }
   }
   return added;

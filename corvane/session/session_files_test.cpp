@@ -161,9 +161,8 @@ TEST_F(SessionFiles, FilesAddedTogetherEnterAsOneByOne) {
   for (const std::filesystem::path& path : paths)
     one_by_one.push_back(alone.session.add_file(alone.work, path, SOURCE_UTF8));
   SessionFixture together;
-  together.session.set_analysis_threads(4);
   std::vector<util::Result<FileKey, SourceError>> added =
-      together.session.add_files(together.work, paths, SOURCE_UTF8);
+      together.session.add_files(together.work, paths, {SOURCE_UTF8, false, 4});
   ASSERT_EQ(added.size(), paths.size());
   std::vector<std::string> expected = describe(alone.session, one_by_one);
   EXPECT_EQ(describe(together.session, added), expected);
@@ -173,9 +172,25 @@ TEST_F(SessionFiles, FilesAddedTogetherEnterAsOneByOne) {
   alone.session.analyze_all();
   EXPECT_EQ(together.unit_codes(together.unit("q")), alone.unit_codes(alone.unit("q")));
 
+  // A file that is not UTF-8 may be read as ISO 8859-1 instead, in its place among the others.
+  SessionFixture retried;
+  std::vector<util::Result<FileKey, SourceError>> retries;
+  for (const std::filesystem::path& path : paths) {
+    auto file = retried.session.add_file(retried.work, path, SOURCE_UTF8);
+    if (!file && file.error().fmt().rfind("cannot load ", 0) == 0)
+      file = retried.session.add_file(retried.work, path, SOURCE_LATIN1);
+    retries.push_back(std::move(file));
+  }
+  SessionFixture fallback;
+  std::vector<util::Result<FileKey, SourceError>> latin1 =
+      fallback.session.add_files(fallback.work, paths, {SOURCE_UTF8, true, 4});
+  EXPECT_EQ(describe(fallback.session, latin1), describe(retried.session, retries));
+  ASSERT_TRUE(latin1[4].ok());
+  EXPECT_EQ(fallback.session.file(*latin1[4]).source_kind, SOURCE_LATIN1);
+
   LibraryKey other = together.session.add_library(names::Identifier::basic("Other"));
   std::vector<util::Result<FileKey, SourceError>> refused =
-      together.session.add_files(other, paths, SOURCE_UTF8);
+      together.session.add_files(other, paths, {SOURCE_UTF8, false, 4});
   ASSERT_EQ(refused.size(), paths.size());
   for (const auto& file : refused) EXPECT_EQ(file.error().fmt(), "library Other is read-only");
 }

@@ -58,12 +58,6 @@ AnalysisReport file_failure_report(const session::SourceError& error) {
   return out;
 }
 
-// VHDL's character set is ISO 8859-1: a file that is not UTF-8 is read as Latin-1.
-bool is_not_utf8(const session::SourceError& error) {
-  const auto* refused = std::get_if<session::SourceError::CannotLoad>(&error.value);
-  return refused != nullptr && refused->error == source::file::SourceError::InvalidUtf8;
-}
-
 void append(std::vector<AnalysisReport>& to, std::vector<AnalysisReport> from) {
   for (AnalysisReport& each : from) to.push_back(std::move(each));
 }
@@ -108,9 +102,10 @@ std::vector<AnalysisReport> drive(const AnalyzeOptions& options, std::unique_ptr
 
   std::vector<AnalysisReport> file_failures;
   std::vector<FileKey> added;
-  for (const std::string& path : options.files) {
-    auto file = session.add_file(work, path, session::SOURCE_UTF8);
-    if (!file && is_not_utf8(file.error())) file = session.add_file(work, path, session::SOURCE_LATIN1);
+  const std::vector<std::filesystem::path> paths(options.files.begin(), options.files.end());
+  // VHDL's character set is ISO 8859-1: a file that is not UTF-8 is read as Latin-1.
+  const session::AddFilesOptions reading{session::SOURCE_UTF8, true, builtin::preparation_threads()};
+  for (auto& file : session.add_files(work, paths, reading)) {
     if (!file) {
       file_failures.push_back(file_failure_report(file.error()));
       continue;
