@@ -352,8 +352,9 @@ class LibrarySession {
   void run_vhdl_analyzer(UnitKey unit, vhdl_ast::DesignUnit& syntax);
   // The unit is no longer being analysed: threads waiting for it go on.
   void settle(UnitKey unit);
-  // Waits until another thread has analysed the unit.
-  void wait_for_unit(UnitKey unit);
+  // Waits until another thread of a parallel analysis has analysed the unit; false without waiting when no
+  // other thread analyses it.
+  bool wait_for_unit(UnitKey unit);
   void analyze_in_parallel(std::span<const UnitKey> order);
 
   entity_map::EntityMap<LibraryKey, Library> libraries_;

@@ -86,19 +86,22 @@ void LibrarySession::settle(UnitKey unit) {
   parallel_->settled.notify_all();
 }
 
-void LibrarySession::wait_for_unit(UnitKey unit) {
+bool LibrarySession::wait_for_unit(UnitKey unit) {
   AnalysisWorker* worker = parallel_ ? current_worker(*this) : nullptr;
-  TAVIK_ASSERT(worker && worker->lock, "a unit being analysed off this thread's stack is another thread's");
+  if (!worker) return false;
+  auto owner = parallel_->owners.find(unit);
+  if (owner == parallel_->owners.end() || owner->second == worker) return false;
+  TAVIK_ASSERT(worker->lock, "a thread of a parallel analysis holds the lock of the session");
   // Who waits for whom, from the unit's thread on, never comes back to this thread: that would be a cycle
   // of units, which libraries analysed in parallel do not have.
-  for (auto at = parallel_->owners.find(unit); at != parallel_->owners.end();
-       at = parallel_->owners.find(at->second->waiting_for)) {
+  for (auto at = owner; at != parallel_->owners.end(); at = parallel_->owners.find(at->second->waiting_for)) {
     TAVIK_ASSERT(at->second != worker, "the units analysed in parallel depend on each other in a cycle");
     if (!at->second->waiting_for) break;
   }
   worker->waiting_for = unit;
   parallel_->settled.wait(*worker->lock, [&] { return units_[unit].state != UnitState::Analysing; });
   worker->waiting_for = UnitKey::none();
+  return true;
 }
 
 void LibrarySession::analyze_in_parallel(std::span<const UnitKey> order) {

@@ -260,10 +260,7 @@ util::Result<vhdl_analyzer::SharedUnit, LoadError> LibrarySession::analyzed_unit
       auto from = std::find_if(stack.begin(), stack.end(),
                                [&](const AnalysisFrame& frame) { return frame.unit == unit; });
       // Another thread analyses it: its result is taken as it is when that analysis ends.
-      if (from == stack.end()) {
-        wait_for_unit(unit);
-        return analyzed_unit(unit);
-      }
+      if (from == stack.end() && wait_for_unit(unit)) return analyzed_unit(unit);
       LoadError cycle{LoadError::Kind::Cycle, {}};
       for (auto it = from; it != stack.end(); ++it) cycle.cycle.push_back(it->unit);
       return util::Err{std::move(cycle)};
