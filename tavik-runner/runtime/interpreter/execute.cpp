@@ -95,6 +95,7 @@ constexpr std::string_view EXECUTION_ERRORS[] = {
     "direction of a range choice differs from the aggregate's",
     "number of aggregate elements differs from the length of the array",
     "others choice next to a choice whose value analysis did not compute",
+    "'DRIVING_VALUE of a disconnected driver",
 };
 
 // The bytes of a string (an array of one-byte elements) given by its base and layout addresses.
@@ -670,6 +671,14 @@ op_DriverReadScalar:
   } else {
     LOCAL(WORD(2)) = api::driver_read(~scalar_id(OPERAND(WORD(1))));
     STEP(DriverReadScalar);
+  }
+
+op_DriverDrivingScalar:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal read during elaboration");
+  } else {
+    LOCAL(WORD(2)) = api::driver_driving(~scalar_id(OPERAND(WORD(1))));
+    STEP(DriverDrivingScalar);
   }
 
 op_ScheduleForceReleaseScalar:
