@@ -1,18 +1,19 @@
--- A construct not yet supported is a located error with exit status 1: 'DRIVING of a guarded signal.
+-- A construct not yet supported is a located error with exit status 1: a conversion on the formal side of
+-- a subprogram association.
 entity tb is
 end entity tb;
 
 architecture sim of tb is
-  function resolve(v : bit_vector) return bit is
+  procedure get_real(variable r : out real) is
   begin
-    return v(v'left);
-  end function resolve;
-  signal g : resolve bit bus;
+    r := 2.6;
+  end procedure get_real;
 begin
   process
+    variable k : integer;
   begin
-    g <= '1';
-    report boolean'image(g'driving);
+    get_real(integer(r) => k);
+    report integer'image(k);
     wait;
   end process;
 end architecture sim;
