@@ -639,6 +639,7 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
   }
   lowering.push(mir::ins::Return{});
   context.module.functions.define(entry.function, lowering.builder.finish());
+  context.module.functions.entry(entry.function).location = lowering.site_at(body_ref).value;
   return util::Unit{};
 }
 
