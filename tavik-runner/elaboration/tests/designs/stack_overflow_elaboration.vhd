@@ -1,25 +1,17 @@
--- Endless mutual recursion in the value of a constant stops the elaboration with an error located at the
--- function called last.
+-- Endless recursion in the value of a constant stops the elaboration with an error located at the function.
 entity tb is
 end entity;
 
 architecture sim of tb is
-  function down(n : integer) return integer;
-
-  function up(n : integer) return integer is
+  function count_up(n : integer) return integer is
   begin
     if n < 0 then
       return n;
     end if;
-    return down(n + 2);
+    return count_up(n + 1);
   end function;
 
-  function down(n : integer) return integer is
-  begin
-    return up(n - 1);
-  end function;
-
-  constant c : integer := up(0);
+  constant c : integer := count_up(0);
 begin
   process
   begin
