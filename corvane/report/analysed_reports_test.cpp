@@ -52,6 +52,47 @@ TEST(AnalysedReports, TwoUsedPackagesDeclaringOneConstantGiveAnAmbiguousName) {
             "  |   ^^^^^^^^^^^^^^^^^^^^^^^^^^\n");
 }
 
+// The first line of each report: its message.
+std::string first_lines(const std::string& texts) {
+  std::string out;
+  for (std::size_t at = 0; at < texts.size();) {
+    std::size_t end = texts.find('\n', at);
+    if (end == std::string::npos) end = texts.size();
+    if (texts.compare(at, 6, "error[") == 0) out += texts.substr(at, end - at) + "\n";
+    at = end + 1;
+  }
+  return out;
+}
+
+TEST(AnalysedReports, AmbiguousOperatorsAndCallsNameTheirParameterTypes) {
+  AnalysingSession f;
+  f.add("a.vhd",
+        "entity tb is end;\n"
+        "architecture a of tb is\n"
+        "  type byte is array (7 downto 0) of bit;\n"
+        "  type rom_t is array (natural range <>) of byte;\n"
+        "  constant rom : rom_t(0 to 1) := (x\"01\", x\"02\");\n"
+        "  type t1 is ('a', 'b');\n"
+        "  type t2 is ('a', 'c');\n"
+        "  procedure p(x : t1) is begin end;\n"
+        "  procedure p(x : t2; y : t1 := 'b') is begin end;\n"
+        "begin\n"
+        "  process\n"
+        "    variable r : rom_t(0 to 3);\n"
+        "  begin\n"
+        "    r := (x\"AA\", x\"BB\") & rom;\n"
+        "    p('a');\n"
+        "    wait;\n"
+        "  end process;\n"
+        "end;\n");
+  f.session.analyze_all();
+  EXPECT_EQ(first_lines(f.texts()),
+            "error[ambiguous-name]: ambiguous name, candidates: \"&\" [rom_t, rom_t] in work.tb(a) at "
+            "<memory:a.vhd>:4:3 \"&\" [byte, rom_t] in work.tb(a) at <memory:a.vhd>:4:3\n"
+            "error[ambiguous-name]: ambiguous name, candidates: p [t1] in work.tb(a) at <memory:a.vhd>:8:3 "
+            "p [t2, t1] in work.tb(a) at <memory:a.vhd>:9:3\n");
+}
+
 TEST(AnalysedReports, EntityNamesMatchUpToLatin1LetterCase) {
   AnalysingSession f;
   f.add("e.vhd", "entity \xc3\x86r\xc3\xb8 is\nend;\narchitecture a of \xc3\xa6r\xc3\x98 is\nbegin\nend;\n");

@@ -1,11 +1,14 @@
 #include "report/session_report_context.h"
 
+#include <vector>
+
 #include "util/fatal.h"
 
 namespace report {
 namespace {
 
 using ast_core::EntityRef;
+using ast_core::NodeId;
 using vhdl_ast::NodeKind;
 
 constexpr std::uint32_t MAX_NAME_DEPTH = 63;
@@ -100,6 +103,50 @@ std::string SessionReportContext::describe_node(EntityRef node) const {
   if (source) return unit + " in " + source->fmt_name();
   if (file.is_some() && file.index() < session_.file_count()) return unit + " in " + session_.file(file).name;
   return unit + " (removed)";
+}
+
+std::string SessionReportContext::describe_candidate(EntityRef node) const {
+  std::optional<std::string> profile = subprogram_profile(node);
+  return profile ? *profile + " in " + describe_node(node) : describe_node(node);
+}
+
+std::optional<std::string> SessionReportContext::subprogram_profile(EntityRef node) const {
+  const vhdl_ast::Node* subprogram = node_of(node);
+  if (subprogram == nullptr) return std::nullopt;
+  std::string designator;
+  std::vector<std::optional<std::string>> types;
+  if (const auto* implicit = subprogram->get_if<vhdl_ast::ImplicitSubprogram>()) {
+    designator = designator_plain(implicit->name);
+    for (NodeId id : implicit->parameters) {
+      const vhdl_ast::Node* parameter = node_of(EntityRef{node.unit, id});
+      const auto* payload = parameter != nullptr ? parameter->get_if<vhdl_ast::ImplicitParameter>() : nullptr;
+      types.push_back(payload != nullptr ? type_name_text(payload->type.ref, 0) : std::nullopt);
+    }
+  } else {
+    auto explicit_profile = [&](const auto& payload) {
+      designator = designator_plain(payload.name);
+      for (NodeId id : payload.parameters) {
+        const vhdl_ast::Node* parameter = node_of(EntityRef{node.unit, id});
+        const auto* object =
+            parameter != nullptr ? parameter->get_if<vhdl_ast::InterfaceObjectDeclaration>() : nullptr;
+        types.push_back(object != nullptr ? node_source_text(EntityRef{node.unit, object->subtype})
+                                          : std::nullopt);
+      }
+    };
+    if (const auto* declaration = subprogram->get_if<vhdl_ast::SubprogramDeclaration>())
+      explicit_profile(*declaration);
+    else if (const auto* body = subprogram->get_if<vhdl_ast::SubprogramBody>())
+      explicit_profile(*body);
+    else
+      return std::nullopt;
+  }
+  if (designator.empty()) return std::nullopt;
+  std::string text = designator + " [";
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    if (!types[i]) return std::nullopt;
+    text += (i == 0 ? "" : ", ") + *types[i];
+  }
+  return text + "]";
 }
 
 std::optional<NodeSite> SessionReportContext::node_site(EntityRef node) const {

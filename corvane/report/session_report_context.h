@@ -19,6 +19,9 @@ class SessionReportContext final : public ReportContext {
   std::string unit_text(ast_core::UnitId unit) const override;
   // "{unit} at {file}:{line}:{column}", "{unit} in {file}" without text, "{unit} (removed)".
   std::string describe_node(ast_core::EntityRef node) const override;
+  // "{designator} [{parameter type}, ...] in {node description}" for a subprogram whose parameter types
+  // have names, else the node description.
+  std::string describe_candidate(ast_core::EntityRef node) const override;
   // "`{type name}` ({unit})", "the anonymous base type of ...", or a node description.
   std::string describe_type(ast_core::EntityRef type) const override;
   std::string library_name(ast_core::LibraryId library) const override;
@@ -35,6 +38,7 @@ class SessionReportContext final : public ReportContext {
   std::shared_ptr<const source::file::SourceFile> source_of(ast_core::UnitId unit) const;
   std::string describe_type_at(ast_core::EntityRef type, std::uint32_t depth) const;
   std::optional<std::string> slice_name_text(ast_core::EntityRef slice, std::uint32_t depth) const;
+  std::optional<std::string> subprogram_profile(ast_core::EntityRef node) const;
 
   const session::LibrarySession& session_;
 };

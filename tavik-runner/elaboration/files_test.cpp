@@ -1,10 +1,12 @@
 #include "elaboration/files.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "elaboration/run_design_test_support.h"
 
@@ -14,13 +16,28 @@ namespace {
 using testing::DesignRun;
 using testing::run_design;
 
-// A fresh directory for the files of one test.
-std::filesystem::path scratch(const std::string& name) {
-  std::filesystem::path path = std::filesystem::temp_directory_path() / ("tavik_files_test_" + name);
-  std::filesystem::remove_all(path);
-  std::filesystem::create_directories(path);
-  return path;
-}
+// A fresh directory of its own for the files of one test, removed at its end, so that copies of the test
+// running at once never share one.
+class Scratch {
+ public:
+  explicit Scratch(const std::string& name) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / ("tavik_files_test_" + name + "_XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "can't make a directory from " << pattern;
+    path_ = pattern;
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  ~Scratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+
+  std::filesystem::path operator/(const std::string& file) const { return path_ / file; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 std::string contents(const std::filesystem::path& path) {
   std::ifstream in(path);
@@ -45,7 +62,7 @@ std::string bench(const std::string& declarations, const std::string& statements
 }
 
 TEST(DeclaredFiles, AFileForWritingIsCreatedOnlyWhenTheDesignElaborates) {
-  std::filesystem::path dir = scratch("deferred");
+  Scratch dir("deferred");
   std::string created = (dir / "created.txt").string();
   std::string missing = (dir / "missing.txt").string();
   DesignRun failed = run_design(bench("  file log : text open write_mode is \"" + created +
@@ -67,7 +84,7 @@ TEST(DeclaredFiles, AFileForWritingIsCreatedOnlyWhenTheDesignElaborates) {
 }
 
 TEST(DeclaredFiles, AppendModeKeepsWhatTheFileHeld) {
-  std::filesystem::path dir = scratch("append");
+  Scratch dir("append");
   std::string path = (dir / "log.txt").string();
   std::ofstream(path) << "before\n";
   DesignRun run = run_design(bench("  file log : text open append_mode is \"" + path + "\";\n",
@@ -85,7 +102,7 @@ TEST(DeclaredFiles, OutputGoesThroughTheReportWriter) {
 }
 
 TEST(DeclaredFiles, ReadWithLengthTellsTheWholeLineOfATextFile) {
-  std::filesystem::path dir = scratch("length");
+  Scratch dir("length");
   std::string path = (dir / "line.txt").string();
   std::ofstream(path) << "abcdefgh\nxy\n";
   DesignRun run = run_design(bench("  file f : text open read_mode is \"" + path + "\";\n",

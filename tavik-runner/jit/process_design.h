@@ -1,5 +1,5 @@
-// Test support: a design of three processes on static waits (a clock, a counter of its rising edges and a
-// sum of the counts), of which the first two are native processes, run through the kernel.
+// Test support: a design of a native clock process and the processes beside it on static waits, run through
+// the kernel.
 #pragma once
 
 #include "jit/compile/compiler.h"
@@ -30,9 +30,78 @@ struct Values {
   friend bool operator==(const Values&, const Values&) = default;
 };
 
-// A clock process toggling every 5 time units, a counter of its rising edges and a sum of the counts, each
-// suspended on a static wait; mode on leaves processes interpreted past `process_code_budget` bytes.
-inline Values run_design(Settings settings, runtime::Time deadline,
+// The processes that run beside the clock, each suspended on a static wait.
+enum class Beside {
+  // A native counter of the clock's rising edges and an interpreted sum of the counts.
+  CounterAndSum,
+  // A native process that keeps its frame: it sets its count once, then on each clock change either adds
+  // one to the count and drives it (a rising edge) or adds two to a total and drives that onto the sum,
+  // suspending at two waits that resume at different positions.
+  KeptFrame,
+  // The same process keeping its count in a durable temp-stack reservation instead: it counts every clock
+  // change and drives the count.
+  KeptTemporaries,
+};
+
+inline std::vector<std::uint32_t> define_beside(runtime::testing::TestDesign& design, Beside beside,
+                                                std::uint32_t clock, std::uint32_t count,
+                                                std::uint32_t count_driver, std::uint32_t sum,
+                                                std::uint32_t sum_driver) {
+  using P = mir::Predefined2sTo1s;
+  auto& module = design.module();
+  if (beside == Beside::CounterAndSum) {
+    std::uint32_t counter = define(
+        module, 0, 0, 3,
+        {read(clock, 0), ins::BranchOn2s{P::IntegerEquality, true, loc(0), imm(1), LocalIndex{2}, label(5)},
+         read(count, 1),
+         ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(1), imm(1), site(), LocalIndex{1}},
+         drive(count_driver, loc(1), 0), static_wait(1)});
+    // Not a native process: it stays interpreted beside the others.
+    std::uint32_t summer = define(module, 0, 0, 3,
+                                  {read(count, 0), read(sum, 1),
+                                   ins::CallPredefined2sTo1s{P::IntegerPlus, loc(0), loc(1), LocalIndex{1}},
+                                   drive(sum_driver, loc(1), 0), static_wait(2)});
+    module.processes.push_back({0, 0xFFFFFFFFu, counter, 0, false});
+    module.processes.push_back({0, 0xFFFFFFFFu, summer, 0, false});
+    design.watch(clock, {runtime::module::id_of(1), mir::WaitSiteId::from_index(1).value, 0});
+    design.watch(count, {runtime::module::id_of(2), mir::WaitSiteId::from_index(2).value, 0});
+    module.functions.entry(counter).native_process = true;
+    return {counter, summer};
+  }
+  auto wait_resuming = [](std::uint32_t resume) {
+    return ins::Wait{{std::nullopt, std::nullopt}, mir::WaitSiteId::from_index(1), site(), label(resume)};
+  };
+  std::uint32_t keeper =
+      beside == Beside::KeptTemporaries
+          ? define(
+                module, 0, 0, 5,
+                {ins::ReserveTsp{imm(8), true, site(6), LocalIndex{0}},
+                 ins::CopyScalar{imm(40), LocalIndex{1}},
+                 ins::Store{LocalIndex{1}, loc(0), mir::AccessType::U64}, read(clock, 2),  // 3: resumed here
+                 ins::Load{loc(0), mir::AccessType::U64, LocalIndex{3}},
+                 ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(3), imm(1), site(), LocalIndex{3}},
+                 ins::Store{LocalIndex{3}, loc(0), mir::AccessType::U64}, drive(count_driver, loc(3), 0),
+                 wait_resuming(3)})
+          : define(module, 0, 0, 5,
+                   {ins::CopyScalar{imm(40), LocalIndex{0}}, ins::CopyScalar{imm(7), LocalIndex{1}},
+                    read(clock, 2),  // 2: resumed here after a rising edge
+                    ins::BranchOn2s{P::IntegerEquality, true, loc(2), imm(1), LocalIndex{4}, label(7)},
+                    ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(1), site(), LocalIndex{0}},
+                    drive(count_driver, loc(0), 0), wait_resuming(2),
+                    ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(1), imm(2), site(),
+                                                     LocalIndex{1}},  // 7
+                    drive(sum_driver, loc(1), 0), wait_resuming(10),
+                    ins::Jump{label(2)}});  // 10: resumed here after a falling edge
+  module.processes.push_back({0, 0xFFFFFFFFu, keeper, 0, false});
+  design.watch(clock, {runtime::module::id_of(1), mir::WaitSiteId::from_index(1).value, 0});
+  module.functions.entry(keeper).native_process = true;
+  return {keeper};
+}
+
+// A native clock process toggling every 5 time units and the processes `beside` it. Half the run, then the
+// rest once no compile of the clock or the process beside it is queued: in mode on the native code resumes
+// what the interpreter saved, and leaves processes interpreted past `process_code_budget` bytes.
+inline Values run_design(Settings settings, runtime::Time deadline, Beside beside = Beside::CounterAndSum,
                          std::uint64_t process_code_budget = PROCESS_CODE_BUDGET) {
   RecordingSink sink;
   runtime::testing::TestDesign design;
@@ -48,28 +117,12 @@ inline Values run_design(Settings settings, runtime::Time deadline,
              {read(clock, 0),
               ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerMinus, imm(1), loc(0), LocalIndex{1}},
               drive(clock_driver, loc(1), 5), static_wait(0)});
-  std::uint32_t counter = define(
-      module, 0, 0, 3,
-      {read(clock, 0),
-       ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, true, loc(0), imm(1), LocalIndex{2}, label(5)},
-       read(count, 1),
-       ins::CallPredefined2sTo1sChecked{mir::Predefined2sTo1s::IntegerPlus, loc(1), imm(1), site(),
-                                        LocalIndex{1}},
-       drive(count_driver, loc(1), 0), static_wait(1)});
-  // Not a native process: it stays interpreted beside the others.
-  std::uint32_t summer =
-      define(module, 0, 0, 3,
-             {read(count, 0), read(sum, 1),
-              ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus, loc(0), loc(1), LocalIndex{1}},
-              drive(sum_driver, loc(1), 0), static_wait(2)});
   module.processes.push_back({0, 0xFFFFFFFFu, toggle, 0, false});
-  module.processes.push_back({0, 0xFFFFFFFFu, counter, 0, false});
-  module.processes.push_back({0, 0xFFFFFFFFu, summer, 0, false});
   design.watch(clock, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
-  design.watch(clock, {runtime::module::id_of(1), mir::WaitSiteId::from_index(1).value, 0});
-  design.watch(count, {runtime::module::id_of(2), mir::WaitSiteId::from_index(2).value, 0});
   module.functions.entry(toggle).native_process = true;
-  module.functions.entry(counter).native_process = true;
+  std::vector<std::uint32_t> functions = {toggle};
+  for (std::uint32_t f : define_beside(design, beside, clock, count, count_driver, sum, sum_driver))
+    functions.push_back(f);
   module.lock();
   build_tables(design.shared_module(), settings, &sink);
   if (settings.mode != Mode::Off) module.jit->compiler()->process_code_budget = process_code_budget;
@@ -77,9 +130,9 @@ inline Values run_design(Settings settings, runtime::Time deadline,
   executor.native = runtime::interpreter::native::process_native_code(module);
   runtime::Kernel& kernel = design.start(executor.executor());
   const long references = design.shared_module().use_count();
-  runtime::run_cycle(kernel, 50);
+  runtime::run_cycle(kernel, deadline / 2);
   for (int i = 0; i < 5000 && (module.jit->function_entries[~toggle].current() == EntryState::Queued ||
-                               module.jit->function_entries[~counter].current() == EntryState::Queued);
+                               module.jit->function_entries[~functions[1]].current() == EntryState::Queued);
        ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   runtime::run_cycle(kernel, deadline);
@@ -87,8 +140,7 @@ inline Values run_design(Settings settings, runtime::Time deadline,
   values.clock = kernel.signals[runtime::module::index_of(clock)].value;
   values.count = kernel.signals[runtime::module::index_of(count)].value;
   values.sum = kernel.signals[runtime::module::index_of(sum)].value;
-  for (std::uint32_t f : {toggle, counter, summer})
-    values.states.push_back(module.jit->function_entries[~f].current());
+  for (std::uint32_t f : functions) values.states.push_back(module.jit->function_entries[~f].current());
   values.errors = kernel.reports.errors.size();
   for (int i = 0; i < 5000 && design.shared_module().use_count() > references; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

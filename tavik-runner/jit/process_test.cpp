@@ -27,7 +27,7 @@ TEST(NativeProcesses, AgreeWithTheInterpreter) {
 
 TEST(NativeProcesses, StayInterpretedPastTheCodeBudget) {
   Values off = run_design({Mode::Off, 1, 1}, 200);
-  Values none = run_design({Mode::On, 1, 1}, 200, 0);
+  Values none = run_design({Mode::On, 1, 1}, 200, Beside::CounterAndSum, 0);
   EXPECT_EQ(none.errors, 0u);
   EXPECT_EQ(none.clock, off.clock);
   EXPECT_EQ(none.count, off.count);
@@ -35,13 +35,13 @@ TEST(NativeProcesses, StayInterpretedPastTheCodeBudget) {
   std::vector<EntryState> rejected = {EntryState::Rejected, EntryState::Rejected, EntryState::Ineligible};
   EXPECT_EQ(none.states, rejected);
   // The clock tiers up first; once its code is installed the budget of one byte is spent.
-  Values one = run_design({Mode::On, 1, 1}, 200, 1);
+  Values one = run_design({Mode::On, 1, 1}, 200, Beside::CounterAndSum, 1);
   EXPECT_EQ(one.count, off.count);
   EXPECT_EQ(one.sum, off.sum);
   std::vector<EntryState> first = {EntryState::Compiled, EntryState::Rejected, EntryState::Ineligible};
   EXPECT_EQ(one.states, first);
   // Mode eager compiles every process whatever the budget.
-  Values eager = run_design({Mode::Eager, 1, 1}, 200, 0);
+  Values eager = run_design({Mode::Eager, 1, 1}, 200, Beside::CounterAndSum, 0);
   std::vector<EntryState> native = {EntryState::Compiled, EntryState::Compiled, EntryState::Ineligible};
   EXPECT_EQ(eager.states, native);
 }
@@ -131,98 +131,16 @@ TEST(NativeProcesses, ReadCompositeDrivers) {
   EXPECT_EQ(eager, off);
 }
 
-// A clock toggling every 5 time units and a process that keeps its frame: it sets its count once, then on
-// each clock change either adds one to the count and drives it (a rising edge) or adds two to a total and
-// drives that, suspending at two waits that resume at different positions.
-struct KeptValues {
-  std::uint64_t count = 0, total = 0;
-  std::vector<jit::EntryState> states;
-  std::size_t errors = 0;
-  friend bool operator==(const KeptValues&, const KeptValues&) = default;
-};
-
-// With `durable`, the process keeps its count in a durable temp-stack reservation instead: it counts every
-// clock change and drives the count.
-KeptValues run_keeping(Settings settings, runtime::Time deadline, bool durable = false) {
-  using P = mir::Predefined2sTo1s;
-  RecordingSink sink;
-  runtime::testing::TestDesign design;
-  auto& module = design.module();
-  std::uint32_t clock = design.signal(0);
-  std::uint32_t clock_driver = design.direct_driver(clock);
-  std::uint32_t count = design.signal(0);
-  std::uint32_t count_driver = design.direct_driver(count);
-  std::uint32_t total = design.signal(0);
-  std::uint32_t total_driver = design.direct_driver(total);
-  std::uint32_t toggle =
-      define(module, 0, 0, 2,
-             {read(clock, 0), ins::CallPredefined2sTo1s{P::IntegerMinus, imm(1), loc(0), LocalIndex{1}},
-              drive(clock_driver, loc(1), 5), static_wait(0)});
-  auto wait_resuming = [](std::uint32_t resume) {
-    return ins::Wait{{std::nullopt, std::nullopt}, mir::WaitSiteId::from_index(1), site(), label(resume)};
-  };
-  std::vector<Instruction> counting = {
-      ins::ReserveTsp{imm(8), true, site(6), LocalIndex{0}},
-      ins::CopyScalar{imm(40), LocalIndex{1}},
-      ins::Store{LocalIndex{1}, loc(0), mir::AccessType::U64},
-      read(clock, 2),  // 3: resumed here
-      ins::Load{loc(0), mir::AccessType::U64, LocalIndex{3}},
-      ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(3), imm(1), site(), LocalIndex{3}},
-      ins::Store{LocalIndex{3}, loc(0), mir::AccessType::U64},
-      drive(count_driver, loc(3), 0),
-      wait_resuming(3)};
-  std::uint32_t keeper =
-      durable
-          ? define(module, 0, 0, 5, std::move(counting))
-          : define(module, 0, 0, 5,
-                   {ins::CopyScalar{imm(40), LocalIndex{0}}, ins::CopyScalar{imm(7), LocalIndex{1}},
-                    read(clock, 2),  // 2: resumed here after a rising edge
-                    ins::BranchOn2s{P::IntegerEquality, true, loc(2), imm(1), LocalIndex{4}, label(7)},
-                    ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(1), site(), LocalIndex{0}},
-                    drive(count_driver, loc(0), 0), wait_resuming(2),
-                    ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(1), imm(2), site(),
-                                                     LocalIndex{1}},  // 7
-                    drive(total_driver, loc(1), 0), wait_resuming(10),
-                    ins::Jump{label(2)}});  // 10: resumed here after a falling edge
-  module.processes.push_back({0, 0xFFFFFFFFu, toggle, 0, false});
-  module.processes.push_back({0, 0xFFFFFFFFu, keeper, 0, false});
-  design.watch(clock, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
-  design.watch(clock, {runtime::module::id_of(1), mir::WaitSiteId::from_index(1).value, 0});
-  module.functions.entry(toggle).native_process = true;
-  module.functions.entry(keeper).native_process = true;
-  module.lock();
-  build_tables(design.shared_module(), settings, &sink);
-  runtime::interpreter::InterpreterExecutor executor(design.shared_module());
-  executor.native = runtime::interpreter::native::process_native_code(module);
-  runtime::Kernel& kernel = design.start(executor.executor());
-  const long references = design.shared_module().use_count();
-  // Half the run, then the rest once no compile is queued: in mode on the native code resumes what the
-  // interpreter saved.
-  runtime::run_cycle(kernel, deadline / 2);
-  for (int i = 0; i < 5000 && module.jit->function_entries[~keeper].current() == EntryState::Queued; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  runtime::run_cycle(kernel, deadline);
-  KeptValues values;
-  values.count = kernel.signals[runtime::module::index_of(count)].value;
-  values.total = kernel.signals[runtime::module::index_of(total)].value;
-  for (std::uint32_t f : {toggle, keeper})
-    values.states.push_back(module.jit->function_entries[~f].current());
-  values.errors = kernel.reports.errors.size();
-  for (int i = 0; i < 5000 && design.shared_module().use_count() > references; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return values;
-}
-
 TEST(NativeProcesses, ResumeTheFrameTheyKeep) {
-  KeptValues off = run_keeping({Mode::Off, 1, 1}, 200);
+  Values off = run_design({Mode::Off, 1, 1}, 200, Beside::KeptFrame);
   EXPECT_EQ(off.errors, 0u);
   // About 20 rising and 20 falling edges.
   EXPECT_GT(off.count, 55u);
-  EXPECT_GT(off.total, 7u + 2 * 18);
+  EXPECT_GT(off.sum, 7u + 2 * 18);
   std::vector<EntryState> native = {EntryState::Compiled, EntryState::Compiled};
   for (Settings settings :
        {Settings{Mode::Eager, 1, 1}, Settings{Mode::On, 1, 1}, Settings{Mode::On, 7, 1}}) {
-    KeptValues run = run_keeping(settings, 200);
+    Values run = run_design(settings, 200, Beside::KeptFrame);
     EXPECT_EQ(run.states, native);
     run.states = off.states;
     EXPECT_EQ(run, off);
@@ -230,14 +148,14 @@ TEST(NativeProcesses, ResumeTheFrameTheyKeep) {
 }
 
 TEST(NativeProcesses, KeepTheirDurableTemporaries) {
-  KeptValues off = run_keeping({Mode::Off, 1, 1}, 200, true);
+  Values off = run_design({Mode::Off, 1, 1}, 200, Beside::KeptTemporaries);
   EXPECT_EQ(off.errors, 0u);
   // About 40 clock changes and the first activation.
   EXPECT_GT(off.count, 40u + 38);
   std::vector<EntryState> native = {EntryState::Compiled, EntryState::Compiled};
   for (Settings settings :
        {Settings{Mode::Eager, 1, 1}, Settings{Mode::On, 1, 1}, Settings{Mode::On, 7, 1}}) {
-    KeptValues run = run_keeping(settings, 200, true);
+    Values run = run_design(settings, 200, Beside::KeptTemporaries);
     EXPECT_EQ(run.states, native);
     run.states = off.states;
     EXPECT_EQ(run, off);

@@ -1,5 +1,7 @@
 // The kernel step: the phases of the simulation cycle as a resumable state machine.
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "runtime/kernel.h"
 #include "runtime/observer/observer.h"
@@ -103,6 +105,23 @@ void next_time(Kernel& kernel) {
 
 namespace {
 
+// A design whose processes keep waking each other without advancing time would otherwise never end.
+constexpr std::uint64_t DELTA_LIMIT = 100000;
+
+// Ends the run before the processes woken in the last allowed delta cycle run, naming the instance of the
+// first of them.
+void end_without_settling(Kernel& kernel) {
+  std::string message = "time does not advance: the design has run " + std::to_string(DELTA_LIMIT) +
+                        " delta cycles at this time";
+  if (!kernel.ready.empty()) {
+    const module::Module& module = *kernel.module;
+    const auto* path = module.instance_path(module.processes[module::index_of(kernel.ready[0])].scope);
+    if (path != nullptr && *path != nullptr) message += "; the last one woke a process of " + **path;
+  }
+  kernel.reports.errors.push_back({std::move(message), 0});
+  kernel.end(RunStatus::Finished, 1);
+}
+
 // Phase 1: one simulation cycle, unless the run ends, the observer interrupts or the deadline comes first.
 void advance(Kernel& kernel, bool first_phase, const std::optional<Time>& deadline) {
   if (!kernel.has_next_time) {
@@ -147,6 +166,10 @@ void advance(Kernel& kernel, bool first_phase, const std::optional<Time>& deadli
   if (kernel.attached && kernel.attached->records_events())
     kernel.attached->record_events(kernel.signals_with_event, kernel.now, kernel.delta, kernel.signals);
   processes::wake_up(kernel);
+  if (kernel.delta >= DELTA_LIMIT) {
+    end_without_settling(kernel);
+    return;
+  }
   kernel.phase = 2;
 }
 

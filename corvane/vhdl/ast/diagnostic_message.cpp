@@ -137,7 +137,7 @@ void append_tail(const MessageContext& context, const Diagnostic& d, std::string
     }
   } else if (const auto* a = payload<vhdl_diagnostic::AmbiguousName>(d);
              a != nullptr && d.kind == VhdlDiagnosticKind::AmbiguousName) {
-    for (ast_core::EntityRef candidate : a->candidates) out += " " + context.describe_node(candidate);
+    for (ast_core::EntityRef candidate : a->candidates) out += " " + context.describe_candidate(candidate);
   } else if (const auto* c = payload<vhdl_diagnostic::CircularDependency>(d);
              c != nullptr && d.kind == VhdlDiagnosticKind::CircularDependency) {
     for (std::size_t i = 0; i < c->units.size(); ++i)

@@ -17,6 +17,9 @@ class MessageContext {
   virtual std::string unit_text(ast_core::UnitId unit) const = 0;
   // "{unit} at {file}:{line}:{column}", "{unit} in {file}" or "{unit} (removed)".
   virtual std::string describe_node(ast_core::EntityRef node) const = 0;
+  // A candidate of an ambiguous name: a subprogram by its designator and parameter types where they are
+  // known, else as a node.
+  virtual std::string describe_candidate(ast_core::EntityRef node) const { return describe_node(node); }
   // "`{type name}` ({unit})" or a node description.
   virtual std::string describe_type(ast_core::EntityRef type) const = 0;
   // The library's identifier in plain form; the id names a library of the session.

@@ -150,6 +150,8 @@ bool is_scalar_subtype(FunctionLowering& lowering, EntityRef subtype) {
 LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, EntityRef at,
                                                     EntityRef callee) {
   environment::NodeStore& store = lowering.context.store;
+  if (!callee.is_set())
+    return util::Err{lowering.not_supported(at, "calls that analysis did not bind to a subprogram")};
   const vhdl_ast::Node* declaration = store.vhdl_node(environment::follow_aliases(store, callee));
   if (declaration == nullptr || (declaration->kind() != vhdl_ast::NodeKind::SubprogramDeclaration &&
                                  declaration->kind() != vhdl_ast::NodeKind::SubprogramBody))
@@ -639,6 +641,7 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
   }
   lowering.push(mir::ins::Return{});
   context.module.functions.define(entry.function, lowering.builder.finish());
+  context.module.functions.entry(entry.function).location = lowering.site_at(body_ref).value;
   return util::Unit{};
 }
 

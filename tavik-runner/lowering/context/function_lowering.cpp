@@ -37,6 +37,16 @@ LoweringContext::LoweringContext(environment::NodeStore& store_, runtime::module
 runtime::module::SourcePosition LoweringContext::position(EntityRef node) {
   const vhdl_ast::DesignUnit* unit = store.unit(node.unit);
   if (unit == nullptr || !node.node.is_some() || node.node.index() >= unit->size()) return {};
+  // A node that analysis copied into an instance of a generic subprogram or package lies where it was
+  // written; the copy itself spans the instantiation.
+  for (int step = 0; step < 64; ++step) {
+    std::optional<EntityRef> origin = unit->origin(node.node);
+    if (!origin) break;
+    const vhdl_ast::DesignUnit* from = store.unit(origin->unit);
+    if (from == nullptr || !origin->node.is_some() || origin->node.index() >= from->size()) break;
+    node = *origin;
+    unit = from;
+  }
   const source::file::SourceFile* file = unit->source_file();
   if (file == nullptr) return {};
   const source::file::SourceText* text = file->contents();

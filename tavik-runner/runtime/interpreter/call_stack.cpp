@@ -36,11 +36,11 @@ void CallStack::enter(std::uint32_t frame_size, std::span<const std::uint64_t> a
   if (!arguments.empty()) std::memcpy(storage_.buffer, arguments.data(), arguments.size() * 8);
 }
 
-void CallStack::push_frame(const CallerState& caller, std::span<const std::uint64_t> arguments,
+bool CallStack::push_frame(const CallerState& caller, std::span<const std::uint64_t> arguments,
                            std::uint32_t callee_frame_size) {
   if (arguments.size() > 0xFFFFFFFFu) util::fatal("too many arguments");
   std::uint64_t new_sp = std::uint64_t{storage_.height} + 3 + callee_frame_size;
-  if (new_sp > 0xFFFFFFFFu) util::fatal("stack overflow");
+  if (new_sp > LIMIT) return false;
   if (new_sp > storage_.capacity) grow_to(new_sp);
   std::uint32_t fp = storage_.height + 3;
   std::uint64_t* header = storage_.buffer + storage_.height;
@@ -51,6 +51,7 @@ void CallStack::push_frame(const CallerState& caller, std::span<const std::uint6
   if (arguments.size() > callee_frame_size) util::fatal("more arguments than frame slots");
   if (!arguments.empty()) std::memcpy(storage_.buffer + fp, arguments.data(), arguments.size() * 8);
   set_frame(fp);
+  return true;
 }
 
 std::optional<CallerState> CallStack::pop_frame(std::uint32_t result_base,

@@ -12,6 +12,10 @@
 
 namespace runtime::interpreter {
 
+// The error of a call whose frame would take the call stack past its limit, located at the callee.
+inline constexpr const char* STACK_OVERFLOW_ERROR =
+    "stack overflow: the calls in progress would take more than 128 MiB; this subprogram was called last";
+
 // What a called frame saves of its caller, and what a suspended process keeps.
 struct CallerState {
   std::uint32_t function_id = 0xFFFFFFFFu;
@@ -32,8 +36,12 @@ class CallStack {
 
   // The bottom frame of a run: `frame_size` slots, the arguments in the first ones.
   void enter(std::uint32_t frame_size, std::span<const std::uint64_t> arguments);
-  void push_frame(const CallerState& caller, std::span<const std::uint64_t> arguments,
-                  std::uint32_t callee_frame_size);
+  // False, pushing nothing, when the frame would take the stack past `LIMIT` slots.
+  [[nodiscard]] bool push_frame(const CallerState& caller, std::span<const std::uint64_t> arguments,
+                                std::uint32_t callee_frame_size);
+  // The slots that the frames of one context may take (128 MiB): far more than any terminating recursion
+  // of a design needs, and reached in a second by one that never ends.
+  static constexpr std::uint32_t LIMIT = 1u << 24;
   // Pops the current frame, copying the callee's locals from `result_base` on into the caller's locals
   // `result_slots`; none at the bottom frame.
   std::optional<CallerState> pop_frame(std::uint32_t result_base,

@@ -523,8 +523,9 @@ op_Call : {
   } else if (entry->forbids_wait_in_callees) {
     context.wait_forbidden_depth = 1;
   }
-  context.stack.push_frame(CallerState{context.function_id, PC(), context.tsp_mark, context.scope_id},
-                           arguments.span(), callee.locals);
+  if (!context.stack.push_frame(CallerState{context.function_id, PC(), context.tsp_mark, context.scope_id},
+                                arguments.span(), callee.locals))
+    FAIL(callee.location, STACK_OVERFLOW_ERROR);
   context.scope_id = callee_scope;
   context.function_id = ~callee_index;
   context.tsp_mark = context.temp.top();

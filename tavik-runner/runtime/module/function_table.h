@@ -35,6 +35,9 @@ struct FunctionEntry {
   bool recursive = false;
   bool native_eligible = false;
   bool native_process = false;
+  // The location of a subprogram's body, which the run names when calls of it exhaust the call stack; 0 for
+  // none.
+  std::uint32_t location = 0;
   // The interpreter's form of the code, made at its first run; cleared when the entry is defined again.
   std::shared_ptr<const interpreter::PreparedCode> prepared;
 
