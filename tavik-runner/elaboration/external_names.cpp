@@ -63,6 +63,7 @@ const char* class_word(vhdl_ast::ObjectClass object_class) {
 std::optional<vhdl_ast::ObjectClass> target_class(const vhdl_ast::Node& node) {
   switch (node.kind()) {
     case NodeKind::ConstantDeclaration:
+    case NodeKind::ParameterSpecification:
       return vhdl_ast::ObjectClass::Constant;
     case NodeKind::SignalDeclaration:
       return vhdl_ast::ObjectClass::Signal;
@@ -79,6 +80,20 @@ bool is_package(Environment& environment, EntityRef declaration) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(declaration);
   return node != nullptr && (node->kind() == NodeKind::PackageDeclaration ||
                              node->kind() == NodeKind::PackageInstantiationDeclaration);
+}
+
+// The text of the index of a pathname element as generate instance names spell it: an enumeration
+// literal by its name, any other value by its number.
+std::string index_text(Environment& environment, EntityRef expression, std::uint64_t value) {
+  const vhdl_ast::Node* literal =
+      environment.store.vhdl_node(environment::try_name_target(environment.store, expression));
+  if (literal != nullptr && literal->kind() == NodeKind::EnumerationLiteral) {
+    const vhdl_ast::Designator& name = literal->get<vhdl_ast::EnumerationLiteral>().name;
+    if (name.kind == vhdl_ast::Designator::Kind::Character)
+      return "'" + std::string(1, static_cast<char>(name.character)) + "'";
+    return lower_text(name.identifier);
+  }
+  return std::to_string(static_cast<std::int64_t>(value));
 }
 
 // The region that a pathname names: its path text and the number of pathname elements it takes; the
@@ -124,7 +139,9 @@ util::Result<RegionPath, Attempt> region_path(Environment& environment, const Pe
       std::optional<std::uint64_t> index = lowering::values::static_scalar(
           environment.store, EntityRef{pending.node.unit, element->index_expression});
       if (!index) return failed("not yet supported: external pathnames with indexes that are not static");
-      segment += "(" + std::to_string(static_cast<std::int64_t>(*index)) + ")";
+      segment += "(" +
+                 index_text(environment, EntityRef{pending.node.unit, element->index_expression}, *index) +
+                 ")";
     }
     std::string next = path + segment + ":";
     if (environment.external_names.region(next) != nullptr) {
@@ -275,8 +292,15 @@ Attempt bind_signal_part(Environment& environment, const PendingExternalName& pe
     return Attempt{util::Err{ElaborationError{runtime::module::OtherError{"out of memory"}}}};
   };
   EntityRef subtype{pending.node.unit, name.subtype};
+  bool composite = lowering::layouts::shape_is_composite(store, subtype);
+  // The part is checked as a whole object would be; a composite part is read through the name's own
+  // index ranges when its subtype gives them.
+  auto checked =
+      check_subtype(environment, pending.node, pending.scope, subtype, alias, composite ? part.layout : 0);
+  if (!checked) return Attempt{util::Err{std::move(checked).error()}};
+  std::uint64_t layout = *checked != 0 ? *checked : part.layout;
   ExternalPart recorded{part.first, part.count, 0, 0};
-  if (!lowering::layouts::shape_is_composite(store, subtype)) {
+  if (!composite) {
     std::optional<lowering::values::StaticScalarSubtype> scalar =
         lowering::values::static_scalar_subtype(context, subtype);
     if (!scalar || ids.size() != 1) return refused();
@@ -286,14 +310,14 @@ Attempt bind_signal_part(Environment& environment, const PendingExternalName& pe
     environment.design.part_id_cells.push_back({cell->data, cell->layout});
     context.signals[pending.node] = lowering::SignalSlot{~slot, scalar->layout, std::nullopt, 0};
   } else {
-    auto id_layout = design::layouts::signal_id_layout(module, part.layout);
+    auto id_layout = design::layouts::signal_id_layout(module, layout);
     if (!id_layout) return Attempt{util::Err{internal_error(id_layout.error())}};
     auto view = runtime::module::id_layout(module, ids, id_layout->layout);
     if (!view) return exhausted();
-    signals.push_back({0, memory::segment_offset(part.layout), view->data, view->layout});
+    signals.push_back({0, memory::segment_offset(layout), view->data, view->layout});
     environment.design.part_id_cells.push_back({view->data, view->layout});
-    context.signals[pending.node] = lowering::SignalSlot{~slot, 0, std::nullopt, part.layout};
-    recorded.layout = part.layout;
+    context.signals[pending.node] = lowering::SignalSlot{~slot, 0, std::nullopt, layout};
+    recorded.layout = layout;
     recorded.id_layout = id_layout->layout;
   }
   environment.signal_objects[pending.node] = object->second;
@@ -391,10 +415,15 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
           environment.module, context.scopes[~region.scope].scope_id, planned->second);
       if (entry.set == 0)
         return Attempt{std::optional<std::string>{"the object of an external name is not elaborated"}};
-      auto view = check_subtype(
-          environment, pending.node, pending.scope, EntityRef{pending.node.unit, name.subtype},
-          target.declaration,
-          entry.layout == 0 ? 0 : mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, entry.layout));
+      // A generate parameter is checked against the type of its range, which names the parameter's
+      // subtype only when it is a subtype name.
+      bool parameter = declaration.kind() == NodeKind::ParameterSpecification;
+      auto view =
+          check_subtype(environment, pending.node, pending.scope, EntityRef{pending.node.unit, name.subtype},
+                        target.declaration,
+                        entry.layout == 0 || parameter
+                            ? 0
+                            : mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, entry.layout));
       if (!view) return Attempt{util::Err{std::move(view).error()}};
       runtime::module::ConstantEntry copied = entry;
       if (*view != 0) copied.layout = memory::segment_offset(*view);
@@ -662,23 +691,33 @@ ExternalRegion& recorded_region(Environment& environment, const std::string& pat
   return *names.last_region;
 }
 
+// Makes one declaration of the region findable by its name.
+void record_item(Environment& environment, ExternalRegion& region, EntityRef item) {
+  std::optional<std::string> text = declared_text(environment, item);
+  if (!text) return;
+  ExternalTarget target{item, std::nullopt};
+  if (auto signal = environment.lowering.signals.find(item); signal != environment.lowering.signals.end())
+    target.signal = signal->second;
+  if (is_package(environment, item)) record_package_signals(environment, region, item, 0);
+  ExternalNames& names = environment.external_names;
+  names.objects.try_emplace(names.key(region, std::move(*text)), target);
+}
+
 }  // namespace
 
 void record_objects(Environment& environment, const std::string& path, std::uint32_t scope,
                     ast_core::UnitId unit, const vhdl_ast::NodeList& items) {
   ExternalRegion& region = recorded_region(environment, path);
   region.scope = scope;
-  for (ast_core::NodeId id : items) {
-    EntityRef item{unit, id};
-    std::optional<std::string> text = declared_text(environment, item);
-    if (!text) continue;
-    ExternalTarget target{item, std::nullopt};
-    if (auto signal = environment.lowering.signals.find(item); signal != environment.lowering.signals.end())
-      target.signal = signal->second;
-    if (is_package(environment, item)) record_package_signals(environment, region, item, 0);
-    ExternalNames& names = environment.external_names;
-    names.objects.try_emplace(names.key(region, std::move(*text)), target);
-  }
+  for (ast_core::NodeId id : items) record_item(environment, region, EntityRef{unit, id});
+  ++environment.external_names.generation;
+}
+
+void record_object(Environment& environment, const std::string& path, std::uint32_t scope,
+                   EntityRef declaration) {
+  ExternalRegion& region = recorded_region(environment, path);
+  region.scope = scope;
+  record_item(environment, region, declaration);
   ++environment.external_names.generation;
 }
 
