@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "design/layouts.h"
 #include "design/signal_layouts.h"
+#include "elaboration/composite_signals.h"
 #include "elaboration/external_name_subtypes.h"
 #include "elaboration/function0/composite_values.h"
+#include "elaboration/function0/scalar_values.h"
 #include "elaboration/objects.h"
 #include "elaboration/packages.h"
 #include "elaboration/static_signal_names.h"
@@ -19,8 +22,10 @@
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
 #include "memory/segmented_address.h"
+#include "mir/layouts/queries.h"
 #include "runtime/module/constants.h"
 #include "runtime/module/scope_entries.h"
+#include "vhdl/analyzer/interface_class.h"
 #include "vhdl/analyzer/name_classification.h"
 #include "vhdl/ast/node.h"
 #include "vhdl/ast/traversal.h"
@@ -73,6 +78,18 @@ std::optional<vhdl_ast::ObjectClass> target_class(const vhdl_ast::Node& node) {
     default:
       return std::nullopt;
   }
+}
+
+// The class of the object at the root of the name that an alias aliases, aliases followed.
+std::optional<vhdl_ast::ObjectClass> aliased_class(Environment& environment, EntityRef alias) {
+  environment::NodeStore& store = environment.store;
+  EntityRef root = environment::follow_aliases(
+      store, environment::try_name_target(store, environment::aliased_name(store, alias)));
+  const vhdl_ast::Node* node = store.vhdl_node(root);
+  if (node == nullptr) return std::nullopt;
+  if (const auto* external = node->get_if<vhdl_ast::ExternalName>()) return external->object_class;
+  if (node->kind() != NodeKind::InterfaceObjectDeclaration) return target_class(*node);
+  return vhdl_analyzer::interface_object_class(store.context(), root);
 }
 
 // Whether the declaration is a package or a package instance, whose declarations a pathname may name.
@@ -326,6 +343,52 @@ Attempt bind_signal_part(Environment& environment, const PendingExternalName& pe
   return Attempt{std::nullopt};
 }
 
+// An external constant name of an alias of a part of a constant of the region: the name takes the value of
+// the part, computed in the region, checked as a whole object would be.
+Attempt bind_constant_part(Environment& environment, const PendingExternalName& pending,
+                           const vhdl_ast::ExternalName& name, const ExternalRegion& region,
+                           EntityRef alias) {
+  environment::NodeStore& store = environment.store;
+  EntityRef aliased = environment::aliased_name(store, alias);
+  EntityRef subtype{pending.node.unit, name.subtype};
+  function0::Site site{pending.node, region.scope};
+  if (!lowering::layouts::shape_is_composite(store, subtype)) {
+    if (auto checked = check_subtype(environment, pending.node, pending.scope, subtype, alias, 0); !checked)
+      return Attempt{util::Err{std::move(checked).error()}};
+    auto value = function0::scalar_of_subtype(environment, site, subtype, aliased);
+    if (!value) return Attempt{util::Err{std::move(value).error()}};
+    plan_constant(environment, pending.node, pending.owner);
+    if (auto stored = store_constant(environment, pending.node, pending.scope, *value); !stored)
+      return Attempt{util::Err{std::move(stored).error()}};
+    return Attempt{std::nullopt};
+  }
+  auto value = function0::composite_of_expression(environment, site, aliased);
+  if (!value) return Attempt{util::Err{std::move(value).error()}};
+  // An alias with a constrained subtype of its own gives the part that subtype's index ranges.
+  const auto& declaration = store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
+  if (EntityRef own{alias.unit, declaration.subtype};
+      declaration.subtype.is_some() && lowering::layouts::shape_is_composite(store, own)) {
+    auto open = lowering::layouts::is_unconstrained(store, own);
+    if (open.ok() && !*open) {
+      auto layout = subtype_value_layout(environment, alias, region.scope, own);
+      if (!layout) return Attempt{util::Err{std::move(layout).error()}};
+      if (mir::layouts::differ_in_lengths(design::layouts::ReadOnlyMemory(environment.module), *layout,
+                                          value->layout))
+        return Attempt{util::Err{environment.lowering.error_at(
+            alias, region.scope,
+            "the subtype of an alias does not have a matching element for each element of its object")}};
+      value->layout = *layout;
+    }
+  }
+  auto view = check_subtype(environment, pending.node, pending.scope, subtype, alias, value->layout);
+  if (!view) return Attempt{util::Err{std::move(view).error()}};
+  if (*view != 0) value->layout = *view;
+  plan_constant(environment, pending.node, pending.owner);
+  if (auto stored = store_constant(environment, pending.node, pending.scope, *value); !stored)
+    return Attempt{util::Err{std::move(stored).error()}};
+  return Attempt{std::nullopt};
+}
+
 Attempt bind(Environment& environment, const PendingExternalName& pending, const vhdl_ast::ExternalName& name,
              const ExternalRegion& region, const ExternalTarget& target) {
   lowering::LoweringContext& context = environment.lowering;
@@ -335,11 +398,19 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
   const vhdl_ast::Node& declaration = *environment.store.vhdl_node(target.declaration);
   if (declaration.kind() == NodeKind::AliasDeclaration) {
     const ExternalTarget* aliased = aliased_target(environment, region, target.declaration);
-    if (aliased == nullptr && name.object_class == vhdl_ast::ObjectClass::Signal)
-      return bind_signal_part(environment, pending, name, region, target.declaration);
-    if (aliased == nullptr)
+    if (aliased == nullptr) {
+      std::optional<vhdl_ast::ObjectClass> found = aliased_class(environment, target.declaration);
+      if (found && *found != name.object_class) {
+        std::string word = class_word(name.object_class);
+        return failed("the object denoted by an external " + word + " name is not a " + word);
+      }
+      if (name.object_class == vhdl_ast::ObjectClass::Signal)
+        return bind_signal_part(environment, pending, name, region, target.declaration);
+      if (found == vhdl_ast::ObjectClass::Constant)
+        return bind_constant_part(environment, pending, name, region, target.declaration);
       return Attempt{
           util::Err{context.not_supported(pending.node, pending.scope, "external names of object aliases")}};
+    }
     ExternalTarget copy = *aliased;  // binding may record regions, which moves the table's entries
     return bind(environment, pending, name, region, copy);
   }
