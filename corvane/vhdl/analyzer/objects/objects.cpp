@@ -1,6 +1,7 @@
 #include "vhdl/analyzer/objects/objects.h"
 
 #include "vhdl/analyzer/calls/callees.h"
+#include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
 
@@ -203,10 +204,12 @@ ObjectClass AccessChecker::target_class(EntityRef name) {
         if (context_.kind(selected.target) != NodeKind::ElementDeclaration)
           return entity_class(selected.target);
         name = at(name, selected.prefix);
+        if (dereferences(name)) return ObjectClass::Variable;
         break;
       }
       case NodeKind::IndexedName:
         name = at(name, node.get<vhdl_ast::IndexedName>().prefix);
+        if (dereferences(name)) return ObjectClass::Variable;
         break;
       case NodeKind::ApplyArguments:
         // An indexed name not rewritten by resolution; a call's prefix denotes no object.
@@ -214,6 +217,7 @@ ObjectClass AccessChecker::target_class(EntityRef name) {
         break;
       case NodeKind::SliceName:
         name = at(name, node.get<vhdl_ast::SliceName>().prefix);
+        if (dereferences(name)) return ObjectClass::Variable;
         break;
       case NodeKind::Dereference:
       case NodeKind::ImplicitDereference:
@@ -235,6 +239,10 @@ ObjectClass AccessChecker::target_class(EntityRef name) {
     }
   }
   return ObjectClass::None;
+}
+
+bool AccessChecker::dereferences(EntityRef prefix) {
+  return prefix.is_set() && designated_subtype(context_, recorded_type(context_, prefix)).is_set();
 }
 
 bool AccessChecker::is_signal_parameter(EntityRef object) {
@@ -270,6 +278,7 @@ bool AccessChecker::is_writable(EntityRef name) {
       if (selected->suffix_all) return true;
       if (context_.kind(selected->target) == NodeKind::ElementDeclaration) {
         entity = at(entity, selected->prefix);
+        if (dereferences(entity)) return true;
         continue;
       }
       entity = selected->target;
@@ -277,6 +286,7 @@ bool AccessChecker::is_writable(EntityRef name) {
     }
     if (const auto* indexed = node.get_if<vhdl_ast::IndexedName>()) {
       entity = at(entity, indexed->prefix);
+      if (dereferences(entity)) return true;
       continue;
     }
     if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
@@ -285,6 +295,7 @@ bool AccessChecker::is_writable(EntityRef name) {
     }
     if (const auto* slice = node.get_if<vhdl_ast::SliceName>()) {
       entity = at(entity, slice->prefix);
+      if (dereferences(entity)) return true;
       continue;
     }
     if (node.kind() == NodeKind::SimpleName) {

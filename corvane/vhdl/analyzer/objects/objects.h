@@ -54,6 +54,9 @@ class AccessChecker {
 
  private:
   NodeId parent_in(EntityRef node);
+  // A prefix of an access type: the selected, indexed or slice name denotes part of the designated object,
+  // which is a variable whatever the prefix is.
+  bool dereferences(EntityRef prefix);
 
   Context& context_;
   std::unordered_set<std::uint32_t> reported_;

@@ -65,6 +65,19 @@ const Row ROWS[] = {
      "entity e is end; architecture a of e is signal s : bit; constant c : bit := '0'; begin "
      "(s, c) <= bit_vector'(\"01\"); end;",
      {"not-writable"}},
+    {"writing the designated object of an in access parameter",
+     "package p is type node; type ptr is access node; type node is record v : integer; n : ptr; end "
+     "record;\n"
+     "type arr is array (0 to 3) of integer; type arr_ptr is access arr;\n"
+     "procedure q (variable a : in ptr; variable b : in arr_ptr); end; package body p is\n"
+     "procedure q (variable a : in ptr; variable b : in arr_ptr) is begin a.v := 1; a.n.v := 2; a.all.v := "
+     "3;\n"
+     "b(0) := 4; b(1 to 2) := (5, 6); end; end;",
+     {}},
+    {"writing an in access parameter itself",
+     "package p is type ptr is access integer; procedure q (variable a : in ptr); end; package body p is\n"
+     "procedure q (variable a : in ptr) is begin a := null; end; end;",
+     {"not-writable"}},
     {"implicit signals of a signal parameter",
      "package p is procedure q (signal x : in bit); end; package body p is\n"
      "procedure q (signal x : in bit) is begin assert x'stable(1 ns); assert x'quiet;\n"
