@@ -54,8 +54,8 @@ util::Result<std::optional<std::uint64_t>, ElaborationError> name_layout(Environ
   return std::optional<std::uint64_t>{*computed};
 }
 
-// The subtype of the object: for a generate parameter the subtype that its range names, or the type of an
-// explicit range, whose own bounds no subtype indication can name; for an alias without a subtype of its
+// The subtype of the object: for a generate parameter the subtype that its range names, or the type of
+// another range, whose own bounds no subtype indication can name; for an alias without a subtype of its
 // own the subtype of the name it aliases.
 EntityRef declared_subtype(Environment& environment, std::uint32_t scope, EntityRef declaration) {
   environment::NodeStore& store = environment.store;
@@ -69,9 +69,7 @@ EntityRef declared_subtype(Environment& environment, std::uint32_t scope, Entity
   if (parameter == nullptr) return lowering::values::object_subtype(store, declaration);
   EntityRef type = environment::substitute(
       vhdl_analyzer::loop_parameter_type(store.context(), environment::substitute(declaration)));
-  const vhdl_ast::Node* range = store.vhdl_node(EntityRef{declaration.unit, parameter->range});
-  if (range != nullptr && range->kind() == vhdl_ast::NodeKind::ExplicitRange)
-    return lowering::layouts::base_type_of(store, type);
+  if (anonymous_parameter(store, declaration)) return lowering::layouts::base_type_of(store, type);
   return type;
 }
 
@@ -90,6 +88,15 @@ bool same_range(const layouts::LayoutHeader& a, const layouts::LayoutHeader& b) 
 
 }  // namespace
 
+bool anonymous_parameter(environment::NodeStore& store, EntityRef declaration) {
+  const vhdl_ast::Node* node = store.vhdl_node(declaration);
+  const auto* parameter = node != nullptr ? node->get_if<vhdl_ast::ParameterSpecification>() : nullptr;
+  if (parameter == nullptr) return false;
+  const vhdl_ast::Node* range = store.vhdl_node(EntityRef{declaration.unit, parameter->range});
+  return range != nullptr && (range->kind() == vhdl_ast::NodeKind::ExplicitRange ||
+                              range->kind() == vhdl_ast::NodeKind::AttributeName);
+}
+
 util::Result<std::uint64_t, ElaborationError> check_subtype(Environment& environment, EntityRef node,
                                                             std::uint32_t scope, EntityRef subtype,
                                                             EntityRef declaration,
@@ -104,6 +111,7 @@ util::Result<std::uint64_t, ElaborationError> check_subtype(Environment& environ
   if (own.is_set() && object.is_set() && own != object)
     return fails(
         "the base type of the object denoted by an external name is not that of its subtype indication");
+  if (anonymous_parameter(store, declaration)) return std::uint64_t{0};
   if (object_layout == 0)
     if (auto scalar = lowering::values::static_scalar_subtype(environment.lowering, object_type))
       object_layout = scalar->layout;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "design/layouts.h"
 #include "design/signal_layouts.h"
@@ -486,8 +487,8 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
           environment.module, context.scopes[~region.scope].scope_id, planned->second);
       if (entry.set == 0)
         return Attempt{std::optional<std::string>{"the object of an external name is not elaborated"}};
-      // A generate parameter is checked against the type of its range, which names the parameter's
-      // subtype only when it is a subtype name.
+      // A generate parameter is checked against the subtype of its range; one of a range that is no
+      // subtype name against the range's type, and its value against the name's subtype.
       bool parameter = declaration.kind() == NodeKind::ParameterSpecification;
       auto view =
           check_subtype(environment, pending.node, pending.scope, EntityRef{pending.node.unit, name.subtype},
@@ -496,6 +497,20 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
                             ? 0
                             : mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, entry.layout));
       if (!view) return Attempt{util::Err{std::move(view).error()}};
+      if (anonymous_parameter(environment.store, target.declaration))
+        if (auto scalar = lowering::values::static_scalar_subtype(
+                context, EntityRef{pending.node.unit, name.subtype})) {
+          std::uint64_t stored = 0;
+          std::memcpy(&stored,
+                      design::layouts::ReadOnlyMemory(environment.module)
+                          .resolve(mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, entry.value)),
+                      sizeof stored);
+          if (!design::layouts::word_in_layout(environment.module, scalar->layout, stored))
+            return failed(
+                "the subtype of an external name does not have the bounds and the direction of the subtype "
+                "of "
+                "its object");
+        }
       runtime::module::ConstantEntry copied = entry;
       if (*view != 0) copied.layout = memory::segment_offset(*view);
       std::uint32_t id = plan_constant(environment, pending.node, pending.owner);

@@ -1,11 +1,13 @@
--- Generate parameters read as external constants: integer, subtype and enumeration ranges, nested
--- generates, and a sibling block's parameter read from inside a generate.
+-- Generate parameters read as external constants: integer, subtype, 'RANGE and enumeration ranges, nested
+-- generates, and a sibling block's parameter read from inside a generate. A parameter of a range that is
+-- no subtype name may be named with any subtype of its type that holds its value.
 entity tb is
 end entity;
 
 architecture a of tb is
   type color is (red, green, blue);
   subtype idx is integer range 0 to 3;
+  constant v : bit_vector(0 to 3) := "0110";
 begin
   g : for i in 1 to 3 generate
     inner : for j in idx'low to i generate
@@ -16,6 +18,9 @@ begin
   end generate;
 
   e : for c in color generate
+  end generate;
+
+  r : for m in v'range generate
   end generate;
 
   d : for n in 5 downto 4 generate
@@ -33,7 +38,9 @@ begin
     report "g(2).i=" & integer'image(second) & " g(3).i=" & integer'image(third)
       & " g(3).inner(1).j=" & integer'image(<<constant .tb.g(3).inner(1).j : integer>>)
       & " h(2).k=" & integer'image(<<constant .tb.h(2).k : idx>>)
-      & " e(blue).c=" & color'image(<<constant .tb.e(blue).c : color>>);
+      & " e(blue).c=" & color'image(<<constant .tb.e(blue).c : color>>)
+      & " r(3).m=" & integer'image(<<constant .tb.r(3).m : natural>>)
+      & " g(1).i=" & integer'image(<<constant .tb.g(1).i : positive>>);
     wait;
   end process;
 end architecture;
