@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Times `tavik analyze` (Release): the start of the program alone, STD and IEEE analysed from source into a
-# new cache, a file that uses std_logic_1164 only and one that also uses numeric_std, each with a warm cache
-# and its units already in the work library, a generated project of 100 files, the numeric_std file again
-# in the work library of that project, a generated design of 72 files (packages, RTL, structure, test
-# benches) analysed in one call and file by file, one of its test benches analysed again into its work
-# library and its last test bench added to the library of the others, a generated table of 16 000-term
-# operator chains and a 16 000-term `&` chain alone.
+# new cache (GHDL beside it on the same IEEE sources), a file that uses std_logic_1164 only and one that
+# also uses numeric_std, each with a warm cache and its units already in the work library, a generated
+# project of 100 files, the numeric_std file again in the work library of that project, a generated design
+# of 72 files (packages, RTL, structure, test benches) analysed in one call and file by file, one of its
+# test benches analysed again into its work library and its last test bench added to the library of the
+# others, a generated table of 16 000-term operator chains and a 16 000-term `&` chain alone.
 # Each figure is the fastest and the median of RUNS runs, as wall time and as CPU time (user and system).
 # When GHDL is installed, `ghdl -a --std=08` on the same files is timed beside each figure.
 # Usage: bash scripts/bench-analyze.sh [RUNS]; BUILD_DIR (default build/release) names the build folder.
@@ -310,6 +310,21 @@ saved="$runs"
 runs=$((runs / 4 > 3 ? runs / 4 : 3))
 echo "STD and IEEE from source, new cache: $(timed /bin/sh -c \
   "rm -rf '$work/cold' && XDG_CACHE_HOME='$work/cold' exec '$tavik' analyze --workdir='$work/cold' small.vhd")"
+# GHDL on the same IEEE sources (the ones the cache holds), into a new library at each run; its STD is the
+# one it ships analysed.
+if [ -n "$ghdl" ]; then
+  ieee_sources="$(ls -d "$work"/cold/corvane/*/ieee)"
+  ieee_files=""
+  for name in math_real math_real-body math_complex math_complex-body std_logic_1164 std_logic_1164-body \
+    std_logic_textio numeric_bit numeric_bit-body numeric_std numeric_std-body numeric_bit_unsigned \
+    numeric_bit_unsigned-body numeric_std_unsigned numeric_std_unsigned-body ieee_bit_context \
+    ieee_std_context fixed_float_types fixed_generic_pkg fixed_generic_pkg-body fixed_pkg float_generic_pkg \
+    float_generic_pkg-body float_pkg; do
+    ieee_files="$ieee_files $ieee_sources/$name.vhdl"
+  done
+  echo "  ghdl -a of the same IEEE sources: $(timed /bin/sh -c \
+    "rm -rf '$work/gieee' && mkdir '$work/gieee' && exec '$ghdl' -a --std=08 --work=ieee --workdir='$work/gieee' $ieee_files")"
+fi
 runs="$saved"
 "$tavik" analyze logic.vhd > /dev/null 2>&1 || true
 compare "warm cache, std_logic_1164 only" logic.vhd

@@ -1,7 +1,15 @@
 // The non-generic parts of preparing a built-in library.
 #include "builtin/prepare.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace builtin {
+
+std::size_t preparation_threads() {
+  constexpr std::size_t MOST = 8;
+  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MOST);
+}
 
 archive::ArchiveError builtin_error(const BuiltinLibrary& library, std::string message) {
   return archive::ArchiveError::builtin(names::Identifier::basic(library.name), std::move(message));

@@ -61,6 +61,9 @@ using PreparedBy =
                                                     std::declval<names::Identifier>())
                                               .value())>>;
 
+// How many threads analyse a library's units in its private session: the processors, up to eight.
+std::size_t preparation_threads();
+
 // The stack of the thread that prepares a library.
 inline constexpr std::size_t PREPARATION_STACK_SIZE = std::size_t{64} << 20;
 
@@ -114,6 +117,7 @@ class Preparation {
     {
       session::LibrarySession private_session;
       archives_.configure(private_session);
+      private_session.set_analysis_threads(preparation_threads());
       if (!is_std(library_)) {
         auto standard = Preparation(archives_, private_session, cache_, std_library()).run();
         if (!standard.ok()) return fail(std::move(standard).error());
@@ -122,11 +126,12 @@ class Preparation {
       }
       session::LibraryKey key = private_session.add_library(name_);
       private_session.set_work_library(key);
-      for (const BuiltinSource& source : library_.sources) {
-        auto file =
-            private_session.add_file(key, source_path(library_, cache_, source.name), session::SOURCE_UTF8);
+      std::vector<std::filesystem::path> paths;
+      for (const BuiltinSource& source : library_.sources)
+        paths.push_back(source_path(library_, cache_, source.name));
+      session::AddFilesOptions options{session::SOURCE_UTF8, false, preparation_threads()};
+      for (const auto& file : private_session.add_files(key, paths, options))
         if (!file.ok()) return fail(builtin_error(library_, file.error().fmt()));
-      }
       private_session.analyze_all();
       if (std::size_t errors = archives_.systemverilog_errors(private_session))
         return fail(

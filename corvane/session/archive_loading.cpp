@@ -46,7 +46,7 @@ util::Result<LibraryKey, archive::ArchiveError> LibrarySession::load_library(nam
     return known;
   }
   // The analysis stack is set aside while another library is read, and put back whatever the outcome.
-  std::vector<AnalysisFrame> aside = std::exchange(analysis_stack_, {});
+  std::vector<AnalysisFrame> aside = std::exchange(frames(), {});
   LibraryKey library;
   std::vector<archive::StaleReason> stale;
   std::optional<std::string> warning;
@@ -73,7 +73,7 @@ util::Result<LibraryKey, archive::ArchiveError> LibrarySession::load_library(nam
       error = std::move(prepared).error();
     }
   }
-  analysis_stack_ = std::move(aside);
+  frames() = std::move(aside);
   if (error) return util::Err{std::move(*error)};
   if (!stale.empty()) problems_.push_back({OwnedIdentifier::of(name), std::move(stale)});
   if (warning) problems_.push_back({OwnedIdentifier::of(name), BuiltinInMemory{std::move(*warning)}});

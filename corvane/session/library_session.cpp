@@ -82,8 +82,9 @@ std::span<const UnitKey> LibrarySession::units_of_file(FileKey file) const {
 }
 
 const UnitRecord* LibrarySession::unit_under_analysis() const {
-  if (analysis_stack_.empty()) return nullptr;
-  return &units_[analysis_stack_.back().unit];
+  const std::vector<AnalysisFrame>& stack = frames();
+  if (stack.empty()) return nullptr;
+  return &units_[stack.back().unit];
 }
 
 bool LibrarySession::visible(UnitKey key) const {

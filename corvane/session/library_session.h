@@ -73,6 +73,14 @@ struct Library {
   bool predefined = false;
 };
 
+// How add_files reads its files: with the source kind, or as ISO 8859-1 those that are not UTF-8 when
+// `latin1_fallback` is set, on up to `threads` threads counting the calling one.
+struct AddFilesOptions {
+  std::uint8_t source_kind = SOURCE_UTF8;
+  bool latin1_fallback = false;
+  std::size_t threads = 1;
+};
+
 struct SourceFileRecord {
   std::optional<FileStamp> stamp;
   std::vector<UnitKey> units;                            // sorted by start offset
@@ -143,6 +151,8 @@ using WorkList = std::vector<Invalidation>;
 
 // In session/library_problem.h.
 struct LibraryProblem;
+// In session/parallel_analysis.h.
+struct ParallelAnalysis;
 
 using LoadError = vhdl_analyzer::LoadError;
 // Analyses one parsed VHDL design unit in place, reaching other units only through the loader.
@@ -204,6 +214,9 @@ class LibrarySession {
   // Member table indexes of analysed units, shared by every analysis of the session.
   vhdl_analyzer::MemberIndexStore& member_index_store() { return member_indexes_; }
   void set_textual_order(bool textual) { textual_order_ = textual; }
+  // How many threads analyse pending units at once; one by default. More are used only outside textual
+  // order, and only for libraries whose units depend on each other without cycles.
+  void set_analysis_threads(std::size_t threads) { analysis_threads_ = threads; }
   bool textual_order() const { return textual_order_; }
   void set_vhdl_analyzer(VhdlAnalyzer analyzer) { vhdl_analyzer_ = std::move(analyzer); }
   // Handed unchanged to every archive read: false for analysis, true in the runner.
@@ -217,11 +230,16 @@ class LibrarySession {
                                               std::uint8_t source_kind);
   util::Result<FileKey, SourceError> add_source_path(LibraryKey library, const std::filesystem::path& path,
                                                      std::uint8_t source_kind, std::uint8_t language);
+  // As add_file for each path in order, the files read and parsed on several threads at once.
+  std::vector<util::Result<FileKey, SourceError>> add_files(LibraryKey library,
+                                                            std::span<const std::filesystem::path> paths,
+                                                            const AddFilesOptions& options);
   util::Result<FileKey, SourceError> add_source_text(LibraryKey library, std::string name,
                                                      std::string_view text, std::uint8_t language);
   FileKey add_source(LibraryKey library, std::shared_ptr<const source::file::SourceFile> file,
                      std::optional<FileStamp> stamp, std::uint8_t language,
-                     std::uint8_t source_kind = SOURCE_UTF8);
+                     std::uint8_t source_kind = SOURCE_UTF8,
+                     std::optional<vhdl_parser::ParsedFile> parsed = std::nullopt);
   util::Status<SourceError> reload_source_file(FileKey file,
                                                std::optional<std::string_view> text = std::nullopt);
   void replace_file_contents(FileKey file, std::shared_ptr<const source::file::SourceFile> text,
@@ -236,7 +254,9 @@ class LibrarySession {
   std::span<const UnitKey> units_of_file(FileKey file) const;
 
   // Design units.
-  void parse_file(FileKey file, std::shared_ptr<const source::file::SourceFile> text);
+  // Parses the text, or takes the parse of it already made, and registers its design units.
+  void parse_file(FileKey file, std::shared_ptr<const source::file::SourceFile> text,
+                  std::optional<vhdl_parser::ParsedFile> parsed = std::nullopt);
   UnitKey register_vhdl_unit(FileKey file, vhdl_parser::ParsedUnit parsed, std::uint32_t generation,
                              std::uint64_t sequence, WorkList& work);
   void invalidate_units(WorkList work);
@@ -301,7 +321,8 @@ class LibrarySession {
   std::span<const UnitKey> dependents(UnitKey key) const { return dependents_[key]; }
   // The unit's syntax: its analysed arena, else its pending parsed arena; none for removed units.
   const vhdl_ast::DesignUnit* unit_syntax(UnitKey key) const;
-  std::span<const AnalysisFrame> analysis_stack() const { return analysis_stack_; }
+  // The analysis stack of the calling thread.
+  std::span<const AnalysisFrame> analysis_stack() const { return frames(); }
   std::uint32_t analysis_generation() const { return analysis_generation_; }
   std::uint64_t next_sequence() const { return next_sequence_; }
 
@@ -324,6 +345,17 @@ class LibrarySession {
   bool decode_encoded_unit(UnitKey key) const;
   bool is_std_library(LibraryKey key) const;
   const UnitRecord* unit_under_analysis() const;
+  std::vector<AnalysisFrame>& frames();
+  const std::vector<AnalysisFrame>& frames() const;
+  // Runs the analyzer on a unit on the analysis stack; a thread of a parallel analysis lets go of the
+  // session's lock meanwhile.
+  void run_vhdl_analyzer(UnitKey unit, vhdl_ast::DesignUnit& syntax);
+  // The unit is no longer being analysed: threads waiting for it go on.
+  void settle(UnitKey unit);
+  // Waits until another thread of a parallel analysis has analysed the unit; false without waiting when no
+  // other thread analyses it.
+  bool wait_for_unit(UnitKey unit);
+  void analyze_in_parallel(std::span<const UnitKey> order);
 
   entity_map::EntityMap<LibraryKey, Library> libraries_;
   std::unordered_map<OwnedIdentifier, LibraryKey, IdentifierHash, IdentifierEqual> library_names_;
@@ -339,7 +371,11 @@ class LibrarySession {
   std::unordered_map<UnitKey, vhdl_parser::ParsedUnit> pending_;
   UnitListTable missed_lookups_;
   UnitListTable superseded_;
+  // The analysis stack of the thread that uses the session; the threads of a parallel analysis have their
+  // own.
   std::vector<AnalysisFrame> analysis_stack_;
+  ParallelAnalysis* parallel_ = nullptr;
+  std::size_t analysis_threads_ = 1;
   std::unordered_set<OwnedIdentifier, IdentifierHash, IdentifierEqual> not_found_;
   std::vector<OwnedIdentifier> loading_stack_;
   std::vector<LibraryKey> deferred_;

@@ -4,6 +4,7 @@
 #include "session/freeze.h"
 #include "session/library_session.h"
 #include "session/order/analysis_order.h"
+#include "session/parallel_analysis.h"
 #include "session/vhdl_loader.h"
 
 namespace session {
@@ -70,14 +71,16 @@ void LibrarySession::add_file_diagnostics(SourceFileRecord& file, std::span<cons
                    [](const Diagnostic& a, const Diagnostic& b) { return a.span.start < b.span.start; });
 }
 
-void LibrarySession::parse_file(FileKey file, std::shared_ptr<const source::file::SourceFile> text) {
+void LibrarySession::parse_file(FileKey file, std::shared_ptr<const source::file::SourceFile> text,
+                                std::optional<vhdl_parser::ParsedFile> made) {
   SourceFileRecord& record = files_[file];
   if (record.language != LANGUAGE_VHDL) {
     record.text = std::move(text);
     return;
   }
   LibraryKey library = record.library;
-  vhdl_parser::ParsedFile parsed = vhdl_parser::parse_file(*text, !is_std_library(library));
+  vhdl_parser::ParsedFile parsed =
+      made ? std::move(*made) : vhdl_parser::parse_file(*text, !is_std_library(library));
   record.text = text;
   record.has_syntax_errors =
       has_error(parsed.diagnostics) ||
@@ -174,8 +177,9 @@ void LibrarySession::take_missed_lookups(LibraryKey library, const DesignUnitNam
 }
 
 void LibrarySession::note_missed_lookup(LibraryKey library, const DesignUnitName& name) {
-  if (analysis_stack_.empty()) return;
-  missed_lookups_.record(library, name, analysis_stack_.back().unit);
+  const std::vector<AnalysisFrame>& stack = frames();
+  if (stack.empty()) return;
+  missed_lookups_.record(library, name, stack.back().unit);
 }
 
 void LibrarySession::invalidate_units(WorkList work) {
@@ -220,26 +224,24 @@ util::Result<vhdl_analyzer::SharedUnit, LoadError> LibrarySession::analyzed_unit
   if (!unit_exists(unit)) return util::Err{LoadError{LoadError::Kind::Unavailable, {}}};
   switch (units_[unit].state) {
     case UnitState::Pending: {
-      if (analysis_stack_.size() >= MAX_ANALYSIS_DEPTH)
-        return util::Err{LoadError{LoadError::Kind::TooDeep, {}}};
+      std::vector<AnalysisFrame>& stack = frames();
+      if (stack.size() >= MAX_ANALYSIS_DEPTH) return util::Err{LoadError{LoadError::Kind::TooDeep, {}}};
       auto entry = pending_.find(unit);
       TAVIK_ASSERT(entry != pending_.end(), "the design unit is pending");
       vhdl_parser::ParsedUnit parsed = std::move(entry->second);
       pending_.erase(entry);
       units_[unit].state = UnitState::Analysing;
-      analysis_stack_.push_back({unit, {}});
-      if (vhdl_analyzer_) {
-        SessionVhdlLoader loader(*this);
-        vhdl_analyzer_(parsed.unit, loader);
-      }
-      TAVIK_ASSERT(!analysis_stack_.empty() && analysis_stack_.back().unit == unit,
-                   "the frame of this design unit");
-      AnalysisFrame frame = std::move(analysis_stack_.back());
-      analysis_stack_.pop_back();
+      stack.push_back({unit, {}});
+      if (vhdl_analyzer_) run_vhdl_analyzer(unit, parsed.unit);
+      TAVIK_ASSERT(!stack.empty() && stack.back().unit == unit, "the frame of this design unit");
+      AnalysisFrame frame = std::move(stack.back());
+      stack.pop_back();
       // Removed while it was analysed (a library read meanwhile brought a unit of its name): the result is
       // dropped, and what replaced it is analysed in its own turn.
-      if (units_[unit].state == UnitState::Removed)
+      if (units_[unit].state == UnitState::Removed) {
+        settle(unit);
         return util::Err{LoadError{LoadError::Kind::Unavailable, {}}};
+      }
       SharedAnalyzedUnit frozen = freeze_unit(std::move(parsed.unit), std::move(frame), *this);
       UnitRecord& record = units_[unit];
       for (UnitKey dependency : frozen->unit->dependencies()) {
@@ -250,13 +252,17 @@ util::Result<vhdl_analyzer::SharedUnit, LoadError> LibrarySession::analyzed_unit
       analyzed_[unit] = std::move(frozen);
       decoded_records_.erase(unit);
       record_secondary_unit(unit);
+      settle(unit);
       break;
     }
     case UnitState::Analysing: {
-      LoadError cycle{LoadError::Kind::Cycle, {}};
-      auto from = std::find_if(analysis_stack_.begin(), analysis_stack_.end(),
+      std::vector<AnalysisFrame>& stack = frames();
+      auto from = std::find_if(stack.begin(), stack.end(),
                                [&](const AnalysisFrame& frame) { return frame.unit == unit; });
-      for (auto it = from; it != analysis_stack_.end(); ++it) cycle.cycle.push_back(it->unit);
+      // Another thread analyses it: its result is taken as it is when that analysis ends.
+      if (from == stack.end() && wait_for_unit(unit)) return analyzed_unit(unit);
+      LoadError cycle{LoadError::Kind::Cycle, {}};
+      for (auto it = from; it != stack.end(); ++it) cycle.cycle.push_back(it->unit);
       return util::Err{std::move(cycle)};
     }
     case UnitState::Analysed:
@@ -270,7 +276,7 @@ util::Result<vhdl_analyzer::SharedUnit, LoadError> LibrarySession::analyzed_unit
     case UnitState::Removed:
       return util::Err{LoadError{LoadError::Kind::Unavailable, {}}};
   }
-  if (!analysis_stack_.empty()) analysis_stack_.back().dependencies.push_back(unit);
+  if (std::vector<AnalysisFrame>& stack = frames(); !stack.empty()) stack.back().dependencies.push_back(unit);
   return analyzed_[unit]->unit;
 }
 
@@ -284,8 +290,12 @@ void LibrarySession::record_secondary_unit(UnitKey unit) {
 
 void LibrarySession::analyze_pending_pass(LibraryKey library) {
   std::vector<UnitKey> order = order::analysis_order(*this);
+  if (library) std::erase_if(order, [&](UnitKey unit) { return units_[unit].library != library; });
+  if (analysis_threads_ > 1 && !textual_visibility_ && !parallel_ && frames().empty()) {
+    analyze_in_parallel(order);
+    return;
+  }
   for (UnitKey unit : order) {
-    if (library && units_[unit].library != library) continue;
     if (!pending_.contains(unit)) continue;
     (void)analyzed_unit(unit);
   }

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "session/library_session.h"
+#include "session/parallel_analysis.h"
 
 namespace session {
 namespace {
@@ -26,6 +27,12 @@ SourceError read_error(const LoadFailure& failure) {
   const auto& text = std::get<TextFailure>(failure);
   return SourceError{
       SourceError::CannotLoad{std::get<source::file::PathName>(text.name).path.string(), text.error}};
+}
+
+bool is_invalid_utf8(const util::Result<LoadedFile, LoadFailure>& loaded) {
+  if (loaded) return false;
+  const auto* text = std::get_if<TextFailure>(&loaded.error());
+  return text != nullptr && text->error == source::file::SourceError::InvalidUtf8;
 }
 
 }  // namespace
@@ -61,9 +68,52 @@ util::Result<FileKey, SourceError> LibrarySession::add_source_text(LibraryKey li
   return add_source(library, std::move(file).value(), std::nullopt, language);
 }
 
+std::vector<util::Result<FileKey, SourceError>> LibrarySession::add_files(
+    LibraryKey library, std::span<const std::filesystem::path> paths, const AddFilesOptions& options) {
+  struct Read {
+    std::optional<util::Result<LoadedFile, LoadFailure>> loaded;
+    std::uint8_t source_kind = SOURCE_UTF8;
+    std::uint8_t language = LANGUAGE_VHDL;
+    std::optional<vhdl_parser::ParsedFile> parsed;
+  };
+  const bool parse = !libraries_[library].read_only;
+  const bool strict = !is_std_library(library);
+  std::vector<Read> reads(paths.size());
+  run_in_parallel(paths.size(), options.threads, [&](std::size_t i) {
+    Read& read = reads[i];
+    read.language = is_sv_extension(paths[i]) ? LANGUAGE_NOT_PARSED : LANGUAGE_VHDL;
+    read.source_kind = options.source_kind;
+    read.loaded = load_source_file(paths[i], read.source_kind != SOURCE_LATIN1);
+    if (options.latin1_fallback && read.source_kind != SOURCE_LATIN1 && is_invalid_utf8(*read.loaded)) {
+      read.source_kind = SOURCE_LATIN1;
+      read.loaded = load_source_file(paths[i], false);
+    }
+    if (parse && *read.loaded && read.language == LANGUAGE_VHDL)
+      read.parsed = vhdl_parser::parse_file(*(*read.loaded)->file, strict);
+  });
+  std::vector<util::Result<FileKey, SourceError>> added;
+  added.reserve(paths.size());
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    Read& read = reads[i];
+    const Library& record = libraries_[library];
+    if (record.read_only) {
+      added.push_back(util::Err{SourceError{SourceError::ReadOnlyLibrary{record.name}}});
+    } else if (!*read.loaded) {
+      added.push_back(util::Err{read_error(read.loaded->error())});
+    } else if (auto checked = check_predefined_path(library, paths[i]); !checked) {
+      added.push_back(util::Err{checked.error()});
+    } else {
+      LoadedFile& loaded = read.loaded->value();
+      added.push_back(add_source(library, std::move(loaded.file), loaded.stamp, read.language,
+                                 read.source_kind, std::move(read.parsed)));
+    }
+  }
+  return added;
+}
+
 FileKey LibrarySession::add_source(LibraryKey library, std::shared_ptr<const source::file::SourceFile> text,
                                    std::optional<FileStamp> stamp, std::uint8_t language,
-                                   std::uint8_t source_kind) {
+                                   std::uint8_t source_kind, std::optional<vhdl_parser::ParsedFile> parsed) {
   std::optional<std::filesystem::path> path;
   if (const auto* named = std::get_if<source::file::PathName>(&text->name())) path = named->path;
   std::string name = text->fmt_name();
@@ -87,7 +137,7 @@ FileKey LibrarySession::add_source(LibraryKey library, std::shared_ptr<const sou
   record.language = language;
   FileKey file = files_.push(std::move(record));
   if (key) file_paths_.insert(library, std::move(*key), file);
-  parse_file(file, std::move(text));
+  parse_file(file, std::move(text), std::move(parsed));
   return file;
 }
 

@@ -126,5 +126,74 @@ TEST_F(SessionFiles, SyntaxErrorsMarkTheFile) {
   EXPECT_FALSE(f.session.file(good).has_syntax_errors);
 }
 
+// Files added together, read and parsed on several threads, enter the library as one by one: the same keys,
+// units, diagnostics and errors, in the order of the paths.
+TEST_F(SessionFiles, FilesAddedTogetherEnterAsOneByOne) {
+  std::vector<std::filesystem::path> paths = {
+      write("p.vhd", "package p is\n  constant c : natural := 1;\nend;\npackage body p is\nend;\n"),
+      dir_ / "missing.vhd",
+      write("s.sv", "module m; endmodule\n"),
+      write("bad.vhd", "entity e is\n  port (a : in bit\nend;\narchitecture a of e is begin end;\n"),
+      write("l.vhd", "\xE9"),
+      write("q.vhd", "use work.p.all;\npackage q is\nend;\n")};
+  auto describe = [&](LibrarySession& session, std::span<const util::Result<FileKey, SourceError>> added) {
+    std::vector<std::string> lines;
+    for (const auto& file : added) {
+      if (!file.ok()) {
+        lines.push_back("error " + file.error().fmt());
+        continue;
+      }
+      const SourceFileRecord& record = session.file(*file);
+      std::string line = std::to_string(file->index()) + " language " + std::to_string(record.language) +
+                         " syntax errors " + std::to_string(record.has_syntax_errors) + " diagnostics";
+      for (const std::string& code : testing::codes(record.diagnostics)) line += " " + code;
+      for (UnitKey unit : session.units_of_file(*file)) {
+        line += " unit " + std::to_string(unit.index()) + " " + session.unit(unit).name.canonical_text();
+        for (const std::string& code : testing::codes(session.unit_syntax(unit)->diagnostics()))
+          line += " " + code;
+      }
+      lines.push_back(line);
+    }
+    return lines;
+  };
+  SessionFixture alone;
+  std::vector<util::Result<FileKey, SourceError>> one_by_one;
+  for (const std::filesystem::path& path : paths)
+    one_by_one.push_back(alone.session.add_file(alone.work, path, SOURCE_UTF8));
+  SessionFixture together;
+  std::vector<util::Result<FileKey, SourceError>> added =
+      together.session.add_files(together.work, paths, {SOURCE_UTF8, false, 4});
+  ASSERT_EQ(added.size(), paths.size());
+  std::vector<std::string> expected = describe(alone.session, one_by_one);
+  EXPECT_EQ(describe(together.session, added), expected);
+  EXPECT_EQ(expected[1].rfind("error cannot read ", 0), 0u);
+  EXPECT_NE(expected[3].find("syntax errors 1"), std::string::npos);
+  together.session.analyze_all();
+  alone.session.analyze_all();
+  EXPECT_EQ(together.unit_codes(together.unit("q")), alone.unit_codes(alone.unit("q")));
+
+  // A file that is not UTF-8 may be read as ISO 8859-1 instead, in its place among the others.
+  SessionFixture retried;
+  std::vector<util::Result<FileKey, SourceError>> retries;
+  for (const std::filesystem::path& path : paths) {
+    auto file = retried.session.add_file(retried.work, path, SOURCE_UTF8);
+    if (!file && file.error().fmt().rfind("cannot load ", 0) == 0)
+      file = retried.session.add_file(retried.work, path, SOURCE_LATIN1);
+    retries.push_back(std::move(file));
+  }
+  SessionFixture fallback;
+  std::vector<util::Result<FileKey, SourceError>> latin1 =
+      fallback.session.add_files(fallback.work, paths, {SOURCE_UTF8, true, 4});
+  EXPECT_EQ(describe(fallback.session, latin1), describe(retried.session, retries));
+  ASSERT_TRUE(latin1[4].ok());
+  EXPECT_EQ(fallback.session.file(*latin1[4]).source_kind, SOURCE_LATIN1);
+
+  LibraryKey other = together.session.add_library(names::Identifier::basic("Other"));
+  std::vector<util::Result<FileKey, SourceError>> refused =
+      together.session.add_files(other, paths, {SOURCE_UTF8, false, 4});
+  ASSERT_EQ(refused.size(), paths.size());
+  for (const auto& file : refused) EXPECT_EQ(file.error().fmt(), "library Other is read-only");
+}
+
 }  // namespace
 }  // namespace session

@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "archive/library_writer.h"
+#include "builtin/prepare.h"
 #include "platform/stack.h"
 #include "report/error_reports.h"
 #include "report/text_form.h"
@@ -57,12 +58,6 @@ AnalysisReport file_failure_report(const session::SourceError& error) {
   return out;
 }
 
-// VHDL's character set is ISO 8859-1: a file that is not UTF-8 is read as Latin-1.
-bool is_not_utf8(const session::SourceError& error) {
-  const auto* refused = std::get_if<session::SourceError::CannotLoad>(&error.value);
-  return refused != nullptr && refused->error == source::file::SourceError::InvalidUtf8;
-}
-
 void append(std::vector<AnalysisReport>& to, std::vector<AnalysisReport> from) {
   for (AnalysisReport& each : from) to.push_back(std::move(each));
 }
@@ -74,10 +69,12 @@ bool write_all(std::FILE* out, std::string_view text) {
 IoError io_error_now() { return IoError{std::strerror(errno)}; }
 
 // The command is short-lived and allocates much on one thread: one heap, grown in large steps and never
-// given back, spares the system calls and page faults of a thread heap grown and trimmed page by page.
+// given back, spares the system calls and page faults of a thread heap grown and trimmed page by page. The
+// threads that analyse a built-in library in parallel have a heap each, so that they do not wait for each
+// other's allocations.
 void tune_heap() {
   constexpr int HEAP_STEP = 32 << 20;
-  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_ARENA_MAX, 1 + static_cast<int>(builtin::preparation_threads()));
   mallopt(M_TOP_PAD, HEAP_STEP);
   mallopt(M_TRIM_THRESHOLD, INT_MAX);
   // Large blocks (archive bodies, node arrays) from the same heap too, whose pages are reused once freed.
@@ -105,9 +102,10 @@ std::vector<AnalysisReport> drive(const AnalyzeOptions& options, std::unique_ptr
 
   std::vector<AnalysisReport> file_failures;
   std::vector<FileKey> added;
-  for (const std::string& path : options.files) {
-    auto file = session.add_file(work, path, session::SOURCE_UTF8);
-    if (!file && is_not_utf8(file.error())) file = session.add_file(work, path, session::SOURCE_LATIN1);
+  const std::vector<std::filesystem::path> paths(options.files.begin(), options.files.end());
+  // VHDL's character set is ISO 8859-1: a file that is not UTF-8 is read as Latin-1.
+  const session::AddFilesOptions reading{session::SOURCE_UTF8, true, builtin::preparation_threads()};
+  for (auto& file : session.add_files(work, paths, reading)) {
     if (!file) {
       file_failures.push_back(file_failure_report(file.error()));
       continue;

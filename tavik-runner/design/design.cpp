@@ -1,6 +1,8 @@
 // The design record's operations: elements, signal registration, process drivers and waits.
 #include "design/design.h"
 
+#include <algorithm>
+
 #include "runtime/module/constants.h"
 
 namespace design {
@@ -72,8 +74,11 @@ util::Result<DriverIdLayout, DesignError> Design::add_process_drivers(ProcessId 
     if (!placed) return util::Err(DesignError{placed.error().message});
     layout = {placed->data, placed->layout};
   }
-  ids.shrink_to_fit();
-  process_drivers[process][signal_id] = std::move(ids);
+  auto driven_id = [](DriverId id) { return id != 0; };
+  auto last = std::find_if(ids.rbegin(), ids.rend(), driven_id).base();
+  auto from = std::find_if(ids.begin(), last, driven_id);
+  process_drivers[process][signal_id] = {static_cast<std::uint32_t>(from - ids.begin()),
+                                         std::vector<DriverId>(from, last)};
   return layout;
 }
 

@@ -142,8 +142,19 @@ struct PairHash {
   }
 };
 
-// The driver ids of one process for each signal it drives, one per element, 0 where it drives none.
-using ProcessDrivers = std::map<SignalObjectId, std::vector<DriverId>, std::greater<>>;
+// The driver ids of one process for the elements of a signal from the first to the last it drives, 0 where
+// it drives none: a process driving a few elements of a large signal holds those only.
+struct DrivenLeaves {
+  std::uint32_t first = 0;  // the element position of ids[0]
+  std::vector<DriverId> ids;
+
+  // The driver id of the element at `position` of the signal, 0 when the process drives none there.
+  DriverId at(std::size_t position) const {
+    return position >= first && position - first < ids.size() ? ids[position - first] : 0;
+  }
+  friend bool operator==(const DrivenLeaves&, const DrivenLeaves&) = default;
+};
+using ProcessDrivers = std::map<SignalObjectId, DrivenLeaves, std::greater<>>;
 
 // What a process's driver ids of one signal look like to lowered code.
 struct DriverIdLayout {

@@ -44,7 +44,7 @@ TEST(Design, ScalarDriversAreCellsOfTheirDriverId) {
   std::uint32_t cell = 0;
   std::memcpy(&cell, design.module->read_only_heap.base() + second->address, 4);
   EXPECT_EQ(cell, 0xFFFFFFFEu);
-  EXPECT_EQ(design.process_drivers.at(0xFFFFFFFEu).at(signal), (std::vector<DriverId>{0xFFFFFFFEu}));
+  EXPECT_EQ(design.process_drivers.at(0xFFFFFFFEu).at(signal), (DrivenLeaves{0, {0xFFFFFFFEu}}));
 }
 
 TEST(Design, AScalarSignalNeedsItsDriver) {
@@ -73,12 +73,37 @@ TEST(Design, CompositeDriversFollowTheShorterFlagList) {
   ASSERT_TRUE(layout);
   ASSERT_EQ(design.module->drivers.size(), 1u);
   EXPECT_FALSE(design.module->drivers[0].zero_delay);
-  EXPECT_EQ(design.process_drivers.at(0xFFFFFFFFu).at(signal), (std::vector<DriverId>{0xFFFFFFFFu, 0}));
+  EXPECT_EQ(design.process_drivers.at(0xFFFFFFFFu).at(signal), (DrivenLeaves{0, {0xFFFFFFFFu}}));
   std::uint32_t words[2] = {};
   std::memcpy(words, design.module->read_only_heap.base() + layout->address, 8);
   EXPECT_EQ(words[0], 0u);           // driver index 0
   EXPECT_EQ(words[1], 0xFFFFFFFFu);  // undriven
   EXPECT_TRUE(design.element(first - 2).sources.empty());
+}
+
+TEST(Design, AProcessHoldsTheDriversFromItsFirstToItsLastDrivenElement) {
+  Design design = empty_design();
+  SignalId first = design.push_element(0, 0xFFFFFFFFu, 0);
+  for (std::uint32_t j = 1; j < 5; ++j) design.push_element(0, 0xFFFFFFFFu, j);
+  std::vector<std::uint32_t> elements;
+  for (std::uint32_t j = 0; j < 5; ++j) elements.push_back(first - j);
+  auto ids = runtime::module::id_layout(
+      *design.module, elements,
+      memory::make_address(memory::Segment::ReadOnlyHeap,
+                           design.module->builtin_layout(runtime::module::BuiltinLayout::Id)));
+  ASSERT_TRUE(ids);
+  SignalObjectId signal = design.register_signal({first, 5, true}, {}, {ids->data, ids->layout});
+  const bool driven[] = {false, true, false, true, false};
+  const bool delayed[] = {false, false, false, false, false};
+  ASSERT_TRUE(design.add_process_drivers(0xFFFFFFFFu, signal, driven, delayed));
+  const DrivenLeaves& leaves = design.process_drivers.at(0xFFFFFFFFu).at(signal);
+  EXPECT_EQ(leaves, (DrivenLeaves{1, {0xFFFFFFFFu, 0, 0xFFFFFFFEu}}));
+  EXPECT_EQ(leaves.at(0), 0u);
+  EXPECT_EQ(leaves.at(3), 0xFFFFFFFEu);
+  EXPECT_EQ(leaves.at(4), 0u);
+  const bool none[] = {false, false, false, false, false};
+  ASSERT_TRUE(design.add_process_drivers(0xFFFFFFFEu, signal, none, delayed));
+  EXPECT_TRUE(design.process_drivers.at(0xFFFFFFFEu).at(signal).ids.empty());
 }
 
 }  // namespace

@@ -162,8 +162,9 @@ std::string check_design(const Design& design, std::string_view pass, const Desi
   // 4. The drivers of each process drive the slots of their elements.
   bool renumbered = results.classes && results.renumbered;
   for (const auto& [process, signals] : design.process_drivers) {
-    for (const auto& [signal, ids] : signals) {
-      SignalId first = design.signal(signal).first;
+    for (const auto& [signal, leaves] : signals) {
+      SignalId first = id_of(std::size_t{index_of(design.signal(signal).first)} + leaves.first);
+      const std::vector<DriverId>& ids = leaves.ids;
       for (std::size_t k = 0; k < ids.size(); ++k) {
         if (ids[k] == 0) continue;
         if (index_of(ids[k]) >= drivers)

@@ -2,6 +2,7 @@
 // dump captured.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,9 +47,14 @@ class TestDesign {
     DriverId id = id_of(design.module->drivers.size() - 1);
     design.element(target).sources.push_back({ResolutionSource::Kind::Driver, id});
     if (process != 0) {
-      auto& ids = design.process_drivers[process][signal];
-      ids.resize(design.signal(signal).count, 0);
-      ids[j] = id;
+      DrivenLeaves& leaves = design.process_drivers[process][signal];
+      if (leaves.ids.empty()) leaves.first = j;
+      std::uint32_t from = std::min(leaves.first, j);
+      std::uint32_t to = std::max<std::uint32_t>(leaves.first + leaves.ids.size(), j + 1);
+      std::vector<DriverId> ids(to - from, 0);
+      for (std::uint32_t k = 0; k < leaves.ids.size(); ++k) ids[leaves.first - from + k] = leaves.ids[k];
+      ids[j - from] = id;
+      leaves = {from, std::move(ids)};
     }
     return id;
   }

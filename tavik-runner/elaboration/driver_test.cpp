@@ -190,12 +190,11 @@ TEST(ElaborationDriver, TwoDriversOfAnUnresolvedSignal) {
 }
 
 TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
-  auto run = run_design(
-      bench("  function wired (v : bit_vector) return bit is begin return v(v'left); end function;\n"
-            "  signal g : wired bit bus;\n",
-            "  process begin g <= '1'; report boolean'image(g'driving); wait; end process;\n"));
+  auto run = run_design(bench("  signal s : bit_vector(0 to 1);\n",
+                              "  process begin report boolean'image(s(0)'driving); wait; end process;\n"));
   EXPECT_EQ(run.elaboration,
-            "tb.vhd:6:48:(elaboration error): not yet supported: 'DRIVING of guarded signals (:tb:)");
+            "tb.vhd:5:38:(elaboration error): not yet supported: 'DRIVING of signals that the process does "
+            "not drive (:tb:)");
   EXPECT_EQ(run.status, 1u);
 }
 

@@ -183,9 +183,9 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
       design::DriverIdLayout layout = *whole;
       // An external name of a part views the drivers of the part's leaves only.
       if (auto part = environment.external_parts.find(target); part != environment.external_parts.end()) {
-        const std::vector<design::DriverId>& all = environment.design.process_drivers[process_id][signal];
-        std::vector<design::DriverId> own(all.begin() + part->second.first,
-                                          all.begin() + part->second.first + part->second.count);
+        const design::DrivenLeaves& all = environment.design.process_drivers[process_id][signal];
+        std::vector<design::DriverId> own;
+        for (std::uint32_t k = 0; k < part->second.count; ++k) own.push_back(all.at(part->second.first + k));
         auto placed = part->second.layout == 0
                           ? runtime::module::push_u32_constant(environment.module, own.front())
                           : runtime::module::id_layout(environment.module, own, part->second.id_layout);

@@ -2,6 +2,7 @@
 // sum of the counts), of which the first two are native processes, run through the kernel.
 #pragma once
 
+#include "jit/compile/compiler.h"
 #include "jit/jit_test_support.h"
 #include "runtime/interpreter/interpreter_executor.h"
 #include "runtime/interpreter/native/native_call.h"
@@ -30,8 +31,9 @@ struct Values {
 };
 
 // A clock process toggling every 5 time units, a counter of its rising edges and a sum of the counts, each
-// suspended on a static wait.
-inline Values run_design(Settings settings, runtime::Time deadline) {
+// suspended on a static wait; mode on leaves processes interpreted past `process_code_budget` bytes.
+inline Values run_design(Settings settings, runtime::Time deadline,
+                         std::uint64_t process_code_budget = PROCESS_CODE_BUDGET) {
   RecordingSink sink;
   runtime::testing::TestDesign design;
   auto& module = design.module();
@@ -70,12 +72,15 @@ inline Values run_design(Settings settings, runtime::Time deadline) {
   module.functions.entry(counter).native_process = true;
   module.lock();
   build_tables(design.shared_module(), settings, &sink);
+  if (settings.mode != Mode::Off) module.jit->compiler()->process_code_budget = process_code_budget;
   runtime::interpreter::InterpreterExecutor executor(design.shared_module());
   executor.native = runtime::interpreter::native::process_native_code(module);
   runtime::Kernel& kernel = design.start(executor.executor());
   const long references = design.shared_module().use_count();
   runtime::run_cycle(kernel, 50);
-  for (int i = 0; i < 5000 && module.jit->function_entries[~counter].current() == EntryState::Queued; ++i)
+  for (int i = 0; i < 5000 && (module.jit->function_entries[~toggle].current() == EntryState::Queued ||
+                               module.jit->function_entries[~counter].current() == EntryState::Queued);
+       ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   runtime::run_cycle(kernel, deadline);
   Values values;

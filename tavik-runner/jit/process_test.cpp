@@ -25,6 +25,27 @@ TEST(NativeProcesses, AgreeWithTheInterpreter) {
   EXPECT_EQ(on.states, native);
 }
 
+TEST(NativeProcesses, StayInterpretedPastTheCodeBudget) {
+  Values off = run_design({Mode::Off, 1, 1}, 200);
+  Values none = run_design({Mode::On, 1, 1}, 200, 0);
+  EXPECT_EQ(none.errors, 0u);
+  EXPECT_EQ(none.clock, off.clock);
+  EXPECT_EQ(none.count, off.count);
+  EXPECT_EQ(none.sum, off.sum);
+  std::vector<EntryState> rejected = {EntryState::Rejected, EntryState::Rejected, EntryState::Ineligible};
+  EXPECT_EQ(none.states, rejected);
+  // The clock tiers up first; once its code is installed the budget of one byte is spent.
+  Values one = run_design({Mode::On, 1, 1}, 200, 1);
+  EXPECT_EQ(one.count, off.count);
+  EXPECT_EQ(one.sum, off.sum);
+  std::vector<EntryState> first = {EntryState::Compiled, EntryState::Rejected, EntryState::Ineligible};
+  EXPECT_EQ(one.states, first);
+  // Mode eager compiles every process whatever the budget.
+  Values eager = run_design({Mode::Eager, 1, 1}, 200, 0);
+  std::vector<EntryState> native = {EntryState::Compiled, EntryState::Compiled, EntryState::Ineligible};
+  EXPECT_EQ(eager.states, native);
+}
+
 // A process that reads the drivers of a and b back as one composite (1 downto 0) of 64-bit values through
 // DriverRead, drives their sum plus one onto s, and a one and b two further a time unit later.
 struct DriverValues {

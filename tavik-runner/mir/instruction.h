@@ -365,6 +365,14 @@ struct DriverReadScalar {
   MIR_FIELDS(driver, result)
   friend bool operator==(const DriverReadScalar&, const DriverReadScalar&) = default;
 };
+// Whether a scalar driver takes part in its signal's resolution: 0 once a null transaction disconnected it.
+struct DriverDrivingScalar {
+  static constexpr Opcode OPCODE = Opcode::DriverDrivingScalar;
+  ScalarSource driver;
+  LocalIndex result;
+  MIR_FIELDS(driver, result)
+  friend bool operator==(const DriverDrivingScalar&, const DriverDrivingScalar&) = default;
+};
 struct ScheduleTransactions {
   static constexpr Opcode OPCODE = Opcode::ScheduleTransactions;
   CompositeSource target;

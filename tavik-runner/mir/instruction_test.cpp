@@ -24,16 +24,17 @@ TEST(Opcode, NumbersFollowTheKindOrder) {
       {Opcode::ReserveTsp, 84, "ReserveTsp"},
       {Opcode::ExecutionError, 88, "ExecutionError"},
       {Opcode::ScheduleNullScalar, 90, "ScheduleNullScalar"},
-      {Opcode::Wait, 92, "Wait"},
-      {Opcode::EnterNative, 94, "EnterNative"},
-      {Opcode::Invalid, 95, "Invalid"},
+      {Opcode::DriverDrivingScalar, 91, "DriverDrivingScalar"},
+      {Opcode::Wait, 93, "Wait"},
+      {Opcode::EnterNative, 95, "EnterNative"},
+      {Opcode::Invalid, 96, "Invalid"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(opcode_number(c.opcode), c.number);
     EXPECT_EQ(opcode_name(c.opcode), c.name);
     EXPECT_EQ(opcode_from_number(c.number), c.opcode);
   }
-  EXPECT_EQ(opcode_from_number(96), std::nullopt);
+  EXPECT_EQ(opcode_from_number(97), std::nullopt);
   EXPECT_EQ(opcode_from_number(0xFFFF), std::nullopt);
 }
 
@@ -116,6 +117,7 @@ TEST(Enums, ConvertFromAndToTheirNumbers) {
   EXPECT_EQ(enum_number(Predefined2sTo1s::PhysicalPlus), 49);
   EXPECT_EQ(enum_from_number<AccessType>(7), std::nullopt);
   EXPECT_EQ(enum_from_number<ExecutionErrorKind>(6), ExecutionErrorKind::UnevaluatedChoice);
+  EXPECT_EQ(enum_from_number<ExecutionErrorKind>(7), ExecutionErrorKind::DisconnectedDriver);
   EXPECT_EQ(enum_count<NumericOpTag>(), 48u);
   EXPECT_EQ(enum_number(NumericOpTag::Logic), 33);
   EXPECT_EQ(enum_number(NumericOpTag::ToOstring), 47);

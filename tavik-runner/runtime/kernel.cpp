@@ -37,6 +37,15 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
                             ? DriverTarget{module::index_of(d.direct->signal_id), true, d.direct->observed}
                             : DriverTarget{module::index_of(d.net_id), false, false};
   }
+  direct_spans.resize(m.drivers.size());
+  for (std::size_t i = m.drivers.size(); i-- > 0;) {
+    const DriverTarget& target = driver_targets[i];
+    if (!target.direct) continue;
+    bool continued = i + 1 < m.drivers.size() && driver_targets[i + 1].direct &&
+                     driver_targets[i + 1].index == target.index + 1 &&
+                     driver_targets[i + 1].observed == target.observed;
+    direct_spans[i] = continued ? direct_spans[i + 1] + 1 : 1;
+  }
   signals.resize(m.leaves.size());
   driving.resize(m.leaves.size());
   for (std::size_t i = 0; i < m.leaves.size(); ++i) {

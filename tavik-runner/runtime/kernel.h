@@ -183,6 +183,10 @@ class Kernel {
 
   std::vector<std::uint8_t> elidable;
   std::vector<DriverTarget> driver_targets;
+  // Per driver, how many drivers from it on are direct with the same observed flag and feed consecutive
+  // signals (0 for a driver of a net): a run of zero-delay transactions within that span matures in one
+  // loop over both tables.
+  std::vector<std::uint32_t> direct_spans;
   std::unordered_map<std::uint32_t, ForceEntry> forces;
 
   Time now = 0;

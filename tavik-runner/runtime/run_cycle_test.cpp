@@ -708,7 +708,8 @@ TEST(RunCycle, ARunOfDeltaWakesMaturesAsOneEntryPerDriver) {
       if (run.step > 0) return suspend_forever();
       Kernel& kernel = *api::current().kernel;
       for (std::uint32_t k = 0; k < 4; ++k) {
-        EXPECT_TRUE(signals::add_scheduled(kernel, module::index_of(drivers[k]), k + 1, kernel.now, 0));
+        EXPECT_TRUE(signals::add_scheduled(kernel.drivers[module::index_of(drivers[k])], false,
+                                           kernel.delta_forced, k + 1, kernel.now, 0));
         if (!as_run) kernel.driver_wakes.push_delta(drivers[k]);
       }
       if (as_run) kernel.driver_wakes.push_delta_run(drivers[0], 4);
@@ -722,5 +723,41 @@ TEST(RunCycle, ARunOfDeltaWakesMaturesAsOneEntryPerDriver) {
     EXPECT_EQ(log, (std::vector<std::string>{"0ns+1 s3=4", "5ns+0 s2=12", "5ns+0 s1=11", "5ns+0 s0=10"}));
   }
 }
+// A run of the delta wake list whose drivers do not all feed consecutive signals directly (signals in
+// another order, a driver of a net) matures as one entry per driver too.
+TEST(RunCycle, ARunOverMixedDriversMaturesAsOneEntryPerDriver) {
+  std::vector<std::vector<std::string>> logs;
+  for (bool as_run : {false, true}) {
+    TestDesign design;
+    std::vector<std::string> log;
+    std::vector<std::uint32_t> leaves;
+    for (std::uint64_t k = 0; k < 5; ++k) leaves.push_back(design.signal(0));
+    std::vector<std::uint32_t> drivers = {design.direct_driver(leaves[1]), design.direct_driver(leaves[0]),
+                                          design.direct_driver(leaves[2]), design.direct_driver(leaves[3]),
+                                          design.net_driver(leaves[4], 0)};
+    std::vector<module::NetInstruction> tape;
+    tape.emplace_back(module::net::SetDrivingFromDriver{leaves[4], drivers[4]});
+    tape.emplace_back(module::net::SetEffectiveFromDriving{leaves[4]});
+    design.module().tapes.place(design.net_of(leaves[4]), tape);
+    design.process([&](ProcessRun& run) {
+      if (run.step > 0) return suspend_forever();
+      Kernel& kernel = *api::current().kernel;
+      for (std::uint32_t k = 0; k < drivers.size(); ++k) {
+        EXPECT_TRUE(signals::add_scheduled(kernel.drivers[module::index_of(drivers[k])], false,
+                                           kernel.delta_forced, k + 1, kernel.now, 0));
+        if (!as_run) kernel.driver_wakes.push_delta(drivers[k]);
+      }
+      if (as_run) kernel.driver_wakes.push_delta_run(drivers[0], drivers.size());
+      return suspend_forever();
+    });
+    for (std::uint32_t k = 0; k < leaves.size(); ++k)
+      monitor(design, log, leaves[k], "s" + std::to_string(k));
+    EXPECT_EQ(run_to_end(design.start()), (StepResult{RunStatus::Finished, 0}));
+    logs.push_back(log);
+  }
+  EXPECT_EQ(logs[0], logs[1]);
+  EXPECT_EQ(logs[1].size(), 5u);
+}
+
 }  // namespace
 }  // namespace runtime

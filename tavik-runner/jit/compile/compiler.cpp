@@ -77,6 +77,12 @@ std::vector<std::pair<std::string, std::string>> install_fields(const InstallRes
           number("bytes", result.bytes)};
 }
 
+// In mode on, a process that tiers up once the installed code has reached the budget stays interpreted.
+bool over_process_budget(const JitCompiler& compiler, const JitState& state) {
+  return state.mode == static_cast<std::uint8_t>(Mode::On) &&
+         compiler.statistics.bytes.load(std::memory_order_relaxed) >= compiler.process_code_budget;
+}
+
 }  // namespace
 
 std::string piece_name(std::uint32_t function_id, std::string_view suffix) {
@@ -245,6 +251,13 @@ std::optional<EntryState> compile_region(JitCompiler& compiler, Module& module, 
     case KeyKind::Process: {
       EntryState current = function_entry(module, key.first).current();
       if (current != EntryState::Queued) return current;
+      if (over_process_budget(compiler, state)) {
+        emit(compiler, "process rejected",
+             {{"function", function_name(key.first)}, number("bytes", compiler.statistics.bytes.load())});
+        function_entry(module, key.first).change_state(EntryState::Queued, EntryState::Rejected);
+        compiler.statistics.rejected += 1;
+        return std::nullopt;
+      }
       auto start = std::chrono::steady_clock::now();
       std::vector<std::uint32_t> callees = callees_of(module, key.first);
       Batch batch = compile_functions(compiler, module, callees);

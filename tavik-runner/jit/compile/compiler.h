@@ -23,6 +23,14 @@ namespace jit {
 
 class JitState;
 
+// Native code runs from the instruction caches: a design of many distinct processes, each entered once a
+// cycle, whose code outgrows the second-level cache (1 MiB a core on the machines measured) misses them on
+// nearly every activation, and its native processes then run several times slower than interpreted ones
+// (10 000 distinct counter processes of 0.9 KiB each: 390 ns an activation native, 95 ns interpreted; 1 000
+// of them: 64 ns native, 74 ns interpreted). So in mode on the processes that tier up after this much code
+// is installed stay interpreted; the hottest processes reach the threshold first and are compiled.
+inline constexpr std::uint64_t PROCESS_CODE_BUDGET = std::uint64_t{1} << 20;
+
 struct CompileStatistics {
   std::atomic<std::uint64_t> jobs{0}, functions{0}, regions{0}, processes{0}, rejected{0}, failed{0},
       bytes{0}, micros{0};
@@ -38,6 +46,8 @@ class JitCompiler {
   compile::CompilePool* existing_pool() const { return pool_created_ ? pool_.get() : nullptr; }
 
   EventSink* events;
+  // Installed bytes past which mode on leaves further processes interpreted (see PROCESS_CODE_BUDGET).
+  std::uint64_t process_code_budget = PROCESS_CODE_BUDGET;
   std::mutex install_lock;
   install::InstallState install;  // guarded by the install lock
   CompileStatistics statistics;

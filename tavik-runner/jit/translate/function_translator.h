@@ -54,6 +54,15 @@ inline FuncSignatureT<std::uint32_t, void*, void*, void*> function_signature() {
   return FuncSignatureT<std::uint32_t, void*, void*, void*>(CallConvId::kHost);
 }
 
+// The cold code of a unit (its slow paths, from label `start` up to label `end`) and the function it lies
+// in: after register allocation it moves behind the epilogue, so that the code that runs on every entry and
+// the epilogue share as few cache lines as they can.
+struct ColdCode {
+  FuncNode* function = nullptr;
+  Label start;
+  Label end;
+};
+
 class Translator {
  public:
   Translator(x86::Compiler& cc, const runtime::module::Module& module, std::uint32_t function_id,
@@ -67,7 +76,8 @@ class Translator {
         kind_(kind),
         region_(region) {}
 
-  void translate();
+  // Translates the unit; answers where its cold code lies, to be laid out after the epilogue.
+  ColdCode translate();
 
  private:
   bool in_unit(std::uint32_t block) const { return kind_ != Kind::Region || region_->in_region[block] != 0; }

@@ -487,8 +487,8 @@ void Translator::signal_property_composite(std::uint32_t i, const ins::SignalPro
   cc_.bind(done);
 }
 
-// The driving values of a composite driver, gathered on the temp stack by helper slot 17; outside a process
-// or without a base the instruction runs on the interpreter.
+// The driving values of a composite driver, gathered on the temp stack by helper slot 17; outside a process,
+// without a base or with elements the process does not drive the instruction runs on the interpreter.
 void Translator::driver_read(std::uint32_t i, const ins::DriverRead& read_driver) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
@@ -506,6 +506,8 @@ void Translator::driver_read(std::uint32_t i, const ins::DriverRead& read_driver
   invoke->setArg(2, layout);
   invoke->setArg(3, value_layout);
   invoke->setRet(0, value);
+  cc_.test(value, value);
+  cc_.jz(slow);
   define(read_driver.result.value, value);
   slow_path(i, slow, done);
   cc_.bind(done);

@@ -7,7 +7,7 @@
 
 namespace jit::translate {
 
-void Translator::translate() {
+ColdCode Translator::translate() {
   FuncNode* function = nullptr;
   if (kind_ == Kind::Function) {
     function = cc_.addFunc(function_signature());
@@ -46,6 +46,8 @@ void Translator::translate() {
   // Each cold path of an instruction draws on pools of its own, apart from the instruction's registers that
   // it reads. Cold paths may queue further cold paths of their own, which take new registers.
   std::size_t queued = cold_paths_.size();
+  Label cold = cc_.newLabel();
+  cc_.bind(cold);
   for (std::size_t k = 0; k < cold_paths_.size(); ++k) {
     pooling_ = k < queued;
     pool_set_ = 1;
@@ -53,6 +55,8 @@ void Translator::translate() {
     cold_paths_[k]();
   }
   pooling_ = false;
+  // The cold code never falls through, wherever it is laid out.
+  cc_.jmp(error_exit_);
   cc_.bind(error_exit_);
   if (kind_ == Kind::Function) {
     x86::Gp failed = temp32();
@@ -65,6 +69,7 @@ void Translator::translate() {
   }
   if (kind_ == Kind::Region) region_epilogue();
   cc_.endFunc();
+  return {function, cold, error_exit_};
 }
 
 void Translator::register_slots() {
@@ -787,11 +792,51 @@ class ErrorRecorder : public ErrorHandler {
       text = message;
     }
   }
+  // A failure that a call answers without reporting it.
+  void note(Error error) {
+    if (error != kErrorOk && first == kErrorOk) {
+      first = error;
+      text = DebugUtils::errorAsString(error);
+    }
+  }
   Error first = kErrorOk;
   std::string text;
 };
 
-// Runs the code generator over one unit; the bytes are position independent.
+// Moves the allocated nodes of the cold code to the end of its function, behind the epilogue. The code
+// before it ends in jumps and returns and so does the cold code, so only the layout changes.
+void move_cold_code(x86::Compiler& cc, const ColdCode& cold) {
+  LabelNode* first = nullptr;
+  LabelNode* end = nullptr;
+  if (cc.labelNodeOf(&first, cold.start) != kErrorOk || cc.labelNodeOf(&end, cold.end) != kErrorOk) return;
+  std::vector<BaseNode*> nodes;
+  for (BaseNode* node = first; node != nullptr && node != end; node = node->next()) nodes.push_back(node);
+  if (nodes.empty() || nodes.back()->next() != end) invariant("the cold code ends at the error exit");
+  cc.removeNodes(nodes.front(), nodes.back());
+  for (BaseNode* node : nodes) cc.addBefore(node, cold.function->endNode());
+}
+
+// Drops the allocated jumps to the instruction that follows them.
+void drop_jumps_to_next(x86::Compiler& cc, FuncNode* function) {
+  for (BaseNode* node = function; node != nullptr && node != function->endNode();) {
+    BaseNode* next = node->next();
+    if (node->type() == NodeType::kInst) {
+      auto* jump = node->as<InstNode>();
+      if (jump->id() == x86::Inst::kIdJmp && jump->opCount() == 1 && jump->op(0).isLabel()) {
+        for (BaseNode* after = next; after != nullptr && after->type() == NodeType::kLabel;
+             after = after->next()) {
+          if (after->as<LabelNode>()->labelId() == jump->op(0).id()) {
+            cc.removeNode(node);
+            break;
+          }
+        }
+      }
+    }
+    node = next;
+  }
+}
+
+// Runs the code generator over one unit, its cold code laid out last; the bytes are position independent.
 template <class Build>
 util::Result<install::CompiledCode, std::string> generate(Build build) {
   CodeHolder code;
@@ -799,8 +844,18 @@ util::Result<install::CompiledCode, std::string> generate(Build build) {
   ErrorRecorder errors;
   code.setErrorHandler(&errors);
   x86::Compiler cc(&code);
-  build(cc);
-  if (errors.first == kErrorOk) cc.finalize();
+  std::optional<ColdCode> cold = build(cc);
+  if (errors.first == kErrorOk) errors.note(cc.runPasses());
+  if (errors.first == kErrorOk) {
+    if (cold) {
+      move_cold_code(cc, *cold);
+      drop_jumps_to_next(cc, cold->function);
+    }
+    x86::Assembler assembler(&code);
+    assembler.addEncodingOptions(cc.encodingOptions());
+    assembler.addDiagnosticOptions(cc.diagnosticOptions());
+    errors.note(cc.serializeTo(&assembler));
+  }
   if (errors.first != kErrorOk) return util::Err("code generator: " + errors.text);
   code.flatten();
   code.resolveUnresolvedLinks();
@@ -833,7 +888,7 @@ util::Result<install::CompiledCode, std::string> translate_whole(const runtime::
   return generate([&](x86::Compiler& cc) {
     Translator translator(cc, module, function_id, entry, decoded, process ? Kind::Process : Kind::Function,
                           nullptr);
-    translator.translate();
+    return std::optional<ColdCode>(translator.translate());
   });
 }
 
@@ -908,6 +963,7 @@ util::Result<install::CompiledCode, std::string> translate_wrapper(const runtime
     invoke->setRet(0, status);
     cc.ret(status);
     cc.endFunc();
+    return std::optional<ColdCode>();
   });
 }
 
@@ -918,7 +974,7 @@ util::Result<install::CompiledCode, std::string> translate_region(const runtime:
   const runtime::module::FunctionEntry& entry = entry_of(module, function_id);
   return generate([&](x86::Compiler& cc) {
     Translator translator(cc, module, function_id, entry, decoded, Kind::Region, &region);
-    translator.translate();
+    return std::optional<ColdCode>(translator.translate());
   });
 }
 

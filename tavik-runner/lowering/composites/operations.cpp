@@ -83,6 +83,7 @@ LoweringResult<mir::CompositeSource> concatenate(FunctionLowering& lowering, Ent
   auto index = expressions::scalar_subtype_layout(lowering, index_type, call);
   if (!index) return util::Err{std::move(index).error()};
   bool element_scalar = !is_composite_type(lowering, element_type);
+  bool element_open = element->open || element->nested_open;
   mir::ConcatOperand sides[2];
   bool is_element[2] = {lhs_element, rhs_element};
   for (int i = 0; i < 2; ++i) {
@@ -93,14 +94,27 @@ LoweringResult<mir::CompositeSource> concatenate(FunctionLowering& lowering, Ent
       sides[i] = mir::ConcatOperand::of_scalar(*value);
       continue;
     }
-    auto value =
-        lower_composite(lowering, operands[i], is_element[i] ? std::optional{element->layout} : std::nullopt);
+    std::optional<ScalarValue> place;
+    if (is_element[i] && !element_open) place = element->layout;
+    auto value = lower_composite(lowering, operands[i], place);
     if (!value) return util::Err{std::move(value).error()};
     sides[i] = is_element[i] ? mir::ConcatOperand::element(*value) : mir::ConcatOperand::array(*value);
   }
   (void)callee;
+  ScalarValue element_layout = element->layout;
+  if (element_open) {
+    // Elements whose subtype leaves index ranges open take them from the left operand's elements; the
+    // right operand's elements must match them.
+    ScalarValue layouts[2];
+    for (int i = 0; i < 2; ++i) {
+      ScalarValue layout = sides[i].composite.layout;
+      layouts[i] = is_element[i] ? layout : inner_layout(lowering, layout);
+    }
+    lowering.push(mir::ins::CheckElementMatch{layouts[0], layouts[1], lowering.site()});
+    element_layout = layouts[0];
+  }
   mir::ArrayResult result = array_result(lowering, std::nullopt);
-  lowering.push(mir::ins::Concatenate{sides[0], sides[1], *index, element->layout, lowering.site(), result});
+  lowering.push(mir::ins::Concatenate{sides[0], sides[1], *index, element_layout, lowering.site(), result});
   return answer(result);
 }
 

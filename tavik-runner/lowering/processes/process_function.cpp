@@ -6,6 +6,7 @@
 #include "lowering/expressions/name_analyses.h"
 #include "lowering/processes/declarations.h"
 #include "lowering/processes/shared_processes.h"
+#include "lowering/sensitivity/called_reads.h"
 #include "lowering/sensitivity/statement_reads.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/signals/static_waits.h"
@@ -53,6 +54,14 @@ LoweringResult<std::uint32_t> lower_new_process(
       auto reads = sensitivity::statement_reads(context.store, statements);
       if (!reads)
         return util::Err{lowering.not_supported(process, "process (all) over statements of this kind")};
+      // The subprograms that the process calls wake it on what they read.
+      std::vector<EntityRef> callers = statements;
+      for (ast_core::NodeId id : statement.declarations.items())
+        callers.push_back(EntityRef{process.unit, id});
+      auto called = sensitivity::called_reads(context.store, process.unit, callers);
+      if (!called)
+        return util::Err{lowering.not_supported(process, "process (all) calling subprograms of this kind")};
+      reads->insert(reads->end(), called->begin(), called->end());
       // A name read with an index that is not static, such as a loop parameter, stands for its whole
       // longest static prefix.
       for (EntityRef read : *reads)

@@ -7,6 +7,7 @@
 #include "lowering/composites/values.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/names.h"
+#include "lowering/signals/driving.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/expression_values.h"
 
@@ -205,6 +206,11 @@ std::optional<LoweringResult<mir::CompositeSource>> composite_signal_driving_val
   if (part->scalar) return std::nullopt;
   auto layout = part_value_layout(lowering, name, declaration, *composite_signal(lowering, declaration));
   if (!layout) return Answer{util::Err{std::move(layout).error()}};
+  if (may_disconnect(lowering, declaration)) {
+    auto driving = drivers_driving(lowering, name, part->place, composites::expression_type(lowering, name));
+    if (!driving) return Answer{util::Err{std::move(driving).error()}};
+    check_driving(lowering, *driving);
+  }
   mir::LocalIndex value = lowering.new_local();
   lowering.push(mir::ins::DriverRead{part->place, *layout, value});
   return Answer{mir::CompositeSource{ScalarValue::local(value), *layout}};

@@ -8,7 +8,7 @@
 #include "lowering/sensitivity/expression_names.h"
 #include "lowering/signals/composite_nulls.h"
 #include "lowering/signals/composite_signals.h"
-#include "lowering/signals/guarded_signals.h"
+#include "lowering/signals/driving.h"
 #include "lowering/values/expression_values.h"
 
 namespace lowering::signals {
@@ -98,24 +98,33 @@ LoweringResult<std::pair<SignalSlot, ScalarValue>> scalar_target_driver(Function
 LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, EntityRef at,
                                                     EntityRef prefix, bool value) {
   environment::NodeStore& store = lowering.context.store;
+  // 'DRIVING_VALUE of a driver: an error while a null transaction keeps it disconnected.
+  auto read_driver = [&](ScalarValue driver, bool disconnects) {
+    if (disconnects) check_driving(lowering, driver_driving(lowering, driver));
+    mir::LocalIndex result = lowering.new_local();
+    lowering.push(mir::ins::DriverReadScalar{driver, result});
+    return ScalarValue::local(result);
+  };
   // A composite signal or a part of one: the process's drivers of the part.
   if (EntityRef root = composite_signal_root(lowering, prefix); root.is_set()) {
-    if (!value && guarded_kind(store, root) != GuardedKind::None)
-      return util::Err{lowering.not_supported(at, "'DRIVING of guarded signals")};
-    if (composites::is_composite_type(lowering, composites::expression_type(lowering, prefix))) {
+    bool disconnects = may_disconnect(lowering, root);
+    EntityRef type = composites::expression_type(lowering, prefix);
+    if (composites::is_composite_type(lowering, type)) {
       if (value) return util::Err{lowering.error_at(at, "'DRIVING_VALUE of a composite signal is no scalar")};
       auto drivers = driver_view(lowering, at, root);
       if (!drivers) return util::Err{std::move(drivers).error()};
-      return ScalarValue::immediate(1);
+      if (!disconnects) return ScalarValue::immediate(1);
+      auto part = viewed_part(lowering, prefix, root, *drivers);
+      if (!part) return util::Err{std::move(part).error()};
+      return drivers_driving(lowering, at, part->place, type);
     }
     auto driver = composite_element_driver(lowering, prefix);
     if (!driver) return util::Err{std::move(driver).error()};
     if (!*driver)
       return util::Err{lowering.not_supported(at, "'DRIVING of signals that the process does not drive")};
-    if (!value) return ScalarValue::immediate(1);
-    mir::LocalIndex result = lowering.new_local();
-    lowering.push(mir::ins::DriverReadScalar{ScalarValue::local(**driver), result});
-    return ScalarValue::local(result);
+    ScalarValue element = ScalarValue::local(**driver);
+    if (!value) return disconnects ? driver_driving(lowering, element) : ScalarValue::immediate(1);
+    return read_driver(element, disconnects);
   }
   const vhdl_ast::Node* node = store.vhdl_node(prefix);
   bool whole =
@@ -126,16 +135,11 @@ LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, 
     return util::Err{lowering.not_supported(at, "'DRIVING of names that are not signal names")};
   auto target = scalar_target_driver(lowering, at, prefix);
   if (!target) return util::Err{std::move(target).error()};
-  // A signal that is not guarded is never disconnected from its driver.
-  if (!value) {
-    EntityRef declaration = environment::follow_aliases(store, environment::try_name_target(store, prefix));
-    if (guarded_kind(store, declaration) != GuardedKind::None)
-      return util::Err{lowering.not_supported(at, "'DRIVING of guarded signals")};
-    return ScalarValue::immediate(1);
-  }
-  mir::LocalIndex result = lowering.new_local();
-  lowering.push(mir::ins::DriverReadScalar{target->second, result});
-  return ScalarValue::local(result);
+  // Only the drivers of guarded signals are ever disconnected.
+  EntityRef declaration = environment::follow_aliases(store, environment::try_name_target(store, prefix));
+  bool disconnects = may_disconnect(lowering, declaration);
+  if (!value) return disconnects ? driver_driving(lowering, target->second) : ScalarValue::immediate(1);
+  return read_driver(target->second, disconnects);
 }
 
 LoweringResult<ScalarValue> element_delay(FunctionLowering& lowering, EntityRef after) {

@@ -68,6 +68,8 @@ std::vector<Instruction> sample_instructions() {
       ins::DriverIdLookupScalar{k(7), r(1)},
       ins::DriverRead{p(0, 1), l(2), r(3)},
       ins::DriverReadScalar{l(0), r(1)},
+      ins::DriverDrivingScalar{l(0), r(1)},
+      ins::DriverDrivingScalar{k(0x80000002), r(3)},
       ins::ScheduleTransactions{
           p(0, 1), {{l(2), l(3), k(1000)}}, DelayMechanism::inertial(), AccessType::U8, site(1)},
       ins::ScheduleTransactions{p(0, 1),

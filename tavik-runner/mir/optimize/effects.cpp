@@ -46,6 +46,7 @@ static std::uint16_t base_effects(const mir::Instruction& instruction, bool forb
       return Effects::LOOKUP;
     case Opcode::SignalPropertyScalar:
     case Opcode::DriverReadScalar:
+    case Opcode::DriverDrivingScalar:
       return Effects::READS_STATE;
     case Opcode::SignalPropertyScoped:
       return 0x0003;
@@ -216,6 +217,8 @@ ExpressionKey expression_key(const mir::Instruction& instruction) {
       return KeyBuilder(instruction, 0).operand(instruction.as<ins::DriverIdLookupScalar>().prefix).key;
     case Opcode::DriverReadScalar:
       return KeyBuilder(instruction, 0).operand(instruction.as<ins::DriverReadScalar>().driver).key;
+    case Opcode::DriverDrivingScalar:
+      return KeyBuilder(instruction, 0).operand(instruction.as<ins::DriverDrivingScalar>().driver).key;
     case Opcode::SignalPropertyScalar: {
       auto& i = instruction.as<ins::SignalPropertyScalar>();
       return KeyBuilder(instruction, static_cast<std::uint64_t>(i.property)).operand(i.signal).key;

@@ -33,6 +33,7 @@ static bool keeps_state(const Instruction& instruction) {
     case Opcode::DriverIdLookup:
     case Opcode::DriverIdLookupScalar:
     case Opcode::DriverReadScalar:
+    case Opcode::DriverDrivingScalar:
     case Opcode::ScheduleTransactions:
     case Opcode::ScheduleTransactionsScalar:
     case Opcode::ScheduleTransactionsScalarScoped:

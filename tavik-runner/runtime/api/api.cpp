@@ -133,6 +133,10 @@ std::uint64_t driver_read(std::uint32_t driver_id) {
   return process_kernel().drivers[module::index_of(driver_id)].value;
 }
 
+std::uint64_t driver_driving(std::uint32_t driver_id) {
+  return process_kernel().drivers[module::index_of(driver_id)].null ? 0 : 1;
+}
+
 void schedule_transaction(std::uint32_t driver_id, std::uint64_t value, Time time, Time reject) {
   runtime::schedule_transaction(process_kernel(), driver_id, value, time, reject);
 }

@@ -21,6 +21,8 @@ bool report(bool is_report_statement, std::uint8_t severity, std::string_view me
 // which 0: NOW (0 during elaboration); otherwise RESOLUTION_LIMIT, 1 fs.
 Time now(std::uint8_t which);
 std::uint64_t driver_read(std::uint32_t driver_id);
+// 0 while a null transaction keeps the driver disconnected, else 1.
+std::uint64_t driver_driving(std::uint32_t driver_id);
 void schedule_transaction(std::uint32_t driver_id, std::uint64_t value, Time time, Time reject);
 void schedule_null(std::uint32_t driver_id, Time time, Time reject);
 // A waveform of at least one element; never elided.

@@ -210,6 +210,21 @@ void for_each_leaf(const LeafRuns& runs, LeafStep&& leaf) {
   }
 }
 
+// True when every ID leaf of the runs names an entity: a process that drives part of a signal holds no
+// driver for the other elements.
+bool names_entities(const LeafRuns& runs) {
+  for (const LeafRun& run : runs) {
+    const std::byte* id = run.id;
+    for (std::uint32_t k = 0; k < run.count; ++k) {
+      std::uint32_t entity;
+      std::memcpy(&entity, id, 4);
+      if (entity == 0xFFFFFFFFu) return false;
+      id += run.id_stride;
+    }
+  }
+  return true;
+}
+
 // Stores `word(entity)` at every value leaf of the runs, one loop per storage width.
 template <class Word>
 void store_leaves(const LeafRuns& runs, Word&& word) {
@@ -272,6 +287,10 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
   // Zero-delay transactions of drivers with consecutive indexes share one entry of the delta wake list:
   // the run pending is [run_first, run_first + run_count).
   bool delta = at == kernel.now;
+  // The tables in locals, which the stores to the drivers cannot change.
+  ScalarDriver* const drivers = kernel.drivers.data();
+  const std::uint8_t* const elidable = kernel.elidable.data();
+  bool delta_forced = false;
   std::uint32_t run_first = 0;
   std::uint32_t run_count = 0;
   // One loop per run with its access fixed, so that the scheduling inlines into it; the run's fields and
@@ -288,7 +307,9 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
       id += id_stride;
       std::uint64_t word = read_discrete(leaf, ACCESS);
       leaf += value_stride;
-      if (!signals::add_scheduled(kernel, index, word, at, reject)) continue;
+      if (!signals::add_scheduled(drivers[index], delta && elidable[index] != 0, delta_forced, word, at,
+                                  reject))
+        continue;
       if (!delta) {
         kernel.driver_wakes.push_time(at, module::id_of(index));
       } else if (count != 0 && index == first + count) {
@@ -328,6 +349,7 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
     }
   }
   if (run_count != 0) kernel.driver_wakes.push_delta_run(module::id_of(run_first), run_count);
+  if (delta_forced) kernel.delta_forced = true;
   return mismatch;
 }
 
@@ -350,6 +372,7 @@ std::uint64_t read_driver_values(InterpreterContext& context, std::uint64_t view
   Kernel& kernel = process_kernel();
   LeafRuns runs;
   runs_of(context, kernel, view, view_layout, allocation->address, value_layout, runs);
+  if (!names_entities(runs)) return 0;
   store_leaves(runs, [](std::uint32_t entity) { return api::driver_read(~entity); });
   return allocation->address;
 }

@@ -35,7 +35,8 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
 // The leaves of an ID view alone (values 0).
 void view_leaves(const InterpreterContext& context, const ValueCursor& ids, Leaves& leaves);
 
-// The current values of a composite's drivers as a new temp-stack value of `value_layout`.
+// The current values of a composite's drivers as a new temp-stack value of `value_layout`; 0 when the
+// process has no driver for some element of the view.
 std::uint64_t read_driver_values(InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
                                  std::uint64_t value_layout);
 // 'VALUE (property 0) or 'LAST_VALUE (1) of a composite signal as a new temp-stack value of `value_layout`:

@@ -95,6 +95,7 @@ constexpr std::string_view EXECUTION_ERRORS[] = {
     "direction of a range choice differs from the aggregate's",
     "number of aggregate elements differs from the length of the array",
     "others choice next to a choice whose value analysis did not compute",
+    "'DRIVING_VALUE of a disconnected driver",
 };
 
 // The bytes of a string (an array of one-byte elements) given by its base and layout addresses.
@@ -672,6 +673,14 @@ op_DriverReadScalar:
     STEP(DriverReadScalar);
   }
 
+op_DriverDrivingScalar:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal read during elaboration");
+  } else {
+    LOCAL(WORD(2)) = api::driver_driving(~scalar_id(OPERAND(WORD(1))));
+    STEP(DriverDrivingScalar);
+  }
+
 op_ScheduleForceReleaseScalar:
   if constexpr (FUNCTION_CONTEXT) {
     FAIL(0, "signal assignment during elaboration");
@@ -771,7 +780,9 @@ op_DriverRead:
   if constexpr (FUNCTION_CONTEXT) {
     FAIL(0, "signal read during elaboration");
   } else {
-    LOCAL(WORD(4)) = read_driver_values(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
+    std::uint64_t values = read_driver_values(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
+    if (values == 0) FAIL(0, "'DRIVING_VALUE of a signal with elements that the process does not drive");
+    LOCAL(WORD(4)) = values;
     NEXT();
   }
 

@@ -671,6 +671,9 @@ constexpr Row ROWS[] = {
        a.emit(Opcode::ScheduleNullScalar, {a.constant(~f.driver), a.constant(2), mir::ABSENT_WORD, SITE});
        a.emit(Opcode::DriverReadScalar, {a.constant(~f.driver), 0});  // the driver keeps its value
      }, 3, "", "signal assignment during elaboration", ""},
+    {Opcode::DriverDrivingScalar, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
+       a.emit(Opcode::DriverDrivingScalar, {a.constant(~f.driver), 0});
+     }, 1, "", "signal read during elaboration", ""},
     {Opcode::ResetTsp, Where::Both, [](Assembler& a, Fixture&) {
        a.emit(Opcode::ReserveTsp, {a.constant(8), 0, SITE, 1});
        a.emit(Opcode::ResetTsp, {});

@@ -60,14 +60,21 @@ void save(SavedActivation& activation, InterpreterContext& context) {
   }
 }
 
-// The installed native code of the process function (counted), else what the tier-up gives.
-NativeProcess native_code(const ProcessState& state, const ProcessNativeCode& native) {
+// The installed native code of the process function (counted), else what the tier-up gives. A process
+// whose function will have no native code (failed, rejected or ineligible) stops asking.
+NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native) {
   std::uint32_t index = ~state.function_id;
   if (index < native.entries.size()) {
     ProcessNativeCode::Entry& entry = native.entries[index];
     if (std::uint64_t code = entry.entry()) {
       entry.count();
       return reinterpret_cast<NativeProcess>(code);
+    }
+    jit::EntryState current = entry.current();
+    if (current != jit::EntryState::Counting && current != jit::EntryState::Queued &&
+        current != jit::EntryState::Compiled) {
+      state.native_allowed = false;
+      return nullptr;
     }
   }
   return native.tier_up != nullptr ? native.tier_up(*state.module, state.function_id) : nullptr;

@@ -152,10 +152,8 @@ struct Now {
   Time time;
 };
 
-// Inlined into the loops of mature_drivers, which run it once per driver due.
-[[gnu::always_inline]] inline void mature(Kernel& kernel, std::uint32_t index, Now now) {
-  ScalarDriver& driver = kernel.drivers[index];
-  if (driver.matured == now.cycle || driver.next_time != now.time) return;
+// Takes the driver's next transaction when it is due now: true when its value or null state changed.
+[[gnu::always_inline]] inline bool take_next(ScalarDriver& driver, Now now) {
   std::uint64_t old = driver.value;
   bool was_null = driver.null;
   // A null transaction keeps the driver's value and takes the driver out of its signal's resolution.
@@ -174,19 +172,46 @@ struct Now {
     driver.next_null = false;
   }
   driver.matured = now.cycle;
+  return value != old || null != was_null;
+}
+
+// The matured value of a direct driver into its signal.
+[[gnu::always_inline]] inline void feed_signal(Kernel& kernel, std::uint32_t signal_index, bool observed,
+                                               bool changed, std::uint64_t value) {
+  SignalState& signal = kernel.signals[signal_index];
+  if (observed) kernel.set_active(signal);
+  if (!changed) return;
+  std::uint64_t previous = signal.value;
+  signal.value = value;
+  if (previous != value) kernel.set_event(signal_index, previous);
+}
+
+// Inlined into the loops of mature_drivers, which run it once per driver due.
+[[gnu::always_inline]] inline void mature(Kernel& kernel, std::uint32_t index, Now now) {
+  ScalarDriver& driver = kernel.drivers[index];
+  if (driver.matured == now.cycle || driver.next_time != now.time) return;
+  bool changed = take_next(driver, now);
+  std::uint64_t value = driver.value;
   const DriverTarget target = kernel.driver_targets[index];
-  bool changed = value != old || null != was_null;
   if (!target.direct) {
     queue_net(kernel, module::id_of(target.index));
     if (changed) kernel.net_stamps[target.index].changed = now.cycle;
     return;
   }
-  SignalState& signal = kernel.signals[target.index];
-  if (target.observed) kernel.set_active(signal);
-  if (!changed) return;
-  std::uint64_t previous = signal.value;
-  signal.value = value;
-  if (previous != value) kernel.set_event(target.index, previous);
+  feed_signal(kernel, target.index, target.observed, changed, value);
+}
+
+// The run of `count` drivers from `first` on, which feed consecutive signals directly, from its last driver
+// down as mature would; the tables are read once for the run.
+void mature_direct_run(Kernel& kernel, std::uint32_t first, std::uint32_t count, Now now) {
+  ScalarDriver* drivers = kernel.drivers.data() + first;
+  const DriverTarget target = kernel.driver_targets[first];
+  for (std::uint32_t k = count; k-- > 0;) {
+    ScalarDriver& driver = drivers[k];
+    if (driver.matured == now.cycle || driver.next_time != now.time) continue;
+    bool changed = take_next(driver, now);
+    feed_signal(kernel, target.index + k, target.observed, changed, driver.value);
+  }
 }
 
 }  // namespace
@@ -204,6 +229,10 @@ void mature_drivers(Kernel& kernel) {
     // A run, matured from its last driver down as if each had its own entry.
     std::uint32_t first = module::index_of(wakes.delta.back());
     wakes.delta.pop_back();
+    if (kernel.direct_spans[first] >= word) {
+      mature_direct_run(kernel, first, word, now);
+      continue;
+    }
     for (std::uint32_t k = word; k-- > 0;) mature(kernel, first + k, now);
   }
   wakes.sort();

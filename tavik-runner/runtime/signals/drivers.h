@@ -28,13 +28,14 @@ inline void clear_pending(ScalarDriver& driver) {
   if (driver.queue != nullptr) driver.queue->clear();
 }
 
-// The transaction of schedule_transaction without the wake-list entry of its driver: false when it was
-// elided, so that no entry is due.
-inline bool add_scheduled(Kernel& kernel, std::uint32_t index, std::uint64_t value, Time time, Time reject) {
-  ScalarDriver& driver = kernel.drivers[index];
-  if (time == kernel.now && kernel.elidable[index] != 0 && value == driver.value && !driver.null) {
+// The transaction of schedule_transaction without the wake-list entry of its driver, given whether the
+// transaction is at the current time and the driver is elidable: false when it was elided (which sets
+// `delta_forced`), so that no entry is due.
+inline bool add_scheduled(ScalarDriver& driver, bool now_elidable, bool& delta_forced, std::uint64_t value,
+                          Time time, Time reject) {
+  if (now_elidable && value == driver.value && !driver.null) {
     clear_pending(driver);
-    kernel.delta_forced = true;
+    delta_forced = true;
     return false;
   }
   if (driver.next_time == -1 && (driver.queue == nullptr || driver.queue->empty())) {
@@ -55,7 +56,10 @@ inline bool add_scheduled(Kernel& kernel, std::uint32_t index, std::uint64_t val
 // that the loops over the leaves of composite targets run it without a call per leaf.
 inline void schedule_transaction(Kernel& kernel, std::uint32_t driver_id, std::uint64_t value, Time time,
                                  Time reject) {
-  if (!signals::add_scheduled(kernel, module::index_of(driver_id), value, time, reject)) return;
+  std::uint32_t index = module::index_of(driver_id);
+  if (!signals::add_scheduled(kernel.drivers[index], time == kernel.now && kernel.elidable[index] != 0,
+                              kernel.delta_forced, value, time, reject))
+    return;
   if (time == kernel.now)
     kernel.driver_wakes.push_delta(driver_id);
   else

@@ -214,6 +214,7 @@ ObjectClass AccessChecker::target_class(EntityRef name) {
       case NodeKind::ApplyArguments:
         // An indexed name not rewritten by resolution; a call's prefix denotes no object.
         name = at(name, node.get<vhdl_ast::ApplyArguments>().prefix);
+        if (dereferences(name)) return ObjectClass::Variable;
         break;
       case NodeKind::SliceName:
         name = at(name, node.get<vhdl_ast::SliceName>().prefix);
@@ -291,6 +292,7 @@ bool AccessChecker::is_writable(EntityRef name) {
     }
     if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
       entity = at(entity, apply->prefix);
+      if (dereferences(entity)) return true;
       continue;
     }
     if (const auto* slice = node.get_if<vhdl_ast::SliceName>()) {

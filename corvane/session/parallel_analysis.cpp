@@ -1,0 +1,177 @@
+#include "session/parallel_analysis.h"
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+#include "session/vhdl_loader.h"
+#include "util/fatal.h"
+
+namespace session {
+namespace {
+
+struct Binding {
+  const LibrarySession* session = nullptr;
+  AnalysisWorker* worker = nullptr;
+};
+
+thread_local Binding bound;
+
+// Binds the worker to the session on this thread for its lifetime; the binding it replaces (a session
+// analysed in parallel from within an analysis of another) comes back after it.
+class BindWorker {
+ public:
+  BindWorker(const LibrarySession& session, AnalysisWorker& worker) : saved_(bound) {
+    bound = {&session, &worker};
+  }
+  ~BindWorker() { bound = saved_; }
+  BindWorker(const BindWorker&) = delete;
+  BindWorker& operator=(const BindWorker&) = delete;
+
+ private:
+  Binding saved_;
+};
+
+}  // namespace
+
+void run_in_parallel(std::size_t count, std::size_t threads, const std::function<void(std::size_t)>& job) {
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i = next++; i < count; i = next++) job(i);
+  };
+  std::vector<std::thread> started;
+  try {
+    for (std::size_t i = 1; i < std::min(threads, count); ++i) started.emplace_back(work);
+  } catch (const std::system_error&) {
+    // The threads that started and this one do it all.
+  }
+  work();
+  for (std::thread& thread : started) thread.join();
+}
+
+AnalysisWorker* current_worker(const LibrarySession& session) {
+  return bound.session == &session ? bound.worker : nullptr;
+}
+
+std::vector<AnalysisFrame>& LibrarySession::frames() {
+  if (AnalysisWorker* worker = parallel_ ? current_worker(*this) : nullptr) return worker->frames;
+  return analysis_stack_;
+}
+
+const std::vector<AnalysisFrame>& LibrarySession::frames() const {
+  if (AnalysisWorker* worker = parallel_ ? current_worker(*this) : nullptr) return worker->frames;
+  return analysis_stack_;
+}
+
+void LibrarySession::run_vhdl_analyzer(UnitKey unit, vhdl_ast::DesignUnit& syntax) {
+  AnalysisWorker* worker = parallel_ ? current_worker(*this) : nullptr;
+  if (!worker) {
+    SessionVhdlLoader loader(*this);
+    vhdl_analyzer_(syntax, loader);
+    return;
+  }
+  std::unique_lock<std::mutex>* held = worker->lock;
+  TAVIK_ASSERT(held && held->owns_lock(), "a thread of a parallel analysis holds the lock of the session");
+  parallel_->owners[unit] = worker;
+  LockingVhdlLoader loader(*this, *parallel_, *worker);
+  held->unlock();
+  vhdl_analyzer_(syntax, loader);
+  held->lock();
+  worker->lock = held;
+}
+
+void LibrarySession::settle(UnitKey unit) {
+  if (!parallel_ || !parallel_->owners.erase(unit)) return;
+  parallel_->settled.notify_all();
+}
+
+bool LibrarySession::wait_for_unit(UnitKey unit) {
+  AnalysisWorker* worker = parallel_ ? current_worker(*this) : nullptr;
+  if (!worker) return false;
+  auto owner = parallel_->owners.find(unit);
+  if (owner == parallel_->owners.end() || owner->second == worker) return false;
+  TAVIK_ASSERT(worker->lock, "a thread of a parallel analysis holds the lock of the session");
+  // Who waits for whom, from the unit's thread on, never comes back to this thread: that would be a cycle
+  // of units, which libraries analysed in parallel do not have.
+  for (auto at = owner; at != parallel_->owners.end(); at = parallel_->owners.find(at->second->waiting_for)) {
+    TAVIK_ASSERT(at->second != worker, "the units analysed in parallel depend on each other in a cycle");
+    if (!at->second->waiting_for) break;
+  }
+  worker->waiting_for = unit;
+  parallel_->settled.wait(*worker->lock, [&] { return units_[unit].state != UnitState::Analysing; });
+  worker->waiting_for = UnitKey::none();
+  return true;
+}
+
+void LibrarySession::analyze_in_parallel(std::span<const UnitKey> order) {
+  ParallelAnalysis run;
+  parallel_ = &run;
+  const auto work = [&] {
+    AnalysisWorker worker;
+    BindWorker binding(*this, worker);
+    std::unique_lock<std::mutex> lock(run.mutex);
+    while (run.next < order.size()) {
+      UnitKey unit = order[run.next++];
+      if (!pending_.contains(unit)) continue;
+      worker.lock = &lock;
+      (void)analyzed_unit(unit);
+      worker.lock = nullptr;
+    }
+  };
+  std::vector<std::thread> threads;
+  try {
+    for (std::size_t i = 1; i < std::min(analysis_threads_, order.size()); ++i) threads.emplace_back(work);
+  } catch (const std::system_error&) {
+    // The threads that started and this one analyse them all.
+  }
+  work();
+  for (std::thread& thread : threads) thread.join();
+  parallel_ = nullptr;
+}
+
+template <class F>
+auto LockingVhdlLoader::locked(F&& request) {
+  std::unique_lock<std::mutex> lock(run_.mutex);
+  std::unique_lock<std::mutex>* outer = std::exchange(worker_.lock, &lock);
+  SessionVhdlLoader loader(session_);
+  auto result = request(loader);
+  worker_.lock = outer;
+  return result;
+}
+
+ast_core::LibraryId LockingVhdlLoader::library_by_name(names::Identifier name) {
+  return locked([&](SessionVhdlLoader& loader) { return loader.library_by_name(name); });
+}
+
+vhdl_analyzer::LibraryRecord LockingVhdlLoader::library(ast_core::LibraryId library) {
+  return locked([&](SessionVhdlLoader& loader) { return loader.library(library); });
+}
+
+ast_core::UnitId LockingVhdlLoader::unit_by_name(ast_core::LibraryId library,
+                                                 const vhdl_ast::UnitName& name) {
+  return locked([&](SessionVhdlLoader& loader) { return loader.unit_by_name(library, name); });
+}
+
+ast_core::UnitId LockingVhdlLoader::unit_by_identifier(ast_core::LibraryId library, names::Identifier name) {
+  return locked([&](SessionVhdlLoader& loader) { return loader.unit_by_identifier(library, name); });
+}
+
+util::Result<vhdl_analyzer::SharedUnit, vhdl_analyzer::LoadError> LockingVhdlLoader::analyzed_unit(
+    ast_core::UnitId unit) {
+  return locked([&](SessionVhdlLoader& loader) { return loader.analyzed_unit(unit); });
+}
+
+vhdl_analyzer::SharedUnit LockingVhdlLoader::analyzed_unit_if_ready(ast_core::UnitId unit) {
+  return locked([&](SessionVhdlLoader& loader) { return loader.analyzed_unit_if_ready(unit); });
+}
+
+util::Result<vhdl_analyzer::SharedStandardView, vhdl_analyzer::LoadError> LockingVhdlLoader::standard_view() {
+  return locked([&](SessionVhdlLoader& loader) { return loader.standard_view(); });
+}
+
+bool LockingVhdlLoader::relaxed() {
+  return locked([&](SessionVhdlLoader& loader) { return loader.relaxed(); });
+}
+
+}  // namespace session
