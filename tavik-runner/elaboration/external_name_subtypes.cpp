@@ -8,9 +8,13 @@
 #include "elaboration/composite_signals.h"
 #include "elaboration/function0/scalar_values.h"
 #include "lowering/composites/layouts.h"
+#include "lowering/composites/values.h"
+#include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/names.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "mir/layouts/queries.h"
+#include "vhdl/analyzer/static_types.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration::external_names {
@@ -50,6 +54,25 @@ util::Result<std::optional<std::uint64_t>, ElaborationError> name_layout(Environ
   return std::optional<std::uint64_t>{*computed};
 }
 
+// The subtype of the object: for a generate parameter the subtype that its range names, or the type of
+// another range, whose own bounds no subtype indication can name; for an alias without a subtype of its
+// own the subtype of the name it aliases.
+EntityRef declared_subtype(Environment& environment, std::uint32_t scope, EntityRef declaration) {
+  environment::NodeStore& store = environment.store;
+  const vhdl_ast::Node* node = store.vhdl_node(declaration);
+  if (const auto* alias = node != nullptr ? node->get_if<vhdl_ast::AliasDeclaration>() : nullptr;
+      alias != nullptr && !alias->subtype.is_some()) {
+    lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
+    return lowering::composites::expression_type(scratch, environment::aliased_name(store, declaration));
+  }
+  const auto* parameter = node != nullptr ? node->get_if<vhdl_ast::ParameterSpecification>() : nullptr;
+  if (parameter == nullptr) return lowering::values::object_subtype(store, declaration);
+  EntityRef type = environment::substitute(
+      vhdl_analyzer::loop_parameter_type(store.context(), environment::substitute(declaration)));
+  if (anonymous_parameter(store, declaration)) return lowering::layouts::base_type_of(store, type);
+  return type;
+}
+
 bool same_range(const layouts::LayoutHeader& a, const layouts::LayoutHeader& b) {
   if (const auto* discrete = std::get_if<layouts::DiscreteLayout>(&a)) {
     const auto& other = std::get<layouts::DiscreteLayout>(b);
@@ -65,6 +88,15 @@ bool same_range(const layouts::LayoutHeader& a, const layouts::LayoutHeader& b) 
 
 }  // namespace
 
+bool anonymous_parameter(environment::NodeStore& store, EntityRef declaration) {
+  const vhdl_ast::Node* node = store.vhdl_node(declaration);
+  const auto* parameter = node != nullptr ? node->get_if<vhdl_ast::ParameterSpecification>() : nullptr;
+  if (parameter == nullptr) return false;
+  const vhdl_ast::Node* range = store.vhdl_node(EntityRef{declaration.unit, parameter->range});
+  return range != nullptr && (range->kind() == vhdl_ast::NodeKind::ExplicitRange ||
+                              range->kind() == vhdl_ast::NodeKind::AttributeName);
+}
+
 util::Result<std::uint64_t, ElaborationError> check_subtype(Environment& environment, EntityRef node,
                                                             std::uint32_t scope, EntityRef subtype,
                                                             EntityRef declaration,
@@ -74,13 +106,14 @@ util::Result<std::uint64_t, ElaborationError> check_subtype(Environment& environ
     return util::Err{environment.lowering.error_at(node, scope, message)};
   };
   EntityRef own = known_base(store, subtype);
-  EntityRef object = known_base(store, lowering::values::object_subtype(store, declaration));
+  EntityRef object_type = declared_subtype(environment, scope, declaration);
+  EntityRef object = known_base(store, object_type);
   if (own.is_set() && object.is_set() && own != object)
     return fails(
         "the base type of the object denoted by an external name is not that of its subtype indication");
+  if (anonymous_parameter(store, declaration)) return std::uint64_t{0};
   if (object_layout == 0)
-    if (auto scalar = lowering::values::static_scalar_subtype(
-            environment.lowering, lowering::values::object_subtype(store, declaration)))
+    if (auto scalar = lowering::values::static_scalar_subtype(environment.lowering, object_type))
       object_layout = scalar->layout;
   if (object_layout == 0) return std::uint64_t{0};
   auto layout = name_layout(environment, node, scope, subtype);

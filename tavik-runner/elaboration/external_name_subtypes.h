@@ -8,6 +8,10 @@
 
 namespace elaboration::external_names {
 
+// Whether the declaration is a generate parameter whose range is not a subtype name, so that its subtype
+// has no name: an external name of it is checked against its type and its value.
+bool anonymous_parameter(environment::NodeStore& store, EntityRef declaration);
+
 // The external name `node` with subtype indication `subtype`, standing in `scope`, against its object
 // `declaration`, whose value layout is `object_layout` (0 when not known: a static scalar subtype of the
 // object stands for it, else the base type alone is checked). The result is the layout through which the

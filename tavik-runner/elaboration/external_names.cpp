@@ -3,10 +3,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
+#include "design/layouts.h"
 #include "design/signal_layouts.h"
+#include "elaboration/composite_signals.h"
 #include "elaboration/external_name_subtypes.h"
 #include "elaboration/function0/composite_values.h"
+#include "elaboration/function0/scalar_values.h"
 #include "elaboration/objects.h"
 #include "elaboration/packages.h"
 #include "elaboration/static_signal_names.h"
@@ -19,8 +23,10 @@
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
 #include "memory/segmented_address.h"
+#include "mir/layouts/queries.h"
 #include "runtime/module/constants.h"
 #include "runtime/module/scope_entries.h"
+#include "vhdl/analyzer/interface_class.h"
 #include "vhdl/analyzer/name_classification.h"
 #include "vhdl/ast/node.h"
 #include "vhdl/ast/traversal.h"
@@ -63,6 +69,7 @@ const char* class_word(vhdl_ast::ObjectClass object_class) {
 std::optional<vhdl_ast::ObjectClass> target_class(const vhdl_ast::Node& node) {
   switch (node.kind()) {
     case NodeKind::ConstantDeclaration:
+    case NodeKind::ParameterSpecification:
       return vhdl_ast::ObjectClass::Constant;
     case NodeKind::SignalDeclaration:
       return vhdl_ast::ObjectClass::Signal;
@@ -74,11 +81,37 @@ std::optional<vhdl_ast::ObjectClass> target_class(const vhdl_ast::Node& node) {
   }
 }
 
+// The class of the object at the root of the name that an alias aliases, aliases followed.
+std::optional<vhdl_ast::ObjectClass> aliased_class(Environment& environment, EntityRef alias) {
+  environment::NodeStore& store = environment.store;
+  EntityRef root = environment::follow_aliases(
+      store, environment::try_name_target(store, environment::aliased_name(store, alias)));
+  const vhdl_ast::Node* node = store.vhdl_node(root);
+  if (node == nullptr) return std::nullopt;
+  if (const auto* external = node->get_if<vhdl_ast::ExternalName>()) return external->object_class;
+  if (node->kind() != NodeKind::InterfaceObjectDeclaration) return target_class(*node);
+  return vhdl_analyzer::interface_object_class(store.context(), root);
+}
+
 // Whether the declaration is a package or a package instance, whose declarations a pathname may name.
 bool is_package(Environment& environment, EntityRef declaration) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(declaration);
   return node != nullptr && (node->kind() == NodeKind::PackageDeclaration ||
                              node->kind() == NodeKind::PackageInstantiationDeclaration);
+}
+
+// The text of the index of a pathname element as generate instance names spell it: an enumeration
+// literal by its name, any other value by its number.
+std::string index_text(Environment& environment, EntityRef expression, std::uint64_t value) {
+  const vhdl_ast::Node* literal =
+      environment.store.vhdl_node(environment::try_name_target(environment.store, expression));
+  if (literal != nullptr && literal->kind() == NodeKind::EnumerationLiteral) {
+    const vhdl_ast::Designator& name = literal->get<vhdl_ast::EnumerationLiteral>().name;
+    if (name.kind == vhdl_ast::Designator::Kind::Character)
+      return "'" + std::string(1, static_cast<char>(name.character)) + "'";
+    return lower_text(name.identifier);
+  }
+  return std::to_string(static_cast<std::int64_t>(value));
 }
 
 // The region that a pathname names: its path text and the number of pathname elements it takes; the
@@ -124,7 +157,9 @@ util::Result<RegionPath, Attempt> region_path(Environment& environment, const Pe
       std::optional<std::uint64_t> index = lowering::values::static_scalar(
           environment.store, EntityRef{pending.node.unit, element->index_expression});
       if (!index) return failed("not yet supported: external pathnames with indexes that are not static");
-      segment += "(" + std::to_string(static_cast<std::int64_t>(*index)) + ")";
+      segment += "(" +
+                 index_text(environment, EntityRef{pending.node.unit, element->index_expression}, *index) +
+                 ")";
     }
     std::string next = path + segment + ":";
     if (environment.external_names.region(next) != nullptr) {
@@ -275,8 +310,15 @@ Attempt bind_signal_part(Environment& environment, const PendingExternalName& pe
     return Attempt{util::Err{ElaborationError{runtime::module::OtherError{"out of memory"}}}};
   };
   EntityRef subtype{pending.node.unit, name.subtype};
+  bool composite = lowering::layouts::shape_is_composite(store, subtype);
+  // The part is checked as a whole object would be; a composite part is read through the name's own
+  // index ranges when its subtype gives them.
+  auto checked =
+      check_subtype(environment, pending.node, pending.scope, subtype, alias, composite ? part.layout : 0);
+  if (!checked) return Attempt{util::Err{std::move(checked).error()}};
+  std::uint64_t layout = *checked != 0 ? *checked : part.layout;
   ExternalPart recorded{part.first, part.count, 0, 0};
-  if (!lowering::layouts::shape_is_composite(store, subtype)) {
+  if (!composite) {
     std::optional<lowering::values::StaticScalarSubtype> scalar =
         lowering::values::static_scalar_subtype(context, subtype);
     if (!scalar || ids.size() != 1) return refused();
@@ -286,19 +328,65 @@ Attempt bind_signal_part(Environment& environment, const PendingExternalName& pe
     environment.design.part_id_cells.push_back({cell->data, cell->layout});
     context.signals[pending.node] = lowering::SignalSlot{~slot, scalar->layout, std::nullopt, 0};
   } else {
-    auto id_layout = design::layouts::signal_id_layout(module, part.layout);
+    auto id_layout = design::layouts::signal_id_layout(module, layout);
     if (!id_layout) return Attempt{util::Err{internal_error(id_layout.error())}};
     auto view = runtime::module::id_layout(module, ids, id_layout->layout);
     if (!view) return exhausted();
-    signals.push_back({0, memory::segment_offset(part.layout), view->data, view->layout});
+    signals.push_back({0, memory::segment_offset(layout), view->data, view->layout});
     environment.design.part_id_cells.push_back({view->data, view->layout});
-    context.signals[pending.node] = lowering::SignalSlot{~slot, 0, std::nullopt, part.layout};
-    recorded.layout = part.layout;
+    context.signals[pending.node] = lowering::SignalSlot{~slot, 0, std::nullopt, layout};
+    recorded.layout = layout;
     recorded.id_layout = id_layout->layout;
   }
   environment.signal_objects[pending.node] = object->second;
   environment.external_parts[pending.node] = recorded;
   context.external_signal_targets[pending.node] = root;
+  return Attempt{std::nullopt};
+}
+
+// An external constant name of an alias of a part of a constant of the region: the name takes the value of
+// the part, computed in the region, checked as a whole object would be.
+Attempt bind_constant_part(Environment& environment, const PendingExternalName& pending,
+                           const vhdl_ast::ExternalName& name, const ExternalRegion& region,
+                           EntityRef alias) {
+  environment::NodeStore& store = environment.store;
+  EntityRef aliased = environment::aliased_name(store, alias);
+  EntityRef subtype{pending.node.unit, name.subtype};
+  function0::Site site{pending.node, region.scope};
+  if (!lowering::layouts::shape_is_composite(store, subtype)) {
+    if (auto checked = check_subtype(environment, pending.node, pending.scope, subtype, alias, 0); !checked)
+      return Attempt{util::Err{std::move(checked).error()}};
+    auto value = function0::scalar_of_subtype(environment, site, subtype, aliased);
+    if (!value) return Attempt{util::Err{std::move(value).error()}};
+    plan_constant(environment, pending.node, pending.owner);
+    if (auto stored = store_constant(environment, pending.node, pending.scope, *value); !stored)
+      return Attempt{util::Err{std::move(stored).error()}};
+    return Attempt{std::nullopt};
+  }
+  auto value = function0::composite_of_expression(environment, site, aliased);
+  if (!value) return Attempt{util::Err{std::move(value).error()}};
+  // An alias with a constrained subtype of its own gives the part that subtype's index ranges.
+  const auto& declaration = store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
+  if (EntityRef own{alias.unit, declaration.subtype};
+      declaration.subtype.is_some() && lowering::layouts::shape_is_composite(store, own)) {
+    auto open = lowering::layouts::is_unconstrained(store, own);
+    if (open.ok() && !*open) {
+      auto layout = subtype_value_layout(environment, alias, region.scope, own);
+      if (!layout) return Attempt{util::Err{std::move(layout).error()}};
+      if (mir::layouts::differ_in_lengths(design::layouts::ReadOnlyMemory(environment.module), *layout,
+                                          value->layout))
+        return Attempt{util::Err{environment.lowering.error_at(
+            alias, region.scope,
+            "the subtype of an alias does not have a matching element for each element of its object")}};
+      value->layout = *layout;
+    }
+  }
+  auto view = check_subtype(environment, pending.node, pending.scope, subtype, alias, value->layout);
+  if (!view) return Attempt{util::Err{std::move(view).error()}};
+  if (*view != 0) value->layout = *view;
+  plan_constant(environment, pending.node, pending.owner);
+  if (auto stored = store_constant(environment, pending.node, pending.scope, *value); !stored)
+    return Attempt{util::Err{std::move(stored).error()}};
   return Attempt{std::nullopt};
 }
 
@@ -311,11 +399,19 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
   const vhdl_ast::Node& declaration = *environment.store.vhdl_node(target.declaration);
   if (declaration.kind() == NodeKind::AliasDeclaration) {
     const ExternalTarget* aliased = aliased_target(environment, region, target.declaration);
-    if (aliased == nullptr && name.object_class == vhdl_ast::ObjectClass::Signal)
-      return bind_signal_part(environment, pending, name, region, target.declaration);
-    if (aliased == nullptr)
+    if (aliased == nullptr) {
+      std::optional<vhdl_ast::ObjectClass> found = aliased_class(environment, target.declaration);
+      if (found && *found != name.object_class) {
+        std::string word = class_word(name.object_class);
+        return failed("the object denoted by an external " + word + " name is not a " + word);
+      }
+      if (name.object_class == vhdl_ast::ObjectClass::Signal)
+        return bind_signal_part(environment, pending, name, region, target.declaration);
+      if (found == vhdl_ast::ObjectClass::Constant)
+        return bind_constant_part(environment, pending, name, region, target.declaration);
       return Attempt{
           util::Err{context.not_supported(pending.node, pending.scope, "external names of object aliases")}};
+    }
     ExternalTarget copy = *aliased;  // binding may record regions, which moves the table's entries
     return bind(environment, pending, name, region, copy);
   }
@@ -391,11 +487,30 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
           environment.module, context.scopes[~region.scope].scope_id, planned->second);
       if (entry.set == 0)
         return Attempt{std::optional<std::string>{"the object of an external name is not elaborated"}};
-      auto view = check_subtype(
-          environment, pending.node, pending.scope, EntityRef{pending.node.unit, name.subtype},
-          target.declaration,
-          entry.layout == 0 ? 0 : mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, entry.layout));
+      // A generate parameter is checked against the subtype of its range; one of a range that is no
+      // subtype name against the range's type, and its value against the name's subtype.
+      bool parameter = declaration.kind() == NodeKind::ParameterSpecification;
+      auto view =
+          check_subtype(environment, pending.node, pending.scope, EntityRef{pending.node.unit, name.subtype},
+                        target.declaration,
+                        entry.layout == 0 || parameter
+                            ? 0
+                            : mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, entry.layout));
       if (!view) return Attempt{util::Err{std::move(view).error()}};
+      if (anonymous_parameter(environment.store, target.declaration))
+        if (auto scalar = lowering::values::static_scalar_subtype(
+                context, EntityRef{pending.node.unit, name.subtype})) {
+          std::uint64_t stored = 0;
+          std::memcpy(&stored,
+                      design::layouts::ReadOnlyMemory(environment.module)
+                          .resolve(mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, entry.value)),
+                      sizeof stored);
+          if (!design::layouts::word_in_layout(environment.module, scalar->layout, stored))
+            return failed(
+                "the subtype of an external name does not have the bounds and the direction of the subtype "
+                "of "
+                "its object");
+        }
       runtime::module::ConstantEntry copied = entry;
       if (*view != 0) copied.layout = memory::segment_offset(*view);
       std::uint32_t id = plan_constant(environment, pending.node, pending.owner);
@@ -662,23 +777,33 @@ ExternalRegion& recorded_region(Environment& environment, const std::string& pat
   return *names.last_region;
 }
 
+// Makes one declaration of the region findable by its name.
+void record_item(Environment& environment, ExternalRegion& region, EntityRef item) {
+  std::optional<std::string> text = declared_text(environment, item);
+  if (!text) return;
+  ExternalTarget target{item, std::nullopt};
+  if (auto signal = environment.lowering.signals.find(item); signal != environment.lowering.signals.end())
+    target.signal = signal->second;
+  if (is_package(environment, item)) record_package_signals(environment, region, item, 0);
+  ExternalNames& names = environment.external_names;
+  names.objects.try_emplace(names.key(region, std::move(*text)), target);
+}
+
 }  // namespace
 
 void record_objects(Environment& environment, const std::string& path, std::uint32_t scope,
                     ast_core::UnitId unit, const vhdl_ast::NodeList& items) {
   ExternalRegion& region = recorded_region(environment, path);
   region.scope = scope;
-  for (ast_core::NodeId id : items) {
-    EntityRef item{unit, id};
-    std::optional<std::string> text = declared_text(environment, item);
-    if (!text) continue;
-    ExternalTarget target{item, std::nullopt};
-    if (auto signal = environment.lowering.signals.find(item); signal != environment.lowering.signals.end())
-      target.signal = signal->second;
-    if (is_package(environment, item)) record_package_signals(environment, region, item, 0);
-    ExternalNames& names = environment.external_names;
-    names.objects.try_emplace(names.key(region, std::move(*text)), target);
-  }
+  for (ast_core::NodeId id : items) record_item(environment, region, EntityRef{unit, id});
+  ++environment.external_names.generation;
+}
+
+void record_object(Environment& environment, const std::string& path, std::uint32_t scope,
+                   EntityRef declaration) {
+  ExternalRegion& region = recorded_region(environment, path);
+  region.scope = scope;
+  record_item(environment, region, declaration);
   ++environment.external_names.generation;
 }
 

@@ -11,6 +11,9 @@ namespace elaboration::external_names {
 // Makes the objects and statement labels of a region findable by its path text.
 void record_objects(Environment& environment, const std::string& path, std::uint32_t scope,
                     ast_core::UnitId unit, const vhdl_ast::NodeList& items);
+// Makes one object of a region findable: the parameter of a for generate body is a constant of the body.
+void record_object(Environment& environment, const std::string& path, std::uint32_t scope,
+                   EntityRef declaration);
 void record_statements(Environment& environment, const std::string& path, std::uint32_t scope,
                        ast_core::UnitId unit, const vhdl_ast::NodeList& statements);
 

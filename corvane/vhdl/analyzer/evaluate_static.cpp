@@ -17,6 +17,7 @@
 #include "vhdl/analyzer/eval/text_values.h"
 #include "vhdl/analyzer/specifications/attribute_specification.h"
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer {
@@ -353,8 +354,11 @@ std::optional<RangeBounds> name_dimension_range(Evaluator& evaluator, EntityRef 
   if (std::optional<RangeBounds> range = array_first_dimension_range(evaluator, subtype, depth)) return range;
   // An unconstrained constant counts its elements from the index subtype's left bound only when its value is
   // a string or a positional aggregate; other values bring bounds of their own.
+  // A constrained subtype whose bounds are not static gives the value its bounds at elaboration.
   const auto* constant = context.node(entity).get_if<vhdl_ast::ConstantDeclaration>();
-  if (constant == nullptr || !value.is_array() || value.size() == 0) return std::nullopt;
+  if (constant == nullptr || !value.is_array() || value.size() == 0 ||
+      is_constrained_composite(context, subtype))
+    return std::nullopt;
   NodeKind value_kind = context.kind(EntityRef{entity.unit, constant->value});
   bool counted_from_left = value_kind == NodeKind::StringLiteral ||
                            value_kind == NodeKind::BitStringLiteral ||

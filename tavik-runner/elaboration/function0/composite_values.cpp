@@ -115,6 +115,13 @@ util::Result<std::uint64_t, ElaborationError> layout_of_expression(Environment& 
   return run->layout;
 }
 
+Answer composite_of_expression(Environment& environment, const Site& site, EntityRef expression) {
+  Function0 function(environment, site);
+  auto value = lowering::composites::lower_composite(function.lowering(), expression);
+  if (!value) return util::Err{std::move(value).error()};
+  return function.run_composite(*value);
+}
+
 Answer composite_of_text(Environment& environment, const Site& site, EntityRef declaration,
                          std::string_view name, std::string_view text) {
   vhdl_analyzer::Context& context = environment.store.context();

@@ -43,6 +43,10 @@ util::Result<CompositeWord, ElaborationError> composite_of_parts(Environment& en
 util::Result<std::uint64_t, ElaborationError> layout_of_expression(Environment& environment, const Site& site,
                                                                    EntityRef subtype, EntityRef expression);
 
+// The value of the composite expression, in its own bounds.
+util::Result<CompositeWord, ElaborationError> composite_of_expression(Environment& environment,
+                                                                      const Site& site, EntityRef expression);
+
 // The value of the one-dimensional array generic `declaration` whose elements are the character literals of
 // the characters of `text`, checked against its subtype. `name` is the generic's name in the errors.
 util::Result<CompositeWord, ElaborationError> composite_of_text(Environment& environment, const Site& site,

@@ -479,6 +479,8 @@ LoweringResult<std::optional<StaticConstant>> static_constant_value(FunctionLowe
   if (!declared) return util::Err{std::move(declared).error()};
   std::optional<ScalarValue> context;
   if (!declared->open) context = declared->layout;
+  // A subtype whose bounds only elaboration knows gives the value its bounds then.
+  if (context && !static_layout(lowering.context, *context)) return std::optional<StaticConstant>{};
   auto layout = static_composite_layout(lowering, expression, *value, context);
   if (!layout) return util::Err{std::move(layout).error()};
   if (!*layout) return std::optional<StaticConstant>{};

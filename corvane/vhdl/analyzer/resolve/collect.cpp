@@ -22,6 +22,9 @@ using tracer::Tracer;
 using tracer::TracerKind;
 using Tag = InterpretationResult::Tag;
 
+// The most prefixes followed from a name to the object or external name it starts with.
+constexpr int MAX_STEPS = 64;
+
 bool holds(const vhdl_ast::NodeList& list, NodeId node) {
   for (NodeId item : list)
     if (item == node) return true;
@@ -81,7 +84,6 @@ bool names_type(const Context& context, EntityRef declaration) {
 // The object whose name an aliased name starts with: the object itself, or the prefix of its elements and
 // slices; none for other names.
 EntityRef aliased_object(const Context& context, EntityRef name) {
-  constexpr int MAX_STEPS = 64;
   for (int step = 0; step < MAX_STEPS; ++step) {
     const Node& node = context.node(name);
     NodeId prefix;
@@ -121,6 +123,45 @@ EntityRef aliased_object(const Context& context, EntityRef name) {
 
 namespace {
 
+// The external name at the root of the prefixes of a part, `<<signal .tb.s : t>>(3 downto 0)`; none for
+// other names and for the external name itself.
+const vhdl_ast::ExternalName* external_root(const Context& context, EntityRef name) {
+  for (int step = 0; step < MAX_STEPS; ++step) {
+    const Node& node = context.node(name);
+    NodeId prefix;
+    switch (node.kind()) {
+      case NodeKind::ApplyArguments:
+        prefix = node.get<vhdl_ast::ApplyArguments>().prefix;
+        break;
+      case NodeKind::IndexedName:
+        prefix = node.get<vhdl_ast::IndexedName>().prefix;
+        break;
+      case NodeKind::Slicing:
+        prefix = node.get<vhdl_ast::Slicing>().prefix;
+        break;
+      case NodeKind::SliceName:
+        prefix = node.get<vhdl_ast::SliceName>().prefix;
+        break;
+      case NodeKind::SelectedName:
+        prefix = node.get<vhdl_ast::SelectedName>().prefix;
+        break;
+      default:
+        return nullptr;
+    }
+    EntityRef next{name.unit, prefix};
+    if (const auto* external = context.node(next).get_if<vhdl_ast::ExternalName>()) return external;
+    name = next;
+  }
+  return nullptr;
+}
+
+// The kind of value that an external name of the class denotes.
+ValueKind external_value_kind(const vhdl_ast::ExternalName& external) {
+  return external.object_class == vhdl_ast::ObjectClass::Signal     ? ValueKind::Signal
+         : external.object_class == vhdl_ast::ObjectClass::Variable ? ValueKind::Variable
+                                                                    : ValueKind::Constant;
+}
+
 // An alias of an object denotes a value of the object's class, of the alias's subtype or else of the
 // aliased name's type; none when the aliased name denotes no object of a known type.
 std::optional<InterpretationResult> alias_object_meaning(Context& context, EntityRef alias) {
@@ -128,6 +169,12 @@ std::optional<InterpretationResult> alias_object_meaning(Context& context, Entit
   if (declaration == nullptr || !declaration->aliased_name.is_some() || declaration->signature.is_some())
     return std::nullopt;
   EntityRef name{alias.unit, declaration->aliased_name};
+  if (const vhdl_ast::ExternalName* external = external_root(context, name)) {
+    EntityRef type = declaration->subtype.is_some() ? EntityRef{alias.unit, declaration->subtype}
+                                                    : recorded_type(context, name);
+    if (!type.is_set()) return std::nullopt;
+    return InterpretationResult::value(type, external_value_kind(*external));
+  }
   EntityRef object = aliased_object(context, name);
   if (!object.is_set() || object == alias) return std::nullopt;
   std::vector<std::pair<Derivation, InterpretationResult>> meanings;
@@ -203,11 +250,8 @@ void declaration_meanings(Context& context, EntityRef declaration,
           context.kind(EntityRef{declaration.unit, alias->aliased_name}) == NodeKind::ExternalName) {
         const auto& external =
             context.node(EntityRef{declaration.unit, alias->aliased_name}).get<vhdl_ast::ExternalName>();
-        ValueKind value_kind = external.object_class == vhdl_ast::ObjectClass::Signal ? ValueKind::Signal
-                               : external.object_class == vhdl_ast::ObjectClass::Variable
-                                   ? ValueKind::Variable
-                                   : ValueKind::Constant;
-        add(denotes, InterpretationResult::value(EntityRef{declaration.unit, external.subtype}, value_kind));
+        add(denotes, InterpretationResult::value(EntityRef{declaration.unit, external.subtype},
+                                                 external_value_kind(external)));
         return;
       }
       // An alias of a subprogram or enumeration literal (written with a signature, or implicit: the literals
