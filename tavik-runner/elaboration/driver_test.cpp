@@ -190,11 +190,26 @@ TEST(ElaborationDriver, TwoDriversOfAnUnresolvedSignal) {
 }
 
 TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
-  auto run = run_design(bench("  signal s : bit_vector(0 to 1);\n",
-                              "  process begin report boolean'image(s(0)'driving); wait; end process;\n"));
+  auto run =
+      run_design(bench("  procedure get(variable r : out real) is begin r := 2.5; end procedure;\n",
+                       "  process variable k : integer; begin get(integer(r) => k); wait; end process;\n"));
   EXPECT_EQ(run.elaboration,
-            "tb.vhd:5:38:(elaboration error): not yet supported: 'DRIVING of signals that the process does "
-            "not drive (:tb:)");
+            "tb.vhd:5:57:(elaboration error): not yet supported: associations of parts of formals (:tb:)");
+  EXPECT_EQ(run.status, 1u);
+}
+
+// The language makes it an error, found when the attribute is evaluated: a statement that never runs is
+// no error.
+TEST(ElaborationDriver, DrivingOfAnElementWithoutADriverFailsWhenEvaluated) {
+  auto run =
+      run_design(bench("  signal s : bit_vector(0 to 1);\n",
+                       "  process begin if now > 1 ns then report boolean'image(s(1)'driving); end if;\n"
+                       "    report boolean'image(s(0)'driving); wait; end process;\n"));
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_EQ(
+      run.output,
+      "tb.vhd:6:26:@0 fs:(error): 'DRIVING or 'DRIVING_VALUE of a signal element that the process does not "
+      "drive (:tb:)\n");
   EXPECT_EQ(run.status, 1u);
 }
 

@@ -323,7 +323,7 @@ class Translator {
   void signal_property_scalar(std::uint32_t i, const ins::SignalPropertyScalar& read_property);
   void signal_property_scoped(std::uint32_t i, const ins::SignalPropertyScoped& scoped);
   void branch_on_signal_property(std::uint32_t i, const ins::BranchOnSignalProperty& branch);
-  void driver_read_scalar(const ins::DriverReadScalar& read_driver);
+  void driver_read_scalar(std::uint32_t i, const ins::DriverReadScalar& read_driver);
   void driver_read(std::uint32_t i, const ins::DriverRead& read_driver);
   void schedule_scalar(std::uint32_t i, const x86::Gp& driver, const mir::ScalarTransaction& transaction,
                        const mir::DelayMechanism& mechanism);

@@ -273,14 +273,22 @@ void Translator::branch_on_signal_property(std::uint32_t i, const ins::BranchOnS
   branch_on(read_register(branch.result.value), branch.negated, branch.target.index());
 }
 
-void Translator::driver_read_scalar(const ins::DriverReadScalar& read_driver) {
+// The value of a scalar driver through helper slot 2; an element that the process does not drive runs the
+// instruction on the interpreter, which reports it.
+void Translator::driver_read_scalar(std::uint32_t i, const ins::DriverReadScalar& read_driver) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
   x86::Gp index = kernel_index(read_driver.driver);
+  cc_.cmp(index.r32(), -1);
+  cc_.je(slow);
   InvokeNode* invoke =
       invoke_helper(DRIVER_READ_SCALAR, FuncSignatureT<std::uint64_t, std::uint32_t>(CallConvId::kHost));
   x86::Gp value = temp64();
   invoke->setArg(0, index.r32());
   invoke->setRet(0, value);
   define(read_driver.result.value, value);
+  slow_path(i, slow, done);
+  cc_.bind(done);
 }
 
 // One transaction of a scalar driver through helper slot 3; a delay or reject limit that the helper refuses

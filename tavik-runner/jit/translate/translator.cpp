@@ -418,7 +418,7 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
       driver_read(i, instruction.as<ins::DriverRead>());
       return false;
     case Opcode::DriverReadScalar:
-      driver_read_scalar(instruction.as<ins::DriverReadScalar>());
+      driver_read_scalar(i, instruction.as<ins::DriverReadScalar>());
       return false;
     case Opcode::ScheduleTransactionsScalar:
       schedule_transactions_scalar(i, instruction.as<ins::ScheduleTransactionsScalar>());

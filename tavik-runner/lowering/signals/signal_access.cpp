@@ -113,17 +113,22 @@ LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, 
       if (value) return util::Err{lowering.error_at(at, "'DRIVING_VALUE of a composite signal is no scalar")};
       auto drivers = driver_view(lowering, at, root);
       if (!drivers) return util::Err{std::move(drivers).error()};
-      if (!disconnects) return ScalarValue::immediate(1);
       auto part = viewed_part(lowering, prefix, root, *drivers);
       if (!part) return util::Err{std::move(part).error()};
       return drivers_driving(lowering, at, part->place, type);
     }
     auto driver = composite_element_driver(lowering, prefix);
     if (!driver) return util::Err{std::move(driver).error()};
-    if (!*driver)
-      return util::Err{lowering.not_supported(at, "'DRIVING of signals that the process does not drive")};
+    if (!*driver) {
+      // An error when it runs: the statement may never run.
+      mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
+      lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::UndrivenElement});
+      lowering.builder.replace(skip, mir::ins::Branch{lowering.next_id(), ScalarValue::immediate(0), false});
+      return ScalarValue::immediate(0);
+    }
+    // Asked even when the signal is not guarded: the process may not drive this element.
     ScalarValue element = ScalarValue::local(**driver);
-    if (!value) return disconnects ? driver_driving(lowering, element) : ScalarValue::immediate(1);
+    if (!value) return driver_driving(lowering, element);
     return read_driver(element, disconnects);
   }
   const vhdl_ast::Node* node = store.vhdl_node(prefix);

@@ -96,7 +96,10 @@ constexpr std::string_view EXECUTION_ERRORS[] = {
     "number of aggregate elements differs from the length of the array",
     "others choice next to a choice whose value analysis did not compute",
     "'DRIVING_VALUE of a disconnected driver",
+    "'DRIVING or 'DRIVING_VALUE of a signal element that the process does not drive",
 };
+constexpr std::string_view UNDRIVEN_ELEMENT =
+    EXECUTION_ERRORS[static_cast<std::size_t>(mir::ExecutionErrorKind::UndrivenElement)];
 
 // The bytes of a string (an array of one-byte elements) given by its base and layout addresses.
 std::string string_operand(const InterpreterContext& context, std::uint64_t base, std::uint64_t layout) {
@@ -670,6 +673,7 @@ op_DriverReadScalar:
   if constexpr (FUNCTION_CONTEXT) {
     FAIL(0, "signal read during elaboration");
   } else {
+    if (static_cast<std::uint32_t>(OPERAND(WORD(1))) == 0xFFFFFFFFu) FAIL(0, UNDRIVEN_ELEMENT);
     LOCAL(WORD(2)) = api::driver_read(~scalar_id(OPERAND(WORD(1))));
     STEP(DriverReadScalar);
   }
@@ -678,6 +682,7 @@ op_DriverDrivingScalar:
   if constexpr (FUNCTION_CONTEXT) {
     FAIL(0, "signal read during elaboration");
   } else {
+    if (static_cast<std::uint32_t>(OPERAND(WORD(1))) == 0xFFFFFFFFu) FAIL(0, UNDRIVEN_ELEMENT);
     LOCAL(WORD(2)) = api::driver_driving(~scalar_id(OPERAND(WORD(1))));
     STEP(DriverDrivingScalar);
   }
@@ -782,7 +787,7 @@ op_DriverRead:
     FAIL(0, "signal read during elaboration");
   } else {
     std::uint64_t values = read_driver_values(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
-    if (values == 0) FAIL(0, "'DRIVING_VALUE of a signal with elements that the process does not drive");
+    if (values == 0) FAIL(0, UNDRIVEN_ELEMENT);
     LOCAL(WORD(4)) = values;
     NEXT();
   }
