@@ -81,6 +81,22 @@ bool names_type(const Context& context, EntityRef declaration) {
          kind == NodeKind::InterfaceTypeDeclaration;
 }
 
+// The prefix of an indexed name, a slice or a name with arguments; none for other nodes.
+NodeId part_prefix(const Node& node) {
+  switch (node.kind()) {
+    case NodeKind::ApplyArguments:
+      return node.get<vhdl_ast::ApplyArguments>().prefix;
+    case NodeKind::IndexedName:
+      return node.get<vhdl_ast::IndexedName>().prefix;
+    case NodeKind::Slicing:
+      return node.get<vhdl_ast::Slicing>().prefix;
+    case NodeKind::SliceName:
+      return node.get<vhdl_ast::SliceName>().prefix;
+    default:
+      return NodeId{};
+  }
+}
+
 // The object whose name an aliased name starts with: the object itself, or the prefix of its elements and
 // slices; none for other names.
 EntityRef aliased_object(const Context& context, EntityRef name) {
@@ -99,20 +115,10 @@ EntityRef aliased_object(const Context& context, EntityRef name) {
         prefix = node.get<vhdl_ast::SelectedName>().prefix;
         break;
       }
-      case NodeKind::ApplyArguments:
-        prefix = node.get<vhdl_ast::ApplyArguments>().prefix;
-        break;
-      case NodeKind::IndexedName:
-        prefix = node.get<vhdl_ast::IndexedName>().prefix;
-        break;
-      case NodeKind::Slicing:
-        prefix = node.get<vhdl_ast::Slicing>().prefix;
-        break;
-      case NodeKind::SliceName:
-        prefix = node.get<vhdl_ast::SliceName>().prefix;
-        break;
       default:
-        return EntityRef{};
+        prefix = part_prefix(node);
+        if (!prefix.is_some()) return EntityRef{};
+        break;
     }
     name = EntityRef{name.unit, prefix};
   }
@@ -128,26 +134,9 @@ namespace {
 const vhdl_ast::ExternalName* external_root(const Context& context, EntityRef name) {
   for (int step = 0; step < MAX_STEPS; ++step) {
     const Node& node = context.node(name);
-    NodeId prefix;
-    switch (node.kind()) {
-      case NodeKind::ApplyArguments:
-        prefix = node.get<vhdl_ast::ApplyArguments>().prefix;
-        break;
-      case NodeKind::IndexedName:
-        prefix = node.get<vhdl_ast::IndexedName>().prefix;
-        break;
-      case NodeKind::Slicing:
-        prefix = node.get<vhdl_ast::Slicing>().prefix;
-        break;
-      case NodeKind::SliceName:
-        prefix = node.get<vhdl_ast::SliceName>().prefix;
-        break;
-      case NodeKind::SelectedName:
-        prefix = node.get<vhdl_ast::SelectedName>().prefix;
-        break;
-      default:
-        return nullptr;
-    }
+    NodeId prefix =
+        node.kind() == NodeKind::SelectedName ? node.get<vhdl_ast::SelectedName>().prefix : part_prefix(node);
+    if (!prefix.is_some()) return nullptr;
     EntityRef next{name.unit, prefix};
     if (const auto* external = context.node(next).get_if<vhdl_ast::ExternalName>()) return external;
     name = next;
