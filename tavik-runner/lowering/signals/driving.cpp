@@ -34,10 +34,10 @@ LoweringResult<ScalarValue> drivers_driving(FunctionLowering& lowering, EntityRe
   return ScalarValue::local(all);
 }
 
-void check_driving(FunctionLowering& lowering, ScalarValue driving) {
+void fail_unless(FunctionLowering& lowering, ScalarValue condition, mir::ExecutionErrorKind kind) {
   mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
-  lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::DisconnectedDriver});
-  lowering.builder.replace(skip, mir::ins::Branch{lowering.next_id(), driving, false});
+  lowering.push(mir::ins::ExecutionError{lowering.site(), kind});
+  lowering.builder.replace(skip, mir::ins::Branch{lowering.next_id(), condition, false});
 }
 
 }  // namespace lowering::signals

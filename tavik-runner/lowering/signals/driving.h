@@ -16,7 +16,12 @@ ScalarValue driver_driving(FunctionLowering& lowering, ScalarValue driver);
 LoweringResult<ScalarValue> drivers_driving(FunctionLowering& lowering, EntityRef at,
                                             mir::CompositeSource drivers, EntityRef type);
 
+// The run-time error `kind` unless `condition` holds.
+void fail_unless(FunctionLowering& lowering, ScalarValue condition, mir::ExecutionErrorKind kind);
+
 // The run-time error of 'DRIVING_VALUE unless `driving` holds.
-void check_driving(FunctionLowering& lowering, ScalarValue driving);
+inline void check_driving(FunctionLowering& lowering, ScalarValue driving) {
+  fail_unless(lowering, driving, mir::ExecutionErrorKind::DisconnectedDriver);
+}
 
 }  // namespace lowering::signals

@@ -121,9 +121,7 @@ LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, 
     if (!driver) return util::Err{std::move(driver).error()};
     if (!*driver) {
       // An error when it runs: the statement may never run.
-      mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
-      lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::UndrivenElement});
-      lowering.builder.replace(skip, mir::ins::Branch{lowering.next_id(), ScalarValue::immediate(0), false});
+      fail_unless(lowering, ScalarValue::immediate(0), mir::ExecutionErrorKind::UndrivenElement);
       return ScalarValue::immediate(0);
     }
     // Asked even when the signal is not guarded: the process may not drive this element.
