@@ -273,7 +273,7 @@ std::error_code last_error() { return std::error_code(errno, std::generic_catego
 
 }  // namespace
 
-util::Result<std::vector<std::uint8_t>, ArchiveError> encode_archive(
+util::Result<EncodedArchive, ArchiveError> encode_archive_body(
     ArchivedLibrary library, std::span<const std::vector<std::uint8_t>> payloads) {
   if (payloads.size() != library.units.size())
     return util::Err{ArchiveError::encode("the design units and their payloads differ in number")};
@@ -293,7 +293,14 @@ util::Result<std::vector<std::uint8_t>, ArchiveError> encode_archive(
   std::vector<std::uint8_t> file(MAGIC, MAGIC + sizeof MAGIC);
   for (int i = 0; i < 4; ++i) file.push_back(static_cast<std::uint8_t>(FORMAT_VERSION >> (8 * i)));
   file.insert(file.end(), compressed->begin(), compressed->end());
-  return file;
+  return EncodedArchive{std::move(body), std::move(file)};
+}
+
+util::Result<std::vector<std::uint8_t>, ArchiveError> encode_archive(
+    ArchivedLibrary library, std::span<const std::vector<std::uint8_t>> payloads) {
+  auto encoded = encode_archive_body(std::move(library), payloads);
+  if (!encoded) return util::Err{std::move(encoded).error()};
+  return std::move(encoded->file);
 }
 
 util::Result<ArchiveImage, ArchiveError> read_archive_bytes(const std::filesystem::path& path,
@@ -410,10 +417,13 @@ util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::fi
 }
 
 util::Status<ArchiveError> write_archive_file(const std::filesystem::path& path, ArchivedLibrary library,
-                                              std::span<const std::vector<std::uint8_t>> payloads) {
-  auto file = encode_archive(std::move(library), payloads);
-  if (!file) return util::Err{std::move(file).error()};
-  return write_file_atomically(path, *file);
+                                              std::span<const std::vector<std::uint8_t>> payloads,
+                                              KeptBody kept) {
+  auto encoded = encode_archive_body(std::move(library), payloads);
+  if (!encoded) return util::Err{std::move(encoded).error()};
+  if (auto written = write_file_atomically(path, encoded->file); !written) return written;
+  if (kept == KeptBody::Yes) keep_written_body(path, encoded->file.size(), std::move(encoded->body));
+  return util::Unit{};
 }
 
 util::Status<ArchiveError> write_file_atomically(const std::filesystem::path& path,

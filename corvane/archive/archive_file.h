@@ -19,7 +19,8 @@ namespace archive {
 
 inline constexpr std::uint8_t MAGIC[8] = {'C', 'O', 'R', 'V', 'L', 'I', 'B', 0};
 inline constexpr std::size_t HEADER_SIZE = 12;
-inline constexpr int COMPRESSION_LEVEL = 3;
+// Archives are written once and read often, mostly through their kept bodies: the fastest level.
+inline constexpr int COMPRESSION_LEVEL = 1;
 // The largest body a reader expands; a stream that expands further is corrupt.
 inline constexpr std::size_t MAX_BODY_BYTES = std::size_t{1} << 30;
 
@@ -42,8 +43,17 @@ struct ArchiveImage {
   }
 };
 
-// The file image of an archive: header, then one zstd frame of the record followed by the payloads.
-// The record's payload lengths are taken from the payloads.
+// The body of an archive (the record followed by the payloads) and its file image: header, then the body
+// in one zstd frame.
+struct EncodedArchive {
+  std::vector<std::uint8_t> body;
+  std::vector<std::uint8_t> file;
+};
+
+// The archive of the record and payloads; the record's payload lengths are taken from the payloads.
+util::Result<EncodedArchive, ArchiveError> encode_archive_body(
+    ArchivedLibrary library, std::span<const std::vector<std::uint8_t>> payloads);
+// The file image alone.
 util::Result<std::vector<std::uint8_t>, ArchiveError> encode_archive(
     ArchivedLibrary library, std::span<const std::vector<std::uint8_t>> payloads);
 
@@ -77,9 +87,11 @@ util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::fi
                                                                    const ArchiveImage& image,
                                                                    std::size_t unit);
 
-// Encodes the record and payloads and replaces the file at the path atomically.
+// Encodes the record and payloads and replaces the file at the path atomically; with KeptBody::Yes the
+// body is then kept beside it, when it can be (failing to costs only the speed-up).
 util::Status<ArchiveError> write_archive_file(const std::filesystem::path& path, ArchivedLibrary library,
-                                              std::span<const std::vector<std::uint8_t>> payloads);
+                                              std::span<const std::vector<std::uint8_t>> payloads,
+                                              KeptBody kept = KeptBody::No);
 
 // Writes the bytes to a fresh temporary file in the target's folder, flushes it to the device, and
 // renames it over the target: a crash leaves the old file or the new one, never a part.

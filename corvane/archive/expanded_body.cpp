@@ -23,6 +23,7 @@ constexpr std::size_t IDENTITY_FIELDS = 7;
 constexpr std::size_t KEPT_HEADER_SIZE = sizeof KEPT_MAGIC + 4 + 8 * (IDENTITY_FIELDS + 1);
 
 using Identity = std::array<std::uint64_t, IDENTITY_FIELDS>;
+constexpr std::size_t SIZE_FIELD = 2;
 
 std::optional<Identity> identity_of(const std::filesystem::path& path) {
   struct stat info {};
@@ -52,6 +53,14 @@ std::array<std::uint8_t, KEPT_HEADER_SIZE> header_of(const Identity& identity, s
   return header;
 }
 
+// Writes the body with its header for the archive of the identity.
+bool keep_body(const std::filesystem::path& archive, const Identity& identity,
+               std::vector<std::uint8_t> body) {
+  std::array<std::uint8_t, KEPT_HEADER_SIZE> header = header_of(identity, body.size());
+  body.insert(body.begin(), header.begin(), header.end());
+  return write_file_atomically(expanded_body_path(archive), body).ok();
+}
+
 }  // namespace
 
 MappedBody::~MappedBody() { ::munmap(base_, length_); }
@@ -67,9 +76,14 @@ bool keep_expanded_body(const std::filesystem::path& archive) {
   if (!before) return false;
   auto body = expand_archive_file(archive);
   if (!body || identity_of(archive) != before) return false;
-  std::array<std::uint8_t, KEPT_HEADER_SIZE> header = header_of(*before, body->size());
-  body->insert(body->begin(), header.begin(), header.end());
-  return write_file_atomically(expanded_body_path(archive), *body).ok();
+  return keep_body(archive, *before, std::move(*body));
+}
+
+bool keep_written_body(const std::filesystem::path& archive, std::size_t file_size,
+                       std::vector<std::uint8_t> body) {
+  std::optional<Identity> identity = identity_of(archive);
+  if (!identity || (*identity)[SIZE_FIELD] != file_size) return false;
+  return keep_body(archive, *identity, std::move(body));
 }
 
 std::shared_ptr<const MappedBody> map_expanded_body(const std::filesystem::path& archive) {

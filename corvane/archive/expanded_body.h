@@ -8,8 +8,13 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace archive {
+
+// Whether a write of an archive also keeps its expanded body beside it, for an archive that every session
+// reads.
+enum class KeptBody : std::uint8_t { No, Yes };
 
 // A read-only mapping of a kept body; unmapped when the last holder lets go.
 class MappedBody {
@@ -36,6 +41,12 @@ std::filesystem::path expanded_body_path(const std::filesystem::path& archive);
 // Expands the archive (with every check of its header and compressed stream) and keeps the body beside
 // it; false when it could not, which costs only the speed-up.
 bool keep_expanded_body(const std::filesystem::path& archive);
+
+// Keeps the body beside the archive just written at the path, whose file image had `file_size` bytes and
+// that body: the expansion is skipped. False when the file at the path is no longer of that size (another
+// writer replaced it) or the body could not be kept.
+bool keep_written_body(const std::filesystem::path& archive, std::size_t file_size,
+                       std::vector<std::uint8_t> body);
 
 // The kept body of the archive, when one was kept of the file now at the path; none otherwise.
 std::shared_ptr<const MappedBody> map_expanded_body(const std::filesystem::path& archive);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "archive/archive_file.h"
@@ -11,6 +12,7 @@
 #include "archive/key_remap.h"
 #include "archive/source_files.h"
 #include "session/canonical_folders.h"
+#include "session/parallel_analysis.h"
 
 namespace archive {
 
@@ -274,7 +276,8 @@ std::vector<UnitKey> kept_payload_units(const session::LibrarySession& session, 
 
 util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::LibrarySession& session,
                                                               LibraryKey library,
-                                                              const std::filesystem::path& path) {
+                                                              const std::filesystem::path& path,
+                                                              KeptBody body) {
   // The archive's folder, canonical, is the base of relative file locations.
   std::filesystem::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
@@ -336,11 +339,38 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
     record.files.push_back(std::move(entry));
   }
 
+  // The libraries of the external units are numbered first. With several threads, the payloads of units
+  // written from their analysed form are then encoded at once with the library numbers given so far; a
+  // unit that needs a new one, or whose encoding fails, is encoded again below in its turn, so that
+  // numbers and errors come as one thread gives them.
+  for (UnitKey external : externals) libraries.get(session.unit(external).library.value);
+  auto transcodable = [&](UnitKey unit) {
+    const session::EncodedUnit* encoded = session.encoded_unit(unit);
+    return encoded != nullptr && !encoded->failed && encoded->archive != nullptr;
+  };
+  std::vector<session::SharedAnalyzedUnit> analysed(archived.size());
+  for (std::size_t p = 0; p < archived.size(); ++p)
+    if (!layout.keeps_record(session, archived[p]) && !transcodable(archived[p]))
+      analysed[p] = session.analyzed(archived[p]);
+  std::vector<std::optional<std::vector<std::uint8_t>>> early(archived.size());
+  const std::size_t threads = session.analysis_threads();
+  session::run_in_parallel(threads > 1 ? archived.size() : 0, threads, [&](std::size_t p) {
+    if (!analysed[p]) return;
+    codec::KeyTranslation given{translation.units, [&](std::uint32_t key) { return libraries.find(key); }};
+    std::vector<std::uint8_t> payload;
+    payload.reserve(PAYLOAD_BYTES_PER_NODE * analysed[p]->unit->size());
+    codec::Writer w(payload, &given);
+    if (codec::encode_design_unit(w, *analysed[p]->unit, analysed[p]->digest) &&
+        payload.size() <= 0xFFFFFFFFu)
+      early[p] = std::move(payload);
+  });
+
   // Unit payloads and entries.
   std::vector<std::vector<std::uint8_t>> payloads;
   std::vector<RevisionItem> revision_items;
   record.units.reserve(archived.size());
-  for (UnitKey unit : archived) {
+  for (std::size_t p = 0; p < archived.size(); ++p) {
+    UnitKey unit = archived[p];
     const session::UnitRecord& info = session.unit(unit);
     DesignUnitEntry entry;
     auto file = file_positions.find(info.file.value);
@@ -364,8 +394,8 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
     }
     // A unit still encoded has its record written again with the new positions; one that does not read
     // back is decoded below, which reports it.
-    const session::EncodedUnit* encoded = session.encoded_unit(unit);
-    if (encoded != nullptr && !encoded->failed && encoded->archive != nullptr) {
+    if (transcodable(unit)) {
+      const session::EncodedUnit* encoded = session.encoded_unit(unit);
       std::vector<std::uint8_t> payload;
       payload.reserve(encoded->archive->payloads[encoded->position].length + PAYLOAD_BYTES_PER_NODE);
       codec::Writer w(payload, &translation);
@@ -375,12 +405,18 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
         record.units.push_back(std::move(entry));
         continue;
       }
+      analysed[p] = session.analyzed(unit);
     }
-    const session::SharedAnalyzedUnit& decoded = session.analyzed(unit);
+    const session::SharedAnalyzedUnit& decoded = analysed[p];
     if (!decoded)
       return util::Err{ArchiveError::encode("design unit " + unit_text(unit) + " cannot be decoded")};
     const session::AnalyzedUnit& analyzed = *decoded;
     add_dependencies(analyzed.unit->dependencies());
+    if (early[p]) {
+      payloads.push_back(std::move(*early[p]));
+      record.units.push_back(std::move(entry));
+      continue;
+    }
     std::vector<std::uint8_t> payload;
     payload.reserve(PAYLOAD_BYTES_PER_NODE * analyzed.unit->size());
     codec::Writer w(payload, &translation);
@@ -412,7 +448,8 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
   record.revision = library_revision(revision_items);
   outcome.revision = record.revision;
 
-  if (auto written = write_archive_file(path, std::move(record), payloads); !written)
+  if (!outcome.with_errors.empty() || !outcome.depending_on_left_out.empty()) body = KeptBody::No;
+  if (auto written = write_archive_file(path, std::move(record), payloads, body); !written)
     return util::Err{std::move(written).error()};
   return outcome;
 }

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "archive/archive_file.h"
+#include "builtin/embedded_session.h"
 #include "session/session_test_support.h"
 
 namespace archive {
@@ -93,6 +96,29 @@ TEST(LibraryWriterTest, InMemorySourcesCannotBeRecorded) {
   EXPECT_FALSE(std::filesystem::exists(folder.path / "work.clib"));
   auto missing = write_library_archive(f.session, f.work, folder.path / "none" / "work.clib");
   EXPECT_EQ(missing.error().kind, ArchiveErrorKind::Io);
+}
+
+// IEEE analysed and saved with its units encoded on the given number of threads: the archive's bytes. The
+// body kept beside it is the archive's expanded body.
+std::vector<std::uint8_t> saved_ieee(std::size_t threads) {
+  session::LibrarySession session;
+  session.set_analysis_threads(threads);
+  session::LibraryKey ieee = builtin::analyse_in_memory(session, builtin::ieee_library());
+  Folder folder("library_writer_threads");
+  std::filesystem::path target = folder.path / "lib" / "ieee.clib";
+  auto saved = write_library_archive(session, ieee, target, KeptBody::Yes);
+  EXPECT_TRUE(saved) << saved.error().display();
+  std::shared_ptr<const MappedBody> kept = map_expanded_body(target);
+  auto expanded = expand_archive_file(target);
+  EXPECT_TRUE(kept && expanded && std::ranges::equal(kept->bytes(), *expanded));
+  std::ifstream in(target, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(LibraryWriterTest, ArchivesTheSameOnAnyNumberOfThreadsAndKeepsTheirBodies) {
+  std::vector<std::uint8_t> alone = saved_ieee(1);
+  ASSERT_GT(alone.size(), 100000u);
+  EXPECT_EQ(saved_ieee(8), alone);
 }
 
 TEST(LibraryWriterTest, RevisionIgnoresOrderButNotArchitectureRanks) {

@@ -114,15 +114,16 @@ util::Result<archive::Installed, archive::ArchiveError> LibrarySession::read_arc
 }
 
 util::Result<archive::SaveOutcome, archive::ArchiveError> LibrarySession::save_library(
-    LibraryKey library, const std::filesystem::path& path) {
+    LibraryKey library, const std::filesystem::path& path, archive::KeptBody kept) {
   if (libraries_[library].read_only)
     return util::Err{archive::ArchiveError::read_only_library(libraries_[library].name.view())};
   if (!pending_.empty()) analyze_all();
   drop_failed_units(library);
   // Units still encoded are written from their records; one that turns out not to decode is left out of a
   // second attempt.
-  auto saved = archive::write_library_archive(*this, library, path);
-  if (!saved && drop_failed_units(library)) saved = archive::write_library_archive(*this, library, path);
+  auto saved = archive::write_library_archive(*this, library, path, kept);
+  if (!saved && drop_failed_units(library))
+    saved = archive::write_library_archive(*this, library, path, kept);
   if (saved) libraries_[library].archive_stamp = saved->revision;
   return saved;
 }

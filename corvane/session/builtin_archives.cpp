@@ -1,6 +1,5 @@
 #include "session/builtin_archives.h"
 
-#include "archive/expanded_body.h"
 #include "archive/library_writer.h"
 #include "builtin/prepare.h"
 
@@ -32,12 +31,10 @@ std::vector<std::string> SessionArchives::take_source_findings(archive::Installe
 
 util::Result<bool, archive::ArchiveError> SessionArchives::write(LibrarySession& session, LibraryKey library,
                                                                  const std::filesystem::path& path) {
-  auto saved = session.save_library(library, path);
-  if (!saved) return util::Err{std::move(saved).error()};
-  const bool left_out = !saved->with_errors.empty() || !saved->depending_on_left_out.empty();
   // Every later session reads this archive: its body is kept expanded beside it.
-  if (!left_out) archive::keep_expanded_body(path);
-  return left_out;
+  auto saved = session.save_library(library, path, archive::KeptBody::Yes);
+  if (!saved) return util::Err{std::move(saved).error()};
+  return !saved->with_errors.empty() || !saved->depending_on_left_out.empty();
 }
 
 void SessionArchives::empty_library(LibrarySession& session, LibraryKey library) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "archive/error.h"
+#include "archive/expanded_body.h"
 #include "ast-core/ids.h"
 #include "session/library_index.h"
 #include "session/lookup_tables.h"
@@ -201,8 +202,8 @@ class LibrarySession {
   // Reads an archive into the session, whatever library it holds.
   util::Result<archive::Installed, archive::ArchiveError> read_archive(const std::filesystem::path& path);
   // Saves a writable library, analysing the pending units first; the library keeps the archive's revision.
-  util::Result<archive::SaveOutcome, archive::ArchiveError> save_library(LibraryKey library,
-                                                                         const std::filesystem::path& path);
+  util::Result<archive::SaveOutcome, archive::ArchiveError> save_library(
+      LibraryKey library, const std::filesystem::path& path, archive::KeptBody kept = archive::KeptBody::No);
   bool has_failed_library(names::Identifier name) const;
   void mark_failed_library(names::Identifier name);
   void set_work_library(LibraryKey key);
@@ -214,9 +215,11 @@ class LibrarySession {
   // Member table indexes of analysed units, shared by every analysis of the session.
   vhdl_analyzer::MemberIndexStore& member_index_store() { return member_indexes_; }
   void set_textual_order(bool textual) { textual_order_ = textual; }
-  // How many threads analyse pending units at once; one by default. More are used only outside textual
+  // How many threads analyse pending units at once, and encode the units of a library being saved; one by
+  // default. More are used only outside textual
   // order, and only for libraries whose units depend on each other without cycles.
   void set_analysis_threads(std::size_t threads) { analysis_threads_ = threads; }
+  std::size_t analysis_threads() const { return analysis_threads_; }
   bool textual_order() const { return textual_order_; }
   void set_vhdl_analyzer(VhdlAnalyzer analyzer) { vhdl_analyzer_ = std::move(analyzer); }
   // Handed unchanged to every archive read: false for analysis, true in the runner.

@@ -1,6 +1,8 @@
 // Source files entering, changing and leaving a library.
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <numeric>
 
 #include "session/library_session.h"
 #include "session/parallel_analysis.h"
@@ -33,6 +35,23 @@ bool is_invalid_utf8(const util::Result<LoadedFile, LoadFailure>& loaded) {
   if (loaded) return false;
   const auto* text = std::get_if<TextFailure>(&loaded.error());
   return text != nullptr && text->error == source::file::SourceError::InvalidUtf8;
+}
+
+// The indexes of the paths, the largest files first when several threads read them, so that the longest
+// parses start early; in their order otherwise.
+std::vector<std::size_t> largest_first(std::span<const std::filesystem::path> paths, std::size_t threads) {
+  std::vector<std::size_t> order(paths.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  if (threads <= 1) return order;
+  std::vector<std::uintmax_t> sizes(paths.size(), 0);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(paths[i], error);
+    if (!error) sizes[i] = size;
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+  return order;
 }
 
 }  // namespace
@@ -79,7 +98,9 @@ std::vector<util::Result<FileKey, SourceError>> LibrarySession::add_files(
   const bool parse = !libraries_[library].read_only;
   const bool strict = !is_std_library(library);
   std::vector<Read> reads(paths.size());
-  run_in_parallel(paths.size(), options.threads, [&](std::size_t i) {
+  std::vector<std::size_t> order = largest_first(paths, options.threads);
+  run_in_parallel(paths.size(), options.threads, [&](std::size_t job) {
+    const std::size_t i = order[job];
     Read& read = reads[i];
     read.language = is_sv_extension(paths[i]) ? LANGUAGE_NOT_PARSED : LANGUAGE_VHDL;
     read.source_kind = options.source_kind;
