@@ -71,14 +71,6 @@ std::filesystem::path expanded_body_path(const std::filesystem::path& archive) {
   return path;
 }
 
-bool keep_expanded_body(const std::filesystem::path& archive) {
-  std::optional<Identity> before = identity_of(archive);
-  if (!before) return false;
-  auto body = expand_archive_file(archive);
-  if (!body || identity_of(archive) != before) return false;
-  return keep_body(archive, *before, std::move(*body));
-}
-
 bool keep_written_body(const std::filesystem::path& archive, std::size_t file_size,
                        std::vector<std::uint8_t> body) {
   std::optional<Identity> identity = identity_of(archive);

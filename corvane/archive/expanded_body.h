@@ -38,13 +38,9 @@ class MappedBody {
 // The file beside the archive that holds its expanded body: the archive's name followed by ".expanded".
 std::filesystem::path expanded_body_path(const std::filesystem::path& archive);
 
-// Expands the archive (with every check of its header and compressed stream) and keeps the body beside
-// it; false when it could not, which costs only the speed-up.
-bool keep_expanded_body(const std::filesystem::path& archive);
-
 // Keeps the body beside the archive just written at the path, whose file image had `file_size` bytes and
-// that body: the expansion is skipped. False when the file at the path is no longer of that size (another
-// writer replaced it) or the body could not be kept.
+// that body; false when the file at the path is no longer of that size (another writer replaced it) or the
+// body could not be kept, which costs only the speed-up.
 bool keep_written_body(const std::filesystem::path& archive, std::size_t file_size,
                        std::vector<std::uint8_t> body);
 

@@ -24,11 +24,11 @@ struct TempFolder {
   ~TempFolder() { std::filesystem::remove_all(path); }
 };
 
-void write_library(const std::filesystem::path& path, std::string_view name) {
+void write_library(const std::filesystem::path& path, std::string_view name, KeptBody kept = KeptBody::No) {
   ArchivedLibrary library;
   library.name = names::OwnedIdentifier(names::Identifier::basic(name));
   library.libraries.push_back({library.name, false});
-  ASSERT_TRUE(write_archive_file(path, library, {}));
+  ASSERT_TRUE(write_archive_file(path, library, {}, kept));
 }
 
 std::string library_of(const std::filesystem::path& path) {
@@ -49,8 +49,8 @@ void overwrite(const std::filesystem::path& path, const Bytes& bytes) {
 TEST(ExpandedBody, KeptBodyIsTheArchivesBody) {
   TempFolder folder;
   const std::filesystem::path path = folder.path / "lib.clib";
-  write_library(path, "lib");
-  ASSERT_TRUE(keep_expanded_body(path));
+  write_library(path, "lib", KeptBody::Yes);
+  ASSERT_TRUE(map_expanded_body(path));
   EXPECT_EQ(expanded_body_path(path), folder.path / "lib.clib.expanded");
   auto expanded = expand_archive_file(path);
   ASSERT_TRUE(expanded) << expanded.error().display();
@@ -66,14 +66,14 @@ TEST(ExpandedBody, KeptBodyIsTheArchivesBody) {
 TEST(ExpandedBody, KeptBodyOfAnotherFileIsPassedOver) {
   TempFolder folder;
   const std::filesystem::path path = folder.path / "lib.clib";
-  write_library(path, "first");
-  ASSERT_TRUE(keep_expanded_body(path));
+  write_library(path, "first", KeptBody::Yes);
+  ASSERT_TRUE(map_expanded_body(path));
   // Replaced by rename, then rewritten in place with the same bytes and an earlier modification time: neither
   // is the file that was expanded.
   write_library(path, "second");
   EXPECT_FALSE(map_expanded_body(path));
   EXPECT_EQ(library_of(path), "second");
-  ASSERT_TRUE(keep_expanded_body(path));
+  write_library(path, "second", KeptBody::Yes);
   ASSERT_TRUE(map_expanded_body(path));
   const auto modified = std::filesystem::last_write_time(path);
   overwrite(path, file_bytes(path));
@@ -93,8 +93,8 @@ TEST(ExpandedBody, KeptBodyOfAnotherFileIsPassedOver) {
 TEST(ExpandedBody, DamagedKeptBodyIsPassedOver) {
   TempFolder folder;
   const std::filesystem::path path = folder.path / "lib.clib";
-  write_library(path, "lib");
-  ASSERT_TRUE(keep_expanded_body(path));
+  write_library(path, "lib", KeptBody::Yes);
+  ASSERT_TRUE(map_expanded_body(path));
   const Bytes kept = file_bytes(expanded_body_path(path));
   Bytes wrong_magic = kept;
   wrong_magic[0] ^= 1;
@@ -106,10 +106,10 @@ TEST(ExpandedBody, DamagedKeptBodyIsPassedOver) {
     EXPECT_FALSE(map_expanded_body(path)) << damaged.size();
     EXPECT_EQ(library_of(path), "lib");
   }
-  // Nothing is kept of a file that is no archive or is missing.
+  // Nothing is kept for a file that another writer replaced, or that is missing.
   overwrite(path, Bytes{1, 2, 3});
-  EXPECT_FALSE(keep_expanded_body(path));
-  EXPECT_FALSE(keep_expanded_body(folder.path / "missing.clib"));
+  EXPECT_FALSE(keep_written_body(path, kept.size(), kept));
+  EXPECT_FALSE(keep_written_body(folder.path / "missing.clib", 0, {}));
 }
 
 }  // namespace
