@@ -11,10 +11,10 @@
 #include "lowering/calls/subprograms.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
+#include "lowering/environment/calls.h"
 #include "lowering/environment/names.h"
 #include "lowering/values/expression_values.h"
 #include "mir/layouts/memory.h"
-#include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration {
@@ -318,49 +318,10 @@ util::Result<util::Unit, ElaborationError> connect_converted(Environment& enviro
 }
 
 EntityRef actual_conversion_operand(Environment& environment, EntityRef actual) {
-  environment::NodeStore& store = environment.store;
-  const vhdl_ast::Node* node = store.vhdl_node(actual);
-  if (node == nullptr) return {};
-  EntityRef operand;
-  if (const auto* conversion = node->get_if<vhdl_ast::TypeConversion>())
-    operand = EntityRef{actual.unit, conversion->operand};
-  const vhdl_ast::NodeList* arguments = nullptr;
-  if (const auto* call = node->get_if<vhdl_ast::FunctionCall>()) arguments = &call->parameters;
-  if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) arguments = &applied->arguments;
-  EntityRef callee = environment::follow_aliases(
-      store, vhdl_analyzer::callee_of(store.context(), environment::substitute(actual)));
-  // Arguments applied to a type mark convert.
-  if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>();
-      applied != nullptr && !callee.is_set()) {
-    const vhdl_ast::Node* mark =
-        store.vhdl_node(environment::try_name_target(store, EntityRef{actual.unit, applied->prefix}));
-    if (mark == nullptr || applied->arguments.size != 1 ||
-        (mark->kind() != vhdl_ast::NodeKind::TypeDeclaration &&
-         mark->kind() != vhdl_ast::NodeKind::SubtypeDeclaration))
-      return {};
-    arguments = nullptr;
-    operand = EntityRef{actual.unit, applied->arguments[0]};
-  }
-  if (arguments != nullptr) {
-    const vhdl_ast::Node* function = store.vhdl_node(callee);
-    const auto* declaration =
-        function != nullptr ? function->get_if<vhdl_ast::SubprogramDeclaration>() : nullptr;
-    const auto* body = function != nullptr ? function->get_if<vhdl_ast::SubprogramBody>() : nullptr;
-    std::uint32_t parameters = declaration != nullptr ? declaration->parameters.size
-                               : body != nullptr      ? body->parameters.size
-                                                      : 0;
-    if (arguments->size != 1 || parameters != 1) return {};
-    operand = EntityRef{actual.unit, (*arguments)[0]};
-    const vhdl_ast::Node* element = store.vhdl_node(operand);
-    if (const auto* association =
-            element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr) {
-      if (association->formal.is_some() || !association->actual.is_some()) return {};
-      operand = EntityRef{actual.unit, association->actual};
-    }
-  }
-  const vhdl_ast::Node* named = store.vhdl_node(operand);
-  if (named == nullptr || named->kind() != vhdl_ast::NodeKind::SimpleName) return {};
-  return names_signal(environment, operand) ? operand : EntityRef{};
+  EntityRef operand = environment::conversion_operand(environment.store, actual);
+  const vhdl_ast::Node* named = environment.store.vhdl_node(operand);
+  bool simple = named != nullptr && named->kind() == vhdl_ast::NodeKind::SimpleName;
+  return simple && names_signal(environment, operand) ? operand : EntityRef{};
 }
 
 }  // namespace elaboration

@@ -137,10 +137,14 @@ Candidates name_candidates(Context& context, NodeId name) {
 EntityRef bind_name_by_lookup(Context& context, NodeId name) { return bind_at_depth(context, name, 0); }
 
 EntityRef bind_name_by_signature(Context& context, NodeId name, NodeId signature) {
+  return bind_by_signature_among(context, name, signature, name_candidates(context, name));
+}
+
+EntityRef bind_by_signature_among(Context& context, NodeId name, NodeId signature,
+                                  const Candidates& candidates) {
   const auto* marks = context.current().node(signature).get_if<vhdl_ast::Signature>();
   if (marks == nullptr) return EntityRef{};
   vhdl_ast::Signature copy = *marks;
-  Candidates candidates = name_candidates(context, name);
   EntityRef chosen;
   for (EntityRef candidate : candidates) {
     if (!is_overloadable(context, candidate) || !fits_signature(context, copy, candidate)) continue;

@@ -36,6 +36,9 @@ EntityRef bind_name_by_lookup(Context& context, NodeId name);
 // base types are those the signature's type marks denote; none when none or several fit or a mark denotes
 // no type. Reports nothing.
 EntityRef bind_name_by_signature(Context& context, NodeId name, NodeId signature);
+// The same choice among the given declarations.
+EntityRef bind_by_signature_among(Context& context, NodeId name, NodeId signature,
+                                  const Candidates& candidates);
 
 // The function of a conversion written around a formal: the single one of the name's declarations with
 // one parameter of the base type `parameter`, among several the one whose result base type is `result`

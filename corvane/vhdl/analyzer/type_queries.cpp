@@ -655,4 +655,17 @@ const TypeProfile& cached_type_profile(const Context& context, EntityRef entity)
   return stored;
 }
 
+EntityRef protected_type_of(const Context& context, EntityRef type) {
+  EntityRef base = base_type(context, type);
+  if (const auto* anonymous = context.node(base).get_if<vhdl_ast::AnonymousType>())
+    base = anonymous->origin.ref;
+  const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
+  if (declaration == nullptr) return EntityRef{};
+  EntityRef definition{base.unit, declaration->definition};
+  if (context.kind(definition) == NodeKind::ProtectedTypeDeclaration) return definition;
+  if (const auto* body = context.node(definition).get_if<vhdl_ast::ProtectedTypeBody>())
+    if (context.kind(body->reference) == NodeKind::ProtectedTypeDeclaration) return body->reference;
+  return EntityRef{};
+}
+
 }  // namespace vhdl_analyzer

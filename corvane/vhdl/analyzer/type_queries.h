@@ -20,6 +20,8 @@ EntityRef type_mark_entity(const Context& context, EntityRef mark);
 // Follows the subtype chain to the type declaration, anonymous type or generic type beneath; none when
 // the chain leads nowhere within 64 steps.
 EntityRef base_type(const Context& context, EntityRef type);
+// The protected type declaration that defines the type's base type; none for other types.
+EntityRef protected_type_of(const Context& context, EntityRef type);
 // The Error node that the subtype chain of a type leads to (an erroneous type mark); none otherwise.
 EntityRef erroneous_base_type(const Context& context, EntityRef type);
 

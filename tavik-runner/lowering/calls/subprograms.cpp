@@ -28,6 +28,7 @@
 #include "session/library_session.h"
 #include "util/fatal.h"
 #include "vhdl/analyzer/calls/deferred_calls.h"
+#include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/design_unit.h"
 
 namespace lowering::calls {
@@ -266,6 +267,35 @@ std::optional<std::size_t> part_formal(environment::NodeStore& store, EntityRef 
   return formal_position(store, callee, formal, parameters, unit);
 }
 
+// A conversion written around a formal in a formal part (`integer(r) => k`, `to_real(f) => v`): the
+// position of the formal, and whether it converts the formal as a whole rather than a part of it.
+struct ConvertedFormal {
+  std::size_t position = 0;
+  bool whole = true;
+};
+
+std::optional<ConvertedFormal> converted_formal(environment::NodeStore& store, EntityRef callee,
+                                                EntityRef formal_part, const vhdl_ast::NodeList& parameters,
+                                                ast_core::UnitId unit) {
+  const vhdl_ast::Node* node = store.vhdl_node(formal_part);
+  const auto* apply = node != nullptr ? node->get_if<vhdl_ast::ApplyArguments>() : nullptr;
+  if (apply == nullptr || apply->arguments.size != 1) return std::nullopt;
+  EntityRef argument{formal_part.unit, apply->arguments[0]};
+  if (const auto* association = store.vhdl_node(argument)->get_if<vhdl_ast::AssociationElement>()) {
+    if (association->formal.is_some()) return std::nullopt;
+    argument.node = association->actual;
+  }
+  // A formal that is applied to arguments is indexed, not converted.
+  EntityRef prefix = environment::try_name_target(store, EntityRef{formal_part.unit, apply->prefix});
+  if (formal_position(store, callee, prefix, parameters, unit)) return std::nullopt;
+  if (std::optional<std::size_t> part = part_formal(store, callee, argument, parameters, unit))
+    return ConvertedFormal{*part, false};
+  std::optional<std::size_t> whole =
+      formal_position(store, callee, environment::try_name_target(store, argument), parameters, unit);
+  if (!whole) return std::nullopt;
+  return ConvertedFormal{*whole, true};
+}
+
 // Where a scalar out or inout actual lives: a local of this frame, or a place that takes the copied-back
 // value after the call (a variable of an enclosing frame, a shared variable, a designated object, an element
 // or field of a composite variable). The place's indexes are evaluated before the call.
@@ -365,6 +395,89 @@ void store_actual(FunctionLowering& lowering, const ActualPlace& place, mir::Loc
   lowering.push(mir::ins::Store{value, place.part->place.base, place.part->access});
 }
 
+// An out or inout actual associated through conversions: where the converted value goes, the local that
+// holds the formal's value after the call, and the conversion around the formal that the value passes
+// first (none without one) with the formal that it names.
+struct ConvertedCopyBack {
+  ActualPlace place;
+  mir::LocalIndex formal_value;
+  EntityRef conversion;
+  EntityRef formal;
+  std::optional<ScalarValue> formal_layout;
+};
+
+// The formal that a conversion around it names.
+EntityRef conversion_formal(environment::NodeStore& store, EntityRef conversion) {
+  const auto& apply = store.vhdl_node(conversion)->get<vhdl_ast::ApplyArguments>();
+  EntityRef argument{conversion.unit, apply.arguments[0]};
+  if (const auto* association = store.vhdl_node(argument)->get_if<vhdl_ast::AssociationElement>())
+    argument.node = association->actual;
+  return environment::try_name_target(store, argument);
+}
+
+// The local passed for a scalar out or inout formal whose actual is converted (`f => real(v)`), whose
+// formal is (`integer(f) => v`), or both: an inout formal starts with the actual's converted value, and
+// the formal's value goes back through the conversion around the formal, if any, into the variable.
+LoweringResult<mir::LocalIndex> converted_actual(FunctionLowering& lowering, EntityRef actual,
+                                                 EntityRef conversion, FormalMode mode,
+                                                 std::optional<ScalarValue> layout, EntityRef formal_subtype,
+                                                 std::vector<ConvertedCopyBack>& copy_backs) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef operand = environment::conversion_operand(store, actual);
+  if (operand.is_set() && mode != FormalMode::InOut)
+    return util::Err{lowering.error_at(actual, "the actual of an out formal is converted")};
+  // Without a conversion around the formal its value goes back as it is: into a variable of its type.
+  if (operand.is_set() && !conversion.is_set()) {
+    const vhdl_analyzer::Context& analysis = store.context();
+    EntityRef variable = environment::follow_aliases(store, environment::try_name_target(store, operand));
+    if (vhdl_analyzer::base_type(analysis, values::object_subtype(lowering, variable)) !=
+        vhdl_analyzer::base_type(analysis, formal_subtype))
+      return util::Err{lowering.error_at(
+          actual,
+          "the actual of an inout formal is converted to its type but the formal is not converted back")};
+  }
+  auto place = actual_place(lowering, operand.is_set() ? operand : actual);
+  if (!place) return util::Err{std::move(place).error()};
+  mir::LocalIndex local = lowering.new_local();
+  if (mode == FormalMode::InOut) {
+    auto value = values::lower_scalar(lowering, actual);
+    if (!value) return util::Err{std::move(value).error()};
+    lowering.push(mir::ins::CopyScalar{*value, local});
+    if (layout) check_value(lowering, ScalarValue::local(local), std::nullopt, *layout, formal_subtype);
+  }
+  EntityRef formal = conversion.is_set() ? conversion_formal(store, conversion) : EntityRef{};
+  copy_backs.push_back(ConvertedCopyBack{std::move(*place), local, conversion, formal, layout});
+  return local;
+}
+
+// Stores the formal's value after the call into the actual's variable, converted on the way.
+LoweringResult<util::Unit> store_converted(FunctionLowering& lowering, const ConvertedCopyBack& copy) {
+  ScalarValue value = ScalarValue::local(copy.formal_value);
+  if (copy.conversion.is_set()) {
+    // The formal's name inside the conversion stands for the formal's value while the conversion is lowered.
+    std::optional<LoweredValue> shadowed;
+    if (auto found = lowering.bindings.find(copy.formal); found != lowering.bindings.end())
+      shadowed = found->second;
+    lowering.bindings.insert_or_assign(
+        copy.formal, lowered::Scalar{value, copy.formal_layout.value_or(ScalarValue::immediate(0))});
+    auto converted = values::lower_scalar(lowering, copy.conversion);
+    if (shadowed)
+      lowering.bindings.insert_or_assign(copy.formal, *shadowed);
+    else
+      lowering.bindings.erase(copy.formal);
+    if (!converted) return util::Err{std::move(converted).error()};
+    value = *converted;
+  }
+  if (copy.place.local) {
+    if (!copy.place.local_subtype.is_immediate() || copy.place.local_subtype.immediate_word() != 0)
+      lowering.push(mir::ins::CheckSubtype{value, copy.place.local_subtype, lowering.site()});
+    lowering.push(mir::ins::CopyScalar{value, *copy.place.local});
+    return util::Unit{};
+  }
+  store_actual(lowering, copy.place, lowering.into_local(value));
+  return util::Unit{};
+}
+
 // Emits the call; the results are the function's result or the copied-back actuals.
 LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lowering, EntityRef call,
                                                          EntityRef callee) {
@@ -373,7 +486,8 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   const SubprogramEntry& entry = **prepared;
   const auto& body = lowering.context.store.vhdl_node(entry.body)->get<vhdl_ast::SubprogramBody>();
   FormalParts parts;
-  auto actuals = actuals_of(lowering, call, callee, body.parameters, entry.body.unit, &parts);
+  std::vector<EntityRef> conversions;
+  auto actuals = actuals_of(lowering, call, callee, body.parameters, entry.body.unit, &parts, &conversions);
   if (!actuals) return util::Err{std::move(actuals).error()};
   std::vector<PartCopyBack> part_copy_backs;
   mir::ins::Call instruction;
@@ -383,6 +497,7 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
     instruction.scope = ScalarValue::immediate(~*scope);  // the operand holds the complement
   std::vector<mir::LocalIndex> copy_back;
   std::vector<std::pair<ActualPlace, mir::LocalIndex>> stores;
+  std::vector<ConvertedCopyBack> converted_stores;
   // Copied-back locals with their own subtype and the formal's, when both are known.
   std::vector<std::tuple<mir::LocalIndex, ScalarValue, std::optional<ScalarValue>>> locals_to_check;
   if (entry.protected_type.is_set()) {
@@ -399,6 +514,9 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   }
   for (std::size_t i = 0; i < actuals->size(); ++i) {
     FormalMode mode = entry.modes[i];
+    if (conversions[i].is_set() &&
+        (entry.composite[i] || entry.signals[i] || entry.files[i] || entry.objects[i]))
+      return util::Err{lowering.not_supported(conversions[i], "conversions around composite formals")};
     if (!parts[i].empty()) {
       EntityRef parameter{entry.body.unit, body.parameters[static_cast<std::uint32_t>(i)]};
       if (entry.signals[i]) {
@@ -451,6 +569,17 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
     EntityRef parameter_subtype = values::object_subtype(lowering, parameter);
     auto layout = formal_layout(lowering, parameter, call);
     if (!layout) return util::Err{std::move(layout).error()};
+    if ((mode == FormalMode::Out || mode == FormalMode::InOut) &&
+        (conversions[i].is_set() ||
+         environment::conversion_operand(lowering.context.store, (*actuals)[i]).is_set())) {
+      auto local = converted_actual(lowering, (*actuals)[i], conversions[i], mode, *layout, parameter_subtype,
+                                    converted_stores);
+      if (!local) return util::Err{std::move(local).error()};
+      copy_back.push_back(*local);
+      instruction.arguments.push_back(mode == FormalMode::Out ? ScalarValue::immediate(0)
+                                                              : ScalarValue::local(*local));
+      continue;
+    }
     if (mode == FormalMode::Out || mode == FormalMode::InOut) {
       auto place = actual_place(lowering, (*actuals)[i]);
       if (!place) return util::Err{std::move(place).error()};
@@ -493,6 +622,9 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
     if (!formal || !(*formal == subtype))
       lowering.push(mir::ins::CheckSubtype{ScalarValue::local(local), subtype, lowering.site()});
   for (const auto& [place, local] : stores) store_actual(lowering, place, local);
+  for (const ConvertedCopyBack& converted : converted_stores)
+    if (auto stored = store_converted(lowering, converted); !stored)
+      return util::Err{std::move(stored).error()};
   if (auto copied = copy_back_parts(lowering, part_copy_backs); !copied)
     return util::Err{std::move(copied).error()};
   return result;
@@ -650,10 +782,12 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
 // The actual expressions of the call in formal order; none where the formal takes its default.
 LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, EntityRef call,
                                                   EntityRef callee, const vhdl_ast::NodeList& parameters,
-                                                  ast_core::UnitId unit, FormalParts* parts) {
+                                                  ast_core::UnitId unit, FormalParts* parts,
+                                                  std::vector<EntityRef>* conversions) {
   environment::NodeStore& store = lowering.context.store;
   std::vector<EntityRef> actuals(parameters.size);
   if (parts != nullptr) parts->assign(parameters.size, {});
+  if (conversions != nullptr) conversions->assign(parameters.size, {});
   const vhdl_ast::Node* call_node = store.vhdl_node(call);
   // An operator's operands are its actuals in order.
   std::vector<ast_core::NodeId> operands;
@@ -681,7 +815,19 @@ LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, En
     const auto* association = node != nullptr ? node->get_if<vhdl_ast::AssociationElement>() : nullptr;
     EntityRef actual = association != nullptr ? EntityRef{call.unit, association->actual} : element;
     std::size_t at = position++;
-    if (association != nullptr && association->formal.is_some()) {
+    EntityRef formal_part = association != nullptr && association->formal.is_some()
+                                ? EntityRef{call.unit, association->formal}
+                                : EntityRef{};
+    std::optional<ConvertedFormal> converted =
+        formal_part.is_set() ? converted_formal(store, callee, formal_part, parameters, unit) : std::nullopt;
+    if (converted) {
+      if (!converted->whole)
+        return util::Err{lowering.not_supported(element, "conversions around parts of formals")};
+      if (conversions == nullptr)
+        return util::Err{lowering.not_supported(element, "conversions around the formals of these calls")};
+      (*conversions)[converted->position] = formal_part;
+      at = converted->position;
+    } else if (formal_part.is_set()) {
       if (std::optional<std::size_t> whole =
               part_formal(store, callee, EntityRef{call.unit, association->formal}, parameters, unit)) {
         if (parts == nullptr)

@@ -21,10 +21,13 @@ using FormalParts = std::vector<std::vector<PartAssociation>>;
 
 // The actual expressions of a call in the order of the parameters, a formal's default where the call
 // leaves it open or out. A formal associated in parts has no actual; its sub-associations go to `parts`,
-// and without `parts` such calls are refused.
+// and without `parts` such calls are refused. Per parameter, `conversions` gets the formal part written as
+// a conversion around the formal (`integer(r) => k`), none for the others; without it such calls are
+// refused.
 LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, EntityRef call,
                                                   EntityRef callee, const vhdl_ast::NodeList& parameters,
-                                                  ast_core::UnitId unit, FormalParts* parts = nullptr);
+                                                  ast_core::UnitId unit, FormalParts* parts = nullptr,
+                                                  std::vector<EntityRef>* conversions = nullptr);
 
 // The value of a function call node whose callee is a subprogram of the design.
 LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, EntityRef call, EntityRef callee);

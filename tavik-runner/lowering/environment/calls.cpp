@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/names.h"
 #include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
@@ -245,6 +246,48 @@ void called_subprograms(NodeStore& store, EntityRef node, std::vector<EntityRef>
     vhdl_ast::visit_children(*record, [&](NodeId child) { stack.push_back(child); });
     std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(first), stack.end());
   }
+}
+
+EntityRef conversion_operand(NodeStore& store, EntityRef actual) {
+  const vhdl_ast::Node* node = store.vhdl_node(actual);
+  if (node == nullptr) return {};
+  EntityRef operand;
+  if (const auto* conversion = node->get_if<vhdl_ast::TypeConversion>())
+    operand = EntityRef{actual.unit, conversion->operand};
+  const vhdl_ast::NodeList* arguments = nullptr;
+  if (const auto* call = node->get_if<vhdl_ast::FunctionCall>()) arguments = &call->parameters;
+  if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) arguments = &applied->arguments;
+  EntityRef callee = follow_aliases(store, vhdl_analyzer::callee_of(store.context(), substitute(actual)));
+  // Arguments applied to a type mark convert.
+  if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>();
+      applied != nullptr && !callee.is_set()) {
+    const vhdl_ast::Node* mark =
+        store.vhdl_node(try_name_target(store, EntityRef{actual.unit, applied->prefix}));
+    if (mark == nullptr || applied->arguments.size != 1 ||
+        (mark->kind() != vhdl_ast::NodeKind::TypeDeclaration &&
+         mark->kind() != vhdl_ast::NodeKind::SubtypeDeclaration))
+      return {};
+    arguments = nullptr;
+    operand = EntityRef{actual.unit, applied->arguments[0]};
+  }
+  if (arguments != nullptr) {
+    const vhdl_ast::Node* function = store.vhdl_node(callee);
+    const auto* declaration =
+        function != nullptr ? function->get_if<vhdl_ast::SubprogramDeclaration>() : nullptr;
+    const auto* body = function != nullptr ? function->get_if<vhdl_ast::SubprogramBody>() : nullptr;
+    std::uint32_t parameters = declaration != nullptr ? declaration->parameters.size
+                               : body != nullptr      ? body->parameters.size
+                                                      : 0;
+    if (arguments->size != 1 || parameters != 1) return {};
+    operand = EntityRef{actual.unit, (*arguments)[0]};
+    const vhdl_ast::Node* element = store.vhdl_node(operand);
+    if (const auto* association =
+            element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr) {
+      if (association->formal.is_some() || !association->actual.is_some()) return {};
+      operand = EntityRef{actual.unit, association->actual};
+    }
+  }
+  return store.vhdl_node(operand) != nullptr ? operand : EntityRef{};
 }
 
 }  // namespace environment

@@ -43,4 +43,8 @@ EntityRef procedure_of_call(NodeStore& store, EntityRef statement);
 // and aliases. Nested subprogram declarations and bodies and protected type bodies are not entered.
 void called_subprograms(NodeStore& store, EntityRef node, std::vector<EntityRef>& list);
 
+// What an actual converts: the operand of a type conversion, or the one actual of a call of a function of
+// one parameter; none for other actuals.
+EntityRef conversion_operand(NodeStore& store, EntityRef actual);
+
 }  // namespace environment

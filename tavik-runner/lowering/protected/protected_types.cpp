@@ -252,6 +252,13 @@ LoweringResult<ScalarValue> called_object(FunctionLowering& lowering, EntityRef 
     else if (const auto* named = node->get_if<vhdl_ast::CallFunction>())
       name.node = named->function_name;
   }
+  // A call through an alias calls the method of the object that the aliased name names.
+  for (int step = 0; step < MAX_STEPS; ++step) {
+    EntityRef target = environment::try_name_target(store, name);
+    const vhdl_ast::Node* alias = store.vhdl_node(target);
+    if (alias == nullptr || alias->kind() != vhdl_ast::NodeKind::AliasDeclaration) break;
+    name = environment::aliased_name(store, target);
+  }
   const vhdl_ast::Node* name_node = store.vhdl_node(name);
   if (const auto* selected = name_node != nullptr ? name_node->get_if<vhdl_ast::SelectedName>() : nullptr)
     return object_address(lowering, EntityRef{name.unit, selected->prefix});

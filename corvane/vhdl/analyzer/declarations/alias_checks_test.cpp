@@ -113,5 +113,40 @@ TEST_P(InvalidAliasRows, Codes) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, InvalidAliasRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
 
+// Aliases of the methods of a shared variable `sv` of a protected type with overloaded methods.
+const Row METHOD_ROWS[] = {
+    {"method with a signature",
+     "alias p is sv.push [integer]; alias d is sv.depth [return natural];",
+     {},
+     "",
+     "process variable n : natural; begin p(1); n := d; wait; end process;"},
+    {"method without signature", "alias d is sv.depth;", {"invalid-alias"}, "sv.depth"},
+    {"method whose signature fits none",
+     "alias p is sv.push [boolean];",
+     {"no-matching-overload"},
+     "sv.push"},
+};
+
+class MethodAliasRows : public ::testing::TestWithParam<Row> {};
+
+TEST_P(MethodAliasRows, Codes) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text = std::string(
+                         "entity e is end; architecture a of e is "
+                         "type pt is protected procedure push (v : integer); procedure push (v : bit); "
+                         "impure function depth return natural; end protected; "
+                         "type pt is protected body procedure push (v : integer) is begin end; "
+                         "procedure push (v : bit) is begin end; "
+                         "impure function depth return natural is begin return 0; end; end protected body; "
+                         "shared variable sv : pt; ") +
+                     GetParam().declarations + " begin " + GetParam().statements + " end;";
+  auto [codes, spans] = libraries.analyse_reported("work", text);
+  EXPECT_EQ(codes, GetParam().expected);
+  testing::expect_first_report_at(text, spans, GetParam().place);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MethodAliasRows, ::testing::ValuesIn(METHOD_ROWS), testing::row_name<Row>);
+
 }  // namespace
 }  // namespace vhdl_analyzer::declarations

@@ -23,6 +23,7 @@
 #include "vhdl/analyzer/specifications/group_declaration.h"
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/statements/expressions.h"
+#include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -257,6 +258,20 @@ bool is_lookup_name(const Context& context, NodeId name) {
   return true;
 }
 
+// The methods that an aliased name `object.method` may denote: those of that name declared by the
+// protected type of the object that the prefix names; none for other names.
+Candidates protected_methods(Context& context, NodeId aliased) {
+  const auto* selected = context.current().node(aliased).get_if<vhdl_ast::SelectedName>();
+  if (selected == nullptr || selected->suffix_all || selected->suffix.kind != Designator::Kind::Identifier)
+    return {};
+  Candidates objects = name_candidates(context, selected->prefix);
+  if (objects.size() != 1) return {};
+  EntityRef protected_type = protected_type_of(context, object_subtype(context, objects[0]));
+  if (!protected_type.is_set()) return {};
+  set_name_target(context, selected->prefix, objects[0]);
+  return select_in_construct(context, protected_type, selected->suffix);
+}
+
 void analyze_alias(Context& context, NodeId node) {
   const auto& alias = context.current().node(node).get<vhdl_ast::AliasDeclaration>();
   NodeId subtype = alias.subtype;
@@ -270,6 +285,16 @@ void analyze_alias(Context& context, NodeId node) {
     // that only an expression's resolution finds. The aliased name of an object must be a static name.
     lookup_name = is_lookup_name(context, aliased);
     if (lookup_name) bound = bind_name_by_lookup(context, aliased);
+    // A method of a protected object: chosen by the signature; without one the alias is reported below.
+    Candidates methods = lookup_name && !bound.is_set() ? protected_methods(context, aliased) : Candidates{};
+    if (!methods.empty()) {
+      bound =
+          signature.is_some() ? bind_by_signature_among(context, aliased, signature, methods) : methods[0];
+      if (!bound.is_set()) {
+        bound = context.report_error(context.node_span(aliased), VhdlDiagnosticKind::NoMatchingOverload);
+        set_name_target(context, aliased, bound);
+      }
+    }
     // Of overloaded subprograms or literals, the signature chooses one.
     if (lookup_name && !bound.is_set() && signature.is_some())
       bound = bind_name_by_signature(context, aliased, signature);

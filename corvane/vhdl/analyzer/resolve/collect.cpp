@@ -183,6 +183,17 @@ std::optional<InterpretationResult> alias_object_meaning(Context& context, Entit
 
 }  // namespace
 
+namespace {
+
+// Whether a subprogram is a method: declared in a protected type declaration.
+bool is_method(const Context& context, EntityRef subprogram) {
+  NodeId owner = context.lasting_parent(subprogram);
+  return owner.is_some() &&
+         context.kind(EntityRef{subprogram.unit, owner}) == NodeKind::ProtectedTypeDeclaration;
+}
+
+}  // namespace
+
 void declaration_meanings(Context& context, EntityRef declaration,
                           std::vector<std::pair<Derivation, InterpretationResult>>& out) {
   const Node& node = context.node(declaration);
@@ -246,9 +257,14 @@ void declaration_meanings(Context& context, EntityRef declaration,
       // An alias of a subprogram or enumeration literal (written with a signature, or implicit: the literals
       // and operations of an aliased type, TO_HEX_STRING and the like) or of a type means what it stands for.
       if (EntityRef target = unalias(context, declaration);
-          target != declaration && (is_overloadable(context, declaration) || names_type(context, target)))
+          target != declaration && (is_overloadable(context, declaration) || names_type(context, target))) {
+        std::size_t first = out.size();
         declaration_meanings(context, target, out);
-      else if (std::optional<InterpretationResult> object = alias_object_meaning(context, declaration))
+        // A name of an alias of a method keeps the alias, whose aliased name tells the object called.
+        if (is_method(context, target))
+          for (std::size_t i = first; i < out.size(); ++i)
+            if (out[i].first.entity == target) out[i].first.entity = declaration;
+      } else if (std::optional<InterpretationResult> object = alias_object_meaning(context, declaration))
         add(denotes, *object);
       else
         add(denotes, InterpretationResult::of(Tag::Error));

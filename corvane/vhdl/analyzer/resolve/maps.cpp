@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "vhdl/analyzer/associations/formal_conversions.h"
 #include "vhdl/analyzer/associations/formal_packages.h"
 #include "vhdl/analyzer/associations/generic_actuals.h"
 #include "vhdl/analyzer/associations/individual.h"
@@ -72,58 +73,6 @@ std::vector<FormalEntry> formal_entries(const Context& context, std::span<const 
     out.push_back(entry);
   }
   return out;
-}
-
-// The simple name at the root of a formal part (`v` of `v(0)`, `r.a` or `v(1 to 2)`); none when there is
-// none.
-NodeId root_simple_name(const Context& context, NodeId formal_part) {
-  NodeId at = formal_part;
-  for (int step = 0; at.is_some() && step < 64; ++step) {
-    const Node& node = context.current().node(at);
-    switch (node.kind()) {
-      case NodeKind::SimpleName:
-        return at;
-      case NodeKind::SelectedName:
-        at = node.get<vhdl_ast::SelectedName>().prefix;
-        break;
-      case NodeKind::ApplyArguments:
-        at = node.get<vhdl_ast::ApplyArguments>().prefix;
-        break;
-      case NodeKind::IndexedName:
-        at = node.get<vhdl_ast::IndexedName>().prefix;
-        break;
-      case NodeKind::SliceName:
-        at = node.get<vhdl_ast::SliceName>().prefix;
-        break;
-      case NodeKind::Slicing:
-        at = node.get<vhdl_ast::Slicing>().prefix;
-        break;
-      default:
-        return NodeId{};
-    }
-  }
-  return NodeId{};
-}
-
-// The formal or the part of it named inside a conversion written on the formal (`to_integer(q)`, `bit(q)`,
-// `to_integer(q(7 downto 4))`, `integer(r.f)`): the one positional argument when it is a simple name or a
-// part of one; none for other forms.
-NodeId converted_formal(const Context& context, NodeId formal_part) {
-  const Node& node = context.current().node(formal_part);
-  NodeId argument;
-  if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
-    if (apply->arguments.size != 1) return NodeId{};
-    argument = apply->arguments[0];
-  } else if (const auto* conversion = node.get_if<vhdl_ast::TypeConversion>()) {
-    argument = conversion->operand;
-  } else {
-    return NodeId{};
-  }
-  if (const auto* association = context.current().node(argument).get_if<vhdl_ast::AssociationElement>()) {
-    if (association->formal.is_some()) return NodeId{};
-    argument = association->actual;
-  }
-  return argument.is_some() && root_simple_name(context, argument).is_some() ? argument : NodeId{};
 }
 
 bool same_name(const Designator& a, const Designator& b) { return same_designator(a, b); }
@@ -246,7 +195,7 @@ class MapWalk {
     if (const auto* op = part.get_if<vhdl_ast::OperatorSymbol>()) {
       designator = Designator::of_operator(op->op);
     } else {
-      root = root_simple_name(context_, formal_part);
+      root = associations::root_simple_name(context_, formal_part);
       if (root.is_some())
         designator = Designator::of(context_.current().node(root).get<vhdl_ast::SimpleName>().identifier);
     }
@@ -254,8 +203,8 @@ class MapWalk {
     NodeId converted;
     if (!found && !plain) {
       // A conversion written on the formal names the formal, or a part of it, as its argument.
-      if (NodeId argument = converted_formal(context_, formal_part); argument.is_some()) {
-        NodeId inner_root = root_simple_name(context_, argument);
+      if (NodeId argument = associations::converted_formal(context_, formal_part); argument.is_some()) {
+        NodeId inner_root = associations::root_simple_name(context_, argument);
         std::optional<std::size_t> inner = find_entry(
             Designator::of(context_.current().node(inner_root).get<vhdl_ast::SimpleName>().identifier),
             false);
@@ -354,26 +303,11 @@ class MapWalk {
     return true;
   }
 
-  // The function of a conversion written around the formal or the part `converted` of it: one of one
-  // parameter of the type of what it converts, which the call then holds. A type mark or a name whose
-  // functions are not all known is bound by lookup alone.
+  // The function or type mark of a conversion written around the formal or the part `converted` of it.
   void bind_conversion(NodeId call, NodeId function, EntityRef formal, NodeId converted) {
     EntityRef type = associations::formal_part_type(
         context_, converted, associations::effective_subtype(context_, formal, records_));
-    if (type.is_set() && base_type_definition(context_, type).code == DefinitionCode::Generic) type = {};
-    if (type.is_set()) {
-      ConversionBinding binding = bind_conversion_function(context_, function, type, EntityRef{});
-      if (binding.kind == ConversionBinding::Kind::Bound) {
-        context_.current().node_mut(call).get<vhdl_ast::ApplyArguments>().resolution = {1, binding.function};
-        return;
-      }
-      if (binding.kind == ConversionBinding::Kind::NoneFits) {
-        context_.push_diagnostic(
-            context_.make_diagnostic(context_.node_span(function), VhdlDiagnosticKind::NoMatchingOverload));
-        return;
-      }
-    }
-    resolve_names(context_, function);
+    associations::bind_formal_conversion(context_, call, function, type);
   }
 
   // `converted` is the formal or the part of it inside a conversion written on the formal; none without

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/stack.h"
+#include "vhdl/analyzer/associations/formal_conversions.h"
 #include "vhdl/analyzer/calls/actual_classes.h"
 #include "vhdl/analyzer/candidate_filters.h"
 #include "vhdl/analyzer/name_binding.h"
@@ -184,6 +185,39 @@ EntityRef resolve_formal_part(Context& context, NodeId at, const SignatureFormal
   return {};
 }
 
+// The formal part of an argument written as a conversion around the formal or a part of it (`integer(r)`,
+// `to_real(f)`, `to_integer(v(0))`): the converted name is bound to the formal, the function or type mark
+// to the conversion, and the result is the type of the converted value, which the actual meets (none when
+// it is not known); nothing for other formal parts. Such a conversion carries the formal's value out to a
+// variable: a formal that is not written, or a signal formal, takes none.
+std::optional<EntityRef> resolve_formal_conversion(Context& context, NodeId at,
+                                                   const SignatureFormal& formal) {
+  const auto* apply = context.current().node(at).get_if<vhdl_ast::ApplyArguments>();
+  if (apply == nullptr) return std::nullopt;
+  auto names_formal = [&](NodeId name) {
+    NodeId root = associations::root_simple_name(context, name);
+    return root.is_some() &&
+           same_designator(
+               formal.name,
+               Designator::of(context.current().node(root).get<vhdl_ast::SimpleName>().identifier));
+  };
+  NodeId converted = associations::converted_formal(context, at);
+  if (names_formal(apply->prefix) || !converted.is_some() || !names_formal(converted)) return std::nullopt;
+  EntityRef converted_type;
+  if (context.current().node(converted).kind() == NodeKind::SimpleName) {
+    set_name_target(context, converted, formal.declaration);
+    converted_type = formal.type;
+  } else {
+    converted_type = resolve_formal_part(context, converted, formal, 0);
+  }
+  const auto* object = context.node(formal.declaration).get_if<vhdl_ast::InterfaceObjectDeclaration>();
+  if (object == nullptr || object->object_class == vhdl_ast::ObjectClass::Signal ||
+      (object->mode != vhdl_ast::Mode::Out && object->mode != vhdl_ast::Mode::Inout))
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(at), VhdlDiagnosticKind::InvalidConversion));
+  return associations::bind_formal_conversion(context, at, apply->prefix, converted_type);
+}
+
 void apply_application(Context& context, Tracer& tracer, const Interpretation& candidate) {
   tracer::ApplicationRecord& record = *tracer.kind.application;
   if (record.prefix && candidate.how.prefix < record.prefix->candidates.size() &&
@@ -232,15 +266,33 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     if (argument == nullptr) continue;
     std::size_t entry = candidate.how.formals[j];
     EntityRef part;
+    // Around the actual of an inout formal that is converted, a conversion yields the formal's type.
+    EntityRef converted_formal_type;
+    bool converted_part = false;
     if (!takes_formal_type(entry) && argument->formal.is_some() &&
-        formal_of_entry(entry) < signature->formals.size())
-      part = resolve_formal_part(context, argument->formal, signature->formals[formal_of_entry(entry)], 0);
+        formal_of_entry(entry) < signature->formals.size()) {
+      const SignatureFormal& formal = signature->formals[formal_of_entry(entry)];
+      std::optional<EntityRef> converted = resolve_formal_conversion(context, argument->formal, formal);
+      part = converted ? *converted : resolve_formal_part(context, argument->formal, formal, 0);
+      converted_part = converted.has_value();
+      const auto* object = context.node(formal.declaration).get_if<vhdl_ast::InterfaceObjectDeclaration>();
+      if (converted && object != nullptr && object->mode == vhdl_ast::Mode::Inout)
+        converted_formal_type = formal.type;
+    }
     Expectation expectation = takes_formal_type(entry) ? Expectation::value(signature->formals[entry].type)
                               : part.is_set()          ? Expectation::value(part)
                                                        : Expectation::of(Expectation::Tag::Any);
     argument->constrain(context, std::span(&expectation, 1));
-    if (std::optional<std::size_t> chosen = chosen_argument(context, *argument, expectation))
+    std::optional<std::size_t> chosen = chosen_argument(context, *argument, expectation);
+    if (!chosen && converted_formal_type.is_set()) {
+      expectation = Expectation::value(converted_formal_type);
+      argument->constrain(context, std::span(&expectation, 1));
+      chosen = chosen_argument(context, *argument, expectation);
+    }
+    if (chosen)
       apply_candidate(context, *argument, *chosen);
+    else if (converted_part)
+      commit(context, *argument);  // the actual meets neither the conversion's type nor the formal's
     if (takes_formal_type(entry))
       calls::check_actual_class(context, argument->node, signature->formals[entry].declaration);
   }

@@ -18,20 +18,6 @@ using tracer::Tracer;
 using tracer::TracerKind;
 using Tag = InterpretationResult::Tag;
 
-// The protected type declaration that defines the type's base type; none for other types.
-EntityRef protected_type_of(const Context& context, EntityRef type) {
-  EntityRef base = base_type(context, type);
-  if (const auto* anonymous = context.node(base).get_if<vhdl_ast::AnonymousType>())
-    base = anonymous->origin.ref;
-  const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
-  if (declaration == nullptr) return EntityRef{};
-  EntityRef definition{base.unit, declaration->definition};
-  if (context.kind(definition) == NodeKind::ProtectedTypeDeclaration) return definition;
-  if (const auto* body = context.node(definition).get_if<vhdl_ast::ProtectedTypeBody>())
-    if (context.kind(body->reference) == NodeKind::ProtectedTypeDeclaration) return body->reference;
-  return EntityRef{};
-}
-
 // An uninstantiated generic package seen from outside its own declaration.
 bool is_uninstantiated_package(Context& context, EntityRef entity) {
   const auto* package = context.node(entity).get_if<vhdl_ast::PackageDeclaration>();

@@ -1,0 +1,76 @@
+#include "vhdl/analyzer/associations/formal_conversions.h"
+
+#include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/statements.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace vhdl_analyzer::associations {
+
+NodeId root_simple_name(const Context& context, NodeId formal_part) {
+  NodeId at = formal_part;
+  for (int step = 0; at.is_some() && step < 64; ++step) {
+    const Node& node = context.current().node(at);
+    switch (node.kind()) {
+      case NodeKind::SimpleName:
+        return at;
+      case NodeKind::SelectedName:
+        at = node.get<vhdl_ast::SelectedName>().prefix;
+        break;
+      case NodeKind::ApplyArguments:
+        at = node.get<vhdl_ast::ApplyArguments>().prefix;
+        break;
+      case NodeKind::IndexedName:
+        at = node.get<vhdl_ast::IndexedName>().prefix;
+        break;
+      case NodeKind::SliceName:
+        at = node.get<vhdl_ast::SliceName>().prefix;
+        break;
+      case NodeKind::Slicing:
+        at = node.get<vhdl_ast::Slicing>().prefix;
+        break;
+      default:
+        return NodeId{};
+    }
+  }
+  return NodeId{};
+}
+
+NodeId converted_formal(const Context& context, NodeId formal_part) {
+  const Node& node = context.current().node(formal_part);
+  NodeId argument;
+  if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
+    if (apply->arguments.size != 1) return NodeId{};
+    argument = apply->arguments[0];
+  } else if (const auto* conversion = node.get_if<vhdl_ast::TypeConversion>()) {
+    argument = conversion->operand;
+  } else {
+    return NodeId{};
+  }
+  if (const auto* association = context.current().node(argument).get_if<vhdl_ast::AssociationElement>()) {
+    if (association->formal.is_some()) return NodeId{};
+    argument = association->actual;
+  }
+  return argument.is_some() && root_simple_name(context, argument).is_some() ? argument : NodeId{};
+}
+
+EntityRef bind_formal_conversion(Context& context, NodeId call, NodeId function, EntityRef type) {
+  if (type.is_set() && base_type_definition(context, type).code == DefinitionCode::Generic) type = {};
+  if (type.is_set()) {
+    ConversionBinding binding = bind_conversion_function(context, function, base_type(context, type), {});
+    if (binding.kind == ConversionBinding::Kind::Bound) {
+      context.current().node_mut(call).get<vhdl_ast::ApplyArguments>().resolution = {1, binding.function};
+      return cached_type_profile(context, binding.function).result;
+    }
+    if (binding.kind == ConversionBinding::Kind::NoneFits) {
+      context.push_diagnostic(
+          context.make_diagnostic(context.node_span(function), VhdlDiagnosticKind::NoMatchingOverload));
+      return {};
+    }
+  }
+  resolve_names(context, function);
+  EntityRef mark = name_target(context, context.here(function));
+  bool type_mark = mark.is_set() && context.kind(mark) != NodeKind::Error && context.type_entity(mark);
+  return type_mark ? base_type(context, mark) : EntityRef{};
+}
+
+}  // namespace vhdl_analyzer::associations

@@ -1,0 +1,69 @@
+#include "vhdl/analyzer/associations/formal_conversions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vhdl/analyzer/analyzer_test_support.h"
+
+namespace vhdl_analyzer::associations {
+namespace {
+
+using testing::TestLibraries;
+using Codes = std::vector<std::string>;
+
+struct Row {
+  const char* name;
+  const char* call;  // a procedure call statement of the process
+  Codes expected;
+  const char* place = "";  // the text under the first report, when given
+};
+
+const Row ROWS[] = {
+    {"type conversion of an out formal", "get_real(integer(r) => k);", {}},
+    {"conversion function of an out formal", "get_real(to_int(r) => k);", {}},
+    {"conversion function among overloads", "get_real(pick(r) => k);", {}},
+    {"conversions around an inout formal and its actual", "scale(integer(x) => real(k));", {}},
+    {"conversion of a part of a formal", "get_pair(integer(p.a) => k, p.b => x);", {}},
+    {"conversion of an in formal", "take(integer(x) => k);", {"invalid-conversion"}, "integer(x)"},
+    {"conversion of a signal formal", "drive(integer(s) => k);", {"invalid-conversion"}, "integer(s)"},
+    {"conversion function of another parameter type",
+     "get_real(to_bit(r) => k);",
+     {"no-matching-overload"},
+     "to_bit"},
+    {"conversion whose result is not the actual's type", "get_real(to_int(r) => x);", {"type-mismatch"}, "x"},
+};
+
+class FormalConversionRows : public ::testing::TestWithParam<Row> {};
+
+TEST_P(FormalConversionRows, Codes) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text = std::string(
+                         "entity e is end; architecture a of e is\n"
+                         "type pair is record a : real; b : real; end record;\n"
+                         "procedure get_real (variable r : out real) is begin r := 2.5; end;\n"
+                         "procedure get_pair (variable p : out pair) is begin p := (1.0, 2.0); end;\n"
+                         "procedure scale (variable x : inout real) is begin x := x * 1.5; end;\n"
+                         "procedure take (variable x : in real) is begin end;\n"
+                         "procedure drive (signal s : out real) is begin s <= 1.0; end;\n"
+                         "function to_int (v : real) return integer is begin return integer(v); end;\n"
+                         "function pick (v : real) return integer is begin return 1; end;\n"
+                         "function pick (v : integer) return integer is begin return 2; end;\n"
+                         "function to_bit (v : boolean) return integer is begin return 0; end;\n"
+                         "signal t : real;\n"
+                         "begin process\n"
+                         // The formals' names inside conversions denote the formals, not these objects.
+                         "variable k : integer; variable x : real; variable r : boolean; variable p : bit;\n"
+                         "begin\n") +
+                     GetParam().call + "\nwait; end process; end;";
+  auto [codes, spans] = libraries.analyse_reported("work", text);
+  EXPECT_EQ(codes, GetParam().expected);
+  testing::expect_first_report_at(text, spans, GetParam().place);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FormalConversionRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
+
+}  // namespace
+}  // namespace vhdl_analyzer::associations
