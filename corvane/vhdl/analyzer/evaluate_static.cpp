@@ -563,7 +563,9 @@ StaticResult aggregate_value(Evaluator& evaluator, EntityRef aggregate, EntityRe
 
 // ---- Attributes
 
-EntityRef prefix_type(Evaluator& evaluator, EntityRef prefix) {
+}  // namespace
+
+EntityRef attribute_prefix_type(Evaluator& evaluator, EntityRef prefix) {
   Context& context = evaluator.context();
   EntityRef entity = name_target(context, prefix);
   // An object alias has its own subtype when it gives one; one of an element or a slice has the bounds of
@@ -596,6 +598,8 @@ EntityRef prefix_type(Evaluator& evaluator, EntityRef prefix) {
   return subtype.is_set() ? subtype : recorded_type(context, prefix);
 }
 
+namespace {
+
 StaticResult attribute_name(Evaluator& evaluator, EntityRef name, std::uint64_t depth) {
   Context& context = evaluator.context();
   const auto& attribute = context.node(name).get<vhdl_ast::AttributeName>();
@@ -625,7 +629,7 @@ StaticResult attribute_name(Evaluator& evaluator, EntityRef name, std::uint64_t 
     if (!specification.is_set() || given == nullptr) return not_static();
     return evaluate_static(evaluator, at(specification, given->value), depth);
   }
-  EntityRef type = prefix_type(evaluator, prefix);
+  EntityRef type = attribute_prefix_type(evaluator, prefix);
   if (!type.is_set()) return not_static();
   strings::TypeClass type_class = type_class_of(context, type);
   auto argument_value = [&]() -> StaticResult {

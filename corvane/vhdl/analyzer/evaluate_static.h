@@ -52,6 +52,9 @@ StaticResult evaluate_node(Evaluator& evaluator, EntityRef node, std::uint64_t d
 // The value of a string, bit string or character literal or of an aggregate read as a value of `type`, for
 // literals whose type comes from their context; NotStatic for other nodes.
 StaticResult literal_of_type(Evaluator& evaluator, EntityRef literal, EntityRef type);
+// The type or subtype that the prefix of an attribute name gives: the one a type mark denotes, an object's
+// or alias's subtype, else the prefix's recorded type.
+EntityRef attribute_prefix_type(Evaluator& evaluator, EntityRef prefix);
 // A top-level evaluation with an evaluator of its own.
 StaticResult evaluate_static(Context& context, EntityRef node);
 

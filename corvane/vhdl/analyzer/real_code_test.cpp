@@ -20,6 +20,22 @@ const Row ROWS[] = {
     {"use clause naming a type of TEXTIO",
      "use std.textio.side; package fmt_pkg is function default_side return side; end; "
      "package body fmt_pkg is function default_side return side is begin return right; end function; end;"},
+    {"use clauses naming types, their aliases and subtypes in every kind of region",
+     "package pkg is type status_t is (idle, busy, done); alias stat_a is status_t; "
+     "subtype status_s is status_t range idle to busy; "
+     "type dist is range 0 to 1000000 units um; mm = 1000 um; end units; subtype dist_s is dist; end; "
+     "use work.pkg.status_t; use work.pkg.dist; package p1 is constant c : status_t := busy; "
+     "constant b : boolean := c = idle; constant d : dist := 3 mm; constant e : boolean := d > 2 um; end; "
+     "package p2 is procedure q; end; use work.pkg.status_t; package body p2 is procedure q is "
+     "variable v : status_t := done; begin if v /= idle then v := busy; end if; end procedure; end; "
+     "use work.pkg.stat_a; use work.pkg.status_s; use work.pkg.dist_s; "
+     "entity e1 is generic (g : stat_a := busy; h : dist_s := 1 mm); end; "
+     "architecture a of e1 is constant k : status_s := idle; begin end; "
+     "entity e2 is end; use work.pkg.status_t; architecture a of e2 is signal s : status_t := idle; begin "
+     "s <= done when s = busy else idle; end; "
+     "entity e4 is end; architecture a of e4 is use work.pkg.status_t; use std.textio.side; "
+     "constant k : status_t := done; constant s : side := left; begin process use work.pkg.dist; "
+     "variable d : dist := 4 mm; begin d := d + 1 um; wait; end process; end;"},
     {"subtype attribute of a dereference",
      "package acc_pkg is type int_ptr is access integer_vector; "
      "procedure copy(variable p : inout int_ptr); end; "

@@ -111,12 +111,14 @@ std::string chain(const std::string& term, const std::string& op, int count) {
 }
 
 TEST(Nesting, LongOperatorChainsAreNotNesting) {
-  // Generated code: a 16 000-term chain, and long chains of the other operator levels.
+  // Generated code: 16 000-term chains of a sum and of a concatenation of literals, and long chains of the
+  // other operator levels.
   TestLibraries libraries;
   libraries.add_standard();
   const std::string text =
       "package p is\n  constant a : integer := 1;\n  constant total : integer := " + chain("a", "+", 16000) +
       ";\n  constant bits : bit_vector := " + chain("'1'", "&", 1000) +
+      ";\n  constant text : string := " + chain("\"ab\"", "&", 16000) +
       ";\n  constant all_true : boolean := " + chain("true", "and", 1000) +
       ";\n  constant product : integer := " + chain("1", "*", 1000) + ";\nend;";
   EXPECT_EQ(libraries.analyse_codes("lib", text), Codes{});

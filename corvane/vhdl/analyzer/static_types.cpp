@@ -255,6 +255,13 @@ std::optional<RangeBounds> subtype_bounds(Evaluator& evaluator, EntityRef subtyp
       case NodeKind::AnonymousSubtype:
         subtype = node.get<vhdl_ast::AnonymousSubtype>().base.ref;
         break;
+      case NodeKind::AliasDeclaration: {
+        // A type mark that is an alias of a type or subtype has that type's bounds.
+        EntityRef aliased = unalias(context, subtype);
+        if (aliased == subtype) return std::nullopt;
+        subtype = aliased;
+        break;
+      }
       default:
         return std::nullopt;
     }

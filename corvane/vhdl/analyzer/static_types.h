@@ -36,8 +36,8 @@ EntityRef first_index_subtype(const Context& context, EntityRef type);
 // The element subtype of an array type, or none.
 EntityRef array_element_subtype(const Context& context, EntityRef type);
 
-// The static bounds of a scalar type or subtype (type and subtype declarations, subtype indications with
-// or without range constraint, anonymous types); none when undetermined.
+// The static bounds of a scalar type or subtype (type and subtype declarations, aliases of them, subtype
+// indications with or without range constraint, anonymous types); none when undetermined.
 std::optional<RangeBounds> subtype_bounds(Evaluator& evaluator, EntityRef subtype, std::uint64_t depth);
 // The bounds of a range node: an explicit range, a range constraint, a 'RANGE or 'REVERSE_RANGE attribute of
 // a scalar type or a type mark of a discrete subtype.

@@ -94,6 +94,37 @@ class StaticValueChecks {
     return *shown + " is outside " + *left + (bounds->ascending() ? " to " : " downto ") + *right;
   }
 
+  // "the value has 5 elements and the index range 3 downto 0 has 4" for a one-dimensional array whose
+  // length differs from the index range of its subtype; empty otherwise.
+  std::string length_mismatch_text(EntityRef subtype, const StaticValue& value) {
+    std::optional<RangeBounds> range = array_first_dimension_range(evaluator_, subtype, 0);
+    if (!range || range->left.kind != range->right.kind || range->left.is(ScalarKind::Real)) return {};
+    OffsetResult length = range_length(*range);
+    if (!length.ok() || *length == value.size()) return {};
+    EntityRef index = first_index_type(base_type(context_, subtype));
+    std::optional<std::string> left = index_text(index, range->left);
+    std::optional<std::string> right = index_text(index, range->right);
+    if (!left || !right) return {};
+    return "the value has " + std::to_string(value.size()) + " elements and the index range " + *left +
+           (range->ascending() ? " to " : " downto ") + *right + " has " + std::to_string(*length);
+  }
+
+  // The subtype that the first index of an array type's definition names, or its index range.
+  EntityRef first_index_type(EntityRef array_base) {
+    EntityRef index = first_index_subtype(context_, array_base);
+    if (!index.is_set()) return index;
+    NodeKind kind = context_.kind(index);
+    if (kind == NodeKind::SimpleName || kind == NodeKind::SelectedName)
+      index = unalias(context_, type_mark_entity(context_, index));
+    return index;
+  }
+
+  std::optional<std::string> index_text(EntityRef index, const ScalarValue& value) {
+    std::optional<std::string> shown = index.is_set() ? scalar_text(evaluator_, index, value) : std::nullopt;
+    if (!shown && value.is(ScalarKind::Integer)) shown = std::to_string(value.number());
+    return shown;
+  }
+
   // ---- Values
 
   // The static value of an expression; none for one that resolution bound to an error.
@@ -144,7 +175,8 @@ class StaticValueChecks {
     std::optional<StaticValue> value = value_of(expression);
     if (!value || fails_own_subtype(inner)) return;
     if (value_in_subtype(evaluator_, subtype, *value, has_others(expression), 0) == Membership::No)
-      report(expression, outside_bounds_text(subtype, *value));
+      report(expression, value->is_array() ? length_mismatch_text(subtype, *value)
+                                           : outside_bounds_text(subtype, *value));
   }
 
   // A constant whose value lies outside its own subtype was reported at its declaration; its uses are not
@@ -510,11 +542,8 @@ class StaticValueChecks {
     } else if (value.kind() != NodeKind::StringLiteral && value.kind() != NodeKind::BitStringLiteral) {
       return {};
     }
-    EntityRef index = first_index_subtype(context_, array_base);
+    EntityRef index = first_index_type(array_base);
     if (!index.is_set()) return {};
-    NodeKind index_kind = context_.kind(index);
-    if (index_kind == NodeKind::SimpleName || index_kind == NodeKind::SelectedName)
-      index = unalias(context_, type_mark_entity(context_, index));
     std::optional<RangeBounds> bounds = subtype_bounds(evaluator_, index, 0);
     if (!bounds) return {};
     return bounds->direction;

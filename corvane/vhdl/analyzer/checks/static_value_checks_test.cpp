@@ -287,7 +287,8 @@ TEST_P(StaticFailureSeverity, FollowsWhereTheValueIsEvaluated) {
 INSTANTIATE_TEST_SUITE_P(Rows, StaticFailureSeverity, ::testing::ValuesIn(SEVERITY_ROWS),
                          testing::row_name<SeverityRow>);
 
-// The check that failed names the value and the bounds it left.
+// The check that failed names the value and the bounds it left: of a scalar subtype, of an array's index
+// range.
 TEST(StaticValueChecks, OutOfBoundsNamesTheValueAndTheBounds) {
   struct Case {
     const char* text;
@@ -300,6 +301,11 @@ TEST(StaticValueChecks, OutOfBoundsNamesTheValueAndTheBounds) {
       {"package p is type level is (low, mid, high); subtype upper is level range mid to high; "
        "constant k : upper := low; end;",
        "low is outside mid to high"},
+      {"package p is constant k : bit_vector(3 downto 0) := \"00000\"; end;",
+       "the value has 5 elements and the index range 3 downto 0 has 4"},
+      {"package p is type level is (low, mid, high); type levels is array (level range <>) of bit; "
+       "constant k : levels(mid to high) := \"000\"; end;",
+       "the value has 3 elements and the index range mid to high has 2"},
   };
   for (const Case& c : cases) {
     TestLibraries libraries;

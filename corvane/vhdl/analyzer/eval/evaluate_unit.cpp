@@ -5,6 +5,7 @@
 #include "vhdl/analyzer/checks/static_value_checks.h"
 #include "vhdl/analyzer/choices/check_choices.h"
 #include "vhdl/analyzer/eval/conversion.h"
+#include "vhdl/analyzer/eval/failure_detail.h"
 #include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/objects/objects.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
@@ -83,7 +84,12 @@ void evaluate(Context& context) {
     if (unevaluated::in_unevaluated_code(evaluator, parents, node)) continue;
     std::optional<VhdlDiagnosticKind> diagnostic = failure_diagnostic(result.error(), is_literal(kind));
     if (!diagnostic) continue;
-    vhdl_diagnostic::Diagnostic entry = context.make_diagnostic(unit.span(node), *diagnostic);
+    vhdl_diagnostic::Payload payload;
+    if (*diagnostic == VhdlDiagnosticKind::StaticCheckFailed)
+      if (std::string detail = failure_detail(evaluator, context.here(node)); !detail.empty())
+        payload = vhdl_diagnostic::Text{std::move(detail)};
+    vhdl_diagnostic::Diagnostic entry =
+        context.make_diagnostic(unit.span(node), *diagnostic, {}, std::move(payload));
     // Code that runs only when a statement is executed fails there, if it ever runs.
     if (*diagnostic != VhdlDiagnosticKind::LiteralOverflow &&
         unevaluated::in_sequential_code(context, parents, node))

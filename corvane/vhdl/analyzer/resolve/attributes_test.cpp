@@ -219,6 +219,34 @@ TEST(AttributeNames, PrefixThatIsATypeAlias) {
   EXPECT_EQ(typed, 6);
 }
 
+// A value attribute whose static argument fails its check names the attribute, the value and the bounds.
+TEST(AttributeNames, FailingValueAttributeNamesItsArgumentAndTheBounds) {
+  struct Case {
+    const char* value;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"integer'value(\"abc\")", "'VALUE of \"abc\" is not a value of integer"},
+      {"character'pos(character'val(300))", "'VAL of 300 is outside the positions 0 to 255"},
+      {"level'pos(level'succ(high))", "'SUCC of high is the high bound of low to high"},
+      {"level'pos(level'leftof(low))", "'LEFTOF of low is the left bound of low to high"},
+      {"small'pos(9)", "'POS of 9 is outside 0 to 7"},
+      {"small'pos(small'pred(0))", "'PRED of 0 is the low bound of 0 to 7"},
+  };
+  for (const Case& c : cases) {
+    TestLibraries libraries;
+    add_full_standard(libraries);
+    std::string text = std::string("package p is type level is (low, mid, high); ") +
+                       "subtype small is integer range 0 to 7; constant k : integer := " + c.value + "; end;";
+    auto units = libraries.add("work", text);
+    ASSERT_EQ(units.size(), 1u);
+    ASSERT_EQ(units[0]->diagnostics().size(), 1u) << text;
+    const auto* detail = std::get_if<vhdl_diagnostic::Text>(&units[0]->diagnostics()[0].payload);
+    ASSERT_NE(detail, nullptr) << text;
+    EXPECT_EQ(detail->text, c.detail);
+  }
+}
+
 TEST(AttributeNames, TypeAliasPrefixGivesTheAttributeResultType) {
   TestLibraries libraries;
   add_full_standard(libraries);

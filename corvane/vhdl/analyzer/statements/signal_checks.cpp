@@ -1,5 +1,7 @@
 #include "vhdl/analyzer/statements/signal_checks.h"
 
+#include <string>
+
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/name_classification.h"
 #include "vhdl/analyzer/objects/objects.h"
@@ -113,13 +115,19 @@ vhdl_ast::DelayMechanism delay_of(const Context& context, NodeId statement) {
   return delay;
 }
 
-// Whether a waveform's first element has a static after time shorter than the limit.
-bool first_after_below(Context& context, const vhdl_ast::NodeList& waveform, std::int64_t limit) {
-  if (waveform.size == 0) return false;
+// The static after time of a waveform's first element.
+std::optional<std::int64_t> first_after(Context& context, const vhdl_ast::NodeList& waveform) {
+  if (waveform.size == 0) return std::nullopt;
   const auto* first = context.current().node(waveform[0]).get_if<vhdl_ast::WaveformElement>();
-  if (first == nullptr) return false;
-  std::optional<std::int64_t> after = static_time_value(context, first->after);
-  return after && *after < limit;
+  if (first == nullptr) return std::nullopt;
+  return static_time_value(context, first->after);
+}
+
+// A time of the reject expression's type as 'IMAGE shows it.
+std::string time_text(Evaluator& evaluator, NodeId reject, std::int64_t value) {
+  EntityRef type = recorded_type(evaluator.context(), evaluator.context().here(reject));
+  std::optional<std::string> shown = scalar_text(evaluator, type, ScalarValue::physical(value));
+  return shown ? *shown : std::to_string(value);
 }
 
 }  // namespace
@@ -147,14 +155,25 @@ void check_reject_limit(Context& context, NodeId statement) {
   Evaluator evaluator(context);
   std::shared_ptr<const unevaluated::ParentMap> kept_parents = context.shared_parent_map(context.unit_id());
   const unevaluated::ParentMap& parents = *kept_parents;
-  bool exceeds = *reject < 0;
+  if (unevaluated::in_unevaluated_code(evaluator, parents, delay.reject)) return;
+  std::string detail;
+  if (*reject < 0)
+    detail = "the reject limit " + time_text(evaluator, delay.reject, *reject) + " is negative";
   for (const vhdl_ast::NodeList& waveform : waveforms_of_assignment(context, statement)) {
-    if (exceeds) break;
-    exceeds = first_after_below(context, waveform, *reject) &&
-              !unevaluated::in_unevaluated_code(evaluator, parents, waveform[0]);
+    if (!detail.empty()) break;
+    std::optional<std::int64_t> after = first_after(context, waveform);
+    if (after && *after < *reject && !unevaluated::in_unevaluated_code(evaluator, parents, waveform[0]))
+      detail = "the reject limit " + time_text(evaluator, delay.reject, *reject) +
+               " exceeds the first after time " + time_text(evaluator, delay.reject, *after);
   }
-  if (exceeds && !unevaluated::in_unevaluated_code(evaluator, parents, delay.reject))
-    push_entry(context, delay.reject, VhdlDiagnosticKind::StaticCheckFailed);
+  if (detail.empty()) return;
+  vhdl_diagnostic::Diagnostic diagnostic =
+      context.make_diagnostic(context.node_span(delay.reject), VhdlDiagnosticKind::StaticCheckFailed, {},
+                              vhdl_diagnostic::Text{std::move(detail)});
+  // A sequential assignment fails when it runs, if ever.
+  if (unevaluated::in_sequential_code(context, parents, delay.reject))
+    diagnostic.severity = vhdl_diagnostic::Severity::Warning;
+  context.push_diagnostic(std::move(diagnostic));
 }
 
 GuardKind signal_guard_kind(Context& context, NodeId name) {

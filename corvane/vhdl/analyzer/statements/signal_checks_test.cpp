@@ -61,5 +61,36 @@ INSTANTIATE_TEST_SUITE_P(
             {}}),
     row_name);
 
+// A reject limit that breaks the rule says by how much; in a process it fails when the assignment runs, a
+// warning, and in a concurrent assignment it is an error.
+TEST(SignalChecks, RejectLimitNamesTheTimesAndFailsWhereItRuns) {
+  struct Case {
+    std::string text;
+    vhdl_diagnostic::Severity severity;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {in_process("s <= reject 5 ns inertial '1' after 2 ns;"), vhdl_diagnostic::Severity::Warning,
+       "the reject limit 5000000 fs exceeds the first after time 2000000 fs"},
+      {in_process("s <= reject -1 ns inertial '1' after 2 ns;"), vhdl_diagnostic::Severity::Warning,
+       "the reject limit -1000000 fs is negative"},
+      {architecture("", "s <= reject 5 ns inertial '1' after 2 ns;"), vhdl_diagnostic::Severity::Error,
+       "the reject limit 5000000 fs exceeds the first after time 2000000 fs"},
+  };
+  for (const Case& c : cases) {
+    testing::TestLibraries libraries;
+    libraries.add_standard();
+    std::vector<const vhdl_diagnostic::Diagnostic*> found;
+    auto units = libraries.add("lib", c.text);
+    for (const auto& unit : units)
+      for (const vhdl_diagnostic::Diagnostic& diagnostic : unit->diagnostics()) found.push_back(&diagnostic);
+    ASSERT_EQ(found.size(), 1u) << c.text;
+    EXPECT_EQ(found[0]->severity, c.severity) << c.text;
+    const auto* text = std::get_if<vhdl_diagnostic::Text>(&found[0]->payload);
+    ASSERT_NE(text, nullptr) << c.text;
+    EXPECT_EQ(text->text, c.detail);
+  }
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer::statements
