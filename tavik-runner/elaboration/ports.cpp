@@ -293,9 +293,8 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
           [&](std::size_t k, EntityRef subtype) -> util::Result<std::uint64_t, ElaborationError> {
             // The actual of a converted part has the conversion's bounds, not the part's.
             if (port.parts[k].conversion.is_set())
-              return util::Err{
-                  environment.lowering.not_supported(port.parts[k].conversion, enclosing_scope,
-                                                     "conversions of parts of unconstrained subtypes")};
+              return converted_port_layout(environment, enclosing_scope, port.formal, subtype,
+                                           port.parts[k].conversion, true, port.parts[k].actual);
             return part_bounds(environment, enclosing_scope, port.formal, port.parts[k], subtype);
           });
       if (!layout) return util::Err{std::move(layout).error()};
