@@ -317,7 +317,7 @@ util::Result<util::Unit, ElaborationError> connect_converted(Environment& enviro
   return util::Unit{};
 }
 
-EntityRef actual_conversion_operand(Environment& environment, EntityRef actual) {
+EntityRef converted_name(Environment& environment, EntityRef actual) {
   environment::NodeStore& store = environment.store;
   const vhdl_ast::Node* node = store.vhdl_node(actual);
   if (node == nullptr) return {};
@@ -360,7 +360,12 @@ EntityRef actual_conversion_operand(Environment& environment, EntityRef actual) 
   }
   const vhdl_ast::Node* named = store.vhdl_node(operand);
   if (named == nullptr || named->kind() != vhdl_ast::NodeKind::SimpleName) return {};
-  return names_signal(environment, operand) ? operand : EntityRef{};
+  return operand;
+}
+
+EntityRef actual_conversion_operand(Environment& environment, EntityRef actual) {
+  EntityRef operand = converted_name(environment, actual);
+  return operand.is_set() && names_signal(environment, operand) ? operand : EntityRef{};
 }
 
 }  // namespace elaboration

@@ -15,10 +15,10 @@ namespace {
 
 bool has_driver(FormalMode mode) { return mode == FormalMode::Out || mode == FormalMode::InOut; }
 
-// The ID layout of a composite formal whose bounds are known only at run time: one signal ID per scalar
-// element, nested as the value layout `layout` of the formal's subtype nests its arrays and records.
-LoweringResult<ScalarValue> run_time_id_layout(FunctionLowering& lowering, EntityRef subtype,
-                                               ScalarValue layout, EntityRef at, int depth = 0) {
+// The ID layout of a composite formal over its value layout `layout`: one signal ID per scalar element,
+// placed once for a static layout, else built at run time, nesting arrays and records as `layout` does.
+LoweringResult<ScalarValue> formal_id_layout(FunctionLowering& lowering, EntityRef subtype,
+                                             ScalarValue layout, EntityRef at, int depth = 0) {
   auto shape = layouts::resolve_shape(lowering.context.store, subtype);
   if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
   if (std::holds_alternative<layouts::shape::Scalar>(*shape))
@@ -34,8 +34,8 @@ LoweringResult<ScalarValue> run_time_id_layout(FunctionLowering& lowering, Entit
   if (const auto* record = std::get_if<layouts::shape::Record>(&*shape)) {
     mir::ins::CreateRecordLayout create;
     for (std::uint32_t k = 0; k < record->elements.size(); ++k) {
-      auto field = run_time_id_layout(lowering, record->elements[k],
-                                      composites::inner_layout(lowering, layout, k), at, depth + 1);
+      auto field = formal_id_layout(lowering, record->elements[k],
+                                    composites::inner_layout(lowering, layout, k), at, depth + 1);
       if (!field) return field;
       // Every leaf of an ID layout is a 4-byte signal ID.
       create.fields.push_back(mir::RecordFieldInfo{composites::layout_size(lowering, *field), 2, *field});
@@ -53,8 +53,8 @@ LoweringResult<ScalarValue> run_time_id_layout(FunctionLowering& lowering, Entit
   std::vector<ScalarValue> levels{layout};
   for (std::uint64_t d = 1; d < array->dimensions; ++d)
     levels.push_back(composites::inner_layout(lowering, levels.back()));
-  auto ids = run_time_id_layout(lowering, array->element, composites::inner_layout(lowering, levels.back()),
-                                at, depth + 1);
+  auto ids = formal_id_layout(lowering, array->element, composites::inner_layout(lowering, levels.back()), at,
+                              depth + 1);
   if (!ids) return ids;
   for (std::size_t d = levels.size(); d-- > 0;)
     *ids = composites::push_array_layout(
@@ -122,7 +122,7 @@ LoweringResult<util::Unit> bind_composite_signal_formal(FunctionLowering& loweri
   if (!layout) return util::Err{std::move(layout).error()};
   if (!layout->open) {
     // The formal's own bounds over the actual's elements, which come in the same order.
-    auto ids = run_time_id_layout(lowering, values::object_subtype(lowering, formal), layout->layout, formal);
+    auto ids = formal_id_layout(lowering, values::object_subtype(lowering, formal), layout->layout, formal);
     if (!ids) return util::Err{std::move(ids).error()};
     lowering.push(mir::ins::CheckElementMatch{layout->layout, word(2), lowering.site_at(formal)});
     binding.signal.layout = *ids;
