@@ -342,6 +342,13 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
     if (std::uint64_t layout =
             static_port_layout(environment, enclosing_scope, local, connected->actual.count))
       connected->actual.layout = layout;
+    // An unconstrained component port takes the bounds of its actual.
+    if (EntityRef open = unconstrained_subtype(environment, local, enclosing_scope);
+        open.is_set() && connected->actual.layout == 0) {
+      auto leaves = signal_name_leaves(environment, enclosing_scope, port.actual, open);
+      if (!leaves) return util::Err{std::move(leaves).error()};
+      if (*leaves) connected->actual.layout = (*leaves)->layout;
+    }
     if (connected->actual.layout == 0)
       return util::Err{environment.lowering.not_supported(
           port.local_conversion, enclosing_scope,
