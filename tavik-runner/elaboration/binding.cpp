@@ -8,6 +8,7 @@
 #include "elaboration/generic_maps.h"
 #include "elaboration/generic_substitutions.h"
 #include "elaboration/instances.h"
+#include "elaboration/port_conversion_functions.h"
 #include "elaboration/port_leaves.h"
 #include "elaboration/user_errors.h"
 #include "lowering/environment/identifier_text.h"
@@ -373,7 +374,8 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environmen
     // An actual that names a part of a component port, or the whole port for a part of the formal, stands
     // for the port's own actual, which a component port associated in parts or through a conversion does
     // not have as one name.
-    auto through_local = [&](EntityRef& actual, LocalPart& within) -> util::Result<bool, ElaborationError> {
+    auto through_local = [&](EntityRef& actual, LocalPart& within,
+                             EntityRef* conversion) -> util::Result<bool, ElaborationError> {
       const PortActual* local = local_of(actual);
       bool whole = local != nullptr && is_simple_name(actual);
       if (!whole) {
@@ -382,10 +384,20 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environmen
           if (is_part_name(environment, actual, candidate.formal)) local = &candidate;
       }
       if (local == nullptr) {
-        if (names_port(store, actual, locals))
-          return util::Err{environment.lowering.not_supported(
-              actual, scope.scope, "actuals of binding indications that read the ports of the component")};
-        return false;
+        if (!names_port(store, actual, locals)) return false;
+        // A conversion of a whole component port associated with a signal converts that signal.
+        EntityRef operand = converted_name(environment, actual);
+        const PortActual* converted =
+            operand.is_set() && is_simple_name(operand) ? local_of(operand) : nullptr;
+        if (conversion != nullptr && converted != nullptr && converted->parts.empty() &&
+            !converted->conversion.is_set() && converted->actual.is_set() &&
+            names_signal(environment, converted->actual)) {
+          *conversion = actual;
+          actual = converted->actual;
+          return true;
+        }
+        return util::Err{environment.lowering.not_supported(
+            actual, scope.scope, "actuals of binding indications that read the ports of the component")};
       }
       if (!local->parts.empty() || local->conversion.is_set())
         return util::Err{environment.lowering.not_supported(
@@ -397,7 +409,7 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environmen
     for (PortActual& port : *ports) {
       for (PortPart& part : port.parts)
         if (part.actual.is_set() && store.vhdl_node(part.actual)->kind() != NodeKind::OpenActual)
-          if (auto local = through_local(part.actual, part.within); !local)
+          if (auto local = through_local(part.actual, part.within, nullptr); !local)
             return util::Err{std::move(local).error()};
       if (!port.actual.is_set() || store.vhdl_node(port.actual)->kind() == NodeKind::OpenActual) {
         port.actual = EntityRef{};
@@ -405,7 +417,7 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environmen
       }
       const PortActual* local = local_of(port.actual);
       if (local == nullptr || !is_simple_name(port.actual)) {
-        if (auto through = through_local(port.actual, port.within); !through)
+        if (auto through = through_local(port.actual, port.within, &port.local_conversion); !through)
           return util::Err{std::move(through).error()};
         continue;
       }
@@ -419,7 +431,7 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environmen
   }
   std::vector<PortActual> ports;
   for (ast_core::NodeId id : entity.ports)
-    ports.push_back({EntityRef{binding.entity.unit, id}, {}, {}, {}, {}, {}, {}});
+    ports.push_back({EntityRef{binding.entity.unit, id}, {}, {}, {}, {}, {}, {}, {}});
   for (const PortActual& local : locals) {
     std::optional<names::Identifier> name = interface_name(environment, local.formal);
     auto formal = std::find_if(ports.begin(), ports.end(), [&](const PortActual& port) {

@@ -317,11 +317,15 @@ util::Result<util::Unit, ElaborationError> connect_converted(Environment& enviro
   return util::Unit{};
 }
 
-EntityRef actual_conversion_operand(Environment& environment, EntityRef actual) {
+EntityRef converted_name(Environment& environment, EntityRef actual) {
   EntityRef operand = environment::conversion_operand(environment.store, actual);
   const vhdl_ast::Node* named = environment.store.vhdl_node(operand);
-  bool simple = named != nullptr && named->kind() == vhdl_ast::NodeKind::SimpleName;
-  return simple && names_signal(environment, operand) ? operand : EntityRef{};
+  return named != nullptr && named->kind() == vhdl_ast::NodeKind::SimpleName ? operand : EntityRef{};
+}
+
+EntityRef actual_conversion_operand(Environment& environment, EntityRef actual) {
+  EntityRef operand = converted_name(environment, actual);
+  return operand.is_set() && names_signal(environment, operand) ? operand : EntityRef{};
 }
 
 }  // namespace elaboration

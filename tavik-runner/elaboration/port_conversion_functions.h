@@ -30,8 +30,11 @@ util::Result<util::Unit, ElaborationError> connect_converted(Environment& enviro
                                                              const ConvertedAssociation& association,
                                                              const NamedLeaves& actual);
 
-// The signal name that an actual converts: the operand of a type conversion or the one argument of a call
-// of a function of one parameter, when it is the simple name of a signal; none otherwise.
+// The simple name that an actual converts: the operand of a type conversion or the one argument of a call
+// of a function of one parameter; none otherwise.
+EntityRef converted_name(Environment& environment, EntityRef actual);
+
+// As `converted_name`, when the name is a signal's; none otherwise.
 EntityRef actual_conversion_operand(Environment& environment, EntityRef actual);
 
 }  // namespace elaboration

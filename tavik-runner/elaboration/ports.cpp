@@ -293,9 +293,8 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
           [&](std::size_t k, EntityRef subtype) -> util::Result<std::uint64_t, ElaborationError> {
             // The actual of a converted part has the conversion's bounds, not the part's.
             if (port.parts[k].conversion.is_set())
-              return util::Err{
-                  environment.lowering.not_supported(port.parts[k].conversion, enclosing_scope,
-                                                     "conversions of parts of unconstrained subtypes")};
+              return converted_port_layout(environment, enclosing_scope, port.formal, subtype,
+                                           port.parts[k].conversion, true, port.parts[k].actual);
             return part_bounds(environment, enclosing_scope, port.formal, port.parts[k], subtype);
           });
       if (!layout) return util::Err{std::move(layout).error()};
@@ -320,9 +319,47 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
   }
   // A conversion of the formal gives an unconstrained formal its bounds.
   bool within = port.within.name.is_set();
-  auto connected = connection(environment, enclosing_scope, port.formal, port.actual,
-                              port.conversion.is_set() || within ? EntityRef{} : bounds_of, mode, false);
+  bool converted = port.local_conversion.is_set();
+  auto connected =
+      connection(environment, enclosing_scope, port.formal, port.actual,
+                 port.conversion.is_set() || within || converted ? EntityRef{} : bounds_of, mode, false);
   if (!connected) return util::Err{std::move(connected).error()};
+  if (converted) {
+    // A port that does not read its actual refuses the conversion as it refuses any expression.
+    if (mode != design::PortMode::In && mode != design::PortMode::Inout) {
+      auto refused =
+          connection(environment, enclosing_scope, port.formal, port.local_conversion, {}, mode, false);
+      if (!refused) return util::Err{std::move(refused).error()};
+      return util::Err{internal_error("a converted actual of a port that drives it was accepted")};
+    }
+    if (connected->kind != Connection::Kind::Signal)
+      return util::Err{internal_error("a converted component port's actual is no signal")};
+    connected->at = port.local_conversion;
+    connected->conversion = port.local_conversion;
+    // The conversion reads the component port, in the port's own bounds when its subtype gives them.
+    EntityRef local =
+        environment::try_name_target(environment.store, converted_name(environment, port.local_conversion));
+    if (std::uint64_t layout =
+            static_port_layout(environment, enclosing_scope, local, connected->actual.count))
+      connected->actual.layout = layout;
+    // An unconstrained component port takes the bounds of its actual.
+    if (EntityRef open = unconstrained_subtype(environment, local, enclosing_scope);
+        open.is_set() && connected->actual.layout == 0) {
+      auto leaves = signal_name_leaves(environment, enclosing_scope, port.actual, open);
+      if (!leaves) return util::Err{std::move(leaves).error()};
+      if (*leaves) connected->actual.layout = (*leaves)->layout;
+    }
+    if (connected->actual.layout == 0)
+      return util::Err{environment.lowering.not_supported(
+          port.local_conversion, enclosing_scope,
+          "actuals of binding indications that convert component ports of this subtype")};
+    if (bounds_of.is_set()) {
+      auto layout = converted_port_layout(environment, enclosing_scope, port.formal, bounds_of,
+                                          port.local_conversion, false, port.actual);
+      if (!layout) return util::Err{std::move(layout).error()};
+      connected->layout = *layout;
+    }
+  }
   if (within) {
     connected = local_part_connection(environment, enclosing_scope, port.within, std::move(*connected));
     if (!connected) return util::Err{std::move(connected).error()};
@@ -709,7 +746,7 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
     }
     if (connected.conversion.is_set() || connected.whole.conversion.is_set()) {
       EntityRef actual_name = connected.whole.conversion.is_set()
-                                  ? actual_conversion_operand(environment, connected.whole.conversion)
+                                  ? converted_name(environment, connected.whole.conversion)
                                   : connected.whole.at;
       if (auto done = connect_converted(environment, enclosing_scope, ports[k].formal, *object, modes[k],
                                         {connected.conversion, connected.whole.conversion, actual_name},

@@ -34,6 +34,9 @@ struct PortActual {
   EntityRef local;  // the component port that the parts' formal designators name, for a bound entity's port
   EntityRef conversion;  // the type conversion written around the formal, if any
   LocalPart within;
+  // For a bound entity's port, the conversion of a whole component port that the binding writes as the
+  // actual; `actual` is then the component port's own actual, which the conversion reads.
+  EntityRef local_conversion;
 };
 
 // The actual of each formal of the list, in the list's order, from the elements of a port map. A conversion

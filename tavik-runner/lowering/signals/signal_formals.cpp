@@ -15,21 +15,53 @@ namespace {
 
 bool has_driver(FormalMode mode) { return mode == FormalMode::Out || mode == FormalMode::InOut; }
 
-// The ID layout of a one-dimensional array formal of scalar elements whose bounds are known at run time:
-// one signal ID per element, over the value layout's bounds; none for other subtypes.
-std::optional<ScalarValue> run_time_id_layout(FunctionLowering& lowering, EntityRef subtype,
-                                              ScalarValue layout) {
+// The ID layout of a composite formal over its value layout `layout`: one signal ID per scalar element,
+// placed once for a static layout, else built at run time, nesting arrays and records as `layout` does.
+LoweringResult<ScalarValue> formal_id_layout(FunctionLowering& lowering, EntityRef subtype,
+                                             ScalarValue layout, EntityRef at, int depth = 0) {
   auto shape = layouts::resolve_shape(lowering.context.store, subtype);
-  const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
-  if (array == nullptr || array->dimensions != 1 || !values::static_scalar_subtype(lowering, array->element))
-    return std::nullopt;
-  ScalarValue id = ScalarValue::immediate(
-      memory::make_address(memory::Segment::ReadOnlyHeap,
-                           lowering.context.module.builtin_layout(runtime::module::BuiltinLayout::Id)));
-  return composites::push_array_layout(
-      lowering, id, composites::array_attribute(lowering, layout, mir::ArrayAttributeKind::Left),
-      composites::array_attribute(lowering, layout, mir::ArrayAttributeKind::Right),
-      composites::array_attribute(lowering, layout, mir::ArrayAttributeKind::Ascending), true);
+  if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
+  if (std::holds_alternative<layouts::shape::Scalar>(*shape))
+    return ScalarValue::immediate(
+        memory::make_address(memory::Segment::ReadOnlyHeap,
+                             lowering.context.module.builtin_layout(runtime::module::BuiltinLayout::Id)));
+  if (layout.is_immediate()) {
+    auto placed = design::layouts::signal_id_layout(lowering.context.module, layout.immediate_word());
+    if (!placed) return util::Err{LoweringError{runtime::module::OtherError{placed.error()}}};
+    return ScalarValue::immediate(placed->layout);
+  }
+  if (depth > 64) return util::Err{lowering.error_at(at, "a composite subtype nests too deep")};
+  if (const auto* record = std::get_if<layouts::shape::Record>(&*shape)) {
+    mir::ins::CreateRecordLayout create;
+    for (std::uint32_t k = 0; k < record->elements.size(); ++k) {
+      auto field = formal_id_layout(lowering, record->elements[k],
+                                    composites::inner_layout(lowering, layout, k), at, depth + 1);
+      if (!field) return field;
+      // Every leaf of an ID layout is a 4-byte signal ID.
+      create.fields.push_back(mir::RecordFieldInfo{composites::layout_size(lowering, *field), 2, *field});
+    }
+    create.storage = mir::Storage::temp_stack(true);
+    create.result = lowering.new_local();
+    mir::LocalIndex result = create.result;
+    lowering.push(std::move(create));
+    return ScalarValue::local(result);
+  }
+  const auto* array = std::get_if<layouts::shape::Array>(&*shape);
+  if (array == nullptr)
+    return util::Err{lowering.error_at(at, "a composite signal formal is neither an array nor a record")};
+  // The layout of an array of several dimensions nests one array layout per dimension.
+  std::vector<ScalarValue> levels{layout};
+  for (std::uint64_t d = 1; d < array->dimensions; ++d)
+    levels.push_back(composites::inner_layout(lowering, levels.back()));
+  auto ids = formal_id_layout(lowering, array->element, composites::inner_layout(lowering, levels.back()), at,
+                              depth + 1);
+  if (!ids) return ids;
+  for (std::size_t d = levels.size(); d-- > 0;)
+    *ids = composites::push_array_layout(
+        lowering, *ids, composites::array_attribute(lowering, levels[d], mir::ArrayAttributeKind::Left),
+        composites::array_attribute(lowering, levels[d], mir::ArrayAttributeKind::Right),
+        composites::array_attribute(lowering, levels[d], mir::ArrayAttributeKind::Ascending), true);
+  return ids;
 }
 
 }  // namespace
@@ -90,22 +122,11 @@ LoweringResult<util::Unit> bind_composite_signal_formal(FunctionLowering& loweri
   if (!layout) return util::Err{std::move(layout).error()};
   if (!layout->open) {
     // The formal's own bounds over the actual's elements, which come in the same order.
-    ScalarValue ids;
-    if (layout->layout.is_immediate()) {
-      auto placed =
-          design::layouts::signal_id_layout(lowering.context.module, layout->layout.immediate_word());
-      if (!placed) return util::Err{LoweringError{runtime::module::OtherError{placed.error()}}};
-      ids = ScalarValue::immediate(placed->layout);
-    } else if (std::optional<ScalarValue> computed =
-                   run_time_id_layout(lowering, values::object_subtype(lowering, formal), layout->layout)) {
-      ids = *computed;
-    } else {
-      return util::Err{
-          lowering.not_supported(formal, "composite signal formals whose bounds are not static")};
-    }
+    auto ids = formal_id_layout(lowering, values::object_subtype(lowering, formal), layout->layout, formal);
+    if (!ids) return util::Err{std::move(ids).error()};
     lowering.push(mir::ins::CheckElementMatch{layout->layout, word(2), lowering.site_at(formal)});
-    binding.signal.layout = ids;
-    if (binding.driver) binding.driver->layout = ids;
+    binding.signal.layout = *ids;
+    if (binding.driver) binding.driver->layout = *ids;
     binding.value_layout = layout->layout;
   }
   lowering.bindings.insert_or_assign(formal, binding);

@@ -46,5 +46,33 @@ TEST(SignalFormals, ASignalFormalPassesOnToAnotherCall) {
   EXPECT_EQ(run.output, "tb.vhd:7:26:@2000000 fs:(report note): 4 (:tb:)\n");
 }
 
+// An array formal whose elements take their bounds from a generic sees the actual's elements in its own index
+// range, and refuses an actual with another number of elements when the call runs.
+TEST(SignalFormals, AFormalOfGenericElementsSeesTheActualInItsOwnRange) {
+  auto design = [](const std::string& actual) {
+    return "entity sub is generic (w : positive); end entity;\n"
+           "architecture a of sub is\n"
+           "  type words_t is array (natural range <>) of bit_vector(w - 1 downto 0);\n"
+           "  signal m : words_t(5 downto 4) := (others => (others => '0'));\n"
+           "  signal k : words_t(0 to 2);\n"
+           "  procedure show (signal x : in words_t(1 to 2)) is begin\n"
+           "    report to_string(x(1)) & \" \" & to_string(x(2)) & \" \" & integer'image(x(1)'left);\n"
+           "  end procedure;\n"
+           "begin\n"
+           "  process begin m(5)(0) <= '1'; wait for 1 ns; show(" +
+           actual +
+           "); wait; end process;\n"
+           "end architecture;\n"
+           "entity tb is end entity;\n"
+           "architecture a of tb is begin u : entity work.sub generic map (w => 3); end architecture;\n";
+  };
+  auto run = run_design(design("m"));
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output, "tb.vhd:7:5:@1000000 fs:(report note): 001 000 2 (:tb:u:)\n");
+  auto mismatch = run_design(design("k"));
+  EXPECT_EQ(mismatch.elaboration, "");
+  EXPECT_EQ(mismatch.output, "tb.vhd:6:19:@1000000 fs:(error): element count does not match (:tb:u:)\n");
+}
+
 }  // namespace
 }  // namespace lowering::signals

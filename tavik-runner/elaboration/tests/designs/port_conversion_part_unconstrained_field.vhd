@@ -1,3 +1,5 @@
+-- A conversion around a field of an unconstrained record port whose parameter subtype is not constrained
+-- leaves the field without bounds: an error.
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
