@@ -261,9 +261,15 @@ int main() {
   double activations = 2e4 * counters;
   std::printf("%u kept-frame processes %6.2f ns/activation interpreted, %.2f native (%.1fx)\n", counters,
               interpreted * 1e9 / activations, native * 1e9 / activations, interpreted / native);
-  // Ten times as many, in mode on: the simulation thread's time while the compile pool works beside it.
-  interpreted = keeping_processes(Mode::Off, 10 * counters);
-  double tiering = keeping_processes(Mode::On, 10 * counters);
+  // Ten times as many (or TAVIK_BENCH_TIERING, none for 0), in mode on: the simulation thread's time while
+  // the compile pool works beside it.
+  const std::uint32_t tiering_processes =
+      std::getenv("TAVIK_BENCH_TIERING")
+          ? static_cast<std::uint32_t>(std::strtoul(std::getenv("TAVIK_BENCH_TIERING"), nullptr, 10))
+          : 10 * counters;
+  if (tiering_processes == 0) return 0;
+  interpreted = keeping_processes(Mode::Off, tiering_processes);
+  double tiering = keeping_processes(Mode::On, tiering_processes);
   std::printf("%u processes, mode on  %.2f s of the simulation thread, %.2f s interpreted (%+.0f%%)\n",
-              10 * counters, tiering, interpreted, 100 * (tiering / interpreted - 1));
+              tiering_processes, tiering, interpreted, 100 * (tiering / interpreted - 1));
 }

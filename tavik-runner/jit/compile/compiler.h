@@ -25,10 +25,11 @@ class JitState;
 
 // Native code runs from the instruction caches: a design of many distinct processes, each entered once a
 // cycle, whose code outgrows the second-level cache (1 MiB a core on the machines measured) misses them on
-// nearly every activation, and its native processes then run several times slower than interpreted ones
-// (10 000 distinct counter processes of 0.9 KiB each: 390 ns an activation native, 95 ns interpreted; 1 000
-// of them: 64 ns native, 74 ns interpreted). So in mode on the processes that tier up after this much code
-// is installed stay interpreted; the hottest processes reach the threshold first and are compiled.
+// nearly every activation, and its native processes then run slower than interpreted ones (10 000 distinct
+// counter processes of 0.6 KiB each: 280 ns an activation native, 175 ns interpreted, on a loaded machine
+// where 1 000 of them take 130 ns native and 180 ns interpreted). So in mode on the processes that tier up
+// after this much code is installed stay interpreted; the hottest processes reach the threshold first and are
+// compiled.
 inline constexpr std::uint64_t PROCESS_CODE_BUDGET = std::uint64_t{1} << 20;
 
 struct CompileStatistics {

@@ -318,20 +318,25 @@ class Translator {
   std::optional<ElementCopy> element_copy(const ins::SignalProperty& property) const;
   void copy_signal_values(const ins::SignalProperty& property, const ElementCopy& copy, const Label& slow);
   void schedule_transactions(std::uint32_t i, const ins::ScheduleTransactions& schedule);
-  x86::Gp signal_property(mir::SignalPropertyKind property, const x86::Gp& index, const Label& slow);
+  // A property of the scalar signal with kernel index `index` (known at compile time when `constant` is).
+  x86::Gp signal_property(mir::SignalPropertyKind property, const x86::Gp& index, const Label& slow,
+                          std::optional<std::uint32_t> constant = std::nullopt);
   x86::Gp kernel_index(const mir::ScalarSource& operand);
+  // A property of the scalar signal that the operand names, with a constant operand's index known.
+  x86::Gp operand_signal_property(mir::SignalPropertyKind property, const mir::ScalarSource& signal,
+                                  const Label& slow);
   void signal_property_scalar(std::uint32_t i, const ins::SignalPropertyScalar& read_property);
   void signal_property_scoped(std::uint32_t i, const ins::SignalPropertyScoped& scoped);
   void branch_on_signal_property(std::uint32_t i, const ins::BranchOnSignalProperty& branch);
   void driver_read_scalar(std::uint32_t i, const ins::DriverReadScalar& read_driver);
   void driver_read(std::uint32_t i, const ins::DriverRead& read_driver);
-  void schedule_scalar(std::uint32_t i, const x86::Gp& driver, const mir::ScalarTransaction& transaction,
+  // One transaction of a scalar driver through the shared helper: inline copies of the kernel's scheduling
+  // made each process's code too large for the instruction caches and TLBs of designs with many processes.
+  // The driver is its kernel index, as an immediate or in a register.
+  void schedule_scalar(std::uint32_t i, const Operand& driver, const mir::ScalarTransaction& transaction,
                        const mir::DelayMechanism& mechanism);
-  void schedule_scalar_helper(std::uint32_t i, const x86::Gp& driver,
-                              const mir::ScalarTransaction& transaction,
-                              const mir::DelayMechanism& mechanism);
-  void schedule_scalar_inline(const x86::Gp& driver, const x86::Gp& value, std::int64_t delay,
-                              std::int64_t limit, const Label& slow);
+  // A helper argument from an operand: a constant as an immediate, which takes no register of the unit.
+  void set_argument(InvokeNode& invoke, std::uint32_t k, const mir::ScalarSource& source);
   void schedule_transactions_scalar(std::uint32_t i, const ins::ScheduleTransactionsScalar& schedule);
   void schedule_transactions_scoped(std::uint32_t i, const ins::ScheduleTransactionsScalarScoped& schedule);
 

@@ -170,18 +170,26 @@ bool Translator::scoped_lookup(std::uint32_t i, const mir::ScalarSource& id, std
   return true;
 }
 
-// A property of the scalar signal with kernel index `index`; signal reads outside a process go to `slow`.
-x86::Gp Translator::signal_property(mir::SignalPropertyKind property, const x86::Gp& index,
-                                    const Label& slow) {
+// A property of the scalar signal with kernel index `index`, or `constant` when that is given; signal reads
+// outside a process go to `slow`.
+x86::Gp Translator::signal_property(mir::SignalPropertyKind property, const x86::Gp& index, const Label& slow,
+                                    std::optional<std::uint32_t> constant) {
   using K = mir::SignalPropertyKind;
   x86::Gp record = temp_pointer();
-  x86::Gp offset = temp64();
   cc_.mov(record, x86::qword_ptr(context_, SIGNALS));
   cc_.test(record, record);
   cc_.jz(slow);
-  cc_.mov(offset.r32(), index.r32());
-  cc_.imul(offset, offset, SIGNAL_STATE_SIZE);
-  cc_.add(record, offset);
+  if (constant && std::uint64_t{*constant} * SIGNAL_STATE_SIZE <= 0x7FFFFFFFu - SIGNAL_STATE_SIZE) {
+    cc_.add(record, static_cast<std::int32_t>(*constant * SIGNAL_STATE_SIZE));
+  } else {
+    x86::Gp offset = temp64();
+    if (constant)
+      cc_.mov(offset.r32(), *constant);
+    else
+      cc_.mov(offset.r32(), index.r32());
+    cc_.imul(offset, offset, SIGNAL_STATE_SIZE);
+    cc_.add(record, offset);
+  }
   x86::Gp value = temp64();
   switch (property) {
     case K::Value:
@@ -230,6 +238,13 @@ x86::Gp Translator::signal_property(mir::SignalPropertyKind property, const x86:
   return value;
 }
 
+x86::Gp Translator::operand_signal_property(mir::SignalPropertyKind property, const mir::ScalarSource& signal,
+                                            const Label& slow) {
+  if (signal.is_immediate())
+    return signal_property(property, x86::Gp(), slow, static_cast<std::uint32_t>(signal.immediate_word()));
+  return signal_property(property, kernel_index(signal), slow);
+}
+
 // The kernel index that a scalar signal or driver operand holds in its low 32 bits.
 x86::Gp Translator::kernel_index(const mir::ScalarSource& operand) {
   x86::Gp index = temp64();
@@ -244,7 +259,7 @@ void Translator::signal_property_scalar(std::uint32_t i, const ins::SignalProper
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
   define(read_property.result.value,
-         signal_property(read_property.property, kernel_index(read_property.signal), slow));
+         operand_signal_property(read_property.property, read_property.signal, slow));
   slow_path(i, slow, done);
   cc_.bind(done);
 }
@@ -267,7 +282,7 @@ void Translator::signal_property_scoped(std::uint32_t i, const ins::SignalProper
 void Translator::branch_on_signal_property(std::uint32_t i, const ins::BranchOnSignalProperty& branch) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
-  define(branch.result.value, signal_property(branch.property, kernel_index(branch.signal), slow));
+  define(branch.result.value, operand_signal_property(branch.property, branch.signal, slow));
   slow_path(i, slow, done);
   cc_.bind(done);
   branch_on(read_register(branch.result.value), branch.negated, branch.target.index());
@@ -293,30 +308,37 @@ void Translator::driver_read_scalar(std::uint32_t i, const ins::DriverReadScalar
 
 // One transaction of a scalar driver through helper slot 3; a delay or reject limit that the helper refuses
 // runs the instruction on the interpreter, which reports it.
-void Translator::schedule_scalar_helper(std::uint32_t i, const x86::Gp& driver,
-                                        const mir::ScalarTransaction& transaction,
-                                        const mir::DelayMechanism& mechanism) {
+void Translator::schedule_scalar(std::uint32_t i, const Operand& driver,
+                                 const mir::ScalarTransaction& transaction,
+                                 const mir::DelayMechanism& mechanism) {
   using M = mir::DelayMechanism::Kind;
-  x86::Gp value = read(transaction.value);
-  x86::Gp delay = read(transaction.delay);
-  x86::Gp limit = mechanism.kind == M::Reject ? read(mechanism.limit) : temp64();
-  if (mechanism.kind != M::Reject) cc_.xor_(limit.r32(), limit.r32());
-  std::uint32_t code = mechanism_code(mechanism);
-  x86::Gp mechanism_word = constant_word(code);
   InvokeNode* invoke = invoke_helper(
       SCHEDULE_SCALAR, FuncSignatureT<std::uint32_t, void*, std::uint32_t, std::uint64_t, std::int64_t,
                                       std::int64_t, std::uint32_t>(CallConvId::kHost));
   x86::Gp status = temp32();
   invoke->setArg(0, context_);
-  invoke->setArg(1, driver.r32());
-  invoke->setArg(2, value);
-  invoke->setArg(3, delay);
-  invoke->setArg(4, limit);
-  invoke->setArg(5, mechanism_word);
+  if (driver.isImm())
+    invoke->setArg(1, driver.as<Imm>());
+  else
+    invoke->setArg(1, driver.as<x86::Gp>().r32());
+  set_argument(*invoke, 2, transaction.value);
+  set_argument(*invoke, 3, transaction.delay);
+  if (mechanism.kind == M::Reject)
+    set_argument(*invoke, 4, mechanism.limit);
+  else
+    invoke->setArg(4, imm(0));
+  invoke->setArg(5, imm(mechanism_code(mechanism)));
   invoke->setRet(0, status);
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
   finish_status_call(i, status, slow, done);
+}
+
+void Translator::set_argument(InvokeNode& invoke, std::uint32_t k, const mir::ScalarSource& source) {
+  if (source.is_immediate())
+    invoke.setArg(k, imm(source.immediate_word()));
+  else
+    invoke.setArg(k, read(source));
 }
 
 void Translator::schedule_transactions_scalar(std::uint32_t i,
@@ -325,7 +347,10 @@ void Translator::schedule_transactions_scalar(std::uint32_t i,
     interpret(i);
     return;
   }
-  schedule_scalar(i, kernel_index(schedule.target), schedule.transactions[0], schedule.delay_mechanism);
+  Operand driver = schedule.target.is_immediate()
+                       ? Operand(imm(static_cast<std::uint32_t>(schedule.target.immediate_word())))
+                       : Operand(kernel_index(schedule.target));
+  schedule_scalar(i, driver, schedule.transactions[0], schedule.delay_mechanism);
 }
 
 void Translator::schedule_transactions_scoped(std::uint32_t i,

@@ -762,18 +762,16 @@ void Translator::interpret(std::uint32_t i) {
   cc_.mov(helpers, x86::qword_ptr(context_, HELPERS));
   cc_.mov(entry, x86::qword_ptr(helpers, 0));
   x86::Gp status = temp32();
-  x86::Gp locals = constant_word(entry_.locals);
-  x86::Gp function = constant_word(~function_id_);
-  x86::Gp position = constant_word(decoded_.offset(i));
   InvokeNode* invoke = nullptr;
   cc_.invoke(&invoke, entry,
              FuncSignatureT<std::uint32_t, void*, void*, std::uint32_t, std::uint32_t, std::uint32_t>(
                  CallConvId::kHost));
   invoke->setArg(0, context_);
   invoke->setArg(1, frame_);
-  invoke->setArg(2, locals);
-  invoke->setArg(3, function);
-  invoke->setArg(4, position);
+  // Constant arguments as immediates: no register of the unit holds them across the call.
+  invoke->setArg(2, imm(entry_.locals));
+  invoke->setArg(3, imm(~function_id_));
+  invoke->setArg(4, imm(decoded_.offset(i)));
   invoke->setRet(0, status);
   cc_.test(status, status);
   cc_.jnz(error_exit_);
