@@ -182,6 +182,8 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
   }
   kernel.status.reset();
   bool first_phase = true;
+  // Set when phase 2 has just found the next time: unless postponed processes run, phase 3 finds it again.
+  bool next_time_found = false;
   while (!kernel.status) {
     switch (kernel.phase) {
       case 0:
@@ -201,13 +203,15 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
         if (kernel.status) break;
         signals::next_time(kernel);
         kernel.phase = kernel.has_next_time && kernel.next_time == kernel.now ? 1 : 3;
+        next_time_found = kernel.phase == 3;
         break;
-      case 3:
+      case 3: {
+        bool unchanged = next_time_found && kernel.postponed_ready.empty();
         processes::run_ready(kernel, true);
         if (kernel.status) break;
         flush_reports(kernel);
         clear_cycle_lists(kernel);
-        signals::next_time(kernel);
+        if (!unchanged) signals::next_time(kernel);
         if (kernel.has_next_time && kernel.next_time == kernel.now) {
           kernel.reports.errors.push_back({"postponed process execution triggered a delta cycle", 0});
           kernel.end(RunStatus::Finished, 1);
@@ -215,6 +219,7 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
           kernel.phase = 1;
         }
         break;
+      }
       default:
         util::fatal("the kernel's phase is 0 to 3");
     }

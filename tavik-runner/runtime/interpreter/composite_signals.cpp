@@ -259,6 +259,77 @@ void store_leaves(const LeafRuns& runs, Word&& word) {
   }
 }
 
+// The transactions of one composite assignment as its runs are scheduled: zero-delay transactions of
+// drivers with consecutive indexes share one entry of the delta wake list, the run pending being
+// [run_first, run_first + run_count).
+struct PendingSchedule {
+  Kernel& kernel;
+  Time at;
+  Time reject;
+  bool delta_forced = false;
+  std::uint32_t run_first = 0;
+  std::uint32_t run_count = 0;
+};
+
+// One transaction per leaf of the run, its access and whether it is at the current time fixed, so that the
+// scheduling inlines into the loop; the tables and the pending wake-list run are held in locals, which the
+// stores to the drivers cannot change.
+template <bool DELTA, std::uint32_t ACCESS>
+void schedule_run(PendingSchedule& pending, const LeafRun& run) {
+  ScalarDriver* const drivers = pending.kernel.drivers.data();
+  const std::uint8_t* const elidable = pending.kernel.elidable.data();
+  const Time at = pending.at;
+  const Time reject = pending.reject;
+  const std::byte* id = run.id;
+  const std::byte* leaf = run.value;
+  const std::int64_t id_stride = run.id_stride;
+  const std::int64_t value_stride = run.value_stride;
+  bool delta_forced = false;
+  std::uint32_t first = pending.run_first;
+  std::uint32_t count = pending.run_count;
+  for (std::uint32_t k = run.count; k > 0; --k) {
+    std::uint32_t index = entity_at(id);
+    id += id_stride;
+    std::uint64_t word = read_discrete(leaf, ACCESS);
+    leaf += value_stride;
+    if (!signals::add_scheduled(drivers[index], DELTA && elidable[index] != 0, delta_forced, word, at,
+                                reject))
+      continue;
+    if constexpr (!DELTA) {
+      pending.kernel.driver_wakes.push_time(at, module::id_of(index));
+    } else if (count != 0 && index == first + count) {
+      ++count;
+    } else {
+      if (count != 0) pending.kernel.driver_wakes.push_delta_run(module::id_of(first), count);
+      first = index;
+      count = 1;
+    }
+  }
+  pending.run_first = first;
+  pending.run_count = count;
+  pending.delta_forced = pending.delta_forced || delta_forced;
+}
+
+template <bool DELTA>
+void schedule_run_by_access(PendingSchedule& pending, const LeafRun& run) {
+  switch (run.access) {
+    case 0:
+      return schedule_run<DELTA, 0>(pending, run);
+    case 1:
+      return schedule_run<DELTA, 1>(pending, run);
+    case 2:
+      return schedule_run<DELTA, 2>(pending, run);
+    case 3:
+      return schedule_run<DELTA, 3>(pending, run);
+    case 4:
+      return schedule_run<DELTA, 4>(pending, run);
+    case 5:
+      return schedule_run<DELTA, 5>(pending, run);
+    default:
+      return schedule_run<DELTA, 6>(pending, run);
+  }
+}
+
 }  // namespace
 
 bool pair_leaves(const InterpreterContext& context, const ValueCursor& ids, const ValueCursor& values,
@@ -284,72 +355,17 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
   Kernel& kernel = process_kernel();
   LeafRuns runs;
   bool mismatch = runs_of(context, kernel, view, view_layout, value, value_layout, runs);
-  // Zero-delay transactions of drivers with consecutive indexes share one entry of the delta wake list:
-  // the run pending is [run_first, run_first + run_count).
+  PendingSchedule pending{kernel, at, reject};
   bool delta = at == kernel.now;
-  // The tables in locals, which the stores to the drivers cannot change.
-  ScalarDriver* const drivers = kernel.drivers.data();
-  const std::uint8_t* const elidable = kernel.elidable.data();
-  bool delta_forced = false;
-  std::uint32_t run_first = 0;
-  std::uint32_t run_count = 0;
-  // One loop per run with its access fixed, so that the scheduling inlines into it; the run's fields and
-  // the pending wake-list run are held in locals, which the stores to the drivers cannot change.
-  auto schedule_run = [&]<std::uint32_t ACCESS>(const LeafRun& run) {
-    const std::byte* id = run.id;
-    const std::byte* leaf = run.value;
-    const std::int64_t id_stride = run.id_stride;
-    const std::int64_t value_stride = run.value_stride;
-    std::uint32_t first = run_first;
-    std::uint32_t count = run_count;
-    for (std::uint32_t k = run.count; k > 0; --k) {
-      std::uint32_t index = entity_at(id);
-      id += id_stride;
-      std::uint64_t word = read_discrete(leaf, ACCESS);
-      leaf += value_stride;
-      if (!signals::add_scheduled(drivers[index], delta && elidable[index] != 0, delta_forced, word, at,
-                                  reject))
-        continue;
-      if (!delta) {
-        kernel.driver_wakes.push_time(at, module::id_of(index));
-      } else if (count != 0 && index == first + count) {
-        ++count;
-      } else {
-        if (count != 0) kernel.driver_wakes.push_delta_run(module::id_of(first), count);
-        first = index;
-        count = 1;
-      }
-    }
-    run_first = first;
-    run_count = count;
-  };
   for (const LeafRun& run : runs) {
-    switch (run.access) {
-      case 0:
-        schedule_run.template operator()<0>(run);
-        break;
-      case 1:
-        schedule_run.template operator()<1>(run);
-        break;
-      case 2:
-        schedule_run.template operator()<2>(run);
-        break;
-      case 3:
-        schedule_run.template operator()<3>(run);
-        break;
-      case 4:
-        schedule_run.template operator()<4>(run);
-        break;
-      case 5:
-        schedule_run.template operator()<5>(run);
-        break;
-      default:
-        schedule_run.template operator()<6>(run);
-        break;
-    }
+    if (delta)
+      schedule_run_by_access<true>(pending, run);
+    else
+      schedule_run_by_access<false>(pending, run);
   }
-  if (run_count != 0) kernel.driver_wakes.push_delta_run(module::id_of(run_first), run_count);
-  if (delta_forced) kernel.delta_forced = true;
+  if (pending.run_count != 0)
+    kernel.driver_wakes.push_delta_run(module::id_of(pending.run_first), pending.run_count);
+  if (pending.delta_forced) kernel.delta_forced = true;
   return mismatch;
 }
 
