@@ -26,6 +26,7 @@
 #include "platform/stack.h"
 #include "vhdl/analyzer/name_classification.h"
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/node.h"
 
@@ -497,6 +498,34 @@ LoweringResult<std::optional<mir::CompositeSource>> static_constant(FunctionLowe
   return std::optional<mir::CompositeSource>{*placed};
 }
 
+// The operand of a conversion to an unconstrained array type keeps its bounds where the index types are
+// closely related, and they must belong to the index subtypes of the type; an operand of the same index
+// subtypes needs no check.
+LoweringResult<util::Unit> check_bounds_in_index_subtypes(FunctionLowering& lowering, EntityRef at,
+                                                          EntityRef type, EntityRef operand,
+                                                          mir::CompositeSource value) {
+  environment::NodeStore& store = lowering.context.store;
+  auto shape = layouts::resolve_shape(store, type);
+  if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
+  const auto* array = std::get_if<layouts::shape::Array>(&*shape);
+  if (array == nullptr) return util::Unit{};
+  EntityRef operand_type = expression_type(lowering, operand);
+  if (!operand_type.is_set()) return util::Unit{};
+  ScalarValue level = value.layout;
+  for (std::uint64_t d = 0; d < array->dimensions; ++d) {
+    if (d > 0) level = inner_layout(lowering, level);
+    auto index = layouts::array_index_subtype(store, type, d);
+    if (!index.ok()) return util::Err{lowering.error_at(at, std::move(index).error().message)};
+    auto own = layouts::array_index_subtype(store, operand_type, d);
+    if (!own.ok() || *own == *index || !vhdl_analyzer::closely_related(store.context(), *own, *index))
+      continue;
+    auto index_layout = expressions::scalar_subtype_layout(lowering, *index, at);
+    if (!index_layout) return util::Err{std::move(index_layout).error()};
+    lowering.push(mir::ins::CheckBounds{level, *index_layout, true, lowering.site()});
+  }
+  return util::Unit{};
+}
+
 // T(x) of an array type T: the operand's elements under T's layout (its own index range when T leaves it
 // open); element types of closely related arrays share their storage.
 LoweringResult<mir::CompositeSource> lower_array_conversion(FunctionLowering& lowering, EntityRef at,
@@ -507,7 +536,11 @@ LoweringResult<mir::CompositeSource> lower_array_conversion(FunctionLowering& lo
   if (!value) return value;
   auto layout = subtype_layout(lowering, *subtype, at, false);
   if (!layout) return util::Err{std::move(layout).error()};
-  if (layout->open) return value;
+  if (layout->open) {
+    auto checked = check_bounds_in_index_subtypes(lowering, at, *subtype, operand, *value);
+    if (!checked) return util::Err{std::move(checked).error()};
+    return value;
+  }
   if (!same_layout(layout->layout, value->layout)) {
     lowering.push(mir::ins::CheckElementMatch{layout->layout, value->layout, lowering.site()});
     lowering.push(mir::ins::CheckCompositeSubtype{*value, layout->layout, true, lowering.site()});

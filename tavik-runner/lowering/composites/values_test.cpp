@@ -103,6 +103,18 @@ TEST(CompositeValues, RunInProcesses) {
        "n := naturals(v); report \"no\";",
        {"value does not belong to subtype"},
        1},
+      {"conversion to an unconstrained array type keeps the operand's bounds",
+       "    type chars is array (natural range <>) of character;\n    variable c : chars(2 to 3) := \"ab\";\n"
+       "    constant s : string := string(c);\n",
+       "report s & integer'image(s'left);",
+       {"ab2"},
+       0},
+      {"conversion whose operand has a bound outside the index subtype",
+       "    type chars is array (natural range <>) of character;\n    variable c : chars(0 to 1) := "
+       "\"ab\";\n",
+       "report string(c);",
+       {"bound does not belong to subtype"},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

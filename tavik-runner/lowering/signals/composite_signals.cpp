@@ -7,6 +7,7 @@
 #include "lowering/composites/values.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/scalar_expressions.h"
 #include "lowering/signals/driving.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/expression_values.h"
@@ -247,8 +248,9 @@ LoweringResult<util::Unit> schedule_scalar_part(FunctionLowering& lowering, Enti
                                                 const composites::NamedPart& part,
                                                 const vhdl_ast::DelayMechanism& delay,
                                                 const vhdl_ast::NodeList& waveform_elements) {
+  // The element's range may depend on generics: its layout is then built when the code runs.
   auto layout =
-      composites::scalar_element_layout(lowering, composites::expression_type(lowering, target), target);
+      expressions::scalar_subtype_layout(lowering, composites::expression_type(lowering, target), target);
   if (!layout) return util::Err{std::move(layout).error()};
   mir::LocalIndex driver = lowering.new_local();
   lowering.push(mir::ins::Load{part.place.base, mir::AccessType::U32, driver});

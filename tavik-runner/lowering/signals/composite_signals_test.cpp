@@ -71,5 +71,29 @@ TEST(CompositeSignalAssignments, ReadTheTargetOnlyWhereTheValueNeedsIt) {
   }
 }
 
+TEST(CompositeSignalAssignments, AnElementWhoseRangeAGenericGivesIsCheckedAgainstIt) {
+  for (int value : {3, 4}) {
+    SCOPED_TRACE(value);
+    auto run = run_design(
+        "entity sub is generic (n : positive); end entity;\n"
+        "architecture a of sub is\n"
+        "  type slots is array (0 to n - 1) of natural range 0 to n - 1;\n"
+        "  signal s : slots := (others => 0);\n"
+        "begin\n"
+        "  s(1) <= " +
+        std::to_string(value) +
+        ";\n"
+        "  process begin wait for 1 ns; report integer'image(s(1)); wait; end process;\n"
+        "end architecture;\n"
+        "entity tb is end entity;\n"
+        "architecture a of tb is begin u : entity work.sub generic map (4); end architecture;\n");
+    ASSERT_EQ(run.elaboration, "");
+    EXPECT_EQ(run.output, value == 3
+                              ? "tb.vhd:7:32:@1000000 fs:(report note): 3 (:tb:u:)\n"
+                              : "tb.vhd:6:3:@0 fs:(error): value does not belong to subtype (:tb:u:)\n");
+    EXPECT_EQ(run.status, value == 3 ? 0u : 1u);
+  }
+}
+
 }  // namespace
 }  // namespace lowering::signals

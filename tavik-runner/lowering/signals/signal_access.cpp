@@ -367,11 +367,12 @@ LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, E
   if (!target_driver) return util::Err{std::move(target_driver).error()};
   auto [slot, driver] = *target_driver;
   if (waveform_elements.empty()) return util::Err{lowering.not_supported(at, "null waveforms")};
-  return schedule_scalar_waveform(lowering, at, driver, slot.subtype, delay, waveform_elements);
+  return schedule_scalar_waveform(lowering, at, driver, ScalarValue::immediate(slot.subtype), delay,
+                                  waveform_elements);
 }
 
 LoweringResult<util::Unit> schedule_scalar_waveform(FunctionLowering& lowering, EntityRef at,
-                                                    ScalarValue driver, std::uint64_t subtype,
+                                                    ScalarValue driver, ScalarValue subtype,
                                                     const vhdl_ast::DelayMechanism& delay,
                                                     const vhdl_ast::NodeList& waveform_elements) {
   environment::NodeStore& store = lowering.context.store;
@@ -382,7 +383,7 @@ LoweringResult<util::Unit> schedule_scalar_waveform(FunctionLowering& lowering, 
     if (waveform == nullptr) return util::Err{lowering.not_supported(at, "waveforms of this kind")};
     auto value = values::lower_scalar(lowering, EntityRef{at.unit, waveform->value});
     if (!value) return util::Err{std::move(value).error()};
-    lowering.push(mir::ins::CheckSubtype{*value, ScalarValue::immediate(subtype), lowering.site()});
+    lowering.push(mir::ins::CheckSubtype{*value, subtype, lowering.site()});
     auto after_delay = element_delay(
         lowering, waveform->after.is_some() ? EntityRef{at.unit, waveform->after} : EntityRef{});
     if (!after_delay) return util::Err{std::move(after_delay).error()};

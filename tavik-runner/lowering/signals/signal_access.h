@@ -36,7 +36,7 @@ LoweringResult<mir::DelayMechanism> delay_mechanism(FunctionLowering& lowering, 
 
 // Schedules a waveform of scalar values on one driver, each value checked against the subtype layout.
 LoweringResult<util::Unit> schedule_scalar_waveform(FunctionLowering& lowering, EntityRef at,
-                                                    ScalarValue driver, std::uint64_t subtype,
+                                                    ScalarValue driver, ScalarValue subtype,
                                                     const vhdl_ast::DelayMechanism& delay,
                                                     const vhdl_ast::NodeList& waveform_elements);
 

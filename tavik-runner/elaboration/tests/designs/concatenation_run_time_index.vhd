@@ -27,8 +27,13 @@ architecture a of concat is
     subtype local is integer range -m to m;
     type local_word is array (local range <>) of bit;
     constant w : local_word := '1' & local_word(v);
+    -- BIT_VECTOR(w) would keep the negative bounds, outside NATURAL.
+    variable bits : string(1 to w'length);
   begin
-    return integer'image(w'left) & " to " & integer'image(w'right) & " " & to_string(bit_vector(w));
+    for i in w'range loop
+      bits(i - w'left + 1) := bit'image(w(i))(2);
+    end loop;
+    return integer'image(w'left) & " to " & integer'image(w'right) & " " & bits;
   end function;
 begin
   process
