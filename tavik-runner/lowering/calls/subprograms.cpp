@@ -206,7 +206,7 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
       return util::Err{lowering.not_supported(at, "functions with results of this kind")};
   }
   entry.protected_type = protected_types::method_type(store, body);
-  entry.owner = enclosing_frame(store, body).owner;
+  entry.owner = enclosing_frame(store, body, lowering.context.package_instance_homes).owner;
   entry.function = lowering.context.module.functions.declare();
   lowering.context.pending_subprograms.push_back(body);
   return &lowering.context.subprograms.emplace(body, std::move(entry)).first->second;

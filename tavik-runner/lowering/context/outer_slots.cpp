@@ -104,23 +104,30 @@ LoweredValue reach(FunctionLowering& lowering, std::uint32_t depth, const Lowere
 
 }  // namespace
 
-EnclosingFrame enclosing_frame(environment::NodeStore& store, EntityRef body) {
+EnclosingFrame enclosing_frame(environment::NodeStore& store, EntityRef body, const InstanceHomes& homes) {
   EnclosingFrame frame;
-  const vhdl_ast::DesignUnit* unit = store.unit(body.unit);
-  if (unit == nullptr || !body.node.is_some()) return frame;
-  for (ast_core::NodeId at = unit->parent(body.node); at.is_some(); at = unit->parent(at)) {
-    NodeKind kind = unit->nodes()[at.index()].kind();
+  if (store.unit(body.unit) == nullptr || !body.node.is_some()) return frame;
+  for (EntityRef at = body; at.node.is_some();) {
+    const vhdl_ast::DesignUnit* unit = store.unit(at.unit);
+    if (unit == nullptr) break;
+    if (auto home = homes.find(at); home != homes.end() && at != body) {
+      at = home->second;
+      continue;
+    }
+    at.node = unit->parent(at.node);
+    if (!at.node.is_some()) break;
+    NodeKind kind = unit->nodes()[at.node.index()].kind();
     if (kind == NodeKind::ProtectedTypeBody) break;
     if (kind != NodeKind::SubprogramBody && kind != NodeKind::ProcessStatement) continue;
-    if (!frame.owner.is_set()) frame.owner = EntityRef{body.unit, at};
+    if (!frame.owner.is_set()) frame.owner = at;
     ++frame.depth;
     if (kind == NodeKind::ProcessStatement) break;
   }
   return frame;
 }
 
-bool lies_inside(environment::NodeStore& store, EntityRef body, EntityRef frame) {
-  for (EntityRef at = body; at.is_set(); at = enclosing_frame(store, at).owner)
+bool lies_inside(environment::NodeStore& store, EntityRef body, EntityRef frame, const InstanceHomes& homes) {
+  for (EntityRef at = body; at.is_set(); at = enclosing_frame(store, at, homes).owner)
     if (at != body && at == frame) return true;
   return false;
 }
@@ -140,7 +147,7 @@ std::optional<ScalarValue> static_link(FunctionLowering& lowering, EntityRef own
   std::uint32_t levels = 0;
   for (EntityRef at = lowering.frame; at != owner; ++levels) {
     if (!at.is_set()) return std::nullopt;
-    at = enclosing_frame(lowering.context.store, at).owner;
+    at = enclosing_frame(lowering.context.store, at, lowering.context.package_instance_homes).owner;
   }
   return frame_address(lowering, levels);
 }

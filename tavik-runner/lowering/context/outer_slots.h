@@ -6,21 +6,28 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 #include "lowering/context/function_lowering.h"
 
 namespace lowering {
 
+// The package instantiation declaring a package instance, by the regions holding the instance's code.
+using InstanceHomes = std::unordered_map<EntityRef, EntityRef, EntityRefHash>;
+
 // The process statement or subprogram body whose frame encloses a subprogram body, and the number of frames
-// around the body: 0 when no process or subprogram encloses it (a protected type body ends the walk).
+// around the body: 0 when no process or subprogram encloses it (a protected type body ends the walk). The
+// code of a package instance lies where its instantiation does.
 struct EnclosingFrame {
   EntityRef owner;
   std::uint32_t depth = 0;
 };
-EnclosingFrame enclosing_frame(environment::NodeStore& store, EntityRef body);
+EnclosingFrame enclosing_frame(environment::NodeStore& store, EntityRef body,
+                               const InstanceHomes& homes = {});
 
 // Whether the body or a body nested in it lies inside the process statement or subprogram body.
-bool lies_inside(environment::NodeStore& store, EntityRef body, EntityRef frame);
+bool lies_inside(environment::NodeStore& store, EntityRef body, EntityRef frame,
+                 const InstanceHomes& homes = {});
 
 // Enters the bindings of the frame around a nested function into its bindings, one level further out.
 void enter_enclosing_bindings(FunctionLowering& lowering, const Bindings& enclosing);

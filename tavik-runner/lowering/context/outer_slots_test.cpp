@@ -90,6 +90,21 @@ TEST(OuterSlots, FramesCountTheProcessesAndSubprogramsAroundABody) {
   EXPECT_FALSE(lies_inside(store, body("outer"), body("outer")));
 }
 
+TEST(OuterSlots, TheCodeOfAPackageInstanceLiesInTheFrameOfItsInstantiation) {
+  environment::NodeStore& store = design().store();
+  EntityRef process = design().find(NodeKind::ProcessStatement, "p");
+  // The architecture stands for the code of an instance whose instantiation lies in `sibling`.
+  const InstanceHomes homes{{design().find(NodeKind::ArchitectureBody, "a"), body("sibling")}};
+  EXPECT_FALSE(enclosing_frame(store, body("top_level")).owner.is_set());
+  EXPECT_EQ(enclosing_frame(store, body("top_level"), homes).owner, body("outer"));
+  EXPECT_EQ(enclosing_frame(store, body("top_level"), homes).depth, 2u);
+  EXPECT_EQ(enclosing_frame(store, body("inside_top"), homes).depth, 3u);
+  EXPECT_TRUE(lies_inside(store, body("top_level"), process, homes));
+  EXPECT_FALSE(lies_inside(store, body("top_level"), process));
+  // A protected type body still ends the walk.
+  EXPECT_FALSE(enclosing_frame(store, body("add"), homes).owner.is_set());
+}
+
 TEST(OuterSlots, AValueOfTheCurrentFrameComesBackWithoutCode) {
   FrameLowering f;
   LoweredValue value = lowered::Composite{local(5), local(6)};

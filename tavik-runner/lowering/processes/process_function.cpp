@@ -17,10 +17,12 @@ namespace lowering::processes {
 namespace {
 
 void forget_nested_subprograms(LoweringContext& context, EntityRef process) {
-  std::erase_if(context.subprograms,
-                [&](const auto& entry) { return lies_inside(context.store, entry.first, process); });
-  std::erase_if(context.pending_subprograms,
-                [&](EntityRef body) { return lies_inside(context.store, body, process); });
+  std::erase_if(context.subprograms, [&](const auto& entry) {
+    return lies_inside(context.store, entry.first, process, context.package_instance_homes);
+  });
+  std::erase_if(context.pending_subprograms, [&](EntityRef body) {
+    return lies_inside(context.store, body, process, context.package_instance_homes);
+  });
 }
 
 LoweringResult<std::uint32_t> lower_new_process(
