@@ -296,6 +296,7 @@ void declaration_meanings(Context& context, EntityRef declaration,
     case NodeKind::LibraryReference:
     case NodeKind::PackageDeclaration:
     case NodeKind::PackageInstantiationDeclaration:
+    case NodeKind::InterfacePackageDeclaration:
     case NodeKind::EntityDeclaration:
     case NodeKind::ComponentDeclaration:
       add(denotes, InterpretationResult::of(Tag::Entity, declaration));

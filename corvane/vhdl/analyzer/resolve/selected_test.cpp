@@ -107,6 +107,22 @@ TEST(SelectedNames, ProtectedMethods) {
   EXPECT_EQ(libraries.analyse_codes("work", TEXT), (Codes{"type-mismatch", "undefined-name"}));
 }
 
+TEST(SelectedNames, MethodsThroughFormalPackage) {
+  constexpr const char* TEXT =
+      "package gp is generic (init : integer := 0);\n"
+      "type counter_t is protected procedure add (n : integer); impure function get return integer;\n"
+      "end protected; shared variable c : counter_t; end;\n"
+      "package body gp is type counter_t is protected body variable v : integer := init;\n"
+      "procedure add (n : integer) is begin v := v + n; end;\n"
+      "impure function get return integer is begin return v; end; end protected body; end;\n"
+      "package user_pkg is generic (package g is new work.gp generic map (<>)); procedure bump; end;\n"
+      "package body user_pkg is procedure bump is variable a : integer := g.c.get;\n"
+      "variable b : bit := g.c.get; variable d : integer := g.c.nosuch; begin g.c.add(1); end; end;";
+  TestLibraries libraries;
+  libraries.add_standard();
+  EXPECT_EQ(libraries.analyse_codes("work", TEXT), (Codes{"type-mismatch", "undefined-name"}));
+}
+
 TEST(SelectedNames, ElementNameIsBound) {
   TestLibraries libraries;
   libraries.add_standard();

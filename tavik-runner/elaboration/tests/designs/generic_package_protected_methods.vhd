@@ -1,5 +1,5 @@
--- A method of a protected type declared in a generic package, called through a formal package of it, has
--- no subprogram that analysis bound the call to: a located refusal names that, not a predefined call.
+-- Methods of a shared variable declared in a generic package, called through a formal package of it:
+-- as a procedure call and as a function call in an expression.
 package gstore is
   generic (start : integer);
   type counter_t is protected
@@ -39,6 +39,7 @@ package body user is
   begin
     st.bump;
     st.c.add(1);
+    report "inside " & integer'image(st.c.get);
   end procedure;
 end package body;
 
