@@ -1,6 +1,9 @@
 // Composite formals associated in parts.
 #include "lowering/calls/individual_actuals.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "design/signal_layouts.h"
 #include "lowering/composites/aggregates.h"
 #include "lowering/composites/layouts.h"
@@ -21,9 +24,9 @@ namespace lowering::calls {
 
 namespace {
 
-// Writes the actual's value into the part of the temporary.
+// Writes the actual's value, or the value already lowered for it, into the part of the temporary.
 LoweringResult<util::Unit> fill_part(FunctionLowering& lowering, const composites::NamedPart& part,
-                                     EntityRef actual) {
+                                     EntityRef actual, std::optional<mir::CompositeSource> lowered) {
   if (part.scalar) {
     auto value = values::lower_scalar(lowering, actual);
     if (!value) return util::Err{std::move(value).error()};
@@ -31,16 +34,22 @@ LoweringResult<util::Unit> fill_part(FunctionLowering& lowering, const composite
     lowering.push(mir::ins::Store{lowering.into_local(*value), part.place.base, part.access});
     return util::Unit{};
   }
-  auto value = composites::lower_composite(lowering, actual, part.place.layout);
-  if (!value) return util::Err{std::move(value).error()};
-  composites::push_checked_copy(lowering, *value, part.place);
+  if (!lowered) {
+    auto value = composites::lower_composite(lowering, actual, part.place.layout);
+    if (!value) return util::Err{std::move(value).error()};
+    lowered = *value;
+  }
+  composites::push_checked_copy(lowering, *lowered, part.place);
   return util::Unit{};
 }
 
-// The index, or the low and high indexes, that a designator of an element or a slice directly of the
-// formal names, when they are static.
-std::optional<std::pair<std::int64_t, std::int64_t>> designated_span(FunctionLowering& lowering,
-                                                                     EntityRef designator) {
+// A static index, or static low and high indexes of a slice, of each dimension.
+using Spans = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
+// The indexes of each of the `dimensions` dimensions that a designator of an element, or of a slice of a
+// one-dimensional array, directly of the formal names, when they are static.
+std::optional<Spans> designated_spans(FunctionLowering& lowering, EntityRef designator,
+                                      std::uint64_t dimensions) {
   environment::NodeStore& store = lowering.context.store;
   const vhdl_ast::Node* node = store.vhdl_node(designator);
   std::optional<ast_core::NodeId> prefix = node != nullptr ? environment::part_prefix(*node) : std::nullopt;
@@ -53,29 +62,71 @@ std::optional<std::pair<std::int64_t, std::int64_t>> designated_span(FunctionLow
     vhdl_analyzer::Evaluator evaluator(store.context());
     std::optional<vhdl_analyzer::RangeBounds> bounds = vhdl_analyzer::range_node_bounds(
         evaluator, environment::substitute(EntityRef{designator.unit, range}), 0);
-    if (!bounds) return std::nullopt;
-    return std::pair{static_cast<std::int64_t>(values::scalar_word(bounds->low())),
-                     static_cast<std::int64_t>(values::scalar_word(bounds->high()))};
+    if (!bounds || dimensions != 1) return std::nullopt;
+    return Spans{{static_cast<std::int64_t>(values::scalar_word(bounds->low())),
+                  static_cast<std::int64_t>(values::scalar_word(bounds->high()))}};
   }
   const vhdl_ast::NodeList* indexes = nullptr;
   if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) indexes = &applied->arguments;
   if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>()) indexes = &indexed->indexes;
-  if (indexes == nullptr || indexes->size != 1) return std::nullopt;
-  EntityRef index{designator.unit, (*indexes)[0]};
-  if (const auto* association = store.vhdl_node(index)->get_if<vhdl_ast::AssociationElement>())
-    index = EntityRef{designator.unit, association->actual};
-  std::optional<std::uint64_t> value = values::static_scalar(lowering, index);
-  if (!value) return std::nullopt;
-  return std::pair{static_cast<std::int64_t>(*value), static_cast<std::int64_t>(*value)};
+  if (indexes == nullptr || indexes->size != dimensions) return std::nullopt;
+  Spans spans;
+  for (std::uint64_t d = 0; d < dimensions; ++d) {
+    EntityRef index{designator.unit, (*indexes)[d]};
+    if (const auto* association = store.vhdl_node(index)->get_if<vhdl_ast::AssociationElement>())
+      index = EntityRef{designator.unit, association->actual};
+    std::optional<std::uint64_t> value = values::static_scalar(lowering, index);
+    if (!value) return std::nullopt;
+    spans.emplace_back(static_cast<std::int64_t>(*value), static_cast<std::int64_t>(*value));
+  }
+  return spans;
 }
 
-// The index range that the designators of an unconstrained one-dimensional array formal associated in
-// parts span, in the direction of the index subtype, with the formal's element layout.
-struct Span {
-  ScalarValue element;
+// Checks that the designated parts, each given by its spans, cover every element of the spanned index
+// ranges once. Parts of several dimensions are single elements.
+LoweringResult<util::Unit> check_coverage(FunctionLowering& lowering,
+                                          std::vector<std::pair<Spans, EntityRef>> designated,
+                                          const Spans& spanned, EntityRef at) {
+  std::ranges::sort(designated, [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < designated.size(); ++i) {
+    const Spans& before = designated[i - 1].first;
+    const Spans& after = designated[i].first;
+    bool overlaps = spanned.size() == 1 ? after[0].first <= before[0].second : after == before;
+    if (overlaps)
+      return util::Err{
+          lowering.error_at(designated[i].second, "an element of the formal is associated more than once")};
+    if (spanned.size() == 1 && after[0].first != before[0].second + 1)
+      return util::Err{
+          lowering.error_at(at, "the parts associated leave elements of the formal unassociated")};
+  }
+  if (spanned.size() > 1) {
+    // Distinct elements as many as the spanned ones cover them all; each factor stays within the count.
+    std::uint64_t elements = 1;
+    for (const auto& [low, high] : spanned) {
+      std::uint64_t length = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) + 1;
+      elements = length > designated.size() ? designated.size() + 1 : elements * length;
+      if (elements > designated.size()) break;
+    }
+    if (elements != designated.size())
+      return util::Err{
+          lowering.error_at(at, "the parts associated leave elements of the formal unassociated")};
+  }
+  return util::Unit{};
+}
+
+// One index range of an unconstrained array formal associated in parts, in the direction of the index
+// subtype.
+struct Bounds {
   std::int64_t left = 0;
   std::int64_t right = 0;
   bool ascending = true;
+};
+
+// The index ranges that the designators of an unconstrained array formal associated in parts span, with
+// the formal's element layout.
+struct Span {
+  ScalarValue element;
+  std::vector<Bounds> dimensions;
 };
 
 // The span of the parts; none for other formals and designators.
@@ -84,38 +135,51 @@ LoweringResult<std::optional<Span>> spanned_range(FunctionLowering& lowering, En
   environment::NodeStore& store = lowering.context.store;
   auto shape = layouts::resolve_shape(store, subtype);
   const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
-  if (array == nullptr || array->dimensions != 1 || !array->constraints.empty()) return std::optional<Span>{};
+  if (array == nullptr || !array->constraints.empty()) return std::optional<Span>{};
   auto element = composites::subtype_layout(lowering, array->element, parts.front().designator, false);
   if (!element) return util::Err{std::move(element).error()};
-  auto index_subtype = layouts::array_index_subtype(store, subtype, 0);
-  std::optional<values::StaticScalarSubtype> index =
-      index_subtype ? values::static_scalar_subtype(lowering, *index_subtype) : std::nullopt;
-  if (element->open || !index || index->is_float) return std::optional<Span>{};
-  std::int64_t low = INT64_MAX;
-  std::int64_t high = INT64_MIN;
+  if (element->open) return std::optional<Span>{};
+  Spans spanned(array->dimensions, {INT64_MAX, INT64_MIN});
+  std::vector<std::pair<Spans, EntityRef>> designated;
   for (const PartAssociation& part : parts) {
-    std::optional<std::pair<std::int64_t, std::int64_t>> span = designated_span(lowering, part.designator);
-    if (!span) return std::optional<Span>{};
-    if (span->first > span->second) continue;
-    low = std::min(low, span->first);
-    high = std::max(high, span->second);
+    std::optional<Spans> spans = designated_spans(lowering, part.designator, array->dimensions);
+    if (!spans) return std::optional<Span>{};
+    if (std::ranges::any_of(*spans, [](const auto& span) { return span.first > span.second; })) continue;
+    for (std::uint64_t d = 0; d < array->dimensions; ++d) {
+      spanned[d].first = std::min(spanned[d].first, (*spans)[d].first);
+      spanned[d].second = std::max(spanned[d].second, (*spans)[d].second);
+    }
+    designated.emplace_back(std::move(*spans), part.designator);
   }
-  if (low > high) return std::optional<Span>{};
-  return std::optional{
-      Span{element->layout, index->ascending ? low : high, index->ascending ? high : low, index->ascending}};
+  if (auto covered = check_coverage(lowering, designated, spanned, parts.front().designator); !covered)
+    return util::Err{std::move(covered).error()};
+  Span span{element->layout, {}};
+  for (std::uint64_t d = 0; d < array->dimensions; ++d) {
+    auto index_subtype = layouts::array_index_subtype(store, subtype, d);
+    std::optional<values::StaticScalarSubtype> index =
+        index_subtype ? values::static_scalar_subtype(lowering, *index_subtype) : std::nullopt;
+    auto [low, high] = spanned[d];
+    if (!index || index->is_float || low > high) return std::optional<Span>{};
+    span.dimensions.push_back(
+        Bounds{index->ascending ? low : high, index->ascending ? high : low, index->ascending});
+  }
+  return std::optional{span};
 }
 
-// The layout of an unconstrained one-dimensional array formal associated in parts, over the span of the
-// parts; none for other formals and designators.
+// The layout of an unconstrained array formal associated in parts, over the span of the parts; none for
+// other formals and designators.
 LoweringResult<std::optional<ScalarValue>> spanned_layout(FunctionLowering& lowering, EntityRef subtype,
                                                           const std::vector<PartAssociation>& parts) {
   auto span = spanned_range(lowering, subtype, parts);
   if (!span) return util::Err{std::move(span).error()};
   if (!*span) return std::optional<ScalarValue>{};
   auto word = [](std::int64_t v) { return ScalarValue::immediate(static_cast<std::uint64_t>(v)); };
-  return std::optional{
-      composites::push_array_layout(lowering, (*span)->element, word((*span)->left), word((*span)->right),
-                                    ScalarValue::immediate((*span)->ascending ? 1 : 0), false)};
+  // The last dimension holds the elements; each dimension before it holds the next one.
+  ScalarValue layout = (*span)->element;
+  for (auto bounds = (*span)->dimensions.rbegin(); bounds != (*span)->dimensions.rend(); ++bounds)
+    layout = composites::push_array_layout(lowering, layout, word(bounds->left), word(bounds->right),
+                                           ScalarValue::immediate(bounds->ascending ? 1 : 0), false);
+  return std::optional{layout};
 }
 
 // As `spanned_layout`, placed on the read-only heap, for a signal formal whose IDs are laid out at
@@ -125,8 +189,100 @@ LoweringResult<std::optional<std::uint64_t>> static_spanned_layout(
   auto span = spanned_range(lowering, subtype, parts);
   if (!span) return util::Err{std::move(span).error()};
   if (!*span || !(*span)->element.is_immediate()) return std::optional<std::uint64_t>{};
-  auto placed = composites::place_array_layout(lowering.context, (*span)->element.immediate_word(),
-                                               (*span)->left, (*span)->right, (*span)->ascending);
+  std::uint64_t layout = (*span)->element.immediate_word();
+  for (auto bounds = (*span)->dimensions.rbegin(); bounds != (*span)->dimensions.rend(); ++bounds) {
+    auto placed = composites::place_array_layout(lowering.context, layout, bounds->left, bounds->right,
+                                                 bounds->ascending);
+    if (!placed) return util::Err{std::move(placed).error()};
+    layout = *placed;
+  }
+  return std::optional<std::uint64_t>{layout};
+}
+
+// The association of the whole record field at `position` among the parts of a formal.
+std::optional<std::size_t> whole_field(FunctionLowering& lowering, const std::vector<PartAssociation>& parts,
+                                       std::uint32_t position) {
+  environment::NodeStore& store = lowering.context.store;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    EntityRef designator = parts[i].designator;
+    const vhdl_ast::Node* node = store.vhdl_node(designator);
+    std::optional<ast_core::NodeId> prefix = node != nullptr ? environment::part_prefix(*node) : std::nullopt;
+    if (prefix && environment::designator_root(store, designator) == EntityRef{designator.unit, *prefix} &&
+        composites::selected_field_position(lowering, designator) == position)
+      return i;
+  }
+  return std::nullopt;
+}
+
+// The layout of an unconstrained record formal associated in parts: a field whose subtype leaves index
+// ranges open takes those of the actual associated with the whole field, whose value is lowered into
+// `lowered`; none when such a field is associated otherwise.
+LoweringResult<std::optional<ScalarValue>> record_parts_layout(
+    FunctionLowering& lowering, EntityRef subtype, const std::vector<PartAssociation>& parts,
+    std::vector<std::optional<mir::CompositeSource>>& lowered) {
+  environment::NodeStore& store = lowering.context.store;
+  auto shape = layouts::resolve_shape(store, subtype);
+  const auto* record = shape.ok() ? std::get_if<layouts::shape::Record>(&*shape) : nullptr;
+  if (record == nullptr) return std::optional<ScalarValue>{};
+  EntityRef at = parts.front().designator;
+  mir::ins::CreateRecordLayout create;
+  for (std::uint32_t k = 0; k < record->elements.size(); ++k) {
+    EntityRef element = record->elements[k];
+    auto own = composites::subtype_layout(lowering, element, at, false);
+    if (!own) return util::Err{std::move(own).error()};
+    ScalarValue layout = own->layout;
+    if (own->open) {
+      std::optional<std::size_t> whole = whole_field(lowering, parts, k);
+      if (!whole) return std::optional<ScalarValue>{};
+      auto value = composites::lower_composite(lowering, parts[*whole].actual);
+      if (!value) return util::Err{std::move(value).error()};
+      lowered[*whole] = *value;
+      auto bounded = composites::layout_with_bounds_of(lowering, element, value->layout, at, false);
+      if (!bounded) return util::Err{std::move(bounded).error()};
+      layout = *bounded;
+    }
+    auto alignment = layouts::alignment_log2(store, element);
+    if (!alignment.ok()) return util::Err{lowering.error_at(at, std::move(alignment).error().message)};
+    create.fields.push_back(
+        mir::RecordFieldInfo{composites::layout_size(lowering, layout), *alignment, layout});
+  }
+  create.storage = mir::Storage::temp_stack(false);
+  create.result = lowering.new_local();
+  mir::LocalIndex result = create.result;
+  lowering.push(std::move(create));
+  return std::optional{ScalarValue::local(result)};
+}
+
+// As `record_parts_layout`, placed on the read-only heap, for a signal formal whose IDs are laid out at
+// lowering: an open field takes the layout of its actual signal; none also when a layout is not static.
+LoweringResult<std::optional<std::uint64_t>> static_record_parts_layout(
+    FunctionLowering& lowering, EntityRef subtype, const std::vector<PartAssociation>& parts) {
+  environment::NodeStore& store = lowering.context.store;
+  auto shape = layouts::resolve_shape(store, subtype);
+  const auto* record = shape.ok() ? std::get_if<layouts::shape::Record>(&*shape) : nullptr;
+  if (record == nullptr) return std::optional<std::uint64_t>{};
+  EntityRef at = parts.front().designator;
+  std::vector<std::pair<std::uint64_t, std::uint8_t>> fields;
+  for (std::uint32_t k = 0; k < record->elements.size(); ++k) {
+    EntityRef element = record->elements[k];
+    auto own = composites::subtype_layout(lowering, element, at, true);
+    if (!own) return util::Err{std::move(own).error()};
+    ScalarValue layout = own->layout;
+    if (own->open) {
+      std::optional<std::size_t> whole = whole_field(lowering, parts, k);
+      if (!whole) return std::optional<std::uint64_t>{};
+      auto actual = composites::composite_value_layout(lowering, parts[*whole].actual);
+      if (!actual) return util::Err{std::move(actual).error()};
+      auto bounded = composites::layout_of_value(lowering, element, *actual, at, true);
+      if (!bounded) return util::Err{std::move(bounded).error()};
+      layout = *bounded;
+    }
+    auto alignment = layouts::alignment_log2(store, element);
+    if (!alignment.ok()) return util::Err{lowering.error_at(at, std::move(alignment).error().message)};
+    if (!layout.is_immediate()) return std::optional<std::uint64_t>{};
+    fields.emplace_back(layout.immediate_word(), *alignment);
+  }
+  auto placed = composites::place_record_layout(lowering, fields);
   if (!placed) return util::Err{std::move(placed).error()};
   return std::optional<std::uint64_t>{*placed};
 }
@@ -144,8 +300,11 @@ LoweringResult<mir::CompositeSource> individual_actual(FunctionLowering& lowerin
     return util::Err{lowering.error_at(first, "individual association of a scalar formal")};
   auto layout = composites::subtype_layout(lowering, subtype, first, false);
   if (!layout) return util::Err{std::move(layout).error()};
+  std::vector<std::optional<mir::CompositeSource>> lowered(parts.size());
   if (layout->open) {
     auto spanned = spanned_layout(lowering, subtype, parts);
+    if (!spanned) return util::Err{std::move(spanned).error()};
+    if (!*spanned) spanned = record_parts_layout(lowering, subtype, parts, lowered);
     if (!spanned) return util::Err{std::move(spanned).error()};
     if (!*spanned)
       return util::Err{lowering.not_supported(first, "individual association of unconstrained formals")};
@@ -155,10 +314,11 @@ LoweringResult<mir::CompositeSource> individual_actual(FunctionLowering& lowerin
                                      lowering, composites::layout_size(lowering, layout->layout), false)),
                                  layout->layout};
   EntityRef formal = environment::try_name_target(store, environment::designator_root(store, first));
-  for (const PartAssociation& association : parts) {
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const PartAssociation& association = parts[i];
     auto part = signals::viewed_part(lowering, association.designator, formal, temporary);
     if (!part) return util::Err{std::move(part).error()};
-    if (auto filled = fill_part(lowering, *part, association.actual); !filled)
+    if (auto filled = fill_part(lowering, *part, association.actual, lowered[i]); !filled)
       return util::Err{std::move(filled).error()};
     if (mode != FormalMode::In)
       copy_backs.push_back(PartCopyBack{association.actual, part->place,
@@ -176,7 +336,10 @@ LoweringResult<util::Unit> pass_individual_signal(FunctionLowering& lowering, En
       composites::subtype_layout(lowering, values::object_subtype(lowering, parameter), first, true);
   if (!layout) return util::Err{std::move(layout).error()};
   if (layout->open) {
-    auto spanned = static_spanned_layout(lowering, values::object_subtype(lowering, parameter), parts);
+    EntityRef subtype = values::object_subtype(lowering, parameter);
+    auto spanned = static_spanned_layout(lowering, subtype, parts);
+    if (!spanned) return util::Err{std::move(spanned).error()};
+    if (!*spanned) spanned = static_record_parts_layout(lowering, subtype, parts);
     if (!spanned) return util::Err{std::move(spanned).error()};
     if (*spanned) {
       layout->layout = ScalarValue::immediate(**spanned);

@@ -113,26 +113,37 @@ LoweringResult<std::optional<StaticLayout>> static_dimension_layout(FunctionLowe
       StaticLayout{placed->second, length * element_layout.size, element_layout.alignment}};
 }
 
-LoweringResult<std::optional<StaticLayout>> static_record_layout(FunctionLowering& lowering,
-                                                                 const layouts::shape::Record& record,
-                                                                 EntityRef at) {
+// A record layout on the read-only heap over static field layouts, each field at the next offset of its
+// alignment.
+LoweringResult<std::optional<StaticLayout>> placed_record_layout(LoweringContext& context,
+                                                                 const std::vector<StaticLayout>& layouts) {
   std::vector<ml::RecordField> fields;
   std::uint64_t end = 0;
   std::uint8_t largest = 0;
-  for (EntityRef element : record.elements) {
-    auto layout = static_subtype_layout(lowering, element, at);
-    if (!layout || !*layout) return layout;
-    std::uint64_t offset = round_up(end, (*layout)->alignment);
-    fields.push_back(ml::RecordField{offset, (*layout)->address});
-    end = offset + (*layout)->size;
-    largest = std::max(largest, (*layout)->alignment);
+  for (const StaticLayout& layout : layouts) {
+    std::uint64_t offset = round_up(end, layout.alignment);
+    fields.push_back(ml::RecordField{offset, layout.address});
+    end = offset + layout.size;
+    largest = std::max(largest, layout.alignment);
   }
-  auto placed = place_record(lowering.context, static_cast<std::uint32_t>(fields.size()));
+  auto placed = place_record(context, static_cast<std::uint32_t>(fields.size()));
   if (!placed) return util::Err{std::move(placed).error()};
   std::uint64_t size = round_up(end, largest);
   ml::write_layout(placed->first, ml::RecordLayoutHeader{static_cast<std::uint32_t>(fields.size()), size});
   for (std::uint32_t i = 0; i < fields.size(); ++i) ml::write_field(placed->first, i, fields[i]);
   return std::optional<StaticLayout>{StaticLayout{placed->second, size, largest}};
+}
+
+LoweringResult<std::optional<StaticLayout>> static_record_layout(FunctionLowering& lowering,
+                                                                 const layouts::shape::Record& record,
+                                                                 EntityRef at) {
+  std::vector<StaticLayout> fields;
+  for (EntityRef element : record.elements) {
+    auto layout = static_subtype_layout(lowering, element, at);
+    if (!layout || !*layout) return layout;
+    fields.push_back(**layout);
+  }
+  return placed_record_layout(lowering.context, fields);
 }
 
 LoweringResult<std::optional<StaticLayout>> static_subtype_layout(FunctionLowering& lowering,
@@ -509,6 +520,16 @@ LoweringResult<std::uint64_t> place_array_layout(LoweringContext& context, std::
   if (!placed) return util::Err{std::move(placed).error()};
   ml::write_array_layout(placed->first, body);
   return placed->second;
+}
+
+LoweringResult<std::uint64_t> place_record_layout(
+    FunctionLowering& lowering, const std::vector<std::pair<std::uint64_t, std::uint8_t>>& fields) {
+  std::vector<StaticLayout> layouts;
+  for (auto [layout, alignment] : fields)
+    layouts.push_back(StaticLayout{layout, layout_size(lowering, word(layout)).immediate_word(), alignment});
+  auto placed = placed_record_layout(lowering.context, layouts);
+  if (!placed) return util::Err{std::move(placed).error()};
+  return (*placed)->address;
 }
 
 std::optional<ml::LayoutHeader> static_layout(LoweringContext& context, ScalarValue layout) {

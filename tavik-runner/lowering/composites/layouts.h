@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "lowering/context/function_lowering.h"
 #include "mir/layouts/records.h"
@@ -45,6 +47,11 @@ ScalarValue push_array_layout(FunctionLowering& lowering, ScalarValue element, S
 // An array layout on the read-only heap: the static element layout with these bounds.
 LoweringResult<std::uint64_t> place_array_layout(LoweringContext& context, std::uint64_t element,
                                                  std::int64_t left, std::int64_t right, bool ascending);
+
+// A record layout on the read-only heap over static field layouts, each given with the exponent of its
+// alignment.
+LoweringResult<std::uint64_t> place_record_layout(
+    FunctionLowering& lowering, const std::vector<std::pair<std::uint64_t, std::uint8_t>>& fields);
 
 // The layout of the composite value that a name or expression denotes; a signal's or a signal part's from
 // its ID view, without reading the signal (elaboration cannot).

@@ -627,6 +627,13 @@ LoweringResult<mir::CompositeSource> lower_node(FunctionLowering& lowering, Enti
 
 }  // namespace
 
+std::optional<std::uint32_t> selected_field_position(FunctionLowering& lowering, EntityRef name) {
+  EntityRef element = selected_element(lowering, name);
+  if (!element.is_set()) return std::nullopt;
+  auto index = field_index(lowering, name, element);
+  return index ? std::optional{*index} : std::nullopt;
+}
+
 bool is_dereference(const vhdl_ast::Node* node) {
   if (node == nullptr) return false;
   if (node->kind() == vhdl_ast::NodeKind::Dereference ||

@@ -33,6 +33,9 @@ LoweringResult<NamedPart> lower_name_part(FunctionLowering& lowering, EntityRef 
 // object seen in its own index range, that the function did not bind.
 bool is_element_name(FunctionLowering& lowering, EntityRef name);
 
+// The position of the record element that a selected name selects; none for other names.
+std::optional<std::uint32_t> selected_field_position(FunctionLowering& lowering, EntityRef name);
+
 // Whether a name node is a dereference: `p.all` or an implicit one.
 bool is_dereference(const vhdl_ast::Node* node);
 
