@@ -2,6 +2,8 @@
 #include "lowering/calls/subprograms.h"
 
 #include <bit>
+#include <optional>
+#include <string>
 #include <tuple>
 
 #include "lowering/access/access_values.h"
@@ -14,6 +16,7 @@
 #include "lowering/control/statements.h"
 #include "lowering/environment/calls.h"
 #include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/identifier_text.h"
 #include "lowering/environment/instance_origins.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_expressions.h"
@@ -87,6 +90,26 @@ EntityRef body_in_package_body(environment::NodeStore& store, EntityRef declarat
   return body_among(*unit, body_unit, package_body->declarations, declaration, NESTED_PACKAGE_DEPTH);
 }
 
+// The error of a call of a subprogram of a library package whose body is not in its library; none when
+// the package's body is there.
+std::optional<std::string> missing_package_body(environment::NodeStore& store, EntityRef declaration) {
+  const session::LibrarySession& session = store.session();
+  if (!session.unit_exists(declaration.unit)) return std::nullopt;
+  const session::UnitRecord& record = session.unit(declaration.unit);
+  if (record.name.form != session::DesignUnitName::Form::Primary) return std::nullopt;
+  const vhdl_ast::DesignUnit* unit = store.unit(declaration.unit);
+  if (unit == nullptr || unit->nodes()[unit->root().index()].kind() != vhdl_ast::NodeKind::PackageDeclaration)
+    return std::nullopt;
+  const session::Library& library = session.library(record.library);
+  if (library.index.find(vhdl_ast::UnitName::package_body(record.name.first.view())).is_some())
+    return std::nullopt;
+  std::string library_text = environment::identifier_text(library.name.view());
+  std::string package = environment::identifier_text(record.name.first.view());
+  return "package \"" + library_text + "." + package +
+         "\" has no body in its library; analyze its package body with `tavik analyze" +
+         (library_text == "work" ? std::string() : " --work=" + library_text) + "` first";
+}
+
 // The body of a method declared in a protected type declaration, in the type's protected type body.
 EntityRef method_body(LoweringContext& context, EntityRef declaration) {
   environment::NodeStore& store = context.store;
@@ -158,8 +181,11 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
                                  declaration->kind() != vhdl_ast::NodeKind::SubprogramBody))
     return util::Err{lowering.not_supported(at, "calls of predefined and implicit subprograms")};
   EntityRef body = body_of(lowering.context, callee);
-  if (!body.is_set())
+  if (!body.is_set()) {
+    if (auto missing = missing_package_body(store, environment::follow_aliases(store, callee)))
+      return util::Err{lowering.error_at(at, std::move(*missing))};
     return util::Err{lowering.not_supported(at, "calls of subprograms without a body at hand")};
+  }
   auto found = lowering.context.subprograms.find(body);
   if (found != lowering.context.subprograms.end()) return &found->second;
   const auto& body_node = store.vhdl_node(body)->get<vhdl_ast::SubprogramBody>();
