@@ -8,6 +8,7 @@
 #include "elaboration/signals.h"
 #include "elaboration/user_errors.h"
 #include "lowering/environment/identifier_text.h"
+#include "lowering/environment/package_bodies.h"
 #include "vhdl/ast/design_unit.h"
 
 namespace elaboration {
@@ -68,7 +69,7 @@ EntityRef package_body_in(environment::NodeStore& store, ast_core::UnitId id, En
 // library package, in that package's body; none without one.
 EntityRef nested_package_body(environment::NodeStore& store, EntityRef package) {
   if (EntityRef beside = package_body_in(store, package.unit, package); beside.is_set()) return beside;
-  ast_core::UnitId library_body = library_package_body(store, package.unit);
+  ast_core::UnitId library_body = environment::library_package_body(store, package.unit);
   return library_body.is_some() ? package_body_in(store, library_body, package) : EntityRef{};
 }
 
@@ -76,7 +77,7 @@ EntityRef nested_package_body(environment::NodeStore& store, EntityRef package) 
 
 EntityRef uninstantiated_body(environment::NodeStore& store, EntityRef uninstantiated) {
   ast_core::UnitId body = uninstantiated.node == store.unit(uninstantiated.unit)->root()
-                              ? library_package_body(store, uninstantiated.unit)
+                              ? environment::library_package_body(store, uninstantiated.unit)
                               : ast_core::UnitId{};
   return body.is_some() ? EntityRef{body, store.unit(body)->root()}
                         : nested_package_body(store, uninstantiated);
@@ -170,7 +171,7 @@ Done elaborate_instance(Environment& environment, EntityRef instantiation, std::
   if (generic_package == nullptr || copy == nullptr)
     return util::Err{internal_error("a package instantiation has no instance")};
   ast_core::UnitId body = uninstantiated.node == store.unit(uninstantiated.unit)->root()
-                              ? library_package_body(store, uninstantiated.unit)
+                              ? environment::library_package_body(store, uninstantiated.unit)
                               : ast_core::UnitId{};
   EntityRef body_node = uninstantiated_body(store, uninstantiated);
   auto [first, inserted] = environment.package_instances.try_emplace(uninstantiated, instantiation);

@@ -3,7 +3,7 @@
 
 #include "elaboration/package_instances.h"
 #include "elaboration/signals.h"
-#include "lowering/environment/identifier_text.h"
+#include "lowering/environment/package_bodies.h"
 #include "session/library_session.h"
 #include "vhdl/ast/design_unit.h"
 
@@ -88,14 +88,13 @@ class PackageElaboration {
   Done elaborate_package(ast_core::UnitId unit, const vhdl_ast::PackageDeclaration& package) {
     if (auto done = visit_dependencies(unit); !done) return done;
     if (auto done = elaborate_items(unit, package.declarations); !done) return done;
-    ast_core::UnitId body = library_package_body(environment_.store, unit);
+    ast_core::UnitId body = environment::library_package_body(environment_.store, unit);
     if (!body.is_some()) {
       for (ast_core::NodeId id : package.declarations) {
         if (!needs_body(environment_.store, EntityRef{unit, id})) continue;
-        std::string name = environment::identifier_text(package.name.identifier);
-        return util::Err{ElaborationError{
-            runtime::module::LocatedError{"", "body of package \"" + name + "\" was never analyzed",
-                                          environment_.lowering.scope_path(scope_)}}};
+        return util::Err{ElaborationError{runtime::module::LocatedError{
+            "", environment::missing_package_body_message(environment_.store, unit),
+            environment_.lowering.scope_path(scope_)}}};
       }
       return util::Unit{};
     }
@@ -142,17 +141,6 @@ class PackageElaboration {
 };
 
 }  // namespace
-
-ast_core::UnitId library_package_body(environment::NodeStore& store, ast_core::UnitId package) {
-  const session::LibrarySession& session = store.session();
-  if (!package.is_some() || !session.unit_exists(package)) return {};
-  const session::UnitRecord& record = session.unit(package);
-  if (record.name.form != session::DesignUnitName::Form::Primary) return {};
-  ast_core::UnitId body =
-      session.library(record.library).index.find(vhdl_ast::UnitName::package_body(record.name.first.view()));
-  if (!body.is_some() || store.unit(body) == nullptr) return {};
-  return body;
-}
 
 Done elaborate_package_unit(Environment& environment, ast_core::UnitId unit, std::uint32_t scope) {
   return PackageElaboration(environment, scope).visit_unit(unit);

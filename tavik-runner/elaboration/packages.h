@@ -16,7 +16,4 @@ Done elaborate_unit_packages(Environment& environment, ast_core::UnitId unit, st
 // Elaborates one library package with what it depends on, unless it is elaborated already.
 Done elaborate_package_unit(Environment& environment, ast_core::UnitId unit, std::uint32_t scope);
 
-// The package body unit of a library package, or none.
-ast_core::UnitId library_package_body(environment::NodeStore& store, ast_core::UnitId package);
-
 }  // namespace elaboration

@@ -67,6 +67,18 @@ Program checked(std::optional<U> unary, P binary, std::uint64_t right, std::uint
           {x}};
 }
 
+// TO_BIT or TO_01 of x with the constant `right` as the value of the metavalues.
+Program mapping(P op, std::uint64_t right, std::uint64_t x) {
+  return {[=](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            std::uint32_t f =
+                define(design.module(), 1, 1, 2,
+                       {ins::CallPredefined2sTo1s{op, loc(0), imm(right), LocalIndex{1}}, ins::Return{}});
+            native.push_back(f);
+            return define(design.module(), 1, 1, 2, {call(f, {loc(0)}, {1}), ins::Return{}});
+          },
+          {x}};
+}
+
 // A division, mod or rem of x by y, checked or not, with y a parameter or a constant.
 Program quotient(P op, bool is_checked, bool constant_divisor, std::uint64_t x, std::uint64_t y) {
   return {[=](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
@@ -104,6 +116,13 @@ TEST(NativePredefined, StdUlogicTablesAgree) {
 TEST(NativePredefined, MappingsReplaceTheirMetavalues) {
   // TO_BIT and TO_01 of x with y as the value of the metavalues.
   expect_agreement(over_positions({P::StdUlogicToBit, P::StdUlogicTo01}, {}, 1));
+}
+
+TEST(NativePredefined, MappingsTakeAConstantForTheMetavalues) {
+  // A constant 0 (the default of TO_BIT's XMAP) is materialised by an XOR, which sets the flags.
+  for (P op : {P::StdUlogicToBit, P::StdUlogicTo01})
+    for (std::uint64_t right : {0, 1, 2})
+      for (std::uint64_t x = 0; x < 9; ++x) expect_agreement(mapping(op, right, x));
 }
 
 TEST(NativePredefined, InlineAndHelperOperationsAgree) {

@@ -279,7 +279,13 @@ class Driver {
                             (name == "work" ? std::string() : " --work=" + name) + " --workdir=" + dir +
                             "` first");
     }
-    std::vector<report::AnalysisReport> reports = analyze::take_library_reports(*setup.session);
+    // Units of the work library dropped as stale explain a top or a binding that is then not found.
+    std::vector<report::AnalysisReport> reports;
+    for (const archive::StaleReason& stale : setup.work_stale_units)
+      if (auto report = analyze::stale_unit_report(stale, *setup.session, setup.work_library))
+        reports.push_back(std::move(*report));
+    for (report::AnalysisReport& report : analyze::take_library_reports(*setup.session))
+      reports.push_back(std::move(report));
     for (report::AnalysisReport& report : setup.reports) reports.push_back(std::move(report));
     for (report::AnalysisReport& report : reports) report.severity = report::ReportSeverity::Warning;
     if (!reports.empty() && !analyze::write_reports_text(reports, std::cerr, stderr_colour()))

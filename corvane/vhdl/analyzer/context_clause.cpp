@@ -168,16 +168,6 @@ void analyze_library_clause(Context& context, NodeId node) {
   }
 }
 
-void analyze_context_reference(Context& context, NodeId node) {
-  std::vector<NodeId> names;
-  for (NodeId name : context.current().node(node).get<vhdl_ast::ContextReference>().names)
-    names.push_back(name);
-  for (NodeId name : names) {
-    EntityRef target = bind_name_by_lookup(context, name);
-    if (target.is_set()) apply_context_reference(context, target, 0);
-  }
-}
-
 }  // namespace
 
 EntityRef library_reference(Context& context, LibraryId library) {
@@ -287,6 +277,24 @@ void analyze_use_name(Context& context, NodeId name) {
     EntityRef error = context.report_error(context.node_span(name), VhdlDiagnosticKind::UndefinedName, {},
                                            vhdl_diagnostic::Name{owned_designator(suffix)});
     set_name_target(context, name, error);
+  }
+}
+
+// Each name of a context reference denotes a context declaration, whose items then apply: a unit its
+// library lacks is `design-unit-not-found`, any other unit or declaration `not-selectable`.
+void analyze_context_reference(Context& context, NodeId node) {
+  std::vector<NodeId> names;
+  for (NodeId name : context.current().node(node).get<vhdl_ast::ContextReference>().names)
+    names.push_back(name);
+  for (NodeId name : names) {
+    EntityRef target = use_prefix(context, name);
+    if (!target.is_set() || context.error_node(target)) continue;
+    if (context.kind(target) != NodeKind::ContextDeclaration) {
+      set_name_target(context, name,
+                      context.report_error(context.node_span(name), VhdlDiagnosticKind::NotSelectable));
+      continue;
+    }
+    apply_context_reference(context, target, 0);
   }
 }
 

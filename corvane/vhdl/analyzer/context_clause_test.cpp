@@ -35,6 +35,13 @@ const Row ROWS[] = {
      "package i is new work.g generic map (n => 1); use work.i.all; entity e is end;",
      {}},
     {"a package of the working library", "package p is end; use work.p.all; entity e is end;", {}},
+    {"missing context declaration", "context work.noctx; entity e is end;", {"design-unit-not-found"}},
+    {"a package named as a context",
+     "package p is end; context work.p; entity e is end;",
+     {"not-selectable"}},
+    {"a context declaration of the working library",
+     "context c is library std; use std.standard.all; end context; context work.c; entity e is end;",
+     {}},
 };
 
 class ContextClauseRows : public ::testing::TestWithParam<Row> {};

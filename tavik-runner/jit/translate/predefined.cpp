@@ -301,6 +301,8 @@ void Translator::logic_lookup_mapping(std::uint32_t i, std::uint64_t table, cons
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
   x86::Gp x = read(lhs);
+  // Read before the flags are set: an immediate 0 is materialised by an XOR that would clobber them.
+  x86::Gp metavalue = read(rhs);
   cc_.cmp(x, 9);
   cc_.jae(slow);
   x86::Gp value = temp64();
@@ -311,7 +313,7 @@ void Translator::logic_lookup_mapping(std::uint32_t i, std::uint64_t table, cons
   cc_.shr(value, shift.r8());
   cc_.and_(value.r32(), 15);
   cc_.cmp(value.r32(), 15);
-  cc_.cmove(value, read(rhs));
+  cc_.cmove(value, metavalue);
   define(result, value);
   slow_path(i, slow, done);
   cc_.bind(done);

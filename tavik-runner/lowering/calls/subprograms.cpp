@@ -16,6 +16,7 @@
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/instance_origins.h"
 #include "lowering/environment/names.h"
+#include "lowering/environment/package_bodies.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/files/file_objects.h"
 #include "lowering/layouts/type_environment.h"
@@ -74,17 +75,20 @@ constexpr int NESTED_PACKAGE_DEPTH = 16;
 // The body declared in the package body of the declaration's package, or in the body of a package
 // declared in it.
 EntityRef body_in_package_body(environment::NodeStore& store, EntityRef declaration) {
-  const session::LibrarySession& session = store.session();
-  if (!session.unit_exists(declaration.unit)) return {};
-  const session::UnitRecord& record = session.unit(declaration.unit);
-  if (record.name.form != session::DesignUnitName::Form::Primary) return {};
-  ast_core::UnitId body_unit =
-      session.library(record.library).index.find(vhdl_ast::UnitName::package_body(record.name.first.view()));
+  ast_core::UnitId body_unit = environment::library_package_body(store, declaration.unit);
   const vhdl_ast::DesignUnit* unit = body_unit.is_some() ? store.unit(body_unit) : nullptr;
   if (unit == nullptr) return {};
   const auto* package_body = unit->nodes()[unit->root().index()].get_if<vhdl_ast::PackageBody>();
   if (package_body == nullptr) return {};
   return body_among(*unit, body_unit, package_body->declarations, declaration, NESTED_PACKAGE_DEPTH);
+}
+
+// Whether the declaration is in a library package whose body its library does not hold.
+bool in_package_without_body(environment::NodeStore& store, EntityRef declaration) {
+  const vhdl_ast::DesignUnit* unit = store.unit(declaration.unit);
+  return unit != nullptr &&
+         unit->nodes()[unit->root().index()].kind() == vhdl_ast::NodeKind::PackageDeclaration &&
+         !environment::library_package_body(store, declaration.unit).is_some();
 }
 
 // The body of a method declared in a protected type declaration, in the type's protected type body.
@@ -158,8 +162,13 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
                                  declaration->kind() != vhdl_ast::NodeKind::SubprogramBody))
     return util::Err{lowering.not_supported(at, "calls of predefined and implicit subprograms")};
   EntityRef body = body_of(lowering.context, callee);
-  if (!body.is_set())
+  if (!body.is_set()) {
+    if (EntityRef declared = environment::follow_aliases(store, callee);
+        in_package_without_body(store, declared))
+      return util::Err{
+          lowering.error_at(at, environment::missing_package_body_message(store, declared.unit))};
     return util::Err{lowering.not_supported(at, "calls of subprograms without a body at hand")};
+  }
   auto found = lowering.context.subprograms.find(body);
   if (found != lowering.context.subprograms.end()) return &found->second;
   const auto& body_node = store.vhdl_node(body)->get<vhdl_ast::SubprogramBody>();

@@ -1,17 +1,17 @@
 // Scalar layouts built at run time.
 #include "lowering/layouts/run_time_scalar_layouts.h"
 
+#include "lowering/composites/layouts.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/layouts/type_environment.h"
-#include "lowering/values/expression_values.h"
 #include "vhdl/ast/node.h"
 
 namespace lowering::layouts {
 
 namespace {
 
-// The explicit range that constrains the subtype, following subtype declarations and unconstrained
-// indications; none at a type.
+// The range that constrains the subtype (an explicit range or a range attribute), following subtype
+// declarations and unconstrained indications; none at a type.
 EntityRef explicit_range(NodeStore& store, EntityRef subtype) {
   for (int step = 0; step < 64 && subtype.is_set(); ++step) {
     const vhdl_ast::Node* node = store.vhdl_node(environment::substitute(subtype));
@@ -35,8 +35,9 @@ EntityRef explicit_range(NodeStore& store, EntityRef subtype) {
     if (range == nullptr) return {};
     EntityRef bounds{subtype.unit, range->range};
     const vhdl_ast::Node* range_node = store.vhdl_node(bounds);
-    return range_node != nullptr && range_node->kind() == vhdl_ast::NodeKind::ExplicitRange ? bounds
-                                                                                            : EntityRef{};
+    bool bounded = range_node != nullptr && (range_node->kind() == vhdl_ast::NodeKind::ExplicitRange ||
+                                             range_node->kind() == vhdl_ast::NodeKind::AttributeName);
+    return bounded ? bounds : EntityRef{};
   }
   return {};
 }
@@ -51,12 +52,8 @@ LoweringResult<std::optional<ScalarValue>> run_time_scalar_layout(FunctionLoweri
   if (!*scalar) return std::optional<ScalarValue>{};
   EntityRef range = explicit_range(store, subtype);
   if (!range.is_set()) return std::optional<ScalarValue>{};
-  const auto& bounds = store.vhdl_node(range)->get<vhdl_ast::ExplicitRange>();
-  auto left = values::lower_scalar(lowering, EntityRef{range.unit, bounds.left});
-  if (!left) return util::Err{std::move(left).error()};
-  auto right = values::lower_scalar(lowering, EntityRef{range.unit, bounds.right});
-  if (!right) return util::Err{std::move(right).error()};
-  bool ascending = bounds.direction == vhdl_ast::RangeDirection::To;
+  auto bounds = composites::discrete_range(lowering, range);
+  if (!bounds) return util::Err{std::move(bounds).error()};
   mir::ScalarLayoutKind kind = (*scalar)->scalar_class == ScalarClass::Floating
                                    ? mir::ScalarLayoutKind::fp()
                                    : mir::ScalarLayoutKind::discrete(mir::AccessType::U64);
@@ -68,8 +65,8 @@ LoweringResult<std::optional<ScalarValue>> run_time_scalar_layout(FunctionLoweri
     storage = mir::Storage::call_stack(first);
   }
   mir::LocalIndex layout = lowering.new_local();
-  lowering.push(mir::ins::CreateScalarLayout{*left, *right, ScalarValue::immediate(ascending ? 1 : 0), kind,
-                                             storage, layout});
+  lowering.push(
+      mir::ins::CreateScalarLayout{bounds->left, bounds->right, bounds->ascending, kind, storage, layout});
   return std::optional<ScalarValue>{ScalarValue::local(layout)};
 }
 

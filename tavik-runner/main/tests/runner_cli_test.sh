@@ -176,6 +176,71 @@ TAVIK_RUNNER_LOG_LEVEL=tavik_runner::elaboration=debug NO_COLOR=1 \
   "$runner" run '{"format":2,"top":"tb","websocket":"disable"}' > out.txt 2> err.txt
 check "elaboration statistics count no evaluation" grep -q "elaboration statistics evaluations=0 " err.txt
 
+# Three libraries: a package and a context in common_lib, an entity in rtl_lib, the bench and its
+# configuration, which binds the component to rtl_lib's entity, in tb_lib.
+fresh
+cat > pkg.vhd <<'VHDL'
+package util is
+  function f(x : integer) return integer;
+end package util;
+package body util is
+  function f(x : integer) return integer is begin return x * 2; end function f;
+end package body util;
+context ctx is
+  library common_lib;
+  use common_lib.util.all;
+end context ctx;
+VHDL
+cat > twice.vhd <<'VHDL'
+library common_lib;
+context common_lib.ctx;
+entity twice is
+  port (a : in integer; y : out integer);
+end entity twice;
+architecture rtl of twice is
+begin
+  y <= f(a);
+end architecture rtl;
+VHDL
+cat > tb.vhd <<'VHDL'
+entity tb is
+end entity tb;
+architecture sim of tb is
+  component twice is
+    port (a : in integer; y : out integer);
+  end component twice;
+  signal a, y : integer := 0;
+begin
+  u : twice port map (a, y);
+  process
+  begin
+    a <= 5;
+    wait for 1 ns;
+    report "y=" & integer'image(y);
+    wait;
+  end process;
+end architecture sim;
+library rtl_lib;
+configuration cfg of tb is
+  for sim
+    for all : twice use entity rtl_lib.twice(rtl); end for;
+  end for;
+end configuration cfg;
+VHDL
+"$tavik" analyze --work common_lib pkg.vhd && "$tavik" analyze --work rtl_lib twice.vhd &&
+  "$tavik" analyze --work tb_lib tb.vhd
+check "three libraries analyse" [ $? -eq 0 ]
+"$runner" run '{"format":2,"work":"tb_lib","top":"cfg","websocket":"disable"}' > out.txt 2> err.txt
+check "the configuration of tb_lib runs" [ $? -eq 0 ]
+check "the entity of rtl_lib is bound" grep -q "(report note): y=10" err.txt
+# A changed package declaration drops the units that use it, and the run says why its top is missing.
+sed -i 's/end package util;/  constant K : integer := 1;\nend package util;/' pkg.vhd
+"$tavik" analyze --work common_lib pkg.vhd
+"$runner" run '{"format":2,"work":"rtl_lib","top":"twice","websocket":"disable"}' > out.txt 2> err.txt
+check "a stale top exits 1" [ $? -eq 1 ]
+check "the stale top's units are named" grep -q "changed since the archive was saved, so design units of library rtl_lib were dropped: twice, twice(rtl)" err.txt
+check "then the top is not found" grep -q 'unit "twice" not found in library "rtl_lib"' err.txt
+
 }
 
 exports() {
