@@ -151,7 +151,8 @@ LoweringResult<std::optional<Span>> spanned_range(FunctionLowering& lowering, En
     }
     designated.emplace_back(std::move(*spans), part.designator);
   }
-  if (auto covered = check_coverage(lowering, designated, spanned, parts.front().designator); !covered)
+  if (auto covered = check_coverage(lowering, std::move(designated), spanned, parts.front().designator);
+      !covered)
     return util::Err{std::move(covered).error()};
   Span span{element->layout, {}};
   for (std::uint64_t d = 0; d < array->dimensions; ++d) {

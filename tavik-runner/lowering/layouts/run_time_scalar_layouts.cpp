@@ -12,7 +12,7 @@ namespace {
 
 // The range that constrains the subtype (an explicit range or a range attribute), following subtype
 // declarations and unconstrained indications; none at a type.
-EntityRef explicit_range(NodeStore& store, EntityRef subtype) {
+EntityRef constraining_range(NodeStore& store, EntityRef subtype) {
   for (int step = 0; step < 64 && subtype.is_set(); ++step) {
     const vhdl_ast::Node* node = store.vhdl_node(environment::substitute(subtype));
     if (node == nullptr) return {};
@@ -50,7 +50,7 @@ LoweringResult<std::optional<ScalarValue>> run_time_scalar_layout(FunctionLoweri
   auto scalar = subtype_of_name(store, subtype);
   if (!scalar) return util::Err{lowering.error_at(at, std::move(scalar).error().message)};
   if (!*scalar) return std::optional<ScalarValue>{};
-  EntityRef range = explicit_range(store, subtype);
+  EntityRef range = constraining_range(store, subtype);
   if (!range.is_set()) return std::optional<ScalarValue>{};
   auto bounds = composites::discrete_range(lowering, range);
   if (!bounds) return util::Err{std::move(bounds).error()};

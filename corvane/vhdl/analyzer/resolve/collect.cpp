@@ -181,10 +181,6 @@ std::optional<InterpretationResult> alias_object_meaning(Context& context, Entit
   return InterpretationResult::value(type, aliased.kind);
 }
 
-}  // namespace
-
-namespace {
-
 // Whether a subprogram is a method: declared in a protected type declaration.
 bool is_method(const Context& context, EntityRef subprogram) {
   NodeId owner = context.lasting_parent(subprogram);
