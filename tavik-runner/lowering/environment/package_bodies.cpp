@@ -20,11 +20,8 @@ ast_core::UnitId library_package_body(NodeStore& store, ast_core::UnitId package
 std::string missing_package_body_message(NodeStore& store, ast_core::UnitId package) {
   const session::LibrarySession& session = store.session();
   TAVIK_ASSERT(session.unit_exists(package), "a package without a body is a unit of the session");
-  const session::UnitRecord& record = session.unit(package);
-  std::string library = identifier_text(session.library(record.library).name.view());
-  std::string work = library == "work" ? std::string() : " --work=" + library;
-  return "body of package \"" + library + "." + identifier_text(record.name.first.view()) +
-         "\" was never analyzed; analyze it with `tavik analyze" + work + "` first";
+  return "body of package \"" + identifier_text(session.unit(package).name.first.view()) +
+         "\" was never analyzed";
 }
 
 }  // namespace environment

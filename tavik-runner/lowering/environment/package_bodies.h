@@ -10,8 +10,7 @@ namespace environment {
 // The package body unit of a library package, or none.
 ast_core::UnitId library_package_body(NodeStore& store, ast_core::UnitId package);
 
-// The error of a library package whose body its library does not hold: the package with its library, and
-// the command that analyses into that library.
+// The error of a library package whose body its library does not hold, naming the package.
 std::string missing_package_body_message(NodeStore& store, ast_core::UnitId package);
 
 }  // namespace environment
