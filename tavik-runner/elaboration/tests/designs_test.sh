@@ -3,7 +3,8 @@
 # output, standard error and exit status with the expected ones; then runs it again with each optional
 # design pass off, with the IEEE built-ins off, with `verify-each`, at every `opt-level` and with native
 # code (`jit` on at thresholds 1 and 1000, and eager), which must change nothing.
-# Usage: designs_test.sh TAVIK_RUNNER TAVIK CORPUS_DIR [NAME]   (NAME: only that design)
+# Usage: designs_test.sh TAVIK_RUNNER TAVIK CORPUS_DIR [NAME [CACHE]]   (NAME: only that design; CACHE: a
+# cache of the built-in libraries made by designs_cache.sh, copied in rather than built again)
 # A design NAME has NAME.vhd (top `tb`), NAME.err (expected standard error), NAME.status (expected exit
 # status), optionally NAME.out (expected standard output, empty when absent), NAME.options (run options
 # added to every variant, such as `,"generics":["N=5"]`) and NAME.analyze (options of `tavik analyze`,
@@ -13,9 +14,11 @@ runner="$(realpath "$1")"
 tavik="$(realpath "$2")"
 corpus="$(realpath "$3")"
 only="${4:-}"
+prebuilt_cache="${5:-}"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 export XDG_CACHE_HOME="$scratch/cache" HOME="$scratch/home" TAVIK_HOME="$scratch/store"
+[ -n "$prebuilt_cache" ] && cp -a "$prebuilt_cache" "$XDG_CACHE_HOME"
 export TAVIK_SIMULATOR_DIR="$scratch/sims"
 mkdir -p "$HOME" "$TAVIK_SIMULATOR_DIR"
 chmod 700 "$TAVIK_SIMULATOR_DIR"
