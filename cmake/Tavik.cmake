@@ -71,16 +71,28 @@ function(tavik_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# tavik_tests(NAME SOURCES... DEPS ...): one test executable per library, registered with CTest.
+# tavik_tests(NAME SOURCES... DEPS ... [SET_ENVIRONMENT VAR VALUE] [FIXTURES_REQUIRED FIXTURE]): one test
+# executable per library, registered with CTest; its tests run with TAVIK_SOURCE_DIR and the variable given
+# set, after the fixture named.
 function(tavik_tests name)
   if(NOT TAVIK_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FIXTURES_REQUIRED" "SOURCES;DEPS;SET_ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${TAVIK_WARNINGS} -Werror)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "TAVIK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # Every property value must be a single item: the discovered tests get them as one flat list.
+  set(properties ENVIRONMENT "TAVIK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(ARG_SET_ENVIRONMENT)
+    list(GET ARG_SET_ENVIRONMENT 0 variable)
+    list(GET ARG_SET_ENVIRONMENT 1 value)
+    list(APPEND properties ENVIRONMENT_MODIFICATION "${variable}=set:${value}")
+  endif()
+  if(ARG_FIXTURES_REQUIRED)
+    list(APPEND properties FIXTURES_REQUIRED ${ARG_FIXTURES_REQUIRED})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES ${properties})
 endfunction()
 
 # tavik_benchmarks(LIBRARY): one standalone program per *_bench.cpp below this folder, built on request and never

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <span>
@@ -17,15 +18,27 @@
 
 namespace environment::testing {
 
-// One session with STD and IEEE analysed in memory, shared by every test of the program.
+// One session with STD and IEEE, shared by every test of the program. CTest runs each test in a program of
+// its own and gives them a cache of the built-in libraries, built once before them, to read STD and IEEE
+// from; without it they are analysed in memory.
 inline session::LibrarySession& builtin_session() {
-  static session::LibrarySession session;
-  static const bool analysed = [] {
-    builtin::analyse_in_memory(session, builtin::ieee_library());
-    return true;
+  static const std::unique_ptr<session::LibrarySession> session = [] {
+    if (const char* cache = std::getenv("TAVIK_TEST_BUILTIN_CACHE")) {
+      auto cached = session::LibrarySession::with_builtin_cache(cache);
+      if (!cached) ADD_FAILURE() << "the built-in cache " << cache << ": " << cached.error().display();
+      if (cached) {
+        std::unique_ptr<session::LibrarySession> from_cache = std::move(cached).value();
+        auto ieee = from_cache->load_library(names::Identifier::basic("ieee"));
+        if (!ieee)
+          ADD_FAILURE() << "IEEE from the built-in cache " << cache << ": " << ieee.error().display();
+        if (ieee) return from_cache;
+      }
+    }
+    auto in_memory = std::make_unique<session::LibrarySession>();
+    builtin::analyse_in_memory(*in_memory, builtin::ieee_library());
+    return in_memory;
   }();
-  (void)analysed;
-  return session;
+  return *session;
 }
 
 // A text analysed into a library of its own (work_1, work_2, ...) of the shared session.
