@@ -59,7 +59,7 @@ util::Result<Applying, ElaborationError> applying(environment::NodeStore& store,
     } else if (const auto* slice = node->get_if<vhdl_ast::SliceSubtype>()) {
       next = slice->base.ref;
     } else if (const auto* element = node->get_if<vhdl_ast::ElementSubtype>()) {
-      next = element->element.ref;
+      next = element->base.ref;
     } else {
       return Applying{};
     }
