@@ -11,6 +11,7 @@
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/images.h"
+#include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_attributes.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/scalar_storage.h"
@@ -399,6 +400,15 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
   return util::Err{lowering.not_supported(name, "names of composite objects of this kind")};
 }
 
+// Whether the expression is a concatenation by the predefined `&`.
+bool is_predefined_concatenation(FunctionLowering& lowering, EntityRef expression) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(expression);
+  const auto* operation = node != nullptr ? node->get_if<vhdl_ast::BinaryOperation>() : nullptr;
+  if (operation == nullptr || operation->op != names::Operator::Concat) return false;
+  EntityRef callee = called_function(lowering, expression);
+  return callee.is_set() && expressions::is_predefined(lowering, callee);
+}
+
 // The layout a static composite value is placed under: the context's when that is static with as many
 // elements, else its own from the index subtype of its type; none when its bounds come at run time.
 LoweringResult<std::optional<ScalarValue>> static_composite_layout(FunctionLowering& lowering,
@@ -436,8 +446,11 @@ LoweringResult<std::optional<ScalarValue>> static_composite_layout(FunctionLower
     bool fits = !layout->open && header && std::holds_alternative<ml::ArrayLayout>(*header) &&
                 ml::array_length(std::get<ml::ArrayLayout>(*header)) == value.size();
     if (!fits) {
-      // Literals and positional aggregates take the left bound and direction of the index subtype.
-      if (!literal && !is_positional_aggregate(lowering, expression)) return std::optional<ScalarValue>{};
+      // Literals, positional aggregates and predefined concatenations that are not null take the left
+      // bound and direction of the index subtype.
+      if (!literal && !is_positional_aggregate(lowering, expression) &&
+          !(value.size() > 0 && is_predefined_concatenation(lowering, expression)))
+        return std::optional<ScalarValue>{};
       auto made = literal_layout(lowering, type, value.size(), expression);
       if (!made) return util::Err{std::move(made).error()};
       own = *made;
