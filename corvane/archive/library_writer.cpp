@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "archive/archive_file.h"
 #include "archive/archived_units.h"
@@ -82,6 +84,18 @@ util::Sha256Digest library_revision(std::span<const RevisionItem> units) {
   std::vector<std::uint8_t> all;
   for (const auto& item : items) all.insert(all.end(), item.begin(), item.end());
   return util::sha256(all);
+}
+
+// The record of a unit still encoded, written again with the writer's positions; none when it does not
+// read back or grows too large.
+std::optional<std::vector<std::uint8_t>> transcoded(const session::EncodedUnit& encoded,
+                                                    const codec::KeyTranslation& keys) {
+  std::vector<std::uint8_t> payload;
+  payload.reserve(encoded.archive->payloads[encoded.position].length + PAYLOAD_BYTES_PER_NODE);
+  codec::Writer w(payload, &keys);
+  if (!transcode_archived_unit(*encoded.archive, encoded.position, w) || payload.size() > 0xFFFFFFFFu)
+    return std::nullopt;
+  return payload;
 }
 
 // Which units go in, in which order, and the positions of the units they depend on. Units read from the
@@ -340,9 +354,9 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
   }
 
   // The libraries of the external units are numbered first. With several threads, the payloads of units
-  // written from their analysed form are then encoded at once with the library numbers given so far; a
-  // unit that needs a new one, or whose encoding fails, is encoded again below in its turn, so that
-  // numbers and errors come as one thread gives them.
+  // written from their analysed form, and of units still encoded whose records change, are then encoded
+  // at once with the library numbers given so far; a unit that needs a new one, or whose encoding fails,
+  // is encoded again below in its turn, so that numbers and errors come as one thread gives them.
   for (UnitKey external : externals) libraries.get(session.unit(external).library.value);
   auto transcodable = [&](UnitKey unit) {
     const session::EncodedUnit* encoded = session.encoded_unit(unit);
@@ -353,11 +367,15 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
     if (!layout.keeps_record(session, archived[p]) && !transcodable(archived[p]))
       analysed[p] = session.analyzed(archived[p]);
   std::vector<std::optional<std::vector<std::uint8_t>>> early(archived.size());
-  const std::size_t threads = session.analysis_threads();
+  const std::size_t threads = session.encoding_threads();
   session::run_in_parallel(threads > 1 ? archived.size() : 0, threads, [&](std::size_t p) {
-    if (!analysed[p]) return;
     codec::KeyTranslation given{translation.units, [&](std::uint32_t key) { return libraries.find(key); }};
     std::vector<std::uint8_t> payload;
+    if (!analysed[p]) {
+      if (layout.keeps_record(session, archived[p]) || !transcodable(archived[p])) return;
+      early[p] = transcoded(*session.encoded_unit(archived[p]), given);
+      return;
+    }
     payload.reserve(PAYLOAD_BYTES_PER_NODE * analysed[p]->unit->size());
     codec::Writer w(payload, &given);
     if (codec::encode_design_unit(w, *analysed[p]->unit, analysed[p]->digest) &&
@@ -396,12 +414,11 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
     // back is decoded below, which reports it.
     if (transcodable(unit)) {
       const session::EncodedUnit* encoded = session.encoded_unit(unit);
-      std::vector<std::uint8_t> payload;
-      payload.reserve(encoded->archive->payloads[encoded->position].length + PAYLOAD_BYTES_PER_NODE);
-      codec::Writer w(payload, &translation);
-      if (transcode_archived_unit(*encoded->archive, encoded->position, w) && payload.size() <= 0xFFFFFFFFu) {
+      std::optional<std::vector<std::uint8_t>> payload = std::exchange(early[p], std::nullopt);
+      if (!payload) payload = transcoded(*encoded, translation);
+      if (payload) {
         add_dependencies(encoded->dependencies);
-        payloads.push_back(std::move(payload));
+        payloads.push_back(std::move(*payload));
         record.units.push_back(std::move(entry));
         continue;
       }

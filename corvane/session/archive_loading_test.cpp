@@ -213,7 +213,7 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfDecodedUnits) {
 
 // A unit still encoded whose references move to other positions (a new unit comes before the units of
 // another library) is written again from its record, without decoding it, with the bytes that decoding and
-// encoding it give.
+// encoding it give, on one thread or several.
 TEST_F(ArchiveLoading, SavingAgainRewritesTheRecordsOfUnitsWhosePositionsMove) {
   std::filesystem::path lib_a = dir_ / "lib_a.clib";
   {
@@ -232,7 +232,9 @@ TEST_F(ArchiveLoading, SavingAgainRewritesTheRecordsOfUnitsWhosePositionsMove) {
   };
   std::filesystem::path archive = dir_ / "work.clib";
   std::filesystem::path p =
-      write("p.vhd", "library lib_a;\nuse lib_a.pkg.all;\npackage p is\n  constant k : t := b;\nend;\n");
+      write("p.vhd",
+            "library lib_a;\nuse lib_a.pkg.all;\npackage p is\n  constant k : t := b;\nend;\n"
+            "library lib_a;\nuse lib_a.pkg.all;\npackage r is\n  constant m : t := a;\nend;\n");
   {
     LibrarySession writer;
     writer.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
@@ -245,9 +247,10 @@ TEST_F(ArchiveLoading, SavingAgainRewritesTheRecordsOfUnitsWhosePositionsMove) {
     ASSERT_EQ(saved->with_errors.size(), 0u);
   }
   std::filesystem::path q = write("q.vhd", "package q is\nend;\n");
-  // Saves the archive with q added, into `target`; `decode` decodes p first.
-  auto save_with_q = [&](const std::filesystem::path& target, bool decode) {
+  // Saves the archive with q added, into `target`, encoding on `threads`; `decode` decodes p first.
+  auto save_with_q = [&](const std::filesystem::path& target, bool decode, std::size_t threads) {
     LibrarySession session;
+    session.set_encoding_threads(threads);
     session.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
     session.set_library_locator(locate);
     auto read = session.read_archive(archive);
@@ -269,13 +272,16 @@ TEST_F(ArchiveLoading, SavingAgainRewritesTheRecordsOfUnitsWhosePositionsMove) {
   };
   std::filesystem::path rewritten = dir_ / "rewritten.clib";
   std::filesystem::path encoded = dir_ / "encoded.clib";
-  save_with_q(rewritten, false);
-  save_with_q(encoded, true);
+  std::filesystem::path threaded = dir_ / "threaded.clib";
+  save_with_q(rewritten, false, 1);
+  save_with_q(encoded, true, 1);
+  save_with_q(threaded, false, 4);
   auto bytes = [](const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<char>(std::istreambuf_iterator<char>(in), {});
   };
   EXPECT_TRUE(bytes(rewritten) == bytes(encoded)) << "the rewritten record differs from the encoded unit";
+  EXPECT_TRUE(bytes(threaded) == bytes(rewritten)) << "records rewritten on threads differ";
 
   LibrarySession reader;
   reader.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);

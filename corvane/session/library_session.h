@@ -2,6 +2,7 @@
 // registered with its state, the analysed units and their dependents, and the analysis of pending units.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -220,6 +221,10 @@ class LibrarySession {
   // order, and only for libraries whose units depend on each other without cycles.
   void set_analysis_threads(std::size_t threads) { analysis_threads_ = threads; }
   std::size_t analysis_threads() const { return analysis_threads_; }
+  // How many threads encode the units of a library being saved when fewer analyse: encoding does not
+  // depend on the order of the units, so any library may use them.
+  void set_encoding_threads(std::size_t threads) { encoding_threads_ = threads; }
+  std::size_t encoding_threads() const { return std::max(analysis_threads_, encoding_threads_); }
   bool textual_order() const { return textual_order_; }
   void set_vhdl_analyzer(VhdlAnalyzer analyzer) { vhdl_analyzer_ = std::move(analyzer); }
   // Handed unchanged to every archive read: false for analysis, true in the runner.
@@ -379,6 +384,7 @@ class LibrarySession {
   std::vector<AnalysisFrame> analysis_stack_;
   ParallelAnalysis* parallel_ = nullptr;
   std::size_t analysis_threads_ = 1;
+  std::size_t encoding_threads_ = 1;
   std::unordered_set<OwnedIdentifier, IdentifierHash, IdentifierEqual> not_found_;
   std::vector<OwnedIdentifier> loading_stack_;
   std::vector<LibraryKey> deferred_;
