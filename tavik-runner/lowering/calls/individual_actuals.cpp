@@ -178,12 +178,22 @@ LoweringResult<std::optional<std::uint64_t>> static_slice_layout(FunctionLowerin
 }
 
 // The layout of the elements of an array formal whose element subtype leaves index ranges open: those of
-// the actual of a part, an element's or a slice's elements.
+// the actual of a part, an element's or a slice's elements. With `lowered` the actual's value is lowered
+// into it, to be passed as it is; without, only its layout is taken, static slices of signals folded.
 LoweringResult<ScalarValue> element_layout_of_actual(FunctionLowering& lowering, EntityRef element,
-                                                     const PartAssociation& part) {
-  auto actual = composites::composite_value_layout(lowering, part.actual);
+                                                     const PartAssociation& part,
+                                                     std::optional<mir::CompositeSource>* lowered) {
+  LoweringResult<ScalarValue> actual = ScalarValue::immediate(0);
+  if (lowered != nullptr) {
+    auto value = composites::lower_composite(lowering, part.actual);
+    if (!value) return util::Err{std::move(value).error()};
+    *lowered = *value;
+    actual = value->layout;
+  } else {
+    actual = composites::composite_value_layout(lowering, part.actual);
+  }
   if (!actual) return util::Err{std::move(actual).error()};
-  if (!actual->is_immediate()) {
+  if (!actual->is_immediate() && lowered == nullptr) {
     auto slice = static_slice_layout(lowering, part.actual);
     if (!slice) return util::Err{std::move(slice).error()};
     if (*slice) *actual = ScalarValue::immediate(**slice);
@@ -195,10 +205,11 @@ LoweringResult<ScalarValue> element_layout_of_actual(FunctionLowering& lowering,
   return composites::layout_of_value(lowering, element, bounds, part.designator, false);
 }
 
-// The span of the parts of the base; none for other formals and designators.
+// The span of the parts of the base; none for other formals and designators. With `lowered`, one slot per
+// part, the value of an actual lowered for the element layout is kept in its slot.
 LoweringResult<std::optional<Span>> spanned_range(FunctionLowering& lowering, EntityRef subtype,
-                                                  const std::vector<PartAssociation>& parts,
-                                                  PartBase base = {}) {
+                                                  const std::vector<PartAssociation>& parts, PartBase base,
+                                                  std::vector<std::optional<mir::CompositeSource>>* lowered) {
   environment::NodeStore& store = lowering.context.store;
   auto shape = layouts::resolve_shape(store, subtype);
   const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
@@ -206,7 +217,8 @@ LoweringResult<std::optional<Span>> spanned_range(FunctionLowering& lowering, En
   auto element = composites::subtype_layout(lowering, array->element, parts.front().designator, false);
   if (!element) return util::Err{std::move(element).error()};
   if (element->open) {
-    auto from_actual = element_layout_of_actual(lowering, array->element, parts.front());
+    auto from_actual = element_layout_of_actual(lowering, array->element, parts.front(),
+                                                lowered != nullptr ? &lowered->front() : nullptr);
     if (!from_actual) return util::Err{std::move(from_actual).error()};
     element->layout = *from_actual;
   }
@@ -239,11 +251,12 @@ LoweringResult<std::optional<Span>> spanned_range(FunctionLowering& lowering, En
 }
 
 // The layout of an unconstrained array formal, or array field of a record formal, associated in parts,
-// over the span of the parts; none for other formals and designators.
-LoweringResult<std::optional<ScalarValue>> spanned_layout(FunctionLowering& lowering, EntityRef subtype,
-                                                          const std::vector<PartAssociation>& parts,
-                                                          PartBase base = {}) {
-  auto span = spanned_range(lowering, subtype, parts, base);
+// over the span of the parts; none for other formals and designators. `lowered` is as for
+// `spanned_range`.
+LoweringResult<std::optional<ScalarValue>> spanned_layout(
+    FunctionLowering& lowering, EntityRef subtype, const std::vector<PartAssociation>& parts, PartBase base,
+    std::vector<std::optional<mir::CompositeSource>>* lowered) {
+  auto span = spanned_range(lowering, subtype, parts, base, lowered);
   if (!span) return util::Err{std::move(span).error()};
   if (!*span) return std::optional<ScalarValue>{};
   auto word = [](std::int64_t v) { return ScalarValue::immediate(static_cast<std::uint64_t>(v)); };
@@ -261,7 +274,7 @@ LoweringResult<std::optional<std::uint64_t>> static_spanned_layout(FunctionLower
                                                                    EntityRef subtype,
                                                                    const std::vector<PartAssociation>& parts,
                                                                    PartBase base = {}) {
-  auto span = spanned_range(lowering, subtype, parts, base);
+  auto span = spanned_range(lowering, subtype, parts, base, nullptr);
   if (!span) return util::Err{std::move(span).error()};
   if (!*span || !(*span)->element.is_immediate()) return std::optional<std::uint64_t>{};
   std::uint64_t layout = (*span)->element.immediate_word();
@@ -324,7 +337,7 @@ LoweringResult<std::optional<ScalarValue>> record_parts_layout(
     ScalarValue layout = own->layout;
     std::optional<std::size_t> whole = own->open ? whole_field(lowering, parts, k) : std::nullopt;
     if (own->open && !whole) {
-      auto spanned = spanned_layout(lowering, element, field_parts(lowering, parts, k), PartBase{k});
+      auto spanned = spanned_layout(lowering, element, field_parts(lowering, parts, k), PartBase{k}, nullptr);
       if (!spanned) return util::Err{std::move(spanned).error()};
       if (!*spanned) return std::optional<ScalarValue>{};
       layout = **spanned;
@@ -406,7 +419,7 @@ LoweringResult<mir::CompositeSource> individual_actual(FunctionLowering& lowerin
   if (!layout) return util::Err{std::move(layout).error()};
   std::vector<std::optional<mir::CompositeSource>> lowered(parts.size());
   if (layout->open) {
-    auto spanned = spanned_layout(lowering, subtype, parts);
+    auto spanned = spanned_layout(lowering, subtype, parts, {}, &lowered);
     if (!spanned) return util::Err{std::move(spanned).error()};
     if (!*spanned) spanned = record_parts_layout(lowering, subtype, parts, lowered);
     if (!spanned) return util::Err{std::move(spanned).error()};

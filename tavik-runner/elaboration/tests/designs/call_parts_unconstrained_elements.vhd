@@ -1,6 +1,7 @@
 -- Unconstrained array formals of unconstrained elements associated in parts: the elements take their
 -- index ranges from the actual of the first part (an element's, or a slice's elements), the array the range
--- that the parts span; values are copied in and back out; signal formals see their actuals.
+-- that the parts span; each actual is evaluated once; values are copied in and back out; signal formals see
+-- their actuals, slices included.
 entity tb is
 end entity tb;
 
@@ -31,9 +32,17 @@ begin
     variable a : bit_vector(0 to 2) := "110";
     variable b : bit_vector(5 downto 3) := "001";
     variable pair : rows(0 to 1)(1 to 3) := ("111", "000");
+    variable calls : natural := 0;
+    impure function row return bit_vector is
+    begin
+      calls := calls + 1;
+      return "10";
+    end function;
   begin
     show(m(1) => a, m(2) => b);
     show(m(0 to 1) => pair, m(2) => b);
+    show(m(7) => row, m(8) => row);
+    report "calls=" & integer'image(calls);
     flip(m(4) => a, m(5) => b);
     report to_string(a) & " " & to_string(b);
     show_signal(m(1) => s0, m(2) => s1);
