@@ -190,13 +190,13 @@ TEST(ElaborationDriver, TwoDriversOfAnUnresolvedSignal) {
 }
 
 TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
-  auto run = run_design(
-      bench("  type pair is record a, b : real; end record; procedure get(variable p : out pair) is "
-            "begin p := (2.5, 1.0); end procedure;\n",
-            "  process variable k : integer; variable r : real; begin "
-            "get(integer(p.a) => k, p.b => r); wait; end process;\n"));
+  auto run =
+      run_design(bench("  signal s : integer := 4; signal t : bit; attribute weight : integer;\n"
+                       "  attribute weight of t : signal is s;\n",
+                       "  process begin report integer'image(t'weight); wait; end process;\n"));
   EXPECT_EQ(run.elaboration,
-            "tb.vhd:5:78:(elaboration error): not yet supported: conversions around parts of formals (:tb:)");
+            "tb.vhd:6:38:(elaboration error): not yet supported: user-defined attributes whose value is not "
+            "static (:tb:)");
   EXPECT_EQ(run.status, 1u);
 }
 

@@ -2,9 +2,11 @@
 #include "lowering/calls/individual_actuals.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "design/signal_layouts.h"
+#include "lowering/calls/formal_conversions.h"
 #include "lowering/composites/aggregates.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
@@ -46,14 +48,32 @@ LoweringResult<util::Unit> fill_part(FunctionLowering& lowering, const composite
 // A static index, or static low and high indexes of a slice, of each dimension.
 using Spans = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
+// The array that designators of parts name elements and slices of: the formal itself, or the field at
+// `field` of the record formal.
+struct PartBase {
+  std::optional<std::uint32_t> field;
+};
+
+// Whether the prefix of a designator is the base: the formal's name, or the field selected on it.
+bool on_base(FunctionLowering& lowering, EntityRef designator, EntityRef prefix, PartBase base) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef root = environment::designator_root(store, designator);
+  if (!base.field) return prefix == root;
+  const vhdl_ast::Node* node = store.vhdl_node(prefix);
+  std::optional<ast_core::NodeId> field_prefix =
+      node != nullptr ? environment::part_prefix(*node) : std::nullopt;
+  return field_prefix && EntityRef{prefix.unit, *field_prefix} == root &&
+         composites::selected_field_position(lowering, prefix) == base.field;
+}
+
 // The indexes of each of the `dimensions` dimensions that a designator of an element, or of a slice of a
-// one-dimensional array, directly of the formal names, when they are static.
+// one-dimensional array, directly of the base names, when they are static.
 std::optional<Spans> designated_spans(FunctionLowering& lowering, EntityRef designator,
-                                      std::uint64_t dimensions) {
+                                      std::uint64_t dimensions, PartBase base) {
   environment::NodeStore& store = lowering.context.store;
   const vhdl_ast::Node* node = store.vhdl_node(designator);
   std::optional<ast_core::NodeId> prefix = node != nullptr ? environment::part_prefix(*node) : std::nullopt;
-  if (!prefix || environment::designator_root(store, designator) != EntityRef{designator.unit, *prefix})
+  if (!prefix || !on_base(lowering, designator, EntityRef{designator.unit, *prefix}, base))
     return std::nullopt;
   ast_core::NodeId range;
   if (const auto* slicing = node->get_if<vhdl_ast::Slicing>()) range = slicing->range;
@@ -129,20 +149,83 @@ struct Span {
   std::vector<Bounds> dimensions;
 };
 
-// The span of the parts; none for other formals and designators.
+// The layout of a slice with static bounds (`sv(1 to 2)`) of a signal whose layout is static, placed on the
+// read-only heap; none for other actuals.
+LoweringResult<std::optional<std::uint64_t>> static_slice_layout(FunctionLowering& lowering,
+                                                                 EntityRef actual) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(actual);
+  ast_core::NodeId prefix, range;
+  if (const auto* slicing = node != nullptr ? node->get_if<vhdl_ast::Slicing>() : nullptr)
+    std::tie(prefix, range) = std::pair{slicing->prefix, slicing->range};
+  if (const auto* slice = node != nullptr ? node->get_if<vhdl_ast::SliceName>() : nullptr)
+    std::tie(prefix, range) = std::pair{slice->prefix, slice->range};
+  if (!range.is_some()) return std::optional<std::uint64_t>{};
+  vhdl_analyzer::Evaluator evaluator(store.context());
+  std::optional<vhdl_analyzer::RangeBounds> bounds =
+      vhdl_analyzer::range_node_bounds(evaluator, environment::substitute(EntityRef{actual.unit, range}), 0);
+  if (!bounds) return std::optional<std::uint64_t>{};
+  auto whole = composites::composite_value_layout(lowering, EntityRef{actual.unit, prefix});
+  if (!whole) return util::Err{std::move(whole).error()};
+  std::optional<mir::layouts::LayoutHeader> header = composites::static_layout(lowering.context, *whole);
+  const auto* array = header ? std::get_if<mir::layouts::ArrayLayout>(&*header) : nullptr;
+  if (array == nullptr) return std::optional<std::uint64_t>{};
+  auto placed = composites::place_array_layout(
+      lowering.context, array->inner_layout, static_cast<std::int64_t>(values::scalar_word(bounds->left)),
+      static_cast<std::int64_t>(values::scalar_word(bounds->right)), bounds->ascending());
+  if (!placed) return util::Err{std::move(placed).error()};
+  return std::optional<std::uint64_t>{*placed};
+}
+
+// The layout of the elements of an array formal whose element subtype leaves index ranges open: those of
+// the actual of a part, an element's or a slice's elements. With `lowered` the actual's value is lowered
+// into it, to be passed as it is; without, only its layout is taken, static slices of signals folded.
+LoweringResult<ScalarValue> element_layout_of_actual(FunctionLowering& lowering, EntityRef element,
+                                                     const PartAssociation& part,
+                                                     std::optional<mir::CompositeSource>* lowered) {
+  LoweringResult<ScalarValue> actual = ScalarValue::immediate(0);
+  if (lowered != nullptr) {
+    auto value = composites::lower_composite(lowering, part.actual);
+    if (!value) return util::Err{std::move(value).error()};
+    *lowered = *value;
+    actual = value->layout;
+  } else {
+    actual = composites::composite_value_layout(lowering, part.actual);
+  }
+  if (!actual) return util::Err{std::move(actual).error()};
+  if (!actual->is_immediate() && lowered == nullptr) {
+    auto slice = static_slice_layout(lowering, part.actual);
+    if (!slice) return util::Err{std::move(slice).error()};
+    if (*slice) *actual = ScalarValue::immediate(**slice);
+  }
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(part.designator);
+  bool slice = node != nullptr &&
+               (node->kind() == vhdl_ast::NodeKind::Slicing || node->kind() == vhdl_ast::NodeKind::SliceName);
+  ScalarValue bounds = slice ? composites::inner_layout(lowering, *actual) : *actual;
+  return composites::layout_of_value(lowering, element, bounds, part.designator, false);
+}
+
+// The span of the parts of the base; none for other formals and designators. With `lowered`, one slot per
+// part, the value of an actual lowered for the element layout is kept in its slot.
 LoweringResult<std::optional<Span>> spanned_range(FunctionLowering& lowering, EntityRef subtype,
-                                                  const std::vector<PartAssociation>& parts) {
+                                                  const std::vector<PartAssociation>& parts, PartBase base,
+                                                  std::vector<std::optional<mir::CompositeSource>>* lowered) {
   environment::NodeStore& store = lowering.context.store;
   auto shape = layouts::resolve_shape(store, subtype);
   const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
-  if (array == nullptr || !array->constraints.empty()) return std::optional<Span>{};
+  if (parts.empty() || array == nullptr || !array->constraints.empty()) return std::optional<Span>{};
   auto element = composites::subtype_layout(lowering, array->element, parts.front().designator, false);
   if (!element) return util::Err{std::move(element).error()};
-  if (element->open) return std::optional<Span>{};
+  if (element->open) {
+    auto from_actual = element_layout_of_actual(lowering, array->element, parts.front(),
+                                                lowered != nullptr ? &lowered->front() : nullptr);
+    if (!from_actual) return util::Err{std::move(from_actual).error()};
+    element->layout = *from_actual;
+  }
   Spans spanned(array->dimensions, {INT64_MAX, INT64_MIN});
   std::vector<std::pair<Spans, EntityRef>> designated;
   for (const PartAssociation& part : parts) {
-    std::optional<Spans> spans = designated_spans(lowering, part.designator, array->dimensions);
+    std::optional<Spans> spans = designated_spans(lowering, part.designator, array->dimensions, base);
     if (!spans) return std::optional<Span>{};
     if (std::ranges::any_of(*spans, [](const auto& span) { return span.first > span.second; })) continue;
     for (std::uint64_t d = 0; d < array->dimensions; ++d) {
@@ -167,11 +250,13 @@ LoweringResult<std::optional<Span>> spanned_range(FunctionLowering& lowering, En
   return std::optional{span};
 }
 
-// The layout of an unconstrained array formal associated in parts, over the span of the parts; none for
-// other formals and designators.
-LoweringResult<std::optional<ScalarValue>> spanned_layout(FunctionLowering& lowering, EntityRef subtype,
-                                                          const std::vector<PartAssociation>& parts) {
-  auto span = spanned_range(lowering, subtype, parts);
+// The layout of an unconstrained array formal, or array field of a record formal, associated in parts,
+// over the span of the parts; none for other formals and designators. `lowered` is as for
+// `spanned_range`.
+LoweringResult<std::optional<ScalarValue>> spanned_layout(
+    FunctionLowering& lowering, EntityRef subtype, const std::vector<PartAssociation>& parts, PartBase base,
+    std::vector<std::optional<mir::CompositeSource>>* lowered) {
+  auto span = spanned_range(lowering, subtype, parts, base, lowered);
   if (!span) return util::Err{std::move(span).error()};
   if (!*span) return std::optional<ScalarValue>{};
   auto word = [](std::int64_t v) { return ScalarValue::immediate(static_cast<std::uint64_t>(v)); };
@@ -185,9 +270,11 @@ LoweringResult<std::optional<ScalarValue>> spanned_layout(FunctionLowering& lowe
 
 // As `spanned_layout`, placed on the read-only heap, for a signal formal whose IDs are laid out at
 // lowering; none also when the element layout is not static.
-LoweringResult<std::optional<std::uint64_t>> static_spanned_layout(
-    FunctionLowering& lowering, EntityRef subtype, const std::vector<PartAssociation>& parts) {
-  auto span = spanned_range(lowering, subtype, parts);
+LoweringResult<std::optional<std::uint64_t>> static_spanned_layout(FunctionLowering& lowering,
+                                                                   EntityRef subtype,
+                                                                   const std::vector<PartAssociation>& parts,
+                                                                   PartBase base = {}) {
+  auto span = spanned_range(lowering, subtype, parts, base, nullptr);
   if (!span) return util::Err{std::move(span).error()};
   if (!*span || !(*span)->element.is_immediate()) return std::optional<std::uint64_t>{};
   std::uint64_t layout = (*span)->element.immediate_word();
@@ -208,16 +295,32 @@ std::optional<std::size_t> whole_field(FunctionLowering& lowering, const std::ve
     EntityRef designator = parts[i].designator;
     const vhdl_ast::Node* node = store.vhdl_node(designator);
     std::optional<ast_core::NodeId> prefix = node != nullptr ? environment::part_prefix(*node) : std::nullopt;
-    if (prefix && environment::designator_root(store, designator) == EntityRef{designator.unit, *prefix} &&
+    if (prefix && !parts[i].conversion.is_set() &&
+        environment::designator_root(store, designator) == EntityRef{designator.unit, *prefix} &&
         composites::selected_field_position(lowering, designator) == position)
       return i;
   }
   return std::nullopt;
 }
 
+// The parts whose designators name elements or slices of the field at `position` of a record formal.
+std::vector<PartAssociation> field_parts(FunctionLowering& lowering,
+                                         const std::vector<PartAssociation>& parts, std::uint32_t position) {
+  std::vector<PartAssociation> found;
+  for (const PartAssociation& part : parts) {
+    const vhdl_ast::Node* node = lowering.context.store.vhdl_node(part.designator);
+    std::optional<ast_core::NodeId> prefix = node != nullptr ? environment::part_prefix(*node) : std::nullopt;
+    if (prefix &&
+        on_base(lowering, part.designator, EntityRef{part.designator.unit, *prefix}, PartBase{position}))
+      found.push_back(part);
+  }
+  return found;
+}
+
 // The layout of an unconstrained record formal associated in parts: a field whose subtype leaves index
 // ranges open takes those of the actual associated with the whole field, whose value is lowered into
-// `lowered`; none when such a field is associated otherwise.
+// `lowered`, or the span of the parts of the field associated (`r.a(0) => x, r.a(1) => y`); none when such
+// a field is associated otherwise.
 LoweringResult<std::optional<ScalarValue>> record_parts_layout(
     FunctionLowering& lowering, EntityRef subtype, const std::vector<PartAssociation>& parts,
     std::vector<std::optional<mir::CompositeSource>>& lowered) {
@@ -232,9 +335,13 @@ LoweringResult<std::optional<ScalarValue>> record_parts_layout(
     auto own = composites::subtype_layout(lowering, element, at, false);
     if (!own) return util::Err{std::move(own).error()};
     ScalarValue layout = own->layout;
-    if (own->open) {
-      std::optional<std::size_t> whole = whole_field(lowering, parts, k);
-      if (!whole) return std::optional<ScalarValue>{};
+    std::optional<std::size_t> whole = own->open ? whole_field(lowering, parts, k) : std::nullopt;
+    if (own->open && !whole) {
+      auto spanned = spanned_layout(lowering, element, field_parts(lowering, parts, k), PartBase{k}, nullptr);
+      if (!spanned) return util::Err{std::move(spanned).error()};
+      if (!*spanned) return std::optional<ScalarValue>{};
+      layout = **spanned;
+    } else if (own->open) {
       auto value = composites::lower_composite(lowering, parts[*whole].actual);
       if (!value) return util::Err{std::move(value).error()};
       lowered[*whole] = *value;
@@ -269,11 +376,20 @@ LoweringResult<std::optional<std::uint64_t>> static_record_parts_layout(
     auto own = composites::subtype_layout(lowering, element, at, true);
     if (!own) return util::Err{std::move(own).error()};
     ScalarValue layout = own->layout;
-    if (own->open) {
-      std::optional<std::size_t> whole = whole_field(lowering, parts, k);
-      if (!whole) return std::optional<std::uint64_t>{};
+    std::optional<std::size_t> whole = own->open ? whole_field(lowering, parts, k) : std::nullopt;
+    if (own->open && !whole) {
+      auto spanned = static_spanned_layout(lowering, element, field_parts(lowering, parts, k), PartBase{k});
+      if (!spanned) return util::Err{std::move(spanned).error()};
+      if (!*spanned) return std::optional<std::uint64_t>{};
+      layout = ScalarValue::immediate(**spanned);
+    } else if (own->open) {
       auto actual = composites::composite_value_layout(lowering, parts[*whole].actual);
       if (!actual) return util::Err{std::move(actual).error()};
+      if (!actual->is_immediate()) {
+        auto slice = static_slice_layout(lowering, parts[*whole].actual);
+        if (!slice) return util::Err{std::move(slice).error()};
+        if (*slice) *actual = ScalarValue::immediate(**slice);
+      }
       auto bounded = composites::layout_of_value(lowering, element, *actual, at, true);
       if (!bounded) return util::Err{std::move(bounded).error()};
       layout = *bounded;
@@ -303,7 +419,7 @@ LoweringResult<mir::CompositeSource> individual_actual(FunctionLowering& lowerin
   if (!layout) return util::Err{std::move(layout).error()};
   std::vector<std::optional<mir::CompositeSource>> lowered(parts.size());
   if (layout->open) {
-    auto spanned = spanned_layout(lowering, subtype, parts);
+    auto spanned = spanned_layout(lowering, subtype, parts, {}, &lowered);
     if (!spanned) return util::Err{std::move(spanned).error()};
     if (!*spanned) spanned = record_parts_layout(lowering, subtype, parts, lowered);
     if (!spanned) return util::Err{std::move(spanned).error()};
@@ -314,16 +430,24 @@ LoweringResult<mir::CompositeSource> individual_actual(FunctionLowering& lowerin
   mir::CompositeSource temporary{ScalarValue::local(composites::reserve_storage(
                                      lowering, composites::layout_size(lowering, layout->layout), false)),
                                  layout->layout};
+  // A part that an out formal converts back starts with its default, as the formal does.
+  bool converted = std::ranges::any_of(parts, [](const PartAssociation& p) { return p.conversion.is_set(); });
+  if (converted && mode == FormalMode::In)
+    return util::Err{lowering.error_at(first, "a part of a formal of mode in is converted")};
+  if (converted && mode == FormalMode::Out) lowering.push(mir::ins::DefaultInit{temporary});
   EntityRef formal = environment::try_name_target(store, environment::designator_root(store, first));
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const PartAssociation& association = parts[i];
     auto part = signals::viewed_part(lowering, association.designator, formal, temporary);
     if (!part) return util::Err{std::move(part).error()};
-    if (auto filled = fill_part(lowering, *part, association.actual, lowered[i]); !filled)
+    bool fill = mode != FormalMode::Out || !association.conversion.is_set();
+    if (auto filled = fill ? fill_part(lowering, *part, association.actual, lowered[i]) : util::Unit{};
+        !filled)
       return util::Err{std::move(filled).error()};
     if (mode != FormalMode::In)
       copy_backs.push_back(PartCopyBack{association.actual, part->place,
-                                        part->scalar ? std::optional{part->access} : std::nullopt});
+                                        part->scalar ? std::optional{part->access} : std::nullopt,
+                                        association.conversion, formal, temporary});
   }
   return temporary;
 }
@@ -402,13 +526,52 @@ LoweringResult<util::Unit> pass_individual_signal(FunctionLowering& lowering, En
   return util::Unit{};
 }
 
+LoweringResult<mir::CompositeSource> converted_composite_actual(FunctionLowering& lowering,
+                                                                EntityRef parameter, EntityRef actual,
+                                                                EntityRef conversion, FormalMode mode,
+                                                                std::vector<PartCopyBack>& copy_backs) {
+  EntityRef subtype = values::object_subtype(lowering, parameter);
+  auto layout = composites::subtype_layout(lowering, subtype, conversion, false);
+  if (!layout) return util::Err{std::move(layout).error()};
+  std::optional<mir::CompositeSource> value;
+  if (mode == FormalMode::InOut) {
+    if (auto fits = check_unconverted_actual(lowering, actual, subtype); !fits)
+      return util::Err{std::move(fits).error()};
+    auto lowered = composites::lower_composite(lowering, actual,
+                                               layout->open ? std::nullopt : std::optional{layout->layout});
+    if (!lowered) return util::Err{std::move(lowered).error()};
+    value = *lowered;
+    if (layout->open) {
+      auto own = composites::layout_of_value(lowering, subtype, value->layout, conversion, false);
+      if (!own) return util::Err{std::move(own).error()};
+      layout->layout = *own;
+    }
+  } else if (layout->open) {
+    return util::Err{lowering.error_at(conversion, "an unconstrained out formal is converted")};
+  }
+  mir::CompositeSource temporary{ScalarValue::local(composites::reserve_storage(
+                                     lowering, composites::layout_size(lowering, layout->layout), false)),
+                                 layout->layout};
+  if (value)
+    composites::push_checked_copy(lowering, *value, temporary);
+  else
+    lowering.push(mir::ins::DefaultInit{temporary});
+  copy_backs.push_back(PartCopyBack{actual, temporary, std::nullopt, conversion,
+                                    conversion_formal(lowering.context.store, conversion), temporary});
+  return temporary;
+}
+
 LoweringResult<util::Unit> copy_back_parts(FunctionLowering& lowering,
                                            const std::vector<PartCopyBack>& copy_backs) {
-  for (const PartCopyBack& copy_back : copy_backs)
-    if (auto assigned =
-            composites::assign_part_value(lowering, copy_back.actual, copy_back.part, copy_back.scalar);
-        !assigned)
-      return assigned;
+  for (const PartCopyBack& copy_back : copy_backs) {
+    auto assigned =
+        copy_back.conversion.is_set()
+            ? assign_converted(lowering, copy_back.formal,
+                               lowered::Composite{copy_back.temporary.base, copy_back.temporary.layout},
+                               copy_back.conversion, copy_back.actual)
+            : composites::assign_part_value(lowering, copy_back.actual, copy_back.part, copy_back.scalar);
+    if (!assigned) return assigned;
+  }
   return util::Unit{};
 }
 

@@ -11,11 +11,16 @@
 
 namespace lowering::calls {
 
-// A part of the temporary to copy back into the actual after the call.
+// A part of the temporary to copy back into the actual after the call. Through a conversion around the
+// part (or the whole formal) the value goes back as the conversion of the formal, whose name stands for the
+// whole temporary.
 struct PartCopyBack {
   EntityRef actual;
   mir::CompositeSource part;
   std::optional<mir::AccessType> scalar;
+  EntityRef conversion;
+  EntityRef formal;
+  mir::CompositeSource temporary;
 };
 
 // The temporary passed for a formal associated in parts. For an out or inout formal the parts to copy back
@@ -24,6 +29,14 @@ LoweringResult<mir::CompositeSource> individual_actual(FunctionLowering& lowerin
                                                        const std::vector<PartAssociation>& parts,
                                                        FormalMode mode,
                                                        std::vector<PartCopyBack>& copy_backs);
+
+// The temporary passed for a composite variable formal of mode out or inout whose formal part is a conversion
+// around it (`bit_vector(v) => s`): an inout formal starts with the actual's value, an out formal with its
+// default; the value to copy back through the conversion is appended to `copy_backs`.
+LoweringResult<mir::CompositeSource> converted_composite_actual(FunctionLowering& lowering,
+                                                                EntityRef parameter, EntityRef actual,
+                                                                EntityRef conversion, FormalMode mode,
+                                                                std::vector<PartCopyBack>& copy_backs);
 
 // The views passed for a signal formal associated in parts: its signals' IDs and, for an out or inout
 // formal, its drivers, each part taken from the sub-association's actual signal.

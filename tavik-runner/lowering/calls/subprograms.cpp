@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "lowering/access/access_values.h"
+#include "lowering/calls/formal_conversions.h"
 #include "lowering/calls/ieee_scalar_calls.h"
 #include "lowering/calls/individual_actuals.h"
 #include "lowering/calls/instance_bodies.h"
@@ -277,10 +278,10 @@ std::optional<std::size_t> part_formal(environment::NodeStore& store, EntityRef 
 }
 
 // A conversion written around a formal in a formal part (`integer(r) => k`, `to_real(f) => v`): the
-// position of the formal, and whether it converts the formal as a whole rather than a part of it.
+// position of the formal, and the part of it that it converts (`to_int(r.a) => x`), none for the whole.
 struct ConvertedFormal {
   std::size_t position = 0;
-  bool whole = true;
+  EntityRef part;
 };
 
 std::optional<ConvertedFormal> converted_formal(environment::NodeStore& store, EntityRef callee,
@@ -298,11 +299,11 @@ std::optional<ConvertedFormal> converted_formal(environment::NodeStore& store, E
   EntityRef prefix = environment::try_name_target(store, EntityRef{formal_part.unit, apply->prefix});
   if (formal_position(store, callee, prefix, parameters, unit)) return std::nullopt;
   if (std::optional<std::size_t> part = part_formal(store, callee, argument, parameters, unit))
-    return ConvertedFormal{*part, false};
+    return ConvertedFormal{*part, argument};
   std::optional<std::size_t> whole =
       formal_position(store, callee, environment::try_name_target(store, argument), parameters, unit);
   if (!whole) return std::nullopt;
-  return ConvertedFormal{*whole, true};
+  return ConvertedFormal{*whole, {}};
 }
 
 // Where a scalar out or inout actual lives: a local of this frame, or a place that takes the copied-back
@@ -408,21 +409,13 @@ void store_actual(FunctionLowering& lowering, const ActualPlace& place, mir::Loc
 // holds the formal's value after the call, and the conversion around the formal that the value passes
 // first (none without one) with the formal that it names.
 struct ConvertedCopyBack {
-  ActualPlace place;
+  std::optional<ActualPlace> place;  // none for a composite actual, assigned through the conversion
+  EntityRef actual;
   mir::LocalIndex formal_value;
   EntityRef conversion;
   EntityRef formal;
   std::optional<ScalarValue> formal_layout;
 };
-
-// The formal that a conversion around it names.
-EntityRef conversion_formal(environment::NodeStore& store, EntityRef conversion) {
-  const auto& apply = store.vhdl_node(conversion)->get<vhdl_ast::ApplyArguments>();
-  EntityRef argument{conversion.unit, apply.arguments[0]};
-  if (const auto* association = store.vhdl_node(argument)->get_if<vhdl_ast::AssociationElement>())
-    argument.node = association->actual;
-  return environment::try_name_target(store, argument);
-}
 
 // The local passed for a scalar out or inout formal whose actual is converted (`f => real(v)`), whose
 // formal is (`integer(f) => v`), or both: an inout formal starts with the actual's converted value, and
@@ -445,45 +438,46 @@ LoweringResult<mir::LocalIndex> converted_actual(FunctionLowering& lowering, Ent
           actual,
           "the actual of an inout formal is converted to its type but the formal is not converted back")};
   }
-  auto place = actual_place(lowering, operand.is_set() ? operand : actual);
-  if (!place) return util::Err{std::move(place).error()};
+  // A composite actual (`to_vector(n) => v`) takes the converted value by assignment after the call.
+  std::optional<ActualPlace> place;
+  if (!composites::is_composite_expression(lowering, operand.is_set() ? operand : actual)) {
+    auto scalar_place = actual_place(lowering, operand.is_set() ? operand : actual);
+    if (!scalar_place) return util::Err{std::move(scalar_place).error()};
+    place = std::move(*scalar_place);
+  }
   mir::LocalIndex local = lowering.new_local();
   if (mode == FormalMode::InOut) {
+    if (auto fits = check_unconverted_actual(lowering, actual, formal_subtype); !fits)
+      return util::Err{std::move(fits).error()};
     auto value = values::lower_scalar(lowering, actual);
     if (!value) return util::Err{std::move(value).error()};
     lowering.push(mir::ins::CopyScalar{*value, local});
     if (layout) check_value(lowering, ScalarValue::local(local), std::nullopt, *layout, formal_subtype);
   }
   EntityRef formal = conversion.is_set() ? conversion_formal(store, conversion) : EntityRef{};
-  copy_backs.push_back(ConvertedCopyBack{std::move(*place), local, conversion, formal, layout});
+  copy_backs.push_back(ConvertedCopyBack{std::move(place), actual, local, conversion, formal, layout});
   return local;
 }
 
 // Stores the formal's value after the call into the actual's variable, converted on the way.
 LoweringResult<util::Unit> store_converted(FunctionLowering& lowering, const ConvertedCopyBack& copy) {
   ScalarValue value = ScalarValue::local(copy.formal_value);
+  lowered::Scalar formal{value, copy.formal_layout.value_or(ScalarValue::immediate(0))};
+  if (!copy.place) return assign_converted(lowering, copy.formal, formal, copy.conversion, copy.actual);
   if (copy.conversion.is_set()) {
-    // The formal's name inside the conversion stands for the formal's value while the conversion is lowered.
-    std::optional<LoweredValue> shadowed;
-    if (auto found = lowering.bindings.find(copy.formal); found != lowering.bindings.end())
-      shadowed = found->second;
-    lowering.bindings.insert_or_assign(
-        copy.formal, lowered::Scalar{value, copy.formal_layout.value_or(ScalarValue::immediate(0))});
-    auto converted = values::lower_scalar(lowering, copy.conversion);
-    if (shadowed)
-      lowering.bindings.insert_or_assign(copy.formal, *shadowed);
-    else
-      lowering.bindings.erase(copy.formal);
+    auto converted = with_formal_bound(lowering, copy.formal, formal,
+                                       [&] { return values::lower_scalar(lowering, copy.conversion); });
     if (!converted) return util::Err{std::move(converted).error()};
     value = *converted;
   }
-  if (copy.place.local) {
-    if (!copy.place.local_subtype.is_immediate() || copy.place.local_subtype.immediate_word() != 0)
-      lowering.push(mir::ins::CheckSubtype{value, copy.place.local_subtype, lowering.site()});
-    lowering.push(mir::ins::CopyScalar{value, *copy.place.local});
+  const ActualPlace& place = *copy.place;
+  if (place.local) {
+    if (!place.local_subtype.is_immediate() || place.local_subtype.immediate_word() != 0)
+      lowering.push(mir::ins::CheckSubtype{value, place.local_subtype, lowering.site()});
+    lowering.push(mir::ins::CopyScalar{value, *place.local});
     return util::Unit{};
   }
-  store_actual(lowering, copy.place, lowering.into_local(value));
+  store_actual(lowering, place, lowering.into_local(value));
   return util::Unit{};
 }
 
@@ -523,9 +517,19 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   }
   for (std::size_t i = 0; i < actuals->size(); ++i) {
     FormalMode mode = entry.modes[i];
-    if (conversions[i].is_set() &&
-        (entry.composite[i] || entry.signals[i] || entry.files[i] || entry.objects[i]))
-      return util::Err{lowering.not_supported(conversions[i], "conversions around composite formals")};
+    if (conversions[i].is_set() && (entry.signals[i] || entry.files[i] || entry.objects[i]))
+      return util::Err{lowering.error_at(conversions[i], "a formal that is no variable is converted")};
+    if (conversions[i].is_set() && mode != FormalMode::Out && mode != FormalMode::InOut)
+      return util::Err{lowering.error_at(conversions[i], "a formal of mode in is converted")};
+    if (conversions[i].is_set() && entry.composite[i]) {
+      EntityRef parameter{entry.body.unit, body.parameters[static_cast<std::uint32_t>(i)]};
+      auto passed = converted_composite_actual(lowering, parameter, (*actuals)[i], conversions[i], mode,
+                                               part_copy_backs);
+      if (!passed) return util::Err{std::move(passed).error()};
+      instruction.arguments.push_back(passed->base);
+      instruction.arguments.push_back(passed->layout);
+      continue;
+    }
     if (!parts[i].empty()) {
       EntityRef parameter{entry.body.unit, body.parameters[static_cast<std::uint32_t>(i)]};
       if (entry.signals[i]) {
@@ -829,9 +833,13 @@ LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, En
                                 : EntityRef{};
     std::optional<ConvertedFormal> converted =
         formal_part.is_set() ? converted_formal(store, callee, formal_part, parameters, unit) : std::nullopt;
+    if (converted && converted->part.is_set()) {
+      if (parts == nullptr)
+        return util::Err{lowering.not_supported(element, "associations of parts of formals")};
+      (*parts)[converted->position].push_back(PartAssociation{converted->part, actual, formal_part});
+      continue;
+    }
     if (converted) {
-      if (!converted->whole)
-        return util::Err{lowering.not_supported(element, "conversions around parts of formals")};
       if (conversions == nullptr)
         return util::Err{lowering.not_supported(element, "conversions around the formals of these calls")};
       (*conversions)[converted->position] = formal_part;

@@ -11,10 +11,12 @@ namespace lowering::calls {
 LoweringResult<const SubprogramEntry*> request_subprogram(FunctionLowering& lowering, EntityRef at,
                                                           EntityRef callee);
 
-// A sub-association of a formal associated in parts: a name of a part of the formal, and its actual.
+// A sub-association of a formal associated in parts: a name of a part of the formal, its actual, and the
+// formal part when it is written as a conversion around the part (`to_int(r.a) => x`), none otherwise.
 struct PartAssociation {
   EntityRef designator;
   EntityRef actual;
+  EntityRef conversion;
 };
 // Per parameter, its sub-associations; none for a parameter associated as a whole.
 using FormalParts = std::vector<std::vector<PartAssociation>>;

@@ -39,19 +39,6 @@ std::optional<std::int64_t> ordinal(const ScalarValue& value) {
   return std::nullopt;
 }
 
-// `not-static` at an index expression or range of a formal part that is not locally static: its level,
-// or for names not bound yet, a read of a signal or a variable.
-bool report_not_locally_static(Context& context, NodeId expression) {
-  EntityRef ref = context.here(expression);
-  std::uint8_t level = context.kind(ref) == NodeKind::ExplicitRange
-                           ? staticness::range_level(context, ref)
-                           : staticness::expression_level(context, ref);
-  if (level == staticness::LOCALLY_STATIC && !reads_signal_or_variable(context, expression)) return false;
-  context.push_diagnostic(
-      context.make_diagnostic(context.node_span(expression), VhdlDiagnosticKind::NotStatic));
-  return true;
-}
-
 // The part named by a formal part of one step on the formal's simple name; none when it is of another
 // shape or not static.
 std::optional<Part> part_of(Context& context, NodeId formal_part, EntityRef subtype) {
@@ -187,6 +174,18 @@ void check_formal(Context& context, std::span<const AssociationRecord> records, 
 }
 
 }  // namespace
+
+// The level, or for names not bound yet, a read of a signal or a variable, tells.
+bool report_not_locally_static(Context& context, NodeId expression) {
+  EntityRef ref = context.here(expression);
+  std::uint8_t level = context.kind(ref) == NodeKind::ExplicitRange
+                           ? staticness::range_level(context, ref)
+                           : staticness::expression_level(context, ref);
+  if (level == staticness::LOCALLY_STATIC && !reads_signal_or_variable(context, expression)) return false;
+  context.push_diagnostic(
+      context.make_diagnostic(context.node_span(expression), VhdlDiagnosticKind::NotStatic));
+  return true;
+}
 
 void check_individual_associations(Context& context, std::span<const AssociationRecord> records,
                                    std::span<const FormalSummary> formals, bool skip_completeness) {

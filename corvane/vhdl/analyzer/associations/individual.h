@@ -26,6 +26,10 @@ struct FormalSummary {
   EntityRef subtype;
 };
 
+// Reports `not-static` at an index expression or discrete range of a formal part that is not locally
+// static; whether it reported.
+bool report_not_locally_static(Context& context, NodeId expression);
+
 // Checks the partial associations of every formal; the completeness check is skipped when
 // `skip_completeness` is set (errors were already reported for the list).
 void check_individual_associations(Context& context, std::span<const AssociationRecord> records,

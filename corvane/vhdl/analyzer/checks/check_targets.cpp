@@ -75,8 +75,8 @@ EntityRef parameter_by_name(const Context& context, EntityRef subprogram,
   return EntityRef{};
 }
 
-// The parameter whose element an indexed or selected formal name denotes; none for other formal parts
-// (slices and conversions) and for names not bound to a parameter of the subprogram.
+// The parameter whose element or slice an indexed, selected or sliced formal name denotes; none for other
+// formal parts (conversions) and for names not bound to a parameter of the subprogram.
 EntityRef partial_formal(const Context& context, EntityRef subprogram, const vhdl_ast::NodeList& parameters,
                          EntityRef name) {
   for (int step = 0; step < MAX_NAME_STEPS && name.is_set(); ++step) {
@@ -87,6 +87,10 @@ EntityRef partial_formal(const Context& context, EntityRef subprogram, const vhd
       name = at(name, apply->prefix);
     } else if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
       name = at(name, selected->prefix);
+    } else if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) {
+      name = at(name, slicing->prefix);
+    } else if (const auto* slice = node.get_if<vhdl_ast::SliceName>()) {
+      name = at(name, slice->prefix);
     } else if (node.kind() == NodeKind::SimpleName && step > 0) {
       EntityRef target = name_target(context, name);
       for (NodeId parameter : parameters)
@@ -237,26 +241,47 @@ EntityRef name_subtype(const Context& context, EntityRef name) {
   return EntityRef{};
 }
 
-std::vector<AssociationRecord> call_associations(const Context& context, NodeId call) {
-  std::vector<AssociationRecord> out;
+namespace {
+
+// The association list of a call and the parameters of the declared subprogram it calls.
+struct CallList {
+  const vhdl_ast::NodeList* associations = nullptr;
+  EntityRef subprogram;
+  const vhdl_ast::NodeList* parameters = nullptr;
+};
+
+// The list of a call of a declared subprogram that is not generic; none for other nodes.
+std::optional<CallList> call_list(const Context& context, NodeId call) {
   const Node& node = context.current().node(call);
   NodeId arguments_node = call;
   if (NodeId statement = statement_call(node); statement.is_some()) arguments_node = statement;
-  const vhdl_ast::NodeList* associations = nullptr;
+  CallList list;
   context.current().node(arguments_node).visit([&](const auto& payload) {
     using P = std::decay_t<decltype(payload)>;
     if constexpr (std::is_same_v<P, vhdl_ast::FunctionCall> || std::is_same_v<P, vhdl_ast::ProcedureCall>)
-      associations = &payload.parameters;
+      list.associations = &payload.parameters;
     else if constexpr (std::is_same_v<P, vhdl_ast::ApplyArguments>)
-      associations = &payload.arguments;
+      list.associations = &payload.arguments;
     else if constexpr (std::is_same_v<P, vhdl_ast::CallFunction>)
-      associations = &payload.associations;
+      list.associations = &payload.associations;
   });
-  if (associations == nullptr) return out;
-  EntityRef subprogram = unalias(context, callee_of(context, context.here(call)));
-  if (!subprogram.is_set()) return out;
-  const vhdl_ast::NodeList* parameters = plain_parameters(context, subprogram);
-  if (parameters == nullptr) return out;
+  if (list.associations == nullptr) return std::nullopt;
+  list.subprogram = unalias(context, callee_of(context, context.here(call)));
+  if (!list.subprogram.is_set()) return std::nullopt;
+  list.parameters = plain_parameters(context, list.subprogram);
+  if (list.parameters == nullptr) return std::nullopt;
+  return list;
+}
+
+}  // namespace
+
+std::vector<AssociationRecord> call_associations(const Context& context, NodeId call) {
+  std::vector<AssociationRecord> out;
+  std::optional<CallList> list = call_list(context, call);
+  if (!list) return out;
+  const vhdl_ast::NodeList* associations = list->associations;
+  EntityRef subprogram = list->subprogram;
+  const vhdl_ast::NodeList* parameters = list->parameters;
   std::size_t position = 0;
   for (NodeId id : *associations) {
     const Node& argument = context.current().node(id);
@@ -286,6 +311,30 @@ std::vector<AssociationRecord> call_associations(const Context& context, NodeId 
     NodeKind actual = context.current().node(association->actual).kind();
     if (actual == NodeKind::OpenActual || actual == NodeKind::InertialActual) continue;
     out.push_back({formal, subtype, association->actual});
+  }
+  return out;
+}
+
+std::vector<NodeId> partial_formal_parts(const Context& context, NodeId call) {
+  std::vector<NodeId> out;
+  std::optional<CallList> list = call_list(context, call);
+  if (!list) return out;
+  auto names_part = [&](NodeId name) {
+    return partial_formal(context, list->subprogram, *list->parameters, context.here(name)).is_set();
+  };
+  for (NodeId id : *list->associations) {
+    const auto* association = context.current().node(id).get_if<vhdl_ast::AssociationElement>();
+    if (association == nullptr || !association->formal.is_some()) continue;
+    NodeId part = association->formal;
+    if (!names_part(part)) {
+      const auto* conversion = context.current().node(part).get_if<vhdl_ast::ApplyArguments>();
+      if (conversion == nullptr || conversion->arguments.size != 1) continue;
+      part = conversion->arguments[0];
+      if (const auto* argument = context.current().node(part).get_if<vhdl_ast::AssociationElement>())
+        part = argument->formal.is_some() ? NodeId{} : argument->actual;
+      if (!part.is_some() || !names_part(part)) continue;
+    }
+    out.push_back(part);
   }
   return out;
 }

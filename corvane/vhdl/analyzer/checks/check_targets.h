@@ -39,6 +39,9 @@ struct AssociationRecord {
 // The associations of a call of a declared subprogram (none for predefined operations, generic subprograms
 // and formals written as conversions or slices).
 std::vector<AssociationRecord> call_associations(const Context& context, NodeId call);
+// The names of parts of parameters that the named associations of a call of a declared subprogram
+// associate (`v(i) =>`, `r.a(1 to 2) =>`), looking through a conversion around the part (`f(v(i)) =>`).
+std::vector<NodeId> partial_formal_parts(const Context& context, NodeId call);
 // The operands of an operator bound to a declared operator function, paired with its parameters.
 std::vector<AssociationRecord> operator_associations(const Context& context, NodeId operation);
 

@@ -2,6 +2,7 @@
 
 #include "vhdl/analyzer/checks/aggregate_checks.h"
 #include "vhdl/analyzer/checks/aggregate_targets.h"
+#include "vhdl/analyzer/checks/formal_part_indexes.h"
 #include "vhdl/analyzer/checks/static_value_checks.h"
 #include "vhdl/analyzer/choices/check_choices.h"
 #include "vhdl/analyzer/eval/conversion.h"
@@ -100,6 +101,7 @@ void evaluate(Context& context) {
   for (NodeId node : parents.nodes()) choices::check_statement_choices(evaluator, parents, node);
   checks::check_aggregates(evaluator, parents);
   checks::check_static_values(evaluator, parents);
+  checks::check_formal_part_indexes(context, parents);
   checks::check_aggregate_targets(evaluator, parents);
 }
 

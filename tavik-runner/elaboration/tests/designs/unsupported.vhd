@@ -1,25 +1,17 @@
--- A construct not yet supported is a located error with exit status 1: a conversion around a part of a
--- formal of a subprogram call.
+-- A construct not yet supported is a located error with exit status 1: a user-defined attribute whose
+-- value reads a signal.
 entity tb is
 end entity tb;
 
 architecture sim of tb is
-  type pair is record
-    a : real;
-    b : real;
-  end record pair;
-
-  procedure get_pair(variable p : out pair) is
-  begin
-    p := (2.6, 1.5);
-  end procedure get_pair;
+  signal s : integer := 4;
+  signal t : bit;
+  attribute weight : integer;
+  attribute weight of t : signal is s;
 begin
   process
-    variable k : integer;
-    variable r : real;
   begin
-    get_pair(integer(p.a) => k, p.b => r);
-    report integer'image(k);
+    report integer'image(t'weight);
     wait;
   end process;
 end architecture sim;

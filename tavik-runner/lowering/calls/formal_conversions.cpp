@@ -1,0 +1,45 @@
+// Values of formals taken back through the conversions around them.
+#include "lowering/calls/formal_conversions.h"
+
+#include "lowering/composites/values.h"
+#include "lowering/control/statements.h"
+#include "lowering/environment/calls.h"
+#include "lowering/environment/names.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace lowering::calls {
+
+EntityRef conversion_formal(environment::NodeStore& store, EntityRef conversion) {
+  const auto& apply = store.vhdl_node(conversion)->get<vhdl_ast::ApplyArguments>();
+  EntityRef argument{conversion.unit, apply.arguments[0]};
+  if (const auto* association = store.vhdl_node(argument)->get_if<vhdl_ast::AssociationElement>())
+    argument.node = association->actual;
+  return environment::try_name_target(store, argument);
+}
+
+LoweringResult<util::Unit> check_unconverted_actual(FunctionLowering& lowering, EntityRef actual,
+                                                    EntityRef formal_subtype) {
+  environment::NodeStore& store = lowering.context.store;
+  if (environment::conversion_operand(store, actual).is_set()) return util::Unit{};
+  EntityRef type = composites::expression_type(lowering, actual);
+  const vhdl_analyzer::Context& analysis = store.context();
+  if (!type.is_set() ||
+      vhdl_analyzer::base_type(analysis, type) == vhdl_analyzer::base_type(analysis, formal_subtype))
+    return util::Unit{};
+  return util::Err{lowering.error_at(
+      actual,
+      "an inout formal is converted back into its actual but the actual is not converted to the "
+      "formal's type")};
+}
+
+LoweringResult<util::Unit> assign_converted(FunctionLowering& lowering, EntityRef formal, LoweredValue value,
+                                            EntityRef conversion, EntityRef actual) {
+  TAVIK_ASSERT(conversion.unit == actual.unit, "a conversion around a formal is in the unit of its actual");
+  EntityRef target = environment::conversion_operand(lowering.context.store, actual);
+  if (!target.is_set()) target = actual;
+  return with_formal_bound(lowering, formal, std::move(value), [&] {
+    return control::lower_variable_assignment(lowering, target, target.node, conversion.node);
+  });
+}
+
+}  // namespace lowering::calls
