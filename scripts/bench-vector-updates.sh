@@ -10,47 +10,37 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/bench-runner-setup.sh
 
-write_rotate_design() {
-  cat <<'VHDL'
+# A clocked design: clock `clk` of 10 ns, the signal declared by $2 updated by the statement $3 on every
+# rising edge; $1 names the extra packages used.
+write_design() {
+  cat <<VHDL
 library ieee;
 use ieee.std_logic_1164.all;
+$1
 entity tb is
 end entity tb;
 architecture bench of tb is
   signal clk : std_logic := '0';
-  signal v : std_logic_vector(31 downto 0) := x"00000001";
+  $2
 begin
   clk <= not clk after 5 ns;
   process (clk) is
   begin
     if rising_edge(clk) then
-      v <= v(30 downto 0) & v(31);
+      $3
     end if;
   end process;
 end architecture bench;
 VHDL
 }
 
+write_rotate_design() {
+  write_design "" 'signal v : std_logic_vector(31 downto 0) := x"00000001";' 'v <= v(30 downto 0) & v(31);'
+}
+
 write_counter_design() {
-  cat <<'VHDL'
-library ieee;
-use ieee.std_logic_1164.all;
-use ieee.numeric_std.all;
-entity tb is
-end entity tb;
-architecture bench of tb is
-  signal clk : std_logic := '0';
-  signal count : unsigned(31 downto 0) := (others => '0');
-begin
-  clk <= not clk after 5 ns;
-  process (clk) is
-  begin
-    if rising_edge(clk) then
-      count <= count + 1;
-    end if;
-  end process;
-end architecture bench;
-VHDL
+  write_design "use ieee.numeric_std.all;" "signal count : unsigned(31 downto 0) := (others => '0');" \
+    "count <= count + 1;"
 }
 
 options='{"format":2,"top":"tb","websocket":"disable","jit":"off","finish-after":"11 ms"}'
