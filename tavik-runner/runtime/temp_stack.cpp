@@ -26,11 +26,7 @@ TempStack::~TempStack() {
   if (base_ != nullptr) memory::platform::release(base_, TOTAL_SIZE);
 }
 
-util::Result<TempAllocation, memory::Exhausted> TempStack::allocate(std::uint32_t size) {
-  return allocate(std::uint64_t{size});
-}
-
-util::Result<TempAllocation, memory::Exhausted> TempStack::allocate(std::uint64_t size) {
+util::Result<TempAllocation, memory::Exhausted> TempStack::allocate_committing(std::uint64_t size) {
   if (size > TOTAL_SIZE)
     return util::Err(
         memory::Exhausted{"tried to reserve " + std::to_string(size) + " bytes on the temp stack"});

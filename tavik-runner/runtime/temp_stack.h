@@ -34,8 +34,21 @@ class TempStack {
   // Takes size bytes (rounded up to 8) at the top. The first call reserves the 2 GiB range. Errors:
   // "tried to reserve {} bytes on the temp stack", "temp stack out of memory", and the operating system's
   // refusals "failed to reserve {} bytes of address space: {}" and "failed to commit {} bytes of memory".
-  util::Result<TempAllocation, memory::Exhausted> allocate(std::uint32_t size);
-  util::Result<TempAllocation, memory::Exhausted> allocate(std::uint64_t size);
+  util::Result<TempAllocation, memory::Exhausted> allocate(std::uint32_t size) {
+    return allocate(std::uint64_t{size});
+  }
+  // Inline while the committed pages hold the bytes, as they do for all but the first calls of a context.
+  util::Result<TempAllocation, memory::Exhausted> allocate(std::uint64_t size) {
+    if (size <= TOTAL_SIZE && base_ != nullptr) [[likely]] {
+      std::uint64_t new_top = std::uint64_t{top_} + (size + 7) / 8 * 8;
+      if (new_top <= committed_) [[likely]] {
+        TempAllocation result{base_ + top_, memory::make_address(memory::Segment::TempStack, top_)};
+        top_ = static_cast<std::uint32_t>(new_top);
+        return result;
+      }
+    }
+    return allocate_committing(size);
+  }
 
   // Writes an array layout node at `target` (resolved through `bases`), or on 40 bytes of the temp stack
   // when target is 0; answers the node's address.
@@ -51,6 +64,9 @@ class TempStack {
   bool has_reservation() const { return base_ != nullptr; }
 
  private:
+  // allocate, reserving the range or committing pages first.
+  util::Result<TempAllocation, memory::Exhausted> allocate_committing(std::uint64_t size);
+
   std::byte* base_ = nullptr;
   std::uint32_t committed_ = 0;
   std::uint32_t top_ = 0;

@@ -45,10 +45,27 @@ bool word_in(std::uint64_t value, const layouts::LayoutHeader& subtype) {
   util::fatal("subtype membership requires a discrete or floating layout");
 }
 
+std::uint32_t kind_of(const std::byte* record) { return layouts::layout_kind_word(record); }
+
+constexpr auto ARRAY_KIND = static_cast<std::uint32_t>(layouts::LayoutKind::Array);
+constexpr auto DISCRETE_KIND = static_cast<std::uint32_t>(layouts::LayoutKind::Discrete);
+
 // Every value of layout `value` satisfies the scalar ranges of `subtype`.
 bool contained(const InterpreterContext& context, std::uint64_t subtype, std::uint64_t value) {
   const std::byte* s_record = record_of(context, subtype);
   const std::byte* v_record = record_of(context, value);
+  // Arrays and discrete ranges, the usual shapes, are read in place.
+  if (kind_of(s_record) == ARRAY_KIND && kind_of(v_record) == ARRAY_KIND) {
+    const layouts::ArrayLayout b = layouts::read_array_layout(v_record);
+    return length_of(b) == 0 ||
+           contained(context, layouts::read_array_layout(s_record).inner_layout, b.inner_layout);
+  }
+  if (kind_of(s_record) == DISCRETE_KIND && kind_of(v_record) == DISCRETE_KIND) {
+    layouts::DiscreteLayout d = read_discrete_layout(s_record);
+    layouts::DiscreteLayout e = read_discrete_layout(v_record);
+    if (is_null(e.left, e.right, e.ascending)) return false;
+    return within(e.left, d.left, d.right, d.ascending) && within(e.right, d.left, d.right, d.ascending);
+  }
   layouts::LayoutHeader s = layouts::read_layout(s_record);
   layouts::LayoutHeader v = layouts::read_layout(v_record);
   if (s.index() != v.index()) return false;
@@ -134,6 +151,17 @@ bool differ(const InterpreterContext& context, std::uint64_t a_layout, std::uint
   if (a_layout == b_layout && a_layout != 0) return false;
   const std::byte* a_record = record_of(context, a_layout);
   const std::byte* b_record = record_of(context, b_layout);
+  auto arrays_differ = [&](const layouts::ArrayLayout& x, const layouts::ArrayLayout& y) {
+    std::uint32_t length = length_of(x);
+    if (compare == Compare::Bounds) {
+      if (x.left != y.left || x.right != y.right || x.ascending() != y.ascending()) return true;
+    } else if (length != length_of(y)) {
+      return true;
+    }
+    return length != 0 && differ(context, x.inner_layout, y.inner_layout, compare);
+  };
+  if (kind_of(a_record) == ARRAY_KIND && kind_of(b_record) == ARRAY_KIND)
+    return arrays_differ(layouts::read_array_layout(a_record), layouts::read_array_layout(b_record));
   layouts::LayoutHeader a = layouts::read_layout(a_record);
   layouts::LayoutHeader b = layouts::read_layout(b_record);
   if (is_scalar(a) && is_scalar(b)) return false;
@@ -147,28 +175,16 @@ bool differ(const InterpreterContext& context, std::uint64_t a_layout, std::uint
     }
     return false;
   }
-  const auto& x = std::get<layouts::ArrayLayout>(a);
-  const auto& y = std::get<layouts::ArrayLayout>(b);
-  std::uint32_t length = length_of(x);
-  if (compare == Compare::Bounds) {
-    if (x.left != y.left || x.right != y.right || x.ascending() != y.ascending()) return true;
-  } else if (length != length_of(y)) {
-    return true;
-  }
-  return length != 0 && differ(context, x.inner_layout, y.inner_layout, compare);
+  return arrays_differ(std::get<layouts::ArrayLayout>(a), std::get<layouts::ArrayLayout>(b));
 }
 
 }  // namespace
 
 bool scalar_in_subtype(const InterpreterContext& context, std::uint64_t value, std::uint64_t subtype) {
   const std::byte* record = record_of(context, subtype);
-  if (layouts::layout_kind_word(record) == static_cast<std::uint32_t>(layouts::LayoutKind::Discrete)) {
-    std::int64_t left = 0;
-    std::int64_t right = 0;
-    std::memcpy(&left, record + 8, 8);
-    std::memcpy(&right, record + 16, 8);
-    return within(static_cast<std::int64_t>(value), left, right,
-                  (std::to_integer<std::uint8_t>(record[24]) & 1) != 0);
+  if (kind_of(record) == DISCRETE_KIND) {
+    layouts::DiscreteLayout range = read_discrete_layout(record);
+    return within(static_cast<std::int64_t>(value), range.left, range.right, range.ascending);
   }
   return word_in(value, layouts::read_layout(record));
 }

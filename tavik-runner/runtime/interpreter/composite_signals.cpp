@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "mir/layouts/records.h"
@@ -143,11 +144,57 @@ bool collect_runs(const InterpreterContext& context, const ValueCursor& ids, con
   return false;
 }
 
+bool is_scalar_kind(std::uint32_t kind) {
+  return kind == static_cast<std::uint32_t>(LayoutKind::Discrete) ||
+         kind == static_cast<std::uint32_t>(LayoutKind::Fp);
+}
+
+// The element layout record of the array record `record`, or null when `record` is no array of scalars.
+const std::byte* scalar_elements(const InterpreterContext& context, const std::byte* record) {
+  if (layouts::layout_kind_word(record) != static_cast<std::uint32_t>(LayoutKind::Array)) return nullptr;
+  const std::byte* element = native_pointer(context, layouts::read_array_layout(record).inner_layout,
+                                            "layout pointer should be non-null");
+  return is_scalar_kind(layouts::layout_kind_word(element)) ? element : nullptr;
+}
+
+// The runs of an ID view that is one array of scalars zipped with one array of scalars (or nothing), read
+// from the two records without a walk: the common vector signal. None for any other shape.
+std::optional<bool> vector_runs(const InterpreterContext& context, std::uint64_t view,
+                                std::uint64_t view_layout, std::uint64_t value, std::uint64_t value_layout,
+                                LeafRuns& runs) {
+  const std::byte* id_record = native_pointer(context, view_layout, "layout pointer should be non-null");
+  if (scalar_elements(context, id_record) == nullptr) return std::nullopt;
+  const std::byte* value_record = nullptr;
+  const std::byte* value_element = nullptr;
+  if (value_layout != 0) {
+    value_record = native_pointer(context, value_layout, "layout pointer should be non-null");
+    value_element = scalar_elements(context, value_record);
+    if (value_element == nullptr) return std::nullopt;
+  }
+  auto magnitude = [](std::int64_t stride) { return stride < 0 ? -stride : stride; };
+  layouts::ArrayLayout ids = layouts::read_array_layout(id_record);
+  std::uint32_t length = range_length(ids.left, ids.right, ids.ascending());
+  LeafRun run{nullptr, nullptr, magnitude(ids.stride), 0, length, 0};
+  if (value_record != nullptr) {
+    layouts::ArrayLayout values = layouts::read_array_layout(value_record);
+    if (range_length(values.left, values.right, values.ascending()) != length) return true;
+    run.value_stride = magnitude(values.stride);
+    run.access = scalar_access_of(value_element);
+  }
+  if (length == 0) return false;
+  run.id = native_pointer(context, view, "value pointer should be non-null");
+  if (value_record != nullptr) run.value = native_pointer(context, value, "value pointer should be non-null");
+  push_run(runs, run);
+  return false;
+}
+
 // The runs of the ID view at address `view` (layout address `view_layout`) zipped with the value at
 // `value` (layout address `value_layout`), or with nothing when `value_layout` is 0; the runs of read-only
 // layouts are made once per kernel and rebased, without walking the layouts again.
 bool runs_of(const InterpreterContext& context, Kernel& kernel, std::uint64_t view, std::uint64_t view_layout,
              std::uint64_t value, std::uint64_t value_layout, LeafRuns& runs) {
+  if (std::optional<bool> mismatch = vector_runs(context, view, view_layout, value, value_layout, runs))
+    return *mismatch;
   bool zipped = value_layout != 0;
   auto collect = [&](bool& fixed) {
     ValueCursor ids = make_cursor(context, view, view_layout);

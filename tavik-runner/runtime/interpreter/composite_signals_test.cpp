@@ -162,8 +162,11 @@ TEST_F(CompositeSignals, ReadOnlyLayoutsKeepTheirRuns) {
   };
   std::uint64_t id_word = node(layouts::DiscreteLayout{0, 0xFFFFFFFF, true, mir::AccessType::U32});
   std::uint64_t byte_word = node(layouts::DiscreteLayout{0, 255, true, mir::AccessType::U8});
-  std::uint64_t id_array = node(layouts::ArrayLayout{0, 2, 4, 12 << 1 | 1, id_word});
-  std::uint64_t byte_array = node(layouts::ArrayLayout{2, 0, 1, 3 << 1, byte_word});
+  // Arrays of one-element arrays: plain vectors take their one run from the two records, uncached.
+  std::uint64_t id_one = node(layouts::ArrayLayout{0, 0, 4, 4 << 1 | 1, id_word});
+  std::uint64_t byte_one = node(layouts::ArrayLayout{0, 0, 1, 1 << 1 | 1, byte_word});
+  std::uint64_t id_array = node(layouts::ArrayLayout{0, 2, 4, 12 << 1 | 1, id_one});
+  std::uint64_t byte_array = node(layouts::ArrayLayout{2, 0, 1, 3 << 1, byte_one});
   const std::uint32_t ids[] = {signals[2], signals[1], signals[0]};
   std::uint64_t view = read_only(module::id_layout(owner, ids, id_array).value().data);
   owner.read_only_heap.lock();
@@ -182,11 +185,34 @@ TEST_F(CompositeSignals, ReadOnlyLayoutsKeepTheirRuns) {
   EXPECT_EQ(read(), (std::vector<int>{7, 9, 5}));
   EXPECT_EQ(kernel.leaf_runs->entries.size(), 1u);
 
-  std::uint64_t temp_bytes = *create_array_layout(context, 1, 0, 2, true, byte_element, {});
+  std::uint64_t temp_bytes = *create_array_layout(context, 1, 0, 2, true, byte_one, {});
   const std::byte* at =
       native_pointer(context, read_signal_values(context, 0, view, id_array, temp_bytes), "v");
   EXPECT_EQ(std::to_integer<int>(at[1]), 9);
   EXPECT_EQ(kernel.leaf_runs->entries.size(), 1u);
+}
+
+// A vector of drivers zipped with a vector value of its own direction: one transaction per element in
+// order; a value of another length schedules nothing.
+TEST_F(CompositeSignals, VectorTransactionsPairElementByElement) {
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  auto [driver_view, driver_layout] = view(drivers);
+  std::uint64_t bytes = *create_array_layout(context, 1, 2, 0, false, byte_element, {});
+  auto values = context.temp.allocate(std::uint32_t{8}).value();
+  const unsigned char written[] = {21, 22, 23};
+  std::memcpy(values.pointer, written, 3);
+  Time at = kernel.now + 10;
+  EXPECT_FALSE(schedule_leaves(context, driver_view, driver_layout, values.address, bytes, at, 0));
+  for (std::size_t i = 0; i < drivers.size(); ++i) {
+    const ScalarDriver& driver = kernel.drivers[module::index_of(drivers[i])];
+    EXPECT_EQ(driver.next_time, at) << i;
+    EXPECT_EQ(driver.next_value, written[i]) << i;
+  }
+  std::uint64_t short_bytes = *create_array_layout(context, 1, 0, 1, true, byte_element, {});
+  EXPECT_TRUE(schedule_leaves(context, driver_view, driver_layout, values.address, short_bytes, at + 5, 0));
+  for (std::size_t i = 0; i < drivers.size(); ++i)
+    EXPECT_EQ(kernel.drivers[module::index_of(drivers[i])].next_time, at) << i;
 }
 
 // A composite waveform in process context: the checks of its delays, then one transaction per driver.

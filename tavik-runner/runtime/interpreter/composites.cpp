@@ -179,8 +179,7 @@ bool layouts_same_storage(const InterpreterContext& context, std::uint64_t a, st
     case LayoutKind::Fp:
       return true;
     case LayoutKind::Discrete:
-      return std::get<layouts::DiscreteLayout>(layouts::read_layout(a_record)).access_type ==
-             std::get<layouts::DiscreteLayout>(layouts::read_layout(b_record)).access_type;
+      return scalar_access_of(a_record) == scalar_access_of(b_record);
     case LayoutKind::Array: {
       ArrayView p = array_view(a_record);
       ArrayView q = array_view(b_record);

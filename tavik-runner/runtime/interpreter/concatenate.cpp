@@ -24,14 +24,8 @@ std::uint64_t place_operand(InterpreterContext& context, const ArrayOperand& ope
                             std::uint64_t element_layout, std::uint64_t element_size) {
   switch (operand.form) {
     case ArrayOperand::Form::Scalar: {
-      const auto element =
-          layouts::read_layout(native_pointer(context, element_layout, "layout pointer should be non-null"));
-      std::uint32_t access = 6;
-      if (const auto* discrete = std::get_if<layouts::DiscreteLayout>(&element)) {
-        access = static_cast<std::uint32_t>(discrete->access_type);
-      } else if (!std::holds_alternative<layouts::FpLayout>(element)) {
-        util::fatal("expected a scalar (discrete or floating-point) layout");
-      }
+      std::uint32_t access =
+          scalar_access_of(native_pointer(context, element_layout, "layout pointer should be non-null"));
       write_discrete(native_pointer(context, target, "concatenation target should be non-null"), access,
                      operand.base);
       return target + element_size;
@@ -81,10 +75,9 @@ ArrayOperand array_operand(const InterpreterContext& context, std::uint32_t form
   operand.layout = layout;
   const std::byte* record = native_pointer(context, layout, "layout pointer should be non-null");
   if (operand.form == ArrayOperand::Form::Array) {
-    const auto header = layouts::read_layout(record);
-    const auto* array = std::get_if<layouts::ArrayLayout>(&header);
-    if (array == nullptr) util::fatal("expected an array operand");
-    operand.array = *array;
+    if (layouts::layout_kind_word(record) != static_cast<std::uint32_t>(layouts::LayoutKind::Array))
+      util::fatal("expected an array operand");
+    operand.array = layouts::read_array_layout(record);
   }
   return operand;
 }
@@ -97,10 +90,11 @@ Concatenation concatenate(InterpreterContext& context, const ArrayOperand& left,
   if (left.form == ArrayOperand::Form::Array && right.form == ArrayOperand::Form::Array && left_length == 0 &&
       right_length == 0)
     return {right.base, right.layout, {}};
-  const auto subtype =
-      layouts::read_layout(native_pointer(context, index_subtype, "layout pointer should be non-null"));
-  const auto* index = std::get_if<layouts::DiscreteLayout>(&subtype);
-  if (index == nullptr) util::fatal("the index subtype of a concatenation is discrete");
+  const std::byte* subtype = native_pointer(context, index_subtype, "layout pointer should be non-null");
+  if (layouts::layout_kind_word(subtype) != static_cast<std::uint32_t>(layouts::LayoutKind::Discrete))
+    util::fatal("the index subtype of a concatenation is discrete");
+  const layouts::DiscreteLayout bounds = read_discrete_layout(subtype);
+  const layouts::DiscreteLayout* index = &bounds;
   std::uint64_t n = left_length + right_length;
   std::int64_t first = index->left;
   std::int64_t last = 0;
@@ -139,7 +133,8 @@ Concatenation concatenate(InterpreterContext& context, const ArrayOperand& left,
   body.size_direction = bytes * 2 + (index->ascending ? 1 : 0);
   body.inner_layout = element_layout;
   if (record != 0) {
-    layouts::write_layout(native_pointer(context, record, "concatenation target should be non-null"), body);
+    layouts::write_array_layout(native_pointer(context, record, "concatenation target should be non-null"),
+                                body);
   } else {
     record = place_array_layout(context, body, LayoutStorage{});
   }

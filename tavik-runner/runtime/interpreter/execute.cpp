@@ -859,7 +859,9 @@ op_ScheduleTransactions:
     std::uint32_t count = WORD(3) & 0xFFFF;
     std::uint32_t site = WORD(6);
     if (count == 0) util::fatal("a waveform has at least one element");
-    ValueCursor ids = make_cursor(context, OPERAND(WORD(1)), OPERAND(WORD(2)));
+    // One waveform element schedules from the runs of the view: the leaves are listed only for several.
+    ValueCursor ids;
+    if (count > 1) ids = make_cursor(context, OPERAND(WORD(1)), OPERAND(WORD(2)));
     Time previous = 0;
     leaves.clear();
     element_starts.clear();

@@ -60,33 +60,25 @@ ValueCursor cursor_at(const std::byte* layout, std::byte* value) {
 
 }  // namespace
 
-std::uint32_t range_length(std::int64_t left, std::int64_t right, bool ascending) {
-  if (is_null(left, right, ascending)) return 0;
-  std::uint64_t distance = span_of(left, right, ascending);
-  if (distance >= 0xFFFFFFFFu) util::fatal("an array range has fewer than 2**32 elements");
-  return static_cast<std::uint32_t>(distance + 1);
-}
+void range_too_long() { util::fatal("an array range has fewer than 2**32 elements"); }
 
 std::uint64_t layout_size(const std::byte* record) {
-  if (layouts::layout_kind_word(record) == static_cast<std::uint32_t>(layouts::LayoutKind::Array))
-    return layouts::read_array_layout(record).size_direction >> 1;
-  layouts::LayoutHeader header = layouts::read_layout(record);
-  switch (static_cast<layouts::LayoutKind>(header.index())) {
-    case layouts::LayoutKind::Discrete: {
+  // Read in place: copies and temporaries ask for sizes on every instruction.
+  switch (layouts::layout_kind_word(record)) {
+    case static_cast<std::uint32_t>(layouts::LayoutKind::Discrete): {
       static constexpr std::uint64_t WIDTH[] = {1, 1, 2, 2, 4, 4, 8};
-      auto access = static_cast<std::uint32_t>(std::get<layouts::DiscreteLayout>(header).access_type);
+      std::uint32_t access = scalar_access_of(record);
       if (access >= std::size(WIDTH))
         util::fatal("access type " + std::to_string(access) + " is not a storage width");
       return WIDTH[access];
     }
-    case layouts::LayoutKind::Fp:
+    case static_cast<std::uint32_t>(layouts::LayoutKind::Fp):
       return 8;
-    case layouts::LayoutKind::Array:
-      return std::get<layouts::ArrayLayout>(header).size_direction >> 1;
-    case layouts::LayoutKind::Record:
-      return std::get<layouts::RecordLayoutHeader>(header).size;
+    case static_cast<std::uint32_t>(layouts::LayoutKind::Array):
+      return layouts::read_array_layout(record).size_direction >> 1;
+    default:
+      return std::get<layouts::RecordLayoutHeader>(layouts::read_layout(record)).size;
   }
-  util::fatal("a layout has one of four kinds");
 }
 
 ValueCursor make_cursor(const InterpreterContext& context, std::uint64_t value, std::uint64_t layout) {
@@ -164,7 +156,7 @@ std::optional<std::uint64_t> create_array_layout(InterpreterContext& context, st
 std::uint64_t place_array_layout(InterpreterContext& context, const layouts::ArrayLayout& body,
                                  LayoutStorage storage) {
   Placed placed = take(context, storage, layouts::LAYOUT_RECORD_BYTES);
-  layouts::write_layout(placed.pointer, body);
+  layouts::write_array_layout(placed.pointer, body);
   return placed.address;
 }
 

@@ -14,8 +14,6 @@
 
 namespace runtime::interpreter {
 
-// The elements of a range: 0 when null, else high - low + 1; a length of 2^32 is fatal.
-std::uint32_t range_length(std::int64_t left, std::int64_t right, bool ascending);
 // high - low of a range that is not null, as an unsigned distance.
 inline std::uint64_t span_of(std::int64_t left, std::int64_t right, bool ascending) {
   std::int64_t low = ascending ? left : right;
@@ -25,6 +23,17 @@ inline std::uint64_t span_of(std::int64_t left, std::int64_t right, bool ascendi
 
 inline bool is_null(std::int64_t left, std::int64_t right, bool ascending) {
   return ascending ? right < left : left < right;
+}
+
+[[noreturn]] void range_too_long();
+// The elements of a range: 0 when null, else high - low + 1; a length of 2^32 is fatal. In line: every
+// array walk and lookup asks for it.
+inline std::uint32_t range_length(std::int64_t left, std::int64_t right, bool ascending) {
+  if (is_null(left, right, ascending)) return 0;
+  std::uint64_t distance = span_of(left, right, ascending);
+  if (distance >= 0xFFFFFFFFu) [[unlikely]]
+    range_too_long();
+  return static_cast<std::uint32_t>(distance + 1);
 }
 
 // The offset of `index` from `left`, when the index belongs to the (non-null) range; inline for the element
@@ -79,6 +88,17 @@ inline std::uint64_t read_discrete(const std::byte* at, std::uint32_t access) {
       return v;
     }
   }
+}
+// The fields of a record whose kind word is Discrete, read in place.
+inline mir::layouts::DiscreteLayout read_discrete_layout(const std::byte* record) {
+  mir::layouts::DiscreteLayout layout;
+  std::uint32_t access = 0;
+  std::memcpy(&layout.left, record + 8, 8);
+  std::memcpy(&layout.right, record + 16, 8);
+  layout.ascending = (std::to_integer<std::uint8_t>(record[24]) & 1) != 0;
+  std::memcpy(&access, record + 28, 4);
+  layout.access_type = static_cast<mir::AccessType>(access);
+  return layout;
 }
 // The access type of a scalar layout record, 6 for a floating one, read without decoding the record.
 inline std::uint32_t scalar_access_of(const std::byte* record) {

@@ -51,9 +51,11 @@ ElementPlace element_lookup(const InterpreterContext& context, std::uint64_t bas
 
 Slice slice_lookup(const InterpreterContext& context, std::uint64_t base, std::uint64_t layout,
                    std::uint64_t left_word, std::uint64_t right_word, bool ascending) {
-  const auto header = layouts::read_layout(record_of(context, layout));
-  const auto* prefix = std::get_if<layouts::ArrayLayout>(&header);
-  if (prefix == nullptr) util::fatal("SliceLookup requires an array layout");
+  const std::byte* record = record_of(context, layout);
+  if (layouts::layout_kind_word(record) != static_cast<std::uint32_t>(layouts::LayoutKind::Array))
+    util::fatal("SliceLookup requires an array layout");
+  const layouts::ArrayLayout array = layouts::read_array_layout(record);
+  const layouts::ArrayLayout* prefix = &array;
   Slice slice;
   if (ascending != prefix->ascending()) {
     slice.error = SLICE_DIRECTION_ERROR;

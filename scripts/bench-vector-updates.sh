@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Times `tavik-runner run` (Release, jit off) on two clocked one-process designs run for 11 ms (1.1 million
+# clock periods of 10 ns): `rotate`, a 32-element std_logic_vector signal rotated by one place every rising
+# edge (v <= v(30 downto 0) & v(31)); `counter`, a 32-bit numeric_std unsigned signal incremented every
+# rising edge. With farm-bench and ghdl on the path, each runs under `farm-bench -n 5` against
+# `ghdl --elab-run` of the same design and the ratio is printed; else the CPU and wall time of one run.
+# Usage: bash scripts/bench-vector-updates.sh; BUILD_DIR (default build/release) names the build folder,
+# which is built first when BUILD_DIR is not set.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/bench-runner-setup.sh
+
+# A clocked design: clock `clk` of 10 ns, the signal declared by $2 updated by the statement $3 on every
+# rising edge; $1 names the extra packages used.
+write_design() {
+  cat <<VHDL
+library ieee;
+use ieee.std_logic_1164.all;
+$1
+entity tb is
+end entity tb;
+architecture bench of tb is
+  signal clk : std_logic := '0';
+  $2
+begin
+  clk <= not clk after 5 ns;
+  process (clk) is
+  begin
+    if rising_edge(clk) then
+      $3
+    end if;
+  end process;
+end architecture bench;
+VHDL
+}
+
+write_rotate_design() {
+  write_design "" 'signal v : std_logic_vector(31 downto 0) := x"00000001";' 'v <= v(30 downto 0) & v(31);'
+}
+
+write_counter_design() {
+  write_design "use ieee.numeric_std.all;" "signal count : unsigned(31 downto 0) := (others => '0');" \
+    "count <= count + 1;"
+}
+
+options='{"format":2,"top":"tb","websocket":"disable","jit":"off","finish-after":"11 ms"}'
+for name in rotate counter; do
+  mkdir -p "$name"
+  (
+    cd "$name"
+    "write_${name}_design" > "$name.vhd"
+    "$tavik" analyze "$name.vhd"
+    echo "== $name"
+    if command -v farm-bench > /dev/null && command -v ghdl > /dev/null; then
+      ghdl -a --std=08 "$name.vhd"
+      farm-bench -n 5 --vs "ghdl --elab-run --std=08 tb --stop-time=11ms" -- "$runner" run "$options"
+    else
+      /usr/bin/time -f "cpu %U+%S s  wall %e s" "$runner" run "$options"
+    fi
+  )
+done
