@@ -275,6 +275,10 @@ class Translator {
   std::pair<x86::Gp, x86::Gp> pack_vector(const x86::Gp& address, std::uint32_t n);
   // Stores the low n bits as elements '0' and '1' at `address`, leftmost first.
   void store_vector(const x86::Gp& bits, std::uint32_t n, const x86::Gp& address);
+  // A pooled register holding `value`, set without changing the flags. Helper calls take constant arguments
+  // through these too: the code generator gives each immediate argument of a call a virtual register of its
+  // own, and its allocator's work grows with their number, so immediates made a unit's compile time grow with
+  // the square of its size.
   x86::Gp constant_word(std::uint64_t value);
   // Copies `count` elements; source and destination do not overlap.
   void copy_elements(const x86::Gp& source, std::uint32_t count, const x86::Gp& destination);
@@ -335,8 +339,6 @@ class Translator {
   // The driver is its kernel index, as an immediate or in a register.
   void schedule_scalar(std::uint32_t i, const Operand& driver, const mir::ScalarTransaction& transaction,
                        const mir::DelayMechanism& mechanism);
-  // A helper argument from an operand: a constant as an immediate, which takes no register of the unit.
-  void set_argument(InvokeNode& invoke, std::uint32_t k, const mir::ScalarSource& source);
   void schedule_transactions_scalar(std::uint32_t i, const ins::ScheduleTransactionsScalar& schedule);
   void schedule_transactions_scoped(std::uint32_t i, const ins::ScheduleTransactionsScalarScoped& schedule);
 

@@ -70,7 +70,10 @@ struct Argument {
 
 x86::Gp Translator::constant_word(std::uint64_t value) {
   x86::Gp word = temp64();
-  cc_.mov(word, value);
+  if (value <= 0xFFFFFFFFu)
+    cc_.mov(word.r32(), value);  // the shorter encoding, which clears the high half
+  else
+    cc_.mov(word, value);
   return word;
 }
 

@@ -312,33 +312,27 @@ void Translator::schedule_scalar(std::uint32_t i, const Operand& driver,
                                  const mir::ScalarTransaction& transaction,
                                  const mir::DelayMechanism& mechanism) {
   using M = mir::DelayMechanism::Kind;
+  // The argument registers are set before the call node: code emitted after it runs after the call.
+  x86::Gp index =
+      driver.isImm() ? constant_word(driver.as<Imm>().valueAs<std::uint32_t>()) : driver.as<x86::Gp>();
+  x86::Gp value = read(transaction.value);
+  x86::Gp delay = read(transaction.delay);
+  x86::Gp limit = mechanism.kind == M::Reject ? read(mechanism.limit) : constant_word(0);
+  x86::Gp code = constant_word(mechanism_code(mechanism));
   InvokeNode* invoke = invoke_helper(
       SCHEDULE_SCALAR, FuncSignatureT<std::uint32_t, void*, std::uint32_t, std::uint64_t, std::int64_t,
                                       std::int64_t, std::uint32_t>(CallConvId::kHost));
   x86::Gp status = temp32();
   invoke->setArg(0, context_);
-  if (driver.isImm())
-    invoke->setArg(1, driver.as<Imm>());
-  else
-    invoke->setArg(1, driver.as<x86::Gp>().r32());
-  set_argument(*invoke, 2, transaction.value);
-  set_argument(*invoke, 3, transaction.delay);
-  if (mechanism.kind == M::Reject)
-    set_argument(*invoke, 4, mechanism.limit);
-  else
-    invoke->setArg(4, imm(0));
-  invoke->setArg(5, imm(mechanism_code(mechanism)));
+  invoke->setArg(1, index.r32());
+  invoke->setArg(2, value);
+  invoke->setArg(3, delay);
+  invoke->setArg(4, limit);
+  invoke->setArg(5, code.r32());
   invoke->setRet(0, status);
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
   finish_status_call(i, status, slow, done);
-}
-
-void Translator::set_argument(InvokeNode& invoke, std::uint32_t k, const mir::ScalarSource& source) {
-  if (source.is_immediate())
-    invoke.setArg(k, imm(source.immediate_word()));
-  else
-    invoke.setArg(k, read(source));
 }
 
 void Translator::schedule_transactions_scalar(std::uint32_t i,

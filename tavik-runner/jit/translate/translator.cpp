@@ -757,6 +757,9 @@ void Translator::interpret(std::uint32_t i) {
   }
   for (std::uint32_t r : spill)
     if (is_variable(r)) cc_.mov(frame_word(r), variables_[r]);
+  x86::Gp locals = constant_word(entry_.locals);
+  x86::Gp function = constant_word(~function_id_);
+  x86::Gp offset = constant_word(decoded_.offset(i));
   x86::Gp helpers = temp_pointer();
   x86::Gp entry = temp_pointer();
   cc_.mov(helpers, x86::qword_ptr(context_, HELPERS));
@@ -768,10 +771,9 @@ void Translator::interpret(std::uint32_t i) {
                  CallConvId::kHost));
   invoke->setArg(0, context_);
   invoke->setArg(1, frame_);
-  // Constant arguments as immediates: no register of the unit holds them across the call.
-  invoke->setArg(2, imm(entry_.locals));
-  invoke->setArg(3, imm(~function_id_));
-  invoke->setArg(4, imm(decoded_.offset(i)));
+  invoke->setArg(2, locals.r32());
+  invoke->setArg(3, function.r32());
+  invoke->setArg(4, offset.r32());
   invoke->setRet(0, status);
   cc_.test(status, status);
   cc_.jnz(error_exit_);

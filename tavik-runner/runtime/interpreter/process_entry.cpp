@@ -143,6 +143,8 @@ void keep_frame(ProcessState& state, InterpreterContext& context) {
 ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& process,
                               InterpreterContext& context, const ProcessNativeCode& native) {
   if (state.module.get() != context.module) util::fatal("a process of another module");
+  // The kept frame is read first thing by the native code; its line is fetched while the entry is looked up.
+  if (state.kept_resume != 0) __builtin_prefetch(state.kept_frame.frame());
   // A native process suspends only in its own frame, so its code also resumes what the interpreter saved.
   NativeProcess code = native.allows_native() && state.native_allowed ? native_code(state, native) : nullptr;
   // The activation leaves the state while the process runs; its box is reused when the process saves again.
