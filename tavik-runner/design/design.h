@@ -110,6 +110,7 @@ struct JoinedGroup {
   FunctionId resolution = 0;
   ScopeId scope = 0;
   CompositeSignalId composite = 0;
+  bool keeps_value = false;  // a register signal: with every source disconnected its value stays
 };
 
 // A port association through a conversion function: side 0 converts the formal's driving values into the

@@ -129,6 +129,7 @@ struct TapeBuilder {
                                           : CompositeSource::Kind::Ports,
                                       source.ids});
     instruction->origin = origin_of(joined.leaves.front());
+    instruction->keeps_value = joined.keeps_value;
     auto wrapped = delayed_wrapping(std::move(instruction), joined.leaves);
     if (!wrapped) return util::Err(std::move(wrapped).error());
     tape.push_back(std::move(*wrapped));

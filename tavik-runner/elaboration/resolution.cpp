@@ -47,8 +47,10 @@ util::Result<util::Unit, ElaborationError> join_whole(Environment& environment, 
     return util::Err{std::move(drained).error()};
   std::uint32_t& slots = design.module->composite_activity_slots;
   TAVIK_ASSERT(slots < 0xFFFFFFFFu, "too many composite signals");
+  bool keeps_value = lowering::signals::guarded_kind(environment.store, declaration) ==
+                     lowering::signals::GuardedKind::Register;
   design.joined_groups.push_back(
-      {std::move(leaves), std::move(rows), *wrapper, scope, design::id_of(slots++)});
+      {std::move(leaves), std::move(rows), *wrapper, scope, design::id_of(slots++), keeps_value});
   design.resolved_composites[object].push_back({whole.first, whole.count});
   return util::Unit{};
 }

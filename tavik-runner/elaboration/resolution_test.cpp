@@ -128,5 +128,48 @@ TEST(ResolvedSignals, ACompositeResolvedAsAWholeGetsTheValuesOfAllItsSources) {
   EXPECT_EQ(run.status, 0u);
 }
 
+// A null transaction disconnects a process's whole source: a bus resolves the sources left, none at last,
+// and a register keeps its value once none is left.
+TEST(ResolvedSignals, NullTransactionsDisconnectTheSourcesOfACompositeResolvedAsAWhole) {
+  struct Case {
+    const char* kind;
+    std::string values;
+  };
+  std::vector<Case> cases = {{"bus", "01 11 10 00 "}, {"register", "01 11 10 10 "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    auto run = run_design(
+        "entity tb is end entity;\n"
+        "architecture a of tb is\n"
+        "  type pairs is array (natural range <>) of bit_vector(0 to 1);\n"
+        "  function any_of (values : pairs) return bit_vector is\n"
+        "    variable result : bit_vector(0 to 1) := \"00\";\n"
+        "  begin\n"
+        "    for i in values'range loop result := result or values(i); end loop;\n"
+        "    return result;\n"
+        "  end function;\n"
+        "  subtype any_pair is any_of bit_vector(0 to 1);\n"
+        "  signal s : any_pair " +
+        std::string(c.kind) +
+        " := \"00\";\n"
+        "begin\n"
+        "  process begin s <= \"01\", null after 2 ns; wait; end process;\n"
+        "  process begin s <= null, \"10\" after 1 ns, null after 3 ns; wait; end process;\n"
+        "  process begin\n"
+        "    wait for 0.5 ns;\n"
+        "    for i in 0 to 3 loop report to_string(s); wait for 1 ns; end loop;\n"
+        "    wait;\n"
+        "  end process;\n"
+        "end architecture;\n");
+    EXPECT_EQ(run.elaboration, "");
+    std::string values;
+    for (std::size_t at = run.output.find("note): "); at != std::string::npos;
+         at = run.output.find("note): ", at))
+      values += run.output.substr(at += 7, 3);
+    EXPECT_EQ(values, c.values) << run.output;
+    EXPECT_EQ(run.status, 0u);
+  }
+}
+
 }  // namespace
 }  // namespace elaboration

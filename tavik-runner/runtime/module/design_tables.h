@@ -100,6 +100,7 @@ struct SetDrivingFromCompositeResolution {
   std::uint32_t resolution_id = 0;
   std::vector<CompositeSource> sources;
   std::uint32_t origin = 0;
+  bool keeps_value = false;  // a register: with every source disconnected the driving values stay
 };
 struct SetEffectiveFromDriving {
   std::uint32_t target_id = 0;

@@ -144,12 +144,21 @@ struct Update {
     driving(i.target_id) = kernel.call_results[0];
     return true;
   }
+  // A process's drivers of a part resolved as a whole are one source, disconnected once a null
+  // transaction has disconnected every one of them.
+  bool disconnected(const module::CompositeSource& source) const {
+    if (source.kind != module::CompositeSource::Kind::Drivers) return false;
+    return std::all_of(source.ids.begin(), source.ids.end(),
+                       [&](std::uint32_t id) { return kernel.drivers[index_of(id)].null; });
+  }
   bool step(const net::SetDrivingFromCompositeResolution& i) {
     for (std::uint32_t target : i.target_ids) apply_driving_force(kernel, index_of(target));
     kernel.call_arguments.clear();
-    std::uint32_t columns = 0;
+    auto columns = static_cast<std::uint32_t>(i.target_ids.size());
+    std::uint32_t rows = 0;
     for (const auto& source : i.sources) {
-      columns = static_cast<std::uint32_t>(source.ids.size());
+      if (disconnected(source)) continue;
+      ++rows;
       for (std::uint32_t id : source.ids)
         kernel.call_arguments.push_back(source.kind == module::CompositeSource::Kind::Drivers
                                             ? kernel.drivers[index_of(id)].value
@@ -157,7 +166,7 @@ struct Update {
     }
     TAVIK_ASSERT(kernel.call_arguments.size() <= (std::uint64_t{1} << 28),
                  "assertion failed: size <= u64::from(Self::TOTAL_SIZE)");
-    auto rows = static_cast<std::uint32_t>(i.sources.size());
+    if (rows == 0 && i.keeps_value) return true;
     if (!call(i.resolution_id, i.scope_id, i.origin, rows, columns, i.target_ids.size())) return false;
     for (std::size_t k = 0; k < i.target_ids.size(); ++k)
       write_driving(i.target_ids[k], kernel.call_results[k]);

@@ -454,19 +454,51 @@ bool AccessChecker::check_target(NodeId target, ObjectClass required) {
 
 namespace {
 
-// S'DELAYED, S'STABLE, S'QUIET and S'TRANSACTION of a formal signal parameter of a subprogram:
+// The interface object that an attribute's prefix names, also through indexes, slices and element
+// selections (`p(0)'driving`, `r.f'stable`); unset when it names none.
+EntityRef prefix_interface_object(Context& context, NodeId prefix) {
+  const vhdl_ast::DesignUnit& unit = context.current();
+  for (int step = 0; step < MAX_STEPS && prefix.is_some(); ++step) {
+    const Node& node = unit.node(prefix);
+    if (const auto* indexed = node.get_if<vhdl_ast::IndexedName>()) {
+      prefix = indexed->prefix;
+    } else if (const auto* applied = node.get_if<vhdl_ast::ApplyArguments>()) {
+      prefix = applied->prefix;
+    } else if (const auto* slice = node.get_if<vhdl_ast::SliceName>()) {
+      prefix = slice->prefix;
+    } else if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) {
+      prefix = slicing->prefix;
+    } else if (const auto* selected = node.get_if<vhdl_ast::SelectedName>();
+               selected != nullptr && selected->target.is_set() && !selected->suffix_all &&
+               context.kind(selected->target) == NodeKind::ElementDeclaration) {
+      prefix = selected->prefix;
+    } else {
+      if (node.kind() != NodeKind::SimpleName) return {};
+      EntityRef target = name_target(context, context.here(prefix));
+      return target.is_set() && context.kind(target) == NodeKind::InterfaceObjectDeclaration ? target
+                                                                                             : EntityRef{};
+    }
+  }
+  return {};
+}
+
+// S'DELAYED, S'STABLE, S'QUIET and S'TRANSACTION of a formal signal parameter of a subprogram, and
+// S'DRIVING and S'DRIVING_VALUE of an interface signal of mode in or linkage, which has no driver:
 // `attribute-not-applicable` at the attribute name.
-void check_implicit_signal_prefix(Context& context, AccessChecker& checker, NodeId node) {
+void check_signal_attribute_prefix(Context& context, AccessChecker& checker, NodeId node) {
   const auto& attribute = context.current().node(node).get<vhdl_ast::AttributeName>();
   std::uint8_t code = attribute.attribute.predefined;
   std::string_view name =
       code == names::USER_ATTRIBUTE ? std::string_view{} : names::predefined_attribute_name(code);
-  if (name != "delayed" && name != "stable" && name != "quiet" && name != "transaction") return;
-  if (context.current().node(attribute.prefix).kind() != NodeKind::SimpleName) return;
-  EntityRef target = name_target(context, context.here(attribute.prefix));
-  if (!target.is_set() || context.kind(target) != NodeKind::InterfaceObjectDeclaration ||
-      !checker.is_signal_parameter(target))
-    return;
+  bool implicit_signal = name == "delayed" || name == "stable" || name == "quiet" || name == "transaction";
+  bool driving = name == "driving" || name == "driving_value";
+  if (!implicit_signal && !driving) return;
+  EntityRef target = prefix_interface_object(context, attribute.prefix);
+  if (!target.is_set()) return;
+  Mode mode = checker.interface_mode(target);
+  bool undriven =
+      checker.interface_class(target) == ObjectClass::Signal && (mode == Mode::In || mode == Mode::Linkage);
+  if (implicit_signal ? !checker.is_signal_parameter(target) : !undriven) return;
   context.push_diagnostic(
       context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::AttributeNotApplicable));
 }
@@ -503,7 +535,7 @@ void AccessChecker::check_unit(const unevaluated::ParentMap& parents) {
   const vhdl_ast::DesignUnit& unit = context_.current();
   for (NodeId node : parents.nodes()) {
     if (unit.node(node).kind() == NodeKind::AttributeName) {
-      check_implicit_signal_prefix(context_, *this, node);
+      check_signal_attribute_prefix(context_, *this, node);
       check_array_attribute_prefix(context_, node);
     }
     Assignment assignment = assignment_of(unit.node(node));

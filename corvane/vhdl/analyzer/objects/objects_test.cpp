@@ -84,6 +84,25 @@ const Row ROWS[] = {
      "wait on x'transaction; assert x'delayed(2 ns) = '0'; end; end;",
      {"attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable",
       "attribute-not-applicable"}},
+    {"implicit signals of an element and a slice of a signal parameter",
+     "package p is type r is record f : bit; end record; procedure q (signal x : in bit_vector; signal y : "
+     "r);\n"
+     "end; package body p is procedure q (signal x : in bit_vector; signal y : r) is begin\n"
+     "assert x(0)'stable; assert x(1 to 2)'quiet; assert y.f'delayed = '0'; end; end;",
+     {"attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable"}},
+    {"drivers of in and linkage ports and of an in signal parameter",
+     "entity e is port (i : in bit; v : bit_vector(1 downto 0); l : linkage bit); end;\n"
+     "architecture a of e is procedure q (signal x : in bit) is begin assert x'driving; end; begin\n"
+     "process begin assert i'driving and v(0)'driving_value = '0' and l'driving; wait; end process; end;",
+     {"attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable",
+      "attribute-not-applicable"}},
+    {"drivers of out, inout and buffer ports and of signal parameters that drive",
+     "entity e is port (o : out bit; io : inout bit_vector(1 downto 0); b : buffer bit); end;\n"
+     "architecture a of e is begin process\n"
+     "procedure q (signal x : out bit; signal y : inout bit) is begin assert x'driving and y'driving_value = "
+     "'0'; end;\n"
+     "begin assert o'driving and io(1)'driving_value = '0' and b'driving; q(o, b); wait; end process; end;",
+     {}},
     {"other attributes of a signal parameter and implicit signals of a signal",
      "entity e is end; architecture a of e is signal s : bit;\n"
      "procedure q (signal x : in bit) is begin assert x'event or x'last_value = '0'; assert s'stable(1 ns);\n"
