@@ -2,6 +2,7 @@
 #include "elaboration/binding.h"
 
 #include <optional>
+#include <vector>
 
 #include "elaboration/architectures.h"
 #include "elaboration/configurations.h"
@@ -13,6 +14,7 @@
 #include "elaboration/user_errors.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/driver_walks.h"
 #include "runtime/module/run_errors.h"
 #include "session/library_session.h"
 #include "vhdl/ast/design_unit.h"
@@ -687,6 +689,21 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
   auto locals = port_actuals(environment, scope.scope, component.unit, declaration.ports, statement.unit,
                              instance.port_map);
   if (!locals) return util::Err{std::move(locals).error()};
+  // A local port of mode in that the port map leaves out or associates with open takes the component's
+  // default, which the entity port bound to it then reads; a default that reads the component's generics
+  // leaves the entity port its own.
+  std::vector<EntityRef> local_generic_declarations;
+  for (ast_core::NodeId id : declaration.generics) local_generic_declarations.push_back({component.unit, id});
+  for (PortActual& local : *locals) {
+    const auto* port = store.vhdl_node(local.formal)->get_if<vhdl_ast::InterfaceObjectDeclaration>();
+    bool in =
+        port != nullptr && (port->mode == vhdl_ast::Mode::In || port->mode == vhdl_ast::Mode::Unspecified);
+    bool open = !local.actual.is_set() || store.vhdl_node(local.actual)->kind() == NodeKind::OpenActual;
+    if (!in || !open || !local.parts.empty() || !port->default_value.is_some()) continue;
+    EntityRef value{component.unit, port->default_value};
+    if (!lowering::expressions::mentions_declaration(store, value, local_generic_declarations))
+      local.actual = value;
+  }
 
   auto binding =
       find_binding(environment, scope, component, declaration.name.identifier, instance.name.identifier);

@@ -21,6 +21,29 @@ struct Row {
 };
 
 const Row ROWS[] = {
+    {"process label read as a value",
+     "entity e is end; architecture a of e is begin "
+     "p : process variable v : integer; begin v := p; wait; end process; end;",
+     {"no-matching-overload"},
+     "entity e is end; architecture a of e is constant p0 : integer := 1; begin "
+     "p : process variable v : integer; begin v := p0; report p'path_name; wait; end process; end;"},
+    {"instance label as an actual, hiding a constant of the same name",
+     "package k is constant blur : integer := 1; end; use work.k.all; "
+     "entity c is generic (g : integer); end; architecture a of c is begin end; "
+     "use work.k.all; entity e is end; architecture a of e is begin "
+     "blur : entity work.c generic map (g => blur); end;",
+     {"no-matching-overload"},
+     "package k is constant blur : integer := 1; end; use work.k.all; "
+     "entity c is generic (g : integer); end; architecture a of c is begin end; "
+     "use work.k.all; entity e is end; architecture a of e is begin "
+     "smooth : entity work.c generic map (g => blur); end;"},
+    {"block and loop labels in expressions",
+     "entity e is end; architecture a of e is signal s : integer; begin b : block begin end block; "
+     "s <= b; process begin l : for i in 0 to 1 loop s <= l; end loop; wait; end process; end;",
+     {"no-matching-overload", "no-matching-overload"},
+     "entity e is end; architecture a of e is signal s : integer; begin b : block begin end block; "
+     "s <= 1; process begin l : for i in 0 to 1 loop s <= i; exit l when i = 1; end loop; wait; end process; "
+     "end;"},
     {"attribute the entity was never given",
      "entity e is end; architecture a of e is constant c : bit_vector(3 downto 0) := \"0000\"; "
      "constant n : integer := c'lenght; begin end;",

@@ -133,7 +133,8 @@ LoweringResult<std::optional<ScalarValue>> lower_ieee_scalar_call(FunctionLoweri
   if (!prepared) return util::Err{std::move(prepared).error()};
   if (!*prepared) return std::optional<ScalarValue>{};
   mir::LocalIndex result = lowering.new_local();
-  lowering.push(mir::ins::CallIeee{(*prepared)->builtin, std::move((*prepared)->arguments), lowering.site(),
+  lowering.push(mir::ins::CallIeee{(*prepared)->builtin, std::move((*prepared)->arguments),
+                                   lowering.site_counted_in(lowering.location, callee),
                                    mir::IeeeResult::of_scalar(result)});
   return std::optional<ScalarValue>{ScalarValue::local(result)};
 }
@@ -160,7 +161,8 @@ LoweringResult<mir::CompositeSource> lower_composite_call(FunctionLowering& lowe
     mir::ArrayResult result{mir::CompositeTarget{lowering.new_local(), lowering.new_local()}, std::nullopt};
     if ((*prepared)->result_length)
       result.buffer = expressions::reserve_frame_buffer(lowering, *(*prepared)->result_length);
-    lowering.push(mir::ins::CallIeee{(*prepared)->builtin, std::move((*prepared)->arguments), lowering.site(),
+    lowering.push(mir::ins::CallIeee{(*prepared)->builtin, std::move((*prepared)->arguments),
+                                     lowering.site_counted_in(lowering.location, callee),
                                      mir::IeeeResult::of_array(result)});
     return mir::CompositeSource{ScalarValue::local(result.target.base),
                                 ScalarValue::local(result.target.layout)};

@@ -2,9 +2,11 @@
 #include "lowering/context/function_lowering.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <variant>
 
+#include "session/library_session.h"
 #include "source/file.h"
 #include "vhdl/ast/design_unit.h"
 
@@ -34,9 +36,9 @@ std::optional<std::string> source_name(const source::file::SourceFile& file) {
 LoweringContext::LoweringContext(environment::NodeStore& store_, runtime::module::Module& module_)
     : store(store_), module(module_) {}
 
-runtime::module::SourcePosition LoweringContext::position(EntityRef node) {
+EntityRef LoweringContext::written_at(EntityRef node) {
   const vhdl_ast::DesignUnit* unit = store.unit(node.unit);
-  if (unit == nullptr || !node.node.is_some() || node.node.index() >= unit->size()) return {};
+  if (unit == nullptr || !node.node.is_some() || node.node.index() >= unit->size()) return node;
   // A node that analysis copied into an instance of a generic subprogram or package lies where it was
   // written; the copy itself spans the instantiation.
   for (int step = 0; step < 64; ++step) {
@@ -47,6 +49,13 @@ runtime::module::SourcePosition LoweringContext::position(EntityRef node) {
     node = *origin;
     unit = from;
   }
+  return node;
+}
+
+runtime::module::SourcePosition LoweringContext::position(EntityRef node) {
+  node = written_at(node);
+  const vhdl_ast::DesignUnit* unit = store.unit(node.unit);
+  if (unit == nullptr || !node.node.is_some() || node.node.index() >= unit->size()) return {};
   const source::file::SourceFile* file = unit->source_file();
   if (file == nullptr) return {};
   const source::file::SourceText* text = file->contents();
@@ -56,6 +65,19 @@ runtime::module::SourcePosition LoweringContext::position(EntityRef node) {
   if (inserted) module.source_files.push_back({source_name(*file), 0});
   source::file::Position at = text->position(unit->span(node.node).start);
   return {1, found->second, at.line, at.column};
+}
+
+void LoweringContext::describe_library(EntityRef node, runtime::module::ScopeDescription& description) {
+  ast_core::UnitId unit = written_at(node).unit;
+  const session::LibrarySession& session = store.session();
+  if (!session.unit_exists(unit)) return;
+  names::Identifier name = session.library(session.unit(unit).library).name.view();
+  description.library_tag = name.is_extended() ? 1 : 0;
+  description.library_name = std::string(name.text());
+  // Basic identifiers are recorded in lower case, as the report filters compare them.
+  if (!name.is_extended())
+    std::ranges::transform(description.library_name, description.library_name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
 }
 
 const std::string& LoweringContext::scope_path(std::uint32_t scope) const {
@@ -154,12 +176,15 @@ FunctionLowering::FunctionLowering(LoweringContext& context_, mir::FunctionId fu
 
 mir::SiteId FunctionLowering::site() { return site_at(location); }
 
-mir::SiteId FunctionLowering::site_at(EntityRef node) {
+mir::SiteId FunctionLowering::site_at(EntityRef node) { return site_counted_in(node, node); }
+
+mir::SiteId FunctionLowering::site_counted_in(EntityRef node, EntityRef owner) {
   runtime::module::ScopeDescription description;
   if (const auto* path = context.module.instance_path(scope))
     description.unit_text = *path;
   else
     description.unit_text = std::make_shared<const std::string>();
+  context.describe_library(owner, description);
   return mir::SiteId{context.module.push_location(description, context.position(node))};
 }
 

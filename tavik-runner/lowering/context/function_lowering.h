@@ -184,8 +184,13 @@ class LoweringContext {
   std::unordered_map<ProcessShape, std::uint32_t, ProcessShapeHash> process_functions;
   std::unordered_map<EntityRef, std::optional<std::vector<EntityRef>>, EntityRefHash> process_names;
 
+  // The node that the node was copied from, followed to where it was written (itself when not a copy).
+  EntityRef written_at(EntityRef node);
   // The known position of a node: its unit's source file in the module's file table, line and column.
   runtime::module::SourcePosition position(EntityRef node);
+  // Records in the description the library of the unit where the node was written; leaves it without one
+  // for units that the session does not hold.
+  void describe_library(EntityRef node, runtime::module::ScopeDescription& description);
   // The module scope ID whose tables hold the objects of the package instance that the node lies in, where
   // the caller (the process or subprogram whose code reaches the node) reaches that instance through a
   // generic package; none where the caller's own scope holds them.
@@ -260,6 +265,9 @@ class FunctionLowering {
   // A location-table entry for the current location (or the node's), as the site of an instruction.
   mir::SiteId site();
   mir::SiteId site_at(EntityRef node);
+  // A site at the node that lies in the library of the owner's unit, as a native call of an IEEE
+  // subprogram does: its reports are the package's.
+  mir::SiteId site_counted_in(EntityRef node, EntityRef owner);
   // The node, or a "does not resolve" / "is an error node" error.
   LoweringResult<const vhdl_ast::Node*> node(EntityRef ref);
   LoweringError not_supported(EntityRef node, std::string_view what) {

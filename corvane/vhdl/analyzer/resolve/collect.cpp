@@ -295,10 +295,24 @@ void declaration_meanings(Context& context, EntityRef declaration,
     case NodeKind::InterfacePackageDeclaration:
     case NodeKind::EntityDeclaration:
     case NodeKind::ComponentDeclaration:
+    // Statement labels name statements, never values.
+    case NodeKind::BlockStatement:
+    case NodeKind::ProcessStatement:
+    case NodeKind::ConcurrentProcedureCallStatement:
+    case NodeKind::ConcurrentAssertionStatement:
+    case NodeKind::ConcurrentSimpleSignalAssignment:
+    case NodeKind::ConcurrentConditionalSignalAssignment:
+    case NodeKind::ConcurrentSelectedSignalAssignment:
+    case NodeKind::ComponentInstantiationStatement:
+    case NodeKind::ForGenerateStatement:
+    case NodeKind::IfGenerateStatement:
+    case NodeKind::CaseGenerateStatement:
+    case NodeKind::LoopStatement:
       add(denotes, InterpretationResult::of(Tag::Entity, declaration));
       return;
     default:
-      // Meanings established by checks not made here (aliases, attributes, labels) match every expectation.
+      // Meanings established by checks not made here (aliases, attributes, other labels) match every
+      // expectation.
       add(denotes, InterpretationResult::of(Tag::Error));
       return;
   }
