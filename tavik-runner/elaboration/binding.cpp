@@ -345,6 +345,42 @@ bool names_port(environment::NodeStore& store, EntityRef expression, const std::
   return found;
 }
 
+// Adds the component ports that the expression reads, each with the signal declaration of its actual;
+// false when one is not an in port associated as a whole with the simple name of a signal of the enclosing
+// scope.
+bool add_local_signal_reads(Environment& environment, EntityRef expression,
+                            const std::vector<PortActual>& locals,
+                            std::vector<std::pair<EntityRef, EntityRef>>& reads, int depth) {
+  environment::NodeStore& store = environment.store;
+  const vhdl_ast::Node* node = store.vhdl_node(expression);
+  if (node == nullptr) return true;
+  if (depth > 256) return false;
+  EntityRef target = environment::try_name_target(store, expression);
+  auto local = std::find_if(locals.begin(), locals.end(),
+                            [&](const PortActual& port) { return target.is_set() && port.formal == target; });
+  if (local == locals.end()) {
+    bool readable = true;
+    vhdl_ast::visit_children(*node, [&](ast_core::NodeId child) {
+      if (readable && child.is_some())
+        readable =
+            add_local_signal_reads(environment, EntityRef{expression.unit, child}, locals, reads, depth + 1);
+    });
+    return readable;
+  }
+  const auto& port = store.vhdl_node(local->formal)->get<vhdl_ast::InterfaceObjectDeclaration>();
+  const vhdl_ast::Node* actual = local->actual.is_set() ? store.vhdl_node(local->actual) : nullptr;
+  EntityRef signal = actual != nullptr && actual->kind() == NodeKind::SimpleName
+                         ? environment::try_name_target(store, local->actual)
+                         : EntityRef{};
+  if ((port.mode != vhdl_ast::Mode::In && port.mode != vhdl_ast::Mode::Unspecified) ||
+      !local->parts.empty() || local->conversion.is_set() || !signal.is_set() ||
+      !environment.signal_objects.contains(signal) || !environment.lowering.signals.contains(signal))
+    return false;
+  if (std::find(reads.begin(), reads.end(), std::pair{local->formal, signal}) == reads.end())
+    reads.emplace_back(local->formal, signal);
+  return true;
+}
+
 // The actuals of the entity's ports: through the binding indication's port map, whose actuals name the
 // component's ports or are expressions read in the instance's enclosing scope, or by name.
 util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environment& environment,
@@ -374,8 +410,9 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environmen
     // An actual that names a part of a component port, or the whole port for a part of the formal, stands
     // for the port's own actual, which a component port associated in parts or through a conversion does
     // not have as one name.
-    auto through_local = [&](EntityRef& actual, LocalPart& within,
-                             EntityRef* conversion) -> util::Result<bool, ElaborationError> {
+    auto through_local =
+        [&](EntityRef& actual, LocalPart& within, EntityRef* conversion,
+            std::vector<std::pair<EntityRef, EntityRef>>& reads) -> util::Result<bool, ElaborationError> {
       const PortActual* local = local_of(actual);
       bool whole = local != nullptr && is_simple_name(actual);
       if (!whole) {
@@ -396,6 +433,8 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environmen
           actual = converted->actual;
           return true;
         }
+        // Any other expression reads the signals that the component ports it names are associated with.
+        if (add_local_signal_reads(environment, actual, locals, reads, 0)) return true;
         return util::Err{environment.lowering.not_supported(
             actual, scope.scope, "actuals of binding indications that read the ports of the component")};
       }
@@ -409,7 +448,7 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environmen
     for (PortActual& port : *ports) {
       for (PortPart& part : port.parts)
         if (part.actual.is_set() && store.vhdl_node(part.actual)->kind() != NodeKind::OpenActual)
-          if (auto local = through_local(part.actual, part.within, nullptr); !local)
+          if (auto local = through_local(part.actual, part.within, nullptr, port.local_signals); !local)
             return util::Err{std::move(local).error()};
       if (!port.actual.is_set() || store.vhdl_node(port.actual)->kind() == NodeKind::OpenActual) {
         port.actual = EntityRef{};
@@ -417,7 +456,9 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environmen
       }
       const PortActual* local = local_of(port.actual);
       if (local == nullptr || !is_simple_name(port.actual)) {
-        if (auto through = through_local(port.actual, port.within, &port.local_conversion); !through)
+        if (auto through =
+                through_local(port.actual, port.within, &port.local_conversion, port.local_signals);
+            !through)
           return util::Err{std::move(through).error()};
         continue;
       }

@@ -1,5 +1,5 @@
--- An actual of a binding indication's port map that reads a port of the component in an expression is
--- refused as not yet supported.
+-- An actual of a binding indication's port map that reads, in an expression, a port of the component
+-- associated with a part of a signal is refused as not yet supported.
 entity e is
   port (a : in bit);
 end entity;
@@ -16,7 +16,7 @@ architecture a of tb is
     port (x : in bit);
   end component;
   for u : comp use entity work.e port map (a => not x);
-  signal s : bit := '0';
+  signal s : bit_vector(1 downto 0) := "00";
 begin
-  u : comp port map (x => s);
+  u : comp port map (x => s(1));
 end architecture;

@@ -1,0 +1,32 @@
+// Component ports read by the actuals of a binding indication's port map (`a => not x`): while the bound
+// entity's ports are connected, each such port stands for the signal it is associated with, so that the
+// actual's process and its initial value read that signal.
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "elaboration/environment.h"
+#include "elaboration/ports.h"
+
+namespace elaboration {
+
+class LocalPortReads {
+ public:
+  LocalPortReads(Environment& environment, const std::vector<PortActual>& ports);
+  ~LocalPortReads();
+  LocalPortReads(const LocalPortReads&) = delete;
+  LocalPortReads& operator=(const LocalPortReads&) = delete;
+
+ private:
+  struct Saved {
+    EntityRef port;
+    std::optional<lowering::SignalSlot> slot;
+    std::optional<SignalObject> object;
+  };
+  Environment& environment_;
+  std::vector<Saved> saved_;
+};
+
+}  // namespace elaboration
