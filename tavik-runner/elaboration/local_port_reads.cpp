@@ -9,7 +9,8 @@ LocalPortReads::LocalPortReads(Environment& environment, const std::vector<PortA
     : environment_(environment) {
   for (const PortActual& port : ports)
     for (const auto& [local, signal] : port.local_signals) {
-      if (std::any_of(saved_.begin(), saved_.end(), [&](const Saved& entry) { return entry.port == local; }))
+      if (!signal.is_set() ||
+          std::any_of(saved_.begin(), saved_.end(), [&](const Saved& entry) { return entry.port == local; }))
         continue;
       Saved entry{local, std::nullopt, std::nullopt};
       if (auto slot = environment.lowering.signals.find(local); slot != environment.lowering.signals.end())

@@ -1,6 +1,6 @@
 // Component ports read by the actuals of a binding indication's port map (`a => not x`): while the bound
-// entity's ports are connected, each such port stands for the signal it is associated with, so that the
-// actual's process and its initial value read that signal.
+// entity's ports are connected, each such scalar port associated with a whole signal stands for that signal,
+// so that the actual's process and its initial value read it.
 #pragma once
 
 #include <optional>

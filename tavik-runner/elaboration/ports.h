@@ -38,7 +38,8 @@ struct PortActual {
   // actual; `actual` is then the component port's own actual, which the conversion reads.
   EntityRef local_conversion;
   // For a bound entity's port whose actual is an expression that reads component ports, each such port
-  // with the signal declaration of its own actual, which the expression reads in its place.
+  // with the signal declaration of its own actual, which the expression reads in its place, or with none
+  // when the port is a signal of its own.
   std::vector<std::pair<EntityRef, EntityRef>> local_signals;
 };
 
