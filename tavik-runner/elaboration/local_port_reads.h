@@ -3,12 +3,11 @@
 // so that the actual's process and its initial value read it.
 #pragma once
 
-#include <optional>
-#include <utility>
 #include <vector>
 
 #include "elaboration/environment.h"
 #include "elaboration/ports.h"
+#include "elaboration/saved_signals.h"
 
 namespace elaboration {
 
@@ -20,13 +19,8 @@ class LocalPortReads {
   LocalPortReads& operator=(const LocalPortReads&) = delete;
 
  private:
-  struct Saved {
-    EntityRef port;
-    std::optional<lowering::SignalSlot> slot;
-    std::optional<SignalObject> object;
-  };
   Environment& environment_;
-  std::vector<Saved> saved_;
+  std::vector<SavedSignal> saved_;
 };
 
 }  // namespace elaboration
