@@ -1,6 +1,7 @@
 // The binding of component instances.
 #include "elaboration/binding.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -11,10 +12,12 @@
 #include "elaboration/instances.h"
 #include "elaboration/port_conversion_functions.h"
 #include "elaboration/port_leaves.h"
+#include "elaboration/ports.h"
 #include "elaboration/user_errors.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/driver_walks.h"
+#include "lowering/values/scalar_subtypes.h"
 #include "runtime/module/run_errors.h"
 #include "session/library_session.h"
 #include "vhdl/ast/design_unit.h"
@@ -347,6 +350,67 @@ bool names_port(environment::NodeStore& store, EntityRef expression, const std::
   return found;
 }
 
+// Adds the in ports of the component that the expression reads: a scalar port associated as a whole with
+// the simple name of a signal stands for that signal, any other one needs a signal of its own (an empty
+// second of the pair); false when the expression reads a port of another mode.
+bool add_local_signal_reads(Environment& environment, EntityRef expression,
+                            const std::vector<PortActual>& locals,
+                            std::vector<std::pair<EntityRef, EntityRef>>& reads, int depth) {
+  environment::NodeStore& store = environment.store;
+  const vhdl_ast::Node* node = store.vhdl_node(expression);
+  if (node == nullptr) return true;
+  if (depth > 256) return false;
+  EntityRef target = environment::try_name_target(store, expression);
+  auto local = std::find_if(locals.begin(), locals.end(),
+                            [&](const PortActual& port) { return target.is_set() && port.formal == target; });
+  if (local == locals.end()) {
+    bool readable = true;
+    vhdl_ast::visit_children(*node, [&](ast_core::NodeId child) {
+      if (readable && child.is_some())
+        readable =
+            add_local_signal_reads(environment, EntityRef{expression.unit, child}, locals, reads, depth + 1);
+    });
+    return readable;
+  }
+  const auto& port = store.vhdl_node(local->formal)->get<vhdl_ast::InterfaceObjectDeclaration>();
+  if (port.mode != vhdl_ast::Mode::In && port.mode != vhdl_ast::Mode::Unspecified) return false;
+  const vhdl_ast::Node* actual = local->actual.is_set() ? store.vhdl_node(local->actual) : nullptr;
+  EntityRef signal = actual != nullptr && actual->kind() == NodeKind::SimpleName
+                         ? environment::try_name_target(store, local->actual)
+                         : EntityRef{};
+  bool scalar = lowering::values::static_scalar_subtype(
+                    environment.lowering, lowering::values::object_subtype(store, local->formal))
+                    .has_value();
+  if (!scalar || !local->parts.empty() || local->conversion.is_set() ||
+      !environment.signal_objects.contains(signal) || !environment.lowering.signals.contains(signal))
+    signal = EntityRef{};
+  if (std::none_of(reads.begin(), reads.end(), [&](const auto& read) { return read.first == local->formal; }))
+    reads.emplace_back(local->formal, signal);
+  return true;
+}
+
+// Elaborates the component ports that the binding's port actuals read and that do not stand for a signal
+// as signals of the enclosing scope, connected to their own actuals as the ports of a block are.
+Outcome elaborate_read_local_ports(Environment& environment, const BlockScope& scope,
+                                   const std::vector<PortActual>& ports,
+                                   const std::vector<PortActual>& locals) {
+  std::vector<PortActual> own;
+  for (const PortActual& port : ports)
+    for (const auto& [local, signal] : port.local_signals) {
+      if (signal.is_set() ||
+          std::any_of(own.begin(), own.end(), [&](const PortActual& made) { return made.formal == local; }))
+        continue;
+      auto found = std::find_if(locals.begin(), locals.end(),
+                                [&](const PortActual& candidate) { return candidate.formal == local; });
+      TAVIK_ASSERT(found != locals.end(), "a component port that a binding actual reads is a local port");
+      own.push_back(*found);
+    }
+  if (own.empty()) return util::Unit{};
+  auto objects = elaborate_ports(environment, scope.scope, scope.scope, scope.instance, own);
+  if (!objects) return util::Err{std::move(objects).error()};
+  return util::Unit{};
+}
+
 // The actuals of the entity's ports: through the binding indication's port map, whose actuals name the
 // component's ports or are expressions read in the instance's enclosing scope, or by name.
 util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environment& environment,
@@ -376,8 +440,9 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environmen
     // An actual that names a part of a component port, or the whole port for a part of the formal, stands
     // for the port's own actual, which a component port associated in parts or through a conversion does
     // not have as one name.
-    auto through_local = [&](EntityRef& actual, LocalPart& within,
-                             EntityRef* conversion) -> util::Result<bool, ElaborationError> {
+    auto through_local =
+        [&](EntityRef& actual, LocalPart& within, EntityRef* conversion,
+            std::vector<std::pair<EntityRef, EntityRef>>& reads) -> util::Result<bool, ElaborationError> {
       const PortActual* local = local_of(actual);
       bool whole = local != nullptr && is_simple_name(actual);
       if (!whole) {
@@ -398,12 +463,20 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environmen
           actual = converted->actual;
           return true;
         }
+        // Any other expression reads the signals that the component ports it names are associated with.
+        if (add_local_signal_reads(environment, actual, locals, reads, 0)) return true;
         return util::Err{environment.lowering.not_supported(
             actual, scope.scope, "actuals of binding indications that read the ports of the component")};
       }
-      if (!local->parts.empty() || local->conversion.is_set())
+      // A component port associated in parts, through a conversion or with an expression is a signal of
+      // its own, which the actual names.
+      if (!local->parts.empty() || local->conversion.is_set() ||
+          (local->actual.is_set() && !names_signal(environment, local->actual) &&
+           store.vhdl_node(local->actual)->kind() != NodeKind::OpenActual)) {
+        if (add_local_signal_reads(environment, actual, locals, reads, 0)) return true;
         return util::Err{environment.lowering.not_supported(
             actual, scope.scope, "actuals of binding indications that are parts of ports of the component")};
+      }
       if (!whole) within = {actual, local->formal};
       actual = local->actual;
       return true;
@@ -411,7 +484,7 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environmen
     for (PortActual& port : *ports) {
       for (PortPart& part : port.parts)
         if (part.actual.is_set() && store.vhdl_node(part.actual)->kind() != NodeKind::OpenActual)
-          if (auto local = through_local(part.actual, part.within, nullptr); !local)
+          if (auto local = through_local(part.actual, part.within, nullptr, port.local_signals); !local)
             return util::Err{std::move(local).error()};
       if (!port.actual.is_set() || store.vhdl_node(port.actual)->kind() == NodeKind::OpenActual) {
         port.actual = EntityRef{};
@@ -419,7 +492,9 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environmen
       }
       const PortActual* local = local_of(port.actual);
       if (local == nullptr || !is_simple_name(port.actual)) {
-        if (auto through = through_local(port.actual, port.within, &port.local_conversion); !through)
+        if (auto through =
+                through_local(port.actual, port.within, &port.local_conversion, port.local_signals);
+            !through)
           return util::Err{std::move(through).error()};
         continue;
       }
@@ -723,6 +798,7 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
   if (!generics) return util::Err{std::move(generics).error()};
   auto ports = entity_ports(environment, scope, statement, *binding, *locals);
   if (!ports) return util::Err{std::move(ports).error()};
+  if (auto done = elaborate_read_local_ports(environment, scope, *ports, *locals); !done) return done;
   BoundEntity bound{binding->entity, binding->architecture, binding->block_configuration, std::move(*ports),
                     std::move(*generics)};
   return elaborate_bound_instance(walk, scope, statement, bound);

@@ -748,6 +748,45 @@ const PendingExternalName* first_waiting(Environment& environment, const std::ve
   return nullptr;
 }
 
+// Adds the external names that the aliases named in the node alias, through aliases of aliases too.
+void collect_aliased_names(Environment& environment, EntityRef node, std::vector<EntityRef>& found,
+                           int depth) {
+  environment::NodeStore& store = environment.store;
+  const vhdl_ast::Node* read = store.vhdl_node(node);
+  if (read == nullptr || depth > 64) return;
+  if (read->kind() == NodeKind::ExternalName) return;
+  EntityRef target = environment::try_name_target(store, node);
+  const vhdl_ast::Node* denoted = target.is_set() ? store.vhdl_node(target) : nullptr;
+  if (denoted != nullptr && denoted->kind() == NodeKind::AliasDeclaration && !(target == node)) {
+    EntityRef aliased = environment::aliased_name(store, target);
+    if (aliased.is_set()) {
+      collect_names(environment, aliased, found);
+      collect_aliased_names(environment, aliased, found, depth + 1);
+    }
+  }
+  vhdl_ast::visit_children(*read, [&](ast_core::NodeId child) {
+    if (child.is_some()) collect_aliased_names(environment, EntityRef{node.unit, child}, found, depth + 1);
+  });
+}
+
+// Binds the external names written in the statement and returns the first name it reads, written in it or
+// through an alias, whose object is not elaborated yet.
+util::Result<const PendingExternalName*, ElaborationError> bind_statement_names(Environment& environment,
+                                                                                const std::string& path,
+                                                                                std::uint32_t scope,
+                                                                                EntityRef statement,
+                                                                                EntityRef owner) {
+  if (auto done = resolve_pending(environment); !done) return util::Err{std::move(done).error()};
+  std::vector<EntityRef> found;
+  collect_names(environment, statement, found);
+  for (EntityRef name : found)
+    if (auto done = elaborate_name(environment, {name, scope, path, owner}); !done)
+      return util::Err{std::move(done).error()};
+  if (environment.external_names.pending.empty()) return nullptr;
+  collect_aliased_names(environment, statement, found, 0);
+  return first_waiting(environment, found);
+}
+
 // Records the slots of the signals of a package, or package instance, declared in the region, at any depth.
 void record_package_signals(Environment& environment, ExternalRegion& region, EntityRef package, int depth) {
   std::optional<PackageView> view = package_view(environment, package);
@@ -835,15 +874,22 @@ Done elaborate_in_items(Environment& environment, const std::string& path, std::
   return util::Unit{};
 }
 
+util::Result<bool, ElaborationError> statement_waits(Environment& environment, const std::string& path,
+                                                     std::uint32_t scope, EntityRef statement,
+                                                     EntityRef owner) {
+  auto waiting = bind_statement_names(environment, path, scope, statement, owner);
+  if (!waiting) return util::Err{std::move(waiting).error()};
+  return *waiting != nullptr;
+}
+
 Done elaborate_in_statement(Environment& environment, const std::string& path, std::uint32_t scope,
                             EntityRef statement, EntityRef owner) {
-  if (auto done = resolve_pending(environment); !done) return done;
-  std::vector<EntityRef> found;
-  collect_names(environment, statement, found);
-  for (EntityRef name : found)
-    if (auto done = elaborate_name(environment, {name, scope, path, owner}); !done) return done;
-  if (const PendingExternalName* waiting = first_waiting(environment, found))
-    return util::Err{environment.lowering.error_at(waiting->node, scope, NOT_ELABORATED)};
+  auto waiting = bind_statement_names(environment, path, scope, statement, owner);
+  if (!waiting) return util::Err{std::move(waiting).error()};
+  if (*waiting != nullptr)
+    return util::Err{environment.lowering.not_supported(
+        (*waiting)->node, scope,
+        "processes that read an external name whose object is elaborated after the process's region")};
   return util::Unit{};
 }
 

@@ -22,8 +22,15 @@ void record_statements(Environment& environment, const std::string& path, std::u
 Done elaborate_in_items(Environment& environment, const std::string& path, std::uint32_t scope,
                         ast_core::UnitId unit, const vhdl_ast::NodeList& items, EntityRef owner);
 
-// Binds every external name of a statement, first retrying the waiting ones; a name whose object is still
-// missing is an error, since the statement's code is lowered next.
+// Binds the external names written in a statement, first retrying the waiting ones, and tells whether the
+// statement reads one, written in it or through an alias, whose object is not elaborated yet: a process
+// that does waits for the later statements of its region.
+util::Result<bool, ElaborationError> statement_waits(Environment& environment, const std::string& path,
+                                                     std::uint32_t scope, EntityRef statement,
+                                                     EntityRef owner);
+
+// Binds every external name of a statement, first retrying the waiting ones; a name that the statement
+// reads whose object is still missing is refused, since the statement's code is lowered next.
 Done elaborate_in_statement(Environment& environment, const std::string& path, std::uint32_t scope,
                             EntityRef statement, EntityRef owner);
 

@@ -178,9 +178,9 @@ Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope,
   if (!named) return util::Err{std::move(named).error()};
   if (named->kind == StaticSignalName::Kind::NoSignal) return util::Unit{};
   if (named->kind == StaticSignalName::Kind::NotStatic)
-    return util::Err{context.not_supported(
+    return util::Err{context.error_at(
         attribute, scope,
-        "implicit signals whose prefix is not a static name that elaboration can evaluate")};
+        std::string("the prefix of ") + kind_text(kind) + " is not a static signal name (§ 16.2.4)")};
   std::int64_t parameter = 0;
   if (name.expression.is_some()) {
     auto value = function0::evaluate_scalar(environment, scope, EntityRef{attribute.unit, name.expression});

@@ -10,6 +10,7 @@
 #include "elaboration/generic_maps.h"
 #include "elaboration/generic_substitutions.h"
 #include "elaboration/packages.h"
+#include "elaboration/saved_signals.h"
 #include "elaboration/user_errors.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
@@ -26,34 +27,17 @@ class Rebinding {
  public:
   explicit Rebinding(InstanceWalk& walk) : environment_(walk.environment) {
     saved_.reserve(walk.bound.size());
-    for (EntityRef declaration : walk.bound) {
-      Saved entry{declaration, std::nullopt, std::nullopt};
-      if (auto slot = environment_.lowering.signals.find(declaration);
-          slot != environment_.lowering.signals.end())
-        entry.slot = slot->second;
-      if (auto object = environment_.signal_objects.find(declaration);
-          object != environment_.signal_objects.end())
-        entry.object = object->second;
-      saved_.push_back(entry);
-    }
+    for (EntityRef declaration : walk.bound) saved_.push_back(save_signal(environment_, declaration));
   }
   Rebinding(const Rebinding&) = delete;
   Rebinding& operator=(const Rebinding&) = delete;
   ~Rebinding() {
-    for (const Saved& entry : saved_) {
-      if (entry.slot) environment_.lowering.signals[entry.declaration] = *entry.slot;
-      if (entry.object) environment_.signal_objects[entry.declaration] = *entry.object;
-    }
+    for (const SavedSignal& entry : saved_) restore_signal(environment_, entry, false);
   }
 
  private:
-  struct Saved {
-    EntityRef declaration;
-    std::optional<lowering::SignalSlot> slot;
-    std::optional<SignalObject> object;
-  };
   Environment& environment_;
-  std::vector<Saved> saved_;
+  std::vector<SavedSignal> saved_;
 };
 
 // The walk one instance deeper for the lifetime of the guard.

@@ -12,6 +12,7 @@
 #include "elaboration/implicit_signals.h"
 #include "elaboration/initial_reads.h"
 #include "elaboration/instances.h"
+#include "elaboration/local_port_reads.h"
 #include "elaboration/port_conversion_functions.h"
 #include "elaboration/port_conversions.h"
 #include "elaboration/port_leaves.h"
@@ -680,6 +681,7 @@ util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
 util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_ports(
     Environment& environment, std::uint32_t enclosing_scope, std::uint32_t scope, design::InstanceId instance,
     const std::vector<PortActual>& ports) {
+  LocalPortReads local_reads(environment, ports);
   std::vector<design::PortMode> modes;
   std::vector<PortConnections> connections;
   modes.reserve(ports.size());

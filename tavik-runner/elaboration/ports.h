@@ -37,6 +37,10 @@ struct PortActual {
   // For a bound entity's port, the conversion of a whole component port that the binding writes as the
   // actual; `actual` is then the component port's own actual, which the conversion reads.
   EntityRef local_conversion;
+  // For a bound entity's port whose actual is an expression that reads component ports, each such port
+  // with the signal declaration of its own actual, which the expression reads in its place, or with none
+  // when the port is a signal of its own.
+  std::vector<std::pair<EntityRef, EntityRef>> local_signals;
 };
 
 // The actual of each formal of the list, in the list's order, from the elements of a port map. A conversion

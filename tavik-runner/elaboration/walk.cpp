@@ -139,6 +139,14 @@ Outcome elaborate_block(InstanceWalk& walk, const BlockScope& scope, EntityRef s
   return done;
 }
 
+// A process, or a statement that stands for one, whose external names are bound.
+Outcome elaborate_process_statement(InstanceWalk& walk, const BlockScope& scope, EntityRef statement,
+                                    const vhdl_ast::Node& node) {
+  if (const auto* process = node.get_if<vhdl_ast::ProcessStatement>())
+    return elaborate_process(walk.environment, scope, statement, *process, walk.entities.back());
+  return elaborate_equivalent_process(walk.environment, scope, statement, node);
+}
+
 }  // namespace
 
 void remember_binding(InstanceWalk& walk, EntityRef declaration) {
@@ -163,6 +171,7 @@ Outcome instantiate(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitI
                     const vhdl_ast::NodeList& statements) {
   Environment& environment = walk.environment;
   external_names::record_statements(environment, scope.path_name, scope.scope, unit, statements);
+  std::vector<EntityRef> waiting;
   for (ast_core::NodeId id : statements) {
     EntityRef statement{unit, id};
     const vhdl_ast::Node* node = environment.store.vhdl_node(statement);
@@ -170,12 +179,8 @@ Outcome instantiate(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitI
       return util::Err{ElaborationError{
           runtime::module::OtherError{environment::node_reference_text(statement) + " does not resolve"}}};
     Outcome done = util::Unit{};
-    if (const auto* process = node->get_if<vhdl_ast::ProcessStatement>()) {
-      done = external_names::elaborate_in_statement(environment, scope.path_name, scope.scope, statement,
-                                                    walk.entities.back());
-      if (done) done = elaborate_process(environment, scope, statement, *process, walk.entities.back());
-    } else if (const auto* block = node->get_if<vhdl_ast::BlockStatement>()) {
-      done = elaborate_block(walk, scope, statement, *block);
+    if (node->kind() == NodeKind::BlockStatement) {
+      done = elaborate_block(walk, scope, statement, node->get<vhdl_ast::BlockStatement>());
     } else if (node->kind() == NodeKind::ForGenerateStatement ||
                node->kind() == NodeKind::IfGenerateStatement ||
                node->kind() == NodeKind::CaseGenerateStatement) {
@@ -185,10 +190,24 @@ Outcome instantiate(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitI
                  ? elaborate_component_instance(walk, scope, statement)
                  : elaborate_entity_instance(walk, scope, statement);
     } else {
-      done = external_names::elaborate_in_statement(environment, scope.path_name, scope.scope, statement,
-                                                    walk.entities.back());
-      if (done) done = elaborate_equivalent_process(environment, scope, statement, *node);
+      // A process that reads an object of a later instance through an external name follows the
+      // statements of its region.
+      auto waits = external_names::statement_waits(environment, scope.path_name, scope.scope, statement,
+                                                   walk.entities.back());
+      if (!waits) return util::Err{std::move(waits).error()};
+      if (*waits) {
+        waiting.push_back(statement);
+        continue;
+      }
+      done = elaborate_process_statement(walk, scope, statement, *node);
     }
+    if (!done) return done;
+  }
+  for (EntityRef statement : waiting) {
+    Outcome done = external_names::elaborate_in_statement(environment, scope.path_name, scope.scope,
+                                                          statement, walk.entities.back());
+    if (done)
+      done = elaborate_process_statement(walk, scope, statement, *environment.store.vhdl_node(statement));
     if (!done) return done;
   }
   return util::Unit{};

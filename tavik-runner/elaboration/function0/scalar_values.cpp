@@ -133,6 +133,19 @@ util::Result<std::int64_t, ElaborationError> evaluate_scalar(Environment& enviro
       return static_cast<std::int64_t>(*word);
   EntityRef type =
       vhdl_analyzer::recorded_type(environment.store.context(), environment::substitute(expression));
+  if (!type.is_set()) {
+    // An expression without a recorded type, as a call in an index of an attribute's prefix, is read as a
+    // value of any range; where it is used checks it.
+    Function0 function(environment, {expression, scope});
+    auto lowered = lowering::values::lower_scalar(function.lowering(), expression);
+    if (!lowered) return util::Err{std::move(lowered).error()};
+    auto word = function.run_scalar(
+        *lowered, ScalarValue::immediate(mir::layouts::make_address(
+                      mir::layouts::REGION_READ_ONLY,
+                      environment.module.builtin_layout(runtime::module::BuiltinLayout::FullRange))));
+    if (!word) return util::Err{std::move(word).error()};
+    return static_cast<std::int64_t>(word->word);
+  }
   auto value = scalar_of_subtype(environment, {expression, scope}, type, expression);
   if (!value) return util::Err{std::move(value).error()};
   return static_cast<std::int64_t>(value->word);

@@ -1,5 +1,5 @@
--- A binding actual that names a part of a component port associated in parts is refused as not yet
--- supported.
+-- A binding actual that names a part of a component port associated in parts reads that part of the
+-- component port, a signal of its own.
 entity e is
   port (a : in bit_vector(1 downto 0));
 end entity;

@@ -1,3 +1,5 @@
+-- Force and release through an alias of an external name whose object an instance after the process
+-- declares.
 entity sub is
 end entity;
 architecture a of sub is

@@ -1,3 +1,5 @@
+-- The prefix of an implicit signal attribute that is not a static signal name, an element indexed by a
+-- variable, is an error.
 entity tb is
 end entity;
 architecture sim of tb is
