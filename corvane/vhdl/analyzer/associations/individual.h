@@ -24,6 +24,9 @@ struct AssociationRecord {
 struct FormalSummary {
   std::optional<Designator> designator;
   EntityRef subtype;
+  // Array parts are checked only against index bounds known here (a call's formal whose bounds come
+  // from its actuals is checked when the call runs).
+  bool static_bounds_only = false;
 };
 
 // Checks the partial associations of every formal; the completeness check is skipped when
