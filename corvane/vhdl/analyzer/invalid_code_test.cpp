@@ -77,6 +77,109 @@ const Row ROWS[] = {
      "package gp is generic (n : integer); constant k : integer := n; end; "
      "package ip is new work.gp generic map (n => 1); "
      "entity e is end; architecture a of e is constant m : integer := work.ip.k; begin end;"},
+    {"pure function returning an access value",
+     "package p is type ls is access string; function f (s : string) return ls; end;",
+     {"type-not-allowed"},
+     "package p is type ls is access string; impure function f (s : string) return ls; end;"},
+    {"pure function returning a record with an access element",
+     "package p is type ls is access string; type r is record a : ls; n : integer; end record; "
+     "function f return r; end;",
+     {"type-not-allowed"},
+     "package p is type ls is access string; type r is record a : ls; n : integer; end record; "
+     "impure function f return r; end;"},
+    {"function returning a file",
+     "package p is type ft is file of integer; impure function f return ft; end;",
+     {"type-not-allowed"},
+     "package p is type ft is file of integer; impure function f return integer; end;"},
+    {"constant parameter of an access type",
+     "package p is type ls is access string; procedure q (l : ls); end;",
+     {"type-not-allowed"},
+     "package p is type ls is access string; procedure q (l : inout ls); end;"},
+    {"signal port of an access type",
+     "package p is type ls is access string; end; use work.p.all; entity e is port (s : in ls); end;",
+     {"type-not-allowed"},
+     "package p is type ls is access string; end; use work.p.all; entity e is port (s : in string); end;"},
+    {"file parameter of a type that is no file type",
+     "package p is procedure q (file f : integer); end;",
+     {"type-not-allowed"},
+     "package p is type ft is file of integer; procedure q (file f : ft); end;"},
+    {"protected parameter not of mode inout",
+     "package p is type pt is protected procedure m; end protected; procedure q (variable v : in pt); end;",
+     {"type-not-allowed"},
+     "package p is type pt is protected procedure m; end protected; procedure q (variable v : inout pt); "
+     "end;"},
+    {"protected type method taking an access value",
+     "package p is type ls is access string; "
+     "type pt is protected procedure m (variable l : inout ls); end protected; end;",
+     {"type-not-allowed"},
+     "package p is type ls is access string; "
+     "type pt is protected procedure m (variable s : inout string); end protected; end;"},
+    {"protected type method returning an access value",
+     "package p is type ls is access string; type pt is protected impure function m return ls; "
+     "end protected; end;",
+     {"type-not-allowed"},
+     "package p is type ls is access string; type pt is protected impure function m return string; "
+     "end protected; end;"},
+    {"name a formal package does not declare",
+     "package gp is generic (n : integer); constant k : integer := n; end; "
+     "package u is generic (package g is new work.gp generic map (<>)); constant m : integer := g.nosuch; "
+     "end;",
+     {"undefined-name"},
+     "package gp is generic (n : integer); constant k : integer := n; end; "
+     "package u is generic (package g is new work.gp generic map (<>)); constant m : integer := g.k + g.n; "
+     "end;"},
+    {"name a package instance does not declare",
+     "package gp is generic (n : integer); constant k : integer := n; end; "
+     "package ip is new work.gp generic map (n => 1); "
+     "entity e is end; architecture a of e is constant m : integer := work.ip.nosuch; begin end;",
+     {"undefined-name"},
+     "package gp is generic (n : integer); constant k : integer := n; end; "
+     "package ip is new work.gp generic map (n => 1); "
+     "entity e is end; architecture a of e is constant m : integer := work.ip.k; begin end;"},
+    {"others assigned to an unconstrained array through an access value",
+     "entity e is end; architecture a of e is type ip is access integer_vector; begin process "
+     "variable p : ip := new integer_vector(1 to 3); begin p.all := (others => 0); wait; end process; end;",
+     {"unconstrained-others"},
+     "entity e is end; architecture a of e is type ip is access integer_vector; begin process "
+     "variable p : ip := new integer_vector(1 to 3); begin p.all := (p'range => 0); p(1 to 2) := (others => "
+     "1); "
+     "wait; end process; end;"},
+    {"a gap between the parts of a constrained array formal",
+     "entity e is end; architecture a of e is procedure q (x : bit_vector(3 downto 0)) is begin end; "
+     "begin process begin q(x(3 downto 2) => \"11\", x(0) => '1'); wait; end process; end;",
+     {"invalid-individual-association"},
+     "entity e is end; architecture a of e is procedure q (x : bit_vector(3 downto 0)) is begin end; "
+     "begin process begin q(x(0) => '1', x(3 downto 1) => \"011\"); wait; end process; end;"},
+    {"a record formal element left out of its parts",
+     "entity e is end; architecture a of e is type r is record a, b, c : bit; end record; "
+     "procedure q (v : r) is begin end; begin process begin q(v.a => '1', v.c => '0'); wait; end process; "
+     "end;",
+     {"invalid-individual-association"},
+     "entity e is end; architecture a of e is type r is record a, b, c : bit; end record; "
+     "procedure q (v : r) is begin end; begin process begin q(v.c => '0', v.a => '1', v.b => '1'); wait; "
+     "end process; end;"},
+    {"a part of a formal associated twice",
+     "entity e is end; architecture a of e is procedure q (x : bit_vector(3 downto 0)) is begin end; "
+     "begin process begin q(x(3 downto 1) => \"111\", x(1 downto 0) => \"00\"); wait; end process; end;",
+     {"duplicate-association"},
+     "entity e is end; architecture a of e is procedure q (x : bit_vector(3 downto 0)) is begin end; "
+     "begin process begin q(x(3 downto 2) => \"11\", x(1 downto 0) => \"00\"); wait; end process; end;"},
+    {"parts of a formal split by another formal",
+     "entity e is end; architecture a of e is procedure q (x : bit_vector(1 downto 0); k : integer) is begin "
+     "end; "
+     "begin process begin q(x(1) => '1', k => 1, x(0) => '0'); wait; end process; end;",
+     {"invalid-individual-association"},
+     "entity e is end; architecture a of e is procedure q (x : bit_vector(1 downto 0); k : integer) is begin "
+     "end; "
+     "begin process begin q(k => 1, x(1) => '1', x(0) => '0'); wait; end process; end;"},
+    {"parts of an enumeration-indexed formal",
+     "entity e is end; architecture a of e is type c is (r, g, b); type cv is array (c) of integer; "
+     "procedure q (x : cv) is begin end; begin process begin q(x(r) => 1, x(b) => 3); wait; end process; "
+     "end;",
+     {"invalid-individual-association"},
+     "entity e is end; architecture a of e is type c is (r, g, b); type cv is array (c) of integer; "
+     "procedure q (x : cv) is begin end; begin process begin q(x(r) => 1, x(g to b) => (2, 3)); wait; "
+     "end process; end;"},
     {"subtype attribute where a named entity is required",
      "entity e is end; architecture a of e is signal s : bit; attribute foo : integer; "
      "attribute foo of s'subtype : signal is 1; begin end;",
@@ -99,6 +202,22 @@ TEST_P(InvalidCode, InvalidIsReportedAndValidIsNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, InvalidCode, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
+
+// Relaxed analysis lets a pure function return an access value with a warning; a file result stays an
+// error.
+TEST(InvalidCode, RelaxedRulesWarnOfAPureFunctionReturningAnAccessValue) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.relaxed_ = true;
+  auto units = libraries.add("work",
+                             "package p is type ls is access string; type ft is file of integer; "
+                             "function f return ls; impure function g return ft; end;");
+  ASSERT_EQ(units.size(), 1u);
+  EXPECT_EQ(TestLibraries::codes(*units[0]), (Codes{"type-not-allowed", "type-not-allowed"}));
+  ASSERT_EQ(units[0]->diagnostics().size(), 2u);
+  EXPECT_EQ(units[0]->diagnostics()[0].severity, vhdl_diagnostic::Severity::Warning);
+  EXPECT_EQ(units[0]->diagnostics()[1].severity, vhdl_diagnostic::Severity::Error);
+}
 
 }  // namespace
 }  // namespace vhdl_analyzer

@@ -157,6 +157,11 @@ void check_formal(Context& context, std::span<const AssociationRecord> records, 
       return;
     }
   if (!summary.subtype.is_set()) return;
+  if (summary.static_bounds_only &&
+      base_type_definition(context, summary.subtype).code == DefinitionCode::Array) {
+    Evaluator evaluator(context);
+    if (!array_first_dimension_range(evaluator, summary.subtype, 0)) return;
+  }
   std::vector<Part> parts;
   for (const AssociationRecord* partial : partials) {
     std::optional<Part> part = part_of(context, partial->formal_part, summary.subtype);

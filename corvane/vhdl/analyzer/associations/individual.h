@@ -24,6 +24,9 @@ struct AssociationRecord {
 struct FormalSummary {
   std::optional<Designator> designator;
   EntityRef subtype;
+  // Array parts are checked only against index bounds known here (a call's formal whose bounds come
+  // from its actuals is checked when the call runs).
+  bool static_bounds_only = false;
 };
 
 // Reports `not-static` at an index expression or discrete range of a formal part that is not locally

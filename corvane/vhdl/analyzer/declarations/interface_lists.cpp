@@ -60,16 +60,42 @@ bool is_parameter_list(InterfaceListKind list) {
 bool default_allowed(Context& context, InterfaceListKind list, ObjectClass object_class, Mode mode,
                      NodeId subtype) {
   if (mode == Mode::Linkage) return false;
-  bool writable_mode = mode == Mode::Out || mode == Mode::Inout || mode == Mode::Buffer;
   if (is_parameter_list(list)) {
     if (object_class == ObjectClass::Signal) return false;
-    bool variable = object_class == ObjectClass::Variable ||
-                    (object_class == ObjectClass::Unspecified &&
-                     list == InterfaceListKind::ProcedureParameters && writable_mode);
+    bool variable = effective_class(list, object_class, mode) == ObjectClass::Variable;
     if (variable && mode != Mode::In && mode != Mode::Unspecified) return false;
   }
   return !subtype.is_some() ||
          base_type_definition(context, context.here(subtype)).code != DefinitionCode::Protected;
+}
+
+// The type an interface object's class admits: a file object a file type (or a generic type, not known
+// here), a variable of a protected type mode inout, a constant or signal no file or protected type and no
+// access part.
+void check_interface_type(Context& context, ObjectClass object_class, Mode mode, NodeId subtype) {
+  if (!subtype.is_some()) return;
+  EntityRef type = context.here(subtype);
+  DefinitionCode code = base_type_definition(context, type).code;
+  bool allowed = true;
+  switch (object_class) {
+    case ObjectClass::File:
+      allowed =
+          code == DefinitionCode::File || code == DefinitionCode::NotAType || code == DefinitionCode::Generic;
+      break;
+    case ObjectClass::Variable:
+      allowed = code != DefinitionCode::Protected || mode == Mode::Inout;
+      break;
+    case ObjectClass::Constant:
+    case ObjectClass::Signal:
+      allowed = code != DefinitionCode::File && code != DefinitionCode::Protected &&
+                !contains_access_type(context, type, 0);
+      break;
+    case ObjectClass::Unspecified:
+      break;
+  }
+  if (!allowed)
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(subtype), VhdlDiagnosticKind::TypeNotAllowed));
 }
 
 // The names inside an interface object's subtype and default that denote an earlier object of its list:
@@ -115,9 +141,7 @@ void analyze_interface_object(Context& context, NodeId node, InterfaceListKind l
   } else if (!mode_allowed(list, object_class, object.mode)) {
     context.push_diagnostic(context.make_diagnostic(span, VhdlDiagnosticKind::InvalidMode));
   }
-  ObjectClass effective = object_class;
-  if (effective == ObjectClass::Unspecified)
-    effective = list == InterfaceListKind::Port ? ObjectClass::Signal : ObjectClass::Constant;
+  ObjectClass effective = effective_class(list, object_class, object.mode);
   if (bus && !(list == InterfaceListKind::Port && effective == ObjectClass::Signal)) {
     auto diagnostic = context.make_diagnostic(span, VhdlDiagnosticKind::BusNotAllowed);
     bool signal_parameter =
@@ -142,12 +166,21 @@ void analyze_interface_object(Context& context, NodeId node, InterfaceListKind l
     check_interface_references(context, node, earlier);
     earlier.push_back(context.here(node));
   }
+  check_interface_type(context, effective, mode, subtype);
   if (has_default && !default_allowed(context, list, object_class, mode, subtype))
     context.push_diagnostic(context.make_diagnostic(span, VhdlDiagnosticKind::DefaultNotAllowed));
   declare_node(context, node);
 }
 
 }  // namespace
+
+ObjectClass effective_class(InterfaceListKind list, ObjectClass object_class, Mode mode) {
+  if (object_class != ObjectClass::Unspecified) return object_class;
+  if (list == InterfaceListKind::Port) return ObjectClass::Signal;
+  bool writable_mode = mode == Mode::Out || mode == Mode::Inout || mode == Mode::Buffer;
+  if (list == InterfaceListKind::ProcedureParameters && writable_mode) return ObjectClass::Variable;
+  return ObjectClass::Constant;
+}
 
 void analyze_interface_list(Context& context, std::span<const NodeId> elements, InterfaceListKind kind) {
   std::vector<NodeId> copy(elements.begin(), elements.end());

@@ -9,6 +9,7 @@
 #include "vhdl/analyzer/declarations/operator_designators.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/statements.h"
+#include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::declarations {
@@ -21,6 +22,7 @@ struct Specification {
   std::vector<NodeId> parameters;
   NodeId return_type;
   bool is_function = false;
+  bool pure = false;
 };
 
 template <class P>
@@ -29,7 +31,8 @@ Specification specification_of(const P& payload) {
           {payload.generics.begin(), payload.generics.end()},
           {payload.parameters.begin(), payload.parameters.end()},
           payload.return_type,
-          payload.is_function};
+          payload.is_function,
+          payload.is_function && payload.purity != vhdl_ast::Purity::Impure};
 }
 
 void analyze_specification(Context& context, const Specification& specification) {
@@ -45,6 +48,20 @@ bool in_ieee_library(Context& context) {
   if (!library.is_some()) return false;
   names::Identifier name = context.loader().library(library).name;
   return !name.is_extended() && name.eq_ignore_case(names::Identifier::basic("ieee"));
+}
+
+// No function returns a file or protected type; a pure one returns no access value, not even inside a
+// composite (relaxable, and left alone in library IEEE). Checked once, where the subprogram is declared.
+void check_result_type(Context& context, const Specification& specification) {
+  if (!specification.return_type.is_some()) return;
+  EntityRef type = type_mark_entity(context, context.here(specification.return_type));
+  DefinitionCode code = base_type_definition(context, type).code;
+  source::file::Span span = context.node_span(specification.return_type);
+  if (code == DefinitionCode::File || code == DefinitionCode::Protected) {
+    context.push_diagnostic(context.make_diagnostic(span, VhdlDiagnosticKind::TypeNotAllowed));
+  } else if (specification.pure && !in_ieee_library(context) && contains_access_type(context, type, 0)) {
+    context.push_relaxable_diagnostic(context.make_diagnostic(span, VhdlDiagnosticKind::TypeNotAllowed));
+  }
 }
 
 // Whether the body completes the declaration: equal type profiles, or, while a profile is not known,
@@ -92,6 +109,7 @@ void analyze_subprogram_declaration(Context& context, NodeId node) {
   context.regions().push(std::span(&self, 1));
   context.regions().innermost().begin_declaration(specification.name, self, 1);
   analyze_specification(context, specification);
+  check_result_type(context, specification);
   RegionStack::pop(context, node);
   declare_node(context, node);
 }
@@ -129,6 +147,7 @@ void analyze_subprogram_body(Context& context, NodeId node) {
   } else {
     check_operator_designator(context, 1, node, specification.is_function, specification.name,
                               specification.parameters.size());
+    check_result_type(context, specification);
     declare(context, 1, specification.name, self);
   }
   context.current().node_mut(node).get<vhdl_ast::SubprogramBody>().reference =

@@ -4,9 +4,11 @@
 
 #include "vhdl/analyzer/declarations/declarative_items.h"
 #include "vhdl/analyzer/declarations/declare.h"
+#include "vhdl/analyzer/declarations/interface_lists.h"
 #include "vhdl/analyzer/declarations/predefined_operations.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::declarations {
@@ -19,6 +21,34 @@ void record_declared_type(Context& context, NodeId node, EntityRef type) {
   auto& declaration = context.current().node_mut(node).get<vhdl_ast::TypeDeclaration>();
   declaration.reference = type;
   declaration.resolution.state = 1;
+}
+
+// Methods are called from other processes: no file parameter, no variable parameter of a file type or
+// with an access part, no impure function result with an access part (a pure one is refused wherever it
+// is declared).
+void check_method(Context& context, NodeId method) {
+  const auto* subprogram = context.current().node(method).get_if<vhdl_ast::SubprogramDeclaration>();
+  if (subprogram == nullptr) return;
+  InterfaceListKind list = subprogram->is_function ? InterfaceListKind::FunctionParameters
+                                                   : InterfaceListKind::ProcedureParameters;
+  std::vector<NodeId> refused;
+  for (NodeId parameter : subprogram->parameters) {
+    const auto* object = context.current().node(parameter).get_if<vhdl_ast::InterfaceObjectDeclaration>();
+    if (object == nullptr || !object->subtype.is_some()) continue;
+    vhdl_ast::ObjectClass object_class = effective_class(list, object->object_class, object->mode);
+    EntityRef type = context.here(object->subtype);
+    bool variable = object_class == vhdl_ast::ObjectClass::Variable &&
+                    (base_type_definition(context, type).code == DefinitionCode::File ||
+                     contains_access_type(context, type, 0));
+    if (object_class == vhdl_ast::ObjectClass::File || variable) refused.push_back(object->subtype);
+  }
+  if (subprogram->is_function && subprogram->purity == vhdl_ast::Purity::Impure &&
+      subprogram->return_type.is_some() &&
+      contains_access_type(context, type_mark_entity(context, context.here(subprogram->return_type)), 0))
+    refused.push_back(subprogram->return_type);
+  for (NodeId node : refused)
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::TypeNotAllowed));
 }
 
 void declare_children(Context& context, NodeId node, const std::vector<NodeId>& children) {
@@ -238,6 +268,7 @@ void analyze_type_declaration(Context& context, NodeId node) {
           context.push_diagnostic(
               context.make_diagnostic(context.node_span(item), VhdlDiagnosticKind::DeclarationNotAllowed));
         analyze_declarative_item(context, item);
+        check_method(context, item);
       }
       RegionStack::pop(context, definition);
       break;

@@ -4,6 +4,7 @@
 
 #include "platform/stack.h"
 #include "vhdl/analyzer/associations/formal_conversions.h"
+#include "vhdl/analyzer/associations/individual.h"
 #include "vhdl/analyzer/calls/actual_classes.h"
 #include "vhdl/analyzer/candidate_filters.h"
 #include "vhdl/analyzer/name_binding.h"
@@ -185,15 +186,11 @@ EntityRef resolve_formal_part(Context& context, NodeId at, const SignatureFormal
   return {};
 }
 
-// The formal part of an argument written as a conversion around the formal or a part of it (`integer(r)`,
-// `to_real(f)`, `to_integer(v(0))`): the converted name is bound to the formal, the function or type mark
-// to the conversion, and the result is the type of the converted value, which the actual meets (none when
-// it is not known); nothing for other formal parts. Such a conversion carries the formal's value out to a
-// variable: a formal that is not written, or a signal formal, takes none.
-std::optional<EntityRef> resolve_formal_conversion(Context& context, NodeId at,
-                                                   const SignatureFormal& formal) {
+// The formal or the part of it that a formal part written as a conversion converts; none for a formal
+// part that is no conversion.
+NodeId converted_operand(Context& context, NodeId at, const SignatureFormal& formal) {
   const auto* apply = context.current().node(at).get_if<vhdl_ast::ApplyArguments>();
-  if (apply == nullptr) return std::nullopt;
+  if (apply == nullptr) return NodeId{};
   auto names_formal = [&](NodeId name) {
     NodeId root = associations::root_simple_name(context, name);
     return root.is_some() &&
@@ -202,7 +199,19 @@ std::optional<EntityRef> resolve_formal_conversion(Context& context, NodeId at,
                Designator::of(context.current().node(root).get<vhdl_ast::SimpleName>().identifier));
   };
   NodeId converted = associations::converted_formal(context, at);
-  if (names_formal(apply->prefix) || !converted.is_some() || !names_formal(converted)) return std::nullopt;
+  if (names_formal(apply->prefix) || !converted.is_some() || !names_formal(converted)) return NodeId{};
+  return converted;
+}
+
+// The formal part of an argument written as a conversion around the formal or a part of it (`integer(r)`,
+// `to_real(f)`, `to_integer(v(0))`): the converted name is bound to the formal, the function or type mark
+// to the conversion, and the result is the type of the converted value, which the actual meets (none when
+// it is not known); nothing for other formal parts. Such a conversion carries the formal's value out to a
+// variable: a formal that is not written, or a signal formal, takes none.
+std::optional<EntityRef> resolve_formal_conversion(Context& context, NodeId at,
+                                                   const SignatureFormal& formal) {
+  NodeId converted = converted_operand(context, at, formal);
+  if (!converted.is_some()) return std::nullopt;
   EntityRef converted_type;
   if (context.current().node(converted).kind() == NodeKind::SimpleName) {
     set_name_target(context, converted, formal.declaration);
@@ -215,7 +224,46 @@ std::optional<EntityRef> resolve_formal_conversion(Context& context, NodeId at,
       (object->mode != vhdl_ast::Mode::Out && object->mode != vhdl_ast::Mode::Inout))
     context.push_diagnostic(
         context.make_diagnostic(context.node_span(at), VhdlDiagnosticKind::InvalidConversion));
-  return associations::bind_formal_conversion(context, at, apply->prefix, converted_type);
+  return associations::bind_formal_conversion(
+      context, at, context.current().node(at).get<vhdl_ast::ApplyArguments>().prefix, converted_type);
+}
+
+// The formals of a call associated in parts: together, without `open`, each subelement once and, for
+// records and arrays of bounds known here, all of them.
+void check_call_parts(Context& context, const tracer::ApplicationRecord& record,
+                      std::span<const std::size_t> entries, const SubprogramSignature& signature) {
+  std::vector<associations::AssociationRecord> records;
+  bool in_parts = false;
+  for (std::size_t j = 0; j < record.arguments.size() && j < entries.size(); ++j) {
+    const Tracer* argument = record.arguments[j].get();
+    NodeId formal_part = argument != nullptr              ? argument->formal
+                         : j < record.open_formals.size() ? record.open_formals[j]
+                                                          : NodeId{};
+    if (formal_of_entry(entries[j]) >= signature.formals.size()) continue;
+    // A conversion around the formal or a part of it counts as what it converts.
+    bool partial = false;
+    if (formal_part.is_some()) {
+      NodeId converted =
+          converted_operand(context, formal_part, signature.formals[formal_of_entry(entries[j])]);
+      if (converted.is_some()) formal_part = converted;
+      partial = !takes_formal_type(entries[j]) &&
+                context.current().node(formal_part).kind() != NodeKind::SimpleName;
+    }
+    in_parts = in_parts || partial;
+    records.push_back({j, formal_of_entry(entries[j]), formal_part, argument == nullptr, partial});
+  }
+  if (!in_parts) return;
+  std::vector<associations::FormalSummary> summaries;
+  for (const SignatureFormal& formal : signature.formals) {
+    associations::FormalSummary summary;
+    if (context.kind(formal.declaration) == NodeKind::InterfaceObjectDeclaration) {
+      summary.designator = formal.name;
+      summary.subtype = formal.type;
+      summary.static_bounds_only = true;
+    }
+    summaries.push_back(summary);
+  }
+  associations::check_individual_associations(context, records, summaries, false);
 }
 
 void apply_application(Context& context, Tracer& tracer, const Interpretation& candidate) {
@@ -296,6 +344,7 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     if (takes_formal_type(entry))
       calls::check_actual_class(context, argument->node, signature->formals[entry].declaration);
   }
+  check_call_parts(context, record, candidate.how.formals, *signature);
 }
 
 // A node is resolved once per analysis: one whose slot already holds a type (an initial value shared by

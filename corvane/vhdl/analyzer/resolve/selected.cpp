@@ -2,6 +2,7 @@
 // through libraries, packages and other named constructs, `.all` and implicit dereference.
 #include <algorithm>
 
+#include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/matching.h"
@@ -26,11 +27,17 @@ bool is_uninstantiated_package(Context& context, EntityRef entity) {
 }
 
 // Whether a construct's declarations are all known, so that a designator it lacks is surely undeclared:
-// libraries, and packages, protected types and subprograms whose name tables are open or stored.
-bool declarations_known(Context& context, EntityRef construct) {
+// libraries, and packages, protected types and subprograms whose name tables are open or stored; a
+// package instance or formal package by the copy of the package made for it.
+bool declarations_known(Context& context, EntityRef construct, int depth = 0) {
   construct = unalias(context, construct);
   NodeKind kind = context.kind(construct);
   if (kind == NodeKind::LibraryReference) return true;
+  if (kind == NodeKind::PackageInstantiationDeclaration || kind == NodeKind::InterfacePackageDeclaration) {
+    EntityRef copy = generics::instance_root(context, construct);
+    return depth == 0 && copy.is_set() && context.kind(copy) == NodeKind::PackageDeclaration &&
+           declarations_known(context, copy, depth + 1);
+  }
   if (kind != NodeKind::PackageDeclaration && kind != NodeKind::ProtectedTypeDeclaration &&
       kind != NodeKind::SubprogramDeclaration && kind != NodeKind::SubprogramBody)
     return false;

@@ -220,11 +220,24 @@ bool is_concurrent(NodeKind kind) {
          kind == NodeKind::ConcurrentSelectedSignalAssignment;
 }
 
-// `others` in an aggregate assigned to a whole parameter or port of an unconstrained array subtype: the
-// target gives no index range to cover.
+// The subtype that `p.all` designates, as its resolution recorded it; none for other names.
+EntityRef dereferenced_subtype(Context& context, NodeId target) {
+  const auto* selected = context.current().node(target).get_if<vhdl_ast::SelectedName>();
+  if (selected == nullptr || !selected->suffix_all || selected->resolution.state != 1) return EntityRef{};
+  EntityRef subtype = selected->resolution.ref;
+  return subtype.is_set() && context.type_entity(subtype) ? subtype : EntityRef{};
+}
+
+// `others` in an aggregate assigned to a whole parameter or port of an unconstrained array subtype, or to
+// `p.all` of an access type that designates one: the target gives no index range to cover.
 void check_others_of_unconstrained_target(Context& context, NodeId target, NodeId value) {
   if (!value.is_some() || context.current().node(value).kind() != NodeKind::Aggregate) return;
-  if (!target.is_some() || context.current().node(target).kind() != NodeKind::SimpleName) return;
+  if (!target.is_some()) return;
+  if (EntityRef designated = dereferenced_subtype(context, target); designated.is_set()) {
+    resolve::aggregates::check_others_subtype(context, value, designated);
+    return;
+  }
+  if (context.current().node(target).kind() != NodeKind::SimpleName) return;
   EntityRef object = name_target(context, context.here(target));
   if (!object.is_set() || context.kind(object) != NodeKind::InterfaceObjectDeclaration) return;
   const vhdl_ast::DesignUnit* unit = context.unit(object.unit);
