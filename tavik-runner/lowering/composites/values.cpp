@@ -448,10 +448,13 @@ LoweringResult<std::optional<ScalarValue>> static_composite_layout(FunctionLower
     if (!fits) {
       // Literals, positional aggregates and predefined concatenations that are not null take the left
       // bound and direction of the index subtype.
-      if (!literal && !is_positional_aggregate(lowering, expression) &&
-          !(value.size() > 0 && is_predefined_concatenation(lowering, expression)))
+      bool concatenation = !literal && !is_positional_aggregate(lowering, expression) && value.size() > 0 &&
+                           is_predefined_concatenation(lowering, expression);
+      if (!literal && !concatenation && !is_positional_aggregate(lowering, expression))
         return std::optional<ScalarValue>{};
       auto made = literal_layout(lowering, type, value.size(), expression);
+      // A concatenation whose index subtype or element is known only at run time is built then.
+      if (!made && concatenation) return std::optional<ScalarValue>{};
       if (!made) return util::Err{std::move(made).error()};
       own = *made;
     }
