@@ -106,17 +106,21 @@ TEST(ResolvedSignals, CompositeSignalsResolveTheirResolvedLeavesOneByOne) {
   }
 }
 
+// A resolution function of pairs of bits: the bitwise OR of all sources.
+constexpr const char* ANY_OF =
+    "  type pairs is array (natural range <>) of bit_vector(0 to 1);\n"
+    "  function any_of (values : pairs) return bit_vector is\n"
+    "    variable result : bit_vector(0 to 1) := \"00\";\n"
+    "  begin\n"
+    "    for i in values'range loop result := result or values(i); end loop;\n"
+    "    return result;\n"
+    "  end function;\n";
+
 TEST(ResolvedSignals, ACompositeResolvedAsAWholeGetsTheValuesOfAllItsSources) {
   auto run = run_design(
       "entity tb is end entity;\n"
-      "architecture a of tb is\n"
-      "  type pairs is array (natural range <>) of bit_vector(0 to 1);\n"
-      "  function any_of (values : pairs) return bit_vector is\n"
-      "    variable result : bit_vector(0 to 1) := \"00\";\n"
-      "  begin\n"
-      "    for i in values'range loop result := result or values(i); end loop;\n"
-      "    return result;\n"
-      "  end function;\n"
+      "architecture a of tb is\n" +
+      std::string(ANY_OF) +
       "  signal s : any_of bit_vector(0 to 1);\n"
       "begin\n"
       "  s <= \"01\";\n"
@@ -140,14 +144,8 @@ TEST(ResolvedSignals, NullTransactionsDisconnectTheSourcesOfACompositeResolvedAs
     SCOPED_TRACE(c.kind);
     auto run = run_design(
         "entity tb is end entity;\n"
-        "architecture a of tb is\n"
-        "  type pairs is array (natural range <>) of bit_vector(0 to 1);\n"
-        "  function any_of (values : pairs) return bit_vector is\n"
-        "    variable result : bit_vector(0 to 1) := \"00\";\n"
-        "  begin\n"
-        "    for i in values'range loop result := result or values(i); end loop;\n"
-        "    return result;\n"
-        "  end function;\n"
+        "architecture a of tb is\n" +
+        std::string(ANY_OF) +
         "  subtype any_pair is any_of bit_vector(0 to 1);\n"
         "  signal s : any_pair " +
         std::string(c.kind) +
