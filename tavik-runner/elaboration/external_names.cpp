@@ -296,7 +296,7 @@ Attempt bind_signal_part(Environment& environment, const PendingExternalName& pe
   auto named = alias_signal_leaves(environment, region.scope, alias);
   if (!named) return Attempt{util::Err{std::move(named).error()}};
   if (named->kind != StaticSignalName::Kind::Leaves) return refused();
-  const NamedLeaves& part = named->leaves;
+  const StaticLeaves& part = named->leaves;
   EntityRef root = environment::follow_aliases(
       store, environment::try_name_target(store, environment::aliased_name(store, alias)));
   auto object = environment.signal_objects.find(root);

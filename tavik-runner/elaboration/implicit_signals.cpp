@@ -204,7 +204,7 @@ Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope,
     if (!layout) return util::Err{std::move(layout).error()};
     value_layout = *layout;
   }
-  const NamedLeaves& leaves = named->leaves;
+  const StaticLeaves& leaves = named->leaves;
   const design::SignalInfo prefix_signal = environment.design.signal(leaves.signal);
   std::vector<design::SignalId> prefix =
       design::leaf_ids(leaves.first, leaves.first + leaves.count, prefix_signal.first);

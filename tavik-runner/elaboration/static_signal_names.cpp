@@ -35,7 +35,7 @@ constexpr int MAX_DEPTH = 64;
 
 StaticSignalName of_kind(Kind kind) { return StaticSignalName{kind, {}}; }
 
-StaticSignalName leaves(const NamedLeaves& named) { return StaticSignalName{Kind::Leaves, named}; }
+StaticSignalName leaves(const StaticLeaves& named) { return StaticSignalName{Kind::Leaves, named}; }
 
 // Whether the expression calls an impure function (a method of a protected type among them): such a call
 // is never static, and evaluating it at elaboration would run its side effects.
@@ -126,7 +126,7 @@ Answer record_field(Environment& environment, std::uint32_t scope, EntityRef nam
     std::optional<design::layouts::LeafRange> range =
         design::layouts::element_leaves(environment.module, named->leaves.layout, i);
     if (!range) break;
-    const NamedLeaves& outer = named->leaves;
+    const StaticLeaves& outer = named->leaves;
     return leaves({outer.signal, outer.first + range->first, range->count, range->layout});
   }
   return util::Err{internal_error("a record element is not an element of its prefix's type")};
@@ -138,7 +138,7 @@ Answer indexed(Environment& environment, std::uint32_t scope, EntityRef prefix,
   if (!named || named->kind != Kind::Leaves) return named;
   for (EntityRef index : indexes)
     if (!is_static(environment, index)) return of_kind(Kind::NotStatic);
-  NamedLeaves part = named->leaves;
+  StaticLeaves part = named->leaves;
   for (EntityRef index : indexes) {
     if (part.layout == 0) return of_kind(Kind::NoSignal);
     auto value = function0::evaluate_scalar(environment, scope, index);
@@ -170,7 +170,7 @@ Answer slice(Environment& environment, std::uint32_t scope, EntityRef prefix, En
   auto bounds = function0::evaluate_range(environment, scope, range);
   if (!bounds) return util::Err{std::move(bounds).error()};
   if (!*bounds) return of_kind(Kind::NotStatic);
-  const NamedLeaves& outer = named->leaves;
+  const StaticLeaves& outer = named->leaves;
   ml::LayoutHeader header =
       ml::read_layout(design::layouts::ReadOnlyMemory(environment.module), outer.layout);
   const auto* array = std::get_if<ml::ArrayLayout>(&header);
@@ -181,7 +181,7 @@ Answer slice(Environment& environment, std::uint32_t scope, EntityRef prefix, En
     auto layout = lowering::composites::place_array_layout(
         environment.lowering, array->inner_layout, (*bounds)->left, (*bounds)->right, (*bounds)->ascending);
     if (!layout) return util::Err{std::move(layout).error()};
-    NamedLeaves slice{outer.signal, outer.first + part->first, part->count, 0};
+    StaticLeaves slice{outer.signal, outer.first + part->first, part->count, 0};
     slice.slice_layout = *layout;
     return leaves(slice);
   }

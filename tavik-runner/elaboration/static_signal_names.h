@@ -9,7 +9,8 @@
 
 namespace elaboration {
 
-struct NamedLeaves {
+// The leaves that a static name of a signal or of a part of one denotes.
+struct StaticLeaves {
   design::SignalObjectId signal = 0;
   std::uint32_t first = 0;  // offset of the first leaf among the signal's leaves
   std::uint32_t count = 0;
@@ -22,7 +23,7 @@ struct NamedLeaves {
 struct StaticSignalName {
   enum class Kind : std::uint8_t { Leaves, NotStatic, NoSignal };
   Kind kind = Kind::NoSignal;
-  NamedLeaves leaves;
+  StaticLeaves leaves;
 };
 
 // The leaves that a signal name denotes in the scope; an index or a bound outside its array's index range
