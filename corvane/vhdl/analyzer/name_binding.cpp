@@ -136,6 +136,17 @@ Candidates name_candidates(Context& context, NodeId name) {
 
 EntityRef bind_name_by_lookup(Context& context, NodeId name) { return bind_at_depth(context, name, 0); }
 
+EntityRef bind_type_mark(Context& context, NodeId name) {
+  NodeKind kind = context.current().node(name).kind();
+  if (kind != NodeKind::SimpleName && kind != NodeKind::SelectedName) return EntityRef{};
+  Candidates candidates = name_candidates(context, name);
+  if (candidates.size() != 1 || context.kind(candidates[0]) == NodeKind::Error ||
+      !context.type_entity(candidates[0]))
+    return EntityRef{};
+  set_name_target(context, name, candidates[0]);
+  return candidates[0];
+}
+
 EntityRef bind_name_by_signature(Context& context, NodeId name, NodeId signature) {
   return bind_by_signature_among(context, name, signature, name_candidates(context, name));
 }

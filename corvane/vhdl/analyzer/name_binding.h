@@ -32,6 +32,9 @@ void set_name_target(Context& context, NodeId name, EntityRef target);
 // Binds a simple or selected name to the single declaration it denotes; none (unit 0) when it denotes
 // nothing or more than one thing. Reports nothing.
 EntityRef bind_name_by_lookup(Context& context, NodeId name);
+// Binds a simple or selected name that denotes a single type or subtype declaration to it; none for
+// other names. Reports nothing.
+EntityRef bind_type_mark(Context& context, NodeId name);
 // Binds a simple or selected name of overloaded declarations to the single one whose parameter and result
 // base types are those the signature's type marks denote; none when none or several fit or a mark denotes
 // no type. Reports nothing.

@@ -26,6 +26,14 @@ const Row ROWS[] = {
     {"conversion function among overloads", "get_real(pick(r) => k);", {}},
     {"conversions around an inout formal and its actual", "scale(integer(x) => real(k));", {}},
     {"conversion of a part of a formal", "get_pair(integer(p.a) => k, p.b => x);", {}},
+    {"conversions around an inout part and its actual", "bump(to_int(p.a) => real(k), p.b => x);", {}},
+    {"conversion functions around an inout part and its actual",
+     "bump(to_int(p.a) => to_real(k), p.b => x);",
+     {}},
+    {"conversion around an inout part's actual to the whole formal's type",
+     "bump(to_int(p.a) => to_pair(k), p.b => x);",
+     {"type-mismatch"},
+     "to_pair(k)"},
     {"conversion of an in formal", "take(integer(x) => k);", {"invalid-conversion"}, "integer(x)"},
     {"conversion of a signal formal", "drive(integer(s) => k);", {"invalid-conversion"}, "integer(s)"},
     {"conversion function of another parameter type",
@@ -46,9 +54,12 @@ TEST_P(FormalConversionRows, Codes) {
                          "procedure get_real (variable r : out real) is begin r := 2.5; end;\n"
                          "procedure get_pair (variable p : out pair) is begin p := (1.0, 2.0); end;\n"
                          "procedure scale (variable x : inout real) is begin x := x * 1.5; end;\n"
+                         "procedure bump (variable p : inout pair) is begin p.a := p.a + 1.0; end;\n"
                          "procedure take (variable x : in real) is begin end;\n"
                          "procedure drive (signal s : out real) is begin s <= 1.0; end;\n"
                          "function to_int (v : real) return integer is begin return integer(v); end;\n"
+                         "function to_real (v : integer) return real is begin return real(v); end;\n"
+                         "function to_pair (v : integer) return pair is begin return (0.0, 0.0); end;\n"
                          "function pick (v : real) return integer is begin return 1; end;\n"
                          "function pick (v : integer) return integer is begin return 2; end;\n"
                          "function to_bit (v : boolean) return integer is begin return 0; end;\n"

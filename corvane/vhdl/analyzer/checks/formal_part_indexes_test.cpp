@@ -22,7 +22,8 @@ struct Row {
 std::string process_with(std::string_view statement) {
   return "entity e is generic (g : natural := 1); end; architecture a of e is "
          "type r is record a : bit_vector(0 to 3); b : integer; end record; "
-         "subtype pair is bit_vector(2 to 3); constant first : natural := 0; signal s : natural := 1; "
+         "subtype pair is bit_vector(2 to 3); subtype low is natural range 0 to 1; "
+         "subtype high is natural range 2 to 3; constant first : natural := 0; signal s : natural := 1; "
          "procedure show(v : bit_vector(0 to 3)) is begin end; procedure put(x : r) is begin end; "
          "procedure get(variable v : out bit_vector(0 to 3)) is begin end; "
          "function to_int(b : bit) return integer is begin return 0; end; "
@@ -44,6 +45,15 @@ const Row ROWS[] = {
     {"index inside a conversion around the part",
      "get(to_int(v(i)) => n, v(1 to 3) => \"000\");",
      {"not-static"}},
+    {"slices by subtype names", "show(v(low) => \"10\", v(high) => \"01\");", {}},
+    {"slices of a field by subtype names", "put(x.a(high) => \"01\", x.a(low) => \"10\", x.b => 1);", {}},
+    {"subtype slice that overlaps another part",
+     "show(v(low) => \"10\", v(1 to 3) => \"001\");",
+     {"duplicate-association"}},
+    {"subtype slice that leaves elements out", "show(v(low) => \"10\");", {"invalid-individual-association"}},
+    {"slice by a subtype of another type",
+     "show(v(boolean) => \"10\", v(high) => \"01\");",
+     {"type-mismatch"}},
     {"variable as a whole actual", "show(v => (0 => '1', 1 to 3 => '0')); n := i;", {}},
 };
 

@@ -144,6 +144,25 @@ EntityRef resolve_part_indexes(Context& context, NodeId prefix, const vhdl_ast::
   return slice ? array : element_subtype_of(context, array);
 }
 
+// The slice of the array part that a formal part applying one type mark to it names (`v(low)`), which it
+// is rewritten into, the mark bound to its subtype; none when the prefix names no array part.
+EntityRef slice_by_type_mark(Context& context, NodeId at, const SignatureFormal& formal, int depth) {
+  const auto& apply = context.current().node(at).get<vhdl_ast::ApplyArguments>();
+  vhdl_ast::Slicing slicing{};
+  slicing.prefix = apply.prefix;
+  slicing.range = apply.arguments[0];
+  EntityRef array = resolve_formal_part(context, slicing.prefix, formal, depth + 1);
+  EntityRef index = array.is_set() ? part_index_type(context, array, 1, 0) : EntityRef{};
+  if (!index.is_set()) return {};
+  context.current().node_mut(at) = Node::from_payload(context.current().arena(), slicing);
+  EntityRef mark = base_type(context, name_target(context, context.here(slicing.range)));
+  DefinitionCode code = base_type_definition(context, mark).code;
+  if (mark.is_set() && mark != index && code != DefinitionCode::Generic && code != DefinitionCode::NotAType)
+    context.report_error(context.node_span(slicing.range), VhdlDiagnosticKind::TypeMismatch, {},
+                         vhdl_diagnostic::TypeMismatch{index, mark});
+  return array;
+}
+
 // The formal part of an argument that names a part of its formal (`v(0)`, `r.a`, `v(3 downto 2)`): its
 // root names the formal, its indexes and ranges are resolved against the formal's subtype, and the result is
 // the subtype of the part; none for other formal parts, such as a conversion around the formal.
@@ -179,8 +198,11 @@ EntityRef resolve_formal_part(Context& context, NodeId at, const SignatureFormal
     resolve_range(context, range, index);
     return array;
   }
-  if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>())
+  if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
+    if (apply->arguments.size == 1 && bind_type_mark(context, apply->arguments[0]).is_set())
+      return slice_by_type_mark(context, at, formal, depth);
     return resolve_part_indexes(context, apply->prefix, apply->arguments, formal, depth);
+  }
   if (const auto* indexed = node.get_if<vhdl_ast::IndexedName>())
     return resolve_part_indexes(context, indexed->prefix, indexed->indexes, formal, depth);
   return {};
@@ -203,13 +225,20 @@ NodeId converted_operand(Context& context, NodeId at, const SignatureFormal& for
   return converted;
 }
 
+// The types around a conversion written on a formal part: of the converted value, which the actual meets,
+// and of the formal or part that it converts, which a conversion around an inout actual yields (each none
+// when it is not known).
+struct FormalConversion {
+  EntityRef result;
+  EntityRef converted;
+};
+
 // The formal part of an argument written as a conversion around the formal or a part of it (`integer(r)`,
 // `to_real(f)`, `to_integer(v(0))`): the converted name is bound to the formal, the function or type mark
-// to the conversion, and the result is the type of the converted value, which the actual meets (none when
-// it is not known); nothing for other formal parts. Such a conversion carries the formal's value out to a
+// to the conversion; nothing for other formal parts. Such a conversion carries the formal's value out to a
 // variable: a formal that is not written, or a signal formal, takes none.
-std::optional<EntityRef> resolve_formal_conversion(Context& context, NodeId at,
-                                                   const SignatureFormal& formal) {
+std::optional<FormalConversion> resolve_formal_conversion(Context& context, NodeId at,
+                                                          const SignatureFormal& formal) {
   NodeId converted = converted_operand(context, at, formal);
   if (!converted.is_some()) return std::nullopt;
   EntityRef converted_type;
@@ -224,8 +253,9 @@ std::optional<EntityRef> resolve_formal_conversion(Context& context, NodeId at,
       (object->mode != vhdl_ast::Mode::Out && object->mode != vhdl_ast::Mode::Inout))
     context.push_diagnostic(
         context.make_diagnostic(context.node_span(at), VhdlDiagnosticKind::InvalidConversion));
-  return associations::bind_formal_conversion(
+  EntityRef result = associations::bind_formal_conversion(
       context, at, context.current().node(at).get<vhdl_ast::ApplyArguments>().prefix, converted_type);
+  return FormalConversion{result, converted_type};
 }
 
 // The formals of a call associated in parts: together, without `open`, each subelement once and, for
@@ -314,18 +344,20 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     if (argument == nullptr) continue;
     std::size_t entry = candidate.how.formals[j];
     EntityRef part;
-    // Around the actual of an inout formal that is converted, a conversion yields the formal's type.
+    // Around the actual of an inout formal or part that is converted, a conversion yields the type of what
+    // the formal part converts.
     EntityRef converted_formal_type;
     bool converted_part = false;
     if (!takes_formal_type(entry) && argument->formal.is_some() &&
         formal_of_entry(entry) < signature->formals.size()) {
       const SignatureFormal& formal = signature->formals[formal_of_entry(entry)];
-      std::optional<EntityRef> converted = resolve_formal_conversion(context, argument->formal, formal);
-      part = converted ? *converted : resolve_formal_part(context, argument->formal, formal, 0);
+      std::optional<FormalConversion> converted =
+          resolve_formal_conversion(context, argument->formal, formal);
+      part = converted ? converted->result : resolve_formal_part(context, argument->formal, formal, 0);
       converted_part = converted.has_value();
       const auto* object = context.node(formal.declaration).get_if<vhdl_ast::InterfaceObjectDeclaration>();
       if (converted && object != nullptr && object->mode == vhdl_ast::Mode::Inout)
-        converted_formal_type = formal.type;
+        converted_formal_type = converted->converted;
     }
     Expectation expectation = takes_formal_type(entry) ? Expectation::value(signature->formals[entry].type)
                               : part.is_set()          ? Expectation::value(part)
