@@ -14,12 +14,14 @@
 #include "elaboration/port_leaves.h"
 #include "elaboration/ports.h"
 #include "elaboration/user_errors.h"
+#include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/driver_walks.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "runtime/module/run_errors.h"
 #include "session/library_session.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/node.h"
 #include "vhdl/ast/traversal.h"
@@ -503,6 +505,7 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environmen
       port.parts = local->parts;
       port.local = local->formal;
       port.conversion = local->conversion;
+      port.locals = local->locals;
     }
     return ports;
   }
@@ -526,6 +529,7 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environmen
     formal->parts = local.parts;
     formal->local = local.formal;
     formal->conversion = local.conversion;
+    formal->locals = local.locals;
   }
   return ports;
 }
@@ -766,9 +770,10 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
   if (!locals) return util::Err{std::move(locals).error()};
   // A local port of mode in that the port map leaves out or associates with open takes the component's
   // default, which the entity port bound to it then reads; a default that reads the component's generics
-  // leaves the entity port its own.
+  // is computed once with their values.
   std::vector<EntityRef> local_generic_declarations;
   for (ast_core::NodeId id : declaration.generics) local_generic_declarations.push_back({component.unit, id});
+  std::optional<std::vector<function0::KnownValue>> generic_values;
   for (PortActual& local : *locals) {
     const auto* port = store.vhdl_node(local.formal)->get_if<vhdl_ast::InterfaceObjectDeclaration>();
     bool in =
@@ -776,8 +781,18 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
     bool open = !local.actual.is_set() || store.vhdl_node(local.actual)->kind() == NodeKind::OpenActual;
     if (!in || !open || !local.parts.empty() || !port->default_value.is_some()) continue;
     EntityRef value{component.unit, port->default_value};
-    if (!lowering::expressions::mentions_declaration(store, value, local_generic_declarations))
-      local.actual = value;
+    local.actual = value;
+    if (!lowering::expressions::mentions_declaration(store, value, local_generic_declarations)) continue;
+    if (vhdl_analyzer::staticness::expression_level(store.context(), environment::substitute(value)) <
+        vhdl_analyzer::staticness::GLOBALLY_STATIC)
+      return util::Err{environment.lowering.not_supported(
+          value, scope.scope, "defaults of component ports that read generics and are not globally static")};
+    if (!generic_values) {
+      auto computed = local_generic_values(environment, component, *local_generics);
+      if (!computed) return util::Err{std::move(computed).error()};
+      generic_values = std::move(*computed);
+    }
+    local.locals = *generic_values;
   }
 
   auto binding =

@@ -2,6 +2,7 @@
 #include "elaboration/ports.h"
 
 #include <memory>
+#include <span>
 
 #include "design/layouts.h"
 #include "design/signal_layouts.h"
@@ -135,10 +136,11 @@ util::Result<Connection, ElaborationError> local_part_connection(Environment& en
 }
 
 // The connection of a port, or with `part` of a part of one, whose expression actual is settled once the
-// part's layout is known.
+// part's layout is known. A globally static actual is computed knowing the values of `generics`.
 util::Result<Connection, ElaborationError> connection(Environment& environment, std::uint32_t scope,
                                                       EntityRef formal, EntityRef actual, EntityRef bounds_of,
-                                                      design::PortMode mode, bool part) {
+                                                      design::PortMode mode, bool part,
+                                                      std::span<const function0::KnownValue> generics = {}) {
   if (!actual.is_set()) return Connection{};
   environment::NodeStore& store = environment.store;
   const vhdl_ast::Node* node = store.vhdl_node(actual);
@@ -207,7 +209,7 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
   if (bounds_of.is_set()) {
     // The value is computed once, at elaboration, and gives the formal its bounds. An expression that
     // reads signals gives them from their initial values and is evaluated again by a process of its own.
-    std::vector<function0::KnownValue> known;
+    std::vector<function0::KnownValue> known(generics.begin(), generics.end());
     if (!globally_static) {
       auto initial = initial_signal_values(environment, scope, expression);
       if (!initial) return util::Err{std::move(initial).error()};
@@ -243,7 +245,8 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
   }
   // A globally static actual (a generic, a generate parameter) is computed once, at elaboration.
   if (globally_static) {
-    auto value = function0::scalar_of_subtype(environment, {expression, scope}, subtype, expression);
+    auto value =
+        function0::scalar_of_subtype(environment, {expression, scope, generics}, subtype, expression);
     if (!value) return util::Err{std::move(value).error()};
     connected.kind = Connection::Kind::Value;
     connected.values = {value->word};
@@ -321,9 +324,9 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
   // A conversion of the formal gives an unconstrained formal its bounds.
   bool within = port.within.name.is_set();
   bool converted = port.local_conversion.is_set();
-  auto connected =
-      connection(environment, enclosing_scope, port.formal, port.actual,
-                 port.conversion.is_set() || within || converted ? EntityRef{} : bounds_of, mode, false);
+  auto connected = connection(environment, enclosing_scope, port.formal, port.actual,
+                              port.conversion.is_set() || within || converted ? EntityRef{} : bounds_of, mode,
+                              false, port.locals);
   if (!connected) return util::Err{std::move(connected).error()};
   if (converted) {
     // A port that does not read its actual refuses the conversion as it refuses any expression.
@@ -384,7 +387,8 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
     EntityRef subtype = lowering::values::object_subtype(environment.store, port.formal);
     auto layout = subtype_value_layout(environment, port.formal, scope, subtype);
     if (!layout) return util::Err{std::move(layout).error()};
-    auto value = computed_value(environment, enclosing_scope, {*layout, {}}, connected->expression);
+    auto value =
+        computed_value(environment, enclosing_scope, {*layout, {}}, connected->expression, port.locals);
     if (!value) return util::Err{std::move(value).error()};
     connected->kind = Connection::Kind::Value;
     connected->values = std::move(value->leaves);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "elaboration/environment.h"
+#include "elaboration/function0/evaluation.h"
 
 namespace elaboration {
 
@@ -41,6 +42,8 @@ struct PortActual {
   // with the signal declaration of its own actual, which the expression reads in its place, or with none
   // when the port is a signal of its own.
   std::vector<std::pair<EntityRef, EntityRef>> local_signals;
+  // For an actual that is a component port's default, the values of the component's generics it reads.
+  std::vector<function0::KnownValue> locals;
 };
 
 // The actual of each formal of the list, in the list's order, from the elements of a port map. A conversion
