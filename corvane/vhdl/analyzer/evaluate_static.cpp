@@ -244,8 +244,60 @@ StaticResult unary_operation(Evaluator& evaluator, EntityRef operation, std::uin
   return fold_unary(code, operand.value(), evaluator.state().budget());
 }
 
+// The predefined "&" that a binary operation calls; none for other operations.
+EntityRef concatenation(const Context& context, EntityRef operation) {
+  const auto* binary = context.node(operation).get_if<vhdl_ast::BinaryOperation>();
+  if (binary == nullptr) return EntityRef{};
+  EntityRef subprogram = unalias(context, binary->reference);
+  const vhdl_ast::ImplicitSubprogram* implicit = predefined_operation(context, subprogram);
+  return implicit != nullptr && implicit->operation == op::CONCAT ? subprogram : EntityRef{};
+}
+
+EntityRef left_operand(const Context& context, EntityRef operation) {
+  return at(operation, context.node(operation).get<vhdl_ast::BinaryOperation>().left);
+}
+
+StaticResult concat_chain(Evaluator& evaluator, EntityRef top, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  EvaluationState& state = evaluator.state();
+  std::vector<EntityRef> steps{top};  // from the outermost "&" in
+  while (extends_concat_chain(context, steps.back())) {
+    EntityRef left = left_operand(context, steps.back());
+    if (state.find(left) != nullptr) break;
+    steps.push_back(left);
+  }
+  const std::uint64_t exhaustions = evaluator.exhaustions();
+  // A failing step fails every step around it, as when each is evaluated by itself.
+  auto failed = [&](std::size_t step, StaticResult failure) {
+    if (evaluator.exhaustions() == exhaustions)
+      for (std::size_t outer = 1; outer <= step; ++outer) state.remember(steps[outer], failure);
+    return failure;
+  };
+  StaticResult first = evaluate_static(evaluator, left_operand(context, steps.back()), depth);
+  if (!first.ok()) return failed(steps.size() - 1, first);
+  ConcatChain chain(std::move(first).value());
+  EntityRef facts_of;
+  BinaryFacts facts;
+  for (std::size_t step = steps.size(); step-- > 0;) {
+    EntityRef operation = steps[step];
+    StaticResult right = evaluate_static(
+        evaluator, at(operation, context.node(operation).get<vhdl_ast::BinaryOperation>().right), depth);
+    if (!right.ok()) return failed(step, right);
+    EntityRef subprogram = concatenation(context, operation);
+    if (subprogram != facts_of) {
+      facts = binary_facts(evaluator, subprogram, op::CONCAT, depth);
+      facts_of = subprogram;
+    }
+    if (std::optional<StaticError> error =
+            chain.append(right.value(), facts.concat, state.budget(), &state.concat_checks()))
+      return failed(step, Err{*error});
+  }
+  return std::move(chain).result(&state.concat_checks());
+}
+
 StaticResult binary_operation(Evaluator& evaluator, EntityRef operation, std::uint64_t depth) {
   Context& context = evaluator.context();
+  if (extends_concat_chain(context, operation)) return concat_chain(evaluator, operation, depth);
   const auto& binary = context.node(operation).get<vhdl_ast::BinaryOperation>();
   EntityRef subprogram = unalias(context, binary.reference);
   const vhdl_ast::ImplicitSubprogram* implicit = predefined_operation(context, subprogram);
@@ -564,6 +616,16 @@ StaticResult aggregate_value(Evaluator& evaluator, EntityRef aggregate, EntityRe
 // ---- Attributes
 
 }  // namespace
+
+bool extends_concat_chain(const Context& context, EntityRef operation) {
+  EntityRef outer = concatenation(context, operation);
+  if (!outer.is_set()) return false;
+  EntityRef inner = concatenation(context, left_operand(context, operation));
+  if (!inner.is_set()) return false;
+  EntityRef result = context.node(outer).get<vhdl_ast::ImplicitSubprogram>().reference;
+  return context.node(inner).get<vhdl_ast::ImplicitSubprogram>().reference == result &&
+         base_type(context, parameter_type(context, outer, 0)) == base_type(context, result);
+}
 
 EntityRef attribute_prefix_type(Evaluator& evaluator, EntityRef prefix) {
   Context& context = evaluator.context();

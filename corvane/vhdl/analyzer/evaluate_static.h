@@ -55,6 +55,10 @@ StaticResult literal_of_type(Evaluator& evaluator, EntityRef literal, EntityRef 
 // The type or subtype that the prefix of an attribute name gives: the one a type mark denotes, an object's
 // or alias's subtype, else the prefix's recorded type.
 EntityRef attribute_prefix_type(Evaluator& evaluator, EntityRef prefix);
+// Whether the operation is a predefined "&" whose left operand is another of the same array type: the two are
+// folded in one pass, with the rest of their left-nested chain.
+bool extends_concat_chain(const Context& context, EntityRef operation);
+
 // A top-level evaluation with an evaluator of its own.
 StaticResult evaluate_static(Context& context, EntityRef node);
 

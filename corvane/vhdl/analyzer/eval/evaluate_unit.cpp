@@ -68,6 +68,13 @@ bool failure_inside(Evaluator& evaluator, const unevaluated::ParentMap& parents,
   return inside;
 }
 
+// Whether the node is the left operand of a "&" that folds it in one pass with the rest of their chain.
+bool inner_concat_step(Context& context, const unevaluated::ParentMap& parents, NodeId node) {
+  NodeId parent = parents.parent(node);
+  if (!parent.is_some() || !extends_concat_chain(context, context.here(parent))) return false;
+  return context.current().node(parent).get<vhdl_ast::BinaryOperation>().left == node;
+}
+
 }  // namespace
 
 void evaluate(Context& context) {
@@ -77,9 +84,17 @@ void evaluate(Context& context) {
   evaluator.state().set_home(unit.id(), unit.size());
   std::shared_ptr<const unevaluated::ParentMap> kept_parents = context.shared_parent_map(unit.id());
   const unevaluated::ParentMap& parents = *kept_parents;
+  // A chain a & b & c ... is folded from its outermost "&": the steps inside it are remembered only when they
+  // fail, and the others need no evaluation of their own.
+  std::vector<bool> inner_steps(unit.size(), false);
+  for (NodeId node : parents.nodes()) inner_steps[node.index()] = inner_concat_step(context, parents, node);
+  for (NodeId node : parents.nodes())
+    if (!inner_steps[node.index()] && extends_concat_chain(context, context.here(node)))
+      static_cast<void>(evaluate_static(evaluator, context.here(node), 0));
   for (NodeId node : parents.nodes()) {
     NodeKind kind = unit.node(node).kind();
     if (!is_expression(kind) || (is_literal(kind) && negated_literal(context, parents, node))) continue;
+    if (inner_steps[node.index()] && evaluator.state().find(context.here(node)) == nullptr) continue;
     StaticResult result = evaluate_static(evaluator, context.here(node), 0);
     if (!reportable(result) || failure_inside(evaluator, parents, node)) continue;
     if (unevaluated::in_unevaluated_code(evaluator, parents, node)) continue;

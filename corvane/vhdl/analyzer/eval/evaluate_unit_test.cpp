@@ -209,5 +209,57 @@ TEST(EvaluateUnit, MissingChoicesAtTheFirstLineOfTheStatement) {
   EXPECT_EQ(span.end - span.start, std::string("case s is").size());
 }
 
+// The operands of a chain "c0" & "c1" & ... of `count` one-character strings, and the string it builds.
+struct CharacterChain {
+  std::string text;
+  std::string value;
+  std::vector<std::size_t> ends;  // where each operand ends in the text
+};
+
+CharacterChain character_chain(std::size_t count) {
+  CharacterChain chain;
+  for (std::size_t i = 0; i < count; ++i) {
+    const char c = "abc"[i % 3];  // the letters of the test's CHARACTER
+    chain.text += i == 0 ? "\"" : " & \"";
+    chain.text += c;
+    chain.text += "\"";
+    chain.value += c;
+    chain.ends.push_back(chain.text.size());
+  }
+  return chain;
+}
+
+// A long chain of "&" is folded in one pass: its value is static, equal to the whole string, and has the
+// bounds of its subtype.
+TEST(EvaluateUnit, LongConcatenationChainIsStatic) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  const std::size_t count = 4000;
+  CharacterChain chain = character_chain(count);
+  const std::string last = std::string("'") + chain.value.back() + "'";
+  // Dividing by zero shows that the comparison was folded and holds.
+  std::string text = "package p is constant c : string(1 to " + std::to_string(count) + ") := " + chain.text +
+                     "; constant d : integer := 1 / boolean'pos(not (c = \"" + chain.value + "\" and c(" +
+                     std::to_string(count) + ") = " + last + ")); end;";
+  EXPECT_EQ(libraries.analyse_codes("work", text), Codes{"division-by-zero"});
+}
+
+// A chain whose length passes its index subtype fails at the step that passes it, however long the chain.
+TEST(EvaluateUnit, ConcatenationChainPastItsIndexSubtypeFailsAtThatStep) {
+  for (std::size_t last_index : {3u, 5000u}) {
+    TestLibraries libraries;
+    libraries.add_standard();
+    CharacterChain chain = character_chain(last_index + 3);
+    std::string head = "package p is subtype idx is integer range 1 to " + std::to_string(last_index) +
+                       "; type str is array (idx range <>) of character; constant c : str := ";
+    auto units = libraries.add("work", head + chain.text + "; end;");
+    const vhdl_ast::DesignUnit& unit = *units.back();
+    ASSERT_EQ(TestLibraries::codes(unit), Codes{"static-check-failed"}) << last_index;
+    source::file::Span span = unit.diagnostics()[0].span;
+    EXPECT_EQ(span.start, head.size());
+    EXPECT_EQ(span.end, head.size() + chain.ends[last_index]);
+  }
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer

@@ -157,44 +157,6 @@ StaticResult fold_shift(std::uint8_t code, const StaticValue& l, const StaticVal
   return StaticValue::array(std::move(out));
 }
 
-StaticResult fold_concat(const StaticValue& l, const StaticValue& r, const ConcatFacts& facts,
-                         ElementBudget& budget, ConcatChecks* checks) {
-  const bool left_spliced = facts.left_is_array && l.is_array();
-  const bool right_spliced = facts.right_is_array && r.is_array();
-  const std::size_t count = (left_spliced ? l.size() : 1) + (right_spliced ? r.size() : 1);
-  if (count > 0 && facts.index_subtype) {
-    RangeResult range = index_range_from_left(*facts.index_subtype, count);
-    if (!range.ok()) return fail(range.error());
-  }
-  auto check = [&](const StaticValue& operand, bool spliced) -> std::optional<StaticError> {
-    if (!spliced) return scalar_in_bounds(facts.element_bounds, operand);
-    if (checks != nullptr && checks->checked(operand, *facts.element_bounds)) return std::nullopt;
-    for (const StaticValue& e : operand.elements()) {
-      if (auto error = scalar_in_bounds(facts.element_bounds, e)) return error;
-    }
-    return std::nullopt;
-  };
-  std::span<const StaticValue> left_elements =
-      left_spliced ? l.elements() : std::span<const StaticValue>(&l, 1);
-  std::span<const StaticValue> right_elements =
-      right_spliced ? r.elements() : std::span<const StaticValue>(&r, 1);
-  if (facts.element_bounds) {
-    if (auto error = check(l, left_spliced)) return fail(*error);
-    if (auto error = check(r, right_spliced)) return fail(*error);
-  }
-  // An empty operand leaves the other array as it is: share its storage.
-  if (left_spliced && right_spliced && l.size() == 0) return r;
-  if (left_spliced && right_spliced && r.size() == 0) return l;
-  if (!budget.take(count)) return fail(StaticError::NotStatic);
-  std::vector<StaticValue> out;
-  out.reserve(count);
-  out.insert(out.end(), left_elements.begin(), left_elements.end());
-  out.insert(out.end(), right_elements.begin(), right_elements.end());
-  StaticValue result = StaticValue::array(std::move(out));
-  if (checks != nullptr && facts.element_bounds) checks->keep(result, *facts.element_bounds);
-  return result;
-}
-
 StaticResult fold_reduction(std::uint8_t code, const StaticValue& v) {
   bool acc = code == op::REDUCE_AND || code == op::REDUCE_NAND;
   for (const StaticValue& e : v.elements()) {
@@ -219,16 +181,6 @@ std::uint32_t match_equal(std::uint32_t a, std::uint32_t b) {
   if (a == U || b == U) return U;
   if (is_strength_01(a) && is_strength_01(b)) return (is_low(a) == is_low(b)) ? ONE : ZERO;
   return X;
-}
-
-bool ConcatChecks::checked(const StaticValue& value, const RangeBounds& bounds) const {
-  return bounds_ && value.shares_storage_with(value_) && bounds_->direction == bounds.direction &&
-         same_scalar(bounds_->left, bounds.left) && same_scalar(bounds_->right, bounds.right);
-}
-
-void ConcatChecks::keep(const StaticValue& value, const RangeBounds& bounds) {
-  value_ = value;
-  bounds_ = bounds;
 }
 
 StaticResult fold_binary(std::uint8_t code, const StaticValue& l, const StaticValue& r,

@@ -5,35 +5,11 @@
 #include <optional>
 #include <span>
 
+#include "vhdl/analyzer/eval/concatenation.h"
 #include "vhdl/analyzer/eval/element_budget.h"
 #include "vhdl/analyzer/static_value.h"
 
 namespace vhdl_analyzer {
-
-// What a concatenation needs to know of its operation and result type.
-struct ConcatFacts {
-  // The operand's parameter has the result's base type (else it contributes one element).
-  bool left_is_array = false;
-  bool right_is_array = false;
-  // Bounds of the result type's first index subtype, when determined.
-  std::optional<RangeBounds> index_subtype;
-  // Bounds of the element subtype, when it is scalar and they are determined.
-  std::optional<RangeBounds> element_bounds;
-};
-
-// The array that the last concatenation built and the element bounds its elements were checked against:
-// in a chain `a & b & c ...` each step's left operand is the previous step's result, whose elements then
-// need no second check.
-class ConcatChecks {
- public:
-  // Whether every element of the value is known to lie in the bounds.
-  bool checked(const StaticValue& value, const RangeBounds& bounds) const;
-  void keep(const StaticValue& value, const RangeBounds& bounds);
-
- private:
-  StaticValue value_;  // holds the storage, so that no other array takes its address
-  std::optional<RangeBounds> bounds_;
-};
 
 // Type facts of a binary operation that the values alone do not show.
 struct BinaryFacts {
