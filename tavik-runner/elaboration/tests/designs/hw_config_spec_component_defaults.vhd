@@ -1,6 +1,6 @@
 -- Configuration specifications inside an architecture (for all / for named instances / others), component
 -- generics left at their defaults, open ports with defaults, and a component with more ports than the
--- bound entity uses, bound by a port map in the specification.
+-- bound entity uses, whose binding indication gives it a port map.
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
