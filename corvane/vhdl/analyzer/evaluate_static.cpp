@@ -204,8 +204,7 @@ StaticResult string_literal(Evaluator& evaluator, EntityRef literal, std::string
   EntityRef type = recorded_type(context, literal);
   EntityRef element = array_element_subtype(context, type);
   if (!element.is_set()) return not_static();
-  std::vector<TextDesignator> literals = enumeration_literals(context, element);
-  return string_literal_value(text, literals, evaluator.state().budget());
+  return string_literal_value(text, evaluator.enumeration_literals(element), evaluator.state().budget());
 }
 
 // ---- Operators and calls
@@ -741,7 +740,7 @@ StaticResult attribute_name(Evaluator& evaluator, EntityRef name, std::uint64_t 
     case 9: {
       StaticResult value = argument_value();
       if (!value.ok()) return value;
-      std::vector<TextDesignator> literals = enumeration_literals(context, type);
+      const std::vector<TextDesignator>& literals = evaluator.enumeration_literals(type);
       std::vector<UnitEntry> units = physical_units(evaluator, type, depth);
       ScalarTypeFacts facts{type_class, subtype_bounds(evaluator, type, depth), literals, units};
       if (code == 6) {
@@ -859,7 +858,7 @@ StaticResult typed_literal(Evaluator& evaluator, EntityRef literal, EntityRef ty
   } else if (node.kind() == NodeKind::Aggregate) {
     return aggregate_value(evaluator, literal, type, depth + 1);
   } else if (const auto* character = node.get_if<vhdl_ast::CharacterLiteral>()) {
-    std::vector<TextDesignator> literals = enumeration_literals(context, type);
+    const std::vector<TextDesignator>& literals = evaluator.enumeration_literals(type);
     std::optional<std::size_t> position =
         position_of_designator(literals, TextDesignator::of_character(character->character));
     if (!position) return not_static();
@@ -869,11 +868,18 @@ StaticResult typed_literal(Evaluator& evaluator, EntityRef literal, EntityRef ty
   }
   EntityRef element = array_element_subtype(context, type);
   if (!element.is_set()) return not_static();
-  std::vector<TextDesignator> literals = enumeration_literals(context, element);
-  return string_literal_value(text, literals, evaluator.state().budget());
+  return string_literal_value(text, evaluator.enumeration_literals(element), evaluator.state().budget());
 }
 
 }  // namespace
+
+const std::vector<TextDesignator>& Evaluator::enumeration_literals(EntityRef type) {
+  EntityRef base = base_type(context_, type);
+  auto found = enumeration_literals_.find(base);
+  if (found == enumeration_literals_.end())
+    found = enumeration_literals_.emplace(base, vhdl_analyzer::enumeration_literals(context_, base)).first;
+  return found->second;
+}
 
 StaticResult evaluate_static(Context& context, EntityRef node) {
   Evaluator evaluator(context);

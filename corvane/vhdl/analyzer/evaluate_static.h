@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/eval/evaluation_state.h"
@@ -37,12 +39,16 @@ class Evaluator {
   // Counts evaluations refused for their depth; results found while it grows are not remembered.
   std::uint64_t exhaustions() const { return exhaustions_; }
   void note_exhaustion() { ++exhaustions_; }
+  // The enumeration literals of a type's base type, read once per evaluation: a string literal needs its
+  // element type's literals for each of its characters.
+  const std::vector<TextDesignator>& enumeration_literals(EntityRef type);
 
  private:
   Context& context_;
   GenericValues generic_values_;
   EvaluationState state_;
   std::uint64_t exhaustions_ = 0;
+  std::unordered_map<EntityRef, std::vector<TextDesignator>, EntityRefHash> enumeration_literals_;
 };
 
 // The static value of an expression node of any loaded unit, or why it has none. Reports nothing.
