@@ -267,47 +267,11 @@ util::Result<util::Unit, ElaborationError> convert(Environment& environment, std
   return util::Unit{};
 }
 
-// Whether the declaration is that of a signal of the environment (not an alias of one).
-bool declared_signal(Environment& environment, EntityRef declaration) {
-  const vhdl_ast::Node* node = environment.store.vhdl_node(declaration);
-  return node != nullptr &&
-         (node->kind() == vhdl_ast::NodeKind::SignalDeclaration ||
-          node->kind() == vhdl_ast::NodeKind::InterfaceObjectDeclaration) &&
-         environment.signal_objects.contains(declaration);
-}
-
-// The signal declaration that a static element, slice or field name reaches through its prefixes, each
-// named as it is declared rather than through an alias; none for other names.
+// The signal declaration that a static element, slice or field name reaches through its prefixes, named
+// as it is declared rather than through an alias; none for other names.
 EntityRef converted_part_root(Environment& environment, EntityRef name) {
-  environment::NodeStore& store = environment.store;
-  if (lowering::expressions::longest_static_prefix(store, name) != name) return {};
-  for (int step = 0; step < 64; ++step) {
-    const vhdl_ast::Node* node = store.vhdl_node(name);
-    if (node == nullptr) return {};
-    ast_core::NodeId prefix;
-    if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>()) {
-      prefix = indexed->prefix;
-    } else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) {
-      prefix = applied->prefix;
-    } else if (const auto* slice = node->get_if<vhdl_ast::SliceName>()) {
-      prefix = slice->prefix;
-    } else if (const auto* slicing = node->get_if<vhdl_ast::Slicing>()) {
-      prefix = slicing->prefix;
-    } else if (const auto* selected = node->get_if<vhdl_ast::SelectedName>()) {
-      prefix = selected->prefix;
-    } else {
-      return {};
-    }
-    name = EntityRef{name.unit, prefix};
-    const vhdl_ast::Node* named = store.vhdl_node(name);
-    if (named == nullptr) return {};
-    if (named->kind() != vhdl_ast::NodeKind::SimpleName && named->kind() != vhdl_ast::NodeKind::SelectedName)
-      continue;
-    EntityRef target = environment::try_name_target(store, name);
-    if (declared_signal(environment, target)) return target;
-    if (named->kind() == vhdl_ast::NodeKind::SimpleName) return {};
-  }
-  return {};
+  if (lowering::expressions::longest_static_prefix(environment.store, name) != name) return {};
+  return declared_part_root(environment, name);
 }
 
 }  // namespace
@@ -354,9 +318,13 @@ util::Result<util::Unit, ElaborationError> connect_converted(Environment& enviro
   }
   if (reads && association.actual_conversion.is_set()) {
     // A conversion of a part of a signal reads the part of the whole signal's value.
-    if (EntityRef root = converted_part_root(environment, association.actual_name); root.is_set())
+    if (EntityRef root = converted_part_root(environment, association.actual_name); root.is_set()) {
+      auto whole = environment.design.signal_values.find(actual.signal);
+      if (whole == environment.design.signal_values.end())
+        return util::Err{internal_error("a signal with a converted part has no value layout")};
       return convert(environment, scope, association.actual_conversion, root, *formal_leaves, *actual_leaves,
-                     1, association.actual_name, environment.design.signal_values.at(actual.signal).layout);
+                     1, association.actual_name, whole->second.layout);
+    }
     EntityRef signal = environment::try_name_target(environment.store, association.actual_name);
     return convert(environment, scope, association.actual_conversion, signal, *formal_leaves, *actual_leaves,
                    1);
