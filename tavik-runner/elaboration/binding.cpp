@@ -352,9 +352,9 @@ bool names_port(environment::NodeStore& store, EntityRef expression, const std::
   return found;
 }
 
-// Adds the in ports of the component that the expression reads: a scalar port associated as a whole with
+// Adds the ports of the component that the expression reads: a scalar in port associated as a whole with
 // the simple name of a signal stands for that signal, any other one needs a signal of its own (an empty
-// second of the pair); false when the expression reads a port of another mode.
+// second of the pair); false when the expression nests too deep.
 bool add_local_signal_reads(Environment& environment, EntityRef expression,
                             const std::vector<PortActual>& locals,
                             std::vector<std::pair<EntityRef, EntityRef>>& reads, int depth) {
@@ -375,7 +375,7 @@ bool add_local_signal_reads(Environment& environment, EntityRef expression,
     return readable;
   }
   const auto& port = store.vhdl_node(local->formal)->get<vhdl_ast::InterfaceObjectDeclaration>();
-  if (port.mode != vhdl_ast::Mode::In && port.mode != vhdl_ast::Mode::Unspecified) return false;
+  bool in = port.mode == vhdl_ast::Mode::In || port.mode == vhdl_ast::Mode::Unspecified;
   const vhdl_ast::Node* actual = local->actual.is_set() ? store.vhdl_node(local->actual) : nullptr;
   EntityRef signal = actual != nullptr && actual->kind() == NodeKind::SimpleName
                          ? environment::try_name_target(store, local->actual)
@@ -383,7 +383,7 @@ bool add_local_signal_reads(Environment& environment, EntityRef expression,
   bool scalar = lowering::values::static_scalar_subtype(
                     environment.lowering, lowering::values::object_subtype(store, local->formal))
                     .has_value();
-  if (!scalar || !local->parts.empty() || local->conversion.is_set() ||
+  if (!in || !scalar || !local->parts.empty() || local->conversion.is_set() ||
       !environment.signal_objects.contains(signal) || !environment.lowering.signals.contains(signal))
     signal = EntityRef{};
   if (std::none_of(reads.begin(), reads.end(), [&](const auto& read) { return read.first == local->formal; }))
@@ -414,21 +414,23 @@ Outcome elaborate_read_local_ports(Environment& environment, const BlockScope& s
 }
 
 // The actuals of the entity's ports: through the binding indication's port map, whose actuals name the
-// component's ports or are expressions read in the instance's enclosing scope, or by name.
-util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environment& environment,
-                                                                      const BlockScope& scope,
-                                                                      EntityRef statement,
-                                                                      const Binding& binding,
-                                                                      const std::vector<PortActual>& locals) {
+// component's ports or are expressions read in the instance's enclosing scope, or by name. The component
+// ports of `own` are signals of their own, which the actuals that name them keep naming.
+util::Result<std::vector<PortActual>, ElaborationError> primary_ports(
+    Environment& environment, const BlockScope& scope, EntityRef statement, const Binding& binding,
+    const std::vector<PortActual>& locals, const std::vector<EntityRef>& own) {
   environment::NodeStore& store = environment.store;
   const auto& entity = store.vhdl_node(binding.entity)->get<vhdl_ast::EntityDeclaration>();
   const vhdl_ast::BindingIndication* indication = nullptr;
   if (binding.indication.is_set())
     indication = &store.vhdl_node(binding.indication)->get<vhdl_ast::BindingIndication>();
+  auto is_own = [&](const PortActual& local) {
+    return std::find(own.begin(), own.end(), local.formal) != own.end();
+  };
   auto local_of = [&](EntityRef name) -> const PortActual* {
     EntityRef target = environment::try_name_target(store, name);
     for (const PortActual& local : locals)
-      if (local.formal == target) return &local;
+      if (local.formal == target && !is_own(local)) return &local;
     return nullptr;
   };
   auto is_simple_name = [&](EntityRef name) {
@@ -450,7 +452,7 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environmen
       if (!whole) {
         local = nullptr;
         for (const PortActual& candidate : locals)
-          if (is_part_name(environment, actual, candidate.formal)) local = &candidate;
+          if (!is_own(candidate) && is_part_name(environment, actual, candidate.formal)) local = &candidate;
       }
       if (local == nullptr) {
         if (!names_port(store, actual, locals)) return false;
@@ -536,18 +538,16 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(Environmen
 
 // As `primary_ports`, with the ports that an incremental binding indication associates, which the primary
 // binding leaves open, taking its actuals.
-util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment& environment,
-                                                                     const BlockScope& scope,
-                                                                     EntityRef statement,
-                                                                     const Binding& binding,
-                                                                     const std::vector<PortActual>& locals) {
-  auto ports = primary_ports(environment, scope, statement, binding, locals);
+util::Result<std::vector<PortActual>, ElaborationError> mapped_ports(
+    Environment& environment, const BlockScope& scope, EntityRef statement, const Binding& binding,
+    const std::vector<PortActual>& locals, const std::vector<EntityRef>& own) {
+  auto ports = primary_ports(environment, scope, statement, binding, locals, own);
   if (!ports || !binding.incremental.is_set() ||
       environment.store.vhdl_node(binding.incremental)->get<vhdl_ast::BindingIndication>().port_map.empty())
     return ports;
   Binding incremental = binding;
   incremental.indication = binding.incremental;
-  auto added = primary_ports(environment, scope, statement, incremental, locals);
+  auto added = primary_ports(environment, scope, statement, incremental, locals, own);
   if (!added) return util::Err{std::move(added).error()};
   for (std::size_t k = 0; k < added->size(); ++k) {
     PortActual& port = (*added)[k];
@@ -558,6 +558,35 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
     (*ports)[k] = std::move(port);
   }
   return ports;
+}
+
+// The component ports of modes other than in that the actuals read as signals of their own.
+std::vector<EntityRef> own_output_ports(Environment& environment, const std::vector<PortActual>& ports) {
+  std::vector<EntityRef> own;
+  for (const PortActual& port : ports)
+    for (const auto& [local, signal] : port.local_signals) {
+      vhdl_ast::Mode mode =
+          environment.store.vhdl_node(local)->get<vhdl_ast::InterfaceObjectDeclaration>().mode;
+      if (!signal.is_set() && mode != vhdl_ast::Mode::In && mode != vhdl_ast::Mode::Unspecified &&
+          std::find(own.begin(), own.end(), local) == own.end())
+        own.push_back(local);
+    }
+  return own;
+}
+
+// The actuals of the entity's ports. A component port of a mode other than in that an actual reads as a
+// signal of its own is that signal for every actual that names it, so that the entity's ports associated
+// with it are its sources.
+util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment& environment,
+                                                                     const BlockScope& scope,
+                                                                     EntityRef statement,
+                                                                     const Binding& binding,
+                                                                     const std::vector<PortActual>& locals) {
+  auto ports = mapped_ports(environment, scope, statement, binding, locals, {});
+  if (!ports) return ports;
+  std::vector<EntityRef> own = own_output_ports(environment, *ports);
+  if (own.empty()) return ports;
+  return mapped_ports(environment, scope, statement, binding, locals, own);
 }
 
 // Whether two generic declarations of any kind have the same designator.

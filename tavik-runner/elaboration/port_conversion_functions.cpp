@@ -13,6 +13,7 @@
 #include "lowering/composites/values.h"
 #include "lowering/environment/calls.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/name_analyses.h"
 #include "lowering/values/expression_values.h"
 #include "mir/layouts/memory.h"
 #include "vhdl/ast/node.h"
@@ -140,10 +141,10 @@ util::Result<Side, ElaborationError> actual_side(Environment& environment, std::
   return side;
 }
 
-// Binds `formal` to a value of its layout `whole` in which the part `part` holds the function's parameter
-// value of layout `from`; the conversion reads that part alone.
-lowering::LoweringResult<util::Unit> bind_formal_part(lowering::FunctionLowering& lowering, EntityRef formal,
-                                                      std::uint64_t whole, EntityRef part, const Side& from) {
+// Binds the object `formal` to a value of its layout `whole` in which the part `part` holds the function's
+// parameter value of layout `from`; the conversion reads that part alone.
+lowering::LoweringResult<util::Unit> bind_part(lowering::FunctionLowering& lowering, EntityRef formal,
+                                               std::uint64_t whole, EntityRef part, const Side& from) {
   ScalarValue whole_layout = ScalarValue::immediate(whole);
   mir::LocalIndex base = lowering.new_local();
   lowering.push(mir::ins::ReserveTsp{lowering::composites::layout_size(lowering, whole_layout), false,
@@ -153,7 +154,7 @@ lowering::LoweringResult<util::Unit> bind_formal_part(lowering::FunctionLowering
   auto place = lowering::composites::lower_name_part(lowering, part);
   if (!place) return util::Err{std::move(place).error()};
   if (place->scalar != !from.composite)
-    return util::Err{lowering.error_at(part, "a converted part of a port is not of its value's kind")};
+    return util::Err{lowering.error_at(part, "a converted part is not of its value's kind")};
   if (place->scalar)
     lowering.push(mir::ins::Store{mir::LocalIndex{0}, place->place.base, place->access});
   else
@@ -162,9 +163,9 @@ lowering::LoweringResult<util::Unit> bind_formal_part(lowering::FunctionLowering
   return util::Unit{};
 }
 
-// The function that the signal update calls with the formal's driving value: one word for a scalar
-// formal, else an array of one word per leaf; it returns the actual's value likewise. With `part` set the
-// driving value is that of the part of the formal, whose whole value has the layout `whole`.
+// The function that the signal update calls with the value of one side (`from`): one word for a scalar,
+// else an array of one word per leaf; it returns the other side's value likewise. With `part` set that
+// value is the one of the part of the object `formal`, whose whole value has the layout `whole`.
 lowering::LoweringResult<std::uint32_t> conversion_function(Environment& environment, std::uint32_t scope,
                                                             EntityRef conversion, EntityRef formal,
                                                             const Side& from, const Side& to, EntityRef part,
@@ -177,7 +178,7 @@ lowering::LoweringResult<std::uint32_t> conversion_function(Environment& environ
   lowering.kind = lowering::FunctionLowering::Kind::Function;
   ScalarValue from_layout = ScalarValue::immediate(from.layout);
   if (part.is_set()) {
-    if (auto bound = bind_formal_part(lowering, formal, whole, part, from); !bound)
+    if (auto bound = bind_part(lowering, formal, whole, part, from); !bound)
       return util::Err{std::move(bound).error()};
   } else if (from.composite) {
     // The leaf words take the formal's own layout.
@@ -229,8 +230,7 @@ lowering::LoweringResult<std::uint32_t> conversion_function(Environment& environ
 
 // Builds the function of `conversion` from `from` to `to` with `bound` standing for the converted value, and
 // records what the signal update runs: on the port's element for scalars, else a port conversion record.
-// `part` is the part of the formal `bound` that a conversion of the formal converts, of the whole layout
-// `whole`.
+// `part` is the part of the object `bound` that the conversion converts, of the whole layout `whole`.
 util::Result<util::Unit, ElaborationError> convert(Environment& environment, std::uint32_t scope,
                                                    EntityRef conversion, EntityRef bound, const Side& formal,
                                                    const Side& actual, std::uint8_t side, EntityRef part = {},
@@ -265,6 +265,13 @@ util::Result<util::Unit, ElaborationError> convert(Environment& environment, std
   design.port_associations.push_back(
       {formal.elements, side == 0 ? driven : actual.elements, *function, scope, side});
   return util::Unit{};
+}
+
+// The signal declaration that a static element, slice or field name reaches through its prefixes, named
+// as it is declared rather than through an alias; none for other names.
+EntityRef converted_part_root(Environment& environment, EntityRef name) {
+  if (lowering::expressions::longest_static_prefix(environment.store, name) != name) return {};
+  return declared_part_root(environment, name);
 }
 
 }  // namespace
@@ -310,6 +317,14 @@ util::Result<util::Unit, ElaborationError> connect_converted(Environment& enviro
       return done;
   }
   if (reads && association.actual_conversion.is_set()) {
+    // A conversion of a part of a signal reads the part of the whole signal's value.
+    if (EntityRef root = converted_part_root(environment, association.actual_name); root.is_set()) {
+      auto whole = environment.design.signal_values.find(actual.signal);
+      if (whole == environment.design.signal_values.end())
+        return util::Err{internal_error("a signal with a converted part has no value layout")};
+      return convert(environment, scope, association.actual_conversion, root, *formal_leaves, *actual_leaves,
+                     1, association.actual_name, whole->second.layout);
+    }
     EntityRef signal = environment::try_name_target(environment.store, association.actual_name);
     return convert(environment, scope, association.actual_conversion, signal, *formal_leaves, *actual_leaves,
                    1);
@@ -320,7 +335,12 @@ util::Result<util::Unit, ElaborationError> connect_converted(Environment& enviro
 EntityRef converted_name(Environment& environment, EntityRef actual) {
   EntityRef operand = environment::conversion_operand(environment.store, actual);
   const vhdl_ast::Node* named = environment.store.vhdl_node(operand);
-  return named != nullptr && named->kind() == vhdl_ast::NodeKind::SimpleName ? operand : EntityRef{};
+  if (named == nullptr) return {};
+  if (named->kind() == vhdl_ast::NodeKind::SimpleName) return operand;
+  if (named->kind() == vhdl_ast::NodeKind::SelectedName &&
+      declared_signal(environment, environment::try_name_target(environment.store, operand)))
+    return operand;
+  return converted_part_root(environment, operand).is_set() ? operand : EntityRef{};
 }
 
 EntityRef actual_conversion_operand(Environment& environment, EntityRef actual) {

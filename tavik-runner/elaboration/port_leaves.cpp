@@ -78,7 +78,8 @@ EntityRef signal_target(Environment& environment, EntityRef name) {
   return environment.signal_objects.contains(target) ? target : EntityRef{};
 }
 
-// The first prefix of an element, slice or field name (at any depth) that `is_root` accepts, or none.
+// The first prefix of an element, slice or field name (at any depth) that `is_root` accepts, or none;
+// `is_root` takes the declaration that the prefix denotes through aliases and the one it names itself.
 template <typename Accept>
 EntityRef prefix_root(environment::NodeStore& store, EntityRef name, Accept is_root) {
   for (int step = 0; step < 64; ++step) {
@@ -103,8 +104,9 @@ EntityRef prefix_root(environment::NodeStore& store, EntityRef name, Accept is_r
     if (named == nullptr || (named->kind() != vhdl_ast::NodeKind::SimpleName &&
                              named->kind() != vhdl_ast::NodeKind::SelectedName))
       continue;
-    EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
-    if (is_root(target)) return target;
+    EntityRef named_target = environment::try_name_target(store, name);
+    EntityRef target = environment::follow_aliases(store, named_target);
+    if (is_root(target, named_target)) return target;
   }
   return {};
 }
@@ -117,8 +119,9 @@ EntityRef part_root(Environment& environment, EntityRef name) {
         environment::follow_aliases(environment.store, environment::try_name_target(environment.store, name));
     return environment.signal_objects.contains(target) ? target : EntityRef{};
   }
-  return prefix_root(environment.store, name,
-                     [&](EntityRef target) { return environment.signal_objects.contains(target); });
+  return prefix_root(environment.store, name, [&](EntityRef target, EntityRef) {
+    return environment.signal_objects.contains(target);
+  });
 }
 
 // The leaves of a field of a record signal, at any depth, read from the whole signal's layout (a formal
@@ -153,8 +156,23 @@ std::optional<NamedLeaves> field_leaves(Environment& environment, EntityRef name
 }  // namespace
 
 bool is_part_name(Environment& environment, EntityRef name, EntityRef declaration) {
-  return prefix_root(environment.store, name, [&](EntityRef target) { return target == declaration; })
+  return prefix_root(environment.store, name,
+                     [&](EntityRef target, EntityRef) { return target == declaration; })
       .is_set();
+}
+
+bool declared_signal(Environment& environment, EntityRef declaration) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(declaration);
+  return node != nullptr &&
+         (node->kind() == vhdl_ast::NodeKind::SignalDeclaration ||
+          node->kind() == vhdl_ast::NodeKind::InterfaceObjectDeclaration) &&
+         environment.signal_objects.contains(declaration);
+}
+
+EntityRef declared_part_root(Environment& environment, EntityRef name) {
+  return prefix_root(environment.store, name, [&](EntityRef target, EntityRef named) {
+    return target == named && declared_signal(environment, target);
+  });
 }
 
 bool names_signal(Environment& environment, EntityRef name) {

@@ -30,6 +30,13 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
 // Whether `name` names an element, slice or field (at any depth) of the object `declaration`.
 bool is_part_name(Environment& environment, EntityRef name, EntityRef declaration);
 
+// Whether the declaration is that of a signal of the environment (not an alias of one).
+bool declared_signal(Environment& environment, EntityRef declaration);
+
+// The signal declaration of the environment whose element, slice or field (at any depth) `name` names, when
+// the prefix that reaches it names the declaration itself rather than an alias of it; none otherwise.
+EntityRef declared_part_root(Environment& environment, EntityRef name);
+
 // Whether `name` names a signal of the environment or an element, slice or field of one.
 bool names_signal(Environment& environment, EntityRef name);
 
