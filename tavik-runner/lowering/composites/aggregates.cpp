@@ -100,28 +100,47 @@ LoweringResult<util::Unit> store_element(FunctionLowering& lowering, EntityRef e
   return util::Unit{};
 }
 
+// The range that a choice covers: the range of a range choice, or the name of a subtype written as the
+// choice (`low_byte => ...`), which stands for its range; none for a choice of one index.
+EntityRef choice_range(FunctionLowering& lowering, EntityRef choice) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(choice);
+  if (node == nullptr) return {};
+  if (const auto* range = node->get_if<vhdl_ast::RangeChoice>()) return EntityRef{choice.unit, range->range};
+  const auto* expression = node->get_if<vhdl_ast::ExpressionChoice>();
+  if (expression == nullptr) return {};
+  EntityRef name{choice.unit, expression->expression};
+  const vhdl_ast::Node* denoted = store.vhdl_node(layouts::denoted_entity(store, name));
+  bool subtype = denoted != nullptr && (denoted->kind() == NodeKind::TypeDeclaration ||
+                                        denoted->kind() == NodeKind::SubtypeDeclaration);
+  return subtype ? name : EntityRef{};
+}
+
+// The index expression of a choice of one index; none for a choice of another kind.
+EntityRef choice_index(FunctionLowering& lowering, EntityRef choice) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(choice);
+  const auto* expression = node != nullptr ? node->get_if<vhdl_ast::ExpressionChoice>() : nullptr;
+  if (expression == nullptr || choice_range(lowering, choice).is_set()) return {};
+  return EntityRef{choice.unit, expression->expression};
+}
+
 // The static bounds of a range choice as written, or none for a choice of another kind.
 std::optional<vhdl_analyzer::RangeBounds> static_range_choice(FunctionLowering& lowering, EntityRef choice) {
-  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(choice);
-  const auto* range = node != nullptr ? node->get_if<vhdl_ast::RangeChoice>() : nullptr;
-  if (range == nullptr) return std::nullopt;
+  EntityRef range = choice_range(lowering, choice);
+  if (!range.is_set()) return std::nullopt;
   vhdl_analyzer::Evaluator evaluator(lowering.context.store.context());
-  return vhdl_analyzer::range_node_bounds(evaluator,
-                                          environment::substitute(EntityRef{choice.unit, range->range}), 0);
+  return vhdl_analyzer::range_node_bounds(evaluator, environment::substitute(range), 0);
 }
 
 // The static index of a choice expression or the static bounds of a range choice.
 std::optional<std::pair<std::int64_t, std::int64_t>> static_choice(FunctionLowering& lowering,
                                                                    EntityRef choice) {
-  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(choice);
-  if (node == nullptr) return std::nullopt;
-  if (const auto* expression = node->get_if<vhdl_ast::ExpressionChoice>()) {
-    std::optional<std::uint64_t> value =
-        values::static_scalar(lowering, EntityRef{choice.unit, expression->expression});
+  if (EntityRef index = choice_index(lowering, choice); index.is_set()) {
+    std::optional<std::uint64_t> value = values::static_scalar(lowering, index);
     if (!value) return std::nullopt;
     return std::pair{static_cast<std::int64_t>(*value), static_cast<std::int64_t>(*value)};
   }
-  if (node->kind() == NodeKind::RangeChoice) {
+  if (choice_range(lowering, choice).is_set()) {
     std::optional<vhdl_analyzer::RangeBounds> bounds = static_range_choice(lowering, choice);
     if (!bounds) return std::nullopt;
     auto low = static_cast<std::int64_t>(values::scalar_word(bounds->low()));
@@ -165,20 +184,17 @@ LoweringResult<RangeOperands> named_range(FunctionLowering& lowering, EntityRef 
       high = std::max(high, bounds->second);
     }
   bool single = associations.size() == 1 && associations[0].choices.size() == 1;
-  const vhdl_ast::Node* node =
-      single ? lowering.context.store.vhdl_node(associations[0].choices[0]) : nullptr;
-  const auto* range = node != nullptr ? node->get_if<vhdl_ast::RangeChoice>() : nullptr;
+  EntityRef range = single ? choice_range(lowering, associations[0].choices[0]) : EntityRef{};
   // A range choice known only at run time, or a null one, keeps its own bounds.
-  if (range != nullptr && (!all_static || low > high))
-    return discrete_range(lowering, EntityRef{associations[0].choices[0].unit, range->range});
+  if (range.is_set() && (!all_static || low > high)) return discrete_range(lowering, range);
   auto index = static_index_bounds(lowering, type, aggregate);
   if (!index) return util::Err{std::move(index).error()};
   bool ascending = index->ascending();
   if (!all_static) {
-    const auto* expression = node != nullptr ? node->get_if<vhdl_ast::ExpressionChoice>() : nullptr;
-    if (expression == nullptr)
+    EntityRef one = single ? choice_index(lowering, associations[0].choices[0]) : EntityRef{};
+    if (!one.is_set())
       return util::Err{lowering.not_supported(aggregate, "named aggregates whose choices are not static")};
-    auto value = values::lower_scalar(lowering, EntityRef{aggregate.unit, expression->expression});
+    auto value = values::lower_scalar(lowering, one);
     if (!value) return util::Err{std::move(value).error()};
     return RangeOperands{*value, *value, word(ascending ? 1 : 0)};
   }
@@ -358,17 +374,16 @@ LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef ag
       std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
       if (bounds && bounds->first <= bounds->second) covered.push_back({bounds->first, bounds->second});
       unevaluated = unevaluated || !bounds;
-      if (const auto* expression = choice_node->get_if<vhdl_ast::ExpressionChoice>()) {
-        auto index = values::lower_scalar(lowering, EntityRef{choice.unit, expression->expression});
+      if (EntityRef one = choice_index(lowering, choice); one.is_set()) {
+        auto index = values::lower_scalar(lowering, one);
         if (!index) return util::Err{std::move(index).error()};
         if (auto stored = store(association.expression, *index); !stored) return stored;
         given = add_scalars(lowering, given, word(1));
         continue;
       }
-      const auto* range = choice_node->get_if<vhdl_ast::RangeChoice>();
-      if (range == nullptr)
-        return util::Err{lowering.not_supported(choice, "aggregate choices of this kind")};
-      auto operands = discrete_range(lowering, EntityRef{choice.unit, range->range});
+      EntityRef range = choice_range(lowering, choice);
+      if (!range.is_set()) return util::Err{lowering.not_supported(choice, "aggregate choices of this kind")};
+      auto operands = discrete_range(lowering, range);
       if (!operands) return util::Err{std::move(operands).error()};
       ScalarValue count = range_count(lowering, operands->left, operands->right, operands->ascending);
       auto filled =
@@ -544,17 +559,15 @@ LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lo
       continue;
     }
     for (EntityRef choice : association.choices) {
-      const vhdl_ast::Node* node = lowering.context.store.vhdl_node(choice);
-      if (const auto* expression = node != nullptr ? node->get_if<vhdl_ast::ExpressionChoice>() : nullptr) {
-        auto index = values::lower_scalar(lowering, EntityRef{choice.unit, expression->expression});
+      if (EntityRef one = choice_index(lowering, choice); one.is_set()) {
+        auto index = values::lower_scalar(lowering, one);
         if (!index) return util::Err{std::move(index).error()};
         push_checked_copy(lowering, values[k], array_element(lowering, target, *index));
         continue;
       }
-      const auto* range = node != nullptr ? node->get_if<vhdl_ast::RangeChoice>() : nullptr;
-      if (range == nullptr)
-        return util::Err{lowering.not_supported(choice, "aggregate choices of this kind")};
-      auto bounds = discrete_range(lowering, EntityRef{choice.unit, range->range});
+      EntityRef range = choice_range(lowering, choice);
+      if (!range.is_set()) return util::Err{lowering.not_supported(choice, "aggregate choices of this kind")};
+      auto bounds = discrete_range(lowering, range);
       if (!bounds) return util::Err{std::move(bounds).error()};
       auto copied =
           each_index(lowering, bounds->left, bounds->ascending,
@@ -732,15 +745,15 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
     for (EntityRef choice : association.choices) {
       const vhdl_ast::Node* node = lowering.context.store.vhdl_node(choice);
       if (node == nullptr || node->kind() == NodeKind::OthersChoice) continue;
-      if (const auto* expression = node->get_if<vhdl_ast::ExpressionChoice>()) {
-        auto index = values::lower_scalar(lowering, EntityRef{choice.unit, expression->expression});
+      if (EntityRef one = choice_index(lowering, choice); one.is_set()) {
+        auto index = values::lower_scalar(lowering, one);
         if (!index) return util::Err{std::move(index).error()};
         if (auto stored = store_element(lowering, association.expression,
                                         array_element(lowering, target, *index), *scalar);
             !stored)
           return util::Err{std::move(stored).error()};
-      } else if (const auto* range = node->get_if<vhdl_ast::RangeChoice>()) {
-        auto bounds = discrete_range(lowering, EntityRef{choice.unit, range->range});
+      } else if (EntityRef range = choice_range(lowering, choice); range.is_set()) {
+        auto bounds = discrete_range(lowering, range);
         if (!bounds) return util::Err{std::move(bounds).error()};
         if (slices[i]) {
           if (auto copied = copy_range_slice(lowering, association.expression, target, *bounds); !copied)
@@ -1056,10 +1069,9 @@ LoweringResult<std::vector<TargetLeaf>> named_array_target_leaves(
     if (association.choices.empty())
       return util::Err{lowering.error_at(target, "aggregate target mixes positional and named choices")};
     for (EntityRef choice : association.choices) {
-      const vhdl_ast::Node* node = store.vhdl_node(choice);
       if (is_others(lowering, choice))
         return util::Err{lowering.error_at(choice, "others choice in an aggregate target")};
-      if (node != nullptr && node->kind() == NodeKind::RangeChoice) {
+      if (choice_range(lowering, choice).is_set()) {
         EntityRef own = expression_type(lowering, association.expression);
         if (!is_composite_type(lowering, own) || layouts::base_type_of(store, own) != base)
           return util::Err{lowering.error_at(
@@ -1084,8 +1096,7 @@ LoweringResult<std::vector<TargetLeaf>> named_array_target_leaves(
         continue;
       }
       std::optional<std::pair<std::int64_t, std::int64_t>> bounds =
-          node != nullptr && node->kind() == NodeKind::ExpressionChoice ? static_choice(lowering, choice)
-                                                                        : std::nullopt;
+          choice_index(lowering, choice).is_set() ? static_choice(lowering, choice) : std::nullopt;
       if (!bounds)
         return util::Err{lowering.not_supported(target, "aggregate targets with choices of this kind")};
       choices.push_back(TargetChoice{bounds->first, bounds->first, false, association.expression});

@@ -82,6 +82,14 @@ TEST(CompositeValues, RunInProcesses) {
        "w := 0 & v & 3; report integer'image(w(0) + 10 * w(1) + 100 * w(2) + 1000 * w(3));",
        {"3210"},
        0},
+      {"aggregate choices and slices named by subtypes",
+       "    subtype mid is natural range 2 downto 1;\n"
+       "    variable v : bit_vector(3 downto 0) := (mid => '1', others => '0');\n"
+       "    constant w : int_array := (mid => 7);\n",
+       "report to_string(v); report integer'image(w'left) & integer'image(w(1));"
+       "v(mid) := \"01\"; report to_string(v(mid)) & to_string(v);",
+       {"0110", "17", "010010"},
+       0},
       {"index outside the range",
        "    variable v : int_array(1 to 3);\n    variable i : integer := 4;\n",
        "v(i) := 1; report \"no\";",

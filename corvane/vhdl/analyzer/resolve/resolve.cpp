@@ -296,6 +296,22 @@ void check_call_parts(Context& context, const tracer::ApplicationRecord& record,
   associations::check_individual_associations(context, records, summaries, false);
 }
 
+// Arguments applied to an array that slice it by a discrete subtype (`v(byte_range)`) are rewritten into
+// the slice they are, so that what reads the name later finds its range.
+void rewrite_as_slice(Context& context, NodeId at) {
+  const auto* apply = context.current().node(at).get_if<vhdl_ast::ApplyArguments>();
+  if (apply == nullptr || apply->arguments.size != 1) return;
+  NodeId range = apply->arguments[0];
+  if (const auto* association = context.current().node(range).get_if<vhdl_ast::AssociationElement>()) {
+    if (association->formal.is_some()) return;
+    range = association->actual;
+  }
+  vhdl_ast::Slicing slicing{};
+  slicing.prefix = apply->prefix;
+  slicing.range = range;
+  context.current().node_mut(at) = Node::from_payload(context.current().arena(), slicing);
+}
+
 void apply_application(Context& context, Tracer& tracer, const Interpretation& candidate) {
   tracer::ApplicationRecord& record = *tracer.kind.application;
   if (record.prefix && candidate.how.prefix < record.prefix->candidates.size() &&
@@ -311,6 +327,7 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     Expectation type = Expectation::of(Expectation::Tag::Type);
     if (argument != nullptr && argument->constrain(context, std::span(&type, 1)) == ResolutionStatus::Ok)
       apply_candidate(context, *argument, 0);
+    rewrite_as_slice(context, tracer.node);
     write_slot(context, tracer.node, candidate.result.entity);
     return;
   }

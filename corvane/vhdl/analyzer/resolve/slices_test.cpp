@@ -71,5 +71,34 @@ TEST_P(Slices, Diagnostics) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, Slices, ::testing::ValuesIn(ROWS));
 
+// A subtype applied to an array names a slice, read or assigned: the name becomes a slice whose range is
+// the subtype's name.
+TEST(Slices, ASubtypeNameBecomesTheSliceRange) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  auto units = libraries.add(
+      "work",
+      "entity e is end; architecture a of e is subtype mid is natural range 2 downto 1;\n"
+      "signal s : bit_vector(3 downto 0); begin process variable v : bit_vector(3 downto 0); begin\n"
+      "v(mid) := s(mid); s(mid) <= v(mid); v(0) := s(mid'low); wait; end process; end;");
+  ASSERT_EQ(units.size(), 2u);
+  const vhdl_ast::DesignUnit& unit = *units[1];
+  EXPECT_TRUE(TestLibraries::codes(unit).empty());
+  int slices = 0;
+  int indexes = 0;
+  for (std::uint32_t i = 0; i < unit.size(); ++i) {
+    const vhdl_ast::Node& node = unit.node(vhdl_ast::NodeId::from_index(i));
+    if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) {
+      const auto* range = unit.node(slicing->range).get_if<vhdl_ast::SimpleName>();
+      ASSERT_NE(range, nullptr);
+      EXPECT_EQ(unit.node(range->target.node).kind(), vhdl_ast::NodeKind::SubtypeDeclaration);
+      ++slices;
+    }
+    if (node.kind() == vhdl_ast::NodeKind::ApplyArguments) ++indexes;
+  }
+  EXPECT_EQ(slices, 4);
+  EXPECT_EQ(indexes, 2);
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer
