@@ -2,6 +2,8 @@
 // the kernel.
 #pragma once
 
+#include <ctime>
+
 #include "jit/compile/compiler.h"
 #include "jit/jit_test_support.h"
 #include "runtime/interpreter/interpreter_executor.h"
@@ -145,6 +147,80 @@ inline Values run_design(Settings settings, runtime::Time deadline, Beside besid
   for (int i = 0; i < 5000 && design.shared_module().use_count() > references; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return values;
+}
+
+// Seconds of the calling thread's processor time.
+inline double thread_seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+struct CounterRun {
+  std::uint64_t total = 0;  // the sum of the counts
+  std::vector<jit::EntryState> states;
+  std::size_t errors = 0;
+  double seconds = 0;  // thread time of the run from `warmup` to the deadline
+};
+
+// A native clock toggling every 5 time units and n native processes, each counting the rising edges in a
+// variable that its frame keeps across its wait and driving the count onto a signal of its own: run up to
+// `warmup` (then, in mode eager, until no compile is queued) and on to the deadline.
+inline CounterRun run_counters(Settings settings, std::uint32_t n, runtime::Time warmup,
+                               runtime::Time deadline) {
+  using P = mir::Predefined2sTo1s;
+  RecordingSink sink;
+  runtime::testing::TestDesign design;
+  auto& module = design.module();
+  std::uint32_t clock = design.signal(0);
+  std::uint32_t clock_driver = design.direct_driver(clock);
+  std::uint32_t toggle =
+      define(module, 0, 0, 2,
+             {read(clock, 0), ins::CallPredefined2sTo1s{P::IntegerMinus, imm(1), loc(0), LocalIndex{1}},
+              drive(clock_driver, loc(1), 5), static_wait(0)});
+  module.processes.push_back({0, 0xFFFFFFFFu, toggle, 0, false});
+  design.watch(clock, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
+  module.functions.entry(toggle).native_process = true;
+  std::vector<std::uint32_t> functions = {toggle};
+  std::vector<std::uint32_t> counts;
+  for (std::uint32_t k = 0; k < n; ++k) {
+    std::uint32_t count = design.signal(0);
+    std::uint32_t count_driver = design.direct_driver(count);
+    std::uint32_t counter =
+        define(module, 0, 0, 3,
+               {ins::CopyScalar{imm(0), LocalIndex{0}}, read(clock, 1),
+                ins::BranchOn2s{P::IntegerEquality, true, loc(1), imm(1), LocalIndex{2}, label(5)},
+                ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(1), site(), LocalIndex{0}},
+                drive(count_driver, loc(0), 0),
+                ins::Wait{{std::nullopt, std::nullopt}, mir::WaitSiteId::from_index(1), site(), label(1)}});
+    module.processes.push_back({0, 0xFFFFFFFFu, counter, 0, false});
+    design.watch(clock, {runtime::module::id_of(k + 1), mir::WaitSiteId::from_index(1).value, 0});
+    module.functions.entry(counter).native_process = true;
+    functions.push_back(counter);
+    counts.push_back(count);
+  }
+  module.lock();
+  build_tables(design.shared_module(), settings, &sink);
+  runtime::interpreter::InterpreterExecutor executor(design.shared_module());
+  executor.native = runtime::interpreter::native::process_native_code(module);
+  runtime::Kernel& kernel = design.start(executor.executor());
+  const long references = design.shared_module().use_count();
+  runtime::run_cycle(kernel, warmup);
+  for (std::uint32_t f : functions)
+    for (int i = 0; settings.mode == Mode::Eager && i < 100000 &&
+                    module.jit->function_entries[~f].current() == EntryState::Queued;
+         ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  CounterRun run;
+  double start = thread_seconds();
+  runtime::run_cycle(kernel, deadline);
+  run.seconds = thread_seconds() - start;
+  for (std::uint32_t count : counts) run.total += kernel.signals[runtime::module::index_of(count)].value;
+  for (std::uint32_t f : functions) run.states.push_back(module.jit->function_entries[~f].current());
+  run.errors = kernel.reports.errors.size();
+  for (int i = 0; i < 5000 && design.shared_module().use_count() > references; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return run;
 }
 
 }  // namespace jit::test

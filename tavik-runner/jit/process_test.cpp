@@ -162,5 +162,18 @@ TEST(NativeProcesses, KeepTheirDurableTemporaries) {
   }
 }
 
+// Every process tiers up early and four threads compile them while the kernel runs the design: each process
+// enters its native code at whichever activation its install lands, resuming what the interpreter saved.
+TEST(NativeProcesses, InstallWhileTheyRun) {
+  CounterRun off = run_counters({Mode::Off, 1, 1}, 96, 0, 20000);
+  EXPECT_EQ(off.errors, 0u);
+  EXPECT_EQ(off.total, 96u * 2000);
+  for (std::uint32_t threshold : {1u, 3u, 40u}) {
+    CounterRun on = run_counters({Mode::On, threshold, 4}, 96, 0, 20000);
+    EXPECT_EQ(on.errors, 0u);
+    EXPECT_EQ(on.total, off.total);
+  }
+}
+
 }  // namespace
 }  // namespace jit::test
