@@ -9,6 +9,7 @@
 #include "runtime/interpreter/interpreter_executor.h"
 #include "runtime/interpreter/native/native_call.h"
 #include "runtime/kernel.h"
+#include "util/fatal.h"
 
 namespace jit::test {
 
@@ -100,6 +101,24 @@ inline std::vector<std::uint32_t> define_beside(runtime::testing::TestDesign& de
   return {keeper};
 }
 
+// The clock signal and its native process, the design's first, toggling it every 5 time units:
+// (signal, function).
+inline std::pair<std::uint32_t, std::uint32_t> define_clock(runtime::testing::TestDesign& design) {
+  auto& module = design.module();
+  std::uint32_t clock = design.signal(0);
+  std::uint32_t clock_driver = design.direct_driver(clock);
+  std::uint32_t toggle =
+      define(module, 0, 0, 2,
+             {read(clock, 0),
+              ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerMinus, imm(1), loc(0), LocalIndex{1}},
+              drive(clock_driver, loc(1), 5), static_wait(0)});
+  TAVIK_ASSERT(module.processes.empty(), "the clock is the design's first process");
+  module.processes.push_back({0, 0xFFFFFFFFu, toggle, 0, false});
+  design.watch(clock, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
+  module.functions.entry(toggle).native_process = true;
+  return {clock, toggle};
+}
+
 // A native clock process toggling every 5 time units and the processes `beside` it. Half the run, then the
 // rest once no compile of the clock or the process beside it is queued: in mode on the native code resumes
 // what the interpreter saved, and leaves processes interpreted past `process_code_budget` bytes.
@@ -108,20 +127,11 @@ inline Values run_design(Settings settings, runtime::Time deadline, Beside besid
   RecordingSink sink;
   runtime::testing::TestDesign design;
   auto& module = design.module();
-  std::uint32_t clock = design.signal(0);
-  std::uint32_t clock_driver = design.direct_driver(clock);
+  auto [clock, toggle] = define_clock(design);
   std::uint32_t count = design.signal(0);
   std::uint32_t count_driver = design.direct_driver(count);
   std::uint32_t sum = design.signal(0);
   std::uint32_t sum_driver = design.direct_driver(sum);
-  std::uint32_t toggle =
-      define(module, 0, 0, 2,
-             {read(clock, 0),
-              ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerMinus, imm(1), loc(0), LocalIndex{1}},
-              drive(clock_driver, loc(1), 5), static_wait(0)});
-  module.processes.push_back({0, 0xFFFFFFFFu, toggle, 0, false});
-  design.watch(clock, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
-  module.functions.entry(toggle).native_process = true;
   std::vector<std::uint32_t> functions = {toggle};
   for (std::uint32_t f : define_beside(design, beside, clock, count, count_driver, sum, sum_driver))
     functions.push_back(f);
@@ -172,15 +182,7 @@ inline CounterRun run_counters(Settings settings, std::uint32_t n, runtime::Time
   RecordingSink sink;
   runtime::testing::TestDesign design;
   auto& module = design.module();
-  std::uint32_t clock = design.signal(0);
-  std::uint32_t clock_driver = design.direct_driver(clock);
-  std::uint32_t toggle =
-      define(module, 0, 0, 2,
-             {read(clock, 0), ins::CallPredefined2sTo1s{P::IntegerMinus, imm(1), loc(0), LocalIndex{1}},
-              drive(clock_driver, loc(1), 5), static_wait(0)});
-  module.processes.push_back({0, 0xFFFFFFFFu, toggle, 0, false});
-  design.watch(clock, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
-  module.functions.entry(toggle).native_process = true;
+  auto [clock, toggle] = define_clock(design);
   std::vector<std::uint32_t> functions = {toggle};
   std::vector<std::uint32_t> counts;
   for (std::uint32_t k = 0; k < n; ++k) {
