@@ -154,8 +154,7 @@ inline Values run_design(Settings settings, runtime::Time deadline, Beside besid
   values.sum = kernel.signals[runtime::module::index_of(sum)].value;
   for (std::uint32_t f : functions) values.states.push_back(module.jit->function_entries[~f].current());
   values.errors = kernel.reports.errors.size();
-  for (int i = 0; i < 5000 && design.shared_module().use_count() > references; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  finish_compiles(design.shared_module(), references);
   return values;
 }
 
@@ -175,7 +174,7 @@ struct CounterRun {
 
 // A native clock toggling every 5 time units and n native processes, each counting the rising edges in a
 // variable that its frame keeps across its wait and driving the count onto a signal of its own: run up to
-// `warmup` (then, in mode eager, until no compile is queued) and on to the deadline.
+// `warmup` (in mode eager every process compiles at its first activation) and on to the deadline.
 inline CounterRun run_counters(Settings settings, std::uint32_t n, runtime::Time warmup,
                                runtime::Time deadline) {
   using P = mir::Predefined2sTo1s;
@@ -208,11 +207,6 @@ inline CounterRun run_counters(Settings settings, std::uint32_t n, runtime::Time
   runtime::Kernel& kernel = design.start(executor.executor());
   const long references = design.shared_module().use_count();
   runtime::run_cycle(kernel, warmup);
-  for (std::uint32_t f : functions)
-    for (int i = 0; settings.mode == Mode::Eager && i < 100000 &&
-                    module.jit->function_entries[~f].current() == EntryState::Queued;
-         ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   CounterRun run;
   double start = thread_seconds();
   runtime::run_cycle(kernel, deadline);
@@ -220,8 +214,7 @@ inline CounterRun run_counters(Settings settings, std::uint32_t n, runtime::Time
   for (std::uint32_t count : counts) run.total += kernel.signals[runtime::module::index_of(count)].value;
   for (std::uint32_t f : functions) run.states.push_back(module.jit->function_entries[~f].current());
   run.errors = kernel.reports.errors.size();
-  for (int i = 0; i < 5000 && design.shared_module().use_count() > references; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  finish_compiles(design.shared_module(), references);
   return run;
 }
 

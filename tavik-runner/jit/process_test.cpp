@@ -115,8 +115,7 @@ DriverValues run_driver_read(Settings settings) {
   values.s = kernel.signals[runtime::module::index_of(s)].value;
   values.state = module.jit->function_entries[~reader].current();
   values.errors = kernel.reports.errors.size();
-  for (int i = 0; i < 5000 && design.shared_module().use_count() > references; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  finish_compiles(design.shared_module(), references);
   return values;
 }
 
