@@ -1,11 +1,12 @@
 // Native code against the interpreter: nanoseconds per instruction of an integer loop and per call and
 // return, per numeric_std "+" and "*" of 32-bit vectors and std_logic_1164 "and" of 64-element vectors, the
 // compile latency per instruction, a kernel run with three processes and one with many small processes that
-// keep their frames, as RTL processes with variables do. Run from a Release build.
+// keep their frames, as RTL processes with variables do. Run from a Release build. TAVIK_BENCH_ONLY picks
+// sections by name (comma-separated): loop, call, ieee, compile, processes, kept, tiering.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <string>
 
 #include "jit/jit_test_support.h"
 #include "jit/process_design.h"
@@ -18,12 +19,6 @@ using namespace jit::test;
 using P = mir::Predefined2sTo1s;
 
 namespace {
-
-double thread_seconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 // Integer loop of three instructions per round: s += i; i += 1; branch on i < n.
 Program loop_program(std::uint64_t rounds) {
@@ -138,65 +133,26 @@ void compile_latency() {
               per_instruction[per_instruction.size() / 2], per_instruction.back());
 }
 
-// A clock toggling every 5 time units and n processes, each counting the rising edges in a variable that
-// its frame keeps across its wait and driving the count onto a signal of its own: thread seconds of 10^5
-// time units once every process is compiled (eager) or interpreted (off), or from the start while the
-// processes tier up and compile in the background (on).
+// The counters of run_counters to 10^5 time units once every process is compiled (eager) or interpreted
+// (off), or from the start while the processes tier up and compile in the background (on): thread seconds.
 double keeping_processes(Mode mode, std::uint32_t n) {
-  RecordingSink sink;
-  runtime::testing::TestDesign design;
-  auto& module = design.module();
-  std::uint32_t clock = design.signal(0);
-  std::uint32_t clock_driver = design.direct_driver(clock);
-  std::uint32_t toggle =
-      define(module, 0, 0, 2,
-             {read(clock, 0), ins::CallPredefined2sTo1s{P::IntegerMinus, imm(1), loc(0), LocalIndex{1}},
-              drive(clock_driver, loc(1), 5), static_wait(0)});
-  module.processes.push_back({0, 0xFFFFFFFFu, toggle, 0, false});
-  design.watch(clock, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
-  module.functions.entry(toggle).native_process = true;
-  std::vector<std::uint32_t> functions = {toggle};
-  for (std::uint32_t k = 0; k < n; ++k) {
-    std::uint32_t count = design.signal(0);
-    std::uint32_t count_driver = design.direct_driver(count);
-    std::uint32_t counter =
-        define(module, 0, 0, 3,
-               {ins::CopyScalar{imm(0), LocalIndex{0}}, read(clock, 1),
-                ins::BranchOn2s{P::IntegerEquality, true, loc(1), imm(1), LocalIndex{2}, label(5)},
-                ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(1), site(), LocalIndex{0}},
-                drive(count_driver, loc(0), 0),
-                ins::Wait{{std::nullopt, std::nullopt}, mir::WaitSiteId::from_index(1), site(), label(1)}});
-    module.processes.push_back({0, 0xFFFFFFFFu, counter, 0, false});
-    design.watch(clock, {runtime::module::id_of(k + 1), mir::WaitSiteId::from_index(1).value, 0});
-    module.functions.entry(counter).native_process = true;
-    functions.push_back(counter);
-  }
-  module.lock();
-  build_tables(design.shared_module(), {mode, 1000, 1}, &sink);
-  runtime::interpreter::InterpreterExecutor executor(design.shared_module());
-  executor.native = runtime::interpreter::native::process_native_code(module);
-  runtime::Kernel& kernel = design.start(executor.executor());
-  const long references = design.shared_module().use_count();
-  runtime::run_cycle(kernel, 20);
-  for (std::uint32_t f : functions)
-    for (int i = 0; mode == Mode::Eager && i < 100000 &&
-                    module.jit->function_entries[~f].current() == EntryState::Queued;
-         ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  double start = thread_seconds();
-  runtime::run_cycle(kernel, 100000);
-  double seconds = thread_seconds() - start;
-  for (std::uint32_t f : functions) {
+  CounterRun run = run_counters({mode, 1000, 1}, n, 20, 100000);
+  for (EntryState state : run.states) {
     if (mode == Mode::On) break;
-    EntryState state = module.jit->function_entries[~f].current();
     if (state != (mode == Mode::Eager ? EntryState::Compiled : EntryState::Counting)) {
       std::fprintf(stderr, "a process is not in the expected state\n");
       std::exit(1);
     }
   }
-  for (int i = 0; i < 5000 && design.shared_module().use_count() > references; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return seconds;
+  return run.seconds;
+}
+
+// Whether the section runs: every one, or those named in TAVIK_BENCH_ONLY (comma-separated).
+bool selected(const char* section) {
+  const char* only = std::getenv("TAVIK_BENCH_ONLY");
+  if (only == nullptr) return true;
+  std::string list = std::string(",") + only + ",";
+  return list.find(std::string(",") + section + ",") != std::string::npos;
 }
 
 }  // namespace
@@ -205,17 +161,23 @@ int main() {
   const std::uint64_t rounds = std::getenv("TAVIK_BENCH_ROUNDS")
                                    ? std::strtoull(std::getenv("TAVIK_BENCH_ROUNDS"), nullptr, 10)
                                    : 50000000;
-  double interpreted = timed(loop_program(rounds), Mode::Off);
-  double native = timed(loop_program(rounds), Mode::Eager);
-  double n = 3.0 * static_cast<double>(rounds);
-  std::printf("integer loop        %6.2f ns/instruction interpreted, %.2f native (%.1fx)\n",
-              interpreted * 1e9 / n, native * 1e9 / n, interpreted / native);
+  double interpreted = 0;
+  double native = 0;
+  if (selected("loop")) {
+    interpreted = timed(loop_program(rounds), Mode::Off);
+    native = timed(loop_program(rounds), Mode::Eager);
+    double n = 3.0 * static_cast<double>(rounds);
+    std::printf("integer loop        %6.2f ns/instruction interpreted, %.2f native (%.1fx)\n",
+                interpreted * 1e9 / n, native * 1e9 / n, interpreted / native);
+  }
   const std::uint64_t calls = rounds / 4;
-  interpreted = timed(call_program(calls), Mode::Off);
-  native = timed(call_program(calls), Mode::Eager);
-  std::printf("call and return     %6.2f ns/round interpreted, %.2f native (%.1fx)\n",
-              interpreted * 1e9 / static_cast<double>(calls), native * 1e9 / static_cast<double>(calls),
-              interpreted / native);
+  if (selected("call")) {
+    interpreted = timed(call_program(calls), Mode::Off);
+    native = timed(call_program(calls), Mode::Eager);
+    std::printf("call and return     %6.2f ns/round interpreted, %.2f native (%.1fx)\n",
+                interpreted * 1e9 / static_cast<double>(calls), native * 1e9 / static_cast<double>(calls),
+                interpreted / native);
+  }
   const std::uint64_t operations = rounds / 20;
   const std::pair<const char*, mir::IeeeBuiltin> builtins[] = {
       {"numeric_std + 32  ", mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Add},
@@ -228,6 +190,7 @@ int main() {
                                                                       mir::NumericOperandKind::Vector})},
       {"std_logic and 64  ", mir::IeeeBuiltin::of(mir::LogicBuiltin::binary(mir::LogicOp::And))}};
   for (const auto& [name, builtin] : builtins) {
+    if (!selected("ieee")) break;
     std::int32_t width = builtin.is_logic ? 64 : 32;
     interpreted = timed(ieee_loop(builtin, width, operations), Mode::Off);
     native = timed(ieee_loop(builtin, width, operations), Mode::Eager);
@@ -235,39 +198,46 @@ int main() {
                 interpreted * 1e9 / static_cast<double>(operations),
                 native * 1e9 / static_cast<double>(operations), interpreted / native);
   }
-  compile_latency();
+  if (selected("compile")) compile_latency();
 
   // Process activations: two native processes and an interpreted one over 10^6 time units; the first two
-  // are entered about 3 x 10^5 times.
-  double start = thread_seconds();
-  Values off = run_design({Mode::Off, 1000, 1}, 1000000);
-  interpreted = thread_seconds() - start;
-  start = thread_seconds();
-  Values eager = run_design({Mode::Eager, 1000, 1}, 1000000);
-  native = thread_seconds() - start;
-  if (off.count != eager.count || off.sum != eager.sum) {
-    std::fprintf(stderr, "native processes disagree\n");
-    std::exit(1);
+  // are entered about 3 x 10^5 times. The best of five runs of each, against the load of a shared machine.
+  if (selected("processes")) {
+    interpreted = native = 1e9;
+    for (int k = 0; k < 5; ++k) {
+      double start = thread_seconds();
+      Values off = run_design({Mode::Off, 1000, 1}, 1000000);
+      interpreted = std::min(interpreted, thread_seconds() - start);
+      start = thread_seconds();
+      Values eager = run_design({Mode::Eager, 1000, 1}, 1000000);
+      native = std::min(native, thread_seconds() - start);
+      if (off.count != eager.count || off.sum != eager.sum) {
+        std::fprintf(stderr, "native processes disagree\n");
+        std::exit(1);
+      }
+    }
+    std::printf("process activations %6.2f ms interpreted, %.2f ms native (%.1fx) for the run\n",
+                interpreted * 1e3, native * 1e3, interpreted / native);
   }
-  std::printf("process activations %6.2f ms interpreted, %.2f ms native (%.1fx) for the run\n",
-              interpreted * 1e3, native * 1e3, interpreted / native);
   // 10^4 rising edges, each waking every counter.
   const std::uint32_t counters =
       std::getenv("TAVIK_BENCH_PROCESSES")
           ? static_cast<std::uint32_t>(std::strtoul(std::getenv("TAVIK_BENCH_PROCESSES"), nullptr, 10))
           : 1000;
-  interpreted = keeping_processes(Mode::Off, counters);
-  native = keeping_processes(Mode::Eager, counters);
-  double activations = 2e4 * counters;
-  std::printf("%u kept-frame processes %6.2f ns/activation interpreted, %.2f native (%.1fx)\n", counters,
-              interpreted * 1e9 / activations, native * 1e9 / activations, interpreted / native);
+  if (selected("kept")) {
+    interpreted = keeping_processes(Mode::Off, counters);
+    native = keeping_processes(Mode::Eager, counters);
+    double activations = 2e4 * counters;
+    std::printf("%u kept-frame processes %6.2f ns/activation interpreted, %.2f native (%.1fx)\n", counters,
+                interpreted * 1e9 / activations, native * 1e9 / activations, interpreted / native);
+  }
   // Ten times as many (or TAVIK_BENCH_TIERING, none for 0), in mode on: the simulation thread's time while
   // the compile pool works beside it.
   const std::uint32_t tiering_processes =
       std::getenv("TAVIK_BENCH_TIERING")
           ? static_cast<std::uint32_t>(std::strtoul(std::getenv("TAVIK_BENCH_TIERING"), nullptr, 10))
           : 10 * counters;
-  if (tiering_processes == 0) return 0;
+  if (tiering_processes == 0 || !selected("tiering")) return 0;
   interpreted = keeping_processes(Mode::Off, tiering_processes);
   double tiering = keeping_processes(Mode::On, tiering_processes);
   std::printf("%u processes, mode on  %.2f s of the simulation thread, %.2f s interpreted (%+.0f%%)\n",

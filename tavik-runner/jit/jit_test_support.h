@@ -113,6 +113,31 @@ struct Program {
   std::vector<std::uint64_t> arguments;
 };
 
+// Waits until no compile is queued for the module. The bound only keeps a broken pool from hanging the test,
+// so it is generous: a sanitizer build on a loaded machine compiles slowly.
+inline void settle(runtime::module::Module& module) {
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (std::chrono::steady_clock::now() < give_up) {
+    bool busy = false;
+    for (const JitEntry& entry : module.jit->function_entries)
+      if (entry.current() == EntryState::Queued) busy = true;
+    for (const JitEntry& entry : module.jit->region_entries)
+      if (entry.current() == EntryState::Queued) busy = true;
+    if (!busy) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+// A compile job keeps the module alive while it runs and reports to the sink of the module's tables, which
+// must outlive it: waits until no compile is queued (a job whose unit is no longer queued does nothing) and
+// no job holds the module beyond its `references` owners, bounded like settle().
+inline void finish_compiles(const std::shared_ptr<runtime::module::Module>& module, long references) {
+  settle(*module);
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (std::chrono::steady_clock::now() < give_up && module.use_count() > references)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 // A design with the program, locked, with JIT tables of the given settings.
 class ProgramRun {
  public:
@@ -127,11 +152,7 @@ class ProgramRun {
     arguments_ = program.arguments;
     references_ = design_.shared_module().use_count();
   }
-  // A compile job keeps the module alive while it runs; the sink it reports to must outlive it.
-  ~ProgramRun() {
-    for (int i = 0; i < 10000 && design_.shared_module().use_count() > references_; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  ~ProgramRun() { finish_compiles(design_.shared_module(), references_); }
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
 
@@ -160,20 +181,7 @@ class ProgramRun {
     return outcome;
   }
 
-  // Waits until no compile is queued. The bound only keeps a broken pool from hanging the test, so it is
-  // generous: a sanitizer build on a loaded machine compiles slowly.
-  void settle() {
-    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (std::chrono::steady_clock::now() < give_up) {
-      bool busy = false;
-      for (const JitEntry& entry : module().jit->function_entries)
-        if (entry.current() == EntryState::Queued) busy = true;
-      for (const JitEntry& entry : module().jit->region_entries)
-        if (entry.current() == EntryState::Queued) busy = true;
-      if (!busy) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
+  void settle() { jit::test::settle(module()); }
 
   EntryState state_of(std::uint32_t function_id) {
     return module().jit->function_entries[~function_id].current();

@@ -2,11 +2,14 @@
 // the kernel.
 #pragma once
 
+#include <ctime>
+
 #include "jit/compile/compiler.h"
 #include "jit/jit_test_support.h"
 #include "runtime/interpreter/interpreter_executor.h"
 #include "runtime/interpreter/native/native_call.h"
 #include "runtime/kernel.h"
+#include "util/fatal.h"
 
 namespace jit::test {
 
@@ -98,6 +101,24 @@ inline std::vector<std::uint32_t> define_beside(runtime::testing::TestDesign& de
   return {keeper};
 }
 
+// The clock signal and its native process, the design's first, toggling it every 5 time units:
+// (signal, function).
+inline std::pair<std::uint32_t, std::uint32_t> define_clock(runtime::testing::TestDesign& design) {
+  auto& module = design.module();
+  std::uint32_t clock = design.signal(0);
+  std::uint32_t clock_driver = design.direct_driver(clock);
+  std::uint32_t toggle =
+      define(module, 0, 0, 2,
+             {read(clock, 0),
+              ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerMinus, imm(1), loc(0), LocalIndex{1}},
+              drive(clock_driver, loc(1), 5), static_wait(0)});
+  TAVIK_ASSERT(module.processes.empty(), "the clock is the design's first process");
+  module.processes.push_back({0, 0xFFFFFFFFu, toggle, 0, false});
+  design.watch(clock, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
+  module.functions.entry(toggle).native_process = true;
+  return {clock, toggle};
+}
+
 // A native clock process toggling every 5 time units and the processes `beside` it. Half the run, then the
 // rest once no compile of the clock or the process beside it is queued: in mode on the native code resumes
 // what the interpreter saved, and leaves processes interpreted past `process_code_budget` bytes.
@@ -106,20 +127,11 @@ inline Values run_design(Settings settings, runtime::Time deadline, Beside besid
   RecordingSink sink;
   runtime::testing::TestDesign design;
   auto& module = design.module();
-  std::uint32_t clock = design.signal(0);
-  std::uint32_t clock_driver = design.direct_driver(clock);
+  auto [clock, toggle] = define_clock(design);
   std::uint32_t count = design.signal(0);
   std::uint32_t count_driver = design.direct_driver(count);
   std::uint32_t sum = design.signal(0);
   std::uint32_t sum_driver = design.direct_driver(sum);
-  std::uint32_t toggle =
-      define(module, 0, 0, 2,
-             {read(clock, 0),
-              ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerMinus, imm(1), loc(0), LocalIndex{1}},
-              drive(clock_driver, loc(1), 5), static_wait(0)});
-  module.processes.push_back({0, 0xFFFFFFFFu, toggle, 0, false});
-  design.watch(clock, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
-  module.functions.entry(toggle).native_process = true;
   std::vector<std::uint32_t> functions = {toggle};
   for (std::uint32_t f : define_beside(design, beside, clock, count, count_driver, sum, sum_driver))
     functions.push_back(f);
@@ -142,9 +154,68 @@ inline Values run_design(Settings settings, runtime::Time deadline, Beside besid
   values.sum = kernel.signals[runtime::module::index_of(sum)].value;
   for (std::uint32_t f : functions) values.states.push_back(module.jit->function_entries[~f].current());
   values.errors = kernel.reports.errors.size();
-  for (int i = 0; i < 5000 && design.shared_module().use_count() > references; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  finish_compiles(design.shared_module(), references);
   return values;
+}
+
+// Seconds of the calling thread's processor time.
+inline double thread_seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+struct CounterRun {
+  std::uint64_t total = 0;  // the sum of the counts
+  std::vector<jit::EntryState> states;
+  std::size_t errors = 0;
+  double seconds = 0;  // thread time of the run from `warmup` to the deadline
+};
+
+// A native clock toggling every 5 time units and n native processes, each counting the rising edges in a
+// variable that its frame keeps across its wait and driving the count onto a signal of its own: run up to
+// `warmup` (in mode eager every process compiles at its first activation) and on to the deadline.
+inline CounterRun run_counters(Settings settings, std::uint32_t n, runtime::Time warmup,
+                               runtime::Time deadline) {
+  using P = mir::Predefined2sTo1s;
+  RecordingSink sink;
+  runtime::testing::TestDesign design;
+  auto& module = design.module();
+  auto [clock, toggle] = define_clock(design);
+  std::vector<std::uint32_t> functions = {toggle};
+  std::vector<std::uint32_t> counts;
+  for (std::uint32_t k = 0; k < n; ++k) {
+    std::uint32_t count = design.signal(0);
+    std::uint32_t count_driver = design.direct_driver(count);
+    std::uint32_t counter =
+        define(module, 0, 0, 3,
+               {ins::CopyScalar{imm(0), LocalIndex{0}}, read(clock, 1),
+                ins::BranchOn2s{P::IntegerEquality, true, loc(1), imm(1), LocalIndex{2}, label(5)},
+                ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(1), site(), LocalIndex{0}},
+                drive(count_driver, loc(0), 0),
+                ins::Wait{{std::nullopt, std::nullopt}, mir::WaitSiteId::from_index(1), site(), label(1)}});
+    module.processes.push_back({0, 0xFFFFFFFFu, counter, 0, false});
+    design.watch(clock, {runtime::module::id_of(k + 1), mir::WaitSiteId::from_index(1).value, 0});
+    module.functions.entry(counter).native_process = true;
+    functions.push_back(counter);
+    counts.push_back(count);
+  }
+  module.lock();
+  build_tables(design.shared_module(), settings, &sink);
+  runtime::interpreter::InterpreterExecutor executor(design.shared_module());
+  executor.native = runtime::interpreter::native::process_native_code(module);
+  runtime::Kernel& kernel = design.start(executor.executor());
+  const long references = design.shared_module().use_count();
+  runtime::run_cycle(kernel, warmup);
+  CounterRun run;
+  double start = thread_seconds();
+  runtime::run_cycle(kernel, deadline);
+  run.seconds = thread_seconds() - start;
+  for (std::uint32_t count : counts) run.total += kernel.signals[runtime::module::index_of(count)].value;
+  for (std::uint32_t f : functions) run.states.push_back(module.jit->function_entries[~f].current());
+  run.errors = kernel.reports.errors.size();
+  finish_compiles(design.shared_module(), references);
+  return run;
 }
 
 }  // namespace jit::test

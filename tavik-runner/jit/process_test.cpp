@@ -115,8 +115,7 @@ DriverValues run_driver_read(Settings settings) {
   values.s = kernel.signals[runtime::module::index_of(s)].value;
   values.state = module.jit->function_entries[~reader].current();
   values.errors = kernel.reports.errors.size();
-  for (int i = 0; i < 5000 && design.shared_module().use_count() > references; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  finish_compiles(design.shared_module(), references);
   return values;
 }
 
@@ -159,6 +158,19 @@ TEST(NativeProcesses, KeepTheirDurableTemporaries) {
     EXPECT_EQ(run.states, native);
     run.states = off.states;
     EXPECT_EQ(run, off);
+  }
+}
+
+// Every process tiers up early and four threads compile them while the kernel runs the design: each process
+// enters its native code at whichever activation its install lands, resuming what the interpreter saved.
+TEST(NativeProcesses, InstallWhileTheyRun) {
+  CounterRun off = run_counters({Mode::Off, 1, 1}, 96, 0, 20000);
+  EXPECT_EQ(off.errors, 0u);
+  EXPECT_EQ(off.total, 96u * 2000);
+  for (std::uint32_t threshold : {1u, 3u, 40u}) {
+    CounterRun on = run_counters({Mode::On, threshold, 4}, 96, 0, 20000);
+    EXPECT_EQ(on.errors, 0u);
+    EXPECT_EQ(on.total, off.total);
   }
 }
 

@@ -95,8 +95,7 @@ Snapshot run_transactions(Settings settings, runtime::Time deadline) {
   snapshot.now = kernel.now;
   snapshot.state = module.jit->function_entries[~process].current();
   snapshot.errors = kernel.reports.errors.size();
-  for (int i = 0; i < 5000 && design.shared_module().use_count() > references; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  finish_compiles(design.shared_module(), references);
   return snapshot;
 }
 
