@@ -184,7 +184,7 @@ std::optional<bool> vector_runs(const InterpreterContext& context, std::uint64_t
   if (length == 0) return false;
   run.id = native_pointer(context, view, "value pointer should be non-null");
   if (value_record != nullptr) run.value = native_pointer(context, value, "value pointer should be non-null");
-  push_run(runs, run);
+  runs.push_back(run);
   return false;
 }
 
@@ -193,6 +193,7 @@ std::optional<bool> vector_runs(const InterpreterContext& context, std::uint64_t
 // layouts are made once per kernel and rebased, without walking the layouts again.
 bool runs_of(const InterpreterContext& context, Kernel& kernel, std::uint64_t view, std::uint64_t view_layout,
              std::uint64_t value, std::uint64_t value_layout, LeafRuns& runs) {
+  TAVIK_ASSERT(runs.empty(), "the runs of one view are collected into an empty list");
   if (std::optional<bool> mismatch = vector_runs(context, view, view_layout, value, value_layout, runs))
     return *mismatch;
   bool zipped = value_layout != 0;
