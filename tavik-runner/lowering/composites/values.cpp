@@ -798,10 +798,10 @@ mir::LocalIndex reserve_storage(FunctionLowering& lowering, ScalarValue size, bo
   return base;
 }
 
-void push_checked_copy(FunctionLowering& lowering, mir::CompositeSource value, mir::CompositeSource place) {
-  if (!same_layout(value.layout, place.layout)) {
+void push_assignment_checks(FunctionLowering& lowering, mir::CompositeSource value, ScalarValue layout) {
+  if (!same_layout(value.layout, layout)) {
     std::optional<ml::LayoutHeader> from = static_layout(lowering.context, value.layout);
-    std::optional<ml::LayoutHeader> to = static_layout(lowering.context, place.layout);
+    std::optional<ml::LayoutHeader> to = static_layout(lowering.context, layout);
     bool same_length =
         from && to && std::holds_alternative<ml::ArrayLayout>(*from) &&
         std::holds_alternative<ml::ArrayLayout>(*to) &&
@@ -809,10 +809,14 @@ void push_checked_copy(FunctionLowering& lowering, mir::CompositeSource value, m
             ml::array_length(std::get<ml::ArrayLayout>(*to)) &&
         std::get<ml::ArrayLayout>(*from).inner_layout == std::get<ml::ArrayLayout>(*to).inner_layout;
     if (!same_length) {
-      lowering.push(mir::ins::CheckElementMatch{place.layout, value.layout, lowering.site()});
-      lowering.push(mir::ins::CheckCompositeSubtype{value, place.layout, true, lowering.site()});
+      lowering.push(mir::ins::CheckElementMatch{layout, value.layout, lowering.site()});
+      lowering.push(mir::ins::CheckCompositeSubtype{value, layout, true, lowering.site()});
     }
   }
+}
+
+void push_checked_copy(FunctionLowering& lowering, mir::CompositeSource value, mir::CompositeSource place) {
+  push_assignment_checks(lowering, value, place.layout);
   lowering.push(mir::ins::Copy{value, place});
 }
 

@@ -55,6 +55,8 @@ bool reads_static_value(FunctionLowering& lowering, EntityRef constant);
 // small constant, else the temporary stack (`durable` keeps it past the statement).
 mir::LocalIndex reserve_storage(FunctionLowering& lowering, ScalarValue size, bool durable);
 
+// The element count and subtype checks of an assignment of the value to storage of the layout.
+void push_assignment_checks(FunctionLowering& lowering, mir::CompositeSource value, ScalarValue layout);
 // The value copied into the place, with the element count and subtype checks of an assignment.
 void push_checked_copy(FunctionLowering& lowering, mir::CompositeSource value, mir::CompositeSource place);
 

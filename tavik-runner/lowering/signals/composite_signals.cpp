@@ -238,6 +238,17 @@ std::optional<LoweringResult<mir::CompositeSource>> composite_signal_part_value(
 
 namespace {
 
+// Whether the layout is a static one of a one-dimensional array of scalars.
+bool scalar_vector(FunctionLowering& lowering, ScalarValue layout) {
+  std::optional<mir::layouts::LayoutHeader> header = composites::static_layout(lowering.context, layout);
+  const auto* array = header ? std::get_if<mir::layouts::ArrayLayout>(&*header) : nullptr;
+  if (array == nullptr) return false;
+  std::optional<mir::layouts::LayoutHeader> element =
+      composites::static_layout(lowering.context, ScalarValue::immediate(array->inner_layout));
+  return element && (std::holds_alternative<mir::layouts::DiscreteLayout>(*element) ||
+                     std::holds_alternative<mir::layouts::FpLayout>(*element));
+}
+
 EntityRef waveform_after(EntityRef at, const vhdl_ast::WaveformElement& waveform) {
   return waveform.after.is_some() ? EntityRef{at.unit, waveform.after} : EntityRef{};
 }
@@ -286,11 +297,17 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
     if (waveform == nullptr) return util::Err{lowering.not_supported(at, "waveforms of this kind")};
     auto value = composites::lower_composite(lowering, EntityRef{at.unit, waveform->value}, *value_layout);
     if (!value) return util::Err{std::move(value).error()};
-    // A copy into storage of the target's layout checks the value's length and subtypes.
-    ScalarValue size = composites::layout_size(lowering, *value_layout);
-    mir::LocalIndex buffer = composites::reserve_storage(lowering, size, false);
-    mir::CompositeSource place{ScalarValue::local(buffer), *value_layout};
-    composites::push_checked_copy(lowering, *value, place);
+    mir::CompositeSource place = *value;
+    if (waveform_elements.size == 1 && scalar_vector(lowering, *value_layout)) {
+      // The one value is read as the transactions are scheduled, element by element in order.
+      composites::push_assignment_checks(lowering, *value, *value_layout);
+    } else {
+      // A copy into storage of the target's layout checks the value's length and subtypes.
+      ScalarValue size = composites::layout_size(lowering, *value_layout);
+      place = mir::CompositeSource{ScalarValue::local(composites::reserve_storage(lowering, size, false)),
+                                   *value_layout};
+      composites::push_checked_copy(lowering, *value, place);
+    }
     auto after = element_delay(lowering, waveform_after(at, *waveform));
     if (!after) return util::Err{std::move(after).error()};
     schedule.transactions.push_back(mir::Transaction{place.base, place.layout, *after});

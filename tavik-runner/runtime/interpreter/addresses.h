@@ -19,9 +19,12 @@ inline memory::SegmentBases segment_bases(const InterpreterContext& context) {
   return bases;
 }
 // The native pointer of `address`; a null address is fatal with `what` as the message. In line: composite
-// walks resolve a few addresses per step.
+// walks resolve a few addresses per step. Layout records, most of the addresses resolved, are mostly on the
+// read-only heap, which is tested first.
 inline std::byte* native_pointer(const InterpreterContext& context, std::uint64_t address, const char* what) {
   if (address == 0) util::fatal(what);
+  if (memory::segment_tag(address) == static_cast<std::uint8_t>(memory::Segment::ReadOnlyHeap))
+    return context.module->read_only_heap.base() + memory::segment_offset(address);
   return memory::resolve(segment_bases(context), address);
 }
 

@@ -184,7 +184,7 @@ std::optional<bool> vector_runs(const InterpreterContext& context, std::uint64_t
   if (length == 0) return false;
   run.id = native_pointer(context, view, "value pointer should be non-null");
   if (value_record != nullptr) run.value = native_pointer(context, value, "value pointer should be non-null");
-  push_run(runs, run);
+  runs.push_back(run);
   return false;
 }
 
@@ -193,6 +193,7 @@ std::optional<bool> vector_runs(const InterpreterContext& context, std::uint64_t
 // layouts are made once per kernel and rebased, without walking the layouts again.
 bool runs_of(const InterpreterContext& context, Kernel& kernel, std::uint64_t view, std::uint64_t view_layout,
              std::uint64_t value, std::uint64_t value_layout, LeafRuns& runs) {
+  TAVIK_ASSERT(runs.empty(), "the runs of one view are collected into an empty list");
   if (std::optional<bool> mismatch = vector_runs(context, view, view_layout, value, value_layout, runs))
     return *mismatch;
   bool zipped = value_layout != 0;
@@ -272,35 +273,39 @@ bool names_entities(const LeafRuns& runs) {
   return true;
 }
 
+// Stores `word(entity)` at every value leaf of the run as a T: a function of its own for each width, with
+// its own copy of `word`, so that the stores cannot change what the loop keeps in registers.
+template <class T, class Word>
+[[gnu::noinline]] void store_run(LeafRun run, Word word) {
+  const std::byte* id = run.id;
+  std::byte* value = run.value;
+  for (std::uint32_t k = run.count; k > 0; --k) {
+    T stored = static_cast<T>(word(entity_at(id)));
+    std::memcpy(value, &stored, sizeof(T));
+    id += run.id_stride;
+    value += run.value_stride;
+  }
+}
+
 // Stores `word(entity)` at every value leaf of the runs, one loop per storage width.
 template <class Word>
 void store_leaves(const LeafRuns& runs, Word&& word) {
-  auto store = [&]<class T>(const LeafRun& run, T) {
-    const std::byte* id = run.id;
-    std::byte* value = run.value;
-    for (std::uint32_t k = 0; k < run.count; ++k) {
-      T stored = static_cast<T>(word(entity_at(id)));
-      std::memcpy(value, &stored, sizeof(T));
-      id += run.id_stride;
-      value += run.value_stride;
-    }
-  };
   for (const LeafRun& run : runs) {
     switch (run.access) {
       case 0:
       case 1:
-        store(run, std::uint8_t{});
+        store_run<std::uint8_t>(run, word);
         break;
       case 2:
       case 3:
-        store(run, std::uint16_t{});
+        store_run<std::uint16_t>(run, word);
         break;
       case 4:
       case 5:
-        store(run, std::uint32_t{});
+        store_run<std::uint32_t>(run, word);
         break;
       default:
-        store(run, std::uint64_t{});
+        store_run<std::uint64_t>(run, word);
         break;
     }
   }
@@ -318,43 +323,55 @@ struct PendingSchedule {
   std::uint32_t run_count = 0;
 };
 
-// One transaction per leaf of the run, its access and whether it is at the current time fixed, so that the
-// scheduling inlines into the loop; the tables and the pending wake-list run are held in locals, which the
-// stores to the drivers cannot change.
+// The transaction of one leaf to the driver at `index`, and the driver's wake-list entry when it is due.
+template <bool DELTA>
+[[gnu::noinline]] void schedule_leaf(PendingSchedule& pending, std::uint32_t index, std::uint64_t word) {
+  Kernel& kernel = pending.kernel;
+  if (!signals::add_scheduled(kernel.drivers[index], DELTA && kernel.elidable[index] != 0,
+                              pending.delta_forced, word, pending.at, pending.reject))
+    return;
+  if constexpr (!DELTA) {
+    kernel.driver_wakes.push_time(pending.at, module::id_of(index));
+  } else if (pending.run_count != 0 && index == pending.run_first + pending.run_count) {
+    ++pending.run_count;
+  } else {
+    if (pending.run_count != 0)
+      kernel.driver_wakes.push_delta_run(module::id_of(pending.run_first), pending.run_count);
+    pending.run_first = index;
+    pending.run_count = 1;
+  }
+}
+
+// One transaction per leaf of the run, its access and whether it is at the current time fixed. A zero-delay
+// transaction of the value an elidable driver holds, with nothing pending, only forces the delta cycle: the
+// usual case of a vector assigned with most of its elements unchanged, tested in the loop; the other leaves
+// go to schedule_leaf. The tables are held in locals, which the stores to the drivers cannot change; each
+// form is a function of its own, so that its loop keeps them in registers.
 template <bool DELTA, std::uint32_t ACCESS>
-void schedule_run(PendingSchedule& pending, const LeafRun& run) {
-  ScalarDriver* const drivers = pending.kernel.drivers.data();
+[[gnu::noinline]] void schedule_run(PendingSchedule& pending, const LeafRun& run) {
+  const ScalarDriver* const drivers = pending.kernel.drivers.data();
   const std::uint8_t* const elidable = pending.kernel.elidable.data();
-  const Time at = pending.at;
-  const Time reject = pending.reject;
   const std::byte* id = run.id;
   const std::byte* leaf = run.value;
   const std::int64_t id_stride = run.id_stride;
   const std::int64_t value_stride = run.value_stride;
-  bool delta_forced = false;
-  std::uint32_t first = pending.run_first;
-  std::uint32_t count = pending.run_count;
+  bool unchanged = false;
   for (std::uint32_t k = run.count; k > 0; --k) {
     std::uint32_t index = entity_at(id);
     id += id_stride;
     std::uint64_t word = read_discrete(leaf, ACCESS);
     leaf += value_stride;
-    if (!signals::add_scheduled(drivers[index], DELTA && elidable[index] != 0, delta_forced, word, at,
-                                reject))
-      continue;
-    if constexpr (!DELTA) {
-      pending.kernel.driver_wakes.push_time(at, module::id_of(index));
-    } else if (count != 0 && index == first + count) {
-      ++count;
-    } else {
-      if (count != 0) pending.kernel.driver_wakes.push_delta_run(module::id_of(first), count);
-      first = index;
-      count = 1;
+    if constexpr (DELTA) {
+      const ScalarDriver& driver = drivers[index];
+      if (elidable[index] != 0 && word == driver.value && !driver.null && driver.next_time == -1 &&
+          driver.queue == nullptr) {
+        unchanged = true;
+        continue;
+      }
     }
+    schedule_leaf<DELTA>(pending, index, word);
   }
-  pending.run_first = first;
-  pending.run_count = count;
-  pending.delta_forced = pending.delta_forced || delta_forced;
+  pending.delta_forced = pending.delta_forced || unchanged;
 }
 
 template <bool DELTA>
@@ -450,7 +467,7 @@ std::uint64_t read_signal_values(InterpreterContext& context, std::uint8_t prope
   Kernel& kernel = process_kernel();
   const SignalState* states = kernel.signals.data();
   const std::size_t signal_count = kernel.signals.size();
-  auto state_of = [&](std::uint32_t index) -> const SignalState& {
+  auto state_of = [states, signal_count](std::uint32_t index) -> const SignalState& {
     TAVIK_ASSERT(index < signal_count, "a signal index names an entry of the signal table");
     return states[index];
   };
@@ -461,7 +478,7 @@ std::uint64_t read_signal_values(InterpreterContext& context, std::uint8_t prope
   LeafRuns runs;
   runs_of(context, kernel, view, view_layout, allocation->address, value_layout, runs);
   if (property == 0) {
-    store_leaves(runs, [&](std::uint32_t index) { return state_of(index).value; });
+    store_leaves(runs, [state_of](std::uint32_t index) { return state_of(index).value; });
     return allocation->address;
   }
   // The latest last event among the signals: the stamp of 'LAST_VALUE.
