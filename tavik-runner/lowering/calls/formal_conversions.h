@@ -13,6 +13,10 @@ namespace lowering::calls {
 // The formal that a conversion around it names.
 EntityRef conversion_formal(environment::NodeStore& store, EntityRef conversion);
 
+// The subtype that a conversion around a formal takes: its function's one parameter's, or its type mark;
+// none when the conversion is not resolved.
+EntityRef conversion_source_subtype(FunctionLowering& lowering, EntityRef conversion);
+
 // Lowers `lower()` while the formal's name stands for `value`; the formal's own binding, if any, is back in
 // place afterwards.
 template <typename Lower>

@@ -48,28 +48,35 @@ LoweringResult<util::Unit> fill_part(FunctionLowering& lowering, const composite
 // A static index, or static low and high indexes of a slice, of each dimension.
 using Spans = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
-// The array that designators of parts name elements and slices of: the formal itself, or the field at
-// `field` of the record formal.
+// The array or record that designators of parts name elements, slices or fields of: the formal itself, or
+// the field that `fields` select from it in turn (`r.a.b` for the positions of `a` and `b`).
 struct PartBase {
-  std::optional<std::uint32_t> field;
+  std::vector<std::uint32_t> fields;
+
+  PartBase field(std::uint32_t position) const {
+    PartBase inner{fields};
+    inner.fields.push_back(position);
+    return inner;
+  }
 };
 
-// Whether the prefix of a designator is the base: the formal's name, or the field selected on it.
-bool on_base(FunctionLowering& lowering, EntityRef designator, EntityRef prefix, PartBase base) {
+// Whether the prefix of a designator is the base: the formal's name, or the fields selected on it.
+bool on_base(FunctionLowering& lowering, EntityRef designator, EntityRef prefix, const PartBase& base) {
   environment::NodeStore& store = lowering.context.store;
-  EntityRef root = environment::designator_root(store, designator);
-  if (!base.field) return prefix == root;
-  const vhdl_ast::Node* node = store.vhdl_node(prefix);
-  std::optional<ast_core::NodeId> field_prefix =
-      node != nullptr ? environment::part_prefix(*node) : std::nullopt;
-  return field_prefix && EntityRef{prefix.unit, *field_prefix} == root &&
-         composites::selected_field_position(lowering, prefix) == base.field;
+  for (auto position = base.fields.rbegin(); position != base.fields.rend(); ++position) {
+    const vhdl_ast::Node* node = store.vhdl_node(prefix);
+    std::optional<ast_core::NodeId> field_prefix =
+        node != nullptr ? environment::part_prefix(*node) : std::nullopt;
+    if (!field_prefix || composites::selected_field_position(lowering, prefix) != *position) return false;
+    prefix = EntityRef{prefix.unit, *field_prefix};
+  }
+  return prefix == environment::designator_root(store, designator);
 }
 
 // The indexes of each of the `dimensions` dimensions that a designator of an element, or of a slice of a
 // one-dimensional array, directly of the base names, when they are static.
 std::optional<Spans> designated_spans(FunctionLowering& lowering, EntityRef designator,
-                                      std::uint64_t dimensions, PartBase base) {
+                                      std::uint64_t dimensions, const PartBase& base) {
   environment::NodeStore& store = lowering.context.store;
   const vhdl_ast::Node* node = store.vhdl_node(designator);
   std::optional<ast_core::NodeId> prefix = node != nullptr ? environment::part_prefix(*node) : std::nullopt;
@@ -208,7 +215,8 @@ LoweringResult<ScalarValue> element_layout_of_actual(FunctionLowering& lowering,
 // The span of the parts of the base; none for other formals and designators. With `lowered`, one slot per
 // part, the value of an actual lowered for the element layout is kept in its slot.
 LoweringResult<std::optional<Span>> spanned_range(FunctionLowering& lowering, EntityRef subtype,
-                                                  const std::vector<PartAssociation>& parts, PartBase base,
+                                                  const std::vector<PartAssociation>& parts,
+                                                  const PartBase& base,
                                                   std::vector<std::optional<mir::CompositeSource>>* lowered) {
   environment::NodeStore& store = lowering.context.store;
   auto shape = layouts::resolve_shape(store, subtype);
@@ -254,8 +262,8 @@ LoweringResult<std::optional<Span>> spanned_range(FunctionLowering& lowering, En
 // over the span of the parts; none for other formals and designators. `lowered` is as for
 // `spanned_range`.
 LoweringResult<std::optional<ScalarValue>> spanned_layout(
-    FunctionLowering& lowering, EntityRef subtype, const std::vector<PartAssociation>& parts, PartBase base,
-    std::vector<std::optional<mir::CompositeSource>>* lowered) {
+    FunctionLowering& lowering, EntityRef subtype, const std::vector<PartAssociation>& parts,
+    const PartBase& base, std::vector<std::optional<mir::CompositeSource>>* lowered) {
   auto span = spanned_range(lowering, subtype, parts, base, lowered);
   if (!span) return util::Err{std::move(span).error()};
   if (!*span) return std::optional<ScalarValue>{};
@@ -273,7 +281,7 @@ LoweringResult<std::optional<ScalarValue>> spanned_layout(
 LoweringResult<std::optional<std::uint64_t>> static_spanned_layout(FunctionLowering& lowering,
                                                                    EntityRef subtype,
                                                                    const std::vector<PartAssociation>& parts,
-                                                                   PartBase base = {}) {
+                                                                   const PartBase& base = {}) {
   auto span = spanned_range(lowering, subtype, parts, base, nullptr);
   if (!span) return util::Err{std::move(span).error()};
   if (!*span || !(*span)->element.is_immediate()) return std::optional<std::uint64_t>{};
@@ -287,43 +295,96 @@ LoweringResult<std::optional<std::uint64_t>> static_spanned_layout(FunctionLower
   return std::optional<std::uint64_t>{layout};
 }
 
-// The association of the whole record field at `position` among the parts of a formal.
+// The association of the whole record field at `position` of the base among the parts of a formal, also
+// through a conversion around the field.
 std::optional<std::size_t> whole_field(FunctionLowering& lowering, const std::vector<PartAssociation>& parts,
-                                       std::uint32_t position) {
+                                       const PartBase& base, std::uint32_t position) {
   environment::NodeStore& store = lowering.context.store;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     EntityRef designator = parts[i].designator;
     const vhdl_ast::Node* node = store.vhdl_node(designator);
     std::optional<ast_core::NodeId> prefix = node != nullptr ? environment::part_prefix(*node) : std::nullopt;
-    if (prefix && !parts[i].conversion.is_set() &&
-        environment::designator_root(store, designator) == EntityRef{designator.unit, *prefix} &&
+    if (prefix && on_base(lowering, designator, EntityRef{designator.unit, *prefix}, base) &&
         composites::selected_field_position(lowering, designator) == position)
       return i;
   }
   return std::nullopt;
 }
 
-// The parts whose designators name elements or slices of the field at `position` of a record formal.
-std::vector<PartAssociation> field_parts(FunctionLowering& lowering,
-                                         const std::vector<PartAssociation>& parts, std::uint32_t position) {
+// The parts whose designators name elements or slices directly of the base.
+std::vector<PartAssociation> base_parts(FunctionLowering& lowering, const std::vector<PartAssociation>& parts,
+                                        const PartBase& base) {
   std::vector<PartAssociation> found;
   for (const PartAssociation& part : parts) {
     const vhdl_ast::Node* node = lowering.context.store.vhdl_node(part.designator);
     std::optional<ast_core::NodeId> prefix = node != nullptr ? environment::part_prefix(*node) : std::nullopt;
-    if (prefix &&
-        on_base(lowering, part.designator, EntityRef{part.designator.unit, *prefix}, PartBase{position}))
+    if (prefix && on_base(lowering, part.designator, EntityRef{part.designator.unit, *prefix}, base))
       found.push_back(part);
   }
   return found;
 }
 
-// The layout of an unconstrained record formal associated in parts: a field whose subtype leaves index
-// ranges open takes those of the actual associated with the whole field, whose value is lowered into
-// `lowered`, or the span of the parts of the field associated (`r.a(0) => x, r.a(1) => y`); none when such
-// a field is associated otherwise.
+// The layout of an open field of the subtype `field` associated as a whole through a conversion around it
+// (`to_int(r.a) => k`): the index ranges of the conversion's parameter subtype or type mark.
+LoweringResult<ScalarValue> converted_field_layout(FunctionLowering& lowering, EntityRef field,
+                                                   EntityRef conversion) {
+  EntityRef source = conversion_source_subtype(lowering, conversion);
+  if (!source.is_set())
+    return util::Err{
+        lowering.error_at(conversion, "the conversion around a part of a formal is not resolved")};
+  auto layout = composites::subtype_layout(lowering, source, conversion, false);
+  if (!layout) return util::Err{std::move(layout).error()};
+  if (layout->open)
+    return util::Err{lowering.error_at(conversion,
+                                       "the conversion around an unconstrained part of a formal takes a "
+                                       "parameter whose subtype leaves index ranges open")};
+  return composites::layout_with_bounds_of(lowering, field, layout->layout, conversion, false);
+}
+
 LoweringResult<std::optional<ScalarValue>> record_parts_layout(
     FunctionLowering& lowering, EntityRef subtype, const std::vector<PartAssociation>& parts,
-    std::vector<std::optional<mir::CompositeSource>>& lowered) {
+    const PartBase& base, std::vector<std::optional<mir::CompositeSource>>* lowered);
+
+// The layout of the open field at `position` of the base, of the subtype `field`: that of the actual
+// associated with the whole field, of a conversion around the whole field, the span of the parts of an
+// array field (`r.a(0) => x, r.a(1) => y`) or what the parts of a record field give (`r.a.b(0) => x`); none
+// when the field is associated otherwise. With `lowered`, one slot per part, the value of the actual of a
+// whole field is lowered into its slot; without, only its layout is taken (of a signal actual).
+LoweringResult<std::optional<ScalarValue>> open_field_layout(
+    FunctionLowering& lowering, EntityRef field, const std::vector<PartAssociation>& parts,
+    const PartBase& base, std::uint32_t position, std::vector<std::optional<mir::CompositeSource>>* lowered) {
+  if (std::optional<std::size_t> whole = whole_field(lowering, parts, base, position)) {
+    const PartAssociation& part = parts[*whole];
+    if (part.conversion.is_set()) {
+      auto converted = converted_field_layout(lowering, field, part.conversion);
+      if (!converted) return util::Err{std::move(converted).error()};
+      return std::optional{*converted};
+    }
+    LoweringResult<ScalarValue> actual = ScalarValue::immediate(0);
+    if (lowered != nullptr) {
+      auto value = composites::lower_composite(lowering, part.actual);
+      if (!value) return util::Err{std::move(value).error()};
+      (*lowered)[*whole] = *value;
+      actual = value->layout;
+    } else {
+      actual = composites::composite_value_layout(lowering, part.actual);
+    }
+    if (!actual) return util::Err{std::move(actual).error()};
+    auto bounded = composites::layout_with_bounds_of(lowering, field, *actual, part.designator, false);
+    if (!bounded) return util::Err{std::move(bounded).error()};
+    return std::optional{*bounded};
+  }
+  PartBase inner = base.field(position);
+  auto spanned = spanned_layout(lowering, field, base_parts(lowering, parts, inner), inner, nullptr);
+  if (!spanned || *spanned) return spanned;
+  return record_parts_layout(lowering, field, parts, inner, lowered);
+}
+
+// The layout of an unconstrained record formal, or record field at the base of one, associated in parts,
+// each open field's from `open_field_layout`; none when such a field is associated otherwise.
+LoweringResult<std::optional<ScalarValue>> record_parts_layout(
+    FunctionLowering& lowering, EntityRef subtype, const std::vector<PartAssociation>& parts,
+    const PartBase& base, std::vector<std::optional<mir::CompositeSource>>* lowered) {
   environment::NodeStore& store = lowering.context.store;
   auto shape = layouts::resolve_shape(store, subtype);
   const auto* record = shape.ok() ? std::get_if<layouts::shape::Record>(&*shape) : nullptr;
@@ -335,19 +396,11 @@ LoweringResult<std::optional<ScalarValue>> record_parts_layout(
     auto own = composites::subtype_layout(lowering, element, at, false);
     if (!own) return util::Err{std::move(own).error()};
     ScalarValue layout = own->layout;
-    std::optional<std::size_t> whole = own->open ? whole_field(lowering, parts, k) : std::nullopt;
-    if (own->open && !whole) {
-      auto spanned = spanned_layout(lowering, element, field_parts(lowering, parts, k), PartBase{k}, nullptr);
-      if (!spanned) return util::Err{std::move(spanned).error()};
-      if (!*spanned) return std::optional<ScalarValue>{};
-      layout = **spanned;
-    } else if (own->open) {
-      auto value = composites::lower_composite(lowering, parts[*whole].actual);
-      if (!value) return util::Err{std::move(value).error()};
-      lowered[*whole] = *value;
-      auto bounded = composites::layout_with_bounds_of(lowering, element, value->layout, at, false);
-      if (!bounded) return util::Err{std::move(bounded).error()};
-      layout = *bounded;
+    if (own->open) {
+      auto field = open_field_layout(lowering, element, parts, base, k, lowered);
+      if (!field) return util::Err{std::move(field).error()};
+      if (!*field) return std::optional<ScalarValue>{};
+      layout = **field;
     }
     auto alignment = layouts::alignment_log2(store, element);
     if (!alignment.ok()) return util::Err{lowering.error_at(at, std::move(alignment).error().message)};
@@ -361,10 +414,42 @@ LoweringResult<std::optional<ScalarValue>> record_parts_layout(
   return std::optional{ScalarValue::local(result)};
 }
 
-// As `record_parts_layout`, placed on the read-only heap, for a signal formal whose IDs are laid out at
-// lowering: an open field takes the layout of its actual signal; none also when a layout is not static.
 LoweringResult<std::optional<std::uint64_t>> static_record_parts_layout(
-    FunctionLowering& lowering, EntityRef subtype, const std::vector<PartAssociation>& parts) {
+    FunctionLowering& lowering, EntityRef subtype, const std::vector<PartAssociation>& parts,
+    const PartBase& base);
+
+// As `open_field_layout`, placed on the read-only heap, for a signal formal whose IDs are laid out at
+// lowering: a field associated as a whole takes the layout of its actual signal; none also when a layout
+// is not static.
+LoweringResult<std::optional<std::uint64_t>> static_open_field_layout(
+    FunctionLowering& lowering, EntityRef field, const std::vector<PartAssociation>& parts,
+    const PartBase& base, std::uint32_t position) {
+  if (std::optional<std::size_t> whole = whole_field(lowering, parts, base, position)) {
+    const PartAssociation& part = parts[*whole];
+    if (part.conversion.is_set()) return std::optional<std::uint64_t>{};
+    auto actual = composites::composite_value_layout(lowering, part.actual);
+    if (!actual) return util::Err{std::move(actual).error()};
+    if (!actual->is_immediate()) {
+      auto slice = static_slice_layout(lowering, part.actual);
+      if (!slice) return util::Err{std::move(slice).error()};
+      if (*slice) *actual = ScalarValue::immediate(**slice);
+    }
+    auto bounded = composites::layout_of_value(lowering, field, *actual, part.designator, true);
+    if (!bounded) return util::Err{std::move(bounded).error()};
+    if (!bounded->is_immediate()) return std::optional<std::uint64_t>{};
+    return std::optional{bounded->immediate_word()};
+  }
+  PartBase inner = base.field(position);
+  auto spanned = static_spanned_layout(lowering, field, base_parts(lowering, parts, inner), inner);
+  if (!spanned || *spanned) return spanned;
+  return static_record_parts_layout(lowering, field, parts, inner);
+}
+
+// As `record_parts_layout`, placed on the read-only heap, each open field's from
+// `static_open_field_layout`.
+LoweringResult<std::optional<std::uint64_t>> static_record_parts_layout(
+    FunctionLowering& lowering, EntityRef subtype, const std::vector<PartAssociation>& parts,
+    const PartBase& base) {
   environment::NodeStore& store = lowering.context.store;
   auto shape = layouts::resolve_shape(store, subtype);
   const auto* record = shape.ok() ? std::get_if<layouts::shape::Record>(&*shape) : nullptr;
@@ -376,23 +461,11 @@ LoweringResult<std::optional<std::uint64_t>> static_record_parts_layout(
     auto own = composites::subtype_layout(lowering, element, at, true);
     if (!own) return util::Err{std::move(own).error()};
     ScalarValue layout = own->layout;
-    std::optional<std::size_t> whole = own->open ? whole_field(lowering, parts, k) : std::nullopt;
-    if (own->open && !whole) {
-      auto spanned = static_spanned_layout(lowering, element, field_parts(lowering, parts, k), PartBase{k});
-      if (!spanned) return util::Err{std::move(spanned).error()};
-      if (!*spanned) return std::optional<std::uint64_t>{};
-      layout = ScalarValue::immediate(**spanned);
-    } else if (own->open) {
-      auto actual = composites::composite_value_layout(lowering, parts[*whole].actual);
-      if (!actual) return util::Err{std::move(actual).error()};
-      if (!actual->is_immediate()) {
-        auto slice = static_slice_layout(lowering, parts[*whole].actual);
-        if (!slice) return util::Err{std::move(slice).error()};
-        if (*slice) *actual = ScalarValue::immediate(**slice);
-      }
-      auto bounded = composites::layout_of_value(lowering, element, *actual, at, true);
-      if (!bounded) return util::Err{std::move(bounded).error()};
-      layout = *bounded;
+    if (own->open) {
+      auto field = static_open_field_layout(lowering, element, parts, base, k);
+      if (!field) return util::Err{std::move(field).error()};
+      if (!*field) return std::optional<std::uint64_t>{};
+      layout = ScalarValue::immediate(**field);
     }
     auto alignment = layouts::alignment_log2(store, element);
     if (!alignment.ok()) return util::Err{lowering.error_at(at, std::move(alignment).error().message)};
@@ -421,7 +494,7 @@ LoweringResult<mir::CompositeSource> individual_actual(FunctionLowering& lowerin
   if (layout->open) {
     auto spanned = spanned_layout(lowering, subtype, parts, {}, &lowered);
     if (!spanned) return util::Err{std::move(spanned).error()};
-    if (!*spanned) spanned = record_parts_layout(lowering, subtype, parts, lowered);
+    if (!*spanned) spanned = record_parts_layout(lowering, subtype, parts, {}, &lowered);
     if (!spanned) return util::Err{std::move(spanned).error()};
     if (!*spanned)
       return util::Err{lowering.not_supported(first, "individual association of unconstrained formals")};
@@ -464,19 +537,28 @@ LoweringResult<util::Unit> pass_individual_signal(FunctionLowering& lowering, En
     EntityRef subtype = values::object_subtype(lowering, parameter);
     auto spanned = static_spanned_layout(lowering, subtype, parts);
     if (!spanned) return util::Err{std::move(spanned).error()};
-    if (!*spanned) spanned = static_record_parts_layout(lowering, subtype, parts);
+    if (!*spanned) spanned = static_record_parts_layout(lowering, subtype, parts, {});
     if (!spanned) return util::Err{std::move(spanned).error()};
     if (*spanned) {
       layout->layout = ScalarValue::immediate(**spanned);
       layout->open = false;
     }
   }
-  if (layout->open || !layout->layout.is_immediate())
-    return util::Err{
-        lowering.not_supported(first, "signal formals whose bounds are not static associated in parts")};
-  auto ids = design::layouts::signal_id_layout(lowering.context.module, layout->layout.immediate_word());
-  if (!ids) return util::Err{LoweringError{runtime::module::OtherError{ids.error()}}};
-  ScalarValue id_layout = ScalarValue::immediate(ids->layout);
+  if (layout->open) {
+    // Bounds known only at run time come from the layouts of the actual signals.
+    EntityRef subtype = values::object_subtype(lowering, parameter);
+    auto spanned = spanned_layout(lowering, subtype, parts, {}, nullptr);
+    if (!spanned) return util::Err{std::move(spanned).error()};
+    if (!*spanned) spanned = record_parts_layout(lowering, subtype, parts, {}, nullptr);
+    if (!spanned) return util::Err{std::move(spanned).error()};
+    if (!*spanned)
+      return util::Err{lowering.not_supported(first, "individual association of unconstrained formals")};
+    layout->layout = **spanned;
+  }
+  auto ids =
+      signals::formal_id_layout(lowering, values::object_subtype(lowering, parameter), layout->layout, first);
+  if (!ids) return util::Err{std::move(ids).error()};
+  ScalarValue id_layout = *ids;
   auto view = [&]() {
     return mir::CompositeSource{ScalarValue::local(composites::reserve_storage(
                                     lowering, composites::layout_size(lowering, id_layout), false)),

@@ -15,10 +15,10 @@ namespace {
 
 bool has_driver(FormalMode mode) { return mode == FormalMode::Out || mode == FormalMode::InOut; }
 
-// The ID layout of a composite formal over its value layout `layout`: one signal ID per scalar element,
-// placed once for a static layout, else built at run time, nesting arrays and records as `layout` does.
+}  // namespace
+
 LoweringResult<ScalarValue> formal_id_layout(FunctionLowering& lowering, EntityRef subtype,
-                                             ScalarValue layout, EntityRef at, int depth = 0) {
+                                             ScalarValue layout, EntityRef at, int depth) {
   auto shape = layouts::resolve_shape(lowering.context.store, subtype);
   if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
   if (std::holds_alternative<layouts::shape::Scalar>(*shape))
@@ -63,8 +63,6 @@ LoweringResult<ScalarValue> formal_id_layout(FunctionLowering& lowering, EntityR
         composites::array_attribute(lowering, levels[d], mir::ArrayAttributeKind::Ascending), true);
   return ids;
 }
-
-}  // namespace
 
 std::uint32_t signal_formal_words(FormalMode mode) { return has_driver(mode) ? 2 : 1; }
 

@@ -24,6 +24,11 @@ LoweringResult<util::Unit> pass_signal_actual(FunctionLowering& lowering, Entity
 // layout of its values, then the view of the caller's drivers of them for out and inout.
 std::uint32_t composite_signal_formal_words(FormalMode mode);
 
+// The ID layout of a composite formal over its value layout `layout`: one signal ID per scalar element,
+// placed once for a static layout, else built at run time, nesting arrays and records as `layout` does.
+LoweringResult<ScalarValue> formal_id_layout(FunctionLowering& lowering, EntityRef subtype,
+                                             ScalarValue layout, EntityRef at, int depth = 0);
+
 // Binds a composite signal formal to its parameter words starting at `first`. A constrained formal checks
 // the actual's length and sees the elements in its own bounds; an unconstrained one takes the actual's.
 LoweringResult<util::Unit> bind_composite_signal_formal(FunctionLowering& lowering, EntityRef formal,

@@ -35,7 +35,7 @@ const Row ROWS[] = {
      {"type-mismatch"},
      "to_pair(k)"},
     {"conversion of an in formal", "take(integer(x) => k);", {"invalid-conversion"}, "integer(x)"},
-    {"conversion of a signal formal", "drive(integer(s) => k);", {"invalid-conversion"}, "integer(s)"},
+    {"conversion of a signal formal", "drive(integer(s) => n);", {"invalid-conversion"}, "integer(s)"},
     {"conversion function of another parameter type",
      "get_real(to_bit(r) => k);",
      {"no-matching-overload"},
@@ -63,7 +63,7 @@ TEST_P(FormalConversionRows, Codes) {
                          "function pick (v : real) return integer is begin return 1; end;\n"
                          "function pick (v : integer) return integer is begin return 2; end;\n"
                          "function to_bit (v : boolean) return integer is begin return 0; end;\n"
-                         "signal t : real;\n"
+                         "signal t : real; signal n : integer;\n"
                          "begin process\n"
                          // The formals' names inside conversions denote the formals, not these objects.
                          "variable k : integer; variable x : real; variable r : boolean; variable p : bit;\n"

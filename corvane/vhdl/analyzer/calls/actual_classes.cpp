@@ -1,6 +1,12 @@
 #include "vhdl/analyzer/calls/actual_classes.h"
 
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/objects/objects.h"
+#include "vhdl/analyzer/resolve/signatures.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::calls {
@@ -31,6 +37,36 @@ vhdl_ast::EntityClass class_word(ObjectClass object_class) {
   }
 }
 
+// The operand of an actual written as a conversion: of a type conversion, or the one positional argument of
+// a call of a function of one parameter; none for other actuals.
+NodeId conversion_operand(const Context& context, NodeId actual) {
+  const Node& node = context.current().node(actual);
+  if (const auto* conversion = node.get_if<vhdl_ast::TypeConversion>()) return conversion->operand;
+  const vhdl_ast::NodeList* arguments = nullptr;
+  NodeId prefix;
+  if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>())
+    std::tie(arguments, prefix) = std::pair{&apply->arguments, apply->prefix};
+  if (const auto* call = node.get_if<vhdl_ast::FunctionCall>())
+    std::tie(arguments, prefix) = std::pair{&call->parameters, call->function_name};
+  if (arguments == nullptr || arguments->size != 1) return NodeId{};
+  // The conversion's operand is written positionally.
+  NodeId operand = (*arguments)[0];
+  if (const auto* association = context.current().node(operand).get_if<vhdl_ast::AssociationElement>()) {
+    if (association->formal.is_some()) return NodeId{};
+    operand = association->actual;
+  }
+  if (EntityRef callee = callee_of(context, context.here(actual)); callee.is_set()) {
+    std::optional<resolve::SubprogramSignature> signature = resolve::signature_of(context, callee);
+    return signature && signature->formals.size() == 1 ? operand : NodeId{};
+  }
+  EntityRef mark = unalias(context, name_target(context, context.here(prefix)));
+  if (!mark.is_set()) return NodeId{};
+  NodeKind kind = context.kind(mark);
+  bool type = kind == NodeKind::TypeDeclaration || kind == NodeKind::SubtypeDeclaration ||
+              kind == NodeKind::InterfaceTypeDeclaration;
+  return type ? operand : NodeId{};
+}
+
 }  // namespace
 
 void check_actual_class(Context& context, NodeId actual, EntityRef formal) {
@@ -39,18 +75,26 @@ void check_actual_class(Context& context, NodeId actual, EntityRef formal) {
   const ObjectClass required = formal_class(context, checker, formal);
   if (required != ObjectClass::Signal && required != ObjectClass::Variable && required != ObjectClass::File)
     return;
-  const ObjectClass found = checker.target_class(context.here(actual));
+  const Mode mode = checker.interface_mode(formal);
+  // A variable formal of a mode that reads its actual may read it through a conversion of the variable.
+  NodeId designator = actual;
+  if (required == ObjectClass::Variable && mode != Mode::Out)
+    if (NodeId operand = conversion_operand(context, actual); operand.is_some()) designator = operand;
+  const ObjectClass found = checker.target_class(context.here(designator));
   const bool object = found == ObjectClass::Constant || found == ObjectClass::Signal ||
                       found == ObjectClass::Variable || found == ObjectClass::File;
-  if (!object && !objects::is_literal_or_operation(context.current().node(actual).kind())) return;
+  // Literals, operations, function calls and conversions are values, not objects.
+  const bool value = objects::is_literal_or_operation(context.current().node(designator).kind()) ||
+                     callee_of(context, context.here(designator)).is_set() ||
+                     conversion_operand(context, designator).is_some();
+  if (!object && !value) return;
   if (found != required) {
     context.push_diagnostic(context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::WrongClass,
                                                     {}, vhdl_diagnostic::WrongClass{class_word(required)}));
     return;
   }
-  const Mode mode = checker.interface_mode(formal);
   const bool writes = mode == Mode::Out || mode == Mode::Inout || mode == Mode::Buffer;
-  if (writes && !checker.is_writable(context.here(actual)))
+  if (writes && !checker.is_writable(context.here(designator)))
     context.push_diagnostic(
         context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::NotWritable));
 }

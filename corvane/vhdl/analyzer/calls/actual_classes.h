@@ -5,9 +5,11 @@
 
 namespace vhdl_analyzer::calls {
 
-// `wrong-class` when an actual that names an object is not of the formal's class (signal, variable or
-// file), `not-writable` when the formal writes it and it cannot be written. Actuals that name no object
-// or whose object is unknown are left alone.
+// `wrong-class` when an actual that names an object, or a literal, operation or function call, is not of
+// the formal's class (signal, variable or file), `not-writable` when the formal writes it and it cannot be
+// written. The actual of a variable formal of mode in or inout may be a conversion (a type conversion or a
+// call of a function of one parameter) of a name, which then counts. Actuals that name no object or whose
+// object is unknown are left alone.
 void check_actual_class(Context& context, NodeId actual, EntityRef formal);
 
 }  // namespace vhdl_analyzer::calls

@@ -18,8 +18,9 @@ struct Row {
   Codes expected;
 };
 
-// An entity with an in port and an out port, procedures with parameters of each class, a signal, a
-// constant, an alias of the signal and a process with a variable, where the statements stand.
+// An entity with an in port and an out port, procedures with parameters of each class, functions of one
+// and of two parameters, a signal, a constant, an alias of the signal and a process with a variable, where
+// the statements stand.
 std::string design(const std::string& statements) {
   return "entity e is port (pi : in integer; po : out integer); end;\n"
          "architecture a of e is\n"
@@ -28,6 +29,11 @@ std::string design(const std::string& statements) {
          "  alias sa : integer is s;\n"
          "  procedure var_out (variable v : out integer) is begin v := 1; end;\n"
          "  procedure var_in (variable v : in integer) is begin end;\n"
+         "  procedure var_inout (variable v : inout integer) is begin end;\n"
+         "  type pair is record a, b : integer; end record;\n"
+         "  procedure pair_inout (variable p : inout pair) is begin end;\n"
+         "  function same (i : integer) return integer is begin return i; end;\n"
+         "  function add (i, j : integer) return integer is begin return i + j; end;\n"
          "  procedure sig_out (signal x : out integer) is begin x <= 1; end;\n"
          "  procedure sig_in (signal x : in integer) is begin end;\n"
          "  procedure bit_in (signal b : in bit) is begin end;\n"
@@ -73,6 +79,18 @@ const Row ROWS[] = {
     {"literals and operations are no variables or signals",
      "var_out(3); var_in(v + 1); sig_out(-1); bit_in('1'); bit_in(not sv(0));",
      {"wrong-class", "wrong-class", "wrong-class", "wrong-class", "wrong-class"}},
+    {"conversions of a variable to variables in and inout",
+     "var_in(integer(v)); var_inout(same(v)); var_inout(integer(v));",
+     {}},
+    {"function calls are no variables",
+     "var_inout(add(v, 1)); var_inout(same(same(v))); var_inout(same(i => v)); var_in(same(k)); "
+     "var_out(same(v)); var_out(integer(v));",
+     {"wrong-class", "wrong-class", "wrong-class", "wrong-class", "wrong-class", "wrong-class"}},
+    {"parts of a variable formal take variables", "pair_inout(p.a => v, p.b => 3);", {"wrong-class"}},
+    {"a converted part of an inout formal takes a converted variable",
+     "pair_inout(same(p.a) => same(v), p.b => v); pair_inout(same(p.a) => same(same(v)), p.b => v);",
+     {"wrong-class"}},
+    {"a conversion around a signal is no signal", "sig_in(same(s));", {"wrong-class"}},
     {"literals and operations to constants", "const_in(3); const_in(-v); const_in(integer'(2));", {}},
 };
 

@@ -27,7 +27,8 @@ std::string process_with(std::string_view statement) {
          "procedure show(v : bit_vector(0 to 3)) is begin end; procedure put(x : r) is begin end; "
          "procedure get(variable v : out bit_vector(0 to 3)) is begin end; "
          "function to_int(b : bit) return integer is begin return 0; end; "
-         "begin process variable i : integer := 0; variable n : integer; begin " +
+         "begin process variable i : integer := 0; variable n : integer; variable w : bit_vector(1 to 3); "
+         "begin " +
          std::string(statement) + " wait; end process; end;";
 }
 
@@ -42,9 +43,7 @@ const Row ROWS[] = {
     {"slice bound by a generic",
      "put(x.a(0 to g) => \"01\", x.a(g + 1 to 3) => \"10\", x.b => 1);",
      {"not-static", "not-static"}},
-    {"index inside a conversion around the part",
-     "get(to_int(v(i)) => n, v(1 to 3) => \"000\");",
-     {"not-static"}},
+    {"index inside a conversion around the part", "get(to_int(v(i)) => n, v(1 to 3) => w);", {"not-static"}},
     {"slices by subtype names", "show(v(low) => \"10\", v(high) => \"01\");", {}},
     {"slices of a field by subtype names", "put(x.a(high) => \"01\", x.a(low) => \"10\", x.b => 1);", {}},
     {"subtype slice that overlaps another part",

@@ -390,8 +390,9 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
       apply_candidate(context, *argument, *chosen);
     else if (converted_part)
       commit(context, *argument);  // the actual meets neither the conversion's type nor the formal's
-    if (takes_formal_type(entry))
-      calls::check_actual_class(context, argument->node, signature->formals[entry].declaration);
+    if (formal_of_entry(entry) < signature->formals.size())
+      calls::check_actual_class(context, argument->node,
+                                signature->formals[formal_of_entry(entry)].declaration);
   }
   check_call_parts(context, record, candidate.how.formals, *signature);
 }
