@@ -1,6 +1,7 @@
 #include "vhdl/analyzer/calls/actual_classes.h"
 
 #include "vhdl/analyzer/objects/objects.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::calls {
@@ -50,9 +51,16 @@ void check_actual_class(Context& context, NodeId actual, EntityRef formal) {
   }
   const Mode mode = checker.interface_mode(formal);
   const bool writes = mode == Mode::Out || mode == Mode::Inout || mode == Mode::Buffer;
-  if (writes && !checker.is_writable(context.here(actual)))
+  if (writes && !checker.is_writable(context.here(actual))) {
     context.push_diagnostic(
         context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::NotWritable));
+    return;
+  }
+  // A signal parameter is bound to the signal itself, so its actual names one fixed signal.
+  if (required == ObjectClass::Signal &&
+      !staticness::prefix_chain_level_at_least(context, actual, staticness::GLOBALLY_STATIC))
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::NotStatic));
 }
 
 }  // namespace vhdl_analyzer::calls
