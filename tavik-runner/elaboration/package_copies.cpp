@@ -75,7 +75,9 @@ class Copier {
     PackageCopy copy;
     for (NodeId generic : package.generics) {
       if (template_unit->node(generic).kind() != vhdl_ast::NodeKind::InterfaceObjectDeclaration) continue;
-      for (NodeId node : subtree(*template_unit, generic)) place(generics, node);
+      // Generics declared together (`constant lo, hi : t`) share their subtype indication: copied once.
+      for (NodeId node : subtree(*template_unit, generic))
+        if (generics.copies.find(node.value) == generics.copies.end()) place(generics, node);
       copy.generics.push_back(NodeId{generics.copies.at(generic.value)});
     }
     // The nodes of the uninstantiated package that the instance copied stand for their copies here.

@@ -198,7 +198,15 @@ Done elaborate_instance(Environment& environment, EntityRef instantiation, std::
     return done;
   if (auto done = elaborate_items(environment, instance.unit, copy->declarations, scope, owner); !done)
     return done;
-  if (!body_node.is_set()) return util::Unit{};
+  if (!body_node.is_set()) {
+    bool library_package = uninstantiated.node == store.unit(uninstantiated.unit)->root();
+    if (!library_package ||
+        !environment::declarations_need_body(store, uninstantiated.unit, generic_package->declarations))
+      return util::Unit{};
+    return util::Err{ElaborationError{runtime::module::LocatedError{
+        "", environment::missing_package_body_message(store, uninstantiated.unit),
+        environment.lowering.scope_path(scope)}}};
+  }
   if (body.is_some())
     if (auto done = elaborate_unit_packages(environment, body, scope); !done) return done;
   const auto* package_body = store.vhdl_node(body_node)->get_if<vhdl_ast::PackageBody>();

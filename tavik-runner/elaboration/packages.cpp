@@ -19,29 +19,6 @@ const vhdl_ast::Node* root_node(environment::NodeStore& store, ast_core::UnitId 
   return &design_unit->node(design_unit->root());
 }
 
-bool needs_body(environment::NodeStore& store, EntityRef declaration, int depth = 0) {
-  const vhdl_ast::Node* node = store.vhdl_node(declaration);
-  if (node == nullptr) return false;
-  switch (node->kind()) {
-    case NodeKind::SubprogramDeclaration:
-      return node->intrinsic() == 0;
-    case NodeKind::ConstantDeclaration:
-      return !node->get<vhdl_ast::ConstantDeclaration>().value.is_some();
-    case NodeKind::TypeDeclaration: {
-      const auto& type = node->get<vhdl_ast::TypeDeclaration>();
-      const vhdl_ast::Node* definition = store.vhdl_node(EntityRef{declaration.unit, type.definition});
-      return definition != nullptr && definition->kind() == NodeKind::ProtectedTypeDeclaration;
-    }
-    case NodeKind::PackageDeclaration:
-      if (depth >= 64) return false;
-      for (ast_core::NodeId id : node->get<vhdl_ast::PackageDeclaration>().declarations)
-        if (needs_body(store, EntityRef{declaration.unit, id}, depth + 1)) return true;
-      return false;
-    default:
-      return false;
-  }
-}
-
 class PackageElaboration {
  public:
   PackageElaboration(Environment& environment, std::uint32_t scope)
@@ -90,13 +67,11 @@ class PackageElaboration {
     if (auto done = elaborate_items(unit, package.declarations); !done) return done;
     ast_core::UnitId body = environment::library_package_body(environment_.store, unit);
     if (!body.is_some()) {
-      for (ast_core::NodeId id : package.declarations) {
-        if (!needs_body(environment_.store, EntityRef{unit, id})) continue;
-        return util::Err{ElaborationError{runtime::module::LocatedError{
-            "", environment::missing_package_body_message(environment_.store, unit),
-            environment_.lowering.scope_path(scope_)}}};
-      }
-      return util::Unit{};
+      if (!environment::declarations_need_body(environment_.store, unit, package.declarations))
+        return util::Unit{};
+      return util::Err{ElaborationError{runtime::module::LocatedError{
+          "", environment::missing_package_body_message(environment_.store, unit),
+          environment_.lowering.scope_path(scope_)}}};
     }
     if (auto done = visit_dependencies(body); !done) return done;
     const vhdl_ast::Node* body_root = root_node(environment_.store, body);

@@ -376,8 +376,10 @@ LoweringResult<std::optional<ScalarValue>> lower_array_attribute(FunctionLowerin
   environment::NodeStore& store = lowering.context.store;
   EntityRef denoted = layouts::denoted_entity(store, prefix);
   const vhdl_ast::Node* declaration = store.vhdl_node(denoted);
-  bool type_mark = declaration != nullptr && (declaration->kind() == vhdl_ast::NodeKind::TypeDeclaration ||
-                                              declaration->kind() == vhdl_ast::NodeKind::SubtypeDeclaration);
+  // A value attribute (`s'PATH_NAME`, `T'IMAGE(x)`) resolves to its result type but denotes a value.
+  bool type_mark = declaration != nullptr && !expressions::is_value_attribute(store, prefix) &&
+                   (declaration->kind() == vhdl_ast::NodeKind::TypeDeclaration ||
+                    declaration->kind() == vhdl_ast::NodeKind::SubtypeDeclaration);
   ScalarValue layout;
   if (auto of_object = object_subtype_layout(lowering, prefix)) {
     if (!*of_object) return util::Err{std::move(*of_object).error()};

@@ -123,6 +123,12 @@ TEST(CompositeValues, RunInProcesses) {
        "report string(c);",
        {"bound does not belong to subtype"},
        1},
+      {"array attributes of the string value of an attribute",
+       "    variable v : bit;\n",
+       "report integer'image(v'path_name'length) & \" \" & integer'image(integer'image(-42)'high);"
+       "report v'path_name(v'path_name'low to v'path_name'right - 2);",
+       {"6 3", ":tb:"},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -17,6 +17,44 @@ ast_core::UnitId library_package_body(NodeStore& store, ast_core::UnitId package
   return body;
 }
 
+namespace {
+
+bool needs_body(NodeStore& store, EntityRef declaration, int depth);
+
+bool any_needs_body(NodeStore& store, ast_core::UnitId unit, const vhdl_ast::NodeList& declarations,
+                    int depth) {
+  for (ast_core::NodeId id : declarations)
+    if (needs_body(store, EntityRef{unit, id}, depth)) return true;
+  return false;
+}
+
+bool needs_body(NodeStore& store, EntityRef declaration, int depth) {
+  const vhdl_ast::Node* node = store.vhdl_node(declaration);
+  if (node == nullptr) return false;
+  switch (node->kind()) {
+    case vhdl_ast::NodeKind::SubprogramDeclaration:
+      return node->intrinsic() == 0;
+    case vhdl_ast::NodeKind::ConstantDeclaration:
+      return !node->get<vhdl_ast::ConstantDeclaration>().value.is_some();
+    case vhdl_ast::NodeKind::TypeDeclaration: {
+      const auto& type = node->get<vhdl_ast::TypeDeclaration>();
+      const vhdl_ast::Node* definition = store.vhdl_node(EntityRef{declaration.unit, type.definition});
+      return definition != nullptr && definition->kind() == vhdl_ast::NodeKind::ProtectedTypeDeclaration;
+    }
+    case vhdl_ast::NodeKind::PackageDeclaration:
+      return depth < 64 && any_needs_body(store, declaration.unit,
+                                          node->get<vhdl_ast::PackageDeclaration>().declarations, depth + 1);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool declarations_need_body(NodeStore& store, ast_core::UnitId unit, const vhdl_ast::NodeList& declarations) {
+  return any_needs_body(store, unit, declarations, 0);
+}
+
 std::string missing_package_body_message(NodeStore& store, ast_core::UnitId package) {
   const session::LibrarySession& session = store.session();
   TAVIK_ASSERT(session.unit_exists(package), "a package without a body is a unit of the session");

@@ -7,6 +7,7 @@
 #include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/objects/objects.h"
 #include "vhdl/analyzer/resolve/signatures.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::calls {
@@ -94,9 +95,16 @@ void check_actual_class(Context& context, NodeId actual, EntityRef formal) {
     return;
   }
   const bool writes = mode == Mode::Out || mode == Mode::Inout || mode == Mode::Buffer;
-  if (writes && !checker.is_writable(context.here(designator)))
+  if (writes && !checker.is_writable(context.here(designator))) {
     context.push_diagnostic(
         context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::NotWritable));
+    return;
+  }
+  // A signal parameter is bound to the signal itself, so its actual names one fixed signal.
+  if (required == ObjectClass::Signal &&
+      !staticness::prefix_chain_level_at_least(context, actual, staticness::GLOBALLY_STATIC))
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::NotStatic));
 }
 
 }  // namespace vhdl_analyzer::calls

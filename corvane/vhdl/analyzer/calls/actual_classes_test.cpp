@@ -1,5 +1,5 @@
-// Actuals of signal, variable and file parameters in calls: their class and, for modes that write, whether
-// they can be written.
+// Actuals of signal, variable and file parameters in calls: their class, for modes that write, whether
+// they can be written, and for signals, whether they name one fixed signal.
 #include "vhdl/analyzer/calls/actual_classes.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +71,10 @@ const Row ROWS[] = {
     {"variable to signal in", "sig_in(v);", {"wrong-class"}},
     {"in port to signal in", "sig_in(pi);", {}},
     {"element of a signal to signal in", "bit_in(sv(2));", {}},
+    {"elements at static indexes to signal in", "bit_in(sv(k)); bit_in(sv(sv'high)); bit_in(sv(k + 1));", {}},
+    {"element at a variable or signal index to signal in",
+     "bit_in(sv(v)); bit_in(sv(s));",
+     {"not-static", "not-static"}},
     {"anything to a constant", "const_in(s); const_in(v); const_in(k + 1);", {}},
     {"file to file", "file_in(fo);", {}},
     {"implicit read into a variable", "read(fo, v); file_close(fo);", {}},
