@@ -98,9 +98,11 @@ struct SelectionRecord {
   Designator suffix;  // none for `.all`
   std::unique_ptr<Tracer> prefix;
   // What the suffix was found to denote by the last collect, and whether some prefix meaning is one
-  // from which nothing can be selected (a type, a scalar value, an uninstantiated package).
+  // from which nothing can be selected (a type, a scalar value, an uninstantiated package), or a generate
+  // statement outside of which the name stands.
   std::vector<EntityRef> declarations;
   bool not_selectable = false;
+  bool outside_generate = false;
 };
 
 struct SliceRecord {

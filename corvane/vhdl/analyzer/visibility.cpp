@@ -108,6 +108,23 @@ DeclarativeRegion* owner_search(Context& context, EntityRef construct) {
   return nullptr;
 }
 
+// Whether the node is the body of the generate statement, or of one of its alternatives.
+bool is_body_of_generate(const Context& context, EntityRef generate, EntityRef body) {
+  if (body.unit != generate.unit || context.kind(body) != NodeKind::GenerateStatementBody) return false;
+  const Node& node = context.node(generate);
+  if (const auto* for_generate = node.get_if<vhdl_ast::ForGenerateStatement>())
+    return for_generate->body == body.node;
+  if (const auto* if_generate = node.get_if<vhdl_ast::IfGenerateStatement>())
+    return std::any_of(if_generate->branches.begin(), if_generate->branches.end(),
+                       [&](const vhdl_ast::GenerateBranch& branch) { return branch.body == body.node; });
+  if (const auto* case_generate = node.get_if<vhdl_ast::CaseGenerateStatement>())
+    for (NodeId alternative : case_generate->alternatives)
+      if (const auto* entry =
+              context.node(EntityRef{generate.unit, alternative}).get_if<vhdl_ast::CaseGenerateAlternative>())
+        if (entry->body == body.node) return true;
+  return false;
+}
+
 // The table's entries by designator hash, in entry order within one hash.
 MemberHashIndex hash_index(const vhdl_ast::ScopeTable& table) {
   MemberHashIndex index;
@@ -517,8 +534,26 @@ DeclarativeRegion* open_region_of(Context& context, EntityRef construct) {
   return owner_search(context, construct);
 }
 
+DeclarativeRegion* open_generate_body(Context& context, EntityRef generate) {
+  std::span<DeclarativeRegion> regions = context.regions().regions();
+  for (std::size_t i = regions.size(); i-- > 0;) {
+    DeclarativeRegion& region = regions[i];
+    if (!region.owners.empty() && is_body_of_generate(context, generate, region.owners[0])) return &region;
+  }
+  return nullptr;
+}
+
 VisibleSet select_in_construct(Context& context, EntityRef construct, const Designator& designator) {
   std::vector<EntityRef> candidates;
+  // Within a generate statement its label stands for the body that holds the name; a for-generate's
+  // parameter is declared in the statement's own region, searched next.
+  if (DeclarativeRegion* body = open_generate_body(context, construct)) {
+    std::span<const EntityRef> found = body->lookup(designator);
+    if (!found.empty()) {
+      candidates.assign(found.begin(), found.end());
+      return VisibleSet::from_candidates(context, candidates);
+    }
+  }
   if (DeclarativeRegion* region = owner_search(context, construct)) {
     std::span<const EntityRef> found = region->lookup(designator);
     candidates.assign(found.begin(), found.end());

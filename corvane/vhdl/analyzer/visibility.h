@@ -75,8 +75,11 @@ EntityRef report_ambiguous(Context& context, source::file::Span span, std::span<
 // The innermost open region that belongs to a construct: one that lists it as an owner, except that a
 // package declaration owning a region first is always read through its member table.
 DeclarativeRegion* open_region_of(Context& context, EntityRef construct);
+// The innermost open region of a body of the generate statement (of its iteration or of an alternative);
+// none outside the statement or when the construct is no generate statement.
+DeclarativeRegion* open_generate_body(Context& context, EntityRef generate);
 // The declarations named by the designator inside a construct: its open region's entries so far, else its
-// member table.
+// member table; within a generate statement, the entries of its open body first.
 VisibleSet select_in_construct(Context& context, EntityRef construct, const Designator& designator);
 // The declarations that use items make potentially visible under the designator, each once, in order.
 std::vector<EntityRef> resolve_use_items(Context& context, std::span<const UseItem> items,

@@ -181,6 +181,8 @@ const FixedCase FIXED[] = {
      "a concurrent signal assignment cannot assign a null transaction"},
     {K::GuardedTarget, "guarded-target", "a guarded target requires a guarded signal assignment"},
     {K::DuplicateConfiguration, "duplicate-configuration", "this instance or block is already configured"},
+    {K::OutsideGenerate, "outside-generate",
+     "a declaration of a generate statement can be selected through its label only within that statement"},
 };
 
 struct Case {

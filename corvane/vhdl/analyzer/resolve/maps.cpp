@@ -254,6 +254,13 @@ class MapWalk {
         bind_conversion(formal_part, apply->prefix, formal, converted);
         return;
       }
+      if (apply->prefix == formal_name && apply->arguments.size == 1 &&
+          bind_type_mark(context_, apply->arguments[0]).is_set()) {
+        // A discrete subtype as the only argument slices the formal.
+        resolve::rewrite_as_slice(context_, formal_part);
+        bind_formal_part_names(formal_part, formal_name, converted, formal);
+        return;
+      }
       if (apply->prefix == formal_name && resolve_indexes(*apply, formal)) return;
       others.assign(apply->arguments.begin(), apply->arguments.end());
     } else if (const auto* conversion = part.get_if<vhdl_ast::TypeConversion>()) {
@@ -261,7 +268,11 @@ class MapWalk {
     } else if (const auto* slicing = part.get_if<vhdl_ast::Slicing>()) {
       EntityRef index = formal_index_type(formal, 1);
       if (slicing->prefix == formal_name && index.is_set()) {
-        resolve::resolve_range(context_, slicing->range, index);
+        NodeKind range = context_.current().node(slicing->range).kind();
+        if (range == NodeKind::SimpleName || range == NodeKind::SelectedName)
+          resolve::check_slice_type_mark(context_, slicing->range, index);
+        else
+          resolve::resolve_range(context_, slicing->range, index);
         return;
       }
       others.push_back(slicing->range);

@@ -148,18 +148,12 @@ EntityRef resolve_part_indexes(Context& context, NodeId prefix, const vhdl_ast::
 // is rewritten into, the mark bound to its subtype; none when the prefix names no array part.
 EntityRef slice_by_type_mark(Context& context, NodeId at, const SignatureFormal& formal, int depth) {
   const auto& apply = context.current().node(at).get<vhdl_ast::ApplyArguments>();
-  vhdl_ast::Slicing slicing{};
-  slicing.prefix = apply.prefix;
-  slicing.range = apply.arguments[0];
-  EntityRef array = resolve_formal_part(context, slicing.prefix, formal, depth + 1);
+  NodeId range = apply.arguments[0];
+  EntityRef array = resolve_formal_part(context, apply.prefix, formal, depth + 1);
   EntityRef index = array.is_set() ? part_index_type(context, array, 1, 0) : EntityRef{};
   if (!index.is_set()) return {};
-  context.current().node_mut(at) = Node::from_payload(context.current().arena(), slicing);
-  EntityRef mark = base_type(context, name_target(context, context.here(slicing.range)));
-  DefinitionCode code = base_type_definition(context, mark).code;
-  if (mark.is_set() && mark != index && code != DefinitionCode::Generic && code != DefinitionCode::NotAType)
-    context.report_error(context.node_span(slicing.range), VhdlDiagnosticKind::TypeMismatch, {},
-                         vhdl_diagnostic::TypeMismatch{index, mark});
+  rewrite_as_slice(context, at);
+  check_slice_type_mark(context, range, index);
   return array;
 }
 
@@ -296,22 +290,6 @@ void check_call_parts(Context& context, const tracer::ApplicationRecord& record,
   associations::check_individual_associations(context, records, summaries, false);
 }
 
-// Arguments applied to an array that slice it by a discrete subtype (`v(byte_range)`) are rewritten into
-// the slice they are, so that what reads the name later finds its range.
-void rewrite_as_slice(Context& context, NodeId at) {
-  const auto* apply = context.current().node(at).get_if<vhdl_ast::ApplyArguments>();
-  if (apply == nullptr || apply->arguments.size != 1) return;
-  NodeId range = apply->arguments[0];
-  if (const auto* association = context.current().node(range).get_if<vhdl_ast::AssociationElement>()) {
-    if (association->formal.is_some()) return;
-    range = association->actual;
-  }
-  vhdl_ast::Slicing slicing{};
-  slicing.prefix = apply->prefix;
-  slicing.range = range;
-  context.current().node_mut(at) = Node::from_payload(context.current().arena(), slicing);
-}
-
 void apply_application(Context& context, Tracer& tracer, const Interpretation& candidate) {
   tracer::ApplicationRecord& record = *tracer.kind.application;
   if (record.prefix && candidate.how.prefix < record.prefix->candidates.size() &&
@@ -327,7 +305,8 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     Expectation type = Expectation::of(Expectation::Tag::Type);
     if (argument != nullptr && argument->constrain(context, std::span(&type, 1)) == ResolutionStatus::Ok)
       apply_candidate(context, *argument, 0);
-    rewrite_as_slice(context, tracer.node);
+    if (context.current().node(tracer.node).kind() == NodeKind::ApplyArguments)
+      rewrite_as_slice(context, tracer.node);
     write_slot(context, tracer.node, candidate.result.entity);
     return;
   }

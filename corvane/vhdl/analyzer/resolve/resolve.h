@@ -30,6 +30,13 @@ InterpretationResult commit(Context& context, tracer::Tracer& tracer);
 // The type of a range (an explicit range, or a range attribute), resolved once; `expected` may be unset.
 EntityRef resolve_range(Context& context, NodeId range, EntityRef expected);
 
+// Rewrites an application of one argument that is a discrete subtype (`v(low)`) into the slice it is, so
+// that every later reader sees one form of slice.
+void rewrite_as_slice(Context& context, NodeId apply);
+// Reports `type-mismatch` at a slice's type-mark range whose type is not the array's index type
+// `index_base`; an unknown or generic type passes.
+void check_slice_type_mark(Context& context, NodeId range, EntityRef index_base);
+
 // The Error node that a name is bound to (its target) or that its resolution slot holds; none otherwise.
 // A prefix's error found this way binds the whole name without a second report.
 EntityRef bound_error(const Context& context, NodeId node);

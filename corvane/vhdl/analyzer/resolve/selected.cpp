@@ -8,6 +8,7 @@
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/analyzer/visibility.h"
 
 namespace vhdl_analyzer::resolve {
 
@@ -26,13 +27,20 @@ bool is_uninstantiated_package(Context& context, EntityRef entity) {
   return context.regions().find_owned(entity) == nullptr;
 }
 
+bool is_generate_statement(NodeKind kind) {
+  return kind == NodeKind::ForGenerateStatement || kind == NodeKind::IfGenerateStatement ||
+         kind == NodeKind::CaseGenerateStatement;
+}
+
 // Whether a construct's declarations are all known, so that a designator it lacks is surely undeclared:
-// libraries, and packages, protected types and subprograms whose name tables are open or stored; a
-// package instance or formal package by the copy of the package made for it.
+// libraries, a generate statement whose body encloses the name, and packages, protected types and
+// subprograms whose name tables are open or stored; a package instance or formal package by the copy of
+// the package made for it.
 bool declarations_known(Context& context, EntityRef construct, int depth = 0) {
   construct = unalias(context, construct);
   NodeKind kind = context.kind(construct);
-  if (kind == NodeKind::LibraryReference) return true;
+  if (kind == NodeKind::LibraryReference || visibility::open_generate_body(context, construct) != nullptr)
+    return true;
   if (kind == NodeKind::PackageInstantiationDeclaration || kind == NodeKind::InterfacePackageDeclaration) {
     EntityRef copy = generics::instance_root(context, construct);
     return depth == 0 && copy.is_set() && context.kind(copy) == NodeKind::PackageDeclaration &&
@@ -155,6 +163,11 @@ void select_from_construct(Context& context, SelectionRecord& record, std::size_
     record.not_selectable = true;
     return;
   }
+  if (is_generate_statement(context.kind(construct)) &&
+      visibility::open_generate_body(context, construct) == nullptr) {
+    record.outside_generate = true;
+    return;
+  }
   Candidates found = select_in_construct(context, construct, record.suffix);
   if (found.empty() && !declarations_known(context, construct)) {
     out.push_back(Interpretation{InterpretationResult::of(Tag::Error),
@@ -181,6 +194,7 @@ Collected collect_selection(Context& context, SelectionRecord& record,
   Collected collected;
   record.declarations.clear();
   record.not_selectable = false;
+  record.outside_generate = false;
   Expectation any = Expectation::of(Expectation::Tag::Any);
   record.prefix->constrain(context, std::span(&any, 1));
   for (std::size_t i = 0; i < record.prefix->candidates.size(); ++i) {
@@ -244,6 +258,7 @@ EntityRef diagnose_selection(Context& context, Tracer& tracer) {
   SelectionRecord& record = *tracer.kind.selection;
   source::file::Span span = context.node_span(tracer.node);
   if (record.declarations.empty()) {
+    if (record.outside_generate) return context.report_error(span, VhdlDiagnosticKind::OutsideGenerate);
     if (record.not_selectable || !record.suffix.is_some())
       return context.report_error(span, VhdlDiagnosticKind::NotSelectable);
     return report_undefined_name(context, tracer.node, record.suffix);

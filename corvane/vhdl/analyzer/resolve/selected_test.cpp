@@ -79,6 +79,30 @@ const Row ROWS[] = {
      "package q is function f return integer; end;\n"
      "package p is constant c : integer := work.q.f; constant d : bit := work.q.f; end;",
      {"type-mismatch"}},
+    {"declarations of generate bodies through their labels within them",
+     "entity e is end; architecture a of e is begin\n"
+     "g : for i in 0 to 1 generate constant c : integer := i; signal s : integer; subtype t is integer;\n"
+     "function f (x : integer) return integer is begin return x + g.c; end;\n"
+     "begin g.s <= g.f(g.i); n : if true generate constant k : g.t := g.c; begin\n"
+     "process begin wait for 1 ns * g.n.k; wait; end process; end generate; end generate;\n"
+     "h : case 1 generate when 0 => constant d : string := \"ab\"; begin process begin report h.d;\n"
+     "wait; end process; end; when others => signal s : bit; begin h.s <= not h.s; end;\n"
+     "end generate; end;",
+     {}},
+    {"a declaration of another alternative",
+     "entity e is end; architecture a of e is begin\n"
+     "g : if a1 : true generate constant c : integer := 0; begin end a1;\n"
+     "else generate signal s : integer := g.c; begin end; end generate; end;",
+     {"undefined-name"}},
+    {"a declaration that the generate body lacks",
+     "entity e is end; architecture a of e is begin\n"
+     "g : for i in 0 to 1 generate signal s : integer := g.nosuch; begin end generate; end;",
+     {"undefined-name"}},
+    {"a declaration of a generate body selected outside the generate",
+     "entity e is end; architecture a of e is signal s : integer; begin\n"
+     "g : for i in 0 to 1 generate constant c : integer := i; begin end generate;\n"
+     "s <= g.c; end;",
+     {"outside-generate"}},
 };
 
 class SelectedNames : public ::testing::TestWithParam<Row> {};
@@ -137,6 +161,27 @@ TEST(SelectedNames, ElementNameIsBound) {
     bound = unit.node(selected->target.node).kind() == vhdl_ast::NodeKind::ElementDeclaration;
   }
   EXPECT_TRUE(bound);
+}
+
+// Within a for-generate, its label's selections denote the body's declarations and the parameter.
+TEST(SelectedNames, GenerateLabelSelectsBodyDeclarations) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  auto units = libraries.add("work",
+                             "entity e is end; architecture a of e is begin\n"
+                             "g : for i in 0 to 1 generate constant c : integer := i; signal s : integer;\n"
+                             "begin g.s <= g.c + g.i; end generate; end;");
+  ASSERT_EQ(units.size(), 2u);
+  const vhdl_ast::DesignUnit& unit = *units[1];
+  EXPECT_TRUE(TestLibraries::codes(unit).empty());
+  std::vector<vhdl_ast::NodeKind> targets;
+  for (const vhdl_ast::Node& node : unit.nodes())
+    if (const auto* selected = node.get_if<vhdl_ast::SelectedName>())
+      targets.push_back(selected->target.is_set() ? unit.node(selected->target.node).kind()
+                                                  : vhdl_ast::NodeKind::Error);
+  using K = vhdl_ast::NodeKind;
+  EXPECT_EQ(targets,
+            (std::vector<K>{K::SignalDeclaration, K::ConstantDeclaration, K::ParameterSpecification}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Slices of one-dimensional arrays: prefix(discrete range), with implicit dereference of access prefixes;
 // the range is resolved against the array's index subtype when the slice is applied.
+#include "util/fatal.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/matching.h"
@@ -73,6 +74,25 @@ void apply_slice(Context& context, Tracer& tracer, const Interpretation& candida
                         : EntityRef{};
   resolve_range(context, record.range, index);
   write_slot(context, tracer.node, how.entity);
+}
+
+void rewrite_as_slice(Context& context, NodeId apply) {
+  const auto& applied = context.current().node(apply).get<vhdl_ast::ApplyArguments>();
+  TAVIK_ASSERT(applied.arguments.size == 1, "a slice by a discrete subtype has one argument");
+  vhdl_ast::Slicing slicing{};
+  slicing.prefix = applied.prefix;
+  slicing.range = applied.arguments[0];
+  slicing.resolution = applied.resolution;
+  context.current().node_mut(apply) = Node::from_payload(context.current().arena(), slicing);
+}
+
+void check_slice_type_mark(Context& context, NodeId range, EntityRef index_base) {
+  EntityRef mark = base_type(context, name_target(context, context.here(range)));
+  DefinitionCode code = base_type_definition(context, mark).code;
+  if (mark.is_set() && mark != index_base && code != DefinitionCode::Generic &&
+      code != DefinitionCode::NotAType)
+    context.report_error(context.node_span(range), VhdlDiagnosticKind::TypeMismatch, {},
+                         vhdl_diagnostic::TypeMismatch{index_base, mark});
 }
 
 }  // namespace vhdl_analyzer::resolve

@@ -17,6 +17,11 @@ struct Row {
   Codes expected;
 };
 
+#define PORT_SLICES                                                                                        \
+  "entity e is port (q : out bit_vector(0 to 3)); end; architecture a of e is begin q <= \"0110\"; end;\n" \
+  "entity t is end; architecture a of t is subtype low is natural range 0 to 1;\n"                         \
+  "subtype high is natural range 2 to 3; signal s : bit_vector(0 to 3); begin\n"
+
 const Row ROWS[] = {
     {"a slice is of the array type",
      "package p is constant v : bit_vector(0 to 3) := \"0101\"; constant w : bit_vector(0 to 1) := v(0 to "
@@ -58,6 +63,15 @@ const Row ROWS[] = {
      "package p is subtype low_half is natural range 0 to 1; constant v : bit_vector(0 to 3) := \"0101\";\n"
      "constant w : bit_vector(0 to 1) := v(low_half); constant b : bit := v(low_half); end;",
      {"type-mismatch"}},
+    {"port formals sliced by subtype names",
+     PORT_SLICES "u : entity work.e port map (q(low) => s(0 to 1), q(high) => s(2 to 3)); end;",
+     {}},
+    {"a port formal sliced by a subtype of another type",
+     PORT_SLICES "u : entity work.e port map (q(boolean) => s(0 to 1), q(high) => s(2 to 3)); end;",
+     {"type-mismatch"}},
+    {"a port formal sliced by a subtype name and by an overlapping range",
+     PORT_SLICES "u : entity work.e port map (q(low) => s(0 to 1), q(1 to 3) => s(1 to 3)); end;",
+     {"duplicate-association"}},
 };
 
 class Slices : public ::testing::TestWithParam<Row> {};
@@ -98,6 +112,29 @@ TEST(Slices, ASubtypeNameBecomesTheSliceRange) {
   }
   EXPECT_EQ(slices, 4);
   EXPECT_EQ(indexes, 2);
+}
+
+// A name applied to a subtype name alone is rewritten into a slice, the form every later reader expects.
+TEST(Slices, SubtypeNameArgumentBecomesSlice) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  auto units =
+      libraries.add("work",
+                    "package p is subtype low is natural range 0 to 1;\n"
+                    "constant v : bit_vector(0 to 3) := \"0101\"; constant w : bit_vector(0 to 1) := "
+                    "v(low); end;");
+  ASSERT_EQ(units.size(), 1u);
+  const vhdl_ast::DesignUnit& unit = *units[0];
+  EXPECT_TRUE(TestLibraries::codes(unit).empty());
+  std::size_t slices = 0;
+  for (const vhdl_ast::Node& node : unit.nodes()) {
+    EXPECT_NE(node.kind(), vhdl_ast::NodeKind::ApplyArguments);
+    if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) {
+      ++slices;
+      EXPECT_EQ(unit.node(slicing->range).kind(), vhdl_ast::NodeKind::SimpleName);
+    }
+  }
+  EXPECT_EQ(slices, 1u);
 }
 
 }  // namespace
