@@ -1,12 +1,21 @@
 #include "report/vhdl_reports.h"
 
 #include <string>
+#include <vector>
 
 namespace report {
 
 namespace {
 
 constexpr std::size_t MAX_CANDIDATE_NOTES = 4;
+
+bool shown_at(const std::vector<ReportLocation>& shown, const ReportLocation& location) {
+  for (const ReportLocation& other : shown)
+    if (other.file_display() == location.file_display() && other.start_byte == location.start_byte &&
+        other.end_byte == location.end_byte)
+      return true;
+  return false;
+}
 
 }  // namespace
 
@@ -50,18 +59,26 @@ AnalysisReport report_vhdl_diagnostic(const ReportContext& context, ast_core::Un
   if (unit.is_some()) report.unit = context.unit_text(unit);
   if (source) report.location = ReportLocation::from_span(source, diagnostic.span.start, diagnostic.span.end);
   report.notes.reserve(diagnostic.related.size() + diagnostic.notes.size());
-  // A name with dozens of overloads shows a few of them and counts the rest.
-  std::size_t candidates = 0;
+  // A name with dozens of overloads shows a few of them and counts the rest; candidates declared at a place
+  // already shown (the implicit operations of one type) are counted, not shown again.
+  std::vector<ReportLocation> shown;
+  std::size_t listed = 0;
+  std::size_t rest = 0;
   for (const vhdl_diagnostic::RelatedDeclaration& related : diagnostic.related) {
-    if (related.label == vhdl_diagnostic::NoteLabel::Candidate && ++candidates > MAX_CANDIDATE_NOTES)
-      continue;
-    report.notes.push_back(related_note(context, related));
+    ReportNote note = related_note(context, related);
+    if (related.label == vhdl_diagnostic::NoteLabel::Candidate) {
+      if (listed == MAX_CANDIDATE_NOTES || (note.location && shown_at(shown, *note.location))) {
+        ++rest;
+        continue;
+      }
+      ++listed;
+      if (note.location) shown.push_back(*note.location);
+    }
+    report.notes.push_back(std::move(note));
   }
-  if (candidates > MAX_CANDIDATE_NOTES) {
-    std::size_t rest = candidates - MAX_CANDIDATE_NOTES;
+  if (rest != 0)
     report.notes.push_back(ReportNote{
         "and " + std::to_string(rest) + (rest == 1 ? " more candidate" : " more candidates"), std::nullopt});
-  }
   for (const vhdl_diagnostic::RelatedNote& note : diagnostic.notes)
     report.notes.push_back(delimiter_note(source, note));
   return report;

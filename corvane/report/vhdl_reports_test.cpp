@@ -97,5 +97,21 @@ TEST(VhdlReports, ManyCandidatesShowAFewAndCountTheRest) {
   EXPECT_EQ(report_vhdl_diagnostic(context, UnitId::from_index(1), source, d).notes.size(), 4u);
 }
 
+TEST(VhdlReports, CandidatesDeclaredAtOnePlaceShowOnce) {
+  // The implicit operations of a type all point at its declaration.
+  auto source = file("a.vhd", "f(x);\n");
+  FakeContext context(source);
+  Diagnostic d = Diagnostic::error(K::NoMatchingOverload, {0, 4});
+  d.related = {{ref(1, 2), NoteLabel::Candidate},
+               {ref(1, 2), NoteLabel::Candidate},
+               {ref(1, 3), NoteLabel::Candidate},
+               {ref(1, 2), NoteLabel::Candidate}};
+  AnalysisReport r = report_vhdl_diagnostic(context, UnitId::from_index(1), source, d);
+  ASSERT_EQ(r.notes.size(), 3u);
+  EXPECT_EQ(r.notes[0].location->start_byte, 2u);
+  EXPECT_EQ(r.notes[1].location->start_byte, 3u);
+  EXPECT_EQ(r.notes[2].message, "and 2 more candidates");
+}
+
 }  // namespace
 }  // namespace report

@@ -434,8 +434,8 @@ Encoded encode_diagnostic(Writer& w, const Diagnostic& diagnostic) {
   Family f = family(diagnostic.kind);
   // The detail of a failed static check (the value and its bounds) is for the message shown at analysis;
   // its record carries no payload, so a unit read back reports the check without it.
-  bool dropped_detail = diagnostic.kind == VhdlDiagnosticKind::StaticCheckFailed &&
-                        std::holds_alternative<Text>(diagnostic.payload);
+  bool dropped_detail =
+      carries_static_detail(diagnostic.kind) && std::holds_alternative<Text>(diagnostic.payload);
   if (diagnostic.payload.index() != alternative(f) && !dropped_detail)
     return refuse("a diagnostic of kind " + std::string(code(diagnostic.kind)) +
                   " with the payload of another kind");

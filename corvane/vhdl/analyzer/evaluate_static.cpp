@@ -393,8 +393,8 @@ StaticResult function_call(Evaluator& evaluator, EntityRef call, std::uint64_t d
 
 // ---- Array indexes
 
-// The index range of the first dimension of an array-valued name: its subtype's, or for a constant of
-// an unconstrained type, the index subtype's range counted from its left bound for the value's length.
+}  // namespace
+
 std::optional<RangeBounds> name_dimension_range(Evaluator& evaluator, EntityRef name,
                                                 const StaticValue& value, std::uint64_t depth) {
   Context& context = evaluator.context();
@@ -423,6 +423,8 @@ std::optional<RangeBounds> name_dimension_range(Evaluator& evaluator, EntityRef 
   RangeResult range = index_range_from_left(*index_bounds, value.size());
   return range.ok() ? std::optional<RangeBounds>(range.value()) : std::nullopt;
 }
+
+namespace {
 
 StaticResult indexed_name(Evaluator& evaluator, EntityRef name, std::uint64_t depth) {
   Context& context = evaluator.context();

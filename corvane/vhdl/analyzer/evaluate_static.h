@@ -65,6 +65,11 @@ EntityRef attribute_prefix_type(Evaluator& evaluator, EntityRef prefix);
 // folded in one pass, with the rest of their left-nested chain.
 bool extends_concat_chain(const Context& context, EntityRef operation);
 
+// The index range of the first dimension of an array-valued name whose value is `value`: its subtype's, or
+// for a constant of an unconstrained type, the index subtype's range counted from its left bound for the
+// value's length. None when it is not static.
+std::optional<RangeBounds> name_dimension_range(Evaluator& evaluator, EntityRef name,
+                                                const StaticValue& value, std::uint64_t depth);
 // A top-level evaluation with an evaluator of its own.
 StaticResult evaluate_static(Context& context, EntityRef node);
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/large_stack_thread.h"
 #include "vhdl/analyzer/analyzer_test_support.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/node_depth.h"
@@ -122,6 +124,21 @@ TEST(Nesting, LongOperatorChainsAreNotNesting) {
       ";\n  constant all_true : boolean := " + chain("true", "and", 1000) +
       ";\n  constant product : integer := " + chain("1", "*", 1000) + ";\nend;";
   EXPECT_EQ(libraries.analyse_codes("lib", text), Codes{});
+}
+
+TEST(Nesting, LongChainAnalysesOnAThreadWithASmallStack) {
+  // Worker threads (the language server's, a session's) have far less stack than the main thread.
+  const std::string text = "package p is constant text : string := " + chain("\"ab\"", "&", 20000) +
+                           "; end; entity e is end; architecture a of e is signal s : string(1 to 40000); "
+                           "begin process begin s <= " +
+                           chain("\"ab\"", "&", 20000) + "; wait; end process; end;";
+  std::optional<Codes> codes = platform::with_large_stack(256 * 1024, "small-stack", [&] {
+    TestLibraries libraries;
+    libraries.add_standard();
+    return libraries.analyse_codes("lib", text);
+  });
+  ASSERT_TRUE(codes.has_value());
+  EXPECT_EQ(*codes, Codes{});
 }
 
 TEST(Nesting, ChainPastTheDepthLimitGivesOneDiagnostic) {

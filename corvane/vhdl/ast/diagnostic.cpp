@@ -38,6 +38,10 @@ std::string_view code(VhdlDiagnosticKind kind) { return CODES[static_cast<std::s
 
 std::string_view message_format(VhdlDiagnosticKind kind) { return MESSAGES[static_cast<std::size_t>(kind)]; }
 
+bool carries_static_detail(VhdlDiagnosticKind kind) {
+  return kind == VhdlDiagnosticKind::StaticCheckFailed || kind == VhdlDiagnosticKind::ArithmeticOverflow;
+}
+
 std::string_view note_label_text(NoteLabel label) {
   auto index = static_cast<std::size_t>(label);
   TAVIK_ASSERT(index < NOTE_LABEL_COUNT, "a note label is one of the nine labels");

@@ -36,6 +36,10 @@ std::string_view code(VhdlDiagnosticKind kind);
 // The kind's message with "{}" where an argument goes ("`{}` is not declared").
 std::string_view message_format(VhdlDiagnosticKind kind);
 
+// Whether a diagnostic of the kind may carry a Text detail that its message shows after a colon and that the
+// archive does not store: what a failed static check or an overflowing operation tested, with the values.
+bool carries_static_detail(VhdlDiagnosticKind kind);
+
 enum class Severity : std::uint8_t { Error = 0, Warning = 1, Note = 2 };
 
 // What a parse error prints for a token: a fixed text, a construct name, or the end of the file.

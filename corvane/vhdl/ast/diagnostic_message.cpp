@@ -143,7 +143,7 @@ void append_tail(const MessageContext& context, const Diagnostic& d, std::string
     for (std::size_t i = 0; i < c->units.size(); ++i)
       out += (i == 0 ? " " : " -> ") + context.unit_text(c->units[i]);
   } else if (const auto* t = payload<vhdl_diagnostic::Text>(d);
-             t != nullptr && !t->text.empty() && d.kind == VhdlDiagnosticKind::StaticCheckFailed) {
+             t != nullptr && !t->text.empty() && vhdl_diagnostic::carries_static_detail(d.kind)) {
     out += ": " + t->text;
   }
 }

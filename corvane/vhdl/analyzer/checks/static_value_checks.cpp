@@ -29,6 +29,7 @@ class StaticValueChecks {
   void run() {
     const vhdl_ast::DesignUnit& unit = context_.current();
     for (NodeId node : aggregates_deepest_first()) check_aggregate(node);
+    for (NodeId node : parents_.nodes()) check_qualified(unit.node(node));
     for (NodeId node : parents_.nodes()) check_initial_value(unit.node(node));
     for (NodeId node : parents_.nodes()) check_assignment(unit.node(node));
     for (NodeId node : parents_.nodes()) check_constraints(node);
@@ -92,6 +93,23 @@ class StaticValueChecks {
     std::optional<std::string> right = scalar_text(evaluator_, subtype, bounds->right);
     if (!shown || !left || !right) return {};
     return *shown + " is outside " + *left + (bounds->ascending() ? " to " : " downto ") + *right;
+  }
+
+  // "the range 0 to 5 is outside 1 to 10" for a range that leaves the bounds of the scalar subtype it
+  // constrains; empty when either cannot be shown.
+  std::string range_outside_text(EntityRef subtype, const RangeBounds& range) {
+    std::optional<RangeBounds> bounds = subtype_bounds(evaluator_, subtype, 0);
+    std::optional<std::string> shown = range_text(subtype, range);
+    std::optional<std::string> allowed = bounds ? range_text(subtype, *bounds) : std::nullopt;
+    if (!shown || !allowed) return {};
+    return "the range " + *shown + " is outside " + *allowed;
+  }
+
+  std::optional<std::string> range_text(EntityRef type, const RangeBounds& range) {
+    std::optional<std::string> left = index_text(type, range.left);
+    std::optional<std::string> right = index_text(type, range.right);
+    if (!left || !right) return std::nullopt;
+    return *left + (range.ascending() ? " to " : " downto ") + *right;
   }
 
   // "the value has 5 elements and the index range 3 downto 0 has 4" for a one-dimensional array whose
@@ -246,8 +264,11 @@ class StaticValueChecks {
     if (!others || (!positional.empty() && !choices.empty())) return;
     std::optional<RangeBounds> range = array_first_dimension_range(evaluator_, type, 0);
     if (!range) return;
+    EntityRef index = first_index_type(base_type(context_, type));
+    std::optional<std::string> allowed = index.is_set() ? range_text(index, *range) : std::nullopt;
     for (NodeId choice : choices)
-      if (choice_outside(choice, *range)) report(choice);
+      if (choice_outside(choice, *range))
+        report(choice, allowed ? "the choice is outside the index range " + *allowed : std::string{});
     if (positional.empty() || range->low().kind != range->high().kind || range->low().is(ScalarKind::Real))
       return;
     OffsetResult length = range_length(*range);
@@ -258,7 +279,8 @@ class StaticValueChecks {
       if (!own_type.is_set() || base_type(context_, own_type) == array_base)
         return;  // a slice counts its length
     }
-    report(positional[static_cast<std::size_t>(*length)]);
+    report(positional[static_cast<std::size_t>(*length)],
+           allowed ? "the element is past the index range " + *allowed : std::string{});
   }
 
   bool choice_outside(NodeId choice, const RangeBounds& range) {
@@ -441,6 +463,21 @@ class StaticValueChecks {
     for (NodeId value : assigned->values) test_value(value, subtype);
   }
 
+  // ---- Operands of qualified expressions
+
+  // A qualified expression's scalar operand must belong to the subtype that its type mark denotes. Tested
+  // before the values that hold it, so that the failure is reported once, at the operand.
+  void check_qualified(const Node& node) {
+    const auto* qualified = node.get_if<vhdl_ast::QualifiedExpression>();
+    if (qualified == nullptr || !qualified->operand.is_some() || !qualified->type_mark.is_some()) return;
+    EntityRef subtype = unalias(context_, type_mark_entity(context_, context_.here(qualified->type_mark)));
+    if (!subtype.is_set()) return;
+    DefinitionCode code = base_type_definition(context_, subtype).code;
+    if (code == DefinitionCode::Enumeration || code == DefinitionCode::Integer ||
+        code == DefinitionCode::Floating || code == DefinitionCode::Physical)
+      test_value(qualified->operand, subtype);
+  }
+
   // ---- Check E: range and index constraints
 
   void check_constraints(NodeId node) {
@@ -449,7 +486,7 @@ class StaticValueChecks {
       if (flagged(record.range)) continue;
       std::optional<RangeBounds> bounds = range_node_bounds(evaluator_, context_.here(record.range), 0);
       if (!bounds || range_within_subtype(evaluator_, *bounds, record.subtype)) continue;
-      report(record.range);
+      report(record.range, range_outside_text(record.subtype, *bounds));
     }
   }
 
@@ -492,16 +529,34 @@ class StaticValueChecks {
     if (!object.is_set() || base_type(context_, subtype) != base_type(context_, object)) return;
     TypeDefinitionView view = base_type_definition(context_, subtype);
     bool fails = false;
+    std::string detail;
     if (view.code == DefinitionCode::Array || view.code == DefinitionCode::Record) {
       fails = subtypes_compatible(evaluator_, subtype, object, 0) == Membership::No;
+      if (fails && view.code == DefinitionCode::Array) detail = alias_length_text(subtype, object);
     } else {
       std::optional<RangeBounds> own = subtype_bounds(evaluator_, subtype, 0);
       std::optional<RangeBounds> aliased = subtype_bounds(evaluator_, object, 0);
       if (own && aliased && own->left.kind == aliased->left.kind && own->right.kind == aliased->right.kind)
         fails = own->direction != aliased->direction || !same_scalar(own->left, aliased->left) ||
                 !same_scalar(own->right, aliased->right);
+      std::optional<std::string> own_text = own ? range_text(subtype, *own) : std::nullopt;
+      std::optional<std::string> aliased_text = aliased ? range_text(subtype, *aliased) : std::nullopt;
+      if (fails && own_text && aliased_text)
+        detail = "the subtype is " + *own_text + " and the aliased object's " + *aliased_text;
     }
-    if (fails) report(alias->subtype);
+    if (fails) report(alias->subtype, detail);
+  }
+
+  // "the subtype has 4 elements and the aliased object 8" when the first dimensions' lengths differ.
+  std::string alias_length_text(EntityRef subtype, EntityRef object) {
+    std::optional<RangeBounds> own = array_first_dimension_range(evaluator_, subtype, 0);
+    std::optional<RangeBounds> aliased = array_first_dimension_range(evaluator_, object, 0);
+    if (!own || !aliased || own->left.is(ScalarKind::Real) || aliased->left.is(ScalarKind::Real)) return {};
+    OffsetResult own_length = range_length(*own);
+    OffsetResult aliased_length = range_length(*aliased);
+    if (!own_length.ok() || !aliased_length.ok() || *own_length == *aliased_length) return {};
+    return "the subtype has " + std::to_string(*own_length) + " elements and the aliased object " +
+           std::to_string(*aliased_length);
   }
 
   // ---- Check H: directions of slices

@@ -195,6 +195,14 @@ const Row ROWS[] = {
     {"index out of range in a static indexed name",
      "package p is constant c : bit_vector(0 to 3) := \"0101\"; constant d : bit := c(5); end;",
      {"static-check-failed"}},
+    {"qualified operand outside its type mark, reported once",
+     "package p is constant k : natural := natural'(-1); constant j : integer := positive'(0) + 1; end;",
+     {"static-check-failed", "static-check-failed"}},
+    {"qualified operands inside their type marks",
+     "package p is type level is (low, mid, high); subtype upper is level range mid to high; "
+     "constant k : integer := natural'(0) + positive'(integer'(1)); constant u : upper := upper'(high); "
+     "constant s : string := string'(\"ab\"); constant r : real := real'(1.5); end;",
+     {}},
     {"disconnection after a negative time",
      "entity e is end; architecture a of e is function r (v : bit_vector) return bit is begin return '0'; "
      "end; signal s : r bit bus; disconnect s : bit after -1 ns; begin end;",
@@ -267,6 +275,10 @@ const SeverityRow SEVERITY_ROWS[] = {
      vhdl_diagnostic::Severity::Error},
     {"value attribute in a constant", "package p is constant n : integer := integer'value(\"abc\"); end;",
      vhdl_diagnostic::Severity::Error},
+    {"qualified operand in a process",
+     "entity e is end; architecture a of e is begin process variable n : integer; "
+     "begin n := natural'(-1); wait; end process; end;",
+     vhdl_diagnostic::Severity::Warning},
     {"concurrent assignment",
      "entity e is end; architecture a of e is signal s : integer range 0 to 255; begin s <= 300; end;",
      vhdl_diagnostic::Severity::Error},
@@ -288,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, StaticFailureSeverity, ::testing::ValuesIn(SEVERI
                          testing::row_name<SeverityRow>);
 
 // The check that failed names the value and the bounds it left: of a scalar subtype, of an array's index
-// range.
+// range, of the type of an overflowing operation; a range, a choice or an element names the bounds it left.
 TEST(StaticValueChecks, OutOfBoundsNamesTheValueAndTheBounds) {
   struct Case {
     const char* text;
@@ -306,6 +318,28 @@ TEST(StaticValueChecks, OutOfBoundsNamesTheValueAndTheBounds) {
       {"package p is type level is (low, mid, high); type levels is array (level range <>) of bit; "
        "constant k : levels(mid to high) := \"000\"; end;",
        "the value has 3 elements and the index range mid to high has 2"},
+      {"package p is constant c : bit_vector(0 to 3) := \"0101\"; constant d : bit := c(5); end;",
+       "index 5 is outside 0 to 3"},
+      {"package p is type level is (low, mid, high); type levels is array (level range low to mid) of bit; "
+       "constant c : levels := \"01\"; constant d : bit := c(high); end;",
+       "index high is outside low to mid"},
+      {"package p is constant k : integer := integer'high + 1; end;",
+       "2147483647 + 1 is outside -2147483648 to 2147483647"},
+      {"package p is constant k : integer := -integer'low; end;",
+       "-(-2147483648) is outside -2147483648 to 2147483647"},
+      {"package p is constant k : integer := natural'(-1); end;", "-1 is outside 0 to 2147483647"},
+      {"package p is subtype s is integer range 1 to 10; subtype t is s range 0 to 5; end;",
+       "the range 0 to 5 is outside 1 to 10"},
+      {"package p is subtype s is string(0 to 3); end;", "the range 0 to 3 is outside 1 to 2147483647"},
+      {"package p is constant c : bit_vector(0 to 3) := (5 => '1', others => '0'); end;",
+       "the choice is outside the index range 0 to 3"},
+      {"package p is constant c : bit_vector(0 to 1) := ('1', '0', '1', others => '0'); end;",
+       "the element is past the index range 0 to 1"},
+      {"package p is signal v : bit_vector(0 to 7); alias a : bit_vector(0 to 3) is v; end;",
+       "the subtype has 4 elements and the aliased object 8"},
+      {"package p is subtype s is integer range 0 to 7; subtype t is integer range 7 downto 0; "
+       "signal v : s; alias a : t is v; end;",
+       "the subtype is 7 downto 0 and the aliased object's 0 to 7"},
   };
   for (const Case& c : cases) {
     TestLibraries libraries;

@@ -101,8 +101,8 @@ void evaluate(Context& context) {
     std::optional<VhdlDiagnosticKind> diagnostic = failure_diagnostic(result.error(), is_literal(kind));
     if (!diagnostic) continue;
     vhdl_diagnostic::Payload payload;
-    if (*diagnostic == VhdlDiagnosticKind::StaticCheckFailed)
-      if (std::string detail = failure_detail(evaluator, context.here(node)); !detail.empty())
+    if (vhdl_diagnostic::carries_static_detail(*diagnostic))
+      if (std::string detail = failure_detail(evaluator, context.here(node), result.error()); !detail.empty())
         payload = vhdl_diagnostic::Text{std::move(detail)};
     vhdl_diagnostic::Diagnostic entry =
         context.make_diagnostic(unit.span(node), *diagnostic, {}, std::move(payload));

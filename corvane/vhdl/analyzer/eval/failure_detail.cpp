@@ -52,12 +52,67 @@ const char* step_limit(std::uint8_t code) {
   }
 }
 
-}  // namespace
+// A static scalar operand as its type shows it; an integer without a type that shows it as a number.
+std::optional<std::string> operand_text(Evaluator& evaluator, EntityRef operand) {
+  StaticResult value = evaluate_static(evaluator, operand, 0);
+  if (!value.ok() || !value.value().is_scalar()) return std::nullopt;
+  EntityRef type = recorded_type(evaluator.context(), operand);
+  std::optional<std::string> shown =
+      type.is_set() ? scalar_text(evaluator, type, value.value().scalar()) : std::nullopt;
+  if (!shown && value.value().scalar().is(ScalarKind::Integer))
+    shown = std::to_string(value.value().scalar().number());
+  return shown;
+}
 
-std::string failure_detail(Evaluator& evaluator, EntityRef node) {
+// An operand as an operation shows it: a negative one within parentheses.
+std::optional<std::string> shown_operand(Evaluator& evaluator, EntityRef operand) {
+  std::optional<std::string> text = operand_text(evaluator, operand);
+  if (text && text->starts_with('-')) return "(" + *text + ")";
+  return text;
+}
+
+// "5 is outside 0 to 3" for the one index of an indexed name whose prefix has a static value and range.
+std::string index_detail(Evaluator& evaluator, EntityRef name, NodeId prefix_node, NodeId index_node) {
+  EntityRef prefix{name.unit, prefix_node};
+  EntityRef index{name.unit, index_node};
+  StaticResult value = evaluate_static(evaluator, prefix, 0);
+  if (!value.ok() || !value.value().is_array()) return {};
+  std::optional<RangeBounds> range = name_dimension_range(evaluator, prefix, value.value(), 0);
+  EntityRef index_type = recorded_type(evaluator.context(), index);
+  std::optional<std::string> shown = operand_text(evaluator, index);
+  std::optional<std::string> bounds =
+      range && index_type.is_set() ? range_text(evaluator, index_type, *range) : std::nullopt;
+  if (!shown || !bounds) return {};
+  return "index " + *shown + " is outside " + *bounds;
+}
+
+// "2147483647 + 1 is outside -2147483648 to 2147483647" for a predefined operation on static scalars whose
+// result leaves its type.
+std::string overflow_detail(Evaluator& evaluator, EntityRef node) {
   Context& context = evaluator.context();
-  const auto* attribute = context.node(node).get_if<vhdl_ast::AttributeName>();
-  if (attribute == nullptr || !attribute->expression.is_some()) return {};
+  EntityRef type = recorded_type(context, node);
+  std::optional<RangeBounds> bounds =
+      type.is_set() ? subtype_bounds(evaluator, base_type(context, type), 0) : std::nullopt;
+  std::optional<std::string> range = bounds ? range_text(evaluator, type, *bounds) : std::nullopt;
+  if (!range) return {};
+  std::optional<std::string> operation;
+  if (const auto* binary = context.node(node).get_if<vhdl_ast::BinaryOperation>()) {
+    std::optional<std::string> left = shown_operand(evaluator, EntityRef{node.unit, binary->left});
+    std::optional<std::string> right = shown_operand(evaluator, EntityRef{node.unit, binary->right});
+    if (left && right) operation = *left + " " + std::string(names::spelling(binary->op)) + " " + *right;
+  } else if (const auto* unary = context.node(node).get_if<vhdl_ast::UnaryOperation>()) {
+    std::optional<std::string> operand = shown_operand(evaluator, EntityRef{node.unit, unary->operand});
+    std::string_view symbol = names::spelling(unary->op);
+    bool word = !symbol.empty() && symbol.front() >= 'a' && symbol.front() <= 'z';
+    if (operand) operation = std::string(symbol) + (word ? " " : "") + *operand;
+  }
+  if (!operation) return {};
+  return *operation + " is outside " + *range;
+}
+
+std::string attribute_detail(Evaluator& evaluator, EntityRef node, const vhdl_ast::AttributeName* attribute) {
+  Context& context = evaluator.context();
+  if (!attribute->expression.is_some()) return {};
   std::uint8_t code = attribute->attribute.predefined;
   if (code < IMAGE || code > RIGHTOF) return {};
   EntityRef type = attribute_prefix_type(evaluator, EntityRef{node.unit, attribute->prefix});
@@ -87,6 +142,25 @@ std::string failure_detail(Evaluator& evaluator, EntityRef node) {
   if (below_low(*bounds, value) || above_high(*bounds, value) || code < SUCC)
     return head + *shown + " is outside " + *range;
   return head + *shown + " is the " + step_limit(code) + " bound of " + *range;
+}
+
+}  // namespace
+
+std::string failure_detail(Evaluator& evaluator, EntityRef node, StaticError error) {
+  Context& context = evaluator.context();
+  if (error == StaticError::Overflow) return overflow_detail(evaluator, node);
+  if (error != StaticError::CheckFailed) return {};
+  if (const auto* attribute = context.node(node).get_if<vhdl_ast::AttributeName>())
+    return attribute_detail(evaluator, node, attribute);
+  if (const auto* indexed = context.node(node).get_if<vhdl_ast::IndexedName>())
+    return indexed->indexes.size == 1 ? index_detail(evaluator, node, indexed->prefix, indexed->indexes[0])
+                                      : std::string{};
+  if (const auto* apply = context.node(node).get_if<vhdl_ast::ApplyArguments>()) {
+    bool index = apply->resolution.state == 1 && apply->arguments.size == 1 &&
+                 !context.subprogram_entity(unalias(context, apply->resolution.ref));
+    return index ? index_detail(evaluator, node, apply->prefix, apply->arguments[0]) : std::string{};
+  }
+  return {};
 }
 
 }  // namespace vhdl_analyzer::eval
