@@ -187,9 +187,9 @@ LoweringResult<std::optional<StaticLayout>> static_subtype_layout(FunctionLoweri
   return made;
 }
 
-// The prefix of a type mark `x'SUBTYPE` or `x'ELEMENT` whose prefix is an object: its value's layout holds
-// the index ranges the attribute names, which the analyzer's recorded type (the type mark of the object's
-// declaration) may leave open.
+// The prefix of a type mark `x'SUBTYPE` or `x'ELEMENT` whose prefix is an object (`p.all` too): its value's
+// layout holds the index ranges the attribute names, which the analyzer's recorded type (the type mark of the
+// object's declaration) may leave open.
 struct ObjectAttribute {
   EntityRef prefix;
   bool element = false;
@@ -207,7 +207,11 @@ std::optional<ObjectAttribute> object_attribute(environment::NodeStore& store, E
   if (kind != expressions::PredefinedAttribute::Subtype && kind != expressions::PredefinedAttribute::Element)
     return std::nullopt;
   EntityRef prefix{subtype.unit, attribute->prefix};
-  if (!environment::is_object(store, environment::try_name_target(store, prefix))) return std::nullopt;
+  const vhdl_ast::Node* prefix_node = store.vhdl_node(prefix);
+  const auto* selected = prefix_node != nullptr ? prefix_node->get_if<vhdl_ast::SelectedName>() : nullptr;
+  bool designated = selected != nullptr && selected->suffix_all;
+  if (!designated && !environment::is_object(store, environment::try_name_target(store, prefix)))
+    return std::nullopt;
   return ObjectAttribute{prefix, kind == expressions::PredefinedAttribute::Element};
 }
 
