@@ -62,6 +62,15 @@ const Row ROWS[] = {
      {"not-static"},
      "entity e is port (x : in integer); end; architecture a of e is constant c : integer := 3; begin "
      "process (x) begin case x is when c => null; when others => null; end case; end process; end;"},
+    {"delay of an implicit signal that is not static",
+     "entity e is end; architecture a of e is signal s : bit; "
+     "procedure w(t : time) is begin wait until s'stable(t); end; begin "
+     "process variable d : time := 1 ns; begin wait until s'quiet(d) or s'delayed(d) = '1'; end process; "
+     "end;",
+     {"not-static", "not-static", "not-static"},
+     "entity e is generic (g : time := 1 ns); end; architecture a of e is signal s : bit; "
+     "constant c : time := 2 ns; begin process constant k : time := 3 ns; begin "
+     "wait until s'stable(g) or s'quiet(c) or s'delayed(2 * k) = '1'; end process; end;"},
     {"subtype declaration in a protected type declaration",
      "package p is type pt is protected subtype s is integer range 0 to 3; procedure q; end protected; end;",
      {"declaration-not-allowed"},

@@ -6,6 +6,7 @@
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
 #include "vhdl/analyzer/visibility.h"
@@ -380,8 +381,16 @@ Collected collect_attribute(Context& context, const AttributeRecord& record,
 
 void apply_attribute(Context& context, Tracer& tracer, const Interpretation& candidate) {
   const AttributeRecord& record = *tracer.kind.attribute;
-  if (record.parameter && record.parameter_node.is_some())
+  if (record.parameter && record.parameter_node.is_some()) {
     resolve_expression(context, record.parameter_node, std::span(&*record.parameter, 1));
+    // The delay of an implicit signal is fixed when the signal is elaborated.
+    std::uint8_t code =
+        context.current().node(tracer.node).get<vhdl_ast::AttributeName>().attribute.predefined;
+    if ((code == Delayed || code == Stable || code == Quiet) &&
+        !staticness::slot_level_at_least(context, record.parameter_node, staticness::GLOBALLY_STATIC))
+      context.push_diagnostic(
+          context.make_diagnostic(context.node_span(record.parameter_node), VhdlDiagnosticKind::NotStatic));
+  }
   auto& attribute = context.current().node_mut(tracer.node).get<vhdl_ast::AttributeName>();
   attribute.attribute_resolution.state = 1;
   attribute.attribute_resolution.ref = record.declaration;
