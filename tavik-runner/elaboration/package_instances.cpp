@@ -103,6 +103,23 @@ std::vector<EntityRef> package_instance_regions(Environment& environment, Entity
 
 namespace {
 
+// Lets names that select a generic through a further instance denote that instance's copy of a constant
+// generic and the actual of a generic type, subprogram or package.
+void select_copied_generics(Environment& environment, const Instantiation& instantiation,
+                            const environment::GenericSubstitution& actuals, const PackageCopy& copy) {
+  std::size_t constant = 0;
+  for (ast_core::NodeId id : instantiation.generic_package.generics) {
+    EntityRef generic{instantiation.uninstantiated.unit, id};
+    EntityRef denoted;
+    if (!is_substituted_generic(environment, generic)) {
+      if (constant < copy.generics.size()) denoted = EntityRef{copy.unit, copy.generics[constant++]};
+    } else if (auto actual = actuals.find(generic); actual != actuals.end()) {
+      denoted = actual->second;
+    }
+    if (denoted.is_set()) environment.store.select_instance_generic(instantiation.node, generic, denoted);
+  }
+}
+
 // A further instance of a generic package: its copies, made once, with references to the instance leading
 // to them, then its generics and declarations as the copies hold them.
 Done elaborate_copy(Environment& environment, const Instantiation& instantiation, std::uint32_t scope,
@@ -121,6 +138,7 @@ Done elaborate_copy(Environment& environment, const Instantiation& instantiation
         environment, {instantiation.instance, instantiation.uninstantiated, instantiation.body, actuals});
     for (const auto& [node, copied] : copy.instance_nodes)
       environment.substitution.insert_or_assign(node, copied);
+    select_copied_generics(environment, instantiation, actuals, copy);
     found = environment.package_copies.emplace(instantiation.node, std::move(copy)).first;
   }
   const PackageCopy& copy = found->second;

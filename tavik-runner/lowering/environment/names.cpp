@@ -26,6 +26,17 @@ EntityRef bound_target(NodeStore& store, EntityRef name) {
   return is_bound(store, target) ? target : EntityRef{};
 }
 
+// A generic of a generic package selected through one of its instances: what it denotes in that instance.
+EntityRef selected_instance_generic(NodeStore& store, const vhdl_ast::SelectedName& selected, EntityRef name,
+                                    EntityRef generic) {
+  EntityRef instantiation = bound_target(store, EntityRef{name.unit, selected.prefix});
+  if (!instantiation.is_set() ||
+      store.vhdl_node(instantiation)->kind() != NodeKind::PackageInstantiationDeclaration)
+    return generic;
+  EntityRef denoted = store.instance_generic(instantiation, generic);
+  return denoted.is_set() ? denoted : generic;
+}
+
 EntityRef follow_aliases_at(NodeStore& store, EntityRef entity, int depth);
 bool is_object_at(NodeStore& store, EntityRef entity, int depth);
 
@@ -48,7 +59,7 @@ EntityRef name_target_at(NodeStore& store, EntityRef name, int depth) {
         EntityRef target = bound_target(store, name);
         if (!target.is_set()) return {};
         if (store.vhdl_node(target)->kind() != NodeKind::ElementDeclaration) {
-          root = target;
+          root = selected_instance_generic(store, node->get<vhdl_ast::SelectedName>(), name, target);
           break;
         }
         derived = true;

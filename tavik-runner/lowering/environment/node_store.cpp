@@ -110,6 +110,24 @@ EntityRef NodeStore::place_of(UnitId unit) const {
   return found != places_.end() ? found->second : EntityRef{};
 }
 
+void NodeStore::select_instance_generic(EntityRef instantiation, EntityRef generic, EntityRef denoted) {
+  std::vector<std::pair<EntityRef, EntityRef>>& selections = instance_generics_[instantiation];
+  for (auto& [known, target] : selections)
+    if (known == generic) {
+      target = denoted;
+      return;
+    }
+  selections.emplace_back(generic, denoted);
+}
+
+EntityRef NodeStore::instance_generic(EntityRef instantiation, EntityRef generic) const {
+  auto found = instance_generics_.find(instantiation);
+  if (found == instance_generics_.end()) return {};
+  for (const auto& [known, denoted] : found->second)
+    if (known == generic) return denoted;
+  return {};
+}
+
 std::shared_ptr<const vhdl_ast::DesignUnit> NodeStore::shared_unit(UnitId unit) {
   if (this->unit(unit) == nullptr) return nullptr;
   return context_->shared_unit(unit);

@@ -7,7 +7,11 @@
 #include <string>
 #include <unordered_map>
 
+#include <utility>
+#include <vector>
+
 #include "ast-core/ids.h"
+#include "lowering/environment/generic_substitution.h"
 #include "util/result.h"
 #include "vhdl/ast/node.h"
 
@@ -69,6 +73,11 @@ class NodeStore {
   void adopt(vhdl_ast::DesignUnit unit, EntityRef place = {});
   // The place that an adopted unit's outermost nodes take; none for other units.
   EntityRef place_of(UnitId unit) const;
+  // Records that `generic` of a generic package, selected through the package instance `instantiation`,
+  // denotes `denoted` (that instance's copy of the generic or its actual).
+  void select_instance_generic(EntityRef instantiation, EntityRef generic, EntityRef denoted);
+  // What `generic` selected through the package instance denotes; none when nothing was recorded.
+  EntityRef instance_generic(EntityRef instantiation, EntityRef generic) const;
   // The loaded unit as shared with the analyzer's context; none when it is not loaded.
   std::shared_ptr<const vhdl_ast::DesignUnit> shared_unit(UnitId unit);
 
@@ -82,6 +91,8 @@ class NodeStore {
   std::size_t first_new_unit() const;
   std::size_t new_units_ = 0;
   std::unordered_map<std::uint32_t, EntityRef> places_;
+  std::unordered_map<EntityRef, std::vector<std::pair<EntityRef, EntityRef>>, EntityRefHash>
+      instance_generics_;
 };
 
 }  // namespace environment
