@@ -55,10 +55,11 @@ package body crypto_pkg is
     variable inv, b, s : unsigned(7 downto 0);
   begin
     for v in 0 to 255 loop
-      -- x^254 is the inverse (and maps 0 to 0)
+      -- x^254 = x^2 * x^4 * ... * x^128 is the inverse (and maps 0 to 0)
       b := to_unsigned(v, 8);
       inv := x"01";
-      for e in 1 to 254 loop
+      for e in 1 to 7 loop
+        b := gmul(b, b);
         inv := gmul(inv, b);
       end loop;
       s := inv xor rotate_left(inv, 1) xor rotate_left(inv, 2) xor rotate_left(inv, 3)
