@@ -218,12 +218,8 @@ Done elaborate_instance(Environment& environment, EntityRef instantiation, std::
     return done;
   if (!body_node.is_set()) {
     bool library_package = uninstantiated.node == store.unit(uninstantiated.unit)->root();
-    if (!library_package ||
-        !environment::declarations_need_body(store, uninstantiated.unit, generic_package->declarations))
-      return util::Unit{};
-    return util::Err{ElaborationError{runtime::module::LocatedError{
-        "", environment::missing_package_body_message(store, uninstantiated.unit),
-        environment.lowering.scope_path(scope)}}};
+    if (!library_package) return util::Unit{};
+    return check_package_body_found(environment, uninstantiated.unit, generic_package->declarations, scope);
   }
   if (body.is_some())
     if (auto done = elaborate_unit_packages(environment, body, scope); !done) return done;

@@ -67,11 +67,7 @@ class PackageElaboration {
     if (auto done = elaborate_items(unit, package.declarations); !done) return done;
     ast_core::UnitId body = environment::library_package_body(environment_.store, unit);
     if (!body.is_some()) {
-      if (!environment::declarations_need_body(environment_.store, unit, package.declarations))
-        return util::Unit{};
-      return util::Err{ElaborationError{runtime::module::LocatedError{
-          "", environment::missing_package_body_message(environment_.store, unit),
-          environment_.lowering.scope_path(scope_)}}};
+      return check_package_body_found(environment_, unit, package.declarations, scope_);
     }
     if (auto done = visit_dependencies(body); !done) return done;
     const vhdl_ast::Node* body_root = root_node(environment_.store, body);
@@ -123,6 +119,14 @@ Done elaborate_package_unit(Environment& environment, ast_core::UnitId unit, std
 
 Done elaborate_unit_packages(Environment& environment, ast_core::UnitId unit, std::uint32_t scope) {
   return PackageElaboration(environment, scope).visit_dependencies(unit);
+}
+
+Done check_package_body_found(Environment& environment, ast_core::UnitId unit,
+                              const vhdl_ast::NodeList& declarations, std::uint32_t scope) {
+  if (!environment::declarations_need_body(environment.store, unit, declarations)) return util::Unit{};
+  return util::Err{ElaborationError{
+      runtime::module::LocatedError{"", environment::missing_package_body_message(environment.store, unit),
+                                    environment.lowering.scope_path(scope)}}};
 }
 
 }  // namespace elaboration

@@ -16,4 +16,9 @@ Done elaborate_unit_packages(Environment& environment, ast_core::UnitId unit, st
 // Elaborates one library package with what it depends on, unless it is elaborated already.
 Done elaborate_package_unit(Environment& environment, ast_core::UnitId unit, std::uint32_t scope);
 
+// Fails when the declarations of the library package `unit` need a body and none was analysed; `scope` is
+// where the package is elaborated.
+Done check_package_body_found(Environment& environment, ast_core::UnitId unit,
+                              const vhdl_ast::NodeList& declarations, std::uint32_t scope);
+
 }  // namespace elaboration
