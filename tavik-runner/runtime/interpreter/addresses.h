@@ -20,11 +20,14 @@ inline memory::SegmentBases segment_bases(const InterpreterContext& context) {
 }
 // The native pointer of `address`; a null address is fatal with `what` as the message. In line: composite
 // walks resolve a few addresses per step. Layout records, most of the addresses resolved, are mostly on the
-// read-only heap, which is tested first.
+// read-only heap, which is tested first; values are mostly on the temp stack, tested next.
 inline std::byte* native_pointer(const InterpreterContext& context, std::uint64_t address, const char* what) {
   if (address == 0) util::fatal(what);
-  if (memory::segment_tag(address) == static_cast<std::uint8_t>(memory::Segment::ReadOnlyHeap))
+  std::uint8_t tag = memory::segment_tag(address);
+  if (tag == static_cast<std::uint8_t>(memory::Segment::ReadOnlyHeap))
     return context.module->read_only_heap.base() + memory::segment_offset(address);
+  if (tag == static_cast<std::uint8_t>(memory::Segment::TempStack) && context.temp.has_reservation())
+    return context.temp.base() + static_cast<std::uint32_t>(memory::segment_offset(address));
   return memory::resolve(segment_bases(context), address);
 }
 
