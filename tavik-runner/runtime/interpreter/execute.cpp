@@ -418,7 +418,7 @@ op_CopyScalar:
 op_Load : {
   std::uint64_t address = OPERAND(WORD(1));
   if (address == 0) util::fatal("source address pointer should be non-null");
-  LOCAL(WORD(3)) = read_discrete(memory::resolve(segment_bases(context), address), WORD(2) & 0xFF);
+  LOCAL(WORD(3)) = read_discrete(resolved_pointer(context, address), WORD(2) & 0xFF);
   STEP(Load);
 }
 
@@ -426,7 +426,7 @@ op_Store : {
   std::uint64_t value = LOCAL(WORD(1));
   std::uint64_t address = OPERAND(WORD(2));
   if (address == 0) util::fatal("target address pointer should be non-null");
-  write_discrete(memory::resolve(segment_bases(context), address), WORD(3) & 0xFF, value);
+  write_discrete(resolved_pointer(context, address), WORD(3) & 0xFF, value);
   STEP(Store);
 }
 
@@ -1093,9 +1093,8 @@ op_ConstantLookupScalar : {
     LOCAL(WORD(3)) = layout;
     NEXT();
   }
-  memory::SegmentBases bases = segment_bases(context);
-  std::uint32_t access = scalar_access_of(memory::resolve(bases, layout));
-  LOCAL(WORD(2)) = read_discrete(memory::resolve(bases, value), access);
+  std::uint32_t access = scalar_access_of(resolved_pointer(context, layout));
+  LOCAL(WORD(2)) = read_discrete(resolved_pointer(context, value), access);
   NEXT();
 }
 
@@ -1230,7 +1229,7 @@ op_IndexLookup : {
 op_IndexLookupScalar : {
   ElementPlace place = element_lookup(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
   if (!place.found) FAIL(WORD(5), INDEX_ERROR);
-  LOCAL(WORD(6)) = read_discrete(memory::resolve(segment_bases(context), place.address), WORD(4));
+  LOCAL(WORD(6)) = read_discrete(resolved_pointer(context, place.address), WORD(4));
   STEP(IndexLookupScalar);
 }
 
