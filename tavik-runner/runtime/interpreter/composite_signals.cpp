@@ -274,13 +274,16 @@ bool names_entities(const LeafRuns& runs) {
 }
 
 // Stores `word(entity)` at every value leaf of the run as a T: a function of its own for each width, with
-// its own copy of `word`, so that the stores cannot change what the loop keeps in registers.
+// its own copy of `word`, so that the stores cannot change what the loop keeps in registers. The ID words
+// are passed as read: `word` bounds them.
 template <class T, class Word>
 [[gnu::noinline]] void store_run(LeafRun run, Word word) {
   const std::byte* id = run.id;
   std::byte* value = run.value;
   for (std::uint32_t k = run.count; k > 0; --k) {
-    T stored = static_cast<T>(word(entity_at(id)));
+    std::uint32_t entity;
+    std::memcpy(&entity, id, 4);
+    T stored = static_cast<T>(word(entity));
     std::memcpy(value, &stored, sizeof(T));
     id += run.id_stride;
     value += run.value_stride;
