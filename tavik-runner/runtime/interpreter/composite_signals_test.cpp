@@ -70,6 +70,19 @@ TEST_F(CompositeSignals, DriverValuesAndReductions) {
                "Value is not a scalar reduction");
 }
 
+// A leaf of a signal view that names no signal is fatal when the values are read, not read from outside
+// the signal table.
+TEST_F(CompositeSignals, ValueReadOfAViewWithoutASignalFails) {
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  auto [ids, layout] = view({signals[0], signals[1], signals[2]});
+  std::uint32_t invalid = 0xFFFFFFFFu;
+  std::memcpy(native_pointer(context, ids, "ids") + 4, &invalid, 4);
+  std::uint64_t bytes = *create_array_layout(context, 1, 0, 2, true, byte_element, {});
+  EXPECT_DEATH((void)read_signal_values(context, 0, ids, layout, bytes),
+               "a signal index names an entry of the signal table");
+}
+
 TEST_F(CompositeSignals, LeavesOfRecordsPairInFieldOrder) {
   auto [ids, ids_layout] = view({signals[0], signals[1], signals[2]});
   std::uint64_t pair_layout = *create_array_layout(context, 4, 0, 1, true, id_element, {});
