@@ -4,6 +4,8 @@
 # edge (v <= v(30 downto 0) & v(31)); `counter`, a 32-bit numeric_std unsigned signal incremented every
 # rising edge. With farm-bench and ghdl on the path, each runs under `farm-bench -n 5` against
 # `ghdl --elab-run` of the same design and the ratio is printed; else the CPU and wall time of one run.
+# With INSTRUCTIONS=1 it prints instead the instructions per clock period that valgrind counts: the
+# difference between runs of 2000 and 1000 periods, over 1000.
 # Usage: bash scripts/bench-vector-updates.sh; BUILD_DIR (default build/release) names the build folder,
 # which is built first when BUILD_DIR is not set.
 set -euo pipefail
@@ -43,7 +45,30 @@ write_counter_design() {
     "count <= count + 1;"
 }
 
-options='{"format":2,"top":"tb","websocket":"disable","jit":"off","finish-after":"11 ms"}'
+options() { echo "{\"format\":2,\"top\":\"tb\",\"websocket\":\"disable\",\"jit\":\"off\",\"finish-after\":\"$1\"}"; }
+
+# Valgrind cannot map the runner's address-space reservation: a preloaded shim shrinks mappings of 1 TiB
+# or more to 16 GiB, which these designs never outgrow.
+build_shim() {
+  cat > shim.c <<'C'
+#define _GNU_SOURCE
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+static size_t shrunk(size_t n) { return n >= ((size_t)1 << 40) ? ((size_t)1 << 34) : n; }
+void* mmap(void* a, size_t n, int p, int f, int fd, off_t o) { return (void*)syscall(SYS_mmap, a, shrunk(n), p, f, fd, o); }
+int munmap(void* a, size_t n) { return syscall(SYS_munmap, a, shrunk(n)); }
+C
+  cc -shared -fPIC -O2 -o "$work/shim.so" shim.c
+}
+
+# The instructions valgrind counts in one run of `periods` clock periods.
+instructions() {
+  LD_PRELOAD="$work/shim.so" valgrind --tool=cachegrind --cache-sim=no --cachegrind-out-file=/dev/null \
+    "$runner" run "$(options "$(($1 * 10)) ns")" 2>&1 > /dev/null | sed -n 's/.*I *refs: *//p' | tr -d ,
+}
+
+if [ "${INSTRUCTIONS:-0}" = 1 ]; then build_shim; fi
 for name in rotate counter; do
   mkdir -p "$name"
   (
@@ -51,11 +76,15 @@ for name in rotate counter; do
     "write_${name}_design" > "$name.vhd"
     "$tavik" analyze "$name.vhd"
     echo "== $name"
-    if command -v farm-bench > /dev/null && command -v ghdl > /dev/null; then
+    if [ "${INSTRUCTIONS:-0}" = 1 ]; then
+      shorter="$(instructions 1000)"
+      longer="$(instructions 2000)"
+      echo "instructions per clock period: $(((longer - shorter) / 1000))"
+    elif command -v farm-bench > /dev/null && command -v ghdl > /dev/null; then
       ghdl -a --std=08 "$name.vhd"
-      farm-bench -n 5 --vs "ghdl --elab-run --std=08 tb --stop-time=11ms" -- "$runner" run "$options"
+      farm-bench -n 5 --vs "ghdl --elab-run --std=08 tb --stop-time=11ms" -- "$runner" run "$(options "11 ms")"
     else
-      /usr/bin/time -f "cpu %U+%S s  wall %e s" "$runner" run "$options"
+      /usr/bin/time -f "cpu %U+%S s  wall %e s" "$runner" run "$(options "11 ms")"
     fi
   )
 done
