@@ -327,7 +327,7 @@ LoweringResult<ScalarValue> lower_scalar_attribute_of(FunctionLowering& lowering
       if (has_parameter) return composites::lower_indexed_signal_value(lowering, attribute, parameter);
       return signals::lower_driving_attribute(lowering, attribute, prefix, true);
     case A::Driving:
-      return signals::lower_driving_attribute(lowering, attribute, prefix, designator == A::DrivingValue);
+      return signals::lower_driving_attribute(lowering, attribute, prefix, false);
     default:
       return util::Err{lowering.error_at(
           attribute, std::string("attribute ") + NAMES[name->attribute.predefined] + " has no scalar value")};
