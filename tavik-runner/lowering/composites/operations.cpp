@@ -299,6 +299,40 @@ LoweringResult<mir::CompositeSource> lower_predefined_composite(FunctionLowering
   return util::Err{lowering.not_supported(call, "this predefined operation")};
 }
 
+namespace {
+
+// 'LAST_VALUE or 'DRIVING_VALUE of a whole composite signal or of a composite part of one, without the
+// index that a parameter adds; none for other attributes and prefixes.
+std::optional<LoweringResult<mir::CompositeSource>> composite_signal_value(
+    FunctionLowering& lowering, const vhdl_ast::AttributeName& name, EntityRef attribute) {
+  EntityRef prefix{attribute.unit, name.prefix};
+  if (name.attribute.predefined == static_cast<std::uint8_t>(A::LastValue))
+    return signals::composite_signal_last_value(lowering, prefix);
+  if (name.attribute.predefined == static_cast<std::uint8_t>(A::DrivingValue))
+    return signals::composite_signal_driving_value(lowering, prefix);
+  return std::nullopt;
+}
+
+}  // namespace
+
+LoweringResult<ScalarValue> lower_indexed_signal_value(FunctionLowering& lowering, EntityRef attribute,
+                                                       EntityRef index) {
+  const auto& name = lowering.context.store.vhdl_node(attribute)->get<vhdl_ast::AttributeName>();
+  std::optional<LoweringResult<mir::CompositeSource>> whole =
+      composite_signal_value(lowering, name, attribute);
+  if (!whole)
+    return util::Err{
+        lowering.error_at(attribute, "the prefix of an indexed signal attribute is no composite signal")};
+  if (!*whole) return util::Err{std::move(*whole).error()};
+  auto access = layouts::scalar_access_type(lowering.context.store, expression_type(lowering, attribute));
+  if (!access.ok()) return util::Err{lowering.error_at(attribute, std::move(access).error().message)};
+  auto position = values::lower_scalar(lowering, index);
+  if (!position) return position;
+  mir::LocalIndex result = lowering.new_local();
+  lowering.push(mir::ins::IndexLookupScalar{**whole, *position, *access, lowering.site(), result});
+  return ScalarValue::local(result);
+}
+
 LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering& lowering,
                                                                EntityRef attribute) {
   const auto* name = lowering.context.store.vhdl_node(attribute)->get_if<vhdl_ast::AttributeName>();
@@ -317,14 +351,17 @@ LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering&
   if (name != nullptr && name->attribute.predefined >= static_cast<std::uint8_t>(A::SimpleName) &&
       name->attribute.predefined <= static_cast<std::uint8_t>(A::PathName))
     return lower_name_attribute(lowering, attribute);
-  if (name != nullptr && name->attribute.predefined == static_cast<std::uint8_t>(A::LastValue))
-    if (std::optional<LoweringResult<mir::CompositeSource>> last =
-            signals::composite_signal_last_value(lowering, EntityRef{attribute.unit, name->prefix}))
-      return std::move(*last);
-  if (name != nullptr && name->attribute.predefined == static_cast<std::uint8_t>(A::DrivingValue))
-    if (std::optional<LoweringResult<mir::CompositeSource>> driving =
-            signals::composite_signal_driving_value(lowering, EntityRef{attribute.unit, name->prefix}))
-      return std::move(*driving);
+  if (name != nullptr)
+    if (std::optional<LoweringResult<mir::CompositeSource>> whole =
+            composite_signal_value(lowering, *name, attribute)) {
+      if (!*whole || !name->expression.is_some()) return std::move(*whole);
+      // The parameter of an attribute that takes none indexes its value.
+      auto index = values::lower_scalar(lowering, EntityRef{attribute.unit, name->expression});
+      if (!index) return util::Err{std::move(index).error()};
+      mir::CompositeTarget element{lowering.new_local(), lowering.new_local()};
+      lowering.push(mir::ins::IndexLookup{**whole, *index, lowering.site(), element});
+      return mir::CompositeSource{ScalarValue::local(element.base), ScalarValue::local(element.layout)};
+    }
   // A composite implicit signal: its ID view where a signal name binds it, else its value.
   if (std::optional<LoweredValue> bound = bound_value(lowering, attribute))
     if (const auto* composite = std::get_if<lowered::Composite>(&*bound))

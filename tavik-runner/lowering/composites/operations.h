@@ -26,6 +26,11 @@ LoweringResult<mir::CompositeSource> lower_predefined_composite(FunctionLowering
 LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering& lowering,
                                                                EntityRef attribute);
 
+// `s'LAST_VALUE(i)` or `s'DRIVING_VALUE(i)` of a composite signal `s` whose elements are scalars: the
+// parameter `index` of an attribute that takes none indexes the attribute's value.
+LoweringResult<ScalarValue> lower_indexed_signal_value(FunctionLowering& lowering, EntityRef attribute,
+                                                       EntityRef index);
+
 // The format of TO_STRING's texts of a scalar type, which 'VALUE reads too: an enumeration's character
 // literals without their apostrophes.
 LoweringResult<mir::FormatId> to_string_format(FunctionLowering& lowering, EntityRef type, EntityRef at);

@@ -305,9 +305,11 @@ LoweringResult<ScalarValue> lower_scalar_attribute_of(FunctionLowering& lowering
         return util::Err{lowering.error_at(attribute, "the prefix of 'VALUE is no scalar type")};
       if (!has_parameter) return util::Err{lowering.error_at(attribute, "'VALUE without a parameter")};
       return lower_value_parse(lowering, attribute, parameter, scalar_type);
+    case A::LastValue:
+      if (has_parameter) return composites::lower_indexed_signal_value(lowering, attribute, parameter);
+      return lower_signal_attribute(lowering, attribute, prefix, designator);
     case A::Event:
     case A::LastEvent:
-    case A::LastValue:
     case A::Active:
     case A::LastActive:
       return lower_signal_attribute(lowering, attribute, prefix, designator);
@@ -321,9 +323,11 @@ LoweringResult<ScalarValue> lower_scalar_attribute_of(FunctionLowering& lowering
             lowering.not_supported(attribute, "implicit signals of names that are not signal names")};
       return signals::read_signal(lowering, *implicit);
     }
-    case A::Driving:
     case A::DrivingValue:
-      return signals::lower_driving_attribute(lowering, attribute, prefix, designator == A::DrivingValue);
+      if (has_parameter) return composites::lower_indexed_signal_value(lowering, attribute, parameter);
+      return signals::lower_driving_attribute(lowering, attribute, prefix, true);
+    case A::Driving:
+      return signals::lower_driving_attribute(lowering, attribute, prefix, false);
     default:
       return util::Err{lowering.error_at(
           attribute, std::string("attribute ") + NAMES[name->attribute.predefined] + " has no scalar value")};

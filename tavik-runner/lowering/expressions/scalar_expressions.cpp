@@ -317,6 +317,21 @@ LoweringResult<ScalarValue> lower_node(FunctionLowering& lowering, EntityRef exp
   }
 }
 
+// The value attribute (`integer'IMAGE`) that a call in a copy of a package instance calls: the copy names
+// the actual of a generic function in place of the generic.
+EntityRef attribute_callee(environment::NodeStore& store, const vhdl_ast::Node& node) {
+  EntityRef callee;
+  node.visit([&](const auto& payload) {
+    using P = std::decay_t<decltype(payload)>;
+    if constexpr (std::is_same_v<P, vhdl_ast::FunctionCall>) callee = payload.reference;
+    if constexpr (std::is_same_v<P, vhdl_ast::FunctionCall> || std::is_same_v<P, vhdl_ast::ApplyArguments> ||
+                  std::is_same_v<P, vhdl_ast::CallFunction>)
+      if (!callee.is_set() && payload.resolution.state == 1) callee = payload.resolution.ref;
+  });
+  const vhdl_ast::Node* target = callee.is_set() ? store.vhdl_node(callee) : nullptr;
+  return target != nullptr && target->kind() == NodeKind::AttributeName ? callee : EntityRef{};
+}
+
 }  // namespace
 
 LoweringResult<ScalarValue> lower_scalar_expression(FunctionLowering& lowering, EntityRef expression) {
@@ -328,6 +343,8 @@ EntityRef resolved_subprogram(FunctionLowering& lowering, EntityRef call) {
   const vhdl_ast::Node* node = store.vhdl_node(call);
   if (node == nullptr) return {};
   EntityRef callee = vhdl_analyzer::callee_of(store.context(), environment::substitute(call));
+  if (!callee.is_set())
+    if (EntityRef attribute = attribute_callee(store, *node); attribute.is_set()) return attribute;
   if (!callee.is_set()) {
     // A name that calls a function without arguments holds the function in its resolution slot.
     const vhdl_ast::ResolutionSlot* slot = nullptr;
