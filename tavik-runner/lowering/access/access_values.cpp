@@ -13,6 +13,7 @@
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "mir/layouts/records.h"
+#include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/name_classification.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -99,16 +100,25 @@ EntityRef designated_subtype(environment::NodeStore& store, EntityRef access_typ
   return type != nullptr ? environment::substitute(type->reference) : designated;
 }
 
-// The type recorded for an expression; for a name without one (a target), the subtype of its object.
+// The type recorded for an expression; for a call without one (the prefix of a selected name, `f.e` or
+// `f(x).e`), the function's result; for a name without one (a target), the subtype of its object.
 EntityRef type_of(environment::NodeStore& store, EntityRef expression) {
   EntityRef recorded = environment::substitute(
       vhdl_analyzer::recorded_type(store.context(), environment::substitute(expression)));
   if (recorded.is_set()) return recorded;
   const vhdl_ast::Node* node = store.vhdl_node(expression);
-  if (node == nullptr || node->kind() != NodeKind::SimpleName) return recorded;
-  EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, expression));
-  if (!environment::is_object(store, object)) return recorded;
-  return environment::substitute(values::object_subtype(store, object));
+  if (node == nullptr) return recorded;
+  const auto* selected = node->get_if<vhdl_ast::SelectedName>();
+  bool whole_name = node->kind() == NodeKind::SimpleName || (selected != nullptr && !selected->suffix_all);
+  EntityRef named = whole_name
+                        ? environment::follow_aliases(store, environment::try_name_target(store, expression))
+                        : EntityRef{};
+  EntityRef callee = vhdl_analyzer::callee_of(store.context(), environment::substitute(expression));
+  if (EntityRef result = composites::function_result_type(store, callee.is_set() ? callee : named);
+      result.is_set())
+    return environment::substitute(result);
+  if (node->kind() != NodeKind::SimpleName || !environment::is_object(store, named)) return recorded;
+  return environment::substitute(values::object_subtype(store, named));
 }
 
 // The designated object of an access value: its address and layout; a null value fails at run time.

@@ -693,8 +693,11 @@ EntityRef expression_type(FunctionLowering& lowering, EntityRef expression) {
       indexing && applies_index(lowering, expression, indexing->prefix))
     return environment::substitute(
         vhdl_analyzer::element_subtype_of(store.context(), expression_type(lowering, indexing->prefix)));
-  EntityRef callee =
-      environment::follow_aliases(store, expressions::resolved_subprogram(lowering, expression));
+  return function_result_type(store, expressions::resolved_subprogram(lowering, expression));
+}
+
+EntityRef function_result_type(environment::NodeStore& store, EntityRef function) {
+  EntityRef callee = environment::follow_aliases(store, function);
   const vhdl_ast::Node* declaration = store.vhdl_node(callee);
   if (declaration == nullptr) return {};
   if (const auto* implicit = declaration->get_if<vhdl_ast::ImplicitSubprogram>()) return implicit->reference;

@@ -11,6 +11,9 @@ namespace lowering::composites {
 
 // The type that analysis recorded for an expression; none when it recorded none.
 EntityRef expression_type(FunctionLowering& lowering, EntityRef expression);
+
+// The result subtype of a function (aliases followed); none for other entities.
+EntityRef function_result_type(environment::NodeStore& store, EntityRef function);
 // Whether a type or subtype is an array or a record.
 bool is_composite_type(FunctionLowering& lowering, EntityRef type);
 // Whether an expression's value is an array or a record.

@@ -12,6 +12,7 @@
 #include "lowering/expressions/scalar_attributes.h"
 #include "lowering/files/file_operations.h"
 #include "lowering/layouts/run_time_scalar_layouts.h"
+#include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/values/expression_values.h"
@@ -30,9 +31,14 @@ using vhdl_tokenizer::Intrinsic;
 
 LoweringResult<ScalarValue> lower_node(FunctionLowering& lowering, EntityRef expression);
 
-// A check of the value against a scalar subtype at the current location.
+// A check of the value against a scalar subtype at the current location. Every value of an access type
+// belongs to an access subtype that puts no constraint on the objects it designates.
 LoweringResult<util::Unit> check_subtype(FunctionLowering& lowering, ScalarValue value, EntityRef subtype,
                                          EntityRef at) {
+  if (layouts::shape_is_access(lowering.context.store, subtype)) {
+    auto constraint = layouts::access_constraint_of(lowering.context.store, subtype);
+    if (constraint.ok() && !constraint->has_value()) return util::Unit{};
+  }
   auto layout = scalar_subtype_layout(lowering, subtype, at);
   if (!layout) return util::Err{std::move(layout).error()};
   lowering.push(mir::ins::CheckSubtype{value, *layout, lowering.site_at(at)});

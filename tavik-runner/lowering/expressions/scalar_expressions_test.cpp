@@ -122,6 +122,13 @@ TEST(ScalarExpressions, RunInProcesses) {
        "assert down'(v) = 11; report \"no\";",
        {OUT_OF_RANGE},
        1},
+      {"qualified expressions of an access type",
+       "    type int_ptr is access integer;\n    type int_box is access int_ptr;\n"
+       "    variable p : int_ptr := new integer'(4);\n    variable b : int_box;\n",
+       "b := new int_ptr'(p); p := int_ptr'(null); assert p = null report \"null\";"
+       "assert b.all.all = 4 report \"boxed\"; report \"ok\";",
+       {"ok"},
+       0},
       {"now", "", "wait for 5 ns; assert now = 5 ns report \"now\"; report \"ok\";", {"ok"}, 0},
       {"matching ordering with a don't-care operand",
        "    variable l : std_ulogic := '-';\n    variable m : std_ulogic;\n",
