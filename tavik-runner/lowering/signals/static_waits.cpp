@@ -2,6 +2,7 @@
 #include "lowering/signals/static_waits.h"
 
 #include "lowering/environment/names.h"
+#include "lowering/expressions/name_analyses.h"
 #include "lowering/signals/signal_access.h"
 #include "vhdl/ast/node.h"
 #include "vhdl/ast/traversal.h"
@@ -28,8 +29,8 @@ bool holds_call(environment::NodeStore& store, EntityRef node) {
 enum class NameRoot : std::uint8_t { Signal, OtherObject, Unknown };
 
 // What the name, followed through its prefixes, reaches: a signal that elaboration created, another object
-// (a constant or generic, which a wait leaves out), or something else (an implicit signal, an alias of an
-// external name), which only the code can find.
+// (a constant, generic or loop or generate parameter, which a wait leaves out), or something else (an
+// implicit signal, an alias of an external name), which only the code can find.
 NameRoot name_root(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   for (int step = 0; step < 64; ++step) {
@@ -40,7 +41,8 @@ NameRoot name_root(FunctionLowering& lowering, EntityRef name) {
     if (const vhdl_ast::Node* declaration = target.is_set() ? store.vhdl_node(target) : nullptr) {
       NodeKind kind = declaration->kind();
       if (kind == NodeKind::ConstantDeclaration || kind == NodeKind::VariableDeclaration ||
-          kind == NodeKind::InterfaceObjectDeclaration || kind == NodeKind::FileDeclaration)
+          kind == NodeKind::InterfaceObjectDeclaration || kind == NodeKind::FileDeclaration ||
+          kind == NodeKind::ParameterSpecification)
         return NameRoot::OtherObject;
     }
     std::optional<ast_core::NodeId> prefix = environment::part_prefix(*node);
@@ -68,7 +70,12 @@ std::optional<std::vector<EntityRef>> static_names(FunctionLowering& lowering,
 
 LoweringResult<std::optional<mir::Signals>> wait_triggers(FunctionLowering& lowering, mir::WaitSiteId site,
                                                           const std::vector<EntityRef>& names) {
-  std::optional<std::vector<EntityRef>> signals = static_names(lowering, names);
+  // A name read with an index that is not static stands for its longest static prefix, so the wait does
+  // not evaluate that index: the branch that reads the name may never run.
+  std::vector<EntityRef> prefixes;
+  for (EntityRef name : names)
+    prefixes.push_back(expressions::longest_static_prefix(lowering.context.store, name));
+  std::optional<std::vector<EntityRef>> signals = static_names(lowering, prefixes);
   if (!signals) return wait_signals(lowering, names);
   lowering.static_waits.push_back({site, std::move(*signals)});
   return std::optional<mir::Signals>{};

@@ -11,8 +11,8 @@
 namespace lowering::signals {
 
 // The triggers of a wait on the named signals: none when the wait is static (a wait of a process whose
-// names all reach a declared signal without a call), recorded then with its site in the function's static
-// waits; else the signals computed each time the wait runs.
+// names' longest static prefixes all reach a declared signal without a call), recorded then with those
+// prefixes and its site in the function's static waits; else the signals computed each time the wait runs.
 LoweringResult<std::optional<mir::Signals>> wait_triggers(FunctionLowering& lowering, mir::WaitSiteId site,
                                                           const std::vector<EntityRef>& names);
 
