@@ -353,7 +353,8 @@ std::optional<LoweringResult<values::ScalarPlace>> designated_place(FunctionLowe
 std::optional<LoweringResult<mir::CompositeSource>> designated_composite(FunctionLowering& lowering,
                                                                          EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
-  EntityRef access_name = dereferenced(store, name);
+  // A name of an access value (`l`, and `lp.all` when `lp` designates one) names its designated object.
+  EntityRef access_name = is_access_type(store, type_of(store, name)) ? name : dereferenced(store, name);
   if (!access_name.is_set()) return std::nullopt;
   EntityRef designated = designated_subtype(store, type_of(store, access_name));
   if (!composites::is_composite_type(lowering, designated)) return std::nullopt;
