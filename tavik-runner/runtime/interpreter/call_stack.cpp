@@ -15,6 +15,10 @@ std::uint64_t slot_at(const memory::stack::Stack& s, std::uint64_t index) {
   return s.buffer[index];
 }
 
+// The high half of the first header word of a saved stack, which restoring checks: a stack whose top is not
+// the header that its save wrote has been overwritten or was never saved.
+constexpr std::uint64_t SAVED_HEADER_TAG = 0x5AFE5A7Eull << 32;
+
 }  // namespace
 
 void CallStack::grow_to(std::uint64_t slots) {
@@ -82,7 +86,7 @@ SavedStack CallStack::save(const CallerState& state) && {
   std::uint64_t top = std::uint64_t{storage_.height} + 3;
   grow_to(top);
   std::uint32_t sp = storage_.height;
-  storage_.buffer[sp] = ~state.scope_id;
+  storage_.buffer[sp] = SAVED_HEADER_TAG | ~state.scope_id;
   storage_.buffer[sp + 1] = std::uint64_t{state.pc} << 32 | ~state.function_id;
   storage_.buffer[sp + 2] = std::uint64_t{state.tsp_mark} << 32 | storage_.frame_pointer;
   storage_.height = static_cast<std::uint32_t>(top);
@@ -96,6 +100,8 @@ std::pair<CallStack, CallerState> CallStack::restore_saved(SavedStack saved) {
   std::uint64_t scope_word = s.buffer[s.height - 3];
   std::uint64_t function_word = s.buffer[s.height - 2];
   std::uint64_t frame_word = s.buffer[s.height - 1];
+  if ((scope_word & ~std::uint64_t{0xFFFFFFFFu}) != SAVED_HEADER_TAG) [[unlikely]]
+    util::fatal("assertion failed: a saved stack ends with the header that its save wrote");
   s.height -= 3;
   stack.set_frame(static_cast<std::uint32_t>(frame_word));
   if (static_cast<std::uint32_t>(function_word) == 0xFFFFFFFFu)
@@ -108,16 +114,13 @@ std::pair<CallStack, CallerState> CallStack::restore_saved(SavedStack saved) {
   return {std::move(stack), state};
 }
 
-memory::SegmentedAddress CallStack::frame_slot_address(std::uint32_t n) const {
-  if (native_frames) {
-    auto address = reinterpret_cast<std::uintptr_t>(storage_.frame_data + n);
-    if (address >= (std::uint64_t{1} << 56)) util::fatal("a native frame address fits in 56 bits");
-    return memory::make_address(memory::Segment::Native, address);
-  }
-  std::uint64_t slot = std::uint64_t{storage_.frame_pointer} + n;
-  if (slot > 0x1FFFFFFFu) util::fatal("frame address overflows");
-  return memory::make_address(memory::Segment::CallStack, slot * 8);
+memory::SegmentedAddress CallStack::native_slot_address(std::uint32_t n) const {
+  auto address = reinterpret_cast<std::uintptr_t>(storage_.frame_data + n);
+  if (address >= (std::uint64_t{1} << 56)) util::fatal("a native frame address fits in 56 bits");
+  return memory::make_address(memory::Segment::Native, address);
 }
+
+void CallStack::address_overflow() { util::fatal("frame address overflows"); }
 
 std::span<std::uint64_t> CallStack::frame_slice(std::uint32_t first, std::uint32_t count) {
   if (std::uint64_t{first} + count > storage_.frame_size) {

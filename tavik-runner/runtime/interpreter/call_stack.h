@@ -49,7 +49,13 @@ class CallStack {
   SavedStack save(const CallerState& state) &&;
   static std::pair<CallStack, CallerState> restore_saved(SavedStack saved);
 
-  memory::SegmentedAddress frame_slot_address(std::uint32_t n) const;
+  memory::SegmentedAddress frame_slot_address(std::uint32_t n) const {
+    if (native_frames) return native_slot_address(n);
+    std::uint64_t slot = std::uint64_t{storage_.frame_pointer} + n;
+    if (slot > 0x1FFFFFFFu) [[unlikely]]
+      address_overflow();
+    return memory::make_address(memory::Segment::CallStack, slot * 8);
+  }
   memory::SegmentedAddress frame_base_address() const { return frame_slot_address(0); }
   std::span<std::uint64_t> frame_slice(std::uint32_t first, std::uint32_t count);
 
@@ -90,6 +96,8 @@ class CallStack {
   memory::stack::Stack release() && { return std::move(storage_); }
 
  private:
+  memory::SegmentedAddress native_slot_address(std::uint32_t n) const;
+  [[noreturn]] static void address_overflow();
   void grow_to(std::uint64_t slots);
   void set_frame(std::uint32_t fp);
 

@@ -81,6 +81,15 @@ TEST(InterpreterCallStack, SaveAndRestore) {
   EXPECT_EQ(again.fp(), 0u);
 }
 
+TEST(InterpreterCallStack, ASavedStackWhoseHeaderWasOverwrittenIsAnInvariantViolation) {
+  CallStack stack;
+  stack.enter(2, {});
+  SavedStack saved = std::move(stack).save(CallerState{~2u, 30, 16, 5});
+  saved.storage.buffer[saved.storage.height - 3] = ~5u;  // a caller's scope word, as push_frame writes it
+  EXPECT_DEATH((void)CallStack::restore_saved(std::move(saved)),
+               "assertion failed: a saved stack ends with the header that its save wrote");
+}
+
 TEST(InterpreterCallStack, FrameAddressesAndSlices) {
   CallStack stack;
   stack.enter(3, {});

@@ -80,8 +80,9 @@ ProcessOutcome InterpreterExecutor::enter(void* self, Kernel& kernel, std::uint3
   auto& executor = *static_cast<InterpreterExecutor*>(self);
   std::uint32_t index = module::index_of(process_id);
   if (index >= executor.processes_.size()) util::fatal("the process table holds the process to enter");
-  ExecutionStatus status = enter_process(executor.processes_[index], kernel.module->processes[index],
-                                         executor.context_, executor.native);
+  ExecutionStatus status =
+      enter_process(executor.processes_[index], kernel.module->processes[index], executor.context_,
+                    executor.native, {kernel, process_id, executor.record_});
   return static_cast<ProcessOutcome>(status);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/interpreter/native/native_context.h"
 #include "runtime/interpreter/process_entry.h"
 #include "runtime/kernel.h"
 
@@ -36,6 +37,7 @@ class InterpreterExecutor {
 
   std::vector<ProcessState> processes_;
   InterpreterContext context_;
+  native::ProcessEntryRecord record_;
 };
 
 }  // namespace runtime::interpreter

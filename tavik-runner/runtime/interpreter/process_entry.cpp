@@ -5,11 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "runtime/api/api.h"
-#include "runtime/api/context.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/native/native_context.h"
 #include "runtime/module/module.h"
+#include "runtime/processes/waits.h"
 #include "util/fatal.h"
 
 namespace runtime::interpreter {
@@ -60,9 +59,14 @@ void save(SavedActivation& activation, InterpreterContext& context) {
   }
 }
 
+void require_module(const ProcessState& state, const InterpreterContext& context) {
+  if (state.module.get() != context.module) util::fatal("a process of another module");
+}
+
 // The installed native code of the process function (counted), else what the tier-up gives. A process
 // whose function will have no native code (failed, rejected or ineligible) stops asking.
-NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native) {
+NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
+                          const InterpreterContext& context) {
   std::uint32_t index = ~state.function_id;
   if (index < native.entries.size()) {
     ProcessNativeCode::Entry& entry = native.entries[index];
@@ -77,28 +81,23 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native) 
       return nullptr;
     }
   }
+  require_module(state, context);
   return native.tier_up != nullptr ? native.tier_up(*state.module, state.function_id) : nullptr;
 }
 
 // Runs the native code on the process frame that the context holds, fresh or restored: from the start, or
 // from the position the process suspended at in its own frame.
 ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
-                           const module::ProcessRecord& process, InterpreterContext& context) {
+                           const module::ProcessRecord& process, InterpreterContext& context,
+                           const ProcessActivation& activation) {
   if (process.function != state.function_id) [[unlikely]] {
     util::fatal("assertion failed: another process instance (fn" + std::to_string(~process.function) +
                 " runs as fn" + std::to_string(~state.function_id) + ")");
   }
-  const api::CurrentContext& current = api::current();
-  Kernel* kernel = nullptr;
-  if (current.kind == api::ContextKind::Process) {
-    kernel = current.kernel;
-  } else if (current.kind != api::ContextKind::Elaboration) [[unlikely]] {
-    util::fatal("must be executed in a process or elaboration context");
-  }
   if (context.stack.fp() != 0) [[unlikely]]
     util::fatal("assertion failed: a native process resumes in its own frame");
-  native::NativeContext record;
-  native::enter(record, context, kernel);
+  TAVIK_ASSERT(activation.process_id != 0, "a native process runs as a process of the kernel");
+  native::NativeContext& record = native::enter_for_process(activation.record, context, activation.kernel);
   record.call_stack = reinterpret_cast<std::uintptr_t>(context.stack.slots());
   record.frame_address = context.stack.frame_base_address();
   record.scope = native::scope_word(process.scope);
@@ -108,7 +107,7 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
   if (result == -1) return ExecutionStatus::Failed;
   context.pc = record.resume;
   context.tsp_mark = record.tsp_mark;
-  api::wait(~static_cast<std::uint32_t>(result), {}, false, 0);
+  processes::wait_static(activation.kernel, activation.process_id, ~static_cast<std::uint32_t>(result));
   return ExecutionStatus::Suspended;
 }
 
@@ -141,24 +140,30 @@ void keep_frame(ProcessState& state, InterpreterContext& context) {
 }  // namespace
 
 ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& process,
-                              InterpreterContext& context, const ProcessNativeCode& native) {
-  if (state.module.get() != context.module) util::fatal("a process of another module");
+                              InterpreterContext& context, const ProcessNativeCode& native,
+                              const ProcessActivation& activation) {
   // The kept frame is read first thing by the native code; its line is fetched while the entry is looked up.
   if (state.kept_resume != 0) __builtin_prefetch(state.kept_frame.frame());
   // A native process suspends only in its own frame, so its code also resumes what the interpreter saved.
-  NativeProcess code = native.allows_native() && state.native_allowed ? native_code(state, native) : nullptr;
-  // The activation leaves the state while the process runs; its box is reused when the process saves again.
-  std::unique_ptr<SavedActivation> activation = std::move(state.saved);
+  NativeProcess code =
+      native.allows_native() && state.native_allowed ? native_code(state, native, context) : nullptr;
+  // Installed native code was found through the entries of the context's module; the interpreter and the
+  // tier-up run on the state's.
+  if (code == nullptr) require_module(state, context);
+  // The saved activation leaves the state while the process runs; its box is reused when the process saves
+  // again.
+  std::unique_ptr<SavedActivation> saved;
+  if (state.saved) saved = std::move(state.saved);
   bool kept = state.kept_resume != 0;
-  if (activation) {
-    restore(*activation, context);
+  if (saved) {
+    restore(*saved, context);
   } else if (kept) {
     take_kept_frame(state, process.scope, context);
   } else {
     push_process_frame(state, process.scope, context);
   }
-  ExecutionStatus status =
-      code != nullptr ? run_native(code, state, process, context) : execute_process_code(context, true);
+  ExecutionStatus status = code != nullptr ? run_native(code, state, process, context, activation)
+                                           : execute_process_code(context, true);
   if (code != nullptr) {
     // Native code suspends in the process frame, which stays with the process (its box, if any, is
     // dropped).
@@ -176,9 +181,9 @@ ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& 
     context.temp.reset_to(0);
     return status;
   }
-  if (!activation) activation = std::make_unique<SavedActivation>();
-  save(*activation, context);
-  state.saved = std::move(activation);
+  if (!saved) saved = std::make_unique<SavedActivation>();
+  save(*saved, context);
+  state.saved = std::move(saved);
   return status;
 }
 

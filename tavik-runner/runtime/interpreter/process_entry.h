@@ -12,6 +12,10 @@
 #include "runtime/interpreter/context.h"
 #include "runtime/temp_stack.h"
 
+namespace runtime {
+class Kernel;
+}
+
 namespace runtime::module {
 class Module;
 struct ProcessRecord;
@@ -21,7 +25,8 @@ namespace runtime::interpreter {
 
 namespace native {
 struct NativeContext;
-}
+struct ProcessEntryRecord;
+}  // namespace native
 
 // What a process keeps while it is suspended inside its function.
 struct SavedActivation {
@@ -30,21 +35,22 @@ struct SavedActivation {
   std::uint32_t passed = 0;                   // the wait-forbidden depth
 };
 
-// The entry state of one process.
-struct ProcessState {
-  std::shared_ptr<module::Module> module;
-  std::unique_ptr<SavedActivation> saved;  // present while the process is suspended inside its function
-  std::uint32_t function_id = 0xFFFFFFFFu;
-  bool native_allowed = false;
+// The entry state of one process. What an activation of native code reads and writes shares the first
+// cache line; the module and the kept temp stack follow.
+struct alignas(64) ProcessState {
   // The frame of a process whose native code suspended inside its function, at the bottom of a call stack
   // that changes places with the context's around each activation, and the code offset it resumes at (0
   // while it holds no suspension); with durable temporaries (variables' storage) also its temp stack and
   // mark, which change places with the context's in the same way.
   CallStack kept_frame;
+  std::unique_ptr<SavedActivation> saved;  // present while the process is suspended inside its function
+  std::uint32_t function_id = 0xFFFFFFFFu;
   std::uint32_t kept_resume = 0;
-  temp_stack::TempStack kept_temp;
   std::uint32_t kept_mark = 0;
+  bool native_allowed = false;
   bool kept_temporaries = false;
+  std::shared_ptr<module::Module> module;
+  temp_stack::TempStack kept_temp;
 };
 
 // Native code of a process function: answers the complement of the wait site it suspends on, or -1 when
@@ -62,10 +68,20 @@ struct ProcessNativeCode {
   bool allows_native() const { return mode == 1 || mode == 2; }
 };
 
-// Enters or resumes process `state` (whose table record is `process`) on `context`, whose stacks carry over
-// from process to process; the thread's context must be a process context. A process that suspends inside
-// its function (not at its very start), or stops, keeps its frames and live temporaries in its state.
+// The kernel's side of a process activation: the kernel, the process's ID, and the record that native
+// code of the kernel's processes is entered with.
+struct ProcessActivation {
+  Kernel& kernel;
+  std::uint32_t process_id;
+  native::ProcessEntryRecord& record;
+};
+
+// Enters or resumes process `state` (whose table record is `process`) of the activation's kernel on
+// `context`, whose stacks carry over from process to process; the thread's context must be the process
+// context of that process. A process that suspends inside its function (not at its very start), or stops,
+// keeps its frames and live temporaries in its state.
 ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& process,
-                              InterpreterContext& context, const ProcessNativeCode& native);
+                              InterpreterContext& context, const ProcessNativeCode& native,
+                              const ProcessActivation& activation);
 
 }  // namespace runtime::interpreter

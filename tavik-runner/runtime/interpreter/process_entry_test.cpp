@@ -432,13 +432,18 @@ TEST(ProcessEntry, NativeCodeOfAnotherProcessInstanceIsAnInvariantViolation) {
   entries[module::index_of(second)].native_entry = reinterpret_cast<std::uintptr_t>(&native_suspend);
   executor.native.mode = 1;
   executor.native.entries = entries;
-  ProcessState state = {design.shared_module(), nullptr, second, true};
+  ProcessState state;
+  state.module = design.shared_module();
+  state.function_id = second;
+  state.native_allowed = true;
   Kernel& kernel = design.start(executor.executor());
   api::ProcessContext context(kernel, 0);
+  native::ProcessEntryRecord record;
   InterpreterContext running;
   running.module = &design.module();
-  EXPECT_DEATH(enter_process(state, design.module().processes[0], running, executor.native),
-               "assertion failed: another process instance");
+  EXPECT_DEATH(
+      enter_process(state, design.module().processes[0], running, executor.native, {kernel, 0, record}),
+      "assertion failed: another process instance");
 }
 
 TEST(ProcessEntry, AProcessOfAnotherModuleIsAnInvariantViolation) {
@@ -449,11 +454,15 @@ TEST(ProcessEntry, AProcessOfAnotherModuleIsAnInvariantViolation) {
   InterpreterExecutor executor(design.shared_module());
   Kernel& kernel = other.start();
   api::ProcessContext context(kernel, 0);
+  native::ProcessEntryRecord record;
   InterpreterContext foreign;
   foreign.module = &other.module();
-  ProcessState state = {design.shared_module(), nullptr, design.module().processes[0].function, false};
-  EXPECT_DEATH(enter_process(state, design.module().processes[0], foreign, executor.native),
-               "a process of another module");
+  ProcessState state;
+  state.module = design.shared_module();
+  state.function_id = design.module().processes[0].function;
+  EXPECT_DEATH(
+      enter_process(state, design.module().processes[0], foreign, executor.native, {kernel, 0, record}),
+      "a process of another module");
 }
 
 TEST(ProcessEntry, ConversionAndResolutionFunctionsRunOnTheInterpreter) {

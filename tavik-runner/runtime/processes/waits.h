@@ -11,8 +11,17 @@ namespace runtime::processes {
 
 void wait(Kernel& kernel, std::uint32_t process_id, std::uint32_t wait_id,
           std::span<const std::uint32_t> signals, bool timeout_armed, Time timeout);
-void add_watchers(Kernel& kernel, std::uint32_t process_id, std::span<const std::uint32_t> signals);
 void remove_watchers(Kernel& kernel, std::uint32_t process_id);
+// The wait above on a static wait statement: no dynamic sensitivity, no timeout.
+inline void wait_static(Kernel& kernel, std::uint32_t process_id, std::uint32_t wait_id) {
+  ProcessWait& w = kernel.waits[module::index_of(process_id)];
+  if (!w.sensitivity.empty()) [[unlikely]]
+    remove_watchers(kernel, process_id);
+  w.timeout_armed = 0;
+  w.timeout = 0;
+  w.wait_id = wait_id;
+}
+void add_watchers(Kernel& kernel, std::uint32_t process_id, std::span<const std::uint32_t> signals);
 
 // Wakes the processes whose timeout is now, then the watchers of each signal with an event.
 void wake_up(Kernel& kernel);

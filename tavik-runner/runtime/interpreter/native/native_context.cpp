@@ -19,6 +19,13 @@ const std::uint8_t* const logic_tables =
     reinterpret_cast<const std::uint8_t*>(jit::tables::build_logic_tables().data());
 const HelperTable* const helpers = &helper_table();
 
+void reserve_temp_stack(InterpreterContext& context) {
+  auto reserved = context.temp.allocate(std::uint32_t{0});
+  if (!reserved) util::fatal(reserved.error().message);
+  TAVIK_ASSERT(address_word(context.temp.base()) <= 0xFFFFFFFF7FFFFFFFull,
+               "the temp stack's reservation ends below 2^64");
+}
+
 }  // namespace
 
 Kernel* process_kernel_or_null() {
@@ -27,12 +34,8 @@ Kernel* process_kernel_or_null() {
 }
 
 void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel) {
-  if (!context.temp.has_reservation()) [[unlikely]] {
-    auto reserved = context.temp.allocate(std::uint32_t{0});
-    if (!reserved) util::fatal(reserved.error().message);
-    TAVIK_ASSERT(address_word(context.temp.base()) <= 0xFFFFFFFF7FFFFFFFull,
-                 "the temp stack's reservation ends below 2^64");
-  }
+  if (!context.temp.has_reservation()) [[unlikely]]
+    reserve_temp_stack(context);
   module::Module& module = *context.module;
   if (!module.locked() || !module.runtime_scopes) [[unlikely]]
     util::fatal("native code runs in a locked module");
@@ -79,6 +82,29 @@ void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel) {
   record.fast_path_flag = nullptr;
   record.now = 0;
   record.delta = 0;
+}
+
+NativeContext& enter_for_process(ProcessEntryRecord& entry, InterpreterContext& context, Kernel& kernel) {
+  NativeContext& record = entry.record;
+  if (entry.context != &context || entry.kernel != &kernel || entry.signals != kernel.signals.data())
+      [[unlikely]] {
+    enter(record, context, &kernel);
+    entry.context = &context;
+    entry.kernel = &kernel;
+    entry.signals = kernel.signals.data();
+    return record;
+  }
+  if (!context.temp.has_reservation()) [[unlikely]]
+    reserve_temp_stack(context);
+  record.temp_stack = address_word(context.temp.base());
+  record.call_stack = 0;
+  record.frame_address = 0;
+  record.scope = 0;
+  record.tsp_mark = 0;
+  record.resume = 0;
+  record.now = kernel.now;
+  record.delta = kernel.delta;
+  return record;
 }
 
 }  // namespace runtime::interpreter::native

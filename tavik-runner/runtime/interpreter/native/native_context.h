@@ -64,6 +64,20 @@ static_assert(offsetof(NativeContext, resume) == 0xD0);
 // scope, mark). A module that is not locked is fatal.
 void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel);
 
+// The record that the processes of one kernel enter their native code with, one after another on one
+// context, and the context and kernel whose words it holds.
+struct ProcessEntryRecord {
+  NativeContext record;
+  const InterpreterContext* context = nullptr;
+  const Kernel* kernel = nullptr;
+  const SignalState* signals = nullptr;
+};
+
+// `enter` for a process activation of `kernel` on `context`: every word when the context or kernel is
+// another than at the last entry, else only the temp stack (a process's own changes places with the
+// context's), the time, the delta and the words that the caller sets (left 0).
+NativeContext& enter_for_process(ProcessEntryRecord& entry, InterpreterContext& context, Kernel& kernel);
+
 // The kernel of the current process context, or null outside one.
 Kernel* process_kernel_or_null();
 

@@ -80,6 +80,48 @@ TEST(NativeContext, FillsTheRecordOnceTheTempStackIsReserved) {
   return_stacks(context);
 }
 
+TEST(NativeContext, AProcessRecordTakesEachEntrysTimeAndTempStackAndAnotherKernelsTables) {
+  runtime::testing::TestDesign first;
+  first.direct_driver(first.signal(0));
+  first.module().lock();
+  runtime::testing::TestDesign second;
+  second.direct_driver(second.signal(0));
+  second.direct_driver(second.signal(0));
+  InterpreterContext context = make_context(first.module(), 0xFFFFFFFFu);
+  ProcessEntryRecord entry;
+  Kernel& kernel = first.start();
+  kernel.now = 3;
+  NativeContext& record = enter_for_process(entry, context, kernel);
+  EXPECT_EQ(record.kernel, &kernel);
+  EXPECT_EQ(record.now, 3);
+  // What the native code left in the words of the activation is cleared; a process's own temp stack counts.
+  record.scope = 5;
+  record.resume = 9;
+  kernel.now = 8;
+  kernel.delta = 1;
+  temp_stack::TempStack own = temp_stack::take_pooled();
+  std::swap(own, context.temp);
+  NativeContext& again = enter_for_process(entry, context, kernel);
+  EXPECT_EQ(&again, &record);
+  EXPECT_EQ(again.now, 8);
+  EXPECT_EQ(again.delta, 1u);
+  EXPECT_EQ(again.scope, 0u);
+  EXPECT_EQ(again.resume, 0u);
+  ASSERT_TRUE(context.temp.has_reservation());
+  EXPECT_EQ(again.temp_stack, reinterpret_cast<std::uintptr_t>(context.temp.base()));
+  EXPECT_EQ(again.signals, kernel.signals.data());
+  std::swap(own, context.temp);
+  temp_stack::give_back(std::move(own));
+
+  second.module().lock();
+  Kernel& other = second.start();
+  NativeContext& refilled = enter_for_process(entry, context, other);
+  EXPECT_EQ(refilled.kernel, &other);
+  EXPECT_EQ(refilled.signals, other.signals.data());
+  EXPECT_EQ(refilled.driver_count, 2u);
+  return_stacks(context);
+}
+
 TEST(NativeContext, ScopeWordIsThePlainIndex) {
   EXPECT_EQ(scope_word(0xFFFFFFFFu), 0u);
   EXPECT_EQ(scope_word(~3u), 3u);
