@@ -50,6 +50,41 @@ const Row ROWS[] = {
      {"undefined-name"},
      "entity e is end; architecture a of e is constant c : bit_vector(3 downto 0) := \"0000\"; "
      "constant n : integer := c'length; begin end;"},
+    {"a declared attribute the named entity was never given",
+     "package pk is attribute a : integer; attribute b : integer; constant c : integer := 1; attribute a of "
+     "c : constant is 5; "
+     "function f (x : integer) return integer; function f (x : bit) return integer; "
+     "attribute a of f [integer return integer] : function is 7; signal s1 : bit; attribute a of others : "
+     "signal is 9; end; "
+     "package body pk is function f (x : integer) return integer is begin return c'b; end; "
+     "function f (x : bit) return integer is begin return 0; end; end; "
+     "use work.pk.all; entity sub is generic (g : integer := 1); port (p : in bit := '0'); attribute a of "
+     "sub : entity is 10; end; "
+     "use work.pk.all; architecture arch of sub is alias pa is p; signal q : bit; attribute b of all : "
+     "signal is 17; begin "
+     "blk : block begin assert blk'a + sub'b + p'a + g'a + arch'a + pa'a + work.pk.c'b + s1'b + q'a + f[bit "
+     "return integer]'a > 0; end block; end;",
+     {"attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable",
+      "attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable",
+      "attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable",
+      "attribute-not-applicable", "attribute-not-applicable"},
+     "package pk is attribute a : integer; attribute b : integer; constant c : integer := 1; attribute a of "
+     "c : constant is 5; "
+     "attribute b of c : constant is 6; function f (x : integer) return integer; function f (x : bit) return "
+     "integer; "
+     "attribute a of f [integer return integer] : function is 7; attribute a of f [bit return integer] : "
+     "function is 8; "
+     "signal s1 : bit; attribute b of others : signal is 9; end; "
+     "package body pk is function f (x : integer) return integer is begin return c'b; end; "
+     "function f (x : bit) return integer is begin return 0; end; end; "
+     "use work.pk.all; entity sub is generic (g : integer := 1); port (p : in bit := '0'); attribute a of "
+     "sub : entity is 10; "
+     "attribute b of sub : entity is 10; attribute a of p : signal is 11; attribute a of g : constant is 12; "
+     "end; "
+     "use work.pk.all; architecture arch of sub is alias pa is p; attribute a of arch : architecture is 13; "
+     "attribute a of blk : label is 14; begin "
+     "blk : block signal q : bit; attribute a of all : signal is 17; begin assert blk'a + sub'b + p'a + g'a "
+     "+ arch'a + pa'a + work.pk.c'b + s1'b + q'a + f[bit return integer]'a > 0; end block; end;"},
     {"index constraint on a constrained array subtype",
      "entity e is end; architecture a of e is subtype byte is bit_vector(7 downto 0); "
      "signal s : byte(3 downto 0); begin end;",

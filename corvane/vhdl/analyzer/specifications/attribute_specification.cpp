@@ -305,6 +305,49 @@ EntityRef find_attribute_value(const Context& context, EntityRef entity, EntityR
   return EntityRef{};
 }
 
+namespace {
+
+bool keeps_attribute_values(const Node& node) {
+  bool keeps = false;
+  node.visit([&](const auto& payload) {
+    if constexpr (requires { payload.attributes; }) keeps = true;
+  });
+  return keeps;
+}
+
+// Whether the entity's node says surely that it lacks the attribute. A full constant declaration or a
+// package body may complete a declaration given the attribute; a port named in an architecture may have
+// been given it there under relaxed rules.
+bool surely_lacks(const Context& context, EntityRef entity, EntityRef attribute) {
+  const Node& node = context.node(entity);
+  if (!keeps_attribute_values(node)) return false;
+  for (const vhdl_ast::AttributeValue& value : attribute_values(node))
+    if (value.attribute == attribute) return false;
+  switch (node.kind()) {
+    case NodeKind::SubprogramBody: {
+      EntityRef declaration = node.get<vhdl_ast::SubprogramBody>().reference;
+      return !declaration.is_set() || declaration == entity || surely_lacks(context, declaration, attribute);
+    }
+    case NodeKind::ConstantDeclaration:
+      return context.kind(EntityRef{entity.unit, ROOT}) != NodeKind::PackageBody;
+    case NodeKind::PackageBody:
+      return false;
+    case NodeKind::InterfaceObjectDeclaration:
+      return !context.relaxed() || entity.unit == context.unit_id();
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+bool may_have_attribute(const Context& context, EntityRef entity, EntityRef attribute) {
+  if (!entity.is_set() || !attribute.is_set() || context.kind(entity) == NodeKind::Error) return true;
+  EntityRef aliased = unalias(context, entity);
+  if (!aliased.is_set() || context.kind(aliased) == NodeKind::Error) return true;
+  return !surely_lacks(context, entity, attribute) || !surely_lacks(context, aliased, attribute);
+}
+
 EntityRef find_attribute_value_by_name(const Context& context, EntityRef entity,
                                        names::Identifier attribute) {
   for (const vhdl_ast::AttributeValue& value : attribute_values(context.node(unalias(context, entity)))) {
