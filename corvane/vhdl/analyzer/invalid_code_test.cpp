@@ -85,6 +85,20 @@ const Row ROWS[] = {
      "attribute a of blk : label is 14; begin "
      "blk : block signal q : bit; attribute a of all : signal is 17; begin assert blk'a + sub'b + p'a + g'a "
      "+ arch'a + pa'a + work.pk.c'b + s1'b + q'a + f[bit return integer]'a > 0; end block; end;"},
+    {"expanded name of a label with a suffix the construct does not declare",
+     "entity e is end; architecture a of e is begin "
+     "testing : process constant c : integer := 1; variable v : integer; begin v := testing.zzz; "
+     "l : for i in 0 to 1 loop v := l.zzz; end loop; wait; end process; "
+     "blk : block constant c : integer := 1; begin assert blk.zzz = 1; end block; end;",
+     {"undefined-name", "undefined-name", "undefined-name"},
+     "entity e is end; architecture a of e is begin "
+     "testing : process constant c : integer := 1; variable v : integer; "
+     "function f return integer is constant c : integer := 2; begin return f.c; end; begin v := testing.c + "
+     "f; "
+     "l : for i in 0 to 1 loop v := l.i; end loop; wait; end process; "
+     "blk : block constant c : integer := 1; begin assert blk.c = 1; "
+     "g : for i in 0 to 1 generate constant k : integer := i; begin assert g.k >= blk.c; end generate; end "
+     "block; end;"},
     {"index constraint on a constrained array subtype",
      "entity e is end; architecture a of e is subtype byte is bit_vector(7 downto 0); "
      "signal s : byte(3 downto 0); begin end;",
