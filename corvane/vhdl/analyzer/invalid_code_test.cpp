@@ -85,6 +85,20 @@ const Row ROWS[] = {
      "attribute a of blk : label is 14; begin "
      "blk : block signal q : bit; attribute a of all : signal is 17; begin assert blk'a + sub'b + p'a + g'a "
      "+ arch'a + pa'a + work.pk.c'b + s1'b + q'a + f[bit return integer]'a > 0; end block; end;"},
+    {"an attribute of a package instance's constant that it was never given",
+     "package gp is generic (n : integer); attribute ga : integer; attribute gb : integer; constant k : "
+     "integer := n; "
+     "attribute ga of k : constant is 21; end; "
+     "package ip is new work.gp generic map (n => 2); "
+     "use work.ip.all; entity e is end; architecture rtl of e is "
+     "constant m : integer := k'gb + work.ip.k'gb; begin end;",
+     {"attribute-not-applicable", "attribute-not-applicable"},
+     "package gp is generic (n : integer); attribute ga : integer; attribute gb : integer; constant k : "
+     "integer := n; "
+     "attribute ga of k : constant is 21; end; "
+     "package ip is new work.gp generic map (n => 2); "
+     "use work.ip.all; entity e is end; architecture rtl of e is "
+     "constant m : integer := k'ga + work.ip.k'ga; begin end;"},
     {"expanded name of a label with a suffix the construct does not declare",
      "entity e is end; architecture a of e is begin "
      "testing : process constant c : integer := 1; variable v : integer; begin v := testing.zzz; "
