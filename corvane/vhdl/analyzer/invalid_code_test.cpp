@@ -125,6 +125,17 @@ const Row ROWS[] = {
      {"not-static"},
      "entity e is port (x : in integer); end; architecture a of e is constant c : integer := 3; begin "
      "process (x) begin case x is when c => null; when others => null; end case; end process; end;"},
+    {"integer type range that is not locally static",
+     "entity e is generic (g : integer := 4); end; architecture a of e is "
+     "impure function f return integer is begin return 3; end; function p (x : integer) return integer is "
+     "begin return x; end; "
+     "type r1 is range 0 to g; type r2 is range p(3) downto 0; type r3 is range 0 to f; begin end;",
+     {"not-static", "not-static", "not-static"},
+     "entity e is generic (g : integer := 4); end; architecture a of e is "
+     "constant c : integer := 3; constant s : string := \"abc\"; type r1 is range 0 to c; type r2 is range 2 "
+     "** 8 - 1 downto 0; "
+     "type r3 is range -1.0 to real(c); type r4 is range integer'low to s'length; type r5 is range s'range; "
+     "subtype s1 is integer range 0 to g; begin end;"},
     {"delay of an implicit signal that is not static",
      "entity e is end; architecture a of e is signal s : bit; "
      "procedure w(t : time) is begin wait until s'stable(t); end; begin "
