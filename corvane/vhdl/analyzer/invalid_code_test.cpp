@@ -302,5 +302,17 @@ TEST(InvalidCode, RelaxedRulesWarnOfAPureFunctionReturningAnAccessValue) {
   EXPECT_EQ(units[0]->diagnostics()[1].severity, vhdl_diagnostic::Severity::Error);
 }
 
+// Under relaxed rules an architecture may give an attribute to a port of its entity, and read it.
+TEST(InvalidCode, RelaxedRulesLetAnArchitectureReadTheAttributeItGaveAPort) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.relaxed_ = true;
+  EXPECT_EQ(libraries.analyse_codes("work",
+                                    "entity e is port (p : in bit := '0'); end; architecture a of e is "
+                                    "attribute keep : boolean; attribute keep of p : signal is true; "
+                                    "constant k : boolean := p'keep; begin end;"),
+            Codes{"specification-not-allowed"});
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer
