@@ -50,6 +50,69 @@ const Row ROWS[] = {
      {"undefined-name"},
      "entity e is end; architecture a of e is constant c : bit_vector(3 downto 0) := \"0000\"; "
      "constant n : integer := c'length; begin end;"},
+    {"a declared attribute the named entity was never given",
+     "package pk is attribute a : integer; attribute b : integer; constant c : integer := 1; attribute a of "
+     "c : constant is 5; "
+     "function f (x : integer) return integer; function f (x : bit) return integer; "
+     "attribute a of f [integer return integer] : function is 7; signal s1 : bit; attribute a of others : "
+     "signal is 9; end; "
+     "package body pk is function f (x : integer) return integer is begin return c'b; end; "
+     "function f (x : bit) return integer is begin return 0; end; end; "
+     "use work.pk.all; entity sub is generic (g : integer := 1); port (p : in bit := '0'); attribute a of "
+     "sub : entity is 10; end; "
+     "use work.pk.all; architecture arch of sub is alias pa is p; signal q : bit; attribute b of all : "
+     "signal is 17; begin "
+     "blk : block begin assert blk'a + sub'b + p'a + g'a + arch'a + pa'a + work.pk.c'b + s1'b + q'a + f[bit "
+     "return integer]'a > 0; end block; end;",
+     {"attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable",
+      "attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable",
+      "attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable",
+      "attribute-not-applicable", "attribute-not-applicable"},
+     "package pk is attribute a : integer; attribute b : integer; constant c : integer := 1; attribute a of "
+     "c : constant is 5; "
+     "attribute b of c : constant is 6; function f (x : integer) return integer; function f (x : bit) return "
+     "integer; "
+     "attribute a of f [integer return integer] : function is 7; attribute a of f [bit return integer] : "
+     "function is 8; "
+     "signal s1 : bit; attribute b of others : signal is 9; end; "
+     "package body pk is function f (x : integer) return integer is begin return c'b; end; "
+     "function f (x : bit) return integer is begin return 0; end; end; "
+     "use work.pk.all; entity sub is generic (g : integer := 1); port (p : in bit := '0'); attribute a of "
+     "sub : entity is 10; "
+     "attribute b of sub : entity is 10; attribute a of p : signal is 11; attribute a of g : constant is 12; "
+     "end; "
+     "use work.pk.all; architecture arch of sub is alias pa is p; attribute a of arch : architecture is 13; "
+     "attribute a of blk : label is 14; begin "
+     "blk : block signal q : bit; attribute a of all : signal is 17; begin assert blk'a + sub'b + p'a + g'a "
+     "+ arch'a + pa'a + work.pk.c'b + s1'b + q'a + f[bit return integer]'a > 0; end block; end;"},
+    {"an attribute of a package instance's constant that it was never given",
+     "package gp is generic (n : integer); attribute ga : integer; attribute gb : integer; constant k : "
+     "integer := n; "
+     "attribute ga of k : constant is 21; end; "
+     "package ip is new work.gp generic map (n => 2); "
+     "use work.ip.all; entity e is end; architecture rtl of e is "
+     "constant m : integer := k'gb + work.ip.k'gb; begin end;",
+     {"attribute-not-applicable", "attribute-not-applicable"},
+     "package gp is generic (n : integer); attribute ga : integer; attribute gb : integer; constant k : "
+     "integer := n; "
+     "attribute ga of k : constant is 21; end; "
+     "package ip is new work.gp generic map (n => 2); "
+     "use work.ip.all; entity e is end; architecture rtl of e is "
+     "constant m : integer := k'ga + work.ip.k'ga; begin end;"},
+    {"expanded name of a label with a suffix the construct does not declare",
+     "entity e is end; architecture a of e is begin "
+     "testing : process constant c : integer := 1; variable v : integer; begin v := testing.zzz; "
+     "l : for i in 0 to 1 loop v := l.zzz; end loop; wait; end process; "
+     "blk : block constant c : integer := 1; begin assert blk.zzz = 1; end block; end;",
+     {"undefined-name", "undefined-name", "undefined-name"},
+     "entity e is end; architecture a of e is begin "
+     "testing : process constant c : integer := 1; variable v : integer; "
+     "function f return integer is constant c : integer := 2; begin return f.c; end; begin v := testing.c + "
+     "f; "
+     "l : for i in 0 to 1 loop v := l.i; end loop; wait; end process; "
+     "blk : block constant c : integer := 1; begin assert blk.c = 1; "
+     "g : for i in 0 to 1 generate constant k : integer := i; begin assert g.k >= blk.c; end generate; end "
+     "block; end;"},
     {"index constraint on a constrained array subtype",
      "entity e is end; architecture a of e is subtype byte is bit_vector(7 downto 0); "
      "signal s : byte(3 downto 0); begin end;",
@@ -62,6 +125,17 @@ const Row ROWS[] = {
      {"not-static"},
      "entity e is port (x : in integer); end; architecture a of e is constant c : integer := 3; begin "
      "process (x) begin case x is when c => null; when others => null; end case; end process; end;"},
+    {"integer type range that is not locally static",
+     "entity e is generic (g : integer := 4); end; architecture a of e is "
+     "impure function f return integer is begin return 3; end; function p (x : integer) return integer is "
+     "begin return x; end; "
+     "type r1 is range 0 to g; type r2 is range p(3) downto 0; type r3 is range 0 to f; begin end;",
+     {"not-static", "not-static", "not-static"},
+     "entity e is generic (g : integer := 4); end; architecture a of e is "
+     "constant c : integer := 3; constant s : string := \"abc\"; type r1 is range 0 to c; type r2 is range 2 "
+     "** 8 - 1 downto 0; "
+     "type r3 is range -1.0 to real(c); type r4 is range integer'low to s'length; type r5 is range s'range; "
+     "subtype s1 is integer range 0 to g; begin end;"},
     {"delay of an implicit signal that is not static",
      "entity e is end; architecture a of e is signal s : bit; "
      "procedure w(t : time) is begin wait until s'stable(t); end; begin "
@@ -226,6 +300,18 @@ TEST(InvalidCode, RelaxedRulesWarnOfAPureFunctionReturningAnAccessValue) {
   ASSERT_EQ(units[0]->diagnostics().size(), 2u);
   EXPECT_EQ(units[0]->diagnostics()[0].severity, vhdl_diagnostic::Severity::Warning);
   EXPECT_EQ(units[0]->diagnostics()[1].severity, vhdl_diagnostic::Severity::Error);
+}
+
+// Under relaxed rules an architecture may give an attribute to a port of its entity, and read it.
+TEST(InvalidCode, RelaxedRulesLetAnArchitectureReadTheAttributeItGaveAPort) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.relaxed_ = true;
+  EXPECT_EQ(libraries.analyse_codes("work",
+                                    "entity e is port (p : in bit := '0'); end; architecture a of e is "
+                                    "attribute keep : boolean; attribute keep of p : signal is true; "
+                                    "constant k : boolean := p'keep; begin end;"),
+            Codes{"specification-not-allowed"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "vhdl/analyzer/associations/constrained_names.h"
+#include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/resolve.h"
@@ -264,15 +265,6 @@ bool check_attribute_actual(Context& context, EntityRef formal, NodeId actual,
     context.push_diagnostic(
         context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::NoMatchingOverload));
   return true;
-}
-
-bool is_impure_function(const Context& context, EntityRef subprogram) {
-  const Node& node = context.node(unalias(context, subprogram));
-  if (const auto* declaration = node.get_if<vhdl_ast::SubprogramDeclaration>())
-    return declaration->is_function && declaration->purity == vhdl_ast::Purity::Impure;
-  if (const auto* body = node.get_if<vhdl_ast::SubprogramBody>())
-    return body->is_function && body->purity == vhdl_ast::Purity::Impure;
-  return false;
 }
 
 bool is_pure_function_formal(const Context& context, EntityRef formal) {

@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "vhdl/analyzer/type_queries.h"
+
 namespace vhdl_analyzer {
 
 EntityRef callee_of(const Context& context, EntityRef node) {
@@ -35,6 +37,19 @@ NodeId statement_call(const Node& node) {
 bool is_function_call(const Context& context, EntityRef node) {
   NodeKind kind = context.kind(node);
   return kind != NodeKind::ProcedureCallStatement && kind != NodeKind::ConcurrentProcedureCallStatement;
+}
+
+bool is_impure_function(const Context& context, EntityRef subprogram) {
+  if (!subprogram.is_set()) return false;
+  bool impure = false;
+  context.node(unalias(context, subprogram)).visit([&](const auto& payload) {
+    if constexpr (requires {
+                    payload.is_function;
+                    payload.purity;
+                  })
+      impure = payload.is_function && payload.purity == vhdl_ast::Purity::Impure;
+  });
+  return impure;
 }
 
 }  // namespace vhdl_analyzer

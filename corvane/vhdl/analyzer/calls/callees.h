@@ -12,5 +12,7 @@ EntityRef callee_of(const Context& context, EntityRef node);
 NodeId statement_call(const Node& node);
 // Whether a call node counts as a function call (everything but procedure call statements).
 bool is_function_call(const Context& context, EntityRef node);
+// Whether the subprogram, through its aliases, is a function declared impure.
+bool is_impure_function(const Context& context, EntityRef subprogram);
 
 }  // namespace vhdl_analyzer

@@ -8,6 +8,7 @@
 #include "vhdl/analyzer/declarations/predefined_operations.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 
@@ -135,13 +136,21 @@ void analyze_index_range(Context& context, NodeId range) {
     analyze_subtype_indication(context, range);
 }
 
-// The range of an integer or floating type definition: its bounds resolve as numeric values of one class.
+void report_unless_locally_static(Context& context, NodeId expression) {
+  if (!staticness::slot_level_at_least(context, expression, staticness::LOCALLY_STATIC))
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(expression), VhdlDiagnosticKind::NotStatic));
+}
+
+// The range of an integer or floating type definition: its bounds resolve as locally static numeric values
+// of one class.
 void analyze_range_definition(Context& context, NodeId definition) {
   NodeId range = context.current().node(definition).get<vhdl_ast::RangeTypeDefinition>().range;
   if (!range.is_some()) return;
   const auto* explicit_range = context.current().node(range).get_if<vhdl_ast::ExplicitRange>();
   if (explicit_range == nullptr) {
     resolve::resolve_range(context, range, {});
+    report_unless_locally_static(context, range);
     return;
   }
   NodeId left = explicit_range->left;
@@ -149,6 +158,8 @@ void analyze_range_definition(Context& context, NodeId definition) {
   Expectation numeric = Expectation::of_class(TypeClass::Numeric);
   resolve::resolve_expression(context, left, std::span(&numeric, 1));
   resolve::resolve_expression(context, right, std::span(&numeric, 1));
+  report_unless_locally_static(context, left);
+  report_unless_locally_static(context, right);
   EntityRef left_type = slot_target(context, left);
   EntityRef right_type = slot_target(context, right);
   if (!left_type.unit.is_some() || !right_type.unit.is_some()) return;

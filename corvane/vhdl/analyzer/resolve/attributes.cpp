@@ -6,6 +6,7 @@
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/specifications/attribute_specification.h"
 #include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
@@ -135,6 +136,12 @@ Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeN
                                             vhdl_diagnostic::Name{owned_designator(designator)}));
   }
   if (!declaration.is_set() || attribute.expression.is_some()) return unknown();
+  // The prefix must denote a named entity that was given the attribute.
+  EntityRef entity = name_target(context, context.here(attribute.prefix));
+  if (!entity.is_set() && attribute.signature.is_some())
+    entity = bind_name_by_signature(context, attribute.prefix, attribute.signature);
+  if (!specifications::may_have_attribute(context, entity, declaration))
+    return erroneous(context.report_error(context.node_span(at), VhdlDiagnosticKind::AttributeNotApplicable));
   const auto& node = context.node(declaration).get<vhdl_ast::AttributeDeclaration>();
   EntityRef type = type_mark_entity(context, EntityRef{declaration.unit, node.type_mark});
   if (!type.is_set()) return unknown();

@@ -33,14 +33,18 @@ bool is_generate_statement(NodeKind kind) {
 }
 
 // Whether a construct's declarations are all known, so that a designator it lacks is surely undeclared:
-// libraries, a generate statement whose body encloses the name, and packages, protected types and
-// subprograms whose name tables are open or stored; a package instance or formal package by the copy of
-// the package made for it.
+// libraries, a generate statement whose body encloses the name, a process, block or loop statement whose
+// region is open, and packages, protected types and subprograms whose name tables are open or stored; a
+// package instance or formal package by the copy of the package made for it.
 bool declarations_known(Context& context, EntityRef construct, int depth = 0) {
   construct = unalias(context, construct);
   NodeKind kind = context.kind(construct);
   if (kind == NodeKind::LibraryReference || visibility::open_generate_body(context, construct) != nullptr)
     return true;
+  // A process, block or loop is named by its label only from within, where its region is open.
+  if (kind == NodeKind::ProcessStatement || kind == NodeKind::BlockStatement ||
+      kind == NodeKind::LoopStatement)
+    return visibility::open_region_of(context, construct) != nullptr && lookup_is_complete(context);
   if (kind == NodeKind::PackageInstantiationDeclaration || kind == NodeKind::InterfacePackageDeclaration) {
     EntityRef copy = generics::instance_root(context, construct);
     return depth == 0 && copy.is_set() && context.kind(copy) == NodeKind::PackageDeclaration &&

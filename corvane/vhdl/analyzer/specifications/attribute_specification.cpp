@@ -305,6 +305,53 @@ EntityRef find_attribute_value(const Context& context, EntityRef entity, EntityR
   return EntityRef{};
 }
 
+namespace {
+
+bool keeps_attribute_values(const Node& node) {
+  bool keeps = false;
+  node.visit([&](const auto& payload) {
+    if constexpr (requires { payload.attributes; }) keeps = true;
+  });
+  return keeps;
+}
+
+// Whether the entity's node says surely that it lacks the attribute. Attributes compare by name, as the
+// copies that package instances make of declarations and of attributes may meet the originals. A full
+// constant declaration or a package body may complete a declaration given the attribute; a port named in
+// an architecture may have been given it there under relaxed rules.
+bool surely_lacks(const Context& context, EntityRef entity, const Designator& attribute) {
+  const Node& node = context.node(entity);
+  if (!keeps_attribute_values(node)) return false;
+  for (const vhdl_ast::AttributeValue& value : attribute_values(node)) {
+    std::optional<Designator> name = context.node(value.attribute).declared_name();
+    if (!name || same_designator(*name, attribute)) return false;
+  }
+  switch (node.kind()) {
+    case NodeKind::SubprogramBody: {
+      EntityRef declaration = node.get<vhdl_ast::SubprogramBody>().reference;
+      return !declaration.is_set() || declaration == entity || surely_lacks(context, declaration, attribute);
+    }
+    case NodeKind::ConstantDeclaration:
+      return context.kind(EntityRef{entity.unit, ROOT}) != NodeKind::PackageBody;
+    case NodeKind::PackageBody:
+      return false;
+    case NodeKind::InterfaceObjectDeclaration:
+      return !context.relaxed() || entity.unit == context.unit_id();
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+bool may_have_attribute(const Context& context, EntityRef entity, EntityRef attribute) {
+  if (!entity.is_set() || !attribute.is_set() || context.kind(entity) == NodeKind::Error) return true;
+  EntityRef aliased = unalias(context, entity);
+  std::optional<Designator> name = context.node(attribute).declared_name();
+  if (!name || !aliased.is_set() || context.kind(aliased) == NodeKind::Error) return true;
+  return !surely_lacks(context, entity, *name) || !surely_lacks(context, aliased, *name);
+}
+
 EntityRef find_attribute_value_by_name(const Context& context, EntityRef entity,
                                        names::Identifier attribute) {
   for (const vhdl_ast::AttributeValue& value : attribute_values(context.node(unalias(context, entity)))) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/small_list.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
@@ -55,12 +56,14 @@ bool in_static_ieee_package(Context& context, EntityRef subprogram) {
   return false;
 }
 
-// The level an operation leaves: locally static for implicitly defined operations and those of the IEEE
-// packages above, globally static for every other function (pure or not: the safe side).
+// The level an operation leaves: not static for an impure function (NOW among them), locally static for
+// implicitly defined operations and those of the IEEE packages above, globally static for every other
+// function.
 std::uint8_t operation_level(Context& context, EntityRef subprogram) {
   if (!subprogram.is_set()) return LOCALLY_STATIC;
   NodeKind kind = context.kind(subprogram);
   if (kind == NodeKind::ImplicitSubprogram || kind == NodeKind::Error) return LOCALLY_STATIC;
+  if (is_impure_function(context, subprogram)) return NOT_STATIC;
   return in_static_ieee_package(context, subprogram) ? LOCALLY_STATIC : GLOBALLY_STATIC;
 }
 

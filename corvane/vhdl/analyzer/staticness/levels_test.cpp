@@ -42,6 +42,11 @@ std::string design(const std::string& declarations, const std::string& statement
          declarations + "\nbegin\n" + statements + "\nend;\n";
 }
 
+// An impure function and an alias of it, for the declarations of `design`.
+const std::string IMPURE_COUNT =
+    "impure function count return integer is begin return 3; end;\n"
+    "alias ac is count [return integer];\n";
+
 // A process of that architecture with a variable v and a case statement over p.
 std::string choices(const std::string& alternatives) {
   return design("", "process (p) variable v : integer; begin case p is " + alternatives +
@@ -115,6 +120,29 @@ const Row ROWS[] = {
      design("", "l : for i in 0 to 3 generate m : for j in 0 to i generate end generate; end generate;"),
      {}},
     {"for generate up to a signal", design("", "l : for i in 0 to n generate end generate;"), {"not-static"}},
+    // NOW and calls of impure functions are not static, even as actuals of a pure function or through an
+    // alias; where no static expression is required they stay valid.
+    {"static places given NOW or an impure call",
+     design(IMPURE_COUNT + "signal b : boolean;",
+            "l1 : if now > 0 ns generate end generate;\n"
+            "l2 : for i in 0 to count generate end generate;\n"
+            "l3 : for i in 0 to twice(ac) generate end generate;\n"
+            "l4 : case ac generate when 3 => when others => end generate;\n"
+            "b <= w'stable(now - 1 ns) or w'quiet(twice(count) * 1 ns);\n"
+            "u : c port map (i => '0', o => w(count));"),
+     {"not-static", "not-static", "not-static", "not-static", "not-static", "not-static", "not-static"}},
+    {"pure calls in static places and impure calls in initial values",
+     design(IMPURE_COUNT +
+                "signal b : boolean; signal z : integer := count; constant kc : integer := twice(ac);\n"
+                "signal zv : std_logic_vector(0 to count) := (others => '0');",
+            "l1 : if k > 0 generate end generate;\n"
+            "l2 : for i in 0 to twice(k) generate end generate;\n"
+            "b <= w'stable(kc * 1 ns) or w'quiet(twice(k) * 1 ns);\n"
+            "u : c port map (i => w(1), o => w(twice(1)));\n"
+            "process variable x : integer := count; variable y : time := now;\n"
+            "variable v : std_logic_vector(0 to count + twice(g)); begin\n"
+            "for i in 0 to ac loop end loop; wait; end process;"),
+     {}},
     // Alias names must be static names.
     {"alias of a slice by constants",
      design("alias lo : std_logic_vector(3 downto 0) is w(k + 1 downto k - 2);", ""),
@@ -242,12 +270,14 @@ TEST(RecordedLevels, CommitRecordsTheLevelOfEachValue) {
       "  constant deferred : integer; constant after_deferred : integer := deferred + 1;\n"
       "  function f (x : integer) return integer;\n"
       "  constant called : integer := f(1);\n"
+      "  impure function counter return integer;\n"
+      "  constant from_impure : integer := f(counter);\n"
       "  constant ieee_call : unsigned(3 downto 0) := to_unsigned(lit, 4);\n"
       "end;\n"
       "entity e is generic (g : integer := 1); port (i : in integer); end;\n"
       "architecture a of e is constant from_generic : integer := g * 2; begin\n"
       "  process variable from_port : integer := i; variable v : integer := 0;\n"
-      "  variable from_variable : integer := v; begin wait; end process;\n"
+      "  variable from_variable : integer := v; variable from_now : time := now; begin wait; end process;\n"
       "  l : for k in 0 to 3 generate constant from_parameter : integer := k; begin end generate;\n"
       "end;\n");
   struct Expected {
@@ -257,7 +287,8 @@ TEST(RecordedLevels, CommitRecordsTheLevelOfEachValue) {
   const Expected rows[] = {
       {"lit", LOCALLY_STATIC},     {"sum", LOCALLY_STATIC},       {"after_deferred", GLOBALLY_STATIC},
       {"called", GLOBALLY_STATIC}, {"ieee_call", LOCALLY_STATIC}, {"from_generic", GLOBALLY_STATIC},
-      {"from_port", NOT_STATIC},   {"from_variable", NOT_STATIC}, {"from_parameter", GLOBALLY_STATIC}};
+      {"from_port", NOT_STATIC},   {"from_variable", NOT_STATIC}, {"from_parameter", GLOBALLY_STATIC},
+      {"from_impure", NOT_STATIC}, {"from_now", NOT_STATIC}};
   for (const Expected& row : rows) EXPECT_EQ(value_level(units, row.name), row.level) << row.name;
 }
 
