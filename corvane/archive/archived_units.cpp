@@ -5,7 +5,6 @@
 #include <string>
 
 #include "archive/codec/design_unit_codec.h"
-#include "archive/record_positions.h"
 #include "vhdl/ast/traversal.h"
 
 namespace archive {
@@ -119,10 +118,6 @@ void rekey_unit(vhdl_ast::DesignUnit& unit, std::size_t position, const Archived
 }
 
 }  // namespace
-
-std::optional<std::uint32_t> ArchivedUnits::listed(std::uint32_t position) const {
-  return listed_position(position, payloads.size(), unit_keys.size());
-}
 
 std::uint32_t session_unit_key(const ArchivedUnits& units, std::uint32_t stored) {
   std::optional<std::uint32_t> listed = units.listed(~stored);

@@ -14,6 +14,7 @@
 #include "archive/archive_file.h"
 #include "archive/codec/wire.h"
 #include "archive/error.h"
+#include "archive/record_positions.h"
 #include "session/library_session.h"
 #include "util/result.h"
 
@@ -42,7 +43,9 @@ struct ArchivedUnits {
   bool check_unresolved_slots = false;
 
   // The archive position (archived units, then external units) of a position as unit records hold it.
-  std::optional<std::uint32_t> listed(std::uint32_t position) const;
+  std::optional<std::uint32_t> listed(std::uint32_t position) const {
+    return listed_position(position, payloads.size(), unit_keys.size());
+  }
 
   std::span<const std::uint8_t> payload(std::size_t unit) const {
     std::span<const std::uint8_t> bytes = mapped ? mapped->bytes() : std::span<const std::uint8_t>(body);
