@@ -40,6 +40,37 @@ class ArchiveLoading : public ::testing::Test {
     return archive;
   }
 
+  // Saves a library "lib_a" of one file of the text, analysed in full, into dir/lib_a.clib; gives a locator
+  // that finds it.
+  LibrarySession::LibraryLocator save_analysed_lib_a(std::string_view text) {
+    std::filesystem::path lib_a = dir_ / "lib_a.clib";
+    LibrarySession writer;
+    writer.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+    LibraryKey key = writer.add_library(Identifier::basic("lib_a"));
+    writer.set_work_library(key);
+    EXPECT_TRUE(writer.add_file(key, write("pkg.vhd", text), SOURCE_UTF8).ok());
+    EXPECT_TRUE(writer.save_library(key, lib_a).ok());
+    return [lib_a](Identifier name) -> std::optional<std::filesystem::path> {
+      if (name == Identifier::basic("lib_a")) return lib_a;
+      return std::nullopt;
+    };
+  }
+  // Saves the work library of the files, analysed in full with the locator, into dir/work.clib.
+  std::filesystem::path save_analysed_work(const LibrarySession::LibraryLocator& locate,
+                                           std::initializer_list<std::filesystem::path> files) {
+    std::filesystem::path archive = dir_ / "work.clib";
+    LibrarySession writer;
+    writer.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+    writer.set_library_locator(locate);
+    LibraryKey work = writer.add_library(Identifier::basic("work"));
+    writer.set_work_library(work);
+    for (const auto& file : files) EXPECT_TRUE(writer.add_file(work, file, SOURCE_UTF8).ok());
+    auto saved = writer.save_library(work, archive);
+    EXPECT_TRUE(saved.ok()) << (saved.ok() ? "" : saved.error().display());
+    EXPECT_TRUE(saved.ok() && saved->with_errors.empty());
+    return archive;
+  }
+
   std::filesystem::path dir_;
 };
 
@@ -214,35 +245,11 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfDecodedUnits) {
 // Units added to a library that depends on another: the units of the other library keep their numbers in
 // the records, so the records of the units already there are written again as they were read.
 TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfUnitsWhenUnitsAreAdded) {
-  std::filesystem::path lib_a = dir_ / "lib_a.clib";
-  {
-    LibrarySession writer;
-    writer.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
-    LibraryKey key = writer.add_library(Identifier::basic("lib_a"));
-    writer.set_work_library(key);
-    EXPECT_TRUE(
-        writer.add_file(key, write("pkg.vhd", "package pkg is\n  type t is (a, b);\nend;\n"), SOURCE_UTF8)
-            .ok());
-    ASSERT_TRUE(writer.save_library(key, lib_a).ok());
-  }
-  auto locate = [&](Identifier name) -> std::optional<std::filesystem::path> {
-    if (name == Identifier::basic("lib_a")) return lib_a;
-    return std::nullopt;
-  };
-  std::filesystem::path archive = dir_ / "work.clib";
-  std::filesystem::path p =
-      write("p.vhd",
-            "library lib_a;\nuse lib_a.pkg.all;\npackage p is\n  constant k : t := b;\nend;\n"
-            "library lib_a;\nuse lib_a.pkg.all;\npackage r is\n  constant m : t := a;\nend;\n");
-  {
-    LibrarySession writer;
-    writer.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
-    writer.set_library_locator(locate);
-    LibraryKey work = writer.add_library(Identifier::basic("work"));
-    writer.set_work_library(work);
-    EXPECT_TRUE(writer.add_file(work, p, SOURCE_UTF8).ok());
-    ASSERT_TRUE(writer.save_library(work, archive).ok());
-  }
+  auto locate = save_analysed_lib_a("package pkg is\n  type t is (a, b);\nend;\n");
+  std::filesystem::path archive = save_analysed_work(
+      locate, {write("p.vhd",
+                     "library lib_a;\nuse lib_a.pkg.all;\npackage p is\n  constant k : t := b;\nend;\n"
+                     "library lib_a;\nuse lib_a.pkg.all;\npackage r is\n  constant m : t := a;\nend;\n")});
   {
     LibrarySession session;
     session.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
@@ -279,41 +286,14 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfUnitsWhenUnitsAreAdded) {
 // takes the place of one that is no longer used) is written again from its record, without decoding it,
 // with the bytes that decoding and encoding it give, on one thread or several.
 TEST_F(ArchiveLoading, SavingAgainRewritesTheRecordsOfUnitsWhosePositionsMove) {
-  std::filesystem::path lib_a = dir_ / "lib_a.clib";
-  {
-    LibrarySession writer;
-    writer.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
-    LibraryKey key = writer.add_library(Identifier::basic("lib_a"));
-    writer.set_work_library(key);
-    EXPECT_TRUE(writer
-                    .add_file(key,
-                              write("pkg.vhd",
-                                    "package pkg is\n  type t is (a, b);\nend;\n"
-                                    "package pkg2 is\n  type u is (c, d);\nend;\n"),
-                              SOURCE_UTF8)
-                    .ok());
-    ASSERT_TRUE(writer.save_library(key, lib_a).ok());
-  }
-  auto locate = [&](Identifier name) -> std::optional<std::filesystem::path> {
-    if (name == Identifier::basic("lib_a")) return lib_a;
-    return std::nullopt;
-  };
-  std::filesystem::path archive = dir_ / "work.clib";
-  std::filesystem::path p =
-      write("p.vhd", "library lib_a;\nuse lib_a.pkg2.all;\npackage p is\n  constant k : u := d;\nend;\n");
+  auto locate = save_analysed_lib_a(
+      "package pkg is\n  type t is (a, b);\nend;\npackage pkg2 is\n  type u is (c, d);\nend;\n");
   std::filesystem::path r =
       write("r.vhd", "library lib_a;\nuse lib_a.pkg.all;\npackage r is\n  constant m : t := a;\nend;\n");
-  {
-    LibrarySession writer;
-    writer.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
-    writer.set_library_locator(locate);
-    LibraryKey work = writer.add_library(Identifier::basic("work"));
-    writer.set_work_library(work);
-    for (const auto& file : {p, r}) EXPECT_TRUE(writer.add_file(work, file, SOURCE_UTF8).ok());
-    auto saved = writer.save_library(work, archive);
-    ASSERT_TRUE(saved.ok()) << saved.error().display();
-    ASSERT_EQ(saved->with_errors.size(), 0u);
-  }
+  std::filesystem::path archive = save_analysed_work(
+      locate,
+      {write("p.vhd", "library lib_a;\nuse lib_a.pkg2.all;\npackage p is\n  constant k : u := d;\nend;\n"),
+       r});
   write("r.vhd", "package r is\n  constant m : integer := 1;\nend;\n");
   // Saves the archive with r analysed again, into `target`, encoding on `threads`; `decode` decodes p first.
   auto save_with_new_r = [&](const std::filesystem::path& target, bool decode, std::size_t threads) {
