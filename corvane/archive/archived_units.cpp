@@ -35,9 +35,9 @@ std::optional<std::string> check_references(vhdl_ast::DesignUnit& unit, std::siz
       problem = "design unit " + std::to_string(position) + " refers to " + where(ref) + ", not a dependency";
       return;
     }
-    if (ref.node &&
-        (target >= units.node_counts.size() || units.node_counts[target] == ArchivedUnits::ABSENT ||
-         ref.node.index() >= units.node_counts[target]))
+    std::optional<std::uint32_t> listed = units.listed(target);
+    if (ref.node && (!listed || units.node_counts[*listed] == ArchivedUnits::ABSENT ||
+                     ref.node.index() >= units.node_counts[*listed]))
       problem = "design unit " + std::to_string(position) + " refers to missing node " + where(ref);
   };
   for (const vhdl_ast::Node& node : unit.nodes()) vhdl_ast::visit_references(node, check);
@@ -77,11 +77,6 @@ std::optional<std::string> check_spans(const vhdl_ast::DesignUnit& unit, vhdl_as
   return std::nullopt;
 }
 
-// The session's key of an archive position held as a stored key, 0 when it has none.
-std::uint32_t session_unit_key(const ArchivedUnits& units, std::uint32_t stored) {
-  std::uint32_t target = ~stored;
-  return target < units.unit_keys.size() ? units.unit_keys[target].value : 0;
-}
 std::uint32_t session_library_key(const ArchivedUnits& units, std::uint32_t stored) {
   std::uint32_t target = ~stored;
   return target < units.library_keys.size() ? units.library_keys[target].value : 0;
@@ -123,6 +118,11 @@ void rekey_unit(vhdl_ast::DesignUnit& unit, std::size_t position, const Archived
 }
 
 }  // namespace
+
+std::uint32_t session_unit_key(const ArchivedUnits& units, std::uint32_t stored) {
+  std::optional<std::uint32_t> listed = units.listed(~stored);
+  return listed ? units.unit_keys[*listed].value : 0;
+}
 
 ArchivedUnits archived_units_by_position(const std::filesystem::path& path, const ArchiveImage& image) {
   ArchivedUnits units;

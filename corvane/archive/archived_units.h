@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "archive/archive_file.h"
 #include "archive/codec/wire.h"
 #include "archive/error.h"
+#include "archive/record_positions.h"
 #include "session/library_session.h"
 #include "util/result.h"
 
@@ -40,6 +42,11 @@ struct ArchivedUnits {
   std::vector<session::LibraryKey> library_keys;
   bool check_unresolved_slots = false;
 
+  // The archive position (archived units, then external units) of a position as unit records hold it.
+  std::optional<std::uint32_t> listed(std::uint32_t position) const {
+    return listed_position(position, payloads.size(), unit_keys.size());
+  }
+
   std::span<const std::uint8_t> payload(std::size_t unit) const {
     std::span<const std::uint8_t> bytes = mapped ? mapped->bytes() : std::span<const std::uint8_t>(body);
     return bytes.subspan(payloads[unit].offset, payloads[unit].length);
@@ -56,6 +63,9 @@ ArchivedUnits archived_units_by_position(const std::filesystem::path& path, cons
 // the message of the first failure.
 util::Status<std::string> transcode_archived_unit(const ArchivedUnits& units, std::uint32_t position,
                                                   codec::Writer& w);
+
+// The session's key of a unit key as unit records store it, 0 when it has none.
+std::uint32_t session_unit_key(const ArchivedUnits& units, std::uint32_t stored);
 
 // Maps a stored key to the session's, 0 when it has none.
 using KeyLookup = std::function<std::uint32_t(std::uint32_t)>;

@@ -1,4 +1,5 @@
 #include "archive/archived_units.h"
+#include "archive/record_positions.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,12 @@ using namespace vhdl_ast;
 using session::LibraryKey;
 using session::UnitKey;
 
+const ast_core::UnitId FIRST_EXTERNAL = ast_core::UnitId::from_index(EXTERNAL_POSITIONS);
+
 constexpr std::string_view TEXT = "package p is end;\n";
 
 // An archive of one unit, archived at position 0 and entered as u7 of library l2; its one dependency is the
-// external unit at position 1, entered as u3 with 4 nodes.
+// external unit at position 1 (the first external, as records name it), entered as u3 with 4 nodes.
 struct OneUnit {
   ArchivedUnits units;
 
@@ -45,10 +48,8 @@ DesignUnit package_unit() {
   DesignUnit unit;
   unit.set_id(ast_core::UnitId::from_index(0));
   unit.set_library(ast_core::LibraryId::from_index(0));
-  unit.set_dependencies({ast_core::UnitId::from_index(1)});
-  unit.push(SimpleName{names::Identifier::basic("x"),
-                       EntityRef{ast_core::UnitId::from_index(1), NodeId::from_index(2)},
-                       {}},
+  unit.set_dependencies({FIRST_EXTERNAL});
+  unit.push(SimpleName{names::Identifier::basic("x"), EntityRef{FIRST_EXTERNAL, NodeId::from_index(2)}, {}},
             Span{0, 17});
   unit.set_root(NodeId::from_index(0));
   return unit;
@@ -70,7 +71,7 @@ TEST(ArchivedUnitsTest, DecodingGivesTheSessionKeys) {
 TEST(ArchivedUnitsTest, ReferencesAndSpansAreChecked) {
   OneUnit missing_node(package_unit());
   missing_node.units.node_counts[1] = 2;
-  EXPECT_EQ(missing_node.failure(), "design unit 0 refers to missing node u1:n2");
+  EXPECT_EQ(missing_node.failure(), "design unit 0 refers to missing node u1073741824:n2");
 
   DesignUnit outside = package_unit();
   outside.push(OthersChoice{}, Span{3, 40});
@@ -89,14 +90,14 @@ TEST(ArchivedUnitsTest, ReferencesAndSpansAreChecked) {
 
 TEST(ArchivedUnitsTest, NodeLinksAreRekeyedAndForeignMapsRefused) {
   DesignUnit linked = package_unit();
-  linked.set_origin(NodeId::from_index(0), EntityRef{ast_core::UnitId::from_index(1), NodeId::from_index(3)});
+  linked.set_origin(NodeId::from_index(0), EntityRef{FIRST_EXTERNAL, NodeId::from_index(3)});
   OneUnit one(linked);
   auto decoded = decode_archived_unit(one.units, 0);
   ASSERT_TRUE(decoded) << decoded.error().display();
   EXPECT_EQ((*decoded)->unit->origin(NodeId::from_index(0)),
             (EntityRef{UnitKey::from_index(3), NodeId::from_index(3)}));
-  linked.set_origin(NodeId::from_index(0), EntityRef{ast_core::UnitId::from_index(1), NodeId::from_index(4)});
-  EXPECT_EQ(OneUnit(linked).failure(), "design unit 0 refers to missing node u1:n4");
+  linked.set_origin(NodeId::from_index(0), EntityRef{FIRST_EXTERNAL, NodeId::from_index(4)});
+  EXPECT_EQ(OneUnit(linked).failure(), "design unit 0 refers to missing node u1073741824:n4");
 
   // Static values and role spans have no place in a unit: a record that holds some is refused.
   struct Case {
@@ -169,8 +170,15 @@ TEST(ArchivedUnitsTest, UnitsOfAnImageByPosition) {
   ArchivedUnits units = archived_units_by_position("lib.clib", image);
   EXPECT_EQ(units.unit_keys, (std::vector<UnitKey>{UnitKey::from_index(0), UnitKey::from_index(1)}));
   EXPECT_EQ(units.node_counts, (std::vector<std::size_t>{1, ArchivedUnits::ABSENT}));
+  // Records name the archived unit by its place and the external one apart; other positions name none.
+  EXPECT_EQ(units.listed(0), 0u);
+  EXPECT_EQ(units.listed(EXTERNAL_POSITIONS), 1u);
+  EXPECT_EQ(units.listed(1), std::nullopt);
+  EXPECT_EQ(units.listed(EXTERNAL_POSITIONS + 1), std::nullopt);
+  EXPECT_EQ(units.listed(EXTERNAL_POSITIONS - 1), std::nullopt);
   // The reference into the external unit names a node that no record shows.
-  EXPECT_EQ(decode_archived_unit(units, 0).error().message, "design unit 0 refers to missing node u1:n2");
+  EXPECT_EQ(decode_archived_unit(units, 0).error().message,
+            "design unit 0 refers to missing node u1073741824:n2");
   units.node_counts[1] = 3;
   auto decoded = decode_archived_unit(units, 0);
   ASSERT_TRUE(decoded) << decoded.error().display();

@@ -7,6 +7,7 @@
 #include "archive/archived_units.h"
 #include "archive/codec/design_unit_codec.h"
 #include "archive/library_writer.h"
+#include "archive/record_positions.h"
 #include "archive/source_files.h"
 #include "session/source_reader.h"
 #include "vhdl/ast/traversal.h"
@@ -351,8 +352,11 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
       return corrupt(path, "design unit " + position_text(i) + " has key " +
                                display(archived_name(header->name)) + ", but is listed as " +
                                display(entry.key));
+    // The record numbers external units apart from the list: past its end when it names none.
     std::vector<std::uint32_t> dependencies;
-    for (UnitKey dependency : header->dependencies) dependencies.push_back(dependency.index());
+    for (UnitKey dependency : header->dependencies)
+      dependencies.push_back(listed_position(dependency.index(), unit_count, unit_count + external_count)
+                                 .value_or(static_cast<std::uint32_t>(unit_count + external_count)));
     std::sort(dependencies.begin(), dependencies.end());
     if (dependencies != entry.dependencies)
       return corrupt(path, "design unit " + position_text(i) + " has other dependencies than listed");
@@ -416,11 +420,8 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
     if (auto facts = session.frozen_facts(resolved[e]))
       archived->node_counts[unit_count + e] = facts->node_count;
   }
-  const std::vector<UnitKey>& unit_keys = archived->unit_keys;
-  auto unit_lookup = [&](std::uint32_t stored) -> std::uint32_t {
-    std::uint32_t position = ~stored;
-    return position < unit_keys.size() ? unit_keys[position].value : 0;
-  };
+  const ArchivedUnits& positions = *archived;
+  auto unit_lookup = [&](std::uint32_t stored) { return session_unit_key(positions, stored); };
   auto library_lookup = [&](std::uint32_t stored) -> std::uint32_t {
     std::uint32_t position = ~stored;
     return position < library_count ? library_keys[position].value : 0;
@@ -483,8 +484,8 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
     if (!looked_in) continue;
     session::DesignUnitName name = session::DesignUnitName::of(name_view(lookup.key));
     for (std::uint32_t unit : lookup.units)
-      if (unit < unit_count && unit_keys[unit])
-        session.record_missed_lookup(looked_in, name, unit_keys[unit]);
+      if (unit < unit_count && positions.unit_keys[unit])
+        session.record_missed_lookup(looked_in, name, positions.unit_keys[unit]);
   }
   return Installed{library, std::move(stale)};
 }

@@ -12,6 +12,7 @@
 #include "archive/codec/design_unit_codec.h"
 #include "archive/codec/diagnostic_codec.h"
 #include "archive/key_remap.h"
+#include "archive/record_positions.h"
 #include "archive/source_files.h"
 #include "session/canonical_folders.h"
 #include "session/parallel_analysis.h"
@@ -118,6 +119,11 @@ struct Layout {
   std::uint32_t position_of(UnitKey unit) const {
     return unit.index() < positions.size() ? positions[unit.index()] : 0;
   }
+  // The unit's key as unit records store it, 0 for none.
+  std::uint32_t record_key_of(UnitKey unit) const {
+    std::uint32_t position = position_of(unit);
+    return position == 0 ? 0 : ~record_position(~position, archived.size());
+  }
   const session::EncodedUnit* from_base(const session::LibrarySession& session, UnitKey unit) const {
     const session::EncodedUnit* encoded = session.archived_record(unit);
     return encoded != nullptr && base != nullptr && encoded->archive.get() == base ? encoded : nullptr;
@@ -134,7 +140,8 @@ struct Layout {
     if (encoded == nullptr || !base_libraries || position_of(unit) != ~encoded->position) return false;
     for (UnitKey dependency : encoded->dependencies) {
       std::optional<std::uint32_t> before = base_position(dependency);
-      if (!before || position_of(dependency) != ~*before) return false;
+      if (!before || record_key_of(dependency) != ~record_position(*before, base->payloads.size()))
+        return false;
     }
     return true;
   }
@@ -306,8 +313,9 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
   const std::vector<session::FileKey>& files = layout.files;
   if (!layout.error.empty()) return util::Err{ArchiveError::encode(layout.error)};
   KeyRemap& libraries = layout.libraries;
+  if (archived.size() >= EXTERNAL_POSITIONS) return util::Err{ArchiveError::encode("too many design units")};
   auto position_of = [&](UnitKey unit) { return layout.position_of(unit); };
-  codec::KeyTranslation translation{[&](std::uint32_t key) { return position_of(UnitKey{key}); },
+  codec::KeyTranslation translation{[&](std::uint32_t key) { return layout.record_key_of(UnitKey{key}); },
                                     [&](std::uint32_t key) { return libraries.get(key); }};
 
   // Files of the library, with their diagnostics renumbered.

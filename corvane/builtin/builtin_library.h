@@ -28,7 +28,7 @@ const BuiltinLibrary* find_builtin_library(std::string_view name, bool extended)
 // Whether the library is STD.
 bool is_std(const BuiltinLibrary& library);
 
-// The folder of this program's cache under the cache directory: "v121-" and 16 hexadecimal digits of the
+// The folder of this program's cache under the cache directory: "v122-" and 16 hexadecimal digits of the
 // SHA-256 over the embedded names and texts and the code that parses, analyses and archives them, so that
 // programs built from other texts or other analysis code never share files.
 std::string_view cache_folder();

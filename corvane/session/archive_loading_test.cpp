@@ -40,6 +40,37 @@ class ArchiveLoading : public ::testing::Test {
     return archive;
   }
 
+  // Saves a library "lib_a" of one file of the text, analysed in full, into dir/lib_a.clib; gives a locator
+  // that finds it.
+  LibrarySession::LibraryLocator save_analysed_lib_a(std::string_view text) {
+    std::filesystem::path lib_a = dir_ / "lib_a.clib";
+    LibrarySession writer;
+    writer.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+    LibraryKey key = writer.add_library(Identifier::basic("lib_a"));
+    writer.set_work_library(key);
+    EXPECT_TRUE(writer.add_file(key, write("pkg.vhd", text), SOURCE_UTF8).ok());
+    EXPECT_TRUE(writer.save_library(key, lib_a).ok());
+    return [lib_a](Identifier name) -> std::optional<std::filesystem::path> {
+      if (name == Identifier::basic("lib_a")) return lib_a;
+      return std::nullopt;
+    };
+  }
+  // Saves the work library of the files, analysed in full with the locator, into dir/work.clib.
+  std::filesystem::path save_analysed_work(const LibrarySession::LibraryLocator& locate,
+                                           std::initializer_list<std::filesystem::path> files) {
+    std::filesystem::path archive = dir_ / "work.clib";
+    LibrarySession writer;
+    writer.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+    writer.set_library_locator(locate);
+    LibraryKey work = writer.add_library(Identifier::basic("work"));
+    writer.set_work_library(work);
+    for (const auto& file : files) EXPECT_TRUE(writer.add_file(work, file, SOURCE_UTF8).ok());
+    auto saved = writer.save_library(work, archive);
+    EXPECT_TRUE(saved.ok()) << (saved.ok() ? "" : saved.error().display());
+    EXPECT_TRUE(saved.ok() && saved->with_errors.empty());
+    return archive;
+  }
+
   std::filesystem::path dir_;
 };
 
@@ -211,44 +242,61 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfDecodedUnits) {
   EXPECT_FALSE(testing::dependencies(reader, added).empty());
 }
 
-// A unit still encoded whose references move to other positions (a new unit comes before the units of
-// another library) is written again from its record, without decoding it, with the bytes that decoding and
-// encoding it give, on one thread or several.
-TEST_F(ArchiveLoading, SavingAgainRewritesTheRecordsOfUnitsWhosePositionsMove) {
-  std::filesystem::path lib_a = dir_ / "lib_a.clib";
+// Units added to a library that depends on another: the units of the other library keep their numbers in
+// the records, so the records of the units already there are written again as they were read.
+TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfUnitsWhenUnitsAreAdded) {
+  auto locate = save_analysed_lib_a("package pkg is\n  type t is (a, b);\nend;\n");
+  std::filesystem::path archive = save_analysed_work(
+      locate, {write("p.vhd",
+                     "library lib_a;\nuse lib_a.pkg.all;\npackage p is\n  constant k : t := b;\nend;\n"
+                     "library lib_a;\nuse lib_a.pkg.all;\npackage r is\n  constant m : t := a;\nend;\n")});
   {
-    LibrarySession writer;
-    writer.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
-    LibraryKey key = writer.add_library(Identifier::basic("lib_a"));
-    writer.set_work_library(key);
+    LibrarySession session;
+    session.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+    session.set_library_locator(locate);
+    auto read = session.read_archive(archive);
+    ASSERT_TRUE(read.ok()) << read.error().display();
+    LibraryKey work = read->library;
+    session.set_work_library(work);
     EXPECT_TRUE(
-        writer.add_file(key, write("pkg.vhd", "package pkg is\n  type t is (a, b);\nend;\n"), SOURCE_UTF8)
-            .ok());
-    ASSERT_TRUE(writer.save_library(key, lib_a).ok());
+        session.add_file(work, write("q.vhd", "package q is\nend;\npackage s is\nend;\n"), SOURCE_UTF8).ok());
+    session.analyze_all();
+    EXPECT_EQ(archive::kept_payload_units(session, work).size(), 2u);
+    ASSERT_TRUE(session.save_library(work, archive).ok());
   }
-  auto locate = [&](Identifier name) -> std::optional<std::filesystem::path> {
-    if (name == Identifier::basic("lib_a")) return lib_a;
-    return std::nullopt;
-  };
-  std::filesystem::path archive = dir_ / "work.clib";
-  std::filesystem::path p =
-      write("p.vhd",
-            "library lib_a;\nuse lib_a.pkg.all;\npackage p is\n  constant k : t := b;\nend;\n"
-            "library lib_a;\nuse lib_a.pkg.all;\npackage r is\n  constant m : t := a;\nend;\n");
-  {
-    LibrarySession writer;
-    writer.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
-    writer.set_library_locator(locate);
-    LibraryKey work = writer.add_library(Identifier::basic("work"));
-    writer.set_work_library(work);
-    EXPECT_TRUE(writer.add_file(work, p, SOURCE_UTF8).ok());
-    auto saved = writer.save_library(work, archive);
-    ASSERT_TRUE(saved.ok()) << saved.error().display();
-    ASSERT_EQ(saved->with_errors.size(), 0u);
+  LibrarySession reader;
+  reader.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+  reader.set_library_locator(locate);
+  auto again = reader.read_archive(archive);
+  ASSERT_TRUE(again.ok()) << again.error().display();
+  EXPECT_TRUE(again->stale.empty());
+  for (const char* name : {"p", "r"}) {
+    UnitKey package =
+        reader.library(again->library).index.find(vhdl_ast::UnitName::primary(Identifier::basic(name)));
+    ASSERT_TRUE(package) << name;
+    ASSERT_TRUE(reader.analyzed(package)) << name;
+    std::vector<UnitKey> dependencies = testing::dependencies(reader, package);
+    ASSERT_EQ(dependencies.size(), 1u) << name;
+    EXPECT_EQ(reader.unit(dependencies[0]).name.first.view(), Identifier::basic("pkg"));
   }
-  std::filesystem::path q = write("q.vhd", "package q is\nend;\n");
-  // Saves the archive with q added, into `target`, encoding on `threads`; `decode` decodes p first.
-  auto save_with_q = [&](const std::filesystem::path& target, bool decode, std::size_t threads) {
+  EXPECT_TRUE(reader.library_problems().empty());
+}
+
+// A unit still encoded whose references move to other positions (a unit of another library that it uses
+// takes the place of one that is no longer used) is written again from its record, without decoding it,
+// with the bytes that decoding and encoding it give, on one thread or several.
+TEST_F(ArchiveLoading, SavingAgainRewritesTheRecordsOfUnitsWhosePositionsMove) {
+  auto locate = save_analysed_lib_a(
+      "package pkg is\n  type t is (a, b);\nend;\npackage pkg2 is\n  type u is (c, d);\nend;\n");
+  std::filesystem::path r =
+      write("r.vhd", "library lib_a;\nuse lib_a.pkg.all;\npackage r is\n  constant m : t := a;\nend;\n");
+  std::filesystem::path archive = save_analysed_work(
+      locate,
+      {write("p.vhd", "library lib_a;\nuse lib_a.pkg2.all;\npackage p is\n  constant k : u := d;\nend;\n"),
+       r});
+  write("r.vhd", "package r is\n  constant m : integer := 1;\nend;\n");
+  // Saves the archive with r analysed again, into `target`, encoding on `threads`; `decode` decodes p first.
+  auto save_with_new_r = [&](const std::filesystem::path& target, bool decode, std::size_t threads) {
     LibrarySession session;
     session.set_encoding_threads(threads);
     session.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
@@ -262,7 +310,7 @@ TEST_F(ArchiveLoading, SavingAgainRewritesTheRecordsOfUnitsWhosePositionsMove) {
     if (decode) {
       ASSERT_TRUE(session.analyzed(package));
     }
-    EXPECT_TRUE(session.add_file(work, q, SOURCE_UTF8).ok());
+    EXPECT_TRUE(session.add_file(work, r, SOURCE_UTF8).ok());
     session.analyze_all();
     EXPECT_TRUE(archive::kept_payload_units(session, work).empty());
     auto saved = session.save_library(work, target);
@@ -273,9 +321,9 @@ TEST_F(ArchiveLoading, SavingAgainRewritesTheRecordsOfUnitsWhosePositionsMove) {
   std::filesystem::path rewritten = dir_ / "rewritten.clib";
   std::filesystem::path encoded = dir_ / "encoded.clib";
   std::filesystem::path threaded = dir_ / "threaded.clib";
-  save_with_q(rewritten, false, 1);
-  save_with_q(encoded, true, 1);
-  save_with_q(threaded, false, 4);
+  save_with_new_r(rewritten, false, 1);
+  save_with_new_r(encoded, true, 1);
+  save_with_new_r(threaded, false, 4);
   auto bytes = [](const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<char>(std::istreambuf_iterator<char>(in), {});
@@ -296,7 +344,7 @@ TEST_F(ArchiveLoading, SavingAgainRewritesTheRecordsOfUnitsWhosePositionsMove) {
   EXPECT_TRUE(reader.library_problems().empty());
   std::vector<UnitKey> dependencies = testing::dependencies(reader, package);
   ASSERT_EQ(dependencies.size(), 1u);
-  EXPECT_EQ(reader.unit(dependencies[0]).name.first.view(), Identifier::basic("pkg"));
+  EXPECT_EQ(reader.unit(dependencies[0]).name.first.view(), Identifier::basic("pkg2"));
 }
 
 // A decoded unit analysed again from a changed file is encoded anew: its old record is not kept.

@@ -36,34 +36,40 @@ bool valid_utf8(std::string_view text) {
       std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-}  // namespace
-
-// Classes of ASCII bytes in basic identifiers: 1 letter, 2 digit, 3 underscore, 0 anything else.
-constexpr std::array<std::uint8_t, 128> ASCII_CLASSES = [] {
-  std::array<std::uint8_t, 128> classes{};
-  for (int c = 'a'; c <= 'z'; ++c) classes[c] = 1;
-  for (int c = 'A'; c <= 'Z'; ++c) classes[c] = 1;
-  for (int c = '0'; c <= '9'; ++c) classes[c] = 2;
-  classes['_'] = 3;
+// Classes of bytes in basic identifiers: a letter or a digit, an underscore, a byte of a multi-byte UTF-8
+// sequence, anything else.
+enum ByteClass : std::uint8_t { OTHER, WORD, UNDERSCORE, NON_ASCII };
+constexpr std::array<ByteClass, 256> BYTE_CLASSES = [] {
+  std::array<ByteClass, 256> classes{};
+  for (int c = 'a'; c <= 'z'; ++c) classes[c] = WORD;
+  for (int c = 'A'; c <= 'Z'; ++c) classes[c] = WORD;
+  for (int c = '0'; c <= '9'; ++c) classes[c] = WORD;
+  classes['_'] = UNDERSCORE;
+  for (int c = 0x80; c < 0x100; ++c) classes[c] = NON_ASCII;
   return classes;
 }();
+
+}  // namespace
 
 bool is_basic_identifier(std::string_view text) {
   if (text.empty()) return false;
   // The common case: ASCII letters, digits and single underscores, beginning with a letter.
   bool ascii = true;
-  bool underscore = true;  // refuses a leading underscore
+  bool underscore = false;
   auto first = static_cast<unsigned char>(text[0]);
-  if (first < 0x80 && ASCII_CLASSES[first] != 1) return false;
+  if (first < 0x80 && !((first | 0x20) >= 'a' && (first | 0x20) <= 'z')) return false;
   for (char ch : text) {
-    auto c = static_cast<unsigned char>(ch);
-    if (c >= 0x80) {
+    ByteClass kind = BYTE_CLASSES[static_cast<unsigned char>(ch)];
+    if (kind == WORD) {
+      underscore = false;
+    } else if (kind == UNDERSCORE && !underscore) {
+      underscore = true;
+    } else if (kind == NON_ASCII) {
       ascii = false;
       break;
+    } else {
+      return false;
     }
-    std::uint8_t kind = ASCII_CLASSES[c];
-    if (kind == 0 || (kind == 3 && underscore)) return false;
-    underscore = kind == 3;
   }
   if (ascii) return !underscore;
   if (!valid_utf8(text)) return false;

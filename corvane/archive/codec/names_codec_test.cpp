@@ -97,6 +97,30 @@ TEST(NamesCodecTest, IdentifierRule) {
   EXPECT_FALSE(encode_identifier(w, names::Identifier::basic("a__b")));
 }
 
+// The byte classes of basic identifiers beyond those that identifier_from_text meets above: a multi-byte
+// letter after ASCII, punctuation, bad UTF-8 and control bytes.
+TEST(NamesCodecTest, BasicIdentifierBytes) {
+  struct Case {
+    const char* text;
+    bool basic;
+  };
+  const Case cases[] = {
+      {"x10", true},
+      {"a\xC3\xA9_1", true},
+      {"a-b", false},
+      {"a b", false},
+      {"\xC3\xA9_", false},
+      {"a\xFF", false},
+      {"a\xC3", false},
+      {"a\x7F", false},
+      {"\xC3\x97", false},
+      {"a\xC3\x97"
+       "b",
+       false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(is_basic_identifier(c.text), c.basic) << '"' << c.text << '"';
+}
+
 TEST(NamesCodecTest, AttributeDesignators) {
   util::Arena arena;
   auto read = [&](std::string_view text) {
