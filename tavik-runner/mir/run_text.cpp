@@ -1,6 +1,8 @@
 // Change sets, times, statistics pairs and the version text.
 #include "mir/run_text.h"
 
+#include "archive/error.h"
+
 namespace mir {
 
 std::string flag_set_text(std::uint32_t bits, std::span<const std::string_view> names) {
@@ -79,7 +81,7 @@ std::vector<std::string> statistics_texts(std::span<const std::pair<std::string,
 }
 
 const std::string& version_text() {
-  static const std::string text = "1.0.0\ncorvane archive format " + std::to_string(ARCHIVE_FORMAT_VERSION) +
+  static const std::string text = "1.0.0\ncorvane archive format " + std::to_string(archive::FORMAT_VERSION) +
                                   "\nrun options format " + std::to_string(RUN_OPTIONS_FORMAT_VERSION);
   return text;
 }

@@ -60,7 +60,6 @@ std::string time_text(std::int64_t femtoseconds);
 // Each pair (name, count) becomes "name=count".
 std::vector<std::string> statistics_texts(std::span<const std::pair<std::string, std::uint64_t>> pairs);
 
-inline constexpr std::uint32_t ARCHIVE_FORMAT_VERSION = 122;
 inline constexpr std::uint32_t RUN_OPTIONS_FORMAT_VERSION = 2;
 
 // The runner's three-line version text, built on first use and shared afterwards.
