@@ -960,7 +960,7 @@ Done elaborate_in_statement(Environment& environment, const std::string& path, s
     }
     auto done = reserve_late(environment, pending);
     if (!done) return util::Err{std::move(done).error()};
-    if (pending.reserved) reserved.emplace_back(pending.node, *pending.reserved);
+    if (*done) reserved.emplace_back(pending.node, *pending.reserved);
   }
   collect_aliased_names(environment, statement, found, 0);
   for (const PendingExternalName& pending : environment.external_names.pending)
