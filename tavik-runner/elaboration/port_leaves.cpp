@@ -192,12 +192,15 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
   EntityRef root = whole.is_set() ? whole : part_root(environment, name);
   if (!root.is_set()) return std::optional<NamedLeaves>{};
   design::SignalObjectId object = environment.signal_objects.at(root).object;
+  // A whole external name of an alias of a part names the part's leaves; an unconstrained formal reads
+  // their bounds through the name's ID view below.
   if (auto part = environment.external_parts.find(root); part != environment.external_parts.end()) {
-    if (!whole.is_set() || bounds_of.is_set())
+    if (!whole.is_set())
       return util::Err{environment.lowering.not_supported(
           name, scope, "actuals that are parts of external names of aliases of parts")};
-    return std::optional<NamedLeaves>{
-        NamedLeaves{object, part->second.first, part->second.count, part->second.layout}};
+    if (!bounds_of.is_set())
+      return std::optional<NamedLeaves>{
+          NamedLeaves{object, part->second.first, part->second.count, part->second.layout}};
   }
   const design::SignalInfo& info = environment.design.signal(object);
   if (whole.is_set() && !bounds_of.is_set()) {
