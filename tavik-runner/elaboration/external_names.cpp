@@ -918,6 +918,9 @@ Done elaborate_in_items(Environment& environment, const std::string& path, std::
                         ast_core::UnitId unit, const vhdl_ast::NodeList& items, EntityRef owner) {
   if (auto done = resolve_pending(environment); !done) return done;
   for (ast_core::NodeId id : items) {
+    // The maps of a binding indication are read when the instances it binds are elaborated.
+    if (environment.store.vhdl_node(EntityRef{unit, id})->kind() == NodeKind::ConfigurationSpecification)
+      continue;
     std::vector<EntityRef> found;
     collect_names(environment, EntityRef{unit, id}, found);
     for (EntityRef name : found)

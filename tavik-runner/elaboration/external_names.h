@@ -19,7 +19,8 @@ void record_statements(Environment& environment, const std::string& path, std::u
 
 // Binds the external names of declarative items, or of the association elements of a map, first retrying
 // the waiting ones. Those of aliases whose objects do not exist yet wait; those of other items are errors,
-// since the items read them at once.
+// since the items read them at once. Those of configuration specifications are bound with the instances
+// they bind.
 Done elaborate_in_items(Environment& environment, const std::string& path, std::uint32_t scope,
                         ast_core::UnitId unit, const vhdl_ast::NodeList& items, EntityRef owner);
 
