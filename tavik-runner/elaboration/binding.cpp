@@ -7,6 +7,7 @@
 
 #include "elaboration/architectures.h"
 #include "elaboration/configurations.h"
+#include "elaboration/external_names.h"
 #include "elaboration/generic_maps.h"
 #include "elaboration/generic_substitutions.h"
 #include "elaboration/instances.h"
@@ -834,6 +835,16 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
         environment.lowering.position(statement),
         "component instance \"" + designator_text(environment, statement) + "\" is not bound");
     return util::Unit{};
+  }
+  // The actuals of the binding indications are read in the region of the instance, external names too.
+  for (EntityRef indication : {binding->indication, binding->incremental}) {
+    if (!indication.is_set()) continue;
+    const auto& maps = store.vhdl_node(indication)->get<vhdl_ast::BindingIndication>();
+    for (const vhdl_ast::NodeList* map : {&maps.generic_map, &maps.port_map})
+      if (auto done = external_names::elaborate_in_items(environment, scope.path_name, scope.scope,
+                                                         indication.unit, *map, walk.entities.back());
+          !done)
+        return done;
   }
   GenericBinder entity_types(environment, {binding->entity.unit, binding->architecture.unit}, true);
   if (auto done = bind_entity_generic_types(environment, entity_types, scope, *binding, component); !done)

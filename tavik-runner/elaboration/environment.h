@@ -22,13 +22,6 @@ namespace elaboration {
 
 using ast_core::EntityRef;
 
-// A signal object of the design bound to its declaration in the instance being elaborated.
-struct SignalObject {
-  design::SignalObjectId object = 0;
-  EntityRef subtype;
-  std::uint32_t scope = 0;
-};
-
 // The leaves of a signal object that an external name of an alias of a part denotes, the part's value
 // layout and the ID layout that the views of its drivers take.
 struct ExternalPart {

@@ -13,6 +13,7 @@
 #include <boost/unordered/unordered_flat_map.hpp>
 #include <boost/unordered/unordered_flat_set.hpp>
 
+#include "elaboration/signal_object.h"
 #include "lowering/context/function_lowering.h"
 
 namespace elaboration {
@@ -23,6 +24,7 @@ using ast_core::EntityRef;
 struct ExternalTarget {
   EntityRef declaration;
   std::optional<lowering::SignalSlot> signal;  // the signal's slot in the region's scope
+  std::optional<SignalObject> object;          // the signal object that the region bound it to
 };
 
 // One elaborated region (an instance, a block or a generate block). Its objects, the labels of its
@@ -48,6 +50,17 @@ struct PendingExternalName {
   std::uint32_t scope = 0;
   std::string path;  // the path text of the region where the name stands
   EntityRef owner;   // the design entity whose constant IDs the name's constant takes
+  // For a signal name that a process reads before its object is elaborated, the slot of the scope's signal
+  // table that the process's code reads it through, filled when the name is bound.
+  std::optional<std::uint32_t> reserved;
+};
+
+// A static wait of a process on a signal name whose object is elaborated after the process: its leaves
+// are watched once the name is bound.
+struct LateWatch {
+  EntityRef name;  // the name the wait names, the external name or a part of it
+  std::uint32_t process = 0;
+  std::uint32_t site = 0;
 };
 
 struct ExternalNames {
@@ -66,6 +79,8 @@ struct ExternalNames {
   std::string last_path;
   ExternalRegion* last_region = nullptr;
   std::vector<PendingExternalName> pending;
+  // The static waits on each reserved name, by the scope where the name stands.
+  boost::unordered_flat_map<RegionDeclaration, std::vector<LateWatch>, RegionDeclarationHash> late_watches;
   // The names bound so far, by the scope where they stand: every instance of a region binds its own.
   boost::unordered_flat_set<RegionDeclaration, RegionDeclarationHash> bound;
   bool draining = false;

@@ -31,8 +31,8 @@ EntityRef known_base(environment::NodeStore& store, EntityRef subtype) {
   return base;
 }
 
-// The layout of the external name's subtype in its scope; none for an unconstrained composite subtype,
-// whose object keeps its own bounds.
+}  // namespace
+
 util::Result<std::optional<std::uint64_t>, ElaborationError> name_layout(Environment& environment,
                                                                          EntityRef node, std::uint32_t scope,
                                                                          EntityRef subtype) {
@@ -53,6 +53,8 @@ util::Result<std::optional<std::uint64_t>, ElaborationError> name_layout(Environ
   if (!computed) return util::Err{std::move(computed).error()};
   return std::optional<std::uint64_t>{*computed};
 }
+
+namespace {
 
 // The subtype of the object: for a generate parameter the subtype that its range names, or the type of
 // another range, whose own bounds no subtype indication can name; for an alias without a subtype of its

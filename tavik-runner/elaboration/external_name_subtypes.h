@@ -12,6 +12,12 @@ namespace elaboration::external_names {
 // has no name: an external name of it is checked against its type and its value.
 bool anonymous_parameter(environment::NodeStore& store, EntityRef declaration);
 
+// The layout of the external name `node`'s subtype `subtype` in its scope; none for an unconstrained
+// composite subtype, whose object keeps its own bounds.
+util::Result<std::optional<std::uint64_t>, ElaborationError> name_layout(Environment& environment,
+                                                                         EntityRef node, std::uint32_t scope,
+                                                                         EntityRef subtype);
+
 // The external name `node` with subtype indication `subtype`, standing in `scope`, against its object
 // `declaration`, whose value layout is `object_layout` (0 when not known: a static scalar subtype of the
 // object stands for it, else the base type alone is checked). The result is the layout through which the

@@ -15,6 +15,7 @@
 #include "elaboration/packages.h"
 #include "elaboration/static_signal_names.h"
 #include "elaboration/user_errors.h"
+#include "elaboration/watchers.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
@@ -282,6 +283,25 @@ const ExternalTarget* aliased_target(Environment& environment, const ExternalReg
   return target != nullptr && target->declaration == alias ? target : nullptr;
 }
 
+// Enters the scope-table entry through which the name's code reads its signal: the slot reserved for it
+// when its code was lowered before it was bound, else a new one. Answers the slot.
+std::uint32_t enter_name_signal(Environment& environment, const PendingExternalName& pending,
+                                const runtime::module::IdArrayEntry& entry) {
+  auto& signals = environment.module.instance_scopes[runtime::module::index_of(pending.scope)].signals;
+  if (pending.reserved) {
+    signals[*pending.reserved] = entry;
+    return *pending.reserved;
+  }
+  signals.push_back(entry);
+  return static_cast<std::uint32_t>(signals.size() - 1);
+}
+
+// Binds the name's slot for the code lowered after it is bound; code lowered before keeps the slot and the
+// layouts of the name's own subtype that the reservation gave it.
+void bind_name_slot(Environment& environment, const PendingExternalName& pending, lowering::SignalSlot slot) {
+  if (!pending.reserved) environment.lowering.signals[pending.node] = slot;
+}
+
 // An external signal name of an alias of a part of a signal of the region: the name gets an ID view of the
 // part's leaves, and its drivers and watchers cover only those. A scalar part takes the layout of the
 // name's subtype, which must be static.
@@ -304,8 +324,6 @@ Attempt bind_signal_part(Environment& environment, const PendingExternalName& pe
   runtime::module::Module& module = environment.module;
   const design::SignalInfo& info = environment.design.signal(part.signal);
   std::vector<design::SignalId> ids = design::leaf_ids(part.first, part.first + part.count, info.first);
-  auto& signals = environment.module.instance_scopes[runtime::module::index_of(pending.scope)].signals;
-  auto slot = static_cast<std::uint32_t>(signals.size());
   auto exhausted = [] {
     return Attempt{util::Err{ElaborationError{runtime::module::OtherError{"out of memory"}}}};
   };
@@ -324,17 +342,18 @@ Attempt bind_signal_part(Environment& environment, const PendingExternalName& pe
     if (!scalar || ids.size() != 1) return refused();
     auto cell = runtime::module::push_u32_constant(module, ids.front());
     if (!cell) return exhausted();
-    signals.push_back({0, 0, cell->data, cell->layout});
+    std::uint32_t slot = enter_name_signal(environment, pending, {0, 0, cell->data, cell->layout});
     environment.design.part_id_cells.push_back({cell->data, cell->layout});
-    context.signals[pending.node] = lowering::SignalSlot{~slot, scalar->layout, std::nullopt, 0};
+    bind_name_slot(environment, pending, lowering::SignalSlot{~slot, scalar->layout, std::nullopt, 0});
   } else {
     auto id_layout = design::layouts::signal_id_layout(module, layout);
     if (!id_layout) return Attempt{util::Err{internal_error(id_layout.error())}};
     auto view = runtime::module::id_layout(module, ids, id_layout->layout);
     if (!view) return exhausted();
-    signals.push_back({0, memory::segment_offset(layout), view->data, view->layout});
+    std::uint32_t slot = enter_name_signal(environment, pending,
+                                           {0, memory::segment_offset(layout), view->data, view->layout});
     environment.design.part_id_cells.push_back({view->data, view->layout});
-    context.signals[pending.node] = lowering::SignalSlot{~slot, 0, std::nullopt, layout};
+    bind_name_slot(environment, pending, lowering::SignalSlot{~slot, 0, std::nullopt, layout});
     recorded.layout = layout;
     recorded.id_layout = id_layout->layout;
   }
@@ -428,8 +447,11 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
       if (!target.signal)
         return Attempt{util::Err{context.not_supported(pending.node, pending.scope,
                                                        "external names of objects without a scoped ID")}};
-      auto object = environment.signal_objects.find(target.declaration);
-      TAVIK_ASSERT(object != environment.signal_objects.end(), "an elaborated signal has a signal object");
+      // The object that the region bound, which a later instance of the same design entity rebinds.
+      auto current = environment.signal_objects.find(target.declaration);
+      TAVIK_ASSERT(target.object || current != environment.signal_objects.end(),
+                   "an elaborated signal has a signal object");
+      SignalObject object = target.object ? *target.object : current->second;
       // The slot recorded with the region has the layout of this instance's object.
       auto view = check_subtype(
           environment, pending.node, pending.scope, EntityRef{pending.node.unit, name.subtype},
@@ -446,14 +468,12 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
         entry.word = memory::segment_offset(*view);
         entry.layout = ids->layout;
       }
-      auto& signals = environment.module.instance_scopes[runtime::module::index_of(pending.scope)].signals;
-      auto slot = static_cast<std::uint32_t>(signals.size());
-      signals.push_back(entry);
+      std::uint32_t slot = enter_name_signal(environment, pending, entry);
       lowering::SignalSlot bound = *target.signal;
       bound.scoped_id = ~slot;
       if (*view != 0) bound.value_layout = *view;
-      context.signals[pending.node] = bound;
-      environment.signal_objects[pending.node] = object->second;
+      bind_name_slot(environment, pending, bound);
+      environment.signal_objects[pending.node] = object;
       context.external_signal_targets[pending.node] = target.declaration;
       return Attempt{std::nullopt};
     }
@@ -647,7 +667,7 @@ Attempt region_package_object(Environment& environment, const PendingExternalNam
     EntityRef written{view->unit, id};
     if (declared_text(environment, written) != object) continue;
     EntityRef declaration = elaborated_object(environment, written);
-    ExternalTarget target{declaration, std::nullopt};
+    ExternalTarget target{declaration, std::nullopt, std::nullopt};
     const auto& package_signals = environment.external_names.package_signals;
     if (auto signal = package_signals.find({region.index, declaration}); signal != package_signals.end())
       target.signal = signal->second;
@@ -688,7 +708,17 @@ Attempt attempt(Environment& environment, const PendingExternalName& pending) {
   RegionDeclaration key{pending.scope, pending.node};
   if (environment.external_names.bound.contains(key)) return Attempt{std::nullopt};
   Attempt tried = bind_name(environment, pending);
-  if (tried && !*tried) environment.external_names.bound.insert(key);
+  if (!tried || *tried) return tried;
+  environment.external_names.bound.insert(key);
+  // The static waits of the code lowered before the name was bound watch its object now.
+  auto& late = environment.external_names.late_watches;
+  if (auto watches = late.find(key); watches != late.end()) {
+    std::vector<LateWatch> taken = std::move(watches->second);
+    late.erase(watches);
+    for (const LateWatch& watch : taken)
+      if (auto done = watch_late(environment, pending.scope, watch); !done)
+        return Attempt{util::Err{std::move(done).error()}};
+  }
   return tried;
 }
 
@@ -787,6 +817,30 @@ util::Result<const PendingExternalName*, ElaborationError> bind_statement_names(
   return first_waiting(environment, found);
 }
 
+// Reserves the slot through which the code of a statement reads a signal name whose object is elaborated
+// after the statement's region, the slot taking the layout of the name's own subtype; false for a name
+// that cannot be read so: one of another class or of a library package, or whose subtype takes its bounds
+// from the object.
+util::Result<bool, ElaborationError> reserve_late(Environment& environment, PendingExternalName& pending) {
+  environment::NodeStore& store = environment.store;
+  const auto& name = store.vhdl_node(pending.node)->get<vhdl_ast::ExternalName>();
+  if (name.object_class != vhdl_ast::ObjectClass::Signal || name.path_kind == vhdl_ast::PathKind::Package)
+    return false;
+  EntityRef subtype{pending.node.unit, name.subtype};
+  auto layout = name_layout(environment, pending.node, pending.scope, subtype);
+  if (!layout) return util::Err{std::move(layout).error()};
+  if (!*layout) return false;
+  bool composite = lowering::layouts::shape_is_composite(store, subtype);
+  auto& signals = environment.module.instance_scopes[runtime::module::index_of(pending.scope)].signals;
+  auto slot = static_cast<std::uint32_t>(signals.size());
+  signals.push_back({});
+  pending.reserved = slot;
+  environment.lowering.signals[pending.node] =
+      lowering::SignalSlot{~slot, composite ? 0 : **layout, std::nullopt, composite ? **layout : 0};
+  environment.lowering.late_external_signals.insert(pending.node);
+  return true;
+}
+
 // Records the slots of the signals of a package, or package instance, declared in the region, at any depth.
 void record_package_signals(Environment& environment, ExternalRegion& region, EntityRef package, int depth) {
   std::optional<PackageView> view = package_view(environment, package);
@@ -820,9 +874,11 @@ ExternalRegion& recorded_region(Environment& environment, const std::string& pat
 void record_item(Environment& environment, ExternalRegion& region, EntityRef item) {
   std::optional<std::string> text = declared_text(environment, item);
   if (!text) return;
-  ExternalTarget target{item, std::nullopt};
+  ExternalTarget target{item, std::nullopt, std::nullopt};
   if (auto signal = environment.lowering.signals.find(item); signal != environment.lowering.signals.end())
     target.signal = signal->second;
+  if (auto object = environment.signal_objects.find(item); object != environment.signal_objects.end())
+    target.object = object->second;
   if (is_package(environment, item)) record_package_signals(environment, region, item, 0);
   ExternalNames& names = environment.external_names;
   names.objects.try_emplace(names.key(region, std::move(*text)), target);
@@ -862,6 +918,9 @@ Done elaborate_in_items(Environment& environment, const std::string& path, std::
                         ast_core::UnitId unit, const vhdl_ast::NodeList& items, EntityRef owner) {
   if (auto done = resolve_pending(environment); !done) return done;
   for (ast_core::NodeId id : items) {
+    // The maps of a binding indication are read when the instances it binds are elaborated.
+    if (environment.store.vhdl_node(EntityRef{unit, id})->kind() == NodeKind::ConfigurationSpecification)
+      continue;
     std::vector<EntityRef> found;
     collect_names(environment, EntityRef{unit, id}, found);
     for (EntityRef name : found)
@@ -886,11 +945,42 @@ Done elaborate_in_statement(Environment& environment, const std::string& path, s
                             EntityRef statement, EntityRef owner) {
   auto waiting = bind_statement_names(environment, path, scope, statement, owner);
   if (!waiting) return util::Err{std::move(waiting).error()};
-  if (*waiting != nullptr)
-    return util::Err{environment.lowering.not_supported(
-        (*waiting)->node, scope,
-        "processes that read an external name whose object is elaborated after the process's region")};
+  if (*waiting == nullptr) return util::Unit{};
+  // The signal names written in the statement are read through slots bound when their objects are.
+  // A name retried while it waits may wait twice; both entries share the slot, which the first fills.
+  std::vector<EntityRef> found;
+  collect_names(environment, statement, found);
+  std::vector<std::pair<EntityRef, std::uint32_t>> reserved;
+  for (PendingExternalName& pending : environment.external_names.pending) {
+    if (pending.scope != scope || pending.reserved ||
+        std::find(found.begin(), found.end(), pending.node) == found.end())
+      continue;
+    auto earlier = std::find_if(reserved.begin(), reserved.end(),
+                                [&](const auto& entry) { return entry.first == pending.node; });
+    if (earlier != reserved.end()) {
+      pending.reserved = earlier->second;
+      continue;
+    }
+    auto done = reserve_late(environment, pending);
+    if (!done) return util::Err{std::move(done).error()};
+    if (*done) reserved.emplace_back(pending.node, *pending.reserved);
+  }
+  collect_aliased_names(environment, statement, found, 0);
+  for (const PendingExternalName& pending : environment.external_names.pending)
+    if (!pending.reserved && std::find(found.begin(), found.end(), pending.node) != found.end())
+      return util::Err{environment.lowering.not_supported(
+          pending.node, scope,
+          "processes that read an external name whose object is elaborated after the process's region")};
   return util::Unit{};
+}
+
+bool names_late_signal(Environment& environment, EntityRef name) {
+  if (environment.lowering.late_external_signals.empty()) return false;
+  std::vector<EntityRef> found;
+  collect_names(environment, name, found);
+  return std::any_of(found.begin(), found.end(), [&](EntityRef node) {
+    return environment.lowering.late_external_signals.contains(node);
+  });
 }
 
 Done resolve_remaining(Environment& environment) {

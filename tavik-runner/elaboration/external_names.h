@@ -17,8 +17,10 @@ void record_object(Environment& environment, const std::string& path, std::uint3
 void record_statements(Environment& environment, const std::string& path, std::uint32_t scope,
                        ast_core::UnitId unit, const vhdl_ast::NodeList& statements);
 
-// Binds the external names of declarative items, first retrying the waiting ones. Those of aliases whose
-// objects do not exist yet wait; those of other items are errors, since the items read them at once.
+// Binds the external names of declarative items, or of the association elements of a map, first retrying
+// the waiting ones. Those of aliases whose objects do not exist yet wait; those of other items are errors,
+// since the items read them at once. Those of configuration specifications are bound with the instances
+// they bind.
 Done elaborate_in_items(Environment& environment, const std::string& path, std::uint32_t scope,
                         ast_core::UnitId unit, const vhdl_ast::NodeList& items, EntityRef owner);
 
@@ -29,10 +31,16 @@ util::Result<bool, ElaborationError> statement_waits(Environment& environment, c
                                                      std::uint32_t scope, EntityRef statement,
                                                      EntityRef owner);
 
-// Binds every external name of a statement, first retrying the waiting ones; a name that the statement
-// reads whose object is still missing is refused, since the statement's code is lowered next.
+// Binds every external name of a statement, first retrying the waiting ones. A signal name written in the
+// statement whose object is still missing gets a reserved slot that its code reads it through, filled when
+// the name is bound, at the latest when the whole design is elaborated; any other such name is refused,
+// since the statement's code is lowered next.
 Done elaborate_in_statement(Environment& environment, const std::string& path, std::uint32_t scope,
                             EntityRef statement, EntityRef owner);
+
+// Whether the name, or a prefix of it, is an external signal name with a reserved slot that the statement
+// being elaborated reads before the name is bound.
+bool names_late_signal(Environment& environment, EntityRef name);
 
 // The final retry of the waiting names: the first that still cannot be bound is an error.
 Done resolve_remaining(Environment& environment);

@@ -5,6 +5,7 @@
 
 #include "design/layouts.h"
 #include "design/signal_layouts.h"
+#include "elaboration/external_names.h"
 #include "elaboration/function0/scalar_values.h"
 #include "elaboration/static_signal_names.h"
 #include "elaboration/user_errors.h"
@@ -176,7 +177,13 @@ Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope,
   const auto& name = environment.store.vhdl_node(attribute)->get<vhdl_ast::AttributeName>();
   auto named = static_signal_leaves(environment, scope, EntityRef{attribute.unit, name.prefix});
   if (!named) return util::Err{std::move(named).error()};
-  if (named->kind == StaticSignalName::Kind::NoSignal) return util::Unit{};
+  if (named->kind == StaticSignalName::Kind::NoSignal) {
+    if (external_names::names_late_signal(environment, EntityRef{attribute.unit, name.prefix}))
+      return util::Err{context.not_supported(
+          attribute, scope,
+          "implicit signals of an external name whose object is elaborated after the process's region")};
+    return util::Unit{};
+  }
   if (named->kind == StaticSignalName::Kind::NotStatic)
     return util::Err{context.error_at(
         attribute, scope,

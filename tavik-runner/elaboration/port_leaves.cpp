@@ -65,6 +65,9 @@ bool aliases_part(Environment& environment, EntityRef name) {
 // The signal that a simple or selected name denotes as a whole, or none.
 EntityRef signal_target(Environment& environment, EntityRef name) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(name);
+  // A bound external signal name stands for its object.
+  if (node != nullptr && node->kind() == vhdl_ast::NodeKind::ExternalName)
+    return environment.signal_objects.contains(name) ? name : EntityRef{};
   if (node == nullptr ||
       (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName))
     return {};
@@ -101,6 +104,8 @@ EntityRef prefix_root(environment::NodeStore& store, EntityRef name, Accept is_r
     }
     name = EntityRef{name.unit, prefix};
     const vhdl_ast::Node* named = store.vhdl_node(name);
+    if (named != nullptr && named->kind() == vhdl_ast::NodeKind::ExternalName)
+      return is_root(name, name) ? name : EntityRef{};
     if (named == nullptr || (named->kind() != vhdl_ast::NodeKind::SimpleName &&
                              named->kind() != vhdl_ast::NodeKind::SelectedName))
       continue;
@@ -187,12 +192,15 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
   EntityRef root = whole.is_set() ? whole : part_root(environment, name);
   if (!root.is_set()) return std::optional<NamedLeaves>{};
   design::SignalObjectId object = environment.signal_objects.at(root).object;
+  // A whole external name of an alias of a part names the part's leaves; an unconstrained formal reads
+  // their bounds through the name's ID view below.
   if (auto part = environment.external_parts.find(root); part != environment.external_parts.end()) {
-    if (!whole.is_set() || bounds_of.is_set())
+    if (!whole.is_set())
       return util::Err{environment.lowering.not_supported(
           name, scope, "actuals that are parts of external names of aliases of parts")};
-    return std::optional<NamedLeaves>{
-        NamedLeaves{object, part->second.first, part->second.count, part->second.layout}};
+    if (!bounds_of.is_set())
+      return std::optional<NamedLeaves>{
+          NamedLeaves{object, part->second.first, part->second.count, part->second.layout}};
   }
   const design::SignalInfo& info = environment.design.signal(object);
   if (whole.is_set() && !bounds_of.is_set()) {
@@ -200,6 +208,10 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
     if (auto value = environment.design.signal_values.find(object);
         value != environment.design.signal_values.end())
       layout = value->second.layout;
+    // An external name reads its object through its own index ranges when its subtype gives them.
+    if (auto slot = environment.lowering.signals.find(whole);
+        whole == name && slot != environment.lowering.signals.end() && slot->second.value_layout != 0)
+      layout = slot->second.value_layout;
     return std::optional<NamedLeaves>{NamedLeaves{object, 0, info.count, layout}};
   }
   if (!info.composite)

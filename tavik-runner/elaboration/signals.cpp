@@ -6,6 +6,7 @@
 
 #include "elaboration/composite_signals.h"
 #include "elaboration/driven_leaves.h"
+#include "elaboration/external_names.h"
 #include "elaboration/function0/scalar_values.h"
 #include "lowering/layouts/type_environment.h"
 
@@ -148,7 +149,13 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
   for (const auto& [name, late] : targets) {
     EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
     auto object = environment.signal_objects.find(target);
-    if (object == environment.signal_objects.end()) continue;
+    if (object == environment.signal_objects.end()) {
+      if (external_names::names_late_signal(environment, name))
+        return util::Err{environment.lowering.not_supported(
+            name, scope,
+            "processes that drive an external name whose object is elaborated after the process's region")};
+      continue;
+    }
     design::SignalObjectId signal = object->second.object;
     std::uint32_t count = environment.design.signal(signal).count;
     auto [found, inserted] = signals.try_emplace(signal);

@@ -105,9 +105,23 @@ Outcome elaborate_equivalent_process(Environment& environment, const BlockScope&
   return lowering::calls::drain_pending(environment.lowering, scope.scope);
 }
 
+// Binds the external names of the generic and port maps of an instance or a block, which the enclosing
+// region reads as the instance is elaborated: their objects must be elaborated already.
+Outcome bind_map_names(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitId unit,
+                       const vhdl_ast::NodeList& generic_map, const vhdl_ast::NodeList& port_map) {
+  for (const vhdl_ast::NodeList* map : {&generic_map, &port_map})
+    if (auto done = external_names::elaborate_in_items(walk.environment, scope.path_name, scope.scope, unit,
+                                                       *map, walk.entities.back());
+        !done)
+      return done;
+  return util::Unit{};
+}
+
 Outcome elaborate_block(InstanceWalk& walk, const BlockScope& scope, EntityRef statement,
                         const vhdl_ast::BlockStatement& block) {
   Environment& environment = walk.environment;
+  if (auto done = bind_map_names(walk, scope, statement.unit, block.generic_map, block.port_map); !done)
+    return done;
   auto generics = generic_actuals(environment, scope.scope, statement.unit, block.generics, statement.unit,
                                   block.generic_map);
   if (!generics) return util::Err{std::move(generics).error()};
@@ -186,9 +200,11 @@ Outcome instantiate(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitI
                node->kind() == NodeKind::CaseGenerateStatement) {
       done = elaborate_generate(walk, scope, statement);
     } else if (const auto* instance = node->get_if<vhdl_ast::ComponentInstantiationStatement>()) {
-      done = instance->unit.kind == vhdl_ast::InstantiatedUnit::Kind::Component
-                 ? elaborate_component_instance(walk, scope, statement)
-                 : elaborate_entity_instance(walk, scope, statement);
+      done = bind_map_names(walk, scope, unit, instance->generic_map, instance->port_map);
+      if (done)
+        done = instance->unit.kind == vhdl_ast::InstantiatedUnit::Kind::Component
+                   ? elaborate_component_instance(walk, scope, statement)
+                   : elaborate_entity_instance(walk, scope, statement);
     } else {
       // A process that reads an object of a later instance through an external name follows the
       // statements of its region.
@@ -208,6 +224,7 @@ Outcome instantiate(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitI
                                                           statement, walk.entities.back());
     if (done)
       done = elaborate_process_statement(walk, scope, statement, *environment.store.vhdl_node(statement));
+    environment.lowering.late_external_signals.clear();
     if (!done) return done;
   }
   return util::Unit{};

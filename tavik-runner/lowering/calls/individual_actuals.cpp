@@ -48,27 +48,52 @@ LoweringResult<util::Unit> fill_part(FunctionLowering& lowering, const composite
 // A static index, or static low and high indexes of a slice, of each dimension.
 using Spans = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
+// One step from the formal to a part that designators name parts of: a record field by its position, or
+// an array element of `dimensions` dimensions by its static indexes.
+struct BaseStep {
+  std::uint32_t position = 0;
+  std::uint64_t dimensions = 0;  // 0 for a field
+  Spans indexes;
+};
+
 // The array or record that designators of parts name elements, slices or fields of: the formal itself, or
-// the field that `fields` select from it in turn (`r.a.b` for the positions of `a` and `b`).
+// the part that `steps` select from it in turn (`r.a.b` for the positions of `a` and `b`, `m(0)` for the
+// element at index 0).
 struct PartBase {
-  std::vector<std::uint32_t> fields;
+  std::vector<BaseStep> steps;
 
   PartBase field(std::uint32_t position) const {
-    PartBase inner{fields};
-    inner.fields.push_back(position);
+    PartBase inner = *this;
+    inner.steps.push_back(BaseStep{position, 0, {}});
+    return inner;
+  }
+  PartBase element(std::uint64_t dimensions, Spans indexes) const {
+    PartBase inner = *this;
+    inner.steps.push_back(BaseStep{0, dimensions, std::move(indexes)});
     return inner;
   }
 };
 
-// Whether the prefix of a designator is the base: the formal's name, or the fields selected on it.
+std::optional<Spans> designated_spans(FunctionLowering& lowering, EntityRef designator,
+                                      std::uint64_t dimensions, const PartBase& base);
+
+// Whether the prefix of a designator is the base: the formal's name, or the fields and elements selected
+// on it.
 bool on_base(FunctionLowering& lowering, EntityRef designator, EntityRef prefix, const PartBase& base) {
   environment::NodeStore& store = lowering.context.store;
-  for (auto position = base.fields.rbegin(); position != base.fields.rend(); ++position) {
+  for (std::size_t k = base.steps.size(); k-- > 0;) {
+    const BaseStep& step = base.steps[k];
     const vhdl_ast::Node* node = store.vhdl_node(prefix);
-    std::optional<ast_core::NodeId> field_prefix =
+    std::optional<ast_core::NodeId> step_prefix =
         node != nullptr ? environment::part_prefix(*node) : std::nullopt;
-    if (!field_prefix || composites::selected_field_position(lowering, prefix) != *position) return false;
-    prefix = EntityRef{prefix.unit, *field_prefix};
+    if (!step_prefix) return false;
+    if (step.dimensions == 0 && composites::selected_field_position(lowering, prefix) != step.position)
+      return false;
+    if (step.dimensions != 0 &&
+        designated_spans(lowering, prefix, step.dimensions,
+                         PartBase{{base.steps.begin(), base.steps.begin() + k}}) != step.indexes)
+      return false;
+    prefix = EntityRef{prefix.unit, *step_prefix};
   }
   return prefix == environment::designator_root(store, designator);
 }
@@ -212,6 +237,87 @@ LoweringResult<ScalarValue> element_layout_of_actual(FunctionLowering& lowering,
   return composites::layout_of_value(lowering, element, bounds, part.designator, false);
 }
 
+// The element directly of the base that a designator names a part below, by its indexes, and the name one
+// step below the element: `m(0)` and `m(0).a` of `m(0).a` and of `m(0).a(1)`.
+struct ElementBelow {
+  Spans indexes;
+  EntityRef below;
+};
+
+// The element that a designator names a part below; none for a designator of an element or a slice of
+// the base and for others.
+std::optional<ElementBelow> element_above(FunctionLowering& lowering, EntityRef designator,
+                                          std::uint64_t dimensions, const PartBase& base) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef name = designator;
+  EntityRef below;
+  for (int depth = 0; depth < 64; ++depth) {
+    const vhdl_ast::Node* node = store.vhdl_node(name);
+    std::optional<ast_core::NodeId> prefix = node != nullptr ? environment::part_prefix(*node) : std::nullopt;
+    if (!prefix) return std::nullopt;
+    EntityRef above{name.unit, *prefix};
+    if (on_base(lowering, designator, above, base)) {
+      bool slice =
+          node->kind() == vhdl_ast::NodeKind::Slicing || node->kind() == vhdl_ast::NodeKind::SliceName;
+      if (name == designator || slice) return std::nullopt;
+      std::optional<Spans> indexes = designated_spans(lowering, name, dimensions, base);
+      if (!indexes) return std::nullopt;
+      return ElementBelow{std::move(*indexes), below};
+    }
+    below = name;
+    name = above;
+  }
+  return std::nullopt;
+}
+
+// Checks that the parts below each element associate every field of a record element: the fields that
+// `named` lists by element, each as the name one step below its element.
+LoweringResult<util::Unit> check_element_fields(FunctionLowering& lowering, EntityRef element,
+                                                const std::vector<std::pair<Spans, EntityRef>>& named) {
+  auto shape = layouts::resolve_shape(lowering.context.store, element);
+  const auto* record = shape.ok() ? std::get_if<layouts::shape::Record>(&*shape) : nullptr;
+  if (record == nullptr) return util::Unit{};
+  std::vector<std::pair<Spans, std::vector<bool>>> fields;
+  for (const auto& [indexes, below] : named) {
+    auto entry = std::ranges::find_if(fields, [&](const auto& e) { return e.first == indexes; });
+    if (entry == fields.end())
+      entry = fields.insert(fields.end(), {indexes, std::vector<bool>(record->elements.size(), false)});
+    if (std::optional<std::uint32_t> position = composites::selected_field_position(lowering, below);
+        position && *position < entry->second.size())
+      entry->second[*position] = true;
+  }
+  for (const auto& [indexes, seen] : fields)
+    if (std::ranges::find(seen, false) != seen.end())
+      return util::Err{lowering.error_at(named.front().second,
+                                         "the parts associated leave elements of the formal unassociated")};
+  return util::Unit{};
+}
+
+LoweringResult<std::optional<ScalarValue>> spanned_layout(
+    FunctionLowering& lowering, EntityRef subtype, const std::vector<PartAssociation>& parts,
+    const PartBase& base, std::vector<std::optional<mir::CompositeSource>>* lowered);
+LoweringResult<std::optional<ScalarValue>> record_parts_layout(
+    FunctionLowering& lowering, EntityRef subtype, const std::vector<PartAssociation>& parts,
+    const PartBase& base, std::vector<std::optional<mir::CompositeSource>>* lowered);
+std::vector<PartAssociation> base_parts(FunctionLowering& lowering, const std::vector<PartAssociation>& parts,
+                                        const PartBase& base, EntityRef subtype);
+
+// The layout of the open elements of an array base from the parts below the element that the first part
+// names a part of (`m(0).a => x, m(0).b => y`); none when the first part names an element or a slice of
+// the base, or the element's parts leave it open. `lowered` is as for `spanned_range`.
+LoweringResult<std::optional<ScalarValue>> element_parts_layout(
+    FunctionLowering& lowering, const layouts::shape::Array& array, const std::vector<PartAssociation>& parts,
+    const PartBase& base, std::vector<std::optional<mir::CompositeSource>>* lowered) {
+  std::optional<ElementBelow> above =
+      element_above(lowering, parts.front().designator, array.dimensions, base);
+  if (!above) return std::optional<ScalarValue>{};
+  PartBase inner = base.element(array.dimensions, std::move(above->indexes));
+  auto spanned = spanned_layout(lowering, array.element, base_parts(lowering, parts, inner, array.element),
+                                inner, nullptr);
+  if (!spanned || *spanned) return spanned;
+  return record_parts_layout(lowering, array.element, parts, inner, lowered);
+}
+
 // The span of the parts of the base; none for other formals and designators. With `lowered`, one slot per
 // part, the value of an actual lowered for the element layout is kept in its slot.
 LoweringResult<std::optional<Span>> spanned_range(FunctionLowering& lowering, EntityRef subtype,
@@ -225,16 +331,32 @@ LoweringResult<std::optional<Span>> spanned_range(FunctionLowering& lowering, En
   auto element = composites::subtype_layout(lowering, array->element, parts.front().designator, false);
   if (!element) return util::Err{std::move(element).error()};
   if (element->open) {
-    auto from_actual = element_layout_of_actual(lowering, array->element, parts.front(),
-                                                lowered != nullptr ? &lowered->front() : nullptr);
-    if (!from_actual) return util::Err{std::move(from_actual).error()};
-    element->layout = *from_actual;
+    auto from_parts = element_parts_layout(lowering, *array, parts, base, lowered);
+    if (!from_parts) return util::Err{std::move(from_parts).error()};
+    if (*from_parts) {
+      element->layout = **from_parts;
+    } else {
+      auto from_actual = element_layout_of_actual(lowering, array->element, parts.front(),
+                                                  lowered != nullptr ? &lowered->front() : nullptr);
+      if (!from_actual) return util::Err{std::move(from_actual).error()};
+      element->layout = *from_actual;
+    }
   }
   Spans spanned(array->dimensions, {INT64_MAX, INT64_MIN});
   std::vector<std::pair<Spans, EntityRef>> designated;
+  // The elements that parts below them cover, each once whatever number of parts it takes.
+  std::vector<std::pair<Spans, EntityRef>> below;
   for (const PartAssociation& part : parts) {
     std::optional<Spans> spans = designated_spans(lowering, part.designator, array->dimensions, base);
-    if (!spans) return std::optional<Span>{};
+    if (!spans) {
+      std::optional<ElementBelow> above = element_above(lowering, part.designator, array->dimensions, base);
+      if (!above) return std::optional<Span>{};
+      bool seen =
+          std::ranges::any_of(below, [&](const auto& entry) { return entry.first == above->indexes; });
+      below.emplace_back(above->indexes, above->below);
+      if (seen) continue;
+      spans = std::move(above->indexes);
+    }
     if (std::ranges::any_of(*spans, [](const auto& span) { return span.first > span.second; })) continue;
     for (std::uint64_t d = 0; d < array->dimensions; ++d) {
       spanned[d].first = std::min(spanned[d].first, (*spans)[d].first);
@@ -245,6 +367,9 @@ LoweringResult<std::optional<Span>> spanned_range(FunctionLowering& lowering, En
   if (auto covered = check_coverage(lowering, std::move(designated), spanned, parts.front().designator);
       !covered)
     return util::Err{std::move(covered).error()};
+  if (!below.empty())
+    if (auto complete = check_element_fields(lowering, array->element, below); !complete)
+      return util::Err{std::move(complete).error()};
   Span span{element->layout, {}};
   for (std::uint64_t d = 0; d < array->dimensions; ++d) {
     auto index_subtype = layouts::array_index_subtype(store, subtype, d);
@@ -311,14 +436,18 @@ std::optional<std::size_t> whole_field(FunctionLowering& lowering, const std::ve
   return std::nullopt;
 }
 
-// The parts whose designators name elements or slices directly of the base.
+// The parts whose designators name elements or slices directly of the base, of the subtype `subtype`, or
+// parts below its elements.
 std::vector<PartAssociation> base_parts(FunctionLowering& lowering, const std::vector<PartAssociation>& parts,
-                                        const PartBase& base) {
+                                        const PartBase& base, EntityRef subtype) {
+  auto shape = layouts::resolve_shape(lowering.context.store, subtype);
+  const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
   std::vector<PartAssociation> found;
   for (const PartAssociation& part : parts) {
     const vhdl_ast::Node* node = lowering.context.store.vhdl_node(part.designator);
     std::optional<ast_core::NodeId> prefix = node != nullptr ? environment::part_prefix(*node) : std::nullopt;
-    if (prefix && on_base(lowering, part.designator, EntityRef{part.designator.unit, *prefix}, base))
+    if ((prefix && on_base(lowering, part.designator, EntityRef{part.designator.unit, *prefix}, base)) ||
+        (array != nullptr && element_above(lowering, part.designator, array->dimensions, base)))
       found.push_back(part);
   }
   return found;
@@ -340,10 +469,6 @@ LoweringResult<ScalarValue> converted_field_layout(FunctionLowering& lowering, E
                                        "parameter whose subtype leaves index ranges open")};
   return composites::layout_with_bounds_of(lowering, field, layout->layout, conversion, false);
 }
-
-LoweringResult<std::optional<ScalarValue>> record_parts_layout(
-    FunctionLowering& lowering, EntityRef subtype, const std::vector<PartAssociation>& parts,
-    const PartBase& base, std::vector<std::optional<mir::CompositeSource>>* lowered);
 
 // The layout of the open field at `position` of the base, of the subtype `field`: that of the actual
 // associated with the whole field, of a conversion around the whole field, the span of the parts of an
@@ -375,7 +500,7 @@ LoweringResult<std::optional<ScalarValue>> open_field_layout(
     return std::optional{*bounded};
   }
   PartBase inner = base.field(position);
-  auto spanned = spanned_layout(lowering, field, base_parts(lowering, parts, inner), inner, nullptr);
+  auto spanned = spanned_layout(lowering, field, base_parts(lowering, parts, inner, field), inner, nullptr);
   if (!spanned || *spanned) return spanned;
   return record_parts_layout(lowering, field, parts, inner, lowered);
 }
@@ -440,7 +565,7 @@ LoweringResult<std::optional<std::uint64_t>> static_open_field_layout(
     return std::optional{bounded->immediate_word()};
   }
   PartBase inner = base.field(position);
-  auto spanned = static_spanned_layout(lowering, field, base_parts(lowering, parts, inner), inner);
+  auto spanned = static_spanned_layout(lowering, field, base_parts(lowering, parts, inner, field), inner);
   if (!spanned || *spanned) return spanned;
   return static_record_parts_layout(lowering, field, parts, inner);
 }

@@ -132,6 +132,9 @@ class LoweringContext {
   std::unordered_set<EntityRef, EntityRefHash> forced_signals;
   // The signal declaration that each bound external signal name denotes.
   std::unordered_map<EntityRef, EntityRef, EntityRefHash> external_signal_targets;
+  // The external signal names of the statement being elaborated whose objects are elaborated after it:
+  // its code reads them through slots filled once they are bound.
+  std::unordered_set<EntityRef, EntityRefHash> late_external_signals;
   bool forces_formals = false;
   // The drivers of each process statement, as its code names them: a subprogram declared in the process
   // drives the process's signals through them.

@@ -65,6 +65,13 @@ LoweringResult<util::Unit> lower_force(FunctionLowering& lowering, EntityRef at,
   EntityRef declaration =
       root.is_set() ? root
                     : environment::follow_aliases(store, environment::try_name_target(store, target_name));
+  // The default mode depends on the object, which a late external name does not know yet.
+  bool explicit_mode = mode == vhdl_ast::ForceMode::In || mode == vhdl_ast::ForceMode::Out;
+  if (!explicit_mode && lowering.context.late_external_signals.contains(declaration))
+    return util::Err{lowering.not_supported(
+        at,
+        "force and release without a mode through an external name whose object is elaborated after "
+        "the process's region")};
   mir::ForceMode force_mode = mode == vhdl_ast::ForceMode::In    ? mir::ForceMode::In
                               : mode == vhdl_ast::ForceMode::Out ? mir::ForceMode::Out
                                                                  : default_mode(lowering, declaration);

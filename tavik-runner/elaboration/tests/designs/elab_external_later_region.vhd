@@ -1,5 +1,5 @@
 -- A process that reads, through an external name, an object of an instance elaborated after the process's
--- own region is refused as not yet supported.
+-- own region reads it once the whole design is elaborated.
 entity src is
 end entity;
 architecture a of src is
