@@ -68,52 +68,66 @@ void check_already_constrained(Context& context, NodeId constraint, EntityRef ma
 }
 
 // A resolution function name whose every visible meaning is a generic function not instantiated, named
-// outside its own declaration.
-void check_uninstantiated_function(Context& context, NodeId name) {
+// outside its own declaration; answers whether it reported the name.
+bool check_uninstantiated_function(Context& context, NodeId name) {
   const auto* simple = context.current().node(name).get_if<vhdl_ast::SimpleName>();
-  if (simple == nullptr) return;
+  if (simple == nullptr) return false;
   Designator designator = Designator::of(simple->identifier);
   Candidates candidates = visible_declarations(context, designator);
-  if (candidates.size() == 0) {
-    report_if_undeclared(context, name, designator);
-    return;
-  }
+  if (candidates.size() == 0) return report_if_undeclared(context, name, designator).is_set();
   CandidateList generic = keep_uninstantiated_subprograms(context, candidates.items(), true);
-  if (generic.size() != candidates.size()) return;
+  if (generic.size() != candidates.size()) return false;
   for (EntityRef candidate : candidates)
-    if (context.regions().find_owned(candidate) != nullptr) return;
+    if (context.regions().find_owned(candidate) != nullptr) return false;
   std::vector<RelatedDeclaration> notes;
   for (EntityRef candidate : candidates) notes.push_back(RelatedDeclaration{candidate, NoteLabel::Candidate});
   EntityRef error =
       context.report_error(context.node_span(name), VhdlDiagnosticKind::UninstantiatedCall, notes);
   set_name_target(context, name, error);
+  return true;
 }
+
+enum class ResolutionBinding : std::uint8_t {
+  Bound,
+  // Every meaning of the name is known, and none is a function of one parameter returning the type.
+  NoneFits,
+  // Ambiguous, or not every meaning could be judged.
+  Undecided,
+};
 
 // Binds a resolution function name to the one visible function of a single parameter that returns the
 // resolved type, so that elaboration can call it; an ambiguous or missing meaning stays unbound.
-void bind_resolution_function(Context& context, NodeId name, EntityRef type) {
+ResolutionBinding bind_resolution_function(Context& context, NodeId name, EntityRef type) {
   const Node& node = context.current().node(name);
   Candidates candidates;
   if (const auto* simple = node.get_if<vhdl_ast::SimpleName>()) {
     candidates = visible_declarations(context, Designator::of(simple->identifier));
   } else if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
     EntityRef prefix = bind_name_by_lookup(context, selected->prefix);
-    if (!prefix.is_set() || context.error_node(prefix)) return;
+    if (!prefix.is_set() || context.error_node(prefix)) return ResolutionBinding::Undecided;
     candidates = select_in_construct(context, prefix, selected->suffix);
   } else {
-    return;
+    return ResolutionBinding::Undecided;
   }
   EntityRef base = base_type(context, type);
   EntityRef chosen;
+  bool judged = candidates.size() > 0 && base.is_set();
   for (EntityRef candidate : candidates) {
     std::optional<resolve::SubprogramSignature> signature = resolve::signature_of(context, candidate);
+    if (!signature || context.error_node(candidate) ||
+        (signature->return_type.is_set() && !base_type(context, signature->return_type).is_set()))
+      judged = false;
     if (!signature || !signature->is_function || signature->formals.size() != 1 ||
         base_type(context, signature->return_type) != base)
       continue;
-    if (chosen.is_set()) return;
+    if (chosen.is_set()) return ResolutionBinding::Undecided;
     chosen = candidate;
   }
-  if (chosen.is_set()) set_name_target(context, name, chosen);
+  if (chosen.is_set()) {
+    set_name_target(context, name, chosen);
+    return ResolutionBinding::Bound;
+  }
+  return judged ? ResolutionBinding::NoneFits : ResolutionBinding::Undecided;
 }
 
 // A resolution indication must fit the class of the type it resolves: a function for a type that is not
@@ -128,8 +142,13 @@ void check_resolution_indication(Context& context, NodeId indication, EntityRef 
     allowed =
         code != DefinitionCode::Access && code != DefinitionCode::File && code != DefinitionCode::Protected;
     if (allowed) {
-      bind_resolution_function(context, function->function_name, type);
-      check_uninstantiated_function(context, function->function_name);
+      ResolutionBinding binding = bind_resolution_function(context, function->function_name, type);
+      if (!check_uninstantiated_function(context, function->function_name) &&
+          binding == ResolutionBinding::NoneFits && !is_unknown(code)) {
+        EntityRef error = context.report_error(context.node_span(function->function_name),
+                                               VhdlDiagnosticKind::NoMatchingOverload);
+        set_name_target(context, function->function_name, error);
+      }
     }
   } else if (const auto* element = node.get_if<vhdl_ast::ElementResolution>()) {
     allowed = code == DefinitionCode::Array || is_unknown(code);

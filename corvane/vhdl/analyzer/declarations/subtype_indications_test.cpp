@@ -43,6 +43,17 @@ const Row ROWS[] = {
      "function g generic (type t) (v : bit_vector) return bit is begin return '0'; end; signal s : g bit;",
      {"uninstantiated-call"},
      "g bit"},
+    {"resolution function of another type", "signal s : rb integer;", {"no-matching-overload"}, "rb integer"},
+    {"resolution function of the element type resolving the array",
+     "subtype s is rb bit_vector(1 downto 0);",
+     {"no-matching-overload"}},
+    {"record resolution with a function of another element type",
+     "type r is record a : bit; b : integer; end record; subtype s is (a rb, b rb) r;",
+     {"no-matching-overload"}},
+    {"overloaded resolution functions, each type takes its own",
+     "function rb (v : integer_vector) return integer is begin return 0; end;\n"
+     "signal s : rb integer; signal t : rb bit; subtype u is (rb) integer_vector;",
+     {}},
     {"instance of a generic resolution function",
      "function g generic (type t) (v : bit_vector) return bit is begin return '0'; end;\n"
      "function gi is new g generic map (t => integer); signal s : gi bit;",
