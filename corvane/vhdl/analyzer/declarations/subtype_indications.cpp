@@ -114,12 +114,12 @@ ResolutionBinding bind_resolution_function(Context& context, NodeId name, Entity
   bool judged = candidates.size() > 0 && base.is_set();
   for (EntityRef candidate : candidates) {
     std::optional<resolve::SubprogramSignature> signature = resolve::signature_of(context, candidate);
-    if (!signature || context.error_node(candidate) ||
-        (signature->return_type.is_set() && !base_type(context, signature->return_type).is_set()))
+    EntityRef result = signature && signature->return_type.is_set()
+                           ? base_type(context, signature->return_type)
+                           : EntityRef{};
+    if (!signature || context.error_node(candidate) || (signature->return_type.is_set() && !result.is_set()))
       judged = false;
-    if (!signature || !signature->is_function || signature->formals.size() != 1 ||
-        base_type(context, signature->return_type) != base)
-      continue;
+    if (!signature || !signature->is_function || signature->formals.size() != 1 || result != base) continue;
     if (chosen.is_set()) return ResolutionBinding::Undecided;
     chosen = candidate;
   }
