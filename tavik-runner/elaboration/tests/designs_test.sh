@@ -2,7 +2,9 @@
 # Runs each design of the corpus through `tavik analyze` and `tavik-runner run` and compares standard
 # output, standard error and exit status with the expected ones; then runs it again with each optional
 # design pass off, with the IEEE built-ins off, with `verify-each`, at every `opt-level` and with native
-# code (`jit` on at thresholds 1 and 1000, and eager), which must change nothing.
+# code (`jit` on at thresholds 1 and 1000, and eager), which must change nothing. With
+# TAVIK_DESIGN_VARIANTS=sample (the sanitizer build, where a run is ten times slower) each design runs with
+# `jit` off and eager and two more variants picked by its name, so that the corpus still covers every variant.
 # Usage: designs_test.sh TAVIK_RUNNER TAVIK CORPUS_DIR [NAME [CACHE]]   (NAME: only that design; CACHE: a
 # cache of the built-in libraries made by designs_cache.sh, copied in rather than built again)
 # A design NAME has NAME.vhd (top `tb`), NAME.err (expected standard error), NAME.status (expected exit
@@ -42,6 +44,20 @@ variants=(
   ',"jit":"eager","ieee-builtins":"disable"'
 )
 
+# The variants one design runs: all of them, or the sample described above.
+design_variants() {
+  if [ "${TAVIK_DESIGN_VARIANTS:-all}" != sample ]; then
+    printf '%s\n' "${variants[@]}"
+    return
+  fi
+  local others=("${variants[@]:1:11}" "${variants[13]}")
+  local hash
+  hash="$(printf '%s' "$1" | cksum | cut -d' ' -f1)"
+  local first=$((hash % 12))
+  local second=$(((first + 1 + hash / 12 % 11) % 12))
+  printf '%s\n' "${variants[0]}" "${variants[12]}" "${others[first]}" "${others[second]}"
+}
+
 passed=0
 failed=0
 for source in "$corpus"/*.vhd; do
@@ -63,7 +79,8 @@ for source in "$corpus"/*.vhd; do
   [ -f "$corpus/$name.out" ] && expected_out="$(cat "$corpus/$name.out")"
   options=""
   [ -f "$corpus/$name.options" ] && options="$(cat "$corpus/$name.options")"
-  for variant in "${variants[@]}"; do
+  mapfile -t selected < <(design_variants "$name")
+  for variant in "${selected[@]}"; do
     "$runner" run "{$base$options$variant}" > out.txt 2> raw.txt
     status=$?
     # Locations in the built-in libraries name their sources in the cache.
