@@ -39,6 +39,33 @@ bool is_object_declaration(NodeKind kind) {
          kind == NodeKind::ConstantDeclaration || kind == NodeKind::InterfaceObjectDeclaration;
 }
 
+// Whether an alias denotes an object or a part of one (`alias lo : bit_vector(1 to 4) is q(3 downto 0);`):
+// the prefixes of its aliased name reach an object, perhaps through other aliases.
+bool aliases_object(const Context& context, EntityRef alias) {
+  for (int step = 0; step < 64; ++step) {
+    const auto* declaration = context.node(alias).get_if<vhdl_ast::AliasDeclaration>();
+    if (declaration == nullptr) return is_object_declaration(context.kind(alias));
+    EntityRef name{alias.unit, declaration->aliased_name};
+    for (int part = 0; part < 64; ++part) {
+      const Node& node = context.node(name);
+      if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
+        name.node = apply->prefix;
+      } else if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) {
+        name.node = slicing->prefix;
+      } else if (const auto* selected = node.get_if<vhdl_ast::SelectedName>();
+                 selected != nullptr &&
+                 context.kind(name_target(context, name)) == NodeKind::ElementDeclaration) {
+        name.node = selected->prefix;
+      } else {
+        break;
+      }
+    }
+    alias = name_target(context, name);
+    if (!alias.is_set()) return false;
+  }
+  return false;
+}
+
 // Whether the actual of an `out`, `inout`, `buffer` or `linkage` formal is surely the name of an object
 // (then its type is the formal's); a function or type conversion of such a name converts from the
 // formal's type instead.
@@ -56,7 +83,8 @@ bool names_an_object(Context& context, NodeId actual) {
               visible_declarations(context, Designator::of(node.get<vhdl_ast::SimpleName>().identifier));
           if (found.empty()) return false;
           for (EntityRef declaration : found)
-            if (!is_object_declaration(context.kind(declaration))) return false;
+            if (!is_object_declaration(context.kind(declaration)) && !aliases_object(context, declaration))
+              return false;
           return true;
         }
       case NodeKind::ApplyArguments:
@@ -207,9 +235,9 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
   vhdl_ast::Mode mode = object.mode;
   bool input = mode == vhdl_ast::Mode::In || mode == vhdl_ast::Mode::Unspecified;
   EntityRef subtype = effective_subtype(context, association.formal, records);
-  // Through a conversion of the formal the actual meets the conversion's result, which is not known here.
+  // Through a conversion of the formal the actual meets the conversion's result, when it is known.
   EntityRef type = association.converted
-                       ? EntityRef{}
+                       ? checkable(context, association.converted_result)
                        : checkable(context, formal_part_type(context, association.formal_part, subtype));
   NodeId actual = association.actual;
   NodeKind actual_kind = actual.is_some() ? context.current().node(actual).kind() : NodeKind::OpenActual;

@@ -41,6 +41,23 @@ const Row ROWS[] = {
      {"no-matching-overload"},
      "r(k)"},
     {"type conversion of a formal", "integer(q) => k", {}},
+    {"conversion of an out formal whose result is not the actual's type",
+     "f(q) => k",
+     {"type-mismatch"},
+     "k"},
+    {"type conversion of a formal to another type than the actual's",
+     "integer(q) => t",
+     {"type-mismatch"},
+     "t"},
+    {"conversion function among overloads into another type than the actual's",
+     "h(q) => t",
+     {"type-mismatch"},
+     "t"},
+    // The actual of a converted out formal is a signal's name through an alias as well as without one.
+    {"conversion of an out formal into an element", "f(q) => tv(1)", {}},
+    {"conversion of an out formal into an element of an alias", "f(q) => tva(1)", {}},
+    {"conversion of an out formal into an element of an alias of a slice", "f(q) => tvs(3)", {}},
+    {"conversion of an out formal into an element of an alias of a field", "f(q) => tvf(0)", {}},
     {"element formal with an index expression", "v(N - 1) => s, v(N - 2 downto 0) => w", {}},
     {"element formal with an index of another type", "v(true) => s", {"type-mismatch"}, "true"},
 };
@@ -62,6 +79,10 @@ TEST_P(ObjectActualRows, Codes) {
           "function r (b : boolean) return integer is begin return 1; end;\n"
           "constant N : natural := 4;\n"
           "signal s : bit; signal t : boolean; signal k : integer; signal w : bit_vector(2 downto 0);\n"
+          "type booleans is array (natural range <>) of boolean;\n"
+          "type flags is record v : booleans(0 to 1); end record;\n"
+          "signal tv : booleans(0 to 3); signal fl : flags;\n"
+          "alias tva is tv; alias tvs : booleans(2 to 3) is tv(0 to 1); alias tvf is fl.v;\n"
           "begin u : entity work.c port map (") +
       GetParam().port_map + "); end;";
   auto [codes, spans] = libraries.analyse_reported("work", text);
