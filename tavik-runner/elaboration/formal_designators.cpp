@@ -101,6 +101,40 @@ util::Result<std::optional<function0::RangeBounds>, ElaborationError> designator
       function0::RangeBounds{*left, *right, explicit_range->direction == vhdl_ast::RangeDirection::To}};
 }
 
+// The part that an alias of `aliased` names: the aliased part itself, seen through the alias's own subtype
+// when it has one (a one-dimensional array subtype may give the part an index range of its own).
+util::Result<FormalPart, ElaborationError> alias_view(Environment& environment, std::uint32_t scope,
+                                                      EntityRef alias, FormalPart aliased) {
+  environment::NodeStore& store = environment.store;
+  const auto& declaration = store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
+  if (!declaration.subtype.is_some()) return aliased;
+  EntityRef subtype{alias.unit, declaration.subtype};
+  auto unnamed = [&]() {
+    return util::Err{environment.lowering.not_supported(alias, scope, "formal designators of this kind")};
+  };
+  auto shape = lowering::layouts::resolve_shape(store, subtype);
+  if (!shape.ok()) return unnamed();
+  aliased.type = subtype;
+  // Scalars and records are seen as they are.
+  const auto* array = std::get_if<lowering::layouts::shape::Array>(&*shape);
+  if (array == nullptr) return aliased;
+  auto header =
+      mir::layouts::read_layout(design::layouts::ReadOnlyMemory(*environment.design.module), aliased.layout);
+  const auto* layout = std::get_if<mir::layouts::ArrayLayout>(&header);
+  if (array->dimensions != 1 || layout == nullptr) return unnamed();
+  if (array->constraints.empty()) return aliased;
+  auto range = function0::evaluate_discrete_range(environment, scope, array->constraints.front());
+  if (!range) return util::Err{std::move(range).error()};
+  if (range->left - range->right != layout->left - layout->right &&
+      range->right - range->left != layout->left - layout->right)
+    return unnamed();
+  auto viewed = lowering::composites::place_array_layout(environment.lowering, layout->inner_layout,
+                                                         range->left, range->right, range->ascending);
+  if (!viewed) return util::Err{std::move(viewed).error()};
+  aliased.layout = *viewed;
+  return aliased;
+}
+
 util::Result<FormalPart, ElaborationError> designator_part(Environment& environment, std::uint32_t scope,
                                                            EntityRef name, const FormalRoot& root,
                                                            int depth) {
@@ -126,9 +160,16 @@ util::Result<FormalPart, ElaborationError> designator_part(Environment& environm
            std::to_string(array.right);
   };
   if (node->kind() == vhdl_ast::NodeKind::SimpleName) {
-    if (environment::try_name_target(store, name) != root.declaration) return unnamed();
-    return FormalPart{0, environment.design.signal(root.object).count, root.layout,
-                      lowering::values::object_subtype(store, root.declaration)};
+    if (environment::try_name_target(store, name) == root.declaration ||
+        whole_signal(environment, name) == root.declaration)
+      return FormalPart{0, environment.design.signal(root.object).count, root.layout,
+                        lowering::values::object_subtype(store, root.declaration)};
+    EntityRef alias = environment::object_alias(store, name);
+    if (!alias.is_set()) return unnamed();
+    auto aliased =
+        designator_part(environment, scope, environment::aliased_name(store, alias), root, depth + 1);
+    if (!aliased) return aliased;
+    return alias_view(environment, scope, alias, *aliased);
   }
   ast_core::NodeId prefix_id = prefix_of(*node);
   if (!prefix_id.is_some()) return unnamed();

@@ -267,10 +267,16 @@ util::Result<util::Unit, ElaborationError> convert(Environment& environment, std
   return util::Unit{};
 }
 
-// The signal declaration that a static element, slice or field name reaches through its prefixes, named
-// as it is declared rather than through an alias; none for other names.
+// The signal declaration that a static element, slice or field name reaches through its prefixes, or that
+// the name of an alias of a part of it denotes; none for other names.
 EntityRef converted_part_root(Environment& environment, EntityRef name) {
   if (lowering::expressions::longest_static_prefix(environment.store, name) != name) return {};
+  if (environment::object_alias(environment.store, name).is_set() &&
+      !whole_signal(environment, name).is_set()) {
+    EntityRef target =
+        environment::follow_aliases(environment.store, environment::try_name_target(environment.store, name));
+    return declared_signal(environment, target) ? target : EntityRef{};
+  }
   return declared_part_root(environment, name);
 }
 

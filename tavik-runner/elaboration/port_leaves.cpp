@@ -62,27 +62,9 @@ bool aliases_part(Environment& environment, EntityRef name) {
   return false;
 }
 
-// The signal that a simple or selected name denotes as a whole, or none.
-EntityRef signal_target(Environment& environment, EntityRef name) {
-  const vhdl_ast::Node* node = environment.store.vhdl_node(name);
-  // A bound external signal name stands for its object.
-  if (node != nullptr && node->kind() == vhdl_ast::NodeKind::ExternalName)
-    return environment.signal_objects.contains(name) ? name : EntityRef{};
-  if (node == nullptr ||
-      (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName))
-    return {};
-  if (aliases_part(environment, name)) return {};
-  // A field of a record signal names its signal too.
-  if (const auto* selected = node->get_if<vhdl_ast::SelectedName>();
-      selected != nullptr && names_object(environment, EntityRef{name.unit, selected->prefix}))
-    return {};
-  EntityRef target =
-      environment::follow_aliases(environment.store, environment::try_name_target(environment.store, name));
-  return environment.signal_objects.contains(target) ? target : EntityRef{};
-}
-
 // The first prefix of an element, slice or field name (at any depth) that `is_root` accepts, or none;
-// `is_root` takes the declaration that the prefix denotes through aliases and the one it names itself.
+// `is_root` takes the declaration that the prefix denotes through aliases, the one it names itself and the
+// prefix.
 template <typename Accept>
 EntityRef prefix_root(environment::NodeStore& store, EntityRef name, Accept is_root) {
   for (int step = 0; step < 64; ++step) {
@@ -105,13 +87,13 @@ EntityRef prefix_root(environment::NodeStore& store, EntityRef name, Accept is_r
     name = EntityRef{name.unit, prefix};
     const vhdl_ast::Node* named = store.vhdl_node(name);
     if (named != nullptr && named->kind() == vhdl_ast::NodeKind::ExternalName)
-      return is_root(name, name) ? name : EntityRef{};
+      return is_root(name, name, name) ? name : EntityRef{};
     if (named == nullptr || (named->kind() != vhdl_ast::NodeKind::SimpleName &&
                              named->kind() != vhdl_ast::NodeKind::SelectedName))
       continue;
     EntityRef named_target = environment::try_name_target(store, name);
     EntityRef target = environment::follow_aliases(store, named_target);
-    if (is_root(target, named_target)) return target;
+    if (is_root(target, named_target, name)) return target;
   }
   return {};
 }
@@ -124,7 +106,7 @@ EntityRef part_root(Environment& environment, EntityRef name) {
         environment::follow_aliases(environment.store, environment::try_name_target(environment.store, name));
     return environment.signal_objects.contains(target) ? target : EntityRef{};
   }
-  return prefix_root(environment.store, name, [&](EntityRef target, EntityRef) {
+  return prefix_root(environment.store, name, [&](EntityRef target, EntityRef, EntityRef) {
     return environment.signal_objects.contains(target);
   });
 }
@@ -135,7 +117,7 @@ std::optional<NamedLeaves> field_leaves(Environment& environment, EntityRef name
   environment::NodeStore& store = environment.store;
   const vhdl_ast::Node* node = store.vhdl_node(name);
   if (node == nullptr) return std::nullopt;
-  if (EntityRef whole = signal_target(environment, name); whole.is_set()) {
+  if (EntityRef whole = whole_signal(environment, name); whole.is_set()) {
     design::SignalObjectId object = environment.signal_objects.at(whole).object;
     auto value = environment.design.signal_values.find(object);
     if (value == environment.design.signal_values.end()) return std::nullopt;
@@ -160,9 +142,27 @@ std::optional<NamedLeaves> field_leaves(Environment& environment, EntityRef name
 
 }  // namespace
 
+EntityRef whole_signal(Environment& environment, EntityRef name) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(name);
+  // A bound external signal name stands for its object.
+  if (node != nullptr && node->kind() == vhdl_ast::NodeKind::ExternalName)
+    return environment.signal_objects.contains(name) ? name : EntityRef{};
+  if (node == nullptr ||
+      (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName))
+    return {};
+  if (aliases_part(environment, name)) return {};
+  // A field of a record signal names its signal too.
+  if (const auto* selected = node->get_if<vhdl_ast::SelectedName>();
+      selected != nullptr && names_object(environment, EntityRef{name.unit, selected->prefix}))
+    return {};
+  EntityRef target =
+      environment::follow_aliases(environment.store, environment::try_name_target(environment.store, name));
+  return environment.signal_objects.contains(target) ? target : EntityRef{};
+}
+
 bool is_part_name(Environment& environment, EntityRef name, EntityRef declaration) {
   return prefix_root(environment.store, name,
-                     [&](EntityRef target, EntityRef) { return target == declaration; })
+                     [&](EntityRef target, EntityRef, EntityRef) { return target == declaration; })
       .is_set();
 }
 
@@ -175,20 +175,22 @@ bool declared_signal(Environment& environment, EntityRef declaration) {
 }
 
 EntityRef declared_part_root(Environment& environment, EntityRef name) {
-  return prefix_root(environment.store, name, [&](EntityRef target, EntityRef named) {
-    return target == named && declared_signal(environment, target);
+  return prefix_root(environment.store, name, [&](EntityRef target, EntityRef, EntityRef prefix) {
+    return declared_signal(environment, target) &&
+           (whole_signal(environment, prefix) == target ||
+            environment::object_alias(environment.store, prefix).is_set());
   });
 }
 
 bool names_signal(Environment& environment, EntityRef name) {
-  return signal_target(environment, name).is_set() || part_root(environment, name).is_set();
+  return whole_signal(environment, name).is_set() || part_root(environment, name).is_set();
 }
 
 util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(Environment& environment,
                                                                               std::uint32_t scope,
                                                                               EntityRef name,
                                                                               EntityRef bounds_of) {
-  EntityRef whole = signal_target(environment, name);
+  EntityRef whole = whole_signal(environment, name);
   EntityRef root = whole.is_set() ? whole : part_root(environment, name);
   if (!root.is_set()) return std::optional<NamedLeaves>{};
   design::SignalObjectId object = environment.signal_objects.at(root).object;

@@ -33,8 +33,13 @@ bool is_part_name(Environment& environment, EntityRef name, EntityRef declaratio
 // Whether the declaration is that of a signal of the environment (not an alias of one).
 bool declared_signal(Environment& environment, EntityRef declaration);
 
+// The signal of the environment that a simple or selected name (or a bound external name) denotes as a
+// whole, directly or through aliases of the whole signal; none otherwise.
+EntityRef whole_signal(Environment& environment, EntityRef name);
+
 // The signal declaration of the environment whose element, slice or field (at any depth) `name` names, when
-// the prefix that reaches it names the declaration itself rather than an alias of it; none otherwise.
+// the prefix that reaches it names the whole declaration, itself or through aliases of the whole of it;
+// none otherwise.
 EntityRef declared_part_root(Environment& environment, EntityRef name);
 
 // Whether `name` names a signal of the environment or an element, slice or field of one.
