@@ -60,9 +60,10 @@ design_variants() {
 
 passed=0
 failed=0
-for source in "$corpus"/*.vhd; do
+sources=("$corpus"/*.vhd)
+[ -n "$only" ] && sources=("$corpus/$only.vhd")
+for source in "${sources[@]}"; do
   name="$(basename "$source" .vhd)"
-  [ -n "$only" ] && [ "$name" != "$only" ] && continue
   dir="$scratch/$name"
   mkdir -p "$dir"
   cp "$source" "$dir/tb.vhd"
