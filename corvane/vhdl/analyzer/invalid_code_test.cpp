@@ -269,6 +269,18 @@ const Row ROWS[] = {
      {"unexpected-token"},
      "entity e is end; architecture a of e is signal s : bit; attribute foo : integer; "
      "attribute foo of s : signal is 1; begin end;"},
+    {"type marks of a name that two used packages declare as types",
+     "package p1 is type word is array (natural range <>) of bit; end; "
+     "package p2 is type word is array (natural range <>) of bit; end; "
+     "use work.p1.all; use work.p2.all; entity e is end; architecture a of e is "
+     "signal s : word(3 downto 0); begin process variable v : word(1 to 2); begin v := word'(\"01\"); wait; "
+     "end process; end;",
+     {"ambiguous-name", "ambiguous-name", "ambiguous-name"},
+     "package p1 is type word is array (natural range <>) of bit; end; "
+     "package p2 is type word is array (natural range <>) of bit; end; "
+     "use work.p1.all; use work.p2.all; entity e is end; architecture a of e is "
+     "signal s : work.p1.word(3 downto 0); begin process variable v : work.p2.word(1 to 2); begin "
+     "v := work.p2.word'(\"01\"); wait; end process; end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};
