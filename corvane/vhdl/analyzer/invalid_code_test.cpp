@@ -273,14 +273,15 @@ const Row ROWS[] = {
      "package p1 is type word is array (natural range <>) of bit; end; "
      "package p2 is type word is array (natural range <>) of bit; end; "
      "use work.p1.all; use work.p2.all; entity e is end; architecture a of e is "
-     "signal s : word(3 downto 0); begin process variable v : word(1 to 2); begin v := word'(\"01\"); wait; "
-     "end process; end;",
+     "signal s : word(3 downto 0); begin process variable v : word(1 to 2); variable b : bit_vector(1 to 2); "
+     "begin b := bit_vector(word'(\"01\")); wait; end process; end;",
      {"ambiguous-name", "ambiguous-name", "ambiguous-name"},
      "package p1 is type word is array (natural range <>) of bit; end; "
      "package p2 is type word is array (natural range <>) of bit; end; "
      "use work.p1.all; use work.p2.all; entity e is end; architecture a of e is "
-     "signal s : work.p1.word(3 downto 0); begin process variable v : work.p2.word(1 to 2); begin "
-     "v := work.p2.word'(\"01\"); wait; end process; end;"},
+     "signal s : work.p1.word(3 downto 0); begin process variable v : work.p2.word(1 to 2); "
+     "variable b : bit_vector(1 to 2); begin b := bit_vector(work.p2.word'(\"01\")); wait; end process; "
+     "end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};
