@@ -269,6 +269,31 @@ const Row ROWS[] = {
      {"unexpected-token"},
      "entity e is end; architecture a of e is signal s : bit; attribute foo : integer; "
      "attribute foo of s : signal is 1; begin end;"},
+    {"operand whose two calls give the operator the same type",
+     "package p is type ta is array (natural range <>) of bit; type tb is array (natural range <>) of bit; "
+     "function mk (n : integer) return ta; function mk (n : integer) return tb; "
+     "function show (x : ta) return integer; function show (x : tb) return integer; end; "
+     "use work.p.all; entity e is end; architecture a of e is begin process begin "
+     "assert 1 + show(mk(3)) = 2; assert show(mk(3)) = 1; wait; end process; end;",
+     {"ambiguous-name", "ambiguous-name"},
+     "package p is type ta is array (natural range <>) of bit; type tb is array (natural range <>) of bit; "
+     "function mk (n : integer) return ta; function mk (n : integer) return tb; "
+     "function show (x : ta) return integer; function show (x : tb) return integer; end; "
+     "use work.p.all; entity e is end; architecture a of e is begin process begin "
+     "assert 1 + show(ta'(mk(3))) = 2; assert show(tb'(mk(3))) = 1; wait; end process; end;"},
+    {"type marks of a name that two used packages declare as types",
+     "package p1 is type word is array (natural range <>) of bit; end; "
+     "package p2 is type word is array (natural range <>) of bit; end; "
+     "use work.p1.all; use work.p2.all; entity e is end; architecture a of e is "
+     "signal s : word(3 downto 0); begin process variable v : word(1 to 2); variable b : bit_vector(1 to 2); "
+     "begin b := bit_vector(word'(\"01\")); wait; end process; end;",
+     {"ambiguous-name", "ambiguous-name", "ambiguous-name"},
+     "package p1 is type word is array (natural range <>) of bit; end; "
+     "package p2 is type word is array (natural range <>) of bit; end; "
+     "use work.p1.all; use work.p2.all; entity e is end; architecture a of e is "
+     "signal s : work.p1.word(3 downto 0); begin process variable v : work.p2.word(1 to 2); "
+     "variable b : bit_vector(1 to 2); begin b := bit_vector(work.p2.word'(\"01\")); wait; end process; "
+     "end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};

@@ -792,6 +792,16 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
 
 }  // namespace
 
+LoweringResult<util::Unit> check_scalar_actual(FunctionLowering& lowering, ScalarValue value,
+                                               EntityRef actual, EntityRef parameter, EntityRef at) {
+  auto layout = formal_layout(lowering, parameter, at);
+  if (!layout) return util::Err{std::move(layout).error()};
+  if (*layout)
+    check_value(lowering, value, actual_subtype(lowering, actual), **layout,
+                values::object_subtype(lowering, parameter));
+  return util::Unit{};
+}
+
 // The actual expressions of the call in formal order; none where the formal takes its default.
 LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, EntityRef call,
                                                   EntityRef callee, const vhdl_ast::NodeList& parameters,

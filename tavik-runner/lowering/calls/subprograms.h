@@ -31,6 +31,11 @@ LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, En
                                                   ast_core::UnitId unit, FormalParts* parts = nullptr,
                                                   std::vector<EntityRef>* conversions = nullptr);
 
+// Checks the value of a scalar actual against the subtype of its formal `parameter` unless it provably
+// belongs (it comes from an object of that subtype, or it is a constant within static bounds).
+LoweringResult<util::Unit> check_scalar_actual(FunctionLowering& lowering, ScalarValue value,
+                                               EntityRef actual, EntityRef parameter, EntityRef at);
+
 // The value of a function call node whose callee is a subprogram of the design.
 LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, EntityRef call, EntityRef callee);
 

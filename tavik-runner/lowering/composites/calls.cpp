@@ -106,6 +106,9 @@ LoweringResult<std::optional<IeeeCall>> prepare_ieee_call(FunctionLowering& lowe
     }
     auto value = values::lower_scalar(lowering, (*actuals)[i]);
     if (!value) return util::Err{std::move(value).error()};
+    // Natives take their scalar operands on trust: they are checked against the formals as for the body.
+    if (auto checked = calls::check_scalar_actual(lowering, *value, (*actuals)[i], formal, call); !checked)
+      return util::Err{std::move(checked).error()};
     prepared.arguments.push_back(*value);
     layouts.push_back(std::nullopt);
     scalars.push_back(*value);

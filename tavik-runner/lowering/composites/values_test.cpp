@@ -123,6 +123,11 @@ TEST(CompositeValues, RunInProcesses) {
        "report string(c);",
        {"bound does not belong to subtype"},
        1},
+      {"integer variable passed to a natural formal of a numeric_std operation",
+       "    variable u : unsigned(3 downto 0) := \"0011\";\n    variable n : integer := 2;\n",
+       "report to_string(u + n); n := -1; report to_string(to_signed(n, 4)); report to_string(u + n);",
+       {"0101", "1111", "value does not belong to subtype"},
+       1},
       {"array attributes of the string value of an attribute",
        "    variable v : bit;\n",
        "report integer'image(v'path_name'length) & \" \" & integer'image(integer'image(-42)'high);"

@@ -32,7 +32,15 @@ EntityRef bind_type_mark(Context& context, NodeId mark, bool in_access_definitio
     }
     const auto* simple = node.get_if<vhdl_ast::SimpleName>();
     if (simple == nullptr) return type;
-    EntityRef undefined = report_if_undeclared(context, mark, Designator::of(simple->identifier));
+    Designator designator = Designator::of(simple->identifier);
+    // Types of one name made visible by two use clauses hide each other: the mark names neither.
+    visibility::LookupResult found = visibility::lookup(context, designator, false);
+    if (found.outcome == visibility::LookupResult::Outcome::Ambiguous) {
+      EntityRef error = visibility::report_ambiguous(context, context.node_span(mark), found.declarations);
+      set_name_target(context, mark, error);
+      return error;
+    }
+    EntityRef undefined = report_if_undeclared(context, mark, designator);
     return undefined.is_set() ? undefined : type;
   }
   if (context.error_node(type)) return type;
