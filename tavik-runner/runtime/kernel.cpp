@@ -33,6 +33,7 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
     const module::DriverDescriptor& d = m.drivers[i];
     drivers[i].value = d.initial;
     elidable[i] = d.direct && d.direct->elidable ? 1 : 0;
+    drivers[i].elidable = drivers[i].quiet = elidable[i] != 0;
     driver_targets[i] = d.direct
                             ? DriverTarget{module::index_of(d.direct->signal_id), true, d.direct->observed}
                             : DriverTarget{module::index_of(d.net_id), false, false};

@@ -64,6 +64,10 @@ struct ScalarDriver {
   std::uint64_t matured = NEVER;
   bool next_null = false;  // the next transaction is a null transaction
   bool null = false;       // disconnected by a null transaction: no source of its signal's resolution
+  bool elidable = false;   // a zero-delay assignment of the current value only drops what is pending
+  // Elidable, connected and with nothing pending, kept so by every change of the driver: a zero-delay
+  // assignment of the current value changes nothing but the forced delta cycle.
+  bool quiet = false;
 };
 
 // Where a matured driver's value goes, taken from its descriptor: the index of its direct signal, or of the

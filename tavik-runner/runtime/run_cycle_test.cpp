@@ -692,6 +692,42 @@ TEST(RunCycle, ElidedZeroDelayAssignmentStillMakesADelta) {
 }
 
 // Zero-delay transactions of consecutive drivers listed as one run of the delta wake list mature in the
+// A driver is quiet exactly while it is elidable, connected and has nothing pending, through every way
+// its transactions change; a driver that is not elidable never is.
+TEST(RunCycle, QuietDriversAreElidableConnectedAndIdle) {
+  for (bool elidable : {false, true}) {
+    SCOPED_TRACE(elidable);
+    TestDesign design;
+    std::uint32_t s = design.signal(3);
+    std::uint32_t driver = design.direct_driver(s, elidable);
+    std::vector<bool> quiet;
+    design.process([&](ProcessRun& run) {
+      Kernel& kernel = *api::current().kernel;
+      const ScalarDriver& d = kernel.drivers[0];
+      quiet.push_back(d.quiet);
+      if (run.step == 0) {
+        api::schedule_transaction(driver, 5, now() + 10 * NS, 0);
+        quiet.push_back(d.quiet);
+        // Elided when elidable: the pending transaction is dropped.
+        api::schedule_transaction(driver, 3, now(), 0);
+        quiet.push_back(d.quiet);
+        ScalarTransaction waveform[] = {{now() + NS, 4, false}, {now() + 2 * NS, 3, false}};
+        api::schedule_waveform(driver, waveform, 0);
+        quiet.push_back(d.quiet);
+      }
+      if (run.step == 2) api::schedule_null(driver, now() + NS, 0);
+      if (run.step == 3) api::schedule_transaction(driver, 6, now() + NS, 0);
+      return run.step < 4 ? suspend_for(NS) : suspend_forever();
+    });
+    Kernel& kernel = design.start();
+    EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+    // Steps at 0, 1 (one transaction left), 2 (the queue emptied), 3 (disconnected) and 4 ns.
+    std::vector<bool> expected = {true, false, true, false, false, true, false, true};
+    if (!elidable) expected.assign(expected.size(), false);
+    EXPECT_EQ(quiet, expected);
+  }
+}
+
 // order of one entry per driver, and a run stays live while any of its drivers is due.
 TEST(RunCycle, ARunOfDeltaWakesMaturesAsOneEntryPerDriver) {
   for (bool as_run : {false, true}) {

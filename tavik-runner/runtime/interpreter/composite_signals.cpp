@@ -330,8 +330,9 @@ struct PendingSchedule {
 template <bool DELTA>
 [[gnu::noinline]] void schedule_leaf(PendingSchedule& pending, std::uint32_t index, std::uint64_t word) {
   Kernel& kernel = pending.kernel;
-  if (!signals::add_scheduled(kernel.drivers[index], DELTA && kernel.elidable[index] != 0,
-                              pending.delta_forced, word, pending.at, pending.reject))
+  ScalarDriver& driver = kernel.drivers[index];
+  if (!signals::add_scheduled(driver, DELTA && driver.elidable, pending.delta_forced, word, pending.at,
+                              pending.reject))
     return;
   if constexpr (!DELTA) {
     kernel.driver_wakes.push_time(pending.at, module::id_of(index));
@@ -346,14 +347,13 @@ template <bool DELTA>
 }
 
 // One transaction per leaf of the run, its access and whether it is at the current time fixed. A zero-delay
-// transaction of the value an elidable driver holds, with nothing pending, only forces the delta cycle: the
-// usual case of a vector assigned with most of its elements unchanged, tested in the loop; the other leaves
-// go to schedule_leaf. The tables are held in locals, which the stores to the drivers cannot change; each
-// form is a function of its own, so that its loop keeps them in registers.
+// transaction of the value a quiet driver holds only forces the delta cycle: the usual case of a vector
+// assigned with most of its elements unchanged, tested in the loop; the other leaves go to schedule_leaf.
+// The driver table is held in a local, which the stores to the drivers cannot change; each form is a
+// function of its own, so that its loop keeps it in a register.
 template <bool DELTA, std::uint32_t ACCESS>
 [[gnu::noinline]] void schedule_run(PendingSchedule& pending, const LeafRun& run) {
   const ScalarDriver* const drivers = pending.kernel.drivers.data();
-  const std::uint8_t* const elidable = pending.kernel.elidable.data();
   const std::byte* id = run.id;
   const std::byte* leaf = run.value;
   const std::int64_t id_stride = run.id_stride;
@@ -366,8 +366,7 @@ template <bool DELTA, std::uint32_t ACCESS>
     leaf += value_stride;
     if constexpr (DELTA) {
       const ScalarDriver& driver = drivers[index];
-      if (elidable[index] != 0 && word == driver.value && !driver.null && driver.next_time == -1 &&
-          driver.queue == nullptr) {
+      if (driver.quiet && word == driver.value) {
         unchanged = true;
         continue;
       }

@@ -17,6 +17,7 @@ void schedule_null(Kernel& kernel, std::uint32_t driver_id, Time time, Time reje
 namespace runtime::signals {
 
 void add_transaction(ScalarDriver& driver, std::uint64_t value, Time time, Time reject, bool null) {
+  driver.quiet = false;
   if (driver.queue != nullptr && !driver.queue->empty()) {
     ScalarTransaction one{time, value, null};
     add_transactions(driver, std::span<const ScalarTransaction>(&one, 1), reject);
@@ -41,6 +42,7 @@ void add_transaction(ScalarDriver& driver, std::uint64_t value, Time time, Time 
 
 void add_transactions(ScalarDriver& driver, std::span<const ScalarTransaction> transactions, Time reject) {
   TAVIK_ASSERT(!transactions.empty(), "a waveform has at least one element");
+  driver.quiet = false;
   if (driver.queue == nullptr) driver.queue = new TransactionQueue();
   TransactionQueue& queue = *driver.queue;
   if (driver.next_time != -1) queue.push_front({driver.next_value, driver.next_time, driver.next_null});
@@ -170,6 +172,7 @@ struct Now {
     driver.next_value = 0;
     driver.next_time = -1;
     driver.next_null = false;
+    driver.quiet = driver.elidable && !null;
   }
   driver.matured = now.cycle;
   return value != old || null != was_null;

@@ -21,6 +21,7 @@ namespace signals {
 void add_transaction(ScalarDriver& driver, std::uint64_t value, Time time, Time reject, bool null = false);
 // Drops every pending transaction of the driver.
 inline void clear_pending(ScalarDriver& driver) {
+  driver.quiet = driver.elidable && !driver.null;
   if (driver.next_time == -1 && driver.queue == nullptr) return;
   driver.next_value = 0;
   driver.next_time = -1;
@@ -38,6 +39,7 @@ inline bool add_scheduled(ScalarDriver& driver, bool now_elidable, bool& delta_f
     delta_forced = true;
     return false;
   }
+  driver.quiet = false;
   if (driver.next_time == -1 && (driver.queue == nullptr || driver.queue->empty())) {
     // Nothing pending: the transaction becomes the next one.
     driver.next_value = value;
@@ -57,8 +59,9 @@ inline bool add_scheduled(ScalarDriver& driver, bool now_elidable, bool& delta_f
 inline void schedule_transaction(Kernel& kernel, std::uint32_t driver_id, std::uint64_t value, Time time,
                                  Time reject) {
   std::uint32_t index = module::index_of(driver_id);
-  if (!signals::add_scheduled(kernel.drivers[index], time == kernel.now && kernel.elidable[index] != 0,
-                              kernel.delta_forced, value, time, reject))
+  ScalarDriver& driver = kernel.drivers[index];
+  if (!signals::add_scheduled(driver, time == kernel.now && driver.elidable, kernel.delta_forced, value, time,
+                              reject))
     return;
   if (time == kernel.now)
     kernel.driver_wakes.push_delta(driver_id);
