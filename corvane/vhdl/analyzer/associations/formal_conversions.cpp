@@ -73,4 +73,21 @@ EntityRef bind_formal_conversion(Context& context, NodeId call, NodeId function,
   return type_mark ? base_type(context, mark) : EntityRef{};
 }
 
+EntityRef formal_conversion_result(const Context& context, NodeId formal_part) {
+  const Node& node = context.current().node(formal_part);
+  NodeId mark;
+  if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
+    if (apply->resolution.state == 1 && context.kind(apply->resolution.ref) != NodeKind::Error)
+      return base_type(context, cached_type_profile(context, apply->resolution.ref).result);
+    mark = apply->prefix;
+  } else if (const auto* conversion = node.get_if<vhdl_ast::TypeConversion>()) {
+    mark = conversion->type_mark;
+  } else {
+    return {};
+  }
+  EntityRef target = name_target(context, context.here(mark));
+  bool type_mark = target.is_set() && context.kind(target) != NodeKind::Error && context.type_entity(target);
+  return type_mark ? base_type(context, target) : EntityRef{};
+}
+
 }  // namespace vhdl_analyzer::associations

@@ -21,4 +21,8 @@ NodeId converted_formal(const Context& context, NodeId formal_part);
 // the converted value; none when it is not known.
 EntityRef bind_formal_conversion(Context& context, NodeId call, NodeId function, EntityRef type);
 
+// The base type of the value that the conversion `formal_part`, once bound, yields: its function's result
+// or its type mark; none when neither is known.
+EntityRef formal_conversion_result(const Context& context, NodeId formal_part);
+
 }  // namespace vhdl_analyzer::associations

@@ -15,7 +15,7 @@ using Codes = std::vector<std::string>;
 
 constexpr std::string_view ARCHITECTURE_HEAD =
     "entity top is port (pin : in bit); end; architecture a of top is\n"
-    "constant k0 : bit := '0';\n"
+    "constant k0 : bit := '0'; constant i0 : integer := 0;\n"
     "component c is port (a : in bit; v : in bit_vector(0 to 2) := \"000\"; q : out bit); end component;\n"
     "component g is generic (type t; n : integer := 1); port (p : in t); end component;\n"
     "component r is port (x : in integer; o : out integer); end component;\n"
@@ -95,6 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
         InstanceCase{"UnreplacedGenericTypeIsNotChecked", "u : g port map (p => s);", {"missing-actual"}},
         InstanceCase{"ConversionFunctionInActual", "u : c port map (a => to_b(i), q => s1);", {}},
         InstanceCase{"ConversionOnBothSidesOfAnOutPort", "u : c port map (a => s, to_i(q) => i);", {}},
+        InstanceCase{"ConversionOfAnOutPortIntoAComputedElement",
+                     "u : r port map (x => i, to_b(o) => bv(i0 + 1));",
+                     {}},
+        InstanceCase{"ConversionOfAnOutPortToAnotherTypeThanTheActual",
+                     "u : r port map (x => i, to_b(o) => i);",
+                     {"type-mismatch"}},
         InstanceCase{"ConversionOfAnArrayFormal", "u : w port map (r.x => s, r.y => s1, to_i(o) => i);", {}},
         InstanceCase{"ConversionsOfSlicesOfAnOutPort",
                      "u : o4 port map (to_i(q(0 to 1)) => i, to_i(q(2 to 3)) => i, t => open);",

@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/associations/object_actuals.h"
 
+#include "vhdl/analyzer/associations/formal_conversions.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/objects/objects.h"
 #include "vhdl/analyzer/resolve/resolve.h"
@@ -235,9 +236,9 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
   vhdl_ast::Mode mode = object.mode;
   bool input = mode == vhdl_ast::Mode::In || mode == vhdl_ast::Mode::Unspecified;
   EntityRef subtype = effective_subtype(context, association.formal, records);
-  // Through a conversion of the formal the actual meets the conversion's result, when it is known.
+  // Through a conversion of the formal the actual meets the conversion's result.
   EntityRef type = association.converted
-                       ? checkable(context, association.converted_result)
+                       ? checkable(context, formal_conversion_result(context, association.formal_part))
                        : checkable(context, formal_part_type(context, association.formal_part, subtype));
   NodeId actual = association.actual;
   NodeKind actual_kind = actual.is_some() ? context.current().node(actual).kind() : NodeKind::OpenActual;

@@ -18,9 +18,8 @@ struct ObjectAssociation {
   NodeId formal_part;  // none for a positional association
   NodeId actual;
   MapKind kind = MapKind::Generic;
-  bool converted = false;      // the formal part is a conversion of the formal or of a part of it
-  NodeId converted_part;       // the formal's name or the part of it that the conversion converts
-  EntityRef converted_result;  // the result type of that conversion, when it is known
+  bool converted = false;  // the formal part is a conversion of the formal or of a part of it
+  NodeId converted_part;   // the formal's name or the part of it that the conversion converts
 };
 
 // The base type that the actual of a named association meets: the formal's for a plain formal name, an

@@ -121,7 +121,10 @@ Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeN
   if (attribute.attribute.predefined != UserDefined)
     return attribute.expression.is_some() ? unknown()
                                           : yields(value_of(context.standard(StandardSlot::String)));
-  EntityRef declaration = visible_attribute(context, attribute.attribute.name);
+  // The attribute that a specification gave the named entity, else the one its designator makes visible.
+  EntityRef declaration = specifications::specified_attribute_named(
+      context, name_target(context, context.here(attribute.prefix)), attribute.attribute.name);
+  if (!declaration.is_set()) declaration = visible_attribute(context, attribute.attribute.name);
   // An attribute name (`s'subtype'a`) denotes no named entity that could have a user-defined attribute.
   if (declaration.is_set() && context.current().node(attribute.prefix).kind() == NodeKind::AttributeName)
     return erroneous(context.report_error(context.node_span(at), VhdlDiagnosticKind::AttributeNotApplicable));

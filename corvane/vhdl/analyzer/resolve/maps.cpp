@@ -225,7 +225,6 @@ class MapWalk {
       return;
     }
     bool whole = !entries_[*found].is_object || plain || (converted.is_some() && converted == root);
-    conversion_result_ = {};
     if (root.is_some() && root != formal_part) {
       set_name_target(context_, root, entries_[*found].formal);
       bind_formal_part_names(formal_part, root, converted, entries_[*found].formal);
@@ -265,11 +264,7 @@ class MapWalk {
       if (apply->prefix == formal_name && resolve_indexes(*apply, formal)) return;
       others.assign(apply->arguments.begin(), apply->arguments.end());
     } else if (const auto* conversion = part.get_if<vhdl_ast::TypeConversion>()) {
-      resolve_names(context_, conversion->type_mark);
-      EntityRef mark = name_target(context_, context_.here(conversion->type_mark));
-      if (converted.is_some() && mark.is_set() && context_.kind(mark) != NodeKind::Error &&
-          context_.type_entity(mark))
-        conversion_result_ = base_type(context_, mark);
+      others.push_back(conversion->type_mark);
     } else if (const auto* slicing = part.get_if<vhdl_ast::Slicing>()) {
       EntityRef index = formal_index_type(formal, 1);
       if (slicing->prefix == formal_name && index.is_set()) {
@@ -323,7 +318,7 @@ class MapWalk {
   void bind_conversion(NodeId call, NodeId function, EntityRef formal, NodeId converted) {
     EntityRef type = associations::formal_part_type(
         context_, converted, associations::effective_subtype(context_, formal, records_));
-    conversion_result_ = associations::bind_formal_conversion(context_, call, function, type);
+    associations::bind_formal_conversion(context_, call, function, type);
   }
 
   // `converted` is the formal or the part of it inside a conversion written on the formal; none without
@@ -363,10 +358,7 @@ class MapWalk {
     switch (context_.kind(declaration)) {
       case NodeKind::InterfaceObjectDeclaration:
         associations::resolve_object_actual(
-            context_,
-            {declaration, formal_part, actual, kind_, converted.is_some(), converted,
-             converted.is_some() ? conversion_result_ : EntityRef{}},
-            records_);
+            context_, {declaration, formal_part, actual, kind_, converted.is_some(), converted}, records_);
         return;
       case NodeKind::InterfaceTypeDeclaration:
         associations::resolve_type_actual(context_, declaration, element, actual, records_);
@@ -440,8 +432,6 @@ class MapWalk {
   std::vector<State> states_;
   std::vector<bool> has_actual_;
   std::vector<MapRecord> records_;
-  // The result type of the conversion written on the formal of the association at hand, when known.
-  EntityRef conversion_result_;
   std::size_t previous_count_ = 0;
   std::vector<associations::AssociationRecord> associations_;
   std::vector<associations::PackageActual> package_actuals_;

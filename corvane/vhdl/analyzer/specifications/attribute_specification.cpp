@@ -352,16 +352,33 @@ bool may_have_attribute(const Context& context, EntityRef entity, EntityRef attr
   return !surely_lacks(context, entity, *name) || !surely_lacks(context, aliased, *name);
 }
 
-EntityRef find_attribute_value_by_name(const Context& context, EntityRef entity,
-                                       names::Identifier attribute) {
+namespace {
+
+// The first attribute value of the entity whose attribute is named `attribute`.
+std::optional<vhdl_ast::AttributeValue> attribute_value_named(const Context& context, EntityRef entity,
+                                                              names::Identifier attribute) {
   for (const vhdl_ast::AttributeValue& value : attribute_values(context.node(unalias(context, entity)))) {
     std::optional<Designator> name = context.node(value.attribute).declared_name();
     if (name && name->kind == Designator::Kind::Identifier &&
         name->identifier.is_extended() == attribute.is_extended() &&
         name->identifier.eq_ignore_case(attribute))
-      return value.specification;
+      return value;
   }
-  return EntityRef{};
+  return std::nullopt;
+}
+
+}  // namespace
+
+EntityRef find_attribute_value_by_name(const Context& context, EntityRef entity,
+                                       names::Identifier attribute) {
+  std::optional<vhdl_ast::AttributeValue> value = attribute_value_named(context, entity, attribute);
+  return value ? value->specification : EntityRef{};
+}
+
+EntityRef specified_attribute_named(const Context& context, EntityRef entity, names::Identifier attribute) {
+  if (!entity.is_set() || context.kind(entity) == NodeKind::Error) return EntityRef{};
+  std::optional<vhdl_ast::AttributeValue> value = attribute_value_named(context, entity, attribute);
+  return value ? value->attribute : EntityRef{};
 }
 
 }  // namespace vhdl_analyzer::specifications

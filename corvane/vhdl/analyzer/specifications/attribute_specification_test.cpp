@@ -168,6 +168,20 @@ TEST(AttributeSpecification, ValueOfAUserDefinedAttribute) {
   EXPECT_EQ(result.value().scalar().number(), 7);
 }
 
+TEST(AttributeSpecification, AttributeOfANamedEntityOfAnotherUnitNeedNotBeVisible) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  EXPECT_EQ(libraries.analyse_codes(
+                "work",
+                "package p is constant k : integer := 1; attribute tag : string;\n"
+                "attribute tag of k : constant is \"ab\"; end;\n"
+                "entity child is attribute depth : integer; attribute depth of child : entity is 8; end;\n"
+                "entity e is end; architecture a of e is\n"
+                "constant t : string := work.p.k'tag; constant d : integer := work.child'depth;\n"
+                "constant missing : integer := work.child'width; begin end;"),
+            (Codes{"undefined-name"}));
+}
+
 struct InterfaceRow {
   const char* name;
   const char* entity_part;
