@@ -386,12 +386,7 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
       if (std::optional<mir::CompositeSource> held =
               values::package_actual_constant(lowering, name, target, constant->second))
         return NamedPart{*held, false, mir::AccessType::U64};
-      mir::LocalIndex base = lowering.new_local();
-      mir::LocalIndex layout = lowering.new_local();
-      lowering.push(mir::ins::ConstantLookup{ScalarValue::immediate(constant->second),
-                                             mir::CompositeTarget{base, layout}});
-      return NamedPart{mir::CompositeSource{ScalarValue::local(base), ScalarValue::local(layout)}, false,
-                       mir::AccessType::U64};
+      return NamedPart{lookup_constant(lowering, constant->second), false, mir::AccessType::U64};
     }
     auto placed = static_constant(lowering, target);
     if (!placed) return util::Err{std::move(placed).error()};
@@ -789,6 +784,14 @@ bool reads_static_value(FunctionLowering& lowering, EntityRef constant) {
 LoweringResult<mir::CompositeSource> lower_composite(FunctionLowering& lowering, EntityRef expression,
                                                      std::optional<ScalarValue> context) {
   return platform::stack::guarded([&] { return lower_node(lowering, expression, context); });
+}
+
+mir::CompositeSource lookup_constant(FunctionLowering& lowering, std::uint32_t constant) {
+  mir::LocalIndex base = lowering.new_local();
+  mir::LocalIndex layout = lowering.new_local();
+  lowering.push(
+      mir::ins::ConstantLookup{ScalarValue::immediate(constant), mir::CompositeTarget{base, layout}});
+  return mir::CompositeSource{ScalarValue::local(base), ScalarValue::local(layout)};
 }
 
 mir::LocalIndex reserve_storage(FunctionLowering& lowering, ScalarValue size, bool durable) {
