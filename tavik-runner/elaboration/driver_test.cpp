@@ -190,13 +190,19 @@ TEST(ElaborationDriver, TwoDriversOfAnUnresolvedSignal) {
 }
 
 TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
-  auto run =
-      run_design(bench("  signal s : integer := 4; signal t : bit; attribute weight : integer;\n"
-                       "  attribute weight of t : signal is s;\n",
-                       "  process begin report integer'image(t'weight); wait; end process;\n"));
+  auto run = run_design(
+      "entity inner is end entity;\n"
+      "architecture a of inner is signal v : bit_vector(1 to 3) := \"101\"; begin end architecture;\n"
+      "entity tb is end entity;\n"
+      "architecture a of tb is begin\n"
+      "  b : block begin\n"
+      "    process begin report to_string(<<signal .tb.dut.v : bit_vector>>); wait; end process;\n"
+      "  end block;\n"
+      "  dut : entity work.inner;\n"
+      "end architecture;\n");
   EXPECT_EQ(run.elaboration,
-            "tb.vhd:6:38:(elaboration error): not yet supported: user-defined attributes whose value is not "
-            "static (:tb:)");
+            "tb.vhd:6:36:(elaboration error): not yet supported: processes that read an external name whose "
+            "object is elaborated after the process's region (:tb:)");
   EXPECT_EQ(run.status, 1u);
 }
 

@@ -250,11 +250,12 @@ Done GenericBinder::bind_subprogram_to(std::uint32_t scope, EntityRef generic, E
   if (formal == nullptr || !callable)
     return util::Err{
         environment.lowering.not_supported(generic, scope, "actuals of generic subprograms of this kind")};
-  if (scoped_ && target->kind() == NodeKind::SubprogramBody &&
-      reads_instance_objects(environment.store, subprogram))
-    return util::Err{environment.lowering.not_supported(
-        generic, scope, "actuals of generic subprograms that read the objects of another instance")};
   if (auto done = bind(scope, generic, subprogram); !done) return done;
+  // A subprogram that reads the objects of the instance declaring it runs in that instance's tables; an
+  // enclosing instance that passes it on keeps the tables it was first given in.
+  if (scoped_ && target->kind() == NodeKind::SubprogramBody && !in_package(environment.store, subprogram) &&
+      reads_instance_objects(environment.store, subprogram))
+    record_actual_scope(scope, subprogram, true);
   std::span<const ast_core::NodeId> formals = parameters_of(*formal);
   std::span<const ast_core::NodeId> actuals = parameters_of(*target);
   for (std::size_t i = 0; i < formals.size() && i < actuals.size(); ++i)
@@ -291,21 +292,23 @@ Done GenericBinder::record_package_scope(std::uint32_t scope, EntityRef package,
             at, scope,
             "package instances with signals declared in a design entity as actuals of generic packages")};
     }
-  auto& scopes = environment_.lowering.package_actual_scopes;
-  for (EntityRef region : regions) {
-    auto found = scopes.find(region);
-    std::optional<lowering::LoweringContext::PackageActualScope> before;
-    if (found != scopes.end()) before = found->second;
-    lowering::LoweringContext::PackageActualScope record;
-    if (chained && before)
-      record = *before;
-    else
-      record.scope_id = environment_.lowering.scopes[~scope].scope_id;
-    record.units.insert(record.units.end(), units_.begin(), units_.end());
-    package_scopes_.emplace_back(region, std::move(before));
-    scopes.insert_or_assign(region, std::move(record));
-  }
+  for (EntityRef region : regions) record_actual_scope(scope, region, chained);
   return util::Unit{};
+}
+
+void GenericBinder::record_actual_scope(std::uint32_t scope, EntityRef region, bool chained) {
+  auto& scopes = environment_.lowering.package_actual_scopes;
+  auto found = scopes.find(region);
+  std::optional<lowering::LoweringContext::PackageActualScope> before;
+  if (found != scopes.end()) before = found->second;
+  lowering::LoweringContext::PackageActualScope record;
+  if (chained && before)
+    record = *before;
+  else
+    record.scope_id = environment_.lowering.scopes[~scope].scope_id;
+  record.units.insert(record.units.end(), units_.begin(), units_.end());
+  package_scopes_.emplace_back(region, std::move(before));
+  scopes.insert_or_assign(region, std::move(record));
 }
 
 Done GenericBinder::bind_package_to(std::uint32_t scope, EntityRef generic, EntityRef package, EntityRef at,

@@ -53,6 +53,9 @@ class GenericBinder {
   // in the instance of the scope, or in the one an enclosing instance's generic reaches it in when chained.
   // Such an instance that declares signals is refused as not yet supported, located at `at`.
   Done record_package_scope(std::uint32_t scope, EntityRef package, EntityRef at, bool chained);
+  // Records that the code of the binder's units calls the subprograms of the region in the instance of the
+  // scope, or in the one recorded already when chained.
+  void record_actual_scope(std::uint32_t scope, EntityRef region, bool chained);
 
   // Whether the actual names, through the declarations of the binder's units that it names, an object or a
   // generic type, subprogram or package of those units.

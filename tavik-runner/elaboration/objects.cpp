@@ -11,6 +11,7 @@
 #include "lowering/composites/values.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_expressions.h"
+#include "lowering/expressions/user_attributes.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
@@ -43,6 +44,19 @@ bool reads_static_value(Environment& environment, EntityRef item, std::uint32_t 
   return !layout->nested_open && lowering::composites::reads_static_value(scratch, item);
 }
 
+// Evaluates the value of the declaration, of the subtype, into its planned constant.
+Done evaluate_constant(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef subtype,
+                       EntityRef value, bool scalar) {
+  if (!scalar) {
+    auto evaluated = function0::composite_of_declaration(environment, {item, scope}, item, subtype, value);
+    if (!evaluated) return util::Err{std::move(evaluated).error()};
+    return store_constant(environment, item, scope, *evaluated);
+  }
+  auto evaluated = function0::scalar_of_subtype(environment, {item, scope}, subtype, value);
+  if (!evaluated) return util::Err{std::move(evaluated).error()};
+  return store_constant(environment, item, scope, *evaluated);
+}
+
 Done elaborate_constant(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner) {
   const auto& constant = environment.store.vhdl_node(item)->get<vhdl_ast::ConstantDeclaration>();
   // A deferred constant takes the value of its full declaration.
@@ -62,19 +76,30 @@ Done elaborate_constant(Environment& environment, EntityRef item, std::uint32_t 
     return util::Unit{};
   std::uint32_t id = plan_constant(environment, item, owner);
   if (completes_deferred) environment.lowering.constants.try_emplace(constant.reference, id);
-  auto stored = [&]() -> Done {
-    if (!*scalar) {
-      auto evaluated = function0::composite_of_declaration(environment, {item, scope}, item, value);
-      if (!evaluated) return util::Err{std::move(evaluated).error()};
-      return store_constant(environment, item, scope, *evaluated);
-    }
-    auto evaluated = function0::scalar_of_subtype(environment, {item, scope}, subtype, value);
-    if (!evaluated) return util::Err{std::move(evaluated).error()};
-    return store_constant(environment, item, scope, *evaluated);
-  }();
+  Done stored = evaluate_constant(environment, item, scope, subtype, value, scalar->has_value());
   if (!stored && waits_for_use(owner, stored.error())) {
     environment.lowering.constants.erase(item);
     environment.lowering.constants.erase(constant.reference);
+    return util::Unit{};
+  }
+  return stored;
+}
+
+// The value of an attribute specification that is not static, evaluated once, here, into a constant of the
+// specification that the attribute's names read.
+Done elaborate_attribute_value(Environment& environment, EntityRef item, std::uint32_t scope,
+                               EntityRef owner) {
+  if (!lowering::expressions::evaluated_when_elaborated(environment.store, item)) return util::Unit{};
+  const auto& specification = environment.store.vhdl_node(item)->get<vhdl_ast::AttributeSpecification>();
+  EntityRef subtype = lowering::expressions::attribute_value_subtype(environment.store, item);
+  auto scalar = lowering::layouts::subtype_of_name(environment.store, subtype);
+  if (!scalar)
+    return util::Err{environment.lowering.error_at(item, scope, std::move(scalar).error().message)};
+  plan_constant(environment, item, owner);
+  Done stored = evaluate_constant(environment, item, scope, subtype,
+                                  EntityRef{item.unit, specification.value}, scalar->has_value());
+  if (!stored && waits_for_use(owner, stored.error())) {
+    environment.lowering.constants.erase(item);
     return util::Unit{};
   }
   return stored;
@@ -156,6 +181,8 @@ Done elaborate_declaration(Environment& environment, EntityRef item, std::uint32
   switch ((*node)->kind()) {
     case NodeKind::ConstantDeclaration:
       return elaborate_constant(environment, item, scope, owner);
+    case NodeKind::AttributeSpecification:
+      return elaborate_attribute_value(environment, item, scope, owner);
     case NodeKind::FileDeclaration: {
       Done done = elaborate_file(environment, item, scope, !owner.is_set());
       if (!done && waits_for_use(owner, done.error())) return util::Unit{};

@@ -59,9 +59,15 @@ util::Result<std::vector<vhdl_analyzer::StaticValue>, ElaborationError> literal_
 
 Answer composite_of_declaration(Environment& environment, const Site& site, EntityRef declaration,
                                 EntityRef initial) {
+  return composite_of_declaration(environment, site, declaration,
+                                  lowering::values::object_subtype(environment.store, declaration), initial);
+}
+
+Answer composite_of_declaration(Environment& environment, const Site& site, EntityRef declaration,
+                                EntityRef subtype, EntityRef initial) {
   Function0 function(environment, site);
-  if (auto declared =
-          lowering::composites::declare_composite_object(function.lowering(), declaration, initial, true);
+  if (auto declared = lowering::composites::declare_composite_object(function.lowering(), declaration,
+                                                                     subtype, initial, true);
       !declared)
     return util::Err{std::move(declared).error()};
   return run_bound(function, declaration);

@@ -24,6 +24,11 @@ util::Result<CompositeWord, ElaborationError> composite_of_declaration(Environme
                                                                        const Site& site,
                                                                        EntityRef declaration,
                                                                        EntityRef initial);
+// The same for a declaration of the given subtype, such as the value of an attribute specification.
+util::Result<CompositeWord, ElaborationError> composite_of_declaration(Environment& environment,
+                                                                       const Site& site,
+                                                                       EntityRef declaration,
+                                                                       EntityRef subtype, EntityRef initial);
 
 // The first value of the composite variable `declaration`: its initial value (unset for none), else the
 // default value of its subtype.

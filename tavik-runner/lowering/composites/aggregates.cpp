@@ -213,15 +213,17 @@ LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, E
   bool others = std::any_of(associations.begin(), associations.end(), [&](const Association& a) {
     return a.choices.size() == 1 && is_others(lowering, a.choices[0]);
   });
-  auto own = subtype_layout(lowering, type, aggregate, false);
-  if (!own) return util::Err{std::move(own).error()};
-  if (!own->open && !context) return own->layout;
   if (context && (others || positional)) return *context;
-  if (others)
-    return util::Err{
-        lowering.not_supported(aggregate, "aggregates with others outside a constrained context")};
-  if (positional) return literal_layout(lowering, type, associations.size(), aggregate);
+  // The type's own layout only without a context, which was built from the same bounds (they may call
+  // functions, run once).
   if (!context) {
+    auto own = subtype_layout(lowering, type, aggregate, false);
+    if (!own) return util::Err{std::move(own).error()};
+    if (!own->open) return own->layout;
+    if (others)
+      return util::Err{
+          lowering.not_supported(aggregate, "aggregates with others outside a constrained context")};
+    if (positional) return literal_layout(lowering, type, associations.size(), aggregate);
     auto range = named_range(lowering, aggregate, type, associations);
     if (!range) return util::Err{std::move(range).error()};
     return array_over(lowering, own->layout, *range);
@@ -498,19 +500,22 @@ LoweringResult<ScalarValue> matrix_layout(FunctionLowering& lowering, EntityRef 
 LoweringResult<mir::CompositeSource> nested_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                       EntityRef type, std::uint64_t dimensions,
                                                       std::optional<ScalarValue> context) {
-  auto own = subtype_layout(lowering, type, aggregate, false);
-  if (!own) return util::Err{std::move(own).error()};
-  ScalarValue layout = context.value_or(own->layout);
-  if (own->open && !context) {
-    auto made = matrix_layout(lowering, aggregate, type, dimensions);
-    if (!made) return util::Err{std::move(made).error()};
-    layout = *made;
+  std::optional<ScalarValue> layout = context;
+  if (!context) {
+    auto own = subtype_layout(lowering, type, aggregate, false);
+    if (!own) return util::Err{std::move(own).error()};
+    layout = own->layout;
+    if (own->open) {
+      auto made = matrix_layout(lowering, aggregate, type, dimensions);
+      if (!made) return util::Err{std::move(made).error()};
+      layout = *made;
+    }
   }
   EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
   auto scalar = scalar_storage(lowering, environment::substitute(element_type), aggregate);
   if (!scalar) return util::Err{std::move(scalar).error()};
   mir::CompositeSource target{
-      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, layout), false)), layout};
+      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, *layout), false)), *layout};
   if (auto stored = store_nested(lowering, aggregate, target, 0, dimensions, *scalar); !stored)
     return util::Err{std::move(stored).error()};
   return target;
@@ -828,8 +833,12 @@ LoweringResult<mir::CompositeSource> record_aggregate(FunctionLowering& lowering
                                                       EntityRef type, std::optional<ScalarValue> context) {
   auto associations = associations_of(lowering, aggregate);
   if (!associations) return util::Err{std::move(associations).error()};
-  auto own = subtype_layout(lowering, type, aggregate, false);
-  if (!own) return util::Err{std::move(own).error()};
+  std::optional<SubtypeLayout> own;
+  if (!context) {
+    auto built = subtype_layout(lowering, type, aggregate, false);
+    if (!built) return util::Err{std::move(built).error()};
+    own = *built;
+  }
   std::vector<EntityRef> elements;
   for (EntityRef element : vhdl_analyzer::elements_of_record(lowering.context.store.context(), type))
     elements.push_back(element);
@@ -842,7 +851,7 @@ LoweringResult<mir::CompositeSource> record_aggregate(FunctionLowering& lowering
   // Fields that leave index ranges open, without a constrained context, take them from their values,
   // evaluated first.
   std::vector<std::optional<mir::CompositeSource>> open_values(elements.size());
-  if (own->open && !context) {
+  if (own && own->open) {
     auto shape = layouts::resolve_shape(lowering.context.store, type);
     if (!shape.ok()) return util::Err{lowering.error_at(aggregate, std::move(shape).error().message)};
     const auto& fields = std::get<layouts::shape::Record>(*shape).elements;
@@ -873,7 +882,7 @@ LoweringResult<mir::CompositeSource> record_aggregate(FunctionLowering& lowering
     context = ScalarValue::local(create.result);
     lowering.push(std::move(create));
   }
-  ScalarValue layout = context.value_or(own->layout);
+  ScalarValue layout = context ? *context : own->layout;
   mir::CompositeSource target{
       ScalarValue::local(reserve_storage(lowering, layout_size(lowering, layout), false)), layout};
   std::vector<bool> given(elements.size(), false);

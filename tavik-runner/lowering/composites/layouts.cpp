@@ -411,6 +411,16 @@ LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityR
   return util::Err{lowering.error_at(at, "a scalar subtype has no static layout")};
 }
 
+LoweringResult<bool> has_run_time_constraints(FunctionLowering& lowering, EntityRef subtype, EntityRef at) {
+  if (object_attribute(lowering.context.store, subtype)) return false;
+  auto known = static_subtype_layout(lowering, subtype, at);
+  if (!known) return util::Err{std::move(known).error()};
+  if (*known) return false;
+  auto open = layouts::is_unconstrained(lowering.context.store, subtype);
+  if (!open.ok()) return util::Err{lowering.error_at(at, std::move(open).error().message)};
+  return !*open;
+}
+
 namespace {
 
 // The layout of an array subtype over a value's layout, dimension by dimension from the last: each

@@ -31,6 +31,10 @@ LoweringResult<std::uint64_t> scalar_element_layout(FunctionLowering& lowering, 
 LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityRef subtype, EntityRef at,
                                              bool durable);
 
+// Whether the subtype constrains every index range, at any depth, with bounds known only at run time:
+// building its layout runs code (its bounds may call functions), so callers that only probe it must not.
+LoweringResult<bool> has_run_time_constraints(FunctionLowering& lowering, EntityRef subtype, EntityRef at);
+
 // The layout of an object of the subtype that holds a value of layout `value`: the subtype's own index
 // ranges, and the value's where the subtype leaves them open (at any depth).
 LoweringResult<ScalarValue> layout_of_value(FunctionLowering& lowering, EntityRef subtype, ScalarValue value,

@@ -43,7 +43,12 @@ LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, 
 
 LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, EntityRef declaration,
                                                     EntityRef initial, bool constant) {
-  EntityRef subtype = values::object_subtype(lowering, declaration);
+  return declare_composite_object(lowering, declaration, values::object_subtype(lowering, declaration),
+                                  initial, constant);
+}
+
+LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, EntityRef declaration,
+                                                    EntityRef subtype, EntityRef initial, bool constant) {
   auto layout = subtype_layout(lowering, subtype, declaration, true);
   if (!layout) return util::Err{std::move(layout).error()};
   std::optional<mir::CompositeSource> value;

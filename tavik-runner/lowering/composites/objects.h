@@ -13,6 +13,9 @@ LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, 
 // The same with an initial value of any unit (unset for none), as the actual of a generic map.
 LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, EntityRef declaration,
                                                     EntityRef initial, bool constant);
+// The same for a declaration of the given subtype, such as the value of an attribute specification.
+LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, EntityRef declaration,
+                                                    EntityRef subtype, EntityRef initial, bool constant);
 // A composite variable of the function of the given layout holding its default value.
 void declare_composite_of_layout(FunctionLowering& lowering, EntityRef declaration, ScalarValue layout);
 // A composite constant of the function holding a value already lowered, checked against its subtype (whose

@@ -338,10 +338,12 @@ LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering&
   const auto* name = lowering.context.store.vhdl_node(attribute)->get_if<vhdl_ast::AttributeName>();
   if (name != nullptr && name->attribute.predefined == static_cast<std::uint8_t>(A::Image))
     return expressions::lower_image_attribute(lowering, attribute);
-  if (std::optional<LoweringResult<EntityRef>> value =
+  if (std::optional<LoweringResult<expressions::UserAttributeValue>> value =
           expressions::user_attribute_value(lowering, attribute)) {
     if (!*value) return util::Err{std::move(*value).error()};
-    return lower_composite(lowering, **value);
+    if (!(*value)->expression.is_set())
+      return expressions::stored_attribute_composite(lowering, attribute, (*value)->specification);
+    return lower_composite(lowering, (*value)->expression);
   }
   if (name != nullptr && (name->attribute.predefined == static_cast<std::uint8_t>(A::PathName) ||
                           name->attribute.predefined == static_cast<std::uint8_t>(A::InstanceName)))

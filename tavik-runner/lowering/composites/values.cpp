@@ -386,12 +386,7 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
       if (std::optional<mir::CompositeSource> held =
               values::package_actual_constant(lowering, name, target, constant->second))
         return NamedPart{*held, false, mir::AccessType::U64};
-      mir::LocalIndex base = lowering.new_local();
-      mir::LocalIndex layout = lowering.new_local();
-      lowering.push(mir::ins::ConstantLookup{ScalarValue::immediate(constant->second),
-                                             mir::CompositeTarget{base, layout}});
-      return NamedPart{mir::CompositeSource{ScalarValue::local(base), ScalarValue::local(layout)}, false,
-                       mir::AccessType::U64};
+      return NamedPart{lookup_constant(lowering, constant->second), false, mir::AccessType::U64};
     }
     auto placed = static_constant(lowering, target);
     if (!placed) return util::Err{std::move(placed).error()};
@@ -436,14 +431,23 @@ LoweringResult<std::optional<ScalarValue>> static_composite_layout(FunctionLower
       (node->kind() == NodeKind::StringLiteral || node->kind() == NodeKind::BitStringLiteral ||
        (attribute != nullptr && attribute->attribute.predefined ==
                                     static_cast<std::uint8_t>(expressions::PredefinedAttribute::Image)));
-  auto layout = subtype_layout(lowering, type, expression, false);
-  if (!layout) return util::Err{std::move(layout).error()};
+  // A type whose bounds are known only at run time gives no static layout, and its own is not built here:
+  // the declaration that gives the value its context built it already, once.
+  auto run_time = has_run_time_constraints(lowering, type, expression);
+  if (!run_time) return util::Err{std::move(run_time).error()};
+  if (*run_time && !value.is_array()) return std::optional<ScalarValue>{};
+  SubtypeLayout layout{ScalarValue::immediate(0), false};
+  if (!*run_time) {
+    auto built = subtype_layout(lowering, type, expression, false);
+    if (!built) return util::Err{std::move(built).error()};
+    layout = *built;
+  }
   // Elements that leave index ranges open take them from their own expressions, evaluated at run time.
-  if (layout->nested_open) return std::optional<ScalarValue>{};
-  ScalarValue own = layout->layout;
-  if (layout->open || value.is_array()) {
-    std::optional<ml::LayoutHeader> header = static_layout(lowering.context, own);
-    bool fits = !layout->open && header && std::holds_alternative<ml::ArrayLayout>(*header) &&
+  if (layout.nested_open) return std::optional<ScalarValue>{};
+  ScalarValue own = layout.layout;
+  if (layout.open || value.is_array()) {
+    std::optional<ml::LayoutHeader> header = *run_time ? std::nullopt : static_layout(lowering.context, own);
+    bool fits = !layout.open && header && std::holds_alternative<ml::ArrayLayout>(*header) &&
                 ml::array_length(std::get<ml::ArrayLayout>(*header)) == value.size();
     if (!fits) {
       // Literals, positional aggregates and predefined concatenations that are not null take the left
@@ -780,6 +784,14 @@ bool reads_static_value(FunctionLowering& lowering, EntityRef constant) {
 LoweringResult<mir::CompositeSource> lower_composite(FunctionLowering& lowering, EntityRef expression,
                                                      std::optional<ScalarValue> context) {
   return platform::stack::guarded([&] { return lower_node(lowering, expression, context); });
+}
+
+mir::CompositeSource lookup_constant(FunctionLowering& lowering, std::uint32_t constant) {
+  mir::LocalIndex base = lowering.new_local();
+  mir::LocalIndex layout = lowering.new_local();
+  lowering.push(
+      mir::ins::ConstantLookup{ScalarValue::immediate(constant), mir::CompositeTarget{base, layout}});
+  return mir::CompositeSource{ScalarValue::local(base), ScalarValue::local(layout)};
 }
 
 mir::LocalIndex reserve_storage(FunctionLowering& lowering, ScalarValue size, bool durable) {

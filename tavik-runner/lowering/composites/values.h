@@ -54,6 +54,9 @@ LoweringResult<mir::CompositeSource> lower_composite(FunctionLowering& lowering,
 // static data; otherwise elaboration computes and stores it.
 bool reads_static_value(FunctionLowering& lowering, EntityRef constant);
 
+// The value of the composite constant that elaboration stored under the scoped ID.
+mir::CompositeSource lookup_constant(FunctionLowering& lowering, std::uint32_t constant);
+
 // Temporary storage of `size` bytes for a value built by the statement: a frame buffer when the size is a
 // small constant, else the temporary stack (`durable` keeps it past the statement).
 mir::LocalIndex reserve_storage(FunctionLowering& lowering, ScalarValue size, bool durable);

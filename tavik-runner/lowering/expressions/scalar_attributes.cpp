@@ -247,9 +247,11 @@ LoweringResult<ScalarValue> lower_scalar_attribute_of(FunctionLowering& lowering
   if (name == nullptr)
     return util::Err{lowering.error_at(
         attribute, environment::node_reference_text(attribute) + " is not an attribute name")};
-  if (std::optional<LoweringResult<EntityRef>> value = user_attribute_value(lowering, attribute)) {
+  if (std::optional<LoweringResult<UserAttributeValue>> value = user_attribute_value(lowering, attribute)) {
     if (!*value) return util::Err{std::move(*value).error()};
-    return lower_scalar_expression(lowering, **value);
+    if (!(*value)->expression.is_set())
+      return stored_attribute_scalar(lowering, attribute, (*value)->specification);
+    return lower_scalar_expression(lowering, (*value)->expression);
   }
   if (name->attribute.predefined >= std::size(NAMES))
     return util::Err{lowering.not_supported(attribute, "user-defined attributes in scalar expressions")};

@@ -7,10 +7,31 @@
 
 namespace lowering::expressions {
 
-// The value expression that the attribute name's user-defined attribute was given for its prefix's entity.
-// None for names of predefined attributes; an error when the entity was given no value for it or the value
-// is not computed once at elaboration (it reads variables or signals).
-std::optional<LoweringResult<EntityRef>> user_attribute_value(FunctionLowering& lowering,
-                                                              EntityRef attribute);
+// Where the value of the attribute name's user-defined attribute comes from: the static expression of the
+// specification, lowered where the attribute is named, or else the specification itself, whose expression
+// was evaluated once when the specification was elaborated.
+struct UserAttributeValue {
+  EntityRef expression;
+  EntityRef specification;
+};
+
+// The value of the attribute name's user-defined attribute for its prefix's entity. None for names of
+// predefined attributes; an error when the entity was given no value for it.
+std::optional<LoweringResult<UserAttributeValue>> user_attribute_value(FunctionLowering& lowering,
+                                                                       EntityRef attribute);
+
+// Whether the value of the attribute specification is evaluated when the specification is elaborated, into
+// an object of its own that the attribute's names read: a value that is not globally static.
+bool evaluated_when_elaborated(environment::NodeStore& store, EntityRef specification);
+
+// The subtype of the values of the attribute that the specification gives a value.
+EntityRef attribute_value_subtype(environment::NodeStore& store, EntityRef specification);
+
+// The value that elaboration of the specification gave the attribute, read through its own object or its
+// constant; `attribute` locates the errors.
+LoweringResult<ScalarValue> stored_attribute_scalar(FunctionLowering& lowering, EntityRef attribute,
+                                                    EntityRef specification);
+LoweringResult<mir::CompositeSource> stored_attribute_composite(FunctionLowering& lowering,
+                                                                EntityRef attribute, EntityRef specification);
 
 }  // namespace lowering::expressions

@@ -6,6 +6,7 @@
 #include "lowering/composites/values.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_attributes.h"
+#include "lowering/expressions/user_attributes.h"
 #include "lowering/files/file_objects.h"
 #include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/protected/constructors.h"
@@ -21,13 +22,13 @@ namespace {
 using vhdl_ast::NodeKind;
 
 // A scalar object in a local of the frame, starting with its initial value (or its subtype's left bound).
-LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, EntityRef item,
+LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, EntityRef item, EntityRef subtype,
                                                ast_core::NodeId initial, std::string_view composite_phrase,
                                                bool constant) {
-  EntityRef subtype = values::object_subtype(lowering, item);
   std::optional<values::StaticScalarSubtype> scalar = values::static_scalar_subtype(lowering, subtype);
   if (!scalar && composites::is_composite_type(lowering, subtype))
-    return composites::declare_composite_object(lowering, item, initial, constant);
+    return composites::declare_composite_object(
+        lowering, item, subtype, initial.is_some() ? EntityRef{item.unit, initial} : EntityRef{}, constant);
   const vhdl_ast::Node* mark = lowering.context.store.vhdl_node(subtype);
   if (const auto* indication = mark != nullptr ? mark->get_if<vhdl_ast::SubtypeIndication>() : nullptr)
     mark = lowering.context.store.vhdl_node(EntityRef{subtype.unit, indication->type_mark});
@@ -112,13 +113,24 @@ LoweringResult<util::Unit> lower_frame_declarations(FunctionLowering& lowering, 
           body.is_set())
         done = protected_types::declare_protected_object(lowering, item, body);
       else
-        done = lower_scalar_object(lowering, item, variable->default_value, "variables of this kind", false);
+        done = lower_scalar_object(lowering, item, values::object_subtype(lowering, item),
+                                   variable->default_value, "variables of this kind", false);
     } else if ((*node)->kind() == NodeKind::FileDeclaration) {
       done = files::lower_file_declaration(lowering, item);
     } else if (const auto* constant = (*node)->get_if<vhdl_ast::ConstantDeclaration>()) {
       if (!constant->value.is_some())
         return util::Err{lowering.not_supported(item, "deferred constants here")};
-      done = lower_scalar_object(lowering, item, constant->value, "constants of this kind", true);
+      done = lower_scalar_object(lowering, item, values::object_subtype(lowering, item), constant->value,
+                                 "constants of this kind", true);
+    } else if (const auto* specification = (*node)->get_if<vhdl_ast::AttributeSpecification>()) {
+      // A value that is not static is evaluated here, once, into an object that the attribute's names read.
+      if (expressions::evaluated_when_elaborated(lowering.context.store, item)) {
+        EntityRef subtype = expressions::attribute_value_subtype(lowering.context.store, item);
+        if (!subtype.is_set())
+          return util::Err{lowering.not_supported(item, "attribute values of this kind")};
+        done = lower_scalar_object(lowering, item, subtype, specification->value,
+                                   "attribute values of this kind", true);
+      }
     } else if ((*node)->kind() == NodeKind::AliasDeclaration) {
       done = composites::declare_alias(lowering, item);
     } else if ((*node)->kind() == NodeKind::PackageInstantiationDeclaration &&

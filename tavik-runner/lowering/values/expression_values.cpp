@@ -20,9 +20,6 @@
 
 namespace lowering::values {
 
-namespace {
-
-// The value that a bound declaration holds in the current frame; none for other bindings.
 std::optional<ScalarValue> bound_scalar(FunctionLowering& lowering, const LoweredValue& value) {
   if (const auto* scalar = std::get_if<lowered::Scalar>(&value)) return scalar->value;
   if (const auto* formal = std::get_if<lowered::SignalFormal>(&value))
@@ -36,7 +33,11 @@ std::optional<ScalarValue> bound_scalar(FunctionLowering& lowering, const Lowere
   return std::nullopt;
 }
 
-}  // namespace
+ScalarValue lookup_constant_scalar(FunctionLowering& lowering, std::uint32_t constant) {
+  mir::LocalIndex value = lowering.new_local();
+  lowering.push(mir::ins::ConstantLookupScalar{ScalarValue::immediate(constant), value});
+  return ScalarValue::local(value);
+}
 
 LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
@@ -66,9 +67,7 @@ LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, Entit
   if (auto constant = lowering.context.constants.find(target); constant != lowering.context.constants.end()) {
     if (std::optional<ScalarValue> held = package_actual_scalar(lowering, name, target, constant->second))
       return *held;
-    mir::LocalIndex value = lowering.new_local();
-    lowering.push(mir::ins::ConstantLookupScalar{ScalarValue::immediate(constant->second), value});
-    return ScalarValue::local(value);
+    return lookup_constant_scalar(lowering, constant->second);
   }
   // A constant generic of a subprogram instance reads its actual.
   if (EntityRef actual = environment::instance_generic_actual(store, target); actual.is_set())

@@ -1,5 +1,5 @@
--- A generic subprogram whose actual reads a signal of the architecture that declares it is refused as not
--- yet supported: the bound instance would look the signal up in its own tables.
+-- A generic subprogram whose actual reads a signal of the architecture that declares it reads that
+-- architecture's signal, not one of the instance that calls it.
 entity ent is
   generic (impure function level return integer);
 end;

@@ -1,4 +1,5 @@
--- A user-defined attribute whose value reads a variable is refused.
+-- A user-defined attribute whose value reads a variable takes the value the variable has when the attribute
+-- specification is elaborated, not the one it has where the attribute is read.
 entity tb is
 end entity;
 
