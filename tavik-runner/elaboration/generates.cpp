@@ -117,15 +117,7 @@ Outcome elaborate_body(InstanceWalk& walk, const BlockScope& scope, EntityRef bo
   if (generate_body == nullptr)
     return util::Err{
         internal_error(environment::node_reference_text(body) + " is no generate statement body")};
-  BlockScope child = scope;
-  child.path_name += segment + ":";
-  child.instance_name += segment + ":";
-  child.scope = environment.add_scope(child.path_name, child.instance_name, body, scope.scope);
-  // The body sees the enclosing declarations under the same scoped IDs.
-  auto& tables = environment.module.instance_scopes;
-  tables[runtime::module::index_of(child.scope)] = tables[runtime::module::index_of(scope.scope)];
-  child.instance = environment.add_instance_entry(scope.instance, scope.instance, child.scope);
-  child.regions.insert(child.regions.begin(), body);
+  BlockScope child = nested_scope(environment, scope, body, segment);
   child.block_configuration = block_configuration;
   if (parameter) {
     plan_constant(environment, parameter->declaration, scope.regions.back());

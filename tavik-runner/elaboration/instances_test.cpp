@@ -94,7 +94,7 @@ TEST(ElaborationInstances, GuardedBlocksKeepTheirGuardSignalEqualToTheGuard) {
       "  end block;\n"
       "  c <= true after 1 ns;\nend architecture;\n");
   EXPECT_EQ(run.elaboration, "");
-  EXPECT_EQ(run.output, "tb.vhd:6:34:@1000000 fs:(report note): true (:tb:)\n");
+  EXPECT_EQ(run.output, "tb.vhd:6:34:@1000000 fs:(report note): true (:tb:b:)\n");
 }
 
 TEST(ElaborationInstances, ComponentsBindToTheEntityOfTheirName) {

@@ -136,11 +136,7 @@ Outcome elaborate_block(InstanceWalk& walk, const BlockScope& scope, EntityRef s
   auto objects = elaborate_ports(environment, scope.scope, scope.scope, scope.instance, *ports);
   if (!objects) return util::Err{std::move(objects).error()};
   for (const PortActual& port : *ports) remember_binding(walk, port.formal);
-  BlockScope child = scope;
-  std::string label = designator_text(environment, statement);
-  child.path_name += label + ":";
-  child.instance_name += label + ":";
-  child.regions.insert(child.regions.begin(), statement);
+  BlockScope child = nested_scope(environment, scope, statement, designator_text(environment, statement));
   std::vector<NestedConfiguration> nested =
       nested_configurations(environment.store, scope.block_configuration, statement);
   child.block_configuration = nested.empty() ? EntityRef{} : nested.front().configuration;
@@ -162,6 +158,19 @@ Outcome elaborate_process_statement(InstanceWalk& walk, const BlockScope& scope,
 }
 
 }  // namespace
+
+BlockScope nested_scope(Environment& environment, const BlockScope& scope, EntityRef region,
+                        const std::string& segment) {
+  BlockScope child = scope;
+  child.path_name += segment + ":";
+  child.instance_name += segment + ":";
+  child.scope = environment.add_scope(child.path_name, child.instance_name, region, scope.scope);
+  auto& tables = environment.module.instance_scopes;
+  tables[runtime::module::index_of(child.scope)] = tables[runtime::module::index_of(scope.scope)];
+  child.instance = environment.add_instance_entry(scope.instance, scope.instance, child.scope);
+  child.regions.insert(child.regions.begin(), region);
+  return child;
+}
 
 void remember_binding(InstanceWalk& walk, EntityRef declaration) {
   if (walk.environment.signal_objects.contains(declaration)) walk.bound.push_back(declaration);

@@ -41,6 +41,12 @@ Outcome instantiate(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitI
 Outcome elaborate_region_declarations(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitId unit,
                                       const vhdl_ast::NodeList& items);
 
+// The scope of a block or generate body labelled `segment` inside `scope`: a scope and instance entry of its
+// own, whose tables start as a copy of the enclosing ones so that the body sees the enclosing declarations
+// under the same scoped IDs.
+BlockScope nested_scope(Environment& environment, const BlockScope& scope, EntityRef region,
+                        const std::string& segment);
+
 // Remembers that the region binds the signal of the declaration, when it is one.
 void remember_binding(InstanceWalk& walk, EntityRef declaration);
 

@@ -38,6 +38,17 @@ const Row ROWS[] = {
      "v0",
      "process variable v0 : pt; variable v : pt := v0; begin wait; end process;"},
     {"variable of a protected type", "", {}, "", "process variable v : pt; begin wait; end process;"},
+    {"physical type whose range bounds are expressions",
+     "type w is range 0 to 2 ** 30 - 1 units g; kg = 1000 g; end units; constant c : w := w'high;",
+     {}},
+    {"physical type with a real bound",
+     "type w is range 0 to 1.5 units g; end units;",
+     {"no-matching-overload"},
+     "1.5"},
+    {"physical type with a bound that is not static",
+     "signal sig : integer; type w is range 0 to sig units g; end units;",
+     {"not-static"},
+     "sig"},
 };
 
 class ObjectDeclarationRows : public ::testing::TestWithParam<Row> {};

@@ -142,10 +142,9 @@ void report_unless_locally_static(Context& context, NodeId expression) {
         context.make_diagnostic(context.node_span(expression), VhdlDiagnosticKind::NotStatic));
 }
 
-// The range of an integer or floating type definition: its bounds resolve as locally static numeric values
-// of one class.
-void analyze_range_definition(Context& context, NodeId definition) {
-  NodeId range = context.current().node(definition).get<vhdl_ast::RangeTypeDefinition>().range;
+// The range of a scalar type definition: its bounds resolve as locally static values of `bounds` (numeric
+// for an integer or floating type, integer for a physical one), both of one class.
+void analyze_definition_range(Context& context, NodeId range, TypeClass bounds) {
   if (!range.is_some()) return;
   const auto* explicit_range = context.current().node(range).get_if<vhdl_ast::ExplicitRange>();
   if (explicit_range == nullptr) {
@@ -155,9 +154,9 @@ void analyze_range_definition(Context& context, NodeId definition) {
   }
   NodeId left = explicit_range->left;
   NodeId right = explicit_range->right;
-  Expectation numeric = Expectation::of_class(TypeClass::Numeric);
-  resolve::resolve_expression(context, left, std::span(&numeric, 1));
-  resolve::resolve_expression(context, right, std::span(&numeric, 1));
+  Expectation expected = Expectation::of_class(bounds);
+  resolve::resolve_expression(context, left, std::span(&expected, 1));
+  resolve::resolve_expression(context, right, std::span(&expected, 1));
   report_unless_locally_static(context, left);
   report_unless_locally_static(context, right);
   EntityRef left_type = slot_target(context, left);
@@ -186,7 +185,10 @@ void analyze_type_declaration(Context& context, NodeId node) {
   context.current().set_node_slot(definition, node.value);
   const Node& definition_node = context.current().node(definition);
 
-  if (definition_node.kind() == NodeKind::RangeTypeDefinition) analyze_range_definition(context, definition);
+  if (const auto* range = definition_node.get_if<vhdl_ast::RangeTypeDefinition>())
+    analyze_definition_range(context, range->range, TypeClass::Numeric);
+  else if (const auto* physical = definition_node.get_if<vhdl_ast::PhysicalTypeDefinition>())
+    analyze_definition_range(context, physical->range, TypeClass::Integer);
   switch (context.current().node(definition).kind()) {
     case NodeKind::IncompleteTypeDefinition:
       declare_node(context, node);
