@@ -134,6 +134,12 @@ const Row ROWS[] = {
      "signal z : arr(0 to 1)(0 to 3); signal q : rarr(0 to 1)(f(0 to 3)); signal t : a3(0 to 1)(0 to 2)(0 to "
      "3); "
      "begin end;"},
+    {"file declared of a type that is not a file type",
+     "entity e is end; architecture a of e is type ft is file of integer; file f1 : integer; begin "
+     "process file f2 : bit_vector(0 to 1); begin wait; end process; end;",
+     {"type-not-allowed", "type-not-allowed"},
+     "entity e is end; architecture a of e is type ft is file of integer; file f1 : ft; begin "
+     "process file f2 : ft open write_mode is \"ab\"; begin wait; end process; end;"},
     {"case choice that is not locally static",
      "entity e is port (x : in integer; c : in integer); end; architecture a of e is begin "
      "process (x) begin case x is when c => null; when others => null; end case; end process; end;",

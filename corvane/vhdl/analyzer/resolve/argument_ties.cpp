@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/type_predicates.h"
@@ -67,6 +68,21 @@ bool report_argument_tie(Context& context, Tracer& argument, const Expectation& 
   for (std::size_t i : tied) kept.push_back(argument.candidates[i]);
   argument.candidates = std::move(kept);
   commit(context, argument);
+  return true;
+}
+
+bool report_inner_ambiguity(Context& context, Tracer& tracer) {
+  if (tracer.kind.tag != tracer::TracerKind::Tag::Inner || !tracer.kind.inner) return false;
+  Tracer& inner = *tracer.kind.inner;
+  std::vector<Interpretation> kept;
+  for (const Interpretation& candidate : tracer.candidates) {
+    if (candidate.how.tag != Derivation::Tag::Inner || candidate.how.prefix >= inner.candidates.size())
+      return false;
+    kept.push_back(inner.candidates[candidate.how.prefix]);
+  }
+  inner.candidates = std::move(kept);
+  commit(context, inner);
+  write_slot(context, tracer.node, bound_error(context, inner.node));
   return true;
 }
 

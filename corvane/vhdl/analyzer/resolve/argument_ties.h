@@ -1,4 +1,5 @@
-// Actuals and operands that stay ambiguous once the call around them has its meaning.
+// Actuals and operands that stay ambiguous once the call around them has its meaning, and ambiguous
+// parenthesised expressions, reported at the expression inside with its candidates.
 #pragma once
 
 #include "vhdl/analyzer/context.h"
@@ -13,5 +14,9 @@ bool has_unknown_part(const tracer::Tracer& root);
 // meet the expectation of the call's chosen meaning equally well, and binds it to the error. Whether it
 // did.
 bool report_argument_tie(Context& context, tracer::Tracer& argument, const Expectation& expectation);
+
+// Reports an ambiguous parenthesised expression at the expression inside, with the candidates that its
+// remaining meanings come from, and binds both to the error. Whether the tracer was such an expression.
+bool report_inner_ambiguity(Context& context, tracer::Tracer& tracer);
 
 }  // namespace vhdl_analyzer::resolve

@@ -567,6 +567,8 @@ InterpretationResult commit(Context& context, Tracer& tracer) {
         write_slot(context, tracer.node, error);
       return InterpretationResult::of(InterpretationResult::Tag::Error);
     }
+    if (report_inner_ambiguity(context, tracer))
+      return InterpretationResult::of(InterpretationResult::Tag::Error);
     std::vector<EntityRef> entities;
     for (const Interpretation& candidate : tracer.candidates)
       if (candidate.how.entity.is_set()) entities.push_back(candidate.how.entity);
