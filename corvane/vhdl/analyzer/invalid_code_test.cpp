@@ -119,6 +119,27 @@ const Row ROWS[] = {
      {"already-constrained"},
      "entity e is end; architecture a of e is subtype bits is bit_vector; "
      "signal s : bits(3 downto 0); begin end;"},
+    {"element constraint on an element whose ranges are already fixed",
+     "entity e is end; architecture a of e is type arr is array (natural range <>) of bit_vector; "
+     "subtype a2 is arr(0 to 1)(0 to 3); type arr4 is array (natural range <>) of bit_vector(0 to 3); "
+     "subtype e4 is arr(open)(0 to 3); "
+     "signal w : a2(open)(0 to 3); signal x : arr4(0 to 1)(0 to 3); signal y : e4(0 to 1)(0 to 3); begin "
+     "end;",
+     {"already-constrained", "already-constrained", "already-constrained"},
+     "entity e is end; architecture a of e is type arr is array (natural range <>) of bit_vector; "
+     "subtype a1 is arr(0 to 1); type arr4 is array (natural range <>) of bit_vector(0 to 3); "
+     "subtype e4 is arr(open)(0 to 3); type a3 is array (natural range <>) of arr; "
+     "type rec is record f : bit_vector; end record; type rarr is array (natural range <>) of rec; "
+     "signal w : a1(open)(0 to 3); signal x : arr4(0 to 1); signal y : e4(0 to 1); "
+     "signal z : arr(0 to 1)(0 to 3); signal q : rarr(0 to 1)(f(0 to 3)); signal t : a3(0 to 1)(0 to 2)(0 to "
+     "3); "
+     "begin end;"},
+    {"file declared of a type that is not a file type",
+     "entity e is end; architecture a of e is type ft is file of integer; file f1 : integer; begin "
+     "process file f2 : bit_vector(0 to 1); begin wait; end process; end;",
+     {"type-not-allowed", "type-not-allowed"},
+     "entity e is end; architecture a of e is type ft is file of integer; file f1 : ft; begin "
+     "process file f2 : ft open write_mode is \"ab\"; begin wait; end process; end;"},
     {"case choice that is not locally static",
      "entity e is port (x : in integer; c : in integer); end; architecture a of e is begin "
      "process (x) begin case x is when c => null; when others => null; end case; end process; end;",
@@ -262,6 +283,61 @@ const Row ROWS[] = {
      {"invalid-individual-association"},
      "entity e is end; architecture a of e is type c is (r, g, b); type cv is array (c) of integer; "
      "procedure q (x : cv) is begin end; begin process begin q(x(r) => 1, x(g to b) => (2, 3)); wait; "
+     "end process; end;"},
+    {"an actual with two meanings of the formal's type",
+     "entity e is end; architecture a of e is type letter is ('a', 'b'); "
+     "function show (c : character) return string is begin return \"a\"; end; "
+     "function show (c : letter) return string is begin return \"b\"; end; "
+     "function cat (x, y : string) return string is begin return x & y; end; "
+     "begin assert cat(\"c\", show('a')) = \"ca\"; end;",
+     {"ambiguous-name"},
+     "entity e is end; architecture a of e is type letter is ('a', 'b'); "
+     "function show (c : character) return string is begin return \"a\"; end; "
+     "function show (c : letter) return string is begin return \"b\"; end; "
+     "function show (c : letter) return integer is begin return 1; end; "
+     "function cat (x, y : string) return string is begin return x & y; end; "
+     "begin assert cat(\"c\", show(character'('a'))) & cat(\"1\", show(letter'('b'))) = \"ca1b\"; end;"},
+    {"an operand with two meanings that the operator takes",
+     "entity e is end; architecture a of e is constant t : boolean := true and ('0' < '1'); begin end;",
+     {"ambiguous-name"},
+     "entity e is end; architecture a of e is constant t : boolean := true and ('0' < character'('1')); "
+     "constant u : boolean := true and (bit'('0') < '1'); begin end;"},
+    {"a concatenation operand with meanings of two types that both fit",
+     "entity e is end; architecture a of e is "
+     "function f (x : integer) return character is begin return 'a'; end; "
+     "function f (x : integer) return string is begin return \"a\"; end; "
+     "function str (s : string) return string is begin return s; end; "
+     "begin assert str(\"b\" & f(1)) = \"ba\"; end;",
+     {"ambiguous-name"},
+     "entity e is end; architecture a of e is "
+     "function f (x : integer) return character is begin return 'a'; end; "
+     "function f (x : integer) return string is begin return \"a\"; end; "
+     "function str (s : string) return string is begin return s; end; "
+     "begin assert str(\"b\" & character'(f(1))) = str(string'(f(2)) & \"a\"); end;"},
+    {"an index with two meanings of the index type",
+     "entity e is end; architecture a of e is type letter is ('a', 'b'); "
+     "function g (c : character) return natural is begin return 0; end; "
+     "function g (c : letter) return natural is begin return 1; end; "
+     "constant v : bit_vector(0 to 1) := \"01\"; constant b : bit := v(g('a')); begin end;",
+     {"ambiguous-name"},
+     "entity e is end; architecture a of e is type letter is ('a', 'b'); "
+     "function g (c : character) return natural is begin return 0; end; "
+     "function g (c : letter) return natural is begin return 1; end; "
+     "function h (c : character) return natural is begin return 0; end; "
+     "function h (c : character) return real is begin return 1.0; end; "
+     "constant v : bit_vector(0 to 1) := \"01\"; constant b : bit := v(g(letter'('a'))); "
+     "constant d : bit := v(h('0')); begin end;"},
+    {"signal attribute of a name indexed by a variable or a parameter",
+     "entity e is end; architecture a of e is signal s : bit_vector(0 to 3); "
+     "procedure p (signal x : in bit_vector; i : integer) is begin wait until x(i)'event; end; "
+     "begin process variable v : integer := 1; begin wait until s(v)'active; assert s(v + 1)'stable; "
+     "for k in 0 to 3 loop wait on s until s(k)'last_value = '1'; end loop; p(s, 1); wait; end process; end;",
+     {"not-static", "not-static", "not-static", "not-static"},
+     "entity e is generic (g : natural := 1); end; architecture a of e is signal s : bit_vector(0 to 3); "
+     "constant c : natural := 2; "
+     "procedure p (signal x : in bit_vector) is begin wait until x(1)'event or x'event; end; "
+     "begin l : for k in 0 to 3 generate assert s(k)'last_value = '0' or s(k to k)'event; end generate; "
+     "process begin wait until s(g)'event or s(c)'active or s(c + 1)'last_event > 0 fs; p(s); wait; "
      "end process; end;"},
     {"subtype attribute where a named entity is required",
      "entity e is end; architecture a of e is signal s : bit; attribute foo : integer; "

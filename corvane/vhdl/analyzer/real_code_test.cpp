@@ -64,6 +64,25 @@ const Row ROWS[] = {
     {"based literals written with colons",
      "package based_pkg is constant a : integer := 16:E:E1; constant b : integer := 16#E#E1; "
      "constant c : real := 2:1.1:E2; constant d : integer := 8:17:; end;"},
+    {"overloaded actuals that hiding or the meaning of the call settles",
+     "package eqp is type my_t is record a : integer; end record; function \"=\" (l, r : my_t) return "
+     "boolean; "
+     "function f (x : integer) return integer; end; "
+     "package body eqp is function \"=\" (l, r : my_t) return boolean is begin return l.a = r.a; end; "
+     "function f (x : integer) return integer is begin return x; end; end; "
+     "use work.eqp.all; use std.textio.all; entity ties is end; architecture a of ties is "
+     "function h (b : boolean) return integer is begin if b then return 1; end if; return 0; end; "
+     "function k (x : integer) return integer is begin return x; end; "
+     "function s (x : integer) return string is begin return \"i\"; end; "
+     "function s (x : integer) return character is begin return 'c'; end; "
+     "function s (x : integer) return real is begin return 1.0; end; begin "
+     "process function k (x : integer) return integer is begin return x + 1; end; "
+     "variable m, n : my_t; variable i : integer; variable l : line; variable r : real; begin "
+     "i := h(m = n) + k(k(2 ** 3)) + f(k(i mod 2)); r := s(1) * 2.0; "
+     "write(l, to_string(i + 1) & to_string(r * 2.0) & to_string(now + 1 ns)); write(l, 2 ** 4); "
+     "write(l, r * 2.0, right, 8, 2); write(l, string'(s(2))); write(l, h(true and ('0' < "
+     "character'('1')))); "
+     "writeline(output, l); wait; end process; end;"},
 };
 
 class RealCode : public ::testing::TestWithParam<Row> {

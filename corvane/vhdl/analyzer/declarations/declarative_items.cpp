@@ -50,6 +50,15 @@ void check_object_type(Context& context, NodeId subtype) {
         context.make_diagnostic(context.node_span(subtype), VhdlDiagnosticKind::TypeNotAllowed));
 }
 
+// A file is of a file type; a type not known here passes.
+void check_file_type(Context& context, NodeId subtype) {
+  if (!subtype.is_some()) return;
+  DefinitionCode code = base_type_definition(context, context.here(subtype)).code;
+  if (code != DefinitionCode::File && !is_unknown(code))
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(subtype), VhdlDiagnosticKind::TypeNotAllowed));
+}
+
 void analyze_constant(Context& context, NodeId node) {
   const auto& constant = context.current().node(node).get<vhdl_ast::ConstantDeclaration>();
   Designator name = constant.name;
@@ -425,10 +434,14 @@ void analyze_item_now(Context& context, NodeId node) {
     case NodeKind::VariableDeclaration:
       analyze_variable(context, node);
       break;
-    case NodeKind::FileDeclaration:
-      analyze_object(context, node, record.get<vhdl_ast::FileDeclaration>().subtype);
-      analyze_file_open_information(context, record.get<vhdl_ast::FileDeclaration>().open_information);
+    case NodeKind::FileDeclaration: {
+      NodeId subtype = record.get<vhdl_ast::FileDeclaration>().subtype;
+      NodeId open_information = record.get<vhdl_ast::FileDeclaration>().open_information;
+      analyze_object(context, node, subtype);
+      check_file_type(context, subtype);
+      analyze_file_open_information(context, open_information);
       break;
+    }
     case NodeKind::AliasDeclaration:
       analyze_alias(context, node);
       break;

@@ -17,6 +17,7 @@ namespace vhdl_analyzer::declarations {
 namespace {
 
 constexpr int MAX_RESOLUTION_DEPTH = 64;
+constexpr int MAX_ELEMENT_DEPTH = 64;
 
 // Binds a type mark and checks what it names.
 EntityRef bind_type_mark(Context& context, NodeId mark, bool in_access_definition) {
@@ -65,14 +66,37 @@ EntityRef bind_type_mark(Context& context, NodeId mark, bool in_access_definitio
   return type;
 }
 
-// An index constraint on a type mark whose index ranges are already fixed.
+// Whether an array constraint gives index ranges (not `open`).
+bool gives_index_ranges(const vhdl_ast::ArrayConstraint* array) {
+  return array != nullptr && array->index_ranges.present && array->index_ranges.size > 0;
+}
+
+// Whether the index ranges of an array subtype are fixed, also for the element subtype that an element
+// constraint makes (`t(0 to 1)(0 to 3)` fixes those of its element) and for the constraint itself.
+bool fixes_index_ranges(const Context& context, EntityRef subtype) {
+  const Node& node = context.node(subtype);
+  if (const auto* array = node.get_if<vhdl_ast::ArrayConstraint>()) return gives_index_ranges(array);
+  if (const auto* element = node.get_if<vhdl_ast::ElementSubtype>())
+    return gives_index_ranges(context.node(element->element.ref).get_if<vhdl_ast::ArrayConstraint>()) ||
+           has_index_constraint(context, element->base.ref);
+  return has_index_constraint(context, subtype);
+}
+
+// An index constraint on a type mark whose index ranges are already fixed, or an element constraint with
+// index ranges on an element whose ranges the mark already fixes (`t(open)(0 to 3)`).
 void check_already_constrained(Context& context, NodeId constraint, EntityRef mark) {
-  if (!constraint.is_some()) return;
-  const auto* array = context.current().node(constraint).get_if<vhdl_ast::ArrayConstraint>();
-  if (array == nullptr || !array->index_ranges.present || array->index_ranges.size == 0) return;
-  if (has_index_constraint(context, mark))
-    context.push_diagnostic(
-        context.make_diagnostic(context.node_span(constraint), VhdlDiagnosticKind::AlreadyConstrained));
+  for (int depth = 0; depth < MAX_ELEMENT_DEPTH && constraint.is_some() && mark.is_set(); ++depth) {
+    const auto* array = context.current().node(constraint).get_if<vhdl_ast::ArrayConstraint>();
+    if (array == nullptr) return;
+    if (gives_index_ranges(array) && fixes_index_ranges(context, mark)) {
+      context.push_diagnostic(
+          context.make_diagnostic(context.node_span(constraint), VhdlDiagnosticKind::AlreadyConstrained));
+      return;
+    }
+    if (base_type_definition(context, mark).code != DefinitionCode::Array) return;
+    constraint = array->element_constraint;
+    mark = element_subtype_of(context, mark);
+  }
 }
 
 // A resolution function name whose every visible meaning is a generic function not instantiated, named

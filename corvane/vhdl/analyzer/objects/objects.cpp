@@ -1,7 +1,11 @@
 #include "vhdl/analyzer/objects/objects.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
 
@@ -482,6 +486,23 @@ EntityRef prefix_interface_object(Context& context, NodeId prefix) {
   return {};
 }
 
+// The prefix of a signal attribute is a static name: an index or a slice bound that is a variable, a
+// parameter or the parameter of a sequential loop is `not-static` at the prefix.
+bool check_static_signal_prefix(Context& context, const vhdl_ast::AttributeName& attribute,
+                                std::string_view name) {
+  static constexpr std::string_view signal_attributes[] = {
+      "delayed",    "stable",      "quiet",      "transaction", "event",        "active",
+      "last_event", "last_active", "last_value", "driving",     "driving_value"};
+  if (std::find(std::begin(signal_attributes), std::end(signal_attributes), name) ==
+          std::end(signal_attributes) ||
+      attribute.attribute_resolution.state != 1 || !attribute.prefix.is_some() ||
+      staticness::prefix_chain_level_at_least(context, attribute.prefix, staticness::GLOBALLY_STATIC))
+    return true;
+  context.push_diagnostic(
+      context.make_diagnostic(context.node_span(attribute.prefix), VhdlDiagnosticKind::NotStatic));
+  return false;
+}
+
 // S'DELAYED, S'STABLE, S'QUIET and S'TRANSACTION of a formal signal parameter of a subprogram, and
 // S'DRIVING and S'DRIVING_VALUE of an interface signal of mode in or linkage, which has no driver:
 // `attribute-not-applicable` at the attribute name.
@@ -490,6 +511,7 @@ void check_signal_attribute_prefix(Context& context, AccessChecker& checker, Nod
   std::uint8_t code = attribute.attribute.predefined;
   std::string_view name =
       code == names::USER_ATTRIBUTE ? std::string_view{} : names::predefined_attribute_name(code);
+  if (!check_static_signal_prefix(context, attribute, name)) return;
   bool implicit_signal = name == "delayed" || name == "stable" || name == "quiet" || name == "transaction";
   bool driving = name == "driving" || name == "driving_value";
   if (!implicit_signal && !driving) return;

@@ -8,6 +8,7 @@
 #include "vhdl/analyzer/calls/actual_classes.h"
 #include "vhdl/analyzer/candidate_filters.h"
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/argument_ties.h"
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/literals.h"
 #include "vhdl/analyzer/resolve/matching.h"
@@ -87,7 +88,8 @@ void apply_indexes(Context& context, Tracer& tracer, const Interpretation& candi
       continue;
     Expectation expectation = Expectation::value(indexes[j]);
     argument->constrain(context, std::span(&expectation, 1));
-    if (std::optional<std::size_t> chosen = chosen_argument(context, *argument, expectation))
+    if (std::optional<std::size_t> chosen = chosen_argument(context, *argument, expectation);
+        chosen && !report_argument_tie(context, *argument, expectation))
       apply_candidate(context, *argument, *chosen);
   }
   if (candidate.result.tag == InterpretationResult::Tag::Value)
@@ -388,10 +390,11 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
       argument->constrain(context, std::span(&expectation, 1));
       chosen = chosen_argument(context, *argument, expectation);
     }
-    if (chosen)
-      apply_candidate(context, *argument, *chosen);
-    else if (converted_part)
+    if (chosen) {
+      if (!report_argument_tie(context, *argument, expectation)) apply_candidate(context, *argument, *chosen);
+    } else if (converted_part) {
       commit(context, *argument);  // the actual meets neither the conversion's type nor the formal's
+    }
     if (formal_of_entry(entry) < signature->formals.size())
       calls::check_actual_class(context, argument->node,
                                 signature->formals[formal_of_entry(entry)].declaration);
@@ -587,6 +590,8 @@ InterpretationResult commit(Context& context, Tracer& tracer) {
         write_slot(context, tracer.node, error);
       return InterpretationResult::of(InterpretationResult::Tag::Error);
     }
+    if (report_inner_ambiguity(context, tracer))
+      return InterpretationResult::of(InterpretationResult::Tag::Error);
     std::vector<EntityRef> entities;
     for (const Interpretation& candidate : tracer.candidates)
       if (candidate.how.entity.is_set()) entities.push_back(candidate.how.entity);

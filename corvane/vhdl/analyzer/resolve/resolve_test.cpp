@@ -296,6 +296,29 @@ TEST(Resolve, AmbiguityNotesEveryCandidate) {
   }
 }
 
+// An ambiguous actual and an ambiguous parenthesised operand are each reported at the expression with
+// its meanings, once.
+TEST(Resolve, AmbiguousPartsNoteTheirCandidates) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text =
+      "package p is type t1 is range 0 to 9; type t2 is range 0 to 9;\n"
+      "function f (x : t1) return boolean; function f (x : t2) return boolean;\n"
+      "function g (b : boolean) return boolean; constant c : boolean := g(f(1));\n"
+      "constant d : boolean := true and ('0' < '1'); end;";
+  TestLibraries::Reported reported = libraries.analyse_reported("lib", text);
+  ASSERT_EQ(reported.codes, (std::vector<std::string>{"ambiguous-name", "ambiguous-name"}));
+  EXPECT_EQ(text.substr(reported.spans[0].start, reported.spans[0].end - reported.spans[0].start), "f(1)");
+  EXPECT_EQ(text.substr(reported.spans[1].start, reported.spans[1].end - reported.spans[1].start),
+            "'0' < '1'");
+  auto units = libraries.add("lib2", text);
+  ASSERT_EQ(units.size(), 1u);
+  for (const vhdl_diagnostic::Diagnostic& diagnostic : units[0]->diagnostics()) {
+    ASSERT_EQ(diagnostic.related.size(), 2u);
+    for (const auto& note : diagnostic.related) EXPECT_EQ(note.label, vhdl_diagnostic::NoteLabel::Candidate);
+  }
+}
+
 TEST(Resolve, NoMatchingCallNotesTheSubprogramsOfItsArity) {
   TestLibraries libraries;
   libraries.add_standard();

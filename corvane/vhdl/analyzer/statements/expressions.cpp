@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/argument_ties.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/resolve/signatures.h"
 #include "vhdl/analyzer/statements.h"
@@ -38,31 +39,10 @@ bool is_resolved(const Context& context, NodeId node) {
   return resolved;
 }
 
-// Whether a candidate of the tracer or of one of its parts has an Error result: a meaning not established.
-bool has_unknown_part(const tracer::Tracer& root) {
-  std::vector<const tracer::Tracer*> pending{&root};
-  while (!pending.empty()) {
-    const tracer::Tracer* tracer = pending.back();
-    pending.pop_back();
-    for (const Interpretation& candidate : tracer->candidates)
-      if (candidate.result.tag == InterpretationResult::Tag::Error) return true;
-    const tracer::TracerKind& kind = tracer->kind;
-    if (kind.application) {
-      if (kind.application->prefix) pending.push_back(kind.application->prefix.get());
-      for (const auto& argument : kind.application->arguments)
-        if (argument) pending.push_back(argument.get());
-    }
-    if (kind.selection && kind.selection->prefix) pending.push_back(kind.selection->prefix.get());
-    if (kind.slice && kind.slice->prefix) pending.push_back(kind.slice->prefix.get());
-    if (kind.inner) pending.push_back(kind.inner.get());
-  }
-  return false;
-}
-
 // Commits a constrained tracer unless several candidates remain that a part of unknown meaning explains.
 InterpretationResult commit_unless_unknown(Context& context, tracer::Tracer& tracer) {
   if (std::optional<std::uint32_t> fewest = tracer.fewest_casts()) tracer.retain_fewest_casts(*fewest);
-  if (tracer.candidates.size() > 1 && has_unknown_part(tracer))
+  if (tracer.candidates.size() > 1 && resolve::has_unknown_part(tracer))
     return InterpretationResult::of(InterpretationResult::Tag::Error);
   return resolve::commit(context, tracer);
 }
@@ -130,7 +110,7 @@ void resolve_value(Context& context, NodeId expression, EntityRef type) {
       std::unique_ptr<tracer::Tracer> tracer = resolve::build_tracer(context, expression);
       Expectation expectation = Expectation::value(type);
       if (tracer->constrain(context, std::span(&expectation, 1)) == ResolutionStatus::Ok &&
-          !has_unknown_part(*tracer))
+          !resolve::has_unknown_part(*tracer))
         resolve::commit(context, *tracer);
     }
     resolve_names(context, expression);
