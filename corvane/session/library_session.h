@@ -215,6 +215,8 @@ class LibrarySession {
   bool relaxed() const { return relaxed_; }
   // Member table indexes of analysed units, shared by every analysis of the session.
   vhdl_analyzer::MemberIndexStore& member_index_store() { return member_indexes_; }
+  // Operator lookups of analysed units, likewise shared.
+  vhdl_analyzer::OperatorLookupStore& operator_lookup_store() { return operator_lookups_; }
   void set_textual_order(bool textual) { textual_order_ = textual; }
   // How many threads analyse pending units at once, and encode the units of a library being saved; one by
   // default. More are used only outside textual
@@ -395,6 +397,7 @@ class LibrarySession {
   std::pair<UnitKey, vhdl_analyzer::SharedStandardView> unit_view_cache_;
   VhdlAnalyzer vhdl_analyzer_;
   vhdl_analyzer::MemberIndexStore member_indexes_;
+  vhdl_analyzer::OperatorLookupStore operator_lookups_;
   std::uint64_t next_sequence_ = 0;
   LibraryKey work_library_;
   std::uint32_t analysis_generation_ = 0;

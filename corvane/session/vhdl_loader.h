@@ -19,6 +19,9 @@ class SessionVhdlLoader final : public vhdl_analyzer::VhdlUnitLoader {
   util::Result<vhdl_analyzer::SharedStandardView, vhdl_analyzer::LoadError> standard_view() override;
   bool relaxed() override;
   vhdl_analyzer::MemberIndexStore& member_index_store() override { return session_.member_index_store(); }
+  vhdl_analyzer::OperatorLookupStore& operator_lookup_store() override {
+    return session_.operator_lookup_store();
+  }
 
  private:
   LibrarySession& session_;

@@ -10,6 +10,7 @@
 #include "ast-core/names.h"
 #include "util/result.h"
 #include "vhdl/analyzer/member_index_store.h"
+#include "vhdl/analyzer/operator_lookup_store.h"
 #include "vhdl/ast/design_unit.h"
 
 namespace vhdl_analyzer {
@@ -71,9 +72,12 @@ class VhdlUnitLoader {
   virtual bool relaxed() = 0;
   // Member table indexes kept beyond one analysis: by default the loader's own, for as long as it lives.
   virtual MemberIndexStore& member_index_store() { return member_indexes_; }
+  // Operator lookups kept beyond one analysis, likewise.
+  virtual OperatorLookupStore& operator_lookup_store() { return operator_lookups_; }
 
  private:
   MemberIndexStore member_indexes_;
+  OperatorLookupStore operator_lookups_;
 };
 
 }  // namespace vhdl_analyzer

@@ -5,6 +5,7 @@
 
 #include "vhdl/analyzer/homographs.h"
 #include "vhdl/analyzer/lookup_cache.h"
+#include "vhdl/analyzer/shared_lookups.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::visibility {
@@ -332,9 +333,31 @@ LookupResult lookup(Context& context, const Designator& designator, bool skip_in
   LookupCache& cache = context.lookup_cache();
   std::uint64_t state = cache.state(context.regions(), designator);
   if (const LookupCache::Kept* kept = cache.find(state, designator, skip_in_progress)) return kept->result;
+  // Keeps the result here with its visible set, which lookup_visible_set then need not build.
+  auto keep_here = [&](const LookupResult& result, const std::vector<EntityRef>& visible) {
+    cache.store(state, designator, skip_in_progress, result);
+    if (LookupCache::Kept* kept = cache.find(state, designator, skip_in_progress)) kept->visible = visible;
+  };
+  std::optional<SharedLookupKey> shared = shared_lookup_key(context, designator);
+  if (shared) {
+    if (std::shared_ptr<const OperatorLookupStore::Answer> answer = find_shared_lookup(context, *shared)) {
+      LookupResult result;
+      result.outcome = static_cast<LookupResult::Outcome>(answer->outcome);
+      result.declarations = answer->declarations;
+      keep_here(result, answer->visible);
+      return result;
+    }
+  }
   bool stable = true;
   LookupResult result = lookup_in_regions(context, designator, skip_in_progress, stable);
-  if (stable) cache.store(state, designator, skip_in_progress, result);
+  if (shared) {
+    // Whatever the use items met, the result follows from the key alone.
+    std::vector<EntityRef> visible = to_vector(VisibleSet::from_candidates(context, result.declarations));
+    keep_here(result, visible);
+    keep_shared_lookup(context, std::move(*shared), result, std::move(visible));
+  } else if (stable) {
+    cache.store(state, designator, skip_in_progress, result);
+  }
   return result;
 }
 
