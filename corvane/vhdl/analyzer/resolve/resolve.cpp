@@ -45,18 +45,10 @@ EntityRef bound_error(const Context& context, NodeId node) {
 namespace {
 
 // The argument candidate that the scoring chose for an expectation: the best match, fewest casts first.
-// With `tied`, calls of other subprograms that match as well as the chosen call are added to it with the
-// chosen one: the argument is then ambiguous.
 std::optional<std::size_t> chosen_argument(const Context& context, const Tracer& argument,
-                                           const Expectation& expectation,
-                                           std::vector<EntityRef>* tied = nullptr) {
+                                           const Expectation& expectation) {
   std::optional<std::size_t> chosen;
   std::uint32_t best = 0;
-  std::vector<EntityRef> equal;
-  auto called = [&](std::size_t i) {
-    const Derivation& how = argument.candidates[i].how;
-    return how.tag == Derivation::Tag::Call ? how.entity : EntityRef{};
-  };
   for (std::size_t i = 0; i < argument.candidates.size(); ++i) {
     int degree = apply::expectation_match(context, expectation, argument.candidates[i].result);
     if (degree == 0) continue;
@@ -64,15 +56,7 @@ std::optional<std::size_t> chosen_argument(const Context& context, const Tracer&
     if (!chosen || cost < best) {
       chosen = i;
       best = cost;
-      equal.clear();
-    } else if (cost == best && called(i).is_set() && called(*chosen).is_set() &&
-               called(i) != called(*chosen)) {
-      equal.push_back(called(i));
     }
-  }
-  if (tied != nullptr && !equal.empty()) {
-    tied->push_back(called(*chosen));
-    tied->insert(tied->end(), equal.begin(), equal.end());
   }
   return chosen;
 }
@@ -377,14 +361,7 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
                               : part.is_set()          ? Expectation::value(part)
                                                        : Expectation::of(Expectation::Tag::Any);
     argument->constrain(context, std::span(&expectation, 1));
-    std::vector<EntityRef> tied;
-    std::optional<std::size_t> chosen = chosen_argument(context, *argument, expectation, &tied);
-    if (!tied.empty()) {
-      // Two calls of the actual give the formal's type equally well: the call names neither.
-      write_slot(context, argument->node,
-                 report_ambiguous_name(context, context.node_span(argument->node), tied));
-      continue;
-    }
+    std::optional<std::size_t> chosen = chosen_argument(context, *argument, expectation);
     if (!chosen && converted_formal_type.is_set()) {
       expectation = Expectation::value(converted_formal_type);
       argument->constrain(context, std::span(&expectation, 1));
