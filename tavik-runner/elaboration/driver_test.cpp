@@ -202,7 +202,7 @@ TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
       "end architecture;\n");
   EXPECT_EQ(run.elaboration,
             "tb.vhd:6:36:(elaboration error): not yet supported: processes that read an external name whose "
-            "object is elaborated after the process's region (:tb:)");
+            "object is elaborated after the process's region (:tb:b:)");
   EXPECT_EQ(run.status, 1u);
 }
 
