@@ -217,10 +217,15 @@ EntityRef find_library_unit(Context& context, LibraryId library, names::Identifi
 }
 
 // What a use-clause prefix denotes: a library, a design unit of a library, or a visible package; none
-// when that is not one thing (other checks report undefined names).
+// when that is not one thing, an error for a simple name that nothing declares (`ieee` without a library
+// clause).
 EntityRef use_prefix(Context& context, NodeId prefix) {
   const Node& node = context.current().node(prefix);
-  if (node.kind() == NodeKind::SimpleName) return bind_name_by_lookup(context, prefix);
+  if (const auto* simple = node.get_if<vhdl_ast::SimpleName>()) {
+    EntityRef bound = bind_name_by_lookup(context, prefix);
+    // A library is visible only through a library clause (or as STD and WORK).
+    return bound.is_set() ? bound : report_if_undeclared(context, prefix, Designator::of(simple->identifier));
+  }
   const auto* selected = node.get_if<vhdl_ast::SelectedName>();
   if (selected == nullptr || selected->suffix_all) return EntityRef{};
   Designator suffix = selected->suffix;
