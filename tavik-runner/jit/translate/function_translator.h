@@ -249,8 +249,12 @@ class Translator {
   void create_array_layout(std::uint32_t i, const ins::CreateArrayLayout& create);
   void constant_lookup_scalar(const ins::ConstantLookupScalar& lookup);
   void layout_size(std::uint32_t i, const ins::LayoutSize& size);
+  void inner_layout(std::uint32_t i, const ins::InnerLayout& inner);
   bool slice_lookup(std::uint32_t i, const ins::SliceLookup& slice);
   void reserve_tsp(std::uint32_t i, const ins::ReserveTsp& reserve);
+  // Reserves `bytes` (a multiple of 8) on the temp stack inline: its native pointer and its segmented
+  // address. A top that would pass the committed pages goes to `slow`, for the interpreter to commit them.
+  std::pair<x86::Gp, x86::Gp> reserve_temp(std::uint32_t bytes, const Label& slow);
   void fill(std::uint32_t i, const ins::Fill& fill);
   void fill_scalar(std::uint32_t i, const ins::FillScalar& fill);
   void fill_through_helper(std::uint32_t i, bool scalar, const std::array<x86::Gp, 6>& words);
