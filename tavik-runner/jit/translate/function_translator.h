@@ -207,6 +207,10 @@ class Translator {
                         std::uint32_t result);
   bool checked_unary(std::uint32_t i, mir::Predefined1sTo1s op, const mir::ScalarSource& arg,
                      std::uint32_t result);
+  bool floating_unary(std::uint32_t i, mir::Predefined1sTo1s op, const mir::ScalarSource& arg,
+                      std::uint32_t result);
+  bool floating_division(std::uint32_t i, const mir::ScalarSource& lhs, const mir::ScalarSource& rhs,
+                         std::uint32_t result);
   bool checked_binary(std::uint32_t i, Predefined2sTo1s op, const mir::ScalarSource& lhs,
                       const mir::ScalarSource& rhs, std::uint32_t result);
 
@@ -267,6 +271,7 @@ class Translator {
   x86::Gp frame_slot_address(std::uint32_t r);
   void offset_pointer(std::uint32_t i, const ins::OffsetPointer& offset);
   void copy(std::uint32_t i, const ins::Copy& copy);
+  void default_init(std::uint32_t i, const ins::DefaultInit& init);
   void concatenate(std::uint32_t i, const ins::Concatenate& concatenate);
   void call_ieee(std::uint32_t i, const ins::CallIeee& call);
   void call_ieee_helper(const ins::CallIeee& call);
