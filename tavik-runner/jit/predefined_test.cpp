@@ -1,7 +1,10 @@
 // Predefined scalar operations in native code give the interpreter's values and errors: the inline
 // integer, enumeration and boolean operations, the std_ulogic tables, the operations of helper slot 9 and
-// the checked unary operations.
+// the checked unary operations, the floating-point conversions, sign changes and division.
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <limits>
 
 #include "jit/helpers.h"
 #include "jit/jit_test_support.h"
@@ -94,6 +97,21 @@ Program quotient(P op, bool is_checked, bool constant_divisor, std::uint64_t x, 
           {x, y}};
 }
 
+// One unary operation of the argument, checked or not.
+Program unary(U op, bool is_checked, std::uint64_t x) {
+  return {[=](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            Instruction instruction =
+                is_checked ? Instruction(ins::CallPredefined1sTo1sChecked{op, loc(0), site(7), LocalIndex{1}})
+                           : Instruction(ins::CallPredefined1sTo1s{op, loc(0), LocalIndex{1}});
+            std::uint32_t f = define(design.module(), 1, 1, 2, {instruction, ins::Return{}});
+            native.push_back(f);
+            return define(design.module(), 1, 1, 2, {call(f, {loc(0)}, {1}), ins::Return{}});
+          },
+          {x}};
+}
+
+std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
 void expect_agreement(const Program& program) {
   ProgramRun off(program, {Mode::Off, 1, 1});
   Outcome expected = off.run();
@@ -185,6 +203,54 @@ TEST(NativePredefined, DivisionModAndRemAgreeOnEverySign) {
   EXPECT_EQ(eager.run().errors, std::vector<std::string>{"division by zero"});
   ProgramRun mod(quotient(P::IntegerMod, true, true, minus - 6, 3), {Mode::Eager, 1000, 1});
   EXPECT_EQ(mod.run().values, std::vector<std::uint64_t>{2});
+}
+
+TEST(NativePredefined, FloatingRoundingConversionsAndSignsAgree) {
+  const double two52 = 4503599627370496.0;
+  const std::uint64_t reals[] = {bits(0.0),
+                                 bits(-0.0),
+                                 bits(0.5),
+                                 bits(-0.5),
+                                 bits(1.5),
+                                 bits(2.5),
+                                 bits(-2.5),
+                                 bits(-3.7),
+                                 bits(0.49999999999999994),
+                                 bits(two52 - 0.5),
+                                 bits(two52),
+                                 bits(-two52 - 2.0),
+                                 bits(1e300),
+                                 bits(-1e300),
+                                 bits(5e-324),
+                                 bits(std::numeric_limits<double>::infinity()),
+                                 bits(-std::numeric_limits<double>::infinity()),
+                                 bits(std::numeric_limits<double>::quiet_NaN())};
+  for (U op : {U::FloatingToInteger, U::FloatingAbsolute, U::FloatingNegation}) {
+    for (std::uint64_t x : reals) {
+      for (bool is_checked : {true, false}) {
+        SCOPED_TRACE(std::string(mir::enum_name(op)) + " of " + std::to_string(x));
+        expect_agreement(unary(op, is_checked, x));
+      }
+    }
+  }
+  for (std::uint64_t x : {std::uint64_t{0}, ~std::uint64_t{0}, (std::uint64_t{1} << 53) + 1,
+                          std::uint64_t{1} << 63, ~(std::uint64_t{1} << 63)}) {
+    SCOPED_TRACE("IntegerToFloating of " + std::to_string(x));
+    expect_agreement(unary(U::IntegerToFloating, false, x));
+  }
+  ProgramRun eager(unary(U::FloatingToInteger, false, bits(-2.5)), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(eager.run().values, std::vector<std::uint64_t>{~std::uint64_t{2}});
+}
+
+TEST(NativePredefined, FloatingDivisionByZeroRunsOnTheInterpreter) {
+  for (std::uint64_t x : {bits(1.0), bits(-0.0), bits(std::numeric_limits<double>::quiet_NaN())}) {
+    for (std::uint64_t y : {bits(0.0), bits(-0.0), bits(3.0), bits(-1e-310)}) {
+      for (bool constant : {true, false}) {
+        SCOPED_TRACE(std::to_string(x) + " / " + std::to_string(y) + (constant ? " constant" : ""));
+        expect_agreement(quotient(P::FloatingDiv, false, constant, x, y));
+      }
+    }
+  }
 }
 
 TEST(NativePredefined, HelperPositionsAreTheInverseOfSlot9) {

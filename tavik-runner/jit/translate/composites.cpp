@@ -1,5 +1,5 @@
 // Frames, pointers, composite copies, concatenations and IEEE built-in calls in native code: frame addresses
-// and pointer offsets inline, copies, concatenations and built-ins through their helpers.
+// and pointer offsets inline, copies, default values, concatenations and built-ins through their helpers.
 #include <algorithm>
 
 #include "jit/translate/function_translator.h"
@@ -12,6 +12,7 @@ namespace {
 constexpr std::uint32_t COPY = 15;
 constexpr std::uint32_t CALL_IEEE = 20;
 constexpr std::uint32_t CONCATENATE = 23;
+constexpr std::uint32_t DEFAULT_INIT = 28;
 
 // The descriptor's five bytes in the low bytes of one word, as helper slot 20 takes them.
 std::uint64_t builtin_word(const mir::IeeeBuiltin& builtin) {
@@ -72,6 +73,23 @@ void Translator::copy(std::uint32_t i, const ins::Copy& copy) {
   invoke->setArg(2, source_layout);
   invoke->setArg(3, target);
   invoke->setArg(4, target_layout);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+// The default value written through helper slot 28; a null base or layout runs interpreted, which reports it.
+void Translator::default_init(std::uint32_t i, const ins::DefaultInit& init) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp base = read(init.target.base);
+  x86::Gp layout = read(init.target.layout);
+  require_base(base, slow);
+  require_base(layout, slow);
+  InvokeNode* invoke = invoke_helper(
+      DEFAULT_INIT, FuncSignatureT<void, void*, std::uint64_t, std::uint64_t>(CallConvId::kHost));
+  invoke->setArg(0, context_);
+  invoke->setArg(1, base);
+  invoke->setArg(2, layout);
   slow_path(i, slow, done);
   cc_.bind(done);
 }

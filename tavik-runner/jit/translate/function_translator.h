@@ -207,6 +207,10 @@ class Translator {
                         std::uint32_t result);
   bool checked_unary(std::uint32_t i, mir::Predefined1sTo1s op, const mir::ScalarSource& arg,
                      std::uint32_t result);
+  bool floating_unary(std::uint32_t i, mir::Predefined1sTo1s op, const mir::ScalarSource& arg,
+                      std::uint32_t result);
+  bool floating_division(std::uint32_t i, const mir::ScalarSource& lhs, const mir::ScalarSource& rhs,
+                         std::uint32_t result);
   bool checked_binary(std::uint32_t i, Predefined2sTo1s op, const mir::ScalarSource& lhs,
                       const mir::ScalarSource& rhs, std::uint32_t result);
 
@@ -249,8 +253,12 @@ class Translator {
   void create_array_layout(std::uint32_t i, const ins::CreateArrayLayout& create);
   void constant_lookup_scalar(const ins::ConstantLookupScalar& lookup);
   void layout_size(std::uint32_t i, const ins::LayoutSize& size);
+  void inner_layout(std::uint32_t i, const ins::InnerLayout& inner);
   bool slice_lookup(std::uint32_t i, const ins::SliceLookup& slice);
   void reserve_tsp(std::uint32_t i, const ins::ReserveTsp& reserve);
+  // Reserves `bytes` (a multiple of 8) on the temp stack inline: its native pointer and its segmented
+  // address. A top that would pass the committed pages goes to `slow`, for the interpreter to commit them.
+  std::pair<x86::Gp, x86::Gp> reserve_temp(std::uint32_t bytes, const Label& slow);
   void fill(std::uint32_t i, const ins::Fill& fill);
   void fill_scalar(std::uint32_t i, const ins::FillScalar& fill);
   void fill_through_helper(std::uint32_t i, bool scalar, const std::array<x86::Gp, 6>& words);
@@ -263,6 +271,7 @@ class Translator {
   x86::Gp frame_slot_address(std::uint32_t r);
   void offset_pointer(std::uint32_t i, const ins::OffsetPointer& offset);
   void copy(std::uint32_t i, const ins::Copy& copy);
+  void default_init(std::uint32_t i, const ins::DefaultInit& init);
   void concatenate(std::uint32_t i, const ins::Concatenate& concatenate);
   void call_ieee(std::uint32_t i, const ins::CallIeee& call);
   void call_ieee_helper(const ins::CallIeee& call);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "jit/translate/function_translator.h"
+#include "memory/segmented_address.h"
 #include "runtime/interpreter/layouts.h"
 
 namespace jit::translate {
@@ -305,84 +306,233 @@ void Translator::layout_size(std::uint32_t i, const ins::LayoutSize& size) {
     interpret(i);
     return;
   }
+  // By the record's kind: arrays first, then records, floating-point and discrete scalars, whose access
+  // types 0 to 6 take 1, 1, 2, 2, 4, 4 and 8 bytes.
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
-  x86::Gp record = array_record(size.layout, slow);
+  Label known = cc_.newLabel();
+  Label not_array = cc_.newLabel();
+  Label scalar = cc_.newLabel();
+  x86::Gp record = native_address(size.layout, slow);
   x86::Gp bytes = temp64();
+  x86::Gp kind = temp32();
+  cc_.mov(kind, x86::dword_ptr(record));
+  cc_.cmp(kind, static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array));
+  cc_.jne(not_array);
   cc_.mov(bytes, x86::qword_ptr(record, 24));
   cc_.shr(bytes, 1);
+  cc_.jmp(known);
+  cc_.bind(not_array);
+  cc_.cmp(kind, static_cast<std::uint32_t>(mir::layouts::LayoutKind::Record));
+  cc_.jne(scalar);
+  cc_.mov(bytes, x86::qword_ptr(record, 16));
+  cc_.jmp(known);
+  cc_.bind(scalar);
+  cc_.mov(bytes, 8);
+  cc_.cmp(kind, static_cast<std::uint32_t>(mir::layouts::LayoutKind::Fp));
+  cc_.je(known);
+  cc_.cmp(kind, static_cast<std::uint32_t>(mir::layouts::LayoutKind::Discrete));
+  cc_.jne(slow);
+  x86::Gp access = temp32();
+  cc_.mov(access, x86::dword_ptr(record, 28));
+  cc_.cmp(access, 6);
+  cc_.ja(slow);
+  cc_.shr(access, 1);
+  cc_.mov(bytes, 1);
+  cc_.shl(bytes, access.r8());
+  cc_.bind(known);
   define(size.result.value, bytes);
   slow_path(i, slow, done);
   cc_.bind(done);
 }
 
-// A slice of an array with a constant layout, in the slice's direction and inside the array's range, with
-// its layout built in the frame; null slices and every error are left to the interpreter.
-bool Translator::slice_lookup(std::uint32_t i, const ins::SliceLookup& slice) {
-  if (slice.storage.kind != mir::Storage::Kind::CallStack || !slice.ascending.is_immediate()) return false;
-  std::optional<ConstantArray> array = constant_array(module_, slice.source.layout);
-  const std::byte* record = constant_record(module_, slice.source.layout);
-  bool ascending = slice.ascending.immediate_word() != 0;
-  if (!array || ascending != array->ascending) return false;
+// The element layout of an array or the layout of a record's field; anything else runs interpreted.
+void Translator::inner_layout(std::uint32_t i, const ins::InnerLayout& inner) {
+  namespace layouts = mir::layouts;
+  const auto field_offset =
+      static_cast<std::int32_t>(layouts::LAYOUT_RECORD_BYTES + layouts::RECORD_FIELD_BYTES * inner.index + 8);
+  if (const std::byte* record = constant_record(module_, inner.layout)) {
+    layouts::LayoutHeader header = layouts::read_layout(record);
+    if (const auto* array = std::get_if<layouts::ArrayLayout>(&header)) {
+      define(inner.result.value, constant_word(array->inner_layout));
+      return;
+    }
+    const auto* fields = std::get_if<layouts::RecordLayoutHeader>(&header);
+    if (fields == nullptr || inner.index >= fields->num_fields) {
+      interpret(i);
+      return;
+    }
+    define(inner.result.value, constant_word(layouts::read_field(record, inner.index).layout));
+    return;
+  }
+  if (inner.layout.is_immediate() || inner.index > 0xFFFFFF) {
+    interpret(i);
+    return;
+  }
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
-  // Offsets of both bounds from the array's left bound, in its direction; each within the range, the
-  // right one not before the left one.
-  auto offset_of = [&](const mir::ScalarSource& bound) {
-    x86::Gp offset = temp64();
-    if (ascending) {
-      cc_.mov(offset, read(bound));
-      cc_.sub(offset, constant_word(static_cast<std::uint64_t>(array->left)));
-    } else {
-      cc_.mov(offset, static_cast<std::uint64_t>(array->left));
-      cc_.sub(offset, read(bound));
-    }
-    return offset;
-  };
-  x86::Gp first = offset_of(slice.left);
-  x86::Gp last = offset_of(slice.right);
-  x86::Gp span = constant_word(
-      static_cast<std::uint64_t>(ascending ? array->right - array->left : array->left - array->right));
-  cc_.cmp(first, span);
-  cc_.ja(slow);
-  cc_.cmp(last, span);
-  cc_.ja(slow);
-  cc_.cmp(last, first);
-  cc_.jb(slow);
+  Label known = cc_.newLabel();
+  Label not_array = cc_.newLabel();
+  x86::Gp record = native_address(inner.layout, slow);
+  x86::Gp layout = temp64();
+  x86::Gp kind = temp32();
+  cc_.mov(kind, x86::dword_ptr(record));
+  cc_.cmp(kind, static_cast<std::uint32_t>(layouts::LayoutKind::Array));
+  cc_.jne(not_array);
+  cc_.mov(layout, x86::qword_ptr(record, 32));
+  cc_.jmp(known);
+  cc_.bind(not_array);
+  cc_.cmp(kind, static_cast<std::uint32_t>(layouts::LayoutKind::Record));
+  cc_.jne(slow);
+  cc_.cmp(x86::dword_ptr(record, 8), inner.index);
+  cc_.jbe(slow);
+  cc_.mov(layout, x86::qword_ptr(record, field_offset));
+  cc_.bind(known);
+  define(inner.result.value, layout);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+// A slice in its array's direction and inside its range, with its layout record built in the frame or on the
+// temp stack: bounds and stride known for a constant array layout, read from the record for another. Null
+// slices, every error and other storage are left to the interpreter.
+bool Translator::slice_lookup(std::uint32_t i, const ins::SliceLookup& slice) {
+  const mir::Storage& storage = slice.storage;
+  bool in_frame = storage.kind == mir::Storage::Kind::CallStack;
+  if (!in_frame && (storage.kind != mir::Storage::Kind::TempStack || storage.durable)) return false;
+  std::optional<ConstantArray> array = constant_array(module_, slice.source.layout);
+  if (array && !slice.ascending.is_immediate()) array.reset();
+  if (array && (slice.ascending.immediate_word() != 0) != array->ascending) return false;
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp first = temp64();  // byte offset of the left bound
   x86::Gp size = temp64();
-  cc_.mov(size, last);
-  cc_.sub(size, first);
-  cc_.add(size, 1);
-  x86::Gp address = temp64();
-  if (array->stride != 1) {
-    cc_.imul(size, size, static_cast<std::int32_t>(array->stride));
-    cc_.imul(first, first, static_cast<std::int32_t>(array->stride));
+  x86::Gp stride = temp64();
+  x86::Gp inner = temp64();
+  x86::Gp direction = temp64();
+  if (array) {
+    // Offsets of both bounds from the array's left bound, in its direction; each within the range, the
+    // right one not before the left one.
+    bool ascending = array->ascending;
+    auto offset_of = [&](const mir::ScalarSource& bound) {
+      x86::Gp offset = temp64();
+      if (ascending) {
+        cc_.mov(offset, read(bound));
+        cc_.sub(offset, constant_word(static_cast<std::uint64_t>(array->left)));
+      } else {
+        cc_.mov(offset, static_cast<std::uint64_t>(array->left));
+        cc_.sub(offset, read(bound));
+      }
+      return offset;
+    };
+    cc_.mov(first, offset_of(slice.left));
+    x86::Gp last = offset_of(slice.right);
+    x86::Gp span = constant_word(
+        static_cast<std::uint64_t>(ascending ? array->right - array->left : array->left - array->right));
+    cc_.cmp(first, span);
+    cc_.ja(slow);
+    cc_.cmp(last, span);
+    cc_.ja(slow);
+    cc_.cmp(last, first);
+    cc_.jb(slow);
+    cc_.mov(size, last);
+    cc_.sub(size, first);
+    cc_.add(size, 1);
+    if (array->stride != 1) {
+      cc_.imul(size, size, static_cast<std::int32_t>(array->stride));
+      cc_.imul(first, first, static_cast<std::int32_t>(array->stride));
+    }
+    const std::byte* record = constant_record(module_, slice.source.layout);
+    std::uint64_t inner_layout = 0;
+    std::memcpy(&inner_layout, record + 32, 8);
+    auto signed_stride = static_cast<std::int64_t>(array->stride);
+    cc_.mov(stride, constant_word(static_cast<std::uint64_t>(ascending ? signed_stride : -signed_stride)));
+    cc_.mov(inner, constant_word(inner_layout));
+    cc_.mov(direction, constant_word(ascending ? 1 : 0));
+  } else {
+    x86::Gp record = array_record(slice.source.layout, slow);
+    cc_.mov(direction, x86::qword_ptr(record, 24));
+    cc_.and_(direction, 1);
+    if (slice.ascending.is_immediate()) {
+      cc_.cmp(direction, slice.ascending.immediate_word() != 0 ? 1 : 0);
+    } else {
+      x86::Gp asked = temp64();
+      cc_.xor_(asked.r32(), asked.r32());
+      x86::Gp value = read(slice.ascending);
+      cc_.test(value, value);
+      cc_.setne(asked.r8());
+      cc_.cmp(direction, asked);
+    }
+    cc_.jne(slow);
+    // Both bounds inside the range; the right one not before the left one in the array's direction.
+    cc_.mov(first, runtime_element_offset(record, slice.left, slow));
+    runtime_element_offset(record, slice.right, slow);
+    x86::Gp mask = descending_mask(record);
+    x86::Gp length = temp64();
+    cc_.mov(length, read(slice.right));
+    cc_.sub(length, read(slice.left));
+    cc_.xor_(length, mask);
+    cc_.sub(length, mask);
+    cc_.js(slow);
+    cc_.add(length, 1);
+    cc_.mov(stride, x86::qword_ptr(record, 16));
+    cc_.mov(size, stride);
+    cc_.xor_(size, mask);
+    cc_.sub(size, mask);
+    cc_.imul(size, length);
+    cc_.mov(inner, x86::qword_ptr(record, 32));
   }
+  x86::Gp address = temp64();
   cc_.mov(address, read(slice.source.base));
   cc_.add(address, first);
   // The slice's layout record: kind, bounds, stride, size and direction, the element layout.
-  std::uint32_t words = slice.storage.first.value;
   x86::Gp node = temp_pointer();
+  x86::Gp layout = temp64();
+  if (in_frame) {
+    cc_.lea(node, x86::ptr(frame_, frame_offset(storage.first.value)));
+    cc_.mov(layout, frame_slot_address(storage.first.value));
+  } else {
+    auto [pointer, segmented] = reserve_temp(mir::layouts::LAYOUT_RECORD_BYTES, slow);
+    cc_.mov(node, pointer);
+    cc_.mov(layout, segmented);
+  }
   x86::Gp bound = temp64();
-  std::uint64_t inner = 0;
-  std::memcpy(&inner, record + 32, 8);
-  auto stride = static_cast<std::int64_t>(array->stride);
-  cc_.lea(node, x86::ptr(frame_, frame_offset(words)));
   cc_.mov(x86::qword_ptr(node), constant_word(static_cast<std::uint64_t>(mir::layouts::LayoutKind::Array)));
   cc_.mov(bound, read(slice.left));
   cc_.mov(x86::dword_ptr(node, 8), bound.r32());
   cc_.mov(bound, read(slice.right));
   cc_.mov(x86::dword_ptr(node, 12), bound.r32());
-  cc_.mov(x86::qword_ptr(node, 16), constant_word(static_cast<std::uint64_t>(ascending ? stride : -stride)));
+  cc_.mov(x86::qword_ptr(node, 16), stride);
   cc_.shl(size, 1);
-  if (ascending) cc_.or_(size, 1);
+  cc_.or_(size, direction);
   cc_.mov(x86::qword_ptr(node, 24), size);
-  cc_.mov(x86::qword_ptr(node, 32), constant_word(inner));
+  cc_.mov(x86::qword_ptr(node, 32), inner);
   define(slice.result.base.value, address);
-  define(slice.result.layout.value, frame_slot_address(words));
+  define(slice.result.layout.value, layout);
   slow_path(i, slow, done);
   cc_.bind(done);
   return true;
+}
+
+std::pair<x86::Gp, x86::Gp> Translator::reserve_temp(std::uint32_t bytes, const Label& slow) {
+  if (bytes % 8 != 0 || bytes > 0x7FFFFFF8u)
+    invariant("an inline temp-stack reservation is a multiple of 8 bytes");
+  x86::Gp state = temp_pointer();
+  x86::Gp top = temp64();
+  x86::Gp new_top = temp64();
+  cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
+  cc_.mov(top.r32(), x86::dword_ptr(state, TEMP_TOP_OFFSET));
+  cc_.lea(new_top, x86::ptr(top, static_cast<std::int32_t>(bytes)));
+  cc_.cmp(new_top.r32(), x86::dword_ptr(state, TEMP_COMMITTED_OFFSET));
+  cc_.ja(slow);
+  cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), new_top.r32());
+  x86::Gp pointer = temp_pointer();
+  cc_.mov(pointer, x86::qword_ptr(context_, context_field(offsetof(NativeContext, temp_stack))));
+  cc_.add(pointer, top);
+  x86::Gp address = temp64();
+  cc_.mov(address, memory::make_address(memory::Segment::TempStack, 0));
+  cc_.or_(address, top);
+  return {pointer, address};
 }
 
 // A durable reservation keeps its space past the next ResetTsp: the mark moves to the new top.

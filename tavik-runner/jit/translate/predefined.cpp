@@ -1,6 +1,7 @@
 // Predefined scalar operations in native code: integer, enumeration, physical, access and boolean
-// operations inline, std_ulogic operations through tables, minimum, maximum and the floating-point
-// operations through helper slot 9; every other operation runs on the interpreter.
+// operations inline, std_ulogic operations through tables, floating-point division, sign changes and
+// conversions inline, minimum, maximum and the other floating-point operations through helper slot 9;
+// every other operation runs on the interpreter.
 #include "jit/helpers.h"
 #include "jit/tables.h"
 #include "jit/translate/function_translator.h"
@@ -351,6 +352,7 @@ bool Translator::predefined_binary(std::uint32_t i, P op, const mir::ScalarSourc
     return true;
   }
   if (division(i, op, lhs, rhs, result)) return true;
+  if (op == P::FloatingDiv) return floating_division(i, lhs, rhs, result);
   if (std::optional<std::uint32_t> table = tables::table_of(op)) {
     logic_lookup_binary(i, *table, lhs, rhs, result);
     return true;
@@ -391,7 +393,90 @@ bool Translator::predefined_unary(std::uint32_t i, U op, const mir::ScalarSource
     logic_lookup_unary(i, *table, arg, result);
     return true;
   }
-  return false;
+  return floating_unary(i, op, arg, result);
+}
+
+// Sign changes of a floating-point value, the conversion of an integer and the rounding of a value to the
+// nearest integer, halves away from zero: magnitudes of 2^52 and above (every one an integer), infinities
+// and NaN run interpreted.
+bool Translator::floating_unary(std::uint32_t i, U op, const mir::ScalarSource& arg, std::uint32_t result) {
+  if (op != U::FloatingAbsolute && op != U::FloatingNegation && op != U::IntegerToFloating &&
+      op != U::FloatingToInteger)
+    return false;
+  x86::Gp value = temp64();
+  cc_.mov(value, read(arg));
+  if (op == U::FloatingAbsolute || op == U::FloatingNegation) {
+    if (op == U::FloatingAbsolute)
+      cc_.btr(value, 63);
+    else
+      cc_.btc(value, 63);
+    define(result, value);
+    return true;
+  }
+  x86::Xmm real = cc_.newXmmSd();
+  if (op == U::IntegerToFloating) {
+    cc_.xorps(real, real);
+    cc_.cvtsi2sd(real, value);
+    cc_.movq(value, real);
+    define(result, value);
+    return true;
+  }
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  Label rounded = cc_.newLabel();
+  constexpr std::uint64_t TWO_TO_52 = 0x4330000000000000ull;
+  constexpr std::uint64_t HALF = 0x3FE0000000000000ull;
+  x86::Gp magnitude = temp64();
+  cc_.mov(magnitude, value);
+  cc_.shl(magnitude, 1);
+  cc_.cmp(magnitude, constant_word(TWO_TO_52 << 1));
+  cc_.jae(slow);
+  // The truncated value and the fraction left, both exact below 2^52.
+  x86::Xmm whole = cc_.newXmmSd();
+  x86::Gp integer = temp64();
+  cc_.movq(real, value);
+  cc_.cvttsd2si(integer, real);
+  cc_.xorps(whole, whole);
+  cc_.cvtsi2sd(whole, integer);
+  cc_.subsd(real, whole);
+  cc_.movq(magnitude, real);
+  cc_.shl(magnitude, 1);
+  cc_.cmp(magnitude, constant_word(HALF << 1));
+  cc_.jb(rounded);
+  // One step away from zero: -1 for a negative value, else 1.
+  cc_.sar(value, 63);
+  cc_.or_(value, 1);
+  cc_.add(integer, value);
+  cc_.bind(rounded);
+  define(result, integer);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+  return true;
+}
+
+// Division of floating-point values; a zero divisor runs interpreted, which reports it.
+bool Translator::floating_division(std::uint32_t i, const mir::ScalarSource& lhs,
+                                   const mir::ScalarSource& rhs, std::uint32_t result) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp divisor = temp64();
+  cc_.mov(divisor, read(rhs));
+  x86::Gp magnitude = temp64();
+  cc_.mov(magnitude, divisor);
+  cc_.add(magnitude, magnitude);
+  cc_.jz(slow);
+  x86::Xmm left = cc_.newXmmSd();
+  x86::Xmm right = cc_.newXmmSd();
+  x86::Gp value = temp64();
+  cc_.mov(value, read(lhs));
+  cc_.movq(left, value);
+  cc_.movq(right, divisor);
+  cc_.divsd(left, right);
+  cc_.movq(value, left);
+  define(result, value);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+  return true;
 }
 
 // Absolute value and negation of integers and physical values; -2^63 runs on the interpreter, which

@@ -429,22 +429,7 @@ void Translator::copy_signal_values(const ins::SignalProperty& property, const E
   cc_.cmp(span, copy.count - 1);
   cc_.jne(slow);
   x86::Gp ids = native_address(property.signal.base, slow);
-  // The reservation: a top that would pass the committed pages is left to the helper, which commits them.
-  x86::Gp state = temp_pointer();
-  x86::Gp top = temp64();
-  x86::Gp new_top = temp64();
-  cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-  cc_.mov(top.r32(), x86::dword_ptr(state, TEMP_TOP_OFFSET));
-  cc_.lea(new_top, x86::ptr(top, static_cast<std::int32_t>(copy.size)));
-  cc_.cmp(new_top.r32(), x86::dword_ptr(state, TEMP_COMMITTED_OFFSET));
-  cc_.ja(slow);
-  cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), new_top.r32());
-  x86::Gp values = temp_pointer();
-  cc_.mov(values, x86::qword_ptr(context_, context_field(offsetof(NativeContext, temp_stack))));
-  cc_.add(values, top);
-  x86::Gp address = temp64();
-  cc_.mov(address, memory::make_address(memory::Segment::TempStack, 0));
-  cc_.or_(address, top);
+  auto [values, address] = reserve_temp(copy.size, slow);
   Label loop = cc_.newLabel();
   x86::Gp count = temp32();
   x86::Gp offset = temp64();

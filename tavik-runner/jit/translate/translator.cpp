@@ -505,6 +505,12 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     case Opcode::LayoutSize:
       layout_size(i, instruction.as<ins::LayoutSize>());
       return false;
+    case Opcode::InnerLayout:
+      inner_layout(i, instruction.as<ins::InnerLayout>());
+      return false;
+    case Opcode::DefaultInit:
+      default_init(i, instruction.as<ins::DefaultInit>());
+      return false;
     case Opcode::ReserveTsp:
       reserve_tsp(i, instruction.as<ins::ReserveTsp>());
       return false;

@@ -328,6 +328,10 @@ void copy(NativeContext* native, std::uint64_t source, std::uint64_t source_layo
   });
 }
 
+void default_init_of(NativeContext* native, std::uint64_t address, std::uint64_t layout) {
+  default_init(interpreter_of(native), address, layout);
+}
+
 std::uint64_t composite_signal_property(NativeContext* native, std::uint64_t view, std::uint64_t view_layout,
                                         std::uint64_t value_layout, std::uint32_t position) {
   TAVIK_ASSERT(position <= 1, "a composite signal property is 'VALUE or 'LAST_VALUE");
@@ -487,6 +491,7 @@ const HelperTable& helper_table() {
     t.entries[25] = reinterpret_cast<const void*>(&allocate_object);
     t.entries[26] = reinterpret_cast<const void*>(&deallocate_object);
     t.entries[27] = reinterpret_cast<const void*>(&create_temp_array_layout);
+    t.entries[28] = reinterpret_cast<const void*>(&default_init_of);
     return t;
   }();
   return table;
