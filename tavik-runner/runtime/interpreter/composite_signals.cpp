@@ -158,18 +158,21 @@ const std::byte* scalar_elements(const InterpreterContext& context, const std::b
 }
 
 // The runs of an ID view that is one array of scalars zipped with one array of scalars (or nothing), read
-// from the two records without a walk: the common vector signal. None for any other shape.
+// from the two records without a walk: the common vector signal. None for any other shape. `fixed` is
+// cleared when an element layout lies outside the read-only heap.
 std::optional<bool> vector_runs(const InterpreterContext& context, std::uint64_t view,
                                 std::uint64_t view_layout, std::uint64_t value, std::uint64_t value_layout,
-                                LeafRuns& runs) {
+                                LeafRuns& runs, bool& fixed) {
   const std::byte* id_record = native_pointer(context, view_layout, "layout pointer should be non-null");
   if (scalar_elements(context, id_record) == nullptr) return std::nullopt;
+  fixed = is_read_only(layouts::read_array_layout(id_record).inner_layout);
   const std::byte* value_record = nullptr;
   const std::byte* value_element = nullptr;
   if (value_layout != 0) {
     value_record = native_pointer(context, value_layout, "layout pointer should be non-null");
     value_element = scalar_elements(context, value_record);
     if (value_element == nullptr) return std::nullopt;
+    fixed = fixed && is_read_only(layouts::read_array_layout(value_record).inner_layout);
   }
   auto magnitude = [](std::int64_t stride) { return stride < 0 ? -stride : stride; };
   layouts::ArrayLayout ids = layouts::read_array_layout(id_record);
@@ -190,14 +193,16 @@ std::optional<bool> vector_runs(const InterpreterContext& context, std::uint64_t
 
 // The runs of the ID view at address `view` (layout address `view_layout`) zipped with the value at
 // `value` (layout address `value_layout`), or with nothing when `value_layout` is 0; the runs of read-only
-// layouts are made once per kernel and rebased, without walking the layouts again.
+// layouts are made once per kernel and rebased, without reading the layouts again.
 bool runs_of(const InterpreterContext& context, Kernel& kernel, std::uint64_t view, std::uint64_t view_layout,
              std::uint64_t value, std::uint64_t value_layout, LeafRuns& runs) {
   TAVIK_ASSERT(runs.empty(), "the runs of one view are collected into an empty list");
-  if (std::optional<bool> mismatch = vector_runs(context, view, view_layout, value, value_layout, runs))
-    return *mismatch;
   bool zipped = value_layout != 0;
   auto collect = [&](bool& fixed) {
+    if (std::optional<bool> mismatch =
+            vector_runs(context, view, view_layout, value, value_layout, runs, fixed))
+      return *mismatch;
+    fixed = true;
     ValueCursor ids = make_cursor(context, view, view_layout);
     if (!zipped) return collect_runs(context, ids, nullptr, runs, fixed);
     ValueCursor values = make_cursor(context, value, value_layout);

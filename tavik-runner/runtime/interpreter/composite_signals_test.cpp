@@ -175,13 +175,17 @@ TEST_F(CompositeSignals, ReadOnlyLayoutsKeepTheirRuns) {
   };
   std::uint64_t id_word = node(layouts::DiscreteLayout{0, 0xFFFFFFFF, true, mir::AccessType::U32});
   std::uint64_t byte_word = node(layouts::DiscreteLayout{0, 255, true, mir::AccessType::U8});
-  // Arrays of one-element arrays: plain vectors take their one run from the two records, uncached.
+  // Arrays of one-element arrays, whose runs come from a walk of the layouts, and plain vectors, whose one
+  // run comes from the two records.
   std::uint64_t id_one = node(layouts::ArrayLayout{0, 0, 4, 4 << 1 | 1, id_word});
   std::uint64_t byte_one = node(layouts::ArrayLayout{0, 0, 1, 1 << 1 | 1, byte_word});
   std::uint64_t id_array = node(layouts::ArrayLayout{0, 2, 4, 12 << 1 | 1, id_one});
   std::uint64_t byte_array = node(layouts::ArrayLayout{2, 0, 1, 3 << 1, byte_one});
   const std::uint32_t ids[] = {signals[2], signals[1], signals[0]};
   std::uint64_t view = read_only(module::id_layout(owner, ids, id_array).value().data);
+  std::uint64_t id_vector = node(layouts::ArrayLayout{0, 2, 4, 12 << 1 | 1, id_word});
+  std::uint64_t byte_vector = node(layouts::ArrayLayout{2, 0, 1, 3 << 1, byte_word});
+  std::uint64_t vector_view = read_only(module::id_layout(owner, ids, id_vector).value().data);
   owner.read_only_heap.lock();
   Kernel& kernel = design.start();
   api::ProcessContext process(kernel, 0);
@@ -203,6 +207,14 @@ TEST_F(CompositeSignals, ReadOnlyLayoutsKeepTheirRuns) {
       native_pointer(context, read_signal_values(context, 0, view, id_array, temp_bytes), "v");
   EXPECT_EQ(std::to_integer<int>(at[1]), 9);
   EXPECT_EQ(kernel.leaf_runs->entries.size(), 1u);
+
+  for (int pass = 0; pass < 2; ++pass) {
+    at = native_pointer(context, read_signal_values(context, 0, vector_view, id_vector, byte_vector), "v");
+    EXPECT_EQ(std::to_integer<int>(at[0]), 7) << pass;
+    EXPECT_EQ(std::to_integer<int>(at[1]), 9) << pass;
+    EXPECT_EQ(std::to_integer<int>(at[2]), 5) << pass;
+    EXPECT_EQ(kernel.leaf_runs->entries.size(), 2u) << pass;
+  }
 }
 
 // A vector of drivers zipped with a vector value of its own direction: one transaction per element in

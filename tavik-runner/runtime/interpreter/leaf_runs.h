@@ -41,7 +41,7 @@ struct LeafRunCache {
   std::unordered_map<Key, CachedRuns, LayoutPairHash> entries;
   // The last keys found, in front of the map: a process that reads and assigns a few composite signals
   // every activation meets the same few pairs. The map's elements never move.
-  std::array<std::pair<Key, const CachedRuns*>, 4> recent{};
+  std::array<std::pair<Key, const CachedRuns*>, 8> recent{};
   std::uint32_t next_recent = 0;
 
   const CachedRuns* find(const Key& key) {
