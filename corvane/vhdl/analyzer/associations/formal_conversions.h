@@ -21,6 +21,12 @@ NodeId converted_formal(const Context& context, NodeId formal_part);
 // the converted value; none when it is not known.
 EntityRef bind_formal_conversion(Context& context, NodeId call, NodeId function, EntityRef type);
 
+// Binds a conversion on a formal that `bind_formal_conversion` left open because functions of several
+// results convert `type`: to the one whose result is the base type of `actual_type`, the type of the
+// actual's object. Nothing for a conversion already bound, a type mark, or types not known.
+void bind_formal_conversion_by_result(Context& context, NodeId formal_part, EntityRef type,
+                                      EntityRef actual_type);
+
 // The base type of the value that the conversion `formal_part`, once bound, yields: its function's result
 // or its type mark; none when neither is known.
 EntityRef formal_conversion_result(const Context& context, NodeId formal_part);

@@ -34,6 +34,12 @@ const Row ROWS[] = {
      "bump(to_int(p.a) => to_pair(k), p.b => x);",
      {"type-mismatch"},
      "to_pair(k)"},
+    {"conversion function among overloads of results, an integer actual", "get_real(cv(r) => k);", {}},
+    {"conversion function among overloads of results, a boolean actual", "get_real(cv(r) => r);", {}},
+    {"conversion function among overloads of results, none the actual's",
+     "get_real(cv(r) => x);",
+     {"no-matching-overload"},
+     "cv"},
     {"conversion of an in formal", "take(integer(x) => k);", {"invalid-conversion"}, "integer(x)"},
     {"conversion of a signal formal", "drive(integer(s) => n);", {"invalid-conversion"}, "integer(s)"},
     {"conversion function of another parameter type",
@@ -62,6 +68,8 @@ TEST_P(FormalConversionRows, Codes) {
                          "function to_pair (v : integer) return pair is begin return (0.0, 0.0); end;\n"
                          "function pick (v : real) return integer is begin return 1; end;\n"
                          "function pick (v : integer) return integer is begin return 2; end;\n"
+                         "function cv (v : real) return integer is begin return 1; end;\n"
+                         "function cv (v : real) return boolean is begin return true; end;\n"
                          "function to_bit (v : boolean) return integer is begin return 0; end;\n"
                          "signal t : real; signal n : integer;\n"
                          "begin process\n"

@@ -101,7 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
         InstanceCase{"ConversionOfAnOutPortToAnotherTypeThanTheActual",
                      "u : r port map (x => i, to_b(o) => i);",
                      {"type-mismatch"}},
-        InstanceCase{"ConversionOfAnArrayFormal", "u : w port map (r.x => s, r.y => s1, to_i(o) => i);", {}},
+        // The conversion of the unconstrained port picks the function of arrays, whose parameter leaves the
+        // port's bounds open.
+        InstanceCase{"ConversionOfAnArrayFormal",
+                     "u : w port map (r.x => s, r.y => s1, to_i(o) => i);",
+                     {"invalid-conversion"}},
         InstanceCase{"ConversionsOfSlicesOfAnOutPort",
                      "u : o4 port map (to_i(q(0 to 1)) => i, to_i(q(2 to 3)) => i, t => open);",
                      {}},

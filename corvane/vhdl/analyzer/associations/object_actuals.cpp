@@ -1,10 +1,13 @@
 #include "vhdl/analyzer/associations/object_actuals.h"
 
+#include "vhdl/analyzer/associations/conversion_constraints.h"
 #include "vhdl/analyzer/associations/formal_conversions.h"
+#include "vhdl/analyzer/calls/actual_classes.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/objects/objects.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/statements.h"
+#include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
@@ -275,8 +278,22 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
       // or part.
       EntityRef converted_type =
           checkable(context, formal_part_type(context, association.converted_part, subtype));
-      resolve_against(context, actual,
-                      output && !named_object && association.converted ? converted_type : type);
+      // Functions of several results may convert the formal: the actual's object picks one.
+      bool pick_by_actual = association.converted && !type.is_set();
+      if (output && !named_object && association.converted) {
+        resolve_against(context, actual, converted_type);
+      } else if (pick_by_actual) {
+        Expectation any_value = Expectation::of_class(TypeClass::AnyValue);
+        resolve::resolve_expression(context, actual, std::span(&any_value, 1));
+      } else {
+        resolve_against(context, actual, type);
+      }
+      if (pick_by_actual) {
+        NodeId operand = calls::conversion_operand(context, actual);
+        bind_formal_conversion_by_result(
+            context, association.formal_part, converted_type,
+            recorded_type(context, context.here(operand.is_some() ? operand : actual)));
+      }
       // A port of a mode other than `in` takes a signal name, perhaps converted, never a literal or an
       // operation.
       if (association.kind == MapKind::Port && !input && context.current().diagnostics().size() == before &&
@@ -284,6 +301,10 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
         context.push_diagnostic(
             context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::WrongClass, {},
                                     vhdl_diagnostic::WrongClass{vhdl_ast::EntityClass::Signal}));
+      if (resolve::maps::is_port_map(association.kind) && context.current().diagnostics().size() == before)
+        check_conversion_constraints(context, subtype, association.formal_part, actual,
+                                     objects::AccessChecker(context).interface_mode(association.formal),
+                                     true);
       // A port that the instance writes needs a signal that may be written.
       if (association.kind == MapKind::Port && named_object && writes(mode) &&
           context.current().diagnostics().size() == before) {

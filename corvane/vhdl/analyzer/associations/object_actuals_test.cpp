@@ -40,6 +40,12 @@ const Row ROWS[] = {
      "io => r(k)",
      {"no-matching-overload"},
      "r(k)"},
+    {"conversion function among overloads of results, an integer actual", "m(q) => k", {}},
+    {"conversion function among overloads of results, a boolean actual", "m(q) => t", {}},
+    {"conversion function among overloads of results, none the actual's",
+     "m(q) => s",
+     {"no-matching-overload"},
+     "m"},
     {"type conversion of a formal", "integer(q) => k", {}},
     {"conversion of an out formal whose result is not the actual's type",
      "f(q) => k",
@@ -75,6 +81,8 @@ TEST_P(ObjectActualRows, Codes) {
           "function g (b : boolean) return bit is begin return '0'; end;\n"
           "function h (b : boolean) return integer is begin return 0; end;\n"
           "function h (b : bit) return integer is begin return 1; end;\n"
+          "function m (b : bit) return integer is begin return 1; end;\n"
+          "function m (b : bit) return boolean is begin return true; end;\n"
           "function r (b : boolean) return bit is begin return '1'; end;\n"
           "function r (b : boolean) return integer is begin return 1; end;\n"
           "constant N : natural := 4;\n"

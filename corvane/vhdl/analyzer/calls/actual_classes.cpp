@@ -38,8 +38,8 @@ vhdl_ast::EntityClass class_word(ObjectClass object_class) {
   }
 }
 
-// The operand of an actual written as a conversion: of a type conversion, or the one positional argument of
-// a call of a function of one parameter; none for other actuals.
+}  // namespace
+
 NodeId conversion_operand(const Context& context, NodeId actual) {
   const Node& node = context.current().node(actual);
   if (const auto* conversion = node.get_if<vhdl_ast::TypeConversion>()) return conversion->operand;
@@ -67,8 +67,6 @@ NodeId conversion_operand(const Context& context, NodeId actual) {
               kind == NodeKind::InterfaceTypeDeclaration;
   return type ? operand : NodeId{};
 }
-
-}  // namespace
 
 void check_actual_class(Context& context, NodeId actual, EntityRef formal) {
   if (!actual.is_some() || !formal.is_set()) return;

@@ -12,4 +12,8 @@ namespace vhdl_analyzer::calls {
 // object is unknown are left alone.
 void check_actual_class(Context& context, NodeId actual, EntityRef formal);
 
+// The operand of an actual written as a conversion: of a type conversion, or the one positional argument of
+// a call of a function of one parameter; none for other actuals.
+NodeId conversion_operand(const Context& context, NodeId actual);
+
 }  // namespace vhdl_analyzer::calls

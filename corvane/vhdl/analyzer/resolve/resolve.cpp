@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/stack.h"
+#include "vhdl/analyzer/associations/conversion_constraints.h"
 #include "vhdl/analyzer/associations/formal_conversions.h"
 #include "vhdl/analyzer/associations/individual.h"
 #include "vhdl/analyzer/calls/actual_classes.h"
@@ -346,11 +347,11 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     // the formal part converts.
     EntityRef converted_formal_type;
     bool converted_part = false;
+    std::optional<FormalConversion> converted;
     if (!takes_formal_type(entry) && argument->formal.is_some() &&
         formal_of_entry(entry) < signature->formals.size()) {
       const SignatureFormal& formal = signature->formals[formal_of_entry(entry)];
-      std::optional<FormalConversion> converted =
-          resolve_formal_conversion(context, argument->formal, formal);
+      converted = resolve_formal_conversion(context, argument->formal, formal);
       part = converted ? converted->result : resolve_formal_part(context, argument->formal, formal, 0);
       converted_part = converted.has_value();
       const auto* object = context.node(formal.declaration).get_if<vhdl_ast::InterfaceObjectDeclaration>();
@@ -372,9 +373,26 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     } else if (converted_part) {
       commit(context, *argument);  // the actual meets neither the conversion's type nor the formal's
     }
-    if (formal_of_entry(entry) < signature->formals.size())
-      calls::check_actual_class(context, argument->node,
-                                signature->formals[formal_of_entry(entry)].declaration);
+    // Functions of several results may convert the formal: the actual's object picks one.
+    if (converted && !converted->result.is_set()) {
+      NodeId object = calls::conversion_operand(context, argument->node);
+      associations::bind_formal_conversion_by_result(
+          context, argument->formal, converted->converted,
+          recorded_type(context, context.here(object.is_some() ? object : argument->node)));
+    }
+    if (formal_of_entry(entry) < signature->formals.size()) {
+      const SignatureFormal& formal = signature->formals[formal_of_entry(entry)];
+      std::size_t before = context.current().diagnostics().size();
+      calls::check_actual_class(context, argument->node, formal.declaration);
+      if (context.current().diagnostics().size() == before &&
+          context.kind(formal.declaration) == NodeKind::InterfaceObjectDeclaration) {
+        objects::AccessChecker checker(context);
+        objects::ObjectClass formal_class = checker.interface_class(formal.declaration);
+        associations::check_conversion_constraints(context, formal.type, argument->formal, argument->node,
+                                                   checker.interface_mode(formal.declaration),
+                                                   formal_class != objects::ObjectClass::Constant);
+      }
+    }
   }
   check_call_parts(context, record, candidate.how.formals, *signature);
 }

@@ -1,6 +1,6 @@
 -- Unconstrained ports take their bounds through the conversions of their associations: the constrained
--- result subtype of a conversion of the actual, the constrained parameter subtype or type mark of a
--- conversion of the formal, and the actual's bounds through a type conversion to an unconstrained type.
+-- result subtype or type mark of a conversion of the actual, the constrained parameter subtype or type mark
+-- of a conversion of the formal.
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
@@ -9,6 +9,8 @@ package conv is
   subtype nib is unsigned(3 downto 0);
   subtype nibv is std_logic_vector(3 downto 0);
   subtype bits4 is std_logic_vector(0 to 3);
+  subtype word_up is std_logic_vector(0 to 7);
+  subtype nib_up is unsigned(4 to 7);
   function to_word(n : integer) return word;
   function from_nib(v : nibv) return integer;
 end package;
@@ -57,8 +59,8 @@ architecture a of tb is
 begin
   i1 : entity work.src port map (d => word(u), q => b);
   i2 : entity work.src port map (d => to_word(n), from_nib(q) => k);
-  i3 : entity work.src port map (d => std_logic_vector(u), nib(q) => r1);
-  i4 : entity work.src port map (d => bits4(v(1 to 4)), unsigned(q) => r2);
+  i3 : entity work.src port map (d => word_up(u), nib(q) => r1);
+  i4 : entity work.src port map (d => bits4(v(1 to 4)), nib_up(q) => r2);
   process begin
     wait for 1 ns;
     u <= x"f0"; n <= 200; v <= "001100";

@@ -51,7 +51,7 @@ architecture sim of tb is
 begin
   -- Unconstrained ports take the bounds of the expression's value and follow it.
   u1 : component show generic map (1 ns) port map (x => a & b);
-  u2 : entity work.show generic map (2 ns) port map (x => std_logic_vector(cnt));
+  u2 : entity work.show generic map (2 ns) port map (x => inertial std_logic_vector(cnt));
   u3 : entity work.show generic map (3 ns) port map (x => not a);
   -- Parts of a port driven by expressions.
   u4 : entity work.pair port map (p(1) => a(3) xor a(0), p(0) => not b(2));

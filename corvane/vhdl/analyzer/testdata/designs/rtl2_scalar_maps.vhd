@@ -233,7 +233,7 @@ begin
                                     b => s = "0000", q => t);
   u2 : entity work.r2sm_port_sub port map (d => inertial swap(t), n => 3, u => "0101", b => true, q => o);
   u3 : entity work.r2sm_port_sub port map (d => (others => s(0)), e => s(1) and s(2), n => cnt'length,
-                                    u => unsigned(s), b => rising_edge(clk), q => open);
+                                    u => inertial unsigned(s), b => rising_edge(clk), q => open);
   u4 : entity work.r2sm_port_sub port map (x"AB", '1', 5, to_unsigned(5, 3), false, open);
   cnt <= cnt + 1 when rising_edge(clk);
 end architecture;
