@@ -7,6 +7,7 @@
 #include "report/session_report_context.h"
 #include "report/text_form.h"
 #include "session/session_test_support.h"
+#include "vhdl/analyzer/analyzer_test_support.h"
 
 namespace report {
 namespace {
@@ -91,6 +92,43 @@ TEST(AnalysedReports, AmbiguousOperatorsAndCallsNameTheirParameterTypes) {
             "<memory:a.vhd>:4:3 \"&\" [byte, rom_t] in work.tb(a) at <memory:a.vhd>:4:3\n"
             "error[ambiguous-name]: ambiguous name, candidates: p [t1] in work.tb(a) at <memory:a.vhd>:8:3 "
             "p [t2, t1] in work.tb(a) at <memory:a.vhd>:9:3\n");
+}
+
+TEST(AnalysedReports, CandidatesOfAPackageInstanceAreShownInTheGenericPackage) {
+  AnalysingSession f;
+  session::LibraryKey std_library = f.session.add_library(names::Identifier::basic("std"));
+  f.session.library_mut(std_library).read_only = false;
+  f.add("standard.vhd", vhdl_analyzer::testing::SMALL_STANDARD, std_library);
+  f.add("a.vhd",
+        "package g is\n"
+        "  generic (n : integer);\n"
+        "  type t1 is ('a', 'b');\n"
+        "  type t2 is ('a', 'c');\n"
+        "  function f(x : t1) return integer;\n"
+        "  function f(x : t2) return integer;\n"
+        "end package;\n"
+        "library work;\n"
+        "package i is new work.g\n"
+        "  generic map (n => 1);\n"
+        "use work.i.all;\n"
+        "package u is\n"
+        "  constant x : integer := f('a');\n"
+        "end package;\n");
+  f.session.analyze_all();
+  EXPECT_EQ(f.texts(),
+            "error[ambiguous-name]: ambiguous name, candidates: f [t1] in work.i at <memory:a.vhd>:5:3 "
+            "f [t2] in work.i at <memory:a.vhd>:6:3\n"
+            "  --> <memory:a.vhd>:13:27\n"
+            "13 |   constant x : integer := f('a');\n"
+            "   |                           ^^^^^^\n"
+            "note: candidate\n"
+            "  --> <memory:a.vhd>:5:3\n"
+            "5 |   function f(x : t1) return integer;\n"
+            "  |   ^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n"
+            "note: candidate\n"
+            "  --> <memory:a.vhd>:6:3\n"
+            "6 |   function f(x : t2) return integer;\n"
+            "  |   ^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n");
 }
 
 TEST(AnalysedReports, EntityNamesMatchUpToLatin1LetterCase) {
