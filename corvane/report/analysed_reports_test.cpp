@@ -15,6 +15,12 @@ namespace {
 struct AnalysingSession : session::testing::SessionFixture {
   AnalysingSession() { session.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit); }
 
+  void add_standard() {
+    session::LibraryKey std_library = session.add_library(names::Identifier::basic("std"));
+    session.library_mut(std_library).read_only = false;
+    add("standard.vhd", vhdl_analyzer::testing::SMALL_STANDARD, std_library);
+  }
+
   // The text form of every diagnostic of the session's units, in unit order.
   std::string texts() const {
     std::string out;
@@ -96,9 +102,7 @@ TEST(AnalysedReports, AmbiguousOperatorsAndCallsNameTheirParameterTypes) {
 
 TEST(AnalysedReports, CandidatesOfAPackageInstanceAreShownInTheGenericPackage) {
   AnalysingSession f;
-  session::LibraryKey std_library = f.session.add_library(names::Identifier::basic("std"));
-  f.session.library_mut(std_library).read_only = false;
-  f.add("standard.vhd", vhdl_analyzer::testing::SMALL_STANDARD, std_library);
+  f.add_standard();
   f.add("a.vhd",
         "package g is\n"
         "  generic (n : integer);\n"
@@ -129,6 +133,37 @@ TEST(AnalysedReports, CandidatesOfAPackageInstanceAreShownInTheGenericPackage) {
             "  --> <memory:a.vhd>:6:3\n"
             "6 |   function f(x : t2) return integer;\n"
             "  |   ^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n");
+}
+
+// The predefined operators of the universal types and of types no operand has are not listed.
+TEST(AnalysedReports, OperatorCandidatesAreThoseOfTheOperandTypes) {
+  AnalysingSession f;
+  f.add_standard();
+  f.add("a.vhd",
+        "package p is\n"
+        "  type a is range 0 to 9;\n"
+        "  type b is range 0 to 9;\n"
+        "  function \"-\"(l : integer; r : b) return integer;\n"
+        "  constant x : a := a'(1) - b'(1);\n"
+        "end package;\n");
+  f.session.analyze_all();
+  EXPECT_EQ(f.texts(),
+            "error[no-matching-overload]: no matching overload\n"
+            "  --> <memory:a.vhd>:5:21\n"
+            "5 |   constant x : a := a'(1) - b'(1);\n"
+            "  |                     ^^^^^^^^^^^^^\n"
+            "note: candidate\n"
+            "  --> <memory:a.vhd>:2:3\n"
+            "2 |   type a is range 0 to 9;\n"
+            "  |   ^^^^^^^^^^^^^^^^^^^^^^^\n"
+            "note: candidate\n"
+            "  --> <memory:a.vhd>:3:3\n"
+            "3 |   type b is range 0 to 9;\n"
+            "  |   ^^^^^^^^^^^^^^^^^^^^^^^\n"
+            "note: candidate\n"
+            "  --> <memory:a.vhd>:4:3\n"
+            "4 |   function \"-\"(l : integer; r : b) return integer;\n"
+            "  |   ^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n");
 }
 
 TEST(AnalysedReports, EntityNamesMatchUpToLatin1LetterCase) {
