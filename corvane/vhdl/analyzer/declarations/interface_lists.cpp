@@ -130,8 +130,8 @@ void check_interface_references(Context& context, NodeId node, std::span<const E
     context.push_diagnostic(context.make_diagnostic(span, VhdlDiagnosticKind::InterfaceReference));
 }
 
-// `further_name`: the object is a later name of a declaration with several (`a, b : t`), whose checks of
-// class, mode and type were made at its first name.
+// `further_name`: the object is a later name of a declaration with several (`a, b : t`), whose subtype
+// and default were analysed, and class, mode and type checked, at its first name.
 void analyze_interface_object(Context& context, NodeId node, InterfaceListKind list,
                               std::vector<EntityRef>& earlier, bool further_name) {
   const auto& object = context.current().node(node).get<vhdl_ast::InterfaceObjectDeclaration>();
@@ -155,12 +155,13 @@ void analyze_interface_object(Context& context, NodeId node, InterfaceListKind l
     else
       context.push_diagnostic(std::move(diagnostic));
   }
-  analyze_subtype_indication(context, subtype);
+  // The names of a declaration share its subtype indication and default.
+  if (!further_name) analyze_subtype_indication(context, subtype);
   const auto& analysed = context.current().node(node).get<vhdl_ast::InterfaceObjectDeclaration>();
   Mode mode = analysed.mode;
   NodeId default_value = analysed.default_value;
   bool has_default = default_value.is_some();
-  resolve_initial_value(context, subtype, default_value);
+  if (!further_name) resolve_initial_value(context, subtype, default_value);
   if (bus && !further_name && list == InterfaceListKind::Port && effective == ObjectClass::Signal &&
       subtype.is_some() && !is_resolved_subtype(context, EntityRef{}, context.here(subtype), 0))
     context.push_diagnostic(
