@@ -7,12 +7,19 @@
 #include "report/session_report_context.h"
 #include "report/text_form.h"
 #include "session/session_test_support.h"
+#include "vhdl/analyzer/analyzer_test_support.h"
 
 namespace report {
 namespace {
 
 struct AnalysingSession : session::testing::SessionFixture {
   AnalysingSession() { session.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit); }
+
+  void add_standard() {
+    session::LibraryKey std_library = session.add_library(names::Identifier::basic("std"));
+    session.library_mut(std_library).read_only = false;
+    add("standard.vhd", vhdl_analyzer::testing::SMALL_STANDARD, std_library);
+  }
 
   // The text form of every diagnostic of the session's units, in unit order.
   std::string texts() const {
@@ -91,6 +98,72 @@ TEST(AnalysedReports, AmbiguousOperatorsAndCallsNameTheirParameterTypes) {
             "<memory:a.vhd>:4:3 \"&\" [byte, rom_t] in work.tb(a) at <memory:a.vhd>:4:3\n"
             "error[ambiguous-name]: ambiguous name, candidates: p [t1] in work.tb(a) at <memory:a.vhd>:8:3 "
             "p [t2, t1] in work.tb(a) at <memory:a.vhd>:9:3\n");
+}
+
+TEST(AnalysedReports, CandidatesOfAPackageInstanceAreShownInTheGenericPackage) {
+  AnalysingSession f;
+  f.add_standard();
+  f.add("a.vhd",
+        "package g is\n"
+        "  generic (n : integer);\n"
+        "  type t1 is ('a', 'b');\n"
+        "  type t2 is ('a', 'c');\n"
+        "  function f(x : t1) return integer;\n"
+        "  function f(x : t2) return integer;\n"
+        "end package;\n"
+        "library work;\n"
+        "package i is new work.g\n"
+        "  generic map (n => 1);\n"
+        "use work.i.all;\n"
+        "package u is\n"
+        "  constant x : integer := f('a');\n"
+        "end package;\n");
+  f.session.analyze_all();
+  EXPECT_EQ(f.texts(),
+            "error[ambiguous-name]: ambiguous name, candidates: f [t1] in work.i at <memory:a.vhd>:5:3 "
+            "f [t2] in work.i at <memory:a.vhd>:6:3\n"
+            "  --> <memory:a.vhd>:13:27\n"
+            "13 |   constant x : integer := f('a');\n"
+            "   |                           ^^^^^^\n"
+            "note: candidate\n"
+            "  --> <memory:a.vhd>:5:3\n"
+            "5 |   function f(x : t1) return integer;\n"
+            "  |   ^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n"
+            "note: candidate\n"
+            "  --> <memory:a.vhd>:6:3\n"
+            "6 |   function f(x : t2) return integer;\n"
+            "  |   ^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n");
+}
+
+// The predefined operators of the universal types and of types no operand has are not listed.
+TEST(AnalysedReports, OperatorCandidatesAreThoseOfTheOperandTypes) {
+  AnalysingSession f;
+  f.add_standard();
+  f.add("a.vhd",
+        "package p is\n"
+        "  type a is range 0 to 9;\n"
+        "  type b is range 0 to 9;\n"
+        "  function \"-\"(l : integer; r : b) return integer;\n"
+        "  constant x : a := a'(1) - b'(1);\n"
+        "end package;\n");
+  f.session.analyze_all();
+  EXPECT_EQ(f.texts(),
+            "error[no-matching-overload]: no matching overload\n"
+            "  --> <memory:a.vhd>:5:21\n"
+            "5 |   constant x : a := a'(1) - b'(1);\n"
+            "  |                     ^^^^^^^^^^^^^\n"
+            "note: candidate\n"
+            "  --> <memory:a.vhd>:2:3\n"
+            "2 |   type a is range 0 to 9;\n"
+            "  |   ^^^^^^^^^^^^^^^^^^^^^^^\n"
+            "note: candidate\n"
+            "  --> <memory:a.vhd>:3:3\n"
+            "3 |   type b is range 0 to 9;\n"
+            "  |   ^^^^^^^^^^^^^^^^^^^^^^^\n"
+            "note: candidate\n"
+            "  --> <memory:a.vhd>:4:3\n"
+            "4 |   function \"-\"(l : integer; r : b) return integer;\n"
+            "  |   ^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n");
 }
 
 TEST(AnalysedReports, EntityNamesMatchUpToLatin1LetterCase) {

@@ -90,12 +90,25 @@ std::string SessionReportContext::library_name(ast_core::LibraryId library) cons
   return session_.library(library).name.text;
 }
 
+EntityRef SessionReportContext::text_site(EntityRef node) const {
+  EntityRef at = node;
+  for (std::uint32_t step = 0; step < MAX_TYPE_WALK; ++step) {
+    std::optional<EntityRef> origin = syntax(at.unit)->origin(at.node);
+    if (!origin || node_of(*origin) == nullptr) break;
+    std::shared_ptr<const source::file::SourceFile> source = source_of(origin->unit);
+    if (!source || !source->contents()) break;
+    at = *origin;
+  }
+  return at;
+}
+
 std::string SessionReportContext::describe_node(EntityRef node) const {
   std::string unit = unit_text(node.unit);
   if (node_of(node) == nullptr) return unit + " (removed)";
-  std::shared_ptr<const source::file::SourceFile> source = source_of(node.unit);
+  EntityRef site = text_site(node);
+  std::shared_ptr<const source::file::SourceFile> source = source_of(site.unit);
   if (source && source->contents()) {
-    source::file::Position at = source->contents()->position(syntax(node.unit)->span(node.node).start);
+    source::file::Position at = source->contents()->position(syntax(site.unit)->span(site.node).start);
     return unit + " at " + source->fmt_name() + ":" + std::to_string(at.line) + ":" +
            std::to_string(at.column);
   }
@@ -151,14 +164,16 @@ std::optional<std::string> SessionReportContext::subprogram_profile(EntityRef no
 
 std::optional<NodeSite> SessionReportContext::node_site(EntityRef node) const {
   if (node_of(node) == nullptr) return std::nullopt;
-  return NodeSite{source_of(node.unit), syntax(node.unit)->span(node.node)};
+  EntityRef site = text_site(node);
+  return NodeSite{source_of(site.unit), syntax(site.unit)->span(site.node)};
 }
 
 std::optional<std::string> SessionReportContext::node_source_text(EntityRef node) const {
   if (node_of(node) == nullptr) return std::nullopt;
-  std::shared_ptr<const source::file::SourceFile> source = source_of(node.unit);
+  EntityRef site = text_site(node);
+  std::shared_ptr<const source::file::SourceFile> source = source_of(site.unit);
   if (!source || !source->contents()) return std::nullopt;
-  source::file::Span span = syntax(node.unit)->span(node.node);
+  source::file::Span span = syntax(site.unit)->span(site.node);
   return std::string(trimmed(source->contents()->slice(span.start, span.end)));
 }
 

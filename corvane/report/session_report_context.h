@@ -36,6 +36,9 @@ class SessionReportContext final : public ReportContext {
   const vhdl_ast::DesignUnit* syntax(ast_core::UnitId unit) const;
   const vhdl_ast::Node* node_of(ast_core::EntityRef node) const;
   std::shared_ptr<const source::file::SourceFile> source_of(ast_core::UnitId unit) const;
+  // Where a node's text is: a node that an instantiation copied is at the declaration it was copied from
+  // (through instances of instances) while that unit's syntax and text are at hand, else at itself.
+  ast_core::EntityRef text_site(ast_core::EntityRef node) const;
   std::string describe_type_at(ast_core::EntityRef type, std::uint32_t depth) const;
   std::optional<std::string> slice_name_text(ast_core::EntityRef slice, std::uint32_t depth) const;
   std::optional<std::string> subprogram_profile(ast_core::EntityRef node) const;

@@ -143,23 +143,24 @@ void analyze_architecture(Context& context) {
   bool found = !context.error_node(entity).has_value() && entity.unit != context.unit_id();
 
   enter_secondary_unit(context, found ? entity : EntityRef{});
-  if (found) {
-    const auto& declaration = context.node(entity).get<vhdl_ast::EntityDeclaration>();
-    std::vector<NodeId> entity_items = copy_list(declaration.declarations);
-    for (EntityRef completed : context::completed_by_bodies(context, entity.unit, entity_items))
-      context.mark_completed(completed);
+  // Without its entity the names of the body would be errors that fixing the entity removes.
+  if (!found) {
+    RegionStack::pop(context, ROOT);
+    return;
   }
+  const auto& entity_declaration = context.node(entity).get<vhdl_ast::EntityDeclaration>();
+  std::vector<NodeId> entity_items = copy_list(entity_declaration.declarations);
+  for (EntityRef completed : context::completed_by_bodies(context, entity.unit, entity_items))
+    context.mark_completed(completed);
   declare_concurrent_labels(context, statements);
   analyze_items(context, items);
-  if (found) {
-    const vhdl_ast::DesignUnit* entity_unit = context.unit(entity.unit);
-    if (const vhdl_ast::ScopeTable* table = entity_unit->declared_names(entity.node)) {
-      for (const vhdl_ast::ScopeEntry& entry : table->entries) {
-        EntityRef declaration = entry.declaration;
-        if (declaration.unit != entity.unit || context.is_completed(declaration)) continue;
-        if (declarations::package_requires_body(context, declaration))
-          report_missing_completion(context, ROOT, declaration);
-      }
+  const vhdl_ast::DesignUnit* entity_unit = context.unit(entity.unit);
+  if (const vhdl_ast::ScopeTable* table = entity_unit->declared_names(entity.node)) {
+    for (const vhdl_ast::ScopeEntry& entry : table->entries) {
+      EntityRef declaration = entry.declaration;
+      if (declaration.unit != entity.unit || context.is_completed(declaration)) continue;
+      if (declarations::package_requires_body(context, declaration))
+        report_missing_completion(context, ROOT, declaration);
     }
   }
   analyze_concurrent_statements(context, statements);
@@ -179,8 +180,11 @@ void analyze_package_body(Context& context) {
   unit.node_mut(ROOT).get<vhdl_ast::PackageBody>().reference = package;
   bool found = !context.error_node(package).has_value();
   enter_secondary_unit(context, found ? package : EntityRef{});
-  analyze_items(context, items);
-  if (found) check_package_completions(context, ROOT, package);
+  // Without its package the body's names would be errors that fixing the package removes.
+  if (found) {
+    analyze_items(context, items);
+    check_package_completions(context, ROOT, package);
+  }
   RegionStack::pop(context, ROOT);
 }
 

@@ -1,6 +1,7 @@
 #include "vhdl/analyzer/declarations/interface_lists.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "vhdl/analyzer/associations/generic_actuals.h"
@@ -129,20 +130,22 @@ void check_interface_references(Context& context, NodeId node, std::span<const E
     context.push_diagnostic(context.make_diagnostic(span, VhdlDiagnosticKind::InterfaceReference));
 }
 
+// `further_name`: the object is a later name of a declaration with several (`a, b : t`), whose subtype
+// and default were analysed, and class, mode and type checked, at its first name.
 void analyze_interface_object(Context& context, NodeId node, InterfaceListKind list,
-                              std::vector<EntityRef>& earlier) {
+                              std::vector<EntityRef>& earlier, bool further_name) {
   const auto& object = context.current().node(node).get<vhdl_ast::InterfaceObjectDeclaration>();
   source::file::Span span = context.node_span(node);
   NodeId subtype = object.subtype;
   bool bus = object.bus;
   ObjectClass object_class = object.object_class;
-  if (!class_allowed(list, object_class)) {
+  if (!further_name && !class_allowed(list, object_class)) {
     context.push_diagnostic(context.make_diagnostic(span, VhdlDiagnosticKind::InvalidInterfaceClass));
-  } else if (!mode_allowed(list, object_class, object.mode)) {
+  } else if (!further_name && !mode_allowed(list, object_class, object.mode)) {
     context.push_diagnostic(context.make_diagnostic(span, VhdlDiagnosticKind::InvalidMode));
   }
   ObjectClass effective = effective_class(list, object_class, object.mode);
-  if (bus && !(list == InterfaceListKind::Port && effective == ObjectClass::Signal)) {
+  if (bus && !further_name && !(list == InterfaceListKind::Port && effective == ObjectClass::Signal)) {
     auto diagnostic = context.make_diagnostic(span, VhdlDiagnosticKind::BusNotAllowed);
     bool signal_parameter =
         effective == ObjectClass::Signal &&
@@ -152,23 +155,26 @@ void analyze_interface_object(Context& context, NodeId node, InterfaceListKind l
     else
       context.push_diagnostic(std::move(diagnostic));
   }
-  analyze_subtype_indication(context, subtype);
+  // The names of a declaration share its subtype indication and default.
+  if (!further_name) analyze_subtype_indication(context, subtype);
   const auto& analysed = context.current().node(node).get<vhdl_ast::InterfaceObjectDeclaration>();
   Mode mode = analysed.mode;
   NodeId default_value = analysed.default_value;
   bool has_default = default_value.is_some();
-  resolve_initial_value(context, subtype, default_value);
-  if (bus && list == InterfaceListKind::Port && effective == ObjectClass::Signal && subtype.is_some() &&
-      !is_resolved_subtype(context, EntityRef{}, context.here(subtype), 0))
+  if (!further_name) resolve_initial_value(context, subtype, default_value);
+  if (bus && !further_name && list == InterfaceListKind::Port && effective == ObjectClass::Signal &&
+      subtype.is_some() && !is_resolved_subtype(context, EntityRef{}, context.here(subtype), 0))
     context.push_diagnostic(
         context.make_diagnostic(context.node_span(subtype), VhdlDiagnosticKind::UnresolvedGuardedSignal));
   if (list != InterfaceListKind::Generic) {
     check_interface_references(context, node, earlier);
     earlier.push_back(context.here(node));
   }
-  check_interface_type(context, effective, mode, subtype);
-  if (has_default && !default_allowed(context, list, object_class, mode, subtype))
-    context.push_diagnostic(context.make_diagnostic(span, VhdlDiagnosticKind::DefaultNotAllowed));
+  if (!further_name) {
+    check_interface_type(context, effective, mode, subtype);
+    if (has_default && !default_allowed(context, list, object_class, mode, subtype))
+      context.push_diagnostic(context.make_diagnostic(span, VhdlDiagnosticKind::DefaultNotAllowed));
+  }
   declare_node(context, node);
 }
 
@@ -185,11 +191,18 @@ ObjectClass effective_class(InterfaceListKind list, ObjectClass object_class, Mo
 void analyze_interface_list(Context& context, std::span<const NodeId> elements, InterfaceListKind kind) {
   std::vector<NodeId> copy(elements.begin(), elements.end());
   std::vector<EntityRef> objects;
+  std::optional<source::file::Span> previous_object;
   for (NodeId element : copy) {
     switch (context.current().node(element).kind()) {
-      case NodeKind::InterfaceObjectDeclaration:
-        analyze_interface_object(context, element, kind, objects);
+      case NodeKind::InterfaceObjectDeclaration: {
+        // The names of one declaration are objects over the same text.
+        source::file::Span span = context.node_span(element);
+        bool further_name =
+            previous_object && previous_object->start == span.start && previous_object->end == span.end;
+        previous_object = span;
+        analyze_interface_object(context, element, kind, objects, further_name);
         break;
+      }
       case NodeKind::InterfaceTypeDeclaration:
         declare_node(context, element);
         // A generic type has the predefined "=" and "/=".
