@@ -1,6 +1,6 @@
 // Predefined scalar operations in native code give the interpreter's values and errors: the inline
 // integer, enumeration and boolean operations, the std_ulogic tables, the operations of helper slot 9 and
-// the checked unary operations, the floating-point conversions, sign changes and division.
+// the checked unary operations, the floating-point conversions, sign changes, division and powers.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -82,7 +82,7 @@ Program mapping(P op, std::uint64_t right, std::uint64_t x) {
           {x}};
 }
 
-// A division, mod or rem of x by y, checked or not, with y a parameter or a constant.
+// A division, mod, rem or power of x by y, checked or not, with y a parameter or a constant.
 Program quotient(P op, bool is_checked, bool constant_divisor, std::uint64_t x, std::uint64_t y) {
   return {[=](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
             ScalarSource divisor = constant_divisor ? imm(y) : loc(1);
@@ -251,6 +251,61 @@ TEST(NativePredefined, FloatingDivisionByZeroRunsOnTheInterpreter) {
       }
     }
   }
+}
+
+TEST(NativePredefined, FloatingPowersAgreeBitForBit) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  const std::uint64_t lowest = 0x8000000000000000ull;
+  const std::uint64_t bases[] = {bits(0.0),
+                                 bits(-0.0),
+                                 bits(1.0),
+                                 bits(-1.0),
+                                 bits(2.0),
+                                 bits(0.5),
+                                 bits(10.0),
+                                 bits(1e300),
+                                 bits(-3.5),
+                                 bits(0.1),
+                                 bits(1.0000001),
+                                 bits(5e-324),
+                                 bits(-2.2250738585072014e-308 / 3),
+                                 bits(infinity),
+                                 bits(-infinity),
+                                 bits(std::numeric_limits<double>::quiet_NaN())};
+  const std::int64_t exponents[] = {0,
+                                    1,
+                                    -1,
+                                    2,
+                                    -2,
+                                    7,
+                                    31,
+                                    -31,
+                                    1074,
+                                    -1074,
+                                    1023,
+                                    -1023,
+                                    1 << 30,
+                                    -(1ll << 40),
+                                    0x7FFFFFFFFFFFFFFFll,
+                                    static_cast<std::int64_t>(lowest)};
+  for (std::uint64_t x : bases) {
+    for (std::int64_t n : exponents) {
+      for (bool is_checked : {true, false}) {
+        for (bool constant : {true, false}) {
+          SCOPED_TRACE(std::to_string(std::bit_cast<double>(x)) + " ** " + std::to_string(n) +
+                       (is_checked ? " checked" : "") + (constant ? " constant" : ""));
+          expect_agreement(quotient(P::FloatingExp, is_checked, constant, x, static_cast<std::uint64_t>(n)));
+        }
+      }
+    }
+  }
+  // The product's rounding at each step, not the correctly rounded power: 0.1 ** 3 is not 1e-3.
+  ProgramRun eager(quotient(P::FloatingExp, false, false, bits(0.1), 3), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(eager.run().values, std::vector<std::uint64_t>{bits(0.1 * 0.1 * 0.1)});
+  ProgramRun negative(quotient(P::FloatingExp, true, true, bits(0.0), ~std::uint64_t{0}),
+                      {Mode::Eager, 1000, 1});
+  EXPECT_EQ(negative.run().values, std::vector<std::uint64_t>{bits(infinity)});
+  for (std::uint32_t id : negative.native()) EXPECT_EQ(negative.state_of(id), EntryState::Compiled);
 }
 
 TEST(NativePredefined, HelperPositionsAreTheInverseOfSlot9) {

@@ -211,6 +211,7 @@ class Translator {
                       std::uint32_t result);
   bool floating_division(std::uint32_t i, const mir::ScalarSource& lhs, const mir::ScalarSource& rhs,
                          std::uint32_t result);
+  void floating_power(const mir::ScalarSource& lhs, const mir::ScalarSource& rhs, std::uint32_t result);
   bool checked_binary(std::uint32_t i, Predefined2sTo1s op, const mir::ScalarSource& lhs,
                       const mir::ScalarSource& rhs, std::uint32_t result);
 

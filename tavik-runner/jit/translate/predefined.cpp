@@ -1,5 +1,5 @@
 // Predefined scalar operations in native code: integer, enumeration, physical, access and boolean
-// operations inline, std_ulogic operations through tables, floating-point division, sign changes and
+// operations inline, std_ulogic operations through tables, floating-point division, powers, sign changes and
 // conversions inline, minimum, maximum and the other floating-point operations through helper slot 9;
 // every other operation runs on the interpreter.
 #include "jit/helpers.h"
@@ -353,6 +353,10 @@ bool Translator::predefined_binary(std::uint32_t i, P op, const mir::ScalarSourc
   }
   if (division(i, op, lhs, rhs, result)) return true;
   if (op == P::FloatingDiv) return floating_division(i, lhs, rhs, result);
+  if (op == P::FloatingExp) {
+    floating_power(lhs, rhs, result);
+    return true;
+  }
   if (std::optional<std::uint32_t> table = tables::table_of(op)) {
     logic_lookup_binary(i, *table, lhs, rhs, result);
     return true;
@@ -479,6 +483,50 @@ bool Translator::floating_division(std::uint32_t i, const mir::ScalarSource& lhs
   return true;
 }
 
+// A floating-point value to an integer power, by the interpreter's steps: squaring the base for each bit
+// of the exponent's magnitude, multiplying the result by the base of each set bit from the lowest, and for
+// a negative exponent dividing 1.0 by the product. It never fails.
+void Translator::floating_power(const mir::ScalarSource& lhs, const mir::ScalarSource& rhs,
+                                std::uint32_t result) {
+  constexpr std::uint64_t ONE = 0x3FF0000000000000ull;
+  Label loop = cc_.newLabel();
+  Label clear = cc_.newLabel();
+  Label multiplied = cc_.newLabel();
+  Label positive = cc_.newLabel();
+  x86::Xmm base = cc_.newXmmSd();
+  x86::Xmm product = cc_.newXmmSd();
+  x86::Gp value = temp64();
+  x86::Gp exponent = temp64();
+  x86::Gp magnitude = temp64();
+  cc_.mov(value, read(lhs));
+  cc_.movq(base, value);
+  cc_.mov(exponent, read(rhs));
+  cc_.mov(magnitude, exponent);
+  cc_.neg(magnitude);
+  cc_.cmovs(magnitude, exponent);
+  cc_.movq(product, constant_word(ONE));
+  cc_.bind(loop);
+  cc_.test(magnitude, magnitude);
+  cc_.jz(clear);
+  cc_.test(magnitude.r8(), 1);
+  cc_.jz(multiplied);
+  cc_.mulsd(product, base);
+  cc_.bind(multiplied);
+  cc_.shr(magnitude, 1);
+  cc_.mulsd(base, base);
+  cc_.jmp(loop);
+  cc_.bind(clear);
+  cc_.test(exponent, exponent);
+  cc_.jns(positive);
+  x86::Xmm one = cc_.newXmmSd();
+  cc_.movq(one, constant_word(ONE));
+  cc_.divsd(one, product);
+  cc_.movapd(product, one);
+  cc_.bind(positive);
+  cc_.movq(value, product);
+  define(result, value);
+}
+
 // Absolute value and negation of integers and physical values; -2^63 runs on the interpreter, which
 // reports the overflow.
 bool Translator::checked_unary(std::uint32_t i, U op, const mir::ScalarSource& arg, std::uint32_t result) {
@@ -504,6 +552,7 @@ bool Translator::checked_unary(std::uint32_t i, U op, const mir::ScalarSource& a
 bool Translator::checked_binary(std::uint32_t i, P op, const mir::ScalarSource& lhs,
                                 const mir::ScalarSource& rhs, std::uint32_t result) {
   if (division(i, op, lhs, rhs, result)) return true;
+  if (op == P::FloatingExp) return predefined_binary(i, op, lhs, rhs, result);
   std::optional<Inline> code = inline_code(op);
   if (!code) return false;
   if (*code != Inline::Add && *code != Inline::Subtract && *code != Inline::Multiply)

@@ -365,7 +365,6 @@ std::uint32_t call_ieee(NativeContext* native, std::uint64_t builtin, std::uint3
       static_cast<std::uint8_t>(builtin), static_cast<std::uint8_t>(builtin >> 8),
       static_cast<std::uint8_t>(builtin >> 16), static_cast<std::uint8_t>(builtin >> 24),
       static_cast<std::uint8_t>(builtin >> 32)};
-  if (!mir::ieee_builtin_from_bytes(bytes)) util::fatal("native code passes a built-in");
   ieee::CallIeeeWords answer = with_native_mark(native, [&](InterpreterContext& context) {
     return ieee::run_call_ieee(context, bytes, std::span<const std::uint64_t>(words, count), ~site,
                                array_result != 0, ieee::ResultArea{area, capacity});

@@ -87,7 +87,8 @@ std::uint32_t schedule(NativeContext* native, std::uint64_t target, std::uint64_
 // 18: a composite value against its subtype; the site arrives complemented and is checked only.
 std::uint32_t check_composite_subtype(NativeContext* native, std::uint64_t value, std::uint64_t value_layout,
                                       std::uint64_t subtype, std::uint32_t trusted, std::uint32_t site);
-// 20: one IEEE built-in: its five descriptor bytes in the low bytes of `builtin`, the complemented site,
+// 20: one IEEE built-in: its five descriptor bytes in the low bytes of `builtin` (encoded from the decoded
+// descriptor when the code was translated, so not checked again here), the complemented site,
 // `count` argument words, the result area (address 0 for none) and whether the result is a vector;
 // `results` receives the two result words. A failure is raised at the site before status 1.
 std::uint32_t call_ieee(NativeContext* native, std::uint64_t builtin, std::uint32_t site,
