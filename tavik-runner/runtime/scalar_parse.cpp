@@ -1,11 +1,10 @@
 // Abstract, physical and enumeration literals read from text.
 #include "runtime/scalar_parse.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "util/fatal.h"
+#include "util/real_literal.h"
 
 namespace runtime::scalar_format {
 
@@ -64,15 +63,6 @@ bool is_digit_sequence(std::string_view text, std::uint32_t base) {
     }
   }
   return true;
-}
-
-std::string without_underscores(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c != '_') out += c;
-  }
-  return out;
 }
 
 // An optional sign and a decimal digit sequence whose magnitude fits in 32 signed bits.
@@ -158,23 +148,11 @@ LiteralValue literal_value(std::string_view digits, std::uint32_t base, std::int
   std::string_view whole = digits.substr(0, point);
   std::string_view fraction = digits.substr(point + 1);
   if (!is_digit_sequence(whole, base) || !is_digit_sequence(fraction, base)) return LiteralValue::invalid();
-  if (base == 10) {
-    std::string text =
-        without_underscores(whole) + "." + without_underscores(fraction) + "e" + std::to_string(exponent);
-    double value = 0.0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) value = std::strtod(text.c_str(), nullptr);
-    return LiteralValue::of_real(value);
-  }
-  auto integer_part = parse_digits(whole, base);
-  if (!integer_part) return LiteralValue::invalid();
-  double sum = 0.0;
-  for (std::size_t i = fraction.size(); i-- > 0;) {
-    if (fraction[i] == '_') continue;
-    sum = (sum + digit_value(static_cast<unsigned char>(fraction[i]))) / base;
-  }
-  double scale = std::pow(static_cast<double>(base), static_cast<double>(exponent));
-  return LiteralValue::of_real(scale * (static_cast<double>(*integer_part) + sum));
+  util::Result<double, util::RealLiteralError> value =
+      util::real_literal_value(whole, fraction, base, exponent);
+  if (value) return LiteralValue::of_real(value.value());
+  if (value.error() == util::RealLiteralError::Overflow) return LiteralValue::of_real(HUGE_VAL);
+  return LiteralValue::invalid();
 }
 
 LiteralValue parse_abstract_literal(std::string_view text) {

@@ -32,8 +32,9 @@ TEST(ParseAbstractLiteral, Reals) {
     const char* text;
     double value;
   };
-  const Case cases[] = {{"1.0e-3", 0.001},  {"16#F.8#", 15.5}, {"2#0.1#e1", 1.0},
-                        {"1_0.2_5", 10.25}, {"1.5E+2", 150.0}, {"1.0e400", HUGE_VAL}};
+  const Case cases[] = {{"1.0e-3", 0.001},          {"16#F.8#", 15.5}, {"2#0.1#e1", 1.0},
+                        {"1_0.2_5", 10.25},         {"1.5E+2", 150.0}, {"1.0e400", HUGE_VAL},
+                        {"7#6.6#e-1", 48.0 / 49.0}, {"1.0e-400", 0.0}};
   for (const Case& c : cases) {
     LiteralValue v = parse_abstract_literal(c.text);
     ASSERT_EQ(v.kind, Kind::Real) << c.text;

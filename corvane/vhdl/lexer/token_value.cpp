@@ -1,9 +1,8 @@
 #include "vhdl/lexer/token_value.h"
 
-#include <charconv>
-#include <cmath>
 #include <vector>
 
+#include "util/real_literal.h"
 #include "vhdl/lexer/document.h"
 
 namespace vhdl_lexer {
@@ -242,33 +241,11 @@ util::Result<AbstractValue, ValueError> abstract_literal_value(const Document& d
     return AbstractValue::of_integer(value);
   }
   if (token.exponent_negative()) exponent = -exponent;
-  std::string_view fraction = digits_at(token.b3);
-  double value = 0.0;
-  if (base == 10) {
-    std::string i = strip_underscores(integer);
-    std::string f = strip_underscores(fraction);
-    for (char c : i + f)
-      if (c < '0' || c > '9') return util::Err(ValueError::InvalidNumber);
-    std::string text = i + "." + f + "e" + std::to_string(exponent);
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc::result_out_of_range) return util::Err(ValueError::LiteralOverflow);
-    if (ec != std::errc() || ptr != text.data() + text.size()) return util::Err(ValueError::InvalidNumber);
-  } else {
-    if (!valid_in_base(integer, base) || !valid_in_base(fraction, base))
-      return util::Err(ValueError::InvalidNumber);
-    double b = base;
-    for (char c : integer)
-      if (c != '_') value = std::fma(value, b, digit_value(c));
-    double weight = 1.0;
-    for (char c : fraction)
-      if (c != '_') {
-        weight /= b;
-        value = std::fma(digit_value(c), weight, value);
-      }
-    value *= std::pow(b, static_cast<double>(exponent));
-  }
-  if (!std::isfinite(value)) return util::Err(ValueError::LiteralOverflow);
-  return AbstractValue::of_real(value);
+  util::Result<double, util::RealLiteralError> value =
+      util::real_literal_value(integer, digits_at(token.b3), base, exponent);
+  if (value) return AbstractValue::of_real(value.value());
+  if (value.error() == util::RealLiteralError::Overflow) return util::Err(ValueError::LiteralOverflow);
+  return util::Err(ValueError::InvalidNumber);
 }
 
 util::Result<std::string, ValueError> bit_string_literal_value(const Document& document, const Token& token) {

@@ -50,6 +50,8 @@ TEST(TokenValue, AbstractLiterals) {
       {"3#1#E40", ValueError::LiteralOverflow},
       {"1E19", ValueError::LiteralOverflow},
       {"1.0E400", ValueError::LiteralOverflow},
+      {"1.0E-400", 0.0},
+      {"16#1.0#E-2147483647", 0.0},
       {"1E2147483648", ValueError::LiteralOverflow},
   };
   for (const AbstractCase& c : cases) {

@@ -1,9 +1,8 @@
 #include "vhdl/analyzer/associations/relex.h"
 
-#include <charconv>
-#include <cmath>
 #include <optional>
 
+#include "util/real_literal.h"
 #include "util/utf8.h"
 
 namespace vhdl_analyzer {
@@ -125,33 +124,15 @@ void read_literal(LexToken& token, const std::string& text, std::string written)
     return set_malformed(token, std::move(written));
   }
   if (!exponent || mantissa.empty()) return set_malformed(token, std::move(written));
-  if (mantissa.find('.') != std::string_view::npos) {
-    if (base == 10) {
-      double value = 0;
-      auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-      if (error != std::errc() || end != text.data() + text.size())
-        return set_malformed(token, std::move(written));
-      token.kind = LexToken::Kind::Real;
-      token.real = value;
-      return;
-    }
-    double value = 0;
-    std::int64_t fraction_digits = 0;
-    bool after_point = false;
-    for (char c : mantissa) {
-      if (c == '.') {
-        after_point = true;
-        continue;
-      }
-      std::optional<int> digit = digit_value(c);
-      if (!digit || static_cast<unsigned>(*digit) >= base) return set_malformed(token, std::move(written));
-      value = std::fma(value, base, *digit);
-      if (after_point && ++fraction_digits >= (std::int64_t{1} << 31))
-        return set_malformed(token, std::move(written));
-    }
+  if (std::size_t point = mantissa.find('.'); point != std::string_view::npos) {
+    std::string_view whole = mantissa.substr(0, point);
+    std::string_view fraction = mantissa.substr(point + 1);
+    if (whole.size() + fraction.size() == 0) return set_malformed(token, std::move(written));
+    util::Result<double, util::RealLiteralError> value =
+        util::real_literal_value(whole, fraction, base, *exponent);
+    if (!value) return set_malformed(token, std::move(written));
     token.kind = LexToken::Kind::Real;
-    token.real =
-        value * std::pow(static_cast<double>(base), static_cast<double>(*exponent - fraction_digits));
+    token.real = value.value();
     return;
   }
   LexInteger value = 0;

@@ -1,10 +1,10 @@
 // Reading scalar values from text: whitespace, abstract literals, identifiers and physical literals.
 #include "vhdl/analyzer/strings/parse_value.h"
 
-#include <cmath>
 #include <limits>
 #include <vector>
 
+#include "util/real_literal.h"
 #include "util/utf8.h"
 
 namespace strings {
@@ -147,18 +147,12 @@ AbstractLiteral parse_abstract_literal(std::string_view t) {
   std::optional<std::vector<int>> integer_part = part_digits(digits.substr(0, point), base);
   if (!integer_part) return AbstractLiteral::invalid();
   if (point != std::string_view::npos) {
-    std::optional<std::vector<int>> fraction = part_digits(digits.substr(point + 1), base);
-    if (!fraction) return AbstractLiteral::invalid();
-    double w = 0;
-    for (int d : *integer_part) w = std::fma(w, base, d);
-    double f = 1;
-    for (int d : *fraction) {
-      f = f / base;
-      w = std::fma(d, f, w);
-    }
-    double value = std::pow(static_cast<double>(base), exponent) * w;
-    if (!std::isfinite(value)) return AbstractLiteral::invalid();
-    return {AbstractLiteral::Kind::Real, 0, negative ? -value : value};
+    std::string_view fraction = digits.substr(point + 1);
+    if (!part_digits(fraction, base)) return AbstractLiteral::invalid();
+    util::Result<double, util::RealLiteralError> value =
+        util::real_literal_value(digits.substr(0, point), fraction, static_cast<unsigned>(base), exponent);
+    if (!value) return AbstractLiteral::invalid();
+    return {AbstractLiteral::Kind::Real, 0, negative ? -value.value() : value.value()};
   }
   if (exponent < 0) return AbstractLiteral::invalid();
   std::int64_t value = 0;

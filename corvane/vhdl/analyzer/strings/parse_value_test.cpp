@@ -53,6 +53,7 @@ TEST(ParseValue, IntegerAndRealLiterals) {
       {"2E62", TypeClass::Integer, std::nullopt},
       {"1.5", TypeClass::Floating, 1.5},
       {"16#F.8#", TypeClass::Floating, 15.5},
+      {"7#6.6#E-1", TypeClass::Floating, 48.0 / 49.0},
       {"1.0E-2", TypeClass::UniversalReal, 0.01},
       {"1", TypeClass::Floating, std::nullopt},
       {"1.", TypeClass::Floating, std::nullopt},
