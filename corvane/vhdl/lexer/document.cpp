@@ -59,12 +59,4 @@ std::vector<vhdl_diagnostic::Diagnostic> Document::take_tokenizer_diagnostics() 
   return std::move(tokenizer_diagnostics_);
 }
 
-std::string strip_underscores(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text)
-    if (c != '_') out.push_back(c);
-  return out;
-}
-
 }  // namespace vhdl_lexer

@@ -56,7 +56,4 @@ class Document {
   std::vector<vhdl_diagnostic::Diagnostic> tokenizer_diagnostics_;
 };
 
-// The text with every "_" removed.
-std::string strip_underscores(std::string_view text);
-
 }  // namespace vhdl_lexer

@@ -153,14 +153,6 @@ TEST(Document, LexemesCoverTheText) {
   EXPECT_EQ(at, text.size());
 }
 
-TEST(Document, StripUnderscores) {
-  EXPECT_EQ(strip_underscores("1_000_000"), "1000000");
-  EXPECT_EQ(strip_underscores("_"), "");
-  EXPECT_EQ(strip_underscores("\xC3\xA9_a"),
-            "\xC3\xA9"
-            "a");
-}
-
 TEST(Lexer, WordHelpers) {
   EXPECT_EQ(keyword_kind("XoR"), K::Xor);
   EXPECT_EQ(keyword_kind("x"), K::Identifier);
