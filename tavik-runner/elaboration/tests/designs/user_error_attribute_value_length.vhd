@@ -1,5 +1,5 @@
--- The value of an attribute specification must belong to the attribute's subtype: a non-static value of the
--- wrong length is an error when the specification is elaborated.
+-- The value given to a user-defined attribute must belong to the attribute's subtype: a non-static value of
+-- the wrong length is an error when the `attribute ... is` item is elaborated.
 entity tb is
 end entity;
 
