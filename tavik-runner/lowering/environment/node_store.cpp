@@ -86,14 +86,6 @@ const vhdl_ast::DesignUnit* NodeStore::load(UnitId unit) {
   return loaded;
 }
 
-util::Result<const vhdl_ast::Node*, NodeError> NodeStore::read(EntityRef ref) {
-  const vhdl_ast::Node* node = vhdl_node(ref);
-  if (node == nullptr) return util::Err{NodeError{NodeError::Kind::DoesNotResolve, ref, {}}};
-  if (node->kind() == vhdl_ast::NodeKind::Error)
-    return util::Err{NodeError{NodeError::Kind::ErrorNode, ref, {}}};
-  return node;
-}
-
 std::size_t NodeStore::first_new_unit() const { return session_.unit_count(); }
 
 void NodeStore::adopt(vhdl_ast::DesignUnit unit, EntityRef place) {

@@ -69,7 +69,13 @@ class NodeStore {
     return load(unit);
   }
   // The node, with "does not resolve" for none and "is an error node" for an Error node.
-  util::Result<const vhdl_ast::Node*, NodeError> read(EntityRef ref);
+  util::Result<const vhdl_ast::Node*, NodeError> read(EntityRef ref) {
+    const vhdl_ast::Node* node = vhdl_node(ref);
+    if (node == nullptr) return util::Err{NodeError{NodeError::Kind::DoesNotResolve, ref, {}}};
+    if (node->kind() == vhdl_ast::NodeKind::Error)
+      return util::Err{NodeError{NodeError::Kind::ErrorNode, ref, {}}};
+    return node;
+  }
   // The analyzer's queries over the loaded units; call vhdl_node first for every unit a query should see.
   const vhdl_analyzer::Context& context() const;
   // The same context for static evaluation, which keeps its working state there.
