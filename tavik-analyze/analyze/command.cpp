@@ -12,16 +12,16 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "analyze/file_reports.h"
+#include "analyze/library_reports.h"
+#include "analyze/open_session.h"
+#include "analyze/report_keys.h"
 #include "archive/library_writer.h"
 #include "builtin/prepare.h"
 #include "platform/stack.h"
 #include "report/error_reports.h"
 #include "report/text_form.h"
-#include "session/analyze/library_reports.h"
-#include "session/analyze/open_session.h"
-#include "session/analyze/report_keys.h"
 #include "session/order/report_order.h"
-#include "session/query/file_reports.h"
 
 namespace analyze {
 namespace {

@@ -1,4 +1,4 @@
-#include "session/analyze/library_reports.h"
+#include "analyze/library_reports.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "session/analyze/open_session.h"
+#include "analyze/open_session.h"
 
 #include <algorithm>
 
+#include "analyze/library_reports.h"
 #include "archive/archive_prefetch.h"
 #include "builtin/cache_paths.h"
 #include "report/error_reports.h"
-#include "session/analyze/library_reports.h"
 #include "session/library_name.h"
 
 namespace analyze {
