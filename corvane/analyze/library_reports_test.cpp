@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "archive/library_store.h"
 #include "report/text_form.h"
 #include "session/session_test_support.h"
 
@@ -62,6 +63,7 @@ TEST(LibraryReports, DependentNotSavedOnlyForSelectedAnalysedUnits) {
 
 TEST(LibraryReports, LibraryProblemsAreTakenOnce) {
   session::LibrarySession s;
+  archive::archive_store(s);
   s.push_loading(names::Identifier::basic("lib"));
   EXPECT_EQ(s.load_library_or_record(names::Identifier::basic("LIB")), session::LibraryKey::none());
   auto reports = take_library_reports(s);
