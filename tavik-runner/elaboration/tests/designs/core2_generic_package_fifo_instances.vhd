@@ -70,6 +70,13 @@ use work.types_pkg.all;
 
 package packet_queue is new work.queue_generic generic map (elem_t => packet, DEPTH => 4, NULL_ELEM => NO_PACKET);
 
+-- A package instantiated only inside the FIFO's architecture, once per element type
+package history_generic is
+  generic (type elem_t; NAME : string);
+  type pair_t is array (0 to 1) of elem_t;
+  constant TITLE : string := NAME & "!";
+end package;
+
 library ieee;
 use ieee.std_logic_1164.all;
 
@@ -83,14 +90,20 @@ end entity;
 architecture rtl of typed_fifo is
   package q_pkg is new work.queue_generic generic map (elem_t => elem_t, DEPTH => DEPTH, NULL_ELEM => NULL_ELEM);
   use q_pkg.all;
+  package history is new work.history_generic generic map (elem_t => elem_t, NAME => "fifo");
+  signal last_two : history.pair_t := (others => NULL_ELEM);
 begin
+  assert history.TITLE = "fifo!" severity failure;
   process (clk)
     variable q : queue_t := EMPTY_QUEUE;
     variable ok : boolean;
     variable e : elem_t;
   begin
     if rising_edge(clk) then
-      if rd = '1' then pop(q, e, ok); end if;
+      if rd = '1' then
+        pop(q, e, ok);
+        last_two <= (last_two(1), e);
+      end if;
       if wr = '1' then push(q, din, ok); end if;
       dout <= peek(q);
       count <= q.count;
@@ -113,11 +126,21 @@ architecture sim of tb is
   signal count : natural;
   signal sdout : packet;
   signal scount : natural;
+  signal rdin, rdout : real := 0.0;
+  signal rcount : natural;
+  signal tdout : packet;
+  signal tcount : natural;
 begin
   pf : entity work.typed_fifo generic map (elem_t => packet, NULL_ELEM => NO_PACKET)
     port map (clk, wr, din, rd, dout, count);
   sf : entity work.typed_fifo generic map (elem_t => packet, DEPTH => 2, NULL_ELEM => (x"F", x"EE"))
     port map (clk, wr, din, rd, sdout, scount);
+  -- the same entity for a scalar element type: its package instance is made again for it
+  rf : entity work.typed_fifo generic map (elem_t => real, DEPTH => 2, NULL_ELEM => -1.0)
+    port map (clk, wr, rdin, rd, rdout, rcount);
+  -- and the record type again after it
+  tf : entity work.typed_fifo generic map (elem_t => packet, DEPTH => 1, NULL_ELEM => (x"7", x"77"))
+    port map (clk, wr, din, rd, tdout, tcount);
 
   process
     use work.packet_queue.all;
@@ -148,14 +171,18 @@ begin
     wr <= '1';
     for i in 1 to 4 loop
       din <= (to_unsigned(i, 4), std_logic_vector(to_unsigned(255 - i, 8)));
+      rdin <= real(i) * 1.5;
       tick;
     end loop;
     wr <= '0'; rd <= '1';
     tick;
     report "fifo head " & image(dout) & " count " & integer'image(count) & "; short fifo head "
-      & image(sdout) & " count " & integer'image(scount);
+      & image(sdout) & " count " & integer'image(scount) & "; real head " & real'image(rdout) & " count "
+      & integer'image(rcount);
     tick; tick; tick;
-    report "drained: " & image(dout) & " " & integer'image(count) & " " & image(sdout);
+    report "one-deep fifo drained: " & image(tdout) & " count " & integer'image(tcount);
+    report "drained: " & image(dout) & " " & integer'image(count) & " " & image(sdout) & " "
+      & real'image(rdout);
     wait;
   end process;
 end architecture;
