@@ -48,6 +48,22 @@ end architecture;
 
 library ieee;
 use ieee.std_logic_1164.all;
+use work.conv_pkg.all;
+
+-- A bidirectional record port: a register that drives its value back when enabled
+entity pair_latch is
+  port (io : inout nibble_pair; drive, grab : in std_logic);
+end entity;
+
+architecture rtl of pair_latch is
+  signal held : nibble_pair := (x"0", x"0");
+begin
+  io <= held when drive = '1' else (others => (others => 'Z'));
+  held <= (hi => io.lo, lo => io.hi) when rising_edge(grab);
+end architecture;
+
+library ieee;
+use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
 
 entity sat_add is
@@ -101,7 +117,12 @@ architecture sim of tb is
   signal sel : std_logic := '0';
   signal picked : std_logic_vector(7 downto 0);
   signal status : std_logic_vector(3 downto 0);
+  signal dbus : std_logic_vector(7 downto 0);
+  signal drive, grab : std_logic := '0';
 begin
+  -- inout record formal converted both ways against a resolved vector bus
+  pl : entity work.pair_latch port map (from_pair(io) => to_pair(dbus), drive => drive, grab => grab);
+
   -- record formal fed through conversion functions on both sides
   sw : entity work.swap_nibbles
     port map (din => to_pair(raw), from_pair(dout) => swapped);
@@ -140,6 +161,14 @@ begin
     hi_b <= x"A6";
     wait for 1 ns;
     report "parity " & std_logic'image(status(3)) & " status " & to_string(status);
+    dbus <= x"5E";
+    wait for 1 ns;
+    grab <= '1';
+    wait for 1 ns;
+    dbus <= (others => 'Z');
+    drive <= '1';
+    wait for 1 ns;
+    report "latched back onto the bus: " & to_hstring(dbus);
     wait;
   end process;
 end architecture;
