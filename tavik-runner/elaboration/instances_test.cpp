@@ -141,5 +141,61 @@ TEST(ElaborationInstances, AConfigurationAsTheTopChoosesTheArchitectureAndBindin
   EXPECT_EQ(run.output, "tb.vhd:4:32:@1000000 fs:(report note): a = 2 (:tb:u:)\n");
 }
 
+// Conversion functions in port maps carry values of record types to and from the ports' signals.
+TEST(ElaborationInstances, PortConversionsCarryRecordValues) {
+  const std::string package =
+      "package pairs is\n"
+      "  type pair is record hi, lo : bit_vector(3 downto 0); end record;\n"
+      "  function to_pair(v : bit_vector(7 downto 0)) return pair;\n"
+      "  function to_pair(n : natural) return pair;\n"
+      "  function from_pair(p : pair) return bit_vector;\n"
+      "end package;\n"
+      "package body pairs is\n"
+      "  function to_pair(v : bit_vector(7 downto 0)) return pair is\n"
+      "  begin return (v(7 downto 4), v(3 downto 0)); end function;\n"
+      "  function to_pair(n : natural) return pair is\n"
+      "    variable p : pair := (others => x\"0\");\n"
+      "  begin\n"
+      "    if n >= 16 then p.hi := x\"F\"; end if;\n"
+      "    if n mod 2 = 1 then p.lo := x\"1\"; end if;\n"
+      "    return p;\n"
+      "  end function;\n"
+      "  function from_pair(p : pair) return bit_vector is begin return p.hi & p.lo; end function;\n"
+      "end package body;\n"
+      "use work.pairs.all;\n"
+      "entity swap is port (d : in pair; q : out pair); end entity;\n"
+      "architecture rtl of swap is begin q <= (d.lo, d.hi); end architecture;\n"
+      "use work.pairs.all;\n"
+      "entity tb is end entity;\n"
+      "architecture sim of tb is\n"
+      "  signal v : bit_vector(7 downto 0) := x\"3C\";\n"
+      "  signal n : natural := 17;\n"
+      "  signal w : bit_vector(7 downto 0);\n"
+      "  signal r : pair;\n"
+      "begin\n";
+  struct Case {
+    const char* name;
+    std::string instance;
+    std::string shown;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"a record formal from a vector, back through a conversion of the formal",
+       "u : entity work.swap port map (d => to_pair(v), from_pair(q) => w);", "w", "C3"},
+      {"a record formal from a vector into a record signal", "u : entity work.swap port map (to_pair(v), r);",
+       "from_pair(r)", "C3"},
+      {"a record formal from a scalar", "u : entity work.swap port map (d => to_pair(n), from_pair(q) => w);",
+       "w", "1F"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run =
+        run_design(package + "  " + c.instance + "\n  process begin wait for 1 ns; report to_hstring(" +
+                   c.shown + "); wait; end process;\nend architecture;\n");
+    EXPECT_EQ(run.elaboration, "");
+    EXPECT_EQ(run.output, "tb.vhd:31:32:@1000000 fs:(report note): " + c.output + " (:tb:)\n");
+  }
+}
+
 }  // namespace
 }  // namespace elaboration

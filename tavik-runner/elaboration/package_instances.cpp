@@ -1,6 +1,8 @@
 // Package instantiations.
 #include "elaboration/package_instances.h"
 
+#include <algorithm>
+
 #include "elaboration/generic_maps.h"
 #include "elaboration/generic_substitutions.h"
 #include "elaboration/package_copies.h"
@@ -120,26 +122,45 @@ void select_copied_generics(Environment& environment, const Instantiation& insta
   }
 }
 
-// A further instance of a generic package: its copies, made once, with references to the instance leading
-// to them, then its generics and declarations as the copies hold them.
+// The actuals of the instantiation's generic types, subprograms and packages as they stand now.
+Done substitute_actuals(Environment& environment, const Instantiation& instantiation, std::uint32_t scope,
+                        environment::GenericSubstitution& substituted) {
+  GenericBinder binder(environment, substituted);
+  return binder.substitute(scope, instantiation.uninstantiated.unit, instantiation.generic_package.generics,
+                           instantiation.node.unit, instantiation.declaration.generic_map,
+                           instantiation.declaration.pairs.items());
+}
+
+// Whether an instantiation elaborated before, in another instance of the design entity declaring it, now
+// gives a generic type, subprogram or package another actual than the one it was bound to.
+util::Result<bool, ElaborationError> rebinds_generics(Environment& environment,
+                                                      const Instantiation& instantiation,
+                                                      std::uint32_t scope) {
+  environment::GenericSubstitution substituted;
+  if (auto done = substitute_actuals(environment, instantiation, scope, substituted); !done)
+    return util::Err{std::move(done).error()};
+  return std::any_of(substituted.begin(), substituted.end(), [&](const auto& entry) {
+    auto bound = environment.substitution.find(entry.first);
+    return bound != environment.substitution.end() && bound->second != entry.second;
+  });
+}
+
+// A further instance of a generic package: its copies, made again whenever an instance of the design entity
+// declaring it gives its generic types, subprograms or packages other actuals, with references to the
+// instance leading to them, then its generics and declarations as the copies hold them.
 Done elaborate_copy(Environment& environment, const Instantiation& instantiation, std::uint32_t scope,
                     EntityRef owner) {
+  environment::GenericSubstitution substituted;
+  if (auto done = substitute_actuals(environment, instantiation, scope, substituted); !done) return done;
   auto found = environment.package_copies.find(instantiation.node);
-  if (found == environment.package_copies.end()) {
-    environment::GenericSubstitution actuals;
-    GenericBinder binder(environment, actuals);
-    if (auto done =
-            binder.substitute(scope, instantiation.uninstantiated.unit,
-                              instantiation.generic_package.generics, instantiation.node.unit,
-                              instantiation.declaration.generic_map, instantiation.declaration.pairs.items());
-        !done)
-      return done;
+  if (found == environment.package_copies.end() || found->second.actuals != substituted) {
     PackageCopy copy = copy_package_instance(
-        environment, {instantiation.instance, instantiation.uninstantiated, instantiation.body, actuals});
+        environment, {instantiation.instance, instantiation.uninstantiated, instantiation.body, substituted});
     for (const auto& [node, copied] : copy.instance_nodes)
       environment.substitution.insert_or_assign(node, copied);
-    select_copied_generics(environment, instantiation, actuals, copy);
-    found = environment.package_copies.emplace(instantiation.node, std::move(copy)).first;
+    select_copied_generics(environment, instantiation, substituted, copy);
+    copy.actuals = std::move(substituted);
+    found = environment.package_copies.insert_or_assign(instantiation.node, std::move(copy)).first;
   }
   const PackageCopy& copy = found->second;
   auto actuals = generic_actuals(environment, scope, instantiation.uninstantiated.unit,
@@ -192,14 +213,21 @@ Done elaborate_instance(Environment& environment, EntityRef instantiation, std::
                               ? environment::library_package_body(store, uninstantiated.unit)
                               : ast_core::UnitId{};
   EntityRef body_node = uninstantiated_body(store, uninstantiated);
+  Instantiation sources{instantiation, *declaration, uninstantiated, *generic_package, instance, body_node};
   auto [first, inserted] = environment.package_instances.try_emplace(uninstantiated, instantiation);
   if (!inserted && first->second != instantiation) {
     if (body_node.is_set() ||
         has_constant_generics(environment, uninstantiated.unit, generic_package->generics))
-      return elaborate_copy(
-          environment, {instantiation, *declaration, uninstantiated, *generic_package, instance, body_node},
-          scope, owner);
+      return elaborate_copy(environment, sources, scope, owner);
     return elaborate_items(environment, instance.unit, copy->declarations, scope, owner);
+  }
+  // Once copied for other actuals, the instantiation's nodes lead to a copy: it is elaborated from copies.
+  if (!inserted) {
+    if (environment.package_copies.contains(instantiation))
+      return elaborate_copy(environment, sources, scope, owner);
+    auto rebinds = rebinds_generics(environment, sources, scope);
+    if (!rebinds) return util::Err{std::move(rebinds).error()};
+    if (*rebinds) return elaborate_copy(environment, sources, scope, owner);
   }
   GenericBinder binder(environment, {}, false);
   if (auto done = binder.substitute(scope, uninstantiated.unit, generic_package->generics, instantiation.unit,

@@ -14,6 +14,7 @@
 #include "lowering/environment/calls.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/name_analyses.h"
+#include "lowering/signals/leaf_words.h"
 #include "lowering/values/expression_values.h"
 #include "mir/layouts/memory.h"
 #include "vhdl/ast/node.h"
@@ -155,11 +156,14 @@ lowering::LoweringResult<util::Unit> bind_part(lowering::FunctionLowering& lower
   if (!place) return util::Err{std::move(place).error()};
   if (place->scalar != !from.composite)
     return util::Err{lowering.error_at(part, "a converted part is not of its value's kind")};
-  if (place->scalar)
+  if (place->scalar) {
     lowering.push(mir::ins::Store{mir::LocalIndex{0}, place->place.base, place->access});
-  else
-    lowering.push(mir::ins::Copy{
-        {ScalarValue::local(mir::LocalIndex{0}), ScalarValue::local(mir::LocalIndex{1})}, place->place});
+    return util::Unit{};
+  }
+  auto words = lowering::signals::word_layout(lowering.context, from.layout);
+  if (!words) return util::Err{std::move(words).error()};
+  lowering.push(mir::ins::Copy{
+      {ScalarValue::local(mir::LocalIndex{0}), ScalarValue::immediate(words->sized.layout)}, place->place});
   return util::Unit{};
 }
 
@@ -181,12 +185,14 @@ lowering::LoweringResult<std::uint32_t> conversion_function(Environment& environ
     if (auto bound = bind_part(lowering, formal, whole, part, from); !bound)
       return util::Err{std::move(bound).error()};
   } else if (from.composite) {
-    // The leaf words take the formal's own layout.
+    // The leaf words, seen in the shape of the formal's value, take the formal's own layout.
+    auto words = lowering::signals::word_layout(context, from.layout);
+    if (!words) return util::Err{std::move(words).error()};
     mir::LocalIndex base = lowering.new_local();
     lowering.push(mir::ins::ReserveTsp{lowering::composites::layout_size(lowering, from_layout), false,
                                        lowering.site(), base});
     lowering.push(
-        mir::ins::Copy{{ScalarValue::local(mir::LocalIndex{0}), ScalarValue::local(mir::LocalIndex{1})},
+        mir::ins::Copy{{ScalarValue::local(mir::LocalIndex{0}), ScalarValue::immediate(words->sized.layout)},
                        mir::CompositeSource{ScalarValue::local(base), from_layout}});
     lowering.bindings.insert_or_assign(formal,
                                        lowering::lowered::Composite{ScalarValue::local(base), from_layout});
@@ -206,7 +212,9 @@ lowering::LoweringResult<std::uint32_t> conversion_function(Environment& environ
     if (!value) return util::Err{std::move(value).error()};
     lowering.push(mir::ins::CheckElementMatch{to_layout, value->layout, lowering.site()});
     lowering.push(mir::ins::CheckCompositeSubtype{*value, to_layout, true, lowering.site()});
-    // The actual's leaves as one word each.
+    // The other side's leaves as one word each: copied in the shape of its value, returned as an array.
+    auto shaped = lowering::signals::word_layout(context, to.layout);
+    if (!shaped) return util::Err{std::move(shaped).error()};
     auto words = lowering::composites::place_array_layout(
         context,
         mir::layouts::make_address(mir::layouts::REGION_READ_ONLY,
@@ -217,7 +225,8 @@ lowering::LoweringResult<std::uint32_t> conversion_function(Environment& environ
     mir::LocalIndex base = lowering.new_local();
     lowering.push(mir::ins::ReserveTsp{lowering::composites::layout_size(lowering, words_layout), false,
                                        lowering.site(), base});
-    lowering.push(mir::ins::Copy{*value, mir::CompositeSource{ScalarValue::local(base), words_layout}});
+    lowering.push(mir::ins::Copy{*value, mir::CompositeSource{ScalarValue::local(base),
+                                                              ScalarValue::immediate(shaped->sized.layout)}});
     lowering.push(mir::ins::CopyScalar{ScalarValue::local(base), result});
     lowering.push(mir::ins::CopyScalar{words_layout, mir::LocalIndex{result.value + 1}});
   }
