@@ -169,11 +169,12 @@ struct WaitTriggers {
   friend bool operator==(const WaitTriggers&, const WaitTriggers&) = default;
 };
 
-// One side of Concatenate.
+// One side of Concatenate. A Signal side is the ID view of a one-dimensional array of scalar signals, whose
+// effective values the concatenation reads in place.
 struct ConcatOperand {
-  enum class Kind : std::uint8_t { Array, Element, Scalar };
+  enum class Kind : std::uint8_t { Array, Element, Scalar, Signal };
   Kind kind = Kind::Array;
-  CompositeSource composite;  // Array, Element
+  CompositeSource composite;  // Array, Element, Signal
   ScalarSource scalar;        // Scalar
 
   static constexpr ConcatOperand array(CompositeSource value) {
@@ -185,6 +186,7 @@ struct ConcatOperand {
   static constexpr ConcatOperand of_scalar(ScalarSource value) {
     return ConcatOperand{Kind::Scalar, {}, value};
   }
+  static constexpr ConcatOperand signal(CompositeSource ids) { return ConcatOperand{Kind::Signal, ids, {}}; }
 
   friend constexpr bool operator==(const ConcatOperand& a, const ConcatOperand& b) {
     if (a.kind != b.kind) return false;

@@ -157,6 +157,8 @@ class Writer {
         return payload("Element", operand.composite);
       case ConcatOperand::Kind::Scalar:
         return payload("Scalar", operand.scalar);
+      case ConcatOperand::Kind::Signal:
+        return payload("Signal", operand.composite);
     }
   }
   void value(const IeeeResult& result) {

@@ -94,6 +94,14 @@ LoweringResult<mir::CompositeSource> concatenate(FunctionLowering& lowering, Ent
       sides[i] = mir::ConcatOperand::of_scalar(*value);
       continue;
     }
+    // A vector signal or a slice of one is read straight into the result.
+    if (!is_element[i] && element_scalar)
+      if (std::optional<LoweringResult<mir::CompositeSource>> ids =
+              signals::signal_vector_ids(lowering, operands[i])) {
+        if (!*ids) return util::Err{std::move(*ids).error()};
+        sides[i] = mir::ConcatOperand::signal(**ids);
+        continue;
+      }
     std::optional<ScalarValue> place;
     if (is_element[i] && !element_open) place = element->layout;
     auto value = lower_composite(lowering, operands[i], place);

@@ -236,6 +236,45 @@ std::optional<LoweringResult<mir::CompositeSource>> composite_signal_part_value(
   return composite_part_property(lowering, name, declaration, mir::SignalPropertyKind::Value);
 }
 
+std::optional<LoweringResult<mir::CompositeSource>> signal_vector_ids(FunctionLowering& lowering,
+                                                                      EntityRef name) {
+  using Answer = LoweringResult<mir::CompositeSource>;
+  environment::NodeStore& store = lowering.context.store;
+  if (lowering.kind != FunctionLowering::Kind::Process || !lowering.process.is_set() ||
+      lowering.elaboration_mode)
+    return std::nullopt;
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  if (node == nullptr || expressions::resolved_subprogram(lowering, name).is_set()) return std::nullopt;
+  if (environment::part_prefix(*node)) {
+    // The parts that composite_signal_part_value reads.
+    EntityRef declaration = composite_signal_root(lowering, name);
+    if (!declaration.is_set() || lowering.bindings.contains(declaration) ||
+        part_reads_its_signal(lowering, name, declaration))
+      return std::nullopt;
+    OnceEvaluatedParts once(lowering);
+    auto ids = viewed_part(lowering, name, declaration, composite_signal(lowering, declaration)->ids);
+    if (!ids) return Answer{util::Err{std::move(ids).error()}};
+    if (ids->scalar)
+      return Answer{util::Err{lowering.error_at(name, "a signal part of an array type is scalar")}};
+    return Answer{ids->place};
+  }
+  // The whole names that a composite value reads as a signal: no alias, no bound object.
+  if (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName)
+    return std::nullopt;
+  EntityRef target = environment::try_name_target(store, name);
+  if (!lowering.bindings.contains(target)) {
+    if (environment::object_alias(store, name).is_set()) return std::nullopt;
+    target = environment::follow_aliases(store, target);
+  }
+  if (!target.is_set()) return std::nullopt;
+  if (std::optional<LoweredValue> bound = bound_value(lowering, target);
+      bound && std::holds_alternative<lowered::Composite>(*bound))
+    return std::nullopt;
+  std::optional<CompositeSignal> signal = composite_signal_of_name(lowering, name);
+  if (!signal) return std::nullopt;
+  return Answer{signal->ids};
+}
+
 namespace {
 
 // Whether the layout is a static one of a one-dimensional array of scalars.

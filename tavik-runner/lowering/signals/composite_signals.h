@@ -58,6 +58,12 @@ std::optional<LoweringResult<mir::CompositeSource>> composite_signal_driving_val
 std::optional<LoweringResult<mir::CompositeSource>> composite_signal_part_value(FunctionLowering& lowering,
                                                                                 EntityRef name);
 
+// The ID view of the composite signal, or of the part of one, that a name of a one-dimensional array of
+// scalars denotes in process code, for an operation that reads the signals' values in place; none for other
+// names, and in subprograms, which may run during elaboration.
+std::optional<LoweringResult<mir::CompositeSource>> signal_vector_ids(FunctionLowering& lowering,
+                                                                      EntityRef name);
+
 // The layout of the values of the part of a composite signal that a name denotes.
 LoweringResult<ScalarValue> part_value_layout(FunctionLowering& lowering, EntityRef name,
                                               EntityRef declaration, const CompositeSignal& signal);

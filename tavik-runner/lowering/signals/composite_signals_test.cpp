@@ -36,12 +36,12 @@ TEST(CompositeSignalAssignments, ReadTheTargetOnlyWhereTheValueNeedsIt) {
     std::string declarations;
     std::string statements;
     std::string report;
-    std::size_t reads;  // composite value reads in the process
+    std::size_t reads;  // composite value reads in the process; a concatenation reads signals in place
   };
   const Case cases[] = {
       {"a whole signal from a constant", "", "v <= x\"0F\";", "00001111", 1},
       {"a whole signal from itself", "", "v <= not v; wait for 1 ns; v <= v(3 downto 0) & v(7 downto 4);",
-       "11110000", 4},
+       "11110000", 2},
       {"a whole unsigned signal incremented", "", "u <= u + 1; wait for 1 ns; u <= u + 1;", "00000010", 3},
       {"a slice", "", "v(3 downto 0) <= \"1010\";", "11111010", 1},
       {"an alias of another direction", "  alias a : std_logic_vector(0 to 7) is v;\n", "a <= x\"0F\";",

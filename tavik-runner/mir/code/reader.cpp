@@ -110,8 +110,8 @@ class FieldDecoder {
   }
   void decode(ConcatOperand& operand_field) {
     std::uint32_t form = word();
-    if (form == 0 || form == 1) {
-      operand_field.kind = form == 0 ? ConcatOperand::Kind::Array : ConcatOperand::Kind::Element;
+    if (form == 0 || form == 1 || form == 3) {
+      operand_field.kind = static_cast<ConcatOperand::Kind>(form);
       return decode(operand_field.composite);
     }
     operand_field.kind = ConcatOperand::Kind::Scalar;

@@ -139,6 +139,8 @@ std::vector<Instruction> sample_instructions() {
                        l(4), site(5), framed(6, 8, 24)},
       ins::Concatenate{ConcatOperand::of_scalar(k(2)), ConcatOperand::of_scalar(l(1)), l(2), l(3), site(0),
                        unframed(4)},
+      ins::Concatenate{ConcatOperand::signal(p(0, 1)), ConcatOperand::signal(p(2, 3)), l(4), l(5), site(6),
+                       unframed(7)},
       ins::CallPredefined1s1cTo1c{Predefined1s1cTo1c::RealToStringFormat, l(0), p(1, 2), site(3),
                                   unframed(4)},
       ins::CallIeee{IeeeBuiltin::of(LogicBuiltin::binary(LogicOp::Xor)),

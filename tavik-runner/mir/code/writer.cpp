@@ -137,7 +137,8 @@ class HeadEncoder {
     switch (operand.kind) {
       case ConcatOperand::Kind::Array:
       case ConcatOperand::Kind::Element:
-        word(operand.kind == ConcatOperand::Kind::Array ? 0 : 1);
+      case ConcatOperand::Kind::Signal:
+        word(static_cast<std::uint32_t>(operand.kind));
         return encode(operand.composite);
       case ConcatOperand::Kind::Scalar:
         word(2);

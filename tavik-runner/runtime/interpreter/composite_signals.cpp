@@ -295,9 +295,10 @@ template <class T, class Word>
   }
 }
 
-// Stores `word(entity)` at every value leaf of the runs, one loop per storage width.
+// Stores `word(entity)` at every value leaf of the runs, one loop per storage width; inline in each reader,
+// as a call of its own costs the one-run reads of vector signals a tenth of their time.
 template <class Word>
-void store_leaves(const LeafRuns& runs, Word&& word) {
+[[gnu::always_inline]] inline void store_leaves(const LeafRuns& runs, Word&& word) {
   for (const LeafRun& run : runs) {
     switch (run.access) {
       case 0:
@@ -317,6 +318,16 @@ void store_leaves(const LeafRuns& runs, Word&& word) {
         break;
     }
   }
+}
+
+// Stores the effective value of the signal each ID leaf of the runs names at its value leaf.
+[[gnu::always_inline]] inline void store_values(const Kernel& kernel, const LeafRuns& runs) {
+  const SignalState* states = kernel.signals.data();
+  const std::size_t signal_count = kernel.signals.size();
+  store_leaves(runs, [states, signal_count](std::uint32_t index) {
+    TAVIK_ASSERT(index < signal_count, "a signal index names an entry of the signal table");
+    return states[index].value;
+  });
 }
 
 // The transactions of one composite assignment as its runs are scheduled: zero-delay transactions of
@@ -464,6 +475,24 @@ std::uint64_t read_driver_values(InterpreterContext& context, std::uint64_t view
   return allocation->address;
 }
 
+void store_signal_vector(const InterpreterContext& context, std::uint64_t view,
+                         const mir::layouts::ArrayLayout& ids, std::uint64_t target,
+                         std::uint64_t element_layout, std::uint64_t element_size) {
+  std::uint32_t length = range_length(ids.left, ids.right, ids.ascending());
+  if (length == 0) return;
+  const std::byte* id_element =
+      native_pointer(context, ids.inner_layout, "layout pointer should be non-null");
+  if (!is_scalar_kind(layouts::layout_kind_word(id_element)))
+    util::fatal("a signal view read in place is one array of scalar signals");
+  LeafRuns runs;
+  runs.push_back(LeafRun{
+      native_pointer(context, view, "value pointer should be non-null"),
+      native_pointer(context, target, "concatenation target should be non-null"),
+      ids.stride < 0 ? -ids.stride : ids.stride, static_cast<std::int64_t>(element_size), length,
+      scalar_access_of(native_pointer(context, element_layout, "layout pointer should be non-null"))});
+  store_values(process_kernel(), runs);
+}
+
 std::uint64_t read_signal_values(InterpreterContext& context, std::uint8_t property, std::uint64_t view,
                                  std::uint64_t view_layout, std::uint64_t value_layout) {
   if (property > 1) {
@@ -485,7 +514,7 @@ std::uint64_t read_signal_values(InterpreterContext& context, std::uint8_t prope
   LeafRuns runs;
   runs_of(context, kernel, view, view_layout, allocation->address, value_layout, runs);
   if (property == 0) {
-    store_leaves(runs, [state_of](std::uint32_t index) { return state_of(index).value; });
+    store_values(kernel, runs);
     return allocation->address;
   }
   // The latest last event among the signals: the stamp of 'LAST_VALUE.

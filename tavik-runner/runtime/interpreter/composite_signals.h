@@ -43,6 +43,12 @@ std::uint64_t read_driver_values(InterpreterContext& context, std::uint64_t view
 // 'LAST_VALUE takes the value before the last event of the signals whose last event is the latest one.
 std::uint64_t read_signal_values(InterpreterContext& context, std::uint8_t property, std::uint64_t view,
                                  std::uint64_t view_layout, std::uint64_t value_layout);
+// The effective values of the signals of an ID view of one array of scalar signals (at `view`, array
+// layout `ids`), stored left to right from `target` on, one element of `element_layout` every
+// `element_size` bytes.
+void store_signal_vector(const InterpreterContext& context, std::uint64_t view,
+                         const mir::layouts::ArrayLayout& ids, std::uint64_t target,
+                         std::uint64_t element_layout, std::uint64_t element_size);
 // LAST_EVENT, LAST_ACTIVE (the minimum over the elements, TIME'HIGH when none), EVENT and ACTIVE (any
 // element) of a composite signal.
 std::uint64_t reduce_signal_property(const InterpreterContext& context, std::uint8_t property,

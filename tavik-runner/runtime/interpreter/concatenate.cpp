@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "runtime/interpreter/addresses.h"
+#include "runtime/interpreter/composite_signals.h"
 #include "runtime/interpreter/composites.h"
 #include "runtime/interpreter/layouts.h"
 #include "util/fatal.h"
@@ -14,8 +15,12 @@ namespace layouts = mir::layouts;
 
 namespace {
 
+bool is_array(const ArrayOperand& operand) {
+  return operand.form == ArrayOperand::Form::Array || operand.form == ArrayOperand::Form::Signal;
+}
+
 std::uint64_t length_of(const ArrayOperand& operand) {
-  if (operand.form != ArrayOperand::Form::Array) return 1;
+  if (!is_array(operand)) return 1;
   return range_length(operand.array.left, operand.array.right, operand.array.ascending());
 }
 
@@ -40,6 +45,9 @@ std::uint64_t place_operand(InterpreterContext& context, const ArrayOperand& ope
       }
       return target + element_size;
     }
+    case ArrayOperand::Form::Signal:
+      store_signal_vector(context, operand.base, operand.array, target, element_layout, element_size);
+      return target + length_of(operand) * element_size;
     case ArrayOperand::Form::Array:
       break;
   }
@@ -62,19 +70,34 @@ std::uint64_t place_operand(InterpreterContext& context, const ArrayOperand& ope
   return target + length * element_size;
 }
 
+// Two null arrays join to the right one; a signal view has no value, so its bounds get a null value of
+// the element layout.
+Concatenation null_right(InterpreterContext& context, const ArrayOperand& right,
+                         std::uint64_t element_layout) {
+  if (right.form != ArrayOperand::Form::Signal) return {right.base, right.layout, {}};
+  layouts::ArrayLayout body = right.array;
+  std::uint64_t element_size =
+      layout_size(native_pointer(context, element_layout, "layout pointer should be non-null"));
+  body.stride =
+      body.stride < 0 ? -static_cast<std::int64_t>(element_size) : static_cast<std::int64_t>(element_size);
+  body.size_direction = body.size_direction & 1;
+  body.inner_layout = element_layout;
+  return {right.base, place_array_layout(context, body, LayoutStorage{}), {}};
+}
+
 }  // namespace
 
 ArrayOperand array_operand(const InterpreterContext& context, std::uint32_t form, std::uint64_t base,
                            std::uint64_t layout) {
   ArrayOperand operand;
-  if (form > 2) util::fatal("a concatenation operand is an array, an element or a scalar");
+  if (form > 3) util::fatal("a concatenation operand is an array, an element, a scalar or a signal view");
   operand.form = static_cast<ArrayOperand::Form>(form);
   operand.base = base;
   if (operand.form == ArrayOperand::Form::Scalar) return operand;
   if (base == 0) util::fatal("composite base pointer should be non-null");
   operand.layout = layout;
   const std::byte* record = native_pointer(context, layout, "layout pointer should be non-null");
-  if (operand.form == ArrayOperand::Form::Array) {
+  if (is_array(operand)) {
     if (layouts::layout_kind_word(record) != static_cast<std::uint32_t>(layouts::LayoutKind::Array))
       util::fatal("expected an array operand");
     operand.array = layouts::read_array_layout(record);
@@ -87,9 +110,8 @@ Concatenation concatenate(InterpreterContext& context, const ArrayOperand& left,
                           std::uint64_t destination, std::uint64_t capacity) {
   std::uint64_t left_length = length_of(left);
   std::uint64_t right_length = length_of(right);
-  if (left.form == ArrayOperand::Form::Array && right.form == ArrayOperand::Form::Array && left_length == 0 &&
-      right_length == 0)
-    return {right.base, right.layout, {}};
+  if (is_array(left) && is_array(right) && left_length == 0 && right_length == 0)
+    return null_right(context, right, element_layout);
   const std::byte* subtype = native_pointer(context, index_subtype, "layout pointer should be non-null");
   if (layouts::layout_kind_word(subtype) != static_cast<std::uint32_t>(layouts::LayoutKind::Discrete))
     util::fatal("the index subtype of a concatenation is discrete");

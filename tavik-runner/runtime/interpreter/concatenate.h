@@ -9,13 +9,14 @@
 
 namespace runtime::interpreter::array_ops {
 
-// One operand of a concatenation: an array, a composite element or a scalar element.
+// One operand of a concatenation: an array, a composite element, a scalar element, or the ID view of an
+// array of scalar signals whose effective values are read in place.
 struct ArrayOperand {
-  enum class Form : std::uint8_t { Array = 0, Element = 1, Scalar = 2 };
+  enum class Form : std::uint8_t { Array = 0, Element = 1, Scalar = 2, Signal = 3 };
   Form form = Form::Array;
-  std::uint64_t base = 0;    // Array, Element; the value word of a Scalar
-  std::uint64_t layout = 0;  // Array, Element
-  mir::layouts::ArrayLayout array;
+  std::uint64_t base = 0;           // Array, Element, Signal; the value word of a Scalar
+  std::uint64_t layout = 0;         // Array, Element, Signal
+  mir::layouts::ArrayLayout array;  // Array, Signal
 };
 ArrayOperand array_operand(const InterpreterContext& context, std::uint32_t form, std::uint64_t base,
                            std::uint64_t layout);

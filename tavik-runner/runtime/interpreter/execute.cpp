@@ -1282,6 +1282,9 @@ op_CheckSameScalarRange:
   NEXT();
 
 op_Concatenate : {
+  if constexpr (FUNCTION_CONTEXT) {
+    if (WORD(1) == 3 || WORD(4) == 3) FAIL(0, "signal read during elaboration");
+  }
   array_ops::ArrayOperand left =
       array_ops::array_operand(context, WORD(1), OPERAND(WORD(2)), WORD(1) == 2 ? 0 : OPERAND(WORD(3)));
   array_ops::ArrayOperand right =

@@ -442,7 +442,7 @@ std::uint32_t fill(NativeContext* native, std::uint32_t scalar, std::uint64_t va
 std::uint32_t concatenate_operands(NativeContext* native, const std::uint64_t* block,
                                    std::uint64_t destination, std::uint32_t capacity,
                                    std::uint64_t* results) {
-  if (block[0] > 2 || block[3] > 2) util::fatal("native code passes a concatenation operand kind");
+  if (block[0] > 3 || block[3] > 3) util::fatal("native code passes a concatenation operand kind");
   if (destination != 0 && capacity == 0) util::fatal("a frame buffer holds a value");
   std::uint64_t index_subtype = checked_layout(block[6]);
   std::uint64_t element_layout = checked_layout(block[7]);

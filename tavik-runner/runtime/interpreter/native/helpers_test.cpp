@@ -260,7 +260,7 @@ TEST_F(NativeHelpers, LookupsChecksAndSizes) {
 TEST_F(NativeHelpers, ConcatenationOperandKindsAndBuffers) {
   Assembler a;
   start(a);
-  std::uint64_t block[8] = {3, 0, 0, 0, 0, 0, 1, 1};
+  std::uint64_t block[8] = {4, 0, 0, 0, 0, 0, 1, 1};
   std::uint64_t results[2] = {};
   EXPECT_DEATH(concatenate_operands(&native_, block, 0, 0, results),
                "native code passes a concatenation operand kind");
