@@ -7,6 +7,7 @@
 
 #include "elaboration/package_instances.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/path_segments.h"
 #include "lowering/expressions/scalar_attributes.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
@@ -421,8 +422,14 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
         return done;
       continue;
     }
-    return util::Err{environment.lowering.not_supported(
-        generic, scope, "generic types, subprograms and packages without an actual")};
+    if (subprogram != nullptr &&
+        subprogram->default_subprogram.kind == vhdl_ast::SubprogramDefault::Kind::Box)
+      return util::Err{environment.lowering.not_supported(
+          generic, scope, "generic subprograms that take their defaults through a binding")};
+    // Only generic subprograms have defaults: any other generic left without an actual has no value.
+    std::optional<std::string> name = lowering::expressions::declared_name_text(environment.store, generic);
+    return util::Err{
+        environment.lowering.error_at(generic, scope, "generic \"" + name.value_or("?") + "\" has no value")};
   }
   return util::Unit{};
 }
