@@ -155,14 +155,16 @@ bool is_substituted_generic(Environment& environment, EntityRef generic) {
                              node->kind() == NodeKind::InterfacePackageDeclaration);
 }
 
-GenericBinder::GenericBinder(Environment& environment, std::vector<ast_core::UnitId> units, bool scoped)
+GenericBinder::GenericBinder(Environment& environment, std::vector<ast_core::UnitId> units, bool scoped,
+                             bool again)
     : environment_(environment),
       units_(std::move(units)),
       target_(environment.substitution),
-      scoped_(scoped) {}
+      scoped_(scoped),
+      again_(again && !scoped) {}
 
 GenericBinder::GenericBinder(Environment& environment, environment::GenericSubstitution& target)
-    : environment_(environment), target_(target), scoped_(false) {}
+    : environment_(environment), target_(target), scoped_(false), again_(false) {}
 
 GenericBinder::~GenericBinder() {
   auto& scopes = environment_.lowering.package_actual_scopes;
@@ -215,6 +217,12 @@ Done GenericBinder::bind(std::uint32_t scope, EntityRef generic, EntityRef actua
     return util::Unit{};
   }
   if (entry->second == actual) return util::Unit{};
+  // What was lowered under the earlier actual, as the layouts of the unit's subtypes, is lowered again.
+  if (again_) {
+    entry->second = actual;
+    environment_.lowering.forget_units(std::span<const ast_core::UnitId>(&generic.unit, 1));
+    return util::Unit{};
+  }
   // An instance of an enclosing design entity gives the generic another actual while it elaborates; an
   // actual that names the generics or objects of the enclosing instance would read them in the new one.
   if (!scoped_)
