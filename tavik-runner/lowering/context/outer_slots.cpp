@@ -118,8 +118,10 @@ LoweredValue reach(FunctionLowering& lowering, std::uint32_t depth, const Lowere
 
 EnclosingFrame enclosing_frame(environment::NodeStore& store, EntityRef body, const InstanceHomes& homes) {
   EnclosingFrame frame;
-  bool through_protected = false;
   if (store.unit(body.unit) == nullptr || !body.node.is_some()) return frame;
+  // A protected type body stands for its constructor, a method too.
+  const vhdl_ast::Node* start = store.vhdl_node(body);
+  bool through_protected = start != nullptr && start->kind() == NodeKind::ProtectedTypeBody;
   for (EntityRef at = body; at.node.is_some();) {
     const vhdl_ast::DesignUnit* unit = store.unit(at.unit);
     if (unit == nullptr) break;

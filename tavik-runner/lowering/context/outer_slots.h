@@ -19,7 +19,8 @@ using InstanceHomes = std::unordered_map<EntityRef, EntityRef, EntityRefHash>;
 // The process statement or subprogram body whose frame encloses a subprogram body, and the number of frames
 // around the body: 0 when no process or subprogram encloses it. The code of a package instance lies where its
 // instantiation does. A method of a protected type declared in a process or subprogram is enclosed by that
-// frame: it receives its object first and the link to the frame after it.
+// frame: it receives its object first and the link to the frame after it. A protected type body stands for
+// the constructor of its type, which is linked the same way.
 struct EnclosingFrame {
   EntityRef owner;
   std::uint32_t depth = 0;

@@ -1,7 +1,7 @@
--- The methods of a protected type declared in a process or subprogram reach that frame: they call its
--- subprograms, read and write its variables, also from a subprogram nested in a method and from another
--- method; a protected type of a package instance declared in a process calls the process's function
--- given as the instance's generic subprogram.
+-- The methods and the field initial values of a protected type declared in a process or subprogram reach
+-- that frame: they call its subprograms, read and write its variables, also from a subprogram nested in a
+-- method, from another method and from an object that holds one; a protected type of a package instance
+-- declared in a process calls the process's function given as the instance's generic subprogram.
 package tally_pkg is
   generic (function weight(i : integer) return integer);
   type tally_pt is protected
@@ -24,11 +24,44 @@ package body tally_pkg is
   end protected body;
 end package body;
 
+entity worker is
+  generic (step : natural);
+end entity;
+
+architecture a of worker is
+begin
+  process
+    variable done : natural := step;
+    procedure advance is
+    begin
+      done := done + step;
+    end procedure;
+    type runner is protected
+      impure function run return natural;
+    end protected;
+    type runner is protected body
+      variable start : natural := done * 10;
+      impure function run return natural is
+      begin
+        advance;
+        return start + done;
+      end function;
+    end protected body;
+    variable r : runner;
+  begin
+    wait for 1 ns;
+    report "worker " & integer'image(r.run);
+    wait;
+  end process;
+end architecture;
+
 entity tb is
 end entity;
 
 architecture sim of tb is
 begin
+  w1 : entity work.worker generic map (step => 1);
+  w2 : entity work.worker generic map (step => 7);
   process
     variable hits : natural := 0;
     function triple(i : integer) return integer is
@@ -39,6 +72,10 @@ begin
     begin
       hits := hits + 1;
     end procedure;
+    function ten return natural is
+    begin
+      return 10;
+    end function;
     package tally is new work.tally_pkg generic map (weight => triple);
     variable t : tally.tally_pt;
     type box is protected
@@ -46,7 +83,7 @@ begin
       impure function twice return natural;
     end protected;
     type box is protected body
-      variable own : natural := 10;
+      variable own : natural := hits + ten;
       procedure touch is
         procedure deeper is
         begin
@@ -62,6 +99,17 @@ begin
         return own + 2 * hits;
       end function;
     end protected body;
+    type holder is protected
+      impure function peek return natural;
+    end protected;
+    type holder is protected body
+      variable inner : box;
+      impure function peek return natural is
+      begin
+        return inner.twice;
+      end function;
+    end protected body;
+    variable h : holder;
     variable b : box;
     procedure nested(n : natural) is
       variable base : natural := n;
@@ -70,13 +118,14 @@ begin
         impure function get return natural;
       end protected;
       type acc is protected body
+        variable first : natural := base + triple(0);
         procedure step is
         begin
           base := base + triple(1);
         end procedure;
         impure function get return natural is
         begin
-          return base;
+          return base + first;
         end function;
       end protected body;
       variable a : acc;
@@ -92,6 +141,7 @@ begin
     t.add(1);
     report "total " & integer'image(t.total);
     nested(100);
+    report "peek " & integer'image(h.peek) & " hits " & integer'image(hits);
     wait;
   end process;
 end architecture;
