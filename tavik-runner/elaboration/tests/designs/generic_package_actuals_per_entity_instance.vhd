@@ -1,7 +1,8 @@
 -- A package instance of a design entity takes, in each instance of the entity, the package instances that
--- the entity's generic package names there: its constants, its subprograms and its body's code.
+-- the entity's generic package names there: its constants, its subprograms, its body's code and its generic
+-- types, which a subtype of the package instance names through the formal package (`b.t`).
 package base is
-  generic (n : integer; function weigh(x : integer) return integer);
+  generic (n : integer; function weigh(x : integer) return integer; type t);
   constant k : integer := n;
   function scale(x : integer) return integer;
 end package;
@@ -16,6 +17,7 @@ package user_pkg is
   generic (package b is new work.base generic map (<>));
   constant twice : integer := b.k * 2;
   function scaled(x : integer) return integer;
+  subtype item is b.t;
 end package;
 package body user_pkg is
   function scaled(x : integer) return integer is
@@ -31,8 +33,9 @@ architecture a of e is
   package u is new work.user_pkg generic map (b => b);
 begin
   process
+    variable v : u.item;
   begin
-    report "twice " & integer'image(u.twice) & " scaled " & integer'image(u.scaled(10));
+    report "width " & integer'image(v'length) & " twice " & integer'image(u.twice) & " scaled " & integer'image(u.scaled(10));
     wait;
   end process;
 end architecture;
@@ -48,13 +51,13 @@ architecture a of tb is
   begin
     return x + 5;
   end function;
-  package b1 is new work.base generic map (n => 1, weigh => id);
-  package b2 is new work.base generic map (n => 2, weigh => plus);
+  package b1 is new work.base generic map (n => 1, weigh => id, t => bit_vector(1 to 1));
+  package b2 is new work.base generic map (n => 2, weigh => plus, t => bit_vector(1 to 2));
 begin
   e1 : entity work.e generic map (b => b1);
   e2 : entity work.e generic map (b => b2);
   g : for i in 1 to 2 generate
-    package b3 is new work.base generic map (n => 3, weigh => id);
+    package b3 is new work.base generic map (n => 3, weigh => id, t => bit_vector(1 to 3));
   begin
     e3 : entity work.e generic map (b => b3);
   end generate;
