@@ -7,6 +7,7 @@
 
 #include "elaboration/package_instances.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/path_segments.h"
 #include "lowering/expressions/scalar_attributes.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
@@ -154,14 +155,16 @@ bool is_substituted_generic(Environment& environment, EntityRef generic) {
                              node->kind() == NodeKind::InterfacePackageDeclaration);
 }
 
-GenericBinder::GenericBinder(Environment& environment, std::vector<ast_core::UnitId> units, bool scoped)
+GenericBinder::GenericBinder(Environment& environment, std::vector<ast_core::UnitId> units, bool scoped,
+                             bool again)
     : environment_(environment),
       units_(std::move(units)),
       target_(environment.substitution),
-      scoped_(scoped) {}
+      scoped_(scoped),
+      again_(again && !scoped) {}
 
 GenericBinder::GenericBinder(Environment& environment, environment::GenericSubstitution& target)
-    : environment_(environment), target_(target), scoped_(false) {}
+    : environment_(environment), target_(target), scoped_(false), again_(false) {}
 
 GenericBinder::~GenericBinder() {
   auto& scopes = environment_.lowering.package_actual_scopes;
@@ -214,6 +217,12 @@ Done GenericBinder::bind(std::uint32_t scope, EntityRef generic, EntityRef actua
     return util::Unit{};
   }
   if (entry->second == actual) return util::Unit{};
+  // What was lowered under the earlier actual, as the layouts of the unit's subtypes, is lowered again.
+  if (again_) {
+    entry->second = actual;
+    environment_.lowering.forget_units(std::span<const ast_core::UnitId>(&generic.unit, 1));
+    return util::Unit{};
+  }
   // An instance of an enclosing design entity gives the generic another actual while it elaborates; an
   // actual that names the generics or objects of the enclosing instance would read them in the new one.
   if (!scoped_)
@@ -421,8 +430,14 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
         return done;
       continue;
     }
-    return util::Err{environment.lowering.not_supported(
-        generic, scope, "generic types, subprograms and packages without an actual")};
+    if (subprogram != nullptr &&
+        subprogram->default_subprogram.kind == vhdl_ast::SubprogramDefault::Kind::Box)
+      return util::Err{environment.lowering.not_supported(
+          generic, scope, "generic subprograms that take their defaults through a binding")};
+    // Only generic subprograms have defaults: any other generic left without an actual has no value.
+    std::optional<std::string> name = lowering::expressions::declared_name_text(environment.store, generic);
+    return util::Err{
+        environment.lowering.error_at(generic, scope, "generic \"" + name.value_or("?") + "\" has no value")};
   }
   return util::Unit{};
 }

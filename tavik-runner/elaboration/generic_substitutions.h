@@ -16,7 +16,10 @@ namespace elaboration {
 // and drops what was lowered for nodes of its units, which the next instance lowers under its own actuals.
 class GenericBinder {
  public:
-  GenericBinder(Environment& environment, std::vector<ast_core::UnitId> units, bool scoped);
+  // An unscoped binder `again` serves a declaration elaborated again, as a package instance of a design
+  // entity in its next instance: the generics that the earlier elaboration entered take their new actuals.
+  GenericBinder(Environment& environment, std::vector<ast_core::UnitId> units, bool scoped,
+                bool again = false);
   // A binder that enters the generics in a substitution of its own instead of the design's.
   GenericBinder(Environment& environment, environment::GenericSubstitution& target);
   ~GenericBinder();
@@ -65,6 +68,7 @@ class GenericBinder {
   std::vector<ast_core::UnitId> units_;
   environment::GenericSubstitution& target_;
   bool scoped_;
+  bool again_;
   std::vector<EntityRef> entered_;
   // The generics given another actual by this binder, each with the actual it stood for before.
   std::vector<std::pair<EntityRef, EntityRef>> shadowed_;

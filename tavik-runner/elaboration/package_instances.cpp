@@ -229,7 +229,8 @@ Done elaborate_instance(Environment& environment, EntityRef instantiation, std::
     if (!rebinds) return util::Err{std::move(rebinds).error()};
     if (*rebinds) return elaborate_copy(environment, sources, scope, owner);
   }
-  GenericBinder binder(environment, {}, false);
+  // The same declaration elaborated again lies in a design entity that elaborates once per instance.
+  GenericBinder binder(environment, {}, false, !inserted);
   if (auto done = binder.substitute(scope, uninstantiated.unit, generic_package->generics, instantiation.unit,
                                     declaration->generic_map, declaration->pairs.items());
       !done)

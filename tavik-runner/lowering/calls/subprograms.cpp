@@ -655,11 +655,20 @@ EntityRef enclosing_process(environment::NodeStore& store, EntityRef body) {
   return {};
 }
 
-bool declares_subprogram_bodies(environment::NodeStore& store, ast_core::UnitId unit,
-                                std::span<const ast_core::NodeId> items) {
+// Whether the items declare code that reaches the frame around it through a link.
+bool declares_nested_code(environment::NodeStore& store, ast_core::UnitId unit,
+                          std::span<const ast_core::NodeId> items) {
   for (ast_core::NodeId item : items) {
     const vhdl_ast::Node* node = store.vhdl_node(EntityRef{unit, item});
-    if (node != nullptr && node->kind() == vhdl_ast::NodeKind::SubprogramBody) return true;
+    if (node == nullptr) continue;
+    if (node->kind() == vhdl_ast::NodeKind::SubprogramBody) return true;
+    // A package instance's subprograms and a protected type body's methods reach it too.
+    if (node->kind() == vhdl_ast::NodeKind::PackageInstantiationDeclaration) return true;
+    const auto* type = node->get_if<vhdl_ast::TypeDeclaration>();
+    const vhdl_ast::Node* definition = type != nullptr && type->definition.is_some()
+                                           ? store.vhdl_node(EntityRef{unit, type->definition})
+                                           : nullptr;
+    if (definition != nullptr && definition->kind() == vhdl_ast::NodeKind::ProtectedTypeBody) return true;
   }
   return false;
 }
@@ -667,10 +676,9 @@ bool declares_subprogram_bodies(environment::NodeStore& store, ast_core::UnitId 
 Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scope) {
   const SubprogramEntry entry = context.subprograms.at(body_ref);
   const auto& body = context.store.vhdl_node(body_ref)->get<vhdl_ast::SubprogramBody>();
-  // A method receives its protected object first, a nested subprogram the frame around it.
-  TAVIK_ASSERT(!entry.protected_type.is_set() || !entry.owner.is_set(),
-               "a method is declared in no process or subprogram");
-  std::uint32_t first = entry.protected_type.is_set() || entry.owner.is_set() ? 1 : 0;
+  // A method receives its protected object first, a nested subprogram the frame around it: a method of a
+  // protected type declared in a process or subprogram both, in that order.
+  std::uint32_t first = (entry.protected_type.is_set() ? 1 : 0) + (entry.owner.is_set() ? 1 : 0);
   auto formals = static_cast<std::uint32_t>(entry.modes.size());
   std::uint32_t parameters = entry.parameter_words() + first;
   std::uint32_t results = entry.is_function ? (entry.composite_result ? 2 : 1) : entry.copy_back;
@@ -761,7 +769,7 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
   if (auto declared = processes::lower_frame_declarations(lowering, body_ref.unit, body.declarations.items());
       !declared)
     return declared;
-  if (declares_subprogram_bodies(context.store, body_ref.unit, body.declarations.items()))
+  if (declares_nested_code(context.store, body_ref.unit, body.declarations.items()))
     context.frame_bindings.insert_or_assign(body_ref, lowering.bindings);
   if (auto statements = control::lower_statement_list(lowering, body_ref.unit, body.statements.items());
       !statements)

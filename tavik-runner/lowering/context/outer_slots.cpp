@@ -13,18 +13,30 @@ namespace {
 
 using vhdl_ast::NodeKind;
 
-// The address of the frame `levels` up: the current frame's own for 0, the link in local 0 for 1, and one
-// more link load for every further level.
+// The local of a frame's function that holds the link to the frame around it: 1 for a method, whose
+// protected object comes first, else 0.
+std::uint32_t link_local(FunctionLowering& lowering, EntityRef frame) {
+  if (!frame.is_set()) return 0;
+  return enclosing_frame(lowering.context.store, frame, lowering.context.package_instance_homes).method ? 1
+                                                                                                        : 0;
+}
+
+// The address of the frame `levels` up: the current frame's own for 0, its link for 1, and one more link
+// load for every further level.
 ScalarValue frame_address(FunctionLowering& lowering, std::uint32_t levels) {
   if (levels == 0) {
     mir::LocalIndex pointer = lowering.new_local();
     lowering.push(mir::ins::LoadFramePointer{pointer});
     return ScalarValue::local(pointer);
   }
-  ScalarValue link = ScalarValue::local(mir::LocalIndex{0});
+  EntityRef at = lowering.frame;
+  ScalarValue link = ScalarValue::local(mir::LocalIndex{link_local(lowering, at)});
   for (std::uint32_t level = 1; level < levels; ++level) {
+    if (at.is_set())
+      at = enclosing_frame(lowering.context.store, at, lowering.context.package_instance_homes).owner;
     mir::LocalIndex address = lowering.new_local();
-    lowering.push(mir::ins::OffsetPointer{link, ScalarValue::immediate(0), address});
+    lowering.push(
+        mir::ins::OffsetPointer{link, ScalarValue::immediate(8 * link_local(lowering, at)), address});
     mir::LocalIndex loaded = lowering.new_local();
     lowering.push(mir::ins::Load{ScalarValue::local(address), mir::AccessType::U64, loaded});
     link = ScalarValue::local(loaded);
@@ -107,6 +119,9 @@ LoweredValue reach(FunctionLowering& lowering, std::uint32_t depth, const Lowere
 EnclosingFrame enclosing_frame(environment::NodeStore& store, EntityRef body, const InstanceHomes& homes) {
   EnclosingFrame frame;
   if (store.unit(body.unit) == nullptr || !body.node.is_some()) return frame;
+  // A protected type body stands for its constructor, a method too.
+  const vhdl_ast::Node* start = store.vhdl_node(body);
+  bool through_protected = start != nullptr && start->kind() == NodeKind::ProtectedTypeBody;
   for (EntityRef at = body; at.node.is_some();) {
     const vhdl_ast::DesignUnit* unit = store.unit(at.unit);
     if (unit == nullptr) break;
@@ -117,9 +132,13 @@ EnclosingFrame enclosing_frame(environment::NodeStore& store, EntityRef body, co
     at.node = unit->parent(at.node);
     if (!at.node.is_some()) break;
     NodeKind kind = unit->nodes()[at.node.index()].kind();
-    if (kind == NodeKind::ProtectedTypeBody) break;
+    // A method reaches the frame that its protected type is declared in.
+    if (kind == NodeKind::ProtectedTypeBody && !frame.owner.is_set()) through_protected = true;
     if (kind != NodeKind::SubprogramBody && kind != NodeKind::ProcessStatement) continue;
-    if (!frame.owner.is_set()) frame.owner = at;
+    if (!frame.owner.is_set()) {
+      frame.owner = at;
+      frame.method = through_protected;
+    }
     ++frame.depth;
     if (kind == NodeKind::ProcessStatement) break;
   }

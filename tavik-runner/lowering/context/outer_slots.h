@@ -1,6 +1,7 @@
 // Objects of the frames around a nested subprogram. A subprogram declared in a process or in another
-// subprogram receives the address of the frame around it in local 0; each frame around that one holds its
-// own link in its local 0. The bindings of the frame around enter the nested function one level further out
+// subprogram receives the address of the frame around it in local 0 (a method in local 1); each frame around
+// that one holds its own link there. The bindings of the frame around enter the nested function one level
+// further out
 // (`lowered::Outer`) and are loaded through the links where they are used.
 #pragma once
 
@@ -16,11 +17,14 @@ namespace lowering {
 using InstanceHomes = std::unordered_map<EntityRef, EntityRef, EntityRefHash>;
 
 // The process statement or subprogram body whose frame encloses a subprogram body, and the number of frames
-// around the body: 0 when no process or subprogram encloses it (a protected type body ends the walk). The
-// code of a package instance lies where its instantiation does.
+// around the body: 0 when no process or subprogram encloses it. The code of a package instance lies where its
+// instantiation does. A method of a protected type declared in a process or subprogram is enclosed by that
+// frame: it receives its object first and the link to the frame after it. A protected type body stands for
+// the constructor of its type, which is linked the same way.
 struct EnclosingFrame {
   EntityRef owner;
   std::uint32_t depth = 0;
+  bool method = false;
 };
 EnclosingFrame enclosing_frame(environment::NodeStore& store, EntityRef body,
                                const InstanceHomes& homes = {});

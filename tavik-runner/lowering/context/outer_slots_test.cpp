@@ -32,6 +32,12 @@ constexpr const char* FRAMES =
     "      begin end;\n"
     "      procedure sibling is begin end;\n"
     "    begin end;\n"
+    "    type box is protected procedure bump; end protected;\n"
+    "    type box is protected body\n"
+    "      procedure bump is\n"
+    "        procedure bump_inner is begin end;\n"
+    "      begin end;\n"
+    "    end protected body;\n"
     "  begin\n"
     "    wait;\n"
     "  end process;\n"
@@ -80,10 +86,18 @@ TEST(OuterSlots, FramesCountTheProcessesAndSubprogramsAroundABody) {
   EXPECT_EQ(enclosing_frame(store, body("outer")).depth, 1u);
   EXPECT_EQ(enclosing_frame(store, body("middle")).owner, body("outer"));
   EXPECT_EQ(enclosing_frame(store, body("inner")).depth, 3u);
-  // A method is linked to its protected object, not to a frame; a subprogram in it is.
+  // A method of a protected type outside any frame is linked to its protected object only; a subprogram in
+  // it is linked to the method.
   EXPECT_FALSE(enclosing_frame(store, body("add")).owner.is_set());
   EXPECT_EQ(enclosing_frame(store, body("add_one")).owner, body("add"));
   EXPECT_EQ(enclosing_frame(store, body("add_one")).depth, 1u);
+  EXPECT_FALSE(enclosing_frame(store, body("add_one")).method);
+  // A method of a protected type declared in a process is linked to the process's frame too.
+  EXPECT_EQ(enclosing_frame(store, body("bump")).owner, process);
+  EXPECT_TRUE(enclosing_frame(store, body("bump")).method);
+  EXPECT_EQ(enclosing_frame(store, body("bump_inner")).owner, body("bump"));
+  EXPECT_FALSE(enclosing_frame(store, body("bump_inner")).method);
+  EXPECT_TRUE(lies_inside(store, body("bump_inner"), process));
   EXPECT_TRUE(lies_inside(store, body("inner"), process));
   EXPECT_TRUE(lies_inside(store, body("inner"), body("outer")));
   EXPECT_FALSE(lies_inside(store, body("sibling"), body("middle")));
@@ -101,8 +115,9 @@ TEST(OuterSlots, TheCodeOfAPackageInstanceLiesInTheFrameOfItsInstantiation) {
   EXPECT_EQ(enclosing_frame(store, body("inside_top"), homes).depth, 3u);
   EXPECT_TRUE(lies_inside(store, body("top_level"), process, homes));
   EXPECT_FALSE(lies_inside(store, body("top_level"), process));
-  // A protected type body still ends the walk.
-  EXPECT_FALSE(enclosing_frame(store, body("add"), homes).owner.is_set());
+  // A method of a protected type of that code reaches the frame of the instantiation.
+  EXPECT_EQ(enclosing_frame(store, body("add"), homes).owner, body("outer"));
+  EXPECT_TRUE(enclosing_frame(store, body("add"), homes).method);
 }
 
 TEST(OuterSlots, AValueOfTheCurrentFrameComesBackWithoutCode) {
@@ -185,6 +200,22 @@ TEST(OuterSlots, TheLinkOfACallFollowsTheFramesToTheCalleesOwner) {
     f.lowering().frame = body("inner");
     EXPECT_EQ(static_link(f.lowering(), body("outer")), local(11));
     EXPECT_EQ(f.instructions().size(), 2u);
+  }
+  {
+    // A method finds its link after its protected object.
+    FrameLowering f;
+    f.lowering().frame = body("bump");
+    EXPECT_EQ(static_link(f.lowering(), process), local(1));
+    EXPECT_TRUE(f.instructions().empty());
+  }
+  {
+    // A subprogram in a method loads the method's link from the method's frame.
+    FrameLowering f;
+    f.lowering().frame = body("bump_inner");
+    EXPECT_EQ(static_link(f.lowering(), process), local(11));
+    const std::vector<mir::Instruction> expected = {mir::ins::OffsetPointer{local(0), word(8), {10}},
+                                                    mir::ins::Load{local(10), mir::AccessType::U64, {11}}};
+    EXPECT_EQ(f.instructions(), expected);
   }
   {
     // Outside the owner's frame there is no link.

@@ -27,15 +27,30 @@ EntityRef bound_target(NodeStore& store, EntityRef name) {
 }
 
 // A generic of a generic package selected through one of its instances: what it denotes in that instance.
+// The instance knows it by the package's own generic, which the substitution may have replaced in `generic`
+// already (by the actual of the package's first instance).
 EntityRef selected_instance_generic(NodeStore& store, const vhdl_ast::SelectedName& selected, EntityRef name,
                                     EntityRef generic) {
   EntityRef instantiation = bound_target(store, EntityRef{name.unit, selected.prefix});
   if (!instantiation.is_set() ||
       store.vhdl_node(instantiation)->kind() != NodeKind::PackageInstantiationDeclaration)
     return generic;
-  EntityRef denoted = store.instance_generic(instantiation, generic);
+  EntityRef denoted =
+      store.instance_generic(instantiation, vhdl_analyzer::name_entity(store.context(), name));
+  if (!denoted.is_set()) denoted = store.instance_generic(instantiation, generic);
   return denoted.is_set() ? denoted : generic;
 }
+
+}  // namespace
+
+EntityRef selected_generic(NodeStore& store, EntityRef name, EntityRef target) {
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  const auto* selected = node != nullptr ? node->get_if<vhdl_ast::SelectedName>() : nullptr;
+  if (selected == nullptr || !is_bound(store, target)) return target;
+  return selected_instance_generic(store, *selected, name, target);
+}
+
+namespace {
 
 EntityRef follow_aliases_at(NodeStore& store, EntityRef entity, int depth);
 bool is_object_at(NodeStore& store, EntityRef entity, int depth);

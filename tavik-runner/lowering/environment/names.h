@@ -13,6 +13,11 @@ namespace environment {
 // an Error node.
 EntityRef try_name_target(NodeStore& store, EntityRef name);
 
+// What a selected name that selects a generic through an instance of its package, `p.t` or a formal
+// package's `b.t`, denotes in that instance, given the name's target through the substitution; the target
+// for other names.
+EntityRef selected_generic(NodeStore& store, EntityRef name, EntityRef target);
+
 // The entity behind aliases (object and non-object aliases alike), at most 64 steps.
 EntityRef follow_aliases(NodeStore& store, EntityRef entity);
 

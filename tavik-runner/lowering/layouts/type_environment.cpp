@@ -1,6 +1,7 @@
 #include "lowering/layouts/type_environment.h"
 
 #include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/names.h"
 #include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -21,7 +22,7 @@ EntityRef denoted_entity(NodeStore& store, EntityRef name) {
   if (!load(store, name)) return {};
   EntityRef target = vhdl_analyzer::name_target(store.context(), name);
   if (!target.is_set()) return {};
-  target = environment::substitute(target);
+  target = environment::selected_generic(store, name, environment::substitute(target));
   load(store, target);
   return target;
 }

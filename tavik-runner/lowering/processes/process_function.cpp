@@ -23,6 +23,10 @@ void forget_nested_subprograms(LoweringContext& context, EntityRef process) {
   std::erase_if(context.pending_subprograms, [&](EntityRef body) {
     return lies_inside(context.store, body, process, context.package_instance_homes);
   });
+  // The constructors of its protected types reach the frame too.
+  std::erase_if(context.protected_types, [&](const auto& entry) {
+    return lies_inside(context.store, entry.first, process, context.package_instance_homes);
+  });
 }
 
 LoweringResult<std::uint32_t> lower_new_process(

@@ -2,6 +2,7 @@
 #include "lowering/protected/constructors.h"
 
 #include "lowering/composites/values.h"
+#include "lowering/context/outer_slots.h"
 #include "lowering/processes/declarations.h"
 #include "lowering/protected/object_names.h"
 #include "lowering/protected/protected_types.h"
@@ -55,18 +56,32 @@ Done initialise_field(FunctionLowering& lowering, ScalarValue object, EntityRef 
   return util::Unit{};
 }
 
+// The protected type body of the type declaration that holds one.
+EntityRef body_node(environment::NodeStore& store, EntityRef body) {
+  return EntityRef{body.unit, store.vhdl_node(body)->get<vhdl_ast::TypeDeclaration>().definition};
+}
+
+// The frame that a protected type declared in a process or subprogram lies in, which its constructor, like
+// its methods, reaches through the link after the object; none for other types.
+EntityRef constructor_frame(LoweringContext& context, EntityRef body) {
+  return enclosing_frame(context.store, body_node(context.store, body), context.package_instance_homes).owner;
+}
+
+// `enclosing` holds the bindings of the frame around the type, when it lies in one.
 Done lower_constructor(LoweringContext& context, const ProtectedLayout& layout, std::uint32_t function,
-                       std::uint32_t scope) {
+                       std::uint32_t scope, const Bindings* enclosing) {
   environment::NodeStore& store = context.store;
-  FunctionLowering lowering(context, mir::FunctionId{function}, scope, 1, 0);
+  EntityRef definition = body_node(store, layout.body);
+  FunctionLowering lowering(context, mir::FunctionId{function}, scope, enclosing != nullptr ? 2 : 1, 0);
   FunctionLowering::LocationScope location(lowering, layout.body);
   lowering.kind = FunctionLowering::Kind::Procedure;
+  if (enclosing != nullptr) {
+    lowering.frame = definition;
+    enter_enclosing_bindings(lowering, *enclosing);
+  }
   ScalarValue object = ScalarValue::local(mir::LocalIndex{0});
   lowering.bindings.insert_or_assign(layout.body, lowered::Object{mir::LocalIndex{0}});
-  const vhdl_ast::Node* holder = store.vhdl_node(layout.body);
-  const auto& type = holder->get<vhdl_ast::TypeDeclaration>();
-  const auto& items =
-      store.vhdl_node(EntityRef{layout.body.unit, type.definition})->get<vhdl_ast::ProtectedTypeBody>();
+  const auto& items = store.vhdl_node(definition)->get<vhdl_ast::ProtectedTypeBody>();
   for (ast_core::NodeId id : items.declarations) {
     EntityRef item{layout.body.unit, id};
     auto found = layout.fields.find(item);
@@ -93,23 +108,44 @@ Done lower_constructor(LoweringContext& context, const ProtectedLayout& layout, 
 
 }  // namespace
 
-LoweringResult<std::uint32_t> constructor(LoweringContext& context, EntityRef body, std::uint32_t scope) {
+LoweringResult<std::uint32_t> constructor(LoweringContext& context, EntityRef body, std::uint32_t scope,
+                                          const Bindings* caller) {
   auto layout = lower_protected_type(context, body, scope);
   if (!layout) return util::Err{std::move(layout).error()};
   if ((*layout)->constructor) return *(*layout)->constructor;
+  // The frame's bindings: the caller's when it is that frame, which may still be declaring its items and
+  // not have recorded them (they hold every object the type's body can name, and stand for the frame's own
+  // until it records them); else the ones it recorded.
+  const Bindings* enclosing = nullptr;
+  if (EntityRef frame = constructor_frame(context, body); frame.is_set()) {
+    auto recorded = caller != nullptr ? context.frame_bindings.insert_or_assign(frame, *caller).first
+                                      : context.frame_bindings.find(frame);
+    if (recorded == context.frame_bindings.end())
+      return util::Err{context.error_at(body, scope, "the frame around a protected type has no bindings")};
+    enclosing = &recorded->second;
+  }
   std::uint32_t function = context.module.functions.declare();
-  if (auto lowered = lower_constructor(context, **layout, function, scope); !lowered)
+  if (auto lowered = lower_constructor(context, **layout, function, scope, enclosing); !lowered)
     return util::Err{std::move(lowered).error()};
   context.protected_types.at(body).constructor = function;
   return function;
 }
 
 LoweringResult<util::Unit> construct_object(FunctionLowering& lowering, EntityRef body, ScalarValue object) {
-  auto function = constructor(lowering.context, body, lowering.scope);
+  EntityRef frame = constructor_frame(lowering.context, body);
+  auto function = constructor(lowering.context, body, lowering.scope,
+                              frame.is_set() && lowering.frame == frame ? &lowering.bindings : nullptr);
   if (!function) return util::Err{std::move(function).error()};
   mir::ins::Call call;
   call.function = ScalarValue::immediate(runtime::module::index_of(*function));
   call.arguments.push_back(object);
+  if (frame.is_set()) {
+    std::optional<ScalarValue> link = static_link(lowering, frame);
+    if (!link)
+      return util::Err{lowering.not_supported(
+          body, "objects of a protected type declared in a process or subprogram made outside its frame")};
+    call.arguments.push_back(*link);
+  }
   lowering.push(std::move(call));
   return util::Unit{};
 }

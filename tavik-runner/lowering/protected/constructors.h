@@ -8,8 +8,11 @@ namespace lowering::protected_types {
 
 // The function ID of the constructor of the protected type whose body the type declaration holds, lowered
 // on first use. It takes the object's address and initialises each field: a scalar's word, a composite's
-// value allocated on the heap, a nested object by its own constructor.
-LoweringResult<std::uint32_t> constructor(LoweringContext& context, EntityRef body, std::uint32_t scope);
+// value allocated on the heap, a nested object by its own constructor. The constructor of a type declared
+// in a process or subprogram takes the link to that frame after the address and reaches the frame's objects
+// and subprograms; `caller` gives the bindings of that frame when it is the caller and has recorded none.
+LoweringResult<std::uint32_t> constructor(LoweringContext& context, EntityRef body, std::uint32_t scope,
+                                          const Bindings* caller = nullptr);
 
 // Calls the constructor of the type on the object at the address.
 LoweringResult<util::Unit> construct_object(FunctionLowering& lowering, EntityRef body, ScalarValue object);

@@ -5,6 +5,7 @@
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/instance_origins.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/user_attributes.h"
 #include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/values/scalar_subtypes.h"
@@ -74,6 +75,22 @@ const vhdl_ast::ProtectedTypeBody* body_definition(environment::NodeStore& store
   return definition != nullptr ? definition->get_if<vhdl_ast::ProtectedTypeBody>() : nullptr;
 }
 
+// The subtype of a field: of the object a declaration declares, or of the attribute whose value an
+// `attribute ... is` item gives each object when its value is not static. None for other items.
+EntityRef field_subtype(environment::NodeStore& store, EntityRef item, const vhdl_ast::Node& node) {
+  switch (node.kind()) {
+    case NodeKind::VariableDeclaration:
+    case NodeKind::ConstantDeclaration:
+      return values::object_subtype(store, item);
+    case NodeKind::AttributeSpecification:
+      return expressions::evaluated_when_elaborated(store, item)
+                 ? expressions::attribute_value_subtype(store, item)
+                 : EntityRef{};
+    default:
+      return {};
+  }
+}
+
 // A scalar subtype, whose range may be known only at run time.
 bool is_scalar(environment::NodeStore& store, EntityRef subtype) {
   auto shape = layouts::resolve_shape(store, subtype);
@@ -113,8 +130,10 @@ LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& con
     if (node == nullptr) continue;
     switch (node->kind()) {
       case NodeKind::VariableDeclaration:
-      case NodeKind::ConstantDeclaration: {
-        EntityRef subtype = values::object_subtype(store, item);
+      case NodeKind::ConstantDeclaration:
+      case NodeKind::AttributeSpecification: {
+        EntityRef subtype = field_subtype(store, item, *node);
+        if (!subtype.is_set()) break;
         if (EntityRef nested = protected_body(context, subtype); nested.is_set()) {
           auto inner = lower_protected_type(context, nested, scope);
           if (!inner) return util::Err{std::move(inner).error()};
@@ -180,8 +199,11 @@ LoweringResult<util::Unit> bind_field(FunctionLowering& lowering, ScalarValue ob
     case ProtectedField::Kind::Scalar: {
       ScalarValue subtype = ScalarValue::immediate(field.subtype);
       if (field.subtype == 0) {
+        const vhdl_ast::Node* node = lowering.context.store.vhdl_node(declaration);
         auto layout = layouts::run_time_scalar_layout(
-            lowering, values::object_subtype(lowering.context.store, declaration), declaration);
+            lowering,
+            node != nullptr ? field_subtype(lowering.context.store, declaration, *node) : EntityRef{},
+            declaration);
         if (!layout) return util::Err{std::move(layout).error()};
         if (!*layout)
           return util::Err{lowering.not_supported(declaration, "fields of protected types of this kind")};
