@@ -1,7 +1,6 @@
 // Package instantiations.
 #include "elaboration/package_instances.h"
 
-#include <algorithm>
 
 #include "elaboration/generic_maps.h"
 #include "elaboration/generic_substitutions.h"
@@ -131,20 +130,6 @@ Done substitute_actuals(Environment& environment, const Instantiation& instantia
                            instantiation.declaration.pairs.items());
 }
 
-// Whether an instantiation elaborated before, in another instance of the design entity declaring it, now
-// gives a generic type, subprogram or package another actual than the one it was bound to.
-util::Result<bool, ElaborationError> rebinds_generics(Environment& environment,
-                                                      const Instantiation& instantiation,
-                                                      std::uint32_t scope) {
-  environment::GenericSubstitution substituted;
-  if (auto done = substitute_actuals(environment, instantiation, scope, substituted); !done)
-    return util::Err{std::move(done).error()};
-  return std::any_of(substituted.begin(), substituted.end(), [&](const auto& entry) {
-    auto bound = environment.substitution.find(entry.first);
-    return bound != environment.substitution.end() && bound->second != entry.second;
-  });
-}
-
 // A further instance of a generic package: its copies, made again whenever an instance of the design entity
 // declaring it gives its generic types, subprograms or packages other actuals, with references to the
 // instance leading to them, then its generics and declarations as the copies hold them.
@@ -220,14 +205,6 @@ Done elaborate_instance(Environment& environment, EntityRef instantiation, std::
         has_constant_generics(environment, uninstantiated.unit, generic_package->generics))
       return elaborate_copy(environment, sources, scope, owner);
     return elaborate_items(environment, instance.unit, copy->declarations, scope, owner);
-  }
-  // Once copied for other actuals, the instantiation's nodes lead to a copy: it is elaborated from copies.
-  if (!inserted) {
-    if (environment.package_copies.contains(instantiation))
-      return elaborate_copy(environment, sources, scope, owner);
-    auto rebinds = rebinds_generics(environment, sources, scope);
-    if (!rebinds) return util::Err{std::move(rebinds).error()};
-    if (*rebinds) return elaborate_copy(environment, sources, scope, owner);
   }
   // The same declaration elaborated again lies in a design entity that elaborates once per instance.
   GenericBinder binder(environment, {}, false, !inserted);
