@@ -1,7 +1,6 @@
 // Package instantiations.
 #include "elaboration/package_instances.h"
 
-
 #include "elaboration/generic_maps.h"
 #include "elaboration/generic_substitutions.h"
 #include "elaboration/package_copies.h"
