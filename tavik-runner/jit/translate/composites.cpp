@@ -12,7 +12,7 @@ namespace {
 constexpr std::uint32_t COPY = 15;
 constexpr std::uint32_t CALL_IEEE = 20;
 constexpr std::uint32_t CONCATENATE = 23;
-constexpr std::uint32_t DEFAULT_INIT = 28;
+constexpr std::uint32_t DEFAULT_INIT = 9;
 
 // The descriptor's five bytes in the low bytes of one word, as helper slot 20 takes them.
 std::uint64_t builtin_word(const mir::IeeeBuiltin& builtin) {
@@ -77,7 +77,7 @@ void Translator::copy(std::uint32_t i, const ins::Copy& copy) {
   cc_.bind(done);
 }
 
-// The default value written through helper slot 28; a null base or layout runs interpreted, which reports it.
+// The default value written through helper slot 9; a null base or layout runs interpreted, which reports it.
 void Translator::default_init(std::uint32_t i, const ins::DefaultInit& init) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();

@@ -143,6 +143,12 @@ class Translator {
   x86::Gp temp_pointer() {
     return temp(2, [this] { return cc_.newIntPtr(); });
   }
+  x86::Xmm temp_xmm() {
+    if (!pooling_) return cc_.newXmmSd();
+    std::vector<x86::Xmm>& pool = xmm_pools_[pool_set_];
+    if (pool_used_[3] == pool.size()) pool.push_back(cc_.newXmmSd());
+    return pool[pool_used_[3]++];
+  }
   template <typename Make>
   x86::Gp temp(std::size_t kind, Make make) {
     if (!pooling_) return make();
@@ -209,6 +215,10 @@ class Translator {
                      std::uint32_t result);
   bool floating_unary(std::uint32_t i, mir::Predefined1sTo1s op, const mir::ScalarSource& arg,
                       std::uint32_t result);
+  // Addition, subtraction, multiplication, minimum, maximum and the relations of floating-point values, or
+  // none for another operation.
+  std::optional<x86::Gp> floating_binary(Predefined2sTo1s op, const mir::ScalarSource& lhs,
+                                         const mir::ScalarSource& rhs);
   bool floating_division(std::uint32_t i, const mir::ScalarSource& lhs, const mir::ScalarSource& rhs,
                          std::uint32_t result);
   void floating_power(const mir::ScalarSource& lhs, const mir::ScalarSource& rhs, std::uint32_t result);
@@ -370,8 +380,9 @@ class Translator {
   std::vector<std::uint32_t> spill_list_;
   std::vector<std::function<void()>> cold_paths_;
   std::array<std::array<std::vector<x86::Gp>, 3>, 2> pools_;  // instructions, cold paths
+  std::array<std::vector<x86::Xmm>, 2> xmm_pools_;
   std::size_t pool_set_ = 0;
-  std::array<std::size_t, 3> pool_used_{};
+  std::array<std::size_t, 4> pool_used_{};  // the three kinds of pools_, then xmm_pools_
   bool pooling_ = false;
   bool keeps_frame_ = false;  // a process whose waits resume elsewhere than at its start
   Label error_exit_;

@@ -6,7 +6,6 @@
 #include <string>
 #include <type_traits>
 
-#include "jit/helpers.h"
 #include "mir/layouts/records.h"
 #include "mir/opcode.h"
 #include "runtime/api/api.h"
@@ -471,7 +470,7 @@ const HelperTable& helper_table() {
     t.entries[6] = reinterpret_cast<const void*>(&check_subtype);
     t.entries[7] = reinterpret_cast<const void*>(&check_element_match);
     t.entries[8] = reinterpret_cast<const void*>(&check_bounds);
-    t.entries[9] = reinterpret_cast<const void*>(&jit::helpers::binary_by_position);
+    t.entries[9] = reinterpret_cast<const void*>(&default_init_of);
     t.entries[10] = reinterpret_cast<const void*>(&array_attribute_of);
     t.entries[11] = reinterpret_cast<const void*>(&layout_size_of);
     t.entries[12] = reinterpret_cast<const void*>(&constant_lookup_scalar);
@@ -490,7 +489,6 @@ const HelperTable& helper_table() {
     t.entries[25] = reinterpret_cast<const void*>(&allocate_object);
     t.entries[26] = reinterpret_cast<const void*>(&deallocate_object);
     t.entries[27] = reinterpret_cast<const void*>(&create_temp_array_layout);
-    t.entries[28] = reinterpret_cast<const void*>(&default_init_of);
     return t;
   }();
   return table;

@@ -10,10 +10,9 @@
 
 namespace runtime::interpreter::native {
 
-inline constexpr std::size_t HELPER_COUNT = 29;
+inline constexpr std::size_t HELPER_COUNT = 28;
 
-// Entry N is called through the word at offset 8 x N. Of the entries that the native-code generator
-// supplies, 9 is installed.
+// Entry N is called through the word at offset 8 x N.
 struct HelperTable {
   std::array<const void*, HELPER_COUNT> entries{};
 };
@@ -73,7 +72,7 @@ std::uint64_t create_temp_array_layout(NativeContext* native, std::uint64_t elem
 std::uint64_t process_data();
 void copy(NativeContext* native, std::uint64_t source, std::uint64_t source_layout, std::uint64_t target,
           std::uint64_t target_layout);
-// 28: every scalar of the value at `address` set to its subtype's left value.
+// 9: every scalar of the value at `address` set to its subtype's left value.
 void default_init_of(NativeContext* native, std::uint64_t address, std::uint64_t layout);
 // 16: 'VALUE (position 0) or 'LAST_VALUE (1) of a composite signal as a new temp-stack value.
 std::uint64_t composite_signal_property(NativeContext* native, std::uint64_t view, std::uint64_t view_layout,
