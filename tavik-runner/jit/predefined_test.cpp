@@ -1,6 +1,6 @@
 // Predefined scalar operations in native code give the interpreter's values and errors: the inline
-// integer, enumeration and boolean operations, the std_ulogic tables, the checked unary operations, the
-// floating-point arithmetic, relations, conversions, sign changes, division and powers.
+// integer, enumeration and boolean operations and powers, the std_ulogic tables, the checked unary
+// operations, the floating-point arithmetic, relations, conversions, sign changes, division and powers.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -204,6 +204,28 @@ TEST(NativePredefined, DivisionModAndRemAgreeOnEverySign) {
   EXPECT_EQ(mod.run().values, std::vector<std::uint64_t>{2});
 }
 
+TEST(NativePredefined, IntegerPowersAgreeAndOverflowOnTheInterpreter) {
+  const std::uint64_t lowest = 0x8000000000000000ull;
+  const std::uint64_t minus = ~std::uint64_t{0};
+  const std::uint64_t bases[] = {0, 1, minus, 2, minus - 1, 3, minus - 6, 1u << 31, lowest, lowest - 1};
+  const std::uint64_t exponents[] = {0,     1,     2, 3, 31, 62, 63, 64, 0xFFFFFFFFull, 0x100000000ull,
+                                     minus, lowest};
+  for (std::uint64_t x : bases) {
+    for (std::uint64_t y : exponents) {
+      for (bool constant : {true, false}) {
+        SCOPED_TRACE(std::to_string(x) + " ** " + std::to_string(y) + (constant ? " constant" : ""));
+        expect_agreement(quotient(P::IntegerExp, true, constant, x, y));
+      }
+    }
+  }
+  ProgramRun power(quotient(P::IntegerExp, true, false, minus - 2, 3), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(power.run().values, std::vector<std::uint64_t>{minus - 26});
+  ProgramRun overflow(quotient(P::IntegerExp, true, false, 2, 63), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(overflow.run().errors, std::vector<std::string>{"arithmetic overflow"});
+  ProgramRun negative(quotient(P::IntegerExp, true, true, 2, minus), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(negative.run().errors, std::vector<std::string>{"negative exponent of an integer"});
+}
+
 TEST(NativePredefined, FloatingRoundingConversionsAndSignsAgree) {
   const double two52 = 4503599627370496.0;
   const std::uint64_t reals[] = {bits(0.0),
@@ -330,8 +352,8 @@ TEST(NativePredefined, FloatingArithmeticAndRelationsAgreeOnSpecialValues) {
                P::FloatingGreater, P::FloatingGreaterEqual}) {
     for (double x : values) {
       for (double y : values) {
-        SCOPED_TRACE("operation " + std::to_string(static_cast<int>(op)) + " of " + std::to_string(x) +
-                     " and " + std::to_string(y));
+        SCOPED_TRACE(std::string(mir::enum_name(op)) + " of " + std::to_string(x) + " and " +
+                     std::to_string(y));
         expect_agreement(quotient(op, false, false, bits(x), bits(y)));
         expect_agreement(quotient(op, false, true, bits(x), bits(y)));
         if (op >= P::FloatingEquality && op <= P::FloatingGreaterEqual)

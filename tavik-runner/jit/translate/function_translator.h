@@ -221,6 +221,8 @@ class Translator {
                                          const mir::ScalarSource& rhs);
   bool floating_division(std::uint32_t i, const mir::ScalarSource& lhs, const mir::ScalarSource& rhs,
                          std::uint32_t result);
+  void integer_power(std::uint32_t i, const mir::ScalarSource& lhs, const mir::ScalarSource& rhs,
+                     std::uint32_t result);
   void floating_power(const mir::ScalarSource& lhs, const mir::ScalarSource& rhs, std::uint32_t result);
   bool checked_binary(std::uint32_t i, Predefined2sTo1s op, const mir::ScalarSource& lhs,
                       const mir::ScalarSource& rhs, std::uint32_t result);
@@ -255,6 +257,8 @@ class Translator {
   void index_lookup(std::uint32_t i, const ins::IndexLookup& lookup);
   void index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScalar& lookup);
   void constant_lookup(const ins::ConstantLookup& lookup);
+  // False when the lookup is left to the interpreter.
+  bool variable_lookup(std::uint32_t i, const ins::VariableLookup& lookup);
   void allocation_lookup(std::uint32_t i, const ins::AllocationLookup& lookup);
   // Allocate (a null source) and AllocateFrom through their helper; a failed allocation runs interpreted.
   void allocate(std::uint32_t i, const mir::ScalarSource& layout, const mir::ScalarSource* source,

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "jit/state.h"
 #include "jit/translate/function_translator.h"
 #include "memory/segmented_address.h"
 #include "runtime/interpreter/layouts.h"
@@ -180,6 +181,56 @@ void Translator::index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScal
   define(lookup.result.value, value);
   slow_path(i, slow, done);
   cc_.bind(done);
+}
+
+// A global variable's words are known once the module is locked; an instance's are read from the flattened
+// tables by the running scope. Variables outside the tables or not elaborated run on the interpreter, which
+// reports them.
+bool Translator::variable_lookup(std::uint32_t i, const ins::VariableLookup& lookup) {
+  if (!lookup.variable.is_immediate() || !module_.locked() || !module_.jit) return false;
+  auto id = static_cast<std::uint32_t>(lookup.variable.immediate_word());
+  if (id == 0xFFFFFFFFu) return false;
+  std::uint32_t index = runtime::module::scoped_index(id);
+  if (!runtime::module::is_instance_local(id)) {
+    const std::vector<runtime::module::VariableEntry>& variables = module_.global_scope.variables;
+    if (index >= variables.size()) return false;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> words = lookup_words(variables[index]);
+    if (!words) return false;
+    define(lookup.result.base.value, constant_word(words->first));
+    define(lookup.result.layout.value, constant_word(words->second));
+    return true;
+  }
+  const VariableTables& tables = module_.jit->variables;
+  if (tables.instances.empty()) return false;
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp table = temp_pointer();
+  x86::Gp instance = temp64();
+  x86::Gp count = temp64();
+  cc_.cmp(scope_, static_cast<std::uint32_t>(tables.instances.size()));
+  cc_.jae(slow);
+  cc_.mov(table, reinterpret_cast<std::uint64_t>(tables.instances.data()));
+  cc_.mov(instance, x86::qword_ptr(table, scope_.r64(), 3));
+  cc_.mov(count, instance);
+  cc_.shr(count, 32);
+  cc_.cmp(count.r32(), index);
+  cc_.jbe(slow);
+  // The entry's byte offset: (first + index) * 16.
+  cc_.mov(instance.r32(), instance.r32());
+  cc_.add(instance, index);
+  cc_.shl(instance, 4);
+  cc_.mov(table, reinterpret_cast<std::uint64_t>(tables.words.data()));
+  x86::Gp address = temp64();
+  x86::Gp layout = temp64();
+  cc_.mov(layout, x86::qword_ptr(table, instance, 0, 8));
+  cc_.cmp(layout, -1);
+  cc_.je(slow);
+  cc_.mov(address, x86::qword_ptr(table, instance));
+  define(lookup.result.base.value, address);
+  define(lookup.result.layout.value, layout);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+  return true;
 }
 
 void Translator::constant_lookup(const ins::ConstantLookup& lookup) {

@@ -576,6 +576,42 @@ void Translator::floating_power(const mir::ScalarSource& lhs, const mir::ScalarS
   define(result, value);
 }
 
+// An integer to a power by the interpreter's steps: the result multiplied by the base for each set bit of
+// the exponent from the lowest, the base squared while bits remain. Exponents outside 0 .. 2^32 - 1 and
+// every overflow run on the interpreter, which reports them or answers the cases of huge exponents.
+void Translator::integer_power(std::uint32_t i, const mir::ScalarSource& lhs, const mir::ScalarSource& rhs,
+                               std::uint32_t result) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  Label loop = cc_.newLabel();
+  Label multiplied = cc_.newLabel();
+  Label finished = cc_.newLabel();
+  x86::Gp base = temp64();
+  x86::Gp exponent = temp64();
+  x86::Gp product = temp64();
+  cc_.mov(exponent, read(rhs));
+  cc_.mov(product, exponent);
+  cc_.shr(product, 32);
+  cc_.jnz(slow);
+  cc_.mov(base, read(lhs));
+  cc_.mov(product.r32(), 1);
+  cc_.bind(loop);
+  cc_.test(exponent.r8(), 1);
+  cc_.jz(multiplied);
+  cc_.imul(product, base);
+  cc_.jo(slow);
+  cc_.bind(multiplied);
+  cc_.shr(exponent.r32(), 1);
+  cc_.jz(finished);
+  cc_.imul(base, base);
+  cc_.jo(slow);
+  cc_.jmp(loop);
+  cc_.bind(finished);
+  define(result, product);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
 // Absolute value and negation of integers and physical values; -2^63 runs on the interpreter, which
 // reports the overflow.
 bool Translator::checked_unary(std::uint32_t i, U op, const mir::ScalarSource& arg, std::uint32_t result) {
@@ -596,11 +632,15 @@ bool Translator::checked_unary(std::uint32_t i, U op, const mir::ScalarSource& a
   return true;
 }
 
-// Checked addition, subtraction and multiplication inline; an overflow runs the instruction on the
+// Checked addition, subtraction, multiplication and powers inline; an overflow runs the instruction on the
 // interpreter, which reports it. Other operations with inline code are inline, the rest interpreted.
 bool Translator::checked_binary(std::uint32_t i, P op, const mir::ScalarSource& lhs,
                                 const mir::ScalarSource& rhs, std::uint32_t result) {
   if (division(i, op, lhs, rhs, result)) return true;
+  if (op == P::IntegerExp) {
+    integer_power(i, lhs, rhs, result);
+    return true;
+  }
   if (op == P::FloatingExp) return predefined_binary(i, op, lhs, rhs, result);
   std::optional<Inline> code = inline_code(op);
   if (!code) return false;
