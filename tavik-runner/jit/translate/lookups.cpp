@@ -21,7 +21,6 @@ constexpr std::uint32_t CONSTANT_LOOKUP = 13;
 constexpr std::uint32_t ALLOCATION_LOOKUP = 24;
 constexpr std::uint32_t ALLOCATE = 25;
 constexpr std::uint32_t DEALLOCATE = 26;
-constexpr std::uint32_t CREATE_TEMP_ARRAY_LAYOUT = 27;
 constexpr std::uint32_t FILL = 22;
 
 // The bounds and the element stride of a constant array layout whose range is not null.
@@ -294,6 +293,9 @@ void Translator::allocate(std::uint32_t i, const mir::ScalarSource& layout, cons
   cc_.bind(done);
 }
 
+// The record is written inline on the temp stack by the interpreter's rules: bounds that do not fit in 32
+// bits, lengths of 2^32 - 1 and more, sizes of 2^63 and more and a null element layout run on the
+// interpreter, which reports them. A durable record moves the mark past itself.
 void Translator::create_array_layout(std::uint32_t i, const ins::CreateArrayLayout& create) {
   if (create.storage.kind != mir::Storage::Kind::TempStack) {
     interpret(i);
@@ -301,27 +303,71 @@ void Translator::create_array_layout(std::uint32_t i, const ins::CreateArrayLayo
   }
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
-  x86::Gp element_size = read(create.element_size);
-  x86::Gp left = read(create.left);
-  x86::Gp right = read(create.right);
-  x86::Gp ascending = read(create.ascending);
-  x86::Gp inner_layout = read(create.inner_layout);
-  x86::Gp durable = constant_word(create.storage.durable ? 1 : 0);
-  InvokeNode* invoke =
-      invoke_helper(CREATE_TEMP_ARRAY_LAYOUT,
-                    FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint64_t, std::uint64_t,
-                                   std::uint64_t, std::uint64_t, std::uint32_t>(CallConvId::kHost));
-  x86::Gp layout = temp64();
-  invoke->setArg(0, context_);
-  invoke->setArg(1, element_size);
-  invoke->setArg(2, left);
-  invoke->setArg(3, right);
-  invoke->setArg(4, ascending);
-  invoke->setArg(5, inner_layout);
-  invoke->setArg(6, durable.r32());
-  invoke->setRet(0, layout);
-  cc_.test(layout, layout);
+  Label counted = cc_.newLabel();
+  x86::Gp left = temp64();
+  x86::Gp right = temp64();
+  x86::Gp probe = temp64();
+  for (const auto& [bound, source] : {std::pair{left, &create.left}, std::pair{right, &create.right}}) {
+    cc_.mov(bound, read(*source));
+    cc_.movsxd(probe, bound.r32());
+    cc_.cmp(probe, bound);
+    cc_.jne(slow);
+  }
+  x86::Gp inner = temp64();
+  cc_.mov(inner, read(create.inner_layout));
+  cc_.test(inner, inner);
   cc_.jz(slow);
+  // A mask of all ones for a descending range, to negate by with (x ^ mask) - mask.
+  x86::Gp direction = temp64();
+  x86::Gp mask = temp64();
+  x86::Gp asked = read(create.ascending);
+  cc_.xor_(direction.r32(), direction.r32());
+  cc_.test(asked, asked);
+  cc_.setne(direction.r8());
+  cc_.mov(mask, direction);
+  cc_.sub(mask, 1);
+  // The length: 0 for a null range, else the distance plus one.
+  x86::Gp distance = temp64();
+  x86::Gp length = temp64();
+  x86::Gp longest = constant_word(0xFFFFFFFFu);
+  cc_.mov(distance, right);
+  cc_.sub(distance, left);
+  cc_.xor_(distance, mask);
+  cc_.sub(distance, mask);
+  cc_.xor_(length.r32(), length.r32());
+  cc_.test(distance, distance);
+  cc_.js(counted);
+  cc_.cmp(distance, longest);
+  cc_.jae(slow);
+  cc_.lea(length, x86::ptr(distance, 1));
+  cc_.bind(counted);
+  // Below 2^32 elements, a product of 2^63 or more overflows or turns negative as a signed one.
+  x86::Gp stride = temp64();
+  x86::Gp size = temp64();
+  cc_.mov(stride, read(create.element_size));
+  cc_.mov(size, length);
+  cc_.imul(size, stride);
+  cc_.jo(slow);
+  cc_.test(size, size);
+  cc_.js(slow);
+  cc_.xor_(stride, mask);
+  cc_.sub(stride, mask);
+  cc_.shl(size, 1);
+  cc_.or_(size, direction);
+  auto [node, layout] = reserve_temp(mir::layouts::LAYOUT_RECORD_BYTES, slow);
+  cc_.mov(x86::qword_ptr(node), constant_word(static_cast<std::uint64_t>(mir::layouts::LayoutKind::Array)));
+  cc_.mov(x86::dword_ptr(node, 8), left.r32());
+  cc_.mov(x86::dword_ptr(node, 12), right.r32());
+  cc_.mov(x86::qword_ptr(node, 16), stride);
+  cc_.mov(x86::qword_ptr(node, 24), size);
+  cc_.mov(x86::qword_ptr(node, 32), inner);
+  if (create.storage.durable) {
+    x86::Gp state = temp_pointer();
+    x86::Gp top = temp32();
+    cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
+    cc_.mov(top, x86::dword_ptr(state, TEMP_TOP_OFFSET));
+    cc_.mov(x86::dword_ptr(context_, MARK), top);
+  }
   define(create.result.value, layout);
   slow_path(i, slow, done);
   cc_.bind(done);

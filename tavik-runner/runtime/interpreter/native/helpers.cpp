@@ -195,17 +195,6 @@ std::uint64_t allocate_object(NativeContext* native, std::uint64_t layout, std::
   });
 }
 
-std::uint64_t create_temp_array_layout(NativeContext* native, std::uint64_t element_size, std::uint64_t left,
-                                       std::uint64_t right, std::uint64_t ascending,
-                                       std::uint64_t inner_layout, std::uint32_t durable) {
-  if (inner_layout == 0) return 0;
-  return with_native_mark(native, [&](InterpreterContext& context) -> std::uint64_t {
-    return create_array_layout(context, element_size, left, right, ascending != 0, inner_layout,
-                               LayoutStorage{0, durable})
-        .value_or(0);
-  });
-}
-
 void deallocate_object(NativeContext* native, std::uint64_t allocation) {
   if (allocation != 0) interpreter_of(native).module->allocator.deallocate(allocation);
 }
@@ -488,7 +477,6 @@ const HelperTable& helper_table() {
     t.entries[24] = reinterpret_cast<const void*>(&allocation_lookup);
     t.entries[25] = reinterpret_cast<const void*>(&allocate_object);
     t.entries[26] = reinterpret_cast<const void*>(&deallocate_object);
-    t.entries[27] = reinterpret_cast<const void*>(&create_temp_array_layout);
     return t;
   }();
   return table;
