@@ -433,6 +433,44 @@ Program slice_program(std::uint64_t left, std::uint64_t right) {
       {left, right}};
 }
 
+// Locals: 0 a byte offset, 1 a right bound n. Bytes 0 to 7 then eight zeros on the temp stack; the bytes of
+// 0 to n are copied to the offset as an array 10 to 10 + n, of the same element layout or of an equal one
+// made apart (which the interpreter walks element by element); results 2 and 3 the two words after it.
+Program copy_program(std::uint64_t offset, std::uint64_t right, bool same_elements) {
+  return {[same_elements](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            using mir::AccessType;
+            auto element = [](std::uint32_t result) {
+              return ins::CreateScalarLayout{imm(0),
+                                             imm(8),
+                                             imm(1),
+                                             mir::ScalarLayoutKind::discrete(AccessType::U8),
+                                             mir::Storage::temp_stack(false),
+                                             LocalIndex{result}};
+            };
+            std::uint32_t f = define(
+                design.module(), 2, 2, 14,
+                {element(5), element(12),
+                 ins::CreateArrayLayout{imm(1), imm(0), loc(1), imm(1), loc(5),
+                                        mir::Storage::temp_stack(false), site(6), LocalIndex{6}},
+                 binary(P::IntegerPlus, loc(1), imm(10), 7),
+                 ins::CreateArrayLayout{imm(1), imm(10), loc(7), imm(1), loc(same_elements ? 5 : 12),
+                                        mir::Storage::temp_stack(false), site(6), LocalIndex{8}},
+                 ins::ReserveTsp{imm(16), false, site(6), LocalIndex{9}},
+                 ins::CopyScalar{imm(0x0706050403020100), LocalIndex{10}},
+                 ins::Store{LocalIndex{10}, loc(9), AccessType::U64}, ins::CopyScalar{imm(0), LocalIndex{10}},
+                 ins::OffsetPointer{loc(9), imm(8), LocalIndex{11}},
+                 ins::Store{LocalIndex{10}, loc(11), AccessType::U64},
+                 ins::OffsetPointer{loc(9), loc(0), LocalIndex{11}},
+                 ins::Copy{{loc(9), loc(6)}, {loc(11), loc(8)}},
+                 ins::Load{loc(9), AccessType::U64, LocalIndex{2}},
+                 ins::OffsetPointer{loc(9), imm(8), LocalIndex{11}},
+                 ins::Load{loc(11), AccessType::U64, LocalIndex{3}}, ins::ResetTsp{}, ret()});
+            native.push_back(f);
+            return define(design.module(), 2, 2, 4, {call(f, {loc(0), loc(1)}, {2, 3}), ret()});
+          },
+          {offset, right}};
+}
+
 // Locals: 0 an element size, 1 a left bound, 2 a right bound, 3 a direction word (0 descending); results 4 to
 // 8 the five words of the array layout record made of them on the temp stack (durable or not, failing at site
 // 6), 9 the distance from the record to a reservation made after the next ResetTsp: 40 when the mark moved
@@ -577,6 +615,13 @@ std::vector<Case> cases() {
       {"null slice at the right bound", slice_program(4, 5)},
       {"slice past the array", slice_program(8, 5)},
       {"null slice inside the array", slice_program(5, 6)},
+      {"copy of shared storage onto itself", copy_program(0, 7, true)},
+      {"copy of shared storage, overlapping ahead", copy_program(2, 4, true)},
+      {"copy of shared storage, overlapping by one element", copy_program(1, 6, true)},
+      {"copy of shared storage apart", copy_program(8, 7, true)},
+      {"copy of null arrays", copy_program(3, static_cast<std::uint64_t>(-1), true)},
+      {"copy of equal element layouts, overlapping", copy_program(3, 4, false)},
+      {"copy of equal element layouts apart", copy_program(9, 5, false)},
       {"array layout", layout_program(4, 3, 7, 1, false)},
       {"durable descending array layout", layout_program(8, 7, static_cast<std::uint64_t>(-2), 0, true)},
       {"null array layout", layout_program(2, 5, 4, 1, true)},
@@ -645,6 +690,11 @@ TEST(JitDifferential, ResultsOfTheCases) {
   Outcome outside_array = past.run();
   EXPECT_FALSE(outside_array.values.has_value());
   EXPECT_EQ(outside_array.codes, std::vector<std::uint32_t>{site(9).value});
+  // Bytes 0 to 4 moved two ahead over themselves, as by memmove.
+  ProgramRun moved(copy_program(2, 4, true), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(moved.run().values, (std::vector<std::uint64_t>{0x0704030201000100, 0}));
+  ProgramRun walked(copy_program(9, 5, false), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(walked.run().values, (std::vector<std::uint64_t>{0x0706050403020100, 0x0005040302010000}));
   // The record of 3 to 7 of 4-byte elements: kind 2, bounds, stride, 20 bytes ascending; the durable one of
   // 7 downto -2 of 8-byte elements keeps the reservation after it.
   ProgramRun ascending(layout_program(4, 3, 7, 1, false), {Mode::Eager, 1000, 1});
