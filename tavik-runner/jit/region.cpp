@@ -186,6 +186,7 @@ std::uint8_t native_class(const mir::Instruction& instruction) {
     case Opcode::CheckFact:
     case Opcode::ResetTsp:
     case Opcode::VariableLookup:
+    case Opcode::CallPredefined0sTo1s:
       return 0;
     case Opcode::Copy:
     case Opcode::IndexLookup:

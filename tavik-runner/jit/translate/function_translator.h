@@ -333,6 +333,7 @@ class Translator {
                         const std::optional<mir::LocalIndex>& value_layout, bool driver);
   // Jumps to `slow` outside a process context, where signals are not read or driven.
   void require_process(const Label& slow);
+  void predefined_nullary(std::uint32_t i, const ins::CallPredefined0sTo1s& nullary);
   void signal_property_composite(std::uint32_t i, const ins::SignalProperty& property);
   // The element-by-element copy of a composite signal's values: element count, stride of the values in
   // bytes, the reserved bytes and the storage kind of the copied values.

@@ -526,6 +526,9 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     case Opcode::CheckCompositeSubtype:
       check_composite_subtype(i, instruction.as<ins::CheckCompositeSubtype>());
       return false;
+    case Opcode::CallPredefined0sTo1s:
+      predefined_nullary(i, instruction.as<ins::CallPredefined0sTo1s>());
+      return false;
     case Opcode::VariableLookup:
       if (!variable_lookup(i, instruction.as<ins::VariableLookup>())) interpret(i);
       return false;
