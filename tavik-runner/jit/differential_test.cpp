@@ -433,6 +433,73 @@ Program slice_program(std::uint64_t left, std::uint64_t right) {
       {left, right}};
 }
 
+// Locals: 0 a byte offset, 1 a right bound n. Bytes 0 to 7 then eight zeros on the temp stack; the bytes of
+// 0 to n are copied to the offset as an array 10 to 10 + n, of the same element layout or of an equal one
+// made apart (which the interpreter walks element by element); results 2 and 3 the two words after it.
+Program copy_program(std::uint64_t offset, std::uint64_t right, bool same_elements) {
+  return {[same_elements](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            using mir::AccessType;
+            auto element = [](std::uint32_t result) {
+              return ins::CreateScalarLayout{imm(0),
+                                             imm(8),
+                                             imm(1),
+                                             mir::ScalarLayoutKind::discrete(AccessType::U8),
+                                             mir::Storage::temp_stack(false),
+                                             LocalIndex{result}};
+            };
+            std::uint32_t f = define(
+                design.module(), 2, 2, 14,
+                {element(5), element(12),
+                 ins::CreateArrayLayout{imm(1), imm(0), loc(1), imm(1), loc(5),
+                                        mir::Storage::temp_stack(false), site(6), LocalIndex{6}},
+                 binary(P::IntegerPlus, loc(1), imm(10), 7),
+                 ins::CreateArrayLayout{imm(1), imm(10), loc(7), imm(1), loc(same_elements ? 5 : 12),
+                                        mir::Storage::temp_stack(false), site(6), LocalIndex{8}},
+                 ins::ReserveTsp{imm(16), false, site(6), LocalIndex{9}},
+                 ins::CopyScalar{imm(0x0706050403020100), LocalIndex{10}},
+                 ins::Store{LocalIndex{10}, loc(9), AccessType::U64}, ins::CopyScalar{imm(0), LocalIndex{10}},
+                 ins::OffsetPointer{loc(9), imm(8), LocalIndex{11}},
+                 ins::Store{LocalIndex{10}, loc(11), AccessType::U64},
+                 ins::OffsetPointer{loc(9), loc(0), LocalIndex{11}},
+                 ins::Copy{{loc(9), loc(6)}, {loc(11), loc(8)}},
+                 ins::Load{loc(9), AccessType::U64, LocalIndex{2}},
+                 ins::OffsetPointer{loc(9), imm(8), LocalIndex{11}},
+                 ins::Load{loc(11), AccessType::U64, LocalIndex{3}}, ins::ResetTsp{}, ret()});
+            native.push_back(f);
+            return define(design.module(), 2, 2, 4, {call(f, {loc(0), loc(1)}, {2, 3}), ret()});
+          },
+          {offset, right}};
+}
+
+// Locals: 0 an element size, 1 a left bound, 2 a right bound, 3 a direction word (0 descending); results 4 to
+// 8 the five words of the array layout record made of them on the temp stack (durable or not, failing at site
+// 6), 9 the distance from the record to a reservation made after the next ResetTsp: 40 when the mark moved
+// past the record, else 0.
+Program layout_program(std::uint64_t size, std::uint64_t left, std::uint64_t right, std::uint64_t ascending,
+                       bool durable) {
+  return {[durable](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            auto& module = design.module();
+            std::uint64_t element = integer_array(module).second;
+            std::vector<Instruction> body{ins::CreateArrayLayout{loc(0), loc(1), loc(2), loc(3), imm(element),
+                                                                 mir::Storage::temp_stack(durable), site(6),
+                                                                 LocalIndex{10}}};
+            for (std::uint32_t k = 0; k < 5; ++k) {
+              body.push_back(ins::OffsetPointer{loc(10), imm(8 * k), LocalIndex{11}});
+              body.push_back(ins::Load{loc(11), mir::AccessType::U64, LocalIndex{4 + k}});
+            }
+            body.push_back(ins::ResetTsp{});
+            body.push_back(ins::ReserveTsp{imm(8), false, site(6), LocalIndex{12}});
+            body.push_back(binary(P::IntegerMinus, loc(12), loc(10), 9));
+            body.push_back(ins::ResetTsp{});
+            body.push_back(ret());
+            std::uint32_t f = define(module, 4, 6, 13, std::move(body));
+            native.push_back(f);
+            return define(module, 4, 6, 10,
+                          {call(f, {loc(0), loc(1), loc(2), loc(3)}, {4, 5, 6, 7, 8, 9}), ret()});
+          },
+          {size, left, right, ascending}};
+}
+
 // Locals: 0 an index, 1 a value. The array 7 downto 4 of 40, 50, 60, 70 read through its layout held in a
 // register: results 2 the element at the index, 3 the same through its address, 4 the array's attributes
 // left, right, high, low, length and ascending as decimal digits, 5 its size; the value is checked against
@@ -548,6 +615,28 @@ std::vector<Case> cases() {
       {"null slice at the right bound", slice_program(4, 5)},
       {"slice past the array", slice_program(8, 5)},
       {"null slice inside the array", slice_program(5, 6)},
+      {"copy of shared storage onto itself", copy_program(0, 7, true)},
+      {"copy of shared storage, overlapping ahead", copy_program(2, 4, true)},
+      {"copy of shared storage, overlapping by one element", copy_program(1, 6, true)},
+      {"copy of shared storage apart", copy_program(8, 7, true)},
+      {"copy of null arrays", copy_program(3, static_cast<std::uint64_t>(-1), true)},
+      {"copy of equal element layouts, overlapping", copy_program(3, 4, false)},
+      {"copy of equal element layouts apart", copy_program(9, 5, false)},
+      {"array layout", layout_program(4, 3, 7, 1, false)},
+      {"durable descending array layout", layout_program(8, 7, static_cast<std::uint64_t>(-2), 0, true)},
+      {"null array layout", layout_program(2, 5, 4, 1, true)},
+      {"null descending array layout", layout_program(1, 4, 5, 0, false)},
+      {"array layout of one element", layout_program(3, 9, 9, 7, false)},
+      {"array layout of empty elements", layout_program(0, 0, 1000, 1, false)},
+      {"array layout with the widest bounds",
+       layout_program(1, static_cast<std::uint64_t>(INT32_MIN), INT32_MAX, 1, false)},
+      {"array layout of nearly the most elements",
+       layout_program(1, static_cast<std::uint64_t>(INT32_MIN) + 1, INT32_MAX, 1, false)},
+      {"array layout with a bound past 32 bits", layout_program(1, 0, 0x80000000u, 1, false)},
+      {"array layout of 2^63 bytes", layout_program(std::uint64_t{1} << 62, 0, 1, 1, false)},
+      {"array layout of nearly 2^63 bytes", layout_program((std::uint64_t{1} << 62) - 1, 0, 1, 1, false)},
+      {"array layout of huge elements", layout_program(~std::uint64_t{0}, 1, 0, 0, false)},
+      {"array layout of huge elements, overflowing", layout_program(~std::uint64_t{0}, 1, 2, 1, false)},
       {"run-time layout", runtime_layout_program(6, 5)},
       {"run-time layout at its left bound", runtime_layout_program(7, static_cast<std::uint64_t>(-1000))},
       {"run-time layout past its left bound", runtime_layout_program(8, 5)},
@@ -601,6 +690,30 @@ TEST(JitDifferential, ResultsOfTheCases) {
   Outcome outside_array = past.run();
   EXPECT_FALSE(outside_array.values.has_value());
   EXPECT_EQ(outside_array.codes, std::vector<std::uint32_t>{site(9).value});
+  // Bytes 0 to 4 moved two ahead over themselves, as by memmove.
+  ProgramRun moved(copy_program(2, 4, true), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(moved.run().values, (std::vector<std::uint64_t>{0x0704030201000100, 0}));
+  ProgramRun walked(copy_program(9, 5, false), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(walked.run().values, (std::vector<std::uint64_t>{0x0706050403020100, 0x0005040302010000}));
+  // The record of 3 to 7 of 4-byte elements: kind 2, bounds, stride, 20 bytes ascending; the durable one of
+  // 7 downto -2 of 8-byte elements keeps the reservation after it.
+  ProgramRun ascending(layout_program(4, 3, 7, 1, false), {Mode::Eager, 1000, 1});
+  Outcome record = ascending.run();
+  ASSERT_TRUE(record.values.has_value()) << record;
+  EXPECT_EQ(std::vector<std::uint64_t>(record.values->begin(), record.values->begin() + 4),
+            (std::vector<std::uint64_t>{2, 3 | std::uint64_t{7} << 32, 4, 41}));
+  EXPECT_EQ(record.values->back(), 0u);
+  ProgramRun durable(layout_program(8, 7, static_cast<std::uint64_t>(-2), 0, true), {Mode::Eager, 1000, 1});
+  Outcome kept = durable.run();
+  ASSERT_TRUE(kept.values.has_value()) << kept;
+  EXPECT_EQ(std::vector<std::uint64_t>(kept.values->begin(), kept.values->begin() + 4),
+            (std::vector<std::uint64_t>{2, 7 | std::uint64_t{0xFFFFFFFE} << 32,
+                                        static_cast<std::uint64_t>(-8), 160}));
+  EXPECT_EQ(kept.values->back(), 40u);
+  for (std::uint64_t left : {std::uint64_t{0x80000000u}, static_cast<std::uint64_t>(INT32_MIN)}) {
+    ProgramRun refused_layout(layout_program(1, left, INT32_MAX, 1, false), {Mode::Eager, 1000, 1});
+    EXPECT_EQ(refused_layout.run().codes, std::vector<std::uint32_t>{site(6).value});
+  }
   ProgramRun slice(slice_program(6, 5), {Mode::Eager, 1000, 1});
   Outcome sliced = slice.run();
   EXPECT_EQ(sliced.values, (std::vector<std::uint64_t>{60, 205})) << sliced;

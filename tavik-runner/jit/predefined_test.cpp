@@ -1,12 +1,11 @@
 // Predefined scalar operations in native code give the interpreter's values and errors: the inline
-// integer, enumeration and boolean operations, the std_ulogic tables, the operations of helper slot 9 and
-// the checked unary operations, the floating-point conversions, sign changes, division and powers.
+// integer, enumeration and boolean operations and powers, the std_ulogic tables, the checked unary
+// operations, the floating-point arithmetic, relations, conversions, sign changes, division and powers.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <limits>
 
-#include "jit/helpers.h"
 #include "jit/jit_test_support.h"
 
 namespace jit::test {
@@ -205,6 +204,28 @@ TEST(NativePredefined, DivisionModAndRemAgreeOnEverySign) {
   EXPECT_EQ(mod.run().values, std::vector<std::uint64_t>{2});
 }
 
+TEST(NativePredefined, IntegerPowersAgreeAndOverflowOnTheInterpreter) {
+  const std::uint64_t lowest = 0x8000000000000000ull;
+  const std::uint64_t minus = ~std::uint64_t{0};
+  const std::uint64_t bases[] = {0, 1, minus, 2, minus - 1, 3, minus - 6, 1u << 31, lowest, lowest - 1};
+  const std::uint64_t exponents[] = {0,     1,     2, 3, 31, 62, 63, 64, 0xFFFFFFFFull, 0x100000000ull,
+                                     minus, lowest};
+  for (std::uint64_t x : bases) {
+    for (std::uint64_t y : exponents) {
+      for (bool constant : {true, false}) {
+        SCOPED_TRACE(std::to_string(x) + " ** " + std::to_string(y) + (constant ? " constant" : ""));
+        expect_agreement(quotient(P::IntegerExp, true, constant, x, y));
+      }
+    }
+  }
+  ProgramRun power(quotient(P::IntegerExp, true, false, minus - 2, 3), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(power.run().values, std::vector<std::uint64_t>{minus - 26});
+  ProgramRun overflow(quotient(P::IntegerExp, true, false, 2, 63), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(overflow.run().errors, std::vector<std::string>{"arithmetic overflow"});
+  ProgramRun negative(quotient(P::IntegerExp, true, true, 2, minus), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(negative.run().errors, std::vector<std::string>{"negative exponent of an integer"});
+}
+
 TEST(NativePredefined, FloatingRoundingConversionsAndSignsAgree) {
   const double two52 = 4503599627370496.0;
   const std::uint64_t reals[] = {bits(0.0),
@@ -308,12 +329,38 @@ TEST(NativePredefined, FloatingPowersAgreeBitForBit) {
   for (std::uint32_t id : negative.native()) EXPECT_EQ(negative.state_of(id), EntryState::Compiled);
 }
 
-TEST(NativePredefined, HelperPositionsAreTheInverseOfSlot9) {
-  EXPECT_FALSE(helpers::helper_position(P::IntegerPlus).has_value());
-  EXPECT_EQ(helpers::helper_position(P::IntegerMinimum), 0u);
-  EXPECT_EQ(helpers::helper_position(P::FloatingMaximum), 16u);
-  EXPECT_EQ(helpers::binary_by_position(0, 5, ~std::uint64_t{0}), ~std::uint64_t{0});
-  EXPECT_EQ(helpers::binary_by_position(4, 200, 1), 1u);
+// The relation of x and y as a branch: 1 when taken, else 0.
+Program branch(P op, std::uint64_t x, std::uint64_t y) {
+  return {[=](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            std::uint32_t f = define(design.module(), 2, 1, 4,
+                                     {ins::CopyScalar{imm(1), LocalIndex{2}},
+                                      ins::BranchOn2s{op, false, loc(0), loc(1), LocalIndex{3}, label(3)},
+                                      ins::CopyScalar{imm(0), LocalIndex{2}}, ins::Return{}});
+            native.push_back(f);
+            return define(design.module(), 2, 1, 3, {call(f, {loc(0), loc(1)}, {2}), ins::Return{}});
+          },
+          {x, y}};
+}
+
+TEST(NativePredefined, FloatingArithmeticAndRelationsAgreeOnSpecialValues) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double largest = std::numeric_limits<double>::max();
+  const double values[] = {0.0, -0.0, 1.5, -2.25, largest, -largest, 5e-324, infinity, -infinity, nan, -nan};
+  for (P op : {P::FloatingPlus, P::FloatingMinus, P::FloatingMul, P::FloatingMinimum, P::FloatingMaximum,
+               P::FloatingEquality, P::FloatingInequality, P::FloatingLess, P::FloatingLessEqual,
+               P::FloatingGreater, P::FloatingGreaterEqual}) {
+    for (double x : values) {
+      for (double y : values) {
+        SCOPED_TRACE(std::string(mir::enum_name(op)) + " of " + std::to_string(x) + " and " +
+                     std::to_string(y));
+        expect_agreement(quotient(op, false, false, bits(x), bits(y)));
+        expect_agreement(quotient(op, false, true, bits(x), bits(y)));
+        if (op >= P::FloatingEquality && op <= P::FloatingGreaterEqual)
+          expect_agreement(branch(op, bits(x), bits(y)));
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -135,6 +135,17 @@ bool is_inline_binary(mir::Predefined2sTo1s op) {
     case P::PhysicalGreaterEqual:
     case P::AccessEquality:
     case P::AccessInequality:
+    case P::FloatingPlus:
+    case P::FloatingMinus:
+    case P::FloatingMul:
+    case P::FloatingEquality:
+    case P::FloatingInequality:
+    case P::FloatingLess:
+    case P::FloatingLessEqual:
+    case P::FloatingGreater:
+    case P::FloatingGreaterEqual:
+    case P::FloatingMinimum:
+    case P::FloatingMaximum:
       return true;
     default:
       return false;
@@ -174,6 +185,8 @@ std::uint8_t native_class(const mir::Instruction& instruction) {
     case Opcode::ReserveTsp:
     case Opcode::CheckFact:
     case Opcode::ResetTsp:
+    case Opcode::VariableLookup:
+    case Opcode::CallPredefined0sTo1s:
       return 0;
     case Opcode::Copy:
     case Opcode::IndexLookup:
@@ -215,7 +228,8 @@ std::uint8_t native_class(const mir::Instruction& instruction) {
     case Opcode::CallPredefined2sTo1sChecked: {
       auto op = instruction.as<mir::ins::CallPredefined2sTo1sChecked>().implicit;
       return op == mir::Predefined2sTo1s::IntegerPlus || op == mir::Predefined2sTo1s::IntegerMinus ||
-                     op == mir::Predefined2sTo1s::IntegerMul || is_inline_binary(op)
+                     op == mir::Predefined2sTo1s::IntegerMul || op == mir::Predefined2sTo1s::IntegerExp ||
+                     is_inline_binary(op)
                  ? 0
                  : 2;
     }

@@ -9,6 +9,7 @@
 
 #include "jit/entry.h"
 #include "jit/events.h"
+#include "jit/variables.h"
 
 namespace runtime::module {
 class Module;
@@ -38,6 +39,7 @@ class JitState {
   std::vector<std::uint64_t> native_call_slots;  // body address of each installed native function
   std::vector<JitEntry> region_entries;          // all regions, function by function
   std::vector<std::uint32_t> region_bases;       // index of each function's first region entry
+  VariableTables variables;                      // read by native code: unchanged once built
   std::weak_ptr<runtime::module::Module> module;
   std::uint32_t threshold = 1000;
   std::uint32_t threads = 1;

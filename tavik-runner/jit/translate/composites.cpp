@@ -1,9 +1,12 @@
-// Frames, pointers, composite copies, concatenations and IEEE built-in calls in native code: frame addresses
-// and pointer offsets inline, copies, default values, concatenations and built-ins through their helpers.
+// Frames, pointers, composite copies, concatenations and IEEE built-in calls in native code: frame addresses,
+// pointer offsets and copies of arrays that share their storage inline, other copies, default values,
+// concatenations and built-ins through their helpers.
 #include <algorithm>
+#include <cstring>
 
 #include "jit/translate/function_translator.h"
 #include "memory/segmented_address.h"
+#include "mir/layouts/records.h"
 
 namespace jit::translate {
 
@@ -12,7 +15,7 @@ namespace {
 constexpr std::uint32_t COPY = 15;
 constexpr std::uint32_t CALL_IEEE = 20;
 constexpr std::uint32_t CONCATENATE = 23;
-constexpr std::uint32_t DEFAULT_INIT = 28;
+constexpr std::uint32_t DEFAULT_INIT = 9;
 
 // The descriptor's five bytes in the low bytes of one word, as helper slot 20 takes them.
 std::uint64_t builtin_word(const mir::IeeeBuiltin& builtin) {
@@ -56,15 +59,51 @@ void Translator::offset_pointer(std::uint32_t i, const ins::OffsetPointer& offse
   cc_.bind(done);
 }
 
+// Two arrays of one length, stride and element layout share their storage: their bytes are moved inline,
+// as the interpreter moves them. Other copies go through helper slot 15; a null base runs interpreted, which
+// reports it.
 void Translator::copy(std::uint32_t i, const ins::Copy& copy) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
+  Label general = cc_.newLabel();
   x86::Gp source = read(copy.source.base);
   x86::Gp source_layout = read(copy.source.layout);
   x86::Gp target = read(copy.target.base);
   x86::Gp target_layout = read(copy.target.layout);
   require_base(source, slow);
   require_base(target, slow);
+  x86::Gp from_record = native_pointer(source_layout, general);
+  x86::Gp to_record = native_pointer(target_layout, general);
+  x86::Gp word = temp64();
+  x86::Gp size = temp64();
+  for (const x86::Gp& record : {from_record, to_record}) {
+    cc_.cmp(x86::dword_ptr(record), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array));
+    cc_.jne(general);
+  }
+  // The stride (its sign the direction), the size with the direction and the element layout.
+  cc_.mov(word, x86::qword_ptr(from_record, 16));
+  cc_.test(word, word);
+  cc_.jz(general);
+  for (std::int32_t field : {16, 24, 32}) {
+    cc_.mov(word, x86::qword_ptr(from_record, field));
+    cc_.cmp(word, x86::qword_ptr(to_record, field));
+    cc_.jne(general);
+  }
+  cc_.mov(size, x86::qword_ptr(from_record, 24));
+  cc_.shr(size, 1);
+  cc_.jz(done);
+  x86::Gp from = native_pointer(source, general);
+  x86::Gp to = native_pointer(target, general);
+  x86::Gp move = temp_pointer();
+  cc_.mov(move, reinterpret_cast<std::uint64_t>(
+                    static_cast<void* (*)(void*, const void*, std::size_t)>(&std::memmove)));
+  InvokeNode* moved = nullptr;
+  cc_.invoke(&moved, move, FuncSignatureT<void*, void*, const void*, std::size_t>(CallConvId::kHost));
+  moved->setArg(0, to);
+  moved->setArg(1, from);
+  moved->setArg(2, size);
+  cc_.jmp(done);
+  cc_.bind(general);
   InvokeNode* invoke = invoke_helper(
       COPY, FuncSignatureT<void, void*, std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t>(
                 CallConvId::kHost));
@@ -77,7 +116,7 @@ void Translator::copy(std::uint32_t i, const ins::Copy& copy) {
   cc_.bind(done);
 }
 
-// The default value written through helper slot 28; a null base or layout runs interpreted, which reports it.
+// The default value written through helper slot 9; a null base or layout runs interpreted, which reports it.
 void Translator::default_init(std::uint32_t i, const ins::DefaultInit& init) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();

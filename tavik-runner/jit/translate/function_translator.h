@@ -143,6 +143,12 @@ class Translator {
   x86::Gp temp_pointer() {
     return temp(2, [this] { return cc_.newIntPtr(); });
   }
+  x86::Xmm temp_xmm() {
+    if (!pooling_) return cc_.newXmmSd();
+    std::vector<x86::Xmm>& pool = xmm_pools_[pool_set_];
+    if (pool_used_[3] == pool.size()) pool.push_back(cc_.newXmmSd());
+    return pool[pool_used_[3]++];
+  }
   template <typename Make>
   x86::Gp temp(std::size_t kind, Make make) {
     if (!pooling_) return make();
@@ -209,8 +215,14 @@ class Translator {
                      std::uint32_t result);
   bool floating_unary(std::uint32_t i, mir::Predefined1sTo1s op, const mir::ScalarSource& arg,
                       std::uint32_t result);
+  // Addition, subtraction, multiplication, minimum, maximum and the relations of floating-point values, or
+  // none for another operation.
+  std::optional<x86::Gp> floating_binary(Predefined2sTo1s op, const mir::ScalarSource& lhs,
+                                         const mir::ScalarSource& rhs);
   bool floating_division(std::uint32_t i, const mir::ScalarSource& lhs, const mir::ScalarSource& rhs,
                          std::uint32_t result);
+  void integer_power(std::uint32_t i, const mir::ScalarSource& lhs, const mir::ScalarSource& rhs,
+                     std::uint32_t result);
   void floating_power(const mir::ScalarSource& lhs, const mir::ScalarSource& rhs, std::uint32_t result);
   bool checked_binary(std::uint32_t i, Predefined2sTo1s op, const mir::ScalarSource& lhs,
                       const mir::ScalarSource& rhs, std::uint32_t result);
@@ -245,6 +257,8 @@ class Translator {
   void index_lookup(std::uint32_t i, const ins::IndexLookup& lookup);
   void index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScalar& lookup);
   void constant_lookup(const ins::ConstantLookup& lookup);
+  // False when the lookup is left to the interpreter.
+  bool variable_lookup(std::uint32_t i, const ins::VariableLookup& lookup);
   void allocation_lookup(std::uint32_t i, const ins::AllocationLookup& lookup);
   // Allocate (a null source) and AllocateFrom through their helper; a failed allocation runs interpreted.
   void allocate(std::uint32_t i, const mir::ScalarSource& layout, const mir::ScalarSource* source,
@@ -319,6 +333,7 @@ class Translator {
                         const std::optional<mir::LocalIndex>& value_layout, bool driver);
   // Jumps to `slow` outside a process context, where signals are not read or driven.
   void require_process(const Label& slow);
+  void predefined_nullary(std::uint32_t i, const ins::CallPredefined0sTo1s& nullary);
   void signal_property_composite(std::uint32_t i, const ins::SignalProperty& property);
   // The element-by-element copy of a composite signal's values: element count, stride of the values in
   // bytes, the reserved bytes and the storage kind of the copied values.
@@ -370,8 +385,9 @@ class Translator {
   std::vector<std::uint32_t> spill_list_;
   std::vector<std::function<void()>> cold_paths_;
   std::array<std::array<std::vector<x86::Gp>, 3>, 2> pools_;  // instructions, cold paths
+  std::array<std::vector<x86::Xmm>, 2> xmm_pools_;
   std::size_t pool_set_ = 0;
-  std::array<std::size_t, 3> pool_used_{};
+  std::array<std::size_t, 4> pool_used_{};  // the three kinds of pools_, then xmm_pools_
   bool pooling_ = false;
   bool keeps_frame_ = false;  // a process whose waits resume elsewhere than at its start
   Label error_exit_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "jit/state.h"
 #include "jit/translate/function_translator.h"
 #include "memory/segmented_address.h"
 #include "runtime/interpreter/layouts.h"
@@ -20,7 +21,6 @@ constexpr std::uint32_t CONSTANT_LOOKUP = 13;
 constexpr std::uint32_t ALLOCATION_LOOKUP = 24;
 constexpr std::uint32_t ALLOCATE = 25;
 constexpr std::uint32_t DEALLOCATE = 26;
-constexpr std::uint32_t CREATE_TEMP_ARRAY_LAYOUT = 27;
 constexpr std::uint32_t FILL = 22;
 
 // The bounds and the element stride of a constant array layout whose range is not null.
@@ -182,6 +182,56 @@ void Translator::index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScal
   cc_.bind(done);
 }
 
+// A global variable's words are known once the module is locked; an instance's are read from the flattened
+// tables by the running scope. Variables outside the tables or not elaborated run on the interpreter, which
+// reports them.
+bool Translator::variable_lookup(std::uint32_t i, const ins::VariableLookup& lookup) {
+  if (!lookup.variable.is_immediate() || !module_.locked() || !module_.jit) return false;
+  auto id = static_cast<std::uint32_t>(lookup.variable.immediate_word());
+  if (id == 0xFFFFFFFFu) return false;
+  std::uint32_t index = runtime::module::scoped_index(id);
+  if (!runtime::module::is_instance_local(id)) {
+    const std::vector<runtime::module::VariableEntry>& variables = module_.global_scope.variables;
+    if (index >= variables.size()) return false;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> words = lookup_words(variables[index]);
+    if (!words) return false;
+    define(lookup.result.base.value, constant_word(words->first));
+    define(lookup.result.layout.value, constant_word(words->second));
+    return true;
+  }
+  const VariableTables& tables = module_.jit->variables;
+  if (tables.instances.empty()) return false;
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp table = temp_pointer();
+  x86::Gp instance = temp64();
+  x86::Gp count = temp64();
+  cc_.cmp(scope_, static_cast<std::uint32_t>(tables.instances.size()));
+  cc_.jae(slow);
+  cc_.mov(table, reinterpret_cast<std::uint64_t>(tables.instances.data()));
+  cc_.mov(instance, x86::qword_ptr(table, scope_.r64(), 3));
+  cc_.mov(count, instance);
+  cc_.shr(count, 32);
+  cc_.cmp(count.r32(), index);
+  cc_.jbe(slow);
+  // The entry's byte offset: (first + index) * 16.
+  cc_.mov(instance.r32(), instance.r32());
+  cc_.add(instance, index);
+  cc_.shl(instance, 4);
+  cc_.mov(table, reinterpret_cast<std::uint64_t>(tables.words.data()));
+  x86::Gp address = temp64();
+  x86::Gp layout = temp64();
+  cc_.mov(layout, x86::qword_ptr(table, instance, 0, 8));
+  cc_.cmp(layout, -1);
+  cc_.je(slow);
+  cc_.mov(address, x86::qword_ptr(table, instance));
+  define(lookup.result.base.value, address);
+  define(lookup.result.layout.value, layout);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+  return true;
+}
+
 void Translator::constant_lookup(const ins::ConstantLookup& lookup) {
   x86::Gp constant = read(lookup.constant);
   x86::Mem results = cc_.newStack(16, 8);
@@ -243,6 +293,9 @@ void Translator::allocate(std::uint32_t i, const mir::ScalarSource& layout, cons
   cc_.bind(done);
 }
 
+// The record is written inline on the temp stack by the interpreter's rules: bounds that do not fit in 32
+// bits, lengths of 2^32 - 1 and more, sizes of 2^63 and more and a null element layout run on the
+// interpreter, which reports them. A durable record moves the mark past itself.
 void Translator::create_array_layout(std::uint32_t i, const ins::CreateArrayLayout& create) {
   if (create.storage.kind != mir::Storage::Kind::TempStack) {
     interpret(i);
@@ -250,27 +303,71 @@ void Translator::create_array_layout(std::uint32_t i, const ins::CreateArrayLayo
   }
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
-  x86::Gp element_size = read(create.element_size);
-  x86::Gp left = read(create.left);
-  x86::Gp right = read(create.right);
-  x86::Gp ascending = read(create.ascending);
-  x86::Gp inner_layout = read(create.inner_layout);
-  x86::Gp durable = constant_word(create.storage.durable ? 1 : 0);
-  InvokeNode* invoke =
-      invoke_helper(CREATE_TEMP_ARRAY_LAYOUT,
-                    FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint64_t, std::uint64_t,
-                                   std::uint64_t, std::uint64_t, std::uint32_t>(CallConvId::kHost));
-  x86::Gp layout = temp64();
-  invoke->setArg(0, context_);
-  invoke->setArg(1, element_size);
-  invoke->setArg(2, left);
-  invoke->setArg(3, right);
-  invoke->setArg(4, ascending);
-  invoke->setArg(5, inner_layout);
-  invoke->setArg(6, durable.r32());
-  invoke->setRet(0, layout);
-  cc_.test(layout, layout);
+  Label counted = cc_.newLabel();
+  x86::Gp left = temp64();
+  x86::Gp right = temp64();
+  x86::Gp probe = temp64();
+  for (const auto& [bound, source] : {std::pair{left, &create.left}, std::pair{right, &create.right}}) {
+    cc_.mov(bound, read(*source));
+    cc_.movsxd(probe, bound.r32());
+    cc_.cmp(probe, bound);
+    cc_.jne(slow);
+  }
+  x86::Gp inner = temp64();
+  cc_.mov(inner, read(create.inner_layout));
+  cc_.test(inner, inner);
   cc_.jz(slow);
+  // A mask of all ones for a descending range, to negate by with (x ^ mask) - mask.
+  x86::Gp direction = temp64();
+  x86::Gp mask = temp64();
+  x86::Gp asked = read(create.ascending);
+  cc_.xor_(direction.r32(), direction.r32());
+  cc_.test(asked, asked);
+  cc_.setne(direction.r8());
+  cc_.mov(mask, direction);
+  cc_.sub(mask, 1);
+  // The length: 0 for a null range, else the distance plus one.
+  x86::Gp distance = temp64();
+  x86::Gp length = temp64();
+  x86::Gp longest = constant_word(0xFFFFFFFFu);
+  cc_.mov(distance, right);
+  cc_.sub(distance, left);
+  cc_.xor_(distance, mask);
+  cc_.sub(distance, mask);
+  cc_.xor_(length.r32(), length.r32());
+  cc_.test(distance, distance);
+  cc_.js(counted);
+  cc_.cmp(distance, longest);
+  cc_.jae(slow);
+  cc_.lea(length, x86::ptr(distance, 1));
+  cc_.bind(counted);
+  // Below 2^32 elements, a product of 2^63 or more overflows or turns negative as a signed one.
+  x86::Gp stride = temp64();
+  x86::Gp size = temp64();
+  cc_.mov(stride, read(create.element_size));
+  cc_.mov(size, length);
+  cc_.imul(size, stride);
+  cc_.jo(slow);
+  cc_.test(size, size);
+  cc_.js(slow);
+  cc_.xor_(stride, mask);
+  cc_.sub(stride, mask);
+  cc_.shl(size, 1);
+  cc_.or_(size, direction);
+  auto [node, layout] = reserve_temp(mir::layouts::LAYOUT_RECORD_BYTES, slow);
+  cc_.mov(x86::qword_ptr(node), constant_word(static_cast<std::uint64_t>(mir::layouts::LayoutKind::Array)));
+  cc_.mov(x86::dword_ptr(node, 8), left.r32());
+  cc_.mov(x86::dword_ptr(node, 12), right.r32());
+  cc_.mov(x86::qword_ptr(node, 16), stride);
+  cc_.mov(x86::qword_ptr(node, 24), size);
+  cc_.mov(x86::qword_ptr(node, 32), inner);
+  if (create.storage.durable) {
+    x86::Gp state = temp_pointer();
+    x86::Gp top = temp32();
+    cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
+    cc_.mov(top, x86::dword_ptr(state, TEMP_TOP_OFFSET));
+    cc_.mov(x86::dword_ptr(context_, MARK), top);
+  }
   define(create.result.value, layout);
   slow_path(i, slow, done);
   cc_.bind(done);

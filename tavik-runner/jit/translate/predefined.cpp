@@ -1,8 +1,6 @@
-// Predefined scalar operations in native code: integer, enumeration, physical, access and boolean
-// operations inline, std_ulogic operations through tables, floating-point division, powers, sign changes and
-// conversions inline, minimum, maximum and the other floating-point operations through helper slot 9;
-// every other operation runs on the interpreter.
-#include "jit/helpers.h"
+// Predefined scalar operations in native code: integer, enumeration, physical, access, boolean and
+// floating-point operations inline, std_ulogic operations through tables; every other operation runs on the
+// interpreter.
 #include "jit/tables.h"
 #include "jit/translate/function_translator.h"
 #include "runtime/interpreter/scalar_built_ins.h"
@@ -15,7 +13,6 @@ using P = Predefined2sTo1s;
 using U = mir::Predefined1sTo1s;
 
 constexpr std::int32_t LOGIC_TABLES = context_field(offsetof(NativeContext, logic_tables));
-constexpr std::uint32_t BINARY_BY_POSITION = 9;
 
 // Inline codes: 0 to 9 the integer comparisons (equal, not equal, signed less, signed greater or equal,
 // signed greater, signed less or equal, then the four unsigned ones), 10 add, 11 subtract, 12 multiply,
@@ -365,19 +362,8 @@ bool Translator::predefined_binary(std::uint32_t i, P op, const mir::ScalarSourc
     logic_lookup_mapping(i, *table, lhs, rhs, result);
     return true;
   }
-  if (std::optional<std::uint32_t> position = helpers::helper_position(op)) {
-    x86::Gp left = read(lhs);
-    x86::Gp right = read(rhs);
-    x86::Gp position_word = constant_word(*position);
-    InvokeNode* invoke = invoke_helper(
-        BINARY_BY_POSITION,
-        FuncSignatureT<std::uint64_t, std::uint32_t, std::uint64_t, std::uint64_t>(CallConvId::kHost));
-    x86::Gp value = temp64();
-    invoke->setArg(0, position_word);
-    invoke->setArg(1, left);
-    invoke->setArg(2, right);
-    invoke->setRet(0, value);
-    define(result, value);
+  if (std::optional<x86::Gp> value = floating_binary(op, lhs, rhs)) {
+    define(result, *value);
     return true;
   }
   return false;
@@ -417,7 +403,7 @@ bool Translator::floating_unary(std::uint32_t i, U op, const mir::ScalarSource& 
     define(result, value);
     return true;
   }
-  x86::Xmm real = cc_.newXmmSd();
+  x86::Xmm real = temp_xmm();
   if (op == U::IntegerToFloating) {
     cc_.xorps(real, real);
     cc_.cvtsi2sd(real, value);
@@ -436,7 +422,7 @@ bool Translator::floating_unary(std::uint32_t i, U op, const mir::ScalarSource& 
   cc_.cmp(magnitude, constant_word(TWO_TO_52 << 1));
   cc_.jae(slow);
   // The truncated value and the fraction left, both exact below 2^52.
-  x86::Xmm whole = cc_.newXmmSd();
+  x86::Xmm whole = temp_xmm();
   x86::Gp integer = temp64();
   cc_.movq(real, value);
   cc_.cvttsd2si(integer, real);
@@ -458,6 +444,69 @@ bool Translator::floating_unary(std::uint32_t i, U op, const mir::ScalarSource& 
   return true;
 }
 
+// The interpreter's IEEE results, infinities and NaN included: the subtype checks that follow report them.
+// A relation with a NaN operand is false, but for "/=". The minimum is the left operand when it is the
+// smaller and else the right one, the maximum the right one when it is the larger and else the left one,
+// which is what MINSD and MAXSD answer for (left, right) and (right, left).
+std::optional<x86::Gp> Translator::floating_binary(P op, const mir::ScalarSource& lhs,
+                                                   const mir::ScalarSource& rhs) {
+  using Id = x86::Inst::Id;
+  x86::Xmm left = temp_xmm();
+  x86::Xmm right = temp_xmm();
+  x86::Gp result = temp64();
+  auto operands = [&] {
+    cc_.movq(left, read(lhs));
+    cc_.movq(right, read(rhs));
+  };
+  auto arithmetic = [&](Id id, const x86::Xmm& target, const x86::Xmm& source) {
+    operands();
+    cc_.emit(id, target, source);
+    cc_.movq(result, target);
+    return result;
+  };
+  // The flags of UCOMISD: an unordered pair sets ZF, PF and CF.
+  auto relation = [&](const x86::Xmm& first, const x86::Xmm& second, Id condition, std::optional<Id> parity) {
+    operands();
+    x86::Gp ordered = parity ? temp64() : x86::Gp();
+    cc_.xor_(result.r32(), result.r32());
+    if (parity) cc_.xor_(ordered.r32(), ordered.r32());
+    cc_.ucomisd(first, second);
+    cc_.emit(condition, result.r8());
+    if (parity) {
+      cc_.emit(*parity, ordered.r8());
+      cc_.emit(*parity == x86::Inst::kIdSetnp ? x86::Inst::kIdAnd : x86::Inst::kIdOr, result.r32(),
+               ordered.r32());
+    }
+    return result;
+  };
+  switch (op) {
+    case P::FloatingPlus:
+      return arithmetic(x86::Inst::kIdAddsd, left, right);
+    case P::FloatingMinus:
+      return arithmetic(x86::Inst::kIdSubsd, left, right);
+    case P::FloatingMul:
+      return arithmetic(x86::Inst::kIdMulsd, left, right);
+    case P::FloatingMinimum:
+      return arithmetic(x86::Inst::kIdMinsd, left, right);
+    case P::FloatingMaximum:
+      return arithmetic(x86::Inst::kIdMaxsd, right, left);
+    case P::FloatingEquality:
+      return relation(left, right, x86::Inst::kIdSete, x86::Inst::kIdSetnp);
+    case P::FloatingInequality:
+      return relation(left, right, x86::Inst::kIdSetne, x86::Inst::kIdSetp);
+    case P::FloatingLess:
+      return relation(right, left, x86::Inst::kIdSeta, std::nullopt);
+    case P::FloatingLessEqual:
+      return relation(right, left, x86::Inst::kIdSetae, std::nullopt);
+    case P::FloatingGreater:
+      return relation(left, right, x86::Inst::kIdSeta, std::nullopt);
+    case P::FloatingGreaterEqual:
+      return relation(left, right, x86::Inst::kIdSetae, std::nullopt);
+    default:
+      return std::nullopt;
+  }
+}
+
 // Division of floating-point values; a zero divisor runs interpreted, which reports it.
 bool Translator::floating_division(std::uint32_t i, const mir::ScalarSource& lhs,
                                    const mir::ScalarSource& rhs, std::uint32_t result) {
@@ -469,8 +518,8 @@ bool Translator::floating_division(std::uint32_t i, const mir::ScalarSource& lhs
   cc_.mov(magnitude, divisor);
   cc_.add(magnitude, magnitude);
   cc_.jz(slow);
-  x86::Xmm left = cc_.newXmmSd();
-  x86::Xmm right = cc_.newXmmSd();
+  x86::Xmm left = temp_xmm();
+  x86::Xmm right = temp_xmm();
   x86::Gp value = temp64();
   cc_.mov(value, read(lhs));
   cc_.movq(left, value);
@@ -493,8 +542,8 @@ void Translator::floating_power(const mir::ScalarSource& lhs, const mir::ScalarS
   Label clear = cc_.newLabel();
   Label multiplied = cc_.newLabel();
   Label positive = cc_.newLabel();
-  x86::Xmm base = cc_.newXmmSd();
-  x86::Xmm product = cc_.newXmmSd();
+  x86::Xmm base = temp_xmm();
+  x86::Xmm product = temp_xmm();
   x86::Gp value = temp64();
   x86::Gp exponent = temp64();
   x86::Gp magnitude = temp64();
@@ -518,13 +567,49 @@ void Translator::floating_power(const mir::ScalarSource& lhs, const mir::ScalarS
   cc_.bind(clear);
   cc_.test(exponent, exponent);
   cc_.jns(positive);
-  x86::Xmm one = cc_.newXmmSd();
+  x86::Xmm one = temp_xmm();
   cc_.movq(one, constant_word(ONE));
   cc_.divsd(one, product);
   cc_.movapd(product, one);
   cc_.bind(positive);
   cc_.movq(value, product);
   define(result, value);
+}
+
+// An integer to a power by the interpreter's steps: the result multiplied by the base for each set bit of
+// the exponent from the lowest, the base squared while bits remain. Exponents outside 0 .. 2^32 - 1 and
+// every overflow run on the interpreter, which reports them or answers the cases of huge exponents.
+void Translator::integer_power(std::uint32_t i, const mir::ScalarSource& lhs, const mir::ScalarSource& rhs,
+                               std::uint32_t result) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  Label loop = cc_.newLabel();
+  Label multiplied = cc_.newLabel();
+  Label finished = cc_.newLabel();
+  x86::Gp base = temp64();
+  x86::Gp exponent = temp64();
+  x86::Gp product = temp64();
+  cc_.mov(exponent, read(rhs));
+  cc_.mov(product, exponent);
+  cc_.shr(product, 32);
+  cc_.jnz(slow);
+  cc_.mov(base, read(lhs));
+  cc_.mov(product.r32(), 1);
+  cc_.bind(loop);
+  cc_.test(exponent.r8(), 1);
+  cc_.jz(multiplied);
+  cc_.imul(product, base);
+  cc_.jo(slow);
+  cc_.bind(multiplied);
+  cc_.shr(exponent.r32(), 1);
+  cc_.jz(finished);
+  cc_.imul(base, base);
+  cc_.jo(slow);
+  cc_.jmp(loop);
+  cc_.bind(finished);
+  define(result, product);
+  slow_path(i, slow, done);
+  cc_.bind(done);
 }
 
 // Absolute value and negation of integers and physical values; -2^63 runs on the interpreter, which
@@ -547,11 +632,15 @@ bool Translator::checked_unary(std::uint32_t i, U op, const mir::ScalarSource& a
   return true;
 }
 
-// Checked addition, subtraction and multiplication inline; an overflow runs the instruction on the
+// Checked addition, subtraction, multiplication and powers inline; an overflow runs the instruction on the
 // interpreter, which reports it. Other operations with inline code are inline, the rest interpreted.
 bool Translator::checked_binary(std::uint32_t i, P op, const mir::ScalarSource& lhs,
                                 const mir::ScalarSource& rhs, std::uint32_t result) {
   if (division(i, op, lhs, rhs, result)) return true;
+  if (op == P::IntegerExp) {
+    integer_power(i, lhs, rhs, result);
+    return true;
+  }
   if (op == P::FloatingExp) return predefined_binary(i, op, lhs, rhs, result);
   std::optional<Inline> code = inline_code(op);
   if (!code) return false;

@@ -370,6 +370,25 @@ void Translator::require_process(const Label& slow) {
   cc_.jz(slow);
 }
 
+// NOW and the resolution limit in a process context: the time of the running cycle and 1. Outside one, and
+// for a time that is no valid time, the instruction runs on the interpreter, which answers or reports it.
+void Translator::predefined_nullary(std::uint32_t i, const ins::CallPredefined0sTo1s& nullary) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  require_process(slow);
+  x86::Gp value = temp64();
+  if (nullary.implicit == mir::Predefined0sTo1s::Now) {
+    cc_.mov(value, x86::qword_ptr(context_, NOW));
+    cc_.test(value, value);
+    cc_.js(slow);
+  } else {
+    cc_.mov(value.r32(), 1);
+  }
+  define(nullary.result.value, value);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
 std::optional<Translator::ElementCopy> Translator::element_copy(const ins::SignalProperty& property) const {
   if (property.property != mir::SignalPropertyKind::Value) return std::nullopt;
   const std::byte* value = constant_record(module_, property.layout);

@@ -526,6 +526,12 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     case Opcode::CheckCompositeSubtype:
       check_composite_subtype(i, instruction.as<ins::CheckCompositeSubtype>());
       return false;
+    case Opcode::CallPredefined0sTo1s:
+      predefined_nullary(i, instruction.as<ins::CallPredefined0sTo1s>());
+      return false;
+    case Opcode::VariableLookup:
+      if (!variable_lookup(i, instruction.as<ins::VariableLookup>())) interpret(i);
+      return false;
     case Opcode::SignalIdLookup: {
       const auto& lookup = instruction.as<ins::SignalIdLookup>();
       if (!composite_lookup(i, lookup.signal, lookup.result, lookup.value_layout, false)) interpret(i);

@@ -6,7 +6,6 @@
 #include <string>
 #include <type_traits>
 
-#include "jit/helpers.h"
 #include "mir/layouts/records.h"
 #include "mir/opcode.h"
 #include "runtime/api/api.h"
@@ -193,17 +192,6 @@ std::uint64_t allocate_object(NativeContext* native, std::uint64_t layout, std::
       default_init(context, value, object_layout);
     }
     return *allocation;
-  });
-}
-
-std::uint64_t create_temp_array_layout(NativeContext* native, std::uint64_t element_size, std::uint64_t left,
-                                       std::uint64_t right, std::uint64_t ascending,
-                                       std::uint64_t inner_layout, std::uint32_t durable) {
-  if (inner_layout == 0) return 0;
-  return with_native_mark(native, [&](InterpreterContext& context) -> std::uint64_t {
-    return create_array_layout(context, element_size, left, right, ascending != 0, inner_layout,
-                               LayoutStorage{0, durable})
-        .value_or(0);
   });
 }
 
@@ -471,7 +459,7 @@ const HelperTable& helper_table() {
     t.entries[6] = reinterpret_cast<const void*>(&check_subtype);
     t.entries[7] = reinterpret_cast<const void*>(&check_element_match);
     t.entries[8] = reinterpret_cast<const void*>(&check_bounds);
-    t.entries[9] = reinterpret_cast<const void*>(&jit::helpers::binary_by_position);
+    t.entries[9] = reinterpret_cast<const void*>(&default_init_of);
     t.entries[10] = reinterpret_cast<const void*>(&array_attribute_of);
     t.entries[11] = reinterpret_cast<const void*>(&layout_size_of);
     t.entries[12] = reinterpret_cast<const void*>(&constant_lookup_scalar);
@@ -489,8 +477,6 @@ const HelperTable& helper_table() {
     t.entries[24] = reinterpret_cast<const void*>(&allocation_lookup);
     t.entries[25] = reinterpret_cast<const void*>(&allocate_object);
     t.entries[26] = reinterpret_cast<const void*>(&deallocate_object);
-    t.entries[27] = reinterpret_cast<const void*>(&create_temp_array_layout);
-    t.entries[28] = reinterpret_cast<const void*>(&default_init_of);
     return t;
   }();
   return table;

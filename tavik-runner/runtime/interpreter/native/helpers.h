@@ -10,10 +10,9 @@
 
 namespace runtime::interpreter::native {
 
-inline constexpr std::size_t HELPER_COUNT = 29;
+inline constexpr std::size_t HELPER_COUNT = 27;
 
-// Entry N is called through the word at offset 8 x N. Of the entries that the native-code generator
-// supplies, 9 is installed.
+// Entry N is called through the word at offset 8 x N.
 struct HelperTable {
   std::array<const void*, HELPER_COUNT> entries{};
 };
@@ -64,16 +63,11 @@ std::uint64_t allocate_object(NativeContext* native, std::uint64_t layout, std::
                               std::uint32_t from);
 // 26: releases a live allocation; anything else does nothing.
 void deallocate_object(NativeContext* native, std::uint64_t allocation);
-// 27: an array layout on the temp stack, which moves the mark when `durable` is 1; 0 when a bound or the
-// size is out of range or the element layout is null, which the interpreter reports.
-std::uint64_t create_temp_array_layout(NativeContext* native, std::uint64_t element_size, std::uint64_t left,
-                                       std::uint64_t right, std::uint64_t ascending,
-                                       std::uint64_t inner_layout, std::uint32_t durable);
 // 14: the machine address of the running process's data.
 std::uint64_t process_data();
 void copy(NativeContext* native, std::uint64_t source, std::uint64_t source_layout, std::uint64_t target,
           std::uint64_t target_layout);
-// 28: every scalar of the value at `address` set to its subtype's left value.
+// 9: every scalar of the value at `address` set to its subtype's left value.
 void default_init_of(NativeContext* native, std::uint64_t address, std::uint64_t layout);
 // 16: 'VALUE (position 0) or 'LAST_VALUE (1) of a composite signal as a new temp-stack value.
 std::uint64_t composite_signal_property(NativeContext* native, std::uint64_t view, std::uint64_t view_layout,
